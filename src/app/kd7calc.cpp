@@ -1,0 +1,65 @@
+// kd7calc: the calculation from the command line. Opens a project (or a
+// built-in standard building), runs the calculation and prints the result
+// summary; questions take their default answers.
+#include "platform/ErrorReport.h"
+#include "platform/Folders.h"
+#include "platform/UserDialogs.h"
+#include "simulation/KD7module.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "Usage: kd7calc [options] [project.kd7]\n"
+                 "\n"
+                 "Calculates a building's yearly energy use and prints the result summary.\n"
+                 "\n"
+                 "Options:\n"
+                 "  --help       show this text\n"
+                 "  --version    show the program version\n"
+                 "  --status     show what this installation has (folders, data)\n");
+}
+
+int status(kd7::UserDialogs& ui) {
+    bool ok = kd7::Guarded(ui, "Error in kd7calc,status: ", [] {
+        std::printf("KD7 %s\n", KD7_VERSION);
+        std::printf("Program data folder : %s\n", kd7::ProgramDataFolder().string().c_str());
+        std::printf("Configuration folder: %s\n", kd7::UserConfigFolder().string().c_str());
+        std::printf("User data folder    : %s\n", kd7::UserDataFolder().string().c_str());
+        std::printf("Temporary folder    : %s\n", kd7::TempFolder().string().c_str());
+        kd7::KD7module project;
+        (void)project;
+        std::printf("Project state       : ready\n");
+    });
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kd7::TerminalUserDialogs ui(stderr);
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") { usage(stdout); return 0; }
+        if (a == "--version") { std::printf("KD7 %s\n", KD7_VERSION); return 0; }
+        if (a == "--status") return status(ui);
+        if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "kd7calc: unknown option %s\n\n", a.c_str());
+            usage(stderr);
+            return 2;
+        }
+        files.push_back(a);
+    }
+    if (!files.empty()) {
+        ui.message("Opening project files is not available yet: " + files.front(), "kd7calc",
+                   kd7::MessageIcon::Warning);
+        return 1;
+    }
+    return status(ui);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Little-endian binary fields of explicit width, read and written one by one
+// (never by dumping structs), so files are the same on every machine.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kd7 {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class BinaryWriter {
+public:
+    void i8(std::int8_t v) { u8(static_cast<std::uint8_t>(v)); }
+    void u8(std::uint8_t v) { buf_.push_back(v); }
+    void i16(std::int16_t v) { putLE(static_cast<std::uint16_t>(v), 2); }
+    void u16(std::uint16_t v) { putLE(v, 2); }
+    void i32(std::int32_t v) { putLE(static_cast<std::uint32_t>(v), 4); }
+    void u32(std::uint32_t v) { putLE(v, 4); }
+    void i64(std::int64_t v) { putLE(static_cast<std::uint64_t>(v), 8); }
+    void f32(float v);
+    void f64(double v);
+    void bytes(const void* data, std::size_t n);
+    void bytes(std::string_view s) { bytes(s.data(), s.size()); }
+    // A 16-bit boolean as the stored formats hold it: -1 true, 0 false.
+    void boolean16(bool v) { i16(v ? -1 : 0); }
+
+    const Bytes& data() const { return buf_; }
+    Bytes take() { return std::move(buf_); }
+    std::size_t size() const { return buf_.size(); }
+
+private:
+    void putLE(std::uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) buf_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    Bytes buf_;
+};
+
+// Reads from a byte range it does not own. Reading past the end throws
+// FormatError naming what was being read, and leaves the position unchanged.
+class BinaryReader {
+public:
+    BinaryReader(const std::uint8_t* data, std::size_t size) : p_(data), n_(size) {}
+    explicit BinaryReader(const Bytes& b) : BinaryReader(b.data(), b.size()) {}
+    explicit BinaryReader(std::string_view s)
+        : BinaryReader(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()) {}
+
+    std::int8_t i8() { return static_cast<std::int8_t>(u8()); }
+    std::uint8_t u8() { need(1); return p_[pos_++]; }
+    std::int16_t i16() { return static_cast<std::int16_t>(getLE(2)); }
+    std::uint16_t u16() { return static_cast<std::uint16_t>(getLE(2)); }
+    std::int32_t i32() { return static_cast<std::int32_t>(getLE(4)); }
+    std::uint32_t u32() { return static_cast<std::uint32_t>(getLE(4)); }
+    std::int64_t i64() { return static_cast<std::int64_t>(getLE(8)); }
+    float f32();
+    double f64();
+    bool boolean16() { return i16() != 0; }
+    std::string bytes(std::size_t n);
+    void skip(std::size_t n) { need(n); pos_ += n; }
+
+    std::size_t position() const { return pos_; }
+    void seek(std::size_t pos);
+    std::size_t size() const { return n_; }
+    std::size_t remaining() const { return n_ - pos_; }
+    bool atEnd() const { return pos_ >= n_; }
+
+private:
+    void need(std::size_t k) const;
+    std::uint64_t getLE(int n) {
+        need(static_cast<std::size_t>(n));
+        std::uint64_t v = 0;
+        for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(p_[pos_ + i]) << (8 * i);
+        pos_ += static_cast<std::size_t>(n);
+        return v;
+    }
+    const std::uint8_t* p_;
+    std::size_t n_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace kd7

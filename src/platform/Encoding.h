@@ -1,0 +1,25 @@
+#pragma once
+// Text is UTF-8 in memory; files of the Windows era are Windows-1252.
+// These convert at the file boundary and keep every Swedish letter.
+#include <string>
+#include <string_view>
+
+namespace kd7 {
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters without a Windows-1252 form become '?'; malformed UTF-8 bytes too.
+std::string Utf8ToCp1252(std::string_view utf8);
+// Code point of one Windows-1252 byte, and back (returns -1 when none).
+char32_t Cp1252ToUnicode(unsigned char byte);
+int UnicodeToCp1252(char32_t cp);
+
+// UTF-8 helpers used where texts are measured or cut by character.
+std::u32string Utf8ToUtf32(std::string_view utf8);
+std::string Utf32ToUtf8(std::u32string_view text);
+void AppendUtf8(std::string& out, char32_t cp);
+
+// Case folding that knows the Swedish letters (for case-blind lookups).
+std::string ToUpperUtf8(std::string_view utf8);
+std::string ToLowerUtf8(std::string_view utf8);
+
+}  // namespace kd7

@@ -1,0 +1,31 @@
+#pragma once
+// UserDialogs answered with Qt dialogs, parented to the active window.
+#include "platform/UserDialogs.h"
+
+class QWidget;
+
+namespace kd7 {
+
+class QtUserDialogs final : public UserDialogs {
+public:
+    explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
+    int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
+                MessageIcon icon) override;
+    std::optional<int> choose(std::string_view text, std::string_view title,
+                              const std::vector<std::string>& options, int defaultIndex) override;
+    std::optional<std::string> inputText(std::string_view prompt, std::string_view title,
+                                         std::string_view defaultText) override;
+    std::unique_ptr<Progress> progress(std::string_view title) override;
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override;
+
+    // "Text (*.a)|*.a|All (*.*)|*.*" -> "Text (*.a);;All (*.*)".
+    static std::string QtFilter(std::string_view filter);
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace kd7

@@ -1,0 +1,69 @@
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kd7;
+
+TEST(Numerics, FloorAndTruncation) {
+    struct { double x, intv, fixv; } cases[] = {
+        {-1.5, -2, -1}, {1.5, 1, 1}, {-0.0001, -1, 0}, {2.0, 2, 2}, {-2.0, -2, -2}, {0.9999, 0, 0},
+    };
+    for (auto c : cases) {
+        EXPECT_EQ(Int(c.x), c.intv) << c.x;
+        EXPECT_EQ(Fix(c.x), c.fixv) << c.x;
+    }
+}
+
+TEST(Numerics, BankersRoundingToIntegers) {
+    struct { double x; int expect; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {-0.4, 0},
+    };
+    for (auto c : cases) {
+        EXPECT_EQ(CInt(c.x), c.expect) << c.x;
+        EXPECT_EQ(CLng(c.x), c.expect) << c.x;
+    }
+    EXPECT_EQ(CInt(32767.4), 32767);
+    EXPECT_EQ(CInt(-32768.5), -32768);  // half to even stays inside the range
+    EXPECT_THROW(CInt(32767.5), RangeError);
+    EXPECT_THROW(CInt(-32769), RangeError);
+    EXPECT_EQ(CLng(2147483647.0), 2147483647);
+    EXPECT_THROW(CLng(2147483648.0), RangeError);
+    EXPECT_THROW(CLng(NAN), RangeError);
+}
+
+TEST(Numerics, SinglePrecisionFields) {
+    EXPECT_EQ(CSng(0.1), 0.1f);
+    EXPECT_NE(static_cast<double>(CSng(0.1)), 0.1);
+    EXPECT_THROW(CSng(1e300), RangeError);
+}
+
+TEST(Numerics, RoundToDecimals) {
+    EXPECT_DOUBLE_EQ(RoundTo(2.675, 2), 2.68);  // its binary value is just below 2.675
+    EXPECT_DOUBLE_EQ(RoundTo(-2.675, 2), -2.68);
+    EXPECT_DOUBLE_EQ(RoundTo(1.005, 2), 1.01);
+    EXPECT_DOUBLE_EQ(RoundTo(123.456, 0), 123);
+    EXPECT_DOUBLE_EQ(RoundTo(0.0449, 2), 0.04);
+}
+
+TEST(Numerics, LeadingNumberOfText) {
+    struct { const char* text; double expect; } cases[] = {
+        {"12.5 kW", 12.5}, {"  -3", -3}, {"abc", 0}, {"", 0}, {"1 000", 1000}, {"1e3x", 1000},
+        {"2,5", 2}, {"+.5", 0.5}, {"&H1F", 31}, {"&O17", 15}, {"1.2.3", 1.2}, {"3E", 3}, {"-", 0},
+    };
+    for (auto c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expect) << c.text;
+}
+
+TEST(Numerics, NumberToText) {
+    EXPECT_EQ(NumberText(2.5), "2.5");
+    EXPECT_EQ(NumberText(2.5, ','), "2,5");
+    EXPECT_EQ(NumberText(100), "100");
+    EXPECT_EQ(NumberText(-0.125), "-0.125");
+    EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");  // 15 significant digits hide binary noise
+    EXPECT_EQ(Str(5), " 5");
+    EXPECT_EQ(Str(-5), "-5");
+    for (double x : {1.0 / 3.0, 1234.5678, -9.87e-5, 6.02e23})
+        EXPECT_NEAR(Val(NumberText(x)), x, std::fabs(x) * 1e-14) << x;
+}
