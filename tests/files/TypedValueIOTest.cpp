@@ -140,3 +140,13 @@ TEST_F(StreamFixture, AStreamOpenedOneWayRefusesTheOther) {
     EXPECT_THROW(TypedValueIO(r, true, v), FileError);
     EXPECT_EQ(out.size(), 0u);
 }
+
+#include "simulation/KD7module.h"
+
+TEST_F(StreamFixture, TheProjectStateOffersTheStream) {
+    BinaryWriter out;
+    TypedValueStream s(out, texts, ui);
+    float v = 1.0f;
+    EXPECT_TRUE(KD7module::TypedValueIO(s, true, v));
+    EXPECT_EQ(out.data(), (Bytes{0x00, 0x00, 0x80, 0x3F, 0xE7, 0x03}));
+}
