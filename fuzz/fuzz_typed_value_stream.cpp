@@ -8,34 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-// One 16-bit code per byte, ended by a code of 0 or less (or the data's end).
-class PlainCodes final : public kd7::CodedStringCodec {
-public:
-    void write(kd7::BinaryWriter& out, std::string_view text) override {
-        for (unsigned char c : text) out.i16(static_cast<std::int16_t>(c));
-        out.i16(0);
-    }
-    std::string read(kd7::BinaryReader& in) override {
-        std::string text;
-        while (in.remaining() >= 2) {
-            const std::int16_t code = in.i16();
-            if (code <= 0) break;
-            text.push_back(static_cast<char>(code & 0xFF));
-        }
-        return text;
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    PlainCodes texts;
     kd7::ScriptedUserDialogs ui;
     {
         kd7::BinaryReader in(data, size);
-        kd7::TypedValueStream file(in, texts, ui);
+        kd7::TypedValueStream file(in, ui);
         kd7::Shema s;
         bool status = false;
         s.SaveLoad_Shemagrupp(file, 0, status);
@@ -46,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             s.CalcAverFan();
             s.SetMax();
             kd7::BinaryWriter out;
-            kd7::TypedValueStream back(out, texts, ui);
+            kd7::TypedValueStream back(out, ui);
             bool written = false;
             s.SaveLoad_Shemagrupp(back, 1, written);
             if (!written) std::abort();
@@ -54,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         kd7::BinaryReader in(data, size);
-        kd7::TypedValueStream file(in, texts, ui);
+        kd7::TypedValueStream file(in, ui);
         std::int16_t i = 0;
         bool b = false;
         std::int32_t l = 0;

@@ -76,10 +76,9 @@ bool TypedValueIO(TypedValueStream& s, bool write, double& value) {
 }
 
 bool TypedValueIO(TypedValueStream& s, bool write, std::string& value) {
-    CodedStringCodec& texts = s.texts();
-    if (write)
-        return WriteValue(s, value, [&texts](BinaryWriter& o, const std::string& v) { texts.write(o, v); });
-    return ReadValue(s, value, [&texts](BinaryReader& i) { return texts.read(i); });
+    if (write) return WriteValue(s, value, [](BinaryWriter& o, const std::string& v) { WriteCodedString(o, v); });
+    const TextFieldMessages& texts = s.texts();
+    return ReadValue(s, value, [&texts](BinaryReader& i) { return ReadCodedString(i, texts); });
 }
 
 }  // namespace kd7

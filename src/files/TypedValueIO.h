@@ -3,38 +3,40 @@
 // its binary form followed by the check word 999, with no tags. The reader
 // must ask for the same kinds in the same order as the writer wrote them;
 // the check word catches a reader that has got out of step.
-#include "files/CodedStringCodec.h"
+#include "files/TextFields.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kd7 {
 
 inline constexpr std::int16_t TypedValueCheckWord = 999;
 
-// One open system file: either a writer or a reader, with the coded-string
-// form its texts use and the dialogs that hear of a broken stream.
+// One open system file: either a writer or a reader, with the dialogs that
+// hear of a broken stream. Texts are coded strings; `languageText` gives the
+// titles of their error messages.
 class TypedValueStream {
 public:
-    TypedValueStream(BinaryWriter& out, CodedStringCodec& texts, UserDialogs& ui)
-        : out_(&out), texts_(texts), ui_(ui) {}
-    TypedValueStream(BinaryReader& in, CodedStringCodec& texts, UserDialogs& ui)
-        : in_(&in), texts_(texts), ui_(ui) {}
+    TypedValueStream(BinaryWriter& out, UserDialogs& ui, std::function<std::string(int)> languageText = {})
+        : out_(&out), ui_(ui), texts_{&ui, std::move(languageText)} {}
+    TypedValueStream(BinaryReader& in, UserDialogs& ui, std::function<std::string(int)> languageText = {})
+        : in_(&in), ui_(ui), texts_{&ui, std::move(languageText)} {}
 
     bool writing() const { return out_ != nullptr; }
     // Throw FileError ("Bad file mode") when the stream is not open that way.
     BinaryWriter& writer();
     BinaryReader& reader();
-    CodedStringCodec& texts() { return texts_; }
+    const TextFieldMessages& texts() const { return texts_; }
     UserDialogs& ui() { return ui_; }
 
 private:
     BinaryWriter* out_ = nullptr;
     BinaryReader* in_ = nullptr;
-    CodedStringCodec& texts_;
     UserDialogs& ui_;
+    TextFieldMessages texts_;
 };
 
 // Writes (write true) or reads one value. True when the value and its check

@@ -270,9 +270,9 @@ void Shema::New_DayTimeControlPattern(const std::string& /*unit*/) {
     }
 }
 
-void Shema::ShemaPut(BinaryWriter& out, CodedStringCodec& texts) const {
+void Shema::ShemaPut(BinaryWriter& out) const {
     if (Ntal > MaxNtal) SubscriptError();
-    texts.write(out, Namn);
+    WriteCodedString(out, Namn);
     out.f32(Avg(1));
     out.f32(Avg(2));
     out.f32(MaxEVärde);
@@ -291,9 +291,9 @@ void Shema::ShemaPut(BinaryWriter& out, CodedStringCodec& texts) const {
     out.boolean16(Vag);
 }
 
-void Shema::ShemaGet(BinaryReader& in, CodedStringCodec& texts) {
+void Shema::ShemaGet(BinaryReader& in, const TextFieldMessages& texts) {
     Shema s = *this;
-    s.Namn = texts.read(in);
+    s.Namn = ReadCodedString(in, texts);
     s.Avg(1) = in.f32();
     s.Avg(2) = in.f32();
     s.MaxEVärde = in.f32();
@@ -315,10 +315,10 @@ void Shema::ShemaGet(BinaryReader& in, CodedStringCodec& texts) {
     *this = std::move(s);
 }
 
-int Shema::Save(BinaryWriter& out, CodedStringCodec& texts) const {
+int Shema::Save(BinaryWriter& out) const {
     // Checked first so that a failed record leaves nothing half-written.
     if (Ntal > MaxNtal) return 0;
-    texts.write(out, Namn);
+    WriteCodedString(out, Namn);
     out.i16(Ntal);
     for (int i = 0; i <= Ntal + 1; ++i) {
         out.f32(Mat(i, 0));
@@ -327,10 +327,10 @@ int Shema::Save(BinaryWriter& out, CodedStringCodec& texts) const {
     return 1;
 }
 
-int Shema::load(BinaryReader& in, CodedStringCodec& texts) {
+int Shema::load(BinaryReader& in, const TextFieldMessages& texts) {
     try {
         Shema s = *this;
-        s.Namn = texts.read(in);
+        s.Namn = ReadCodedString(in, texts);
         s.Ntal = in.i16();
         if (s.Ntal > MaxNtal) return 0;
         for (int i = 0; i <= s.Ntal + 1; ++i) {

@@ -3,7 +3,7 @@
 // mode, a heating unit's time control) varies over a 24-hour day, as a step
 // function of break points (minutes after midnight, value from then on).
 // The simulation reads its day-part (08-18) and night-part averages.
-#include "files/CodedStringCodec.h"
+#include "files/TextFields.h"
 #include "files/TypedValueIO.h"
 #include "model/ShemaDrawingSink.h"
 #include "platform/BinaryIO.h"
@@ -80,13 +80,14 @@ public:
     // Project record at the current position of the project file. ShemaGet
     // reads the whole record before it changes anything; a stored Ntal
     // beyond the matrix, or a record that ends early, throws FormatError.
-    void ShemaPut(BinaryWriter& out, CodedStringCodec& texts) const;
-    void ShemaGet(BinaryReader& in, CodedStringCodec& texts);
+    // `texts` says who hears of a name that cannot be read.
+    void ShemaPut(BinaryWriter& out) const;
+    void ShemaGet(BinaryReader& in, const TextFieldMessages& texts = {});
 
     // Library record (global schedules of a group): 1 when all is written
     // or read, 0 after an error; a failed load changes nothing.
-    int Save(BinaryWriter& out, CodedStringCodec& texts) const;
-    int load(BinaryReader& in, CodedStringCodec& texts);
+    int Save(BinaryWriter& out) const;
+    int load(BinaryReader& in, const TextFieldMessages& texts = {});
 
     // Full record through the typed value stream (system files): writes when
     // `direction` is non-zero, reads when 0. Stops at the first value that

@@ -294,17 +294,17 @@ void ShemaGrupp::Initialize() {
     GShema(2, std::make_shared<Shema>(work.Tilldela_shema()));
 }
 
-int ShemaGrupp::Save(BinaryWriter& out, CodedStringCodec& texts) {
+int ShemaGrupp::Save(BinaryWriter& out) {
     // Checked first so that a failed save leaves nothing half-written.
     if (G_Antal > LastSlot) return 0;
     for (int k = 1; k <= G_Antal; ++k)
         if (GShema(k).Ntal > Shema::MaxNtal) return 0;
     out.i16(G_Antal);
-    for (int k = 1; k <= G_Antal; ++k) GShema(k).Save(out, texts);
+    for (int k = 1; k <= G_Antal; ++k) GShema(k).Save(out);
     return 1;
 }
 
-int ShemaGrupp::load(BinaryReader& in, CodedStringCodec& texts) {
+int ShemaGrupp::load(BinaryReader& in, const TextFieldMessages& texts) {
     try {
         const std::int16_t count = in.i16();
         if (count > LastSlot) return 0;

@@ -3,7 +3,6 @@
 // (user-day type 1..2, kind -1..3, season 1 summer / 2 winter, room 0..100)
 // and are what the simulation looks up; global schedules are a numbered
 // list the user picks from ("Day" and "Night" in a fresh group).
-#include "files/CodedStringCodec.h"
 #include "model/Shema.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
@@ -89,8 +88,8 @@ public:
 
     // Global schedules in their library form: 1 when done, 0 on an error;
     // a failed load changes nothing.
-    int Save(BinaryWriter& out, CodedStringCodec& texts);
-    int load(BinaryReader& in, CodedStringCodec& texts);
+    int Save(BinaryWriter& out);
+    int load(BinaryReader& in, const TextFieldMessages& texts = {});
 
     // Whether slot `slot` of user-day type d holds a schedule, and its mark.
     bool SlotHoldsShema(int d, int slot) const;

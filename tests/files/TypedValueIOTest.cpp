@@ -1,8 +1,6 @@
 #include "files/TypedValueIO.h"
 #include "platform/Errors.h"
 
-#include "TestCodedStrings.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,13 +12,12 @@ using namespace kd7;
 namespace {
 
 struct StreamFixture : ::testing::Test {
-    test::TestCodedStrings texts;
     ScriptedUserDialogs ui;
 
     template <typename T>
     Bytes Written(T value) {
         BinaryWriter out;
-        TypedValueStream s(out, texts, ui);
+        TypedValueStream s(out, ui);
         EXPECT_TRUE(TypedValueIO(s, true, value));
         return out.take();
     }
@@ -45,7 +42,7 @@ TEST_F(StreamFixture, EachKindIsItsBinaryFormFollowedByTheCheckWord) {
 TEST_F(StreamFixture, ValuesReadBackInTheOrderWritten) {
     BinaryWriter out;
     {
-        TypedValueStream s(out, texts, ui);
+        TypedValueStream s(out, ui);
         std::int16_t i = -12345;
         bool b = true;
         std::int32_t l = -2000000000;
@@ -56,7 +53,7 @@ TEST_F(StreamFixture, ValuesReadBackInTheOrderWritten) {
                     TypedValueIO(s, true, f) && TypedValueIO(s, true, d) && TypedValueIO(s, true, t));
     }
     BinaryReader in(out.data());
-    TypedValueStream s(in, texts, ui);
+    TypedValueStream s(in, ui);
     std::int16_t i = 0;
     bool b = false;
     std::int32_t l = 0;
@@ -82,7 +79,7 @@ TEST_F(StreamFixture, ValuesReadBackInTheOrderWritten) {
 TEST_F(StreamFixture, WrongCheckWordIsUnsynkAndKeepsTheTarget) {
     const Bytes file{0x05, 0x00, 0xE8, 0x03, 0x07, 0x00, 0xE7, 0x03};
     BinaryReader in(file);
-    TypedValueStream s(in, texts, ui);
+    TypedValueStream s(in, ui);
     std::int16_t v = 42;
     EXPECT_FALSE(TypedValueIO(s, false, v));
     EXPECT_EQ(v, 42);
@@ -96,7 +93,7 @@ TEST_F(StreamFixture, AReaderOutOfStepFails) {
     // its value and the other half as the check word.
     Bytes file = Written(2.5);
     BinaryReader in(file);
-    TypedValueStream s(in, texts, ui);
+    TypedValueStream s(in, ui);
     float f = 7;
     EXPECT_FALSE(TypedValueIO(s, false, f));
     EXPECT_EQ(f, 7);
@@ -114,7 +111,7 @@ TEST_F(StreamFixture, DataEndingEarlyIsAFailedRead) {
     for (const Bytes& file : truncated) {
         ui.clear();
         BinaryReader in(file);
-        TypedValueStream s(in, texts, ui);
+        TypedValueStream s(in, ui);
         std::int16_t v = 9;
         EXPECT_FALSE(TypedValueIO(s, false, v)) << file.size();
         EXPECT_EQ(v, 9);
@@ -123,7 +120,7 @@ TEST_F(StreamFixture, DataEndingEarlyIsAFailedRead) {
     // A text cut short: the text ends with the data, the check word is missing.
     const Bytes text{'A', 0, 'b', 0};
     BinaryReader in(text);
-    TypedValueStream s(in, texts, ui);
+    TypedValueStream s(in, ui);
     std::string t = "old";
     EXPECT_FALSE(TypedValueIO(s, false, t));
     EXPECT_EQ(t, "old");
@@ -131,12 +128,12 @@ TEST_F(StreamFixture, DataEndingEarlyIsAFailedRead) {
 
 TEST_F(StreamFixture, AStreamOpenedOneWayRefusesTheOther) {
     BinaryWriter out;
-    TypedValueStream w(out, texts, ui);
+    TypedValueStream w(out, ui);
     std::int16_t v = 1;
     EXPECT_THROW(TypedValueIO(w, false, v), FileError);
     const Bytes none;
     BinaryReader in(none);
-    TypedValueStream r(in, texts, ui);
+    TypedValueStream r(in, ui);
     EXPECT_THROW(TypedValueIO(r, true, v), FileError);
     EXPECT_EQ(out.size(), 0u);
 }
@@ -145,7 +142,7 @@ TEST_F(StreamFixture, AStreamOpenedOneWayRefusesTheOther) {
 
 TEST_F(StreamFixture, TheProjectStateOffersTheStream) {
     BinaryWriter out;
-    TypedValueStream s(out, texts, ui);
+    TypedValueStream s(out, ui);
     float v = 1.0f;
     EXPECT_TRUE(KD7module::TypedValueIO(s, true, v));
     EXPECT_EQ(out.data(), (Bytes{0x00, 0x00, 0x80, 0x3F, 0xE7, 0x03}));

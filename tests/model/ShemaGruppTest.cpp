@@ -1,8 +1,6 @@
 #include "model/ShemaGrupp.h"
 #include "platform/Errors.h"
 
-#include "TestCodedStrings.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,16 +214,15 @@ TEST_F(GroupFixture, CopyingAGroupCopiesEverySchedule) {
 }
 
 TEST_F(GroupFixture, GlobalSchedulesRoundTripInTheLibraryForm) {
-    test::TestCodedStrings texts;
     g.G_Antal = 3;
     g.GShema(3).Namn = "Egen";
     g.GShema(3).Mat(0, 1) = 0.7f;
     BinaryWriter out;
-    EXPECT_EQ(g.Save(out, texts), 1);
+    EXPECT_EQ(g.Save(out), 1);
 
     ShemaGrupp back;
     BinaryReader in(out.data());
-    EXPECT_EQ(back.load(in, texts), 1);
+    EXPECT_EQ(back.load(in), 1);
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(back.G_Antal, 3);
     EXPECT_EQ(back.GShema(1).Namn, "Day");
@@ -240,7 +237,7 @@ TEST_F(GroupFixture, GlobalSchedulesRoundTripInTheLibraryForm) {
     ShemaGrupp target;
     target.Initialize();
     BinaryReader in2(cut);
-    EXPECT_EQ(target.load(in2, texts), 0);
+    EXPECT_EQ(target.load(in2), 0);
     EXPECT_EQ(target.G_Antal, 2);
     EXPECT_EQ(target.GShema(1).Namn, "Day");
 }

@@ -1,8 +1,6 @@
 #include "model/Shema.h"
 #include "platform/Errors.h"
 
-#include "TestCodedStrings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,12 @@
 using namespace kd7;
 
 namespace {
+
+std::size_t CodedSize(const std::string& text) {
+    BinaryWriter w;
+    WriteCodedString(w, text);
+    return w.size();
+}
 
 // Break points as (minutes, value); the last one is at 1440.
 Shema Schedule(const std::vector<std::pair<float, float>>& points) {
@@ -289,17 +293,16 @@ Shema FullySet() {
 }  // namespace
 
 TEST(Shema, ProjectRecordRoundTripsItsFieldsAndNothingElse) {
-    test::TestCodedStrings texts;
     const Shema s = FullySet();
     BinaryWriter out;
-    s.ShemaPut(out, texts);
-    const std::size_t nameBytes = (s.Namn.size() + 1) * 2;
+    s.ShemaPut(out);
+    const std::size_t nameBytes = CodedSize(s.Namn);
     EXPECT_EQ(out.size(), nameBytes + 3 * 4 + 2 + 2 + 4 + 4 + (s.Ntal + 2) * 8 + 4 * 4 + 2);
 
     Shema back;
     back.MinTVärde = 77;
     BinaryReader in(out.data());
-    back.ShemaGet(in, texts);
+    back.ShemaGet(in);
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(back.Namn, s.Namn);
     EXPECT_EQ(back.Avg(1), s.Avg(1));
@@ -327,38 +330,36 @@ TEST(Shema, ProjectRecordRoundTripsItsFieldsAndNothingElse) {
 }
 
 TEST(Shema, ProjectRecordThatIsCutOrTooLongChangesNothing) {
-    test::TestCodedStrings texts;
     BinaryWriter out;
-    FullySet().ShemaPut(out, texts);
+    FullySet().ShemaPut(out);
     Bytes cut = out.data();
     cut.resize(cut.size() - 3);
     Shema target;
     const Shema before = target;
     BinaryReader in(cut);
-    EXPECT_THROW(target.ShemaGet(in, texts), FormatError);
+    EXPECT_THROW(target.ShemaGet(in), FormatError);
     EXPECT_EQ(target, before);
 
     BinaryWriter wide;
-    texts.write(wide, "x");
+    WriteCodedString(wide, "x");
     for (int i = 0; i < 3; ++i) wide.f32(0);
     wide.i16(0);
     wide.i16(100);  // 102 break points do not fit
     Bytes big = wide.take();
     big.resize(big.size() + 2000, 0);
     BinaryReader in2(big);
-    EXPECT_THROW(target.ShemaGet(in2, texts), FormatError);
+    EXPECT_THROW(target.ShemaGet(in2), FormatError);
     EXPECT_EQ(target, before);
 }
 
 TEST(Shema, LibraryRecordRoundTrips) {
-    test::TestCodedStrings texts;
     const Shema s = FullySet();
     BinaryWriter out;
-    EXPECT_EQ(s.Save(out, texts), 1);
-    EXPECT_EQ(out.size(), (s.Namn.size() + 1) * 2 + 2 + (s.Ntal + 2) * 8);
+    EXPECT_EQ(s.Save(out), 1);
+    EXPECT_EQ(out.size(), CodedSize(s.Namn) + 2 + (s.Ntal + 2) * 8);
     Shema back;
     BinaryReader in(out.data());
-    EXPECT_EQ(back.load(in, texts), 1);
+    EXPECT_EQ(back.load(in), 1);
     EXPECT_EQ(back.Namn, s.Namn);
     EXPECT_EQ(back.Ntal, s.Ntal);
     for (int i = 0; i <= s.Ntal + 1; ++i) EXPECT_EQ(back.Mat(i, 1), s.Mat(i, 1));
@@ -368,17 +369,16 @@ TEST(Shema, LibraryRecordRoundTrips) {
     Shema target;
     const Shema before = target;
     BinaryReader in2(cut);
-    EXPECT_EQ(target.load(in2, texts), 0);
+    EXPECT_EQ(target.load(in2), 0);
     EXPECT_EQ(target, before);
 }
 
 TEST(Shema, TypedValueStreamCarriesTheWholeRecord) {
-    test::TestCodedStrings texts;
     ScriptedUserDialogs ui;
     Shema s = FullySet();
     BinaryWriter out;
     {
-        TypedValueStream file(out, texts, ui);
+        TypedValueStream file(out, ui);
         bool status = false;
         s.SaveLoad_Shemagrupp(file, 1, status);
         EXPECT_TRUE(status);
@@ -386,11 +386,11 @@ TEST(Shema, TypedValueStreamCarriesTheWholeRecord) {
     // 18 fields, 206 matrix cells and 9 results, each with its check word:
     // 2 Integers, 5 Booleans, the name and 10 + 206 + 9 Singles.
     const std::size_t values = 18 + 206 + 9;
-    EXPECT_EQ(out.size(), values * 2 + 2 * 2 + 5 * 2 + (s.Namn.size() + 1) * 2 + 225 * 4);
+    EXPECT_EQ(out.size(), values * 2 + 2 * 2 + 5 * 2 + CodedSize(s.Namn) + 225 * 4);
 
     Shema back;
     BinaryReader in(out.data());
-    TypedValueStream file(in, texts, ui);
+    TypedValueStream file(in, ui);
     bool status = false;
     back.SaveLoad_Shemagrupp(file, 0, status);
     EXPECT_TRUE(status);
@@ -400,22 +400,21 @@ TEST(Shema, TypedValueStreamCarriesTheWholeRecord) {
 }
 
 TEST(Shema, BrokenTypedValueStreamStopsAtTheBadValue) {
-    test::TestCodedStrings texts;
     ScriptedUserDialogs ui;
     Shema s = FullySet();
     BinaryWriter out;
-    TypedValueStream w(out, texts, ui);
+    TypedValueStream w(out, ui);
     bool status = false;
     s.SaveLoad_Shemagrupp(w, -1, status);
     Bytes file = out.take();
     // Break the check word after OneStep (Ntal 4 bytes, name, OneStep 2).
-    const std::size_t at = 4 + (s.Namn.size() + 1) * 2 + 2 + 2 + 2;
+    const std::size_t at = 4 + CodedSize(s.Namn) + 2 + 2 + 2;
     ASSERT_EQ(file[at - 2], 0xE7);
     file[at - 2] = 0xE8;
 
     Shema target;
     BinaryReader in(file);
-    TypedValueStream r(in, texts, ui);
+    TypedValueStream r(in, ui);
     target.SaveLoad_Shemagrupp(r, 0, status);
     EXPECT_FALSE(status);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Unsynk in file!"});
