@@ -379,4 +379,37 @@ void Shema::SaveLoad_Shemagrupp(TypedValueStream& file, int direction, bool& sta
     io(ScaleVärde);
 }
 
+std::int16_t Shema::filing(FieldFile& file, std::int16_t direction, std::string& header,
+                           const Global::FieldContext& ctx) {
+    Global::FieldWalk walk(file, direction, ctx);
+    walk(&header, "String", "Shema:");
+    walk(&Ntal, "Integer", "Ntal");
+    walk(&Namn, "String", "Namn");
+    walk(&OneStep, "Boolean", "OneStep");
+    walk(&TwoStep, "Boolean", "TwoStep");
+    walk(&UppTVärde, "Single", "UppTVärde");
+    walk(&MinTVärde, "Single", "MinTVärde");
+    walk(&MaxTVärde, "Single", "MaxTVärde");
+    walk(&UppEVärde, "Single", "UppEVärde");
+    walk(&VagHygDag, "Single", "VagHygDag");
+    walk(&VagHygNatt, "Single", "VagHygNatt");
+    walk(&VagHel, "Single", "VagHel");
+    walk(&VagHalv, "Single", "VagHalv");
+    walk(&Vag, "Boolean", "Vag");
+    walk(&MinEVärde, "Single", "MinEVärde");
+    walk(&MaxEVärde, "Single", "MaxEVärde");
+    walk(&MaxEVärdeAuto, "Integer", "MaxEVärdeAuto");
+    walk(&Satt, "Boolean", "Satt");
+    walk(&mvarExist, "Boolean", "mvarExist");
+    if (!walk.ok()) return walk.status();
+    for (int i = MatFirstRow; i <= Ntal + 1 && walk.ok(); ++i)
+        for (int j = 0; j <= 1; ++j)
+            walk(&Mat(i, j), "Single", "mvarMat(" + std::to_string(i) + "," + std::to_string(j) + ")");
+    for (int k = 1; k <= 2; ++k) walk(&Avg(k), "Single", "mvarAvg(" + std::to_string(k) + ")");
+    for (int k = 0; k <= 2; ++k) walk(&max(k), "Single", "mvarMax(" + std::to_string(k) + ")");
+    for (int k = 0; k <= 2; ++k) walk(&min(k), "Single", "mvarMin(" + std::to_string(k) + ")");
+    walk(&ScaleVärde, "Single", "ScaleVärde");
+    return walk.status();
+}
+
 }  // namespace kd7

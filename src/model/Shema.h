@@ -7,6 +7,7 @@
 #include "files/TypedValueIO.h"
 #include "model/ShemaDrawingSink.h"
 #include "platform/BinaryIO.h"
+#include "settings/IniField.h"
 
 #include <array>
 #include <cstdint>
@@ -93,6 +94,14 @@ public:
     // `direction` is non-zero, reads when 0. Stops at the first value that
     // fails; `status` is then false, else true.
     void SaveLoad_Shemagrupp(TypedValueStream& file, int direction, bool& status);
+
+    // Settings-file lines of the full record (direction 1 writes, 2 reads),
+    // the first named "Shema:" with `header` (which receives the stored
+    // text on reading). Each line only while the status is 1; returns the
+    // status of the last line filed. On reading, the matrix lines run to the
+    // Ntal just read; one beyond the matrix throws RangeError.
+    std::int16_t filing(FieldFile& file, std::int16_t direction, std::string& header,
+                        const Global::FieldContext& ctx);
 
     // Everything of the record, for tests and copies.
     bool operator==(const Shema& other) const = default;

@@ -322,4 +322,47 @@ int ShemaGrupp::load(BinaryReader& in, const TextFieldMessages& texts) {
     }
 }
 
+std::int16_t ShemaGrupp::filing(FieldFile& file, std::int16_t direction, std::string& header,
+                                const Global::FieldContext& ctx) {
+    const bool reading = direction == Global::kReadField;
+    std::int16_t status = Global::FieldDone;
+    auto ok = [&status] { return status == Global::FieldDone; };
+    auto field = [&](Global::FieldRef value, std::string_view type, const std::string& name) {
+        if (ok()) status = Global::IniField(file, value, direction, type, name, ctx);
+    };
+    field(&header, "String", "ShemaGrupp:");
+    field(&Exist, "Boolean", "Exist");
+    std::int16_t localCount = 0;  // the local schedules stay out of the settings
+    field(&localCount, "Integer", "L_Antal");
+    if (reading && ok()) mvarLAntal = {localCount, localCount};
+    field(&G_Antal, "Integer", "G_Antal");
+    if (!ok()) return status;
+
+    const int rooms = localCount > G_Antal ? localCount : G_Antal;
+    for (int a = 0; a <= 3; ++a)
+        for (int s = 1; s <= 2; ++s)
+            for (int r = 0; r <= rooms && ok(); ++r)
+                field(&Key(1, a, s, r), "Integer",
+                      "mvarLShemaI(USERDAY_I," + std::to_string(a) + "," + std::to_string(s) + "," +
+                          std::to_string(r) + ")");
+
+    for (int c = 1; c <= localCount && ok(); ++c) {
+        field(&mvarLShemaS[0][Index(c, 0, LastSlot)], "Integer", "mvarLShemaS(USERDAY_I," + std::to_string(c) + ")");
+        if (!ok()) break;
+        std::shared_ptr<Shema>& slot = Slot(1, c);
+        if (!slot) slot = std::make_shared<Shema>();
+        std::string name = "mvarLShema(USERDAY_I," + std::to_string(c) + ")";
+        status = slot->filing(file, direction, name, ctx);
+    }
+    for (int c = 1; c <= G_Antal && ok(); ++c) {
+        const std::size_t i = Index(c, 0, LastSlot);
+        field(&mvarGShemaS[i], "Integer", "mvarGShemaS(" + std::to_string(c) + ")");
+        if (!ok()) break;
+        if (!mvarGShema[i]) mvarGShema[i] = std::make_shared<Shema>();
+        std::string name = "mvarGShema(" + std::to_string(c) + ")";
+        status = mvarGShema[i]->filing(file, direction, name, ctx);
+    }
+    return status;
+}
+
 }  // namespace kd7

@@ -91,6 +91,13 @@ public:
     int Save(BinaryWriter& out);
     int load(BinaryReader& in, const TextFieldMessages& texts = {});
 
+    // Settings-file lines of the group (direction 1 writes, 2 reads), the
+    // first named "ShemaGrupp:" with `header`: the global schedules and the
+    // key table of user-day type 1; the local count is written as 0, so no
+    // local schedules. Returns the status of the last line filed.
+    std::int16_t filing(FieldFile& file, std::int16_t direction, std::string& header,
+                        const Global::FieldContext& ctx);
+
     // Whether slot `slot` of user-day type d holds a schedule, and its mark.
     bool SlotHoldsShema(int d, int slot) const;
     std::int16_t SlotTaken(int d, int slot) const;

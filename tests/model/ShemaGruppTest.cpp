@@ -241,3 +241,53 @@ TEST_F(GroupFixture, GlobalSchedulesRoundTripInTheLibraryForm) {
     EXPECT_EQ(target.G_Antal, 2);
     EXPECT_EQ(target.GShema(1).Namn, "Day");
 }
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(GroupFixture, SettingsLinesHoldTheGlobalSchedulesAndTheKeysOfTheFirstDayType) {
+    Global::FieldContext ctx{ui, {}};
+    g.LShema(1, 2, 1, 1, msg).Namn = "local";  // not in the settings
+    FieldFile out(TextEncoding::Utf8);
+    std::string header = "LGS";
+    EXPECT_EQ(g.filing(out, Global::kWriteField, header, ctx), 1);
+    const auto lines = Lines(out.bytes());
+    EXPECT_EQ(lines[0], "ShemaGrupp:\tLGS");
+    EXPECT_EQ(lines[1], "Exist\tTrue");
+    EXPECT_EQ(lines[2], "L_Antal\t0");
+    EXPECT_EQ(lines[3], "G_Antal\t2");
+    // Kinds 0..3, seasons 1..2, rooms 0..2.
+    EXPECT_EQ(lines[4], "mvarLShemaI(USERDAY_I,0,1,0)\t0");
+    EXPECT_EQ(lines[4 + 23], "mvarLShemaI(USERDAY_I,3,2,2)\t0");
+    EXPECT_EQ(lines[4 + 2 * 3 * 2 + 1], "mvarLShemaI(USERDAY_I,2,1,1)\t1");
+    EXPECT_EQ(lines[28], "mvarGShemaS(1)\t1");
+    EXPECT_EQ(lines[29], "Shema:\tmvarGShema(1)");
+    EXPECT_EQ(lines[31], "Namn\tDay");
+    const std::size_t perSchedule = 19 + 6 * 2 + 9;  // Ntal 2: rows -2..3
+    EXPECT_EQ(lines[29 + perSchedule], "mvarGShemaS(2)\t1");
+    EXPECT_EQ(lines[29 + perSchedule + 3], "Namn\tNight");
+    EXPECT_EQ(lines.size(), 28 + 2 * (1 + perSchedule));
+
+    ShemaGrupp back;
+    FieldFile in = FieldFile::FromBytes(out.bytes(), TextEncoding::Utf8);
+    std::string stored;
+    EXPECT_EQ(back.filing(in, Global::kReadField, stored, ctx), 1);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(stored, "LGS");
+    EXPECT_EQ(back.G_Antal, 2);
+    EXPECT_EQ(back.L_Antal(1), 0);
+    EXPECT_EQ(back.L_Antal(2), 0);
+    EXPECT_EQ(back.GShema(1), g.GShema(1));
+    EXPECT_EQ(back.GShema(2), g.GShema(2));
+    EXPECT_EQ(back.ExistShema(1, 2, 1, 1), 1);  // the key came, its schedule did not
+    EXPECT_TRUE(ui.said().empty());
+}

@@ -424,3 +424,66 @@ TEST(Shema, BrokenTypedValueStreamStopsAtTheBadValue) {
     EXPECT_FALSE(target.TwoStep);    // and nothing after it
     EXPECT_EQ(target.UppTVärde, 5);
 }
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+}  // namespace
+
+TEST(Shema, SettingsLinesCarryTheWholeRecord) {
+    ScriptedUserDialogs ui;
+    Global::FieldContext ctx{ui, {}};
+    const Shema s = FullySet();
+    FieldFile out(TextEncoding::Utf8);
+    std::string header = "mvarGShema(1)";
+    EXPECT_EQ(Shema(s).filing(out, Global::kWriteField, header, ctx), 1);
+    const auto lines = Lines(out.bytes());
+    ASSERT_EQ(lines.size(), 19u + (s.Ntal + 4) * 2 + 2 + 3 + 3 + 1);
+    EXPECT_EQ(lines[0], "Shema:\tmvarGShema(1)");
+    EXPECT_EQ(lines[1], "Ntal\t3");
+    EXPECT_EQ(lines[2], "Namn\tFläkt");
+    EXPECT_EQ(lines[3], "OneStep\tTrue");
+    EXPECT_EQ(lines[8], "UppEVärde\t0.25");
+    EXPECT_EQ(lines[18], "mvarExist\tTrue");
+    EXPECT_EQ(lines[19], "mvarMat(-2,0)\t11");
+    EXPECT_EQ(lines[20], "mvarMat(-2,1)\t12");
+    EXPECT_EQ(lines[19 + 2 * (s.Ntal + 4) - 1], "mvarMat(4,1)\t0");
+    EXPECT_EQ(lines[19 + 2 * (s.Ntal + 4)], "mvarAvg(1)\t1.25");
+    EXPECT_EQ(lines.back(), "ScaleVärde\t2");
+
+    FieldFile in = FieldFile::FromBytes(out.bytes(), TextEncoding::Utf8);
+    Shema back;
+    back.Mat(100, 1) = 99;  // beyond Ntal+1 the lines do not reach
+    std::string stored;
+    EXPECT_EQ(back.filing(in, Global::kReadField, stored, ctx), 1);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(stored, "mvarGShema(1)");
+    EXPECT_EQ(back, s);
+    EXPECT_TRUE(ui.said().empty());
+}
+
+TEST(Shema, SettingsLinesEndingEarlyStopTheRecord) {
+    ScriptedUserDialogs ui;
+    ui.scriptAnswer(AnswerNo);
+    Global::FieldContext ctx{ui, {}};
+    FieldFile out;
+    std::string header = "x";
+    Shema s = FullySet();
+    s.filing(out, Global::kWriteField, header, ctx);
+    const std::string bytes = out.bytes();
+    const std::string cut = bytes.substr(0, bytes.find("OneStep"));  // Shema:, Ntal, Namn
+
+    FieldFile in = FieldFile::FromBytes(cut);
+    Shema back;
+    EXPECT_EQ(back.filing(in, Global::kReadField, header, ctx), AnswerNo);
+    EXPECT_EQ(back.Ntal, 3);
+    EXPECT_FALSE(back.OneStep);
+    EXPECT_EQ(ui.said().size(), 1u);  // asked once, then no further line
+}
