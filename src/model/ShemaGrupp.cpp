@@ -89,12 +89,7 @@ std::array<bool, 101> ShemaGrupp::SlotsInUse(int d) const {
 int ShemaGrupp::FindOrCreateSlot(int d, int a, int s, int r, ShemaGruppMessages& msg, bool warnAbove90) {
     std::int16_t& key = Key(d, a, s, r);
     if (key != 0) {
-        // A key the project reader bound to a slot that holds nothing yet.
-        std::shared_ptr<Shema>& slot = Slot(d, key);
-        if (!slot) {
-            slot = std::make_shared<Shema>();
-            mvarLShemaS[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(key)] = 1;
-        }
+        Slot(d, key);  // a slot number beyond the slots is a subscript error
         return key;
     }
     // A slot is free only when it is not marked taken and no other key points
@@ -121,8 +116,11 @@ int ShemaGrupp::FindOrCreateSlot(int d, int a, int s, int r, ShemaGruppMessages&
 }
 
 Shema& ShemaGrupp::LShema(int d, int a, int s, int r, ShemaGruppMessages& msg) {
-    const int slot = FindOrCreateSlot(d, a, s, r, msg, false);
-    return *Slot(d, slot);
+    std::shared_ptr<Shema>& slot = Slot(d, FindOrCreateSlot(d, a, s, r, msg, false));
+    // A key whose slot was emptied (or not yet filled by the project reader)
+    // gets a default schedule rather than nothing.
+    if (!slot) slot = std::make_shared<Shema>();
+    return *slot;
 }
 
 void ShemaGrupp::LShema(int d, int a, int s, int r, std::shared_ptr<Shema> schedule, ShemaGruppMessages& msg) {
@@ -132,8 +130,9 @@ void ShemaGrupp::LShema(int d, int a, int s, int r, std::shared_ptr<Shema> sched
 }
 
 void ShemaGrupp::Tilldela_PShema(int d, int a, int s, int r, const Shema& source, ShemaGruppMessages& msg) {
-    const int slot = FindOrCreateSlot(d, a, s, r, msg, true);
-    Slot(d, slot)->CopyOf(source);
+    std::shared_ptr<Shema>& slot = Slot(d, FindOrCreateSlot(d, a, s, r, msg, true));
+    if (!slot) slot = std::make_shared<Shema>();
+    slot->CopyOf(source);
 }
 
 void ShemaGrupp::SetShema(int userDay, int kind, int season, int room, ShemaGruppMessages& msg) {

@@ -291,3 +291,14 @@ TEST_F(GroupFixture, SettingsLinesHoldTheGlobalSchedulesAndTheKeysOfTheFirstDayT
     EXPECT_EQ(back.ExistShema(1, 2, 1, 1), 1);  // the key came, its schedule did not
     EXPECT_TRUE(ui.said().empty());
 }
+
+TEST_F(GroupFixture, AKeyWhoseSlotWasEmptiedGetsADefaultSchedule) {
+    g.LShema(1, 1, 1, 1, msg).Namn = "shared";
+    g.ExistShema(1, 1, 2, 1, g.ExistShema(1, 1, 1, 1));
+    g.RemoveShema_(1, 1, 1, 1);  // frees the slot the other key still names
+    Shema& s = g.LShema(1, 1, 2, 1, msg);
+    EXPECT_EQ(s.Namn, "-");
+    EXPECT_EQ(g.ExistShema(1, 1, 2, 1), 1);
+    g.ExistShema(1, 1, 2, 2, 101);
+    EXPECT_THROW(g.LShema(1, 1, 2, 2, msg), RangeError);
+}
