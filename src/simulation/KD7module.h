@@ -8,11 +8,20 @@
 // Each subsystem adds the state it owns here, named and typed as that
 // subsystem defines it.
 
+#include "files/TypedValueIO.h"
+
 namespace kd7 {
 
 class KD7module {
 public:
     KD7module() = default;
+
+    // One value of a system file in the typed value stream: written when
+    // `write` is true, else read; false on "Unsynk in file!".
+    template <typename T>
+    static bool TypedValueIO(TypedValueStream& file, bool write, T& value) {
+        return kd7::TypedValueIO(file, write, value);
+    }
 };
 
 }  // namespace kd7
