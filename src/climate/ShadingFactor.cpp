@@ -508,8 +508,8 @@ bool ShadingFactor::Draw(HorizonWindow& window, std::int16_t coarse, float clima
     double highest = 0, lowest = 10000;
     int highDay = 170, lowDay = 365;
     for (int day = 1; day <= 365; ++day) {
-        SummerDecl = CSng(Declination(day));
-        const double noon = max(0, Altitude(SummerDecl, LatitudeRad, 0));
+        const float declination = CSng(Declination(day));
+        const double noon = max(0, Altitude(declination, LatitudeRad, 0));
         if (noon > highest) { highest = noon; highDay = day; }
         if (noon < lowest) { lowest = noon; lowDay = day; }
     }
@@ -529,8 +529,10 @@ bool ShadingFactor::Draw(HorizonWindow& window, std::int16_t coarse, float clima
         if ((lowDay - 17 <= day && day <= lowDay + 18) || day <= lowDay + 18 - 365) period = 2;
         else if (highDay - 17 <= day && day <= highDay + 18) period = 1;
         SetAct(ui, static_cast<float>(day / 3.65));
-        SummerDecl = CSng(Declination(day));
-        for (int hour = 0; hour <= 24; ++hour) addSunHour(SummerDecl, hour, period);
+        // The day's declination is kept apart: SummerDecl keeps the
+        // highest-sun day's, which the horizon stores.
+        const float declination = CSng(Declination(day));
+        for (int hour = 0; hour <= 24; ++hour) addSunHour(declination, hour, period);
     }
     SetAct(ui, 5);
     SetShadingFactors();
@@ -564,13 +566,13 @@ void ShadingFactor::addSunHour(float declination, int hour, int p) {
                 }
     }
 
-    auto facade = [&](int f, double c) {
+    auto facade = [&](int f, float c) {
         add(total(1, f, p), c);
-        add(shade(1, f, p), static_cast<float>(sunSky * c));
+        add(shade(1, f, p), static_cast<float>(static_cast<double>(sunSky) * c));
     };
-    const double eastWest = std::fabs(std::cos((a + 90) * kPi / 180));
-    const double south = std::fabs(std::cos(a * kPi / 180));
-    const double north = std::fabs(std::cos((a - 180) * kPi / 180));
+    const float eastWest = static_cast<float>(std::fabs(std::cos((a + 90) * kPi / 180)));
+    const float south = static_cast<float>(std::fabs(std::cos(a * kPi / 180)));
+    const float north = static_cast<float>(std::fabs(std::cos((a - 180) * kPi / 180)));
     if (h < -90) {
         facade(kEast, eastWest);
         facade(kNorth, north);
