@@ -1,7 +1,7 @@
 #include "climate/ShadingFactor.h"
 
 #include "climate/HorizonText.h"
-#include "climate/HorizonTextIO.h"
+#include "files/TextFields.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 
@@ -268,7 +268,7 @@ void ShadingFactor::Save(BinaryWriter& file) const {
     for (int i = 0; i <= n; ++i)
         if (!parts_[slot(i)]) emptySlot();
 
-    horizonio::WriteText(file, HorizonName);
+    WriteCodedString(file, HorizonName);
     file.i16(0);  // an empty value, kept for the stored layout
     file.i16(UseComponent);
     file.f32(NrOfPoint);
@@ -319,7 +319,7 @@ void ShadingFactor::load(BinaryReader& file) {
     // leaves this horizon as it was.
     ShadingFactor next(*this);
     try {
-        next.HorizonName = horizonio::ReadText(file);
+        next.HorizonName = ReadCodedString(file);
         skipStoredValue(file);
         next.UseComponent = file.i16();
         next.NrOfPoint = file.f32();

@@ -1,7 +1,7 @@
 #include "climate/ShadingFactorData.h"
 
 #include "climate/HorizonText.h"
-#include "climate/HorizonTextIO.h"
+#include "files/TextFields.h"
 #include "platform/Numerics.h"
 
 #include <cmath>
@@ -89,7 +89,7 @@ void ShadingFactorData::CopyOf(const ShadingFactorData& source) {
 
 void ShadingFactorData::Save(BinaryWriter& file) const {
     file.i16(PartNo);
-    horizonio::WriteText(file, Name);
+    WriteCodedString(file, Name);
     for (float v : {AngleLow, AngleHigh, TopAngleLow, TopAngleHigh, BottomAngleLow, BottomAngleHigh,
                     OpacBottomAngleLow, OpacBottomAngleHigh, OpacTopAngleLow, OpacTopAngleHigh})
         file.f32(v);
@@ -97,7 +97,7 @@ void ShadingFactorData::Save(BinaryWriter& file) const {
 
 void ShadingFactorData::load(BinaryReader& file) {
     PartNo = file.i16();
-    Name = horizonio::ReadText(file);
+    Name = ReadCodedString(file);
     for (float* v : {&AngleLow, &AngleHigh, &TopAngleLow, &TopAngleHigh, &BottomAngleLow, &BottomAngleHigh,
                      &OpacBottomAngleLow, &OpacBottomAngleHigh, &OpacTopAngleLow, &OpacTopAngleHigh})
         *v = file.f32();

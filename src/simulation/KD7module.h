@@ -7,12 +7,20 @@
 //
 // Each subsystem adds the state it owns here, named and typed as that
 // subsystem defines it.
+#include "climate/ShadingFactor.h"
 
 namespace kd7 {
 
 class KD7module {
 public:
     KD7module() = default;
+
+    // Horizons: the building's (read by the solar step), the solar units'
+    // own, and the working copy the horizon windows edit. The project file
+    // holds the first two.
+    ShadingFactor BuildingHorizon;
+    ShadingFactor CollectorHorizon;
+    ShadingFactor EditHorizon;
 };
 
 }  // namespace kd7

@@ -1,7 +1,7 @@
 #include "climate/ShadingFactor.h"
 
 #include "HorizonFakes.h"
-#include "climate/HorizonTextIO.h"
+#include "files/TextFields.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
@@ -374,7 +374,7 @@ TEST(ShadingFactorTest, PartDescriptions) {
 
 std::size_t CodedSize(std::string_view text) {
     BinaryWriter w;
-    horizonio::WriteText(w, text);
+    WriteCodedString(w, text);
     return w.size();
 }
 
