@@ -638,6 +638,14 @@ float ShadingFactor::TanAzimuth(float declination, float latitude, float hourAng
     return static_cast<float>(std::sin(h) / den);
 }
 
+float ShadingFactor::Azimuth(float a, float b, float c, std::int16_t flag) {
+    if (flag != 1 || !(c >= 0)) return 0;
+    const bool crossed = (static_cast<double>(b) - a) * b < 0;
+    const double tanB = std::tan(static_cast<double>(b));
+    const bool beyond = tanB != 0 && std::fabs(c) >= ArcCos(std::tan(static_cast<double>(a)) / tanB);
+    return crossed != beyond ? static_cast<float>(kPi) : 0.0f;
+}
+
 float ShadingFactor::HAngle(float azimuth) const {
     double result = 0;
     const int n = NrOfPart();

@@ -126,7 +126,12 @@ public:
     static float Altitude(float declination, float latitude, float hourAngle);
     static float Zenith(float declination, float latitude, float hourAngle);
     static float TanAzimuth(float declination, float latitude, float hourAngle);
-    // The highest upper edge of the parts 1 to NrOfPoint at an azimuth, at least 0.
+    // The half-turn correction of an azimuth quadrant test: 3.14 when flag
+    // is 1, c >= 0 and exactly one of (b - a) * b < 0 and
+    // |c| >= ArcCos(tan a / tan b) holds; else 0.
+    static float Azimuth(float a, float b, float c, std::int16_t flag);
+    // The lowest of 0 and the upper edges, at an azimuth, of the parts 1 to
+    // NrOfPoint that cover it.
     float HAngle(float azimuth) const;
     static double vink(double angle, double lower, double upper);
     static void checktemp(float& temperature);

@@ -234,6 +234,18 @@ TEST(ShadingFactorTest, PartOBAndHelpers) {
     EXPECT_EQ(ShadingFactor::min(1, 4), 1);
     EXPECT_EQ(ShadingFactor::vink(-190, 0, 360), 170);
     EXPECT_EQ(ShadingFactor::vink(725, -180, 180), 5);
+    EXPECT_FLOAT_EQ(ShadingFactor::Azimuth(0.2f, 0.5f, 0.0f, 1), 0.0f);   // neither condition
+    EXPECT_FLOAT_EQ(ShadingFactor::Azimuth(0.2f, 0.5f, 3.0f, 1), 3.14f);  // |c| beyond the arccosine
+    EXPECT_FLOAT_EQ(ShadingFactor::Azimuth(0.2f, 0.5f, 3.0f, 0), 0.0f);
+    EXPECT_FLOAT_EQ(ShadingFactor::Azimuth(0.5f, 0.2f, 0.0f, 1), 3.14f);  // b between 0 and a
+    EXPECT_FLOAT_EQ(ShadingFactor::Azimuth(0.5f, 0.2f, 3.0f, 1), 0.0f);   // both
+    EXPECT_FLOAT_EQ(ShadingFactor::Azimuth(0.2f, 0.5f, -3.0f, 1), 0.0f);
+    ShadingFactor h = WithParts(2);  // parts 1 and 2: upper edges 5 and 10
+    EXPECT_EQ(h.HAngle(0), 0.0f);
+    h.Part(1)->TopAngleLow = -4;
+    h.Part(1)->TopAngleHigh = -4;
+    EXPECT_EQ(h.HAngle(5), -4.0f);
+    EXPECT_EQ(h.HAngle(15), 0.0f);  // only part 2 covers it
     float t = 600;
     ShadingFactor::checktemp(t);
     EXPECT_EQ(t, 500);
