@@ -1,6 +1,6 @@
 #include "climate/ShadingFactor.h"
 
-#include "climate/HorizonText.h"
+#include "results/FormatPattern.h"
 #include "files/TextFields.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
@@ -79,7 +79,7 @@ bool isNumericText(std::string_view t) {
     return i == n;
 }
 
-std::string percent(float density, char decimalSign) { return FixedText(density * 100.0, 0, decimalSign); }
+std::string percent(float density, char decimalSign) { return FormatPattern(density * 100.0f, "0", decimalSign); }
 }  // namespace
 
 // --- Creation, copies ---------------------------------------------------
@@ -404,14 +404,14 @@ void ShadingFactor::WriteParts(FactorTableView& window, PartListView& list, char
     for (int i = 0; i <= n; ++i) {
         const ShadingFactorData* part = Part(i);
         if (!part) emptySlot();
-        list.addItem(part->Name + " " + SingleText(part->AngleLow, decimalSign) + " grader till " +
-                     SingleText(part->AngleHigh, decimalSign) + " grader ");
+        list.addItem(part->Name + " " + GeneralText(part->AngleLow, decimalSign) + " grader till " +
+                     GeneralText(part->AngleHigh, decimalSign) + " grader ");
     }
     for (int i = 0; i <= 4; ++i) {
-        window.setFactorText(1, i, FixedText(shadingFactors_[factorIndex(2, i, 2)], 4, decimalSign));
-        window.setFactorText(2, i, FixedText(shadingFactors_[factorIndex(1, i, 2)], 4, decimalSign));
-        window.setFactorText(3, i, FixedText(shadingFactors_[factorIndex(2, i, 1)], 4, decimalSign));
-        window.setFactorText(4, i, FixedText(shadingFactors_[factorIndex(1, i, 1)], 4, decimalSign));
+        window.setFactorText(1, i, FormatPattern(shadingFactors_[factorIndex(2, i, 2)], "0.0000", decimalSign));
+        window.setFactorText(2, i, FormatPattern(shadingFactors_[factorIndex(1, i, 2)], "0.0000", decimalSign));
+        window.setFactorText(3, i, FormatPattern(shadingFactors_[factorIndex(2, i, 1)], "0.0000", decimalSign));
+        window.setFactorText(4, i, FormatPattern(shadingFactors_[factorIndex(1, i, 1)], "0.0000", decimalSign));
     }
 }
 
@@ -420,7 +420,7 @@ void ShadingFactor::WriteParts(FactorTableView& window, PartListView& list, char
 std::string ShadingFactor::PointDescription(int n, char decimalSign) const {
     const ShadingFactorData* p = Part(n);
     if (!p) return "Del " + std::to_string(n) + " är ej definierad!";
-    auto num = [&](float v) { return SingleText(v, decimalSign); };
+    auto num = [&](float v) { return GeneralText(v, decimalSign); };
     return "Del " + std::to_string(n) + ": Från vädersträcksvinkel " + num(p->AngleLow) +
            " skuggar delen från en höjdvinkel på " + num(p->BottomAngleLow) +
            " grader med en skuggningseffekt på " + percent(p->OpacBottomAngleLow, decimalSign) + "%" +
@@ -437,9 +437,9 @@ std::string ShadingFactor::BaseDescription(char decimalSign) const {
     if (!p) emptySlot();
     if (p->BottomAngleLow == p->TopAngleLow) return "Ingen generell skuggning för alla väderstreck.";
     return "Grundskuggning mot alla väderstreck skuggar delen från en höjvinkel på " +
-           SingleText(p->BottomAngleLow, decimalSign) + " grader med en skuggningseffekt på " +
+           GeneralText(p->BottomAngleLow, decimalSign) + " grader med en skuggningseffekt på " +
            percent(p->OpacBottomAngleLow, decimalSign) + "%" + " till en höjvinkel på " +
-           SingleText(p->TopAngleLow, decimalSign) + " grader med en skuggningseffekt på " +
+           GeneralText(p->TopAngleLow, decimalSign) + " grader med en skuggningseffekt på " +
            percent(p->OpacTopAngleLow, decimalSign) + "%.";
 }
 

@@ -1,6 +1,6 @@
 #include "climate/ShadingFactorData.h"
 
-#include "climate/HorizonText.h"
+#include "results/FormatPattern.h"
 #include "files/TextFields.h"
 #include "platform/Numerics.h"
 
@@ -32,7 +32,7 @@ void ShadingFactorData::WriteData(PointEditorView& window, std::string_view head
     window.setNamesEnabled(n > 0);
     window.setDescriptCaption(heading);
     window.setDescriptVisible(n > 0);
-    auto show = [&](int field, float v) { window.setValueText(field, SingleText(v, decimalSign)); };
+    auto show = [&](int field, float v) { window.setValueText(field, GeneralText(v, decimalSign)); };
     show(kFieldAngleLow, AngleLow);
     show(kFieldAngleHigh, AngleHigh);
     show(kFieldTopLow, TopAngleLow);
