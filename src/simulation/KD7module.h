@@ -7,6 +7,7 @@
 //
 // Each subsystem adds the state it owns here, named and typed as that
 // subsystem defines it.
+#include "climate/ShadingFactor.h"
 
 #include "files/TypedValueIO.h"
 
@@ -22,6 +23,13 @@ public:
     static bool TypedValueIO(TypedValueStream& file, bool write, T& value) {
         return kd7::TypedValueIO(file, write, value);
     }
+
+    // Horizons: the building's (read by the solar step), the solar units'
+    // own, and the working copy the horizon windows edit. The project file
+    // holds the first two.
+    ShadingFactor BuildingHorizon;
+    ShadingFactor CollectorHorizon;
+    ShadingFactor EditHorizon;
 };
 
 }  // namespace kd7
