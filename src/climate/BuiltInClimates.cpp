@@ -60,19 +60,22 @@ const MonthlyNormals& BuiltInNormals(int site) {
 PartRange PartRangeOfDay(float maxTemp, float minTemp) {
     const double mean = (static_cast<double>(maxTemp) + minTemp) / 2;
     const double amp = (static_cast<double>(maxTemp) - minTemp) / 2;
-    double dMax = -1e9, dMin = 1e9, nMax = -1e9, nMin = 1e9;
+    double dMax = -1e9, dMin = 1e9, nMax = -1e9, nMin = 1e9, dSum = 0, nSum = 0;
     for (int h = 1; h <= 24; ++h) {
         double t = mean + amp * std::cos(2 * std::numbers::pi * (h - 15) / 24.0);
         if (h >= 8 && h <= 17) {
-            dMax = std::max(dMax, t);
-            dMin = std::min(dMin, t);
+            dMax = std::max(dMax, t), dMin = std::min(dMin, t), dSum += t;
         } else {
-            nMax = std::max(nMax, t);
-            nMin = std::min(nMin, t);
+            nMax = std::max(nMax, t), nMin = std::min(nMin, t), nSum += t;
         }
     }
+    // The generator centres a part between its maximum and minimum, so each
+    // part's range is laid around the part's own mean: the day part and the
+    // night part keep their means, and the whole day keeps the month's.
+    const double dMid = dSum / 10, nMid = nSum / 14;
+    const double dHalf = (dMax - dMin) / 2, nHalf = (nMax - nMin) / 2;
     auto r = [](double v) { return static_cast<float>(std::round(v * 100) / 100); };
-    return {r(dMax), r(dMin), r(nMax), r(nMin)};
+    return {r(dMid + dHalf), r(dMid - dHalf), r(nMid + nHalf), r(nMid - nHalf)};
 }
 
 void SetBuiltInSolarCurves(ClimateTables& k, int set) {

@@ -22,7 +22,8 @@ struct MonthlyNormals {
 const MonthlyNormals& BuiltInNormals(int site);
 
 // Day and night part maximum and minimum of a month, from a sine-shaped day
-// between the mean daily minimum (at 03) and maximum (at 15).
+// between the mean daily minimum (at 03) and maximum (at 15): each part's
+// range of hours, laid around that part's mean.
 struct PartRange {
     float dayMax, dayMin, nightMax, nightMin;
 };
