@@ -69,24 +69,52 @@ std::string ReadCodedStringPlain(BinaryReader& in) {
     return Cp1252ToUtf8(bytes);
 }
 
-ClimateClass::ClimateClass()
-    : HourTemp({{{0, kMaxRecord}, {-1, 50}}}), DayTemp({{{0, 2}, {0, kMaxDay}, {-1, 50}}}) {}
+namespace {
 
-float ClimateClass::OutDoorTempHour(int record, int series) const {
-    double v = HourTemp(record, series);  // bounds are checked even when nothing is loaded
-    return DetaljedTemp ? static_cast<float>(v) : -999.0f;
+void CheckHourIndex(int record, int series) {
+    if (record < 0 || record > ClimateClass::kMaxRecord || series < -1 || series > 50)
+        throw RangeError("Subscript out of range");
 }
 
-void ClimateClass::SetOutDoorTempHour(int record, int series, float value) { HourTemp(record, series) = value; }
+void CheckDayIndex(int part, int day, int series) {
+    if (part < 0 || part > 2 || day < 0 || day > ClimateClass::kMaxDay || series < -1 || series > 50)
+        throw RangeError("Subscript out of range");
+}
+
+OffsetGrid<double, 2> NewHourTable() { return OffsetGrid<double, 2>({{{0, ClimateClass::kMaxRecord}, {-1, 50}}}); }
+OffsetGrid<double, 3> NewDayTable() {
+    return OffsetGrid<double, 3>({{{0, 2}, {0, ClimateClass::kMaxDay}, {-1, 50}}});
+}
+
+}  // namespace
+
+// The hourly and daily tables (about 4 MB) are made when first written, so
+// that a project and its copies carry them only when hours are held.
+ClimateClass::ClimateClass() = default;
+
+float ClimateClass::OutDoorTempHour(int record, int series) const {
+    CheckHourIndex(record, series);
+    if (!DetaljedTemp) return -999.0f;
+    return hoursHeld_ ? static_cast<float>(HourTemp(record, series)) : 0.0f;
+}
+
+void ClimateClass::SetOutDoorTempHour(int record, int series, float value) {
+    CheckHourIndex(record, series);
+    if (!hoursHeld_) HourTemp = NewHourTable(), hoursHeld_ = true;
+    HourTemp(record, series) = value;
+}
 
 float ClimateClass::HourOfDay(int record) const { return OutDoorTempHour(record, -1); }
 
 float ClimateClass::OutdoorTempDay(int part, int day, int series) const {
-    double v = DayTemp(part, day, series);
-    return DetaljedTemp ? static_cast<float>(v) : -999.0f;
+    CheckDayIndex(part, day, series);
+    if (!DetaljedTemp) return -999.0f;
+    return daysHeld_ ? static_cast<float>(DayTemp(part, day, series)) : 0.0f;
 }
 
 void ClimateClass::SetOutdoorTempDay(int part, int day, int series, float value) {
+    CheckDayIndex(part, day, series);
+    if (!daysHeld_) DayTemp = NewDayTable(), daysHeld_ = true;
     DayTemp(part, day, series) = value;
 }
 
@@ -236,7 +264,7 @@ void ClimateClass::SetDetailedTemp(const std::filesystem::path& path) {
 
 void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
     // Read into a fresh table, so that a bad file leaves the held one as it was.
-    OffsetGrid<double, 2> hours({{{0, kMaxRecord}, {-1, 50}}});
+    OffsetGrid<double, 2> hours = NewHourTable();
     int r = 0;
     int lastHour = 0;
     while (in.remaining() >= kStfRecordBytes) {
@@ -251,7 +279,7 @@ void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
     }
     if (lastHour != -1 && in.remaining() > 0) throw FormatError("the hourly file ends inside a record");
     if (r > 0 && lastHour <= 0) --r;
-    OffsetGrid<double, 3> days({{{0, 2}, {0, kMaxDay}, {-1, 50}}});
+    OffsetGrid<double, 3> days = NewDayTable();
     std::array<double, 51> daySum{};
     std::array<double, 51> nightSum{};
     int d = 0;
@@ -275,6 +303,7 @@ void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
     }
     HourTemp = std::move(hours);
     DayTemp = std::move(days);
+    hoursHeld_ = daysHeld_ = true;
     DetaljedTempNr = static_cast<std::int16_t>(r);
     DetaljedTemp = true;
 }

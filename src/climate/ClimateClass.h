@@ -106,6 +106,8 @@ public:
 private:
     OffsetGrid<double, 2> HourTemp;  // record 0..8800, series -1..50
     OffsetGrid<double, 3> DayTemp;   // part 0..2, day 0..370, series -1..50
+    bool hoursHeld_ = false;
+    bool daysHeld_ = false;
 };
 
 // The built-in sites 0..5.
