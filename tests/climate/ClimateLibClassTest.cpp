@@ -166,5 +166,19 @@ TEST(ClimateLibClass, FilesAreReadOrAnswerZero) {
     EXPECT_EQ(lib->Energy(1).Name, "Göteborg");  // Windows-1252 text
 }
 
+TEST(ClimateLibClass, ShippedLibraryFilesReadAndHoldNoSites) {
+    const auto folder =
+        std::filesystem::path(KD7_TEST_DATA_DIR).parent_path().parent_path() / "data" / "climate";
+    auto lib = std::make_unique<ClimateLibClass>();
+    EXPECT_EQ(lib->LoadAshraeFromFile(folder / ClimateLibClass::kDefaultAshrae), 1);
+    EXPECT_EQ(lib->LoadEnergyFromFile(folder / ClimateLibClass::kDefaultEnergy), 1);
+    EXPECT_EQ(lib->LoadAverageYearFromFile(folder / ClimateLibClass::kDefaultAverageYear), 1);
+    EXPECT_EQ(lib->AshraeNr, 1);  // the heading line: slot 0 is the empty entry
+    EXPECT_EQ(lib->Ashrae(0).Name, "");
+    EXPECT_EQ(lib->EnergyNr, 0);
+    EXPECT_EQ(lib->AverageYearNr, 0);
+    EXPECT_EQ(lib->Nearast_AverageYear(59.3f, 18.1f), -1);
+}
+
 }  // namespace
 }  // namespace kd7
