@@ -52,6 +52,11 @@ ClimateDate ParseClimateDate(std::string_view text) {
     throw FormatError("Type mismatch");
 }
 
+std::size_t ClimatInfoClass::slot(int i) {
+    if (i < 0 || i >= kSlots) throw RangeError("Subscript out of range");
+    return static_cast<std::size_t>(i);
+}
+
 ClimatInfoClass::ClimatInfoClass()
     : idNr_(kSlots, 0), fileName_(kSlots), name_(kSlots), dates_(kSlots) {}
 

@@ -26,15 +26,17 @@ public:
     void ReadFile(std::string_view text);
     void SetClimateNr(std::int32_t nr) { current_ = nr; }
 
-    std::int32_t IdNr(int i) const { return idNr_.at(static_cast<std::size_t>(i)); }
-    const std::string& FileName(int i) const { return fileName_.at(static_cast<std::size_t>(i)); }
-    const ClimateDate& Dates(int i) const { return dates_.at(static_cast<std::size_t>(i)); }
+    // Slots 0..999; another index throws RangeError.
+    std::int32_t IdNr(int i) const { return idNr_[slot(i)]; }
+    const std::string& FileName(int i) const { return fileName_[slot(i)]; }
+    const ClimateDate& Dates(int i) const { return dates_[slot(i)]; }
     // Without an index the current climate number is used as the slot.
-    const std::string& Name(int i) const { return name_.at(static_cast<std::size_t>(i)); }
+    const std::string& Name(int i) const { return name_[slot(i)]; }
     const std::string& Name() const { return Name(current_); }
     std::int16_t NrOfFiles() const { return nrOfFiles_; }
 
 private:
+    static std::size_t slot(int i);
     std::vector<std::int32_t> idNr_;
     std::vector<std::string> fileName_;
     std::vector<std::string> name_;

@@ -254,6 +254,29 @@ bool ClimateClass::LoadFromFile(std::int32_t site, BinaryReader* header, UserDia
     return false;
 }
 
+void ClimateClass::set_sveby16(std::int16_t nr, BinaryReader* project, const CodedStringReader& readText,
+                               const TypedValueReader& readValue) {
+    SVEBY16 = nr;
+    if (nr == 0) return;
+    if (!project || !readText || !readValue) throw FormatError("the project file's climate record cannot be read");
+    BinaryReader& in = *project;
+    Name = readText(in);
+    Latitude = in.f32();
+    Longitude = in.f32();
+    AverageTemperature = in.f32();
+    mvarSiteName = readText(in);
+    Description = readText(in);
+    TypeCode = CSng(readValue(in));
+    Altitude = CSng(readValue(in));
+    Humidity = CSng(readValue(in));
+    Station = CSng(readValue(in));
+    for (int i = 0; i < 2; ++i) (void)readValue(in);
+    SiteArea = CInt(readValue(in));
+    for (int i = 0; i < 4; ++i) (void)readValue(in);
+    for (int i = 0; i < 5; ++i) (void)readText(in);
+    Fuktkompensering = Humidity;
+}
+
 void ClimateClass::SetDetailedTemp(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;

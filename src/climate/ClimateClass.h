@@ -21,6 +21,11 @@ namespace kd7 {
 using CodedStringReader = std::function<std::string(BinaryReader&)>;
 std::string ReadCodedStringPlain(BinaryReader& in);
 
+// Reads one self-describing value of the project file's typed stream (a
+// 2-byte type tag and the value) as a number; the project-file layer
+// supplies it.
+using TypedValueReader = std::function<double(BinaryReader&)>;
+
 // Texts of the built-in sites' descriptions (language texts 1235..1248).
 using ClimateTextLookup = std::function<std::string(int number)>;
 
@@ -97,6 +102,10 @@ public:
     // the climate file is read from `header`. Returns false as it always did.
     bool LoadFromFile(std::int32_t site, BinaryReader* header, UserDialogs& ui,
                       const ClimateTextLookup& texts, const CodedStringReader& readText);
+    // Stores the standard-climate site number; when it is not 0, the climate
+    // record of the project file follows at the position of `project`.
+    void set_sveby16(std::int16_t nr, BinaryReader* project, const CodedStringReader& readText,
+                     const TypedValueReader& readValue);
     // Reads an hourly ".stf" file when it exists and forms the daily means.
     // A file that is not whole records or holds too many throws FormatError.
     void SetDetailedTemp(const std::filesystem::path& path);

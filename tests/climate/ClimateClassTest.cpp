@@ -257,3 +257,45 @@ TEST(ClimateClass, MakeACopyToCopiesIdentityButNotTemperatures) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(ClimateClass, StandardClimateRecordOfTheProjectFile) {
+    // A typed value here: a 2-byte tag 4 and a 4-byte float.
+    auto typed = [](BinaryReader& in) {
+        if (in.i16() != 4) throw FormatError("tag");
+        return static_cast<double>(in.f32());
+    };
+    BinaryWriter w;
+    auto value = [&](float v) { w.i16(4), w.f32(v); };
+    CodedText(w, "Lund");
+    w.f32(55.7f);
+    w.f32(13.2f);
+    w.f32(8.5f);
+    CodedText(w, "LUND");
+    CodedText(w, "standard year");
+    value(1), value(73), value(0.7f), value(2627);
+    value(0), value(0);
+    value(1);
+    for (int i = 0; i < 4; ++i) value(0);
+    for (int i = 0; i < 5; ++i) CodedText(w, "");
+    w.i16(777);
+    auto c = std::make_unique<ClimateClass>();
+    BinaryReader in(w.data());
+    c->set_sveby16(12, &in, ReadCodedStringPlain, typed);
+    EXPECT_EQ(c->SVEBY16, 12);
+    EXPECT_EQ(c->Name, "Lund");
+    EXPECT_FLOAT_EQ(c->Longitude, 13.2f);
+    EXPECT_EQ(c->Description, "standard year");
+    EXPECT_FLOAT_EQ(c->Altitude, 73);
+    EXPECT_FLOAT_EQ(c->Fuktkompensering, 0.7f);
+    EXPECT_EQ(c->SiteArea, 1);
+    EXPECT_EQ(in.i16(), 777);
+    c->set_sveby16(0, nullptr, {}, {});
+    EXPECT_EQ(c->SVEBY16, 0);
+    EXPECT_EQ(c->CorrSol(0.9f), 1.0f);
+}
+
+}  // namespace
+}  // namespace kd7
