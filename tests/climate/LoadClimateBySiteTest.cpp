@@ -221,6 +221,32 @@ TEST(LoadClimateBySite, EstonianSettingReplacesAClimateNotValidThere) {
     EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 2000);
 }
 
+struct Menu : ClimateMenuSink {
+    std::vector<std::string> calls;
+    void setClimateItem(int item, std::string_view caption, bool visible) override {
+        calls.push_back(std::to_string(item) + ":" + std::string(caption) + ":" + (visible ? "shown" : "hidden"));
+    }
+    void setClimateSeparator(bool visible) override { calls.push_back(visible ? "sep shown" : "sep hidden"); }
+};
+
+TEST(LoadClimateBySite, MenuItemsAndTheZoneWindowFollowTheLoadedClimate) {
+    Loader l;
+    Menu menu;
+    int zoneWindows = 0;
+    l.ctx.menu = &menu;
+    l.ctx.GetBBRZone = 1;
+    l.ctx.showZoneWindow = [&] { ++zoneWindows; };
+    WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000));
+    WriteFileAtomic(l.dir / "37418 Kiruna.hum", std::string("head\n"));
+    ASSERT_TRUE(l.load(37418));
+    ASSERT_EQ(menu.calls.size(), 3u);
+    EXPECT_EQ(menu.calls[0], "1::hidden");
+    EXPECT_EQ(menu.calls[1].substr(0, 2), "2:");
+    EXPECT_NE(menu.calls[1].find(":shown"), std::string::npos);
+    EXPECT_EQ(menu.calls[2], "sep shown");
+    EXPECT_EQ(zoneWindows, 1);  // the file has no zone
+}
+
 TEST(SplitAtTabs, CountsTabsAndDropsTheTextAfterTheLast) {
     auto f = SplitAtTabs("a\tb\t\tc");
     EXPECT_EQ(f[0], "3");
