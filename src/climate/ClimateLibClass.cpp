@@ -99,7 +99,7 @@ void ClimateLibClass::LoadAshrae(std::string_view text) {
     auto list = CopyList(ashrae_);
     int count = 0;
     for (std::string_view line : Lines(text)) {
-        Slot(list, count).LoadFromLine(line);
+        Slot(list, count).LoadFromFile(line);
         ++count;
     }
     ashrae_ = std::move(list);

@@ -5,7 +5,7 @@
 
 namespace kd7 {
 
-void ClimateRefAshraeClass::LoadFromLine(std::string_view line) {
+void ClimateRefAshraeClass::LoadFromFile(std::string_view line) {
     std::size_t t1 = line.find('\t');
     const double kind = RoundHalfEven(Val(line.substr(0, t1)));
     if (t1 == std::string_view::npos) return;

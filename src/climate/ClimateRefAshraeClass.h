@@ -27,7 +27,7 @@ public:
 
     // Takes one line of the library file. A station line without a tab after
     // its name, or with more than 51 fields, throws FormatError.
-    void LoadFromLine(std::string_view line);
+    void LoadFromFile(std::string_view line);
 
 private:
     std::array<double, 51> data_{};
