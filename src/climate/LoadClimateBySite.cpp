@@ -207,7 +207,8 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
             if (builtIn) {
                 if (!ctx.testMode.empty() && ctx.testMode == ctx.diagnosticWord)
                     ctx.ui.message(ctx.text(1227) + k.MyClimate.Name);
-                if (name.find(':') != std::string::npos) {
+                // A drive letter marked a full path; here a full path starts with "/".
+                if (name.find(':') != std::string::npos || (!name.empty() && name.front() == '/')) {
                     k.Ks_ClimatePath = k.MyClimate.Name;
                 } else {
                     k.Ks_ClimateFile = builtIn->fileName;

@@ -97,6 +97,15 @@ TEST(LoadClimateBySite, BuiltInSiteFoundIgnoringCase) {
     EXPECT_TRUE(l.ui.messages().empty());
 }
 
+TEST(LoadClimateBySite, BuiltInNumberWithAFullPathLoadsThatFile) {
+    Loader l;
+    WriteFileAtomic(l.dir / "own.klm", ClimateFileBytes(*Tables(1111), 1));
+    l.k->MyClimate.Name = (l.dir / "own.klm").string();
+    ASSERT_TRUE(l.load(2, (l.dir / "own.klm").string()));
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 1111);
+    EXPECT_EQ(l.k->MyClimate.FilenameFull, (l.dir / "own.klm").string());
+}
+
 TEST(LoadClimateBySite, MissingBuiltInFileKeepsThePreviousClimate) {
     Loader l;
     WriteFileAtomic(l.dir / "klm" / "Vaxjo.klm", ClimateFileBytes(*Tables(3650), 1));
