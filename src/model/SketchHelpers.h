@@ -1,9 +1,8 @@
 #pragma once
-// The few shared routines the drawn building needs before the program's
-// common text fields and trigonometry are in place: angles with pi taken as
+// The few shared routines the drawn building needs: angles with pi taken as
 // 3.1416, the coordinate rounding of the sketch, and the byte strings of the
-// tagged sections. Kept here, in one place, so that they can be swapped for
-// the common ones without touching the model.
+// tagged sections (the program's common ones). Kept in one place, so that the
+// model reaches the common helpers through one door.
 #include "platform/BinaryIO.h"
 
 #include <string>
