@@ -169,11 +169,18 @@ std::int16_t SegmentsCross(double x1, double y1, double x2, double y2, double x3
     int kind1 = 0, kind2 = 0;
     SlopeOf(x1, y1, x2, y2, dy1, dx1, kind1, k1);
     SlopeOf(x3, y3, x4, y4, dy2, dx2, kind2, k2);
-    auto strict = [](double lo, double v, double hi) { return lo < v && v < hi; };
+    // Strictly inside, by more than the rounding of the crossing's arithmetic:
+    // segments that only touch at an end do not cross, in either order.
+    auto strict = [](double lo, double v, double hi) {
+        const double eps = 1e-9 * (1 + std::fabs(lo) + std::fabs(hi));
+        return lo + eps < v && v < hi - eps;
+    };
     if (kind1 == -1 && kind2 == 1) return (strict(minY1, y3, maxY1) && strict(minX2, x1, maxX2)) ? 2 : 0;
     if (kind1 == -1 && kind2 == 0) {
+        // Inside the oblique segment's range too, as when the pair comes the
+        // other way round: whether two segments cross does not depend on their order.
         const double y = y4 + (x1 - x4) / k2;
-        return strict(minY1, y, maxY1) ? 4 : 0;
+        return (strict(minY1, y, maxY1) && strict(minY2, y, maxY2)) ? 4 : 0;
     }
     if (kind1 == 1 && kind2 == -1) return (strict(minY2, y1, maxY2) && strict(minX1, x3, maxX1)) ? 2 : 0;
     if (kind1 == 1 && kind2 == 0) {
