@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "settings/EqualObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,19 +89,15 @@ void CubeClass::SetPunktsAndLines(SketchTables& t) {
     cornerY_ = ys;
     lastCorner3Y_ = ys[kCellI[3]][kCellJ[3]];
     // The extents from the points as registered (a shared point keeps its place).
-    float px[5], py[5];
+    PlanPoint c[5];
     for (int k = 1; k <= 4; ++k) {
         const PointClass& p = t.Punkt(corner_[static_cast<std::size_t>(k)]);
-        px[k] = p.x;
-        py[k] = p.Y;
+        c[k] = {p.x, p.Y};
     }
-    MaxX = px[1], MaxY = py[1], MinX = px[1], MinY = py[1];
-    for (int k = 2; k <= 4; ++k) {
-        if (px[k] > MaxX) MaxX = px[k];
-        if (py[k] > MaxY) MaxY = py[k];
-        if (px[k] < MinX) MinX = px[k];
-        if (py[k] < MinY) MinY = py[k];
-    }
+    MaxX = EqualObjects::MaxCoordOf4(1, c[1], c[2], c[3], c[4]);
+    MaxY = EqualObjects::MaxCoordOf4(2, c[1], c[2], c[3], c[4]);
+    MinX = EqualObjects::MinCoordOf4(1, c[1], c[2], c[3], c[4]);
+    MinY = EqualObjects::MinCoordOf4(2, c[1], c[2], c[3], c[4]);
     for (int side = 1; side <= 4; ++side) {
         const std::int16_t a = corner_[static_cast<std::size_t>(side)];
         const std::int16_t b = corner_[static_cast<std::size_t>(side % 4 + 1)];

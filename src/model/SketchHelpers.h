@@ -4,6 +4,7 @@
 // tagged sections (the program's common ones). Kept in one place, so that the
 // model reaches the common helpers through one door.
 #include "platform/BinaryIO.h"
+#include "settings/Trigmetric.h"
 
 #include <string>
 #include <string_view>
@@ -11,9 +12,9 @@
 namespace kd7::sketch {
 
 // The program's pi: every angle of the sketch turns with it.
-inline constexpr double kPi = 3.1416;
+inline constexpr double kPi = Trigmetric::Pi;
 
-inline double DegToRad(double deg) { return deg / 180.0 * kPi; }
+inline double DegToRad(double deg) { return Trigmetric::DegToRad(deg); }
 
 // The value rounded to the sketch's coordinate step: steps 1, 0.1 ... 0.00001
 // round to that many decimals, a step of 0 to one decimal (half away from
@@ -21,7 +22,7 @@ inline double DegToRad(double deg) { return deg / 180.0 * kPi; }
 float FormatCoordinate(float value, float step);
 
 // True when v lies strictly between a and b, in either order.
-inline bool Between(double v, double a, double b) { return (a < v && b > v) || (a > v && b < v); }
+inline bool Between(double v, double a, double b) { return Trigmetric::Between(v, a, b); }
 
 // Tagged-section strings: one mapped byte per character, then a 0 byte.
 // Texts are UTF-8 in memory and Windows-1252 in the file.
