@@ -3,6 +3,7 @@
 #include "model/SketchHelpers.h"
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
+#include "platform/ErrorReport.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
@@ -262,7 +263,8 @@ void KD7ArchFile::SetText(const Clock& clock) {
 double KD7ArchFile::GetArea(float x1, float x2) {
     const double lo = std::fmin(x1, x2);
     const double hi = std::fmax(x1, x2);
-    const int steps = static_cast<int>(std::floor((hi - lo) / 0.1 + 1e-9));
+    // The inputs are 32-bit floats: an end within 1e-5 m of a step counts as on it.
+    const int steps = static_cast<int>(std::floor((hi - lo) / 0.1 + 1e-4));
     auto progress = ui().progress("");
     double sum = 0;
     for (int s = 0; s <= steps; ++s) {
@@ -435,7 +437,9 @@ int KD7ArchFile::Fileing(BinaryReader& r, float) {
     std::unique_ptr<ArchRecord> rev = std::move(read.sketch_.Rev);
     *this = read;
     sketch_.Rev = std::move(rev);
-    CalcMyBuilding();
+    // The building is read; a sketch that does not fit its tables is reported
+    // and the building kept.
+    Guarded(ui(), "Error in Class:KD7ArchFile,Proc:CalcMyBuilding ", [&] { CalcMyBuilding(); });
     LockMall = 1;
     return FileOk;
 }
