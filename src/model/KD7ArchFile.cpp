@@ -281,6 +281,8 @@ double KD7ArchFile::GetArea(float x1, float x2) {
 // Dates are days from 1899-12-30; the fraction is the time of day.
 std::string KD7ArchFile::DateText(double date) {
     using namespace std::chrono;
+    // Beyond the years a date can hold it is the zero date.
+    if (!(std::fabs(date) < 1.1e7)) date = 0;
     const double day = std::floor(date);
     const sys_days base = sys_days{year{1899} / December / 30};
     const year_month_day ymd{base + days{static_cast<long>(day)}};
@@ -301,7 +303,7 @@ double KD7ArchFile::DateFromText(std::string_view text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const std::string t(text);
     const int n = std::sscanf(t.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
-    if (n < 3) return 0;
+    if (n < 3 || y < -32767 || y > 32767 || mo < 1 || mo > 12 || d < 1 || d > 31) return 0;
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return 0;
     const sys_days base = sys_days{year{1899} / December / 30};

@@ -8,11 +8,16 @@
 // Each subsystem adds the state it owns here, named and typed as that
 // subsystem defines it.
 
+#include "model/KD7ArchFile.h"
+
 namespace kd7 {
 
 class KD7module {
 public:
     KD7module() = default;
+
+    // The drawn building with its sketch.
+    KD7ArchFile BuildingArch;
 };
 
 }  // namespace kd7
