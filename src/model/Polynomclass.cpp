@@ -1,0 +1,12 @@
+#include "model/Polynomclass.h"
+
+#include "model/SketchTables.h"
+
+namespace kd7 {
+
+Polynomclass::PlanXY Polynomclass::PointAt(SketchTables& t, int point) {
+    const PointClass& p = t.Punkt(point);
+    return {p.x, p.Y};
+}
+
+}  // namespace kd7
