@@ -350,10 +350,17 @@ bool HotWater_Class::CopyOfCheck(const HotWater_Class& other) {
     return changed;
 }
 
+bool HotWater_Class::CopyOfCheck(std::unique_ptr<HotWater_Class>& other) {
+    const bool changed = other ? CopyOfCheck(*other) : false;
+    other.reset();
+    return changed;
+}
+
 // ---- calculation -------------------------------------------------------------
 
 void HotWater_Class::GetSommerPart(const HotWaterSite& site) {
-    if (SummerTemp == kNotSet || WinterTemp == kNotSet) {
+    // A limit that is no number counts as not set.
+    if (SummerTemp == kNotSet || WinterTemp == kNotSet || std::isnan(SummerTemp) || std::isnan(WinterTemp)) {
         SummerPartTot = WinterPartTot = 0.5f;
         return;
     }
@@ -564,7 +571,7 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
     m.DimPower.visible = true;
     bool groupA = false, groupB = false;
     // A proposed flow as shown (FlowC), then to three significant digits.
-    auto flowNumber = [](double flow) { return Val(FlowC(flow, '.')); };
+    auto flowNumber = [](double flow) { return std::isfinite(flow) ? Val(FlowC(flow, '.')) : 0.0; };
     if (ShowDetailedInputs == 1) {
         const double flowPower = MaxFlow * mTempRise * kSpecificHeat / 60;
         const double rise = mTempRise * kSpecificHeat;
@@ -587,7 +594,9 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
                 m.DimPower.visible = false;
                 double x = flowPower;
                 const auto p = ConvertFlowSteps(x, 0, L);
-                m.DimPower.text = Global::FormatSignificant(Val(PowerC(p.value_or(0), '.')), 3, ds);
+                const double power = p.value_or(0);
+                m.DimPower.text =
+                    Global::FormatSignificant(std::isfinite(power) ? Val(PowerC(power, '.')) : 0.0, 3, ds);
             } else {
                 mSizedPower = DimPower;
                 double x = mSizedPower;
@@ -1065,6 +1074,8 @@ void HotWater_Class::GetBalans_2(float Tin, float& Tout, float Tamb, float UA, f
 // ---- diagrams ----------------------------------------------------------------
 
 double HotWater_Class::ScaleTop(double V, int& decimals) {
+    if (std::isnan(V)) V = 0;
+    if (std::isinf(V)) V = V > 0 ? 1e300 : 0;
     if (V <= 0.5) {
         decimals = -2;
         return V <= 0.1 ? 0.1 : V <= 0.2 ? 0.2 : 0.5;
@@ -1157,7 +1168,7 @@ HotWaterDiagram HotWater_Class::Draw_Lossis(const HotWaterSite& site, std::int16
         max4 = x == 0 ? L4[x] : std::max(max4, L4[x]);
     }
     const double V = max1 + max2 + L3 + max4;
-    if (!(V > 0)) {
+    if (!(V > 0) || !std::isfinite(V)) {
         d.drawn = false;
         d.visible = false;
         return d;
@@ -1170,7 +1181,7 @@ HotWaterDiagram HotWater_Class::Draw_Lossis(const HotWaterSite& site, std::int16
     d.yTop = top + s;
     d.minorStep = s / 2;
     d.labelStep = s;
-    for (int k = 0; k * s <= 1.05 * top; ++k) d.labels.push_back({k * s, MyFormat(k * s, decimals, ds)});
+    for (int k = 0; k <= 10 && k * s <= 1.05 * top; ++k) d.labels.push_back({k * s, MyFormat(k * s, decimals, ds)});
     d.yTitle = "Förluster[W/m2 uppvärmd golvyta]";
 
     std::array<bool, 4> shown{};
@@ -1211,12 +1222,16 @@ HotWaterDiagram HotWater_Class::Draw_Distrub() const {
     double top = 0, step = 0;
     if (percent) {
         const double V = mDistrubMaxShow[p];
-        top = 10;
-        while (V > top) top += 10;
+        if (!std::isfinite(V)) {
+            d.drawn = false;
+            return d;
+        }
+        // The first multiple of 10 (at least 10) that is not below V.
+        top = V > 10 ? std::ceil(V / 10) * 10 : 10;
         step = top > 200 ? 20 : 10;
     } else {
         const double V = mDistrubMaxEnergy[p];
-        if (V < 0.001) {
+        if (!(V >= 0.001) || !std::isfinite(V)) {
             d.drawn = false;
             return d;
         }
@@ -1236,7 +1251,8 @@ HotWaterDiagram HotWater_Class::Draw_Distrub() const {
     d.labelStep = step;
     d.minorStep = step / 2;
     const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-Global::Log10(step) - 1e-9));
-    for (int k = 0; k * step <= top * (1 + 1e-9); ++k)
+    // Labels of a scale beyond any sensible share are left to the window.
+    for (int k = 0; k <= 1000 && k * step <= top * (1 + 1e-9); ++k)
         d.labels.push_back({k * step, FormatPattern(k * step, DecimalsPattern(decimals))});
     d.yTitle = percent ? "Andel av årsförbrukningen [%]" : "Förbrukningen [kWh/m2]";
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -117,6 +118,8 @@ public:
     void CopyOf(const HotWater_Class& other);
     // Copies the same values as CopyOf; true when any of them differed.
     bool CopyOfCheck(const HotWater_Class& other);
+    // The same from the editor's working copy, which is released afterwards.
+    bool CopyOfCheck(std::unique_ptr<HotWater_Class>& other);
     void SetOldValues() {}
     void SetDefaults();
 
