@@ -673,6 +673,28 @@ TEST(HotWater_Class, PreSetLossesAndEvenYear) {
     EXPECT_EQ(out.Lv_HotWaterFlows(2, 7, 0), 0);  // the other user-day type
 }
 
+TEST(HotWater_Class, PreSetUnevenYearStopsWithoutDayAndNightScales) {
+    const HotWaterSiteTables site = UniformSite(1000);
+    HotWater_Class h;
+    h.Model = 1;
+    h.HotWaterTemp = 55;
+    h.ColdWaterTempWinter = 5;
+    h.ColdWaterTempSummer = 15;
+    h.SeasonShareEqual = 1;
+    h.ConsumeSort = 0;
+    h.Consume = 200;
+    h.DimPower = 30;
+    h.q(1) = 7;
+    HotWaterFlowTables out;
+    h.PreSet(site, out);
+    // Winter 50 K against summer 40 K: an uneven year, whose class powers
+    // scale with the day and night scales, which nothing sets.
+    EXPECT_EQ(out.Lv_HotWaterFlows(1, 6, 0), 0);
+    EXPECT_EQ(out.Lv_HotWaterFlows(1, 12, 0), 0);
+    EXPECT_FLOAT_EQ(h.q(1), 7);
+    EXPECT_NEAR(h.PreSetTempRise(), 45, 1e-5);
+}
+
 TEST(HotWater_Class, PreSetVolumesByUnit) {
     const HotWaterSiteTables site = UniformSite(1000);
     HotWater_Class h = Rise45();
