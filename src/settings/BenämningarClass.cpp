@@ -168,7 +168,8 @@ std::string BenämningarClass::Benämning(std::int32_t textNumber, std::string_v
         found |= ReplaceAll(work, " " + org + "-", " " + own + "-");
         found |= ReplaceAll(work, "-" + org + " ", "-" + own + " ");
         found |= ReplaceAll(work, " " + org + "er ", " " + own + " ");
-        for (const std::string suffix : {std::string("effekt"), std::string("värme")}) {
+        for (const std::string_view suffixText : {std::string_view("effekt"), std::string_view("värme")}) {
+            const std::string suffix(suffixText);
             std::string with;
             if (EndsWith(own, suffix))
                 with = own == org + suffix ? " " + org + "-" + suffix + " " : " " + own + " ";

@@ -448,7 +448,7 @@ std::string ProgramSettings::today() const {
     std::time_t t = env_.clock ? std::chrono::system_clock::to_time_t(env_.clock->now()) : std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     return buf;
 }

@@ -11,6 +11,7 @@
 #include "settings/ClimatInfoClass.h"
 #include "settings/ClimateLibClass.h"
 #include "settings/CopySizeClass.h"
+#include "settings/IniField.h"
 #include "settings/LagerMaterialTyp.h"
 #include "settings/Language.h"
 #include "settings/PrinterProp.h"
@@ -241,7 +242,7 @@ public:
 
 private:
     template <typename A>
-    static auto& at(A& a, int i) {
+    static typename A::value_type& at(A& a, int i) {
         if (i < 0 || static_cast<std::size_t>(i) >= a.size()) throw RangeError("Subscript out of range");
         return a[static_cast<std::size_t>(i)];
     }
@@ -252,7 +253,7 @@ private:
     void setDefaultFavourites();
     void setDefaultStandardPrints();
     std::string today() const;
-    int askCorrupt();
+    Global::FieldContext fieldContext();
     bool loadLanguageFile();
 
     SettingsEnvironment env_;

@@ -26,12 +26,6 @@ bool ValidUtf8(std::string_view s) {
 
 }  // namespace
 
-int ProgramSettings::askCorrupt() {
-    return ui().ask(language_->LStrings(50), language_->LStrings(51), Buttons::YesNo, AnswerNo) == AnswerYes
-               ? AnswerYes
-               : AnswerNo;
-}
-
 int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     int s = 1;
     // Each field only while every earlier one succeeded.
@@ -266,36 +260,41 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     return s;
 }
 
+Global::FieldContext ProgramSettings::fieldContext() {
+    return Global::FieldContext{ui(), [this](int n) { return language_->LStrings(n); }};
+}
+
 void ProgramSettings::SaveIniFile(const std::string& dir) {
     std::string folder = dir;
     if (folder.empty()) {
         if (IniDir.empty()) IniDir = adress_->Ini()->Dir;
         folder = IniDir;
     }
-    IniFile file;
-    file.writeLine(IniFile::VersionLineText(kIniVersion));
+    // UTF-8, so that no character of a path or a name is lost.
+    FieldFile out(TextEncoding::Utf8);
+    out.writeRawLine(Global::VersionLineText(kIniVersion));
+    const auto ctx = fieldContext();
+    IniFile file(out, ctx);
     std::string header = "KD7programsettings";
     filing(file, 1, header);
     std::filesystem::path path = PathFromStored(folder);
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    WriteFileAtomic(path / "KD7.INI", file.text());
+    out.save(path / "KD7.INI");
 }
 
 std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::filesystem::path& fileName) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec)) return 0;
-    std::string text = ReadFileText(fileName);
-    std::int16_t first = 0;
-    if (text.size() >= 2)
-        first = static_cast<std::int16_t>(static_cast<unsigned char>(text[0]) |
-                                          (static_cast<unsigned char>(text[1]) << 8));
+    std::string bytes = ReadFileText(fileName);
     // An older binary settings image is left unread.
-    if (first < kIniVersion) return 1;
-    if (!ValidUtf8(text)) text = Cp1252ToUtf8(text);
-    IniFile file(std::move(text), [this] { return askCorrupt(); });
-    std::string versionLine;
-    file.readLine(versionLine);
+    if (Global::VersionOfFile(bytes).value_or(0) < kIniVersion) return 1;
+    // Files of older versions were written in Windows-1252.
+    const TextEncoding encoding = ValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1252;
+    FieldFile in = FieldFile::FromBytes(std::move(bytes), encoding);
+    in.readRawLine();
+    const auto ctx = fieldContext();
+    IniFile file(in, ctx);
     std::string header;
     int status = filing(file, 2, header);
     if (status == AnswerYes) {

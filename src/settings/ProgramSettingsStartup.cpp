@@ -32,7 +32,7 @@ std::string FileDate(const std::filesystem::path& p) {
     std::time_t tt = std::chrono::system_clock::to_time_t(sys);
     std::tm tm{};
     localtime_r(&tt, &tm);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     return buf;
 }
