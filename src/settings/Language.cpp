@@ -24,6 +24,7 @@ constexpr std::int64_t kCheckModulus = std::int64_t{1} << 31;
 // text referring to itself would otherwise grow without end.
 constexpr int kMaxLatePasses = 64;
 constexpr std::size_t kMaxTextBytes = 64 * 1024;
+constexpr std::size_t kMaxGrowthBytes = 8 * 1024 * 1024;
 
 struct ResultPart {
     std::string_view name;
@@ -105,7 +106,9 @@ std::optional<std::int64_t> LineNumber(std::string_view s) {
 
 }  // namespace
 
-Language::Language() : texts_(static_cast<std::size_t>(kLastText - kFirstText + 1)) {
+Language::Language()
+    : texts_(static_cast<std::size_t>(kLastText - kFirstText + 1)),
+      has_(static_cast<std::size_t>(kLastText - kFirstText + 1), false) {
     SetInitLanguage("English");
     setPlaceholders();
 }
@@ -130,8 +133,16 @@ void Language::SetInitLanguage(std::string_view language) {
 }
 
 void Language::setPlaceholders() {
-    for (int n = kFirstText; n <= kLastText; ++n)
-        text(n) = (n >= 0 && n <= 8000) ? "<" + std::to_string(n) + ">" : std::string();
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (!has_[i]) continue;
+        texts_[i].clear();
+        has_[i] = false;
+    }
+}
+
+std::string Language::text(int n) const {
+    if (has_[index(n)]) return texts_[index(n)];
+    return (n >= 0 && n <= 8000) ? "<" + std::to_string(n) + ">" : std::string();
 }
 
 void Language::report(std::string_view message) const {
@@ -179,6 +190,11 @@ std::int32_t Language::SetLanguage(std::string& fileName, const std::filesystem:
     } catch (const std::exception&) {
         return 0;
     }
+    return LoadText(std::move(bytes));
+}
+
+std::int32_t Language::LoadText(std::string bytes) {
+    setPlaceholders();
     // The files are UTF-8; a Windows-1252 copy is read as well.
     if (!ValidUtf8(bytes)) bytes = Cp1252ToUtf8(bytes);
     if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
@@ -229,11 +245,11 @@ std::int32_t Language::SetLanguage(std::string& fileName, const std::filesystem:
                 }
                 break;
             }
-            text(static_cast<int>(n)) = std::move(t);
+            put(static_cast<int>(n), std::move(t));
         } else if (n == 0) {
-            text(0) = std::string(rest);
+            put(0, std::string(rest));
         } else if (n == 9999) {
-            text(9999) = std::string(rest);
+            put(9999, std::string(rest));
             std::string num(rest);
             std::replace(num.begin(), num.end(), ',', '.');
             numericValue_ = Val(num);
@@ -262,8 +278,10 @@ std::int32_t Language::SetLanguage(std::string& fileName, const std::filesystem:
 
     yearWord_ = text(735);
 
-    for (int n = 0; n <= 9998; ++n) {
-        std::string& t = text(n);
+    std::size_t budget = kMaxGrowthBytes;
+    for (int n = 0; n <= 9998 && budget > 0; ++n) {
+        if (!has_[index(n)]) continue;
+        std::string& t = texts_[index(n)];
         if (t.find("#(") == std::string::npos) continue;
         ReplaceAll(t, "#(CrLf)#", "\r\n");
         for (int pass = 0; pass < kMaxLatePasses; ++pass) {
@@ -274,8 +292,10 @@ std::int32_t Language::SetLanguage(std::string& fileName, const std::filesystem:
             auto k = LineNumber(std::string_view(t).substr(open + 2, close - open - 2));
             std::string value;
             if (k && *k >= kFirstText && *k <= kLastText && *k != n) value = text(static_cast<int>(*k));
+            if (value.size() > budget) value.clear();
+            budget -= value.size();
             t.replace(open, close + 2 - open, value);
-            if (t.size() > kMaxTextBytes) break;
+            if (t.size() > kMaxTextBytes || budget == 0) break;
         }
     }
     return 2;
@@ -312,7 +332,7 @@ std::string Language::Strings(int n, bool raw) const {
 
 void Language::SetStrings(int n, std::string value) {
     if (n < kFirstText || n > kLastText) return;
-    text(n) = std::move(value);
+    put(n, std::move(value));
     if (n > highest_) highest_ = n;
 }
 

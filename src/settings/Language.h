@@ -39,6 +39,9 @@ public:
     std::int32_t SetLanguage(std::string& fileName);
     std::int32_t SetLanguage(std::string& fileName, const std::filesystem::path& directory);
 
+    // Reads the content of a language file, as SetLanguage does.
+    std::int32_t LoadText(std::string bytes);
+
     // Text n; `raw` returns it without the user's own names of result items.
     std::string Strings(int n, bool raw = false) const;
     void SetStrings(int n, std::string text);
@@ -77,12 +80,18 @@ public:
     static std::int64_t CheckSum(int d, const std::vector<std::pair<std::int64_t, std::u32string>>& lines);
 
 private:
-    std::string& text(int n) { return texts_[static_cast<std::size_t>(n - kFirstText)]; }
-    const std::string& text(int n) const { return texts_[static_cast<std::size_t>(n - kFirstText)]; }
+    static std::size_t index(int n) { return static_cast<std::size_t>(n - kFirstText); }
+    // Text n, or its placeholder ("<n>" for 0 to 8000, else empty) when it has none.
+    std::string text(int n) const;
+    void put(int n, std::string t) {
+        texts_[index(n)] = std::move(t);
+        has_[index(n)] = true;
+    }
     void setPlaceholders();
     void report(std::string_view message) const;
 
     std::vector<std::string> texts_;
+    std::vector<bool> has_;
     std::array<std::string, kLastInit - kFirstInit + 1> init_{};
     std::int32_t highest_ = 0;
     std::string languageName_;
