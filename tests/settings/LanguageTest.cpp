@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
+#include "platform/Folders.h"
 #include "settings/Language.h"
 #include "settings/ProgramSettings.h"
 
@@ -162,4 +163,15 @@ TEST_F(LanguageTest, CheckSumFollowsTheDocumentedRule) {
 TEST_F(LanguageTest, ResultPartNames) {
     EXPECT_EQ(Language::ResultPartTextNumbers("CoolNeed"), std::make_pair(1497, 713));
     EXPECT_EQ(Language::ResultPartTextNumbers("Nothing"), std::nullopt);
+}
+
+TEST(ShippedLanguageFiles, AreGenuine) {
+    auto dir = ProgramDataFolder() / "language";
+    if (!std::filesystem::exists(dir / "english.cod")) GTEST_SKIP() << "no shipped language files";
+    for (const char* name : {"english.cod", "svenska.cod"}) {
+        Language lang;
+        std::string file = name;
+        EXPECT_EQ(lang.SetLanguage(file, dir), 2) << name;
+        EXPECT_EQ(file, name);
+    }
 }
