@@ -158,7 +158,7 @@ public:
 
     // ---- indexed settings ----
     // Recent file i (1 to 15); empty outside 1 to ProjectFileMemoryNrMax.
-    std::string ProjectFileMemory(int i);
+    std::string ProjectFileMemory(int i) const;
     void SetProjectFileMemory(int i, std::string path);
     std::int32_t ProjectFileMemoryNrMax() const { return projectFileMemoryNrMax_; }
     // Values outside 1 to 15 are ignored.
@@ -234,7 +234,7 @@ public:
     // The main window's recent-file menu: removes empty entries and gives
     // one entry per remembered file.
     std::vector<RecentFileEntry> SetIndivid();
-    std::string sh_name(int i);
+    std::string sh_name(int i) const;
     void LoadHeader(const std::filesystem::path& fileName, int mode);
     void StoreHeader(const std::filesystem::path& fileName, int mode);
     void ResetBlanket();

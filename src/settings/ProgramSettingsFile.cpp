@@ -299,7 +299,9 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::filesystem::path&
     int status = filing(file, 2, header);
     if (status == AnswerYes) {
         std::filesystem::remove(fileName, ec);
-        NewSets(PathToStored(fileName.parent_path()));
+        // The settings folder is not the program folder here: the standard
+        // settings are those of the program folder.
+        NewSets(ProgramDir);
         return 6;
     }
     return 1;

@@ -27,15 +27,9 @@ std::string LastChars(std::string_view s, std::size_t n) {
 
 }  // namespace
 
-std::string ProgramSettings::ProjectFileMemory(int i) {
-    if (i < 1 || i > projectFileMemoryNrMax_) return {};
-    // Reading a place beyond the list copies the last entry into it, as the
-    // menu code has always relied on.
-    if (i > ProjectFileMemoryNrAct && ProjectFileMemoryNrAct >= 1 && ProjectFileMemoryNrAct < 15) {
-        projectFileMemory_[static_cast<std::size_t>(i)] =
-            projectFileMemory_[static_cast<std::size_t>(ProjectFileMemoryNrAct)];
-        ++ProjectFileMemoryNrAct;
-    }
+std::string ProgramSettings::ProjectFileMemory(int i) const {
+    // Reading never changes the list: a place beyond the count reads empty.
+    if (i < 1 || i > projectFileMemoryNrMax_ || i > 15) return {};
     return projectFileMemory_[static_cast<std::size_t>(i)];
 }
 
@@ -128,7 +122,7 @@ std::vector<RecentFileEntry> ProgramSettings::SetIndivid() {
     return menu;
 }
 
-std::string ProgramSettings::sh_name(int i) {
+std::string ProgramSettings::sh_name(int i) const {
     std::string caption = "&" + std::to_string(i) + " " + ProjectFileMemory(i);
     if (Chars(caption) > 29) caption = FirstChars(caption, 10) + "..." + LastChars(caption, 17);
     return caption;

@@ -95,6 +95,10 @@ TEST_F(ProgramSettingsTest, RecentFilesMoveToTheHead) {
     EXPECT_EQ(list(), (std::vector<std::string>{"C", "a", "b", "d", "e"}));
     EXPECT_EQ(s->SetMemory("new"), -1);  // a full list drops its last entry
     EXPECT_EQ(list(), (std::vector<std::string>{"new", "C", "a", "b", "d"}));
+    s->SetProjectFileMemoryNrMax(7);
+    EXPECT_EQ(s->ProjectFileMemory(6), "");  // reading beyond the list changes nothing
+    EXPECT_EQ(s->ProjectFileMemoryNrAct, 5);
+    EXPECT_EQ(s->ProjectFileMemory(16), "");
     s->SetProjectFileMemoryNrMax(1);
     s->SetMemory("x");
     s->SetMemory("y");
