@@ -5,7 +5,7 @@
 #include "platform/UserDialogs.h"
 #include "settings/IniFile.h"
 #include "settings/Language.h"
-#include "settings/ProgramKey.h"
+#include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
@@ -143,16 +143,17 @@ int AdressSpec::filing(IniFile& file, int direction, const std::string& key) {
     return status;
 }
 
-void AdressSpec::FromTo_Reg(Registry& registry, std::string_view direction, const std::string& prefix) {
+void AdressSpec::FromTo_Reg(Register& registry, std::string_view direction, const std::string& prefix) {
     // The file name goes under "_InfoFilename" and the information-file name
     // under "_Filename": values already stored depend on this pairing.
-    TransferString(registry, direction, FileName, prefix + "_InfoFilename");
-    TransferString(registry, direction, InfoFileName, prefix + "_Filename");
+    registry.Transfer_One_FromTo_Reg(direction, &FileName, "String", prefix + "_InfoFilename");
+    registry.Transfer_One_FromTo_Reg(direction, &InfoFileName, "String", prefix + "_Filename");
     std::string dir = Slashed(Dir);
-    TransferString(registry, direction, dir, prefix + "_Dir");
+    registry.Transfer_One_FromTo_Reg(direction, &dir, "String", prefix + "_Dir");
     if (direction == "Read") Dir = Slashed(dir);
     std::int32_t update = Update;
-    TransferLong(registry, direction, update, prefix + "_Update");
+    registry.Transfer_One_FromTo_Reg(direction, &update, "Long", prefix + "_Update");
+    // A stored value beyond the flag's range leaves the flag as it was.
     if (update >= std::numeric_limits<std::int16_t>::min() && update <= std::numeric_limits<std::int16_t>::max())
         Update = static_cast<std::int16_t>(update);
 }
@@ -326,7 +327,7 @@ int Adress::filing(IniFile& file, int direction, std::string& value) {
     return status;
 }
 
-void Adress::Transfer_One_FromTo_Reg(Registry& registry, std::string_view direction) {
+void Adress::Transfer_One_FromTo_Reg(Register& registry, std::string_view direction) {
     for (const auto& r : kRegistryOrder) named(r.code)->FromTo_Reg(registry, direction, std::string(r.prefix));
 }
 

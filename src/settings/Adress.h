@@ -13,7 +13,7 @@ namespace kd7 {
 
 class ProgramSettings;
 class IniFile;
-class Registry;
+class Register;
 
 class AdressSpec {
 public:
@@ -31,7 +31,7 @@ public:
     // One block of typed field lines under `key`.
     int filing(IniFile& file, int direction, const std::string& key);
     // The four registry values under `prefix`: "Save" writes, "Read" reads.
-    void FromTo_Reg(Registry& registry, std::string_view direction, const std::string& prefix);
+    void FromTo_Reg(Register& registry, std::string_view direction, const std::string& prefix);
     // One entry line: name TAB Dir TAB FileName TAB Update.
     std::string Save(std::string_view name) const;
     // Reads an entry line; the name when all three TABs are there, else "UnSpec".
@@ -99,7 +99,7 @@ public:
     std::string FileName(std::string_view name);
 
     int filing(IniFile& file, int direction, std::string& value);
-    void Transfer_One_FromTo_Reg(Registry& registry, std::string_view direction);
+    void Transfer_One_FromTo_Reg(Register& registry, std::string_view direction);
 
     // The entry line form of the table, one line per filed entry.
     std::string Save() const;

@@ -117,7 +117,8 @@ SettingsEnvironment SettingsEnvironment::FromSystem(UserDialogs& ui, Registry& r
 
 // ---- construction and defaults ----
 
-ProgramSettings::ProgramSettings(SettingsEnvironment env) : env_(std::move(env)) {
+ProgramSettings::ProgramSettings(SettingsEnvironment env)
+    : env_(std::move(env)), reg_(*env_.registry, *env_.ui) {
     GetSystemValues();
     AddedSiteIndex = 0;
     {

@@ -15,6 +15,7 @@
 #include "settings/LagerMaterialTyp.h"
 #include "settings/Language.h"
 #include "settings/PrinterProp.h"
+#include "settings/Register.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/ShemaGrupp.h"
 #include "settings/UvalBaseType.h"
@@ -61,6 +62,8 @@ public:
 
     UserDialogs& ui() const { return *env_.ui; }
     Registry& registry() const { return *env_.registry; }
+    // The program's registry key and the other registry access.
+    Register& Reg() { return reg_; }
     const SettingsEnvironment& Environment() const { return env_; }
 
     // ---- owned objects ----
@@ -258,6 +261,7 @@ private:
     bool loadLanguageFile();
 
     SettingsEnvironment env_;
+    Register reg_;
     std::unique_ptr<kd7::Language> language_;
     std::unique_ptr<kd7::Adress> adress_;
     std::unique_ptr<PrinterProp> prints_;

@@ -4,7 +4,7 @@
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "settings/IniFile.h"
-#include "settings/ProgramKey.h"
+#include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
@@ -310,20 +310,20 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::filesystem::path&
 void ProgramSettings::Transfer_FromTo_Reg(std::string_view direction) {
     const std::string_view dir = direction == "Save" ? "Save" : "Read";
     if (dir == "Save") LatestDate = today();
-    auto& reg = registry();
-    TransferString(reg, dir, FirstDate, "FirstDate");
-    TransferString(reg, dir, LatestDate, "LatestDate");
+    auto& reg = Reg();
+    reg.Transfer_One_FromTo_Reg(dir, &FirstDate, "String", "FirstDate");
+    reg.Transfer_One_FromTo_Reg(dir, &LatestDate, "String", "LatestDate");
     {
         // Read and not applied: the settings file decides the language.
         std::string name = language_->DefinedLanguage();
-        TransferString(reg, dir, name, "DefinedLanguage");
+        reg.Transfer_One_FromTo_Reg(dir, &name, "String", "DefinedLanguage");
     }
     adress_->Transfer_One_FromTo_Reg(reg, dir);
     std::int32_t nrMax = projectFileMemoryNrMax_;
-    TransferLong(reg, dir, nrMax, "ProjectFileMemoryNrMax");
+    reg.Transfer_One_FromTo_Reg(dir, &nrMax, "Long", "ProjectFileMemoryNrMax");
     SetProjectFileMemoryNrMax(nrMax);
     std::int32_t nrAct = ProjectFileMemoryNrAct;
-    TransferLong(reg, dir, nrAct, "ProjectFileMemoryNrAct");
+    reg.Transfer_One_FromTo_Reg(dir, &nrAct, "Long", "ProjectFileMemoryNrAct");
     ProjectFileMemoryNrAct = std::clamp(nrAct, 0, projectFileMemoryNrMax_);
 }
 

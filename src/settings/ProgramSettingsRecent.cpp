@@ -3,7 +3,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
-#include "settings/ProgramKey.h"
+#include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
@@ -46,12 +46,12 @@ void ProgramSettings::SetProjectFileMemoryNrMax(std::int32_t n) {
 
 void ProgramSettings::ProjectFileMemoryNrActSave(std::int32_t n) {
     ProjectFileMemoryNrAct = std::clamp<std::int32_t>(n, 0, 15);
-    TransferLong(registry(), "Save", ProjectFileMemoryNrAct, "ProjectFileMemoryNrAct");
+    Reg().Transfer_One_FromTo_Reg("Save", &ProjectFileMemoryNrAct, "Long", "ProjectFileMemoryNrAct");
 }
 
 void ProgramSettings::ProjectFileMemoryNrMaxSave(std::int32_t n) {
     SetProjectFileMemoryNrMax(n);
-    TransferLong(registry(), "Save", projectFileMemoryNrMax_, "ProjectFileMemoryNrMax");
+    Reg().Transfer_One_FromTo_Reg("Save", &projectFileMemoryNrMax_, "Long", "ProjectFileMemoryNrMax");
 }
 
 std::int16_t ProgramSettings::SetMemory(const std::string& fileName) {

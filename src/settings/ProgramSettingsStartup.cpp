@@ -3,7 +3,7 @@
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
-#include "settings/ProgramKey.h"
+#include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 
 #include <chrono>
@@ -59,7 +59,7 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
     bool ended = false;
     std::int32_t iniForce = 0;
     std::string firstDate;
-    auto& reg = registry();
+    auto& reg = Reg();
     const std::filesystem::path currentDir = env_.currentDir;
 
     // Each step reports its own error and lets the user end the program.
@@ -92,7 +92,7 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
             std::filesystem::create_directories(env_.userDataDir, ec);
             WriteFileAtomic(log, old + today() + " No knowledge of you language:" + language_->DefinedLanguage() + "\n");
             if (ToUpperUtf8(commandLine) == "RESET") {
-                reg.deleteKey(Hive::CurrentUser, kProgramKey);
+                reg.DeleteRegKey(Register::HKEY_CURRENT_USER, Register::ProgramKey);
                 reset = true;
             }
         }))
@@ -107,13 +107,13 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
 
     if (!step(3, [&] {
             CheckNumSign();
-            TransferString(reg, "Read", firstDate, "FirstDate");
+            reg.Transfer_One_FromTo_Reg("Read", &firstDate, "String", "FirstDate");
             IniDir = PathToStored(currentDir);
             std::string stored;
-            TransferString(reg, "Read", stored, "Ini_Dir");
+            reg.Transfer_One_FromTo_Reg("Read", &stored, "String", "Ini_Dir");
             std::error_code ec;
             if (!stored.empty() && std::filesystem::is_directory(PathFromStored(stored), ec)) IniDir = stored;
-            TransferLong(reg, "Read", iniForce, "Ini_Dir_Force");
+            reg.Transfer_One_FromTo_Reg("Read", &iniForce, "Long", "Ini_Dir_Force");
             const std::string now = today();
             if (firstDate.empty()) {
                 firstDate = now;
@@ -125,8 +125,8 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
             FirstDate = firstDate;
             resetAdress(ProgramDir);
             std::string iniDir2007 = IniDir;
-            TransferString(reg, "Save", iniDir2007, "Ini_Dir2007");
-            TransferLong(reg, "Save", iniForce, "Ini_Dir_Force2007");
+            reg.Transfer_One_FromTo_Reg("Save", &iniDir2007, "String", "Ini_Dir2007");
+            reg.Transfer_One_FromTo_Reg("Save", &iniForce, "Long", "Ini_Dir_Force2007");
             Transfer_FromTo_Reg("Save");
         }))
         return false;
@@ -163,8 +163,8 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
                 iniForce = 1;
             }
             std::string iniDir = IniDir;
-            TransferString(reg, "Save", iniDir, "Ini_Dir");
-            TransferLong(reg, "Save", iniForce, "Ini_Dir_Force");
+            reg.Transfer_One_FromTo_Reg("Save", &iniDir, "String", "Ini_Dir");
+            reg.Transfer_One_FromTo_Reg("Save", &iniForce, "Long", "Ini_Dir_Force");
         }))
         return false;
 
@@ -237,8 +237,8 @@ void ProgramSettings::SetDefinedLanguage(std::string_view name) {
     }
     std::string languageString = file;
     std::string definedLanguage(name);
-    TransferString(registry(), "Save", languageString, "LanguageString");
-    TransferString(registry(), "Save", definedLanguage, "DefinedLanguage");
+    Reg().Transfer_One_FromTo_Reg("Save", &languageString, "String", "LanguageString");
+    Reg().Transfer_One_FromTo_Reg("Save", &definedLanguage, "String", "DefinedLanguage");
 }
 
 }  // namespace kd7

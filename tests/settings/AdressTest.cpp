@@ -3,7 +3,7 @@
 #include "settings/Adress.h"
 #include "settings/FieldFile.h"
 #include "settings/IniFile.h"
-#include "settings/ProgramKey.h"
+#include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 
 #include "SettingsFixture.h"
@@ -188,12 +188,12 @@ TEST_F(AdressTest, RegistryKeepsHeatPlantAndPrimenergyApart) {
     a.Primenergy()->FileName = "prim.kd7";
     a.Primenergy()->Dir = "/prim";
     a.Primenergy()->Update = 0;
-    a.Transfer_One_FromTo_Reg(m.registry, "Save");
+    a.Transfer_One_FromTo_Reg(s->Reg(), "Save");
     // The file name is stored under "_InfoFilename", the information file under "_Filename".
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "HeatPlant_InfoFilename"), "hp.dat");
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "HeatPlant_Filename"), "hp.info");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "HeatPlant_InfoFilename"), "hp.dat");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "HeatPlant_Filename"), "hp.info");
     auto other = m.settings();
-    other->Adress().Transfer_One_FromTo_Reg(m.registry, "Read");
+    other->Adress().Transfer_One_FromTo_Reg(other->Reg(), "Read");
     EXPECT_EQ(other->Adress().HeatPlant()->FileName, "hp.dat");
     EXPECT_EQ(other->Adress().HeatPlant()->InfoFileName, "hp.info");
     EXPECT_EQ(other->Adress().Primenergy()->FileName, "prim.kd7");

@@ -1,7 +1,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
-#include "settings/ProgramKey.h"
+#include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 
 #include "SettingsFixture.h"
@@ -237,8 +237,8 @@ TEST_F(SettingsFileTest, RegistryValues) {
     s->Adress().Project()->Dir = "/projekt";
     s->Transfer_FromTo_Reg("Save");
     EXPECT_EQ(s->LatestDate, "2026/12/18");
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "LatestDate"), "2026/12/18");
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "DefinedLanguage"), "English");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "LatestDate"), "2026/12/18");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "DefinedLanguage"), "English");
     auto again = m.settings();
     again->Language().SetDefinedLanguage("Svenska");
     again->Transfer_FromTo_Reg("Load");

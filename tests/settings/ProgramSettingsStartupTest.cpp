@@ -1,6 +1,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
-#include "settings/ProgramKey.h"
+#include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 
 #include "SettingsFixture.h"
@@ -27,11 +27,11 @@ TEST(SettingsStartup, FirstStartMakesTheStandardFileAndASecondStartReadsIt) {
     const auto ini = m.config / "KD7.INI";
     ASSERT_TRUE(std::filesystem::exists(ini));
     EXPECT_TRUE(Said(m.ui, "choose"));  // the first-start window
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "FirstDate"), "2026/12/18");
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "Ini_Dir2007"), PathToStored(m.config));
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "FirstDate"), "2026/12/18");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir2007"), PathToStored(m.config));
     EXPECT_EQ(first->FirstDate, "2026/12/18");
     // The settings folder is the user's, also as the "Ini" entry the registry keeps.
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "Ini_Dir"), PathToStored(m.config));
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir"), PathToStored(m.config));
     EXPECT_EQ(first->Language().Strings(13), "The OK button");
     EXPECT_EQ(first->Adress().Language()->FileName, "english.cod");
     EXPECT_EQ(first->BlanketHeader(6), "Head 6");  // the header is set up last
@@ -132,8 +132,8 @@ TEST(SettingsStartup, ChoosingTheLanguage) {
     s->SetDefinedLanguage("english");
     EXPECT_EQ(s->Language().Strings(12), "OK");
     EXPECT_EQ(s->Adress().Language()->FileName, "english.cod");
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "DefinedLanguage"), "english");
-    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, kProgramKey, "LanguageString"), "english.cod");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "DefinedLanguage"), "english");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "LanguageString"), "english.cod");
     s->SetDefinedLanguage("Deutsch");
     ASSERT_EQ(m.ui.messages().size(), 1u);
     EXPECT_EQ(m.ui.messages()[0], "Can't find the file " + PathToStored(m.program) +

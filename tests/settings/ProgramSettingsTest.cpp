@@ -1,6 +1,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "settings/ProgramKey.h"
+#include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 
 #include "SettingsFixture.h"
@@ -126,8 +126,8 @@ TEST_F(ProgramSettingsTest, RecentFileMenu) {
 TEST_F(ProgramSettingsTest, CountsGoToTheRegistryAtOnce) {
     s->ProjectFileMemoryNrMaxSave(9);
     s->ProjectFileMemoryNrActSave(2);
-    EXPECT_EQ(m.registry.getDword(Hive::CurrentUser, kProgramKey, "ProjectFileMemoryNrMax"), 9);
-    EXPECT_EQ(m.registry.getDword(Hive::CurrentUser, kProgramKey, "ProjectFileMemoryNrAct"), 2);
+    EXPECT_EQ(m.registry.getDword(Hive::CurrentUser, Register::ProgramKey, "ProjectFileMemoryNrMax"), 9);
+    EXPECT_EQ(m.registry.getDword(Hive::CurrentUser, Register::ProgramKey, "ProjectFileMemoryNrAct"), 2);
 }
 
 TEST_F(ProgramSettingsTest, ResetBlanketGivesTheStandardHeader) {
