@@ -9,6 +9,7 @@
 #include "settings/BenämningarClass.h"
 #include "settings/IniFile.h"
 #include "settings/LanguageInitTexts.h"
+#include "settings/NumericInput.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
@@ -250,9 +251,7 @@ std::int32_t Language::LoadText(std::string bytes) {
             put(0, std::string(rest));
         } else if (n == 9999) {
             put(9999, std::string(rest));
-            std::string num(rest);
-            std::replace(num.begin(), num.end(), ',', '.');
-            numericValue_ = Val(num);
+            numericValue_ = Global::ValDot(rest);
         } else {
             checkValue = LineNumber(rest).value_or(-1);
         }

@@ -177,6 +177,8 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
                 SaveIniFile(IniDir);
             }
             if (FirstDate.empty()) FirstDate = firstDate;
+            // The folder the settings were read from stays the settings folder.
+            adress_->Ini()->Dir = IniDir;
             auto& entry = *adress_->Language();
             if (entry.FileName.empty()) entry.FileName = "English.cod";
             if (!language_->DefinedLanguage().empty()) entry.FileName = language_->DefinedLanguage() + ".cod";

@@ -146,3 +146,32 @@ TEST(SettingsStartup, LocaleNamesLoseTheirCountry) {
     EXPECT_EQ(ProgramSettings::CheckName("(x)"), "(x)");
     EXPECT_EQ(ProgramSettings::CheckName(""), "English");
 }
+
+TEST(SettingsStartup, TwoSettingsFilesLetTheUserChoose) {
+    SettingsMachine m;
+    {
+        auto first = m.settings();
+        ASSERT_TRUE(first->Initialize(""));
+    }
+    // Another settings folder in the registry, with a file of its own.
+    auto other = m.tmp / "shared";
+    {
+        auto s = m.settings();
+        s->SKALA = 7;
+        s->SaveIniFile(PathToStored(other));
+    }
+    m.registry.setString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir", PathToStored(other));
+    for (const char* answer : {"1", "0"}) {
+        SCOPED_TRACE(answer);
+        m.ui.clear();
+        m.ui.scriptText(answer);
+        auto s = m.settings();
+        ASSERT_TRUE(s->Initialize(""));
+        ASSERT_EQ(m.ui.said().size(), 1u);
+        EXPECT_EQ(m.ui.said()[0].text, "There is some uncertainty about where the right program info is stored");
+        EXPECT_EQ(s->SKALA, answer[0] == '1' ? 7 : 0);
+        EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir"),
+                  PathToStored(answer[0] == '1' ? other : m.config));
+        if (answer[0] == '0') break;
+    }
+}
