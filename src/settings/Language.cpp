@@ -212,6 +212,7 @@ std::int32_t Language::LoadText(std::string bytes) {
                 : 0;
     std::vector<std::pair<std::int64_t, std::u32string>> summed;
     std::optional<std::int64_t> checkValue;
+    bool checkLine = false;
     std::int32_t highest = 0;
     for (std::string_view line : lines) {
         auto tab = line.find('\t');
@@ -249,6 +250,7 @@ std::int32_t Language::LoadText(std::string bytes) {
             put(static_cast<int>(n), std::move(t));
         } else if (n == 0) {
             put(0, std::string(rest));
+            checkLine = true;
         } else if (n == 9999) {
             put(9999, std::string(rest));
             numericValue_ = Global::ValDot(rest);
@@ -264,12 +266,12 @@ std::int32_t Language::LoadText(std::string bytes) {
     // A file that is not a genuine language file must not fill the windows
     // with wrong texts: the table goes back to its placeholders and the
     // built-in start-up texts carry on.
-    if (!checkValue) {
+    if (!checkLine) {
         report("Fault Languagefile");
         setPlaceholders();
         return 0;
     }
-    if (*checkValue != CheckSum(d, summed)) {
+    if (!checkValue || *checkValue != CheckSum(d, summed)) {
         report("Not a genuine Languagefile");
         setPlaceholders();
         return 0;

@@ -91,14 +91,17 @@ TEST_F(LanguageTest, CorruptFilesAreReportedAndLoadingGoesOn) {
     };
     std::string wrongSum = kd7::test::kEnglishCod;
     wrongSum.replace(wrongSum.find("32261"), 5, "32262");
-    std::string noCheck = kd7::test::kEnglishCod;
-    noCheck.erase(noCheck.find("10000\t"));
+    std::string noCheckValue = kd7::test::kEnglishCod;
+    noCheckValue.erase(noCheckValue.find("10000\t"));
+    std::string noCheckLine = kd7::test::kEnglishCod;
+    noCheckLine.erase(noCheckLine.find("0\tKD7"), std::string("0\tKD7 language file English\n").size());
     std::string changedText = kd7::test::kEnglishCod;
     changedText.replace(changedText.find("#(12)# and"), 10, "#(12)# anD");  // the checked tenth character
     const Case cases[] = {
         {"wrong check value", wrongSum, "Not a genuine Languagefile"},
         {"changed text", changedText, "Not a genuine Languagefile"},
-        {"no check value", noCheck, "Fault Languagefile"},
+        {"no check value", noCheckValue, "Not a genuine Languagefile"},
+        {"no check line", noCheckLine, "Fault Languagefile"},
         {"empty file", "", "Fault Languagefile"},
         {"binary noise", std::string("\x01\x02\xff\xfe\x00\x10", 6), "Fault Languagefile"},
     };
