@@ -1,5 +1,7 @@
 #include "settings/FileId.h"
 
+#include "files/TextFields.h"
+
 #include <ctime>
 
 namespace kd7 {
@@ -16,27 +18,27 @@ double FileId::DateValue(Clock::time_point t) {
     return days + (tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) / 86400.0;
 }
 
-void FileId::Save(BinaryWriter& out, const CodedStringIO& texts, Clock::time_point now) {
+void FileId::Save(BinaryWriter& out, Clock::time_point now) {
     SavedAt = DateValue(now);
     out.i16(Version);
     out.i16(Number1);
     out.f64(Date1);
     out.f64(SavedAt);
-    texts.write(out, Text1);
-    texts.write(out, Text2);
-    texts.write(out, Text3);
+    WriteCodedString(out, Text1);
+    WriteCodedString(out, Text2);
+    WriteCodedString(out, Text3);
 }
 
-void FileId::load(BinaryReader& in, const CodedStringIO& texts) {
+void FileId::load(BinaryReader& in) {
     FileId r = *this;
     r.Version = in.i16();
     if (r.Version > 20021) {
         r.Number1 = in.i16();
         r.Date1 = in.f64();
         r.SavedAt = in.f64();
-        r.Text1 = texts.read(in);
-        r.Text2 = texts.read(in);
-        r.Text3 = texts.read(in);
+        r.Text1 = ReadCodedString(in);
+        r.Text2 = ReadCodedString(in);
+        r.Text3 = ReadCodedString(in);
     }
     *this = std::move(r);
 }

@@ -3,7 +3,7 @@
 // save), three texts and two whole numbers (the second is the version).
 // No file of the program carries one at present.
 #include "platform/Clock.h"
-#include "settings/CodedStringIO.h"
+#include "platform/BinaryIO.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,9 +25,9 @@ public:
     const void* source() const { return source_; }
 
     // Writes the record; the save moment becomes `now`.
-    void Save(BinaryWriter& out, const CodedStringIO& texts, Clock::time_point now);
+    void Save(BinaryWriter& out, Clock::time_point now);
     // Reads the version and, above 20021, the rest.
-    void load(BinaryReader& in, const CodedStringIO& texts);
+    void load(BinaryReader& in);
 
     static double DateValue(Clock::time_point t);
 

@@ -1,14 +1,16 @@
 #include "settings/FileLink_Class.h"
 
+#include "files/TextFields.h"
+
 namespace kd7 {
 
-void FileLink_Class::StoreFile(BinaryWriter& out, int16_t version, const CodedStringIO& texts) const {
+void FileLink_Class::StoreFile(BinaryWriter& out, int16_t version) const {
     out.i16(kMarker);
     out.i16(version);
-    texts.write(out, Text1);
-    texts.write(out, Text3);
-    texts.write(out, Text4);
-    texts.write(out, Text2);
+    WriteCodedString(out, Text1);
+    WriteCodedString(out, Text3);
+    WriteCodedString(out, Text4);
+    WriteCodedString(out, Text2);
     out.i32(Number1);
     out.i16(Number4);
     out.i16(Number2);
@@ -22,15 +24,15 @@ void FileLink_Class::StoreFile(BinaryWriter& out, int16_t version, const CodedSt
     for (int32_t n : {Number11, Number12, Number13, Number14, Number15, Number16}) out.i32(n);
 }
 
-int16_t FileLink_Class::LoadFile(BinaryReader& in, const CodedStringIO& texts) {
+int16_t FileLink_Class::LoadFile(BinaryReader& in) {
     if (in.i16() != kMarker) return -1;
     // Read into a copy so that a record cut short changes nothing.
     FileLink_Class r = *this;
     int16_t version = in.i16();
-    r.Text1 = texts.read(in);
-    r.Text3 = texts.read(in);
-    r.Text4 = texts.read(in);
-    r.Text2 = texts.read(in);
+    r.Text1 = ReadCodedString(in);
+    r.Text3 = ReadCodedString(in);
+    r.Text4 = ReadCodedString(in);
+    r.Text2 = ReadCodedString(in);
     r.Number1 = in.i32();
     r.Number4 = in.i16();
     r.Number2 = in.i16();

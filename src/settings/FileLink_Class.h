@@ -1,8 +1,8 @@
 #pragma once
 // The link between a regulation rule set and its site and climate choices,
 // as the rule sets store it in their link file: a marker, a version, four
-// texts and sixteen numbers.
-#include "settings/CodedStringIO.h"
+// texts (coded strings of the project files) and sixteen numbers.
+#include "platform/BinaryIO.h"
 
 #include <cstdint>
 #include <string>
@@ -26,10 +26,10 @@ public:
     int16_t Number10 = 0;
     int32_t Number11 = 0, Number12 = 0, Number13 = 0, Number14 = 0, Number15 = 0, Number16 = 0;
 
-    void StoreFile(BinaryWriter& out, int16_t version, const CodedStringIO& texts) const;
+    void StoreFile(BinaryWriter& out, int16_t version) const;
     // The stored version, or -1 when the marker is not there (then only the
     // marker has been read). A record cut short throws FormatError.
-    int16_t LoadFile(BinaryReader& in, const CodedStringIO& texts);
+    int16_t LoadFile(BinaryReader& in);
 
     bool operator==(const FileLink_Class&) const = default;
 };

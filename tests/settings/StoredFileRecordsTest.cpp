@@ -3,30 +3,13 @@
 #include "settings/FileLink_Class.h"
 #include "settings/MemmoryStore.h"
 
-#include "platform/Encoding.h"
+#include "files/TextFields.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
 namespace kd7 {
 namespace {
-
-// A stand-in coding: one 16-bit code per character, closed by 0.
-struct SimpleCodedStrings : CodedStringIO {
-    void write(BinaryWriter& out, const std::string& text) const override {
-        for (char32_t c : Utf8ToUtf32(text)) out.i16(static_cast<int16_t>(c));
-        out.i16(0);
-    }
-    std::string read(BinaryReader& in) const override {
-        std::u32string t;
-        while (!in.atEnd()) {
-            int16_t c = in.i16();
-            if (c <= 0) break;
-            t += static_cast<char32_t>(c);
-        }
-        return Utf32ToUtf8(t);
-    }
-};
 
 FileLink_Class sample() {
     FileLink_Class r;
@@ -54,49 +37,46 @@ FileLink_Class sample() {
 }
 
 TEST(FileLink, RoundTripInTheStoredOrder) {
-    SimpleCodedStrings codec;
     BinaryWriter w;
-    sample().StoreFile(w, 3, codec);
+    sample().StoreFile(w, 3);
     Bytes b = w.take();
     // marker, version, then Text1 first
     BinaryReader head(b);
     EXPECT_EQ(head.i16(), 9898);
     EXPECT_EQ(head.i16(), 3);
-    EXPECT_EQ(codec.read(head), "BBR 29");
-    EXPECT_EQ(codec.read(head), "zon III");  // Text3 before Text4 and Text2
-    EXPECT_EQ(codec.read(head), "");
-    EXPECT_EQ(codec.read(head), "Malmö");
+    EXPECT_EQ(ReadCodedString(head), "BBR 29");
+    EXPECT_EQ(ReadCodedString(head), "zon III");  // Text3 before Text4 and Text2
+    EXPECT_EQ(ReadCodedString(head), "");
+    EXPECT_EQ(ReadCodedString(head), "Malmö");
     EXPECT_EQ(head.i32(), 70000);
     EXPECT_EQ(head.i16(), 4);  // Number4 before Number2
 
     FileLink_Class back;
     BinaryReader r(b);
-    EXPECT_EQ(back.LoadFile(r, codec), 3);
+    EXPECT_EQ(back.LoadFile(r), 3);
     EXPECT_EQ(back, sample());
     EXPECT_TRUE(r.atEnd());
 }
 
 TEST(FileLink, AForeignRecordAndAShortOne) {
-    SimpleCodedStrings codec;
     Bytes foreign{0x01, 0x02, 0x03, 0x04};
     BinaryReader r(foreign);
     FileLink_Class rec = sample();
-    EXPECT_EQ(rec.LoadFile(r, codec), -1);
+    EXPECT_EQ(rec.LoadFile(r), -1);
     EXPECT_EQ(r.position(), 2u);
     EXPECT_EQ(rec, sample());
 
     BinaryWriter w;
-    sample().StoreFile(w, 3, codec);
+    sample().StoreFile(w, 3);
     Bytes cut = w.take();
     cut.resize(cut.size() - 3);
     BinaryReader c(cut);
     FileLink_Class other;
-    EXPECT_THROW(other.LoadFile(c, codec), FormatError);
+    EXPECT_THROW(other.LoadFile(c), FormatError);
     EXPECT_EQ(other, FileLink_Class{});
 }
 
 TEST(FileId, VersionDecidesWhatIsRead) {
-    SimpleCodedStrings codec;
     FileId id;
     id.Version = 20030;
     id.Number1 = 7;
@@ -106,12 +86,12 @@ TEST(FileId, VersionDecidesWhatIsRead) {
     id.Text3 = "c";
     BinaryWriter w;
     auto now = std::chrono::system_clock::now();
-    id.Save(w, codec, now);
+    id.Save(w, now);
     EXPECT_EQ(id.SavedAt, FileId::DateValue(now));
     Bytes b = w.take();
     FileId back;
     BinaryReader r(b);
-    back.load(r, codec);
+    back.load(r);
     EXPECT_EQ(back.Version, 20030);
     EXPECT_EQ(back.Number1, 7);
     EXPECT_EQ(back.Date1, 45000.5);
@@ -121,7 +101,7 @@ TEST(FileId, VersionDecidesWhatIsRead) {
     Bytes old{0x35, 0x4E, 0x07, 0x00};  // 20021, then other bytes
     BinaryReader o(old);
     FileId older;
-    older.load(o, codec);
+    older.load(o);
     EXPECT_EQ(older.Version, 20021);
     EXPECT_EQ(o.position(), 2u);
     EXPECT_EQ(older.Number1, 0);
