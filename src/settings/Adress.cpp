@@ -132,8 +132,10 @@ int AdressSpec::filing(IniFile& file, int direction, const std::string& key) {
     std::string label = "AdressSpecClass:";
     int status = file.field(label, direction, "String", key);
     if (status == 1) {
-        status = file.field(Dir, direction, "String", "Dir");
-        if (direction == 2) Dir = Slashed(Dir);
+        // Written with '/', read with either separator.
+        std::string dir = Slashed(Dir);
+        status = file.field(dir, direction, "String", "Dir");
+        if (direction == 2) Dir = Slashed(dir);
     }
     if (status == 1) status = file.field(FileName, direction, "String", "FileName");
     if (status == 1) status = file.field(InfoFileName, direction, "String", "InfoFileName");
@@ -146,8 +148,9 @@ void AdressSpec::FromTo_Reg(Registry& registry, std::string_view direction, cons
     // under "_Filename": values already stored depend on this pairing.
     TransferString(registry, direction, FileName, prefix + "_InfoFilename");
     TransferString(registry, direction, InfoFileName, prefix + "_Filename");
-    TransferString(registry, direction, Dir, prefix + "_Dir");
-    if (direction == "Read") Dir = Slashed(Dir);
+    std::string dir = Slashed(Dir);
+    TransferString(registry, direction, dir, prefix + "_Dir");
+    if (direction == "Read") Dir = Slashed(dir);
     std::int32_t update = Update;
     TransferLong(registry, direction, update, prefix + "_Update");
     if (update >= std::numeric_limits<std::int16_t>::min() && update <= std::numeric_limits<std::int16_t>::max())
