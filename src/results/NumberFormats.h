@@ -1,0 +1,58 @@
+#pragma once
+// The number texts of result windows, tables, printouts and exports, and the
+// small numeric helpers they rest on (significant digits, fractional part,
+// coordinates rounded to a step, numbers with a unit prefix, folder and
+// extension of a file name). Each call depends only on its arguments; the
+// system's decimal sign is passed in.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kd7 {
+
+// A table cell: `decimals` above 0 fixed decimals, 0 a whole number, below 0
+// that many significant digits; `scale` a power of ten the value is divided
+// by; `significant` other than 40 cuts the mantissa to that many digits.
+// Works on a 32-bit mantissa, so about seven digits of the value survive.
+std::string FormatDecimals(int decimals, double value, int scale = 0, int significant = 40, char decimalSign = '.');
+
+// Short printed and exported summaries: digits 0..3.
+std::string FormatPrintNumber(double value, int digits, char decimalSign = '.');
+std::string FormatExcelNumber(double value, int digits, char decimalSign = '.');
+
+// Printed reports. With `significant` the caller's value is rounded to that
+// many significant digits and keeps the rounded value.
+std::string FormatByType(float& value, std::int16_t decimals, std::optional<std::int16_t> significant = {},
+                         char decimalSign = '.');
+std::string FormatByType(std::int16_t value);
+std::string FormatByType(std::int32_t value);
+
+// 0, 1 and 2 are language texts 369, 370, 371; any other value "0.00".
+std::string ExportNumberText(double value, const std::function<std::string(int)>& languageText,
+                             char decimalSign = '.');
+
+// The whole number nearest log10(value) + 0.5 in "0.0000"; value must be
+// above 0 (else KD7Error).
+std::string Format4(double value, char decimalSign = '.');
+
+// value rounded to n significant digits, halves up (-12.5 to 2 digits is -12).
+double RoundValue(double value, int significant);
+// value cut to `digits` significant digits (toward minus infinity), unless
+// the cut value's text would be longer than the value's own.
+double GraphResultValue(double value, int digits);
+float GraphResultValue(float value, int digits);
+// value minus its whole part toward zero; 0 above 62000 in magnitude.
+float FractionPart(double value);
+// value rounded to the step: the steps 1, 0.1 ... 0.00001 by their decimals,
+// 0 to tenths, any other step to its nearest multiple (halves away from zero).
+float FormatCoordinate(float value, float step);
+// "2.5k" 2500, "4m" 0.004 (T G M k m y n p); the rest is read as a leading number.
+float ValueOfPrefixedText(std::string_view text);
+// Text before the last path separator ("\" or "/"); "" when none.
+std::string FolderOfPath(std::string_view path);
+// Text before the last "."; the whole name when none.
+std::string NameWithoutExtension(std::string_view name);
+
+}  // namespace kd7
