@@ -135,7 +135,7 @@ ProgramSettings::ProgramSettings(SettingsEnvironment env) : env_(std::move(env))
     language_->Initialize(LocaleLanguage);
     adress_ = std::make_unique<kd7::Adress>();
     adress_->SetParent(this);
-    adress_->reset(ProgramDir);
+    resetAdress(ProgramDir);
 
     ResPer_m2 = 1;
     ResDecimals = 0;
@@ -156,6 +156,13 @@ ProgramSettings::ProgramSettings(SettingsEnvironment env) : env_(std::move(env))
     setDefaultStandardPrints();
     setDefaultFavourites();
     CheckVersionStatus = 1;
+}
+
+void ProgramSettings::resetAdress(std::string_view dir) {
+    adress_->reset(dir);
+    // The settings live in the user's own folder, not under the program: the
+    // "Ini" entry (stored as the registry's "Ini_Dir") names that folder.
+    adress_->Ini()->Dir = IniDir.empty() ? PathToStored(env_.currentDir) : IniDir;
 }
 
 void ProgramSettings::setDefaultStandardPrints() {
@@ -190,7 +197,7 @@ void ProgramSettings::NewSets(std::string_view dir) {
     language_->SetOwner(this);
 
     adress_->SetParent(this);
-    adress_->reset(dir);
+    resetAdress(dir);
     prints_->SetParent(this);
     prints_->Initialize();
     gs_->InitializeI();

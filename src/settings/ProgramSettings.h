@@ -250,6 +250,7 @@ private:
         if (i < -1 || i > 12) throw RangeError("Subscript out of range");
         return static_cast<std::size_t>(i + 1);
     }
+    void resetAdress(std::string_view dir);
     void setDefaultFavourites();
     void setDefaultStandardPrints();
     std::string today() const;

@@ -123,7 +123,7 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
                 }
             }
             FirstDate = firstDate;
-            adress_->reset(ProgramDir);
+            resetAdress(ProgramDir);
             std::string iniDir2007 = IniDir;
             TransferString(reg, "Save", iniDir2007, "Ini_Dir2007");
             TransferLong(reg, "Save", iniForce, "Ini_Dir_Force2007");
