@@ -30,19 +30,19 @@ void markMissing(ProgramSettings& s) { s.ui().message(s.Language().Strings(1741)
 // break points n, then the rows 0 to n + 1.
 void readSchedules(ProgramSettings& s, BinaryReader& in, const TextFieldMessages& m) {
     std::int16_t count = in.i16();
-    if (count < 0 || count > ShemaGrupp::kSlots) throw FormatError("Wrong number of schedules");
+    if (count < 0 || count > 100) throw FormatError("Wrong number of schedules");
     s.GS().G_Antal = count;
     for (int k = 1; k <= count; ++k) {
         auto sh = std::make_shared<Shema>();
         sh->Namn = ReadCodedString(in, m);
         std::int16_t n = in.i16();
-        if (n < -1 || n + 1 > Shema::kLastRow) throw FormatError("Wrong number of break points");
+        if (n < -1 || n > Shema::MaxNtal) throw FormatError("Wrong number of break points");
         sh->Ntal = n;
         for (int p = 0; p <= n + 1; ++p) {
             sh->Mat(p, 0) = in.f32();
             sh->Mat(p, 1) = in.f32();
         }
-        s.GS().SetGShema(k, sh);
+        s.GS().GShema(k, sh);
     }
 }
 
@@ -171,12 +171,10 @@ std::string TextForm(ProgramSettings& s, const MainWindowPlace& w) {
     line(num(p.mm_scale, s));
     line(num(s.GS().G_Antal, s));
     for (int k = 1; k <= s.GS().G_Antal; ++k) {
-        auto sh = s.GS().GShema(k);
-        Shema empty;
-        const Shema& g = sh ? *sh : empty;
+        const Shema& g = s.GS().GShema(k);
         line(g.Namn);
         line(num(g.Ntal, s));
-        for (int q = 0; q <= g.Ntal + 1 && q <= Shema::kLastRow; ++q) {
+        for (int q = 0; q <= g.Ntal + 1 && q <= Shema::MaxNtal + 1; ++q) {
             line(num(g.Mat(q, 0), s));
             line(num(g.Mat(q, 1), s));
         }

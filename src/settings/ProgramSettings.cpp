@@ -337,8 +337,7 @@ void ProgramSettings::NewSets(std::string_view dir) {
 
     gs_->Initialize();
     for (int k = 1; k <= 2; ++k) {
-        if (!gs_->GShema(k)) gs_->SetGShema(k, std::make_shared<Shema>());
-        gs_->GShema(k)->Namn.clear();
+        gs_->GShema(k).Namn.clear();
     }
 
     countFormMax_.fill(0);

@@ -8,8 +8,6 @@
 #include "platform/Errors.h"
 #include "settings/Adress.h"
 #include "settings/BenämningarClass.h"
-#include "settings/ClimatInfoClass.h"
-#include "settings/ClimateLibClass.h"
 #include "settings/CopySizeClass.h"
 #include "settings/IniField.h"
 #include "settings/LagerMaterialTyp.h"
@@ -17,7 +15,9 @@
 #include "settings/PrinterProp.h"
 #include "settings/Register.h"
 #include "settings/SettingsEnvironment.h"
-#include "settings/ShemaGrupp.h"
+#include "climate/ClimatInfoClass.h"
+#include "climate/ClimateLibClass.h"
+#include "model/ShemaGrupp.h"
 #include "settings/UvalBaseType.h"
 
 #include <array>

@@ -48,7 +48,7 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     F(AnserLogical, "Integer", "AnserLogical");
     if (s == 1) {
         std::string lgs = "LGS";
-        s = gs_->filing(f, d, lgs);
+        s = gs_->filing(f.file(), static_cast<std::int16_t>(d), lgs, f.context());
     }
     F(PrimEnergySort, "Integer", "PrimEnergySort");
     F(DontUseReg, "Integer", "DontUseReg");

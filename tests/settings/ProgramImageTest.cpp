@@ -137,9 +137,8 @@ TEST_F(ProgramImageTest, ReadsTheCurrentBinaryImage) {
     EXPECT_EQ(s->Partdesk(1), 5);
     EXPECT_EQ(s->LagerMaterial(12).MaterialNr, 112);
     EXPECT_EQ(s->GS().G_Antal, 1);
-    ASSERT_TRUE(s->GS().GShema(1));
-    EXPECT_EQ(s->GS().GShema(1)->Namn, "Kontor");
-    EXPECT_EQ(s->GS().GShema(1)->Mat(1, 0), 480.f);
+        EXPECT_EQ(s->GS().GShema(1).Namn, "Kontor");
+    EXPECT_EQ(s->GS().GShema(1).Mat(1, 0), 480.f);
     EXPECT_EQ(s->Batch_file_1, "b.kd7");
     EXPECT_EQ(s->Count_Form_Max(20), 220);
     EXPECT_EQ(s->UvalBase().golvyta, 100.f);
@@ -276,7 +275,7 @@ TEST_F(ProgramImageTest, OlderImagesAroundVersion9900) {
         ProgramImage::Get_ProgramImage_OLD(*t, in, 9901);
         EXPECT_TRUE(in.atEnd());
         EXPECT_EQ(t->Adress().Climate()->Update, 2);
-        EXPECT_EQ(t->GS().GShema(1)->Namn, "Kontor");
+        EXPECT_EQ(t->GS().GShema(1).Namn, "Kontor");
         EXPECT_EQ(t->UvalBase().rf, 0.2f);
         EXPECT_EQ(t->EkonomiFärg, 2);
     }

@@ -27,8 +27,8 @@ struct SettingsFileTest : ::testing::Test {
         p.Name = "Konsult Åsa";
         p.AnserString = "a1";
         p.AnserLogical = 1;
-        p.GS().GShema(1)->Namn = "Dag";
-        p.GS().GShema(2)->Mat(1, 1) = 0.25f;
+        p.GS().GShema(1).Namn = "Dag";
+        p.GS().GShema(2).Mat(1, 1) = 0.25f;
         p.PrimEnergySort = 1;
         p.SKALA = 3;
         p.Adress().Climate()->Dir = "/klimat/filer";
@@ -123,8 +123,8 @@ TEST_F(SettingsFileTest, GoldenRoundTripOfTheWholeFile) {
 
     EXPECT_EQ(again->Name, "Konsult Åsa");
     EXPECT_EQ(again->ProgramVersion, 201705);
-    EXPECT_EQ(again->GS().GShema(1)->Namn, "Dag");
-    EXPECT_FLOAT_EQ(again->GS().GShema(2)->Mat(1, 1), 0.25f);
+    EXPECT_EQ(again->GS().GShema(1).Namn, "Dag");
+    EXPECT_FLOAT_EQ(again->GS().GShema(2).Mat(1, 1), 0.25f);
     EXPECT_EQ(again->Adress().Climate()->Dir, "/klimat/filer");
     EXPECT_EQ(again->Adress().AverageYear()->FileName, "Medel.KDI");
     EXPECT_EQ(again->ProjectFileMemoryNrMax(), 7);

@@ -50,7 +50,7 @@ TEST_F(ProgramSettingsTest, FreshObjectHasTheDefaults) {
     EXPECT_FLOAT_EQ(s->UvalBase().golvyta, 234);
     EXPECT_EQ(s->prints().FontName, "Arial");
     EXPECT_EQ(s->GS().G_Antal, 2);
-    EXPECT_EQ(s->GS().GShema(1)->Namn, "");
+    EXPECT_EQ(s->GS().GShema(1).Namn, "");
     EXPECT_EQ(s->Adress().Ini()->FileName, "KD7.INI");
 }
 

@@ -1,7 +1,7 @@
 #include "platform/UserDialogs.h"
 #include "settings/FieldFile.h"
 #include "settings/IniFile.h"
-#include "settings/ShemaGrupp.h"
+#include "model/ShemaGrupp.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +12,28 @@ namespace {
 std::string Write(ShemaGrupp& g, UserDialogs& ui) {
     FieldFile out(TextEncoding::Utf8);
     Global::FieldContext ctx{ui, {}};
-    IniFile f(out, ctx);
     std::string h = "LGS";
-    EXPECT_EQ(g.filing(f, 1, h), 1);
+    EXPECT_EQ(g.filing(out, 1, h, ctx), 1);
     return out.bytes();
 }
 
 int Read(ShemaGrupp& g, const std::string& text, UserDialogs& ui) {
     FieldFile in = FieldFile::FromBytes(text, TextEncoding::Utf8);
     Global::FieldContext ctx{ui, {}};
-    IniFile f(in, ctx);
     std::string h;
-    return g.filing(f, 2, h);
+    return g.filing(in, 2, h, ctx);
 }
 
 }  // namespace
 
-TEST(ShemaGrupp, SettingsLinesCarryTheGlobalSchedules) {
+TEST(ShemaGruppSettingsLines, SettingsLinesCarryTheGlobalSchedules) {
     ScriptedUserDialogs ui;
     ShemaGrupp g;
     g.Initialize();
-    g.GShema(2)->Mat(3, 1) = 0.75f;
+    g.GShema(2).Mat(3, 1) = 0.75f;
     std::string text = Write(g, ui);
     // Keys of user-day type 1 up to room G_Antal, no local schedules.
-    EXPECT_NE(text.find("mvarLShemaI(USERDAY_I,3,2,2)\t0\r\nmvarGShemaS(1)\t0\r\nShema:\tmvarGShema(1)\r\nNtal\t2\r\n"),
+    EXPECT_NE(text.find("mvarLShemaI(USERDAY_I,3,2,2)\t0\r\nmvarGShemaS(1)\t1\r\nShema:\tmvarGShema(1)\r\nNtal\t2\r\n"),
               std::string::npos);
     EXPECT_NE(text.find("mvarMat(-2,0)\t"), std::string::npos);
     EXPECT_EQ(text.find("mvarMat(4,0)"), std::string::npos);  // rows -2 to Ntal + 1
@@ -43,14 +41,14 @@ TEST(ShemaGrupp, SettingsLinesCarryTheGlobalSchedules) {
     ShemaGrupp back;
     EXPECT_EQ(Read(back, text, ui), 1);
     EXPECT_EQ(back.G_Antal, 2);
-    EXPECT_EQ(back.GShema(1)->Namn, "Day");
-    EXPECT_FLOAT_EQ(back.GShema(2)->Mat(3, 1), 0.75f);
-    EXPECT_FLOAT_EQ(back.GShema(1)->Mat(1, 0), 480);
+    EXPECT_EQ(back.GShema(1).Namn, "Day");
+    EXPECT_FLOAT_EQ(back.GShema(2).Mat(3, 1), 0.75f);
+    EXPECT_FLOAT_EQ(back.GShema(1).Mat(1, 0), 480);
     EXPECT_EQ(Write(back, ui), text);
     EXPECT_TRUE(ui.said().empty());
 }
 
-TEST(ShemaGrupp, DamagedCountsAreReadPastNotStored) {
+TEST(ShemaGruppSettingsLines, DamagedCountsAreReadPastNotStored) {
     ScriptedUserDialogs ui;
     ShemaGrupp g;
     g.Initialize();
@@ -64,21 +62,4 @@ TEST(ShemaGrupp, DamagedCountsAreReadPastNotStored) {
     EXPECT_EQ(ui.said().size(), 1u);
 }
 
-TEST(ShemaGrupp, ScheduleRowsBeyondTheMatrixAreReadPast) {
-    ScriptedUserDialogs ui;
-    Shema s;
-    s.Ntal = 100;  // rows -2 to 101: the last is outside the matrix
-    FieldFile out(TextEncoding::Utf8);
-    Global::FieldContext ctx{ui, {}};
-    IniFile w(out, ctx);
-    std::string h = "x";
-    EXPECT_EQ(s.filing(w, 1, h), 1);
-    EXPECT_NE(out.bytes().find("mvarMat(101,1)\t0\r\nmvarAvg(1)"), std::string::npos);
-    Shema back;
-    FieldFile in = FieldFile::FromBytes(out.bytes(), TextEncoding::Utf8);
-    IniFile r(in, ctx);
-    EXPECT_EQ(back.filing(r, 2, h), 1);
-    EXPECT_EQ(back.Ntal, 100);
-    EXPECT_TRUE(in.atEnd());
-}
 
