@@ -5,12 +5,15 @@
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
+#include "climate/BuiltInClimates.h"
+#include "climate/LoadClimateBySite.h"
 #include "settings/Language.h"
 #include "simulation/KD7module.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,7 @@ void usage(std::FILE* out) {
 }
 
 int status(kd7::UserDialogs& ui) {
-    bool ok = kd7::Guarded(ui, "Error in kd7calc,status: ", [] {
+    bool ok = kd7::Guarded(ui, "Error in kd7calc,status: ", [&ui] {
         std::printf("KD7 %s\n", KD7_VERSION);
         std::printf("Program data folder : %s\n", kd7::ProgramDataFolder().string().c_str());
         std::printf("Configuration folder: %s\n", kd7::UserConfigFolder().string().c_str());
@@ -42,6 +45,26 @@ int status(kd7::UserDialogs& ui) {
             std::string file = name;
             const bool ok = lang.SetLanguage(file, kd7::ProgramDataFolder() / "language") == 2;
             std::printf("Language file       : %s %s\n", name, ok ? "loaded" : "not loaded");
+        }
+        // The built-in sites: yearly mean temperature and heating degree-hours
+        // below 17 °C, from the hours of each half-degree class.
+        std::printf("\nBuilt-in climate      mean [°C]  degree-hours below 17 °C [°Ch]\n");
+        for (int site = 0; site <= 5; ++site) {
+            auto k = std::make_unique<kd7::ClimateTables>();
+            kd7::ClimateLoadContext ctx(ui);
+            ctx.climateDir = kd7::ProgramDataFolder() / "climate";
+            k->Kl_SiteNr = site;
+            if (!kd7::LoadClimateBySite(*k, ctx, site)) continue;
+            double hours = 0, sum = 0, degreeHours = 0;
+            for (int part = 1; part <= 2; ++part)
+                for (int t = -100; t <= 100; ++t) {
+                    const double h = k->Kl_ClassHours(part, 1, t), temp = t / 2.0;
+                    hours += h;
+                    sum += h * temp;
+                    if (temp < 17) degreeHours += h * (17 - temp);
+                }
+            std::printf("  %-20s %8.1f  %12.0f\n", kd7::BuiltInNormals(site).fileName, hours > 0 ? sum / hours : 0.0,
+                        degreeHours);
         }
         kd7::KD7module project;
         (void)project;
