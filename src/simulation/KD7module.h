@@ -7,13 +7,14 @@
 //
 // Each subsystem adds the state it owns here, named and typed as that
 // subsystem defines it.
+#include "climate/ClimateTables.h"
 #include "climate/ShadingFactor.h"
-
 #include "files/TypedValueIO.h"
 
 namespace kd7 {
 
-class KD7module {
+// The climate tables and `MyClimate` are the climate loaders' members.
+class KD7module : public ClimateTables {
 public:
     KD7module() = default;
 
