@@ -84,9 +84,8 @@ float SolarRadiation::SolarAtTemp(int d, int kind, float t) {
         } else {
             const double v = x < lo ? c(-3) : x > hi ? c(-1) : polynomial();
             result = CSng(v * kCurveToWatts);
+            if (!climate_.SOLBELASTNING) result = 0;
         }
-        // No solar load means no radiation, whichever curve branch is used.
-        if (!climate_.SOLBELASTNING) result = 0;
         return result;
     } catch (const std::exception& e) {
         std::string msg = "Error " + std::to_string(ErrorNumber(e)) + ": " + e.what() + "\n" + text(1743) + "\n" +
@@ -182,8 +181,11 @@ float SolarRadiation::sol2Body(int a, int d, float t, float& result) {
         hDir = InterpolateTwoPoint(t, horizon_.ShadingFactors(1, d, 2), horizon_.ShadingFactors(1, d, 1));
     }
 
-    const double Ib = SolarAtTemp(d, 1, t);
-    const double Id = SolarAtTemp(d, 2, t);
+    // With the solar load switched off the building gets no sun, whichever
+    // curve branch the radiation comes from.
+    double Ib = SolarAtTemp(d, 1, t);
+    double Id = SolarAtTemp(d, 2, t);
+    if (!climate_.SOLBELASTNING) Ib = Id = 0;
     const double reflected = (Id + Ib) * building_.Kv_MarkReflektion;
     float diffuse = CSng((Id * fDiff + reflected) * hDiff);
     float direct = CSng(Ib * fDir * hDir);

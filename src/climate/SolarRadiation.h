@@ -82,8 +82,9 @@ public:
                    LanguageText languageText = {});
 
     // Unshaded radiation on direction d (0..4), kind 1..2, at outdoor
-    // temperature t: W/m2, mean over the day part. Nothing when the solar
-    // load is switched off. An error is reported and gives 0.
+    // temperature t: W/m2, mean over the day part. With the solar load
+    // switched off the plain curves give nothing (curves with a moving
+    // factor still give the radiation). An error is reported and gives 0.
     float SolarAtTemp(int d, int kind, float t);
 
     // Linear between the winter (at the winter break temperature) and the
@@ -99,7 +100,8 @@ public:
     bool Sol2a();
     // Solar gain in W through the windows of direction d that loads day
     // part a, at outdoor temperature t; stores the shaded direct and
-    // diffuse radiation at class round(2 t). An error is reported; Abort
+    // diffuse radiation at class round(2 t). All three are 0 while the
+    // solar load is switched off. An error is reported; Abort
     // stops the solar set-up (Cancelled), any other answer gives the value
     // computed so far.
     float Sol2(int a, int d, float t);

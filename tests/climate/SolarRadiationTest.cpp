@@ -182,8 +182,9 @@ TEST_F(SolarRadiationTest, CurveBreaksShiftAndMovingFactor) {
     EXPECT_NEAR(s.SolarAtTemp(1, 1, 40), 1400 * 0.086 * (1 - 1600 * 0.5 / 1000), 1e-3);
 }
 
-// The solar load switched off gives no radiation and no gains, also with a
-// moving factor in use.
+// The solar load switched off gives no radiation on the building and no
+// gains, also with a moving factor in use, where the curve itself still
+// gives the radiation for its other readers.
 TEST_F(SolarRadiationTest, NoGainsWithTheSolarLoadOff) {
     climate.SOLBELASTNING = false;
     for (int row : {0, 3}) {
@@ -191,12 +192,16 @@ TEST_F(SolarRadiationTest, NoGainsWithTheSolarLoadOff) {
         run.Pl_SolarMoveRow = static_cast<std::int16_t>(row);
         gains.fill(7);
         auto s = solar();
-        EXPECT_FLOAT_EQ(s.SolarAtTemp(1, 1, 10), 0) << row;
+        if (row == 0)
+            EXPECT_FLOAT_EQ(s.SolarAtTemp(1, 1, 10), 0);
+        else
+            EXPECT_NEAR(s.SolarAtTemp(1, 1, 10), 1800 * 0.086 * 0.95, 1e-3);
         ASSERT_TRUE(s.Sol4(gains));
         for (int i = -100; i <= 100; ++i) {
             ASSERT_FLOAT_EQ(gains(0, i), 0) << row << " " << i;
             ASSERT_FLOAT_EQ(gains(1, i), 0) << row << " " << i;
             ASSERT_FLOAT_EQ(tables.Kv_SolarFacade(5, 1, 1, i), 0) << row << " " << i;
+            ASSERT_FLOAT_EQ(tables.Kv_SolarFacade(5, 2, 2, i), 0) << row << " " << i;
         }
     }
 }
