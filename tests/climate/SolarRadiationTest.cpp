@@ -1,5 +1,10 @@
 #include "climate/SolarRadiation.h"
 
+#include "climate/BuiltInClimates.h"
+#include "climate/SolLastSetup.h"
+#include "simulation/KD7module.h"
+#include "simulation/SolLastData.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
@@ -400,6 +405,42 @@ TEST_F(SolarRadiationTest, SolarTablesFile) {
     EXPECT_EQ(bytes[4720], 0xAB);
     EXPECT_EQ(bytes[4999], 0xAB);
     EXPECT_EQ(bytes[4718], 2222 & 0xFF);
+}
+
+// The project's own climate and solar tables: a built-in site, the standard
+// solar-load table at its latitude and the solar set-up of one user-day type.
+TEST(SolarSetUpOfAProject, BuiltInClimate) {
+    KD7module project;
+    static_cast<ClimateTables&>(project) = MakeBuiltInClimate(0);
+    project.SOLBELASTNING = true;
+    project.MyClimate.Latitude = 55.6f;
+    SolLastData::FillTable(project.Kl_SolarLoadTable, project.Kv_SolarMoveFactor);
+    SolLastInput site;
+    site.Latitude = project.MyClimate.Latitude;
+    site.Lv_MaxStoreEffekt = 800000;
+    SolLastSetup(project, site);
+
+    SolarBuildingInput building;
+    building.Bv_Totalyta = 120;
+    for (int j = 0; j <= 3; ++j) {
+        building.Bv_Window(j, 0) = 6;
+        building.Bv_Window(j, 1) = 0.5f;
+        building.Bv_Window(j, 3) = 75;
+    }
+    SolarRunInput run;
+    run.WinterLimit = 6;
+    run.SummerLimit = 14;
+    ScriptedUserDialogs ui;
+    SolarGainRows gains = NewSolarGainRows();
+    SolarRadiation solar(project, project, building, run, project.BuildingHorizon, ui);
+    ASSERT_TRUE(solar.Sol4(gains));
+    EXPECT_TRUE(ui.said().empty());
+    double total = 0;
+    for (int i = -100; i <= 100; ++i) {
+        ASSERT_NEAR(gains(0, i), project.Kv_SolarFacade(5, 0, 1, i) / 120.0, 1e-4) << i;
+        total += project.Kv_SolarFacade(5, 1, 1, i);
+    }
+    EXPECT_GT(total, 0);
 }
 
 }  // namespace
