@@ -109,6 +109,10 @@ bool ScriptedUserDialogs::saidContaining(std::string_view part) const {
     return false;
 }
 
+void ScriptedUserDialogs::setBusyPointer(bool busy) {
+    said_.push_back({"pointer", busy ? "busy" : "default", ""});
+}
+
 void ScriptedUserDialogs::showMessage(std::string_view text, std::string_view title, MessageIcon) {
     said_.push_back({"message", std::string(text), std::string(title)});
 }

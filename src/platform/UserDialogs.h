@@ -67,7 +67,13 @@ public:
         return ask(text, title, Buttons::YesNo, defaultYes ? AnswerYes : AnswerNo) == AnswerYes;
     }
 
+    // The main window's mouse pointer: the hourglass while a short
+    // calculation started from a dialog runs (true), the default after it.
+    void busyPointer(bool busy) { setBusyPointer(busy); }
+
 protected:
+    // Nothing to show where there is no pointer (the terminal).
+    virtual void setBusyPointer(bool /*busy*/) {}
     virtual void showMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
     virtual int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
                         MessageIcon icon) = 0;
@@ -96,7 +102,7 @@ private:
 class ScriptedUserDialogs final : public UserDialogs {
 public:
     struct Said {
-        std::string kind;  // "message", "ask", "choose", "input", "progress", "file"
+        std::string kind;  // "message", "ask", "choose", "input", "progress", "file", "pointer"
         std::string text;
         std::string title;
     };
@@ -121,6 +127,8 @@ public:
                                          std::string_view defaultText) override;
     std::unique_ptr<Progress> progress(std::string_view title) override;
     std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override;
+    // Recorded as "pointer" with the text "busy" or "default".
+    void setBusyPointer(bool busy) override;
 
     std::vector<double> progressValues;  // done/total of every progress step
 

@@ -17,13 +17,17 @@
 #include <array>
 
 #include "climate/ClimateTables.h"
+#include "climate/ShadingFactor.h"
+#include "climate/SolarTables.h"
+#include "files/TypedValueIO.h"
 
 #include "model/KD7ArchFile.h"
 
 namespace kd7 {
 
-// The climate tables and `MyClimate` are the climate loaders' members.
-class KD7module : public ClimateTables {
+// The climate tables and `MyClimate` are the climate loaders' members; the
+// solar tables those of the solar-load distribution and the solar step.
+class KD7module : public ClimateTables, public SolarTables {
 public:
     KD7module() = default;
 

@@ -129,4 +129,14 @@ std::optional<std::filesystem::path> QtUserDialogs::chooseFile(const FileChoice&
     return std::filesystem::path(name.toStdString());
 }
 
+void QtUserDialogs::setBusyPointer(bool busy) {
+    // Only our own override is undone, once.
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 }  // namespace kd7

@@ -20,12 +20,15 @@ public:
                                          std::string_view defaultText) override;
     std::unique_ptr<Progress> progress(std::string_view title) override;
     std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override;
+    // The hourglass as the application's override cursor while busy.
+    void setBusyPointer(bool busy) override;
 
     // "Text (*.a)|*.a|All (*.*)|*.*" -> "Text (*.a);;All (*.*)".
     static std::string QtFilter(std::string_view filter);
 
 private:
     QWidget* parent_;
+    bool busy_ = false;
 };
 
 }  // namespace kd7

@@ -1,0 +1,138 @@
+#pragma once
+// Solar radiation on the roof and the facades and the solar gains through
+// the windows, per day part and outdoor-temperature class, from the loaded
+// climate's radiation curves. The solar set-up of the calculation (`Sol4`)
+// runs once per user-day type; `SolarAtTemp` is read on its own by the
+// solar-radiation view, the adjoining building parts, the design power, the
+// indoor-temperature set-up and the solar collectors, which also use
+// `InterpolateTwoPoint`.
+//
+// Directions d: 0 roof (horizontal), 1 south, 2 east, 3 west, 4 north;
+// radiation kind 1 direct, 2 diffuse; day part a 1 (the share that loads
+// the 10-hour day part) or 2 (the rest, which loads the night part); class i
+// -100..100 stands for i/2 degrees C.
+#include "climate/ClimateTables.h"
+#include "climate/OffsetGrid.h"
+#include "climate/ShadingFactor.h"
+#include "climate/SolarTables.h"
+#include "platform/UserDialogs.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace kd7 {
+
+// What the solar step reads of the building input.
+struct SolarBuildingInput {
+    // 1 no reflection, 2 as plain glass, 3 as glass with sun protection: the
+    // radiation curves of set Bl_WindowReflection - 1 are used.
+    std::int16_t Bl_WindowReflection = 2;
+    // Sun protection in use on direction d (element d - 1).
+    OffsetGrid<std::int16_t, 1> Bl_Avskuggning{{{{0, 4}}}};
+    // (3) roof-window area m2, (4) roof glass share %, (5) roof solar factor,
+    // (7) roof sun protection in use (non-zero).
+    OffsetGrid<float, 1> Bv_Roof{{{{0, 7}}}};
+    // Per direction -1..4: the outdoor temperatures at which the sun
+    // protection starts (0) and has fully changed (1), and its factors for
+    // direct and diffuse radiation at the cold (0) and the warm (1) end.
+    OffsetGrid<float, 2> Bv_ShadeOnTemp{{{{-1, 4}, {0, 1}}}};
+    OffsetGrid<float, 2> Bv_ShadeFaktorDir{{{{-1, 4}, {0, 1}}}, 1.0f};
+    OffsetGrid<float, 2> Bv_ShadeFaktorDiff{{{{-1, 4}, {0, 1}}}, 1.0f};
+    // Per facade j 0..3: (j, 0) window area m2 with frame, (j, 1) solar
+    // factor, (j, 2) U-value, (j, 3) glass share %.
+    OffsetGrid<float, 2> Bv_Window{{{{0, 4}, {0, 3}}}};
+    // Omgivning.ByggnadsVinkel: the turn of the south facade in degrees,
+    // positive towards west; brought into 0..360 by Sol2a.
+    float ByggnadsVinkel = 0;
+    float Kv_MarkReflektion = 0;  // ground reflectance
+    float Bv_Totalyta = 0;        // total floor area m2
+    // Bl_SiteOptions(1, 4) = 1: the site's outdoor temperatures are corrected
+    // by Bv_SiteOptionValues(1, 12) degrees C.
+    std::int16_t SiteTemperatureCorrectionOn = 0;
+    float SiteTemperatureCorrection = 0;
+    // A parametric study run is active (1) and its factor on the solar gains.
+    std::int16_t Pl_StudyActive = 0;
+    float Pv_StudySolarFactor = 1;
+};
+
+// What the solar step reads of the run's set-up.
+struct SolarRunInput {
+    std::int16_t Pl_SolarMoveRow = 0;  // row of Kv_SolarMoveFactor in use
+    float SolarMoveTemp = 0;           // Kv_SolarMoveTemp(0)
+    float WinterLimit = -999;          // Kv_WinterLimit(1)
+    float SummerLimit = -999;          // Kv_SummerLimit(1)
+    // The standard-year site's radiation corrections (RadCorrection(1)
+    // direct, (2) diffuse), applied when Kl_SvebyNr > 0.
+    float RadCorrectionDirect = 1;
+    float RadCorrectionDiffuse = 1;
+};
+
+class SolarRadiation {
+public:
+    using LanguageText = std::function<std::string(int)>;
+
+    // `horizon` is the building's horizon; its shading is applied when its
+    // HorizonActive is 1. Without a language lookup the English texts are
+    // used.
+    SolarRadiation(SolarTables& tables, const ClimateTables& climate, SolarBuildingInput& building,
+                   const SolarRunInput& run, const ShadingFactor& horizon, UserDialogs& ui,
+                   LanguageText languageText = {});
+
+    // Unshaded radiation on direction d (0..4), kind 1..2, at outdoor
+    // temperature t: W/m2, mean over the day part. With the solar load
+    // switched off the plain curves give nothing (curves with a moving
+    // factor still give the radiation). An error is reported and gives 0.
+    float SolarAtTemp(int d, int kind, float t);
+
+    // Linear between the winter (at the winter break temperature) and the
+    // summer value (at the summer break temperature), flat outside; the
+    // summer value when the two breaks are closer than 0.1 degrees.
+    static float InterpolateTwoPoint(float x, float yWinter, float ySummer, float winterLimit, float summerLimit);
+    float InterpolateTwoPoint(float x, float yWinter, float ySummer) const {
+        return InterpolateTwoPoint(x, yWinter, ySummer, run_.WinterLimit, run_.SummerLimit);
+    }
+
+    // Splits every facade's windows between the two compass directions it
+    // faces (Bv_WindowDirShare) and normalises the building angle.
+    bool Sol2a();
+    // Solar gain in W through the windows of direction d that loads day
+    // part a, at outdoor temperature t; stores the shaded direct and
+    // diffuse radiation at class round(2 t). All three are 0 while the
+    // solar load is switched off. An error is reported; Abort
+    // stops the solar set-up (Cancelled), any other answer gives the value
+    // computed so far.
+    float Sol2(int a, int d, float t);
+    // The solar set-up of one user-day type: every class, direction and day
+    // part, and the solar gain rows per m2 floor area into `gains` (day part
+    // index 0 day share, 1 night share). An error is reported and ends the
+    // set-up; what was written stays. False when it did not complete.
+    bool Sol4(SolarGainRows& gains);
+
+    // Writes the climate's tables with the radiation curves of the current
+    // reflection choice (4,720 bytes) for the solar-curve editor. Whatever an
+    // existing file holds after them stays. Errors go to the caller.
+    void SaveSolarTables(const std::filesystem::path& fileName) const;
+
+private:
+    std::string text(int number) const;
+    float sol2Body(int a, int d, float t, float& result);
+
+    SolarTables& tables_;
+    const ClimateTables& climate_;
+    SolarBuildingInput& building_;
+    const SolarRunInput& run_;
+    const ShadingFactor& horizon_;
+    UserDialogs& ui_;
+    LanguageText languageText_;
+};
+
+// The solar-load check boxes "Sollast" ("Solbelastning"): ticked, the solar
+// load is switched on and the solar set-up runs under the hourglass pointer;
+// cleared, it is switched off and the solar gain rows are cleared.
+void SwitchSolarLoad(bool ticked, bool& SOLBELASTNING, SolarRadiation& solar, SolarGainRows& gains,
+                     UserDialogs& ui);
+
+}  // namespace kd7

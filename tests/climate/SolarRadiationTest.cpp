@@ -1,0 +1,447 @@
+#include "climate/SolarRadiation.h"
+
+#include "climate/BuiltInClimates.h"
+#include "climate/SolLastSetup.h"
+#include "simulation/KD7module.h"
+#include "simulation/SolLastData.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "platform/Errors.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace kd7 {
+namespace {
+
+// A curve with one level all year: both breaks far out, constant c(0).
+void FlatCurve(ClimateTables& k, int set, int kind, int d, float value) {
+    k.Kv_SolarTable(set, kind, d, -4) = -60;
+    k.Kv_SolarTable(set, kind, d, -3) = value;
+    k.Kv_SolarTable(set, kind, d, -2) = 60;
+    k.Kv_SolarTable(set, kind, d, -1) = value;
+    k.Kv_SolarTable(set, kind, d, 0) = value;
+    for (int n = 1; n <= 4; ++n) k.Kv_SolarTable(set, kind, d, n) = 0;
+}
+
+class SolarRadiationTest : public ::testing::Test {
+protected:
+    SolarRadiationTest() {
+        climate.SOLBELASTNING = true;
+        // Curve set 1 (reflection as plain glass). South direct falls with
+        // the outdoor temperature: 2000 - 20 x between -30 and 30 degrees,
+        // 2600 below and 1400 above. Diffuse 1000 on every facade; east and
+        // west direct 1200, north direct nothing, roof direct 1500.
+        climate.Kv_SolarTable(1, 1, 1, -4) = -30;
+        climate.Kv_SolarTable(1, 1, 1, -3) = 2600;
+        climate.Kv_SolarTable(1, 1, 1, -2) = 30;
+        climate.Kv_SolarTable(1, 1, 1, -1) = 1400;
+        climate.Kv_SolarTable(1, 1, 1, 0) = 2000;
+        climate.Kv_SolarTable(1, 1, 1, 1) = -20;
+        FlatCurve(climate, 1, 1, 0, 1500);
+        FlatCurve(climate, 1, 1, 2, 1200);
+        FlatCurve(climate, 1, 1, 3, 1200);
+        FlatCurve(climate, 1, 1, 4, 0);
+        for (int d = 0; d <= 4; ++d) FlatCurve(climate, 1, 2, d, 1000);
+
+        // Day shares: winter 0.9 direct and 0.95 diffuse, summer 0.7 and
+        // 0.8, between the break temperatures 5 and 15 degrees.
+        for (int d = 0; d <= 5; ++d) {
+            tables.Kv_SolarDayShare(0, d, 2) = 0.9f;
+            tables.Kv_SolarDayShare(1, d, 2) = 0.95f;
+            tables.Kv_SolarDayShare(0, d, 1) = 0.7f;
+            tables.Kv_SolarDayShare(1, d, 1) = 0.8f;
+        }
+        run.WinterLimit = 5;
+        run.SummerLimit = 15;
+
+        building.Bl_WindowReflection = 2;
+        building.Kv_MarkReflektion = 0.2f;
+        building.Bv_Totalyta = 100;
+        // South facade: 10 m2 of windows, solar factor 0.6, 80 % glass.
+        window(0, 10, 0.6f, 80);
+    }
+    void window(int j, float area, float solarFactor, float glassShare) {
+        building.Bv_Window(j, 0) = area;
+        building.Bv_Window(j, 1) = solarFactor;
+        building.Bv_Window(j, 3) = glassShare;
+    }
+    SolarRadiation solar() { return SolarRadiation(tables, climate, building, run, horizon, ui); }
+
+    ClimateTables climate;
+    SolarTables tables;
+    SolarBuildingInput building;
+    SolarRunInput run;
+    ShadingFactor horizon;
+    ScriptedUserDialogs ui;
+    SolarGainRows gains = NewSolarGainRows();
+};
+
+// South facade at 10 degrees C. Direct: (2000 - 200) * 0.086 = 154.8 W/m2;
+// diffuse 1000 * 0.086 = 86 plus ground reflection (86 + 154.8) * 0.2 =
+// 48.16, 134.16 W/m2. Day shares at 10 degrees, half-way between the
+// breaks: 0.8 direct, 0.875 diffuse. Glazing 10 * 0.6 * 0.8 = 4.8 m2.
+// Day part: (0.8 * 154.8 + 0.875 * 134.16) * 4.8 = 1157.904 W;
+// night part: (0.2 * 154.8 + 0.125 * 134.16) * 4.8 = 229.104 W.
+TEST_F(SolarRadiationTest, SouthFacadeMatchesAHandCalculation) {
+    auto s = solar();
+    ASSERT_TRUE(s.Sol4(gains));
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 20), 154.8, 1e-3);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 2, 1, 20), 134.16, 1e-3);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 0, 1, 20), 1157.904, 1e-2);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 0, 2, 20), 229.104, 1e-2);
+    // Only the south facade has windows: the sums are the south values and
+    // the gain per m2 of the 100 m2 floor follows.
+    EXPECT_NEAR(tables.Kv_SolarFacade(5, 0, 1, 20), 1157.904, 1e-2);
+    EXPECT_NEAR(gains(0, 20), 11.57904, 1e-4);
+    EXPECT_NEAR(gains(1, 20), 2.29104, 1e-4);
+    // Below the low break the level holds: 2600 * 0.086 = 223.6 W/m2.
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, -80), 223.6, 1e-3);
+    // Radiation sums over the directions: direct 1500, 1200, 1200 and 0 on
+    // the others at 10 degrees: (1500 + 1800 + 1200 + 1200) * 0.086.
+    EXPECT_NEAR(tables.Kv_SolarFacade(5, 1, 1, 20), 5700 * 0.086, 1e-2);
+    EXPECT_TRUE(ui.said().empty());
+}
+
+// Turned 45 degrees towards west or towards east, the south facade's
+// windows face half south and half west, or half south and half east; with
+// the same curves on east and west the two gains are the same.
+TEST_F(SolarRadiationTest, EastAndWestAreSymmetric) {
+    building.ByggnadsVinkel = 45;
+    auto s = solar();
+    ASSERT_TRUE(s.Sol4(gains));
+    const float west = tables.Kv_SolarFacade(3, 0, 1, 0);
+    const float southWest = tables.Kv_SolarFacade(1, 0, 1, 0);
+    EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(2, 0, 1, 0), 0);
+
+    building.ByggnadsVinkel = -45;
+    ASSERT_TRUE(s.Sol4(gains));
+    EXPECT_FLOAT_EQ(building.ByggnadsVinkel, 315);
+    EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(2, 0, 1, 0), west);
+    EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(1, 0, 1, 0), southWest);
+    EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(3, 0, 1, 0), 0);
+    // Half of the 4.8 m2 glazing: west at 0 degrees C, (0.9 * 103.2 +
+    // 0.95 * (86 + 37.84)) / 2 * 4.8 = 505.32 W (all winter shares).
+    EXPECT_NEAR(west, (0.9 * 103.2 + 0.95 * (86 + (86 + 103.2) * 0.2)) * 2.4, 1e-2);
+}
+
+// The north facade's curve has no direct radiation: it gets only diffuse
+// (and ground-reflected) radiation and its gain comes from that alone.
+TEST_F(SolarRadiationTest, NorthGetsDiffuseOnly) {
+    window(0, 0, 0, 0);
+    window(3, 5, 0.5f, 100);  // 2.5 m2 of glazing on the north facade
+    auto s = solar();
+    ASSERT_TRUE(s.Sol4(gains));
+    for (int i : {-40, 0, 20, 60}) {
+        EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(4, 1, 1, i), 0) << i;
+        EXPECT_NEAR(tables.Kv_SolarFacade(4, 2, 1, i), 86 * 1.2, 1e-3) << i;
+    }
+    // At 20 degrees (summer share 0.8): 0.8 * 103.2 * 2.5 = 206.4 W.
+    EXPECT_NEAR(tables.Kv_SolarFacade(4, 0, 1, 40), 206.4, 1e-3);
+    EXPECT_NEAR(tables.Kv_SolarFacade(4, 0, 2, 40), 0.2 * 103.2 * 2.5, 1e-3);
+}
+
+TEST_F(SolarRadiationTest, RoofWindows) {
+    window(0, 0, 0, 0);
+    building.Bv_Roof(3) = 4;     // m2
+    building.Bv_Roof(4) = 50;    // % glass
+    building.Bv_Roof(5) = 0.5f;  // solar factor
+    auto s = solar();
+    ASSERT_TRUE(s.Sol4(gains));
+    // At 30 degrees: direct 129, diffuse 86 + 215 * 0.2 = 129 W/m2, summer
+    // shares, glazing 4 * 50 * 0.5 / 100 = 1 m2.
+    EXPECT_NEAR(tables.Kv_SolarFacade(0, 0, 1, 60), 0.7 * 129 + 0.8 * 129, 1e-3);
+}
+
+TEST(InterpolateTwoPoint, BetweenTheBreakTemperatures) {
+    const struct {
+        float x, winter, summer;
+        float expected;
+    } cases[] = {{-10, 5, 15, 2}, {5, 5, 15, 2}, {10, 5, 15, 6}, {15, 5, 15, 10}, {16, 5, 15, 10},
+                 {-10, 10, 10.05f, 10}, {30, 10, 10.05f, 10}, {0, -999, -999, 10}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(SolarRadiation::InterpolateTwoPoint(c.x, 2, 10, c.winter, c.summer), c.expected)
+            << c.x << " " << c.winter << " " << c.summer;
+}
+
+TEST_F(SolarRadiationTest, CurveBreaksShiftAndMovingFactor) {
+    auto s = solar();
+    // Exactly at a break the polynomial holds, not the level.
+    EXPECT_NEAR(s.SolarAtTemp(1, 1, -30), 2600 * 0.086, 1e-3);
+    climate.Kv_SolarTable(1, 1, 1, -3) = 9999;
+    EXPECT_NEAR(s.SolarAtTemp(1, 1, -30), 2600 * 0.086, 1e-3);
+    EXPECT_NEAR(s.SolarAtTemp(1, 1, -30.5f), 9999 * 0.086, 1e-2);
+    // An own climate shifted by 4 degrees is read 2 degrees lower.
+    climate.Kv_ClimateShift(0) = 4;
+    EXPECT_NEAR(s.SolarAtTemp(1, 1, 12), (2000 - 200) * 0.086, 1e-3);
+    climate.Kv_ClimateShift(0) = 0;
+    // Moving factor 0.5 of row 3 around 0 degrees: at 10 degrees the curve
+    // is lowered by 100 * 0.5 / 1000, 5 %.
+    tables.Kv_SolarMoveFactor(3, 1) = 0.5f;
+    run.Pl_SolarMoveRow = 3;
+    EXPECT_NEAR(s.SolarAtTemp(1, 1, 10), 1800 * 0.086 * 0.95, 1e-3);
+    EXPECT_FLOAT_EQ(tables.Kv_SolarPolyLast(1, 1), 1800);
+    EXPECT_NEAR(s.SolarAtTemp(1, 1, 40), 1400 * 0.086 * (1 - 1600 * 0.5 / 1000), 1e-3);
+}
+
+// The solar load switched off gives no radiation on the building and no
+// gains, also with a moving factor in use, where the curve itself still
+// gives the radiation for its other readers.
+TEST_F(SolarRadiationTest, NoGainsWithTheSolarLoadOff) {
+    climate.SOLBELASTNING = false;
+    for (int row : {0, 3}) {
+        for (int d = 0; d <= 5; ++d) tables.Kv_SolarMoveFactor(3, d) = 0.5f;
+        run.Pl_SolarMoveRow = static_cast<std::int16_t>(row);
+        gains.fill(7);
+        auto s = solar();
+        if (row == 0)
+            EXPECT_FLOAT_EQ(s.SolarAtTemp(1, 1, 10), 0);
+        else
+            EXPECT_NEAR(s.SolarAtTemp(1, 1, 10), 1800 * 0.086 * 0.95, 1e-3);
+        ASSERT_TRUE(s.Sol4(gains));
+        for (int i = -100; i <= 100; ++i) {
+            ASSERT_FLOAT_EQ(gains(0, i), 0) << row << " " << i;
+            ASSERT_FLOAT_EQ(gains(1, i), 0) << row << " " << i;
+            ASSERT_FLOAT_EQ(tables.Kv_SolarFacade(5, 1, 1, i), 0) << row << " " << i;
+            ASSERT_FLOAT_EQ(tables.Kv_SolarFacade(5, 2, 2, i), 0) << row << " " << i;
+        }
+    }
+}
+
+TEST_F(SolarRadiationTest, WindowSharesByBuildingAngle) {
+    auto s = solar();
+    auto shares = [&](float angle) {
+        building.ByggnadsVinkel = angle;
+        EXPECT_TRUE(s.Sol2a());
+        return tables.Bv_WindowDirShare;
+    };
+    auto w = shares(0);
+    for (int d = 0; d <= 3; ++d)
+        for (int j = 0; j <= 3; ++j) EXPECT_FLOAT_EQ(w(d, j), d == j ? 1 : 0);
+    w = shares(45);  // south facade half south, half west; east half south
+    EXPECT_FLOAT_EQ(w(0, 0), 0.5f);
+    EXPECT_FLOAT_EQ(w(2, 0), 0.5f);
+    EXPECT_FLOAT_EQ(w(1, 1), 0.5f);
+    EXPECT_FLOAT_EQ(w(0, 1), 0.5f);
+    w = shares(90);  // south to west, west to north, north to east, east to south
+    EXPECT_FLOAT_EQ(w(2, 0), 1);
+    EXPECT_FLOAT_EQ(w(3, 2), 1);
+    EXPECT_FLOAT_EQ(w(1, 3), 1);
+    EXPECT_FLOAT_EQ(w(0, 1), 1);
+    shares(-90);
+    EXPECT_FLOAT_EQ(building.ByggnadsVinkel, 270);
+    EXPECT_FLOAT_EQ(tables.Bv_WindowDirShare(1, 0), 1);  // south facade faces east
+    shares(360);
+    EXPECT_FLOAT_EQ(building.ByggnadsVinkel, 0);
+    shares(-1e30f);  // no endless turning
+    EXPECT_GE(building.ByggnadsVinkel, 0);
+    EXPECT_LT(building.ByggnadsVinkel, 360);
+}
+
+TEST_F(SolarRadiationTest, SunProtectionBetweenItsTemperatures) {
+    building.Bl_Avskuggning(0) = 1;
+    building.Bv_ShadeOnTemp(1, 0) = 10;
+    building.Bv_ShadeOnTemp(1, 1) = 20;
+    building.Bv_ShadeFaktorDir(1, 0) = 1;
+    building.Bv_ShadeFaktorDir(1, 1) = 0.2f;
+    building.Bv_ShadeFaktorDiff(1, 0) = 1;
+    building.Bv_ShadeFaktorDiff(1, 1) = 0.6f;
+    building.Kv_MarkReflektion = 0;
+    auto s = solar();
+    s.Sol2(1, 1, 15);  // half-way: direct factor 0.6, diffuse 0.8
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 30), 1700 * 0.086 * 0.6, 1e-3);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 2, 1, 30), 86 * 0.8, 1e-3);
+    s.Sol2(1, 1, 25);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 50), 1500 * 0.086 * 0.2, 1e-3);
+    s.Sol2(1, 1, 10);  // at the start temperature: the cold factors
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 20), 1800 * 0.086, 1e-3);
+    // No interval: the factor jumps above the end temperature.
+    building.Bv_ShadeOnTemp(1, 0) = 20;
+    s.Sol2(1, 1, 20);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 40), 1600 * 0.086, 1e-3);
+    s.Sol2(1, 1, 20.5f);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 41), 1590 * 0.086 * 0.2, 1e-3);
+}
+
+TEST_F(SolarRadiationTest, HorizonShadingAndStandardYearCorrection) {
+    horizon.HorizonActive = 1;
+    horizon.ShadingFactors(1, 1, 2, 0.5f);  // direct, south, winter
+    horizon.ShadingFactors(1, 1, 1, 1.0f);  // summer
+    horizon.ShadingFactors(2, 1, 2, 0.9f);
+    horizon.ShadingFactors(2, 1, 1, 0.9f);
+    building.Kv_MarkReflektion = 0;
+    auto s = solar();
+    s.Sol2(1, 1, 10);  // direct factor 0.75 half-way between the breaks
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 20), 154.8 * 0.75, 1e-3);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 2, 1, 20), 86 * 0.9, 1e-3);
+    climate.Kl_SvebyNr = 3;
+    run.RadCorrectionDirect = 1.1f;
+    run.RadCorrectionDiffuse = 0.5f;
+    s.Sol2(1, 1, 10);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 20), 154.8 * 0.75 * 1.1, 1e-3);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 2, 1, 20), 86 * 0.9 * 0.5, 1e-3);
+}
+
+TEST_F(SolarRadiationTest, SiteCorrectionLooksUpTheFilesTemperature) {
+    building.SiteTemperatureCorrectionOn = 1;
+    building.SiteTemperatureCorrection = 3;
+    auto s = solar();
+    ASSERT_TRUE(s.Sol4(gains));
+    // Class 26 (13 degrees) is read at 10 degrees.
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 0, 1, 26), 1157.904, 1e-2);
+    // Limited to -50: the coldest classes repeat the edge value.
+    EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(1, 0, 1, -100), tables.Kv_SolarFacade(1, 0, 1, -94));
+}
+
+TEST_F(SolarRadiationTest, StudyFactorScalesOnlyTheGains) {
+    building.Pl_StudyActive = 1;
+    building.Pv_StudySolarFactor = 0;
+    auto s = solar();
+    ASSERT_TRUE(s.Sol4(gains));
+    EXPECT_FLOAT_EQ(gains(0, 20), 0);
+    EXPECT_FLOAT_EQ(gains(1, 20), 0);
+    EXPECT_NEAR(tables.Kv_SolarFacade(1, 0, 1, 20), 1157.904, 1e-2);
+}
+
+TEST_F(SolarRadiationTest, NoFloorAreaStopsTheSetUpWithAMessage) {
+    building.Bv_Totalyta = 0;
+    gains.fill(7);
+    auto s = solar();
+    EXPECT_FALSE(s.Sol4(gains));
+    for (int i = -100; i <= 100; ++i) ASSERT_FLOAT_EQ(gains(0, i), 7);
+    ASSERT_EQ(ui.said().size(), 2u);
+    EXPECT_EQ(ui.said()[0].kind, "pointer");
+    EXPECT_EQ(ui.said()[0].text, "default");
+    EXPECT_EQ(ui.said()[1].title, "Module:GLOBAL-Sol(4)");
+    EXPECT_NE(ui.said()[1].text.find("Division by zero"), std::string::npos);
+    // The first class's radiation was written before the stop.
+    EXPECT_GT(tables.Kv_SolarFacade(1, 1, 1, -100), 0);
+}
+
+TEST_F(SolarRadiationTest, CurveErrorsAreReportedAndGiveNothing) {
+    building.Bl_WindowReflection = 4;
+    auto s = solar();
+    ui.scriptAnswer(AnswerIgnore);
+    EXPECT_FLOAT_EQ(s.SolarAtTemp(1, 2, 10), 0);
+    ASSERT_EQ(ui.said().size(), 1u);
+    EXPECT_EQ(ui.said()[0].kind, "ask");
+    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2 vstreck=1"), std::string::npos);
+    EXPECT_NE(ui.said()[0].text.find("Subscript out of range"), std::string::npos);
+    // Abort too gives 0 and nothing more.
+    ui.scriptAnswer(AnswerAbort);
+    EXPECT_FLOAT_EQ(s.SolarAtTemp(7, 1, 10), 0);
+}
+
+// Direction 5 has no windows of its own: the error of the gain step is
+// asked about; Ignore tells what happened and goes on, Abort stops the
+// solar set-up and nothing more is said.
+TEST_F(SolarRadiationTest, GainStepErrorIgnoreOrAbort) {
+    auto s = solar();
+    for (int k = 0; k < 2; ++k) ui.scriptAnswer(AnswerIgnore);  // the two curve errors
+    ui.scriptAnswer(AnswerIgnore);
+    EXPECT_FLOAT_EQ(s.Sol2(2, 5, 10), 0);
+    ASSERT_EQ(ui.said().size(), 4u);
+    EXPECT_EQ(ui.said()[2].title, "Module:GLOBAL-Sol(2)");
+    EXPECT_EQ(ui.said()[3].kind, "message");
+    EXPECT_EQ(ui.said()[3].title, "Solar radiation");
+    EXPECT_NE(ui.said()[3].text.find("Outdoor temperature: 10\nDay part: 2"), std::string::npos);
+
+    ui.clear();
+    for (int k = 0; k < 2; ++k) ui.scriptAnswer(AnswerIgnore);
+    ui.scriptAnswer(AnswerAbort);
+    EXPECT_THROW(s.Sol2(1, 5, 10), Cancelled);
+    EXPECT_EQ(ui.said().size(), 3u);
+}
+
+TEST_F(SolarRadiationTest, SolarLoadCheckBox) {
+    auto s = solar();
+    SwitchSolarLoad(true, climate.SOLBELASTNING, s, gains, ui);
+    EXPECT_TRUE(climate.SOLBELASTNING);
+    EXPECT_NEAR(gains(0, 20), 11.57904, 1e-4);
+    ASSERT_EQ(ui.said().size(), 2u);
+    EXPECT_EQ(ui.said()[0].text, "busy");
+    EXPECT_EQ(ui.said()[1].text, "default");
+    SwitchSolarLoad(false, climate.SOLBELASTNING, s, gains, ui);
+    EXPECT_FALSE(climate.SOLBELASTNING);
+    for (int i = -100; i <= 100; ++i) ASSERT_FLOAT_EQ(gains(0, i), 0);
+}
+
+TEST_F(SolarRadiationTest, SolarTablesFile) {
+    test::TempDir dir;
+    const auto path = dir.path() / "curves.sol";
+    climate.Kv_SolarTableHead(0) = 59.3f;
+    climate.Kl_ClassHours(1, 1, -100) = 12;
+    climate.Kv_RowTable(2, 0) = -1.26f;
+    auto s = solar();
+    s.SaveSolarTables(path);
+    Bytes bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 4720u);
+    BinaryReader in(bytes);
+    EXPECT_FLOAT_EQ(in.f32(), 59.3f);
+    in.f32();
+    EXPECT_EQ(in.i16(), 12);
+    in.skip(4020 - 2);
+    in.i16();
+    EXPECT_EQ(in.i16(), -13);  // the lowest day-part temperature, in tenths
+    in.skip(328 - 4);
+    EXPECT_EQ(in.i16(), 1111);
+    // The curves of the reflection choice: kind 1, roof, coefficient -4
+    // first; south direct's slope is the 15th value.
+    EXPECT_FLOAT_EQ(in.f32(), -60);
+    in.skip(4 * 13);
+    EXPECT_FLOAT_EQ(in.f32(), -20);
+    in.skip(360 - 4 * 15);
+    EXPECT_EQ(in.i16(), 2222);
+
+    // A longer file keeps its tail.
+    Bytes longer(5000, 0xAB);
+    WriteFileAtomic(path, longer);
+    s.SaveSolarTables(path);
+    bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 5000u);
+    EXPECT_EQ(bytes[4720], 0xAB);
+    EXPECT_EQ(bytes[4999], 0xAB);
+    EXPECT_EQ(bytes[4718], 2222 & 0xFF);
+}
+
+// The project's own climate and solar tables: a built-in site, the standard
+// solar-load table at its latitude and the solar set-up of one user-day type.
+TEST(SolarSetUpOfAProject, BuiltInClimate) {
+    KD7module project;
+    static_cast<ClimateTables&>(project) = MakeBuiltInClimate(0);
+    project.SOLBELASTNING = true;
+    project.MyClimate.Latitude = 55.6f;
+    SolLastData::FillTable(project.Kl_SolarLoadTable, project.Kv_SolarMoveFactor);
+    SolLastInput site;
+    site.Latitude = project.MyClimate.Latitude;
+    site.Lv_MaxStoreEffekt = 800000;
+    SolLastSetup(project, site);
+
+    SolarBuildingInput building;
+    building.Bv_Totalyta = 120;
+    for (int j = 0; j <= 3; ++j) {
+        building.Bv_Window(j, 0) = 6;
+        building.Bv_Window(j, 1) = 0.5f;
+        building.Bv_Window(j, 3) = 75;
+    }
+    SolarRunInput run;
+    run.WinterLimit = 6;
+    run.SummerLimit = 14;
+    ScriptedUserDialogs ui;
+    SolarGainRows gains = NewSolarGainRows();
+    SolarRadiation solar(project, project, building, run, project.BuildingHorizon, ui);
+    ASSERT_TRUE(solar.Sol4(gains));
+    EXPECT_TRUE(ui.said().empty());
+    double total = 0;
+    for (int i = -100; i <= 100; ++i) {
+        ASSERT_NEAR(gains(0, i), project.Kv_SolarFacade(5, 0, 1, i) / 120.0, 1e-4) << i;
+        total += project.Kv_SolarFacade(5, 1, 1, i);
+    }
+    EXPECT_GT(total, 0);
+}
+
+}  // namespace
+}  // namespace kd7
