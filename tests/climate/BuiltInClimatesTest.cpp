@@ -99,3 +99,22 @@ TEST(BuiltInClimates, DegreeHoursOfStockholmMatchAHandSumOverTheNormals) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(BuiltInClimates, WinterMeansAgreeWithPublishedNormals) {
+    // SMHI's published winter (December-February) mean temperatures of the
+    // normal period 1961-1990, an independent check of the typed-in monthly
+    // normals: Malmö 0.0, Växjö -2.3, Göteborg -0.5, Stockholm -2.3 °C.
+    const struct { int site; double winterMean; } published[] = {{0, 0.0}, {1, -2.3}, {2, -0.5}, {3, -2.3}};
+    for (const auto& p : published) {
+        const MonthlyNormals& n = BuiltInNormals(p.site);
+        double sum = 0;
+        for (int m : {11, 0, 1}) sum += (n.maxTemp[m] + n.minTemp[m]) / 2.0;
+        EXPECT_NEAR(sum / 3, p.winterMean, 0.4) << n.fileName;
+    }
+}
+
+}  // namespace
+}  // namespace kd7
