@@ -14,29 +14,10 @@ namespace kd7 {
 namespace {
 
 
-bool ValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int n = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (n < 0) return false;
-        for (int k = 1; k <= n; ++k) {
-            std::size_t at = i + static_cast<std::size_t>(k);
-            if (at >= s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80) return false;
-        }
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return true;
-}
-
 // Description files of the Windows era are Windows-1252; ours may be UTF-8.
 std::string FileText(const std::filesystem::path& file) {
     std::string raw = ReadFileText(file);
-    return ValidUtf8(raw) ? raw : Cp1252ToUtf8(raw);
+    return IsValidUtf8(raw) ? raw : Cp1252ToUtf8(raw);
 }
 
 template <typename T>

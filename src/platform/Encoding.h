@@ -13,6 +13,9 @@ std::string Utf8ToCp1252(std::string_view utf8);
 char32_t Cp1252ToUnicode(unsigned char byte);
 int UnicodeToCp1252(char32_t cp);
 
+// Whether the bytes are well-formed UTF-8 (files of either encoding are told apart by it).
+bool IsValidUtf8(std::string_view bytes);
+
 // UTF-8 helpers used where texts are measured or cut by character.
 std::u32string Utf8ToUtf32(std::string_view utf8);
 std::string Utf32ToUtf8(std::u32string_view text);

@@ -56,12 +56,6 @@ bool ReplaceAll(std::string& s, const std::string& what, const std::string& with
     return found;
 }
 
-bool ValidUtf8(std::string_view s) {
-    for (char32_t c : Utf8ToUtf32(s))
-        if (c == U'\uFFFD') return false;
-    return true;
-}
-
 std::int32_t NumberField(std::string_view s) {
     double v = Val(s);
     if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())) return 0;
@@ -103,7 +97,7 @@ void BenämningarClass::SetData(const Language& language) {
     if (!file_.empty() && std::filesystem::is_regular_file(file_, ec)) {
         try {
             std::string content = ReadFileText(file_);
-            if (!ValidUtf8(content)) content = Cp1252ToUtf8(content);
+            if (!IsValidUtf8(content)) content = Cp1252ToUtf8(content);
             LoadTextFile(content);
         } catch (const FileError&) {
             // An unreadable names file leaves the defaults.

@@ -44,19 +44,6 @@ constexpr ResultPart kResultParts[] = {
     {"ExtraEl", 1544, 1545},
 };
 
-bool ValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) return false;
-        for (int k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) return false;
-        i += static_cast<std::size_t>(len);
-    }
-    return true;
-}
-
 // Lines end at LF, CR LF or a lone CR.
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -197,7 +184,7 @@ std::int32_t Language::SetLanguage(std::string& fileName, const std::filesystem:
 std::int32_t Language::LoadText(std::string bytes) {
     setPlaceholders();
     // The files are UTF-8; a Windows-1252 copy is read as well.
-    if (!ValidUtf8(bytes)) bytes = Cp1252ToUtf8(bytes);
+    if (!IsValidUtf8(bytes)) bytes = Cp1252ToUtf8(bytes);
     if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
 
     auto lines = SplitLines(bytes);

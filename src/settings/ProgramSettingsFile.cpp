@@ -18,12 +18,6 @@ constexpr std::int16_t kIniVersion = 20071;
 std::string Idx(int i) { return "(" + std::to_string(i) + ")"; }
 std::string Idx(int i, int j) { return "(" + std::to_string(i) + "," + std::to_string(j) + ")"; }
 
-bool ValidUtf8(std::string_view s) {
-    for (char32_t c : Utf8ToUtf32(s))
-        if (c == U'\uFFFD') return false;
-    return true;
-}
-
 }  // namespace
 
 int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
@@ -290,7 +284,7 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::filesystem::path&
     // An older binary settings image is left unread.
     if (Global::VersionOfFile(bytes).value_or(0) < kIniVersion) return 1;
     // Files of older versions were written in Windows-1252.
-    const TextEncoding encoding = ValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1252;
+    const TextEncoding encoding = IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1252;
     FieldFile in = FieldFile::FromBytes(std::move(bytes), encoding);
     in.readRawLine();
     const auto ctx = fieldContext();

@@ -45,19 +45,6 @@ std::string firstLarge(const std::string& text) {
     return out;
 }
 
-bool validUtf8(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) return false;
-        for (int k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) return false;
-        i += static_cast<std::size_t>(len);
-    }
-    return true;
-}
-
 std::string lowerAscii(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
@@ -117,7 +104,7 @@ bool StdLang_Class::ParseLine(const std::string& line, std::string& key, std::st
 std::vector<std::string> StdLang_Class::DecodeLines(const std::string& bytes) {
     std::string text = bytes;
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    if (!validUtf8(text)) text = Cp1252ToUtf8(text);
+    if (!IsValidUtf8(text)) text = Cp1252ToUtf8(text);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {

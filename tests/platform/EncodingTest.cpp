@@ -30,3 +30,11 @@ TEST(Encoding, CaseFoldingKnowsSwedish) {
     EXPECT_EQ(ToUpperUtf8("växjö östersund"), "VÄXJÖ ÖSTERSUND");
     EXPECT_EQ(ToLowerUtf8("MALMÖ Å"), "malmö å");
 }
+
+TEST(Encoding, TellsUtf8FromWindows1252) {
+    EXPECT_TRUE(IsValidUtf8("Växjö €"));
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_FALSE(IsValidUtf8("V\xE4xj\xF6"));   // the same name in Windows-1252
+    EXPECT_FALSE(IsValidUtf8("\xC3"));          // cut inside a character
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82" "A"));  // bad continuation byte
+}
