@@ -1,12 +1,14 @@
 // kd7calc: the calculation from the command line. Opens a project (or a
 // built-in standard building), runs the calculation and prints the result
 // summary; questions take their default answers.
+#include "climate/BuiltInClimates.h"
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "simulation/KD7module.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,7 +24,9 @@ void usage(std::FILE* out) {
                  "Options:\n"
                  "  --help       show this text\n"
                  "  --version    show the program version\n"
-                 "  --status     show what this installation has (folders, data)\n");
+                 "  --status     show what this installation has (folders, data)\n"
+                 "  --make-climates DIR\n"
+                 "               write the six built-in sites' climate files into DIR\n");
 }
 
 int status(kd7::UserDialogs& ui) {
@@ -39,6 +43,14 @@ int status(kd7::UserDialogs& ui) {
     return ok ? 0 : 1;
 }
 
+int makeClimates(kd7::UserDialogs& ui, const std::string& dir) {
+    bool ok = kd7::Guarded(ui, "Error in kd7calc,make-climates: ", [&] {
+        std::filesystem::create_directories(dir);
+        for (const auto& p : kd7::MakeBuiltInClimateFiles(dir)) std::printf("%s\n", p.string().c_str());
+    });
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +61,13 @@ int main(int argc, char** argv) {
         if (a == "--help" || a == "-h") { usage(stdout); return 0; }
         if (a == "--version") { std::printf("KD7 %s\n", KD7_VERSION); return 0; }
         if (a == "--status") return status(ui);
+        if (a == "--make-climates") {
+            if (i + 1 >= argc) {
+                usage(stderr);
+                return 2;
+            }
+            return makeClimates(ui, argv[i + 1]);
+        }
         if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "kd7calc: unknown option %s\n\n", a.c_str());
             usage(stderr);

@@ -11,9 +11,12 @@
 
 #include "files/TypedValueIO.h"
 
+#include "climate/ClimateTables.h"
+
 namespace kd7 {
 
-class KD7module {
+// The climate tables and `MyClimate` are the climate loaders' members.
+class KD7module : public ClimateTables {
 public:
     KD7module() = default;
 

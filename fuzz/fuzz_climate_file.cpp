@@ -1,0 +1,55 @@
+// The climate-file readers must reject any bytes cleanly: the binary file
+// (head of a numbered file, tables and tail), the hourly ".stf" records and
+// the ".sta" / ".hum" companions. Tables that read must write back and read
+// again to the same values.
+#include "climate/ClimateFile.h"
+#include "climate/LoadClimateBySite.h"
+#include "platform/Errors.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t mode = data[0];
+    ++data;
+    --size;
+    kd7::ScriptedUserDialogs ui;
+    auto k = std::make_unique<kd7::ClimateTables>();
+    try {
+        switch (mode % 4) {
+        case 0: {
+            kd7::BinaryReader in(data, size);
+            kd7::Step step;
+            kd7::ClimateFileData f = kd7::ReadClimateFileTables(in, step);
+            kd7::ApplyClimateFileData(f, *k);
+            kd7::Bytes again = kd7::ClimateFileBytes(*k, 1);
+            kd7::BinaryReader in2(again);
+            kd7::ClimateFileData g = kd7::ReadClimateFileTables(in2, step);
+            if (!(g.classHours == f.classHours) || !(g.rowTable == f.rowTable)) std::abort();
+            break;
+        }
+        case 1: {
+            kd7::BinaryReader in(data, size);
+            k->MyClimate.LoadFromFile(12345, &in, ui, {}, {});
+            kd7::Step step;
+            kd7::ApplyClimateFileData(kd7::ReadClimateFileTables(in, step), *k);
+            break;
+        }
+        case 2: {
+            kd7::BinaryReader in(data, size);
+            k->MyClimate.ReadDetailedTemp(in);
+            break;
+        }
+        default: {
+            std::string_view text(reinterpret_cast<const char*>(data), size);
+            if (mode & 4) kd7::ReadStaFile(text, *k);
+            else kd7::ReadHumFile(text, *k);
+            break;
+        }
+        }
+    } catch (const kd7::KD7Error&) {
+    }
+    return 0;
+}

@@ -1,0 +1,120 @@
+#include "climate/BuiltInClimates.h"
+
+#include "climate/ClimateData2.h"
+#include "climate/ClimateFile.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kd7 {
+
+namespace {
+
+// Climate normals 1961-1990 (SMHI stations, WMO normals); see
+// data/climate/README.md for where each row comes from and how sure it is.
+constexpr MonthlyNormals kNormals[6] = {
+    {"Malmo.klm", "Malmö",
+     {1.9f, 1.8f, 4.6f, 9.5f, 15.5f, 19.6f, 20.9f, 20.7f, 17.0f, 12.3f, 7.1f, 3.4f},
+     {-2.6f, -3.0f, -1.1f, 2.0f, 6.5f, 10.6f, 12.8f, 12.4f, 9.7f, 6.5f, 2.6f, -0.7f}},
+    {"Vaxjo.klm", "Växjö",
+     {-0.6f, -0.4f, 3.3f, 9.1f, 15.7f, 19.8f, 20.8f, 20.3f, 15.7f, 10.6f, 4.8f, 1.1f},
+     {-5.8f, -6.1f, -3.6f, 0.4f, 5.2f, 9.5f, 11.3f, 10.9f, 7.6f, 4.1f, 0.1f, -3.6f}},
+    {"Goteborg.klm", "Göteborg",
+     {1.4f, 1.4f, 4.5f, 9.6f, 15.7f, 19.4f, 20.7f, 20.4f, 16.6f, 12.0f, 6.6f, 3.0f},
+     {-3.5f, -3.8f, -1.7f, 1.8f, 6.4f, 10.6f, 12.4f, 12.2f, 9.3f, 6.1f, 1.9f, -1.4f}},
+    {"Stokholm.klm", "Stockholm Observatoriekullen",
+     {-0.7f, -0.6f, 3.0f, 8.6f, 15.7f, 20.7f, 21.9f, 20.4f, 15.1f, 9.9f, 4.5f, 1.1f},
+     {-5.0f, -5.3f, -2.7f, 1.1f, 6.3f, 11.3f, 13.4f, 12.7f, 9.0f, 5.3f, 0.7f, -3.2f}},
+    {"Borlange.klm", "Borlänge",
+     {-3.6f, -2.6f, 2.0f, 8.0f, 15.6f, 20.2f, 21.2f, 19.6f, 14.3f, 8.6f, 1.7f, -1.6f},
+     {-11.7f, -11.6f, -7.8f, -2.5f, 3.4f, 8.6f, 10.6f, 9.6f, 5.5f, 2.0f, -3.4f, -8.8f}},
+    {"Ostersnd.klm", "Östersund",
+     {-5.5f, -3.9f, 0.5f, 5.3f, 12.6f, 17.5f, 18.7f, 17.0f, 11.6f, 6.4f, -0.1f, -3.4f},
+     {-12.8f, -11.6f, -7.7f, -2.7f, 2.8f, 7.9f, 9.8f, 8.8f, 5.2f, 1.2f, -4.9f, -9.6f}},
+};
+
+// The built-in curves, by editor row (0..4 coefficients c0..c4, 5 high level,
+// 6 high break, 7 low level, 8 low break) and column (Diffus then Direkt,
+// each for the editor's orientations 1..4).
+constexpr float kCurves[9][8] = {
+    {943, 171, 202.5f, 529.8f, 514, 331, 351, 224},
+    {-22.6f, 24, 10, -236, -2.7f, -33.7f, -35.4f, -14.9f},
+    {2.98f, 7.93f, 9.85f, 36.12f, 3.53f, 12.04f, 12.18f, 7.5f},
+    {-0.127f, -0.942f, -0.8289f, -2.17f, 0.0893f, -0.51f, -0.4816f, -0.29f},
+    {0.01f, 0.0354f, 0.0278f, 0.0465f, -0.0073f, 0.0058f, 0.0045f, 0.0024f},
+    {3684, 4047, 3880, 1172, 1306, 1331, 1352, 963},
+    {24, 24, 24, 24, 24, 24, 24, 24},
+    {2308, 389, 380, 1, 745, 309, 327, 220},
+    {-13, -5, -4, 5, -11, 1, 1, 0},
+};
+
+}  // namespace
+
+const MonthlyNormals& BuiltInNormals(int site) {
+    if (site < 0 || site > 5) throw RangeError("Subscript out of range");
+    return kNormals[site];
+}
+
+PartRange PartRangeOfDay(float maxTemp, float minTemp) {
+    const double mean = (static_cast<double>(maxTemp) + minTemp) / 2;
+    const double amp = (static_cast<double>(maxTemp) - minTemp) / 2;
+    double dMax = -1e9, dMin = 1e9, nMax = -1e9, nMin = 1e9, dSum = 0, nSum = 0;
+    for (int h = 1; h <= 24; ++h) {
+        double t = mean + amp * std::cos(2 * std::numbers::pi * (h - 15) / 24.0);
+        if (h >= 8 && h <= 17) {
+            dMax = std::max(dMax, t), dMin = std::min(dMin, t), dSum += t;
+        } else {
+            nMax = std::max(nMax, t), nMin = std::min(nMin, t), nSum += t;
+        }
+    }
+    // The generator centres a part between its maximum and minimum, so each
+    // part's range is laid around the part's own mean: the day part and the
+    // night part keep their means, and the whole day keeps the month's.
+    const double dMid = dSum / 10, nMid = nSum / 14;
+    const double dHalf = (dMax - dMin) / 2, nHalf = (nMax - nMin) / 2;
+    auto r = [](double v) { return static_cast<float>(std::round(v * 100) / 100); };
+    return {r(dMid + dHalf), r(dMid - dHalf), r(nMid + nHalf), r(nMid - nHalf)};
+}
+
+void SetBuiltInSolarCurves(ClimateTables& k, int set) {
+    for (int row = 0; row <= 8; ++row) {
+        const int index = row <= 4 ? row : 4 - row;
+        for (int col = 0; col < 8; ++col) {
+            const int kind = col < 4 ? 1 : 2;
+            const int orientation = col % 4 + 1;
+            k.Kv_SolarTable(set, kind, orientation, index) = kCurves[row][col];
+        }
+    }
+}
+
+ClimateTables MakeBuiltInClimate(int site) {
+    const MonthlyNormals& n = BuiltInNormals(site);
+    ClimateTables k;
+    ClimateData2 gen;
+    gen.Mode1 = ClimateData2::MaxAndMin;
+    for (int m = 1; m <= 12; ++m) {
+        PartRange p = PartRangeOfDay(n.maxTemp[m - 1], n.minTemp[m - 1]);
+        gen.MonthTable(1, m) = p.dayMax;
+        gen.MonthTable(2, m) = p.dayMin;
+        gen.MonthTable(3, m) = p.nightMax;
+        gen.MonthTable(4, m) = p.nightMin;
+    }
+    gen.DOO(0, k);
+    for (int s = 0; s <= 2; ++s) SetBuiltInSolarCurves(k, s);
+    return k;
+}
+
+std::vector<std::filesystem::path> MakeBuiltInClimateFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> written;
+    for (int site = 0; site <= 5; ++site) {
+        ClimateTables k = MakeBuiltInClimate(site);
+        auto path = folder / BuiltInNormals(site).fileName;
+        WriteClimateFile(path, k, 1);
+        written.push_back(path);
+    }
+    return written;
+}
+
+}  // namespace kd7

@@ -1,0 +1,42 @@
+#pragma once
+// The six built-in sites' climate files, made with the own-climate generator
+// from published monthly normals (mean daily maximum and minimum per month)
+// and the built-in solar curves. They are generated climates, not measured
+// hourly data; data/climate/README.md names the sources.
+#include "climate/ClimateTables.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+struct MonthlyNormals {
+    const char* fileName;  // "Malmo.klm"
+    const char* station;   // where the normals were measured
+    float maxTemp[12];     // monthly mean of the daily maximum, degrees C
+    float minTemp[12];     // monthly mean of the daily minimum, degrees C
+};
+
+// Sites 0..5 in the built-in order.
+const MonthlyNormals& BuiltInNormals(int site);
+
+// Day and night part maximum and minimum of a month, from a sine-shaped day
+// between the mean daily minimum (at 03) and maximum (at 15): each part's
+// range of hours, laid around that part's mean.
+struct PartRange {
+    float dayMax, dayMin, nightMax, nightMin;
+};
+PartRange PartRangeOfDay(float maxTemp, float minTemp);
+
+// The built-in solar curves for south, west, east and north (editor columns
+// 1..4) into `set` (0..2) of the solar table; the horizontal curves are not
+// touched.
+void SetBuiltInSolarCurves(ClimateTables& tables, int set);
+
+// The climate tables of built-in site 0..5.
+ClimateTables MakeBuiltInClimate(int site);
+// Writes the six files into `folder`; returns the paths written.
+std::vector<std::filesystem::path> MakeBuiltInClimateFiles(const std::filesystem::path& folder);
+
+}  // namespace kd7

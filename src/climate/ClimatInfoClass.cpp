@@ -1,0 +1,98 @@
+#include "climate/ClimatInfoClass.h"
+
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+
+#include <cctype>
+
+namespace kd7 {
+
+namespace {
+
+std::vector<std::string_view> TextLines(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        out.push_back(line);
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+bool Digits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+}  // namespace
+
+ClimateDate ParseClimateDate(std::string_view text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ') t += c;
+    std::vector<std::string> parts(1);
+    for (char c : t) {
+        if (c == '-' || c == '/' || c == '.') parts.emplace_back();
+        else parts.back() += c;
+    }
+    if (parts.size() == 3 && Digits(parts[0]) && Digits(parts[1]) && Digits(parts[2])) {
+        ClimateDate d;
+        if (parts[0].size() == 4) d = {std::stoi(parts[0]), std::stoi(parts[1]), std::stoi(parts[2])};
+        else if (parts[2].size() == 4) d = {std::stoi(parts[2]), std::stoi(parts[1]), std::stoi(parts[0])};
+        else throw FormatError("Type mismatch");
+        if (d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= 31) return d;
+    }
+    throw FormatError("Type mismatch");
+}
+
+std::size_t ClimatInfoClass::slot(int i) {
+    if (i < 0 || i >= kSlots) throw RangeError("Subscript out of range");
+    return static_cast<std::size_t>(i);
+}
+
+ClimatInfoClass::ClimatInfoClass()
+    : idNr_(kSlots, 0), fileName_(kSlots), name_(kSlots), dates_(kSlots) {}
+
+void ClimatInfoClass::ReadFile(std::string_view text) {
+    auto lines = TextLines(text);
+    // The last line of the file is not used.
+    if (!lines.empty()) lines.pop_back();
+    auto& id = idNr_;
+    auto& file = fileName_;
+    auto& name = name_;
+    auto& dates = dates_;
+    try {
+        int slot = 0;
+        for (std::string_view line : lines) {
+            if (slot >= kSlots) throw FormatError("Subscript out of range");
+            std::size_t t1 = line.find('\t');
+            if (t1 != std::string_view::npos) {
+                auto s = static_cast<std::size_t>(slot);
+                id[s] = CLng(Val(line.substr(0, t1)));
+                std::size_t start = t1 + 1;
+                for (int field = 2; field <= 5; ++field) {
+                    std::size_t tab = line.find('\t', start);
+                    if (tab == std::string_view::npos) break;
+                    std::string_view v = line.substr(start, tab - start);
+                    if (field == 2) file[s] = std::string(v);
+                    else if (field == 3) name[s] = std::string(v);
+                    else if (field == 4) dates[s] = ParseClimateDate(v);
+                    start = tab + 1;
+                }
+            }
+            ++slot;
+        }
+        nrOfFiles_ = static_cast<std::int16_t>(slot);
+    } catch (const KD7Error&) {
+        // The reading ends here; the count stays as it was.
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,124 @@
+#include "climate/ClimateFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+
+namespace kd7 {
+
+namespace {
+
+void ReadSolarSet(BinaryReader& in, OffsetGrid<float, 4>& solar, int set) {
+    for (int part = 1; part <= 2; ++part)
+        for (int d = 0; d <= 4; ++d)
+            for (int c = -4; c <= 4; ++c) solar(set, part, d, c) = in.f32();
+}
+
+void CopySolarSet(OffsetGrid<float, 4>& solar, int from, int to) {
+    for (int part = 1; part <= 2; ++part)
+        for (int d = 0; d <= 4; ++d)
+            for (int c = -4; c <= 4; ++c) solar(to, part, d, c) = solar(from, part, d, c);
+}
+
+}  // namespace
+
+ClimateFileData ReadClimateFileTables(BinaryReader& in, Step& step) {
+    ClimateFileData f;
+    step.value = 0;
+    f.head[0] = in.f32();
+    step.value = 1;
+    f.head[1] = in.f32();
+    step.value = 2;
+    for (int t = -100; t <= 100; ++t) {
+        for (int col = 1; col <= 5; ++col) f.classHours(1, col, t) = in.i16();
+        for (int col = 1; col <= 5; ++col) f.classHours(2, col, t) = in.i16();
+    }
+    step.value = 3;
+    static constexpr int kOrder[4] = {0, 2, 1, 3};
+    for (int j = 0; j <= 40; ++j)
+        for (int e : kOrder) f.rowTable(e, j) = static_cast<float>(in.i16()) / 10.0f;
+    step.value = 4;
+    f.check1 = in.i16();
+    step.value = 5;
+    ReadSolarSet(in, f.solar, 1);
+    f.solarSetRead[1] = true;
+    f.version = 10;
+    step.value = 6;
+    f.check2 = in.i16();
+    step.value = 7;
+
+    std::int16_t marker = in.atEnd() ? 0 : in.i16();
+    if (marker == 20061) {
+        f.version = static_cast<std::int16_t>(f.version + 1);
+        ReadSolarSet(in, f.solar, 0);
+        f.solarSetRead[0] = true;
+        if (!in.atEnd() && in.i16() == 20062) {
+            f.version = static_cast<std::int16_t>(f.version + 100);
+            ReadSolarSet(in, f.solar, 2);
+            f.solarSetRead[2] = true;
+            if (!in.atEnd()) (void)in.i16();
+        }
+    } else {
+        CopySolarSet(f.solar, 1, 0);
+        CopySolarSet(f.solar, 1, 2);
+        f.solarSetRead[0] = f.solarSetRead[2] = true;
+        if (!in.atEnd() && in.i16() == 20101) {
+            step.value = 8;
+            f.bbr2006Zone = in.i16();
+            f.bbr2008Zone = in.i16();
+            f.zonesRead = true;
+            f.zoneBlockBad = in.i16() != 20101;
+        }
+    }
+    return f;
+}
+
+void ApplyClimateFileData(const ClimateFileData& f, ClimateTables& k) {
+    k.Kv_SolarTableHead(0) = f.head[0];
+    k.Kv_SolarTableHead(1) = f.head[1];
+    for (int t = -100; t <= 100; ++t)
+        for (int p = 1; p <= 2; ++p)
+            for (int col = 1; col <= 5; ++col) {
+                k.Kl_ClassHours(p, col, t) = f.classHours(p, col, t);
+                k.Kl_ClassHoursCopy(p, col, t) = f.classHours(p, col, t);
+            }
+    k.Kv_RowTable = f.rowTable;
+    k.Kv_RowTableCopy = f.rowTable;
+    for (int s = 0; s <= 2; ++s) {
+        if (!f.solarSetRead[static_cast<std::size_t>(s)]) continue;
+        for (int part = 1; part <= 2; ++part)
+            for (int d = 0; d <= 4; ++d)
+                for (int c = -4; c <= 4; ++c) k.Kv_SolarTable(s, part, d, c) = f.solar(s, part, d, c);
+    }
+    k.Kl_ClimateFileVersion = f.version;
+    if (f.zonesRead) {
+        k.Kl_BBR2006Zone = f.bbr2006Zone;
+        k.Kl_BBR2008Zone = f.bbr2008Zone;
+    }
+}
+
+Bytes ClimateFileBytes(const ClimateTables& k, int solarSet) {
+    if (solarSet < 0 || solarSet > 2) throw RangeError("Subscript out of range");
+    BinaryWriter w;
+    w.f32(k.Kv_SolarTableHead(0));
+    w.f32(k.Kv_SolarTableHead(1));
+    for (int t = -100; t <= 100; ++t) {
+        for (int col = 1; col <= 5; ++col) w.i16(k.Kl_ClassHours(1, col, t));
+        for (int col = 1; col <= 5; ++col) w.i16(k.Kl_ClassHours(2, col, t));
+    }
+    static constexpr int kOrder[4] = {0, 2, 1, 3};
+    for (int j = 0; j <= 40; ++j)
+        for (int e : kOrder) w.i16(CInt(10.0 * static_cast<double>(k.Kv_RowTable(e, j))));
+    w.i16(1111);
+    for (int part = 1; part <= 2; ++part)
+        for (int d = 0; d <= 4; ++d)
+            for (int c = -4; c <= 4; ++c) w.f32(k.Kv_SolarTable(solarSet, part, d, c));
+    w.i16(2222);
+    return w.take();
+}
+
+void WriteClimateFile(const std::filesystem::path& path, const ClimateTables& tables, int solarSet) {
+    WriteFileAtomic(path, ClimateFileBytes(tables, solarSet));
+}
+
+}  // namespace kd7

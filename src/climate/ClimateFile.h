@@ -1,0 +1,52 @@
+#pragma once
+// The binary climate file (".klm" built-in sites, ".clm" numbered sites):
+// the table block every climate file has, its optional tail, and the
+// 4,720-byte writer. Numbered files put a head before the tables; the
+// climate object reads that (ClimateClass::LoadFromFile).
+#include "climate/ClimateTables.h"
+#include "platform/BinaryIO.h"
+#include "platform/ErrorReport.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+namespace kd7 {
+
+constexpr std::size_t kClimateFileTableBytes = 4720;
+
+// What the table block and its tail hold, before it is taken into a project.
+struct ClimateFileData {
+    std::array<float, 2> head{};
+    ClassHoursTable classHours = NewClassHoursTable();  // day parts 1..2, columns 1..5
+    OffsetGrid<float, 2> rowTable{{{{0, 3}, {0, 40}}}};
+    OffsetGrid<float, 4> solar{{{{0, 2}, {1, 2}, {0, 4}, {-4, 4}}}};
+    std::array<bool, 3> solarSetRead{};  // which sets the file gave (set 2 may keep the old one)
+    std::int16_t version = 0;
+    std::int16_t check1 = 0;
+    std::int16_t check2 = 0;
+    bool zonesRead = false;
+    std::int16_t bbr2006Zone = 0;
+    std::int16_t bbr2008Zone = 0;
+    bool zoneBlockBad = false;  // closing integer of the zone block was not 20101
+
+    // Both check integers wrong: the file is reported as damaged.
+    bool checksWrong() const { return check1 != 1111 && check2 != 2222; }
+};
+
+// Reads the tables from the current position. Throws FormatError when the
+// file ends inside them; `step` tells how far it came.
+ClimateFileData ReadClimateFileTables(BinaryReader& in, Step& step);
+
+// Takes the tables into the project's climate tables (class hours and their
+// copy, row tables, solar sets, version, zones). Columns 0 and 6..12 of the
+// class hours and a solar set the file did not give keep what they held.
+void ApplyClimateFileData(const ClimateFileData& data, ClimateTables& tables);
+
+// The 4,720-byte climate file: head, class hours of columns 1..5 of the
+// working table, the extremes in tenths, and solar curve set `solarSet`
+// (0..2) as the file's plain set. Replaces any file of that name whole.
+Bytes ClimateFileBytes(const ClimateTables& tables, int solarSet);
+void WriteClimateFile(const std::filesystem::path& path, const ClimateTables& tables, int solarSet);
+
+}  // namespace kd7

@@ -1,0 +1,76 @@
+#pragma once
+// Loading the project's climate for a site number: find the site's climate
+// file, read its tables into the project's climate tables and its head into
+// `MyClimate`, read the companion files of the same base name (".sta"
+// temperature distribution, ".hum" humidity hours, ".stf" hourly
+// temperatures), and check the result. A failed load says why and leaves the
+// previous climate as it was.
+#include "climate/ClimateClass.h"
+#include "climate/ClimateTables.h"
+#include "platform/UserDialogs.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kd7 {
+
+class ClimatInfoClass;
+
+// The main window's climate menu items ("Climate_1", "Climate_2" and the
+// separator "mnuclimate_sep_0"); windows implement it.
+class ClimateMenuSink {
+public:
+    virtual ~ClimateMenuSink() = default;
+    virtual void setClimateItem(int item, std::string_view caption, bool visible) = 0;
+    virtual void setClimateSeparator(bool visible) = 0;
+};
+
+// What the loader needs of the program: folders, texts, the user and the
+// optional hooks of other parts of the program.
+struct ClimateLoadContext {
+    explicit ClimateLoadContext(UserDialogs& dialogs) : ui(dialogs) {}
+
+    UserDialogs& ui;
+    // The directory entry `Climate`: its folder (the loader may change it),
+    // its file name (set to the loaded file) and its information file.
+    std::filesystem::path climateDir;
+    std::string climateFileName;
+    std::filesystem::path infoFile;
+    std::filesystem::path programDir;  // the `Program` entry's folder
+    std::filesystem::path baseFolder;  // the program's base folder; its "Climate" is the last resort
+    int languageCode = 0;              // second element of the language-code array; 2 = Estonian
+    std::string testMode;              // Ps_TestMode
+    std::string diagnosticWord = "DIAGNOSTIC";
+    int GetBBRZone = 0;
+    ClimateTextLookup texts;        // language texts by number; built-in wording when empty
+    CodedStringReader readText;     // coded strings of the file head
+    ClimatInfoClass* climatInfo = nullptr;
+    ClimateMenuSink* menu = nullptr;
+    std::function<void()> showZoneWindow;                 // the zone window `BBRASK`
+    std::function<bool(ClimateTables&)> loadSvebyClimate;  // the standard-year loader
+
+    std::string text(int number) const;
+};
+
+// Loads the climate of site `siteNr` (with an optional file-name text).
+// Returns true when the climate is loaded (or was already), false when the
+// previous climate was kept.
+bool LoadClimateBySite(ClimateTables& tables, ClimateLoadContext& ctx, std::int32_t siteNr,
+                       const std::string& name = {});
+
+// The companion files, read from their text.
+void ReadStaFile(std::string_view text, ClimateTables& tables);
+void ReadHumFile(std::string_view text, ClimateTables& tables);
+
+// Element 0: the number of tabs as text; 1..n: the text before each tab.
+// The text after the last tab is not returned; more than 255 tabs is an error.
+std::vector<std::string> SplitAtTabs(std::string_view line);
+
+// The built-in wording of the loader's language texts.
+std::string DefaultClimateText(int number);
+
+}  // namespace kd7

@@ -1,0 +1,181 @@
+// The binary climate file: the 4,720-byte layout written and read back, the
+// optional tail of extra curve sets and zones, and damaged files.
+#include "climate/ClimateFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+std::unique_ptr<ClimateTables> Sample() {
+    auto k = std::make_unique<ClimateTables>();
+    k->Kv_SolarTableHead(0) = 1.5f;
+    k->Kv_SolarTableHead(1) = -2.25f;
+    for (int t = -100; t <= 100; ++t)
+        for (int v = 1; v <= 5; ++v) {
+            k->Kl_ClassHours(1, v, t) = static_cast<std::int16_t>((t + 100) * v);
+            k->Kl_ClassHours(2, v, t) = static_cast<std::int16_t>(-(t + 100) * v - 1);
+        }
+    for (int j = 0; j <= 40; ++j) {
+        k->Kv_RowTable(0, j) = 25.5f + j;
+        k->Kv_RowTable(1, j) = 18.0f;
+        k->Kv_RowTable(2, j) = -12.5f;
+        k->Kv_RowTable(3, j) = -20.0f - j / 10.0f;
+    }
+    for (int s = 0; s <= 2; ++s)
+        for (int p = 1; p <= 2; ++p)
+            for (int d = 0; d <= 4; ++d)
+                for (int c = -4; c <= 4; ++c) k->Kv_SolarTable(s, p, d, c) = 100.0f * s + 10.0f * p + d + c / 10.0f;
+    return k;
+}
+
+ClimateFileData Read(const Bytes& b) {
+    BinaryReader in(b);
+    Step step;
+    return ReadClimateFileTables(in, step);
+}
+
+std::int16_t I16At(const Bytes& b, std::size_t at) {
+    return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
+}
+
+TEST(ClimateFile, WriterLayoutIsFieldByField) {
+    auto k = Sample();
+    Bytes b = ClimateFileBytes(*k, 1);
+    ASSERT_EQ(b.size(), kClimateFileTableBytes);
+    EXPECT_EQ(I16At(b, 8), k->Kl_ClassHours(1, 1, -100));
+    EXPECT_EQ(I16At(b, 8 + 10), k->Kl_ClassHours(2, 5, -100));   // night part, column 5 of class -100
+    EXPECT_EQ(I16At(b, 8 + 20), k->Kl_ClassHours(1, 1, -99));
+    EXPECT_EQ(I16At(b, 4028), 255);   // highest day part of row 0 in tenths
+    EXPECT_EQ(I16At(b, 4030), -125);  // then the lowest day part
+    EXPECT_EQ(I16At(b, 4032), 180);   // then the highest night part
+    EXPECT_EQ(I16At(b, 4034), -200);
+    EXPECT_EQ(I16At(b, 4356), 1111);
+    EXPECT_EQ(I16At(b, 4718), 2222);
+}
+
+TEST(ClimateFile, WrittenFileReadsBackToTheSameTables) {
+    auto k = Sample();
+    test::TempDir dir;
+    WriteClimateFile(dir / "Own.klm", *k, 2);
+    Bytes b = ReadFileBytes(dir / "Own.klm");
+    ASSERT_EQ(b.size(), 4720u);
+    auto back = std::make_unique<ClimateTables>();
+    ClimateFileData f = Read(b);
+    ApplyClimateFileData(f, *back);
+    EXPECT_EQ(f.version, 10);
+    EXPECT_FALSE(f.checksWrong());
+    EXPECT_EQ(back->Kv_SolarTableHead(0), 1.5f);
+    EXPECT_EQ(back->Kv_SolarTableHead(1), -2.25f);
+    for (int t = -100; t <= 100; ++t)
+        for (int p = 1; p <= 2; ++p)
+            for (int v = 1; v <= 5; ++v) {
+                ASSERT_EQ(back->Kl_ClassHours(p, v, t), k->Kl_ClassHours(p, v, t));
+                ASSERT_EQ(back->Kl_ClassHoursCopy(p, v, t), k->Kl_ClassHours(p, v, t));
+            }
+    for (int e = 0; e <= 3; ++e)
+        for (int j = 0; j <= 40; ++j) EXPECT_NEAR(back->Kv_RowTable(e, j), k->Kv_RowTable(e, j), 1e-4) << e << j;
+    // The stored set becomes all three sets.
+    for (int s = 0; s <= 2; ++s)
+        for (int p = 1; p <= 2; ++p)
+            for (int d = 0; d <= 4; ++d)
+                for (int c = -4; c <= 4; ++c) ASSERT_EQ(back->Kv_SolarTable(s, p, d, c), k->Kv_SolarTable(2, p, d, c));
+}
+
+TEST(ClimateFile, ExtremesAreWrittenInTenthsHalvesToEven) {
+    auto k = Sample();
+    k->Kv_RowTable(0, 0) = -30.25f;
+    k->Kv_RowTable(2, 0) = -30.75f;
+    Bytes b = ClimateFileBytes(*k, 0);
+    EXPECT_EQ(I16At(b, 4028), -302);
+    EXPECT_EQ(I16At(b, 4030), -308);
+}
+
+TEST(ClimateFile, OverwritingALongerFileLeavesExactly4720Bytes) {
+    test::TempDir dir;
+    WriteFileAtomic(dir / "x.klm", Bytes(9000, 7));
+    WriteClimateFile(dir / "x.klm", *Sample(), 0);
+    EXPECT_EQ(ReadFileBytes(dir / "x.klm").size(), 4720u);
+}
+
+TEST(ClimateFile, FirstExtraSetWithoutSecondKeepsTheOldThirdSet) {
+    auto k = Sample();
+    BinaryWriter w;
+    Bytes base = ClimateFileBytes(*k, 1);
+    w.bytes(base.data(), base.size());
+    w.i16(20061);
+    for (int i = 0; i < 90; ++i) w.f32(-1.0f * i);
+    auto target = std::make_unique<ClimateTables>();
+    target->Kv_SolarTable(2, 1, 0, 0) = 777;
+    ClimateFileData f = Read(w.data());
+    ApplyClimateFileData(f, *target);
+    EXPECT_EQ(f.version, 11);
+    EXPECT_EQ(target->Kv_SolarTable(2, 1, 0, 0), 777);
+    EXPECT_EQ(target->Kv_SolarTable(0, 1, 0, -3), -1.0f);  // second float of the extra block
+    EXPECT_EQ(target->Kv_SolarTable(1, 1, 0, -3), k->Kv_SolarTable(1, 1, 0, -3));
+
+    w.i16(20062);
+    for (int i = 0; i < 90; ++i) w.f32(5.0f);
+    w.i16(99);
+    f = Read(w.data());
+    EXPECT_EQ(f.version, 111);
+    ApplyClimateFileData(f, *target);
+    EXPECT_EQ(target->Kv_SolarTable(2, 2, 4, 4), 5.0f);
+}
+
+TEST(ClimateFile, ZoneBlock) {
+    Bytes base = ClimateFileBytes(*Sample(), 1);
+    for (bool good : {true, false}) {
+        BinaryWriter w;
+        w.bytes(base.data(), base.size());
+        w.i16(0);  // no extra curve sets
+        w.i16(20101);
+        w.i16(2);
+        w.i16(3);
+        w.i16(good ? 20101 : 1);
+        ClimateFileData f = Read(w.data());
+        auto k = std::make_unique<ClimateTables>();
+        ApplyClimateFileData(f, *k);
+        EXPECT_EQ(k->Kl_BBR2006Zone, 2);
+        EXPECT_EQ(k->Kl_BBR2008Zone, 3);
+        EXPECT_EQ(f.zoneBlockBad, !good);
+    }
+}
+
+TEST(ClimateFile, CheckIntegersReportOnlyWhenBothAreWrong) {
+    Bytes b = ClimateFileBytes(*Sample(), 1);
+    auto withChecks = [&](std::int16_t c1, std::int16_t c2) {
+        Bytes x = b;
+        x[4356] = static_cast<std::uint8_t>(c1 & 0xFF), x[4357] = static_cast<std::uint8_t>((c1 >> 8) & 0xFF);
+        x[4718] = static_cast<std::uint8_t>(c2 & 0xFF), x[4719] = static_cast<std::uint8_t>((c2 >> 8) & 0xFF);
+        return Read(x).checksWrong();
+    };
+    EXPECT_FALSE(withChecks(1111, 2222));
+    EXPECT_FALSE(withChecks(1, 2222));
+    EXPECT_FALSE(withChecks(1111, 2));
+    EXPECT_TRUE(withChecks(1, 2));
+}
+
+TEST(ClimateFile, TruncatedTablesAreAFormatErrorAtTheirStep) {
+    Bytes b = ClimateFileBytes(*Sample(), 1);
+    struct Case {
+        std::size_t size;
+        int step;
+    } cases[] = {{0, 0}, {100, 2}, {4100, 3}, {4357, 4}, {4500, 5}, {4719, 6}};
+    for (auto c : cases) {
+        Bytes x(b.begin(), b.begin() + static_cast<long>(c.size));
+        BinaryReader in(x);
+        Step step;
+        EXPECT_THROW(ReadClimateFileTables(in, step), FormatError) << c.size;
+        EXPECT_EQ(step.value, c.step) << c.size;
+    }
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,297 @@
+// Loading a climate by site: built-in and numbered files, their companion
+// files, and files that are missing or damaged (the previous climate stays).
+#include "climate/LoadClimateBySite.h"
+
+#include "climate/ClimatInfoClass.h"
+#include "climate/ClimateFile.h"
+#include "platform/AtomicFile.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+std::unique_ptr<ClimateTables> Tables(int dayHoursAtClass4) {
+    auto k = std::make_unique<ClimateTables>();
+    for (int v = 1; v <= 5; ++v) {
+        k->Kl_ClassHours(1, v, 4) = static_cast<std::int16_t>(dayHoursAtClass4);
+        k->Kl_ClassHours(2, v, -6) = 5110;
+    }
+    for (int j = 0; j <= 40; ++j) k->Kv_RowTable(0, j) = 2;
+    k->Kv_SolarTable(1, 1, 1, 0) = 943;
+    return k;
+}
+
+void CodedText(BinaryWriter& w, const std::string& latin) {
+    for (unsigned char ch : latin) w.i16(ch);
+    w.i16(0);
+}
+
+Bytes NumberedFile(int dayHours, std::int16_t siteArea = 0) {
+    BinaryWriter w;
+    CodedText(w, "Kiruna");
+    w.f32(67.8f);
+    w.f32(20.3f);
+    w.f32(-1.1f);
+    CodedText(w, "KIRUNA");
+    CodedText(w, "numbered");
+    w.i16(1);
+    w.f32(452);
+    w.f32(0.6f);
+    w.f32(2044);
+    for (int i = 0; i < 3; ++i) w.f32(0);
+    w.i16(siteArea);
+    for (int i = 0; i < 4; ++i) w.i16(0);
+    for (int i = 0; i < 5; ++i) CodedText(w, "");
+    Bytes tables = ClimateFileBytes(*Tables(dayHours), 1);
+    w.bytes(tables.data(), tables.size());
+    return w.take();
+}
+
+struct Loader {
+    test::TempDir dir;
+    ScriptedUserDialogs ui;
+    ClimatInfoClass info;
+    ClimateLoadContext ctx{ui};
+    std::unique_ptr<ClimateTables> k = std::make_unique<ClimateTables>();
+
+    Loader() {
+        ctx.climateDir = dir.path();
+        ctx.programDir = dir.path();
+        ctx.infoFile = dir / "ClimateFiles.kdi";
+        ctx.climatInfo = &info;
+        std::filesystem::create_directories(dir / "klm");
+    }
+    bool load(std::int32_t site, const std::string& name = {}) {
+        k->Kl_SiteNr = site;
+        return LoadClimateBySite(*k, ctx, site, name);
+    }
+};
+
+TEST(LoadClimateBySite, BuiltInSiteFoundIgnoringCase) {
+    Loader l;
+    WriteFileAtomic(l.dir / "klm" / "malmo.KLM", ClimateFileBytes(*Tables(3650), 1));
+    ASSERT_TRUE(l.load(0));
+    EXPECT_TRUE(l.ui.messages().empty());
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650);
+    EXPECT_EQ(l.k->Kl_ClassHoursCopy(1, 5, 4), 3650);
+    EXPECT_EQ(l.k->Kl_ClimateFileVersion, 10);
+    EXPECT_EQ(l.k->Kv_SolarTable(0, 1, 1, 0), 943);
+    EXPECT_EQ(l.k->Kv_SolarTable(2, 1, 1, 0), 943);
+    EXPECT_EQ(l.k->Ks_SiteName, "Malmö version 2000");
+    EXPECT_EQ(l.k->Ks_ClimateFile, "Malmo.klm");
+    EXPECT_EQ(l.k->MyClimate.Name, "Malmö version 2000");
+    EXPECT_EQ(l.k->MyClimate.SiteNr, 0);
+    EXPECT_EQ(l.k->MyClimate.FileGeneration, 0);
+    EXPECT_TRUE(l.k->SOLBELASTNING);
+    EXPECT_EQ(l.k->Kl_StaFileFound, 0);
+    EXPECT_FALSE(l.k->MyClimate.DetaljedTemp);  // the climate file is no hourly file
+    EXPECT_EQ(l.ctx.climateFileName, "Malmo.klm");
+
+    // Asked again for the same site, nothing is read.
+    std::filesystem::remove(l.dir / "klm" / "malmo.KLM");
+    EXPECT_TRUE(l.load(0));
+    EXPECT_TRUE(l.ui.messages().empty());
+}
+
+TEST(LoadClimateBySite, BuiltInNumberWithAFullPathLoadsThatFile) {
+    Loader l;
+    WriteFileAtomic(l.dir / "own.klm", ClimateFileBytes(*Tables(1111), 1));
+    l.k->MyClimate.Name = (l.dir / "own.klm").string();
+    ASSERT_TRUE(l.load(2, (l.dir / "own.klm").string()));
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 1111);
+    EXPECT_EQ(l.k->MyClimate.FilenameFull, (l.dir / "own.klm").string());
+}
+
+TEST(LoadClimateBySite, MissingBuiltInFileKeepsThePreviousClimate) {
+    Loader l;
+    WriteFileAtomic(l.dir / "klm" / "Vaxjo.klm", ClimateFileBytes(*Tables(3650), 1));
+    ASSERT_TRUE(l.load(1));
+    EXPECT_FALSE(l.load(2));
+    ASSERT_EQ(l.ui.messages().size(), 1u);
+    EXPECT_NE(l.ui.messages()[0].find("Goteborg.klm"), std::string::npos);
+    EXPECT_EQ(l.k->MyClimate.SiteNr, 1);
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650);
+}
+
+TEST(LoadClimateBySite, TruncatedOrDamagedFilesAreReportedAndChangeNothing) {
+    Loader l;
+    WriteFileAtomic(l.dir / "klm" / "Vaxjo.klm", ClimateFileBytes(*Tables(3650), 1));
+    ASSERT_TRUE(l.load(1));
+    Bytes cut = ClimateFileBytes(*Tables(100), 1);
+    cut.resize(4400);
+    WriteFileAtomic(l.dir / "klm" / "Borlange.klm", cut);
+    EXPECT_FALSE(l.load(4));
+    ASSERT_EQ(l.ui.messages().size(), 1u);
+    EXPECT_NE(l.ui.messages()[0].find("step=5"), std::string::npos);
+    EXPECT_EQ(l.k->MyClimate.SiteNr, 1);
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650);
+    EXPECT_EQ(l.k->Ks_SiteName, "Växjö version 2000");
+
+    // Both check integers wrong: loaded, with the check message.
+    Bytes bad = ClimateFileBytes(*Tables(100), 1);
+    bad[4356] = 0;
+    bad[4718] = 0;
+    WriteFileAtomic(l.dir / "klm" / "Borlange.klm", bad);
+    l.ui.clear();
+    EXPECT_TRUE(l.load(4));
+    ASSERT_EQ(l.ui.messages().size(), 1u);
+    EXPECT_NE(l.ui.messages()[0].find("<1024> -< 2048>"), std::string::npos) << l.ui.messages()[0];
+}
+
+TEST(LoadClimateBySite, NumberedFileWithItsCompanions) {
+    Loader l;
+    WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000));
+    std::string sta;
+    for (int block = 0; block < 3; ++block)
+        for (int c = -100; c <= 100; ++c) {
+            sta += "t" + std::to_string(c);
+            for (int m = 0; m <= 12; ++m) sta += "\t" + std::string(c == 0 ? (m == 0 ? "365" : "30.6") : "0");
+            sta += "\r\n";
+        }
+    WriteFileAtomic(l.dir / "37418 Kiruna.sta", sta);
+    WriteFileAtomic(l.dir / "37418 Kiruna.hum", std::string("head\n-5\t1\t2\t3\n7,9\t4\t5\t6\t\n"));
+    BinaryWriter stf;
+    for (int h = 1; h <= 24; ++h) {
+        stf.i16(static_cast<std::int16_t>(h));
+        for (int s = 0; s <= 50; ++s) stf.f64(-5.0);
+    }
+    WriteFileAtomic(l.dir / "37418 Kiruna.stf", stf.data());
+
+    ASSERT_TRUE(l.load(37418));
+    EXPECT_TRUE(l.ui.messages().empty()) << l.ui.messages().front();
+    EXPECT_EQ(l.k->Ks_SiteName, "Kiruna");
+    EXPECT_EQ(l.k->MyClimate.Name, "Kiruna");
+    EXPECT_EQ(l.k->MyClimate.mvarSiteName, "KIRUNA");
+    EXPECT_FLOAT_EQ(l.k->MyClimate.Latitude, 67.8f);
+    EXPECT_FLOAT_EQ(l.k->MyClimate.Fuktkompensering, 0.6f);
+    EXPECT_EQ(l.k->MyClimate.FileGeneration, 2);
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3000);
+    EXPECT_EQ(l.k->Kl_StaFileFound, 1);
+    EXPECT_EQ(l.k->Kl_TempDistribution1(0, 0), 365);
+    EXPECT_EQ(l.k->Kl_TempDistribution1(5, 0), 31);
+    EXPECT_EQ(l.k->Kl_TempDistribution1(0, 101), 365);
+    EXPECT_EQ(l.k->Kl_TempDistribution3(12, 0), 31);
+    // One class holds every hour: its share of January is 31/365.
+    EXPECT_NEAR(l.k->Kv_MonthPartOfClass(0, 1, 0), 31.0 / 365, 1e-6);
+    EXPECT_EQ(l.k->Kl_HumPresent, 1);
+    EXPECT_EQ(l.k->Kl_HumidityHours(-5, 0), 1);
+    EXPECT_EQ(l.k->Kl_HumidityHours(-5, 1), 2);
+    EXPECT_EQ(l.k->Kl_HumidityHours(-5, 2), 0);  // the value after the last tab is lost
+    EXPECT_EQ(l.k->Kl_HumidityHours(7, 2), 6);   // 7,9 is cut to 7
+    EXPECT_TRUE(l.k->MyClimate.DetaljedTemp);
+    EXPECT_EQ(l.k->MyClimate.DetaljedTempNr, 24);
+    EXPECT_EQ(l.k->MyClimate.OutdoorTempDay(0, 1, 0), -5.0f);
+}
+
+TEST(LoadClimateBySite, BadCompanionFileKeepsThePreviousClimate) {
+    Loader l;
+    WriteFileAtomic(l.dir / "klm" / "Vaxjo.klm", ClimateFileBytes(*Tables(3650), 1));
+    ASSERT_TRUE(l.load(1));
+    WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000));
+    WriteFileAtomic(l.dir / "37418 Kiruna.sta", std::string("only\t1\n"));  // three blocks expected
+    EXPECT_FALSE(l.load(37418));
+    EXPECT_EQ(l.ui.messages().size(), 1u);
+    EXPECT_EQ(l.k->MyClimate.SiteNr, 1);
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650);
+}
+
+TEST(LoadClimateBySite, NumberedSiteNotFound) {
+    Loader l;
+    WriteFileAtomic(l.dir / "klm" / "Vaxjo.klm", ClimateFileBytes(*Tables(3650), 1));
+    ASSERT_TRUE(l.load(1));
+    WriteFileAtomic(l.ctx.infoFile, std::string("37418\t37418 Kiruna.clm\tKiruna\t2004-05-17\t\nend\n"));
+    EXPECT_FALSE(l.load(37418));
+    EXPECT_TRUE(l.ui.saidContaining("Kan inte hitta klimat med nr 37418"));
+    EXPECT_EQ(l.info.NrOfFiles(), 1);
+    EXPECT_EQ(l.k->MyClimate.SiteNr, 1);
+
+    // With other climate files in the folder the user is asked for one.
+    WriteFileAtomic(l.dir / "40000 Other.clm", NumberedFile(1234));
+    l.ui.scriptText((l.dir / "40000 Other.clm").string());
+    l.k->Kl_SiteNr = 37418;
+    EXPECT_TRUE(LoadClimateBySite(*l.k, l.ctx, 37418));
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 1234);
+    EXPECT_EQ(l.k->MyClimate.SiteNr, 37418);
+}
+
+TEST(LoadClimateBySite, EstonianSettingReplacesAClimateNotValidThere) {
+    Loader l;
+    l.ctx.languageCode = 2;
+    WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000, 0));
+    WriteFileAtomic(l.dir / "337418 Tallinn.clm", NumberedFile(2000, 2));
+    ASSERT_TRUE(l.load(37418));
+    EXPECT_EQ(l.k->Ks_SiteName, "Tallinn");
+    EXPECT_EQ(l.k->Kl_SiteNr, 337418);
+    EXPECT_EQ(l.k->MyClimate.SiteNr, 337418);
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 2000);
+}
+
+struct Menu : ClimateMenuSink {
+    std::vector<std::string> calls;
+    void setClimateItem(int item, std::string_view caption, bool visible) override {
+        calls.push_back(std::to_string(item) + ":" + std::string(caption) + ":" + (visible ? "shown" : "hidden"));
+    }
+    void setClimateSeparator(bool visible) override { calls.push_back(visible ? "sep shown" : "sep hidden"); }
+};
+
+TEST(LoadClimateBySite, MenuItemsAndTheZoneWindowFollowTheLoadedClimate) {
+    Loader l;
+    Menu menu;
+    int zoneWindows = 0;
+    l.ctx.menu = &menu;
+    l.ctx.GetBBRZone = 1;
+    l.ctx.showZoneWindow = [&] { ++zoneWindows; };
+    WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000));
+    WriteFileAtomic(l.dir / "37418 Kiruna.hum", std::string("head\n"));
+    ASSERT_TRUE(l.load(37418));
+    ASSERT_EQ(menu.calls.size(), 3u);
+    EXPECT_EQ(menu.calls[0], "1::hidden");
+    EXPECT_EQ(menu.calls[1].substr(0, 2), "2:");
+    EXPECT_NE(menu.calls[1].find(":shown"), std::string::npos);
+    EXPECT_EQ(menu.calls[2], "sep shown");
+    EXPECT_EQ(zoneWindows, 1);  // the file has no zone
+}
+
+TEST(SplitAtTabs, CountsTabsAndDropsTheTextAfterTheLast) {
+    auto f = SplitAtTabs("a\tb\t\tc");
+    EXPECT_EQ(f[0], "3");
+    EXPECT_EQ(f[1], "a");
+    EXPECT_EQ(f[2], "b");
+    EXPECT_EQ(f[3], "");
+    EXPECT_EQ(f[4], "");
+    EXPECT_EQ(SplitAtTabs("none")[0], "0");
+    EXPECT_THROW(SplitAtTabs(std::string(256, '\t')), FormatError);
+    EXPECT_EQ(SplitAtTabs(std::string(255, '\t'))[0], "255");
+}
+
+TEST(ReadStaFile, ThirteenValuesWithoutATrailingTabAreAllKept) {
+    auto k = std::make_unique<ClimateTables>();
+    auto block = [](bool trailingTab) {
+        std::string s;
+        for (int c = -100; c <= 100; ++c) {
+            s += "x";
+            for (int m = 0; m <= 12; ++m) s += "\t" + std::to_string(m == 0 ? 1 : 2);
+            if (trailingTab) s += "\t";
+            s += "\n";
+        }
+        return s;
+    };
+    ReadStaFile(block(false) + block(false) + block(false), *k);
+    EXPECT_EQ(k->Kl_TempDistribution1(12, 7), 2);
+    EXPECT_EQ(k->Kl_TempDistribution1(0, 101), 201);
+    auto k2 = std::make_unique<ClimateTables>();
+    ReadStaFile(block(true) + block(true) + block(true), *k2);
+    EXPECT_EQ(k2->Kl_TempDistribution2(12, 7), 2);
+    std::string wide = "x";
+    for (int m = 0; m <= 13; ++m) wide += "\t1";
+    wide += "\t\n";
+    EXPECT_THROW(ReadStaFile(wide + block(false) + block(false) + block(false), *k2), FormatError);
+    EXPECT_EQ(k2->Kl_TempDistribution2(12, 7), 2);  // unchanged
+}
+
+}  // namespace
+}  // namespace kd7
