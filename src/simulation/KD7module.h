@@ -12,11 +12,13 @@
 #include "files/TypedValueIO.h"
 
 #include "climate/ClimateTables.h"
+#include "climate/LoadSvebyClimate.h"
 
 namespace kd7 {
 
-// The climate tables and `MyClimate` are the climate loaders' members.
-class KD7module : public ClimateTables {
+// The climate tables and `MyClimate` are the climate loaders' members; the
+// standard-year choice and site table are the standard-year loader's.
+class KD7module : public ClimateTables, public StandardYearState {
 public:
     KD7module() = default;
 
