@@ -54,8 +54,9 @@ std::string FloatText(float v, char decimalSign) {
 }
 
 std::string CapitalLan(std::string county) {
-    auto at = county.rfind(" län");
-    if (at != std::string::npos) county.replace(at, 4, " Län");
+    const std::string lower = " län";
+    auto at = county.rfind(lower);
+    if (at != std::string::npos) county.replace(at, lower.size(), " Län");
     return county;
 }
 
