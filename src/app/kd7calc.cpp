@@ -7,6 +7,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
+#include "settings/Language.h"
 #include "simulation/KD7module.h"
 
 #include <cstdio>
@@ -40,6 +41,12 @@ int status(kd7::UserDialogs& ui) {
         std::printf("Configuration folder: %s\n", kd7::UserConfigFolder().string().c_str());
         std::printf("User data folder    : %s\n", kd7::UserDataFolder().string().c_str());
         std::printf("Temporary folder    : %s\n", kd7::TempFolder().string().c_str());
+        for (const char* name : {"svenska.cod", "english.cod"}) {
+            kd7::Language lang;
+            std::string file = name;
+            const bool ok = lang.SetLanguage(file, kd7::ProgramDataFolder() / "language") == 2;
+            std::printf("Language file       : %s %s\n", name, ok ? "loaded" : "not loaded");
+        }
         kd7::KD7module project;
         (void)project;
         std::printf("Project state       : ready\n");

@@ -1,6 +1,7 @@
 #include "climate/ClimatInfoClass.h"
 
 #include "platform/Errors.h"
+#include "platform/TextLines.h"
 #include "platform/Numerics.h"
 
 #include <cctype>
@@ -9,20 +10,6 @@ namespace kd7 {
 
 namespace {
 
-std::vector<std::string_view> TextLines(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(line);
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
-    return out;
-}
 
 bool Digits(std::string_view s) {
     if (s.empty()) return false;
@@ -61,7 +48,7 @@ ClimatInfoClass::ClimatInfoClass()
     : idNr_(kSlots, 0), fileName_(kSlots), name_(kSlots), dates_(kSlots) {}
 
 void ClimatInfoClass::ReadFile(std::string_view text) {
-    auto lines = TextLines(text);
+    auto lines = SplitLines(text);
     // The last line of the file is not used.
     if (!lines.empty()) lines.pop_back();
     auto& id = idNr_;

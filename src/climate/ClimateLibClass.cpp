@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/TextLines.h"
 #include "platform/Numerics.h"
 
 #include <cmath>
@@ -12,20 +13,6 @@ namespace kd7 {
 
 namespace {
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(line);
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
-    return out;
-}
 
 bool ValidUtf8(std::string_view s) {
     std::size_t i = 0;
@@ -98,7 +85,7 @@ const ClimateRefAverageYearClass& ClimateLibClass::AverageYear(int i) const {
 void ClimateLibClass::LoadAshrae(std::string_view text) {
     auto list = CopyList(ashrae_);
     int count = 0;
-    for (std::string_view line : Lines(text)) {
+    for (std::string_view line : SplitLines(text)) {
         Slot(list, count).LoadFromFile(line);
         ++count;
     }
@@ -108,7 +95,7 @@ void ClimateLibClass::LoadAshrae(std::string_view text) {
 
 void ClimateLibClass::LoadEnergy(std::string_view text) {
     auto list = CopyList(energy_);
-    auto lines = Lines(text);
+    auto lines = SplitLines(text);
     int count = 0;
     // The last line of the file is not used.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -126,7 +113,7 @@ void ClimateLibClass::LoadEnergy(std::string_view text) {
 
 void ClimateLibClass::LoadAverageYear(std::string_view text) {
     auto list = CopyList(averageYear_);
-    auto lines = Lines(text);
+    auto lines = SplitLines(text);
     std::size_t next = 0;
     int count = 0;
     while (next < lines.size()) {

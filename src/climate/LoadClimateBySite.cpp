@@ -6,6 +6,7 @@
 #include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/Errors.h"
+#include "platform/TextLines.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 
@@ -49,20 +50,6 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(line);
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
-    return out;
-}
 
 // Values of the ".hum" file: the number reader takes a comma as well.
 double NumValue(std::string_view s) {
@@ -112,7 +99,7 @@ std::vector<std::string> SplitAtTabs(std::string_view line) {
 }
 
 void ReadStaFile(std::string_view text, ClimateTables& k) {
-    auto lines = Lines(text);
+    auto lines = SplitLines(text);
     std::size_t li = 0;
     OffsetGrid<std::int16_t, 2>* tables[3] = {&k.Kl_TempDistribution1, &k.Kl_TempDistribution2,
                                               &k.Kl_TempDistribution3};
@@ -161,7 +148,7 @@ void ReadStaFile(std::string_view text, ClimateTables& k) {
 
 void ReadHumFile(std::string_view text, ClimateTables& k) {
     OffsetGrid<std::int16_t, 2> hum{{{{-50, 50}, {0, 100}}}};
-    auto lines = Lines(text);
+    auto lines = SplitLines(text);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         auto f = SplitAtTabs(lines[i]);
         int n = std::stoi(f[0]);

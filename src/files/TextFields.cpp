@@ -41,11 +41,11 @@ std::string ReadCodes(BinaryReader& in, int width, const TextFieldMessages& msgs
     for (;;) {
         if (in.remaining() < static_cast<std::size_t>(width)) break;
         std::int32_t code = width == 2 ? in.i16() : in.i32();
-        if (code <= 0) break;
-        if (code > std::numeric_limits<std::int16_t>::max()) {
+        if (code > std::numeric_limits<std::int16_t>::max() || code < std::numeric_limits<std::int16_t>::min()) {
             Report(msgs, 1758, "Overflow");
             return {};
         }
+        if (code <= 0) break;
         chars += UnpackCode(static_cast<std::int16_t>(code));
     }
     return Cp1252ToUtf8(chars);

@@ -336,6 +336,14 @@ std::int16_t ShemaGrupp::filing(FieldFile& file, std::int16_t direction, std::st
     if (reading && ok()) mvarLAntal = {localCount, localCount};
     field(&G_Antal, "Integer", "G_Antal");
     if (!ok()) return status;
+    if (reading) {
+        // A damaged count must not run the loops past the tables; the lines
+        // that follow then no longer match and the file counts as corrupt.
+        auto clampCount = [](std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? 0 : v > LastSlot ? LastSlot : v); };
+        G_Antal = clampCount(G_Antal);
+        localCount = clampCount(localCount);
+        mvarLAntal = {localCount, localCount};
+    }
 
     const int rooms = localCount > G_Antal ? localCount : G_Antal;
     for (int a = 0; a <= 3; ++a)

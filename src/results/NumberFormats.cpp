@@ -18,6 +18,7 @@ std::string FormatDecimals(int d, double v, int p, int g, char sign) {
         if (d < -1) return FormatPattern(0.0, DecimalsPattern(-d - 1), sign);
         return FormatPattern(0.0, DecimalsPattern(d), sign);
     }
+    if (!std::isfinite(v)) return GeneralText(v, sign);
     const int e = static_cast<int>(RoundHalfEven(std::log10(std::fabs(v))));
     const float pe = static_cast<float>(Pow10(e));
     const double m = static_cast<float>(v / pe);
@@ -66,6 +67,7 @@ std::string FormatPrintNumber(double v, int n, char sign) {
 std::string FormatExcelNumber(double v, int n, char sign) { return FormatPrintNumber(v, n, sign); }
 
 std::string FormatByType(float& v, std::int16_t d, std::optional<std::int16_t> g, char sign) {
+    if (!std::isfinite(v)) return GeneralText(v, sign);
     if (g) {
         if (v == 0) return "0";
         const double a = std::fabs(static_cast<double>(v));
@@ -108,7 +110,7 @@ std::string Format4(double v, char sign) {
 }
 
 double RoundValue(double v, int n) {
-    if (v == 0) return 0;
+    if (v == 0 || !std::isfinite(v)) return v;
     const int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
     const double m = v / Pow10(e);
     return std::floor(m * Pow10(n - 1) + 0.5) * Pow10(e) / Pow10(n - 1);

@@ -122,6 +122,7 @@ double ModReal(double a, double b) {
 
 std::string FormatSignificant(double x, std::int16_t n, char decimalSign) {
     const float a = static_cast<float>(std::fabs(x));
+    if (!std::isfinite(a)) return GeneralText(x, decimalSign);
     if (a < 1e-10f) return FormatPattern(0.0, DecimalsPattern(n), decimalSign);
     const int k = static_cast<int>(std::trunc(Log10(a) + 0.9999));
     const int d = n - k;

@@ -10,9 +10,16 @@
 #include "climate/ShadingFactor.h"
 
 #include "files/TypedValueIO.h"
+#include "model/HotWater_Class.h"
+#include "model/InternalLoad_All_Class.h"
+#include "model/QVV_Class.h"
+
+#include <array>
 
 #include "climate/ClimateTables.h"
 #include "climate/LoadSvebyClimate.h"
+
+#include "model/KD7ArchFile.h"
 
 namespace kd7 {
 
@@ -35,6 +42,24 @@ public:
     ShadingFactor BuildingHorizon;
     ShadingFactor CollectorHorizon;
     ShadingFactor EditHorizon;
+    // The drawn building with its sketch.
+    KD7ArchFile BuildingArch;
+    // The project's hot water: the detailed description and the simple
+    // record every calculation uses while HotWaterModel.Model is 0.
+    HotWater_Class HotWaterModel;
+    QVV_Class QVV;
+    // Monthly cold-water temperature (0..13), from QVV.Calc_TempProfile.
+    std::array<float, 14> Kv_ColdWaterTempMonth = InitialColdWaterTemps(QVV);
+    // Internal heat sources, edited by the internal-heat window; neither
+    // filed with the project nor read by the calculation.
+    InternalLoad_All_Class InternalLoads;
+
+private:
+    static std::array<float, 14> InitialColdWaterTemps(const QVV_Class& qvv) {
+        std::array<float, 14> t{};
+        for (int m = 0; m <= 13; ++m) t[static_cast<std::size_t>(m)] = qvv.Profile_Temp(m);
+        return t;
+    }
 };
 
 }  // namespace kd7

@@ -166,6 +166,13 @@ TEST(CodedString, FourByteCodes) {
     EXPECT_EQ(r2.position(), 8u);  // where the failed read left it
     BinaryReader r3(big);
     EXPECT_THROW(ReadCodedStringLong(r3), FormatError);  // nobody to tell: the caller hears of it
+    Bytes low = Codes({'a', -70000, 0}, 4);
+    BinaryReader r4(low);
+    EXPECT_EQ(ReadCodedStringLong(r4, msgs), "");  // below the 16-bit range too
+    EXPECT_EQ(ui.said().size(), 2u);
+    Bytes neg = Codes({'a', -1, 'b', 0}, 4);
+    BinaryReader r5(neg);
+    EXPECT_EQ(ReadCodedStringLong(r5, msgs), "a");
 }
 
 TEST(CodedString, RecordedDecimalSignIsReplaced) {

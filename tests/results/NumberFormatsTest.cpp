@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace kd7;
 
@@ -147,4 +148,13 @@ TEST(NumberFormats, PrefixedTextsAndFileNames) {
     EXPECT_EQ(FolderOfPath("/home/u/B.txt"), "/home/u");
     EXPECT_EQ(NameWithoutExtension("a.b.c"), "a.b");
     EXPECT_EQ(NameWithoutExtension("abc"), "abc");
+}
+
+TEST(NumberFormats, NonFiniteValuesGiveTextNotUndefinedResults) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FormatDecimals(2, inf), "Inf");
+    EXPECT_EQ(FormatDecimals(-3, std::nan("")), "NaN");
+    EXPECT_TRUE(std::isnan(RoundValue(std::nan(""), 2)));
+    float v = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(FormatByType(v, 2, std::int16_t{3}), "Inf");
 }

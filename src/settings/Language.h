@@ -1,0 +1,103 @@
+#pragma once
+// The user-interface texts of the chosen language, numbered -1 to 9999 and
+// read from a language file ("english.cod", "svenska.cod"), plus a small set
+// of start-up texts built into the program for the time before a file is
+// read and for messages about the file itself.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kd7 {
+
+class ProgramSettings;
+class UserDialogs;
+class IniFile;
+
+class Language {
+public:
+    static constexpr int kFirstText = -1;
+    static constexpr int kLastText = 9999;
+    static constexpr int kFirstInit = -1;
+    static constexpr int kLastInit = 100;
+
+    Language();
+
+    // The language name of the user's locale, then the built-in texts for it.
+    void Initialize(std::string_view localeLanguage);
+    // Swedish for "SVENSKA", Estonian for "EESTI" (any case), otherwise English.
+    void SetInitLanguage(std::string_view language);
+
+    // Loads a language file from `directory` (the language entry's folder
+    // when none is given). `fileName` is replaced by the name of the file
+    // actually read. Returns 2 when a file was read, 0 when none was found or
+    // it was not a genuine language file (the table then holds placeholders).
+    std::int32_t SetLanguage(std::string& fileName);
+    std::int32_t SetLanguage(std::string& fileName, const std::filesystem::path& directory);
+
+    // Reads the content of a language file, as SetLanguage does.
+    std::int32_t LoadText(std::string bytes);
+
+    // Text n; `raw` returns it without the user's own names of result items.
+    std::string Strings(int n, bool raw = false) const;
+    void SetStrings(int n, std::string text);
+    // Built-in start-up text i.
+    std::string LStrings(int i, bool raw = false) const;
+
+    // Writes the table as a language file that SetLanguage reads back.
+    void SaveLanguage(const std::filesystem::path& fileName) const;
+
+    // Text numbers of the long and short name (Namn, sNamn) of a named
+    // result part ("FanPart", ...); 0 for a short name the part lacks.
+    static std::optional<std::pair<int, int>> ResultPartTextNumbers(std::string_view part);
+
+    // The settings-file block: "ProgramSettings:" with `header`, then
+    // "DefinedLanguage:" with the chosen language's name.
+    int filing(IniFile& file, int direction, std::string& header);
+
+    // The chosen language name ("Svenska", "English", ...).
+    const std::string& DefinedLanguage() const { return languageName_; }
+    void SetDefinedLanguage(std::string name) { languageName_ = std::move(name); }
+
+    std::int32_t HighestTextNumber() const { return highest_; }
+    // Text 735 of the last file read.
+    const std::string& YearWord() const { return yearWord_; }
+    // The numeric value of the language (text 9999).
+    double NumericValue() const { return numericValue_; }
+
+    // The settings object whose currency, year text and presentation switch
+    // the lookup reads, and whose dialogs report faults of the file.
+    void SetOwner(ProgramSettings* owner) { owner_ = owner; }
+    ProgramSettings* Owner() const { return owner_; }
+    Language& Source() { return *this; }
+
+    // The check sum a language file's check value must equal; `d` is the
+    // first character's digit, the pairs are number and text as stored.
+    static std::int64_t CheckSum(int d, const std::vector<std::pair<std::int64_t, std::u32string>>& lines);
+
+private:
+    static std::size_t index(int n) { return static_cast<std::size_t>(n - kFirstText); }
+    // Text n, or its placeholder ("<n>" for 0 to 8000, else empty) when it has none.
+    std::string text(int n) const;
+    void put(int n, std::string t) {
+        texts_[index(n)] = std::move(t);
+        has_[index(n)] = true;
+    }
+    void setPlaceholders();
+    void report(std::string_view message) const;
+
+    std::vector<std::string> texts_;
+    std::vector<bool> has_;
+    std::array<std::string, kLastInit - kFirstInit + 1> init_{};
+    std::int32_t highest_ = 0;
+    std::string languageName_;
+    std::string yearWord_;
+    double numericValue_ = 0;
+    ProgramSettings* owner_ = nullptr;
+};
+
+}  // namespace kd7

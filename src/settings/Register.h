@@ -1,0 +1,71 @@
+#pragma once
+// The program's thin layer over the registry (here the file-backed one of
+// the platform), the temporary folder and the open-window test. Reads give
+// "" or 0 when the key or value is missing or of another kind; failed
+// writes and deletes leave the registry as it was and are not reported.
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kd7 {
+
+// The windows that are loaded, as the GUI knows them (none in the core).
+struct LoadedWindow {
+    std::string name;
+    bool visible = false;
+};
+class LoadedWindows {
+public:
+    virtual ~LoadedWindows() = default;
+    virtual std::vector<LoadedWindow> loadedWindows() const = 0;
+};
+
+// A setting held in the registry: the caller's text or whole number.
+using RegValueRef = std::variant<std::string*, std::int32_t*, std::int16_t*>;
+
+class Register {
+public:
+    static constexpr std::uint32_t HKEY_CLASSES_ROOT = 0x80000000u;
+    static constexpr std::uint32_t HKEY_CURRENT_USER = 0x80000001u;
+    static constexpr std::uint32_t HKEY_LOCAL_MACHINE = 0x80000002u;
+    static constexpr std::uint32_t HKEY_USERS = 0x80000003u;
+    // The program's own key under HKEY_CURRENT_USER.
+    static constexpr const char* ProgramKey = "Software\\Halvmark\\KD7_2017";
+
+    Register(Registry& registry, UserDialogs& ui, const LoadedWindows* windows = nullptr)
+        : registry_(registry), ui_(ui), windows_(windows) {}
+
+    // The system's temporary folder, with its trailing separator.
+    static std::string TempDir();
+
+    // A text value (cut at its first NUL); "" for a number or a missing value.
+    std::string GetRegString(std::uint32_t root, std::string_view key, std::string_view name) const;
+    // Creates the key and any missing keys above it.
+    void SetRegString(std::uint32_t root, std::string_view key, std::string_view name, std::string_view text);
+    // A 32-bit number; 0 for a text (even "5") or a missing value.
+    std::int32_t GetRegLong(std::uint32_t root, std::string_view key, std::string_view name) const;
+    void SetRegLong(std::uint32_t root, std::string_view key, std::string_view name, std::int32_t value);
+    // Deletes the key only when it has no sub-keys.
+    void DeleteRegKey(std::uint32_t root, std::string_view key);
+
+    // One setting under the program key: direction "Save" or "Read", type
+    // word "String" or "Long", compared exactly. A read replaces the value
+    // (by "" or 0 when it is missing).
+    void Transfer_One_FromTo_Reg(std::string_view direction, RegValueRef value, std::string_view typeWord,
+                                 std::string_view name);
+
+    // How many loaded, visible windows have this name (letter case ignored).
+    std::int32_t IsFormOpen(std::string_view name) const;
+
+private:
+    Registry& registry_;
+    UserDialogs& ui_;
+    const LoadedWindows* windows_;
+};
+
+}  // namespace kd7

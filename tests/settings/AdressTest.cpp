@@ -1,0 +1,218 @@
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+#include "settings/Adress.h"
+#include "settings/FieldFile.h"
+#include "settings/IniFile.h"
+#include "settings/Register.h"
+#include "settings/ProgramSettings.h"
+
+#include "SettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace kd7;
+using kd7::test::SettingsMachine;
+
+namespace {
+
+struct AdressTest : ::testing::Test {
+    SettingsMachine m;
+    std::unique_ptr<ProgramSettings> s = m.settings();
+    Adress& a = s->Adress();
+    std::string P = PathToStored(m.program);
+};
+
+}  // namespace
+
+TEST_F(AdressTest, ResetGivesTheDefaults) {
+    EXPECT_EQ(a.reset(P), 1);
+    EXPECT_EQ(a.Program()->Dir, P);
+    EXPECT_EQ(a.Program()->FileName, "KD7_2017.EXE");
+    EXPECT_EQ(a.Climate()->Dir, P + "/Climate");
+    EXPECT_EQ(a.Climate()->FileName, "37416 Stockholm.clm");
+    EXPECT_EQ(a.Climate()->InfoFileName, "ClimateFiles.kdi");
+    EXPECT_EQ(a.AverageYear()->Dir, P + "/Climate/InfoFiles");
+    EXPECT_EQ(a.TypeStart3()->InfoFileName, "Skoltyp");
+    EXPECT_EQ(a.Climate()->Update, 1);
+}
+
+TEST_F(AdressTest, DirectoriesResolveAndReBaseOnTheProgramFolder) {
+    a.reset(P);
+    EXPECT_EQ(a.DirName("Program"), P);
+    // Missing "Climate" folder: the program folder and the last part.
+    EXPECT_EQ(a.DirName("Climate"), P + "/Climate");
+    // A stored folder of an installation elsewhere keeps "\Climate\InfoFiles".
+    a.Energy()->Dir = "X:\\Old\\Climate\\InfoFiles";
+    EXPECT_EQ(a.DirName("Energy"), P + "/Climate/InfoFiles");
+    a.Project()->Dir = "/nowhere/else/Project/";
+    EXPECT_EQ(a.DirName("Project"), P + "/Project");
+    a.Reports()->Dir = "*";
+    EXPECT_EQ(a.DirName("Reports"), "");
+    a.Window()->Dir = "nobackslash";
+    EXPECT_EQ(a.DirName("Window"), "");
+    // A stored name of another letter case finds the folder that is there.
+    EXPECT_EQ(a.DirName("Language"), P + "/language");
+    // "PrimEnergy" is the heat-plant folder.
+    a.HeatPlant()->Dir = P;
+    EXPECT_EQ(a.DirName("PrimEnergy"), P);
+    EXPECT_TRUE(m.ui.said().empty());
+}
+
+TEST_F(AdressTest, EveryEntryResolvesByNameAndByCode) {
+    a.reset(P);
+    std::filesystem::create_directories(m.program / "Climate" / "InfoFiles");
+    const std::pair<const char*, int> names[] = {
+        {"Program", 0}, {"Ini", 1}, {"Language", 2}, {"Climate", 4}, {"ClimateKLM", 5}, {"Project", 7},
+        {"Material", 8}, {"Window", 9}, {"People", 10}, {"Authority", 11}, {"Ashrae", 12}, {"Energy", 13},
+        {"TypeBuild", 14}, {"Reports", 15}, {"HeatPlant", 16}, {"TypeStart1", 18}, {"TypeStart2", 19},
+        {"ClimateControl", 20}, {"TypeStart3", 21}, {"AverageYear", 22}};
+    for (auto [name, code] : names) {
+        SCOPED_TRACE(name);
+        a.AressReg(code)->Dir = P + "/Climate/InfoFiles";
+        EXPECT_EQ(a.DirName(name), P + "/Climate/InfoFiles");
+        a.AressReg(code)->Dir = P;
+    }
+    EXPECT_TRUE(m.ui.said().empty());
+}
+
+TEST_F(AdressTest, UnknownNamesAreReported) {
+    EXPECT_EQ(a.DirName("Schedule"), "");
+    EXPECT_EQ(a.FileName("Ini"), "");
+    EXPECT_EQ(m.ui.messages(), (std::vector<std::string>{
+                                   "Not defined name in Class:Adress,Function:DirName,Name:Schedule",
+                                   "Not defined name in Class:Adress,Function:FileName,Name:Ini"}));
+}
+
+TEST_F(AdressTest, FileNamesInTheirLanguageForm) {
+    a.reset(P);
+    s->Language().SetDefinedLanguage(" Svenska ");
+    EXPECT_EQ(a.FileName("ProgramIni"), "KD7.INI");
+    EXPECT_EQ(a.FileName("People"), "People [Svenska].KDI");
+    EXPECT_EQ(a.FileName("HeatPlant"), "Data [Svenska].KD7HPData");
+    s->Language().SetDefinedLanguage("English");
+    EXPECT_EQ(a.FileName("Window"), "Window [English].KDI");
+    a.Material()->FileName = "Material.kdi";
+    EXPECT_EQ(a.FileName("Material"), "Material [English].KDI");
+    a.Primenergy()->FileName = "Prim";
+    EXPECT_EQ(a.FileName("PrimEnergy"), "Prim [English].KD7");
+    EXPECT_EQ(a.FileName("TypeStart1"), "Kontor [English].KD7");
+}
+
+TEST_F(AdressTest, ChangeReplacesBothViewsAndSettersOnlyTheName) {
+    a.reset(P);
+    auto e = a.Climate()->CopyOf();
+    e->Dir = "/elsewhere";
+    a.Change(4, e);
+    EXPECT_EQ(a.Climate(), e);
+    EXPECT_EQ(a.AressReg(4), e);
+    EXPECT_EQ(e->InfoFileName, "ClimateFiles.kdi");
+    a.SetNamed(Adress::ClimateCode, std::make_shared<AdressSpec>());
+    EXPECT_EQ(a.AressReg(4), e);
+    EXPECT_NE(a.Climate(), e);
+    auto before = a.TypeStart1();
+    a.SetNamed(Adress::TypeStart1Code, nullptr);
+    EXPECT_EQ(a.TypeStart1(), before);
+    EXPECT_THROW(a.Change(23, e), RangeError);
+    EXPECT_THROW(a.AressReg(-1), RangeError);
+}
+
+TEST_F(AdressTest, SetDirTakesTheFolderOfAPath) {
+    AdressSpec e;
+    e.SetDir("C:\\Proj\\a.kd7");
+    EXPECT_EQ(e.Dir, "C:/Proj");
+    e.SetDir("C:\\a.kd7");
+    EXPECT_EQ(e.Dir, "C:");
+    e.SetDir("a.kd7");
+    EXPECT_EQ(e.Dir, "C:");
+    e.SetDir("/home/user/p.kd7");
+    EXPECT_EQ(e.Dir, "/home/user");
+}
+
+TEST_F(AdressTest, SettingsFileBlocksRoundTrip) {
+    a.reset(P);
+    int code = 0;
+    for (const auto& f : Adress::FileOrder()) {
+        auto& e = *a.AressReg(f.code);
+        e.Dir = "C:\\Dir" + std::to_string(code);
+        e.FileName = "File" + std::to_string(code);
+        e.InfoFileName = "Info" + std::to_string(code);
+        e.Update = static_cast<std::int16_t>(code);
+        ++code;
+    }
+    a.TypeStart3()->FileName = "not filed";
+    FieldFile out(TextEncoding::Utf8);
+    Global::FieldContext ctx{m.ui, {}};
+    IniFile w(out, ctx);
+    std::string label = "LAdress";
+    ASSERT_EQ(a.filing(w, 1, label), 1);
+    EXPECT_NE(out.bytes().find("TySt1_AdrSpec \tAdressSpecClass:\r\n"), std::string::npos);
+    EXPECT_NE(out.bytes().find("Dir\tC:/Dir0\r\n"), std::string::npos);
+
+    auto other = m.settings();
+    FieldFile in = FieldFile::FromBytes(out.bytes(), TextEncoding::Utf8);
+    IniFile r(in, ctx);
+    std::string read;
+    ASSERT_EQ(other->Adress().filing(r, 2, read), 1);
+    EXPECT_EQ(read, "LAdress");
+    code = 0;
+    for (const auto& f : Adress::FileOrder()) {
+        const auto& e = *other->Adress().AressReg(f.code);
+        EXPECT_EQ(e.Dir, "C:/Dir" + std::to_string(code));
+        EXPECT_EQ(e.FileName, "File" + std::to_string(code));
+        EXPECT_EQ(e.InfoFileName, "Info" + std::to_string(code));
+        EXPECT_EQ(e.Update, code);
+        ++code;
+    }
+    EXPECT_EQ(other->Adress().AverageYear()->FileName, "File20");  // from the second "AshraeAdressSpec"
+    EXPECT_NE(other->Adress().TypeStart3()->FileName, "not filed");
+}
+
+TEST_F(AdressTest, AShortFileStopsAtTheFirstMissingField) {
+    FieldFile out(TextEncoding::Utf8);
+    Global::FieldContext ctx{m.ui, {}};
+    IniFile w(out, ctx);
+    std::string label = "LAdress";
+    a.filing(w, 1, label);
+    std::string cut = out.bytes().substr(0, out.bytes().find("IniAdressSpec"));
+    FieldFile in = FieldFile::FromBytes(cut, TextEncoding::Utf8);
+    IniFile r(in, ctx);
+    m.ui.scriptAnswer(AnswerNo);
+    EXPECT_EQ(a.filing(r, 2, label), AnswerNo);
+    EXPECT_EQ(m.ui.said().size(), 1u);
+}
+
+TEST_F(AdressTest, RegistryKeepsHeatPlantAndPrimenergyApart) {
+    a.reset(P);
+    a.HeatPlant()->FileName = "hp.dat";
+    a.HeatPlant()->InfoFileName = "hp.info";
+    a.Primenergy()->FileName = "prim.kd7";
+    a.Primenergy()->Dir = "/prim";
+    a.Primenergy()->Update = 0;
+    a.Transfer_One_FromTo_Reg(s->Reg(), "Save");
+    // The file name is stored under "_InfoFilename", the information file under "_Filename".
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "HeatPlant_InfoFilename"), "hp.dat");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "HeatPlant_Filename"), "hp.info");
+    auto other = m.settings();
+    other->Adress().Transfer_One_FromTo_Reg(other->Reg(), "Read");
+    EXPECT_EQ(other->Adress().HeatPlant()->FileName, "hp.dat");
+    EXPECT_EQ(other->Adress().HeatPlant()->InfoFileName, "hp.info");
+    EXPECT_EQ(other->Adress().Primenergy()->FileName, "prim.kd7");
+    EXPECT_EQ(other->Adress().Primenergy()->Dir, "/prim");
+    EXPECT_EQ(other->Adress().Primenergy()->Update, 0);
+}
+
+TEST_F(AdressTest, EntryLinesRoundTrip) {
+    a.reset(P);
+    a.Window()->Dir = "/w";
+    a.Window()->Update = 0;
+    std::string lines = a.Save();
+    auto other = m.settings();
+    other->Adress().load(lines);
+    EXPECT_EQ(other->Adress().Window()->Dir, "/w");
+    EXPECT_EQ(other->Adress().Window()->Update, 0);
+    EXPECT_EQ(other->Adress().Climate()->FileName, "37416 Stockholm.clm");
+    AdressSpec e;
+    EXPECT_EQ(e.load("name\tonly"), "UnSpec");
+    EXPECT_EQ(e.load("name\t/d\tf.txt\t1"), "name");
+    EXPECT_EQ(e.FileName, "f.txt");
+}

@@ -1,0 +1,85 @@
+// The shipped language files must hold every text the program asks for:
+// every number of the catalogue they are made from, and every number the
+// sources look up. A window or message added without its texts fails here.
+#include "platform/AtomicFile.h"
+#include "platform/TextLines.h"
+#include "settings/Language.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+using namespace kd7;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kLanguageDir = fs::path(KD7_SOURCE_DIR) / "data" / "language";
+
+Language Load(const char* name) {
+    Language lang;
+    std::string file = name;
+    EXPECT_EQ(lang.SetLanguage(file, kLanguageDir), 2) << name << " does not load or its check value is wrong";
+    return lang;
+}
+
+// Number -> Swedish text of every catalogue line.
+std::map<int, std::string> Catalogue() {
+    std::map<int, std::string> out;
+    std::string text = ReadFileText(kLanguageDir / "catalogue.tsv");
+    bool header = true;
+    for (std::string_view line : SplitLines(text)) {
+        if (header) { header = false; continue; }
+        if (line.empty()) continue;
+        auto t1 = line.find('\t'), t2 = line.find('\t', t1 + 1), t3 = line.find('\t', t2 + 1);
+        out[std::stoi(std::string(line.substr(t1 + 1, t2 - t1 - 1)))] = std::string(line.substr(t2 + 1, t3 - t2 - 1));
+    }
+    return out;
+}
+
+// Text numbers the sources look up: Strings(n), LanguageText(n),
+// languageText(n), and named text-number constants (LanguageText… = n).
+std::map<int, std::string> NumbersInSources() {
+    static const std::regex calls(
+        R"((?:\bStrings|[Ll]anguageText)\s*\(\s*(?:[A-Za-z_]\w*\s*,\s*)?(\d+)\s*[)+,])"
+        R"(|\bLanguageText\w*\s*=\s*(\d+)\b)");
+    std::map<int, std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(KD7_SOURCE_DIR) / "src")) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string text = ReadFileText(entry.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), calls), end; it != end; ++it) {
+            const std::string digits = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+            int n = std::stoi(digits);
+            if (n > 0 && n < 9999) out.emplace(n, entry.path().filename().string());
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(LanguageCoverage, EveryCatalogueTextIsInBothFiles) {
+    const auto catalogue = Catalogue();
+    ASSERT_GT(catalogue.size(), 1000u);
+    for (const char* name : {"svenska.cod", "english.cod"}) {
+        Language lang = Load(name);
+        for (const auto& [n, swedish] : catalogue) {
+            const std::string t = lang.Strings(n, true);
+            EXPECT_NE(t, "<" + std::to_string(n) + ">") << name << " lacks text " << n;
+            if (!swedish.empty()) EXPECT_FALSE(t.empty()) << name << " lacks text " << n;
+        }
+    }
+}
+
+TEST(LanguageCoverage, EveryNumberTheSourcesAskForIsInTheCatalogue) {
+    const auto catalogue = Catalogue();
+    const auto used = NumbersInSources();
+    ASSERT_FALSE(used.empty());
+    for (const auto& [n, file] : used)
+        EXPECT_TRUE(catalogue.count(n)) << "text " << n << " used in " << file << " is not in data/language/catalogue.tsv";
+}

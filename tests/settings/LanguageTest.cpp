@@ -1,0 +1,180 @@
+#include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
+#include "platform/Folders.h"
+#include "settings/Language.h"
+#include "settings/ProgramSettings.h"
+
+#include "SettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace kd7;
+using kd7::test::SettingsMachine;
+
+namespace {
+
+struct LanguageTest : ::testing::Test {
+    SettingsMachine m;
+    std::unique_ptr<ProgramSettings> s = m.settings();
+    Language& lang = s->Language();
+    std::filesystem::path dir = m.program / "language";
+
+    std::int32_t load(std::string name) { return lang.SetLanguage(name, dir); }
+    void writeCod(const std::string& name, const std::string& text) { WriteFileAtomic(dir / name, text); }
+};
+
+}  // namespace
+
+TEST_F(LanguageTest, LoadsTheEnglishFileAndResolvesMarkers) {
+    std::string name = "ENGLISH.COD";
+    ASSERT_EQ(lang.SetLanguage(name, dir), 2);
+    EXPECT_EQ(name, "english.cod");
+    EXPECT_EQ(lang.Strings(12), "OK");
+    EXPECT_EQ(lang.Strings(13), "The OK button");   // plain reference
+    EXPECT_EQ(lang.Strings(14), "Press ok");        // lower-case reference
+    EXPECT_EQ(lang.Strings(17), "Say Ok now");      // capitalising reference to "oK"
+    EXPECT_EQ(lang.Strings(20), "One\r\nTwo");      // line break
+    EXPECT_EQ(lang.Strings(21), "OK and late");     // two late references, one at the start
+    EXPECT_EQ(lang.YearWord(), "Year");
+    EXPECT_EQ(lang.HighestTextNumber(), 9999);
+    EXPECT_DOUBLE_EQ(lang.NumericValue(), 1.0);
+}
+
+TEST_F(LanguageTest, LoadsTheSwedishFileWithItsLetters) {
+    ASSERT_EQ(load("svenska.cod"), 2);
+    EXPECT_EQ(lang.Strings(17), "Säg Ok nu");
+    EXPECT_EQ(lang.Strings(20), "Ett\r\nTvå");
+    EXPECT_EQ(lang.Strings(1476), "Fläktar");
+    EXPECT_EQ(lang.YearWord(), "År");
+}
+
+TEST_F(LanguageTest, AWindows1252CopyReadsTheSame) {
+    writeCod("svenska.cod", Utf8ToCp1252(kd7::test::kSwedishCod));
+    ASSERT_EQ(load("svenska.cod"), 2);
+    EXPECT_EQ(lang.Strings(1476), "Fläktar");
+}
+
+TEST_F(LanguageTest, PlaceholdersAndNegativeNumbers) {
+    ASSERT_EQ(load("english.cod"), 2);
+    EXPECT_EQ(lang.Strings(7000), "<7000>");
+    EXPECT_EQ(lang.Strings(9000), "");
+    EXPECT_EQ(lang.Strings(-5), "£");
+    EXPECT_EQ(lang.Strings(-6), "£/kWh");
+    EXPECT_EQ(lang.Strings(-4), "2026");
+    EXPECT_EQ(lang.Strings(-1), "No string data!");
+    EXPECT_EQ(lang.Strings(-9), "No string data!");
+    EXPECT_EQ(lang.Strings(30), "Cost £/kWh");
+    s->NumericalPresentation = 1;
+    EXPECT_EQ(lang.Strings(15), "|15|");
+}
+
+TEST_F(LanguageTest, MissingFileTakesTheFirstLanguageFileOfTheFolder) {
+    std::string name = "deutsch.cod";
+    ASSERT_EQ(lang.SetLanguage(name, dir), 2);
+    EXPECT_EQ(name, "english.cod");
+    EXPECT_EQ(lang.Strings(12), "OK");
+}
+
+TEST_F(LanguageTest, NoLanguageFileLeavesPlaceholders) {
+    std::filesystem::remove(dir / "english.cod");
+    std::filesystem::remove(dir / "svenska.cod");
+    EXPECT_EQ(load("english.cod"), 0);
+    EXPECT_EQ(lang.Strings(12), "<12>");
+    EXPECT_TRUE(m.ui.said().empty());
+}
+
+TEST_F(LanguageTest, CorruptFilesAreReportedAndLoadingGoesOn) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    std::string wrongSum = kd7::test::kEnglishCod;
+    wrongSum.replace(wrongSum.find("32261"), 5, "32262");
+    std::string noCheckValue = kd7::test::kEnglishCod;
+    noCheckValue.erase(noCheckValue.find("10000\t"));
+    std::string noCheckLine = kd7::test::kEnglishCod;
+    noCheckLine.erase(noCheckLine.find("0\tKD7"), std::string("0\tKD7 language file English\n").size());
+    std::string changedText = kd7::test::kEnglishCod;
+    changedText.replace(changedText.find("#(12)# and"), 10, "#(12)# anD");  // the checked tenth character
+    const Case cases[] = {
+        {"wrong check value", wrongSum, "Not a genuine Languagefile"},
+        {"changed text", changedText, "Not a genuine Languagefile"},
+        {"no check value", noCheckValue, "Not a genuine Languagefile"},
+        {"no check line", noCheckLine, "Fault Languagefile"},
+        {"empty file", "", "Fault Languagefile"},
+        {"binary noise", std::string("\x01\x02\xff\xfe\x00\x10", 6), "Fault Languagefile"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.ui.clear();
+        writeCod("english.cod", c.text);
+        EXPECT_EQ(load("english.cod"), 0);
+        EXPECT_EQ(m.ui.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(lang.Strings(12), "<12>");
+        // The built-in start-up texts carry on.
+        EXPECT_EQ(lang.LStrings(1), "No string data!");
+    }
+}
+
+TEST_F(LanguageTest, SelfReferenceEnds) {
+    std::string text = "9999\t1\n0\tx\n40\tA#(40)#B#(41)#\n41\t#(40)#\n10000\t1160\n";
+    writeCod("loop.cod", text);
+    // Check value: 1000 + 1 * 'x' (120) + the tenth character of text 40, '(' (40).
+    ASSERT_EQ(load("loop.cod"), 2);
+    EXPECT_EQ(lang.Strings(40).find("#("), std::string::npos);
+    EXPECT_LT(lang.Strings(41).size(), 70000u);
+}
+
+TEST_F(LanguageTest, BuiltInTextsFollowTheLanguageName) {
+    lang.SetInitLanguage("svenska");
+    EXPECT_EQ(lang.LStrings(50), "Felaktig inifil. Vill du återskapa en ny inifil?");
+    EXPECT_EQ(lang.LStrings(0), "\\Svenska.cod");
+    EXPECT_EQ(lang.LStrings(28), "Sign settings");  // not in the Swedish set: the English text
+    lang.SetInitLanguage("EESTI");
+    EXPECT_EQ(lang.LStrings(1), "Ei ole tekstiandmeid!");
+    EXPECT_EQ(lang.LStrings(51), "Viga inifaili lugemisel");
+    lang.SetInitLanguage("Deutsch");
+    EXPECT_EQ(lang.LStrings(2), "Can't find the file");
+    EXPECT_EQ(lang.LStrings(52), "Precent simulation");
+    EXPECT_EQ(lang.LStrings(101), "");
+}
+
+TEST_F(LanguageTest, LocaleNameLosesItsCountry) {
+    lang.Initialize("Svenska (Sverige)");
+    EXPECT_EQ(lang.DefinedLanguage(), "Svenska");
+    EXPECT_EQ(lang.LStrings(1), "Ingen strängdata!");
+}
+
+TEST_F(LanguageTest, SavedTableReadsBack) {
+    ASSERT_EQ(load("svenska.cod"), 2);
+    lang.SetStrings(500, "Egen text");
+    lang.SaveLanguage(dir / "saved.cod");
+    Language again;
+    std::string name = "saved.cod";
+    ASSERT_EQ(again.SetLanguage(name, dir), 2);
+    for (int n : {0, 12, 13, 14, 17, 20, 21, 500, 735, 1476}) EXPECT_EQ(again.Strings(n), lang.Strings(n)) << n;
+}
+
+TEST_F(LanguageTest, CheckSumFollowsTheDocumentedRule) {
+    // 1000 + (1*'a' + 2*'b') for line 0, plus the tenth character of a text.
+    std::vector<std::pair<std::int64_t, std::u32string>> lines = {
+        {0, U"ab"}, {5, U"012345678Z"}, {6, U"short"}, {9999, U"1"}};
+    EXPECT_EQ(Language::CheckSum(9, lines), 1000 + 97 + 2 * 98 + 'Z');
+}
+
+TEST_F(LanguageTest, ResultPartNames) {
+    EXPECT_EQ(Language::ResultPartTextNumbers("CoolNeed"), std::make_pair(1497, 713));
+    EXPECT_EQ(Language::ResultPartTextNumbers("Nothing"), std::nullopt);
+}
+
+TEST(ShippedLanguageFiles, AreGenuine) {
+    auto dir = ProgramDataFolder() / "language";
+    if (!std::filesystem::exists(dir / "english.cod")) GTEST_SKIP() << "no shipped language files";
+    for (const char* name : {"english.cod", "svenska.cod"}) {
+        Language lang;
+        std::string file = name;
+        EXPECT_EQ(lang.SetLanguage(file, dir), 2) << name;
+        EXPECT_EQ(file, name);
+    }
+}

@@ -1,0 +1,318 @@
+#include "settings/ProgramBackup_Class.h"
+
+#include "TempDir.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+#include "settings/StdLang_Class.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Local noon today, so that whole-day steps never cross a date line by DST.
+Clock::time_point localNoon() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    tm.tm_hour = 12;
+    tm.tm_min = 0;
+    tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+struct FakeHost : BackupHost {
+    bool suppress = false;
+    int target = 0;
+    std::vector<std::string> log;
+    bool throwOnRead = false;
+    bool suppressBackups() const override { return suppress; }
+    void setSuppressBackups(bool on) override {
+        suppress = on;
+        log.push_back(on ? "suppress on" : "suppress off");
+    }
+    void setProjectWriteTarget(int s) override { target = s; }
+    double readProject(const fs::path& f) override {
+        if (throwOnRead) throw FileError("cannot read");
+        log.push_back("read " + f.filename().string());
+        return 7;
+    }
+    void calculate(double a) override {
+        log.push_back("calc " + std::to_string(static_cast<int>(a)) + (suppress ? " suppressed" : ""));
+    }
+    void setBusyPointer(bool b) override { log.push_back(b ? "busy" : "normal"); }
+};
+
+struct FakeList : BackupListView {
+    std::vector<std::string> items;
+    std::vector<int> chosen;
+    void clear() override { items.clear(); }
+    void addItem(const std::string& l) override { items.push_back(l); }
+    bool selected(int i) const override {
+        for (int c : chosen)
+            if (c == i) return true;
+        return false;
+    }
+};
+
+struct FakeWindow : RestoreWindowView {
+    std::string days, storage;
+    int clicks = 0;
+    FakeList list;
+    void setNumberOfDaysText(const std::string& t) override { days = t; }
+    void setMinimumFreeStorageText(const std::string& t) override { storage = t; }
+    void numberOfDaysButtonClick() override { ++clicks; }
+    BackupListView& allBackupFiles() override { return list; }
+};
+
+class BackupTest : public ::testing::Test {
+protected:
+    fs::path folder() const { return dir.path() / "kd7"; }
+    void backup(const std::string& name, Clock::time_point when) {
+        fs::create_directories(folder());
+        WriteFileAtomic(folder() / name, std::string("project ") + name);
+        fs::last_write_time(folder() / name, std::chrono::file_clock::from_sys(when));
+    }
+    ProgramBackup_Class make() { return ProgramBackup_Class(folder(), ui, clock); }
+    test::TempDir dir;
+    ScriptedUserDialogs ui;
+    FixedClock clock{localNoon()};
+};
+
+TEST_F(BackupTest, FirstStartCreatesFolderMarkerAndSettings) {
+    auto b = make();
+    EXPECT_FALSE(b.StartProgram());
+    EXPECT_TRUE(fs::exists(folder() / "KD7_RUNNING.tmp"));
+    EXPECT_EQ(ReadFileText(folder() / "BackUp.ini"),
+              "<NumberOfDaysToStore>1</>\r\n<DeleteWhenStart>True</>\r\n<DeleteWhenEnd>True</>\r\n"
+              "<MinimumFreeStorage>1000</>\r\n");
+    EXPECT_FALSE(b.PreviousRunUnfinished);
+    EXPECT_EQ(b.BackupCount, 0);
+    EXPECT_EQ(b.CurrentIndex, -1);
+    EXPECT_FALSE(b.FirstBackupDate);
+    b.QuitSafe();
+    EXPECT_FALSE(fs::exists(folder() / "KD7_RUNNING.tmp"));
+}
+
+TEST_F(BackupTest, AnInterruptedRunKeepsEverythingAndOffersTheRestore) {
+    {
+        auto first = make();
+        first.StartProgram();  // and no QuitSafe: the run "crashes"
+    }
+    backup("KD7_20200101-100000&Old.kdb", clock.now() - 24h * 400);
+    backup("KD7_20240131-142530&Office.kdb", clock.now() - 24h * 3);
+    auto b = make();
+    EXPECT_TRUE(b.StartProgram());
+    EXPECT_TRUE(b.PreviousRunUnfinished);
+    ASSERT_EQ(b.BackupCount, 2);
+    EXPECT_EQ(b.BackupNames[0], "KD7_20200101-100000&Old.kdb");
+    EXPECT_EQ(b.CurrentIndex, 1);
+    EXPECT_TRUE(b.FirstBackupDate);
+
+    // The following normal start cleans by the rule.
+    b.QuitSafe();
+    auto next = make();
+    EXPECT_FALSE(next.StartProgram());
+    EXPECT_EQ(next.BackupCount, 0);
+}
+
+TEST_F(BackupTest, CleaningByAgeInCalendarDays) {
+    auto b = make();
+    b.StartProgram();
+    b.QuitSafe();
+    backup("KD7_a.kdb", clock.now() - 24h);
+    backup("KD7_b.kdb", clock.now() - 48h);
+    backup("KD7_c.KDB", clock.now() - 48h * 10);  // not a ".kdb" name: left alone
+    backup("notes.txt", clock.now() - 48h * 10);
+    auto again = make();
+    again.StartProgram();
+    EXPECT_TRUE(fs::exists(folder() / "KD7_a.kdb"));
+    EXPECT_FALSE(fs::exists(folder() / "KD7_b.kdb"));
+    EXPECT_TRUE(fs::exists(folder() / "KD7_c.KDB"));
+    EXPECT_TRUE(fs::exists(folder() / "notes.txt"));
+    EXPECT_EQ(again.BackupCount, 1);
+
+    // Zero days deletes every backup.
+    again.QuitSafe();
+    WriteFileAtomic(folder() / "BackUp.ini", std::string("<NumberOfDaysToStore>0</>\r\n"));
+    backup("KD7_d.kdb", clock.now());
+    auto zero = make();
+    zero.StartProgram();
+    EXPECT_FALSE(fs::exists(folder() / "KD7_a.kdb"));
+    EXPECT_FALSE(fs::exists(folder() / "KD7_d.kdb"));
+}
+
+TEST_F(BackupTest, SettingsFileReadsBack) {
+    fs::create_directories(folder());
+    WriteFileAtomic(folder() / "BackUp.ini",
+                    std::string("<NumberOfDaysToStore>5</>\r\n<DeleteWhenStart>False</>\r\n"
+                                "<DeleteWhenEnd>True</>\r\n<MinimumFreeStorage>abc</>\r\n"));
+    auto b = make();
+    b.StartProgram();
+    EXPECT_FALSE(b.DeleteWhenStart);
+    EXPECT_TRUE(b.DeleteWhenEnd);
+    EXPECT_EQ(b.MinimumFreeStorage, 0);  // not a number
+    EXPECT_EQ(b.NumberOfDaysToStore, 0);  // the days are for this start only
+
+    b.Option_Set(3, true, false);
+    EXPECT_EQ(ReadFileText(folder() / "BackUp.ini"),
+              "<NumberOfDaysToStore>3</>\r\n<DeleteWhenStart>True</>\r\n<DeleteWhenEnd>False</>\r\n");
+    b.QuitSafe();
+    auto next = make();
+    next.StartProgram();
+    EXPECT_EQ(next.MinimumFreeStorage, 1000);
+    EXPECT_TRUE(next.DeleteWhenStart);
+}
+
+TEST_F(BackupTest, Labels) {
+    EXPECT_EQ(ProgramBackup_Class::Label("KD7_20240131-142530&Office.kdb"), "31/1 2024 - 14:25:30 &Office");
+    EXPECT_EQ(ProgramBackup_Class::Label("KD7_20240105-090501&A&Energy supply.kdb"),
+              "5/1 2024 - 09:05:01 &A&Energy supply");
+    EXPECT_EQ(ProgramBackup_Class::Label("short.kdb"), "short.kdb");
+    EXPECT_EQ(ProgramBackup_Class::Label("KD7_2024x131-142530&Office.kdb"), "KD7_2024x131-142530&Office.kdb");
+}
+
+TEST_F(BackupTest, SaveBackupPreparesTheCopy) {
+    auto b = make();
+    b.StartProgram();
+    WriteFileAtomic(folder() / "Latest_Backup.KD7", std::string("x"));
+    FakeHost host;
+    b.SaveBackup(host);
+    EXPECT_FALSE(fs::exists(folder() / "Latest_Backup.KD7"));
+    EXPECT_EQ(host.target, 2);
+    EXPECT_EQ(b.LatestBackupPath, (folder() / "Latest_Backup.kd7").string());
+    EXPECT_FALSE(b.Busy);
+
+    WriteFileAtomic(folder() / "Latest_Backup.kd7", std::string("x"));
+    host.suppress = true;
+    host.target = 0;
+    b.SaveBackup(host);
+    EXPECT_TRUE(fs::exists(folder() / "Latest_Backup.kd7"));
+    EXPECT_EQ(host.target, 0);
+}
+
+TEST_F(BackupTest, RestoreRunsTheCalculationTwiceWithoutBackups) {
+    backup("KD7_20240131-142530&Office.kdb", clock.now());
+    backup("KD7_20240201-080000&Office.kdb", clock.now());
+    auto b = make();
+    b.StartProgram();
+    FakeHost host;
+    EXPECT_EQ(b.RestoreIndex(0, host), 0);
+    std::vector<std::string> expected{"read KD7_20240131-142530&Office.kdb", "suppress on", "busy",
+                                      "calc 7 suppressed", "calc 0 suppressed", "normal", "suppress off"};
+    EXPECT_EQ(host.log, expected);
+    EXPECT_EQ(b.ActionText.rfind("Återställning av backup 0 from ", 0), 0u);
+
+    // Out of range: nothing happens, nothing is said.
+    host.log.clear();
+    EXPECT_EQ(b.RestoreIndex(b.BackupCount, host), b.CurrentIndex);
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_TRUE(ui.said().empty());
+
+    // A failing read is reported and leaves the flag clear.
+    host.throwOnRead = true;
+    b.RestoreIndex(1, host);
+    EXPECT_FALSE(host.suppress);
+    EXPECT_TRUE(ui.saidContaining("Error in Class:ProgramBackup_Class,Proc:RestoreIndex"));
+
+    // A vanished file.
+    fs::remove(folder() / "KD7_20240201-080000&Office.kdb");
+    EXPECT_EQ(b.RestoreIndex(1, host), b.CurrentIndex);
+    EXPECT_TRUE(ui.saidContaining("Don't find the file KD7_20240201-080000&Office.kdb"));
+}
+
+TEST_F(BackupTest, DiffRestoreSteps) {
+    backup("KD7_20240131-142530&A.kdb", clock.now());
+    backup("KD7_20240201-080000&B.kdb", clock.now());
+    auto b = make();
+    b.StartProgram();
+    FakeHost host;
+    b.DiffRestore(0, host);
+    EXPECT_TRUE(ui.saidContaining("Last index in runnings are 1\r\nTotal stored runnings are 2\r\nTrying to step are 0"));
+    ASSERT_EQ(ui.said().back().title, "Cant restore index!");
+    b.DiffRestore(-1, host);
+    EXPECT_EQ(b.CurrentIndex, 0);
+    EXPECT_EQ(host.log.front(), "read KD7_20240131-142530&A.kdb");
+    ui.clear();
+    b.DiffRestore(1, host);  // at position 0 the step is refused
+    EXPECT_EQ(ui.said().size(), 1u);
+
+    host.log.clear();
+    b.LoadFromFormBackupFile(1, host);
+    EXPECT_EQ(host.log.front(), "read KD7_20240201-080000&B.kdb");
+    EXPECT_EQ(b.ActionText, "Restore oldrun");
+    b.LoadFromFormBackupFile(-1, host);
+    EXPECT_TRUE(ui.saidContaining("No selection!"));
+}
+
+TEST_F(BackupTest, RestoreToAFileAsksBeforeReplacing) {
+    backup("KD7_20240131-142530&Office.kdb", clock.now());
+    auto b = make();
+    b.StartProgram();
+    fs::path target = dir.path() / "Office.kd7";
+    EXPECT_TRUE(b.RestoreToFile(0, target));
+    EXPECT_EQ(ReadFileText(target), "project KD7_20240131-142530&Office.kdb");
+
+    WriteFileAtomic(target, std::string("my newer work"));
+    ui.scriptAnswer(AnswerNo);
+    EXPECT_FALSE(b.RestoreToFile(0, target));
+    EXPECT_EQ(ReadFileText(target), "my newer work");
+    ui.scriptAnswer(AnswerYes);
+    EXPECT_TRUE(b.RestoreToFile(0, target));
+    EXPECT_EQ(ReadFileText(target), "project KD7_20240131-142530&Office.kdb");
+}
+
+TEST_F(BackupTest, ListsAndDeletes) {
+    backup("KD7_20240131-142530&A.kdb", clock.now());
+    backup("KD7_20240201-080000&B.kdb", clock.now());
+    backup("KD7_20240202-080000&C.kdb", clock.now());
+    auto b = make();
+    b.StartProgram();
+    FakeWindow w;
+    b.FillForm(w);
+    EXPECT_EQ(w.days, "1");
+    EXPECT_EQ(w.storage, "1000");
+    EXPECT_EQ(w.clicks, 0);
+    EXPECT_EQ(w.list.items, (std::vector<std::string>{"31/1 2024 - 14:25:30 &A", "1/2 2024 - 08:00:00 &B",
+                                                      "2/2 2024 - 08:00:00 &C"}));
+    FakeList l;
+    b.FillList(l);
+    EXPECT_EQ(b.ListedCount, 3);
+    l.chosen = {1};
+    b.DeleteSomeList(l);
+    EXPECT_FALSE(fs::exists(folder() / "KD7_20240201-080000&B.kdb"));
+    EXPECT_TRUE(fs::exists(folder() / "KD7_20240131-142530&A.kdb"));
+    b.RemoveAll();
+    EXPECT_TRUE(FindFilesMatching(folder(), "*.kdb").empty());
+    EXPECT_TRUE(fs::exists(folder() / "BackUp.ini"));
+
+    fs::remove(folder() / "BackUp.ini");
+    b.FillForm(w);
+    EXPECT_EQ(w.clicks, 1);
+}
+
+TEST_F(BackupTest, ChangeListNamesEachGroupOnce) {
+    StdLang_Class::Settings s;
+    s.languageFolder = dir.path();
+    s.definedLanguage = "ENGLISH";
+    WriteFileAtomic(dir.path() / "Restore_OldRuns_Form_ENGLISH.txt",
+                    std::string("<ventilation>Ventilation changed</>\n<ventilation_short>vent</>\n"
+                                "<fönster_short>win</>\n"));
+    StdLang_Class lang(s, ui);
+    auto b = make();
+    b.SetAux_One("Ventilation", lang);
+    EXPECT_EQ(b.ChangeList, "Ventilation changed");
+    b.SetAux_One("Fönster", lang);
+    b.SetAux_One("Fönster", lang);
+    EXPECT_EQ(b.ChangeList, "Ventilation changed,Win");
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,177 @@
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "settings/Register.h"
+#include "settings/ProgramSettings.h"
+
+#include "SettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace kd7;
+using kd7::test::SettingsMachine;
+
+namespace {
+
+bool Said(const ScriptedUserDialogs& ui, std::string_view kind) {
+    for (const auto& s : ui.said())
+        if (s.kind == kind) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(SettingsStartup, FirstStartMakesTheStandardFileAndASecondStartReadsIt) {
+    SettingsMachine m;
+    auto first = m.settings();
+    ASSERT_TRUE(first->Initialize(""));
+    const auto ini = m.config / "KD7.INI";
+    ASSERT_TRUE(std::filesystem::exists(ini));
+    EXPECT_TRUE(Said(m.ui, "choose"));  // the first-start window
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "FirstDate"), "2026/12/18");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir2007"), PathToStored(m.config));
+    EXPECT_EQ(first->FirstDate, "2026/12/18");
+    // The settings folder is the user's, also as the "Ini" entry the registry keeps.
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir"), PathToStored(m.config));
+    EXPECT_EQ(first->Language().Strings(13), "The OK button");
+    EXPECT_EQ(first->Adress().Language()->FileName, "english.cod");
+    EXPECT_EQ(first->BlanketHeader(6), "Head 6");  // the header is set up last
+    EXPECT_TRUE(m.ui.messages().empty());
+    const std::string standard = ReadFileText(ini);
+
+    // The user changes settings; the main window writes them at exit.
+    first->SKALA = 4;
+    first->Language().SetDefinedLanguage("Svenska");
+    first->SaveIniFile();
+    m.ui.clear();
+
+    auto second = m.settings();
+    ASSERT_TRUE(second->Initialize(""));
+    EXPECT_FALSE(Said(m.ui, "choose"));
+    EXPECT_EQ(second->SKALA, 4);
+    EXPECT_EQ(second->DefinedLanguage(), "Svenska");
+    EXPECT_EQ(second->Language().Strings(13), "Knappen OK");
+    EXPECT_EQ(second->FirstDate, "2026/12/18");
+
+    // "reset" in any case: registry key and settings file go, then a first start.
+    m.ui.clear();
+    auto third = m.settings();
+    ASSERT_TRUE(third->Initialize("ReSeT"));
+    EXPECT_TRUE(Said(m.ui, "choose"));
+    EXPECT_EQ(third->SKALA, 0);
+    EXPECT_EQ(ReadFileText(ini), standard);
+}
+
+TEST(SettingsStartup, SwedishLocaleLoadsTheSwedishFile) {
+    SettingsMachine m(true, "sv_SE.UTF-8");
+    auto s = m.settings();
+    // Decimal sign "," and thousands separator " ": no question.
+    ASSERT_TRUE(s->Initialize(""));
+    EXPECT_EQ(s->DefinedLanguage(), "Svenska");
+    EXPECT_EQ(s->Language().Strings(1476), "Fläktar");
+    EXPECT_EQ(s->SCURRENCY, "kr");
+    EXPECT_EQ(s->AlternativeDecimalSign, ".");
+    EXPECT_FALSE(Said(m.ui, "ask"));
+}
+
+TEST(SettingsStartup, EndingAtTheFirstStartWindow) {
+    SettingsMachine m;
+    m.ui.scriptText("1");  // "End KD7"
+    auto s = m.settings();
+    EXPECT_FALSE(s->Initialize(""));
+    EXPECT_FALSE(std::filesystem::exists(m.config / "KD7.INI"));
+}
+
+TEST(SettingsStartup, MissingLanguageFilesAreReportedAndStartUpGoesOn) {
+    SettingsMachine m(false);
+    auto s = m.settings();
+    ASSERT_TRUE(s->Initialize(""));
+    EXPECT_EQ(m.ui.messages(),
+              std::vector<std::string>{"Can't find the file English.cod that's include the textstrings for KD7"});
+    EXPECT_EQ(s->Language().Strings(12), "<12>");
+    EXPECT_TRUE(std::filesystem::exists(m.config / "KD7.INI"));
+}
+
+TEST(SettingsStartup, AFailingStepAsksWhetherToGoOn) {
+    for (int answer : {AnswerYes, AnswerNo}) {
+        SettingsMachine m;
+        // A folder where the settings file should be: writing it fails in step 6.
+        std::filesystem::create_directories(m.config / "KD7.INI");
+        m.ui.scriptText("0");  // first-start window: go on
+        m.ui.scriptAnswer(answer);
+        auto s = m.settings();
+        EXPECT_EQ(s->Initialize(""), answer == AnswerYes);
+        bool asked = false;
+        for (const auto& said : m.ui.said())
+            if (said.kind == "ask" && said.title == "ERROR" &&
+                said.text.find(") in reading reg step 6. Do you whant to continue?") != std::string::npos)
+                asked = true;
+        EXPECT_TRUE(asked);
+    }
+}
+
+TEST(SettingsStartup, SameDecimalAndThousandsSignAsksOnce) {
+    SettingsMachine m;
+    auto env = m.env();
+    env.locale.DecimalSign = ",";
+    env.locale.ThousandSign = ",";
+    ProgramSettings s(env);
+    m.ui.scriptAnswer(AnswerYes);
+    s.CheckNumSign();
+    EXPECT_EQ(s.DecimalSign, ",");
+    EXPECT_EQ(s.ThousandSign, " ");
+    EXPECT_EQ(s.AlternativeDecimalSign, ".");
+    ASSERT_EQ(m.ui.said().size(), 1u);
+    EXPECT_EQ(m.ui.said()[0].title, "Sign settings");
+    s.CheckNumSign();
+    EXPECT_EQ(m.ui.said().size(), 1u);
+}
+
+TEST(SettingsStartup, ChoosingTheLanguage) {
+    SettingsMachine m;
+    auto s = m.settings();
+    s->SetDefinedLanguage("english");
+    EXPECT_EQ(s->Language().Strings(12), "OK");
+    EXPECT_EQ(s->Adress().Language()->FileName, "english.cod");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "DefinedLanguage"), "english");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "LanguageString"), "english.cod");
+    s->SetDefinedLanguage("Deutsch");
+    ASSERT_EQ(m.ui.messages().size(), 1u);
+    EXPECT_EQ(m.ui.messages()[0], "Can't find the file " + PathToStored(m.program) +
+                                      "/language/deutsch.cod that's include the textstrings for KD7");
+    EXPECT_EQ(s->DefinedLanguage(), "Deutsch");
+}
+
+TEST(SettingsStartup, LocaleNamesLoseTheirCountry) {
+    EXPECT_EQ(ProgramSettings::CheckName("Svenska (Sverige)"), "Svenska");
+    EXPECT_EQ(ProgramSettings::CheckName("(x)"), "(x)");
+    EXPECT_EQ(ProgramSettings::CheckName(""), "English");
+}
+
+TEST(SettingsStartup, TwoSettingsFilesLetTheUserChoose) {
+    SettingsMachine m;
+    {
+        auto first = m.settings();
+        ASSERT_TRUE(first->Initialize(""));
+    }
+    // Another settings folder in the registry, with a file of its own.
+    auto other = m.tmp / "shared";
+    {
+        auto s = m.settings();
+        s->SKALA = 7;
+        s->SaveIniFile(PathToStored(other));
+    }
+    m.registry.setString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir", PathToStored(other));
+    for (const char* answer : {"1", "0"}) {
+        SCOPED_TRACE(answer);
+        m.ui.clear();
+        m.ui.scriptText(answer);
+        auto s = m.settings();
+        ASSERT_TRUE(s->Initialize(""));
+        ASSERT_EQ(m.ui.said().size(), 1u);
+        EXPECT_EQ(m.ui.said()[0].text, "There is some uncertainty about where the right program info is stored");
+        EXPECT_EQ(s->SKALA, answer[0] == '1' ? 7 : 0);
+        EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "Ini_Dir"),
+                  PathToStored(answer[0] == '1' ? other : m.config));
+        if (answer[0] == '0') break;
+    }
+}

@@ -1,0 +1,113 @@
+#include "platform/Registry.h"
+#include "settings/Register.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+
+using namespace kd7;
+
+namespace {
+
+struct Fixture {
+    test::TempDir dir;
+    Registry registry{dir.path()};
+    ScriptedUserDialogs ui;
+    Register reg{registry, ui};
+};
+
+constexpr auto HKCU = Register::HKEY_CURRENT_USER;
+
+}  // namespace
+
+TEST(Register, ValuesOfTheirOwnKindOnly) {
+    Fixture f;
+    f.reg.SetRegString(HKCU, "Software\\Test", "Text", "5");
+    f.reg.SetRegLong(HKCU, "Software\\Test", "Number", 42);
+    EXPECT_EQ(f.reg.GetRegString(HKCU, "Software\\Test", "Text"), "5");
+    EXPECT_EQ(f.reg.GetRegLong(HKCU, "Software\\Test", "Text"), 0);  // a text, even "5", is no number
+    EXPECT_EQ(f.reg.GetRegString(HKCU, "Software\\Test", "Number"), "");
+    EXPECT_EQ(f.reg.GetRegLong(HKCU, "Software\\Test", "Number"), 42);
+    EXPECT_EQ(f.reg.GetRegString(HKCU, "Software\\Missing", "Text"), "");
+    EXPECT_EQ(f.reg.GetRegLong(HKCU, "Software\\Test", "Missing"), 0);
+    f.reg.SetRegLong(HKCU, "Software\\Test", "Negative", -7);
+    EXPECT_EQ(f.reg.GetRegLong(HKCU, "Software\\Test", "Negative"), -7);
+    // A text stored with a terminating zero reads up to it; without, whole.
+    f.registry.setString(Hive::CurrentUser, "Software\\Test", "Zero", std::string("abc\0def", 7));
+    EXPECT_EQ(f.reg.GetRegString(HKCU, "Software\\Test", "Zero"), "abc");
+    // Roots that are not kept here read as missing and take no writes.
+    f.reg.SetRegString(Register::HKEY_USERS, "S", "N", "x");
+    EXPECT_EQ(f.reg.GetRegString(Register::HKEY_USERS, "S", "N"), "");
+    f.reg.SetRegString(Register::HKEY_LOCAL_MACHINE, "Software\\M", "N", "m");
+    EXPECT_EQ(f.reg.GetRegString(Register::HKEY_LOCAL_MACHINE, "Software\\M", "N"), "m");
+}
+
+TEST(Register, DeleteKeyLeavesKeysWithSubKeys) {
+    Fixture f;
+    f.reg.SetRegString(HKCU, "Software\\A\\B", "N", "x");
+    f.reg.DeleteRegKey(HKCU, "Software\\A");
+    EXPECT_EQ(f.reg.GetRegString(HKCU, "Software\\A\\B", "N"), "x");
+    f.reg.DeleteRegKey(HKCU, "Software\\A\\B");
+    EXPECT_EQ(f.reg.GetRegString(HKCU, "Software\\A\\B", "N"), "");
+    EXPECT_FALSE(f.registry.keyExists(Hive::CurrentUser, "Software\\A\\B"));
+    f.reg.DeleteRegKey(HKCU, "Software\\A");
+    EXPECT_FALSE(f.registry.keyExists(Hive::CurrentUser, "Software\\A"));
+    f.reg.DeleteRegKey(HKCU, "Software\\Never");  // nothing happens
+}
+
+TEST(Register, TransferOfOneSettingUnderTheProgramKey) {
+    Fixture f;
+    std::string lang = "SVENSKA";
+    std::int32_t count = 12;
+    f.reg.Transfer_One_FromTo_Reg("Save", &lang, "String", "DefinedLanguage");
+    f.reg.Transfer_One_FromTo_Reg("Save", &count, "Long", "RecentCount");
+    EXPECT_TRUE(f.registry.keyExists(Hive::CurrentUser, "Software\\Halvmark\\KD7_2017"));  // created with its parents
+    EXPECT_EQ(f.reg.GetRegString(HKCU, Register::ProgramKey, "DefinedLanguage"), "SVENSKA");
+    EXPECT_EQ(f.reg.GetRegLong(HKCU, Register::ProgramKey, "RecentCount"), 12);
+    std::string back;
+    std::int32_t n = 0;
+    f.reg.Transfer_One_FromTo_Reg("Read", &back, "String", "DefinedLanguage");
+    f.reg.Transfer_One_FromTo_Reg("Read", &n, "Long", "RecentCount");
+    EXPECT_EQ(back, "SVENSKA");
+    EXPECT_EQ(n, 12);
+    // A missing setting replaces the caller's default.
+    std::string def = "ENGLISH";
+    std::int32_t defN = 5;
+    f.reg.Transfer_One_FromTo_Reg("Read", &def, "String", "Nothing");
+    f.reg.Transfer_One_FromTo_Reg("Read", &defN, "Long", "Nothing");
+    EXPECT_EQ(def, "");
+    EXPECT_EQ(defN, 0);
+    EXPECT_TRUE(f.ui.said().empty());
+}
+
+TEST(Register, TransferWordsAreExact) {
+    Fixture f;
+    std::string v = "x";
+    f.reg.Transfer_One_FromTo_Reg("save", &v, "String", "A");
+    f.reg.Transfer_One_FromTo_Reg("Save", &v, "string", "A");
+    f.reg.Transfer_One_FromTo_Reg("Read", &v, "Integer", "A");
+    EXPECT_EQ(v, "x");
+    EXPECT_FALSE(f.registry.keyExists(Hive::CurrentUser, Register::ProgramKey));
+    EXPECT_EQ(f.ui.messages(), (std::vector<std::string>{"Error in Transfer_One_FromTo_Reg Direction=save",
+                                                         "Error printing in Transfer_One_FromTo_Reg Types=string",
+                                                         "Error reading in Transfer_One_FromTo_Reg Types=Integer"}));
+}
+
+TEST(Register, OpenWindowsAndTemporaryFolder) {
+    struct Windows : LoadedWindows {
+        std::vector<LoadedWindow> loadedWindows() const override {
+            return {{"RegOption", true}, {"regoption", true}, {"RegOption", false}, {"Other", true}};
+        }
+    } windows;
+    test::TempDir dir;
+    Registry registry(dir.path());
+    ScriptedUserDialogs ui;
+    Register reg(registry, ui, &windows);
+    EXPECT_EQ(reg.IsFormOpen("REGOPTION"), 2);
+    EXPECT_EQ(reg.IsFormOpen("Missing"), 0);
+    Register core(registry, ui);
+    EXPECT_EQ(core.IsFormOpen("RegOption"), 0);
+    const std::string t = Register::TempDir();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.back(), '/');
+}
