@@ -268,4 +268,10 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
     return true;
 }
 
+void ConnectStandardYearLoader(ClimateLoadContext& ctx, StandardYearState& sveby) {
+    ClimateLoadContext* c = &ctx;
+    StandardYearState* s = &sveby;
+    ctx.loadSvebyClimate = [c, s](ClimateTables& tables) { return LoadSvebyClimate(tables, *s, *c); };
+}
+
 }  // namespace kd7

@@ -43,4 +43,8 @@ const SvebyYearVariant* FindSvebyYearVariant(int year);
 // loading, false when the previous climate was kept.
 bool LoadSvebyClimate(ClimateTables& tables, StandardYearState& sveby, ClimateLoadContext& ctx);
 
+// Lets the site-number loader hand standard-year sites over to this loader.
+// `ctx` and `sveby` must outlive the hook.
+void ConnectStandardYearLoader(ClimateLoadContext& ctx, StandardYearState& sveby);
+
 }  // namespace kd7

@@ -159,6 +159,17 @@ TEST(LoadSvebyClimate, CasesThatKeepThePreviousClimate) {
     }
 }
 
+TEST(LoadSvebyClimate, SiteNumberLoaderHandsOverStandardYearSites) {
+    Loader l;
+    ConnectStandardYearLoader(l.ctx, *l.s);
+    l.k->Kl_SvebyNr = static_cast<std::int16_t>(l.lund);
+    l.s->Kl_SvebyYear = 0;
+    l.s->Ks_SvebySiteName = "Lund";
+    ASSERT_TRUE(LoadClimateBySite(*l.k, l.ctx, 57401));
+    EXPECT_EQ(l.k->MyClimate.Name, "Lund(Sveby 2016 typiskt år)");
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 41), 3650);
+}
+
 TEST(LoadSvebyClimate, YearVariants) {
     EXPECT_STREQ(FindSvebyYearVariant(4)->folder, "\\Sveby19\\");
     EXPECT_STREQ(FindSvebyYearVariant(-1)->title, "");

@@ -149,6 +149,21 @@ TEST(SVEBY16_DataClass, SitesWithoutAFactorTakeTheNearestFactorSiteOfTheirCounty
     }
 }
 
+TEST(SVEBY16_DataClass, RegulationDataOfAStandardSite) {
+    const auto& t = Table();
+    auto k = std::make_unique<ClimateTables>();
+    SiteRegulationData bbr;
+    std::int16_t flag = 0;
+    k->Kl_SvebyNr = static_cast<std::int16_t>(SiteNamed(t, "Abisko"));
+    SetSiteEnergyFactors(flag, *k, bbr, &t);
+    EXPECT_FLOAT_EQ(bbr.Primärenergifaktor_Ort, 1.9f);  // Kiruna's
+    EXPECT_EQ(bbr.zon, 1);
+    k->Kl_SvebyNr = static_cast<std::int16_t>(SiteNamed(t, "Lund"));
+    SetSiteEnergyFactors(flag, *k, bbr, &t);
+    EXPECT_FLOAT_EQ(bbr.Primärenergifaktor_Ort, 0.9f);
+    EXPECT_EQ(bbr.zon, 4);
+}
+
 TEST(SVEBY16_DataClass, EverySiteHasTheFilesOfItsNearestReference) {
     const auto& t = Table();
     std::set<int> refs;
