@@ -121,6 +121,23 @@ TEST(LoadSvebyClimate, TestYear2015UsesItsFolderTitleAndStatistics) {
     EXPECT_EQ(l.k->Kl_TempDistribution1(0, 12), 365);
 }
 
+TEST(LoadSvebyClimate, Year2018FindsTheStatisticsFileWithoutSwedishLetters) {
+    Loader l;
+    int ostersund = 0;
+    for (int i = 1; i <= l.s->SvebySites.NrOfSite; ++i)
+        if (l.s->SvebySites.SiteName(i, 0) == "Östersund") ostersund = i;
+    WriteFileAtomic(l.dir / "Sveby16" / "57411 Östersund.clm", NumberedFile());
+    l.put("Sveby16", "Östersund 81-10 SvebySMHI.csv");
+    l.put("Sveby18", "Ostersund 2018.csv");
+    WriteFileAtomic(l.dir / "Sveby18" / "Ostersund 2018.sta", Sta(-8));
+    ASSERT_TRUE(l.load(ostersund, 3, "Östersund SVEBY 2018"));
+    EXPECT_EQ(l.k->MyClimate.Name, "Östersund SVEBY 2018(Sveby år 2018)");
+    EXPECT_EQ(l.k->Ks_ClimateFile, "57411 Östersund.clm");
+    EXPECT_EQ(l.k->Kl_StaFileFound, 1);
+    EXPECT_EQ(l.k->Kl_TempDistribution1(0, -8), 365);
+    EXPECT_EQ(l.s->Ks_SvebyFolder, "\\Sveby18\\");
+}
+
 TEST(LoadSvebyClimate, StoredNumberIsCorrectedByTheName) {
     Loader l;
     ASSERT_TRUE(l.load(1, 0, "Lund"));
