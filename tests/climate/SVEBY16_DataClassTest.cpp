@@ -126,6 +126,8 @@ TEST(SVEBY16_DataClass, NearestSiteToAPoint) {
         {59.86f, 17.64f, "Uppsala"},
         {63.83f, 20.26f, "Umeå"},
         {55.0f, 12.0f, "Falsterbo"},     // south-west of every site
+        // Nynäshamn lies nearer in true distance; the degree sum picks Salem.
+        {59.0f, 17.78f, "Salem"},
     };
     for (const Case& c : cases) EXPECT_EQ(t.SiteName(t.SelSiteFromLatAndLong(c.lat, c.lon), 0), c.site) << c.site;
     // The search sums the degree differences: for a point 0.5 degrees due
