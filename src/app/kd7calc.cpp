@@ -2,6 +2,8 @@
 // built-in standard building), runs the calculation and prints the result
 // summary; questions take their default answers.
 #include "climate/BuiltInClimates.h"
+#include "climate/PostNr_Class.h"
+#include "platform/AtomicFile.h"
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
@@ -30,7 +32,9 @@ void usage(std::FILE* out) {
                  "  --version    show the program version\n"
                  "  --status     show what this installation has (folders, data)\n"
                  "  --make-climates DIR\n"
-                 "               write the six built-in sites' climate files into DIR\n");
+                 "               write the six built-in sites' climate files into DIR\n"
+                 "  --make-register DIR\n"
+                 "               write the place register (as.bin) of the standard-climate window into DIR\n");
 }
 
 int status(kd7::UserDialogs& ui) {
@@ -81,6 +85,16 @@ int makeClimates(kd7::UserDialogs& ui, const std::string& dir) {
     return ok ? 0 : 1;
 }
 
+int makeRegister(kd7::UserDialogs& ui, const std::string& dir) {
+    bool ok = kd7::Guarded(ui, "Error in kd7calc,make-register: ", [&] {
+        std::filesystem::create_directories(dir);
+        const auto path = std::filesystem::path(dir) / "as.bin";
+        kd7::WriteFileAtomic(path, kd7::RegisterFileBytes(kd7::StandardRegisterPlaces()));
+        std::printf("%s\n", path.string().c_str());
+    });
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +111,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             return makeClimates(ui, argv[i + 1]);
+        }
+        if (a == "--make-register") {
+            if (i + 1 >= argc) {
+                usage(stderr);
+                return 2;
+            }
+            return makeRegister(ui, argv[i + 1]);
         }
         if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "kd7calc: unknown option %s\n\n", a.c_str());

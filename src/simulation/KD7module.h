@@ -20,6 +20,7 @@
 #include "climate/ShadingFactor.h"
 #include "climate/SolarTables.h"
 #include "files/TypedValueIO.h"
+#include "climate/LoadSvebyClimate.h"
 
 #include "model/KD7ArchFile.h"
 
@@ -28,6 +29,8 @@ namespace kd7 {
 // The climate tables and `MyClimate` are the climate loaders' members; the
 // solar tables those of the solar-load distribution and the solar step.
 class KD7module : public ClimateTables, public SolarTables {
+// standard-year choice and site table are the standard-year loader's.
+class KD7module : public ClimateTables, public StandardYearState {
 public:
     KD7module() = default;
 

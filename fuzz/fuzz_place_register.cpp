@@ -1,0 +1,16 @@
+// The place register file reader must take or refuse any bytes without
+// throwing, and what it takes must be usable for every entry.
+#include "climate/PostNr_Class.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    kd7::PostNr_Class r(std::filesystem::path("/nonexistent/kd7-fuzz"));
+    kd7::Bytes bytes(data, data + size);
+    if (r.ReadRegister(bytes)) {
+        for (int i = 0; i <= r.Antal; ++i) (void)r.GetInfo(i);
+        (void)r.GetNearestCity(60, 15);
+    }
+    return 0;
+}
