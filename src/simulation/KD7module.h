@@ -7,30 +7,24 @@
 //
 // Each subsystem adds the state it owns here, named and typed as that
 // subsystem defines it.
+#include "climate/ClimateTables.h"
+#include "climate/LoadSvebyClimate.h"
 #include "climate/ShadingFactor.h"
-
+#include "climate/SolarTables.h"
 #include "files/TypedValueIO.h"
 #include "model/HotWater_Class.h"
 #include "model/InternalLoad_All_Class.h"
+#include "model/KD7ArchFile.h"
 #include "model/QVV_Class.h"
 
 #include <array>
 
-#include "climate/ClimateTables.h"
-#include "climate/ShadingFactor.h"
-#include "climate/SolarTables.h"
-#include "files/TypedValueIO.h"
-#include "climate/LoadSvebyClimate.h"
-
-#include "model/KD7ArchFile.h"
-
 namespace kd7 {
 
 // The climate tables and `MyClimate` are the climate loaders' members; the
-// solar tables those of the solar-load distribution and the solar step.
-class KD7module : public ClimateTables, public SolarTables {
+// solar tables those of the solar-load distribution and the solar step; the
 // standard-year choice and site table are the standard-year loader's.
-class KD7module : public ClimateTables, public StandardYearState {
+class KD7module : public ClimateTables, public SolarTables, public StandardYearState {
 public:
     KD7module() = default;
 
