@@ -14,6 +14,7 @@
 #include "climate/ClimateTables.h"
 
 #include "model/KD7ArchFile.h"
+#include "model/UmClass.h"
 
 namespace kd7 {
 
@@ -37,6 +38,9 @@ public:
     ShadingFactor EditHorizon;
     // The drawn building with its sketch.
     KD7ArchFile BuildingArch;
+    // The U-value model of the envelope, filed with the project; editors
+    // work on copies.
+    UmClass MyUm;
 };
 
 }  // namespace kd7
