@@ -15,6 +15,7 @@
 
 #include "model/KD7ArchFile.h"
 #include "model/UmClass.h"
+#include "model/W_Facades.h"
 
 namespace kd7 {
 
@@ -41,6 +42,9 @@ public:
     // The U-value model of the envelope, filed with the project; editors
     // work on copies.
     UmClass MyUm;
+    // The facade-element tree of the facade editors (`W_Facades`), made on
+    // first use (`FacadeTree.get()`) and held in memory only.
+    W_FacadesOnFirstUse FacadeTree;
 };
 
 }  // namespace kd7
