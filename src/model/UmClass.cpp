@@ -408,6 +408,7 @@ void UmClass::CalculateDirections(std::int16_t mode) {
             totalUA_[k] = noBridgeUA_[k] + allBridgeUA_[k];
             netUA_[k] = netAreaUA_[k] + allBridgeUA_[k];
         }
+        if (d == 0 && !known) continue;  // the roof keeps all its values
         if (totalUA_[k] == 0)
             totalU_[k] = 0;
         else if (totalArea_[k] == 0)

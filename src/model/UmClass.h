@@ -39,7 +39,9 @@ public:
 
     UmClass();
 
-    // Where areas and U-values, messages and language texts come from.
+    // Where areas and U-values, messages and language texts come from. The
+    // input is not owned; a copied model keeps it, so a copied project binds
+    // its model to its own input.
     void SetInput(const UmEnvelopeInput* input) { input_ = input; }
     const UmEnvelopeInput* Input() const { return input_; }
     void SetDialogs(UserDialogs* ui) { ui_ = ui; }

@@ -150,6 +150,18 @@ TEST_F(UmFixture, AnInvalidModeFlagMarksTheSumsAndLaterBridgesAddToTheMarker) {
     EXPECT_EQ(um.Point_Bridge_NumberPerDirectionC(3, 1), -1);
 }
 
+TEST_F(UmFixture, AnUnknownSourceKeepsTheInputsOfTheLastCalculation) {
+    AddBridges();
+    um.IntegratedCalc(0);
+    const float roof = um.Total_UA(0), roofU = um.Total_Uvalue(0), south = um.Total_UA(1);
+    um.SetLength_Bridge_Uvalue(1, 0.15f);  // +1 W/°C on every facade
+    um.IntegratedCalc(7);
+    EXPECT_EQ(um.Total_UA(0), roof);
+    EXPECT_EQ(um.Total_Uvalue(0), roofU);
+    EXPECT_NEAR(um.Total_UA(1), south + 1, 1e-5);
+    EXPECT_NEAR(um.Total_Area(1), 50, 1e-6);
+}
+
 TEST_F(UmFixture, WrongModeIsReportedAndReset) {
     um.Mode = 3;
     EXPECT_EQ(um.GetFasadDirection(1), 0);
@@ -427,6 +439,13 @@ TEST(UmClassSection, OldStampForms) {
     BinaryReader in3(c.data());
     EXPECT_EQ(back.filing(in3, 201100), 1);
     EXPECT_EQ(back.SumArea, 9);
+    // Before the stamps: no stamp at all.
+    BinaryWriter d;
+    um.filing(d, 200900);
+    EXPECT_EQ(d.size(), c.size() - 4);
+    BinaryReader in4(d.data());
+    EXPECT_EQ(back.filing(in4, 200900), 1);
+    EXPECT_TRUE(in4.atEnd());
 }
 
 TEST(UmClassSection, AWrongEndMarkIsReportedAndReadingGoesOn) {
