@@ -16,6 +16,8 @@
 #include "model/InternalLoad_All_Class.h"
 #include "model/KD7ArchFile.h"
 #include "model/QVV_Class.h"
+#include "model/UmClass.h"
+#include "model/W_Facades.h"
 
 #include <array>
 
@@ -52,6 +54,13 @@ public:
     // Internal heat sources, edited by the internal-heat window; neither
     // filed with the project nor read by the calculation.
     InternalLoad_All_Class InternalLoads;
+
+    // The U-value model of the envelope, filed with the project; editors
+    // work on copies.
+    UmClass MyUm;
+    // The facade-element tree of the facade editors (`W_Facades`), made on
+    // first use (`FacadeTree.get()`) and held in memory only.
+    W_FacadesOnFirstUse FacadeTree;
 
 private:
     static std::array<float, 14> InitialColdWaterTemps(const QVV_Class& qvv) {
