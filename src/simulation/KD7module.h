@@ -12,6 +12,7 @@
 #include "files/TypedValueIO.h"
 
 #include "climate/ClimateTables.h"
+#include "climate/OffsetGrid.h"
 
 namespace kd7 {
 
@@ -33,6 +34,14 @@ public:
     ShadingFactor BuildingHorizon;
     ShadingFactor CollectorHorizon;
     ShadingFactor EditHorizon;
+
+    // Shading-device input of the building per direction (-1 to 4; 0 the
+    // roof windows, 1 to 4 the facades) and set (0 the cold end, 1 the warm
+    // end): factors for direct and diffuse radiation and the outdoor
+    // temperatures of the two ends. The horizon editor can write them.
+    OffsetGrid<float, 2> Bv_ShadeFaktorDir{{{{-1, 4}, {0, 1}}}};
+    OffsetGrid<float, 2> Bv_ShadeFaktorDiff{{{{-1, 4}, {0, 1}}}};
+    OffsetGrid<float, 2> Bv_ShadeOnTemp{{{{-1, 4}, {0, 1}}}};
 };
 
 }  // namespace kd7
