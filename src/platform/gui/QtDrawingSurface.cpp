@@ -109,7 +109,15 @@ void QtDrawingSurface::box(double x1, double y1, double x2, double y2) {
 }
 
 void QtDrawingSurface::fillBox(double x1, double y1, double x2, double y2, Colour fill) {
-    painter().fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ToQColor(fill));
+    // A box thinner than a pixel (an axis bar) still shows one pixel wide.
+    QRectF r = QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
+    if (r.width() < 1) r.adjust(-(1 - r.width()) / 2, 0, (1 - r.width()) / 2, 0);
+    if (r.height() < 1) r.adjust(0, -(1 - r.height()) / 2, 0, (1 - r.height()) / 2);
+    QPainter& p = painter();
+    p.save();
+    p.resetTransform();
+    p.fillRect(r, ToQColor(fill));
+    p.restore();
     currentX_ = x2;
     currentY_ = y2;
 }
