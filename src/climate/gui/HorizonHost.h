@@ -18,6 +18,7 @@ class QWidget;
 namespace kd7 {
 
 class KD7module;
+class TextTable;
 
 class HorizonHost {
 public:
@@ -26,6 +27,9 @@ public:
     virtual UserDialogs& dialogs() = 0;
     virtual const NumericInputContext& numericInput() = 0;
     virtual std::string languageText(int n) { return numericInput().text(n); }
+    // The language the windows translate themselves from; none keeps the
+    // designed (Swedish) captions.
+    virtual const TextTable* language() { return nullptr; }
 
     // MNUEdit_sunDelete becomes visible.
     virtual void showHorizonDelete() = 0;

@@ -8,6 +8,7 @@
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/FormatPattern.h"
 #include "simulation/KD7module.h"
+#include "ui/FormLanguageTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,6 +79,7 @@ HorizontalShading::HorizontalShading(HorizonHost& host, int horizonKind, QWidget
     del_->hide();
     change_->hide();
     showHorizon();
+    if (const TextTable* texts = host_.language()) SetFormLanguageTexts(*this, *texts);
 }
 
 HorizontalShading::~HorizontalShading() = default;

@@ -3,6 +3,7 @@
 #include "climate/gui/AngleHelpPanel.h"
 #include "results/FormatPattern.h"
 #include "simulation/KD7module.h"
+#include "ui/FormLanguageTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,6 +102,7 @@ HorizontalShadingW1::HorizontalShadingW1(HorizonHost& host, int horizonKind, QWi
     base.OpacTopAngleLow = base.OpacTopAngleHigh = base.OpacBottomAngleLow = base.OpacBottomAngleHigh = 1;
     const std::string& sign = host_.numericInput().decimalSign;
     hights_->setText(QString::fromStdString(GeneralText(base.TopAngleHigh, sign.empty() ? '.' : sign[0])));
+    if (const TextTable* texts = host_.language()) SetFormLanguageTexts(*this, *texts);
 }
 
 HorizontalShadingW1::~HorizontalShadingW1() = default;
