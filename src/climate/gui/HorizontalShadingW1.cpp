@@ -153,11 +153,19 @@ void HorizontalShadingW1::Cancel_Click() {
 void HorizontalShadingW1::Detalj_Click() {
     KD7module& p = host_.project();
     ShadingFactor& target = HorizonKind == 2 ? p.CollectorHorizon : p.BuildingHorizon;
-    target.CopyOf(SimpleHorizon);
-    target.HorizonType = 5;
-    closing_ = true;
-    hide();
-    host_.openHorizonEditor(HorizonKind, parentWidget());
+    try {
+        target.CopyOf(SimpleHorizon);
+        target.HorizonType = 5;
+        closing_ = true;
+        hide();
+        host_.openHorizonEditor(HorizonKind, parentWidget());
+    } catch (const std::exception& e) {
+        // The dialog stays open.
+        closing_ = false;
+        show();
+        host_.dialogs().message(std::string(" Cant find Dynamic Link Object duvezuva.dll ") + "\n\r" + e.what());
+        return;
+    }
     closeWindow();
 }
 
