@@ -10,6 +10,11 @@
 #include "climate/ShadingFactor.h"
 
 #include "files/TypedValueIO.h"
+#include "model/HotWater_Class.h"
+#include "model/InternalLoad_All_Class.h"
+#include "model/QVV_Class.h"
+
+#include <array>
 
 #include "climate/ClimateTables.h"
 #include "climate/OffsetGrid.h"
@@ -42,6 +47,22 @@ public:
     OffsetGrid<float, 2> Bv_ShadeFaktorDir{{{{-1, 4}, {0, 1}}}};
     OffsetGrid<float, 2> Bv_ShadeFaktorDiff{{{{-1, 4}, {0, 1}}}};
     OffsetGrid<float, 2> Bv_ShadeOnTemp{{{{-1, 4}, {0, 1}}}};
+    // The project's hot water: the detailed description and the simple
+    // record every calculation uses while HotWaterModel.Model is 0.
+    HotWater_Class HotWaterModel;
+    QVV_Class QVV;
+    // Monthly cold-water temperature (0..13), from QVV.Calc_TempProfile.
+    std::array<float, 14> Kv_ColdWaterTempMonth = InitialColdWaterTemps(QVV);
+    // Internal heat sources, edited by the internal-heat window; neither
+    // filed with the project nor read by the calculation.
+    InternalLoad_All_Class InternalLoads;
+
+private:
+    static std::array<float, 14> InitialColdWaterTemps(const QVV_Class& qvv) {
+        std::array<float, 14> t{};
+        for (int m = 0; m <= 13; ++m) t[static_cast<std::size_t>(m)] = qvv.Profile_Temp(m);
+        return t;
+    }
 };
 
 }  // namespace kd7
