@@ -228,6 +228,14 @@ void PictureBox::refresh() {
     update();
 }
 
+void PictureBox::resizePicture(int width, int height) {
+    surface_.reset();
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    setFixedSize(width, height);
+    surface_ = std::make_unique<QtDrawingSurface>(image_);
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     surface_->flush();
     QPainter p(this);

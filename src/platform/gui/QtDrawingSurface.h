@@ -86,6 +86,8 @@ public:
     const QImage& image();
     // Shows what was drawn.
     void refresh();
+    // A new size; the drawing starts afresh.
+    void resizePicture(int width, int height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
