@@ -13,6 +13,8 @@
 
 #include "climate/ClimateTables.h"
 
+#include "model/KD7ArchFile.h"
+
 namespace kd7 {
 
 // The climate tables and `MyClimate` are the climate loaders' members.
@@ -33,6 +35,8 @@ public:
     ShadingFactor BuildingHorizon;
     ShadingFactor CollectorHorizon;
     ShadingFactor EditHorizon;
+    // The drawn building with its sketch.
+    KD7ArchFile BuildingArch;
 };
 
 }  // namespace kd7

@@ -1,0 +1,58 @@
+#pragma once
+// Records that the drawn building keeps and files in its section but whose
+// content belongs to the envelope records: the facade data records and the
+// building summary. The drawn building reaches them through this interface
+// and gets new ones from an ArchRecordMaker; until the envelope records give
+// their own classes, KeptArchRecord holds each record's stored bytes
+// unchanged, so that a project read and written again loses nothing.
+#include "platform/BinaryIO.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kd7 {
+
+class UserDialogs;
+
+class ArchRecord {
+public:
+    virtual ~ArchRecord() = default;
+    virtual std::unique_ptr<ArchRecord> CopyOf() const = 0;
+    virtual void FileWork(BinaryWriter& w) const = 0;
+    // Reads one record at the reader's position; the end of the data before
+    // the record's end tag throws FormatError.
+    virtual void FileWork(BinaryReader& r, UserDialogs& ui) = 0;
+    // The record's name as the editors show it.
+    virtual std::string Name() const = 0;
+};
+
+class ArchRecordMaker {
+public:
+    virtual ~ArchRecordMaker() = default;
+    virtual std::unique_ptr<ArchRecord> NewFasadeData(std::int16_t nr) const;
+    virtual std::unique_ptr<ArchRecord> NewSummary() const;
+};
+
+// A record kept as the bytes it was stored with, from its head to its end
+// tag inclusive. A record never read writes the empty record of its kind.
+class KeptArchRecord final : public ArchRecord {
+public:
+    enum class Kind { FasadeData, Summary };
+    KeptArchRecord(Kind kind, std::int16_t nr);
+
+    std::unique_ptr<ArchRecord> CopyOf() const override { return std::make_unique<KeptArchRecord>(*this); }
+    void FileWork(BinaryWriter& w) const override;
+    void FileWork(BinaryReader& r, UserDialogs& ui) override;
+    std::string Name() const override { return name_; }
+
+    const Bytes& StoredBytes() const { return bytes_; }
+
+private:
+    Kind kind_;
+    std::int16_t nr_;
+    std::string name_;
+    Bytes bytes_;  // empty until read
+};
+
+}  // namespace kd7
