@@ -299,6 +299,10 @@ void FasadeData::AddRoofData(KD7ArchFile& arch, GraphResultClass& s, float area)
             opaqueU += c.UVal * a;
         }
     }
+    // The neutral shading set of a cleared summary only stands in while it
+    // has no roof windows; the first ones replace it rather than add to it.
+    if (windowArea > 0 && s.RoofWindowArea == 0)
+        for (int k = 0; k < 6; ++k) s.WindowOutshadeP(0, k) = 0;
     s.RoofHeavy += heavy;
     s.RoofUVal += opaqueU;
     s.RoofWindowArea += windowArea;
