@@ -6,6 +6,7 @@
 #include "platform/Numerics.h"
 #include "simulation/KD7module.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -219,6 +220,8 @@ void NewSet(KD7module& p) {
             body.Xo = body.XL;
             body.Yo = body.YL;
         }
+        // The body has the input's storeys, so that its floor area comes back.
+        if (p.Bv_Floor(3) < 32767) body.NrFloor = std::max<std::int16_t>(1, CInt(p.Bv_Floor(3)));
     }
     arch.SetCube(1, body);
 
