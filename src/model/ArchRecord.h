@@ -15,6 +15,22 @@ namespace kd7 {
 
 class UserDialogs;
 
+// What the sketch's polygons need of a facade data record: its
+// area-weighted figures for a surface of a given gross area. GlasArea also
+// leaves the window averages of that surface behind.
+class FacadeFigures {
+public:
+    virtual ~FacadeFigures() = default;
+    virtual float AverageUValue(float area) = 0;
+    virtual float AverageHeavyness(float area) = 0;
+    virtual float AverageLeakage(float area, int kind) = 0;
+    virtual float GlasArea(float area) = 0;
+    virtual float WindowSolarfactor() const = 0;
+    virtual float WindowGlasPart() const = 0;
+    virtual float WindowShades() const = 0;
+    virtual float WindowUval() const = 0;
+};
+
 class ArchRecord {
 public:
     virtual ~ArchRecord() = default;
@@ -25,6 +41,8 @@ public:
     virtual void FileWork(BinaryReader& r, UserDialogs& ui) = 0;
     // The record's name as the editors show it.
     virtual std::string Name() const = 0;
+    // Its figures, when the record's class computes them.
+    virtual FacadeFigures* Figures() { return nullptr; }
 };
 
 class ArchRecordMaker {

@@ -2,7 +2,6 @@
 // One closed polygon of the sketch, as lists of point and line numbers. The
 // sketch geometry builds polygons for the outer surroundings of each storey
 // and copies their segments into its segment table with Draw.
-#include "model/SketchTables.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 
@@ -11,8 +10,18 @@
 
 namespace kd7 {
 
+class SketchTables;
+
 class Polynomclass {
 public:
+    // Results of CalcSurrounding: sums still multiplied by area (the caller
+    // divides), and the glass-weighted window means. AverageUValF is not set.
+    struct Surrounding {
+        float AverageUVal = 0, AverageUValF = 0;
+        float G_SolarFactor = 0, G_GlasPart = 0, G_Shades = 0, G_WUval = 0;
+        float TotalWallArea = 0, AverageHeavyness = 0, AverageLeakage1 = 0, AverageLeakage2 = 0;
+    };
+
     // Counts and entries are whole numbers, set and read as floats.
     float PunktNr() const { return punktNr_; }
     void SetPunktNr(double v) { punktNr_ = CInt(v); }
@@ -31,8 +40,8 @@ public:
     // gives a float&.
     template <typename Cells>
     int Draw(SketchTables& t, int height, int startPlace, Cells& pStreck) const {
-        const PointClass& first = t.Punkt(punkt_[Slot(1)]);
-        float x1 = first.x, y1 = first.Y;
+        const PlanXY first = PointAt(t, punkt_[Slot(1)]);
+        float x1 = first.x, y1 = first.y;
         int j = startPlace;
         auto put = [&](float x2, float y2) {
             pStreck(height, j, 1) = x1;
@@ -54,17 +63,25 @@ public:
         };
         const int n = punktNr_;
         for (int i = 1; i <= n; ++i) {
-            const PointClass& p = t.Punkt(punkt_[Slot(i)]);
-            put(p.x, p.Y);
+            const PlanXY p = PointAt(t, punkt_[Slot(i)]);
+            put(p.x, p.y);
             ++j;
             x1 = p.x;
-            y1 = p.Y;
+            y1 = p.y;
         }
-        put(first.x, first.Y);
+        put(first.x, first.y);
         return j;
     }
 
+    // The walls of the polygon's lines on storey heightIndex with the facade
+    // data behind each. Always true.
+    bool CalcSurrounding(SketchTables& t, int heightIndex, Surrounding& out) const;
+
 private:
+    struct PlanXY {
+        float x, y;
+    };
+    static PlanXY PointAt(SketchTables& t, int point);
     static std::size_t Slot(int index) {
         if (index < -1 || index > 999) throw RangeError("Subscript out of range");
         return static_cast<std::size_t>(index + 1);

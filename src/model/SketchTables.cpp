@@ -48,6 +48,17 @@ SketchTables& SketchTables::operator=(const SketchTables& other) {
     drawX_ = other.drawX_;
     drawY_ = other.drawY_;
     houseCorner_ = other.houseCorner_;
+    streckX_ = other.streckX_;
+    punktX_ = other.punktX_;
+    pStreckX_ = other.pStreckX_;
+    levelArea_ = other.levelArea_;
+    pstrecknrX_ = other.pstrecknrX_;
+    for (std::size_t i = 0; i < polygon_.size(); ++i)
+        polygon_[i] = other.polygon_[i] ? std::make_unique<Polynomclass>(*other.polygon_[i]) : nullptr;
+    PolygonNr = other.PolygonNr;
+    lStreckNr = other.lStreckNr;
+    lPunktNr = other.lPunktNr;
+    lHightNr = other.lHightNr;
     results_ = other.results_ ? other.results_->CopyOf() : nullptr;
     Rev = other.Rev ? other.Rev->CopyOf() : nullptr;
     arch_ = keepArch ? keepArch : nullptr;
@@ -122,12 +133,103 @@ void SketchTables::reset() {
     GraphCenterY = 50;
     PunktDistanceXY = 0;
     for (std::size_t i = 1; i < drawX_.size(); ++i) drawX_[i] = drawY_[i] = 0;
+    levelArea_.clear();
     houseCorner_.fill(0);
     HouseExtentX = HouseExtentY = 0;
+    for (auto& p : polygon_) p.reset();
+    PolygonNr = 0;
     WaitFlag = 0;
     for (int i = 0; i <= HeigthNr && i < 1000; ++i) heigth_[static_cast<std::size_t>(i)] = 0;
     HeigthNr = 0;
+    pstrecknrX_.clear();
+    pStreckX_.clear();
+    streckX_.clear();
+    lStreckNr = 0;
+    punktX_.clear();
+    lPunktNr = 0;
+    lHightNr = 0;
     Katastrof = 0;
+}
+
+namespace {
+// Index of a cell in a table made on first write; each range is lo..hi.
+struct Range {
+    int lo, hi;
+};
+std::size_t Cell(std::initializer_list<std::pair<int, Range>> at, std::size_t& size) {
+    std::size_t index = 0;
+    size = 1;
+    for (const auto& [i, r] : at) {
+        if (i < r.lo || i > r.hi) throw RangeError("Subscript out of range");
+        const std::size_t n = static_cast<std::size_t>(r.hi - r.lo + 1);
+        index = index * n + static_cast<std::size_t>(i - r.lo);
+        size *= n;
+    }
+    return index;
+}
+template <typename T>
+T Read(const std::vector<T>& v, std::size_t index) {
+    return v.empty() ? T{} : v[index];
+}
+template <typename T>
+void Write(std::vector<T>& v, std::size_t size, std::size_t index, T value) {
+    if (v.empty()) v.assign(size, T{});
+    v[index] = value;
+}
+constexpr Range kLine{0, 999}, kCoord4{1, 4}, kPointList{0, 1999}, kCoord2{1, 2}, kLevelSlot{0, 256},
+    kLevel{-1, 999};
+}  // namespace
+
+float SketchTables::StreckX(int i, int j) const {
+    std::size_t n;
+    return Read(streckX_, Cell({{i, kLine}, {j, kCoord4}}, n));
+}
+void SketchTables::SetStreckX(int i, int j, float v) {
+    std::size_t n;
+    const std::size_t at = Cell({{i, kLine}, {j, kCoord4}}, n);
+    Write(streckX_, n, at, v);
+}
+float SketchTables::PunktX(int i, int j) const {
+    std::size_t n;
+    return Read(punktX_, Cell({{i, kPointList}, {j, kCoord2}}, n));
+}
+void SketchTables::SetPunktX(int i, int j, float v) {
+    std::size_t n;
+    const std::size_t at = Cell({{i, kPointList}, {j, kCoord2}}, n);
+    Write(punktX_, n, at, v);
+}
+float SketchTables::PstrecknrX(int i, int j) const {
+    std::size_t n;
+    return Read(pstrecknrX_, Cell({{i, kLevelSlot}, {j, kLevelSlot}}, n));
+}
+void SketchTables::SetPstrecknrX(int i, int j, std::int16_t v) {
+    std::size_t n;
+    const std::size_t at = Cell({{i, kLevelSlot}, {j, kLevelSlot}}, n);
+    Write(pstrecknrX_, n, at, v);
+}
+float SketchTables::PStreckX(int i, int j, int k) const {
+    std::size_t n;
+    return Read(pStreckX_, Cell({{i, kLevelSlot}, {j, kLine}, {k, kCoord4}}, n));
+}
+void SketchTables::SetPStreckX(int i, int j, int k, float v) {
+    std::size_t n;
+    const std::size_t at = Cell({{i, kLevelSlot}, {j, kLine}, {k, kCoord4}}, n);
+    Write(pStreckX_, n, at, v);
+}
+float SketchTables::LevelArea(int level, int j) const {
+    std::size_t n;
+    return Read(levelArea_, Cell({{level, kLevel}, {j, kLevelSlot}}, n));
+}
+void SketchTables::SetLevelArea(int level, int j, float v) {
+    std::size_t n;
+    const std::size_t at = Cell({{level, kLevel}, {j, kLevelSlot}}, n);
+    Write(levelArea_, n, at, v);
+}
+Polynomclass& SketchTables::Polygon(int i) {
+    if (i < -1 || i > 999) throw RangeError("Subscript out of range");
+    auto& slot = polygon_[static_cast<std::size_t>(i + 1)];
+    if (!slot) slot = std::make_unique<Polynomclass>();
+    return *slot;
 }
 
 float SketchTables::Heigth(int index) const {

@@ -9,12 +9,14 @@
 #include "model/Fasade.h"
 #include "model/LineClass.h"
 #include "model/PointClass.h"
+#include "model/Polynomclass.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kd7 {
 
@@ -131,6 +133,27 @@ public:
     void SetResults(int index, std::unique_ptr<ArchRecord> summary);
     std::unique_ptr<ArchRecord> Rev;
 
+    // Work tables of the sketch geometry (read by the acceptance window):
+    // the drawing list of segments (i 0..999, j 1..4) and of points (i
+    // 0..1999, j 1..2), per-level segment numbers (0..256 x 0..256) and
+    // coordinates (0..256 x 0..999 x 1..4), floor areas per level (-1..999 x
+    // 0..256) and the polygons (-1..999). Made when first written.
+    float StreckX(int i, int j) const;
+    void SetStreckX(int i, int j, float v);
+    float PunktX(int i, int j) const;
+    void SetPunktX(int i, int j, float v);
+    float PstrecknrX(int i, int j) const;
+    void SetPstrecknrX(int i, int j, std::int16_t v);
+    float PStreckX(int i, int j, int k) const;
+    void SetPStreckX(int i, int j, int k, float v);
+    float LevelArea(int level, int j) const;
+    void SetLevelArea(int level, int j, float v);
+    Polynomclass& Polygon(int i);
+    std::int16_t PolygonNr = 0;
+    std::int16_t lStreckNr = 0;
+    std::int16_t lPunktNr = 0;
+    std::int16_t lHightNr = 0;
+
     // Counters of the tables.
     std::int16_t PunktNr = 0;
     std::int16_t StreckNr = 0;
@@ -174,6 +197,9 @@ private:
     std::array<float, 27> drawY_{};
     std::array<float, 4> houseCorner_{};
     std::unique_ptr<ArchRecord> results_;
+    std::vector<float> streckX_, punktX_, pStreckX_, levelArea_;
+    std::vector<std::int16_t> pstrecknrX_;
+    std::array<std::unique_ptr<Polynomclass>, 1001> polygon_{};
 };
 
 }  // namespace kd7

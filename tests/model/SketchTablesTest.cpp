@@ -53,6 +53,34 @@ TEST_F(SketchTablesTest, ResetEmptiesTheStoreButKeepsThePointerPosition) {
     EXPECT_THROW(t().DrawX(26), RangeError);
 }
 
+TEST_F(SketchTablesTest, GeometryWorkTablesAreEmptiedByReset) {
+    t().SetPStreckX(256, 999, 4, 3.5f);
+    t().SetLevelArea(-1, 256, 12);
+    t().SetStreckX(0, 1, 2);
+    t().SetPunktX(1999, 2, 5);
+    t().SetPstrecknrX(3, 4, 7);
+    t().Polygon(-1).SetPunktNr(3);
+    t().PolygonNr = 1;
+    t().lStreckNr = 1;
+    EXPECT_EQ(t().PStreckX(256, 999, 4), 3.5f);
+    EXPECT_EQ(t().PstrecknrX(3, 4), 7);
+    EXPECT_EQ(t().PStreckX(0, 0, 1), 0);
+    EXPECT_THROW(t().PStreckX(257, 0, 1), RangeError);
+    EXPECT_THROW(t().SetLevelArea(-2, 0, 1), RangeError);
+    EXPECT_THROW(t().PunktX(0, 3), RangeError);
+    SketchTables copy = t();
+    t().reset();
+    EXPECT_EQ(t().PStreckX(256, 999, 4), 0);
+    EXPECT_EQ(t().LevelArea(-1, 256), 0);
+    EXPECT_EQ(t().StreckX(0, 1), 0);
+    EXPECT_EQ(t().PunktX(1999, 2), 0);
+    EXPECT_EQ(t().Polygon(-1).PunktNr(), 0);
+    EXPECT_EQ(t().PolygonNr, 0);
+    EXPECT_EQ(t().lStreckNr, 0);
+    EXPECT_EQ(copy.PStreckX(256, 999, 4), 3.5f);
+    EXPECT_EQ(copy.Polygon(-1).PunktNr(), 3);
+}
+
 TEST_F(SketchTablesTest, RebuildFromNoBodiesLeavesEmptyTables) {
     L(0, 0, 10, 0);
     t().Set_all_point_and_lines();

@@ -159,8 +159,11 @@ TEST_F(TrigmetricLinesTest, SplittingHorizontalsKeepsLengthAndCoversTheLine) {
             }
             EXPECT_FLOAT_EQ(minX, lo) << round;
             EXPECT_FLOAT_EQ(maxX, hi) << round;
-            for (float other : {olo, ohi})
-                if (lo < other && other < hi) EXPECT_TRUE(cuts.count(other)) << round << " owner " << owner;
+            for (float other : {olo, ohi}) {
+                if (lo < other && other < hi) {
+                    EXPECT_TRUE(cuts.count(other)) << round << " owner " << owner;
+                }
+            }
         }
     }
 }
