@@ -17,6 +17,34 @@ FasadeData::FasadeData() : parts_(1) {
     parts_[0].ref = 1;
     parts_[0].type = 1;
     parts_[0].value = 1;
+    figures_.rec = this;
+}
+
+FasadeData::FasadeData(const FasadeData& o) : ArchRecord(o) { *this = o; }
+
+FasadeData& FasadeData::operator=(const FasadeData& o) {
+    if (this == &o) return *this;
+    Nr = o.Nr;
+    MenuType = o.MenuType;
+    FormType = o.FormType;
+    FormFactor = o.FormFactor;
+    TempType = o.TempType;
+    TempFromZone = o.TempFromZone;
+    Temp = o.Temp;
+    MeasuredArea = o.MeasuredArea;
+    WindowSolarfactor = o.WindowSolarfactor;
+    WindowGlasPart = o.WindowGlasPart;
+    WindowInternalShades = o.WindowInternalShades;
+    WindowShades = o.WindowShades;
+    WindowUval = o.WindowUval;
+    WindowArea = o.WindowArea;
+    name_ = o.name_;
+    parts_ = o.parts_;
+    shadesProp_ = o.shadesProp_;
+    // Never bound to the other record's building: the copy may outlive it.
+    figures_.rec = this;
+    figures_.arch = nullptr;
+    return *this;
 }
 
 float& FasadeData::G_ShadesProp(int i) {
@@ -441,8 +469,12 @@ void FasadeData::FileWork(BinaryReader& r, UserDialogs& ui) {
 
 FasadeData& FasadeDataOf(KD7ArchFile& arch, int i) {
     ArchRecord& rec = arch.FasadeData(i);
-    if (auto* f = dynamic_cast<FasadeData*>(&rec)) return *f;
+    if (auto* f = dynamic_cast<FasadeData*>(&rec)) {
+        f->Bind(&arch);
+        return *f;
+    }
     auto made = std::make_unique<FasadeData>();
+    made->Bind(&arch);
     made->Nr = static_cast<std::int16_t>(i);
     if (auto* kept = dynamic_cast<KeptArchRecord*>(&rec); kept && !kept->StoredBytes().empty()) {
         BinaryReader r(kept->StoredBytes());
@@ -451,6 +483,14 @@ FasadeData& FasadeDataOf(KD7ArchFile& arch, int i) {
     FasadeData& out = *made;
     arch.SetFasadeData(i, std::move(made));
     return out;
+}
+
+}  // namespace kd7
+
+namespace kd7 {
+
+void BindFasadeData(KD7ArchFile& arch) {
+    for (int i = 1; i <= arch.FasadeDataNr(); ++i) FasadeDataOf(arch, i);
 }
 
 }  // namespace kd7

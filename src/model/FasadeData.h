@@ -36,6 +36,9 @@ public:
     };
 
     FasadeData();
+    // A copy is not bound to any drawn building (see Bind).
+    FasadeData(const FasadeData& o);
+    FasadeData& operator=(const FasadeData& o);
 
     std::int16_t Nr = -99;
     std::int16_t MenuType = 0;
@@ -101,6 +104,10 @@ public:
     void FileWork(BinaryReader& r, UserDialogs& ui) override;
     std::string Name() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // The record's figures for the sketch's polygons, once the record is
+    // bound to the drawn building that holds its constructions.
+    FacadeFigures* Figures() override { return figures_.arch ? &figures_ : nullptr; }
+    void Bind(KD7ArchFile* arch) { figures_.arch = arch; }
 
 private:
     struct Part {
@@ -111,13 +118,31 @@ private:
     };
     Part& part(int j);
     ConstructData& construct(KD7ArchFile& arch, int j);
+    class BoundFigures final : public FacadeFigures {
+    public:
+        float AverageUValue(float area) override { return rec->AverageUValue(*arch, area); }
+        float AverageHeavyness(float area) override { return rec->AverageHeavyness(*arch, area); }
+        float AverageLeakage(float area, int kind) override { return rec->AverageLeakage(*arch, area, kind); }
+        float GlasArea(float area) override { return rec->GlasArea(*arch, area); }
+        float WindowSolarfactor() const override { return rec->WindowSolarfactor; }
+        float WindowGlasPart() const override { return rec->WindowGlasPart; }
+        float WindowShades() const override { return rec->WindowShades; }
+        float WindowUval() const override { return rec->WindowUval; }
+        FasadeData* rec = nullptr;
+        KD7ArchFile* arch = nullptr;
+    };
     std::string name_ = "Ny konstruktion";
     std::vector<Part> parts_;
     std::array<float, 6> shadesProp_{1, 1, 1, 1, 1, 1};
+    BoundFigures figures_;
 };
 
-// Record i of the drawn building as a facade data record. A record kept as
-// its stored bytes is read into a facade data record first.
+// Record i of the drawn building as a facade data record, bound to it. A
+// record kept as its stored bytes is read into a facade data record first.
 FasadeData& FasadeDataOf(KD7ArchFile& arch, int i);
+// Makes records 1..FasadeDataNr facade data records bound to the drawn
+// building; called after the building was read or copied, before its
+// sketch's polygons ask for figures.
+void BindFasadeData(KD7ArchFile& arch);
 
 }  // namespace kd7

@@ -229,5 +229,25 @@ TEST_F(FasadeDataTest, KeptRecordOfTheSectionBecomesAFacadeDataRecord) {
     EXPECT_FLOAT_EQ(read.ConstructPart(2), 0.25f);
 }
 
+TEST_F(FasadeDataTest, FiguresOnlyWhileBoundToItsBuilding) {
+    FasadeData& f = WallWithWindows(1);
+    FacadeFigures* d = f.Figures();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->AverageUValue(40), (30 * 0.2f + 10 * 1.2f) / 40);
+    EXPECT_FLOAT_EQ(d->GlasArea(40), 8);
+    EXPECT_FLOAT_EQ(d->WindowUval(), 1.2f);
+    const std::unique_ptr<ArchRecord> copy = f.CopyOf();
+    EXPECT_EQ(copy->Figures(), nullptr);
+
+    KD7ArchFile other(arch);
+    arch.FasadeDataNrInternt(1);
+    other.FasadeDataNrInternt(1);
+    EXPECT_EQ(other.FasadeData(1).Figures(), nullptr);
+    BindFasadeData(other);
+    ASSERT_NE(other.FasadeData(1).Figures(), nullptr);
+    other.Construct(1).UVal = 0.4f;  // the copy's own constructions count
+    EXPECT_FLOAT_EQ(other.FasadeData(1).Figures()->AverageUValue(40), (30 * 0.4f + 10 * 1.2f) / 40);
+}
+
 }  // namespace
 }  // namespace kd7
