@@ -1,0 +1,271 @@
+#include "SketchFixture.h"
+
+#include "model/CubeClass.h"
+#include "model/SketchHelpers.h"
+#include "model/SketchPicture.h"
+
+#include <cmath>
+
+namespace kd7::test {
+namespace {
+
+using CubeClassTest = SketchTest;
+
+// Corner k of a body after layout.
+std::pair<float, float> CornerAt(SketchTables& t, const CubeClass& b, int k) {
+    const PointClass& p = t.Punkt(b.Corner(k));
+    return {p.x, p.Y};
+}
+
+TEST_F(CubeClassTest, ANewBodyIsATenMetreCube) {
+    CubeClass b;
+    EXPECT_EQ(b.Name, "Byggnadskropp 1");
+    EXPECT_EQ(b.Xo, 10);
+    EXPECT_EQ(b.Yo, 10);
+    EXPECT_EQ(b.XL, 10);
+    EXPECT_EQ(b.YL, 10);
+    EXPECT_EQ(b.Height, 10);
+    EXPECT_EQ(b.NrFloor, 3);
+    EXPECT_EQ(b.Heavyness, 1);
+    EXPECT_EQ(b.FasadDataRef(0), 1);
+    EXPECT_EQ(b.FasadDataRef(1), 7);
+    EXPECT_EQ(b.FasadDataRef(5), 2);
+}
+
+TEST_F(CubeClassTest, CornersAndMidPointsOfAnUnturnedBody) {
+    CubeClass& b = AddBody(10, 10, 20, 10);
+    arch.CalcMyBuilding();
+    using P2 = std::pair<float, float>;
+    EXPECT_EQ(CornerAt(t(), b, 1), (P2{0, 15}));
+    EXPECT_EQ(CornerAt(t(), b, 2), (P2{20, 15}));
+    EXPECT_EQ(CornerAt(t(), b, 3), (P2{20, 5}));
+    EXPECT_EQ(CornerAt(t(), b, 4), (P2{0, 5}));
+    auto mid = [&](int k) {
+        const PointClass& p = t().Punkt(static_cast<int>(b.MittPunkt(k)));
+        return P2{p.x, p.Y};
+    };
+    EXPECT_EQ(mid(1), (P2{10, 15}));
+    EXPECT_EQ(mid(2), (P2{0, 10}));
+    EXPECT_EQ(mid(3), (P2{10, 5}));
+    EXPECT_EQ(mid(4), (P2{20, 10}));
+    EXPECT_EQ(b.MinX, 0);
+    EXPECT_EQ(b.MaxY, 15);
+    EXPECT_FLOAT_EQ(b.HalfDiagonal, static_cast<float>(std::sqrt(500.0) / 2));
+    EXPECT_EQ(b.LineRefNr, 4);
+    for (int side = 1; side <= 4; ++side) EXPECT_EQ(t().Fasade(b.LineRef(side)).SideNr, side);
+}
+
+TEST_F(CubeClassTest, PositiveAnglesTurnClockwise) {
+    CubeClass& b = AddBody(10, 10, 20, 10, 30);
+    // By hand: R = 11.1803, d = atan(2) = 63.435 deg; corner 1 lies at
+    // 30 - 63.435 deg from +y: (10 + R sin(-33.435), 10 + R cos(-33.435)).
+    CubeClass::Table3 xs{}, ys{};
+    t().Udx = t().Udy = 0.00001f;
+    b.CalcCorners(t(), xs, ys, b.Xo, b.Yo, b.XL, b.YL, b.Angle);
+    EXPECT_NEAR(xs[1][1], 3.8397, 2e-3);
+    EXPECT_NEAR(ys[1][1], 19.3301, 2e-3);
+    arch.CalcMyBuilding();
+    EXPECT_EQ(CornerAt(t(), b, 1), (std::pair<float, float>{3.8f, 19.3f}));
+}
+
+TEST_F(CubeClassTest, HalfATurnSwapsTheCorners) {
+    CubeClass& b = AddBody(10, 10, 20, 10, 180);
+    arch.CalcMyBuilding();
+    using P2 = std::pair<float, float>;
+    EXPECT_EQ(CornerAt(t(), b, 3), (P2{0, 15}));
+    EXPECT_EQ(CornerAt(t(), b, 4), (P2{20, 15}));
+    EXPECT_EQ(CornerAt(t(), b, 1), (P2{20, 5}));
+    EXPECT_EQ(CornerAt(t(), b, 2), (P2{0, 5}));
+}
+
+TEST_F(CubeClassTest, ABodyWithoutDepthHasCoincidingCorners) {
+    CubeClass& b = AddBody(10, 10, 20, 0);
+    CubeClass::Table3 xs{}, ys{};
+    b.CalcCorners(t(), xs, ys, b.Xo, b.Yo, b.XL, b.YL, b.Angle);
+    EXPECT_EQ(xs[1][1], xs[2][1]);
+    EXPECT_EQ(ys[1][1], ys[2][1]);
+    EXPECT_EQ(xs[2][2], xs[1][2]);
+}
+
+TEST_F(CubeClassTest, TheRecordEndsWithItsNumberedEndTag) {
+    CubeClass b;
+    b.Nr = 12;
+    b.Name = "Hus";
+    b.Angle = 12.5f;
+    b.SetFasadDataRef(3, 9);
+    BinaryWriter w;
+    b.FileWork(w);
+    w.i16(4242);  // what follows the record
+    BinaryWriter endTag;
+    kd7::sketch::WriteTagString(endTag, "BPEnd12");
+    const Bytes& all = w.data();
+    ASSERT_GE(all.size(), endTag.size() + 2);
+    EXPECT_TRUE(std::equal(endTag.data().begin(), endTag.data().end(), all.end() - 2 - static_cast<long>(endTag.size())));
+
+    BinaryReader r(all);
+    CubeClass back;
+    back.FileWork(r, ui);
+    EXPECT_EQ(back.Nr, 12);
+    EXPECT_EQ(back.Name, "Hus");
+    EXPECT_EQ(back.Angle, 12.5f);
+    EXPECT_EQ(back.FasadDataRef(3), 9);
+    EXPECT_EQ(r.i16(), 4242);
+    EXPECT_TRUE(ui.said().empty());
+}
+
+TEST_F(CubeClassTest, ARecordCutShortIsReported) {
+    CubeClass b;
+    BinaryWriter w;
+    b.FileWork(w);
+    Bytes cut(w.data().begin(), w.data().end() - 3);
+    BinaryReader r(cut);
+    CubeClass back;
+    back.FileWork(r, ui);
+    EXPECT_TRUE(ui.saidContaining("CubeFileLoad uncorrect file end NrMaxt=500 Nr="));
+}
+
+TEST_F(CubeClassTest, TidyingToAGridOrToDecimals) {
+    CubeClass b;
+    b.Xo = 27.3f;
+    b.Angle = 33.33f;
+    b.Checkcube(10);
+    EXPECT_EQ(b.Xo, 20);
+    EXPECT_EQ(b.Angle, 30);
+    b.Xo = 1.23456f;
+    b.Angle = 12.345f;
+    b.Checkcube(0);
+    EXPECT_FLOAT_EQ(b.Xo, 1.235f);
+    EXPECT_FLOAT_EQ(b.Angle, 12.3f);
+}
+
+TEST_F(CubeClassTest, ACopyStandsOneMetreFurther) {
+    CubeClass& b = AddBody(10, 10, 12, 8, 15);
+    b.Name = "Hus";
+    b.SetFasadDataRef(2, 11);
+    b.CopyTo(arch, 2);
+    const CubeClass& c = arch.Cube(2);
+    EXPECT_EQ(c.Name, "Kopia av Hus");
+    EXPECT_EQ(c.Xo, 11);
+    EXPECT_EQ(c.Yo, 11);
+    EXPECT_EQ(c.XL, 12);
+    EXPECT_EQ(c.Angle, 15);
+    EXPECT_EQ(c.FasadDataRef(2), 11);
+    EXPECT_EQ(c.CenterPoint, 0);
+}
+
+// Records what a body draws.
+class RecordingPicture : public SketchPicture {
+public:
+    void SetFillStyle(int) override {}
+    void SetFillColor(std::int32_t) override {}
+    void SetForeColor(std::int32_t) override {}
+    void SetLineWidth(int) override {}
+    void SetLineStyle(LineStyle) override {}
+    void DrawLine(double, double, double, double, std::int32_t c) override { lines.push_back(c); }
+    void DrawCircle(double, double, double r, std::int32_t) override { radii.push_back(r); }
+    double Height() const override { return 400; }
+    double Width() const override { return 600; }
+    std::vector<std::int32_t> lines;
+    std::vector<double> radii;
+};
+
+TEST_F(CubeClassTest, HitTestsUseTheControlRadiusOfTheLastDrawing) {
+    CubeClass& b = AddBody(10, 10, 10, 10);
+    arch.CalcMyBuilding();
+    EXPECT_EQ(b.InFigControl(t(), 1, 10, 10), -1);  // not drawn yet: radius 0
+    RecordingPicture pic;
+    b.DrawRecs(t(), pic, 1, 0);
+    // 50 picture units in plan metres: 50 * (62 + 100) / (400 + 600).
+    EXPECT_FLOAT_EQ(b.ControlRadius(), 8.1f);
+    EXPECT_EQ(pic.lines, (std::vector<std::int32_t>{Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(192, 192, 192), Rgb(0, 192, 0)}));
+    EXPECT_EQ(pic.radii.size(), 1u + 1 + 4 + 4);
+    EXPECT_EQ(b.InFigControl(t(), 1, 10, 10), 5);
+    EXPECT_EQ(b.InFigControl(t(), 0, 10, 10), b.Nr);
+    EXPECT_EQ(b.RotateFromAct, 0);
+    EXPECT_EQ(b.InFigControl(t(), 1, 200, 200), 0);
+    EXPECT_EQ(b.RotateFromAct, 1);
+}
+
+TEST_F(CubeClassTest, MidPointHandlesAreNumberedBySide) {
+    CubeClass& b = AddBody(50, 50, 40, 40);
+    arch.Lot_Length = 1;
+    arch.Lot_Width = 1;
+    arch.CalcMyBuilding();
+    RecordingPicture pic;
+    b.DrawRecs(t(), pic, 1, 0);  // radius 0.1
+    EXPECT_EQ(b.InFigControl(t(), 1, 50, 70), 11);  // side 1, the top
+    EXPECT_EQ(b.InFigControl(t(), 1, 70, 50), 12);  // side 2, the right
+    EXPECT_EQ(b.InFigControl(t(), 1, 50, 30), 13);
+    EXPECT_EQ(b.InFigControl(t(), 1, 30, 50), 14);
+    EXPECT_EQ(b.InFigControl(t(), 1, 40, 40), -1);
+    EXPECT_EQ(b.InFigControl(t(), 1, 30.05f, 35), 25);
+}
+
+TEST_F(CubeClassTest, InsideTestOfTurnedBodies) {
+    CubeClass& b = AddBody(10, 10, 10, 4, 45);
+    CubeClass& r = AddBody(40, 10, 10, 4, 90);
+    arch.CalcMyBuilding();
+    EXPECT_TRUE(b.InSideMe(t(), 10, 10));
+    // Turned clockwise, the long sides run from upper left to lower right.
+    EXPECT_TRUE(b.InSideMe(t(), 12, 8));
+    EXPECT_FALSE(b.InSideMe(t(), 12, 12));  // in the box, off the body
+    // A quarter turn: the long sides run along y.
+    EXPECT_TRUE(r.InSideMe(t(), 40, 14));
+    EXPECT_FALSE(r.InSideMe(t(), 43, 10));
+}
+
+TEST_F(CubeClassTest, ExtentInYAtAnX) {
+    CubeClass& b = AddBody(10, 10, 10, 10, 45);
+    arch.CalcMyBuilding();
+    EXPECT_EQ(b.MaxY_forMyX(t(), 100), -1);
+    EXPECT_NEAR(b.MaxY_forMyX(t(), 10), 10 + std::sqrt(50.0), 0.1);
+    EXPECT_NEAR(b.MinY_forMyX(t(), 10), 10 - std::sqrt(50.0), 0.1);
+}
+
+TEST_F(CubeClassTest, SidesFollowTheirReferences) {
+    CubeClass b;
+    EXPECT_EQ(b.WallFasad(1, ui), 3);
+    EXPECT_EQ(b.WallFasad(2, ui), 4);
+    EXPECT_EQ(b.WallFasad(3, ui), 3);  // same as side 1
+    EXPECT_EQ(b.WallFasad(4, ui), 4);
+    b.SetFasadDataRef(1, 2);
+    b.SetFasadDataRef(2, 1);
+    EXPECT_EQ(b.WallFasad(1, ui), 1);
+    EXPECT_TRUE(ui.saidContaining("There is a circel ref in Buildingpart 1"));
+}
+
+TEST_F(CubeClassTest, RemovingABodyFreesItsPointsAndDetachesItsLines) {
+    CubeClass& b = AddBody(10, 10, 10, 10);
+    arch.CalcMyBuilding();
+    // A piece added by splitting belongs to the side as well.
+    t().Streck(t().Fasade(b.LineRef(1)).Streck(1)).SplitMeInTwoLineXY(t(), 8, 15);
+    b.Remove(t(), b.Nr);
+    for (int i = 1; i <= t().StreckNr; ++i) EXPECT_TRUE(t().Streck(i).Removed) << i;
+    for (int i = 1; i <= t().PunktNr; ++i) EXPECT_TRUE(t().Punkt(i).free) << i;
+    EXPECT_FALSE(ui.saidContaining("Cant remove"));
+}
+
+TEST_F(CubeClassTest, EditorExchange) {
+    CubeClass b;
+    CubeClass::Values v;
+    b.SetData(2, v);
+    EXPECT_TRUE(b.SameAsMe(v));
+    v.xo = 3;
+    EXPECT_FALSE(b.SameAsMe(v));
+    b.SetData(1, v);
+    EXPECT_EQ(b.Xo, 3);
+    EXPECT_TRUE(b.SameAsMe(v));
+}
+
+TEST_F(CubeClassTest, PickupCopiesTheControlPoints) {
+    CubeClass& b = AddBody(10, 10, 20, 10);
+    arch.CalcMyBuilding();
+    b.Pickup(t());
+    EXPECT_EQ(t().DrawX(0), 10);
+    EXPECT_EQ(t().DrawX(2), 0);   // corner 4
+    EXPECT_EQ(t().DrawY(2), 5);
+    EXPECT_EQ(t().DrawX(12), 20);  // mid point of side 2
+}
+
+}  // namespace
+}  // namespace kd7::test
