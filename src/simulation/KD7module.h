@@ -17,7 +17,6 @@
 #include <array>
 
 #include "climate/ClimateTables.h"
-#include "climate/OffsetGrid.h"
 
 #include "model/KD7ArchFile.h"
 #include "model/XX_Walls_Class.h"
@@ -46,13 +45,6 @@ public:
     ShadingFactor CollectorHorizon;
     ShadingFactor EditHorizon;
 
-    // Shading-device input of the building per direction (-1 to 4; 0 the
-    // roof windows, 1 to 4 the facades) and set (0 the cold end, 1 the warm
-    // end): factors for direct and diffuse radiation and the outdoor
-    // temperatures of the two ends. The horizon editor can write them.
-    OffsetGrid<float, 2> Bv_ShadeFaktorDir{{{{-1, 4}, {0, 1}}}};
-    OffsetGrid<float, 2> Bv_ShadeFaktorDiff{{{{-1, 4}, {0, 1}}}};
-    OffsetGrid<float, 2> Bv_ShadeOnTemp{{{{-1, 4}, {0, 1}}}};
     // The project's hot water: the detailed description and the simple
     // record every calculation uses while HotWaterModel.Model is 0.
     HotWater_Class HotWaterModel;
@@ -63,12 +55,6 @@ public:
     // filed with the project nor read by the calculation.
     InternalLoad_All_Class InternalLoads;
 
-private:
-    static std::array<float, 14> InitialColdWaterTemps(const QVV_Class& qvv) {
-        std::array<float, 14> t{};
-        for (int m = 0; m <= 13; ++m) t[static_cast<std::size_t>(m)] = qvv.Profile_Temp(m);
-        return t;
-    }
     // The drawn building with its sketch.
     KD7ArchFile BuildingArch;
 
@@ -106,6 +92,13 @@ private:
     // The four simple walls, renewed from the input when a project is read
     // or made.
     XX_Walls_Class SimpleWalls;
+
+private:
+    static std::array<float, 14> InitialColdWaterTemps(const QVV_Class& qvv) {
+        std::array<float, 14> t{};
+        for (int m = 0; m <= 13; ++m) t[static_cast<std::size_t>(m)] = qvv.Profile_Temp(m);
+        return t;
+    }
 };
 
 }  // namespace kd7
