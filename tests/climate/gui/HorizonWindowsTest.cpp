@@ -277,6 +277,26 @@ TEST(HorizontalShading, PartListButtonsAndHelpStayInsideTheWindow) {
     Shot(w, "HorizontalShading_AngleHelp");
 }
 
+TEST(HorizontalShading, SwitchingToTheSimplifiedHorizonResetsTheBuildingsHorizon) {
+    FakeHost host;
+    host.p.BuildingHorizon.HorizonType = 5;
+    host.p.BuildingHorizon.HorizonActive = 1;
+    HorizontalShading w(host, 1);
+    w.show();
+    host.ui.scriptAnswer(AnswerNo);
+    Find<QPushButton>(w, "Detalj")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(host.p.BuildingHorizon.HorizonType, 5);
+    host.ui.scriptAnswer(AnswerYes);
+    Find<QPushButton>(w, "Detalj")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(host.p.BuildingHorizon.HorizonType, 1);
+    EXPECT_EQ(host.p.BuildingHorizon.HorizonActive, 0);
+    EXPECT_EQ(host.opened, (std::vector<std::pair<std::string, int>>{{"simple", 1}}));
+    EXPECT_EQ(host.p.CollectorHorizon.HorizonType, 1);  // untouched, as it was made
+    EXPECT_TRUE(host.changes.empty());
+}
+
 TEST(HorizontalShadingW1, ShowsTypedAngleAndCommits) {
     FakeHost host;
     host.p.BuildingHorizon.Part(0)->TopAngleHigh = 15;
