@@ -57,6 +57,8 @@ public:
     float GetShadeCounter(int kind, int direction, int period) const;
     float GetSkyView(int azimuth, int altitude) const;
     const SkyViewMatrix& SkyView() const { return skyView_; }
+    // The diagram limits the cells it draws in its fine mode.
+    SkyViewMatrix& SkyView() { return skyView_; }
     float GetDecla(int i) const;
     // The part in a slot, or null when the slot is empty.
     ShadingFactorData* Part(int i);

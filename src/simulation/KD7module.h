@@ -18,8 +18,11 @@
 #include "model/QVV_Class.h"
 #include "model/UmClass.h"
 #include "model/W_Facades.h"
+#include "model/XX_Walls_Class.h"
+#include "simulation/InputArray.h"
 
 #include <array>
+#include <cstdint>
 
 namespace kd7 {
 
@@ -43,8 +46,6 @@ public:
     ShadingFactor BuildingHorizon;
     ShadingFactor CollectorHorizon;
     ShadingFactor EditHorizon;
-    // The drawn building with its sketch.
-    KD7ArchFile BuildingArch;
     // The project's hot water: the detailed description and the simple
     // record every calculation uses while HotWaterModel.Model is 0.
     HotWater_Class HotWaterModel;
@@ -61,6 +62,44 @@ public:
     // The facade-element tree of the facade editors (`W_Facades`), made on
     // first use (`FacadeTree.get()`) and held in memory only.
     W_FacadesOnFirstUse FacadeTree;
+
+    // The drawn building with its sketch.
+    KD7ArchFile BuildingArch;
+
+    // Building input of the envelope: walls per facade (0 south, 1 east,
+    // 2 west, 3 north; property 0 area, 1 heaviness, 2 U-value), windows
+    // (0 area, 1 solar factor, 2 U-value, 3 glass part %, 4 shading), the
+    // kind counts, shading per direction (-1..4) and stage (0..1), roof
+    // (0 area, 1 heaviness, 2 U-value, 3..8 roof windows), base, floors,
+    // doors, leakage, areas and volume.
+    InputArray2<float, 0, 3, 0, 3> Bv_Wall;
+    InputArray<std::int16_t, 0, 2> Bl_Wall;
+    InputArray2<float, 0, 4, 0, 4> Bv_Window;
+    InputArray<std::int16_t, 0, 3> Bl_Window;
+    InputArray<std::int16_t, 0, 4> Bl_Avskuggning;
+    InputArray2<float, -1, 4, 0, 1> Bv_ShadeFaktorDir;
+    InputArray2<float, -1, 4, 0, 1> Bv_ShadeFaktorDiff;
+    InputArray2<float, -1, 4, 0, 1> Bv_ShadeOnTemp;
+    float Lv_InternalShade = 0;
+    InputArray<float, 0, 8> Bv_Roof;
+    InputArray<float, 0, 4> Bv_Base;
+    InputArray<float, 0, 4> Bv_Floor;
+    InputArray<float, 0, 5> Bv_PortArea;
+    InputArray<float, 0, 5> Bv_PortUVal;
+    InputArray<std::int16_t, 0, 3> Bv_PortFlag;
+    float Bv_Leaking = 0;
+    float Bv_Leaking2 = 0;
+    float Bv_Leakfakt = 0;
+    float Bv_Totalyta = 0;
+    float Bv_VOLYM = 0;
+    float Lv_MaxStoreEffekt = 0;
+    // 1 while the present building comes from the drawing.
+    std::int32_t Pl_GraphicActive = 0;
+    // -1 while the material list has changes not yet written to its file.
+    std::int16_t Pl_MaterialChanged = 0;
+    // The four simple walls, renewed from the input when a project is read
+    // or made.
+    XX_Walls_Class SimpleWalls;
 
 private:
     static std::array<float, 14> InitialColdWaterTemps(const QVV_Class& qvv) {

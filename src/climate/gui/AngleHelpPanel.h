@@ -1,0 +1,32 @@
+#pragma once
+// The angle help panel of the horizon windows ("AngleHelp"): the heights
+// of the building and of an obstacle and their distance give the elevation
+// angles seen from half the building, its top and the ground.
+#include "settings/NumericInput.h"
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+
+namespace kd7 {
+
+class AngleHelpPanel : public QFrame {
+    Q_OBJECT
+public:
+    AngleHelpPanel(const NumericInputContext& numeric, QWidget* parent);
+    // AngleHelp_Click: fills the three AngleText labels.
+    void AngleHelp_Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const NumericInputContext& numeric_;
+    QLineEdit* building_;
+    QLineEdit* obstacle_;
+    QLineEdit* distance_;
+    QLabel* angle_[3];
+};
+
+}  // namespace kd7

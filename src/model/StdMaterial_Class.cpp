@@ -1,0 +1,103 @@
+#include "model/StdMaterial_Class.h"
+
+#include "platform/Encoding.h"
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+#include "platform/TextLines.h"
+#include "platform/UserDialogs.h"
+
+#include <vector>
+
+namespace kd7 {
+
+namespace {
+
+// Numbers of the library file: a comma counts as the decimal point, a text
+// without a leading number gives 0.
+double FileValue(std::string_view field) {
+    std::string s(field);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return Val(s);
+}
+
+std::string Trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool LooksUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) >> 6) != 2) return false;
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+void StdMaterialPart_Class::Interpretate(std::string_view textRow, UserDialogs& ui) {
+    std::string row(textRow);
+    for (std::size_t p; (p = row.find("   ")) != std::string::npos;) row.replace(p, 3, "  ");
+    // Two spaces separate fields; a single space belongs to the field.
+    std::vector<std::string> f;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t p = row.find("  ", start);
+        if (p == std::string::npos) {
+            f.push_back(row.substr(start));
+            break;
+        }
+        f.push_back(row.substr(start, p - start));
+        start = p + 2;
+    }
+    f.resize(std::max<std::size_t>(f.size(), 16));
+    Name = f[0];
+    nr = CInt(RoundHalfEven(FileValue(f[1])));
+    Favorite = CInt(RoundHalfEven(FileValue(f[2])));
+    Dencity = CSng(FileValue(f[3]));
+    HeatCapacity = CSng(FileValue(f[4]));
+    HeatConductivity = CSng(FileValue(f[5]));
+    Thickness = CSng(FileValue(f[6]));
+    color = CLng(FileValue(f[7]));
+    Pattern = CInt(FileValue(f[8]));
+    Patterncolor = CLng(FileValue(f[9]));
+    if (HeatConductivity == 0) ui.message("Lambda för " + Name + "är noll!", {}, MessageIcon::None);
+}
+
+StdMaterialPart_Class* StdMaterial_Class::Material(int index) {
+    if (index < 0 || index >= kSlots) throw RangeError("Subscript out of range");
+    return material_[static_cast<std::size_t>(index)].get();
+}
+
+void StdMaterial_Class::SetMaterial(int index, const StdMaterialPart_Class& entry) {
+    if (index < 0 || index >= kSlots) throw RangeError("Subscript out of range");
+    material_[static_cast<std::size_t>(index)] = std::make_unique<StdMaterialPart_Class>(entry);
+}
+
+std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDialogs& ui) {
+    const std::string text = LooksUtf8(fileText) ? std::string(fileText) : Cp1252ToUtf8(fileText);
+    const auto lines = SplitLines(text);
+    NrOf = 0;
+    std::size_t i = 1;  // line 0 is the heading
+    while (i < lines.size()) {
+        std::string_view line;
+        while (i < lines.size()) {
+            line = lines[i++];
+            if (Trimmed(line).size() > 10) break;
+        }
+        if (NrOf >= kSlots) throw FormatError("The material library has more than 256 entries");
+        auto entry = std::make_unique<StdMaterialPart_Class>();
+        entry->Interpretate(line, ui);
+        material_[static_cast<std::size_t>(NrOf)] = std::move(entry);
+        ++NrOf;
+    }
+    return 0;
+}
+
+}  // namespace kd7

@@ -1,0 +1,351 @@
+// The horizon windows offscreen: opened on a small project, they show the
+// project's horizon, take typed values with either decimal sign, and OK
+// writes the working copy back (Cancel does not).
+#include "climate/gui/HorizontalShading.h"
+#include "climate/gui/HorizontalShadingW1.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "simulation/KD7module.h"
+
+#include "TempDir.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+struct FakeHost : HorizonHost {
+    KD7module p;
+    ScriptedUserDialogs ui;
+    NumericInputContext ctx{ui, {}, ".", ",", ".", ",", {}};
+    std::vector<std::string> changes;
+    int deleteShown = 0, collectorCalls = 0;
+    std::vector<std::pair<std::string, int>> opened;
+
+    FakeHost() {
+        ctx.decimalSign = ",";
+        ctx.thousandSign = " ";
+        ctx.languageText = [](int n) {
+            if (n == 7594) return std::string("Horisont");
+            if (n == 7595) return std::string("Ny horisontdel");
+            if (n == 7596) return std::string("Horisontdel");
+            return "<" + std::to_string(n) + ">";
+        };
+        p.MyClimate.Latitude = 59.33f;
+        p.BuildingHorizon.reset("Horisont");
+        p.CollectorHorizon.reset("Horisont");
+    }
+    KD7module& project() override { return p; }
+    UserDialogs& dialogs() override { return ui; }
+    const NumericInputContext& numericInput() override { return ctx; }
+    void showHorizonDelete() override { ++deleteShown; }
+    void inputChanged(const std::string& name) override { changes.push_back(name); }
+    void collectorHorizonChanged() override { ++collectorCalls; }
+    void openHorizonEditor(int kind, QWidget*) override { opened.emplace_back("editor", kind); }
+    void openSimpleHorizon(int kind, QWidget*) override { opened.emplace_back("simple", kind); }
+};
+
+template <typename T>
+T* Find(QWidget& w, const QString& name) {
+    T* c = w.findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name + ".png"));
+}
+
+void Type(QLineEdit* e, const QString& text) {
+    e->clear();
+    QTest::keyClicks(e, text);
+}
+
+// Adds a part through the point editor as the user does.
+void AddPart(HorizontalShading& w, const QStringList& values) {
+    Find<QPushButton>(w, "Add")->click();
+    const int index[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11};
+    for (int i = 0; i < values.size(); ++i)
+        Type(Find<QLineEdit>(w, QString("PunktEditor_Value_%1").arg(index[i])), values[i]);
+    Find<QPushButton>(w, "ok")->click();
+}
+
+// Share of pixels of a region of the diagram (user coordinates) that are black.
+double BlackShare(const QImage& img, double x1, double x2, double y1, double y2) {
+    int black = 0, all = 0;
+    for (double x = x1; x <= x2; x += 1)
+        for (double y = y1; y <= y2; y += 1) {
+            const int px = static_cast<int>((x + 190) / 380 * img.width());
+            const int py = static_cast<int>((110 - y) / 120 * img.height());
+            const QColor c = img.pixelColor(px, py);
+            ++all;
+            if (c.red() < 40 && c.green() < 40 && c.blue() < 40) ++black;
+        }
+    return static_cast<double>(black) / all;
+}
+
+TEST(HorizontalShading, OpensOnTheBuildingsHorizonAndCommitsAnAddedPart) {
+    FakeHost host;
+    auto w = std::make_unique<HorizontalShading>(host, 1);
+    w->show();
+    EXPECT_EQ(host.p.EditHorizon.HorizonName, "Horisont för byggnad");
+    EXPECT_EQ(Find<QListWidget>(*w, "PointList")->count(), 1);
+    // Factors of an open horizon, in the program's decimal sign.
+    EXPECT_EQ(Find<QLineEdit>(*w, "ShFak1_0")->text(), "1,0000");
+    EXPECT_FALSE(Find<QPushButton>(*w, "Del")->isVisible());
+
+    // A wall in the south up to 30 degrees, typed with both decimal signs.
+    AddPart(*w, {"-45", "45", "30,0", "30.0", "0", "0", "1", "1", "1", "1"});
+    EXPECT_EQ(Find<QListWidget>(*w, "PointList")->count(), 2);
+    EXPECT_FALSE(Find<QWidget>(*w, "PunktEditor")->isVisible());
+    EXPECT_EQ(w->EditMode, 0);
+    EXPECT_EQ(host.p.EditHorizon.Calculated, 1);
+    ASSERT_NE(host.p.EditHorizon.Part(1), nullptr);
+    EXPECT_FLOAT_EQ(host.p.EditHorizon.Part(1)->TopAngleLow, 30);
+    EXPECT_FLOAT_EQ(host.p.EditHorizon.Part(1)->TopAngleHigh, 30);
+    // The south facade loses most winter sun behind the wall.
+    EXPECT_LT(host.p.EditHorizon.ShadingFactors(1, 1, 2), 0.5f);
+    EXPECT_EQ(host.p.BuildingHorizon.NrOfPart(), 0);  // not yet committed
+
+    // The diagram shows the wall: blocked below 30 degrees in the south,
+    // open above it and in the west.
+    const QImage img = Find<PictureBox>(*w, "DRW")->image();
+    EXPECT_GT(BlackShare(img, 8, 35, 3, 25), 0.7);
+    EXPECT_LT(BlackShare(img, 8, 35, 60, 85), 0.1);
+    EXPECT_LT(BlackShare(img, 100, 140, 60, 85), 0.1);
+    Shot(*w, "HorizontalShading");
+
+    Find<QPushButton>(*w, "ok")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(host.p.BuildingHorizon.NrOfPart(), 1);
+    EXPECT_EQ(host.p.BuildingHorizon.HorizonName, "Horisont för byggnad");
+    EXPECT_EQ(host.changes, std::vector<std::string>{"Horizontalshading 1"});
+    EXPECT_EQ(host.deleteShown, 1);
+    EXPECT_EQ(host.collectorCalls, 0);
+}
+
+TEST(HorizontalShading, CancelLeavesTheProjectAndUncalculatedChangesAsk) {
+    FakeHost host;
+    {
+        HorizontalShading w(host, 1);
+        w.show();
+        AddPart(w, {"-45", "45", "30", "30", "0", "0", "1", "1", "1", "1"});
+        Find<QPushButton>(w, "Cancel")->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(host.p.BuildingHorizon.NrOfPart(), 0);
+        EXPECT_TRUE(host.changes.empty());
+    }
+    // OK on changes not calculated: Cancel keeps the window, No commits.
+    HorizontalShading w(host, 1);
+    w.show();
+    host.p.EditHorizon.Calculated = 0;
+    host.p.EditHorizon.HorizonActive = 1;
+    host.ui.scriptAnswer(AnswerCancel);
+    Find<QPushButton>(w, "ok")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(host.ui.saidContaining("Dina ändringar är inte beräknade. Vill du beräkna?"));
+    host.ui.scriptAnswer(AnswerNo);
+    Find<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(host.changes.size(), 1u);
+}
+
+TEST(HorizontalShading, TheCollectorsHorizonGoesBackWithoutABuildingCalculation) {
+    FakeHost host;
+    HorizontalShading w(host, 2);
+    w.show();
+    EXPECT_EQ(host.p.EditHorizon.HorizonName, "Horisont för solfångare");
+    // Typing a factor turns the manual mode on and covers the part editing.
+    Type(Find<QLineEdit>(w, "ShFak2_1"), "0,25");
+    EXPECT_TRUE(Find<QCheckBox>(w, "Manual")->isChecked());
+    EXPECT_TRUE(Find<QWidget>(w, "Hide2")->isVisible());
+    EXPECT_FALSE(Find<QWidget>(w, "Simulate")->isVisible());
+    Shot(w, "HorizontalShading_Manual");
+    Find<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(host.collectorCalls, 1);
+    EXPECT_TRUE(host.changes.empty());
+    EXPECT_EQ(host.p.CollectorHorizon.ManualFactors, 1);
+    EXPECT_FLOAT_EQ(host.p.CollectorHorizon.ShadingFactors(1, 1, 2), 0.25f);  // direct, south, winter
+    EXPECT_EQ(host.p.BuildingHorizon.ManualFactors, 0);
+}
+
+TEST(HorizontalShading, PutToTheProgramWritesEachDirectionIntoItsOwnSlot) {
+    FakeHost host;
+    const float sentinel = -5;
+    for (int d = -1; d <= 4; ++d)
+        for (int s = 0; s <= 1; ++s) {
+            host.p.Bv_ShadeFaktorDir(d, s) = sentinel;
+            host.p.Bv_ShadeFaktorDiff(d, s) = sentinel;
+            host.p.Bv_ShadeOnTemp(d, s) = sentinel;
+        }
+    HorizontalShading w(host, 1);
+    w.show();
+    Type(Find<QLineEdit>(w, "ShFak1_4"), "0,1");   // diffuse winter
+    Type(Find<QLineEdit>(w, "ShFak2_4"), "0.2");   // direct winter
+    Type(Find<QLineEdit>(w, "ShFak3_4"), "0,3");   // diffuse summer
+    Type(Find<QLineEdit>(w, "ShFak4_4"), "0.4");   // direct summer
+    Find<QPushButton>(w, "PutToTheProgram_4")->click();
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(4, 0), 0.2f);  // north facade
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(4, 1), 0.4f);
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDiff(4, 0), 0.1f);
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDiff(4, 1), 0.3f);
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeOnTemp(4, 0), 0);
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeOnTemp(4, 1), 20);
+    for (int d = -1; d <= 3; ++d) EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(d, 0), sentinel) << d;
+
+    Find<QPushButton>(w, "PutToTheProgram_0")->click();  // the horizontal surface: the roof slot
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(0, 0), 1);
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(-1, 0), sentinel);
+    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(1, 0), sentinel);
+}
+
+TEST(HorizontalShading, AHorizonFileReadsBackAndABadFileChangesNothing) {
+    FakeHost host;
+    test::TempDir dir;
+    const auto file = dir.path() / "horisont.txt";
+    {
+        HorizontalShading w(host, 1);
+        w.show();
+        AddPart(w, {"-45", "45", "30", "30", "0", "0", "1", "1", "1", "1"});
+        host.ui.scriptText(file.string());
+        Find<QPushButton>(w, "Save")->click();
+        Find<QPushButton>(w, "Cancel")->click();
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    HorizontalShading w(host, 1);
+    w.show();
+    EXPECT_EQ(Find<QListWidget>(w, "PointList")->count(), 1);
+    host.ui.scriptAnswer(AnswerYes);
+    host.ui.scriptText(file.string());
+    Find<QPushButton>(w, "load")->click();
+    EXPECT_EQ(Find<QListWidget>(w, "PointList")->count(), 2);
+    EXPECT_EQ(host.p.EditHorizon.NrOfPart(), 1);
+
+    const auto bad = dir.path() / "bad.txt";
+    std::filesystem::copy_file(file, bad);
+    std::filesystem::resize_file(bad, 40);
+    const ShadingFactor before = host.p.EditHorizon;
+    host.ui.clear();
+    host.ui.scriptAnswer(AnswerYes);
+    host.ui.scriptText(bad.string());
+    Find<QPushButton>(w, "load")->click();
+    EXPECT_TRUE(host.ui.saidContaining("Error in Class:HorizontalShading,Proc:load_Click"));
+    EXPECT_TRUE(host.p.EditHorizon == before);
+}
+
+TEST(HorizontalShading, PartListButtonsAndHelpStayInsideTheWindow) {
+    FakeHost host;
+    HorizontalShading w(host, 1);
+    w.resize(900, 700);
+    w.show();
+    auto* list = Find<QListWidget>(w, "PointList");
+    list->setCurrentRow(0);
+    w.PointList_Click();
+    EXPECT_TRUE(Find<QPushButton>(w, "Change")->isVisible());
+    EXPECT_FALSE(Find<QPushButton>(w, "Del")->isVisible());
+    w.PointList_DblClick();
+    EXPECT_TRUE(Find<QPushButton>(w, "Del")->isVisible());
+    // Deleting part 0 leaves the list as it was.
+    Find<QPushButton>(w, "Del")->click();
+    Find<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(list->count(), 1);
+
+    Find<QPushButton>(w, "Questionmark_8")->click();
+    auto* frame = Find<QWidget>(w, "QuestionAnserFrame");
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_LE(frame->geometry().right(), w.width());
+    EXPECT_TRUE(Find<QLabel>(w, "I2")->isVisible());
+    Find<QPushButton>(w, "QuestionAnserCancel")->click();
+    EXPECT_FALSE(frame->isVisible());
+
+    // The angle help.
+    Find<QPushButton>(w, "Command1")->click();
+    Type(Find<QLineEdit>(w, "Buildingheight"), "10");
+    Type(Find<QLineEdit>(w, "Shaddowheight"), "20");
+    Type(Find<QLineEdit>(w, "Distance"), "20");
+    EXPECT_EQ(Find<QLabel>(w, "AngleText_0")->text(), "Vinkel är 36,9 grader");
+    Shot(w, "HorizontalShading_AngleHelp");
+}
+
+TEST(HorizontalShading, SwitchingToTheSimplifiedHorizonResetsTheBuildingsHorizon) {
+    FakeHost host;
+    host.p.BuildingHorizon.HorizonType = 5;
+    host.p.BuildingHorizon.HorizonActive = 1;
+    HorizontalShading w(host, 1);
+    w.show();
+    host.ui.scriptAnswer(AnswerNo);
+    Find<QPushButton>(w, "Detalj")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(host.p.BuildingHorizon.HorizonType, 5);
+    host.ui.scriptAnswer(AnswerYes);
+    Find<QPushButton>(w, "Detalj")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(host.p.BuildingHorizon.HorizonType, 1);
+    EXPECT_EQ(host.p.BuildingHorizon.HorizonActive, 0);
+    EXPECT_EQ(host.opened, (std::vector<std::pair<std::string, int>>{{"simple", 1}}));
+    EXPECT_EQ(host.p.CollectorHorizon.HorizonType, 1);  // untouched, as it was made
+    EXPECT_TRUE(host.changes.empty());
+}
+
+TEST(HorizontalShadingW1, ShowsTypedAngleAndCommits) {
+    FakeHost host;
+    host.p.BuildingHorizon.Part(0)->TopAngleHigh = 15;
+    host.p.BuildingHorizon.Part(0)->TopAngleLow = 15;
+    HorizontalShadingW1 w(host, 1);
+    w.show();
+    auto* hights = Find<QLineEdit>(w, "Hights");
+    EXPECT_EQ(hights->text(), "15");
+    EXPECT_EQ(w.SimpleHorizon.HorizonActive, 0);
+    Type(hights, "20,5");
+    EXPECT_FLOAT_EQ(w.SimpleHorizon.Part(0)->TopAngleLow, 20.5f);
+    EXPECT_EQ(w.SimpleHorizon.HorizonActive, 1);
+    Shot(w, "HorizontalShadingW1");
+    Find<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    const ShadingFactorData* base = host.p.BuildingHorizon.Part(0);
+    EXPECT_FLOAT_EQ(base->TopAngleHigh, 20.5f);
+    EXPECT_FLOAT_EQ(base->AngleLow, -180);
+    EXPECT_FLOAT_EQ(base->OpacTopAngleLow, 1);
+    EXPECT_EQ(host.p.BuildingHorizon.Calculated, 1);
+    // A horizon of 20.5 degrees everywhere takes the low winter sun.
+    EXPECT_LT(host.p.BuildingHorizon.ShadingFactors(1, 1, 2), 0.1f);
+    EXPECT_EQ(host.changes, std::vector<std::string>{"Horizontalshading 2"});
+    EXPECT_EQ(host.deleteShown, 1);
+}
+
+TEST(HorizontalShadingW1, CancelAndDetailOfTheCollector) {
+    FakeHost host;
+    host.p.BuildingHorizon.HorizonActive = 1;
+    {
+        HorizontalShadingW1 w(host, 2);
+        w.show();
+        Type(Find<QLineEdit>(w, "Hights"), "12.5");
+        Find<QPushButton>(w, "Cancel")->click();
+        EXPECT_EQ(host.deleteShown, 1);
+        EXPECT_FLOAT_EQ(host.p.CollectorHorizon.Part(0)->TopAngleHigh, 0);
+    }
+    const ShadingFactor building = host.p.BuildingHorizon;
+    HorizontalShadingW1 w(host, 2);
+    w.show();
+    Type(Find<QLineEdit>(w, "Hights"), "12.5");
+    Find<QPushButton>(w, "Detalj")->click();
+    EXPECT_EQ(host.p.CollectorHorizon.HorizonType, 5);
+    EXPECT_FLOAT_EQ(host.p.CollectorHorizon.Part(0)->TopAngleHigh, 12.5f);
+    EXPECT_TRUE(host.p.BuildingHorizon == building);
+    EXPECT_EQ(host.opened, (std::vector<std::pair<std::string, int>>{{"editor", 2}}));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(host.changes.empty());
+}
+
+}  // namespace
+}  // namespace kd7
