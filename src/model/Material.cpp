@@ -82,7 +82,8 @@ std::string Material::FileName(std::string_view localeLanguage) {
 }
 
 std::string Material::StoreText(const std::string& header, char decimalSign) {
-    std::string text = NumberText(-static_cast<double>(NrOfMaterials)) + "\r\n" + header + "\r\n";
+    // The minus sign marks the current form, also on an empty list ("-0").
+    std::string text = "-" + NumberText(static_cast<double>(NrOfMaterials)) + "\r\n" + header + "\r\n";
     for (int i = -1; i <= NrOfMaterials - 1 && i <= kLast; ++i) text += Lists(i).store(static_cast<std::int16_t>(i), decimalSign) + "\r\n";
     return text;
 }
@@ -107,9 +108,10 @@ std::int16_t Material::loadText(std::string_view fileText, char decimalSign, boo
     MaterialText in(IsUtf8(fileText) ? std::string(fileText) : Cp1252ToUtf8(fileText));
     try {
         double first = 0;
-        if (!ParseFileNumber(in.readValue(), '.', first)) throw FormatError("Type mismatch");
+        const std::string head = in.readValue();
+        if (!ParseFileNumber(head, '.', first)) throw FormatError("Type mismatch");
         int count = CInt(first);
-        const bool current = count < 0;
+        const bool current = !head.empty() && head.front() == '-';
         count = std::abs(count);
         // Slots end at 250: a larger count cannot be held.
         if (count > kLast + 1) throw FormatError("Subscript out of range");

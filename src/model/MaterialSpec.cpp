@@ -69,7 +69,9 @@ std::int32_t MaterialSpec::LongOfColorName(std::string_view name) {
 std::string MaterialSpec::store(std::int16_t nr, char decimalSign) const {
     std::string line = FormatPattern(static_cast<double>(nr), "0", decimalSign);
     line += '\t';
-    line += Name;
+    // A TAB or a line end inside the name would cut the line into other
+    // fields or records: they are written as spaces.
+    for (char c : Name) line += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
     line += '\t';
     line += FormatPattern(static_cast<double>(DataType), "0", decimalSign);
     line += '\t';
