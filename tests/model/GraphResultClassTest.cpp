@@ -111,7 +111,7 @@ TEST_F(GraphResultClassTest, SmallBuildingAgainstAHandCalculation) {
     EXPECT_FLOAT_EQ(t.BaseTemp, 8);
     EXPECT_FLOAT_EQ(t.Volume, 570);
     EXPECT_FLOAT_EQ(t.UserArea, 190);
-    // Shield: walls 282 m² of 0.2 on average ... rounded in two steps.
+    // Shield: walls and roof.
     EXPECT_FLOAT_EQ(t.SheildArea, 392);
 
     float angle = 45;
@@ -142,6 +142,36 @@ TEST_F(GraphResultClassTest, SmallBuildingAgainstAHandCalculation) {
     // Shading of the south windows: the construction's defaults, by area.
     EXPECT_FLOAT_EQ(in.Bv_ShadeOnTemp(1, 1), 25);
     EXPECT_FLOAT_EQ(in.Bv_ShadeFaktorDir(1, 0), 1);
+}
+
+TEST_F(GraphResultClassTest, RevisedSummaryTravelsInTheDrawnBuilding) {
+    auto rev = std::make_unique<GraphResultClass>();
+    rev->Clear();
+    rev->SetName("Reviderad");
+    rev->Fasade(3).WallArea = 63;
+    rev->UserArea = 190;
+    arch().Sketch().Rev = std::move(rev);
+    BinaryWriter w;
+    ASSERT_EQ(arch().Fileing(w, 201800.0f), 0);
+
+    KD7ArchFile read;
+    read.SetDialogs(&ui);
+    read.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
+    read.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+    BinaryReader r(w.data());
+    ASSERT_EQ(read.Fileing(r, 201800.0f), KD7ArchFile::FileOk);
+    auto* back = dynamic_cast<GraphResultClass*>(read.Sketch().Rev.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Name(), "Reviderad");
+    EXPECT_FLOAT_EQ(back->Fasade(3).WallArea, 63);
+    EXPECT_FLOAT_EQ(back->UserArea, 190);
+    EXPECT_TRUE(ui.said().empty());
+
+    // A working copy of the summary is its own.
+    GraphResultClass work;
+    work.CopyFrom(*back);
+    work.Fasade(3).WallArea = 1;
+    EXPECT_FLOAT_EQ(back->Fasade(3).WallArea, 63);
 }
 
 TEST_F(GraphResultClassTest, ClearGivesTheNeutralShadingSet) {
@@ -257,7 +287,7 @@ TEST_F(GraphResultClassTest, SplitFasadeSharesTheWall) {
     EXPECT_FLOAT_EQ(all.Fasade(1).WallHeavy, 0.05f);
 }
 
-TEST_F(GraphResultClassTest, StoredRecordRoundTripsInTheDrawnBuilding) {
+TEST_F(GraphResultClassTest, StoredRecordRoundTrips) {
     GraphResultClass s;
     s.Clear();
     s.SetName("Rev");
