@@ -4,6 +4,7 @@
 #include "model/BuildingSheild_Class.h"
 #include "model/FasadeData.h"
 #include "model/GraphResultClass.h"
+#include "model/KD7ArchFile.h"
 #include "model/XX_WallSimple_Class.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
@@ -35,7 +36,7 @@ void RoundTrip(const std::uint8_t* data, std::size_t size, Read read, Write writ
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     kd7::ScriptedUserDialogs ui;
-    const std::uint8_t kind = data[0] % 4;
+    const std::uint8_t kind = data[0] % 5;
     ++data;
     --size;
     if (kind == 0) {
@@ -51,6 +52,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string name;
         RoundTrip(data, size, [&](kd7::BinaryReader& r) { v = kd7::XX_WallSimple_Class(); name = v.FileWork(r, "", ui); },
                   [&](kd7::BinaryWriter& w) { v.FileWork(w, name); });
+    } else if (kind == 3) {
+        // The drawn building's section with the envelope's own records.
+        auto make = [&] {
+            kd7::KD7ArchFile a;
+            a.SetDialogs(&ui);
+            a.SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
+            a.SetRecordMaker(std::make_shared<kd7::EnvelopeRecordMaker>());
+            return a;
+        };
+        kd7::KD7ArchFile arch = make();
+        kd7::BinaryReader in(data, size);
+        if (arch.Fileing(in, 201800) != kd7::KD7ArchFile::FileOk) return 0;
+        kd7::BinaryWriter first;
+        arch.Fileing(first, 201800);
+        kd7::KD7ArchFile again = make();
+        kd7::BinaryReader back(first.data());
+        if (again.Fileing(back, 201800) != kd7::KD7ArchFile::FileOk) std::abort();
+        kd7::BinaryWriter second;
+        again.Fileing(second, 201800);
+        if (second.data() != first.data()) std::abort();
     } else {
         kd7::BuildingSheild_Class g;
         RoundTrip(data, size, [&](kd7::BinaryReader& r) { g = kd7::BuildingSheild_Class(); g.load(r); },

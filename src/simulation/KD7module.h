@@ -13,6 +13,7 @@
 
 #include "climate/ClimateTables.h"
 
+#include "model/GraphResultClass.h"
 #include "model/KD7ArchFile.h"
 #include "model/XX_Walls_Class.h"
 #include "simulation/InputArray.h"
@@ -24,7 +25,9 @@ namespace kd7 {
 // The climate tables and `MyClimate` are the climate loaders' members.
 class KD7module : public ClimateTables {
 public:
-    KD7module() = default;
+    // The drawn building keeps its facade data records and summaries as the
+    // envelope's own records.
+    KD7module() { BuildingArch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>()); }
 
     // One value of a system file in the typed value stream: written when
     // `write` is true, else read; false on "Unsynk in file!".
