@@ -174,6 +174,52 @@ TEST_F(GraphResultClassTest, RevisedSummaryTravelsInTheDrawnBuilding) {
     EXPECT_FLOAT_EQ(back->Fasade(3).WallArea, 63);
 }
 
+TEST_F(GraphResultClassTest, HorizontalAveragesStopAtTheFirstMissingArea) {
+    GraphResultClass s;
+    s.FloorArea = 100;
+    s.NrFloor = 250;
+    s.RoofArea = 50;
+    s.RoofUVal = 10;
+    s.RoofWindowUval = 5;
+    s.BaseArea = 0.04f;
+    s.BaseUval = 3;
+    s.Volume = 300;
+    s.IndoorHeavy = 600;
+    GraphResultClass sums = s;
+    s.CalcAverageMe_Hor();
+    EXPECT_FLOAT_EQ(s.NrFloor, 2.5f);
+    EXPECT_FLOAT_EQ(s.RoofUVal, 0.2f);
+    EXPECT_FLOAT_EQ(s.RoofWindowUval, 0.1f);
+    EXPECT_FLOAT_EQ(s.BaseUval, 3);       // base too small: stops here
+    EXPECT_FLOAT_EQ(s.IndoorHeavy, 600);
+
+    GraphResultClass areas;
+    areas.FloorArea = 100;
+    areas.RoofArea = 50;
+    areas.BaseArea = 10;
+    areas.Volume = 300;
+    sums.CalcAverage_Hor(areas);
+    EXPECT_FLOAT_EQ(sums.RoofWindowUval, 5);  // left undivided
+    EXPECT_FLOAT_EQ(sums.BaseUval, 0.3f);
+    EXPECT_FLOAT_EQ(sums.IndoorHeavy, 2);
+    EXPECT_FLOAT_EQ(sums.BaseArea, 10);
+}
+
+TEST_F(GraphResultClassTest, NameLikeAFacadeRecordsNameReadsBack) {
+    GraphResultClass s;
+    s.Clear();
+    s.SetName("New GraphResultClass:Fasad:5");
+    s.Fasade(5).WallArea = 9;
+    BinaryWriter w;
+    s.FileWork(w);
+    GraphResultClass back;
+    BinaryReader r(w.data());
+    back.FileWork(r, ui);
+    EXPECT_EQ(back.Name(), "New GraphResultClass:Fasad:5");
+    EXPECT_FLOAT_EQ(back.Fasade(5).WallArea, 9);
+    EXPECT_TRUE(ui.said().empty());
+}
+
 TEST_F(GraphResultClassTest, ClearGivesTheNeutralShadingSet) {
     GraphResultClass s;
     EXPECT_FLOAT_EQ(s.WindowOutshadeP(3, 0), 0);
