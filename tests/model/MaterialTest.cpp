@@ -98,6 +98,8 @@ TEST(MaterialTest, StoreWritesNothingWhileTheFlagIsClear) {
     m.Initialize(Text);
     EXPECT_FALSE(m.store(dir / "lib.KDI", 0, "h", '.'));
     EXPECT_FALSE(std::filesystem::exists(dir / "lib.KDI"));
+    // A folder that is not there: the caller hears of it.
+    EXPECT_THROW(m.store(dir / "missing" / "lib.KDI", -1, "h", '.'), FileError);
 }
 
 TEST(MaterialTest, CurrentFormLineWithDecimalComma) {
