@@ -291,6 +291,27 @@ TEST_F(GraphResultClassTest, RoofWithoutWindowsWritesOnlyTheRoofWindowArea) {
     EXPECT_FLOAT_EQ(project.Bv_Roof(4), 1);
 }
 
+TEST_F(GraphResultClassTest, InputTakesThreeDigitsOfTheHorizontalValues) {
+    GraphResultClass s;
+    s.Clear();
+    s.UserArea = 1237.9f;
+    s.Volume = 5678.9f;
+    s.FloorArea = 99.99f;
+    s.NrFloor = 2.5f;
+    s.BaseUval = 0.2468f;
+    s.BaseTemp = 8.125f;
+    s.RoofArea = 123.45f;
+    s.SetKD7_Data(project);
+    EXPECT_FLOAT_EQ(project.Bv_Totalyta, 1230);
+    EXPECT_FLOAT_EQ(project.Bv_VOLYM, 5670);
+    EXPECT_FLOAT_EQ(project.Bv_Floor(0), 99.9f);
+    EXPECT_FLOAT_EQ(project.Bv_Base(0), 99.9f);
+    EXPECT_FLOAT_EQ(project.Bv_Floor(3), 2.5f);
+    EXPECT_FLOAT_EQ(project.Bv_Base(2), 0.246f);
+    EXPECT_FLOAT_EQ(project.Bv_Base(3), 8.12f);
+    EXPECT_FLOAT_EQ(project.Bv_Roof(0), 123);
+}
+
 TEST_F(GraphResultClassTest, ShadeFlagAndLeakageFactor) {
     GraphResultClass s;
     s.Clear();
