@@ -20,6 +20,13 @@ float G3(float v) { return GraphResultValue(v, 3); }
 // Averages over an area that can be 0: nothing to average gives 0.
 float Div(float a, float b) { return b == 0 ? 0.0f : a / b; }
 
+bool IsFacadeValueTag(const std::string& t) {
+    for (const char* tag : {"SolarArea", "SolarShade", "WallArea", "WallHeavy", "WallUval", "WindowArea", "WindowProp",
+                            "WindowSolarfactor", "WindowUval", "WindowShade", "WindowIndCur", "GPCversEnd"})
+        if (t == tag) return true;
+    return t.rfind("WindowShadeProp(", 0) == 0;
+}
+
 }  // namespace
 
 XX_WallSimple_Class& GraphResultClass::Fasade(int i) {
@@ -402,6 +409,14 @@ void GraphResultClass::FileWork(BinaryReader& r, UserDialogs& ui) {
             int slot = -1;
             for (int i = 0; i <= 5 && slot < 0; ++i)
                 if (text == name_ + ":Fasad:" + std::to_string(i)) slot = i;
+            // A facade record's name is followed by its values; the summary's
+            // own name (which may look like one) by anything else.
+            if (slot >= 0) {
+                const std::size_t at = r.position();
+                const std::string following = ReadTagString(r);
+                r.seek(at);
+                if (!IsFacadeValueTag(following)) slot = -1;
+            }
             if (slot >= 0) fasade_[static_cast<std::size_t>(slot)].FileWork(r, text, ui);
             else name_ = text;
         } else if (tag == "Multi-Steps,RevideratData") {

@@ -32,18 +32,6 @@ constexpr BuiltIn kBuiltIn[] = {
 };
 static_assert(sizeof(kBuiltIn) / sizeof(kBuiltIn[0]) == 40);
 
-bool IsUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) return false;
-        for (int k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) >> 6) != 2) return false;
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -82,7 +70,8 @@ std::string Material::FileName(std::string_view localeLanguage) {
 }
 
 std::string Material::StoreText(const std::string& header, char decimalSign) {
-    std::string text = NumberText(-static_cast<double>(NrOfMaterials)) + "\r\n" + header + "\r\n";
+    // The minus sign marks the current form, also on an empty list ("-0").
+    std::string text = "-" + NumberText(static_cast<double>(NrOfMaterials)) + "\r\n" + header + "\r\n";
     for (int i = -1; i <= NrOfMaterials - 1 && i <= kLast; ++i) text += Lists(i).store(static_cast<std::int16_t>(i), decimalSign) + "\r\n";
     return text;
 }
@@ -104,12 +93,13 @@ std::int16_t Material::load2002(std::string_view fileText, char decimalSign) {
 }
 
 std::int16_t Material::loadText(std::string_view fileText, char decimalSign, bool form2012) {
-    MaterialText in(IsUtf8(fileText) ? std::string(fileText) : Cp1252ToUtf8(fileText));
+    MaterialText in(MaterialFileText(fileText));
     try {
         double first = 0;
-        if (!ParseFileNumber(in.readValue(), '.', first)) throw FormatError("Type mismatch");
+        const std::string head = in.readValue();
+        if (!ParseFileNumber(head, '.', first)) throw FormatError("Type mismatch");
         int count = CInt(first);
-        const bool current = count < 0;
+        const bool current = !head.empty() && head.front() == '-';
         count = std::abs(count);
         // Slots end at 250: a larger count cannot be held.
         if (count > kLast + 1) throw FormatError("Subscript out of range");

@@ -47,6 +47,19 @@ std::int32_t ColourValue(const std::string& value, bool quoted) {
 
 }  // namespace
 
+std::string MaterialFileText(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        bool valid = n >= 0 && i + static_cast<std::size_t>(n) < s.size();
+        for (int k = 1; valid && k <= n; ++k)
+            valid = (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) >> 6) == 2;
+        if (!valid) return Cp1252ToUtf8(s);
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return std::string(s);
+}
+
 bool ParseFileNumber(std::string_view text, char decimalSign, double& value) {
     std::string s(Trim(text));
     if (s.empty()) return false;
@@ -69,7 +82,9 @@ std::int32_t MaterialSpec::LongOfColorName(std::string_view name) {
 std::string MaterialSpec::store(std::int16_t nr, char decimalSign) const {
     std::string line = FormatPattern(static_cast<double>(nr), "0", decimalSign);
     line += '\t';
-    line += Name;
+    // A TAB or a line end inside the name would cut the line into other
+    // fields or records: they are written as spaces.
+    for (char c : Name) line += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
     line += '\t';
     line += FormatPattern(static_cast<double>(DataType), "0", decimalSign);
     line += '\t';

@@ -58,6 +58,10 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The text of a material file in memory: UTF-8 as it stands, any other
+// bytes as Windows-1252 (the form the program writes).
+std::string MaterialFileText(std::string_view bytes);
+
 // A number in a file text: the given decimal sign or "." as decimal point,
 // blanks around; nothing when the text is not a number.
 bool ParseFileNumber(std::string_view text, char decimalSign, double& value);

@@ -1,5 +1,6 @@
 #include "model/StdMaterial_Class.h"
 
+#include "model/MaterialSpec.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
@@ -27,17 +28,6 @@ std::string Trimmed(std::string_view s) {
     return std::string(s);
 }
 
-bool LooksUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) return false;
-        for (int k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) >> 6) != 2) return false;
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -81,7 +71,7 @@ void StdMaterial_Class::SetMaterial(int index, const StdMaterialPart_Class& entr
 }
 
 std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDialogs& ui) {
-    const std::string text = LooksUtf8(fileText) ? std::string(fileText) : Cp1252ToUtf8(fileText);
+    const std::string text = MaterialFileText(fileText);
     const auto lines = SplitLines(text);
     NrOf = 0;
     std::size_t i = 1;  // line 0 is the heading

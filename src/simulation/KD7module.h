@@ -14,6 +14,7 @@
 #include "files/TypedValueIO.h"
 #include "model/HotWater_Class.h"
 #include "model/InternalLoad_All_Class.h"
+#include "model/GraphResultClass.h"
 #include "model/KD7ArchFile.h"
 #include "model/QVV_Class.h"
 #include "model/UmClass.h"
@@ -31,7 +32,9 @@ namespace kd7 {
 // standard-year choice and site table are the standard-year loader's.
 class KD7module : public ClimateTables, public SolarTables, public StandardYearState {
 public:
-    KD7module() = default;
+    // The drawn building keeps its facade data records and summaries as the
+    // envelope's own records.
+    KD7module() { BuildingArch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>()); }
 
     // One value of a system file in the typed value stream: written when
     // `write` is true, else read; false on "Unsynk in file!".

@@ -1,5 +1,7 @@
 #include "model/BuildingSheild_Class.h"
 
+#include "TempDir.h"
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +119,11 @@ TEST(BuildingSheild_ClassTest, RecordRoundTripsWithItsWallParts) {
     // basement 2 + 48 + 8 + 4 * 32, floor heating 24 + 4 * 22, slab 20, count, 4 parts.
     EXPECT_EQ(w.size(), 186u + 112u + 20u + 2u + 4u * 150u);
 
+    test::TempDir dir;
+    WriteFileAtomic(dir / "ground.bin", w.data());
+    const Bytes stored = ReadFileBytes(dir / "ground.bin");
     BuildingSheild_Class back;
-    BinaryReader r(w.data());
+    BinaryReader r(stored);
     back.load(r);
     EXPECT_TRUE(r.atEnd());
     ASSERT_EQ(back.NrOfWall(), 3);
@@ -141,6 +146,20 @@ TEST(BuildingSheild_ClassTest, RecordRoundTripsWithItsWallParts) {
     EXPECT_THROW(kept.load(cut), FormatError);
     EXPECT_EQ(kept.NrOfWall(), 1);
     EXPECT_FLOAT_EQ(kept.Wall(1).Area, 99);
+}
+
+TEST(BuildingSheild_ClassTest, CopiesAreIndependent) {
+    BuildingSheild_Class original = Basement();
+    original.SetNrOfWall(1);
+    original.Wall(1).Area = 3;
+    BuildingSheild_Class work;
+    work.CopyOf(original);
+    work.Wall(1).Area = 30;
+    work.BaseOfBuilding.Basement.Area1.SetValue(1, 1);
+    work.BaseOfBuilding.Floorheat.Value(1, 1).MediaTempHigh = 40;
+    EXPECT_FLOAT_EQ(original.Wall(1).Area, 3);
+    EXPECT_FLOAT_EQ(original.BaseOfBuilding.Basement.Area1.UA, 20);
+    EXPECT_FLOAT_EQ(original.BaseOfBuilding.Floorheat.Value(1, 1).MediaTempHigh, 32);
 }
 
 TEST(BuildingSheild_ClassTest, WallCountKeepsExistingParts) {

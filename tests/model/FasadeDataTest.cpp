@@ -159,6 +159,21 @@ TEST_F(FasadeDataTest, AddCopiesTheLastRecordOfTheSameKind) {
     EXPECT_EQ(FasadeDataOf(arch, 2).Nr, 2);
 }
 
+TEST_F(FasadeDataTest, WorkingCopyLeavesTheOriginal) {
+    FasadeData& original = WallWithWindows(1);
+    std::unique_ptr<ArchRecord> copy = original.CopyOf();
+    auto& work = static_cast<FasadeData&>(*copy);
+    work.ConstructPart(2) = 0.5f;
+    work.SetConstructNr(3);
+    work.G_ShadesProp(0) = 0.2f;
+    work.SetName("Edited");
+    // Cancel: the original is as it was.
+    EXPECT_FLOAT_EQ(original.ConstructPart(2), 0.25f);
+    EXPECT_EQ(original.ConstructNr(), 2);
+    EXPECT_FLOAT_EQ(original.G_ShadesProp(0), 1);
+    EXPECT_EQ(original.Name(), "Ny konstruktion");
+}
+
 TEST_F(FasadeDataTest, DelOfTheOnlyRecordDoesNothing) {
     arch.FasadeDataNrInternt(1);
     FasadeDataOf(arch, 1).SetName("Only");

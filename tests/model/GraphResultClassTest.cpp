@@ -111,7 +111,7 @@ TEST_F(GraphResultClassTest, SmallBuildingAgainstAHandCalculation) {
     EXPECT_FLOAT_EQ(t.BaseTemp, 8);
     EXPECT_FLOAT_EQ(t.Volume, 570);
     EXPECT_FLOAT_EQ(t.UserArea, 190);
-    // Shield: walls 282 m² of 0.2 on average ... rounded in two steps.
+    // Shield: walls and roof.
     EXPECT_FLOAT_EQ(t.SheildArea, 392);
 
     float angle = 45;
@@ -142,6 +142,82 @@ TEST_F(GraphResultClassTest, SmallBuildingAgainstAHandCalculation) {
     // Shading of the south windows: the construction's defaults, by area.
     EXPECT_FLOAT_EQ(in.Bv_ShadeOnTemp(1, 1), 25);
     EXPECT_FLOAT_EQ(in.Bv_ShadeFaktorDir(1, 0), 1);
+}
+
+TEST_F(GraphResultClassTest, RevisedSummaryTravelsInTheDrawnBuilding) {
+    auto rev = std::make_unique<GraphResultClass>();
+    rev->Clear();
+    rev->SetName("Reviderad");
+    rev->Fasade(3).WallArea = 63;
+    rev->UserArea = 190;
+    arch().Sketch().Rev = std::move(rev);
+    BinaryWriter w;
+    ASSERT_EQ(arch().Fileing(w, 201800.0f), 0);
+
+    KD7ArchFile read;
+    read.SetDialogs(&ui);
+    read.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
+    read.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+    BinaryReader r(w.data());
+    ASSERT_EQ(read.Fileing(r, 201800.0f), KD7ArchFile::FileOk);
+    auto* back = dynamic_cast<GraphResultClass*>(read.Sketch().Rev.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Name(), "Reviderad");
+    EXPECT_FLOAT_EQ(back->Fasade(3).WallArea, 63);
+    EXPECT_FLOAT_EQ(back->UserArea, 190);
+    EXPECT_TRUE(ui.said().empty());
+
+    // A working copy of the summary is its own.
+    GraphResultClass work;
+    work.CopyFrom(*back);
+    work.Fasade(3).WallArea = 1;
+    EXPECT_FLOAT_EQ(back->Fasade(3).WallArea, 63);
+}
+
+TEST_F(GraphResultClassTest, HorizontalAveragesStopAtTheFirstMissingArea) {
+    GraphResultClass s;
+    s.FloorArea = 100;
+    s.NrFloor = 250;
+    s.RoofArea = 50;
+    s.RoofUVal = 10;
+    s.RoofWindowUval = 5;
+    s.BaseArea = 0.04f;
+    s.BaseUval = 3;
+    s.Volume = 300;
+    s.IndoorHeavy = 600;
+    GraphResultClass sums = s;
+    s.CalcAverageMe_Hor();
+    EXPECT_FLOAT_EQ(s.NrFloor, 2.5f);
+    EXPECT_FLOAT_EQ(s.RoofUVal, 0.2f);
+    EXPECT_FLOAT_EQ(s.RoofWindowUval, 0.1f);
+    EXPECT_FLOAT_EQ(s.BaseUval, 3);       // base too small: stops here
+    EXPECT_FLOAT_EQ(s.IndoorHeavy, 600);
+
+    GraphResultClass areas;
+    areas.FloorArea = 100;
+    areas.RoofArea = 50;
+    areas.BaseArea = 10;
+    areas.Volume = 300;
+    sums.CalcAverage_Hor(areas);
+    EXPECT_FLOAT_EQ(sums.RoofWindowUval, 5);  // left undivided
+    EXPECT_FLOAT_EQ(sums.BaseUval, 0.3f);
+    EXPECT_FLOAT_EQ(sums.IndoorHeavy, 2);
+    EXPECT_FLOAT_EQ(sums.BaseArea, 10);
+}
+
+TEST_F(GraphResultClassTest, NameLikeAFacadeRecordsNameReadsBack) {
+    GraphResultClass s;
+    s.Clear();
+    s.SetName("New GraphResultClass:Fasad:5");
+    s.Fasade(5).WallArea = 9;
+    BinaryWriter w;
+    s.FileWork(w);
+    GraphResultClass back;
+    BinaryReader r(w.data());
+    back.FileWork(r, ui);
+    EXPECT_EQ(back.Name(), "New GraphResultClass:Fasad:5");
+    EXPECT_FLOAT_EQ(back.Fasade(5).WallArea, 9);
+    EXPECT_TRUE(ui.said().empty());
 }
 
 TEST_F(GraphResultClassTest, ClearGivesTheNeutralShadingSet) {
@@ -215,6 +291,27 @@ TEST_F(GraphResultClassTest, RoofWithoutWindowsWritesOnlyTheRoofWindowArea) {
     EXPECT_FLOAT_EQ(project.Bv_Roof(4), 1);
 }
 
+TEST_F(GraphResultClassTest, InputTakesThreeDigitsOfTheHorizontalValues) {
+    GraphResultClass s;
+    s.Clear();
+    s.UserArea = 1237.9f;
+    s.Volume = 5678.9f;
+    s.FloorArea = 99.99f;
+    s.NrFloor = 2.5f;
+    s.BaseUval = 0.2468f;
+    s.BaseTemp = 8.125f;
+    s.RoofArea = 123.45f;
+    s.SetKD7_Data(project);
+    EXPECT_FLOAT_EQ(project.Bv_Totalyta, 1230);
+    EXPECT_FLOAT_EQ(project.Bv_VOLYM, 5670);
+    EXPECT_FLOAT_EQ(project.Bv_Floor(0), 99.9f);
+    EXPECT_FLOAT_EQ(project.Bv_Base(0), 99.9f);
+    EXPECT_FLOAT_EQ(project.Bv_Floor(3), 2.5f);
+    EXPECT_FLOAT_EQ(project.Bv_Base(2), 0.246f);
+    EXPECT_FLOAT_EQ(project.Bv_Base(3), 8.12f);
+    EXPECT_FLOAT_EQ(project.Bv_Roof(0), 123);
+}
+
 TEST_F(GraphResultClassTest, ShadeFlagAndLeakageFactor) {
     GraphResultClass s;
     s.Clear();
@@ -257,7 +354,7 @@ TEST_F(GraphResultClassTest, SplitFasadeSharesTheWall) {
     EXPECT_FLOAT_EQ(all.Fasade(1).WallHeavy, 0.05f);
 }
 
-TEST_F(GraphResultClassTest, StoredRecordRoundTripsInTheDrawnBuilding) {
+TEST_F(GraphResultClassTest, StoredRecordRoundTrips) {
     GraphResultClass s;
     s.Clear();
     s.SetName("Rev");

@@ -70,12 +70,36 @@ TEST(MaterialTest, LibraryFileRoundTripsThroughItsFile) {
     EXPECT_EQ(back.Lists(3).BaseColor, 0);
 }
 
+TEST(MaterialTest, EmptyListAndLineBreaksInNamesRoundTrip) {
+    Material m;
+    m.Lists(-1).Name = "Reserv";
+    m.NrOfMaterials = 0;
+    const std::string text = m.StoreText("h", '.');
+    EXPECT_EQ(text.substr(0, 4), "-0\r\n");
+    Material back;
+    back.Initialize(Text);
+    ASSERT_EQ(back.load2012(text, '.'), 1);
+    EXPECT_EQ(back.NrOfMaterials, 0);
+    EXPECT_EQ(back.Lists(-1).Name, "Reserv");
+
+    // An old-form name may hold a line break; the current form cannot.
+    Material old;
+    ASSERT_EQ(old.load2012("1\r\nh\r\n\"Two\r\nlines\",0,1,2,0,0,0\r\n\"B\",0,1,2,0,0,0\r\n", '.'), 1);
+    EXPECT_EQ(old.Lists(-1).Name, "Two\r\nlines");
+    Material again;
+    ASSERT_EQ(again.load2012(old.StoreText("h", '.'), '.'), 1);
+    EXPECT_EQ(again.Lists(-1).Name, "Two  lines");
+    EXPECT_EQ(again.Lists(0).Name, "B");
+}
+
 TEST(MaterialTest, StoreWritesNothingWhileTheFlagIsClear) {
     test::TempDir dir;
     Material m;
     m.Initialize(Text);
     EXPECT_FALSE(m.store(dir / "lib.KDI", 0, "h", '.'));
     EXPECT_FALSE(std::filesystem::exists(dir / "lib.KDI"));
+    // A folder that is not there: the caller hears of it.
+    EXPECT_THROW(m.store(dir / "missing" / "lib.KDI", -1, "h", '.'), FileError);
 }
 
 TEST(MaterialTest, CurrentFormLineWithDecimalComma) {

@@ -1,0 +1,32 @@
+// The material library readers must take any text without harm; a library
+// read from any form is written in the current form, and that file reads
+// back to the same library.
+#include "model/Material.h"
+#include "model/StdMaterial_Class.h"
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const char sign = (data[0] & 1) ? ',' : '.';
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    kd7::Material m;
+    const bool old2002 = (data[0] & 2) != 0;
+    const int result = old2002 ? m.load2002(text, sign) : m.load2012(text, sign);
+    if (result == 1) {
+        const std::string first = m.StoreText("Header", sign);
+        kd7::Material again;
+        if (again.load2012(first, sign) != 1) std::abort();
+        if (again.StoreText("Header", sign) != first) std::abort();
+    }
+    kd7::ScriptedUserDialogs ui;
+    kd7::StdMaterial_Class lib;
+    try {
+        lib.LoadFromFile(text, ui);
+    } catch (const kd7::KD7Error&) {
+    }
+    return 0;
+}
