@@ -19,19 +19,9 @@ namespace {
 constexpr int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::int32_t kTallinnSite = 337418;
 
-bool Exists(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::exists(p, ec);
-}
-
-bool IsFolder(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_directory(p, ec);
-}
-
 // A file of that name in its folder, its case ignored ("Malmo.KLM").
 std::filesystem::path Locate(const std::filesystem::path& p) {
-    if (Exists(p)) return p;
+    if (PathExists(p)) return p;
     if (auto found = FindFileIgnoreCase(p.parent_path(), p.filename().string())) return *found;
     return {};
 }
@@ -219,7 +209,7 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
                 }
                 if (found.empty()) {
                     ctx.ui.message("Kan inte hitta klimat med nr " + std::to_string(n));
-                    if (Exists(ctx.infoFile)) {
+                    if (PathExists(ctx.infoFile)) {
                         if (ctx.climatInfo) {
                             ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
                             ctx.climatInfo->SetClimateNr(n);

@@ -27,16 +27,6 @@ constexpr SvebyYearVariant kVariants[] = {
 // and opening them.
 constexpr int kMaxAttempts = 3;
 
-bool Exists(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::exists(p, ec);
-}
-
-bool IsFolder(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_directory(p, ec);
-}
-
 // The folder name of a variant's folder text ("\Sveby16\" -> "Sveby16").
 std::string FolderName(const char* text) {
     std::string s(text);
@@ -50,7 +40,7 @@ std::string FolderName(const char* text) {
 std::filesystem::path Companion(const std::filesystem::path& climateFile, const char* ext) {
     std::filesystem::path p = climateFile;
     p.replace_extension(ext);
-    if (Exists(p)) return p;
+    if (PathExists(p)) return p;
     if (auto found = FindFileIgnoreCase(p.parent_path(), p.filename().string())) return *found;
     return {};
 }
@@ -144,7 +134,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
             if (fileName.empty()) {
                 step.value = 7;
                 ctx.ui.message("Kan inte hitta klimat med nr " + std::to_string(requested));
-                if (Exists(ctx.infoFile) && ctx.climatInfo) {
+                if (PathExists(ctx.infoFile) && ctx.climatInfo) {
                     ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
                     ctx.climatInfo->SetClimateNr(requested);
                 }
@@ -183,7 +173,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
             std::size_t dot = fileName.find('.', from);
             k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
             climatePath = PathFromStored(k.Ks_ClimatePath);
-            if (Exists(climatePath)) break;
+            if (PathExists(climatePath)) break;
             ctx.ui.message(ctx.text(1233) + k.Ks_SiteName);
             if (attempt >= kMaxAttempts) return false;
         }
@@ -230,7 +220,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         } else {
             sta = Companion(climatePath, ".sta");
         }
-        if (Exists(sta)) {
+        if (PathExists(sta)) {
             k.Kl_StaFileFound = 1;
             ReadStaFile(ReadFileText(sta), k);
         } else {

@@ -1,4 +1,5 @@
 #include "climate/NyClimate.h"
+#include "platform/TextLines.h"
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
@@ -8,21 +9,6 @@ namespace kd7 {
 namespace {
 
 constexpr std::size_t kStations = NyClimate::kMaxStation + 1;
-
-std::vector<std::string_view> TextLines(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(line);
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
-    return out;
-}
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> out;
@@ -143,7 +129,7 @@ NyClimate::QuantityValue NyClimate::WMO(std::string_view what, std::optional<int
 
 void NyClimate::ReadClimatRefText(std::string_view text) {
     int n = 0;
-    for (std::string_view line : TextLines(text)) {
+    for (std::string_view line : SplitLines(text)) {
         auto f = Fields(line);
         if (RoundHalfEven(FieldNumber(f[0])) != 2) continue;
         if (n >= kMaxStation) continue;  // no room for more stations
@@ -158,7 +144,7 @@ void NyClimate::ReadClimatRefText(std::string_view text) {
 }
 
 void NyClimate::ReadEnergyRefText(std::string_view text) {
-    auto lines = TextLines(text);
+    auto lines = SplitLines(text);
     // The last line of the file never counts.
     const std::size_t usable = lines.empty() ? 0 : lines.size() - 1;
     int n = 0;

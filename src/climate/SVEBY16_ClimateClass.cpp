@@ -1,4 +1,6 @@
 #include "climate/SVEBY16_ClimateClass.h"
+#include "platform/TextLines.h"
+#include "platform/Folders.h"
 
 #include "climate/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
@@ -16,26 +18,6 @@ namespace {
 
 constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kMaxDaysPerClass = 100;
-
-bool Exists(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_regular_file(p, ec);
-}
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(line);
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
-    return out;
-}
 
 // The half-degree class of a temperature, checked against the tables' range.
 int CheckedClass(double c) {
@@ -420,7 +402,7 @@ void SVEBY16_ClimateClass::ReadHourText(std::string_view text, std::string_view 
 
 bool SVEBY16_ClimateClass::ReadHourFile(const std::filesystem::path& fullFileName, std::string_view nsp,
                                         SvebyHourTargets& out) {
-    if (!Exists(fullFileName)) {
+    if (!IsFile(fullFileName)) {
         Clear();
         out.ui.message("Cant find climatefile " + fullFileName.string());
         return false;
@@ -430,7 +412,7 @@ bool SVEBY16_ClimateClass::ReadHourFile(const std::filesystem::path& fullFileNam
 }
 
 void SVEBY16_ClimateClass::ReadStaFile(const std::filesystem::path& fileName, ClimateTables& tables) {
-    if (!Exists(fileName)) return;
+    if (!IsFile(fileName)) return;
     tables.Kl_StaFileFound = 1;
     kd7::ReadStaFile(ReadFileText(fileName), tables);
 }

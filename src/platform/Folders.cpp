@@ -120,6 +120,21 @@ std::vector<fs::path> FindFilesMatching(const fs::path& folder, std::string_view
     return out;
 }
 
+bool PathExists(const fs::path& p) {
+    std::error_code ec;
+    return !p.empty() && fs::exists(p, ec);
+}
+
+bool IsFolder(const fs::path& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_directory(p, ec);
+}
+
+bool IsFile(const fs::path& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_regular_file(p, ec);
+}
+
 fs::path PathFromStored(std::string_view stored) {
     std::string s(stored);
     std::replace(s.begin(), s.end(), '\\', '/');

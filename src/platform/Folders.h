@@ -36,6 +36,11 @@ std::vector<std::filesystem::path> FindFilesMatching(const std::filesystem::path
                                                      std::string_view pattern);
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
+// Tests that never throw: an empty path or an unreadable place is "no".
+bool PathExists(const std::filesystem::path& path);
+bool IsFolder(const std::filesystem::path& path);
+bool IsFile(const std::filesystem::path& path);
+
 // A stored path may use either separator; held with '/'.
 std::filesystem::path PathFromStored(std::string_view stored);
 std::string PathToStored(const std::filesystem::path& path);
