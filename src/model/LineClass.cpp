@@ -2,9 +2,9 @@
 
 #include "model/CubeClass.h"
 #include "model/KD7ArchFile.h"
-#include "platform/DrawingSurface.h"
 #include "model/SketchTables.h"
 #include "model/TrigmetricLines.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"

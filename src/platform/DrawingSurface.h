@@ -3,10 +3,10 @@
 // scale over the surface (the corners' coordinates, y may grow upwards or
 // downwards), a pen (colour, width, style), filled boxes, lines, polylines,
 // polygons, circles and arcs (their fills solid or hatched), and text at a
-// current position with its measured size. Colours are Windows colour values (red in the low byte,
-// then green, then blue). The windows' picture boxes, off-screen pictures
-// and (later) the printer and picture copies implement it; the core draws
-// through it and never sees a toolkit.
+// current position with its measured size. Colours are Windows colour
+// values (red in the low byte, then green, then blue). The windows' picture
+// boxes, off-screen pictures and (later) the printer and picture copies
+// implement it; the core draws through it and never sees a toolkit.
 #include <cstdint>
 #include <span>
 #include <string>
