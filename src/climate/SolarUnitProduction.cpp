@@ -8,8 +8,8 @@ namespace kd7 {
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0;
-constexpr std::uint32_t kLightBlue = 0xFFC0C0;
+constexpr Colour kBlack = 0;
+constexpr Colour kLightBlue = RGB(192, 192, 255);
 
 struct Point {
     double x = 0;
@@ -32,7 +32,10 @@ struct CirclePoints {
     Point operator()(int k) const { return p[static_cast<std::size_t>(k + 10)]; }
 };
 
-void Line(CollectorSketchSink& pic, Point a, Point b, std::uint32_t colour) { pic.line(a.x, a.y, b.x, b.y, colour); }
+void Line(DrawingSurface& pic, Point a, Point b, Colour colour) {
+    pic.setForeColour(colour);
+    pic.line(a.x, a.y, b.x, b.y);
+}
 
 void NormaliseAngle(float& angle) {
     while (angle < 0) angle += 360;
@@ -105,7 +108,7 @@ void RadiationAndHeatTexts(const SolarCollectorUnit& unit, const SolarYearInput&
 
 }  // namespace
 
-void DrawCollectorAzimuth(CollectorSketchSink& pic, float& azimuth, std::string& facingName,
+void DrawCollectorAzimuth(DrawingSurface& pic, float& azimuth, std::string& facingName,
                           std::string& oppositeName, const LanguageTextLookup& languageText) {
     pic.clear();
     pic.setScale(-2, -2, 2, 2);
@@ -148,7 +151,7 @@ void DrawCollectorAzimuth(CollectorSketchSink& pic, float& azimuth, std::string&
     }
 }
 
-void DrawCollectorTilt(CollectorSketchSink& pic, float& tilt) {
+void DrawCollectorTilt(DrawingSurface& pic, float& tilt) {
     pic.clear();
     pic.setScale(-2, 2, 2, -2);
     pic.setLineWidth(4);

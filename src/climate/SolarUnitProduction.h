@@ -5,8 +5,8 @@
 // can use of it, summed over the outdoor-temperature classes of the year.
 // Each figure is taken from a private copy of the unit with some of its
 // settings changed; the caller's unit keeps its own.
-#include "climate/CollectorSketchSink.h"
 #include "climate/OffsetGrid.h"
+#include "platform/DrawingSurface.h"
 
 #include <array>
 #include <cstdint>
@@ -66,10 +66,10 @@ using LanguageTextLookup = std::function<std::string(int)>;
 // The collector seen from above for an azimuth (0 south, positive towards
 // west), brought into 0..360 in place; facingName and oppositeName receive
 // the compass names of the direction it faces and of the opposite one.
-void DrawCollectorAzimuth(CollectorSketchSink& pic, float& azimuth, std::string& facingName,
+void DrawCollectorAzimuth(DrawingSurface& pic, float& azimuth, std::string& facingName,
                           std::string& oppositeName, const LanguageTextLookup& languageText = {});
 // The collector seen from the side for a tilt, brought into 0..360 in place.
-void DrawCollectorTilt(CollectorSketchSink& pic, float& tilt);
+void DrawCollectorTilt(DrawingSurface& pic, float& tilt);
 
 // The ten texts of the unit's figures (see the source for their order):
 // peak radiation, peak collected heat without and with losses, yearly

@@ -35,42 +35,6 @@ W* Named(W* w, const QString& name) {
 
 QString Indexed(const char* name, int i) { return QString("%1_%2").arg(name).arg(i); }
 
-// The profile diagram drawn on a picture control.
-class SurfaceLoadPicture final : public InternalLoadPicture {
-public:
-    explicit SurfaceLoadPicture(DrawingSurface& s) : s_(s) {}
-    void clear() override {
-        s_.setBackColour(RGB(255, 255, 255));
-        s_.clear();
-    }
-    void setScale(double left, double top, double right, double bottom) override {
-        s_.setScale(left, top, right, bottom);
-    }
-    void setLineWidth(int width) override { s_.setLineWidth(width); }
-    void line(double x1, double y1, double x2, double y2, std::uint32_t colour) override {
-        s_.setForeColour(static_cast<Colour>(colour));
-        s_.line(x1, y1, x2, y2);
-    }
-    void filledBox(double x1, double y1, double x2, double y2, std::uint32_t colour) override {
-        s_.fillBox(x1, y1, x2, y2, static_cast<Colour>(colour));
-    }
-    void setEnabled(bool) override {}
-    void box(double x1, double y1, double x2, double y2, std::uint32_t colour) override {
-        s_.setForeColour(static_cast<Colour>(colour));
-        s_.box(x1, y1, x2, y2);
-    }
-    double textWidth(const std::string& text) override { return std::abs(s_.textWidth(text)); }
-    double textHeight(const std::string& text) override { return std::abs(s_.textHeight(text)); }
-    void printText(double x, double y, const std::string& text, std::uint32_t colour) override {
-        s_.setForeColour(static_cast<Colour>(colour));
-        s_.setCurrent(x, y);
-        s_.print(text);
-    }
-
-private:
-    DrawingSurface& s_;
-};
-
 constexpr int kWideDiagram = 417;    // over the place of the lists
 constexpr int kNarrowDiagram = 233;  // left of the lists
 constexpr int kDiagramHeight = 180;
@@ -320,7 +284,8 @@ void user_2017_edit::Form_Activate() {
 }
 
 void user_2017_edit::drawDiagram() {
-    SurfaceLoadPicture picture(diagram_->surface());
+    DrawingSurface& picture = diagram_->surface();
+    picture.setBackColour(RGB(255, 255, 255));
     EditedSource().DrawShema(picture);
     diagram_->refresh();
 }

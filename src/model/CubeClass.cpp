@@ -3,8 +3,8 @@
 #include "model/Fasade.h"
 #include "model/KD7ArchFile.h"
 #include "model/SketchHelpers.h"
-#include "model/SketchPicture.h"
 #include "model/SketchTables.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
@@ -278,44 +278,46 @@ void CubeClass::CopyTo(KD7ArchFile& arch, std::int16_t target) const {
     c.fasadDataRef_ = fasadDataRef_;
 }
 
-void CubeClass::DrawRecs(SketchTables& t, SketchPicture& pic, int mode, std::int32_t colour) {
+void CubeClass::DrawRecs(SketchTables& t, DrawingSurface& pic, int mode, std::int32_t colour) {
     auto pointAt = [&](std::int16_t p) -> const PointClass& { return t.Punkt(p); };
-    auto circle = [&](std::int16_t p, double radius, std::int32_t c) {
+    // A circle outlined in `outline` and filled with `fill` in the current pattern.
+    auto circle = [&](std::int16_t p, double radius, Colour outline, Colour fill) {
         const PointClass& pt = pointAt(p);
-        pic.DrawCircle(pt.x, pt.Y, radius, c);
+        pic.setForeColour(outline);
+        pic.circle(pt.x, pt.Y, radius, fill);
     };
     if (mode == 1) {
-        pic.SetFillStyle(5);
-        pic.SetFillColor(Rgb(176, 176, 176));
-        pic.SetLineWidth(1);
-        pic.SetLineStyle(SketchPicture::LineStyle::Dotted);
-        circle(CenterPoint, HalfDiagonal, Rgb(224, 224, 224));
-        pic.SetForeColor(0);
-        pic.SetFillColor(1);
-        pic.SetLineWidth(1);
-        pic.SetLineStyle(SketchPicture::LineStyle::Solid);
+        // The turning circle: dotted, hatched in grey.
+        pic.setFillPattern(FillPattern::DownwardDiagonal);
+        pic.setLineWidth(1);
+        pic.setLineStyle(LineStyle::Dot);
+        circle(CenterPoint, HalfDiagonal, RGB(224, 224, 224), RGB(176, 176, 176));
+        pic.setForeColour(0);
+        pic.setLineWidth(1);
+        pic.setLineStyle(LineStyle::Solid);
     }
-    pic.SetLineWidth(5);
-    static constexpr std::int32_t kSideColours[5] = {0, Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(192, 192, 192),
-                                                     Rgb(0, 192, 0)};
+    pic.setLineWidth(5);
+    static constexpr Colour kSideColours[5] = {0, RGB(255, 0, 0), RGB(0, 0, 255), RGB(192, 192, 192), RGB(0, 192, 0)};
     for (int side = 1; side <= 4; ++side) {
         const PointClass& a = pointAt(corner_[static_cast<std::size_t>(side)]);
         const PointClass& b = pointAt(corner_[static_cast<std::size_t>(side % 4 + 1)]);
-        pic.DrawLine(a.x, a.Y, b.x, b.Y, kSideColours[side]);
+        pic.setForeColour(kSideColours[side]);
+        pic.line(a.x, a.Y, b.x, b.Y);
     }
-    pic.SetLineWidth(1);
+    pic.setLineWidth(1);
     if (mode == 1) {
         KD7ArchFile* arch = t.Arch();
         const double lot = arch ? static_cast<double>(arch->Lot_Length) + arch->Lot_Width : 0.0;
-        const double size = pic.Height() + pic.Width();
+        // Handles of about 50 device units radius when the lot fills the picture.
+        const double size = pic.deviceHeight() + pic.deviceWidth();
         controlRadius_ = size > 0 ? static_cast<float>(50 * lot / size) : 0.0f;
-        pic.SetFillStyle(0);
-        pic.SetFillColor(Rgb(0, 255, 0));
-        circle(CenterPoint, controlRadius_, colour);
+        pic.setFillPattern(FillPattern::Solid);
+        circle(CenterPoint, controlRadius_, colour, RGB(0, 255, 0));
         if (Angle == 0)
-            for (int k = 1; k <= 4; ++k) circle(corner_[static_cast<std::size_t>(k)], controlRadius_, colour);
-        pic.SetFillColor(Rgb(0, 0, 255));
-        for (int k = 1; k <= 4; ++k) circle(mittPunkt_[static_cast<std::size_t>(k)], controlRadius_, colour);
+            for (int k = 1; k <= 4; ++k)
+                circle(corner_[static_cast<std::size_t>(k)], controlRadius_, colour, RGB(0, 255, 0));
+        for (int k = 1; k <= 4; ++k)
+            circle(mittPunkt_[static_cast<std::size_t>(k)], controlRadius_, colour, RGB(0, 0, 255));
     }
 }
 

@@ -13,7 +13,7 @@ namespace kd7 {
 
 class KD7ArchFile;
 class SketchTables;
-class SketchPicture;
+class DrawingSurface;
 class UserDialogs;
 
 // What a body editor window shows of a body.
@@ -96,7 +96,7 @@ public:
     void Checkcube(float grid);
     void Remove(SketchTables& t, std::int16_t a);
     void CopyTo(KD7ArchFile& arch, std::int16_t target) const;
-    void DrawRecs(SketchTables& t, SketchPicture& picture, int mode, std::int32_t colour);
+    void DrawRecs(SketchTables& t, DrawingSurface& picture, int mode, std::int32_t colour);
     std::int16_t InFigControl(SketchTables& t, int mode, float x, float y);
     std::int16_t InFig(int, float x, float y) const;
     bool InSideMe(SketchTables& t, float x, float y) const;

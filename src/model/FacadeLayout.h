@@ -4,7 +4,7 @@
 // their drawing. A member is anything with float Left, Bottom, Height and
 // Width; `Left` is rewritten, the order of the old `Left` values decides the
 // order of placing.
-#include "model/FacadeDrawingSink.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
 
 #include <algorithm>
@@ -80,23 +80,25 @@ inline std::size_t NewSlot(int index, std::int16_t& count) {
     return Slot(index);
 }
 
-inline constexpr std::uint32_t kYellow = 0x00FFFF, kRed = 0x0000FF, kBlack = 0;
+inline constexpr Colour kYellow = RGB(255, 255, 0), kRed = RGB(255, 0, 0), kBlack = 0;
 
 // Both pictures show the same drawing: every member yellow with a black
 // outline, the selected one (if any) red on top; 0.1 m margin all round.
 template <typename Member>
-void Draw(const std::vector<Member*>& members, const Extents& e, FacadeDrawingSink& pic1, FacadeDrawingSink& pic2,
+void Draw(const std::vector<Member*>& members, const Extents& e, DrawingSurface& pic1, DrawingSurface& pic2,
           int selectedNr) {
     pic1.clear();
     pic2.clear();
-    for (FacadeDrawingSink* p : {&pic1, &pic2})
+    for (DrawingSurface* p : {&pic1, &pic2})
         p->setScale(double(e.MinX) - 0.1, double(e.MaxY) + 0.1, double(e.MaxX) + 0.1, double(e.MinY) - 0.1);
-    auto drawOne = [&](const Member& m, std::uint32_t fill) {
+    pic1.setForeColour(kBlack);
+    pic2.setForeColour(kBlack);
+    auto drawOne = [&](const Member& m, Colour fill) {
         const double x1 = m.Left, y1 = m.Bottom, x2 = m.Left + m.Width, y2 = m.Bottom + m.Height;
-        pic1.box(x1, y1, x2, y2, fill, true);
-        pic2.box(x1, y1, x2, y2, fill, true);
-        pic1.box(x1, y1, x2, y2, kBlack, false);
-        pic2.box(x1, y1, x2, y2, kBlack, false);
+        pic1.fillBox(x1, y1, x2, y2, fill);
+        pic2.fillBox(x1, y1, x2, y2, fill);
+        pic1.box(x1, y1, x2, y2);
+        pic2.box(x1, y1, x2, y2);
     };
     for (Member* m : members) drawOne(*m, kYellow);
     if (selectedNr >= 0 && static_cast<std::size_t>(selectedNr) < members.size())

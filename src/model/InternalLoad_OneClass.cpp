@@ -15,9 +15,14 @@ std::size_t Index(int i, int last) {
     return static_cast<std::size_t>(i);
 }
 
-constexpr std::uint32_t kBackground = 0xE0E0E0, kWhiteBox = 0xFFFFFF, kBlackLine = 0;
-constexpr std::uint32_t kGridGrey = 0x808080, kHourGrey = 0xC0C0C0;
-constexpr std::uint32_t kBar = 0x00FF00, kOutline = 0x00EE00;
+constexpr Colour kBackground = RGB(224, 224, 224), kWhiteBox = RGB(255, 255, 255), kBlackLine = 0;
+constexpr Colour kGridGrey = RGB(128, 128, 128), kHourGrey = RGB(192, 192, 192);
+constexpr Colour kBar = RGB(0, 255, 0), kOutline = RGB(0, 238, 0);
+
+void Line(DrawingSurface& pic, double x1, double y1, double x2, double y2, Colour colour) {
+    pic.setForeColour(colour);
+    pic.line(x1, y1, x2, y2);
+}
 
 }  // namespace
 
@@ -80,7 +85,7 @@ void InternalLoad_OneClass::CopyOf(const InternalLoad_OneClass& o) {
     }
 }
 
-void InternalLoad_OneClass::DrawShema(InternalLoadPicture& pic) {
+void InternalLoad_OneClass::DrawShema(DrawingSurface& pic) {
     const int n = PointCount();
     const int lastRow = std::min(n - 1, kLastPoint);
     // Scale and background.
@@ -107,30 +112,31 @@ void InternalLoad_OneClass::DrawShema(InternalLoadPicture& pic) {
     pic.clear();
     pic.setLineWidth(1);
     const double h = std::fabs(M) < 0.001 ? 0.001 : 0.999 * M;
-    pic.filledBox(0, 0, 8, h, kBackground);
-    pic.filledBox(8, 0, 18, h, kWhiteBox);
-    pic.filledBox(18, 0, 24, h, kBackground);
-    pic.line(0, 0, 24, 0, kBlackLine);
-    pic.line(0, 0, 0, h, kBlackLine);
+    pic.fillBox(0, 0, 8, h, kBackground);
+    pic.fillBox(8, 0, 18, h, kWhiteBox);
+    pic.fillBox(18, 0, 24, h, kBackground);
+    Line(pic, 0, 0, 24, 0, kBlackLine);
+    Line(pic, 0, 0, 0, h, kBlackLine);
     if (f == 2) {
-        for (int k = 1; k <= 7; ++k) pic.line(0, 0.125 * k * M, 24, 0.125 * k * M, kGridGrey);
+        for (int k = 1; k <= 7; ++k) Line(pic, 0, 0.125 * k * M, 24, 0.125 * k * M, kGridGrey);
     } else {
-        for (int k = 1; k <= 9; ++k) pic.line(0, 0.1 * k * M, 24, 0.1 * k * M, kGridGrey);
+        for (int k = 1; k <= 9; ++k) Line(pic, 0, 0.1 * k * M, 24, 0.1 * k * M, kGridGrey);
     }
-    for (int hour = 1; hour <= 23; ++hour) pic.line(hour, 0, hour, M, kHourGrey);
-    for (int hour = 0; hour <= 24; hour += 3) pic.line(hour, 0, hour, M, kGridGrey);
+    for (int hour = 1; hour <= 23; ++hour) Line(pic, hour, 0, hour, M, kHourGrey);
+    for (int hour = 0; hour <= 24; hour += 3) Line(pic, hour, 0, hour, M, kGridGrey);
     pic.setLineWidth(3);
-    pic.line(12, 0, 12, M, kBlackLine);
+    Line(pic, 12, 0, 12, M, kBlackLine);
     pic.setLineWidth(1);
 
     // The profile.
     auto K = [this](int i) { return static_cast<double>(mKlockslag[static_cast<std::size_t>(i)]); };
     auto V = [this](int i) { return static_cast<double>(mMatrisValue[static_cast<std::size_t>(i)]); };
-    for (int i = 1; i <= lastRow; ++i) pic.filledBox(K(i - 1), 0, K(i), V(i), kBar);
+    for (int i = 1; i <= lastRow; ++i) pic.fillBox(K(i - 1), 0, K(i), V(i), kBar);
     for (int i = 1; i <= lastRow; ++i) {
-        pic.line(K(i - 1), V(i), K(i), V(i), kOutline);
-        if (i < lastRow) pic.line(K(i), V(i), K(i), V(i + 1), kOutline);
+        Line(pic, K(i - 1), V(i), K(i), V(i), kOutline);
+        if (i < lastRow) Line(pic, K(i), V(i), K(i), V(i + 1), kOutline);
     }
+    pic.setForeColour(kOutline);
     for (int hour = 0; hour <= 23; ++hour) {
         double value = 0;
         for (int i = 1; i <= lastRow; ++i)
@@ -138,15 +144,16 @@ void InternalLoad_OneClass::DrawShema(InternalLoadPicture& pic) {
                 value = V(i);
                 break;
             }
-        pic.box(hour, 0, hour + 1, value, kOutline);
+        pic.box(hour, 0, hour + 1, value);
     }
-    pic.line(8, 0, 8, -0.25 * M, kBlackLine);
-    pic.line(18, 0, 18, -0.25 * M, kBlackLine);
+    Line(pic, 8, 0, 8, -0.25 * M, kBlackLine);
+    Line(pic, 18, 0, 18, -0.25 * M, kBlackLine);
     auto label = [&pic](double centre, float value) {
         const std::string text = FormatPattern(value, "0.00");
-        const double w = pic.textWidth(text);
-        const double th = pic.textHeight(text);
-        pic.printText(centre - w / 2, -0.3 * th, text, kBlackLine);
+        // Sizes as lengths, whichever way the scale's axes run.
+        const double w = std::abs(pic.textWidth(text));
+        const double th = std::abs(pic.textHeight(text));
+        pic.printAt(centre - w / 2, -0.3 * th, text, kBlackLine);
     };
     label(4, mAvg[1]);
     label(21, mAvg[1]);

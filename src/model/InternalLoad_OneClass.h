@@ -3,7 +3,7 @@
 // counters): its day and night average power, diversity factors, option
 // states, shares, heat per person and an optional clock-time profile over
 // the 24 hours of a day, which it can draw.
-#include "model/InternalLoadPicture.h"
+#include "platform/DrawingSurface.h"
 
 #include <array>
 #include <cstdint>
@@ -52,7 +52,7 @@ public:
     void CopyOf(const InternalLoad_OneClass& other);
     // The profile diagram: background of the day parts, grid, the rows as
     // green bars with their outline, and the averages below the time axis.
-    void DrawShema(InternalLoadPicture& picture);
+    void DrawShema(DrawingSurface& picture);
 
     bool operator==(const InternalLoad_OneClass&) const = default;
 

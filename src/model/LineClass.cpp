@@ -2,9 +2,9 @@
 
 #include "model/CubeClass.h"
 #include "model/KD7ArchFile.h"
-#include "model/SketchPicture.h"
 #include "model/SketchTables.h"
 #include "model/TrigmetricLines.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
@@ -205,7 +205,10 @@ std::int16_t LineClass::SplitMeInTwoLinePost(SketchTables& t, std::int16_t q) {
     return 0;
 }
 
-void LineClass::Drawline(SketchPicture& picture, std::int32_t colour) const { picture.DrawLine(X1, Y1, X2, Y2, colour); }
+void LineClass::Drawline(DrawingSurface& picture, std::int32_t colour) const {
+    picture.setForeColour(colour);
+    picture.line(X1, Y1, X2, Y2);
+}
 
 void LineClass::COPY(LineClass& target) const {
     target.XCenter = XCenter;

@@ -14,7 +14,7 @@ namespace kd7 {
 
 class SketchTables;
 class CubeClass;
-class SketchPicture;
+class DrawingSurface;
 
 class LineClass {
 public:
@@ -84,7 +84,7 @@ public:
     std::int16_t SplitMeInTwoLineXY(SketchTables& t, float x, float y);
     std::int16_t SplitMeInTwoLineP(SketchTables& t, std::int16_t q);
     std::int16_t SplitMeInTwoLinePost(SketchTables& t, std::int16_t q);
-    void Drawline(SketchPicture& picture, std::int32_t colour) const;
+    void Drawline(DrawingSurface& picture, std::int32_t colour) const;
     void COPY(LineClass& target) const;
 
     bool InLine_Xvalue(SketchTables& t, float v) const;

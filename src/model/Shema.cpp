@@ -162,7 +162,7 @@ void Shema::SetMax() {
     MaxEVärde = static_cast<float>(p * ScaleVärde);
 }
 
-void Shema::DrawShema(int tag, ShemaDrawingSink& picture, int highlight) {
+void Shema::DrawShema(int tag, DrawingSurface& picture, int highlight) {
     SetMax();
     draw_axlar(tag, picture);
     if (Vag)
@@ -172,40 +172,43 @@ void Shema::DrawShema(int tag, ShemaDrawingSink& picture, int highlight) {
     draw_kurva(highlight, picture);
 }
 
-void Shema::draw_axlar(int /*tag*/, ShemaDrawingSink& picture) const {
+void Shema::draw_axlar(int /*tag*/, DrawingSurface& picture) const {
     picture.clear();
     const double top = std::fabs(MaxEVärde) < 0.001 ? 0.001 : MaxEVärde;
     picture.setScale(0, top, kDayEndOfDay, 0);
     picture.setLineWidth(1);
     const double bgTop = 0.999 * top;
-    picture.filledBox(0, 0, kDayStart, bgTop, 0xC0C0C0);
-    picture.filledBox(kDayStart, 0, kDayEnd, bgTop, 0xE0E0E0);
-    picture.filledBox(kDayEnd, 0, kDayEndOfDay, bgTop, 0xC0C0C0);
-    picture.line(0, 0, kDayEndOfDay, 0, 0);
-    picture.line(0, 0, 0, bgTop, 0);
+    picture.fillBox(0, 0, kDayStart, bgTop, RGB(192, 192, 192));
+    picture.fillBox(kDayStart, 0, kDayEnd, bgTop, RGB(224, 224, 224));
+    picture.fillBox(kDayEnd, 0, kDayEndOfDay, bgTop, RGB(192, 192, 192));
+    picture.setForeColour(0);
+    picture.line(0, 0, kDayEndOfDay, 0);
+    picture.line(0, 0, 0, bgTop);
 }
 
-void Shema::draw_kurva(int highlight, ShemaDrawingSink& picture) const {
+void Shema::draw_kurva(int highlight, DrawingSurface& picture) const {
     try {
         picture.setLineWidth(1);
-        if (highlight == 1) picture.filledBox(0, 0, kDayEndOfDay, MaxEVärde, 0xFFFF);
+        if (highlight == 1) picture.fillBox(0, 0, kDayEndOfDay, MaxEVärde, RGB(255, 255, 0));
+        picture.setForeColour(RGB(128, 128, 128));
         if (ScaleVärde == -1 || ScaleVärde == 1 || ScaleVärde == 5) {
             for (int f = 1; f <= 9; ++f) {
                 const double y = MaxEVärde * f / 10.0;
-                picture.line(0, y, kDayEndOfDay, y, 0x808080);
+                picture.line(0, y, kDayEndOfDay, y);
             }
         } else if (ScaleVärde == 2) {
             for (int f = 1; f <= 7; ++f) {
                 const double y = MaxEVärde * f / 8.0;
-                picture.line(0, y, kDayEndOfDay, y, 0x808080);
+                picture.line(0, y, kDayEndOfDay, y);
             }
         }
         for (int i = 1; i <= Ntal + 1; ++i)
-            picture.filledBox(Mat(i - 1, 0), 0, Mat(i, 0), Mat(i - 1, 1), 0xFF00);
+            picture.fillBox(Mat(i - 1, 0), 0, Mat(i, 0), Mat(i - 1, 1), RGB(0, 255, 0));
         picture.setLineWidth(2);
+        picture.setForeColour(0);
         for (int i = 1; i <= Ntal + 1; ++i) {
-            picture.line(Mat(i - 1, 0), Mat(i - 1, 1), Mat(i, 0), Mat(i - 1, 1), 0);
-            if (i <= Ntal) picture.line(Mat(i, 0), Mat(i - 1, 1), Mat(i, 0), Mat(i, 1), 0);
+            picture.line(Mat(i - 1, 0), Mat(i - 1, 1), Mat(i, 0), Mat(i - 1, 1));
+            if (i <= Ntal) picture.line(Mat(i, 0), Mat(i - 1, 1), Mat(i, 0), Mat(i, 1));
         }
         picture.setEnabled(true);
     } catch (const RangeError&) {

@@ -5,8 +5,8 @@
 // The simulation reads its day-part (08-18) and night-part averages.
 #include "files/TextFields.h"
 #include "files/TypedValueIO.h"
-#include "model/ShemaDrawingSink.h"
 #include "platform/BinaryIO.h"
+#include "platform/DrawingSurface.h"
 #include "settings/IniField.h"
 
 #include <array>
@@ -66,9 +66,9 @@ public:
     void SetMax();
 
     // The diagram: axes, averages recomputed, curve. `tag` has no effect.
-    void DrawShema(int tag, ShemaDrawingSink& picture, int highlight);
-    void draw_axlar(int tag, ShemaDrawingSink& picture) const;
-    void draw_kurva(int highlight, ShemaDrawingSink& picture) const;
+    void DrawShema(int tag, DrawingSurface& picture, int highlight);
+    void draw_axlar(int tag, DrawingSurface& picture) const;
+    void draw_kurva(int highlight, DrawingSurface& picture) const;
 
     // A new schedule holding a copy of the editable fields (not the
     // diagram grid, extremes or rows -2 and -1).

@@ -40,7 +40,7 @@ void W_Facade::Calc_MaxMin() {
     MaxY = e.MaxY;
 }
 
-void W_Facade::DrawWall(FacadeDrawingSink& pic1, FacadeDrawingSink& pic2, int SelectedNr) {
+void W_Facade::DrawWall(DrawingSurface& pic1, DrawingSurface& pic2, int SelectedNr) {
     Calc_MaxMin();
     FacadeLayout::Draw(FacadeLayout::Members<W_Element>(elements_, ElementNrOf), {MinX, MaxX, MinY, MaxY}, pic1,
                        pic2, SelectedNr);

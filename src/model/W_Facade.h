@@ -1,8 +1,8 @@
 #pragma once
 // One facade of the facade-element tree: its elements side by side and on
 // top of each other, their layout and extents, and their drawing.
-#include "model/FacadeDrawingSink.h"
 #include "model/W_Element.h"
+#include "platform/DrawingSurface.h"
 
 #include <array>
 #include <cstdint>
@@ -36,7 +36,7 @@ public:
     // Lays elements 0..ElementNrOf-1 out (rewriting their Left) and sets the extents.
     void Calc_MaxMin();
     // The elements on both pictures; SelectedNr (if one of them) in red.
-    void DrawWall(FacadeDrawingSink& pic1, FacadeDrawingSink& pic2, int SelectedNr);
+    void DrawWall(DrawingSurface& pic1, DrawingSurface& pic2, int SelectedNr);
     // Source's values (not its rectangle or owner) and copies of its elements.
     void CopyOf(W_Facade& Source);
 

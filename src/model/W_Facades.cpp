@@ -38,7 +38,7 @@ void W_Facades::Calc_MaxMin() {
     MaxY = e.MaxY;
 }
 
-void W_Facades::DrawWall(FacadeDrawingSink& pic1, FacadeDrawingSink& pic2, int SelectedNr) {
+void W_Facades::DrawWall(DrawingSurface& pic1, DrawingSurface& pic2, int SelectedNr) {
     Calc_MaxMin();
     FacadeLayout::Draw(FacadeLayout::Members<W_Facade>(facades_, FacadeNrOf), {MinX, MaxX, MinY, MaxY}, pic1, pic2,
                        SelectedNr);

@@ -2,8 +2,8 @@
 // The set of facades the facade editors describe the building with: south,
 // east, west and north to begin with, each made of facade elements. It is
 // held in memory only, one for the whole run (`KD7module::FacadeTree`).
-#include "model/FacadeDrawingSink.h"
 #include "model/W_Facade.h"
+#include "platform/DrawingSurface.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +27,7 @@ public:
     std::shared_ptr<W_Facade> Facade(int Index);
     void SetFacade(int Index, std::shared_ptr<W_Facade> Value);
     void Calc_MaxMin();
-    void DrawWall(FacadeDrawingSink& pic1, FacadeDrawingSink& pic2, int SelectedNr);
+    void DrawWall(DrawingSurface& pic1, DrawingSurface& pic2, int SelectedNr);
     void CopyOf(W_Facades& Source);
 
 private:

@@ -2,11 +2,11 @@
 // A drawing surface as the diagrams, pictures and printouts use it: a user
 // scale over the surface (the corners' coordinates, y may grow upwards or
 // downwards), a pen (colour, width, style), filled boxes, lines, polylines,
-// polygons, circles and arcs, and text at a current position with its
-// measured size. Colours are Windows colour values (red in the low byte,
-// then green, then blue). The windows' picture boxes, off-screen pictures
-// and (later) the printer and picture copies implement it; the core draws
-// through it and never sees a toolkit.
+// polygons, circles and arcs (their fills solid or hatched), and text at a
+// current position with its measured size. Colours are Windows colour
+// values (red in the low byte, then green, then blue). The windows' picture
+// boxes, off-screen pictures and (later) the printer and picture copies
+// implement it; the core draws through it and never sees a toolkit.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,6 +29,10 @@ struct SurfacePoint {
 };
 
 enum class LineStyle { Solid, Dash, Dot, DashDot };
+
+// How circles and polygons are filled: solid, or with lines running down
+// from top left to bottom right in the fill colour, transparent between.
+enum class FillPattern { Solid, DownwardDiagonal };
 
 struct SurfaceFont {
     std::string name = "Arial";
@@ -64,6 +68,8 @@ public:
     virtual void setLineWidth(double width) = 0;  // in device units, at least 1
     virtual void setLineStyle(LineStyle style) = 0;
     virtual double lineWidth() const = 0;
+    // For the fills of circles and polygons; boxes are always filled solid.
+    virtual void setFillPattern(FillPattern pattern) = 0;
 
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     // An outline box in the fore colour.
@@ -71,7 +77,8 @@ public:
     virtual void fillBox(double x1, double y1, double x2, double y2, Colour fill) = 0;
     virtual void polyline(std::span<const SurfacePoint> points) = 0;
     virtual void polygon(std::span<const SurfacePoint> points, Colour fill) = 0;
-    // A circle of radius r (in x units); filled when `fill` is not negative.
+    // A circle of radius r (in x units), outlined with the pen; filled when
+    // `fill` is not negative.
     virtual void circle(double cx, double cy, double r, Colour fill = -1) = 0;
     // An arc from angle `start` to `end`, radians counter-clockwise from east.
     virtual void arc(double cx, double cy, double r, double start, double end) = 0;
@@ -88,6 +95,17 @@ public:
     }
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
+    // Text in a colour with its top-left corner at (x, y).
+    void printAt(double x, double y, std::string_view text, Colour colour) {
+        setForeColour(colour);
+        setCurrent(x, y);
+        print(text);
+    }
+
+    // Whether the user can work with the picture control the surface shows
+    // (a diagram accepts its clicks once it is drawn); surfaces without a
+    // control, such as printer pages, ignore it.
+    virtual void setEnabled(bool enabled) = 0;
 
 protected:
     void rememberScale(double left, double top, double right, double bottom) {

@@ -1,5 +1,7 @@
 #include "climate/SolarUnitProduction.h"
 
+#include "RecordingSurface.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,31 +10,21 @@
 namespace kd7 {
 namespace {
 
-struct Stroke {
-    double x1, y1, x2, y2;
-    std::uint32_t colour;
-};
+using test::RecordingSurface;
+using Stroke = RecordingSurface::Line;
 
-class RecordingSink final : public CollectorSketchSink {
-public:
-    void clear() override { cleared = true; }
-    void setScale(double l, double t, double r, double b) override { scale = {l, t, r, b}; }
-    void setLineWidth(int w) override { width = w; }
-    void line(double x1, double y1, double x2, double y2, std::uint32_t c) override {
-        strokes.push_back({x1, y1, x2, y2, c});
-    }
-    int count(std::uint32_t colour) const {
-        int n = 0;
-        for (const auto& s : strokes) n += s.colour == colour;
-        return n;
-    }
-    bool cleared = false;
-    std::array<double, 4> scale{};
-    int width = 0;
-    std::vector<Stroke> strokes;
-};
+int Count(const RecordingSurface& s, Colour colour) {
+    int n = 0;
+    for (const Stroke& l : s.lines) n += l.colour == colour;
+    return n;
+}
 
-constexpr std::uint32_t kLightBlue = 0xFFC0C0;
+// The user scale as left, top, right, bottom.
+std::array<double, 4> Scale(const RecordingSurface& s) {
+    return {s.scaleLeft(), s.scaleTop(), s.scaleLeft() + s.scaleWidth(), s.scaleTop() + s.scaleHeight()};
+}
+
+constexpr Colour kLightBlue = RGB(192, 192, 255);
 
 // A collector with a simple model: radiation 500 W/m2 direct and 200 W/m2
 // diffuse in every class, losses UValue * (40 - t) + MediaMass per m2 at
@@ -82,20 +74,21 @@ SolarYearInput TwoClassYear() {
 }
 
 TEST(DrawCollectorAzimuth, StrokesAndNames) {
-    RecordingSink pic;
+    RecordingSurface pic;
     float azimuth = 0;
     std::string facing, opposite;
     DrawCollectorAzimuth(pic, azimuth, facing, opposite);
-    EXPECT_TRUE(pic.cleared);
-    EXPECT_EQ(pic.scale, (std::array<double, 4>{-2, -2, 2, 2}));
-    EXPECT_EQ(pic.width, 4);
-    ASSERT_EQ(pic.strokes.size(), 13u);
-    EXPECT_EQ(pic.count(0), 2);
-    EXPECT_EQ(pic.count(kLightBlue), 11);
+    EXPECT_EQ(pic.clears, 1);
+    EXPECT_EQ(pic.calls.front().what, "clear");
+    EXPECT_EQ(Scale(pic), (std::array<double, 4>{-2, -2, 2, 2}));
+    ASSERT_EQ(pic.lines.size(), 13u);
+    for (const Stroke& l : pic.lines) EXPECT_EQ(l.width, 4);
+    EXPECT_EQ(Count(pic, 0), 2);
+    EXPECT_EQ(Count(pic, kLightBlue), 11);
     // The collector itself: across the circle through angle 0.
-    EXPECT_NEAR(pic.strokes[0].x1, 1, 1e-6);
-    EXPECT_NEAR(pic.strokes[0].y1, 0, 1e-4);
-    EXPECT_NEAR(pic.strokes[0].x2, -1, 1e-6);
+    EXPECT_NEAR(pic.lines[0].x1, 1, 1e-6);
+    EXPECT_NEAR(pic.lines[0].y1, 0, 1e-4);
+    EXPECT_NEAR(pic.lines[0].x2, -1, 1e-6);
     EXPECT_EQ(facing, "South");
     EXPECT_EQ(opposite, "North");
 
@@ -124,26 +117,28 @@ TEST(DrawCollectorAzimuth, StrokesAndNames) {
 }
 
 TEST(DrawCollectorTilt, SideLines) {
-    RecordingSink pic;
+    RecordingSurface pic;
     float tilt = 300;
     DrawCollectorTilt(pic, tilt);
-    EXPECT_EQ(pic.scale, (std::array<double, 4>{-2, 2, 2, -2}));
-    EXPECT_EQ(pic.count(0), 1);
-    EXPECT_EQ(pic.count(kLightBlue), 3);
+    EXPECT_EQ(pic.clears, 1);
+    EXPECT_EQ(Scale(pic), (std::array<double, 4>{-2, 2, 2, -2}));
+    EXPECT_EQ(Count(pic, 0), 1);
+    EXPECT_EQ(Count(pic, kLightBlue), 3);
+    for (const Stroke& l : pic.lines) EXPECT_EQ(l.width, 4);
 
-    RecordingSink flat;
+    RecordingSurface flat;
     tilt = -90;
     DrawCollectorTilt(flat, tilt);
     EXPECT_FLOAT_EQ(tilt, 270);
-    EXPECT_EQ(flat.count(kLightBlue), 4);
+    EXPECT_EQ(Count(flat, kLightBlue), 4);
     // Each side line is parallel to the collector at a distance sin(4k).
-    const Stroke& c = flat.strokes[0];
-    for (std::size_t n = 1; n < flat.strokes.size(); ++n) {
-        const Stroke& s = flat.strokes[n];
+    const Stroke& c = flat.lines[0];
+    for (std::size_t n = 1; n < flat.lines.size(); ++n) {
+        const Stroke& s = flat.lines[n];
         const double cross = (c.x2 - c.x1) * (s.y2 - s.y1) - (c.y2 - c.y1) * (s.x2 - s.x1);
         EXPECT_NEAR(cross, 0, 1e-3);
     }
-    EXPECT_NEAR(std::fabs(flat.strokes[1].x1 - flat.strokes[0].x1), std::sin(4 * 3.1416 / 180), 1e-4);
+    EXPECT_NEAR(std::fabs(flat.lines[1].x1 - flat.lines[0].x1), std::sin(4 * 3.1416 / 180), 1e-4);
 }
 
 // Area 2 m2. Radiation (efficiencies 1, no losses): 700 W/m2, 1400 W in

@@ -2,7 +2,8 @@
 
 #include "model/CubeClass.h"
 #include "model/SketchHelpers.h"
-#include "model/SketchPicture.h"
+#include "platform/DrawingSurface.h"
+#include "RecordingSurface.h"
 
 #include <cmath>
 
@@ -153,20 +154,17 @@ TEST_F(CubeClassTest, ACopyStandsOneMetreFurther) {
     EXPECT_EQ(c.CenterPoint, 0);
 }
 
-// Records what a body draws.
-class RecordingPicture : public SketchPicture {
-public:
-    void SetFillStyle(int) override {}
-    void SetFillColor(std::int32_t) override {}
-    void SetForeColor(std::int32_t) override {}
-    void SetLineWidth(int) override {}
-    void SetLineStyle(LineStyle) override {}
-    void DrawLine(double, double, double, double, std::int32_t c) override { lines.push_back(c); }
-    void DrawCircle(double, double, double r, std::int32_t) override { radii.push_back(r); }
-    double Height() const override { return 400; }
-    double Width() const override { return 600; }
-    std::vector<std::int32_t> lines;
-    std::vector<double> radii;
+// A sketch picture 600 by 400 device units.
+struct RecordingPicture : RecordingSurface {
+    RecordingPicture() {
+        devW = 600;
+        devH = 400;
+    }
+    std::vector<Colour> lineColours() const {
+        std::vector<Colour> out;
+        for (const Line& l : lines) out.push_back(l.colour);
+        return out;
+    }
 };
 
 TEST_F(CubeClassTest, HitTestsUseTheControlRadiusOfTheLastDrawing) {
@@ -177,8 +175,28 @@ TEST_F(CubeClassTest, HitTestsUseTheControlRadiusOfTheLastDrawing) {
     b.DrawRecs(t(), pic, 1, 0);
     // 50 picture units in plan metres: 50 * (62 + 100) / (400 + 600).
     EXPECT_FLOAT_EQ(b.ControlRadius(), 8.1f);
-    EXPECT_EQ(pic.lines, (std::vector<std::int32_t>{Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(192, 192, 192), Rgb(0, 192, 0)}));
-    EXPECT_EQ(pic.radii.size(), 1u + 1 + 4 + 4);
+    EXPECT_EQ(pic.lineColours(), (std::vector<Colour>{RGB(255, 0, 0), RGB(0, 0, 255), RGB(192, 192, 192), RGB(0, 192, 0)}));
+    for (const RecordingSurface::Line& l : pic.lines) {
+        EXPECT_EQ(l.width, 5);
+        EXPECT_EQ(l.style, LineStyle::Solid);
+    }
+    // The turning circle, the centre and corner handles, the mid-point handles.
+    ASSERT_EQ(pic.circles.size(), 1u + 1 + 4 + 4);
+    const RecordingSurface::Circle& turn = pic.circles[0];
+    EXPECT_FLOAT_EQ(static_cast<float>(turn.r), b.HalfDiagonal);
+    EXPECT_EQ(turn.outline, RGB(224, 224, 224));
+    EXPECT_EQ(turn.fill, RGB(176, 176, 176));
+    EXPECT_EQ(turn.pattern, FillPattern::DownwardDiagonal);
+    EXPECT_EQ(turn.style, LineStyle::Dot);
+    EXPECT_EQ(turn.width, 1);
+    for (std::size_t k = 1; k < pic.circles.size(); ++k) {
+        const RecordingSurface::Circle& h = pic.circles[k];
+        EXPECT_FLOAT_EQ(static_cast<float>(h.r), 8.1f) << k;
+        EXPECT_EQ(h.outline, 0) << k;
+        EXPECT_EQ(h.fill, k <= 5 ? RGB(0, 255, 0) : RGB(0, 0, 255)) << k;
+        EXPECT_EQ(h.pattern, FillPattern::Solid) << k;
+        EXPECT_EQ(h.style, LineStyle::Solid) << k;
+    }
     EXPECT_EQ(b.InFigControl(t(), 1, 10, 10), 5);
     EXPECT_EQ(b.InFigControl(t(), 0, 10, 10), b.Nr);
     EXPECT_EQ(b.RotateFromAct, 0);

@@ -1,5 +1,6 @@
 #include "model/InternalLoad_OneClass.h"
 #include "platform/Errors.h"
+#include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,38 +11,14 @@ using namespace kd7;
 
 namespace {
 
-struct Call {
-    std::string what;
-    double x1, y1, x2, y2;
-    std::uint32_t colour;
-    std::string text;
-};
+using test::RecordingSurface;
+using Call = RecordingSurface::Call;
 
-struct RecordingPicture : InternalLoadPicture {
-    std::vector<Call> calls;
-    void clear() override { calls.push_back({"clear", 0, 0, 0, 0, 0, ""}); }
-    void setScale(double l, double t, double r, double b) override { calls.push_back({"scale", l, t, r, b, 0, ""}); }
-    void setLineWidth(int w) override { calls.push_back({"width", double(w), 0, 0, 0, 0, ""}); }
-    void line(double x1, double y1, double x2, double y2, std::uint32_t c) override {
-        calls.push_back({"line", x1, y1, x2, y2, c, ""});
-    }
-    void filledBox(double x1, double y1, double x2, double y2, std::uint32_t c) override {
-        calls.push_back({"fill", x1, y1, x2, y2, c, ""});
-    }
-    void box(double x1, double y1, double x2, double y2, std::uint32_t c) override {
-        calls.push_back({"box", x1, y1, x2, y2, c, ""});
-    }
-    void setEnabled(bool) override {}
-    double textWidth(const std::string& t) override { return 0.5 * static_cast<double>(t.size()); }
-    double textHeight(const std::string&) override { return 0.1; }
-    void printText(double x, double y, const std::string& t, std::uint32_t c) override {
-        calls.push_back({"text", x, y, 0, 0, c, t});
-    }
-    std::vector<Call> of(const std::string& what, std::uint32_t colour) const {
-        std::vector<Call> out;
-        for (const Call& c : calls)
-            if (c.what == what && c.colour == colour) out.push_back(c);
-        return out;
+// Texts half a unit a character wide and a tenth high.
+struct RecordingPicture : RecordingSurface {
+    RecordingPicture() {
+        charWidth = 0.5;
+        lineHeight = 0.1;
     }
 };
 
@@ -102,14 +79,14 @@ TEST(InternalLoad_OneClass, DiagramOfANewSource) {
     EXPECT_DOUBLE_EQ(scale.x2, 25);
     EXPECT_NEAR(scale.y2, -0.3, 1e-12);
     // f = 2: seven grid lines at 0.25 .. 1.75.
-    const auto grid = pic.of("line", 0x808080);
+    const auto grid = pic.of("line", RGB(128, 128, 128));
     std::vector<double> levels;
     for (const Call& c : grid)
         if (c.y1 == c.y2) levels.push_back(c.y1);
     ASSERT_EQ(levels.size(), 7u);
     EXPECT_DOUBLE_EQ(levels.front(), 0.25);
     EXPECT_DOUBLE_EQ(levels.back(), 1.75);
-    const auto bars = pic.of("fill", 0x00FF00);
+    const auto bars = pic.of("fill", RGB(0, 255, 0));
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_DOUBLE_EQ(bars[0].x2, 8);
     EXPECT_DOUBLE_EQ(bars[0].y2, 1);
@@ -117,7 +94,7 @@ TEST(InternalLoad_OneClass, DiagramOfANewSource) {
     EXPECT_DOUBLE_EQ(bars[2].x1, 18);
     EXPECT_DOUBLE_EQ(bars[2].y2, 1);
     // Hour boxes: the row that starts at 8 h gives hour 8 its value.
-    const auto hours = pic.of("box", 0x00EE00);
+    const auto hours = pic.of("box", RGB(0, 238, 0));
     ASSERT_EQ(hours.size(), 24u);
     EXPECT_DOUBLE_EQ(hours[7].y2, 1);
     EXPECT_DOUBLE_EQ(hours[8].y2, 2);

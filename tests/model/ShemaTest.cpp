@@ -1,5 +1,6 @@
 #include "model/Shema.h"
 #include "platform/Errors.h"
+#include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -27,31 +28,7 @@ Shema Schedule(const std::vector<std::pair<float, float>>& points) {
     return s;
 }
 
-struct Call {
-    std::string what;
-    double x1, y1, x2, y2;
-    std::uint32_t colour;
-};
-
-struct RecordingPicture : ShemaDrawingSink {
-    std::vector<Call> calls;
-    void clear() override { calls.push_back({"clear", 0, 0, 0, 0, 0}); }
-    void setScale(double l, double t, double r, double b) override { calls.push_back({"scale", l, t, r, b, 0}); }
-    void setLineWidth(int w) override { calls.push_back({"width", double(w), 0, 0, 0, 0}); }
-    void line(double x1, double y1, double x2, double y2, std::uint32_t c) override {
-        calls.push_back({"line", x1, y1, x2, y2, c});
-    }
-    void filledBox(double x1, double y1, double x2, double y2, std::uint32_t c) override {
-        calls.push_back({"box", x1, y1, x2, y2, c});
-    }
-    void setEnabled(bool e) override { calls.push_back({"enabled", double(e), 0, 0, 0, 0}); }
-    std::vector<Call> of(const std::string& what, std::uint32_t colour) const {
-        std::vector<Call> out;
-        for (const Call& c : calls)
-            if (c.what == what && c.colour == colour) out.push_back(c);
-        return out;
-    }
-};
+using test::RecordingSurface;
 
 }  // namespace
 
@@ -163,7 +140,7 @@ TEST(Shema, SetMaxPicksOneTwoFiveOrTenTimesAPowerOfTen) {
     zero.MaxEVärdeAuto = 1;
     zero.SetMax();
     EXPECT_EQ(zero.MaxEVärde, 0);
-    RecordingPicture p;
+    RecordingSurface p;
     zero.draw_axlar(0, p);
     EXPECT_NEAR(p.calls[1].y1, 0.001, 1e-12);  // the diagram's top
 }
@@ -171,20 +148,20 @@ TEST(Shema, SetMaxPicksOneTwoFiveOrTenTimesAPowerOfTen) {
 TEST(Shema, DiagramOfANewScheduleIsOneGreenBarWithoutGrid) {
     Shema s;
     s.MaxEVärde = 2;
-    RecordingPicture p;
+    RecordingSurface p;
     s.DrawShema(0, p, 0);
     EXPECT_EQ(p.calls.front().what, "clear");
-    EXPECT_EQ(p.of("box", 0xC0C0C0).size(), 2u);
-    ASSERT_EQ(p.of("box", 0xE0E0E0).size(), 1u);
-    EXPECT_EQ(p.of("box", 0xE0E0E0)[0].x1, 480);
-    EXPECT_EQ(p.of("box", 0xE0E0E0)[0].x2, 1080);
-    EXPECT_TRUE(p.of("line", 0x808080).empty());
-    ASSERT_EQ(p.of("box", 0xFF00).size(), 1u);
-    const Call bar = p.of("box", 0xFF00)[0];
+    EXPECT_EQ(p.of("fill", RGB(192, 192, 192)).size(), 2u);
+    ASSERT_EQ(p.of("fill", RGB(224, 224, 224)).size(), 1u);
+    EXPECT_EQ(p.of("fill", RGB(224, 224, 224))[0].x1, 480);
+    EXPECT_EQ(p.of("fill", RGB(224, 224, 224))[0].x2, 1080);
+    EXPECT_TRUE(p.of("line", RGB(128, 128, 128)).empty());
+    ASSERT_EQ(p.of("fill", RGB(0, 255, 0)).size(), 1u);
+    const RecordingSurface::Call bar = p.of("fill", RGB(0, 255, 0))[0];
     EXPECT_EQ(bar.x1, 0);
     EXPECT_EQ(bar.x2, 1440);
     EXPECT_EQ(bar.y2, 1);
-    EXPECT_TRUE(p.of("box", 0xFFFF).empty());
+    EXPECT_TRUE(p.of("fill", RGB(255, 255, 0)).empty());
     EXPECT_EQ(p.calls.back().what, "enabled");
     EXPECT_FLOAT_EQ(s.Avg(1), 1);  // drawing recomputes the averages
 
@@ -192,12 +169,13 @@ TEST(Shema, DiagramOfANewScheduleIsOneGreenBarWithoutGrid) {
     Shema day = Schedule({{0, 0}, {480, 1}, {1080, 0}, {1440, 0}});
     day.MaxEVärde = 2;
     day.ScaleVärde = 2;
-    RecordingPicture q;
+    RecordingSurface q;
     day.draw_kurva(1, q);
-    EXPECT_EQ(q.of("box", 0xFFFF).size(), 1u);
-    EXPECT_EQ(q.of("line", 0x808080).size(), 7u);
-    EXPECT_EQ(q.of("box", 0xFF00).size(), 3u);
+    EXPECT_EQ(q.of("fill", RGB(255, 255, 0)).size(), 1u);
+    EXPECT_EQ(q.of("line", RGB(128, 128, 128)).size(), 7u);
+    EXPECT_EQ(q.of("fill", RGB(0, 255, 0)).size(), 3u);
     EXPECT_EQ(q.of("line", 0).size(), 3u + 2u);  // three tops and two steps
+    for (const RecordingSurface::Call& c : q.of("line", 0)) EXPECT_EQ(c.width, 2);
 }
 
 TEST(Shema, CopiesTakeTheirOwnFieldLists) {
@@ -257,7 +235,7 @@ TEST(Shema, IndicesOutsideTheBoundsAreSubscriptErrors) {
     // An operation over a count beyond the matrix ends quietly.
     s.Ntal = 120;
     EXPECT_NO_THROW(s.CalcAver());
-    RecordingPicture p;
+    RecordingSurface p;
     EXPECT_NO_THROW(s.draw_kurva(0, p));
 }
 

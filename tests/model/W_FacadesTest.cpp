@@ -2,6 +2,7 @@
 #include "model/W_Facades.h"
 #include "platform/Errors.h"
 #include "simulation/KD7module.h"
+#include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +13,7 @@ using namespace kd7;
 
 namespace {
 
-struct Call {
-    std::string what;
-    double x1, y1, x2, y2;
-    std::uint32_t colour;
-};
-
-struct RecordingPicture : FacadeDrawingSink {
-    std::vector<Call> calls;
-    void clear() override { calls.push_back({"clear", 0, 0, 0, 0, 0}); }
-    void setScale(double l, double t, double r, double b) override { calls.push_back({"scale", l, t, r, b, 0}); }
-    void box(double x1, double y1, double x2, double y2, std::uint32_t c, bool filled) override {
-        calls.push_back({filled ? "fill" : "outline", x1, y1, x2, y2, c});
-    }
-    int count(const std::string& what, std::uint32_t colour) const {
-        int n = 0;
-        for (const Call& c : calls) n += c.what == what && c.colour == colour;
-        return n;
-    }
-};
+using test::RecordingSurface;
 
 void Rect(W_Element& e, float left, float bottom, float height, float width) {
     e.Left = left;
@@ -69,9 +52,9 @@ TEST(W_Facade, NewFacadeLaysItsElementsOutInARowAndDrawsThem) {
     EXPECT_EQ(f.MinY, 0);
     EXPECT_EQ(f.MaxY, 10);
 
-    RecordingPicture big, small;
+    RecordingSurface big, small;
     f.DrawWall(big, small, -1);
-    for (const RecordingPicture* p : {&big, &small}) {
+    for (const RecordingSurface* p : {&big, &small}) {
         ASSERT_GE(p->calls.size(), 2u);
         EXPECT_EQ(p->calls[0].what, "clear");
         EXPECT_EQ(p->calls[1].what, "scale");
@@ -79,21 +62,21 @@ TEST(W_Facade, NewFacadeLaysItsElementsOutInARowAndDrawsThem) {
         EXPECT_DOUBLE_EQ(p->calls[1].y1, 10.1);
         EXPECT_DOUBLE_EQ(p->calls[1].x2, 30.1);
         EXPECT_DOUBLE_EQ(p->calls[1].y2, -0.1);
-        EXPECT_EQ(p->count("fill", 0x00FFFF), 3);
-        EXPECT_EQ(p->count("outline", 0), 3);
-        EXPECT_EQ(p->count("fill", 0x0000FF), 0);
+        EXPECT_EQ(p->count("fill", RGB(255, 255, 0)), 3);
+        EXPECT_EQ(p->count("box", 0), 3);
+        EXPECT_EQ(p->count("fill", RGB(255, 0, 0)), 0);
     }
     EXPECT_EQ(big.calls[2].what, "fill");
-    EXPECT_EQ(big.calls[3].what, "outline");
+    EXPECT_EQ(big.calls[3].what, "box");
 
-    RecordingPicture a, b;
+    RecordingSurface a, b;
     f.DrawWall(a, b, 1);
-    EXPECT_EQ(a.count("fill", 0x0000FF), 1);
-    EXPECT_EQ(b.calls.back().what, "outline");
+    EXPECT_EQ(a.count("fill", RGB(255, 0, 0)), 1);
+    EXPECT_EQ(b.calls.back().what, "box");
     EXPECT_DOUBLE_EQ(b.calls.back().x1, 10);
-    RecordingPicture c, d;
+    RecordingSurface c, d;
     f.DrawWall(c, d, 3);  // one past the elements
-    EXPECT_EQ(c.count("fill", 0x0000FF), 0);
+    EXPECT_EQ(c.count("fill", RGB(255, 0, 0)), 0);
 }
 
 TEST(W_Facade, ElementsStackWhenTheirHeightsDoNotOverlap) {

@@ -1,7 +1,11 @@
 #pragma once
 // A drawing surface that records what is drawn, for the core's tests.
+// `lines`, `boxes` (filled), `outlines` and `circles` hold what was drawn
+// since the last clear, `texts` every text printed; `calls` holds every drawing call, clears and scales in
+// their order, with the colour each used.
 #include "platform/DrawingSurface.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,16 +21,50 @@ struct RecordingSurface : DrawingSurface {
         double x1, y1, x2, y2;
         Colour fill;
     };
+    struct Circle {
+        double x, y, r;
+        Colour outline, fill;  // fill -1: none
+        FillPattern pattern;
+        double width;
+        LineStyle style;
+    };
+    // One call: "clear", "scale" (left, top, right, bottom), "line", "box"
+    // (outline in the fore colour), "fill", "circle" (x, y, r), "text" (its
+    // top left corner), "enabled" (x1 1 or 0).
+    struct Call {
+        std::string what;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Colour colour = 0;
+        std::string text;
+        double width = 1;
+    };
     std::vector<Line> lines;
     std::vector<Box> boxes, outlines;
+    std::vector<Circle> circles;
     std::vector<std::string> texts;
+    std::vector<Call> calls;
     int clears = 0;
     double width_ = 1;
     Colour fore_ = 0;
+    Colour back_ = RGB(255, 255, 255);
     LineStyle style_ = LineStyle::Solid;
+    FillPattern pattern_ = FillPattern::Solid;
     double devW = 400, devH = 200;
+    // Text measures: a character's width and a line's height in user units.
+    double charWidth = 1, lineHeight = 1;
 
-    void setScale(double l, double t, double r, double b) override { rememberScale(l, t, r, b); }
+    std::vector<Call> of(const std::string& what, Colour colour) const {
+        std::vector<Call> out;
+        for (const Call& c : calls)
+            if (c.what == what && c.colour == colour) out.push_back(c);
+        return out;
+    }
+    int count(const std::string& what, Colour colour) const { return static_cast<int>(of(what, colour).size()); }
+
+    void setScale(double l, double t, double r, double b) override {
+        rememberScale(l, t, r, b);
+        calls.push_back({"scale", l, t, r, b, 0, {}, width_});
+    }
     void resetScale() override { rememberScale(0, 0, devW, devH); }
     double deviceWidth() const override { return devW; }
     double deviceHeight() const override { return devH; }
@@ -35,25 +73,44 @@ struct RecordingSurface : DrawingSurface {
         lines.clear();
         boxes.clear();
         outlines.clear();
+        circles.clear();
+        calls.push_back({"clear", 0, 0, 0, 0, back_, {}, width_});
     }
-    void setBackColour(Colour) override {}
+    void setBackColour(Colour c) override { back_ = c; }
     void setForeColour(Colour c) override { fore_ = c; }
     void setLineWidth(double w) override { width_ = w; }
     void setLineStyle(LineStyle s) override { style_ = s; }
     double lineWidth() const override { return width_; }
+    void setFillPattern(FillPattern p) override { pattern_ = p; }
     void line(double x1, double y1, double x2, double y2) override {
         lines.push_back({x1, y1, x2, y2, width_, fore_, style_});
+        calls.push_back({"line", x1, y1, x2, y2, fore_, {}, width_});
     }
-    void box(double x1, double y1, double x2, double y2) override { outlines.push_back({x1, y1, x2, y2, fore_}); }
-    void fillBox(double x1, double y1, double x2, double y2, Colour f) override { boxes.push_back({x1, y1, x2, y2, f}); }
+    void box(double x1, double y1, double x2, double y2) override {
+        outlines.push_back({x1, y1, x2, y2, fore_});
+        calls.push_back({"box", x1, y1, x2, y2, fore_, {}, width_});
+    }
+    void fillBox(double x1, double y1, double x2, double y2, Colour f) override {
+        boxes.push_back({x1, y1, x2, y2, f});
+        calls.push_back({"fill", x1, y1, x2, y2, f, {}, width_});
+    }
     void polyline(std::span<const SurfacePoint>) override {}
     void polygon(std::span<const SurfacePoint>, Colour) override {}
-    void circle(double, double, double, Colour) override {}
+    void circle(double x, double y, double r, Colour fill) override {
+        circles.push_back({x, y, r, fore_, fill, pattern_, width_, style_});
+        calls.push_back({"circle", x, y, r, 0, fore_, {}, width_});
+    }
     void arc(double, double, double, double, double) override {}
     void setFont(const SurfaceFont&) override {}
-    void print(std::string_view t) override { texts.emplace_back(t); }
-    double textWidth(std::string_view t) const override { return static_cast<double>(t.size()); }
-    double textHeight(std::string_view) const override { return 1; }
+    void print(std::string_view t) override {
+        texts.emplace_back(t);
+        calls.push_back({"text", currentX_, currentY_, 0, 0, fore_, std::string(t), width_});
+        currentX_ = scaleLeft();
+        currentY_ += scaleHeight() < 0 ? -lineHeight : lineHeight;
+    }
+    double textWidth(std::string_view t) const override { return charWidth * static_cast<double>(t.size()); }
+    double textHeight(std::string_view) const override { return lineHeight; }
+    void setEnabled(bool e) override { calls.push_back({"enabled", e ? 1.0 : 0.0, 0, 0, 0, 0, {}, width_}); }
 };
 
 }  // namespace kd7::test

@@ -11,7 +11,7 @@ namespace kd7 {
 QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 Colour FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
-QtDrawingSurface::QtDrawingSurface(QPaintDevice& device) : device_(device) {
+QtDrawingSurface::QtDrawingSurface(QPaintDevice& device, QWidget* control) : device_(device), control_(control) {
     font_ = QFont("Arial");
     font_.setPointSizeF(8);
     rememberScale(0, 0, deviceWidth(), deviceHeight());
@@ -81,6 +81,18 @@ QPen QtDrawingSurface::pen() const {
     return p;
 }
 
+QBrush QtDrawingSurface::brush(Colour fill) const {
+    switch (pattern_) {
+        case FillPattern::DownwardDiagonal: return QBrush(ToQColor(fill), Qt::FDiagPattern);
+        case FillPattern::Solid: break;
+    }
+    return QBrush(ToQColor(fill));
+}
+
+void QtDrawingSurface::setEnabled(bool enabled) {
+    if (control_) control_->setEnabled(enabled);
+}
+
 void QtDrawingSurface::clear() {
     QPainter& p = painter();
     p.save();
@@ -142,7 +154,7 @@ void QtDrawingSurface::polygon(std::span<const SurfacePoint> points, Colour fill
     if (points.empty()) return;
     QPainter& p = painter();
     p.setPen(pen());
-    p.setBrush(QBrush(ToQColor(fill)));
+    p.setBrush(brush(fill));
     p.drawPolygon(ToPolygon(points));
     p.setBrush(Qt::NoBrush);
 }
@@ -150,7 +162,7 @@ void QtDrawingSurface::polygon(std::span<const SurfacePoint> points, Colour fill
 void QtDrawingSurface::circle(double cx, double cy, double r, Colour fill) {
     QPainter& p = painter();
     p.setPen(pen());
-    if (fill >= 0) p.setBrush(QBrush(ToQColor(fill)));
+    if (fill >= 0) p.setBrush(brush(fill));
     else p.setBrush(Qt::NoBrush);
     // The radius is in x units; the circle stays round on the device.
     const double ry = r * std::abs(sx_ / (sy_ != 0 ? sy_ : 1));
@@ -213,7 +225,7 @@ PictureBox::PictureBox(int width, int height, QWidget* parent)
     : QWidget(parent), image_(width, height, QImage::Format_RGB32) {
     image_.fill(Qt::white);
     setFixedSize(width, height);
-    surface_ = std::make_unique<QtDrawingSurface>(image_);
+    surface_ = std::make_unique<QtDrawingSurface>(image_, this);
 }
 
 PictureBox::~PictureBox() { surface_.reset(); }
@@ -233,7 +245,7 @@ void PictureBox::resizePicture(int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(Qt::white);
     setFixedSize(width, height);
-    surface_ = std::make_unique<QtDrawingSurface>(image_);
+    surface_ = std::make_unique<QtDrawingSurface>(image_, this);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -20,8 +20,8 @@ Colour FromQColor(const QColor& c);
 
 class QtDrawingSurface final : public DrawingSurface {
 public:
-    // The device must outlive the surface.
-    explicit QtDrawingSurface(QPaintDevice& device);
+    // The device (and the control, if any) must outlive the surface.
+    explicit QtDrawingSurface(QPaintDevice& device, QWidget* control = nullptr);
     ~QtDrawingSurface() override;
 
     void setScale(double left, double top, double right, double bottom) override;
@@ -35,6 +35,7 @@ public:
     void setLineWidth(double width) override { width_ = width < 1 ? 1 : width; }
     void setLineStyle(LineStyle style) override { style_ = style; }
     double lineWidth() const override { return width_; }
+    void setFillPattern(FillPattern pattern) override { pattern_ = pattern; }
 
     void line(double x1, double y1, double x2, double y2) override;
     void box(double x1, double y1, double x2, double y2) override;
@@ -49,6 +50,8 @@ public:
     double textWidth(std::string_view text) const override;
     double textHeight(std::string_view text) const override;
 
+    void setEnabled(bool enabled) override;
+
     // The painter, begun on the device with the user scale; for drawing
     // that the surface does not offer (rich text).
     QPainter& painter();
@@ -59,16 +62,19 @@ public:
 
 private:
     QPen pen() const;
+    QBrush brush(Colour fill) const;
     QTransform transform() const;
     double unitsPerPixelX() const;
     double unitsPerPixelY() const;
 
     QPaintDevice& device_;
+    QWidget* control_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     Colour back_ = RGB(255, 255, 255);
     Colour fore_ = 0;
     double width_ = 1;
     LineStyle style_ = LineStyle::Solid;
+    FillPattern pattern_ = FillPattern::Solid;
     QFont font_;
     bool scaled_ = false;
     double sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0;

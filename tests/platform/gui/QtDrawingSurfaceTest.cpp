@@ -68,6 +68,90 @@ TEST(QtDrawingSurface, HatchedBoxOnAPicture) {
     img.save(QString(KD7_TEST_OUTPUT_DIR) + "/HatchBox.png");
 }
 
+TEST(QtDrawingSurface, CirclesAndPolygonsTakeTheFillPattern) {
+    PictureBox pic(100, 100);
+    DrawingSurface& s = pic.surface();
+    s.setBackColour(RGB(255, 255, 255));
+    s.clear();
+    s.setScale(0, 100, 100, 0);
+    s.setForeColour(0);
+    s.setFillPattern(FillPattern::DownwardDiagonal);
+    s.circle(25, 75, 20, RGB(255, 0, 0));
+    const SurfacePoint square[] = {{55, 45}, {95, 45}, {95, 5}, {55, 5}};
+    s.polygon(square, RGB(0, 0, 255));
+    s.setFillPattern(FillPattern::Solid);
+    s.circle(25, 25, 20, RGB(255, 0, 0));
+    const QImage& img = pic.image();
+    // Inside a hatched shape: lines of the fill colour with the ground between.
+    auto tally = [&](int x0, int y0, QColor fill) {
+        int filled = 0, ground = 0;
+        for (int x = x0; x < x0 + 20; ++x)
+            for (int y = y0; y < y0 + 20; ++y) {
+                const QColor c = img.pixelColor(x, y);
+                if (c == fill) ++filled;
+                else if (c == QColor(255, 255, 255)) ++ground;
+            }
+        return std::pair{filled, ground};
+    };
+    const auto [hatchRed, hatchWhite] = tally(15, 15, QColor(255, 0, 0));
+    EXPECT_GT(hatchRed, 20);
+    EXPECT_GT(hatchWhite, 150);
+    const auto [boxBlue, boxWhite] = tally(65, 65, QColor(0, 0, 255));
+    EXPECT_GT(boxBlue, 20);
+    EXPECT_GT(boxWhite, 150);
+    // The hatch lines run down from top left to bottom right on the device.
+    int down = 0, up = 0;
+    for (int x = 15; x < 35; ++x)
+        for (int y = 15; y < 35; ++y)
+            if (img.pixelColor(x, y) == QColor(255, 0, 0)) {
+                down += img.pixelColor(x + 1, y + 1) == QColor(255, 0, 0);
+                up += img.pixelColor(x + 1, y - 1) == QColor(255, 0, 0);
+            }
+    EXPECT_GT(down, 20);
+    EXPECT_EQ(up, 0);
+    const auto [solidRed, solidWhite] = tally(15, 65, QColor(255, 0, 0));
+    EXPECT_EQ(solidRed, 400);
+    EXPECT_EQ(solidWhite, 0);
+    img.save(QString(KD7_TEST_OUTPUT_DIR) + "/FillPattern.png");
+}
+
+TEST(QtDrawingSurface, PrintAtPutsTheTextInItsColourAtThePoint) {
+    PictureBox pic(200, 100);
+    DrawingSurface& s = pic.surface();
+    s.setBackColour(RGB(255, 255, 255));
+    s.clear();
+    s.setScale(0, 10, 20, 0);
+    s.setFont({"Arial", 12, true});
+    s.printAt(10, 5, "WWW", RGB(255, 0, 0));
+    EXPECT_DOUBLE_EQ(s.currentX(), 0);  // the start of the next line
+    EXPECT_NEAR(s.currentY(), 5 - s.textHeight("WWW"), 1e-9);
+    const QImage& img = pic.image();
+    int redLeft = 0, redRight = 0, redAbove = 0;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+                if (x < 100) ++redLeft;
+                else ++redRight;
+                if (y < 50) ++redAbove;
+            }
+        }
+    EXPECT_EQ(redLeft, 0);
+    EXPECT_GT(redRight, 20);
+    EXPECT_EQ(redAbove, 0);  // the top left corner is at y 5, half way down
+}
+
+TEST(QtDrawingSurface, EnablingReachesThePictureControlOnly) {
+    PictureBox pic(20, 20);
+    pic.surface().setEnabled(false);
+    EXPECT_FALSE(pic.isEnabled());
+    pic.surface().setEnabled(true);
+    EXPECT_TRUE(pic.isEnabled());
+    QImage img(20, 20, QImage::Format_RGB32);
+    QtDrawingSurface offScreen(img);
+    EXPECT_NO_THROW(offScreen.setEnabled(false));
+}
+
 TEST(PrintRTF, OnlyTheLinesThatFitThePageRectangleArePrinted) {
     QImage page(600, 800, QImage::Format_RGB32);
     page.setDotsPerMeterX(3780);  // 96 dpi
