@@ -165,7 +165,9 @@ TEST(SVEBY16_DataClass, SitesWithoutAFactorTakeTheNearestFactorSiteOfTheirCounty
         const int j = static_cast<int>(t.NearPrimEnergyFaktorOrt(i));
         ASSERT_GT(j, 0) << t.SiteName(i, 0);
         EXPECT_LT(t.PrimEnergyFaktor(j), 999);
-        if (countiesWithFactor.count(t.Lan(i))) EXPECT_EQ(t.Lan(j), t.Lan(i)) << t.SiteName(i, 0);
+        if (countiesWithFactor.count(t.Lan(i))) {
+            EXPECT_EQ(t.Lan(j), t.Lan(i)) << t.SiteName(i, 0);
+        }
     }
 }
 

@@ -71,7 +71,9 @@ TEST(LanguageCoverage, EveryCatalogueTextIsInBothFiles) {
         for (const auto& [n, swedish] : catalogue) {
             const std::string t = lang.Strings(n, true);
             EXPECT_NE(t, "<" + std::to_string(n) + ">") << name << " lacks text " << n;
-            if (!swedish.empty()) EXPECT_FALSE(t.empty()) << name << " lacks text " << n;
+            if (!swedish.empty()) {
+                EXPECT_FALSE(t.empty()) << name << " lacks text " << n;
+            }
         }
     }
 }
