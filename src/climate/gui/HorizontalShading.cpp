@@ -652,19 +652,25 @@ void HorizontalShading::Detalj_Click() {
     closeWindow();
 }
 
-void HorizontalShading::load_Click() {
-    if (!host_.dialogs().yes(std::string(kLosesData) + " när data läses från fil. Vill du forsätta?", "Förenklad",
-                             false))
-        return;
+// The horizon file dialog of both Load and Save; the folder chosen is kept.
+std::optional<std::filesystem::path> HorizontalShading::chooseHorizonFile(FileChoice::Mode mode) {
     FileChoice choice;
-    choice.mode = FileChoice::Mode::Open;
+    choice.mode = mode;
     choice.title = "Hämta horisont";
     choice.filter = kFileFilter;
     choice.folder = host_.horizonFolder();
     choice.suggestedName = "*.txt";
     auto file = host_.dialogs().chooseFile(choice);
+    if (file) host_.rememberFolder(*file);
+    return file;
+}
+
+void HorizontalShading::load_Click() {
+    if (!host_.dialogs().yes(std::string(kLosesData) + " när data läses från fil. Vill du forsätta?", "Förenklad",
+                             false))
+        return;
+    auto file = chooseHorizonFile(FileChoice::Mode::Open);
     if (!file) return;
-    host_.rememberFolder(*file);
     const bool read = Guarded(host_.dialogs(), "Error in Class:HorizontalShading,Proc:load_Click", [&] {
         const Bytes bytes = ReadFileBytes(*file);
         BinaryReader reader(bytes);
@@ -676,15 +682,8 @@ void HorizontalShading::load_Click() {
 }
 
 void HorizontalShading::Save_Click() {
-    FileChoice choice;
-    choice.mode = FileChoice::Mode::Save;
-    choice.title = "Hämta horisont";
-    choice.filter = kFileFilter;
-    choice.folder = host_.horizonFolder();
-    choice.suggestedName = "*.txt";
-    auto file = host_.dialogs().chooseFile(choice);
+    auto file = chooseHorizonFile(FileChoice::Mode::Save);
     if (!file) return;
-    host_.rememberFolder(*file);
     Guarded(host_.dialogs(), "Error in Class:HorizontalShading,Proc:Save_Click", [&] {
         BinaryWriter writer;
         editHorizon().Save(writer);

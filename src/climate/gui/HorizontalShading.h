@@ -8,10 +8,13 @@
 #include "climate/HorizonViews.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/ProgressPanel.h"
+#include "platform/UserDialogs.h"
 
 #include <QDialog>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 
 class QCheckBox;
@@ -97,6 +100,7 @@ public:
     void QuestionAnserCancel_Click();
 
     ShadingFactor& editHorizon();
+    std::optional<std::filesystem::path> chooseHorizonFile(FileChoice::Mode mode);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
