@@ -1,0 +1,190 @@
+#pragma once
+// The one family of indexed tables with the program's own bounds (lower
+// bounds other than 0 included). A subscript outside the bounds throws
+// RangeError ("Subscript out of range") instead of touching memory.
+//
+//   FixedArray<float, Dim<-100, 101>>              fixed bounds, known at compile time
+//   FixedArray<float, Dim<0, 2>, Dim<-100, 101>>   any number of dimensions
+//   DynArray<float, 2>                             bounds set at run time (ReDim)
+//
+// Both are values: copying copies the contents. Small fixed tables are held
+// inline; large ones on the heap, so that a project with many class tables
+// never lands on the stack and a copy is still a deep, independent copy.
+#include "platform/Errors.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace kd7 {
+
+template <int Lo, int Hi>
+struct Dim {
+    static_assert(Hi >= Lo, "an empty dimension");
+    static constexpr int lo = Lo;
+    static constexpr int hi = Hi;
+    static constexpr std::size_t n = static_cast<std::size_t>(Hi - Lo + 1);
+};
+
+namespace detail {
+
+[[noreturn]] inline void SubscriptOutOfRange() { throw RangeError("Subscript out of range"); }
+
+// Inline storage for small tables.
+template <typename T, std::size_t N, bool Inline>
+class ArrayStorage {
+public:
+    T* data() { return v_.data(); }
+    const T* data() const { return v_.data(); }
+    bool operator==(const ArrayStorage&) const = default;
+
+private:
+    std::array<T, N> v_{};
+};
+
+// Heap storage with value semantics for large tables.
+template <typename T, std::size_t N>
+class ArrayStorage<T, N, false> {
+public:
+    ArrayStorage() : v_(std::make_unique<T[]>(N)) {}
+    ArrayStorage(const ArrayStorage& o) : v_(std::make_unique<T[]>(N)) { std::copy(o.data(), o.data() + N, data()); }
+    ArrayStorage(ArrayStorage&& o) noexcept : ArrayStorage() { swap(o); }
+    ArrayStorage& operator=(const ArrayStorage& o) {
+        if (this != &o) std::copy(o.data(), o.data() + N, data());
+        return *this;
+    }
+    ArrayStorage& operator=(ArrayStorage&& o) noexcept {
+        swap(o);
+        return *this;
+    }
+    T* data() { return v_.get(); }
+    const T* data() const { return v_.get(); }
+    bool operator==(const ArrayStorage& o) const { return std::equal(data(), data() + N, o.data()); }
+
+private:
+    void swap(ArrayStorage& o) noexcept { std::swap(v_, o.v_); }
+    std::unique_ptr<T[]> v_;
+};
+
+}  // namespace detail
+
+template <typename T, typename... Dims>
+class FixedArray {
+    static_assert(sizeof...(Dims) > 0, "a table needs at least one dimension");
+
+public:
+    static constexpr std::size_t rank = sizeof...(Dims);
+    static constexpr std::size_t size = (Dims::n * ...);
+    static constexpr std::array<int, rank> lows{Dims::lo...};
+    static constexpr std::array<int, rank> highs{Dims::hi...};
+
+    template <typename... I>
+    T& operator()(I... idx) {
+        static_assert(sizeof...(I) == rank, "wrong number of subscripts");
+        return store_.data()[offset(static_cast<int>(idx)...)];
+    }
+    template <typename... I>
+    const T& operator()(I... idx) const {
+        static_assert(sizeof...(I) == rank, "wrong number of subscripts");
+        return store_.data()[offset(static_cast<int>(idx)...)];
+    }
+    template <typename... I>
+    static bool contains(I... idx) {
+        static_assert(sizeof...(I) == rank, "wrong number of subscripts");
+        const std::array<int, rank> ix{static_cast<int>(idx)...};
+        for (std::size_t d = 0; d < rank; ++d)
+            if (ix[d] < lows[d] || ix[d] > highs[d]) return false;
+        return true;
+    }
+    static constexpr int lower(std::size_t d = 0) { return lows[d]; }
+    static constexpr int upper(std::size_t d = 0) { return highs[d]; }
+
+    void fill(const T& v) { std::fill(begin(), end(), v); }
+    T* begin() { return store_.data(); }
+    T* end() { return store_.data() + size; }
+    const T* begin() const { return store_.data(); }
+    const T* end() const { return store_.data() + size; }
+    bool operator==(const FixedArray&) const = default;
+
+private:
+    template <typename... I>
+    static std::size_t offset(I... idx) {
+        const std::array<int, rank> ix{idx...};
+        std::size_t off = 0;
+        for (std::size_t d = 0; d < rank; ++d) {
+            if (ix[d] < lows[d] || ix[d] > highs[d]) detail::SubscriptOutOfRange();
+            off = off * static_cast<std::size_t>(highs[d] - lows[d] + 1) + static_cast<std::size_t>(ix[d] - lows[d]);
+        }
+        return off;
+    }
+    detail::ArrayStorage<T, size, (size * sizeof(T) <= 4096)> store_;
+};
+
+// Tables whose bounds the program sets while it runs.
+template <typename T, std::size_t N>
+class DynArray {
+public:
+    using Range = std::pair<int, int>;  // first and last index, both included
+
+    DynArray() {
+        lo_.fill(0);
+        n_.fill(1);
+        data_.assign(1, T{});
+    }
+    explicit DynArray(const std::array<Range, N>& ranges, T fill = T{}) { ReDim(ranges, fill); }
+
+    // New bounds; the contents are cleared to `fill`.
+    void ReDim(const std::array<Range, N>& ranges, T fill = T{}) {
+        std::size_t total = 1;
+        for (std::size_t d = 0; d < N; ++d) {
+            if (ranges[d].second < ranges[d].first) detail::SubscriptOutOfRange();
+            lo_[d] = ranges[d].first;
+            n_[d] = ranges[d].second - ranges[d].first + 1;
+            total *= static_cast<std::size_t>(n_[d]);
+        }
+        data_.assign(total, fill);
+    }
+
+    template <typename... I>
+    T& operator()(I... idx) {
+        static_assert(sizeof...(I) == N, "wrong number of subscripts");
+        return data_[offset({static_cast<int>(idx)...})];
+    }
+    template <typename... I>
+    const T& operator()(I... idx) const {
+        static_assert(sizeof...(I) == N, "wrong number of subscripts");
+        return data_[offset({static_cast<int>(idx)...})];
+    }
+    template <typename... I>
+    bool contains(I... idx) const {
+        const int ix[N] = {static_cast<int>(idx)...};
+        for (std::size_t d = 0; d < N; ++d)
+            if (ix[d] < lo_[d] || ix[d] >= lo_[d] + n_[d]) return false;
+        return true;
+    }
+    int lower(std::size_t d = 0) const { return lo_[d]; }
+    int upper(std::size_t d = 0) const { return lo_[d] + n_[d] - 1; }
+    void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+    bool operator==(const DynArray& o) const = default;
+
+private:
+    std::size_t offset(std::initializer_list<int> idx) const {
+        std::size_t off = 0;
+        std::size_t d = 0;
+        for (int i : idx) {
+            if (i < lo_[d] || i >= lo_[d] + n_[d]) detail::SubscriptOutOfRange();
+            off = off * static_cast<std::size_t>(n_[d]) + static_cast<std::size_t>(i - lo_[d]);
+            ++d;
+        }
+        return off;
+    }
+    std::array<int, N> lo_{};
+    std::array<int, N> n_{};
+    std::vector<T> data_;
+};
+
+}  // namespace kd7

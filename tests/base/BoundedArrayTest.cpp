@@ -1,0 +1,51 @@
+#include "base/BoundedArray.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+TEST(BoundedArray, FixedBoundsIndexFromTheirLowerBound) {
+    FixedArray<float, Dim<-1, 4>, Dim<0, 1>> a;
+    a(-1, 0) = 1.5f;
+    a(4, 1) = 2.5f;
+    EXPECT_EQ(a(-1, 0), 1.5f);
+    EXPECT_EQ(a(4, 1), 2.5f);
+    EXPECT_EQ(a(0, 0), 0.0f);
+    EXPECT_EQ(decltype(a)::size, 12u);
+    EXPECT_THROW(a(-2, 0), RangeError);
+    EXPECT_THROW(a(5, 0), RangeError);
+    EXPECT_THROW(a(0, 2), RangeError);
+    EXPECT_TRUE(decltype(a)::contains(4, 1));
+    EXPECT_FALSE(decltype(a)::contains(4, 2));
+}
+
+TEST(BoundedArray, LargeFixedTablesAreDeepCopies) {
+    // 3 x 202 x 13 floats: held on the heap, still a value.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 101>, Dim<0, 12>> a;
+    a(2, 101, 12) = 7;
+    auto b = a;
+    b(2, 101, 12) = 8;
+    EXPECT_EQ(a(2, 101, 12), 7);
+    EXPECT_EQ(b(2, 101, 12), 8);
+    EXPECT_NE(a, b);
+    b = a;
+    EXPECT_EQ(a, b);
+    auto c = std::move(b);
+    EXPECT_EQ(c(2, 101, 12), 7);
+}
+
+TEST(BoundedArray, RunTimeBoundsAreSetByReDim) {
+    DynArray<int, 2> a;
+    EXPECT_NO_THROW(a(0, 0));
+    a.ReDim({{{-2, 2}, {1, 3}}}, 9);
+    EXPECT_EQ(a(-2, 1), 9);
+    EXPECT_EQ(a.lower(0), -2);
+    EXPECT_EQ(a.upper(1), 3);
+    EXPECT_THROW(a(3, 1), RangeError);
+    EXPECT_THROW(a(0, 0), RangeError);
+    EXPECT_THROW(a.ReDim({{{2, 1}, {0, 0}}}), RangeError);
+}
+
+}  // namespace
+}  // namespace kd7
