@@ -1,7 +1,9 @@
 #pragma once
 // The controls a caller sets for one run: quiet and automatic runs,
 // parametric studies and scenarios. Part of the run context; never filed with
-// the project, and never changed by the calculation.
+// the project, and never changed by the calculation. The combined-run table
+// `Bv_BatchFiler` and its zone counts `Bv_ZonAntalTime`, `Bv_ZonAntalArea`
+// belong to the .kds file of the combined-run analysis, not to a run.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
 

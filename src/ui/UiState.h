@@ -4,8 +4,8 @@
 // changed" mark, progress counters and the main window's options. Plain
 // C++ data without Qt, so that presenters and headless tests can hold it; the
 // calculation sees only what the run context passes on. Window references
-// (the current, previous and start windows) are not kept here: the windows
-// own them.
+// (the current, previous and start windows `CurrentForm`, `PreviousForm`,
+// `StartForm`) are not kept here: the windows own them.
 #include "base/BoundedArray.h"
 
 #include <cstdint>
