@@ -1,4 +1,5 @@
 #include "settings/ProgramImage.h"
+#include "settings/ShemaGrupp.h"
 
 #include "base/TextFields.h"
 #include "platform/AtomicFile.h"

@@ -1,3 +1,4 @@
+#include "settings/ShemaGrupp.h"
 #include "settings/ProgramImage.h"
 
 #include "SettingsFixture.h"

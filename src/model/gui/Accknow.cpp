@@ -3,7 +3,7 @@
 #include "platform/gui/QtDrawingSurface.h"
 #include "base/FormatPattern.h"
 #include "settings/LanguageTexts.h"
-#include "ui/FormLanguageTexts.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

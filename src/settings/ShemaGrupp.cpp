@@ -1,4 +1,4 @@
-#include "model/ShemaGrupp.h"
+#include "settings/ShemaGrupp.h"
 
 #include "platform/Errors.h"
 

@@ -1,4 +1,4 @@
-#include "ui/FormLanguageTexts.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/LanguageTexts.h"

@@ -2,8 +2,9 @@
 // language changes.
 #include "climate/gui/HorizontalShading.h"
 #include "settings/LanguageTexts.h"
+#include "model/EditingState.h"
 #include "simulation/KD7module.h"
-#include "ui/FormLanguageTexts.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -132,14 +133,16 @@ TEST(FormLanguageTexts, HelpersOfTextNumbers) {
 
 struct Host : HorizonHost {
     KD7module p;
+    EditingState editingState;
     ScriptedUserDialogs ui;
     NumericInputContext ctx{ui, {}, ".", ",", ".", ",", {}};
     MapTextTable texts;
     Host() {
-        p.BuildingHorizon.reset("Horisont");
-        p.MyClimate.Latitude = 59.33f;
+        p.envelope.BuildingHorizon.reset("Horisont");
+        p.climate.tables.MyClimate.Latitude = 59.33f;
     }
     KD7module& project() override { return p; }
+    EditingState& editing() override { return editingState; }
     UserDialogs& dialogs() override { return ui; }
     const NumericInputContext& numericInput() override { return ctx; }
     const TextTable* language() override { return &texts; }

@@ -1,4 +1,4 @@
-#include "model/Shema.h"
+#include "settings/Shema.h"
 
 #include "platform/Errors.h"
 
