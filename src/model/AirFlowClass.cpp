@@ -1,8 +1,8 @@
 #include "model/AirFlowClass.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Numerics.h"
-#include "results/NumberFormats.h"
+#include "base/NumberFormats.h"
 
 namespace kd7 {
 namespace {

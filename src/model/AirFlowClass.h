@@ -6,7 +6,7 @@
 // itself as a small record on a binary stream.
 #include "model/AirFlowUnits.h"
 #include "platform/BinaryIO.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "model/AirFlowUnits.h"
 
 #include "platform/Numerics.h"
-#include "settings/NumericHelpers.h"
+#include "base/NumericHelpers.h"
 
 #include <charconv>
 

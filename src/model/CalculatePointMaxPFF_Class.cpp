@@ -1,8 +1,8 @@
 #include "model/CalculatePointMaxPFF_Class.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Encoding.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 namespace kd7 {
 namespace {

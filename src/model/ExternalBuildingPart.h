@@ -15,7 +15,7 @@
 // calculated. Class t: -100..100, t/2 °C.
 #include "base/BoundedArray.h"
 #include "platform/BinaryIO.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "model/RetAir_Class.h"
 
 #include "platform/Numerics.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "model/AirFlowUnits.h"
 #include "platform/Errors.h"
-#include "settings/NumericHelpers.h"
+#include "base/NumericHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // four older empirical rules remain beside it. It fills and reads its
 // editor through `UnbalFlowForm` and files a 36-byte record.
 #include "platform/BinaryIO.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <cstddef>
 #include <cstdint>

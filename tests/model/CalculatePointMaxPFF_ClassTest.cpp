@@ -1,6 +1,6 @@
 #include "model/CalculatePointMaxPFF_Class.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
