@@ -1,0 +1,312 @@
+#include "results/FysikalClass.h"
+
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+#include "settings/LanguageTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+constexpr int kPeriods[] = {0, 1, 2};
+
+double Limited(double value) { return std::min(value, FysikalClass::kEnergyLimit); }
+
+std::string Starred(const std::string& name) { return name + "*"; }
+
+}  // namespace
+
+void FysikalClass::Put(Periods& v, int p, double value) {
+    if (InPeriod(p)) v[static_cast<std::size_t>(p)] = CSng(value);
+}
+
+float& FysikalClass::At(Periods& v, int p) {
+    if (!InPeriod(p)) throw RangeError("Subscript out of range");
+    return v[static_cast<std::size_t>(p)];
+}
+
+FysikalClass::Values FysikalClass::ValuesOf(int p) const {
+    return {Eff(p), MaxEff(p), Ene(p), KostEff(p), KostEne(p)};
+}
+
+void FysikalClass::SetValues(int p, const Values& v) {
+    const auto i = static_cast<std::size_t>(p);
+    Eff_[i] = v.eff;
+    MaxEff_[i] = v.maxEff;
+    Ene_[i] = v.ene;
+    KostEff_[i] = v.kostEff;
+    KostEne_[i] = v.kostEne;
+}
+
+void FysikalClass::CopyOf(const FysikalClass& other) {
+    if (&other == this) return;
+    for (int p : kPeriods) SetValues(p, other.ValuesOf(p));
+    Namn_ = other.Namn_;
+    sNamn_ = other.sNamn_;
+}
+
+void FysikalClass::AddOneTime(const FysikalClass& other, float share) {
+    for (int p : kPeriods) {
+        const Values a = ValuesOf(p);
+        const Values b = other.ValuesOf(p);
+        const float eff = std::max(a.eff, b.eff);
+        const float kostEff = std::max(a.kostEff, b.kostEff);
+        const float maxEff = std::max(a.maxEff, b.maxEff);
+        const float ene = CSng(double(a.ene) + double(b.ene) * share);
+        const float kostEne = CSng(double(a.kostEne) + double(b.kostEne) * share);
+        SetValues(p, {eff, maxEff, ene, kostEff, kostEne});
+    }
+    std::string namn = Namn_ + other.Namn_;
+    std::string snamn = sNamn_ + other.sNamn_;
+    Namn_ = std::move(namn);
+    sNamn_ = std::move(snamn);
+}
+
+void FysikalClass::InitMax(int p, int t, double power, int clip) {
+    float& eff = At(Eff_, p);
+    if (t < kFirstClass || t > kLastClass) throw RangeError("Subscript out of range");
+    const double m = std::max(double(eff), power);
+    eff = CSng(clip == 0 ? (m > 0 ? m : 0.0) : m);
+}
+
+void FysikalClass::Eff_Add(int p, double value) {
+    if (InPeriod(p)) Eff(p, double(Eff(p)) + value);
+}
+
+float FysikalClass::Energy(int p, int t) const { return Energy_(p, t); }
+
+void FysikalClass::Energy(int p, int t, double value) {
+    float& cell = Energy_(p, t);
+    cell = CSng(value);
+}
+
+void FysikalClass::AddEnergy(int p, int t, double value) {
+    float& cell = Energy_(p, t);
+    cell = CSng(double(cell) + value);
+}
+
+void FysikalClass::Ene_Add(int p, double value) {
+    if (InPeriod(p)) Put(Ene_, p, double(Ene(p)) + Limited(value));
+}
+
+void FysikalClass::Ene_Sub(int p, double value) {
+    if (InPeriod(p)) Put(Ene_, p, double(Ene(p)) - Limited(value));
+}
+
+void FysikalClass::Ene(int p, double value) { Put(Ene_, p, Limited(value)); }
+
+void FysikalClass::EneK(int p, double factor) {
+    if (!InPeriod(p)) return;
+    Put(Ene_, p, double(Ene(p)) * factor + Ene(p));
+    Put(Eff_, p, double(Eff(p)) * factor + Eff(p));
+}
+
+void FysikalClass::SumEne() { Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]); }
+
+void FysikalClass::SetNew() {
+    for (int p : kPeriods) SetValues(p, {0, 0, 0, 0, 0});
+}
+
+void FysikalClass::Rename(const TextTable& language, int longText, int shortText) {
+    Namn_ = language.Strings(longText);
+    sNamn_ = language.Strings(shortText);
+}
+
+void FysikalClass::GiveDataTo(FysikalClass& other) const {
+    for (int p : kPeriods) {
+        other.Eff(p, Eff(p));
+        other.MaxEff(p, MaxEff(p));
+        other.Ene(p, Ene(p));
+        other.KostEff(p, KostEff(p));
+        other.KostEne(p, KostEne(p));
+    }
+    other.Namn(Namn_);
+    other.sNamn(sNamn_);
+}
+
+void FysikalClass::Add(const FysikalClass& a, const FysikalClass& b, double x, double y) {
+    std::string namn = Starred(b.Namn_);
+    std::string snamn = Starred(b.sNamn_);
+    for (int p : kPeriods) {
+        const Values va = a.ValuesOf(p);
+        if (y == 0) {
+            SetValues(p, va);
+            continue;
+        }
+        const Values vb = b.ValuesOf(p);
+        const float eff = CSng(std::max(double(va.eff), vb.eff * y));
+        const float maxEff = CSng(std::max(double(va.maxEff), vb.maxEff * y));
+        const float kostEff = CSng(std::max(double(va.kostEff), vb.kostEff * y));
+        const float ene = CSng(va.ene + vb.ene * x * y);
+        const float kostEne = CSng(va.kostEne + vb.kostEne * x * y);
+        SetValues(p, {eff, maxEff, ene, kostEff, kostEne});
+    }
+    Namn_ = std::move(namn);
+    sNamn_ = std::move(snamn);
+}
+
+void FysikalClass::CalcCost(double price, int p) {
+    float& kostEff = At(KostEff_, p);
+    float& kostEne = At(KostEne_, p);
+    const float newEff = CSng(kostEff * price);
+    kostEne = CSng(kostEne * price);
+    kostEff = newEff;
+}
+
+void FysikalClass::AddSimp(double value, int p) {
+    float& ene = At(Ene_, p);
+    ene = CSng(ene + value);
+}
+
+void FysikalClass::AddSimpX(double power, double hours, int p) {
+    float& ene = At(Ene_, p);
+    float& eff = At(Eff_, p);
+    ene = CSng(ene + power * hours);
+    eff = CSng(std::max(double(eff), power));
+}
+
+void FysikalClass::SetMax(double power, int p) {
+    float& eff = At(Eff_, p);
+    eff = CSng(std::max(double(eff), power));
+}
+
+int FysikalClass::DaysOfMonth(int m) {
+    switch (m) {
+    case 0: return 365;
+    case 2: return 28;
+    case 4: case 6: case 9: case 11: return 30;
+    default: return 31;
+    }
+}
+
+void FysikalClass::AddSimpMonth(FysikalClass& month, double days, int m) {
+    if (days > 0) {
+        const double scale = days / DaysOfMonth(m);
+        month.Ene(1, month.Ene(1) * scale);
+        month.Ene(2, month.Ene(2) * scale);
+        month.Ene(0, double(month.Ene(1)) + month.Ene(2));
+        Ene_[1] = CSng(double(Ene_[1]) + month.Ene(1));
+        Ene_[2] = CSng(double(Ene_[2]) + month.Ene(2));
+        Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
+        Eff_[1] = std::max(Eff_[1], month.Eff(1));
+        Eff_[2] = std::max(Eff_[2], month.Eff(2));
+        Eff_[0] = std::max(Eff_[1], Eff_[2]);
+        return;
+    }
+    Eff_[1] = std::max(Eff_[1], 0.0f);
+    Eff_[2] = std::max(Eff_[2], 0.0f);
+    Eff_[0] = std::max(Eff_[1], Eff_[2]);
+    for (int p : {1, 2, 0}) month.Eff(p, 0);
+    for (int p : {1, 2, 0}) month.Ene(p, 0);
+}
+
+void FysikalClass::SetMin(float limit) {
+    auto lift = [limit](float& v) {
+        if (std::fabs(v) < limit) v = limit;
+    };
+    for (int p : {1, 2, 0}) lift(Eff_[static_cast<std::size_t>(p)]);
+    for (int p : {1, 2, 0}) lift(Ene_[static_cast<std::size_t>(p)]);
+}
+
+void FysikalClass::Zero() {
+    Eff_.fill(0);
+    Ene_.fill(0);
+}
+
+void FysikalClass::ZeroEnergy() { Energy_.fill(0); }
+
+void FysikalClass::ZeroEffect() { Eff_.fill(0); }
+
+void FysikalClass::MultiplyEnergy(double factor) {
+    Ene_[1] = CSng(Ene_[1] * factor);
+    Ene_[2] = CSng(Ene_[2] * factor);
+    Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
+}
+
+void FysikalClass::SumDay() {
+    Eff_[0] = std::max(Eff_[1], Eff_[2]);
+    KostEff_[0] = std::max(KostEff_[1], KostEff_[2]);
+    Ene_[0] = CSng(double(Ene_[1]) + Ene_[2]);
+    KostEne_[0] = CSng(double(KostEne_[1]) + KostEne_[2]);
+}
+
+void FysikalClass::AddOne(const FysikalClass& other) {
+    for (int p : {1, 2, 0}) Eff_[static_cast<std::size_t>(p)] = std::max(Eff(p), other.Eff(p));
+    for (int p : {1, 2, 0}) KostEff_[static_cast<std::size_t>(p)] = std::max(KostEff(p), other.KostEff(p));
+    Ene_[1] = CSng(double(Ene_[1]) + other.Ene(1));
+    Ene_[2] = CSng(double(Ene_[2]) + other.Ene(2));
+    Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
+    KostEne_[1] = CSng(double(KostEne_[1]) + other.KostEne(1));
+    KostEne_[2] = CSng(double(KostEne_[2]) + other.KostEne(2));
+    KostEne_[0] = CSng(double(KostEne_[2]) + KostEne_[1]);
+}
+
+void FysikalClass::AddTime(const FysikalClass& a, const FysikalClass& b, double share) {
+    std::string namn = Starred(b.Namn_);
+    std::string snamn = Starred(b.sNamn_);
+    for (int p : kPeriods) {
+        const Values va = a.ValuesOf(p);
+        if (share == 0) {
+            SetValues(p, va);
+            continue;
+        }
+        const Values vb = b.ValuesOf(p);
+        SetValues(p, {std::max(va.eff, vb.eff), std::max(va.maxEff, vb.maxEff), CSng(va.ene + vb.ene * share),
+                      std::max(va.kostEff, vb.kostEff), CSng(va.kostEne + vb.kostEne * share)});
+    }
+    Namn_ = std::move(namn);
+    sNamn_ = std::move(snamn);
+}
+
+void FysikalClass::AddArea(const FysikalClass& a, const FysikalClass& b, double share) {
+    std::string namn = Starred(b.Namn_);
+    std::string snamn = Starred(b.sNamn_);
+    for (int p : kPeriods) {
+        const Values va = a.ValuesOf(p);
+        const Values vb = b.ValuesOf(p);
+        SetValues(p, {CSng(va.eff + vb.eff * share), CSng(va.maxEff + vb.maxEff * share),
+                      CSng(va.ene + vb.ene * share), CSng(va.kostEff + vb.kostEff * share),
+                      CSng(va.kostEne + vb.kostEne * share)});
+    }
+    Namn_ = std::move(namn);
+    sNamn_ = std::move(snamn);
+}
+
+void FysikalClass::SubWith(const FysikalClass& other, double factor) {
+    Periods sub{};
+    for (int p : kPeriods) sub[static_cast<std::size_t>(p)] = other.Ene(p);
+    for (int p : kPeriods) {
+        const auto i = static_cast<std::size_t>(p);
+        Ene_[i] = CSng(Ene_[i] - factor * sub[i]);
+    }
+    if (Ene_[1] < 0 && double(Ene_[1]) + Ene_[2] > 0) {
+        Ene_[2] = CSng(double(Ene_[2]) + Ene_[1]);
+        Ene_[1] = 0;
+        Ene_[0] = Ene_[2];
+    }
+    if (Ene_[2] < 0 && double(Ene_[1]) + Ene_[2] > 0) {
+        Ene_[1] = CSng(double(Ene_[1]) + Ene_[2]);
+        Ene_[2] = 0;
+        Ene_[0] = Ene_[1];
+    }
+    if (Ene_[2] < 0 && !(double(Ene_[1]) + Ene_[2] > 0)) Ene_.fill(0);
+}
+
+void FysikalClass::SetSumEne() {
+    Ene_[0] = CSng(double(Ene_[2]) + Ene_[1]);
+    KostEne_[0] = CSng(double(KostEne_[2]) + KostEne_[1]);
+}
+
+void FysikalClass::Equal(const FysikalClass& other) {
+    for (int p : kPeriods) {
+        Eff(p, other.Eff(p));
+        Ene(p, other.Ene(p));
+    }
+}
+
+float FysikalClass::SelectType(int kind, int p) const { return kind == 0 ? Ene(p) : MaxEff(p); }
+
+}  // namespace kd7

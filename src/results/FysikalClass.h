@@ -1,0 +1,150 @@
+#pragma once
+// One result quantity: power, energy and their costs for the whole day
+// (period 0), the day part (1, 10 h) and the night part (2, 14 h), a second
+// maximum power, the energy per outdoor-temperature class and a long and a
+// short display name.
+//
+// Powers are W and energies Wh per m² of the building's total floor area
+// (`Bv_Totalyta`); conversion to the user's unit happens only when shown.
+// Every number is single precision: arithmetic is done in double and
+// narrowed on store, and a value beyond the float range throws
+// RangeError("Overflow"), leaving what was stored before it.
+//
+// Accessors named like a field read with one argument list and write with
+// the value added at the end: Eff(p) reads, Eff(p, v) writes. The guarded
+// ones ignore a period outside 0..2 (a write does nothing, a read gives 0);
+// the others throw RangeError for a bad period or class.
+#include "base/BoundedArray.h"
+
+#include <array>
+#include <string>
+
+namespace kd7 {
+
+class TextTable;
+
+class FysikalClass {
+public:
+    // Energies are limited to this per value by the energy setter and Ene_Add.
+    static constexpr double kEnergyLimit = 1e12;
+    static constexpr int kFirstClass = -100;
+    static constexpr int kLastClass = 100;
+
+    // Copies the five period tables and both names; `Energy` stays.
+    void CopyOf(const FysikalClass& other);
+    void SetTo(const FysikalClass& other) { CopyOf(other); }
+    void SET_ONE(const FysikalClass& other) { CopyOf(other); }
+    // AddOneTime with share 1.
+    void AddTo(const FysikalClass& other) { AddOneTime(other, 1.0f); }
+    // Powers and power costs take the larger value, energies and energy
+    // costs add other's × share; names are joined (own then other's).
+    void AddOneTime(const FysikalClass& other, float share);
+
+    // Eff(p) := the larger of Eff(p) and power; with clip 0 a negative result
+    // becomes 0. The class t is only checked.
+    void InitMax(int p, int t, double power, int clip = 1);
+
+    float Eff(int p) const { return Get(Eff_, p); }
+    void Eff(int p, double value) { Put(Eff_, p, value); }
+    void Eff_Add(int p, double value);
+
+    // Energy of period p in class t (-100..100); not guarded.
+    float Energy(int p, int t) const;
+    void Energy(int p, int t, double value);
+    void AddEnergy(int p, int t, double value);
+
+    float MaxEff(int p) const { return Get(MaxEff_, p); }
+    void MaxEff(int p, double value) { Put(MaxEff_, p, value); }
+
+    // Ene(p) += value, a value above 10^12 counting as 10^12.
+    void Ene_Add(int p, double value);
+    // Ene(p) -= value, a value above 10^12 counting as 10^12.
+    void Ene_Sub(int p, double value);
+    float Ene(int p) const { return Get(Ene_, p); }
+    // A value above 10^12 is stored as 10^12.
+    void Ene(int p, double value);
+
+    float KostEff(int p) const { return Get(KostEff_, p); }
+    void KostEff(int p, double value) { Put(KostEff_, p, value); }
+    float KostEne(int p) const { return Get(KostEne_, p); }
+    void KostEne(int p, double value) { Put(KostEne_, p, value); }
+
+    const std::string& Namn() const { return Namn_; }
+    void Namn(std::string text) { Namn_ = std::move(text); }
+    const std::string& sNamn() const { return sNamn_; }
+    void sNamn(std::string text) { sNamn_ = std::move(text); }
+
+    // Raises energy and power of period p by the fraction `factor`.
+    void EneK(int p, double factor);
+    // Ene(0) := Ene(2) + Ene(1).
+    void SumEne();
+    // All five period tables to 0; names and `Energy` stay.
+    void SetNew();
+    // Long and short name from the language's text numbers.
+    void Rename(const TextTable& language, int longText, int shortText);
+    // The reverse of CopyOf: writes this quantity's values into other.
+    void GiveDataTo(FysikalClass& other) const;
+    // Powers the larger of a's and b's × y, energies a's + b's × x × y;
+    // with y = 0 a's values. Names become b's with "*".
+    void Add(const FysikalClass& a, const FysikalClass& b, double x = 1, double y = 1);
+    // Both costs of period p multiplied by the price; not guarded.
+    void CalcCost(double price, int p);
+    void AddSimp(double value, int p);
+    // Ene(p) += power × hours; Eff(p) := the larger of Eff(p) and power.
+    void AddSimpX(double power, double hours, int p);
+    void SetMax(double power, int p);
+    // Adds month quantity `month` (of month number m, 0 the year), its
+    // energies first scaled to `days` of the month.
+    void AddSimpMonth(FysikalClass& month, double days, int m);
+    // Powers and energies whose magnitude is below the limit become the limit.
+    void SetMin(float limit);
+    void Zero();
+    void ZeroEnergy();
+    void ZeroEffect();
+    void MultiplyEnergy(double factor);
+    // Whole-day power and power cost the larger of the parts, energy and
+    // energy cost their sum.
+    void SumDay();
+    // One more result of equal weight.
+    void AddOne(const FysikalClass& other);
+    // Runs for different parts of the time: powers the larger, energies a's + b's × share.
+    void AddTime(const FysikalClass& a, const FysikalClass& b, double share = 1);
+    // Zones of one building: every value a's + b's × share.
+    void AddArea(const FysikalClass& a, const FysikalClass& b, double share = 1);
+    // Takes `factor` × other's energy away; a negative part is moved into the other part.
+    void SubWith(const FysikalClass& other, double factor);
+    // Ene(0) and KostEne(0) from the parts.
+    void SetSumEne();
+    // Powers and energies of all periods from other.
+    void Equal(const FysikalClass& other);
+    // Kind 0 the energy of the period, any other kind its maximum power.
+    float SelectType(int kind, int p) const;
+
+    // Days of month m (1..12), 365 for 0.
+    static int DaysOfMonth(int m);
+
+private:
+    using Periods = std::array<float, 3>;
+    static bool InPeriod(int p) { return p >= 0 && p <= 2; }
+    static float Get(const Periods& v, int p) { return InPeriod(p) ? v[static_cast<std::size_t>(p)] : 0.0f; }
+    static void Put(Periods& v, int p, double value);
+    // Unguarded access: a bad period is an index error.
+    static float& At(Periods& v, int p);
+    // The five period values in one piece, for the combining operations.
+    struct Values {
+        float eff, maxEff, ene, kostEff, kostEne;
+    };
+    Values ValuesOf(int p) const;
+    void SetValues(int p, const Values& v);
+
+    Periods Eff_{};
+    std::string Namn_;
+    std::string sNamn_;
+    Periods Ene_{};
+    Periods KostEff_{};
+    Periods KostEne_{};
+    Periods MaxEff_{};
+    FixedArray<float, Dim<0, 2>, Dim<kFirstClass, kLastClass>> Energy_;
+};
+
+}  // namespace kd7

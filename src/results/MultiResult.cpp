@@ -1,0 +1,43 @@
+#include "results/MultiResult.h"
+
+#include "platform/Numerics.h"
+#include "base/NumericInput.h"
+
+#include <algorithm>
+
+namespace kd7 {
+
+double MultiResult::FactValue() const { return Global::ValDot(Fact_); }
+
+void MultiResult::SetFact(int dayType, char decimalSign) {
+    if (dayType == 1) Fact_ = NumberText(5.0 / 7.0, decimalSign);
+    else if (dayType == 2) Fact_ = NumberText(2.0 / 7.0, decimalSign);
+}
+
+void MultiResult::SomWintFac(int t, int season, double value) {
+    float& cell = SomWintFac_(t, season);
+    cell = CSng(value);
+}
+
+void MultiResult::SET_SomWintFac(const ClassHours& hours) {
+    double total = 0;
+    for (int t = -100; t <= 100; ++t) total += double(hours(1, t)) + hours(2, t);
+    double running = 0;
+    for (int t = -100; t <= 100; ++t) {
+        running += double(hours(1, t)) + hours(2, t);
+        const double share = total > 0 ? running / total : 0.0;
+        // Clamped so that the ramp's ends give exactly 0 and 1.
+        const double summer = std::clamp((share - 0.2) / 0.6, 0.0, 1.0);
+        SomWintFac(t, 1, summer);
+        SomWintFac(t, 2, 1 - summer);
+    }
+}
+
+void MultiResult::AddResult(const ResultatClass& result, int dayType, const DaysPerWeek& days) {
+    const float weight = CSng(double(days(dayType == 1 ? 1 : 2)) / 7.0);
+    AddResult2(result, weight);
+}
+
+void MultiResult::AddResult2(const ResultatClass& result, float share) { Res_.AddTime(Res_, result, share); }
+
+}  // namespace kd7

@@ -1,0 +1,207 @@
+#pragma once
+// One result set: every named quantity of one calculation result (the year
+// result of a run, one user-day type and month, a stored or combined
+// result). Items are shared quantities: a getter hands out the set's own
+// quantity, a setter makes the set hold the caller's (two items or two sets
+// may then share one). Values are per m² of `Bv_Totalyta`.
+//
+// Getters, non-const: `set.FanPart()` is the stored shared pointer, created
+// empty on first use. Const: a pointer that is never null (an absent item
+// reads as an empty quantity). Setters take the quantity: `set.FanPart(q)`.
+//
+// Internal-load kinds of `user` and `Exch` (first index): 1 lighting,
+// 2 persons, 3 machines and equipment, the order in which the schedule
+// set-up fills them.
+//
+// Copying a set copies its quantities (a deep copy that keeps the sharing
+// between items of the set), so a copied project shares nothing.
+#include "base/BoundedArray.h"
+#include "results/FysikalClass.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace kd7 {
+
+class ResultNotices;
+class TextTable;
+
+// The single items in slot order: the 28 balance items, the solar-cell item,
+// then (after the tables) the waste-water item and the six regulation items.
+#define KD7_RESULT_BALANCE_ITEMS(X)                                                                      \
+    X(FanPart) X(AuxPart) X(LightPart) X(PersonPart) X(SolarPart) X(TotalHeat) X(SecHeat) X(CoolTotal) \
+    X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach) X(CoolMachEl) X(CoolMachDi)      \
+    X(CoolMachWater) X(CoolMachWaterEl) X(CoolMachWaterDi) X(CoolMachWaterFree) X(CoolBatt) X(CoolHX)  \
+    X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX) X(HotWater) X(ExtraEl) X(ElTotal)
+#define KD7_RESULT_REGULATION_ITEMS(X)                                                            \
+    X(PrimEnergy_Radiator) X(PrimEnergy_Ventilation) X(PrimEnergy_Hotwater) X(PrimEnergy_Total) \
+    X(PrimEnergy_SolarCollector) X(BBR)
+
+class ResultatClass {
+public:
+    using ItemRef = std::shared_ptr<FysikalClass>;
+
+    // Table bounds.
+    static constexpr int kLoadKinds = 5;      // user/Exch first index 0..5
+    static constexpr int kLoadColumns = 2;    // user/Exch second index 0..2
+    static constexpr int kAccounts = 2;       // Transmission first index 0..2
+    static constexpr int kPositions = 24;     // Transmission second index 0..24
+    static constexpr int kVentLast = 5;       // Vent 0..5
+    static constexpr int kOfriVentLast = 2;   // OfriVent 0..2
+    // First index of `user` and `Exch`: the internal-load kinds.
+    static constexpr int kUserLighting = 1;
+    static constexpr int kUserPersons = 2;
+    static constexpr int kUserMachines = 3;
+
+    // A new set: every item but Vent(3..5) present and zero; the two
+    // fixed names are set. The language names come with Rename.
+    ResultatClass();
+    // As above, then Rename in the given language.
+    explicit ResultatClass(const TextTable& language);
+    ResultatClass(const ResultatClass& other);
+    ResultatClass& operator=(const ResultatClass& other);
+    ResultatClass(ResultatClass&&) noexcept = default;
+    ResultatClass& operator=(ResultatClass&&) noexcept = default;
+
+#define KD7_DECLARE_ITEM(name)                                            \
+    const ItemRef& name() { return Item(Slot::name); }                   \
+    const FysikalClass* name() const { return &View(Slot::name); }       \
+    void name(ItemRef quantity) { Store(Slot::name, std::move(quantity)); }
+    KD7_RESULT_BALANCE_ITEMS(KD7_DECLARE_ITEM)
+    KD7_DECLARE_ITEM(SolCellPart)
+    KD7_DECLARE_ITEM(HeatWaterWaist)
+    KD7_RESULT_REGULATION_ITEMS(KD7_DECLARE_ITEM)
+#undef KD7_DECLARE_ITEM
+
+    // Load tables, i 0..5, j 0..2: out of range the getter gives an empty
+    // pointer (the const one an empty quantity) and the setter does nothing.
+    const ItemRef& user(int i, int j);
+    const FysikalClass* user(int i, int j) const;
+    void user(int i, int j, ItemRef quantity);
+    const ItemRef& Exch(int i, int j);
+    const FysikalClass* Exch(int i, int j) const;
+    void Exch(int i, int j, ItemRef quantity);
+
+    // Loss tables (account 1 heat leaving, 2 heat entering, 0 their sum):
+    // out of range is RangeError.
+    const ItemRef& Transmission(int i, int j);
+    const FysikalClass* Transmission(int i, int j) const;
+    void Transmission(int i, int j, ItemRef quantity);
+    const ItemRef& Vent(int i);
+    const FysikalClass* Vent(int i) const;
+    void Vent(int i, ItemRef quantity);
+    const ItemRef& OfriVent(int i);
+    const FysikalClass* OfriVent(int i) const;
+    void OfriVent(int i, ItemRef quantity);
+
+    // Access by name, exact and case-sensitive ("User" for `user`,
+    // "SolarCollector" for `PrimEnergy_SolarCollector`). The item as stored:
+    // nothing is created except the waste-water item. Table indices are not
+    // guarded (RangeError). An unknown name is reported to `notices` and
+    // gives a detached zero quantity, so a calculation reads 0 and goes on.
+    ItemRef Unit(std::string_view name, int i, int j, ResultNotices& notices);
+    // Stores the quantity under the name; an unknown name is reported and
+    // nothing is stored.
+    void Unit(std::string_view name, int i, int j, ItemRef quantity, ResultNotices& notices);
+
+    // Whole-set operations: one quantity operation per covered item (see the
+    // coverage table in the source). Sources are read, never changed, and
+    // may be this set itself.
+    void SumEne();
+    void Zero();
+    void ZeroEffect();
+    void MultiplyEnergy(float factor);
+    void AddOneTime(const ResultatClass& other, float share);
+    void AddOne(const ResultatClass& other);
+    void NewSet() {}
+    void SetResultat(const ResultatClass& other);
+    void Add(const ResultatClass& a, const ResultatClass& b, float x = 1, float y = 1);
+    void AddTime(const ResultatClass& a, const ResultatClass& b, float share = 1);
+    void AddArea(const ResultatClass& a, const ResultatClass& b, float share = 1);
+    void SET_ALL(const ResultatClass& other);
+    void SetMin(float limit);
+    void CopyOf(const ResultatClass& other);
+    void SumDay();
+    // Clears what a calculation accumulates (totals, load tables, maximum
+    // powers, power costs and names stay).
+    void SetNew();
+    // As SetNew, but keeps the solar gain, the powers of the solar-cell and
+    // waste-water items and the hot-water and electricity items.
+    void SetNewX();
+    // All five period values of every item to 0.
+    void reset();
+
+    // Names of the items in the given language; two items have fixed names.
+    void Rename(const TextTable& language);
+
+    // Maximum powers of the day and night parts from the powers; power cost
+    // of the cooling-machine electricity and district cooling at price
+    // column 2 (prices(p, 2), p = 1 day, 2 night; a table without those
+    // cells is a RangeError).
+    template <typename PriceTable>
+    void Sum1(const PriceTable& prices) {
+        for (int p = 1; p <= 2; ++p) Sum1Period(p, prices(p, 2));
+    }
+    // Year scaling of the day and night energies. `airYearScale` (f) and
+    // `yearScale` (g) are the year factors by day part, index 1 and 2
+    // (`Kv_AirYearScale` ≈ YearFactorClimate, `Kv_YearScale` =
+    // YearFactorClassHours). System types 4 and 5 (no supply air) clear the
+    // coil, heat-recovery and cooling-machine items. Runs once per run: a
+    // second call scales again.
+    void Sum2(int systemType, const FixedArray<float, Dim<0, 2>>& airYearScale,
+              const FixedArray<float, Dim<0, 2>>& yearScale);
+    // Element 0 of the loss tables from accounts 1 and 2, and whole-day sums.
+    void SetSumEne_Transmission();
+    // Whole-day energy and power of the solar gain.
+    void SetSumSolar();
+
+    // Quantities the set holds (153 new, 156 once Vent(3..5) were read).
+    int QuantityCount() const;
+
+    enum class Slot : int {
+#define KD7_SLOT(name) name,
+        KD7_RESULT_BALANCE_ITEMS(KD7_SLOT) SolCellPart,
+        LoadsFirst,  // user(i, j) and Exch(i, j) interleaved, i then j
+        TransmissionFirst = LoadsFirst + 2 * (kLoadKinds + 1) * (kLoadColumns + 1),
+        VentFirst = TransmissionFirst + (kAccounts + 1) * (kPositions + 1),
+        OfriVentFirst = VentFirst + kVentLast + 1,
+        HeatWaterWaist = OfriVentFirst + kOfriVentLast + 1,
+        KD7_RESULT_REGULATION_ITEMS(KD7_SLOT) Count
+#undef KD7_SLOT
+    };
+
+    // Slot of a table element; the loss tables' are checked (RangeError).
+    static int LoadSlot(int i, int j, int table) {
+        return static_cast<int>(Slot::LoadsFirst) + ((i * (kLoadColumns + 1) + j) * 2) + table;
+    }
+    static bool LoadInRange(int i, int j) { return i >= 0 && i <= kLoadKinds && j >= 0 && j <= kLoadColumns; }
+    static int TransmissionSlot(int i, int j);
+    static int VentSlot(int i);
+    static int OfriVentSlot(int i);
+
+private:
+    static constexpr int kSlots = static_cast<int>(Slot::Count);
+
+    const ItemRef& Item(Slot s) { return Item(static_cast<int>(s)); }
+    const FysikalClass& View(Slot s) const { return View(static_cast<int>(s)); }
+    void Store(Slot s, ItemRef q) { Store(static_cast<int>(s), std::move(q)); }
+    // The item of a slot, created empty when absent.
+    const ItemRef& Item(int slot);
+    // The item of a slot for reading; an absent one reads as empty.
+    const FysikalClass& View(int slot) const;
+    void Store(int slot, ItemRef q) { items_[static_cast<std::size_t>(slot)] = std::move(q); }
+
+    enum class Op : int;
+    // Applies `each` to every item the operation covers, and clears the
+    // items whose cell says so.
+    template <typename Each>
+    void Walk(Op op, Each&& each);
+
+    void Sum1Period(int p, double price);
+    void SetNewSteps(bool keepSolar);
+
+    std::array<ItemRef, static_cast<std::size_t>(Slot::Count)> items_;
+};
+
+}  // namespace kd7
