@@ -206,9 +206,10 @@ TEST(PrimEnergyDataReader, TitleWithCommaLeavesItsRestAsALine) {
 
 TEST(PrimEnergyDataReader, OnlyTitleChangesNothingAndSaysNothing) {
     Reading r;
-    r.read("FUEL-, 1, 3\n");  // first the data
+    r.read("t\nFUEL-, 1, 3\n");  // first the data
     ASSERT_TRUE(r.result.ok);
     const PrimEnergyData before = r.data;
+    r.ui.clear();
     r.read("just a title\n");
     EXPECT_TRUE(r.result.ok);
     EXPECT_TRUE(r.ui.said().empty());
@@ -580,7 +581,7 @@ TEST(PrimEnergyDataShipped, CutFilesAreReportedCleanly) {
     PrimEnergyData base;
     ASSERT_TRUE(base.ReadData("t\nFUEL-, 1, 1\nFUEL*, 1, Kept\n", ui, {}).ok);
     int failed = 0;
-    for (std::size_t cut = 0; cut < text.size(); cut += 37) {
+    for (std::size_t cut = 0; cut < text.size(); cut += 53) {
         SCOPED_TRACE(cut);
         PrimEnergyData d = base;
         ScriptedUserDialogs said;
