@@ -37,7 +37,9 @@ bench: deps
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_GUI=OFF -DKD7_BUILD_FUZZ=ON
 	cmake --build $(FUZZBUILD) -j $(JOBS)
-	for f in $(FUZZBUILD)/bin/fuzz_*; do $$f -max_total_time=$${FUZZ_SECONDS:-20} -rss_limit_mb=2048 || exit 1; done
+	for f in $(FUZZBUILD)/bin/fuzz_*; do c=$(FUZZBUILD)/corpus/$$(basename $$f); \
+	  if [ -d $$c ]; then set -- $$c; else set --; fi; \
+	  $$f "$$@" -max_total_time=$${FUZZ_SECONDS:-20} -rss_limit_mb=2048 || exit 1; done
 
 clean:
 	rm -rf build

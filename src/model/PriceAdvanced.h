@@ -1,0 +1,50 @@
+#pragma once
+// The price of one fuel or one heat-supply unit: a fixed price (element
+// (0, 0) of a price table) and the choice of pricing. Owners create one with
+// themselves, copy it with CopyOf and file it inside their own sections.
+//
+// The two tariff objects of the economy model (a tariff and a manual
+// district-heating tariff) are not held yet: the record written and read
+// here ends after the tariff choice.
+#include "base/BoundedArray.h"
+#include "platform/BinaryIO.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kd7 {
+
+class ValueFile;
+
+class PriceAdvanced {
+public:
+    // 0 fixed price ("Fast pris"), 1 tariff ("Effekttaxa I"), 2 manual tariff ("Effekttaxa II").
+    std::int16_t TaxeSystem = 0;
+    // A stored and copied mode word; nothing depends on it.
+    std::int16_t ValueKind = 0;
+
+    // The fixed price; the index is not used (owners pass 0).
+    float Value(std::int16_t /*index*/ = 0) const { return Values(0, 0); }
+    void SetValue(float v, std::int16_t /*index*/ = 0) { Values(0, 0) = v; }
+
+    // Copies the mode word, the fixed price and the tariff choice; the table
+    // bounds and the other table values stay this object's own.
+    void CopyOf(const PriceAdvanced& other);
+
+    // The price record at the current position. The tariff choice is part of
+    // records stamped above 201604. Bounds above 99 are a FormatError.
+    void Save(BinaryWriter& out) const;
+    void load(BinaryReader& in, std::int32_t fileVersion);
+    // "Read" reads, any other mode writes.
+    void FileIt(ValueFile& file, std::string_view mode, std::int32_t fileVersion);
+
+    std::int16_t ValuesMax1() const { return valuesMax1_; }
+    std::int16_t ValuesMax2() const { return valuesMax2_; }
+
+private:
+    std::int16_t valuesMax1_ = 1;
+    std::int16_t valuesMax2_ = 1;
+    FixedArray<float, Dim<0, 99>, Dim<0, 99>> Values;
+};
+
+}  // namespace kd7
