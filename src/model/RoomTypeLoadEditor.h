@@ -106,6 +106,8 @@ public:
     bool Pl_InputChanged = false;
 
     float TotalArea() const { return totalArea_; }
+    UserDialogs& ui() { return svc_.ui; }
+    std::string text(int n) const { return svc_.text ? svc_.text(n) : std::string(); }
     // n: Llt_Max_rumstyper as a whole number (halves to even), at least 1.
     int Get_Llt_Max_rumstyper() const;
     float Get_Lvt_diff_area(int r) const { return Lvt_diff_area(r); }
