@@ -403,7 +403,11 @@ void RoomTypeLoadWindow::vbel_Click(int index) {
         unitPersons_->setText(on ? "[antal personer per zon]" : "[W/m²]");
         personHeat_->setVisible(on);
         personHeatLabel_->setVisible(on);
-        if (!loading_) las(e.Ll_CurrentRoomType);
+        if (!loading_) {
+            // Restyle the boxes without losing what was typed.
+            skriv(e.Ll_CurrentRoomType);
+            las(e.Ll_CurrentRoomType);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace kd7 {
 
@@ -20,7 +21,8 @@ std::string SingleText(float v) {
     char buf[32];
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
+        // "9e+01" reads back too, but a plain number is wanted.
+        if (std::strtof(buf, nullptr) == v && !std::strchr(buf, 'e')) break;
     }
     return buf;
 }

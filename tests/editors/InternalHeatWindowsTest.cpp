@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -121,12 +122,12 @@ TEST(RoomTypeLoadWindow, RoomTypesSharesAndPersons) {
     RoomTypeLoadEditor::Services s{one.ui, [&one](int n) { return one.texts.Strings(n); }, {}, {}};
     RoomTypeLoadWindow p(one.project, one.schedules, 500.0f, std::move(s), one.numbers, &one.texts);
     p.show();
-    QTest::mouseClick(Find<QCheckBox>(p, "vbel_4"), Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(p, "vbel_4"), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_0")->text(), "25");
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_1")->text(), "10");
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_2")->text(), "25");
     EXPECT_TRUE(Find<QLineEdit>(p, "LPersonVärmeVal")->isVisible());
-    QTest::mouseClick(Find<QCheckBox>(p, "vbel_4"), Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(p, "vbel_4"), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_0")->text(), "5");
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_1")->text(), "2");
 }
@@ -206,12 +207,12 @@ TEST(AktivnattkylaWindow, BoxesActOnReleaseAndOkStores) {
     auto* min = Find<QLineEdit>(w, "IndoorTempMin");
     EXPECT_EQ(min->text(), "20");
     EXPECT_FALSE(min->isEnabled());
-    QTest::mouseClick(Find<QCheckBox>(w, "IndoorTempMinSet"), Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(w, "IndoorTempMinSet"), Qt::LeftButton, {}, QPoint(8, 8));
     QCoreApplication::processEvents();
     EXPECT_EQ(min->text(), "-999");
     EXPECT_TRUE(min->isEnabled());
     Type(min, "18,5");
-    QTest::mouseClick(Find<QCheckBox>(w, "UseCoolingset"), Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(w, "UseCoolingset"), Qt::LeftButton, {}, QPoint(8, 8));
     QCoreApplication::processEvents();
     EXPECT_TRUE(Find<QLineEdit>(w, "MaxInAirTemp")->isVisible());
     Shot(w, "AktivnattkylaForm.png");
