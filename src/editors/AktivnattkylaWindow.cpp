@@ -1,7 +1,7 @@
 #include "editors/AktivnattkylaWindow.h"
 
-#include "results/FormatPattern.h"
-#include "settings/NumericInput.h"
+#include "base/FormatPattern.h"
+#include "base/NumericInput.h"
 #include "ui_AktivnattkylaForm.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "editors/AverageFlowWindow.h"
 
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 #include "ui_AverageFlow.h"
 
 namespace kd7 {

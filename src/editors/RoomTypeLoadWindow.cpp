@@ -1,7 +1,7 @@
 #include "editors/RoomTypeLoadWindow.h"
 
-#include "results/FormatPattern.h"
-#include "ui/FormLanguageTexts.h"
+#include "base/FormatPattern.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -8,7 +8,7 @@
 // energy factor). Captions carry text numbers in their "Tag".
 #include "model/RoomTypeLoadEditor.h"
 #include "settings/LanguageTexts.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "model/PriceAdvanced.h"
 
 #include "platform/Errors.h"
-#include "settings/ValueIO.h"
+#include "base/ValueIO.h"
 
 namespace kd7 {
 

@@ -1,8 +1,8 @@
 #include "model/PrimEnergyDataFuel.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/UserDialogs.h"
-#include "settings/ValueIO.h"
+#include "base/ValueIO.h"
 
 namespace kd7 {
 

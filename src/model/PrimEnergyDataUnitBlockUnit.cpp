@@ -3,7 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <charconv>
 

@@ -12,7 +12,7 @@
 // index i = (a - 1) + 2 (b - 1) names the four cells of a kind.
 #include "base/BoundedArray.h"
 #include "model/EditorCommit.h"
-#include "model/ShemaGrupp.h"
+#include "settings/ShemaGrupp.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "editors/AverageFlowWindow.h"
 #include "editors/RoomTypeLoadWindow.h"
 #include "editors/user_2017.h"
-#include "ui/FormLanguageTexts.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "model/PrimEnergyDataFuel.h"
 #include "platform/Encoding.h"
 #include "platform/UserDialogs.h"
-#include "settings/ValueIO.h"
+#include "base/ValueIO.h"
 
 #include <gtest/gtest.h>
 
