@@ -123,6 +123,9 @@ public:
     // Days of month m (1..12), 365 for 0.
     static int DaysOfMonth(int m);
 
+public:
+    bool operator==(const FysikalClass&) const = default;
+
 private:
     using Periods = std::array<float, 3>;
     static bool InPeriod(int p) { return p >= 0 && p <= 2; }

@@ -58,6 +58,9 @@ public:
     // Adds `result` by time share: energies weighted, powers the larger.
     void AddResult2(const ResultatClass& result, float share);
 
+public:
+    bool operator==(const MultiResult&) const = default;
+
 private:
     std::string Fact_;
     FixedArray<float, Dim<-100, 100>, Dim<1, 2>> SomWintFac_;

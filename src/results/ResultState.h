@@ -5,34 +5,22 @@
 // energy and power is per m² of heated floor area (`Bv_Totalyta`) unless a
 // comment says otherwise. Data only.
 #include "base/BoundedArray.h"
+#include "results/MultiResult.h"
+#include "results/ResultatClass.h"
 
 #include <cstdint>
 #include <string>
 
 namespace kd7 {
 
-// The store of the passes' results: each user-day pass adds its result set
-// weighted by its week share.
-struct MultiResultStore {
-    std::string Name;
-    // Week share of the running type as decimal text (5/7, 2/7); read back as
-    // a number. Also `MultiResult.ShareText`.
-    std::string Fact;
-    // Summer/winter factors by class and day part.
-    FixedArray<float, Dim<-100, 100>, Dim<1, 2>> SomWintFac{};
-    // ResultatClass Res;  (the accumulated set; comes with the result model)
-    bool operator==(const MultiResultStore&) const = default;
-};
-
 struct ResultState {
     // ---- result sets (the result model) ----
-    // The result-set classes come with the result model; their members here:
-    //   ResultatClass YearResultSet;  the run's year result set (W/m², Wh/m²); reset by
-    //       every year-loop call, weighted by the driver. Also `KD7module.YearResultSet`.
-    //   FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>> MonthResultSets;  month sets per
-    //       user-day type; (u, 0) the year column, (1, 0) receives the weighted sum.
-    //       Also `KD7module.MonthResultSets`.
-    //   the combined set of the passes.
+    // The run's year result set (W/m², Wh/m²); reset by every year-loop call,
+    // weighted by the driver. Also `KD7module.YearResultSet`.
+    ResultatClass YearResultSet;
+    // Month sets per user-day type (0..2) and month (0..12); (u, 0) is the
+    // year column, (1, 0) receives the weighted sum. Also `KD7module.MonthResultSets`.
+    FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>> MonthResultSets;
     // ResultatClass members named by the calculation: `BBR`, `HeatWaterWaist`,
     // `PrimEnergy_Radiator/_Ventilation/_Hotwater/_Total/_SolarCollector`,
     // `Transmission`(0..2 account, 0..24 part), `user`/`Exch`(0..5 kind, 0..2 season),
@@ -42,8 +30,9 @@ struct ResultState {
     // DurationOfPower_Class DurationSettings;  (duration-window settings; comes with its own class)
     // DesignPowerRecord DesignPowerData;  (the 30-field in/out record of the design-power calculation)
 
-    // Store of the passes' results. Also `MultiResult`.
-    MultiResultStore MultiResult{};
+    // The combined result of the passes (user-day types weighted by their
+    // week shares). Also `MultiResult`.
+    kd7::MultiResult MultiResult;
 
     // ---- energy balance and week sums ----
     // Energy balance W/m² by period 0..2, row 0..25 (rows 1–18, 20–22 written) and class (101 an

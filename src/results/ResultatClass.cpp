@@ -494,4 +494,10 @@ int ResultatClass::QuantityCount() const {
     return n;
 }
 
+bool ResultatClass::operator==(const ResultatClass& other) const {
+    for (int s = 0; s < kSlots; ++s)
+        if (!(View(s) == other.View(s))) return false;
+    return true;
+}
+
 }  // namespace kd7

@@ -180,6 +180,11 @@ public:
     static int VentSlot(int i);
     static int OfriVentSlot(int i);
 
+public:
+    // Equal when every item holds the same values; an absent item equals an
+    // empty one, as a reader sees it.
+    bool operator==(const ResultatClass& other) const;
+
 private:
     static constexpr int kSlots = static_cast<int>(Slot::Count);
 

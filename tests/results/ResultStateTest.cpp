@@ -11,15 +11,22 @@ namespace {
 TEST(ResultState, CopyIsIndependent) {
     auto a = std::make_unique<ResultState>();
     a->BalanceByDayTemp(2, 25, 101) = 1.5f;
-    a->MultiResult.Fact = "0.714285714285714";
+    a->MultiResult.Fact("0.714285714285714");
+    a->YearResultSet.TotalHeat()->Ene(0, 12.5);
+    a->MonthResultSets(1, 3).TotalHeat()->Ene(0, 2.5);
     a->WeekTransmissionSums(2, 2, 2, 24) = 3;
     auto b = std::make_unique<ResultState>(*a);
     b->BalanceByDayTemp(2, 25, 101) = 0;
-    b->MultiResult.Fact = "0.285714285714286";
-    b->MultiResult.SomWintFac(100, 2) = 1;
+    b->MultiResult.Fact("0.285714285714286");
+    b->MultiResult.SomWintFac(100, 2, 1);
+    b->YearResultSet.TotalHeat()->Ene(0, 0);
+    b->MonthResultSets(1, 3).TotalHeat()->Ene(0, 0);
     b->WeekTransmissionSums(2, 2, 2, 24) = 0;
     EXPECT_EQ(a->BalanceByDayTemp(2, 25, 101), 1.5f);
-    EXPECT_EQ(a->MultiResult.Fact, "0.714285714285714");
+    EXPECT_EQ(a->MultiResult.Fact(), "0.714285714285714");
+    EXPECT_EQ(a->YearResultSet.TotalHeat()->Ene(0), 12.5f);
+    EXPECT_EQ(a->MonthResultSets(1, 3).TotalHeat()->Ene(0), 2.5f);
+    EXPECT_FALSE(*a == *b);
     EXPECT_EQ(a->MultiResult.SomWintFac(100, 2), 0);
     EXPECT_EQ(a->WeekTransmissionSums(2, 2, 2, 24), 3);
 }
