@@ -274,7 +274,13 @@ std::string PrimEnergyData::WriteData(std::string_view title) const {
             if (!b.Has(static_cast<std::int16_t>(i))) continue;
             const auto& u = b.Unit(static_cast<std::int16_t>(i));
             out += std::string(key) + ", " + std::to_string(i);
-            for (int p = 1; p <= n; ++p) out += ", " + Quoted(u.Sort(static_cast<std::int16_t>(p)));
+            for (int p = 1; p <= n; ++p) {
+                // A heater's four use switches are numbers the reader insists
+                // on: write what the unit holds, also for a blank unit.
+                const bool heaterSwitch = std::string_view(key) == "HEATER*" && p >= 10 && p <= 13;
+                const std::int16_t sw = p == 10 ? u.DoRad : p == 11 ? u.DoVent : p == 12 ? u.DoWater : u.DoEl;
+                out += ", " + (heaterSwitch ? std::to_string(sw) : Quoted(u.Sort(static_cast<std::int16_t>(p))));
+            }
             out += "\r\n";
         }
     };

@@ -122,6 +122,9 @@ void UnbalanceFlow_Class::CalcValues() {
     NTU = Calc_NTU(Efficency);
     if (SupplyAirFlow > ExaustAirFlow) Efficency_Temp = EffFromNTU(SupplyAirFlow, ExaustAirFlow, NTU);
     else if (SupplyAirFlow < ExaustAirFlow) Efficency_Temp = EffFromNTU(ExaustAirFlow, SupplyAirFlow, NTU);
+    // A damaged record can hold any stored efficiency: the result stays a share.
+    if (!(Efficency_Temp >= 0)) Efficency_Temp = 0;
+    if (Efficency_Temp > 1) Efficency_Temp = 1;
     NewQ = Efficency_Temp * 100;
 }
 

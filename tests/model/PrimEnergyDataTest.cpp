@@ -216,6 +216,19 @@ TEST(PrimEnergyDataReader, OnlyTitleChangesNothingAndSaysNothing) {
     EXPECT_EQ(r.data, before);
 }
 
+// Blank items (a header with no item lines) are written so that they read
+// back: a heater's use switches are numbers even when nothing set them.
+TEST(PrimEnergyDataReader, BlankItemsWriteBackReadably) {
+    Reading r;
+    r.read("title only\n");
+    ASSERT_TRUE(r.result.ok);
+    const std::string first = r.data.WriteData();
+    Reading again;
+    again.read(first);
+    EXPECT_TRUE(again.result.ok) << (again.ui.messages().empty() ? "" : again.ui.messages().back());
+    EXPECT_EQ(again.data.WriteData(), first);
+}
+
 TEST(PrimEnergyDataReader, NewHeaderReplacesTheItems) {
     Reading r;
     r.read("t\nFUEL-, 1, 2\nFUEL*, 1, Olja\n");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <map>
 #include <random>
@@ -42,6 +44,20 @@ TEST(UnbalanceFlow_ClassTest, TransferUnitsAndUnbalancedEfficiencyByHand) {
     u.ExaustAirFlow = 0;
     u.CalcValues();
     EXPECT_EQ(u.Efficency_Temp, 0);
+}
+
+// A damaged record can carry any stored efficiency; with balanced flows it
+// is used as it stands, so the result is held to a share.
+TEST(UnbalanceFlow_ClassTest, DamagedStoredEfficiencyStaysAShare) {
+    for (float stored : {-3.0f, 1.5f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+        kd7::UnbalanceFlow_Class u;
+        u.SupplyAirFlow = 1;
+        u.ExaustAirFlow = 1;
+        u.Efficency = stored;
+        u.CalcValues();
+        EXPECT_GE(u.Efficency_Temp, 0) << stored;
+        EXPECT_LE(u.Efficency_Temp, 1) << stored;
+    }
 }
 
 TEST(UnbalanceFlow_ClassTest, NeverMoreThanTheLowerStreamCanGive) {
