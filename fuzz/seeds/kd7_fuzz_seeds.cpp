@@ -396,12 +396,17 @@ void Climate() {
     }
 
     {
-        // The standard-year hourly file: a short and a whole year.
+        // The standard-year hourly file: the first days of a year. A whole
+        // year would make every input a year of lines; the cut-file test
+        // reads whole years.
         const std::string year = test::SvebyHourFileText(test::SquareDay);
-        std::size_t cut = 0;
-        for (int n = 0; n < 3 + 48; ++n) cut = year.find('\n', cut) + 1;
-        Put("fuzz_sveby_hour_file", "two_days", year.substr(0, cut));
-        Put("fuzz_sveby_hour_file", "year", year);
+        auto firstHours = [&](int hours) {
+            std::size_t cut = 0;
+            for (int n = 0; n < 3 + hours; ++n) cut = year.find('\n', cut) + 1;
+            return year.substr(0, cut);
+        };
+        Put("fuzz_sveby_hour_file", "two_days", firstHours(48));
+        Put("fuzz_sveby_hour_file", "one_week", firstHours(7 * 24));
     }
 
     {
