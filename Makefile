@@ -6,7 +6,7 @@ RELEASE := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: run test deps release testbuild bench fuzz clean
+.PHONY: run test deps release testbuild bench fuzz fuzz-coverage clean
 
 deps:
 	@bash scripts/install-deps
@@ -33,13 +33,20 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	for b in build/bench/bin/bench_*; do $$b; done
 
-# Builds the libFuzzer targets with clang and runs each one briefly.
+# Builds the libFuzzer targets with clang, writes their seed corpora and
+# dictionaries with the program's own writers, and runs each target for
+# FUZZ_SECONDS (a release check: FUZZ_SECONDS=600 make fuzz).
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_GUI=OFF -DKD7_BUILD_FUZZ=ON
 	cmake --build $(FUZZBUILD) -j $(JOBS)
-	for f in $(FUZZBUILD)/bin/fuzz_*; do c=$(FUZZBUILD)/corpus/$$(basename $$f); \
-	  if [ -d $$c ]; then set -- $$c; else set --; fi; \
-	  $$f "$$@" -max_total_time=$${FUZZ_SECONDS:-20} -rss_limit_mb=2048 || exit 1; done
+	scripts/run-fuzz $(FUZZBUILD)
+
+# Line coverage of the core by each target's seeds and found corpus (run
+# make fuzz first): build/fuzzcov/coverage.txt, one line per source file.
+fuzz-coverage: deps
+	CXX=clang++ cmake -S . -B build/fuzzcov -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_GUI=OFF -DKD7_BUILD_FUZZ=ON -DKD7_FUZZ_COVERAGE=ON
+	cmake --build build/fuzzcov -j $(JOBS)
+	scripts/fuzz-coverage build/fuzzcov $(FUZZBUILD)
 
 clean:
 	rm -rf build

@@ -6,22 +6,32 @@
 
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+struct Sections {
     kd7::ScriptedUserDialogs ui;
-    kd7::KD7ArchFile arch;
-    arch.SetDialogs(&ui);
-    arch.SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
+    kd7::KD7ArchFile arch, again;
+    Sections() {
+        for (kd7::KD7ArchFile* a : {&arch, &again}) {
+            a->SetDialogs(&ui);
+            a->SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
+        }
+    }
+};
+}  // namespace
+
+// The two buildings are made once per process: reading empties the lists
+// first and a failed reading changes nothing, so no input sees another's.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Sections& s = *new Sections;
+    s.ui.clear();
     kd7::BinaryReader in(data, size);
-    if (arch.Fileing(in, 201800) != kd7::KD7ArchFile::FileOk) return 0;
+    if (s.arch.Fileing(in, 201800) != kd7::KD7ArchFile::FileOk) return 0;
     kd7::BinaryWriter first;
-    arch.Fileing(first, 201800);
-    kd7::KD7ArchFile again;
-    again.SetDialogs(&ui);
-    again.SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
+    s.arch.Fileing(first, 201800);
     kd7::BinaryReader back(first.data());
-    if (again.Fileing(back, 201800) != kd7::KD7ArchFile::FileOk) std::abort();
+    if (s.again.Fileing(back, 201800) != kd7::KD7ArchFile::FileOk) std::abort();
     kd7::BinaryWriter second;
-    again.Fileing(second, 201800);
+    s.again.Fileing(second, 201800);
     if (second.data() != first.data()) std::abort();
     return 0;
 }

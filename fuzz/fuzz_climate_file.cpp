@@ -10,13 +10,17 @@
 #include <memory>
 #include <string_view>
 
+// The climate tables (several megabytes with the hour tables) are made once
+// per process: the round trip compares only what one input read and wrote,
+// so what an earlier input left in the tables does not matter to it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static kd7::ScriptedUserDialogs& ui = *new kd7::ScriptedUserDialogs;
+    static kd7::ClimateTables* const k = new kd7::ClimateTables;
+    ui.clear();
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
     ++data;
     --size;
-    kd7::ScriptedUserDialogs ui;
-    auto k = std::make_unique<kd7::ClimateTables>();
     try {
         switch (mode % 4) {
         case 0: {

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    kd7::Language lang;
+    static const kd7::Language& lang = *new kd7::Language;  // made once: 10,001 texts
     kd7::BenämningarClass names;
     names.SetData(lang);
     names.LoadTextFile(text);

@@ -53,24 +53,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RoundTrip(data, size, [&](kd7::BinaryReader& r) { v = kd7::XX_WallSimple_Class(); name = v.FileWork(r, "", ui); },
                   [&](kd7::BinaryWriter& w) { v.FileWork(w, name); });
     } else if (kind == 3) {
-        // The drawn building's section with the envelope's own records.
-        auto make = [&] {
-            kd7::KD7ArchFile a;
-            a.SetDialogs(&ui);
-            a.SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
-            a.SetRecordMaker(std::make_shared<kd7::EnvelopeRecordMaker>());
-            return a;
+        // The drawn building's section with the envelope's own records; the
+        // two buildings are made once per process (reading empties them first).
+        struct Pair {
+            kd7::KD7ArchFile arch, again;
+            explicit Pair(kd7::UserDialogs& dialogs) {
+                for (kd7::KD7ArchFile* a : {&arch, &again}) {
+                    a->SetDialogs(&dialogs);
+                    a->SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
+                    a->SetRecordMaker(std::make_shared<kd7::EnvelopeRecordMaker>());
+                }
+            }
         };
-        kd7::KD7ArchFile arch = make();
+        static kd7::ScriptedUserDialogs& archUi = *new kd7::ScriptedUserDialogs;
+        static Pair& p = *new Pair(archUi);
+        archUi.clear();
         kd7::BinaryReader in(data, size);
-        if (arch.Fileing(in, 201800) != kd7::KD7ArchFile::FileOk) return 0;
+        if (p.arch.Fileing(in, 201800) != kd7::KD7ArchFile::FileOk) return 0;
         kd7::BinaryWriter first;
-        arch.Fileing(first, 201800);
-        kd7::KD7ArchFile again = make();
+        p.arch.Fileing(first, 201800);
         kd7::BinaryReader back(first.data());
-        if (again.Fileing(back, 201800) != kd7::KD7ArchFile::FileOk) std::abort();
+        if (p.again.Fileing(back, 201800) != kd7::KD7ArchFile::FileOk) std::abort();
         kd7::BinaryWriter second;
-        again.Fileing(second, 201800);
+        p.again.Fileing(second, 201800);
         if (second.data() != first.data()) std::abort();
     } else {
         kd7::BuildingSheild_Class g;

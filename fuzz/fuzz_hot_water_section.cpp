@@ -15,16 +15,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr float stamps[] = {201705, 201201, 200910, 200201, 200101};
     const float stamp = stamps[data[0] % 5];
     kd7::BinaryReader in(data + 1, size - 1);
-    kd7::ScriptedUserDialogs ui;
-    kd7::HotWaterSiteTables site;
-    site.Totalyta = 500;
+    // The site's tables are made once per process; only the building type
+    // changes with the input.
+    static kd7::ScriptedUserDialogs& ui = *new kd7::ScriptedUserDialogs;
+    static kd7::HotWaterSiteTables& site = *[] {
+        auto* s = new kd7::HotWaterSiteTables;
+        s->Totalyta = 500;
+        for (int t = kd7::kLowestClass; t <= kd7::kHighestClass; ++t) {
+            kd7::HotWaterSiteTables::At(s->ClassHours[1], t) = 10;
+            kd7::HotWaterSiteTables::At(s->ClassHours[2], t) = 14;
+            kd7::HotWaterSiteTables::At(s->CumPartOfYear[0], t) = (t + 101) / 2.01f;
+            kd7::HotWaterSiteTables::At(s->ClassPartOfYear[0], t) = 1 / 2.01f;
+        }
+        return s;
+    }();
+    ui.clear();
     site.BuildingType[0] = static_cast<std::int16_t>(data[0] & 3);
-    for (int t = kd7::kLowestClass; t <= kd7::kHighestClass; ++t) {
-        kd7::HotWaterSiteTables::At(site.ClassHours[1], t) = 10;
-        kd7::HotWaterSiteTables::At(site.ClassHours[2], t) = 14;
-        kd7::HotWaterSiteTables::At(site.CumPartOfYear[0], t) = (t + 101) / 2.01f;
-        kd7::HotWaterSiteTables::At(site.ClassPartOfYear[0], t) = 1 / 2.01f;
-    }
     kd7::QVV_Class qvv;
     kd7::HotWater_Class h;
     try {

@@ -9,19 +9,31 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+struct Machine {
     kd7::ScriptedUserDialogs ui;
-    kd7::Registry registry(kd7::TempFolder() / "kd7-fuzz-image-registry");  // read only: nothing is written
+    kd7::Registry registry{kd7::TempFolder() / "kd7-fuzz-image-registry"};  // read only: nothing is written
     kd7::FixedClock clock{std::chrono::system_clock::time_point{}};
-    kd7::SettingsEnvironment env;
-    env.ui = &ui;
-    env.registry = &registry;
-    env.clock = &clock;
-    env.programDir = kd7::TempFolder() / "kd7-fuzz-image-none";
-    env.currentDir = env.programDir;
-    env.userDataDir = env.programDir;
-    env.homeDir = env.programDir;
-    kd7::ProgramSettings settings(env);
+    kd7::SettingsEnvironment env() {
+        kd7::SettingsEnvironment e;
+        e.ui = &ui;
+        e.registry = &registry;
+        e.clock = &clock;
+        e.programDir = kd7::TempFolder() / "kd7-fuzz-image-none";
+        e.currentDir = e.programDir;
+        e.userDataDir = e.programDir;
+        e.homeDir = e.programDir;
+        return e;
+    }
+};
+}  // namespace
+
+// The machine and the settings object are made once per process; an image
+// reading sets the fields it holds, and nothing here compares across inputs.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Machine& m = *new Machine;
+    static kd7::ProgramSettings& settings = *new kd7::ProgramSettings(m.env());
+    m.ui.clear();
     try {
         kd7::BinaryReader in(data, size);
         std::int16_t version = in.i16();

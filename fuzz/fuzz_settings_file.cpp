@@ -49,9 +49,16 @@ void Read(kd7::ProgramSettings& s, const std::string& bytes, const kd7::Global::
 
 }  // namespace
 
+// The machine and the two objects that read the written files are made
+// once per process: those files hold every field, so each reading sets all
+// of them. The first object, which reads the input, is made fresh so that a
+// failing input fails alone.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Machine m;
-    kd7::Global::FieldContext ctx{m.ui, {}};
+    static Machine& m = *new Machine;
+    static const kd7::Global::FieldContext ctx{m.ui, {}};
+    static kd7::ProgramSettings& second = *m.settings().release();
+    static kd7::ProgramSettings& third = *m.settings().release();
+    m.ui.clear();
     auto first = m.settings();
     try {
         Read(*first, std::string(reinterpret_cast<const char*>(data), size), ctx);
@@ -59,11 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // a number too large for its field
     }
     std::string once = Write(*first, ctx);
-    auto second = m.settings();
-    Read(*second, once, ctx);
-    std::string twice = Write(*second, ctx);
-    auto third = m.settings();
-    Read(*third, twice, ctx);
-    if (Write(*third, ctx) != twice) std::abort();
+    Read(second, once, ctx);
+    std::string twice = Write(second, ctx);
+    Read(third, twice, ctx);
+    if (Write(third, ctx) != twice) std::abort();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace kd7::Global {
 
@@ -14,17 +15,24 @@ bool KnownType(std::string_view typeName) {
            typeName == "Boolean";
 }
 
-// Shortest text that reads back as the same float, exponent in capitals
-// (1.5E-10), always with "." whatever the locale.
+// A Single as the program writes one everywhere else: the plain form while
+// the first digit's place is from 1E-05 up to 1E+06, the exponent form
+// (1.5E-10, 1E+07) outside, always with "." whatever the locale. The digits
+// are the shortest that read back as the same float, so nothing is lost.
 std::string SingleText(float x) {
     if (std::isnan(x)) return "NaN";
     if (std::isinf(x)) return x > 0 ? "Inf" : "-Inf";
     if (x == 0) return "0";
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, x);
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
     std::string s(buf, res.ptr);
-    for (auto& c : s)
-        if (c == 'e') c = 'E';
+    const auto e = s.find('e');
+    const int exp10 = std::atoi(s.c_str() + e + 1);
+    if (exp10 >= -5 && exp10 < 7) {
+        res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+        return std::string(buf, res.ptr);
+    }
+    s[e] = 'E';
     return s;
 }
 

@@ -62,7 +62,20 @@ ClimateFileData ReadClimateFileTables(BinaryReader& in, Step& step) {
         CopySolarSet(f.solar, 1, 0);
         CopySolarSet(f.solar, 1, 2);
         f.solarSetRead[0] = f.solarSetRead[2] = true;
-        if (!in.atEnd() && in.i16() == 20101) {
+        // The zone block opens with 20101 after the marker. Some files put it
+        // right after the check integer, so the marker itself is the opening
+        // 20101; a zone number is never 20101, so the integer after it tells
+        // the two placements apart.
+        bool zoneBlock = false;
+        if (!in.atEnd()) {
+            const std::int16_t next = in.i16();
+            zoneBlock = next == 20101;
+            if (!zoneBlock && marker == 20101 && in.remaining() >= 4) {
+                in.seek(in.position() - 2);
+                zoneBlock = true;
+            }
+        }
+        if (zoneBlock) {
             step.value = 8;
             f.bbr2006Zone = in.i16();
             f.bbr2008Zone = in.i16();

@@ -107,7 +107,8 @@ void ReadStaFile(std::string_view text, ClimateTables& k) {
                 std::size_t tab = line.find('\t', start);
                 std::string_view field = line.substr(start, tab == std::string_view::npos ? line.npos : tab - start);
                 if (tab == std::string_view::npos) {
-                    if (col <= 12 && !field.empty()) h(col, c) = CInt(Val(field));
+                    // An empty last field ("...\t" at the line end) is a 0 like any other text without a number.
+                    if (col <= 12) h(col, c) = CInt(Val(field));
                     break;
                 }
                 if (col > 12) throw FormatError("more than 13 values in a line of the temperature distribution");

@@ -54,10 +54,12 @@ double RoundTo(double x, int digits) {
 double Val(std::string_view text) {
     std::string digits;
     size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
-    };
-    skipBlanks();
+    // Blanks, tabs and line feeds are skipped anywhere in a number ("1 000",
+    // "1.5E 3", a value split over a lone LF, which does not end a line).
+    // A carriage return is skipped only before the number, as before.
+    auto isSkipped = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    auto skipBlanks = [&] { while (i < text.size() && isSkipped(text[i])) ++i; };
+    while (i < text.size() && (isSkipped(text[i]) || text[i] == '\r')) ++i;
     if (i + 1 < text.size() && text[i] == '&' && (text[i + 1] == 'H' || text[i + 1] == 'h' ||
                                                    text[i + 1] == 'O' || text[i + 1] == 'o')) {
         int base = (text[i + 1] == 'H' || text[i + 1] == 'h') ? 16 : 8;
@@ -68,20 +70,23 @@ double Val(std::string_view text) {
     }
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) digits += text[i++];
     bool seenPoint = false, seenDigit = false;
-    for (; i < text.size(); ++i) {
+    for (skipBlanks(); i < text.size(); ++i, skipBlanks()) {
         char c = text[i];
-        if (c == ' ' || c == '\t') continue;  // blanks inside a number are skipped
         if (c >= '0' && c <= '9') { digits += c; seenDigit = true; }
         else if (c == '.' && !seenPoint) { digits += c; seenPoint = true; }
         else break;
     }
     if (seenDigit && i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         std::string exp = "e";
-        size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp += text[j++];
-        size_t start = j;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') exp += text[j++];
-        if (j > start) digits += exp;
+        ++i;
+        skipBlanks();
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) exp += text[i++];
+        bool expDigit = false;
+        for (skipBlanks(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, skipBlanks()) {
+            exp += text[i];
+            expDigit = true;
+        }
+        if (expDigit) digits += exp;
     }
     if (!seenDigit) return 0.0;
     const char* b = digits.data();

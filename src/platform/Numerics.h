@@ -23,9 +23,9 @@ float CSng(double x);
 // Round to `digits` decimals, half away from zero on the decimal value.
 double RoundTo(double x, int digits);
 
-// The leading number of a text: blanks are skipped, a sign, digits, one
-// period as decimal point and an exponent (E or D) are read; reading stops at
-// the first other character. "12.5 kW" -> 12.5, "abc" -> 0, "&H1F" -> 31.
+// The leading number of a text: blanks, tabs and line feeds are skipped
+// anywhere; a sign, digits, one period as decimal point and an exponent (E or
+// D) are read; reading stops at the first other character. "12.5 kW" -> 12.5, "abc" -> 0, "&H1F" -> 31.
 double Val(std::string_view text);
 
 // Number to text with up to 15 significant digits, the shortest exact form,

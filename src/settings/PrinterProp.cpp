@@ -40,7 +40,9 @@ int PrinterProp::filing(IniFile& file, int direction, std::string& tag) {
     if (s == 1) s = file.field(Min_Y, direction, "Single", "Min_Y");
     if (s == 1) s = file.field(mm_scale, direction, "Integer", "mm_scale");
     if (s == 1) s = file.field(Status, direction, "Integer", "Status");
-    return 1;
+    // The answer to the corrupt-file question goes back, so the settings
+    // filer stops instead of asking again.
+    return s;
 }
 
 }  // namespace kd7

@@ -386,7 +386,14 @@ std::int16_t Shema::filing(FieldFile& file, std::int16_t direction, std::string&
                            const Global::FieldContext& ctx) {
     Global::FieldWalk walk(file, direction, ctx);
     walk(&header, "String", "Shema:");
+    const std::int16_t heldNtal = Ntal;
     walk(&Ntal, "Integer", "Ntal");
+    // A stored count beyond the matrix is refused before any row is read, so
+    // the schedule keeps a count it can be written and calculated with.
+    if (direction == Global::kReadField && Ntal + 1 > MatLastRow) {
+        Ntal = heldNtal;
+        SubscriptError();
+    }
     walk(&Namn, "String", "Namn");
     walk(&OneStep, "Boolean", "OneStep");
     walk(&TwoStep, "Boolean", "TwoStep");

@@ -38,6 +38,13 @@ TEST(IniField, WritesEachTypeAsItsLine) {
     EXPECT_EQ(Written(&half, "Single", "S"), "S\t0.5\r\n");
     EXPECT_EQ(Written(&tiny, "Single", "S"), "S\t1.5E-10\r\n");
     EXPECT_EQ(Written(&tenth, "Single", "S"), "S\t0.1\r\n");
+    // The plain form up to six places before the point and down to 1E-05, as
+    // the program shows a Single elsewhere; the exponent form outside.
+    struct { float v; const char* text; } singles[] = {
+        {100000.0f, "100000"}, {1234567.0f, "1234567"}, {-2500.0f, "-2500"}, {1e7f, "1E+07"},
+        {0.00001f, "0.00001"}, {1.5e-6f, "1.5E-06"}, {-3.25e12f, "-3.25E+12"},
+    };
+    for (auto c : singles) EXPECT_EQ(Written(&c.v, "Single", "S"), std::string("S\t") + c.text + "\r\n") << c.v;
     EXPECT_EQ(Written(&s, "String", "Name"), "Name\tKontor \xE5\xE4\xF6\r\n");  // Windows-1252 on disk
     EXPECT_EQ(Written(&t, "Boolean", "B"), "B\tTrue\r\n");
     EXPECT_EQ(Written(&f, "Boolean", "B"), "B\tFalse\r\n");

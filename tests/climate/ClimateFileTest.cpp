@@ -148,6 +148,39 @@ TEST(ClimateFile, ZoneBlock) {
     }
 }
 
+TEST(ClimateFile, ZoneBlockRightAfterTheCheckInteger) {
+    Bytes base = ClimateFileBytes(*Sample(), 1);
+    BinaryWriter w;
+    w.bytes(base.data(), base.size());
+    w.i16(20101);  // no marker before the zone block
+    w.i16(4);
+    w.i16(3);
+    w.i16(20101);
+    ClimateFileData f = Read(w.data());
+    EXPECT_TRUE(f.zonesRead);
+    EXPECT_EQ(f.bbr2006Zone, 4);
+    EXPECT_EQ(f.bbr2008Zone, 3);
+    EXPECT_FALSE(f.zoneBlockBad);
+    EXPECT_EQ(f.version, 10);
+
+    // A marker of 20101 followed by the block's own 20101 is the usual placement.
+    BinaryWriter u;
+    u.bytes(base.data(), base.size());
+    for (std::int16_t v : {20101, 20101, 1, 2, 20101}) u.i16(v);
+    f = Read(u.data());
+    EXPECT_TRUE(f.zonesRead);
+    EXPECT_EQ(f.bbr2006Zone, 1);
+    EXPECT_EQ(f.bbr2008Zone, 2);
+
+    // A marker of 20101 with one integer after it and nothing more has no zones.
+    BinaryWriter s;
+    s.bytes(base.data(), base.size());
+    s.i16(20101);
+    s.i16(7);
+    f = Read(s.data());
+    EXPECT_FALSE(f.zonesRead);
+}
+
 TEST(ClimateFile, CheckIntegersReportOnlyWhenBothAreWrong) {
     Bytes b = ClimateFileBytes(*Sample(), 1);
     auto withChecks = [&](std::int16_t c1, std::int16_t c2) {

@@ -293,5 +293,20 @@ TEST(ReadStaFile, ThirteenValuesWithoutATrailingTabAreAllKept) {
     EXPECT_EQ(k2->Kl_TempDistribution2(12, 7), 2);  // unchanged
 }
 
+TEST(ReadStaFile, AnEmptyLastFieldStoresZero) {
+    auto k = std::make_unique<ClimateTables>();
+    for (int c = -100; c <= 100; ++c)
+        for (int m = 0; m <= 12; ++m) k->Kl_TempDistribution1(m, c) = k->Kl_TempDistribution3(m, c) = 9;
+    std::string block;
+    // Column 2 is the empty last field up to class 0, then 6 (the month shares need hours in every column).
+    for (int c = -100; c <= 100; ++c) block += c <= 0 ? "x\t4\t5\t\r\n" : "x\t4\t5\t6\r\n";
+    ReadStaFile(block + block + block, *k);
+    EXPECT_EQ(k->Kl_TempDistribution1(0, 0), 4);
+    EXPECT_EQ(k->Kl_TempDistribution1(1, 0), 5);
+    EXPECT_EQ(k->Kl_TempDistribution1(2, 0), 0);    // not the previous climate's 9
+    EXPECT_EQ(k->Kl_TempDistribution3(2, -100), 0);
+    EXPECT_EQ(k->Kl_TempDistribution1(3, 0), 9);    // columns the line does not reach keep theirs
+}
+
 }  // namespace
 }  // namespace kd7

@@ -52,6 +52,9 @@ TEST(Numerics, LeadingNumberOfText) {
     struct { const char* text; double expect; } cases[] = {
         {"12.5 kW", 12.5}, {"  -3", -3}, {"abc", 0}, {"", 0}, {"1 000", 1000}, {"1e3x", 1000},
         {"2,5", 2}, {"+.5", 0.5}, {"&H1F", 31}, {"&O17", 15}, {"1.2.3", 1.2}, {"3E", 3}, {"-", 0},
+        // blanks, tabs and line feeds are skipped anywhere, the exponent included
+        {"1\n2", 12}, {"1.5E 3", 1500}, {"1.5e- 3", 0.0015}, {"- 2\t5", -25}, {"1.5E1 2", 1.5e12},
+        {"\n 7", 7}, {"1\r2", 1}, {"12.5\n\nkW", 12.5},
     };
     for (auto c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expect) << c.text;
 }

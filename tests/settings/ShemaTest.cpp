@@ -465,3 +465,21 @@ TEST(Shema, SettingsLinesEndingEarlyStopTheRecord) {
     EXPECT_FALSE(back.OneStep);
     EXPECT_EQ(ui.said().size(), 1u);  // asked once, then no further line
 }
+
+TEST(Shema, SettingsLinesWithACountBeyondTheMatrixKeepTheScheduleWritable) {
+    ScriptedUserDialogs ui;
+    Global::FieldContext ctx{ui, {}};
+    FieldFile out;
+    std::string header = "x";
+    FullySet().filing(out, Global::kWriteField, header, ctx);
+    std::string bytes = out.bytes();
+    bytes.replace(bytes.find("Ntal\t3"), 6, "Ntal\t150");
+
+    FieldFile in = FieldFile::FromBytes(bytes);
+    Shema back;
+    back.Ntal = 2;
+    EXPECT_THROW(back.filing(in, Global::kReadField, header, ctx), RangeError);
+    EXPECT_EQ(back.Ntal, 2);
+    FieldFile again;
+    EXPECT_EQ(back.filing(again, Global::kWriteField, header, ctx), 1);
+}

@@ -1,0 +1,590 @@
+// Writes the seed corpus of every fuzz target into <folder>/fuzz_<name>/,
+// each seed made by the program's own writers, so the fuzzers start from
+// valid files and reach past the headers. Run by `make fuzz` before the
+// targets; nothing it writes is committed.
+#include "SvebyTestFiles.h"
+#include "climate/ClimateFile.h"
+#include "climate/PostNr_Class.h"
+#include "climate/ShadingFactor.h"
+#include "files/TextFields.h"
+#include "files/TypedValueIO.h"
+#include "model/BuildingSheild_Class.h"
+#include "model/FasadeData.h"
+#include "model/GraphResultClass.h"
+#include "model/HotWater_Class.h"
+#include "model/KD7ArchFile.h"
+#include "model/Material.h"
+#include "model/QVV_Class.h"
+#include "model/Shema.h"
+#include "model/ShemaGrupp.h"
+#include "model/UmClass.h"
+#include "model/XX_WallSimple_Class.h"
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "settings/BenämningarClass.h"
+#include "settings/FieldFile.h"
+#include "settings/FileId.h"
+#include "settings/FileLink_Class.h"
+#include "settings/IniField.h"
+#include "settings/IniFile.h"
+#include "settings/Language.h"
+#include "settings/ProgramImage.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsEnvironment.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace kd7;
+
+namespace {
+
+fs::path g_root;
+
+void Put(const std::string& target, const std::string& name, std::string_view bytes) {
+    const fs::path dir = g_root / target;
+    fs::create_directories(dir);
+    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+// ---- dictionaries: the markers, stamps and keys of each format ----
+
+std::map<std::string, std::set<std::string>> g_dict;
+
+void Word(const std::string& target, std::string_view bytes) { g_dict[target].insert(std::string(bytes)); }
+void WordBytes(const std::string& target, const BinaryWriter& w) {
+    Word(target, std::string_view(reinterpret_cast<const char*>(w.data().data()), w.size()));
+}
+void WordsI16(const std::string& target, std::initializer_list<int> values) {
+    for (int v : values) {
+        BinaryWriter w;
+        w.i16(static_cast<std::int16_t>(v));
+        WordBytes(target, w);
+    }
+}
+void WordsF32(const std::string& target, std::initializer_list<float> values) {
+    for (float v : values) {
+        BinaryWriter w;
+        w.f32(v);
+        WordBytes(target, w);
+    }
+}
+void WordsTag(const std::string& target, std::initializer_list<const char*> tags) {
+    for (const char* t : tags) {
+        BinaryWriter w;
+        WriteTagString(w, t);
+        WordBytes(target, w);
+    }
+}
+void WordsText(const std::string& target, std::initializer_list<const char*> words) {
+    for (const char* t : words) Word(target, t);
+}
+// Every field name of a file of named lines, with its TAB.
+void WordsOfFieldLines(const std::string& target, std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\r', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string_view::npos && tab > 0 && tab < 60) Word(target, line.substr(0, tab + 1));
+        start = end + 2;
+    }
+}
+
+void WriteDicts() {
+    for (const auto& [target, words] : g_dict) {
+        std::ofstream out(g_root / (target + ".dict"), std::ios::binary | std::ios::trunc);
+        for (const std::string& w : words) {
+            out << '"';
+            for (unsigned char c : w) {
+                if (c >= 32 && c < 127 && c != '"' && c != '\\') {
+                    out << static_cast<char>(c);
+                } else {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\x%02X", c);
+                    out << buf;
+                }
+            }
+            out << "\"\n";
+        }
+    }
+}
+
+void Put(const std::string& target, const std::string& name, const Bytes& bytes) {
+    Put(target, name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+// A seed whose first byte picks the target's reader or stamp.
+void PutWithMode(const std::string& target, const std::string& name, std::uint8_t mode, std::string_view bytes) {
+    std::string s(1, static_cast<char>(mode));
+    s += bytes;
+    Put(target, name, s);
+}
+void PutWithMode(const std::string& target, const std::string& name, std::uint8_t mode, const Bytes& bytes) {
+    PutWithMode(target, name, mode, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// ---- the drawn building and the envelope ----
+
+void FillBuilding(KD7ArchFile& a) {
+    auto body = [&](float xo, float yo, float xl, float yl, float angle, const char* name) {
+        a.CubeNr = static_cast<std::int16_t>(a.CubeNr + 1);
+        CubeClass& b = a.Cube(a.CubeNr);
+        b.Xo = xo;
+        b.Yo = yo;
+        b.XL = xl;
+        b.YL = yl;
+        b.Angle = angle;
+        b.Name = name;
+    };
+    body(10, 10, 10, 10, 0, "Huvudbyggnad");
+    body(20, 10, 10, 10, 0, "Tillbyggnad");
+    body(50, 30, 12, 8, 30, "Förråd");
+    a.Cube(2).Height = 6;
+    a.Cube(2).SetFasadDataRef(2, 2);
+    a.ConstructNrInternt(2);
+    a.Construct(1).UVal = 0.9f;
+    a.Construct(2).Name = "Treglas";
+    a.Construct(2).GlasPart = 0.75f;
+    a.FasadeDataNrInternt(2);
+    LeakageData::Add(a);
+    LeakageData::Add(a);
+    a.Leakage(2).Data2 = 0.4f;
+    a.SetDescription(0, "Kontor, Gävle");
+    a.CombiNr = 2;
+    for (int i = 1; i <= 2; ++i) a.SetCombiData(i, static_cast<std::int16_t>(i * 7));
+    a.Lot_Length = 80;
+    a.Lot_BackPicture = "C:\\Ritningar\\tomt.bmp";
+    a.FileId = "Ritning 7";
+    a.SubDate = KD7ArchFile::DateFromText("2024-03-05 14:30:00");
+    a.MallNumber = 7;
+    a.SetPassword("hemligt");
+    a.CalcMyBuilding();
+}
+
+Bytes ArchSection(bool filled, bool envelope) {
+    ScriptedUserDialogs ui;
+    KD7ArchFile a;
+    a.SetDialogs(&ui);
+    a.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+    if (envelope) a.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
+    if (filled) FillBuilding(a);
+    BinaryWriter w;
+    a.Fileing(w, 201800);
+    return w.take();
+}
+
+void Building() {
+    Put("fuzz_arch_section", "empty", ArchSection(false, false));
+    Put("fuzz_arch_section", "three_bodies", ArchSection(true, false));
+
+    const std::string t = "fuzz_envelope_records";
+    {
+        FasadeData f;
+        BinaryWriter w;
+        f.FileWork(w);
+        PutWithMode(t, "facade_data", 0, w.data());
+    }
+    {
+        GraphResultClass g;
+        BinaryWriter w;
+        g.FileWork(w);
+        PutWithMode(t, "graph_result", 1, w.data());
+    }
+    {
+        XX_WallSimple_Class v;
+        BinaryWriter w;
+        v.FileWork(w, "Yttervägg");
+        PutWithMode(t, "wall_simple", 2, w.data());
+    }
+    PutWithMode(t, "arch_envelope_empty", 3, ArchSection(false, true));
+    PutWithMode(t, "arch_envelope", 3, ArchSection(true, true));
+    {
+        BuildingSheild_Class g;
+        BinaryWriter w;
+        g.Save(w);
+        PutWithMode(t, "building_sheild", 4, w.data());
+    }
+
+    {
+        ScriptedUserDialogs ui;
+        UmClass um;
+        um.SetDialogs(&ui);
+        BinaryWriter w;
+        um.filing(w, 201705);
+        Put("fuzz_um_section", "empty", w.data());
+        UmClass sized;
+        sized.SetDialogs(&ui);
+        sized.SumArea = 120;
+        BinaryWriter w2;
+        sized.filing(w2, 201705);
+        Put("fuzz_um_section", "sum_area", w2.data());
+    }
+
+    {
+        HotWater_Class h;
+        h.HotWaterTemp = 55;
+        h.ColdWaterTempSummer = 12;
+        h.ColdWaterTempWinter = 8;
+        BinaryWriter w;
+        h.store(w);
+        QVV_Class q;
+        BinaryWriter old;
+        q.PutToFile(old);
+        old.bytes(w.data().data(), w.size());
+        // The target's first byte picks the stamp: 201705, 201201, 200910, ...
+        PutWithMode("fuzz_hot_water_section", "stamp_201705", 0, w.data());
+        PutWithMode("fuzz_hot_water_section", "stamp_201201", 1, w.data());
+        PutWithMode("fuzz_hot_water_section", "stamp_200910", 2, old.data());
+        PutWithMode("fuzz_hot_water_section", "stamp_200201", 3, old.data());
+    }
+}
+
+// ---- schedules and typed values ----
+
+void Schedules() {
+    ScriptedUserDialogs ui;
+    Global::FieldContext ctx{ui, {}};
+    ShemaGrupp g;
+    g.Initialize();
+    g.G_Antal = 3;
+    g.GShema(3).Namn = "Egen";
+    g.GShema(3).Mat(0, 1) = 0.7f;
+    {
+        BinaryWriter w;
+        g.Save(w);
+        Put("fuzz_schedule_group", "library_form", w.data());
+    }
+    {
+        FieldFile out(TextEncoding::Cp1252);
+        std::string header = "LGS";
+        g.filing(out, Global::kWriteField, header, ctx);
+        Put("fuzz_schedule_group", "settings_lines", out.bytes());
+    }
+    {
+        BinaryWriter w;
+        TypedValueStream file(w, ui);
+        bool status = false;
+        g.GShema(1).SaveLoad_Shemagrupp(file, 1, status);
+        Put("fuzz_typed_value_stream", "schedule_day", w.data());
+        BinaryWriter w2;
+        TypedValueStream file2(w2, ui);
+        g.GShema(3).SaveLoad_Shemagrupp(file2, 1, status);
+        Put("fuzz_typed_value_stream", "schedule_own", w2.data());
+    }
+    {
+        // The target's mixed run reads Integer, Boolean, Long, Single, Double, String in turn.
+        BinaryWriter w;
+        TypedValueStream file(w, ui);
+        std::int16_t i = -17;
+        bool b = true;
+        std::int32_t l = 123456;
+        float f = 0.25f;
+        double d = -1.5e-7;
+        std::string s = "Kontor åäö";
+        for (int k = 0; k < 2; ++k) {
+            TypedValueIO(file, true, i);
+            TypedValueIO(file, true, b);
+            TypedValueIO(file, true, l);
+            TypedValueIO(file, true, f);
+            TypedValueIO(file, true, d);
+            TypedValueIO(file, true, s);
+        }
+        Put("fuzz_typed_value_stream", "mixed_values", w.data());
+    }
+    {
+        BinaryWriter w;
+        WriteCodedString(w, "Göteborg");
+        WriteCodedString(w, "");
+        WriteCodedText(w, "Rad ett\r\nRad två");
+        Put("fuzz_text_fields", "coded", w.data());
+        BinaryWriter t;
+        WriteTagString(t, "CubeList");
+        WriteTagString(t, "B2");
+        WriteTagString(t, "End");
+        Put("fuzz_text_fields", "tags", t.data());
+    }
+}
+
+// ---- climate ----
+
+std::unique_ptr<ClimateTables> SampleClimate() {
+    auto k = std::make_unique<ClimateTables>();
+    k->Kv_SolarTableHead(0) = 1.5f;
+    k->Kv_SolarTableHead(1) = -2.25f;
+    for (int t = -100; t <= 100; ++t)
+        for (int v = 1; v <= 5; ++v) {
+            const int h = t >= -30 && t <= 30 ? (30 - (t < 0 ? -t : t)) * v : 0;
+            k->Kl_ClassHours(1, v, t) = static_cast<std::int16_t>(h);
+            k->Kl_ClassHours(2, v, t) = static_cast<std::int16_t>(h / 2);
+        }
+    for (int j = 0; j <= 40; ++j) {
+        k->Kv_RowTable(0, j) = 25.5f + j;
+        k->Kv_RowTable(1, j) = 18.0f;
+        k->Kv_RowTable(2, j) = -12.5f;
+        k->Kv_RowTable(3, j) = -20.0f - j / 10.0f;
+    }
+    for (int s = 0; s <= 2; ++s)
+        for (int p = 1; p <= 2; ++p)
+            for (int d = 0; d <= 4; ++d)
+                for (int c = -4; c <= 4; ++c) k->Kv_SolarTable(s, p, d, c) = 100.0f * s + 10.0f * p + d + c / 10.0f;
+    return k;
+}
+
+void Climate() {
+    const std::string t = "fuzz_climate_file";
+    auto k = SampleClimate();
+    const Bytes tables = ClimateFileBytes(*k, 1);
+    PutWithMode(t, "tables", 0, tables);
+    auto solarSet = [&](BinaryWriter& w, int set) {
+        for (int p = 1; p <= 2; ++p)
+            for (int d = 0; d <= 4; ++d)
+                for (int c = -4; c <= 4; ++c) w.f32(k->Kv_SolarTable(set, p, d, c));
+    };
+    {
+        BinaryWriter w;
+        w.bytes(tables.data(), tables.size());
+        w.i16(20061);
+        solarSet(w, 0);
+        w.i16(20062);
+        solarSet(w, 2);
+        w.i16(0);
+        PutWithMode(t, "tables_three_sets", 0, w.data());
+    }
+    {
+        BinaryWriter w;
+        w.bytes(tables.data(), tables.size());
+        for (std::int16_t v : {0, 20101, 2, 3, 20101}) w.i16(v);
+        PutWithMode(t, "tables_zones", 0, w.data());
+    }
+    {
+        // Hourly ".stf" records: hour, then 51 values; hour -1 closes.
+        BinaryWriter w;
+        for (int h : {1, 8, 12, 18, 24, -1}) {
+            w.i16(static_cast<std::int16_t>(h));
+            for (int s = 0; s <= 50; ++s) w.f64(h * 0.5 + s);
+        }
+        PutWithMode(t, "hourly_stf", 2, w.data());
+    }
+    {
+        std::string sta;
+        for (int block = 0; block < 3; ++block)
+            for (int c = -100; c <= 100; ++c) {
+                sta += std::to_string(c);
+                for (int m = 0; m <= 12; ++m) sta += "\t" + std::string(c == 0 ? (m == 0 ? "365" : "30.6") : "1");
+                sta += "\r\n";
+            }
+        PutWithMode(t, "statistics_sta", 7, sta);
+        std::string hum = "t\thumidity\r\n";
+        for (int tc = -3; tc <= 3; ++tc) {
+            hum += std::to_string(tc);
+            for (int r = 0; r <= 100; ++r) hum += "\t" + std::to_string(r % 7);
+            hum += "\r\n";
+        }
+        PutWithMode(t, "humidity_hum", 3, hum);
+    }
+
+    {
+        // The standard-year hourly file: the first days of a year. A whole
+        // year would make every input a year of lines; the cut-file test
+        // reads whole years.
+        const std::string year = test::SvebyHourFileText(test::SquareDay);
+        auto firstHours = [&](int hours) {
+            std::size_t cut = 0;
+            for (int n = 0; n < 3 + hours; ++n) cut = year.find('\n', cut) + 1;
+            return year.substr(0, cut);
+        };
+        Put("fuzz_sveby_hour_file", "two_days", firstHours(48));
+        Put("fuzz_sveby_hour_file", "one_week", firstHours(7 * 24));
+    }
+
+    {
+        ShadingFactor h;
+        BinaryWriter w;
+        h.Save(w);
+        Put("fuzz_horizon_section", "one_part", w.data());
+        ShadingFactor named;
+        named.HorizonName = "Innergård";
+        BinaryWriter w2;
+        named.Save(w2);
+        Put("fuzz_horizon_section", "named", w2.data());
+    }
+
+    {
+        std::vector<PlaceEntry> places = StandardRegisterPlaces();
+        if (places.size() > 12) places.resize(12);
+        Put("fuzz_place_register", "places", RegisterFileBytes(places));
+    }
+}
+
+// ---- settings, language and the small records ----
+
+void Settings() {
+    ScriptedUserDialogs ui;
+    const fs::path scratch = g_root / ".scratch";
+    fs::create_directories(scratch);
+    Global::FieldContext ctx{ui, {}};
+    {
+        Registry registry(scratch / "registry");
+        FixedClock clock{std::chrono::system_clock::time_point{}};
+        SettingsEnvironment e;
+        e.ui = &ui;
+        e.registry = &registry;
+        e.clock = &clock;
+        e.programDir = "/nonexistent/kd7-fuzz";
+        e.currentDir = "/nonexistent/kd7-fuzz";
+        e.userDataDir = "/nonexistent/kd7-fuzz";
+        ProgramSettings s(e);
+        FieldFile out(TextEncoding::Utf8);
+        IniFile file(out, ctx);
+        std::string header = "KD7programsettings";
+        s.filing(file, 1, header);
+        Put("fuzz_settings_file", "defaults", out.bytes());
+
+        registry.setString(Hive::CurrentUser, "Software\\KD7\\Settings", "Language", "Svenska");
+        registry.setDword(Hive::CurrentUser, "Software\\KD7\\Settings", "Decimals", 2);
+        registry.createKey(Hive::LocalMachine, "Software\\KD7");
+        for (Hive h : {Hive::CurrentUser, Hive::LocalMachine})
+            if (fs::exists(registry.hiveFile(h)))
+                Put("fuzz_registry", h == Hive::CurrentUser ? "current_user" : "local_machine",
+                    ReadFileText(registry.hiveFile(h)));
+        // The older settings images start with their version.
+        BinaryWriter image;
+        image.i16(ProgramImage::kCurrentVersion);
+        for (int i = 0; i < 64; ++i) image.i16(0);
+        Put("fuzz_program_image", "current_version", image.data());
+    }
+    {
+        struct {
+            std::int16_t i = -17;
+            std::int32_t l = 123456;
+            float f = 1.5e-10f;
+            std::string s = "Kontor";
+            bool b = true;
+        } v;
+        FieldFile out(TextEncoding::Cp1252);
+        Global::FieldWalk w(out, Global::kWriteField, ctx);
+        w(&v.s, "String", "Name")(&v.i, "Integer", "I")(&v.l, "Long", "L")(&v.f, "Single", "F")(&v.b, "Boolean", "B");
+        Put("fuzz_field_lines", "five_types", out.bytes());
+    }
+    {
+        Language lang;
+        lang.SetInitLanguage("SVENSKA");
+        lang.SetStrings(0, "Svenska");  // the check line every genuine file has
+        for (int n : {1, 2, 76, 735, 1252, 1476}) lang.SetStrings(n, "Text " + std::to_string(n) + " åäö");
+        lang.SetStrings(735, "år");
+        lang.SetStrings(1477, "Fläkt *<<1476>*");
+        const fs::path file = scratch / "small.cod";
+        lang.SaveLanguage(file);
+        Put("fuzz_language_file", "small", ReadFileText(file));
+
+        BenämningarClass names;
+        names.SetData(lang);
+        names.SetBenämning_Mitt_Nr(1, "Fläktel");
+        Put("fuzz_custom_names", "names_file", names.TextFileContent());
+        BinaryWriter w;
+        names.SaveBinFile(w, [](BinaryWriter& out, const std::string& s) { WriteCodedString(out, s); });
+        Put("fuzz_custom_names", "project_section", w.data());
+    }
+    {
+        FileLink_Class r;
+        r.Text1 = "BBR 29";
+        r.Text2 = "Malmö";
+        r.Number1 = 70000;
+        r.Number7 = -123456;
+        r.Number16 = 2000000000;
+        BinaryWriter w;
+        r.StoreFile(w, 3);
+        Put("fuzz_filelink", "record", w.data());
+        FileId id;
+        id.Text1 = "Projekt";
+        id.Number1 = 4;
+        BinaryWriter w2;
+        id.Save(w2, std::chrono::system_clock::time_point{});
+        Put("fuzz_filelink", "file_id", w2.data());
+    }
+    {
+        Material m;
+        PutWithMode("fuzz_material_library", "current_point", 0, m.StoreText("Header", '.'));
+        PutWithMode("fuzz_material_library", "current_comma", 1, m.StoreText("Header", ','));
+    }
+    Put("fuzz_translate_answer", "answer", std::string(R"([[["Radiators","Radiatorer",null,null,1]],null,"sv"])"));
+    fs::remove_all(scratch);
+}
+
+void Dictionaries() {
+    for (const char* t : {"fuzz_arch_section", "fuzz_envelope_records"}) {
+        WordsTag(t, {"CubeList", "ConstructList", "FasadeDataList", "LeakageList", "EndKD7ArchFile", "FileId",
+                     "SubDate", "SubName", "SubDescript", "PasswordHash", "Verification", "UserRights",
+                     "GraphicRights", "ClimateRights", "HvacTypeRights", "HvacTempF1Rights", "HvacTempF2Rights",
+                     "HvacTempMaxRights", "HvacTempMinRights", "HvacTempSetRights", "LockMall", "Lot_Length",
+                     "Lot_Width", "Lot_Direction", "Lot_Grid", "Lot_GridDraw", "Lot_GridDrawThick",
+                     "Lot_BackPicture", "Lot_UseBackPicture", "Lot_ShowDirection", "Lot_LockData", "A1", "11"});
+        WordsF32(t, {201800, 201705, 201201, 0, 1, -1});
+        WordsI16(t, {0, 1, 2, -1, 255, 256});
+    }
+    WordsF32("fuzz_um_section", {201705, 201200, 201010, 0, 1});
+    WordsI16("fuzz_um_section", {0, 1, -1});
+    WordsF32("fuzz_hot_water_section", {201705, 201201, 200910, 55, 10, 0, 1});
+    WordsI16("fuzz_hot_water_section", {0, 1, 2, -1});
+    WordsF32("fuzz_horizon_section", {0, 1, 90, 255, 256});
+    WordsI16("fuzz_horizon_section", {0, 1, 2, 3, 4, 5, 6, 7, 8, TypedValueCheckWord});
+    for (const char* t : {"fuzz_typed_value_stream", "fuzz_schedule_group"}) {
+        WordsI16(t, {TypedValueCheckWord, 0, 1, -1, 1080, 1440});
+        WordsF32(t, {0, 1, 0.5f});
+    }
+    WordsText("fuzz_schedule_group", {"ShemaGrupp:\t", "Shema:\t", "True", "False", "\r\n"});
+    WordsI16("fuzz_climate_file", {1111, 2222, 20061, 20062, 20101, -1, 0});
+    WordsText("fuzz_climate_file", {"\t", "\r\n", "365", "-100", "100"});
+    WordsText("fuzz_sveby_hour_file", {";", "\n", "2016;", ",", "-", "E", "24"});
+    WordsI16("fuzz_filelink", {3, 2, 1, 0, 20021, 20022});
+    WordsI16("fuzz_program_image", {ProgramImage::kCurrentVersion, 20022, 20021, 20070, ProgramImage::kMark,
+                                    ProgramImage::kOlderMark, ProgramImage::kStandardPrintMark16, 9602, 9801, 9900});
+    WordsText("fuzz_text_fields", {"\r\n", "\xE5", "\xF6"});
+    WordsI16("fuzz_text_fields", {0, 1, 255, -1});
+    WordsText("fuzz_translate_answer", {"[", "]", "\"", "\\u", "\\\"", ",", "null", "\\ud83d\\ude00"});
+    WordsText("fuzz_registry", {"[", "]", "=", "dword:", "\"", "\r\n", "\n", "HKEY_CURRENT_USER", "sz:", "KD7 registry hive 1\n"});
+    WordsText("fuzz_language_file", {"\t", "\r\n", "9999", "735", "1252"});
+    WordsText("fuzz_custom_names", {"\t", "\r\n", "1", "0"});
+    WordsText("fuzz_material_library", {"\t", "\r\n", ";", ",", "."});
+    WordsText("fuzz_field_lines", {"Integer", "Long", "Single", "String", "Boolean", "True", "False", "\r\n", "&H",
+                                   "&O", "E+", "D-"});
+    WordsText("fuzz_settings_file", {"True", "False", "\r\n", "ProgramSettings:\t"});
+    // The keys each text format was written with.
+    for (const auto& [target, folder] : std::map<std::string, std::string>{{"fuzz_settings_file", "fuzz_settings_file"},
+                                                                          {"fuzz_schedule_group", "fuzz_schedule_group"},
+                                                                          {"fuzz_field_lines", "fuzz_field_lines"},
+                                                                          {"fuzz_registry", "fuzz_registry"},
+                                                                          {"fuzz_language_file", "fuzz_language_file"}})
+        for (const auto& entry : fs::directory_iterator(g_root / folder))
+            WordsOfFieldLines(target, ReadFileText(entry.path()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kd7_fuzz_seeds <corpus folder>\n");
+        return 2;
+    }
+    g_root = argv[1];
+    fs::create_directories(g_root);
+    Building();
+    Schedules();
+    Climate();
+    Settings();
+    Dictionaries();
+    WriteDicts();
+    return 0;
+}
