@@ -2,8 +2,8 @@
 // whose bytes or check word are missing is reported and keeps its content.
 #include "CutFile.h"
 
-#include "files/TextFields.h"
-#include "files/TypedValueIO.h"
+#include "base/TextFields.h"
+#include "base/TypedValueIO.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

@@ -9,11 +9,11 @@
 #include "model/GraphResultClass.h"
 #include "model/HotWater_Class.h"
 #include "model/QVV_Class.h"
-#include "model/Shema.h"
-#include "model/ShemaGrupp.h"
+#include "settings/Shema.h"
+#include "settings/ShemaGrupp.h"
 #include "model/UmClass.h"
 #include "model/XX_WallSimple_Class.h"
-#include "files/TypedValueIO.h"
+#include "base/TypedValueIO.h"
 #include "platform/Errors.h"
 
 #include <memory>

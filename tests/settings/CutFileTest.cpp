@@ -7,9 +7,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
-#include "settings/FieldFile.h"
+#include "base/FieldFile.h"
 #include "settings/FileLink_Class.h"
-#include "settings/IniField.h"
+#include "base/IniField.h"
 #include "settings/Language.h"
 #include "settings/ProgramSettings.h"
 
