@@ -29,6 +29,7 @@
 
 #include <functional>
 
+class QString;
 class QWidget;
 
 namespace kd7 {

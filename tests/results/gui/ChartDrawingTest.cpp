@@ -81,7 +81,9 @@ TEST(ChartDrawing, BarAndLineChartsOfResultSets) {
         const int blue = PixelsInPlot(shot, plot, QColor(0, 0, 255));
         EXPECT_GT(orange, type == 1 ? 2000 : 100) << type;
         EXPECT_GT(blue, type == 1 ? 300 : 100) << type;
-        if (type == 1) EXPECT_GT(orange, 2 * blue);  // 45 and 30 against 8 and 9.5
+        if (type == 1) {
+            EXPECT_GT(orange, 2 * blue);  // 45 and 30 against 8 and 9.5
+        }
         EXPECT_TRUE(view.chart()->legend()->isVisible());
         ASSERT_EQ(view.chart()->legend()->markers().size(), 2);
         auto* y = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Vertical).value(0));
