@@ -260,6 +260,10 @@ TEST(ChartFile, SavedFileLoadsBack) {
     legends.FontSetBold(2, true);
     legends.FontSetUnderline(2, true);
     SaveChartFile(path, Edited(), legends, ',');
+    // Kept as a sample of the writer's output (the fuzz seeds come from it).
+    std::filesystem::create_directories(KD7_TEST_OUTPUT_DIR);
+    SaveChartFile(std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "chart_sample.KD7ReportDiagram", Edited(), legends, ',');
+    SaveChartFile(std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "chart_new.KD7ReportDiagram", Graph(), Legends());
     Graph g;
     Legends l;
     FileReader r;
