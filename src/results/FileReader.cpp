@@ -22,25 +22,26 @@ bool ReadLines(FieldFile& file, std::vector<std::string>& out) {
 
 }  // namespace
 
-void FileReader::load(const std::filesystem::path& file, UserDialogs& ui) {
+bool FileReader::load(const std::filesystem::path& file, UserDialogs& ui) {
     const std::string name = file.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         ui.message("Cant find the file:" + name, {}, MessageIcon::None);
-        return;
+        return false;
     }
     std::vector<std::string> lines;
     try {
         FieldFile f = FieldFile::Open(file);
         if (!ReadLines(f, lines)) {
             ui.message("Too many lines in the file:" + name, {}, MessageIcon::None);
-            return;
+            return false;
         }
     } catch (const FileError&) {
         ui.message("Cant read the file:" + name, {}, MessageIcon::None);
-        return;
+        return false;
     }
     lines_ = std::move(lines);
+    return true;
 }
 
 bool FileReader::loadBytes(std::string bytes) {
@@ -94,6 +95,16 @@ int FileReader::FindLine(std::string_view key, std::string_view sep) {
 std::string FileReader::ReadStr(std::string_view key, std::string_view sep) {
     const int line = FindLine(key, sep);
     return line >= 1 ? GetPart(Line(line), sep, 2) : std::string();
+}
+
+int FileReader::FieldCount(std::string_view key, std::string_view sep) {
+    const int line = FindLine(key, sep);
+    if (line < 1) return 0;
+    if (sep.empty()) return 1;
+    const std::string& l = Line(line);
+    int n = 1;
+    for (std::size_t at = l.find(sep); at != std::string::npos; at = l.find(sep, at + sep.size())) ++n;
+    return n;
 }
 
 std::string FileReader::ReadStrA(std::string_view name, int index, std::string_view sep) {

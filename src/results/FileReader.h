@@ -25,8 +25,8 @@ public:
 
     // Reads the file's lines (CR or CR LF ends a line). A missing or
     // unreadable file, or one of more than kMaxLines lines, is reported and
-    // the reader keeps the lines it had.
-    void load(const std::filesystem::path& file, UserDialogs& ui);
+    // the reader keeps the lines it had (false).
+    bool load(const std::filesystem::path& file, UserDialogs& ui);
     // The same from the bytes of a file; false (nothing changed) when it has
     // too many lines.
     bool loadBytes(std::string bytes);
@@ -45,6 +45,10 @@ public:
     // Four numbers; all kept when name(index) has no line.
     void GetData_Scale(std::string_view name, int index, std::string_view sep, double& p, double& q, double& r,
                        double& s);
+
+    // Number of fields (the key counts as one) of the key's line; 0 when
+    // the key has no line. Lets a caller tell a cut line from a full one.
+    int FieldCount(std::string_view key, std::string_view sep);
 
     int count() const { return static_cast<int>(lines_.size()); }
     int cursor() const { return cursor_; }
