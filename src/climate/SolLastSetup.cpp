@@ -1,8 +1,8 @@
 #include "climate/SolLastSetup.h"
 
 #include "platform/Numerics.h"
-#include "settings/NumericHelpers.h"
-#include "settings/Trigmetric.h"
+#include "base/NumericHelpers.h"
+#include "base/Trigmetric.h"
 
 namespace kd7 {
 
@@ -36,10 +36,11 @@ double LoadFactor(int d, double M, double W) {
 
 }  // namespace
 
-void SolLastSetup(SolarTables& tables, const SolLastInput& in) {
-    const double lat = in.Latitude;
-    const double M = in.Lv_MaxStoreEffekt;
-    auto W = [&](int d) { return static_cast<double>(in.Lv_InternalShadeDir[static_cast<std::size_t>(d)]); };
+void SolLastSetup(SolarTables& tables, const ClimateTables& climate, const BuildingInput& building,
+                  const InternalShadeByDirection& Lv_InternalShadeDir) {
+    const double lat = climate.MyClimate.Latitude;
+    const double M = building.Lv_MaxStoreEffekt;
+    auto W = [&](int d) { return static_cast<double>(Lv_InternalShadeDir[static_cast<std::size_t>(d)]); };
 
     // The latitude band below the site: 10 * b < lat <= 10 * (b + 1); none
     // at or south of the equator.

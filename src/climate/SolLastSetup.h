@@ -7,22 +7,23 @@
 // break temperatures; and the per-direction solar-load factor that the
 // solar-radiation view shows. Run once before every calculation, after a
 // project is activated and when the solar-load window is accepted.
+#include "climate/ClimateTables.h"
 #include "climate/SolarTables.h"
+#include "model/BuildingInput.h"
 
 #include <array>
 
 namespace kd7 {
 
-struct SolLastInput {
-    float Latitude = 0;           // MyClimate.Latitude, degrees north
-    float Lv_MaxStoreEffekt = 0;  // the building's heat-storage figure
-    // Share of each direction's radiation (0 roof .. 5 horizontal) that falls
-    // on negligible mass.
-    std::array<float, 6> Lv_InternalShadeDir{};
-};
+// Share of each direction's radiation (0 roof .. 5 horizontal) that falls
+// on negligible mass.
+using InternalShadeByDirection = std::array<float, 6>;
 
 // Rewrites Kv_SolarLoadAtSite, Kv_SolarDayShare and Kv_SolarLoadFactor of
-// `tables` from its Kl_SolarLoadTable.
-void SolLastSetup(SolarTables& tables, const SolLastInput& in);
+// `tables` from its Kl_SolarLoadTable, at the latitude of the loaded climate
+// (`climate.MyClimate.Latitude`) and the building's heat-storage figure
+// (`building.Lv_MaxStoreEffekt`).
+void SolLastSetup(SolarTables& tables, const ClimateTables& climate, const BuildingInput& building,
+                  const InternalShadeByDirection& Lv_InternalShadeDir);
 
 }  // namespace kd7

@@ -44,10 +44,11 @@ int ErrorNumber(const std::exception& e) {
 
 }  // namespace
 
-SolarRadiation::SolarRadiation(SolarTables& tables, const ClimateTables& climate, SolarBuildingInput& building,
+SolarRadiation::SolarRadiation(SolarTables& tables, const ClimateState& climate, const BuildingInput& building,
+                               OmgivningClass& omgivning,
                                const SolarRunInput& run, const ShadingFactor& horizon, UserDialogs& ui,
                                LanguageText languageText)
-    : tables_(tables), climate_(climate), building_(building), run_(run), horizon_(horizon), ui_(ui),
+    : tables_(tables), state_(climate), climate_(climate.tables), building_(building), omgivning_(omgivning), run_(run), horizon_(horizon), ui_(ui),
       languageText_(std::move(languageText)) {}
 
 std::string SolarRadiation::text(int number) const {
@@ -57,7 +58,7 @@ std::string SolarRadiation::text(int number) const {
 
 float SolarRadiation::SolarAtTemp(int d, int kind, float t) {
     try {
-        const int set = building_.Bl_WindowReflection - 1;
+        const int set = state_.Bl_WindowReflection - 1;
         auto c = [&](int n) { return static_cast<double>(climate_.Kv_SolarTable(set, kind, d, n)); };
         const double lo = c(-4);
         const double hi = c(-2);
@@ -106,14 +107,14 @@ float SolarRadiation::InterpolateTwoPoint(float x, float yWinter, float ySummer,
 
 bool SolarRadiation::Sol2a() {
     try {
-        double angle = building_.ByggnadsVinkel;
+        double angle = omgivning_.ByggnadsVinkel;
         // Whole turns up from below 0, then into 0..360.
         if (angle < 0) angle += 360.0 * std::ceil(-angle / 360.0);
         angle = std::fmod(angle + 360.0, 360.0);
         if (angle == 360.0) angle = 0;
-        building_.ByggnadsVinkel = CSng(angle);
-        if (building_.ByggnadsVinkel >= 360.0f) building_.ByggnadsVinkel = 0;  // a remainder that rounds up
-        angle = building_.ByggnadsVinkel;
+        omgivning_.ByggnadsVinkel = CSng(angle);
+        if (omgivning_.ByggnadsVinkel >= 360.0f) omgivning_.ByggnadsVinkel = 0;  // a remainder that rounds up
+        angle = omgivning_.ByggnadsVinkel;
 
         tables_.Bv_WindowDirShare.fill(0);
         // Rows 0 south, 1 east, 2 west, 3 north. Turning the building by +90
@@ -186,7 +187,7 @@ float SolarRadiation::sol2Body(int a, int d, float t, float& result) {
     double Ib = SolarAtTemp(d, 1, t);
     double Id = SolarAtTemp(d, 2, t);
     if (!climate_.SOLBELASTNING) Ib = Id = 0;
-    const double reflected = (Id + Ib) * building_.Kv_MarkReflektion;
+    const double reflected = (Id + Ib) * state_.Kv_MarkReflektion;
     float diffuse = CSng((Id * fDiff + reflected) * hDiff);
     float direct = CSng(Ib * fDir * hDir);
     if (climate_.Kl_SvebyNr > 0) {
@@ -232,8 +233,8 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
             float t = CSng(i / 2.0);
             // The curves describe the uncorrected climate: a corrected class
             // is looked up at the file's temperature.
-            if (building_.SiteTemperatureCorrectionOn == 1) {
-                double tc = i / 2.0 - building_.SiteTemperatureCorrection;
+            if (run_.SiteTemperatureCorrectionOn == 1) {
+                double tc = i / 2.0 - run_.SiteTemperatureCorrection;
                 t = CSng(tc < -50 ? -50 : tc > 50 ? 50 : tc);
             }
             for (int a = 1; a <= 2; ++a) {
@@ -246,9 +247,9 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
                 if (building_.Bv_Totalyta == 0) throw KD7Error("Division by zero");
                 gains(a - 1, i) = CSng(tables_.Kv_SolarFacade(5, 0, a, i) / static_cast<double>(building_.Bv_Totalyta));
             }
-            if (building_.Pl_StudyActive == 1) {
-                gains(0, i) = CSng(gains(0, i) * static_cast<double>(building_.Pv_StudySolarFactor));
-                gains(1, i) = CSng(gains(1, i) * static_cast<double>(building_.Pv_StudySolarFactor));
+            if (run_.Pl_StudyActive == 1) {
+                gains(0, i) = CSng(gains(0, i) * static_cast<double>(run_.Pv_StudySolarFactor));
+                gains(1, i) = CSng(gains(1, i) * static_cast<double>(run_.Pv_StudySolarFactor));
             }
         }
         return true;
@@ -263,7 +264,7 @@ bool SolarRadiation::Sol4(SolarGainRows& gains) {
 }
 
 void SolarRadiation::SaveSolarTables(const std::filesystem::path& fileName) const {
-    Bytes out = ClimateFileBytes(climate_, building_.Bl_WindowReflection - 1);
+    Bytes out = ClimateFileBytes(climate_, state_.Bl_WindowReflection - 1);
     // An existing file keeps what it holds after the tables (the extra
     // curve sets of a climate file).
     std::error_code ec;

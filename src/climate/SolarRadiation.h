@@ -11,10 +11,11 @@
 // radiation kind 1 direct, 2 diffuse; day part a 1 (the share that loads
 // the 10-hour day part) or 2 (the rest, which loads the night part); class i
 // -100..100 stands for i/2 degrees C.
-#include "climate/ClimateTables.h"
-#include "climate/OffsetGrid.h"
+#include "climate/ClimateState.h"
 #include "climate/ShadingFactor.h"
 #include "climate/SolarTables.h"
+#include "model/BuildingInput.h"
+#include "model/Omgivning.h"
 #include "platform/UserDialogs.h"
 
 #include <array>
@@ -24,39 +25,6 @@
 #include <string>
 
 namespace kd7 {
-
-// What the solar step reads of the building input.
-struct SolarBuildingInput {
-    // 1 no reflection, 2 as plain glass, 3 as glass with sun protection: the
-    // radiation curves of set Bl_WindowReflection - 1 are used.
-    std::int16_t Bl_WindowReflection = 2;
-    // Sun protection in use on direction d (element d - 1).
-    OffsetGrid<std::int16_t, 1> Bl_Avskuggning{{{{0, 4}}}};
-    // (3) roof-window area m2, (4) roof glass share %, (5) roof solar factor,
-    // (7) roof sun protection in use (non-zero).
-    OffsetGrid<float, 1> Bv_Roof{{{{0, 7}}}};
-    // Per direction -1..4: the outdoor temperatures at which the sun
-    // protection starts (0) and has fully changed (1), and its factors for
-    // direct and diffuse radiation at the cold (0) and the warm (1) end.
-    OffsetGrid<float, 2> Bv_ShadeOnTemp{{{{-1, 4}, {0, 1}}}};
-    OffsetGrid<float, 2> Bv_ShadeFaktorDir{{{{-1, 4}, {0, 1}}}, 1.0f};
-    OffsetGrid<float, 2> Bv_ShadeFaktorDiff{{{{-1, 4}, {0, 1}}}, 1.0f};
-    // Per facade j 0..3: (j, 0) window area m2 with frame, (j, 1) solar
-    // factor, (j, 2) U-value, (j, 3) glass share %.
-    OffsetGrid<float, 2> Bv_Window{{{{0, 4}, {0, 3}}}};
-    // Omgivning.ByggnadsVinkel: the turn of the south facade in degrees,
-    // positive towards west; brought into 0..360 by Sol2a.
-    float ByggnadsVinkel = 0;
-    float Kv_MarkReflektion = 0;  // ground reflectance
-    float Bv_Totalyta = 0;        // total floor area m2
-    // Bl_SiteOptions(1, 4) = 1: the site's outdoor temperatures are corrected
-    // by Bv_SiteOptionValues(1, 12) degrees C.
-    std::int16_t SiteTemperatureCorrectionOn = 0;
-    float SiteTemperatureCorrection = 0;
-    // A parametric study run is active (1) and its factor on the solar gains.
-    std::int16_t Pl_StudyActive = 0;
-    float Pv_StudySolarFactor = 1;
-};
 
 // What the solar step reads of the run's set-up.
 struct SolarRunInput {
@@ -68,18 +36,28 @@ struct SolarRunInput {
     // direct, (2) diffuse), applied when Kl_SvebyNr > 0.
     float RadCorrectionDirect = 1;
     float RadCorrectionDiffuse = 1;
+    // Bl_SiteOptions(1, 4) = 1: the site's outdoor temperatures are corrected
+    // by Bv_SiteOptionValues(1, 12) degrees C.
+    std::int16_t SiteTemperatureCorrectionOn = 0;
+    float SiteTemperatureCorrection = 0;
+    // A parametric study run is active (1) and its factor on the solar gains.
+    std::int16_t Pl_StudyActive = 0;
+    float Pv_StudySolarFactor = 1;
 };
 
 class SolarRadiation {
 public:
     using LanguageText = std::function<std::string(int)>;
 
-    // `horizon` is the building's horizon; its shading is applied when its
-    // HorizonActive is 1. Without a language lookup the English texts are
-    // used.
-    SolarRadiation(SolarTables& tables, const ClimateTables& climate, SolarBuildingInput& building,
-                   const SolarRunInput& run, const ShadingFactor& horizon, UserDialogs& ui,
-                   LanguageText languageText = {});
+    // Reads the climate's tables and choices (window reflection, ground
+    // reflectance) and the building input, writes the solar tables `tables`
+    // (the project's climate.solar). `omgivning` holds the building angle,
+    // which Sol2a writes back brought into 0..360. `horizon` is the
+    // building's horizon; its shading is applied when its HorizonActive is
+    // 1. Without a language lookup the English texts are used.
+    SolarRadiation(SolarTables& tables, const ClimateState& climate, const BuildingInput& building,
+                   OmgivningClass& omgivning, const SolarRunInput& run, const ShadingFactor& horizon,
+                   UserDialogs& ui, LanguageText languageText = {});
 
     // Unshaded radiation on direction d (0..4), kind 1..2, at outdoor
     // temperature t: W/m2, mean over the day part. With the solar load
@@ -121,8 +99,10 @@ private:
     float sol2Body(int a, int d, float t, float& result);
 
     SolarTables& tables_;
+    const ClimateState& state_;
     const ClimateTables& climate_;
-    SolarBuildingInput& building_;
+    const BuildingInput& building_;
+    OmgivningClass& omgivning_;
     const SolarRunInput& run_;
     const ShadingFactor& horizon_;
     UserDialogs& ui_;

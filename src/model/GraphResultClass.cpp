@@ -1,11 +1,11 @@
 #include "model/GraphResultClass.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "model/FasadeData.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "results/NumberFormats.h"
-#include "simulation/KD7module.h"
+#include "base/NumberFormats.h"
+#include "model/BuildingInput.h"
 
 #include <cmath>
 
@@ -297,7 +297,7 @@ void GraphResultClass::SplitFasade(float a, float b, const GraphResultClass& sou
     for (int k = 1; k <= 4; ++k) Fasade(normToKD7(k)).WallHeavy = h;
 }
 
-void GraphResultClass::SetKD7_Data(KD7module& in, float* buildingAngle) const {
+void GraphResultClass::SetKD7_Data(BuildingInput& in, float* buildingAngle) const {
     for (int k = 0; k <= 2; ++k) in.Bl_Wall(k) = 4;
     for (int i = 0; i <= 3; ++i) {
         const XX_WallSimple_Class& f = Fasade(i + 1);

@@ -15,7 +15,7 @@
 
 namespace kd7 {
 
-class KD7module;
+struct BuildingInput;
 
 class GraphResultClass final : public ArchRecord {
 public:
@@ -63,7 +63,7 @@ public:
     void SplitFasade(float a, float b, const GraphResultClass& source, const std::function<int(int)>& normToKD7);
     // Writes the summary into the simulation input; the building angle,
     // when given, is set to 0.
-    void SetKD7_Data(KD7module& input, float* buildingAngle = nullptr) const;
+    void SetKD7_Data(BuildingInput& input, float* buildingAngle = nullptr) const;
 
     std::unique_ptr<ArchRecord> CopyOf() const override { return std::make_unique<GraphResultClass>(*this); }
     void FileWork(BinaryWriter& w) const override;

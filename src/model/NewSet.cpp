@@ -4,7 +4,8 @@
 #include "model/GraphResultClass.h"
 #include "model/KD7ArchFile.h"
 #include "platform/Numerics.h"
-#include "simulation/KD7module.h"
+#include "model/BuildingInput.h"
+#include "model/EditingState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,7 @@ void ReleaseAll(KD7ArchFile& arch) {
 
 }  // namespace
 
-void NewSet(KD7module& p) {
-    KD7ArchFile& arch = p.BuildingArch;
+void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
     // The drawing's facade data records and summaries are the envelope's own.
     arch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
     arch.UserRights = 1;
@@ -47,7 +47,7 @@ void NewSet(KD7module& p) {
     arch.Lot_Length = 62;
     arch.Lot_Width = 100;
     arch.Lot_Direction = 0;
-    p.Pl_GraphicActive = 1;
+    editing.Pl_GraphicActive = 1;
     ReleaseAll(arch);
 
     // Roof and base.

@@ -10,11 +10,13 @@ namespace kd7 {
 
 class GraphResultClass;
 class KD7ArchFile;
-class KD7module;
+struct BuildingInput;
+struct EditingState;
 
-// Replaces the content of the project's drawn building by a drawing of its
-// building input and lays the body out on the sketch.
-void NewSet(KD7module& project);
+// Replaces the content of the drawn building `arch` by a drawing of the
+// building input and lays the body out on the sketch; the drawing becomes
+// the active building input.
+void NewSet(const BuildingInput& input, KD7ArchFile& arch, EditingState& editing);
 
 // One horizontal slice of body b, of plan area `area` and height `height`.
 void SetForKD7_Hor(GraphResultClass& summary, KD7ArchFile& arch, int body, float area, float height);

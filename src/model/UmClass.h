@@ -5,7 +5,7 @@
 // into net areas, UA values and resulting U-values, the envelope's mean
 // U-value, and the model's section of the project file.
 //
-// The project holds one (`KD7module::MyUm`); editors work on copies made
+// The project holds one (`KD7module::envelope.MyUm`); editors work on copies made
 // with `CopyOf`. Areas and U-values come from a `UmEnvelopeInput`; messages
 // go through `UserDialogs`.
 #include "model/UmEnvelopeInput.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The set of facades the facade editors describe the building with: south,
 // east, west and north to begin with, each made of facade elements. It is
-// held in memory only, one for the whole run (`KD7module::FacadeTree`).
+// held in memory only, one for the whole run (`EditingState::FacadeTree`, beside the project).
 #include "model/W_Facade.h"
 #include "platform/DrawingSurface.h"
 

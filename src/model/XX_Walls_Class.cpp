@@ -3,7 +3,7 @@
 #include "platform/Errors.h"
 #include <cmath>
 #include "platform/Numerics.h"
-#include "simulation/KD7module.h"
+#include "model/BuildingInput.h"
 
 namespace kd7 {
 
@@ -31,7 +31,7 @@ const XX_WallSimple_Class& XX_Wall_Class::Wall_Simple() const {
     return simple_ ? *simple_ : kEmpty;
 }
 
-void XX_Wall_Class::SetFromOldData(const XX_Walls_Class& parent, int number, const KD7module& in) {
+void XX_Wall_Class::SetFromOldData(const XX_Walls_Class& parent, int number, const BuildingInput& in) {
     const int j = number - 1;
     XX_WallSimple_Class& w = Wall_Simple();
     SimpleData = true;
@@ -54,7 +54,7 @@ void XX_Wall_Class::SetFromOldData(const XX_Walls_Class& parent, int number, con
     w.PortUVal = in.Bv_PortUVal(j);
 }
 
-void XX_Wall_Class::PutThisToOldData(const XX_Walls_Class& parent, int number, KD7module& in) {
+void XX_Wall_Class::PutThisToOldData(const XX_Walls_Class& parent, int number, BuildingInput& in) {
     const int j = number - 1;
     XX_WallSimple_Class& w = Wall_Simple();
     SimpleData = true;
@@ -165,7 +165,7 @@ XX_Walls_Class::XX_Walls_Class() {
     }
 }
 
-XX_Walls_Class::XX_Walls_Class(const KD7module& input) {
+XX_Walls_Class::XX_Walls_Class(const BuildingInput& input) {
     for (int i = 1; i <= 4; ++i) {
         walls_[static_cast<std::size_t>(i - 1)].SetFromOldData(*this, i, input);
         walls_[static_cast<std::size_t>(i - 1)].Name = kWallNames[i - 1];

@@ -11,7 +11,7 @@
 
 namespace kd7 {
 
-class KD7module;
+struct BuildingInput;
 
 // The walls editor window as the transfer sees it: controls by name.
 class WallsEditorView {
@@ -50,8 +50,8 @@ public:
     XX_Wall_Class& operator=(XX_Wall_Class&&) = default;
 
     // Wall number 1..4 is facade number - 1 of the input.
-    void SetFromOldData(const XX_Walls_Class& parent, int number, const KD7module& input);
-    void PutThisToOldData(const XX_Walls_Class& parent, int number, KD7module& input);
+    void SetFromOldData(const XX_Walls_Class& parent, int number, const BuildingInput& input);
+    void PutThisToOldData(const XX_Walls_Class& parent, int number, BuildingInput& input);
 
     void SetDataToForm(WallsEditorView& view) const;
     void SetDataToForm_Simple(WallsEditorView& view) const;
@@ -73,7 +73,7 @@ public:
     // Four walls with the facade names and no values.
     XX_Walls_Class();
     // Four walls filled from the input's older data records.
-    explicit XX_Walls_Class(const KD7module& input);
+    explicit XX_Walls_Class(const BuildingInput& input);
 
     std::string Name;
     std::int16_t SameAs_A = 0, SameAs_F = 0, SameAs_W = 0, SameAs_P = 0;

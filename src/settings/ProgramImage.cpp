@@ -1,6 +1,7 @@
 #include "settings/ProgramImage.h"
+#include "settings/ShemaGrupp.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"

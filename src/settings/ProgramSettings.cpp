@@ -1,4 +1,5 @@
 #include "settings/ProgramSettings.h"
+#include "settings/ShemaGrupp.h"
 
 #include "platform/Clock.h"
 #include "platform/Folders.h"
@@ -145,8 +146,6 @@ ProgramSettings::ProgramSettings(SettingsEnvironment env)
 
     prints_ = std::make_unique<PrinterProp>();
     gs_ = std::make_shared<ShemaGrupp>();
-    climate_ = std::make_unique<ClimateLibClass>();
-    climatInfo_ = std::make_unique<ClimatInfoClass>();
     benamningar_.SetFilePath(env_.userDataDir / "CustomNames.txt");
 
     flowsort_.fill(0);

@@ -7,17 +7,14 @@
 // read. Its values live in "KD7.INI" and partly in the registry.
 #include "platform/Errors.h"
 #include "settings/Adress.h"
-#include "settings/BenämningarClass.h"
+#include "settings/BenamningarClass.h"
 #include "settings/CopySizeClass.h"
-#include "settings/IniField.h"
+#include "base/IniField.h"
 #include "settings/LagerMaterialTyp.h"
 #include "settings/Language.h"
 #include "settings/PrinterProp.h"
 #include "settings/Register.h"
 #include "settings/SettingsEnvironment.h"
-#include "climate/ClimatInfoClass.h"
-#include "climate/ClimateLibClass.h"
-#include "model/ShemaGrupp.h"
 #include "settings/UvalBaseType.h"
 
 #include <array>
@@ -33,6 +30,11 @@ namespace kd7 {
 class UserDialogs;
 class Registry;
 class IniFile;
+// The climate libraries live in climate/, above the settings: the program
+// hands them in at start-up and the settings hold them by pointer only.
+class ClimateLibClass;
+class ClimatInfoClass;
+class ShemaGrupp;
 
 // The start-up windows the settings show: the first-start window and the
 // settings-file selector. The desktop program shows its own windows; the
@@ -77,8 +79,13 @@ public:
     LagerMaterialTyp& LagerMaterial(int i) { return lager_.at(layerIndex(i)); }
     LagerMaterialTyp& LagerMaterial_T(int i) { return lagerT_.at(layerIndex(i)); }
     UvalBaseType& UvalBase() { return uvalBase_; }
-    ClimateLibClass& Climate() { return *climate_; }
-    ClimatInfoClass& ClimatInfo() { return *climatInfo_; }
+    // The climate libraries; none until the program has set them.
+    ClimateLibClass* Climate() { return climate_.get(); }
+    ClimatInfoClass* ClimatInfo() { return climatInfo_.get(); }
+    void SetClimateLibraries(std::shared_ptr<ClimateLibClass> library, std::shared_ptr<ClimatInfoClass> info) {
+        climate_ = std::move(library);
+        climatInfo_ = std::move(info);
+    }
     BenämningarClass& Benämningar() { return benamningar_; }
     const BenämningarClass& Benämningar() const { return benamningar_; }
     ProgramSettings& Source() { return *this; }
@@ -270,8 +277,8 @@ private:
     std::array<LagerMaterialTyp, 14> lager_{};
     std::array<LagerMaterialTyp, 14> lagerT_{};
     UvalBaseType uvalBase_;
-    std::unique_ptr<ClimateLibClass> climate_;
-    std::unique_ptr<ClimatInfoClass> climatInfo_;
+    std::shared_ptr<ClimateLibClass> climate_;
+    std::shared_ptr<ClimatInfoClass> climatInfo_;
     BenämningarClass benamningar_;
 
     std::array<std::string, 16> projectFileMemory_{};

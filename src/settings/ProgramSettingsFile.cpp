@@ -1,5 +1,6 @@
 // The settings file "KD7.INI" and the registry values of the settings object.
 #include "platform/AtomicFile.h"
+#include "settings/ShemaGrupp.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"

@@ -1,115 +1,26 @@
 #pragma once
-// The project's program-wide state: the building input, loads and schedules
-// per user-day type, options, climate selection, the drawn building, the
-// energy-supply set and the result sets. It is an object, not globals:
-// the calculation takes it by reference, and a copy is an independent
-// project that can be calculated in another thread.
+// The project: data only, one state slice per owning subsystem. Procedures
+// are free functions that take the slices they read (const&) and write (&)
+// plus a context for services; only the driver and the project reader take
+// the whole project. Copying a project copies every slice, so a copy is an
+// independent calculation that can run in another thread. Services (dialogs,
+// language lookups, the clock) never live here; what only the windows need
+// lives in `EditingState`, beside the project.
 //
-// Each subsystem adds the state it owns here, named and typed as that
-// subsystem defines it.
-#include "climate/ClimateTables.h"
-#include "climate/LoadSvebyClimate.h"
-#include "climate/ShadingFactor.h"
-#include "climate/SolarTables.h"
-#include "files/TypedValueIO.h"
-#include "model/HotWater_Class.h"
-#include "model/InternalLoad_All_Class.h"
-#include "model/GraphResultClass.h"
-#include "model/KD7ArchFile.h"
-#include "model/QVV_Class.h"
-#include "model/UmClass.h"
-#include "model/W_Facades.h"
-#include "model/XX_Walls_Class.h"
-#include "simulation/InputArray.h"
-
-#include <array>
-#include <cstdint>
+// Access shows the owner: `p.building.Bv_Wall(j, 0)`,
+// `p.climate.tables.Kl_ClassHours(p, c, t)`, `p.envelope.MyUm`.
+#include "climate/ClimateState.h"
+#include "model/BuildingInput.h"
+#include "model/EnvelopeState.h"
+#include "model/LoadState.h"
 
 namespace kd7 {
 
-// The climate tables and `MyClimate` are the climate loaders' members; the
-// solar tables those of the solar-load distribution and the solar step; the
-// standard-year choice and site table are the standard-year loader's.
-class KD7module : public ClimateTables, public SolarTables, public StandardYearState {
-public:
-    // The drawn building keeps its facade data records and summaries as the
-    // envelope's own records.
-    KD7module() { BuildingArch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>()); }
-
-    // One value of a system file in the typed value stream: written when
-    // `write` is true, else read; false on "Unsynk in file!".
-    template <typename T>
-    static bool TypedValueIO(TypedValueStream& file, bool write, T& value) {
-        return kd7::TypedValueIO(file, write, value);
-    }
-
-    // Horizons: the building's (read by the solar step), the solar units'
-    // own, and the working copy the horizon windows edit. The project file
-    // holds the first two.
-    ShadingFactor BuildingHorizon;
-    ShadingFactor CollectorHorizon;
-    ShadingFactor EditHorizon;
-    // The project's hot water: the detailed description and the simple
-    // record every calculation uses while HotWaterModel.Model is 0.
-    HotWater_Class HotWaterModel;
-    QVV_Class QVV;
-    // Monthly cold-water temperature (0..13), from QVV.Calc_TempProfile.
-    std::array<float, 14> Kv_ColdWaterTempMonth = InitialColdWaterTemps(QVV);
-    // Internal heat sources, edited by the internal-heat window; neither
-    // filed with the project nor read by the calculation.
-    InternalLoad_All_Class InternalLoads;
-
-    // The U-value model of the envelope, filed with the project; editors
-    // work on copies.
-    UmClass MyUm;
-    // The facade-element tree of the facade editors (`W_Facades`), made on
-    // first use (`FacadeTree.get()`) and held in memory only.
-    W_FacadesOnFirstUse FacadeTree;
-
-    // The drawn building with its sketch.
-    KD7ArchFile BuildingArch;
-
-    // Building input of the envelope: walls per facade (0 south, 1 east,
-    // 2 west, 3 north; property 0 area, 1 heaviness, 2 U-value), windows
-    // (0 area, 1 solar factor, 2 U-value, 3 glass part %, 4 shading), the
-    // kind counts, shading per direction (-1..4) and stage (0..1), roof
-    // (0 area, 1 heaviness, 2 U-value, 3..8 roof windows), base, floors,
-    // doors, leakage, areas and volume.
-    InputArray2<float, 0, 3, 0, 3> Bv_Wall;
-    InputArray<std::int16_t, 0, 2> Bl_Wall;
-    InputArray2<float, 0, 4, 0, 4> Bv_Window;
-    InputArray<std::int16_t, 0, 3> Bl_Window;
-    InputArray<std::int16_t, 0, 4> Bl_Avskuggning;
-    InputArray2<float, -1, 4, 0, 1> Bv_ShadeFaktorDir;
-    InputArray2<float, -1, 4, 0, 1> Bv_ShadeFaktorDiff;
-    InputArray2<float, -1, 4, 0, 1> Bv_ShadeOnTemp;
-    float Lv_InternalShade = 0;
-    InputArray<float, 0, 8> Bv_Roof;
-    InputArray<float, 0, 4> Bv_Base;
-    InputArray<float, 0, 4> Bv_Floor;
-    InputArray<float, 0, 5> Bv_PortArea;
-    InputArray<float, 0, 5> Bv_PortUVal;
-    InputArray<std::int16_t, 0, 3> Bv_PortFlag;
-    float Bv_Leaking = 0;
-    float Bv_Leaking2 = 0;
-    float Bv_Leakfakt = 0;
-    float Bv_Totalyta = 0;
-    float Bv_VOLYM = 0;
-    float Lv_MaxStoreEffekt = 0;
-    // 1 while the present building comes from the drawing.
-    std::int32_t Pl_GraphicActive = 0;
-    // -1 while the material list has changes not yet written to its file.
-    std::int16_t Pl_MaterialChanged = 0;
-    // The four simple walls, renewed from the input when a project is read
-    // or made.
-    XX_Walls_Class SimpleWalls;
-
-private:
-    static std::array<float, 14> InitialColdWaterTemps(const QVV_Class& qvv) {
-        std::array<float, 14> t{};
-        for (int m = 0; m <= 13; ++m) t[static_cast<std::size_t>(m)] = qvv.Profile_Temp(m);
-        return t;
-    }
+struct KD7module {
+    BuildingInput building;  // envelope input arrays (Bv_Wall ... Bv_VOLYM, Bl_*, shading)
+    EnvelopeState envelope;  // drawn building, U-value model, simple walls, horizons
+    ClimateState climate;    // climate and solar tables, standard year
+    LoadState loads;         // internal loads, hot water, monthly operation
 };
 
 }  // namespace kd7

@@ -11,11 +11,13 @@ class SolLastSetupTest : public ::testing::Test {
 protected:
     SolLastSetupTest() { SolLastData::FillTable(tables.Kl_SolarLoadTable, tables.Kv_SolarMoveFactor); }
     void run(float latitude, float storage, float shade) {
-        SolLastInput in;
-        in.Latitude = latitude;
-        in.Lv_MaxStoreEffekt = storage;
-        in.Lv_InternalShadeDir.fill(shade);
-        SolLastSetup(tables, in);
+        ClimateTables climate;
+        climate.MyClimate.Latitude = latitude;
+        BuildingInput building;
+        building.Lv_MaxStoreEffekt = storage;
+        InternalShadeByDirection shares;
+        shares.fill(shade);
+        SolLastSetup(tables, climate, building, shares);
     }
     SolarTables tables;
 };

@@ -58,8 +58,8 @@ protected:
         run.WinterLimit = 5;
         run.SummerLimit = 15;
 
-        building.Bl_WindowReflection = 2;
-        building.Kv_MarkReflektion = 0.2f;
+        state.Bl_WindowReflection = 2;
+        state.Kv_MarkReflektion = 0.2f;
         building.Bv_Totalyta = 100;
         // South facade: 10 m2 of windows, solar factor 0.6, 80 % glass.
         window(0, 10, 0.6f, 80);
@@ -69,11 +69,13 @@ protected:
         building.Bv_Window(j, 1) = solarFactor;
         building.Bv_Window(j, 3) = glassShare;
     }
-    SolarRadiation solar() { return SolarRadiation(tables, climate, building, run, horizon, ui); }
+    SolarRadiation solar() { return SolarRadiation(tables, state, building, omgivning, run, horizon, ui); }
 
-    ClimateTables climate;
-    SolarTables tables;
-    SolarBuildingInput building;
+    ClimateState state;
+    ClimateTables& climate = state.tables;
+    SolarTables& tables = state.solar;
+    BuildingInput building;
+    OmgivningClass omgivning;
     SolarRunInput run;
     ShadingFactor horizon;
     ScriptedUserDialogs ui;
@@ -110,16 +112,16 @@ TEST_F(SolarRadiationTest, SouthFacadeMatchesAHandCalculation) {
 // windows face half south and half west, or half south and half east; with
 // the same curves on east and west the two gains are the same.
 TEST_F(SolarRadiationTest, EastAndWestAreSymmetric) {
-    building.ByggnadsVinkel = 45;
+    omgivning.ByggnadsVinkel = 45;
     auto s = solar();
     ASSERT_TRUE(s.Sol4(gains));
     const float west = tables.Kv_SolarFacade(3, 0, 1, 0);
     const float southWest = tables.Kv_SolarFacade(1, 0, 1, 0);
     EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(2, 0, 1, 0), 0);
 
-    building.ByggnadsVinkel = -45;
+    omgivning.ByggnadsVinkel = -45;
     ASSERT_TRUE(s.Sol4(gains));
-    EXPECT_FLOAT_EQ(building.ByggnadsVinkel, 315);
+    EXPECT_FLOAT_EQ(omgivning.ByggnadsVinkel, 315);
     EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(2, 0, 1, 0), west);
     EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(1, 0, 1, 0), southWest);
     EXPECT_FLOAT_EQ(tables.Kv_SolarFacade(3, 0, 1, 0), 0);
@@ -214,7 +216,7 @@ TEST_F(SolarRadiationTest, NoGainsWithTheSolarLoadOff) {
 TEST_F(SolarRadiationTest, WindowSharesByBuildingAngle) {
     auto s = solar();
     auto shares = [&](float angle) {
-        building.ByggnadsVinkel = angle;
+        omgivning.ByggnadsVinkel = angle;
         EXPECT_TRUE(s.Sol2a());
         return tables.Bv_WindowDirShare;
     };
@@ -232,13 +234,13 @@ TEST_F(SolarRadiationTest, WindowSharesByBuildingAngle) {
     EXPECT_FLOAT_EQ(w(1, 3), 1);
     EXPECT_FLOAT_EQ(w(0, 1), 1);
     shares(-90);
-    EXPECT_FLOAT_EQ(building.ByggnadsVinkel, 270);
+    EXPECT_FLOAT_EQ(omgivning.ByggnadsVinkel, 270);
     EXPECT_FLOAT_EQ(tables.Bv_WindowDirShare(1, 0), 1);  // south facade faces east
     shares(360);
-    EXPECT_FLOAT_EQ(building.ByggnadsVinkel, 0);
+    EXPECT_FLOAT_EQ(omgivning.ByggnadsVinkel, 0);
     shares(-1e30f);  // no endless turning
-    EXPECT_GE(building.ByggnadsVinkel, 0);
-    EXPECT_LT(building.ByggnadsVinkel, 360);
+    EXPECT_GE(omgivning.ByggnadsVinkel, 0);
+    EXPECT_LT(omgivning.ByggnadsVinkel, 360);
 }
 
 TEST_F(SolarRadiationTest, SunProtectionBetweenItsTemperatures) {
@@ -249,7 +251,7 @@ TEST_F(SolarRadiationTest, SunProtectionBetweenItsTemperatures) {
     building.Bv_ShadeFaktorDir(1, 1) = 0.2f;
     building.Bv_ShadeFaktorDiff(1, 0) = 1;
     building.Bv_ShadeFaktorDiff(1, 1) = 0.6f;
-    building.Kv_MarkReflektion = 0;
+    state.Kv_MarkReflektion = 0;
     auto s = solar();
     s.Sol2(1, 1, 15);  // half-way: direct factor 0.6, diffuse 0.8
     EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 30), 1700 * 0.086 * 0.6, 1e-3);
@@ -272,7 +274,7 @@ TEST_F(SolarRadiationTest, HorizonShadingAndStandardYearCorrection) {
     horizon.ShadingFactors(1, 1, 1, 1.0f);  // summer
     horizon.ShadingFactors(2, 1, 2, 0.9f);
     horizon.ShadingFactors(2, 1, 1, 0.9f);
-    building.Kv_MarkReflektion = 0;
+    state.Kv_MarkReflektion = 0;
     auto s = solar();
     s.Sol2(1, 1, 10);  // direct factor 0.75 half-way between the breaks
     EXPECT_NEAR(tables.Kv_SolarFacade(1, 1, 1, 20), 154.8 * 0.75, 1e-3);
@@ -286,8 +288,8 @@ TEST_F(SolarRadiationTest, HorizonShadingAndStandardYearCorrection) {
 }
 
 TEST_F(SolarRadiationTest, SiteCorrectionLooksUpTheFilesTemperature) {
-    building.SiteTemperatureCorrectionOn = 1;
-    building.SiteTemperatureCorrection = 3;
+    run.SiteTemperatureCorrectionOn = 1;
+    run.SiteTemperatureCorrection = 3;
     auto s = solar();
     ASSERT_TRUE(s.Sol4(gains));
     // Class 26 (13 degrees) is read at 10 degrees.
@@ -297,8 +299,8 @@ TEST_F(SolarRadiationTest, SiteCorrectionLooksUpTheFilesTemperature) {
 }
 
 TEST_F(SolarRadiationTest, StudyFactorScalesOnlyTheGains) {
-    building.Pl_StudyActive = 1;
-    building.Pv_StudySolarFactor = 0;
+    run.Pl_StudyActive = 1;
+    run.Pv_StudySolarFactor = 0;
     auto s = solar();
     ASSERT_TRUE(s.Sol4(gains));
     EXPECT_FLOAT_EQ(gains(0, 20), 0);
@@ -322,7 +324,7 @@ TEST_F(SolarRadiationTest, NoFloorAreaStopsTheSetUpWithAMessage) {
 }
 
 TEST_F(SolarRadiationTest, CurveErrorsAreReportedAndGiveNothing) {
-    building.Bl_WindowReflection = 4;
+    state.Bl_WindowReflection = 4;
     auto s = solar();
     ui.scriptAnswer(AnswerIgnore);
     EXPECT_FLOAT_EQ(s.SolarAtTemp(1, 2, 10), 0);
@@ -411,16 +413,14 @@ TEST_F(SolarRadiationTest, SolarTablesFile) {
 // solar-load table at its latitude and the solar set-up of one user-day type.
 TEST(SolarSetUpOfAProject, BuiltInClimate) {
     KD7module project;
-    static_cast<ClimateTables&>(project) = MakeBuiltInClimate(0);
-    project.SOLBELASTNING = true;
-    project.MyClimate.Latitude = 55.6f;
-    SolLastData::FillTable(project.Kl_SolarLoadTable, project.Kv_SolarMoveFactor);
-    SolLastInput site;
-    site.Latitude = project.MyClimate.Latitude;
-    site.Lv_MaxStoreEffekt = 800000;
-    SolLastSetup(project, site);
+    project.climate.tables = MakeBuiltInClimate(0);
+    project.climate.tables.SOLBELASTNING = true;
+    project.climate.tables.MyClimate.Latitude = 55.6f;
+    SolLastData::FillTable(project.climate.solar.Kl_SolarLoadTable, project.climate.solar.Kv_SolarMoveFactor);
+    project.building.Lv_MaxStoreEffekt = 800000;
+    SolLastSetup(project.climate.solar, project.climate.tables, project.building, InternalShadeByDirection{});
 
-    SolarBuildingInput building;
+    BuildingInput& building = project.building;
     building.Bv_Totalyta = 120;
     for (int j = 0; j <= 3; ++j) {
         building.Bv_Window(j, 0) = 6;
@@ -432,13 +432,14 @@ TEST(SolarSetUpOfAProject, BuiltInClimate) {
     run.SummerLimit = 14;
     ScriptedUserDialogs ui;
     SolarGainRows gains = NewSolarGainRows();
-    SolarRadiation solar(project, project, building, run, project.BuildingHorizon, ui);
+    SolarRadiation solar(project.climate.solar, project.climate, building, project.envelope.Omgivning, run,
+                         project.envelope.BuildingHorizon, ui);
     ASSERT_TRUE(solar.Sol4(gains));
     EXPECT_TRUE(ui.said().empty());
     double total = 0;
     for (int i = -100; i <= 100; ++i) {
-        ASSERT_NEAR(gains(0, i), project.Kv_SolarFacade(5, 0, 1, i) / 120.0, 1e-4) << i;
-        total += project.Kv_SolarFacade(5, 1, 1, i);
+        ASSERT_NEAR(gains(0, i), project.climate.solar.Kv_SolarFacade(5, 0, 1, i) / 120.0, 1e-4) << i;
+        total += project.climate.solar.Kv_SolarFacade(5, 1, 1, i);
     }
     EXPECT_GT(total, 0);
 }

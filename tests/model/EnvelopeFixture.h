@@ -9,6 +9,7 @@
 #include "model/KD7ArchFile.h"
 #include "model/NewSet.h"
 #include "platform/UserDialogs.h"
+#include "model/EditingState.h"
 #include "simulation/KD7module.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
         arch().SetLanguage([](int nr) { return "T" + std::to_string(nr); });
         arch().SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
     }
-    KD7ArchFile& arch() { return project.BuildingArch; }
+    KD7ArchFile& arch() { return project.envelope.BuildingArch; }
 
     // Body sides 1..4 face south, east, north, west: summary slots 1, 2, 4, 3.
     static int SlotOfSide(int side) { return side == 3 ? 4 : side == 4 ? 3 : side; }
@@ -104,6 +105,7 @@ protected:
 
     ScriptedUserDialogs ui;
     KD7module project;
+    EditingState editing;
 };
 
 }  // namespace kd7::test

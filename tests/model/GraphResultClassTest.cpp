@@ -1,7 +1,7 @@
 #include "model/GraphResultClass.h"
 
 #include "EnvelopeFixture.h"
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 
 #include <cmath>
 
@@ -115,33 +115,33 @@ TEST_F(GraphResultClassTest, SmallBuildingAgainstAHandCalculation) {
     EXPECT_FLOAT_EQ(t.SheildArea, 392);
 
     float angle = 45;
-    t.SetKD7_Data(project, &angle);
+    t.SetKD7_Data(project.building, &angle);
     const KD7module& in = project;
     const float areas[4] = {78, 63, 63, 78};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(in.Bv_Wall(i, 0), areas[i]) << i;
-        EXPECT_EQ(in.Bl_Wall(i < 3 ? i : 2), 4);
-        EXPECT_EQ(in.Bl_Window(i), 4);
+        EXPECT_FLOAT_EQ(in.building.Bv_Wall(i, 0), areas[i]) << i;
+        EXPECT_EQ(in.building.Bl_Wall(i < 3 ? i : 2), 4);
+        EXPECT_EQ(in.building.Bl_Window(i), 4);
     }
-    EXPECT_FLOAT_EQ(in.Bv_Wall(2, 2), 0.2333f);   // four digits into the input
-    EXPECT_FLOAT_EQ(in.Bv_Window(0, 0), 15.6f);
-    EXPECT_FLOAT_EQ(in.Bv_Window(0, 2), 1.069f);
-    EXPECT_FLOAT_EQ(in.Bv_Window(0, 3), 77.69f);
-    EXPECT_EQ(in.Bl_Avskuggning(0), 1);
-    EXPECT_EQ(in.Bl_Avskuggning(2), 0);
-    EXPECT_FLOAT_EQ(in.Bv_Roof(0), 110);
-    EXPECT_FLOAT_EQ(in.Bv_Roof(2), 0.154f);       // 0.1545 cut to three digits
-    EXPECT_FLOAT_EQ(in.Bv_Roof(3), 0);
-    EXPECT_FLOAT_EQ(in.Bv_Base(2), 0.25f);
-    EXPECT_FLOAT_EQ(in.Bv_Base(3), 8);
-    EXPECT_FLOAT_EQ(in.Bv_Floor(0), 110);
-    EXPECT_FLOAT_EQ(in.Bv_VOLYM, 570);
-    EXPECT_FLOAT_EQ(in.Bv_Totalyta, 190);
-    EXPECT_FLOAT_EQ(in.Bv_PortUVal(3), 1);
+    EXPECT_FLOAT_EQ(in.building.Bv_Wall(2, 2), 0.2333f);   // four digits into the input
+    EXPECT_FLOAT_EQ(in.building.Bv_Window(0, 0), 15.6f);
+    EXPECT_FLOAT_EQ(in.building.Bv_Window(0, 2), 1.069f);
+    EXPECT_FLOAT_EQ(in.building.Bv_Window(0, 3), 77.69f);
+    EXPECT_EQ(in.building.Bl_Avskuggning(0), 1);
+    EXPECT_EQ(in.building.Bl_Avskuggning(2), 0);
+    EXPECT_FLOAT_EQ(in.building.Bv_Roof(0), 110);
+    EXPECT_FLOAT_EQ(in.building.Bv_Roof(2), 0.154f);       // 0.1545 cut to three digits
+    EXPECT_FLOAT_EQ(in.building.Bv_Roof(3), 0);
+    EXPECT_FLOAT_EQ(in.building.Bv_Base(2), 0.25f);
+    EXPECT_FLOAT_EQ(in.building.Bv_Base(3), 8);
+    EXPECT_FLOAT_EQ(in.building.Bv_Floor(0), 110);
+    EXPECT_FLOAT_EQ(in.building.Bv_VOLYM, 570);
+    EXPECT_FLOAT_EQ(in.building.Bv_Totalyta, 190);
+    EXPECT_FLOAT_EQ(in.building.Bv_PortUVal(3), 1);
     EXPECT_FLOAT_EQ(angle, 0);
     // Shading of the south windows: the construction's defaults, by area.
-    EXPECT_FLOAT_EQ(in.Bv_ShadeOnTemp(1, 1), 25);
-    EXPECT_FLOAT_EQ(in.Bv_ShadeFaktorDir(1, 0), 1);
+    EXPECT_FLOAT_EQ(in.building.Bv_ShadeOnTemp(1, 1), 25);
+    EXPECT_FLOAT_EQ(in.building.Bv_ShadeFaktorDir(1, 0), 1);
 }
 
 TEST_F(GraphResultClassTest, RevisedSummaryTravelsInTheDrawnBuilding) {
@@ -280,15 +280,15 @@ TEST_F(GraphResultClassTest, RoofWithoutWindowsWritesOnlyTheRoofWindowArea) {
     EXPECT_FLOAT_EQ(s.RoofWindowUval, 1);
     EXPECT_FLOAT_EQ(s.RoofWindowShades, 0);
     EXPECT_FLOAT_EQ(s.WindowOutshadeP(0, 2), 0);
-    project.Bv_Roof(4) = 55;
+    project.building.Bv_Roof(4) = 55;
     s.RoofWindowArea = 0.01f;
-    s.SetKD7_Data(project);
-    EXPECT_FLOAT_EQ(project.Bv_Roof(3), 0);
-    EXPECT_FLOAT_EQ(project.Bv_Roof(4), 55);
+    s.SetKD7_Data(project.building);
+    EXPECT_FLOAT_EQ(project.building.Bv_Roof(3), 0);
+    EXPECT_FLOAT_EQ(project.building.Bv_Roof(4), 55);
     s.RoofWindowArea = 0.02f;
-    s.SetKD7_Data(project);
-    EXPECT_FLOAT_EQ(project.Bv_Roof(3), 0.02f);
-    EXPECT_FLOAT_EQ(project.Bv_Roof(4), 1);
+    s.SetKD7_Data(project.building);
+    EXPECT_FLOAT_EQ(project.building.Bv_Roof(3), 0.02f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Roof(4), 1);
 }
 
 TEST_F(GraphResultClassTest, InputTakesThreeDigitsOfTheHorizontalValues) {
@@ -301,15 +301,15 @@ TEST_F(GraphResultClassTest, InputTakesThreeDigitsOfTheHorizontalValues) {
     s.BaseUval = 0.2468f;
     s.BaseTemp = 8.125f;
     s.RoofArea = 123.45f;
-    s.SetKD7_Data(project);
-    EXPECT_FLOAT_EQ(project.Bv_Totalyta, 1230);
-    EXPECT_FLOAT_EQ(project.Bv_VOLYM, 5670);
-    EXPECT_FLOAT_EQ(project.Bv_Floor(0), 99.9f);
-    EXPECT_FLOAT_EQ(project.Bv_Base(0), 99.9f);
-    EXPECT_FLOAT_EQ(project.Bv_Floor(3), 2.5f);
-    EXPECT_FLOAT_EQ(project.Bv_Base(2), 0.246f);
-    EXPECT_FLOAT_EQ(project.Bv_Base(3), 8.12f);
-    EXPECT_FLOAT_EQ(project.Bv_Roof(0), 123);
+    s.SetKD7_Data(project.building);
+    EXPECT_FLOAT_EQ(project.building.Bv_Totalyta, 1230);
+    EXPECT_FLOAT_EQ(project.building.Bv_VOLYM, 5670);
+    EXPECT_FLOAT_EQ(project.building.Bv_Floor(0), 99.9f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Base(0), 99.9f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Floor(3), 2.5f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Base(2), 0.246f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Base(3), 8.12f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Roof(0), 123);
 }
 
 TEST_F(GraphResultClassTest, ShadeFlagAndLeakageFactor) {
@@ -319,13 +319,13 @@ TEST_F(GraphResultClassTest, ShadeFlagAndLeakageFactor) {
     s.Fasade(2).WindowShade = 0.49f;
     s.WallLeakage1 = 2;
     s.WallLeakage2 = 3;
-    s.SetKD7_Data(project);
-    EXPECT_EQ(project.Bl_Avskuggning(0), 1);
-    EXPECT_EQ(project.Bl_Avskuggning(1), 0);
-    EXPECT_NEAR(project.Bv_Leakfakt, 11.1803, 1e-3);
+    s.SetKD7_Data(project.building);
+    EXPECT_EQ(project.building.Bl_Avskuggning(0), 1);
+    EXPECT_EQ(project.building.Bl_Avskuggning(1), 0);
+    EXPECT_NEAR(project.building.Bv_Leakfakt, 11.1803, 1e-3);
     s.WallLeakage1 = 0.01f;
-    s.SetKD7_Data(project);
-    EXPECT_FLOAT_EQ(project.Bv_Leakfakt, 0);
+    s.SetKD7_Data(project.building);
+    EXPECT_FLOAT_EQ(project.building.Bv_Leakfakt, 0);
 }
 
 TEST_F(GraphResultClassTest, SplitFasadeSharesTheWall) {

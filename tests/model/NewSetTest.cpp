@@ -11,40 +11,40 @@ protected:
     // west alike; 80 m² of floor on two storeys.
     void Input() {
         KD7module& p = project;
-        p.Bl_Wall(0) = p.Bl_Wall(1) = p.Bl_Wall(2) = 2;
-        p.Bl_Window(0) = p.Bl_Window(1) = p.Bl_Window(2) = 2;
+        p.building.Bl_Wall(0) = p.building.Bl_Wall(1) = p.building.Bl_Wall(2) = 2;
+        p.building.Bl_Window(0) = p.building.Bl_Window(1) = p.building.Bl_Window(2) = 2;
         const float wall[4] = {60, 48, 48, 60}, u[4] = {0.18f, 0.25f, 0.25f, 0.18f};
         const float heavy[4] = {0.05f, 0.02f, 0.02f, 0.05f}, window[4] = {12, 6, 6, 12};
         for (int i = 0; i < 4; ++i) {
-            p.Bv_Wall(i, 0) = wall[i];
-            p.Bv_Wall(i, 1) = heavy[i];
-            p.Bv_Wall(i, 2) = u[i];
-            p.Bv_Window(i, 0) = window[i];
-            p.Bv_Window(i, 1) = i % 3 == 0 ? 0.5f : 0.6f;
-            p.Bv_Window(i, 2) = i % 3 == 0 ? 1.0f : 1.3f;
-            p.Bv_Window(i, 3) = 80;
+            p.building.Bv_Wall(i, 0) = wall[i];
+            p.building.Bv_Wall(i, 1) = heavy[i];
+            p.building.Bv_Wall(i, 2) = u[i];
+            p.building.Bv_Window(i, 0) = window[i];
+            p.building.Bv_Window(i, 1) = i % 3 == 0 ? 0.5f : 0.6f;
+            p.building.Bv_Window(i, 2) = i % 3 == 0 ? 1.0f : 1.3f;
+            p.building.Bv_Window(i, 3) = 80;
         }
         for (int d = -1; d <= 4; ++d) {
-            p.Bv_ShadeFaktorDir(d, 0) = 1;
-            p.Bv_ShadeFaktorDiff(d, 0) = 1;
-            p.Bv_ShadeFaktorDiff(d, 1) = 1;
-            p.Bv_ShadeOnTemp(d, 0) = 10;
-            p.Bv_ShadeOnTemp(d, 1) = 25;
+            p.building.Bv_ShadeFaktorDir(d, 0) = 1;
+            p.building.Bv_ShadeFaktorDiff(d, 0) = 1;
+            p.building.Bv_ShadeFaktorDiff(d, 1) = 1;
+            p.building.Bv_ShadeOnTemp(d, 0) = 10;
+            p.building.Bv_ShadeOnTemp(d, 1) = 25;
         }
-        p.Bv_Roof(0) = 80;
-        p.Bv_Roof(2) = 0.13f;
-        p.Bv_Base(2) = 0.25f;
-        p.Bv_Base(3) = 8;
-        p.Bv_Floor(0) = 80;
-        p.Bv_Floor(3) = 2;
-        p.Bv_Leaking = 0.1f;
-        p.Bv_Leaking2 = 0.2f;
+        p.building.Bv_Roof(0) = 80;
+        p.building.Bv_Roof(2) = 0.13f;
+        p.building.Bv_Base(2) = 0.25f;
+        p.building.Bv_Base(3) = 8;
+        p.building.Bv_Floor(0) = 80;
+        p.building.Bv_Floor(3) = 2;
+        p.building.Bv_Leaking = 0.1f;
+        p.building.Bv_Leaking2 = 0.2f;
     }
 };
 
 TEST_F(NewSetTest, DrawingFromTheInputGivesTheInputBack) {
     Input();
-    NewSet(project);
+    NewSet(project.building, project.envelope.BuildingArch, editing);
     KD7ArchFile& a = arch();
     ASSERT_EQ(a.CubeNr, 1);
     CubeClass& body = a.Cube(1);
@@ -60,39 +60,39 @@ TEST_F(NewSetTest, DrawingFromTheInputGivesTheInputBack) {
     EXPECT_EQ(a.Construct(6).Name, "T4092 Nr2");
     EXPECT_FLOAT_EQ(a.Construct(6).GlasPart, 0.8f);
     EXPECT_EQ(a.Description(9), "T4103");
-    EXPECT_EQ(project.Pl_GraphicActive, 1);
+    EXPECT_EQ(editing.Pl_GraphicActive, 1);
     EXPECT_FLOAT_EQ(a.Lot_Width, 100);
 
     const GraphResultClass t = Total();
-    t.SetKD7_Data(project);
+    t.SetKD7_Data(project.building);
     const float wall[4] = {60, 48, 48, 60}, window[4] = {12, 6, 6, 12}, u[4] = {0.18f, 0.25f, 0.25f, 0.18f};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(project.Bv_Wall(i, 0), wall[i], 1e-4) << i;
-        EXPECT_NEAR(project.Bv_Window(i, 0), window[i], 1e-4) << i;
-        EXPECT_NEAR(project.Bv_Wall(i, 2), u[i], 1e-6) << i;
-        EXPECT_NEAR(project.Bv_Window(i, 3), 80, 1e-4) << i;
+        EXPECT_NEAR(project.building.Bv_Wall(i, 0), wall[i], 1e-4) << i;
+        EXPECT_NEAR(project.building.Bv_Window(i, 0), window[i], 1e-4) << i;
+        EXPECT_NEAR(project.building.Bv_Wall(i, 2), u[i], 1e-6) << i;
+        EXPECT_NEAR(project.building.Bv_Window(i, 3), 80, 1e-4) << i;
     }
-    EXPECT_FLOAT_EQ(project.Bv_Window(0, 2), 1.0f);
-    EXPECT_FLOAT_EQ(project.Bv_Window(1, 1), 0.6f);
-    EXPECT_FLOAT_EQ(project.Bv_Wall(1, 1), 0.02f);
-    EXPECT_FLOAT_EQ(project.Bv_Roof(0), 80);
-    EXPECT_FLOAT_EQ(project.Bv_Roof(2), 0.13f);
-    EXPECT_FLOAT_EQ(project.Bv_Floor(0), 80);
-    EXPECT_FLOAT_EQ(project.Bv_Base(2), 0.25f);
-    EXPECT_FLOAT_EQ(project.Bv_Base(3), 8);
-    EXPECT_FLOAT_EQ(project.Bv_VOLYM, 480);
-    EXPECT_FLOAT_EQ(project.Bv_Totalyta, 160);
-    EXPECT_FLOAT_EQ(project.Bv_Leaking, 0.1f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Window(0, 2), 1.0f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Window(1, 1), 0.6f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Wall(1, 1), 0.02f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Roof(0), 80);
+    EXPECT_FLOAT_EQ(project.building.Bv_Roof(2), 0.13f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Floor(0), 80);
+    EXPECT_FLOAT_EQ(project.building.Bv_Base(2), 0.25f);
+    EXPECT_FLOAT_EQ(project.building.Bv_Base(3), 8);
+    EXPECT_FLOAT_EQ(project.building.Bv_VOLYM, 480);
+    EXPECT_FLOAT_EQ(project.building.Bv_Totalyta, 160);
+    EXPECT_FLOAT_EQ(project.building.Bv_Leaking, 0.1f);
 }
 
 TEST_F(NewSetTest, OneKindEachAndTheDefaultSize) {
     KD7module& p = project;
-    p.Bl_Wall(0) = p.Bl_Wall(2) = 1;
-    p.Bl_Window(1) = p.Bl_Window(2) = 1;
-    for (int i = 0; i < 4; ++i) p.Bv_Wall(i, 0) = 30;
-    p.Bv_Floor(0) = 100;
-    p.Bv_Floor(3) = 1;
-    NewSet(p);
+    p.building.Bl_Wall(0) = p.building.Bl_Wall(2) = 1;
+    p.building.Bl_Window(1) = p.building.Bl_Window(2) = 1;
+    for (int i = 0; i < 4; ++i) p.building.Bv_Wall(i, 0) = 30;
+    p.building.Bv_Floor(0) = 100;
+    p.building.Bv_Floor(3) = 1;
+    NewSet(p.building, p.envelope.BuildingArch, editing);
     CubeClass& body = arch().Cube(1);
     EXPECT_FLOAT_EQ(body.Height, 3);
     EXPECT_FLOAT_EQ(body.XL, 10);
@@ -107,24 +107,24 @@ TEST_F(NewSetTest, OneKindEachAndTheDefaultSize) {
     EXPECT_EQ(FasadeDataOf(arch(), 2).ConstructRef(1), 2);
 
     KD7module q;
-    q.BuildingArch.SetLanguage([](int) { return std::string(); });
-    q.Bl_Wall(0) = 1;
-    q.Bl_Wall(2) = 4;
-    q.Bv_Floor(3) = 0;
-    NewSet(q);
-    EXPECT_FLOAT_EQ(q.BuildingArch.Cube(1).Height, 10);
-    EXPECT_FLOAT_EQ(q.BuildingArch.Cube(1).XL, 10);
-    EXPECT_EQ(q.BuildingArch.ConstructNr(), 6);
+    q.envelope.BuildingArch.SetLanguage([](int) { return std::string(); });
+    q.building.Bl_Wall(0) = 1;
+    q.building.Bl_Wall(2) = 4;
+    q.building.Bv_Floor(3) = 0;
+    NewSet(q.building, q.envelope.BuildingArch, editing);
+    EXPECT_FLOAT_EQ(q.envelope.BuildingArch.Cube(1).Height, 10);
+    EXPECT_FLOAT_EQ(q.envelope.BuildingArch.Cube(1).XL, 10);
+    EXPECT_EQ(q.envelope.BuildingArch.ConstructNr(), 6);
     // A floor area of 0 with floors: no size can be found, the default stays.
-    q.Bv_Floor(3) = 2;
-    q.Bv_Wall(0, 0) = 30;
-    NewSet(q);
-    EXPECT_FLOAT_EQ(q.BuildingArch.Cube(1).Height, 10);
+    q.building.Bv_Floor(3) = 2;
+    q.building.Bv_Wall(0, 0) = 30;
+    NewSet(q.building, q.envelope.BuildingArch, editing);
+    EXPECT_FLOAT_EQ(q.envelope.BuildingArch.Cube(1).Height, 10);
 }
 
 TEST_F(NewSetTest, HorizontalSliceOfABody) {
     Input();
-    NewSet(project);
+    NewSet(project.building, project.envelope.BuildingArch, editing);
     CubeClass& body = arch().Cube(1);
     body.Heavyness = 2;
     GraphResultClass s;

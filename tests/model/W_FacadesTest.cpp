@@ -1,7 +1,7 @@
 #include "model/W_Element_Part.h"
 #include "model/W_Facades.h"
 #include "platform/Errors.h"
-#include "simulation/KD7module.h"
+#include "model/EditingState.h"
 #include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -214,12 +214,12 @@ TEST(W_Element_Part, PartsMakeTheirChildrenAndShareDoorsWhenCopied) {
     EXPECT_EQ(p.ConstructionPartNrOf, 1);
 }
 
-TEST(W_Facades, TheProjectMakesItsTreeOnFirstUseAndCopiesShareNone) {
-    KD7module project;
+TEST(W_Facades, TheEditingStateMakesItsTreeOnFirstUseAndCopiesShareNone) {
+    EditingState project;
     W_Facades& tree = project.FacadeTree.get();
     EXPECT_EQ(&tree, &project.FacadeTree.get());
     tree.Facade(0)->Name = "Gata";
-    KD7module copy = project;
+    EditingState copy = project;
     EXPECT_EQ(copy.FacadeTree.get().Facade(0)->Name, "SöderFacade");
     EXPECT_EQ(project.FacadeTree.get().Facade(0)->Name, "Gata");
 }

@@ -1,7 +1,7 @@
 #include "model/XX_Walls_Class.h"
 
 #include "platform/Errors.h"
-#include "simulation/KD7module.h"
+#include "model/BuildingInput.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ public:
     std::map<std::string, int> index;
 };
 
-KD7module Input() {
-    KD7module p;
+BuildingInput Input() {
+    BuildingInput p;
     for (int j = 0; j < 4; ++j) {
         p.Bv_Wall(j, 0) = 100.0f + static_cast<float>(j);
         p.Bv_Wall(j, 1) = 0.05f;
@@ -50,7 +50,7 @@ KD7module Input() {
 }
 
 TEST(XX_Walls_ClassTest, NewListHoldsTheFourFacadesOfTheInput) {
-    const KD7module p = Input();
+    const BuildingInput p = Input();
     XX_Walls_Class list(p);
     const char* names[] = {"Söderfasad", "Västerfasad", "Österfasad", "Norrfasad"};
     for (int i = 1; i <= 4; ++i) {
@@ -71,7 +71,7 @@ TEST(XX_Walls_ClassTest, NewListHoldsTheFourFacadesOfTheInput) {
 }
 
 TEST(XX_Walls_ClassTest, WritingBackTurnsTheClassIntoATherMass) {
-    KD7module p = Input();
+    BuildingInput p = Input();
     XX_Walls_Class list(p);
     XX_WallSimple_Class& w = list.Wall(2).Wall_Simple();
     w.WallHeavyIndex = 3;

@@ -1,7 +1,8 @@
+#include "settings/ShemaGrupp.h"
 #include "settings/ProgramImage.h"
 
 #include "SettingsFixture.h"
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "settings/ShemaGrupp.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "settings/Register.h"

@@ -1,3 +1,4 @@
+#include "settings/ShemaGrupp.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "settings/Register.h"

@@ -1,7 +1,7 @@
 #include "platform/UserDialogs.h"
-#include "settings/FieldFile.h"
+#include "base/FieldFile.h"
 #include "settings/IniFile.h"
-#include "model/ShemaGrupp.h"
+#include "settings/ShemaGrupp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 #pragma once
-// What the horizon windows need of the program around them: the project,
+// What the horizon windows need of the program around them: the project
+// and the editing state beside it,
 // the dialogs and numeric input, language texts, and the steps that follow
 // a committed horizon (the main window's horizon-delete entry, the
 // recalculation after an input change, the heat-supply window's collector
 // test). The main window implements it; tests record the calls.
 #include "platform/UserDialogs.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <array>
 #include <filesystem>
@@ -17,13 +18,17 @@ class QWidget;
 
 namespace kd7 {
 
-class KD7module;
+struct EditingState;
+struct KD7module;
 class TextTable;
 
 class HorizonHost {
 public:
     virtual ~HorizonHost() = default;
     virtual KD7module& project() = 0;
+    // The windows' working state beside the project (the horizon being
+    // edited).
+    virtual EditingState& editing() = 0;
     virtual UserDialogs& dialogs() = 0;
     virtual const NumericInputContext& numericInput() = 0;
     virtual std::string languageText(int n) { return numericInput().text(n); }

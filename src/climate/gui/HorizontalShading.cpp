@@ -6,9 +6,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/ErrorReport.h"
 #include "platform/gui/QtDrawingSurface.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
+#include "model/EditingState.h"
 #include "simulation/KD7module.h"
-#include "ui/FormLanguageTexts.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,10 +69,10 @@ HorizontalShading::HorizontalShading(HorizonHost& host, int horizonKind, QWidget
     edit = ShadingFactor();
     KD7module& p = host_.project();
     if (HorizonKind == 2) {
-        edit.CopyOf(p.CollectorHorizon);
+        edit.CopyOf(p.envelope.CollectorHorizon);
         edit.HorizonName = "Horisont för solfångare";
     } else {
-        edit.CopyOf(p.BuildingHorizon);
+        edit.CopyOf(p.envelope.BuildingHorizon);
         edit.HorizonName = "Horisont för byggnad";
     }
     EditMode = 0;
@@ -84,7 +85,7 @@ HorizontalShading::HorizontalShading(HorizonHost& host, int horizonKind, QWidget
 
 HorizontalShading::~HorizontalShading() = default;
 
-ShadingFactor& HorizontalShading::editHorizon() { return host_.project().EditHorizon; }
+ShadingFactor& HorizontalShading::editHorizon() { return host_.editing().EditHorizon; }
 
 void HorizontalShading::build() {
     setObjectName("HorizontalShading");
@@ -546,18 +547,18 @@ void HorizontalShading::ok_Click() {
                                                Buttons::YesNoCancel, AnswerYes);
         if (answer == AnswerCancel) return;
         if (answer == AnswerYes) {
-            edit.Draw(*this, coarse(), host_.project().MyClimate.Latitude, *dialogs_);
+            edit.Draw(*this, coarse(), host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
             edit.Calculated = 1;
         }
     }
     KD7module& p = host_.project();
     if (HorizonKind == 2) {
-        p.CollectorHorizon.CopyOf(edit);
-        p.CollectorHorizon.ManualFactors = manual_->isChecked() ? 1 : 0;
-        p.CollectorHorizon.SetFactor(*this);
+        p.envelope.CollectorHorizon.CopyOf(edit);
+        p.envelope.CollectorHorizon.ManualFactors = manual_->isChecked() ? 1 : 0;
+        p.envelope.CollectorHorizon.SetFactor(*this);
         if (auto shares = host_.yearPartOfClasses()) {
             Guarded(host_.dialogs(), "Error in Class:HorizontalShading,Proc:ok_Click", [&] {
-                p.CollectorHorizon.TempDistrube_SFT(shares->first, shares->second);
+                p.envelope.CollectorHorizon.TempDistrube_SFT(shares->first, shares->second);
             });
         }
         closeWindow();
@@ -565,9 +566,9 @@ void HorizontalShading::ok_Click() {
         editHorizon() = ShadingFactor();
         return;
     }
-    p.BuildingHorizon.CopyOf(edit);
-    p.BuildingHorizon.ManualFactors = manual_->isChecked() ? 1 : 0;
-    if (p.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
+    p.envelope.BuildingHorizon.CopyOf(edit);
+    p.envelope.BuildingHorizon.ManualFactors = manual_->isChecked() ? 1 : 0;
+    if (p.envelope.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
     closeWindow();
     setBusy(true);
     host_.inputChanged("Horizontalshading 1");
@@ -615,17 +616,17 @@ void HorizontalShading::PutToTheProgram_Click(int i) {
         std::string t = shFak_[column - 1][i]->text().toStdString();
         return static_cast<float>(Global::NumValue(t, ctx));
     };
-    p.Bv_ShadeFaktorDir(i, 0) = value(2);
-    p.Bv_ShadeFaktorDir(i, 1) = value(4);
-    p.Bv_ShadeFaktorDiff(i, 0) = value(1);
-    p.Bv_ShadeFaktorDiff(i, 1) = value(3);
-    p.Bv_ShadeOnTemp(i, 0) = 0;
-    p.Bv_ShadeOnTemp(i, 1) = 20;
+    p.building.Bv_ShadeFaktorDir(i, 0) = value(2);
+    p.building.Bv_ShadeFaktorDir(i, 1) = value(4);
+    p.building.Bv_ShadeFaktorDiff(i, 0) = value(1);
+    p.building.Bv_ShadeFaktorDiff(i, 1) = value(3);
+    p.building.Bv_ShadeOnTemp(i, 0) = 0;
+    p.building.Bv_ShadeOnTemp(i, 1) = 20;
 }
 
 void HorizontalShading::Simulate_Click() {
     ShadingFactor& edit = editHorizon();
-    edit.Draw(*this, coarse(), host_.project().MyClimate.Latitude, *dialogs_);
+    edit.Draw(*this, coarse(), host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
     edit.DRAW_(*this, coarse());
     edit.Calculated = 1;
 }
@@ -633,7 +634,7 @@ void HorizontalShading::Simulate_Click() {
 void HorizontalShading::DirSt_Click(int) { Update(); }
 
 void HorizontalShading::Update() {
-    editHorizon().Draw(*this, coarse(), host_.project().MyClimate.Latitude, *dialogs_);
+    editHorizon().Draw(*this, coarse(), host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
 }
 
 void HorizontalShading::Detalj_Click() {
@@ -642,7 +643,7 @@ void HorizontalShading::Detalj_Click() {
                              "Förenklad", false))
         return;
     KD7module& p = host_.project();
-    ShadingFactor& target = HorizonKind == 1 ? p.BuildingHorizon : p.CollectorHorizon;
+    ShadingFactor& target = HorizonKind == 1 ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
     target.reset(host_.languageText(7594));
     target.HorizonType = 1;
     editHorizon() = ShadingFactor();

@@ -1,9 +1,10 @@
 #include "climate/gui/HorizontalShadingW1.h"
 
 #include "climate/gui/AngleHelpPanel.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
+#include "model/EditingState.h"
 #include "simulation/KD7module.h"
-#include "ui/FormLanguageTexts.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,10 +86,10 @@ HorizontalShadingW1::HorizontalShadingW1(HorizonHost& host, int horizonKind, QWi
     angleHelp_->move(0, 0);
     KD7module& p = host_.project();
     if (HorizonKind == 2) {
-        SimpleHorizon.CopyOf(p.CollectorHorizon);
+        SimpleHorizon.CopyOf(p.envelope.CollectorHorizon);
         SimpleHorizon.HorizonName = "Horisont för solfångare";
     } else {
-        SimpleHorizon.CopyOf(p.BuildingHorizon);
+        SimpleHorizon.CopyOf(p.envelope.BuildingHorizon);
         SimpleHorizon.HorizonName = "Horisont för byggnad";
     }
     FocusField.clear();
@@ -125,34 +126,34 @@ void HorizontalShadingW1::Hights_Change() {
 }
 
 void HorizontalShadingW1::ok_Click() {
-    SimpleHorizon.Draw(*this, 0, host_.project().MyClimate.Latitude, *dialogs_);
+    SimpleHorizon.Draw(*this, 0, host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
     SimpleHorizon.Calculated = 1;
     KD7module& p = host_.project();
     if (HorizonKind == 2) {
-        p.CollectorHorizon.CopyOf(SimpleHorizon);
+        p.envelope.CollectorHorizon.CopyOf(SimpleHorizon);
         SimpleHorizon = ShadingFactor();
         closeWindow();
         host_.collectorHorizonChanged();
         return;
     }
-    p.BuildingHorizon.CopyOf(SimpleHorizon);
+    p.envelope.BuildingHorizon.CopyOf(SimpleHorizon);
     SimpleHorizon = ShadingFactor();
     closeWindow();
-    if (p.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
+    if (p.envelope.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
     setBusy(true);
     host_.inputChanged("Horizontalshading 2");
     setBusy(false);
 }
 
 void HorizontalShadingW1::Cancel_Click() {
-    if (host_.project().BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
+    if (host_.project().envelope.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
     SimpleHorizon = ShadingFactor();
     closeWindow();
 }
 
 void HorizontalShadingW1::Detalj_Click() {
     KD7module& p = host_.project();
-    ShadingFactor& target = HorizonKind == 2 ? p.CollectorHorizon : p.BuildingHorizon;
+    ShadingFactor& target = HorizonKind == 2 ? p.envelope.CollectorHorizon : p.envelope.BuildingHorizon;
     try {
         target.CopyOf(SimpleHorizon);
         target.HorizonType = 5;

@@ -1,9 +1,9 @@
 #include "model/gui/Accknow.h"
 
 #include "platform/gui/QtDrawingSurface.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 #include "settings/LanguageTexts.h"
-#include "ui/FormLanguageTexts.h"
+#include "platform/gui/FormLanguageTexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,6 +4,7 @@
 #include "climate/gui/HorizontalShading.h"
 #include "climate/gui/HorizontalShadingW1.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "model/EditingState.h"
 #include "simulation/KD7module.h"
 
 #include "TempDir.h"
@@ -24,6 +25,7 @@ namespace {
 
 struct FakeHost : HorizonHost {
     KD7module p;
+    EditingState editingState;
     ScriptedUserDialogs ui;
     NumericInputContext ctx{ui, {}, ".", ",", ".", ",", {}};
     std::vector<std::string> changes;
@@ -39,11 +41,12 @@ struct FakeHost : HorizonHost {
             if (n == 7596) return std::string("Horisontdel");
             return "<" + std::to_string(n) + ">";
         };
-        p.MyClimate.Latitude = 59.33f;
-        p.BuildingHorizon.reset("Horisont");
-        p.CollectorHorizon.reset("Horisont");
+        p.climate.tables.MyClimate.Latitude = 59.33f;
+        p.envelope.BuildingHorizon.reset("Horisont");
+        p.envelope.CollectorHorizon.reset("Horisont");
     }
     KD7module& project() override { return p; }
+    EditingState& editing() override { return editingState; }
     UserDialogs& dialogs() override { return ui; }
     const NumericInputContext& numericInput() override { return ctx; }
     void showHorizonDelete() override { ++deleteShown; }
@@ -97,7 +100,7 @@ TEST(HorizontalShading, OpensOnTheBuildingsHorizonAndCommitsAnAddedPart) {
     FakeHost host;
     auto w = std::make_unique<HorizontalShading>(host, 1);
     w->show();
-    EXPECT_EQ(host.p.EditHorizon.HorizonName, "Horisont för byggnad");
+    EXPECT_EQ(host.editingState.EditHorizon.HorizonName, "Horisont för byggnad");
     EXPECT_EQ(Find<QListWidget>(*w, "PointList")->count(), 1);
     // Factors of an open horizon, in the program's decimal sign.
     EXPECT_EQ(Find<QLineEdit>(*w, "ShFak1_0")->text(), "1,0000");
@@ -108,13 +111,13 @@ TEST(HorizontalShading, OpensOnTheBuildingsHorizonAndCommitsAnAddedPart) {
     EXPECT_EQ(Find<QListWidget>(*w, "PointList")->count(), 2);
     EXPECT_FALSE(Find<QWidget>(*w, "PunktEditor")->isVisible());
     EXPECT_EQ(w->EditMode, 0);
-    EXPECT_EQ(host.p.EditHorizon.Calculated, 1);
-    ASSERT_NE(host.p.EditHorizon.Part(1), nullptr);
-    EXPECT_FLOAT_EQ(host.p.EditHorizon.Part(1)->TopAngleLow, 30);
-    EXPECT_FLOAT_EQ(host.p.EditHorizon.Part(1)->TopAngleHigh, 30);
+    EXPECT_EQ(host.editingState.EditHorizon.Calculated, 1);
+    ASSERT_NE(host.editingState.EditHorizon.Part(1), nullptr);
+    EXPECT_FLOAT_EQ(host.editingState.EditHorizon.Part(1)->TopAngleLow, 30);
+    EXPECT_FLOAT_EQ(host.editingState.EditHorizon.Part(1)->TopAngleHigh, 30);
     // The south facade loses most winter sun behind the wall.
-    EXPECT_LT(host.p.EditHorizon.ShadingFactors(1, 1, 2), 0.5f);
-    EXPECT_EQ(host.p.BuildingHorizon.NrOfPart(), 0);  // not yet committed
+    EXPECT_LT(host.editingState.EditHorizon.ShadingFactors(1, 1, 2), 0.5f);
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.NrOfPart(), 0);  // not yet committed
 
     // The diagram shows the wall: blocked below 30 degrees in the south,
     // open above it and in the west.
@@ -126,8 +129,8 @@ TEST(HorizontalShading, OpensOnTheBuildingsHorizonAndCommitsAnAddedPart) {
 
     Find<QPushButton>(*w, "ok")->click();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(host.p.BuildingHorizon.NrOfPart(), 1);
-    EXPECT_EQ(host.p.BuildingHorizon.HorizonName, "Horisont för byggnad");
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.NrOfPart(), 1);
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.HorizonName, "Horisont för byggnad");
     EXPECT_EQ(host.changes, std::vector<std::string>{"Horizontalshading 1"});
     EXPECT_EQ(host.deleteShown, 1);
     EXPECT_EQ(host.collectorCalls, 0);
@@ -141,14 +144,14 @@ TEST(HorizontalShading, CancelLeavesTheProjectAndUncalculatedChangesAsk) {
         AddPart(w, {"-45", "45", "30", "30", "0", "0", "1", "1", "1", "1"});
         Find<QPushButton>(w, "Cancel")->click();
         EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(host.p.BuildingHorizon.NrOfPart(), 0);
+        EXPECT_EQ(host.p.envelope.BuildingHorizon.NrOfPart(), 0);
         EXPECT_TRUE(host.changes.empty());
     }
     // OK on changes not calculated: Cancel keeps the window, No commits.
     HorizontalShading w(host, 1);
     w.show();
-    host.p.EditHorizon.Calculated = 0;
-    host.p.EditHorizon.HorizonActive = 1;
+    host.editingState.EditHorizon.Calculated = 0;
+    host.editingState.EditHorizon.HorizonActive = 1;
     host.ui.scriptAnswer(AnswerCancel);
     Find<QPushButton>(w, "ok")->click();
     EXPECT_TRUE(w.isVisible());
@@ -163,7 +166,7 @@ TEST(HorizontalShading, TheCollectorsHorizonGoesBackWithoutABuildingCalculation)
     FakeHost host;
     HorizontalShading w(host, 2);
     w.show();
-    EXPECT_EQ(host.p.EditHorizon.HorizonName, "Horisont för solfångare");
+    EXPECT_EQ(host.editingState.EditHorizon.HorizonName, "Horisont för solfångare");
     // Typing a factor turns the manual mode on and covers the part editing.
     Type(Find<QLineEdit>(w, "ShFak2_1"), "0,25");
     EXPECT_TRUE(Find<QCheckBox>(w, "Manual")->isChecked());
@@ -174,9 +177,9 @@ TEST(HorizontalShading, TheCollectorsHorizonGoesBackWithoutABuildingCalculation)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(host.collectorCalls, 1);
     EXPECT_TRUE(host.changes.empty());
-    EXPECT_EQ(host.p.CollectorHorizon.ManualFactors, 1);
-    EXPECT_FLOAT_EQ(host.p.CollectorHorizon.ShadingFactors(1, 1, 2), 0.25f);  // direct, south, winter
-    EXPECT_EQ(host.p.BuildingHorizon.ManualFactors, 0);
+    EXPECT_EQ(host.p.envelope.CollectorHorizon.ManualFactors, 1);
+    EXPECT_FLOAT_EQ(host.p.envelope.CollectorHorizon.ShadingFactors(1, 1, 2), 0.25f);  // direct, south, winter
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.ManualFactors, 0);
 }
 
 TEST(HorizontalShading, PutToTheProgramWritesEachDirectionIntoItsOwnSlot) {
@@ -184,9 +187,9 @@ TEST(HorizontalShading, PutToTheProgramWritesEachDirectionIntoItsOwnSlot) {
     const float sentinel = -5;
     for (int d = -1; d <= 4; ++d)
         for (int s = 0; s <= 1; ++s) {
-            host.p.Bv_ShadeFaktorDir(d, s) = sentinel;
-            host.p.Bv_ShadeFaktorDiff(d, s) = sentinel;
-            host.p.Bv_ShadeOnTemp(d, s) = sentinel;
+            host.p.building.Bv_ShadeFaktorDir(d, s) = sentinel;
+            host.p.building.Bv_ShadeFaktorDiff(d, s) = sentinel;
+            host.p.building.Bv_ShadeOnTemp(d, s) = sentinel;
         }
     HorizontalShading w(host, 1);
     w.show();
@@ -195,18 +198,18 @@ TEST(HorizontalShading, PutToTheProgramWritesEachDirectionIntoItsOwnSlot) {
     Type(Find<QLineEdit>(w, "ShFak3_4"), "0,3");   // diffuse summer
     Type(Find<QLineEdit>(w, "ShFak4_4"), "0.4");   // direct summer
     Find<QPushButton>(w, "PutToTheProgram_4")->click();
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(4, 0), 0.2f);  // north facade
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(4, 1), 0.4f);
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDiff(4, 0), 0.1f);
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDiff(4, 1), 0.3f);
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeOnTemp(4, 0), 0);
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeOnTemp(4, 1), 20);
-    for (int d = -1; d <= 3; ++d) EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(d, 0), sentinel) << d;
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeFaktorDir(4, 0), 0.2f);  // north facade
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeFaktorDir(4, 1), 0.4f);
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeFaktorDiff(4, 0), 0.1f);
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeFaktorDiff(4, 1), 0.3f);
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeOnTemp(4, 0), 0);
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeOnTemp(4, 1), 20);
+    for (int d = -1; d <= 3; ++d) EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeFaktorDir(d, 0), sentinel) << d;
 
     Find<QPushButton>(w, "PutToTheProgram_0")->click();  // the horizontal surface: the roof slot
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(0, 0), 1);
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(-1, 0), sentinel);
-    EXPECT_FLOAT_EQ(host.p.Bv_ShadeFaktorDir(1, 0), sentinel);
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeFaktorDir(0, 0), 1);
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeFaktorDir(-1, 0), sentinel);
+    EXPECT_FLOAT_EQ(host.p.building.Bv_ShadeFaktorDir(1, 0), sentinel);
 }
 
 TEST(HorizontalShading, AHorizonFileReadsBackAndABadFileChangesNothing) {
@@ -229,18 +232,18 @@ TEST(HorizontalShading, AHorizonFileReadsBackAndABadFileChangesNothing) {
     host.ui.scriptText(file.string());
     Find<QPushButton>(w, "load")->click();
     EXPECT_EQ(Find<QListWidget>(w, "PointList")->count(), 2);
-    EXPECT_EQ(host.p.EditHorizon.NrOfPart(), 1);
+    EXPECT_EQ(host.editingState.EditHorizon.NrOfPart(), 1);
 
     const auto bad = dir.path() / "bad.txt";
     std::filesystem::copy_file(file, bad);
     std::filesystem::resize_file(bad, 40);
-    const ShadingFactor before = host.p.EditHorizon;
+    const ShadingFactor before = host.editingState.EditHorizon;
     host.ui.clear();
     host.ui.scriptAnswer(AnswerYes);
     host.ui.scriptText(bad.string());
     Find<QPushButton>(w, "load")->click();
     EXPECT_TRUE(host.ui.saidContaining("Error in Class:HorizontalShading,Proc:load_Click"));
-    EXPECT_TRUE(host.p.EditHorizon == before);
+    EXPECT_TRUE(host.editingState.EditHorizon == before);
 }
 
 TEST(HorizontalShading, PartListButtonsAndHelpStayInsideTheWindow) {
@@ -279,28 +282,28 @@ TEST(HorizontalShading, PartListButtonsAndHelpStayInsideTheWindow) {
 
 TEST(HorizontalShading, SwitchingToTheSimplifiedHorizonResetsTheBuildingsHorizon) {
     FakeHost host;
-    host.p.BuildingHorizon.HorizonType = 5;
-    host.p.BuildingHorizon.HorizonActive = 1;
+    host.p.envelope.BuildingHorizon.HorizonType = 5;
+    host.p.envelope.BuildingHorizon.HorizonActive = 1;
     HorizontalShading w(host, 1);
     w.show();
     host.ui.scriptAnswer(AnswerNo);
     Find<QPushButton>(w, "Detalj")->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(host.p.BuildingHorizon.HorizonType, 5);
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.HorizonType, 5);
     host.ui.scriptAnswer(AnswerYes);
     Find<QPushButton>(w, "Detalj")->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(host.p.BuildingHorizon.HorizonType, 1);
-    EXPECT_EQ(host.p.BuildingHorizon.HorizonActive, 0);
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.HorizonType, 1);
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.HorizonActive, 0);
     EXPECT_EQ(host.opened, (std::vector<std::pair<std::string, int>>{{"simple", 1}}));
-    EXPECT_EQ(host.p.CollectorHorizon.HorizonType, 1);  // untouched, as it was made
+    EXPECT_EQ(host.p.envelope.CollectorHorizon.HorizonType, 1);  // untouched, as it was made
     EXPECT_TRUE(host.changes.empty());
 }
 
 TEST(HorizontalShadingW1, ShowsTypedAngleAndCommits) {
     FakeHost host;
-    host.p.BuildingHorizon.Part(0)->TopAngleHigh = 15;
-    host.p.BuildingHorizon.Part(0)->TopAngleLow = 15;
+    host.p.envelope.BuildingHorizon.Part(0)->TopAngleHigh = 15;
+    host.p.envelope.BuildingHorizon.Part(0)->TopAngleLow = 15;
     HorizontalShadingW1 w(host, 1);
     w.show();
     auto* hights = Find<QLineEdit>(w, "Hights");
@@ -312,36 +315,36 @@ TEST(HorizontalShadingW1, ShowsTypedAngleAndCommits) {
     Shot(w, "HorizontalShadingW1");
     Find<QPushButton>(w, "ok")->click();
     EXPECT_FALSE(w.isVisible());
-    const ShadingFactorData* base = host.p.BuildingHorizon.Part(0);
+    const ShadingFactorData* base = host.p.envelope.BuildingHorizon.Part(0);
     EXPECT_FLOAT_EQ(base->TopAngleHigh, 20.5f);
     EXPECT_FLOAT_EQ(base->AngleLow, -180);
     EXPECT_FLOAT_EQ(base->OpacTopAngleLow, 1);
-    EXPECT_EQ(host.p.BuildingHorizon.Calculated, 1);
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.Calculated, 1);
     // A horizon of 20.5 degrees everywhere takes the low winter sun.
-    EXPECT_LT(host.p.BuildingHorizon.ShadingFactors(1, 1, 2), 0.1f);
+    EXPECT_LT(host.p.envelope.BuildingHorizon.ShadingFactors(1, 1, 2), 0.1f);
     EXPECT_EQ(host.changes, std::vector<std::string>{"Horizontalshading 2"});
     EXPECT_EQ(host.deleteShown, 1);
 }
 
 TEST(HorizontalShadingW1, CancelAndDetailOfTheCollector) {
     FakeHost host;
-    host.p.BuildingHorizon.HorizonActive = 1;
+    host.p.envelope.BuildingHorizon.HorizonActive = 1;
     {
         HorizontalShadingW1 w(host, 2);
         w.show();
         Type(Find<QLineEdit>(w, "Hights"), "12.5");
         Find<QPushButton>(w, "Cancel")->click();
         EXPECT_EQ(host.deleteShown, 1);
-        EXPECT_FLOAT_EQ(host.p.CollectorHorizon.Part(0)->TopAngleHigh, 0);
+        EXPECT_FLOAT_EQ(host.p.envelope.CollectorHorizon.Part(0)->TopAngleHigh, 0);
     }
-    const ShadingFactor building = host.p.BuildingHorizon;
+    const ShadingFactor building = host.p.envelope.BuildingHorizon;
     HorizontalShadingW1 w(host, 2);
     w.show();
     Type(Find<QLineEdit>(w, "Hights"), "12.5");
     Find<QPushButton>(w, "Detalj")->click();
-    EXPECT_EQ(host.p.CollectorHorizon.HorizonType, 5);
-    EXPECT_FLOAT_EQ(host.p.CollectorHorizon.Part(0)->TopAngleHigh, 12.5f);
-    EXPECT_TRUE(host.p.BuildingHorizon == building);
+    EXPECT_EQ(host.p.envelope.CollectorHorizon.HorizonType, 5);
+    EXPECT_FLOAT_EQ(host.p.envelope.CollectorHorizon.Part(0)->TopAngleHigh, 12.5f);
+    EXPECT_TRUE(host.p.envelope.BuildingHorizon == building);
     EXPECT_EQ(host.opened, (std::vector<std::pair<std::string, int>>{{"editor", 2}}));
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(host.changes.empty());

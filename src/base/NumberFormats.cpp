@@ -1,0 +1,185 @@
+#include "base/NumberFormats.h"
+
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+#include "base/FormatPattern.h"
+
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+double Pow10(int n) { return std::pow(10.0, n); }
+}  // namespace
+
+std::string FormatDecimals(int d, double v, int p, int g, char sign) {
+    if (v == 0) {
+        if (d == 0 || d == -1) return "0";
+        if (d < -1) return FormatPattern(0.0, DecimalsPattern(-d - 1), sign);
+        return FormatPattern(0.0, DecimalsPattern(d), sign);
+    }
+    if (!std::isfinite(v)) return GeneralText(v, sign);
+    const int e = static_cast<int>(RoundHalfEven(std::log10(std::fabs(v))));
+    const float pe = static_cast<float>(Pow10(e));
+    const double m = static_cast<float>(v / pe);
+    const int k = e - p;
+    if (g != 40) {
+        const double q = Pow10(g - 1);
+        const double t = std::floor(m * q + 0.5) / q;
+        return GeneralText(t * Pow10(k), sign);
+    }
+    if (d == 0) return FormatPattern(std::floor(m * Pow10(k) + 0.5), "0", sign);
+    if (d < 0) {
+        const double q = static_cast<float>(Pow10(-d - 1));
+        const double t = std::floor(m * q + 0.5) / q * Pow10(k);
+        const std::string s = FormatPattern(t, DecimalsPattern(23), sign);
+        const std::size_t point = s.find(sign);
+        const std::string intPart = s.substr(0, point);
+        const int lead = s.rfind("-0", 0) == 0 ? 2 : (!s.empty() && (s[0] == '-' || s[0] == '0')) ? 1 : 0;
+        const int intLen = static_cast<int>(intPart.size());
+        if (intLen < lead - d) {
+            const int pos = static_cast<int>(point) + 1;  // 1-based place of the decimal sign
+            const int n = pos + lead - d - intLen;
+            return s.substr(0, static_cast<std::size_t>(std::max(0, n)));
+        }
+        return intPart;
+    }
+    if (d <= 19) {
+        const double q = static_cast<float>(Pow10(d));
+        const double t = std::floor(Pow10(k) * m * q + 0.5) / q;
+        return FormatPattern(t, DecimalsPattern(d), sign);
+    }
+    return "?";
+}
+
+std::string FormatPrintNumber(double v, int n, char sign) {
+    if (v == 0) return "0";
+    if (v < 0.001 || v > 99999) return FormatPattern(v, "0,00E+00", sign);
+    switch (n) {
+    case 0: return FormatPattern(v, "0", sign);
+    case 1: return FormatPattern(v, v > 1000 ? "0" : "0.0", sign);
+    case 2: return FormatPattern(v, v > 1000 ? "0" : v > 100 ? "0.0" : "0.00", sign);
+    case 3: return FormatPattern(v, v > 1000 ? "0" : v > 100 ? "0.0" : v > 10 ? "0.00" : "0.000", sign);
+    default: return GeneralText(v, sign);
+    }
+}
+
+std::string FormatExcelNumber(double v, int n, char sign) { return FormatPrintNumber(v, n, sign); }
+
+std::string FormatByType(float& v, std::int16_t d, std::optional<std::int16_t> g, char sign) {
+    if (!std::isfinite(v)) return GeneralText(v, sign);
+    if (g) {
+        if (v == 0) return "0";
+        const double a = std::fabs(static_cast<double>(v));
+        const int e = static_cast<int>(RoundHalfEven(std::log10(a)));
+        const float mant = static_cast<float>(a / Pow10(e));
+        double r = RoundValue(mant, *g) * Pow10(e);
+        v = CSng(v < 0 ? -r : r);
+    }
+    const float f = FractionPart(v);
+    if (f == 0) return GeneralText(v, sign);
+    if (v < 0) {
+        float magnitude = -v;
+        return "-" + FormatByType(magnitude, d, std::nullopt, sign);
+    }
+    if (d == 1) return FormatPattern(v, "0.0", sign);
+    for (int k = 1; k <= 9; ++k)
+        if (f == static_cast<float>(k / 10.0)) return FormatPattern(v, "0.0", sign);
+    if (d == 2) return FormatPattern(v, "0.00", sign);
+    std::string s = FormatPattern(v, d > 0 ? DecimalsPattern(d) : std::string("0."), sign);
+    // Trailing zeros go, but never the first decimal.
+    const std::size_t point = s.find(sign);
+    if (point != std::string::npos)
+        while (s.size() > point + 2 && s.back() == '0') s.pop_back();
+    return s;
+}
+
+std::string FormatByType(std::int16_t value) { return std::to_string(value); }
+std::string FormatByType(std::int32_t value) { return std::to_string(value); }
+
+std::string ExportNumberText(double v, const std::function<std::string(int)>& languageText, char sign) {
+    if (v == 0) return languageText(369);
+    if (v == 1) return languageText(370);
+    if (v == 2) return languageText(371);
+    return FormatPattern(v, "0.00", sign);
+}
+
+std::string Format4(double v, char sign) {
+    if (!(v > 0)) throw KD7Error("Invalid procedure call or argument");
+    return FormatPattern(RoundHalfEven(std::log10(v) + 0.5), "0.0000", sign);
+}
+
+double RoundValue(double v, int n) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    const double m = v / Pow10(e);
+    return std::floor(m * Pow10(n - 1) + 0.5) * Pow10(e) / Pow10(n - 1);
+}
+
+namespace {
+template <typename T>
+T GraphValue(T v, int d, std::string (*text)(T)) {
+    const std::string t = text(v);
+    int i = -12;
+    while (i <= 25 && !(std::fabs(static_cast<double>(v)) <= Pow10(i))) ++i;
+    const double p = Pow10(d - i);
+    const T r = static_cast<T>(std::floor(static_cast<double>(v) * p) / p);
+    return text(r).size() > t.size() ? v : r;
+}
+std::string DoubleText(double x) { return GeneralText(x); }
+std::string SingleText(float x) { return GeneralText(x); }
+}  // namespace
+
+double GraphResultValue(double v, int d) { return GraphValue<double>(v, d, DoubleText); }
+float GraphResultValue(float v, int d) { return GraphValue<float>(v, d, SingleText); }
+
+float FractionPart(double v) {
+    if (std::fabs(v) > 62000) return 0;
+    return static_cast<float>(v - std::trunc(v));
+}
+
+namespace {
+double RoundHalfAway(double x) { return std::round(x); }
+}  // namespace
+
+float FormatCoordinate(float v, float s) {
+    struct { float step; const char* pattern; } fixed[] = {
+        {0.1f, "0.0"}, {1.0f, "0"}, {0.01f, "0.00"}, {0.001f, "0.000"}, {0.0001f, "0.0000"}, {0.00001f, "0.00000"},
+    };
+    for (const auto& f : fixed)
+        if (s == f.step) return static_cast<float>(Val(FormatPattern(v, f.pattern, '.')));
+    if (s == 0) return static_cast<float>(RoundHalfAway(static_cast<double>(v) * 10) / 10);
+    return static_cast<float>(RoundHalfAway(static_cast<double>(v) / s) * s);
+}
+
+float ValueOfPrefixedText(std::string_view t) {
+    if (t.empty()) return 0;
+    const char last = t.back();
+    const std::string_view rest = t.substr(0, t.size() - 1);
+    double factor = 0, divisor = 0;
+    switch (last) {
+    case 'T': factor = 1e12; break;
+    case 'G': factor = 1e9; break;
+    case 'M': factor = 1e6; break;
+    case 'k': factor = 1000; break;
+    case 'm': divisor = 1000; break;
+    case 'y': divisor = 1e6; break;
+    case 'n': divisor = 1e9; break;
+    case 'p': divisor = 1e12; break;
+    default: return CSng(Val(t));
+    }
+    const double x = Val(rest);
+    return CSng(factor != 0 ? x * factor : x / divisor);
+}
+
+std::string FolderOfPath(std::string_view path) {
+    const std::size_t i = path.find_last_of("\\/");
+    return i == std::string_view::npos ? std::string() : std::string(path.substr(0, i));
+}
+
+std::string NameWithoutExtension(std::string_view name) {
+    const std::size_t i = name.rfind('.');
+    return i == std::string_view::npos ? std::string(name) : std::string(name.substr(0, i));
+}
+
+}  // namespace kd7

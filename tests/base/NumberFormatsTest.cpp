@@ -1,0 +1,160 @@
+#include "platform/Errors.h"
+#include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace kd7;
+
+TEST(FormatPattern, PatternsRoundHalfAwayFromZero) {
+    struct { double v; const char* pattern; const char* expect; } cases[] = {
+        {2.675, "0.00", "2.68"},      {-2.675, "0.00", "-2.68"}, {2.25, "0.0", "2.3"},   {-2.25, "0.0", "-2.3"},
+        {0.5, "0", "1"},              {-0.5, "0", "-1"},         {1.5, "0", "2"},        {2.5, "0", "3"},
+        {12, "0.", "12."},            {0, "0.00", "0.00"},       {-0.001, "0.00", "0.00"}, {9.995, "0.00", "10.00"},
+        {1234567.891, "0", "1234568"}, {0.04, "0.0000", "0.0400"}, {12.3, "0.00000", "12.30000"},
+        {1234567, "0,0", "1,234,567"}, {12.3, "0.00000000000000000000000", "12.30000000000000000000000"},
+    };
+    for (auto c : cases) EXPECT_EQ(FormatPattern(c.v, c.pattern), c.expect) << c.v << " " << c.pattern;
+    EXPECT_EQ(FormatPattern(2.5, "0.00", ','), "2,50");
+    EXPECT_EQ(FormatPattern(1.15f, "0.0"), "1.2");  // the float as typed, not its binary neighbour
+    EXPECT_EQ(FormatPattern(12345.0, "0,00E+00"), "123E+02");
+    EXPECT_EQ(FormatPattern(0.0005, "0,00E+00"), "500E-06");
+    EXPECT_EQ(FormatPattern(1.5, "0.00E+00"), "1.50E+00");
+}
+
+TEST(FormatPattern, GeneralTextForm) {
+    struct { double v; const char* expect; } cases[] = {
+        {0, "0"}, {12.5, "12.5"}, {-3, "-3"}, {0.1 + 0.2, "0.3"}, {1e15, "1E+15"}, {123456789012345.0, "123456789012345"},
+        {1.5e-7, "1.5E-07"}, {0.00001, "0.00001"},
+    };
+    for (auto c : cases) EXPECT_EQ(GeneralText(c.v), c.expect) << c.v;
+    EXPECT_EQ(GeneralText(0.1f), "0.1");
+    EXPECT_EQ(GeneralText(1.0f / 3.0f), "0.3333333");
+    EXPECT_EQ(GeneralText(12345678.0f), "1.234568E+07");
+    EXPECT_EQ(GeneralText(2.5, ','), "2,5");
+}
+
+TEST(NumberFormats, FormatDecimalsCases) {
+    struct { int d; double v; int scale; const char* expect; } cases[] = {
+        {-1, 0, 0, "0"},      {0, 0, 0, "0"},         {-3, 0, 0, "0.00"},     {2, 0, 0, "0.00"},
+        {-3, 12.345, 0, "12.3"}, {-3, 1234.5, 0, "1230"}, {-3, 0.012345, 0, "0.012"}, {-3, -12.345, 0, "-12.3"},
+        {1, 12345, 3, "12.3"}, {0, 12.5, 0, "13"},     {0, -12.5, 0, "-12"},    {2, 3.14159, 0, "3.14"},
+        {20, 1.5, 0, "?"},    {-2, 0.5, 0, "0.50"},    {1, 0.05, 0, "0.1"},
+    };
+    for (auto c : cases) EXPECT_EQ(FormatDecimals(c.d, c.v, c.scale), c.expect) << c.d << " " << c.v;
+    EXPECT_EQ(FormatDecimals(-3, 12.345, 0, 40, ','), "12,3");
+    const std::string s19 = FormatDecimals(19, 1.5);
+    EXPECT_EQ(s19.size(), 21u);
+    EXPECT_EQ(s19.substr(0, 4), "1.50");
+    // A nine-digit whole number keeps only a 32-bit mantissa's precision.
+    const std::string nine = FormatDecimals(0, 123456789);
+    EXPECT_EQ(nine.size(), 9u);
+    EXPECT_EQ(nine.substr(0, 6), "123456");
+    EXPECT_NE(nine, "123456789");
+    // Significant digits other than 40 cut the mantissa.
+    EXPECT_EQ(FormatDecimals(2, 123456, 0, 3), "123000");
+    EXPECT_EQ(FormatDecimals(2, 0.0123456, 0, 2), "0.012");
+}
+
+TEST(NumberFormats, PrintNumberPatterns) {
+    struct { double v; int n; const char* expect; } cases[] = {
+        {0, 2, "0"},          {99999, 0, "99999"},   {1000, 2, "1000.0"}, {1000.4, 2, "1000"}, {100, 2, "100.00"},
+        {100.5, 2, "100.5"},  {12.345, 3, "12.35"},  {5.5, 3, "5.500"},   {5.5, 1, "5.5"},     {5.5, 0, "6"},
+        {1500, 1, "1500"},    {5.25, 7, "5.25"},
+    };
+    for (auto c : cases) {
+        EXPECT_EQ(FormatPrintNumber(c.v, c.n), c.expect) << c.v << " " << c.n;
+        EXPECT_EQ(FormatExcelNumber(c.v, c.n), c.expect);
+    }
+    for (double v : {99999.5, -5.0, 0.0005})
+        EXPECT_NE(FormatPrintNumber(v, 2).find('E'), std::string::npos) << v;
+}
+
+TEST(NumberFormats, FormatByTypeCases) {
+    struct { float v; int d; const char* expect; } cases[] = {
+        {12.34f, 4, "12.34"}, {12.5f, 4, "12.5"}, {3.0f, 4, "3"},   {2.25f, 1, "2.3"},    {-2.25f, 1, "-2.3"},
+        {12.3f, 4, "12.3"},   {1.25f, 2, "1.25"}, {1.256f, 2, "1.26"}, {12.75f, 0, "13."}, {0.0f, 3, "0"},
+        {-12.34f, 4, "-12.34"}, {12.00001f, 4, "12.0"},
+    };
+    for (auto c : cases) {
+        float v = c.v;
+        EXPECT_EQ(FormatByType(v, static_cast<std::int16_t>(c.d)), c.expect) << c.v << " " << c.d;
+        EXPECT_EQ(v, c.v);
+    }
+    EXPECT_EQ(FormatByType(static_cast<std::int16_t>(-42)), "-42");
+    EXPECT_EQ(FormatByType(static_cast<std::int32_t>(123456)), "123456");
+    float v = 1234.5f;
+    EXPECT_EQ(FormatByType(v, 2, std::int16_t{2}), "1200");
+    EXPECT_EQ(v, 1200.0f);  // the caller keeps the rounded value
+    v = -0.01234f;
+    FormatByType(v, 4, std::int16_t{2});
+    EXPECT_NEAR(v, -0.012f, 1e-7);
+}
+
+TEST(NumberFormats, ExportAndFormat4) {
+    auto texts = [](int n) { return "T" + std::to_string(n); };
+    EXPECT_EQ(ExportNumberText(0, texts), "T369");
+    EXPECT_EQ(ExportNumberText(1, texts), "T370");
+    EXPECT_EQ(ExportNumberText(2, texts), "T371");
+    EXPECT_EQ(ExportNumberText(2.5, texts), "2.50");
+    EXPECT_EQ(ExportNumberText(2.5, texts, ','), "2,50");
+    EXPECT_EQ(Format4(1234), "4.0000");
+    EXPECT_EQ(Format4(50), "2.0000");
+    EXPECT_THROW(Format4(0), KD7Error);
+}
+
+TEST(NumberFormats, RoundValueAndGraphResultValue) {
+    struct { double v; int n; double expect; } cases[] = {
+        {0, 3, 0}, {1234.5, 2, 1200}, {0.1234, 2, 0.12}, {-12.5, 2, -12}, {96, 1, 100}, {0.0456, 1, 0.05},
+        {3.14159, 3, 3.14}, {1000, 1, 1000},
+    };
+    for (auto c : cases) EXPECT_NEAR(RoundValue(c.v, c.n), c.expect, 1e-12 * (1 + std::fabs(c.expect))) << c.v;
+    EXPECT_EQ(static_cast<float>(RoundValue(0.1234, 2)), 0.12f);
+    EXPECT_EQ(GraphResultValue(123.456, 3), 123);
+    EXPECT_DOUBLE_EQ(GraphResultValue(0.01234, 3), 0.0123);
+    EXPECT_DOUBLE_EQ(GraphResultValue(-2.345, 3), -2.35);
+    EXPECT_EQ(GraphResultValue(0.0, 3), 0);
+    EXPECT_EQ(GraphResultValue(123.456f, 3), 123.0f);
+    EXPECT_EQ(GraphResultValue(0.01234f, 3), 0.0123f);
+    EXPECT_EQ(GraphResultValue(2.5f, 3), 2.5f);
+}
+
+TEST(NumberFormats, FractionPartAndCoordinates) {
+    EXPECT_EQ(FractionPart(61999.5), 0.5f);
+    EXPECT_EQ(FractionPart(62000.25), 0.0f);
+    EXPECT_EQ(FractionPart(40000.25), 0.25f);
+    EXPECT_EQ(FractionPart(-40000.25), -0.25f);
+    EXPECT_EQ(FractionPart(2.75), 0.75f);
+    struct { float v, step, expect; } cases[] = {
+        {1.26f, 0.5f, 1.5f}, {-1.26f, 0.5f, -1.5f}, {1.24f, 0.5f, 1.0f}, {1.25f, 0.5f, 1.5f}, {-1.25f, 0.5f, -1.5f},
+        {3.14159f, 0.01f, 3.14f}, {3.15f, 0.1f, 3.2f}, {-3.15f, 0.1f, -3.2f}, {7.5f, 1.0f, 8.0f},
+        {2.25f, 0.0f, 2.3f}, {-2.25f, 0.0f, -2.3f}, {1.23456f, 0.00001f, 1.23456f}, {10.3f, 0.25f, 10.25f},
+    };
+    for (auto c : cases) EXPECT_FLOAT_EQ(FormatCoordinate(c.v, c.step), c.expect) << c.v << " step " << c.step;
+}
+
+TEST(NumberFormats, PrefixedTextsAndFileNames) {
+    struct { const char* t; float expect; } cases[] = {
+        {"2.5k", 2500}, {"3M", 3e6f}, {"4m", 0.004f}, {"7", 7}, {"k", 0}, {"", 0}, {"1,5k", 1000},
+        {"2G", 2e9f}, {"1T", 1e12f}, {"5y", 5e-6f}, {"5n", 5e-9f}, {"5p", 5e-12f}, {"1 500", 1500},
+    };
+    for (auto c : cases) EXPECT_FLOAT_EQ(ValueOfPrefixedText(c.t), c.expect) << c.t;
+    EXPECT_THROW(ValueOfPrefixedText("1e27T"), RangeError);
+    EXPECT_EQ(FolderOfPath("C:\\A\\B.txt"), "C:\\A");
+    EXPECT_EQ(FolderOfPath("B.txt"), "");
+    EXPECT_EQ(FolderOfPath("/home/u/B.txt"), "/home/u");
+    EXPECT_EQ(NameWithoutExtension("a.b.c"), "a.b");
+    EXPECT_EQ(NameWithoutExtension("abc"), "abc");
+}
+
+TEST(NumberFormats, NonFiniteValuesGiveTextNotUndefinedResults) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FormatDecimals(2, inf), "Inf");
+    EXPECT_EQ(FormatDecimals(-3, std::nan("")), "NaN");
+    EXPECT_TRUE(std::isnan(RoundValue(std::nan(""), 2)));
+    float v = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(FormatByType(v, 2, std::int16_t{3}), "Inf");
+}

@@ -1,0 +1,125 @@
+#include "base/TextFields.h"
+#include "platform/AtomicFile.h"
+#include "settings/BenamningarClass.h"
+#include "settings/ProgramSettings.h"
+
+#include "SettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace kd7;
+using kd7::test::SettingsMachine;
+
+namespace {
+
+struct NamesTest : ::testing::Test {
+    SettingsMachine m;
+    std::unique_ptr<ProgramSettings> s = m.settings();
+    BenämningarClass& names = s->Benämningar();
+
+    void loadSwedish() {
+        std::string f = "svenska.cod";
+        ASSERT_EQ(s->Language().SetLanguage(f, m.program / "language"), 2);
+    }
+};
+
+}  // namespace
+
+TEST_F(NamesTest, DefaultsFollowTheLanguage) {
+    loadSwedish();
+    EXPECT_EQ(names.AntalBenämningar(), 27);
+    EXPECT_EQ(names.Benämning_Mitt_Nr(15), "Fläktar");
+    EXPECT_EQ(names.Benämning_Org_Nr(15), "Fläktar");  // text 1476 of the file
+    EXPECT_EQ(names.Benämning_Org_Nr(0), "<440>");
+    EXPECT_FALSE(names.UseThis);
+    EXPECT_EQ(names.Benämning_ChangeAll(3), 1);
+}
+
+TEST_F(NamesTest, OwnNamesReplaceTheStandardOnes) {
+    loadSwedish();
+    names.SetBenämning_Mitt_Nr(15, "Ventilation");
+    // By text number, in the text's case style.
+    EXPECT_EQ(names.Benämning(1476, "Fläktar"), "Ventilation");
+    EXPECT_EQ(names.Benämning(1476, "fläktar"), "ventilation");
+    EXPECT_EQ(names.Benämning(1476, ""), "VENTILATION");
+    // Inside longer texts.
+    EXPECT_EQ(names.Benämning(1, "el till fläktar och pumpar"), "el till ventilation och pumpar");
+    EXPECT_EQ(names.Benämning(1, "Fläktareffekt totalt i huset"), "Ventilationeffekt totalt i huset");
+    EXPECT_EQ(names.Benämning(1, "Fläktarvärme i taket"), "Ventilationvärme i taket");
+    EXPECT_EQ(names.Benämning(1, "fläktar el"), "fläktar el");  // not longer than the own name
+    EXPECT_EQ(names.Benämning(1, "Värme till radiatorer"), "Värme till radiatorer");
+    // Only whole texts and text numbers while ChangeAll is off.
+    names.SetBenämning_ChangeAll(15, 0);
+    EXPECT_EQ(names.Benämning(1, "el till fläktar och pumpar"), "el till fläktar och pumpar");
+    EXPECT_EQ(names.Benämning(1, "Fläktar"), "Fläktar");
+    EXPECT_EQ(names.Benämning(1476, "Fläktar"), "Ventilation");
+}
+
+TEST_F(NamesTest, LanguageLookupUsesTheNamesWhileSwitchedOn) {
+    loadSwedish();
+    names.SetBenämning_Mitt_Nr(15, "Ventilation");
+    EXPECT_EQ(s->Language().Strings(1476), "Fläktar");
+    names.UseThis = true;
+    EXPECT_EQ(s->Language().Strings(1476), "Ventilation");
+    EXPECT_EQ(s->Language().Strings(1476, true), "Fläktar");
+}
+
+TEST_F(NamesTest, NamesFileRoundTripAndLanguageChange) {
+    loadSwedish();
+    names.SetBenämning_Mitt_Nr(15, "Ventilation");
+    names.SetBenämning_ChangeAll(15, 0);
+    names.UseThis = true;
+    names.SaveTextFile();
+    std::string text = ReadFileText(m.data / "CustomNames.txt");
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "<FileVersion>1:0:0</>");
+    EXPECT_NE(text.find("<Fläktar>1476;-9999;-9999;-9999;-9999;-9999;Ventilation;0;</>"), std::string::npos);
+
+    auto other = m.settings();
+    std::string f = "svenska.cod";
+    other->Language().SetLanguage(f, m.program / "language");  // reads the names file
+    EXPECT_TRUE(other->Benämningar().UseThis);
+    EXPECT_EQ(other->Benämningar().Benämning_Mitt_Nr(15), "Ventilation");
+    EXPECT_EQ(other->Benämningar().Benämning_ChangeAll(15), 0);
+    EXPECT_EQ(other->Benämningar().FileVersion, "1:0:0");
+
+    // In another language the standard names differ: every item keeps its default.
+    f = "english.cod";
+    other->Language().SetLanguage(f, m.program / "language");
+    EXPECT_EQ(other->Benämningar().Benämning_Mitt_Nr(15), "Fläktar");
+    EXPECT_EQ(other->Benämningar().Benämning_ChangeAll(15), 1);
+}
+
+TEST_F(NamesTest, ItemLinesBeforeTheCountAreIgnored) {
+    loadSwedish();
+    names.LoadTextFile("<Fläktar>1;2;3;4;5;6;Luft;1;</>\r\n<NrOfData>27</>\r\n<UseThis>1</>\r\n");
+    EXPECT_EQ(names.Benämning_Mitt_Nr(15), "Fläktar");
+    names.LoadTextFile("<NrOfData>99</>\r\n<Fläktar>1;x;3;4;5;6;Luft;1;</>\r\n");
+    EXPECT_EQ(names.Benämning_Mitt_Nr(15), "Luft");
+    EXPECT_EQ(names.Item(15)->TextNumbers[1], 0);
+}
+
+TEST_F(NamesTest, ProjectSectionRoundTrip) {
+    loadSwedish();
+    names.SetBenämning_Mitt_Nr(3, "Bottenplatta");
+    names.SetBenämning_ChangeAll(3, 0);
+    names.UseThis = true;
+    BinaryWriter out;
+    auto write = [](BinaryWriter& w, const std::string& t) { WriteCodedString(w, t); };
+    auto read = [](BinaryReader& r) { return ReadCodedString(r); };
+    names.SaveBinFile(out, write);
+
+    auto other = m.settings();
+    std::string f = "svenska.cod";
+    other->Language().SetLanguage(f, m.program / "language");
+    BinaryReader in(out.data());
+    other->Benämningar().LoadBinFile(in, read);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_TRUE(other->Benämningar().UseThis);
+    EXPECT_EQ(other->Benämningar().Benämning_Mitt_Nr(3), "Bottenplatta");
+    EXPECT_EQ(other->Benämningar().Benämning_ChangeAll(3), 0);
+    EXPECT_EQ(other->Benämningar().Benämning_Org_Nr(15), "Fläktar");  // not in the project file
+
+    // A cut section throws and is reported by the project reader.
+    BinaryReader cut(out.data().data(), out.size() - 3);
+    EXPECT_THROW(other->Benämningar().LoadBinFile(cut, read), FormatError);
+}
