@@ -12,7 +12,14 @@
 #include "climate/ClimateState.h"
 #include "model/BuildingInput.h"
 #include "model/EnvelopeState.h"
+#include "model/EconomyInput.h"
 #include "model/LoadState.h"
+#include "model/RegulationInput.h"
+#include "model/SupplyState.h"
+#include "model/VentilationState.h"
+#include "results/ResultState.h"
+#include "simulation/ProjectRecord.h"
+#include "simulation/RunState.h"
 
 namespace kd7 {
 
@@ -21,6 +28,13 @@ struct KD7module {
     EnvelopeState envelope;  // drawn building, U-value model, simple walls, horizons
     ClimateState climate;    // climate and solar tables, standard year
     LoadState loads;         // internal loads, hot water, monthly operation
+    VentilationState ventilation;  // climate-control system, set points, window airing
+    SupplyState supply;            // energy-supply set
+    RunState run;                  // the calculation's working tables, reset at each run
+    ResultState results;           // result sets, balance tables
+    ProjectRecord record;          // what the project file holds that no model subsystem owns
+    RegulationInput regulation;    // data of the regulation check
+    EconomyInput economy;          // data of the economy and measures analyses
 };
 
 }  // namespace kd7
