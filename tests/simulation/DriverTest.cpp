@@ -50,6 +50,19 @@ KD7module SmallProject() {
     return p;
 }
 
+TEST(Driver, EveryStepHasItsOwnName) {
+    std::vector<std::string_view> seen;
+    for (int i = 0; i < static_cast<int>(DriverStep::Count); ++i) {
+        const std::string_view name = DriverStepName(static_cast<DriverStep>(i));
+        EXPECT_FALSE(name.empty()) << i;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 0) << name;
+        seen.push_back(name);
+    }
+    EXPECT_TRUE(DriverStepConnected(DriverStep::WindowAiring));
+    EXPECT_FALSE(DriverStepConnected(DriverStep::YearLoop));
+    EXPECT_EQ(DriverStepLabel(DriverStep::YearLoop), "0.950531");
+}
+
 TEST(Driver, OnePassRunsTheStepsInOrder) {
     KD7module p = SmallProject();
     ScriptedRunContext ctx;
