@@ -97,6 +97,10 @@ struct ResultState {
     float& BalanceFlat(int e) { return BalanceByDayTemp(FlatPeriod(e), FlatRow(e), FlatClass(e)); }
     float BalanceFlat(int e) const { return BalanceByDayTemp(FlatPeriod(e), FlatRow(e), FlatClass(e)); }
 
+    // True once a calculation has completed with these results; false while one
+    // runs and after one failed (what a failed run left is not a result).
+    bool ResultsCurrent = false;
+
     bool operator==(const ResultState&) const = default;
 
 private:

@@ -82,6 +82,9 @@ struct ProjectRecord {
     // Default room-type names.
     FixedArray<std::string, Dim<1, 5>> Pv_RoomTypeNames{};
 
+    // 1 when the run is calculated month by month.
+    int16_t Pl_MonthByMonth = 0;
+
     bool operator==(const ProjectRecord&) const = default;
 };
 

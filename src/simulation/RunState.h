@@ -51,9 +51,9 @@ struct RunState {
     // 1 - k: the part of a day–night difference that storage moves. Also `KD7module.StorageShiftShare`,
     // `KD7module.StorageKeepShare`.
     float StorageShiftShare = 0.0f;
-    // First class whose cumulative share passes 20 % (day, night, both); -999 none.
+    // First class whose cumulative share passes 80 % (both, day, night); -999 none.
     FixedArray<int16_t, Dim<0, 2>> Kl_ColdClassHigh = Filled<FixedArray<int16_t, Dim<0, 2>>>(-999);
-    // First class whose cumulative share passes 80 % (day, night, both); -999 none.
+    // First class whose cumulative share passes 20 % (both, day, night); -999 none.
     FixedArray<int16_t, Dim<0, 2>> Kl_ColdClassLow = Filled<FixedArray<int16_t, Dim<0, 2>>>(-999);
     // Hours of the year in class c and day part d that the year loop weights with (× operated share under
     // monthly periods). Also `ClassDayPartHours`, `KD7module.ClassHoursByType`, `ClassHoursByType`,
@@ -118,6 +118,21 @@ struct RunState {
     // Per-class set-point indoor temperature (u, class, p 1..2 used); night minimum adjusted by
     // LimitDayNightSetPoints. Also `MinTempByClass`, `MaxTempByClass`.
     FixedArray<float, Dim<1, 2>, Dim<-100, 100>, Dim<-2, 2>> Lv_SetTempByClass{};
+    // Low-temperature table (u, class, day part 1..2): the minimum below class 10, the set point (or the
+    // minimum) above; replaced by the previous run's day/night indoor temperatures. Read by active cooling and
+    // the supply-air helpers, is `Lv_ExtractTempByClass` (also `LowT`).
+    // 0 after SetPointTables, -1 after LimitDayNightSetPoints (the low-temperature table holds a run's
+    // indoor temperatures).
+    int16_t Pl_LowTempFromRun = 0;
+    // The run's copy of the building's heat-storage value, raised to at least 1. Also `Lv_MaxStoreEffekt`.
+    float Lv_MaxStoreEffektRun = 0.0f;
+    // The run's copy of the flow-unit switches; the driver forces element 5 to 1 every pass. Also
+    // `Bv_FlowSort`.
+    FixedArray<int16_t, Dim<0, 5>> Bv_FlowSortRun{};
+    // The run's copy of the design-flow choice (1 for system types 3, 4, 5). Also `Bl_UserFlowSel`.
+    FixedArray<int16_t, Dim<1, 2>> Bl_UserFlowSelRun{};
+    // Design flow of each user-day type from the fan-flow step (ten times its result).
+    FixedArray<float, Dim<1, 2>> Bv_DesignFlowRun{};
     // Keep the previous key figures.
     int16_t Pl_KeepPreviousKeyValues = 0;
     // Missing-schedule messages met in this run (at most 2 shown); reset at run start. Also

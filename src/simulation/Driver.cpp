@@ -1,0 +1,367 @@
+#include "simulation/Driver.h"
+
+#include "base/Interpolation.h"
+#include "platform/Errors.h"
+#include "simulation/HotWaterSetUp.h"
+#include "simulation/PreRunSetUp.h"
+#include "simulation/WindowAiring.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <exception>
+
+namespace kd7 {
+
+namespace {
+
+struct StepInfo {
+    std::string_view name;
+    std::string_view label;
+    bool connected;
+};
+
+constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSteps{{
+    {"SetPointTables", "", true},
+    {"MonthOperatingFactors", "", true},
+    {"CheckSchedules", "", false},
+    {"SplitFlags", "", true},
+    {"SolarLoadSetUp", "", false},
+    {"HygieneFlowCopy", "", true},
+    {"FanScheduleCopy", "", false},
+    {"PeriodSwitch", "", false},
+    {"StorageValue", "", true},
+    {"HeatStorageShare", "", false},
+    {"UnitFlags", "", false},
+    {"HorizonShading", "", false},
+    {"AirFlowTableMarks", "", false},
+    {"DayTypeCopies", "", false},
+    {"PassBounds", "", true},
+    {"ResetResults", "", true},
+    {"ResetAverageFlow", "", true},
+    {"PassStart", "", true},
+    {"PassReset", "", true},
+    {"SetFact", "", false},
+    {"LossShare", "", true},
+    {"DiagramCopies", "", false},
+    {"ClearClassPairs", "", false},
+    {"ResetClassTables", "", true},
+    {"LossCoefTemps", "", true},
+    {"AdjoiningPartUA", "", true},
+    {"EnvelopeAreas", "1", false},
+    {"TransmissionUA", "2", false},
+    {"MeanUValue", "3", false},
+    {"IndoorTempLoop", "4", false},
+    {"PeriodClassFactors", "4", false},
+    {"ColdClasses", "4", true},
+    {"FoundationAndIntakeTemps", "4", false},
+    {"HeatRecoveryByClass", "4", true},
+    {"HotWaterPreSet", "4", false},
+    {"DesignFlow", "4", false},
+    {"FlowLimits", "4", true},
+    {"SolarGains", "5", false},
+    {"ScheduleLoads", "5.5", false},
+    {"ExchangeParts", "5.7", false},
+    {"HotWaterSetUp", "5.7", true},
+    {"HeatCoolParts", "6", false},
+    {"DesignPower", "7", false},
+    {"InternalGains", "8", false},
+    {"LimitDayNightSetPoints", "8", true},
+    {"FanFlows", "5.6", false},
+    {"PreTemp", "5.6", false},
+    {"DayNightDesignFlows", "11", false},
+    {"SetDesignAirFlow", "8", false},
+    {"ActiveCooling", "9", false},
+    {"UserPartsFromLoads", "0.950531", false},
+    {"YearLoop", "0.950531", false},
+    {"WindowAiring", "0.950532", true},
+    {"MonthResults", "0.950532", false},
+    {"MeanIndoorTemp", "0.950533", false},
+    {"WeekWeighting", "0.950534", false},
+    {"VentPartsCost", "0.950534", false},
+    {"StorePassResults", "0.950534", false},
+    {"MonthsOfPass", "0.950534", false},
+    {"OperatingPeriodEnergy", "0.950534", false},
+    {"HotWaterWaste", "0.950534", false},
+    {"CombinePasses", "0.95056", false},
+    {"EnergyBalances", "0.95058", false},
+    {"KeyFigures", "0.95058", false},
+    {"HotWaterWasteYear", "0.95058", false},
+    {"PrimaryEnergy", "0.95059", false},
+    {"KeyFiguresPrimary", "0.9506", false},
+    {"PreviousKeyFigures", "0.9506", false},
+    {"HotWaterMonthSums", "0.9506", false},
+    {"SolarCells", "0.96", false},
+}};
+
+const StepInfo& Info(DriverStep s) { return kSteps.at(static_cast<std::size_t>(s)); }
+
+// The run's class hours and the cold classes where the cumulative share
+// passes 80 % and 20 %.
+void ColdClasses(RunFrame& f) {
+    RunState& r = f.run;
+    r.Kl_ColdClassHigh.fill(-999);
+    r.Kl_ColdClassLow.fill(-999);
+    const bool periods = f.loads.Ll_MonthFlags(1) == 1;
+    auto mark = [](int16_t& slot, bool test, int t) {
+        if (test && slot == -999) slot = static_cast<int16_t>(t);
+    };
+    for (int t = -100; t <= 100; ++t) {
+        float day = r.Kv_ClimateClassHours(1, t), night = r.Kv_ClimateClassHours(2, t);
+        if (periods) {
+            day *= r.Lv_PeriodClassFactor(1, 0, t);
+            night *= r.Lv_PeriodClassFactor(2, 0, t);
+        }
+        r.Kv_ClassHours(1, t) = day;
+        r.Kv_ClassHours(2, t) = night;
+        r.Kv_ClassHours(0, t) = day + night;
+        const float d = r.Kv_FikPartOfYear(1, t), n = r.Kv_FikPartOfYear(2, t);
+        mark(r.Kl_ColdClassHigh(1), d > 80.0f, t);
+        mark(r.Kl_ColdClassHigh(2), n > 80.0f, t);
+        mark(r.Kl_ColdClassLow(1), d > 20.0f, t);
+        mark(r.Kl_ColdClassLow(2), n > 20.0f, t);
+        mark(r.Kl_ColdClassHigh(0), d + n > 160.0f, t);
+        mark(r.Kl_ColdClassLow(0), d + n > 40.0f, t);
+    }
+}
+
+// The flow limits of the type by its system type, on the run's copies.
+void FlowLimits(RunFrame& f) {
+    VentilationState& v = f.vent;
+    RunState& r = f.run;
+    const int u = r.USERDAY_I;
+    const int type = v.Bv_Systemval(u);
+    // The flow-control switch: outdoor-temperature-controlled flow.
+    const bool flowControl = v.Bl_AirControlOptionProject(u, 1) == 1;
+    const float hygiene = MaxOf(r.Bv_HygienFlowRun(u, 1), r.Bv_HygienFlowRun(u, 2));
+    if (type == 3) {
+        v.Bv_SupplyAirFlow_Max(u) = hygiene;
+        if (flowControl)
+            v.Bv_SupplyAirFlow_Max(u) = MaxOf(v.Bv_SupplyAirFlow_Max(u), v.Bv_MinFlow(u, 0));
+        else
+            v.Bv_FreqContr(u) = 0;
+    }
+    auto typeRule = [&] {
+        if (type >= 3 && type <= 5) {
+            v.Bl_UserFlowSel(u) = 1;
+            v.Bv_SupplyAirFlow_Dim(u) = flowControl ? v.Bv_SupplyAirFlow_Max(u) : hygiene;
+        }
+    };
+    typeRule();
+    const float design = r.Bv_DesignFlowRun(u);
+    switch (v.Bl_UserFlowSel(u)) {
+        case -1: v.Bv_SupplyAirFlow_Dim(u) = design; break;
+        case 0: v.Bv_SupplyAirFlow_Dim(u) = MinOf(design, v.Bv_SupplyAirFlow_Max(u)); break;
+        case 1: v.Bv_SupplyAirFlow_Dim(u) = v.Bv_SupplyAirFlow_Max(u); break;
+        default:
+            f.ctx.Notice("DesignFlowChoice", f.ctx.Text(1194), false, MessageIcon::Question);
+            break;
+    }
+    typeRule();
+    r.Bv_SupplyAirFlow_MaxRun(u) = v.Bv_SupplyAirFlow_Max(u);
+    r.Bv_SupplyAirFlow_DimRun(u) = v.Bv_SupplyAirFlow_Dim(u);
+    r.Bl_UserFlowSelRun(u) = v.Bl_UserFlowSel(u);
+    r.Bv_FreqContrRun(u) = v.Bv_FreqContr(u);
+}
+
+}  // namespace
+
+std::string_view DriverStepName(DriverStep s) { return Info(s).name; }
+std::string_view DriverStepLabel(DriverStep s) { return Info(s).label; }
+bool DriverStepConnected(DriverStep s) { return Info(s).connected; }
+
+bool PassIsRepeated(const VentilationState& vent, int u) {
+    return vent.Bv_HxOptions(u, 3) == 1.0f || (vent.Bv_Systemval(u) == 3 && vent.InAirTempOption(1, u) != 0);
+}
+
+float LossShareOf(const VentilationState& vent, int u) {
+    auto value = [&](int n) { return vent.LossTableFlat(u, n); };
+    const int type = vent.Bv_Systemval(u);
+    if (type >= 1 && type <= 3) {
+        float share = value(26) == 1.0f ? (1.0f - value(8) / 100.0f) / 2.0f : 0.0f;
+        if (value(27) == 1.0f) share += (1.0f - value(9) / 100.0f) / 2.0f;
+        return share;
+    }
+    if (type == 4) return value(27) == 1.0f ? 1.0f - value(9) / 100.0f : 0.0f;
+    return 0.0f;
+}
+
+bool AiringRuns(const VentilationState& vent, int u) {
+    const int type = vent.Bv_Systemval(u);
+    return type == 1 || type >= 4;
+}
+
+void DriverSteps::Run(DriverStep step, RunFrame& f) {
+    RunState& r = f.run;
+    const int u = r.USERDAY_I;
+    switch (step) {
+        case DriverStep::SetPointTables: SetPointTables(f.vent, r); break;
+        case DriverStep::MonthOperatingFactors: MonthOperatingFactors(f.loads, r); break;
+        case DriverStep::SplitFlags:
+            r.Pl_SplitAny = (f.loads.Pl_SplitHotWater == 1 || f.vent.HVACDAY == 1 || f.loads.Pl_SplitLoads == 1) ? -1 : 0;
+            break;
+        case DriverStep::HygieneFlowCopy: r.Bv_HygienFlowRun = f.vent.Bv_HygienFlow; break;
+        case DriverStep::StorageValue: r.Lv_MaxStoreEffektRun = MaxOf(f.input.building.Lv_MaxStoreEffekt, 1.0f); break;
+        case DriverStep::PassBounds:
+            r.Pl_UserDayFirst = 1;
+            r.Pl_UserDayLast = (f.loads.Pl_SplitLoads == 0 && f.vent.HVACDAY == 0) ? 1 : 2;
+            break;
+        case DriverStep::ResetResults:
+            f.results.WeekTransmissionSums.fill(0.0);
+            f.results.WeekVentSums.fill(0.0);
+            f.results.WeekInfiltrationSums.fill(0.0);
+            break;
+        case DriverStep::ResetAverageFlow: r.Bv_AverageFlow.fill(0.0f); break;
+        case DriverStep::PassStart:
+            r.Pl_PassRepeated = 0;
+            r.Lv_CoolNeedHour = 0.0f;
+            r.Lv_CoolNeedMax = 0.0f;
+            break;
+        case DriverStep::PassReset:
+            for (int kind = 0; kind <= 5; ++kind)
+                for (int dp = 0; dp <= 2; ++dp) r.Bv_AverageFlow(kind, dp, u) = r.Bv_AverageFlow(kind, dp, 0) = 0.0f;
+            break;
+        case DriverStep::LossShare: r.Bv_LossShare = LossShareOf(f.vent, u); break;
+        case DriverStep::ResetClassTables: ResetClassTables(r); break;
+        case DriverStep::LossCoefTemps:
+            r.Lv_LossCoefTemp(0) = r.Lv_MinTempByClass(u, 0, 1);
+            r.Lv_LossCoefTemp(1) = r.Lv_MinTempByClass(u, 0, 2);
+            break;
+        case DriverStep::AdjoiningPartUA:
+            // The minimum flow is taken as an absolute flow in every pass.
+            r.Bv_FlowSortRun = f.vent.Bv_FlowSort;
+            r.Bv_FlowSortRun(5) = 1;
+            break;
+        case DriverStep::ColdClasses: ColdClasses(f); break;
+        case DriverStep::HeatRecoveryByClass: HeatRecoveryByClass(f.vent, r); break;
+        case DriverStep::FlowLimits: FlowLimits(f); break;
+        case DriverStep::HotWaterSetUp:
+            HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);
+            break;
+        case DriverStep::LimitDayNightSetPoints: LimitDayNightSetPoints(f.vent, r.Lv_MaxStoreEffektRun, r); break;
+        case DriverStep::WindowAiring: AiringAndIndoorTempFrequency(f.vent, r); break;
+        default: break;  // not built yet
+    }
+}
+
+RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
+    DriverSteps built;
+    DriverSteps& s = steps ? *steps : built;
+    ctx.BeginRun();
+    project.results.ResultsCurrent = false;
+    // A run starts from nothing an earlier run left in the working tables.
+    project.run.Reset();
+    RunFrame f(project, project.run, project.results, ctx, args);
+    RunState& r = f.run;
+
+    DriverStep current = DriverStep::Count;
+    auto call = [&](DriverStep step) {
+        if (ctx.StopRequested()) throw Cancelled();
+        current = step;
+        s.Run(step, f);
+    };
+
+    try {
+        // The clock decides only whether the project is backed up: a call
+        // within 3 s of the previous run's end is the second of a pair.
+        if (args.backupBeforeRun && !args.skipRunBackup) {
+            const auto now = ctx.clock().now();
+            if (!args.lastRunEnd || *args.lastRunEnd == Clock::time_point{} || now - *args.lastRunEnd >= std::chrono::seconds(3))
+                args.backupBeforeRun();
+        }
+        for (DriverStep step : {DriverStep::SetPointTables, DriverStep::MonthOperatingFactors, DriverStep::CheckSchedules,
+                                DriverStep::SplitFlags, DriverStep::SolarLoadSetUp, DriverStep::HygieneFlowCopy,
+                                DriverStep::FanScheduleCopy, DriverStep::PeriodSwitch, DriverStep::StorageValue,
+                                DriverStep::HeatStorageShare, DriverStep::UnitFlags, DriverStep::HorizonShading,
+                                DriverStep::AirFlowTableMarks, DriverStep::DayTypeCopies, DriverStep::PassBounds,
+                                DriverStep::ResetResults, DriverStep::ResetAverageFlow})
+            call(step);
+
+        bool shutdown = false;
+        const int passes = r.Pl_UserDayLast - r.Pl_UserDayFirst + 1;
+        for (int u = r.Pl_UserDayFirst; u <= r.Pl_UserDayLast && !shutdown; ++u) {
+            r.USERDAY_I = static_cast<int16_t>(u);
+            ctx.Progress(u - r.Pl_UserDayFirst, passes);
+            call(DriverStep::PassStart);
+            for (;;) {  // a repeated pass starts again here, once at most
+                call(DriverStep::PassReset);
+                call(DriverStep::SetFact);
+                if (args.shutdown) {
+                    shutdown = true;
+                    break;
+                }
+                for (DriverStep step :
+                     {DriverStep::LossShare, DriverStep::DiagramCopies, DriverStep::ClearClassPairs,
+                      DriverStep::ResetClassTables, DriverStep::LossCoefTemps, DriverStep::AdjoiningPartUA,
+                      DriverStep::EnvelopeAreas, DriverStep::TransmissionUA, DriverStep::MeanUValue,
+                      DriverStep::IndoorTempLoop, DriverStep::PeriodClassFactors, DriverStep::ColdClasses,
+                      DriverStep::FoundationAndIntakeTemps, DriverStep::HeatRecoveryByClass})
+                    call(step);
+                call(DriverStep::HotWaterPreSet);  // the detailed model's set-up (from the 2011 rules on)
+                call(DriverStep::DesignFlow);
+                call(DriverStep::FlowLimits);
+                if (args.solarSetUp) call(DriverStep::SolarGains);
+                for (DriverStep step : {DriverStep::ScheduleLoads, DriverStep::ExchangeParts, DriverStep::HotWaterSetUp,
+                                        DriverStep::HeatCoolParts, DriverStep::DesignPower, DriverStep::InternalGains})
+                    call(step);
+                // The block around the year loop; a second time when fan heat
+                // reaches the room, with the set points limited by the first.
+                for (f.iteration = 1;;) {
+                    if (f.iteration == 0) call(DriverStep::LimitDayNightSetPoints);
+                    call(DriverStep::FanFlows);
+                    call(DriverStep::PreTemp);
+                    if (!f.vent.Bl_KeepDesignFlow) call(DriverStep::DayNightDesignFlows);
+                    for (DriverStep step : {DriverStep::SetDesignAirFlow, DriverStep::ActiveCooling,
+                                            DriverStep::UserPartsFromLoads, DriverStep::YearLoop})
+                        call(step);
+                    if (std::abs(r.Bv_LossShare) > 0.01f && f.iteration == 1) {
+                        f.iteration = 0;
+                        continue;
+                    }
+                    break;
+                }
+                if (AiringRuns(f.vent, u)) call(DriverStep::WindowAiring);
+                call(DriverStep::MonthResults);
+                if (r.Pl_PassRepeated == 0 && PassIsRepeated(f.vent, u)) {
+                    r.Pl_PassRepeated = -1;
+                    continue;
+                }
+                break;
+            }
+            if (shutdown) break;
+            call(DriverStep::MeanIndoorTemp);
+            call(DriverStep::WeekWeighting);
+            if (r.Pl_UserDayLast == 2) call(DriverStep::VentPartsCost);
+            for (DriverStep step : {DriverStep::StorePassResults, DriverStep::MonthsOfPass,
+                                    DriverStep::OperatingPeriodEnergy, DriverStep::HotWaterWaste})
+                call(step);
+        }
+        r.USERDAY_I = 1;
+
+        if (!shutdown) {
+            call(DriverStep::CombinePasses);
+            if (args.resultBranch != 1 && args.autoCalcMode) {
+                r.Ps_AutoCalcStatus = "Passed";
+            } else {
+                for (DriverStep step : {DriverStep::EnergyBalances, DriverStep::KeyFigures, DriverStep::HotWaterWasteYear,
+                                        DriverStep::PrimaryEnergy, DriverStep::KeyFiguresPrimary,
+                                        DriverStep::PreviousKeyFigures, DriverStep::HotWaterMonthSums})
+                    call(step);
+            }
+        }
+        call(DriverStep::SolarCells);
+    } catch (const std::exception& e) {
+        const std::string label(current == DriverStep::Count ? std::string_view{} : DriverStepLabel(current));
+        const std::string text = ctx.Text(2715) + " : " + e.what() + "\n  Step = " + label;
+        ctx.Notice("Module:GLOBAL-D____M_A_I_N", text, false, MessageIcon::Warning);
+        ctx.EndRun();
+        r.USERDAY_I = 1;
+        return {false, current == DriverStep::Count ? std::string{} : std::string(DriverStepName(current)), e.what()};
+    }
+    project.results.ResultsCurrent = true;
+    if (args.lastRunEnd) *args.lastRunEnd = ctx.clock().now();
+    ctx.EndRun();
+    return {};
+}
+
+}  // namespace kd7
