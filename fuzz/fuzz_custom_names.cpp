@@ -1,8 +1,8 @@
 // The custom-names readers (the names file and the project-file section)
 // must take any bytes without crashing or reading out of bounds.
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
-#include "settings/BenämningarClass.h"
+#include "settings/BenamningarClass.h"
 #include "settings/Language.h"
 
 #include <string>

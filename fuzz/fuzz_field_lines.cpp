@@ -3,8 +3,8 @@
 // was read must write and read back the same.
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "settings/FieldFile.h"
-#include "settings/IniField.h"
+#include "base/FieldFile.h"
+#include "base/IniField.h"
 
 #include <cstdlib>
 #include <string>

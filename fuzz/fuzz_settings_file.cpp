@@ -4,7 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
-#include "settings/FieldFile.h"
+#include "base/FieldFile.h"
 #include "settings/IniFile.h"
 #include "settings/ProgramSettings.h"
 

@@ -1,6 +1,6 @@
 // The coded-string and tagged-section readers must take any bytes; a text
 // they return must write and read back the same.
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 
 #include <cstdlib>

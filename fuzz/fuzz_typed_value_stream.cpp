@@ -1,7 +1,7 @@
 // The typed value stream reader must take any bytes without harm: a whole
 // schedule record and a run of mixed values. A schedule that reads back in
 // step must be usable and write out again.
-#include "files/TypedValueIO.h"
+#include "base/TypedValueIO.h"
 #include "model/Shema.h"
 #include "platform/Errors.h"
 

@@ -81,9 +81,9 @@ void CheckDayIndex(int part, int day, int series) {
         throw RangeError("Subscript out of range");
 }
 
-OffsetGrid<double, 2> NewHourTable() { return OffsetGrid<double, 2>({{{0, ClimateClass::kMaxRecord}, {-1, 50}}}); }
-OffsetGrid<double, 3> NewDayTable() {
-    return OffsetGrid<double, 3>({{{0, 2}, {0, ClimateClass::kMaxDay}, {-1, 50}}});
+DynArray<double, 2> NewHourTable() { return DynArray<double, 2>({{{0, ClimateClass::kMaxRecord}, {-1, 50}}}); }
+DynArray<double, 3> NewDayTable() {
+    return DynArray<double, 3>({{{0, 2}, {0, ClimateClass::kMaxDay}, {-1, 50}}});
 }
 
 }  // namespace
@@ -287,7 +287,7 @@ void ClimateClass::SetDetailedTemp(const std::filesystem::path& path) {
 
 void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
     // Read into a fresh table, so that a bad file leaves the held one as it was.
-    OffsetGrid<double, 2> hours = NewHourTable();
+    DynArray<double, 2> hours = NewHourTable();
     int r = 0;
     int lastHour = 0;
     while (in.remaining() >= kStfRecordBytes) {
@@ -302,7 +302,7 @@ void ClimateClass::ReadDetailedTemp(BinaryReader& in) {
     }
     if (lastHour != -1 && in.remaining() > 0) throw FormatError("the hourly file ends inside a record");
     if (r > 0 && lastHour <= 0) --r;
-    OffsetGrid<double, 3> days = NewDayTable();
+    DynArray<double, 3> days = NewDayTable();
     std::array<double, 51> daySum{};
     std::array<double, 51> nightSum{};
     int d = 0;

@@ -4,7 +4,7 @@
 // hourly outdoor temperatures of up to 51 series with their daily means.
 // The six built-in sites (generation 0) have fixed names; numbered climate
 // files (generations 1 and 2) store theirs.
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
@@ -113,8 +113,8 @@ public:
     void MakeACopyTo(ClimateClass& target, UserDialogs& ui, const std::filesystem::path& climateDir) const;
 
 private:
-    OffsetGrid<double, 2> HourTemp;  // record 0..8800, series -1..50
-    OffsetGrid<double, 3> DayTemp;   // part 0..2, day 0..370, series -1..50
+    DynArray<double, 2> HourTemp;  // record 0..8800, series -1..50
+    DynArray<double, 3> DayTemp;   // part 0..2, day 0..370, series -1..50
     bool hoursHeld_ = false;
     bool daysHeld_ = false;
 };

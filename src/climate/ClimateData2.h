@@ -5,7 +5,7 @@
 // `MonthTable` from its grid and shows the result; the built-in sites are
 // made with the same generator.
 #include "climate/ClimateTables.h"
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 
 #include <cstdint>
 
@@ -24,9 +24,9 @@ public:
     // Columns 1..4 of months 1..12 hold the grid values; column 1 of rows
     // -1..-4 the extremes of the last generation (highest day, lowest day,
     // highest night, lowest night part).
-    OffsetGrid<float, 2> MonthTable{{{{1, 10}, {-5, 12}}}};
+    DynArray<float, 2> MonthTable{{{{1, 10}, {-5, 12}}}};
     // Day (0) and night (1) weight of each class per month: generator scratch.
-    OffsetGrid<float, 3> ClassWeights{{{{0, 12}, {-100, 100}, {0, 1}}}};
+    DynArray<float, 3> ClassWeights{{{{0, 12}, {-100, 100}, {0, 1}}}};
     std::int16_t ShownMonth = 0;
     int Mode1 = MeanOnly;
 

@@ -8,13 +8,13 @@ namespace kd7 {
 
 namespace {
 
-void ReadSolarSet(BinaryReader& in, OffsetGrid<float, 4>& solar, int set) {
+void ReadSolarSet(BinaryReader& in, DynArray<float, 4>& solar, int set) {
     for (int part = 1; part <= 2; ++part)
         for (int d = 0; d <= 4; ++d)
             for (int c = -4; c <= 4; ++c) solar(set, part, d, c) = in.f32();
 }
 
-void CopySolarSet(OffsetGrid<float, 4>& solar, int from, int to) {
+void CopySolarSet(DynArray<float, 4>& solar, int from, int to) {
     for (int part = 1; part <= 2; ++part)
         for (int d = 0; d <= 4; ++d)
             for (int c = -4; c <= 4; ++c) solar(to, part, d, c) = solar(from, part, d, c);

@@ -19,8 +19,8 @@ constexpr std::size_t kClimateFileTableBytes = 4720;
 struct ClimateFileData {
     std::array<float, 2> head{};
     ClassHoursTable classHours = NewClassHoursTable();  // day parts 1..2, columns 1..5
-    OffsetGrid<float, 2> rowTable{{{{0, 3}, {0, 40}}}};
-    OffsetGrid<float, 4> solar{{{{0, 2}, {1, 2}, {0, 4}, {-4, 4}}}};
+    DynArray<float, 2> rowTable{{{{0, 3}, {0, 40}}}};
+    DynArray<float, 4> solar{{{{0, 2}, {1, 2}, {0, 4}, {-4, 4}}}};
     std::array<bool, 3> solarSetRead{};  // which sets the file gave (set 2 may keep the old one)
     std::int16_t version = 0;
     std::int16_t check1 = 0;

@@ -143,7 +143,7 @@ std::int16_t ClimateLibClass::Nearast_AverageYear(float latitude, float longitud
 void ClimateLibClass::CreateTempFactor_AverageYear(AverageYearTables& tb) {
     constexpr double H[3] = {0, 3650, 5110};
     const double T = tb.Kv_AverageYearTemp;
-    OffsetGrid<double, 1> A{{{{-100, 100}}}};
+    DynArray<double, 1> A{{{{-100, 100}}}};
     const double lo = 2 * T - 40;
     const bool whole = 2 * T == std::floor(2 * T);
     for (int j = 0; j <= 80; ++j) {

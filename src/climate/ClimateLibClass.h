@@ -7,7 +7,7 @@
 #include "climate/ClimateRefAverageYearClass.h"
 #include "climate/ClimateRefEnergyClass.h"
 #include "climate/ClimateTables.h"
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -52,9 +52,9 @@ public:
     // The year calculation's values the reshaping reads and writes.
     struct AverageYearTables {
         float Kv_AverageYearTemp = 0;
-        const OffsetGrid<float, 2>* Kv_HoursByClass = nullptr;  // (0..2, -100..100)
+        const DynArray<float, 2>* Kv_HoursByClass = nullptr;  // (0..2, -100..100)
         const ClassHoursTable* Kl_ClassHoursYear = nullptr;     // (0..2, 0..12, -100..100)
-        OffsetGrid<float, 2>* Kv_AverageYearFactor = nullptr;   // (0..3, -100..100)
+        DynArray<float, 2>* Kv_AverageYearFactor = nullptr;   // (0..3, -100..100)
     };
     static void CreateTempFactor_AverageYear(AverageYearTables& t);
 

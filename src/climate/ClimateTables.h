@@ -4,7 +4,7 @@
 // object inherits it, so the tables are members of the project by their
 // own names.
 #include "climate/ClimateClass.h"
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ namespace kd7 {
 
 // Hours per day part (1 day, 2 night), column (the climate file fills 1..5)
 // and half-degree class (class i stands for i/2 degrees C).
-using ClassHoursTable = OffsetGrid<std::int16_t, 3>;
+using ClassHoursTable = DynArray<std::int16_t, 3>;
 ClassHoursTable NewClassHoursTable();
 
 struct ClimateTables {
@@ -28,25 +28,25 @@ struct ClimateTables {
     ClassHoursTable Kl_ClassHoursCopy = NewClassHoursTable();
     // Extremes per row: 0 highest day part, 1 highest night part, 2 lowest day
     // part, 3 lowest night part (degrees C).
-    OffsetGrid<float, 2> Kv_RowTable{{{{0, 3}, {0, 40}}}};
-    OffsetGrid<float, 2> Kv_RowTableCopy{{{{0, 3}, {0, 40}}}};
-    OffsetGrid<float, 1> Kv_SolarTableHead{{{{0, 1}}}};
+    DynArray<float, 2> Kv_RowTable{{{{0, 3}, {0, 40}}}};
+    DynArray<float, 2> Kv_RowTableCopy{{{{0, 3}, {0, 40}}}};
+    DynArray<float, 1> Kv_SolarTableHead{{{{0, 1}}}};
     // Radiation curves: set 0..2 (window reflection choice - 1), kind 1..2,
     // direction 0..4, coefficient -4..4.
-    OffsetGrid<float, 4> Kv_SolarTable{{{{0, 2}, {1, 2}, {0, 4}, {-4, 4}}}};
+    DynArray<float, 4> Kv_SolarTable{{{{0, 2}, {1, 2}, {0, 4}, {-4, 4}}}};
     std::int16_t Kl_ClimateFileVersion = 0;
     std::int16_t Kl_BBR2006Zone = 0;
     std::int16_t Kl_BBR2008Zone = 0;
-    OffsetGrid<std::int16_t, 2> Kl_TempDistribution1{{{{0, 12}, {-100, 101}}}};
-    OffsetGrid<std::int16_t, 2> Kl_TempDistribution2{{{{0, 12}, {-100, 101}}}};
-    OffsetGrid<std::int16_t, 2> Kl_TempDistribution3{{{{0, 12}, {-100, 101}}}};
-    OffsetGrid<std::int16_t, 2> Kl_HumidityHours{{{{-50, 50}, {0, 100}}}};
+    DynArray<std::int16_t, 2> Kl_TempDistribution1{{{{0, 12}, {-100, 101}}}};
+    DynArray<std::int16_t, 2> Kl_TempDistribution2{{{{0, 12}, {-100, 101}}}};
+    DynArray<std::int16_t, 2> Kl_TempDistribution3{{{{0, 12}, {-100, 101}}}};
+    DynArray<std::int16_t, 2> Kl_HumidityHours{{{{-50, 50}, {0, 100}}}};
     std::int16_t Kl_StaFileFound = 0;
     std::int16_t Kl_HumPresent = 0;
     bool SOLBELASTNING = false;
-    OffsetGrid<float, 3> Kv_MonthPartOfClass{{{{0, 2}, {0, 12}, {-100, 101}}}};
+    DynArray<float, 3> Kv_MonthPartOfClass{{{{0, 2}, {0, 12}, {-100, 101}}}};
     // The solar calculation's climate offsets; every climate load clears them.
-    OffsetGrid<float, 1> Kv_ClimateShift{{{{0, 10}}}};
+    DynArray<float, 1> Kv_ClimateShift{{{{0, 10}}}};
 
     // The standard-year choice; the standard-year loader owns its meaning.
     std::int16_t Kl_SvebyNr = 0;

@@ -2,7 +2,7 @@
 
 #include "climate/ShadingFactor.h"
 #include "platform/Numerics.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "climate/HorizonEditorAids.h"
 
-#include "results/FormatPattern.h"
-#include "settings/NumericHelpers.h"
+#include "base/FormatPattern.h"
+#include "base/NumericHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -91,10 +91,10 @@ std::vector<std::string> SplitAtTabs(std::string_view line) {
 void ReadStaFile(std::string_view text, ClimateTables& k) {
     auto lines = SplitLines(text);
     std::size_t li = 0;
-    OffsetGrid<std::int16_t, 2>* tables[3] = {&k.Kl_TempDistribution1, &k.Kl_TempDistribution2,
+    DynArray<std::int16_t, 2>* tables[3] = {&k.Kl_TempDistribution1, &k.Kl_TempDistribution2,
                                               &k.Kl_TempDistribution3};
     // Read into copies, so that a short or bad file changes nothing.
-    OffsetGrid<std::int16_t, 2> read[3] = {*tables[0], *tables[1], *tables[2]};
+    DynArray<std::int16_t, 2> read[3] = {*tables[0], *tables[1], *tables[2]};
     for (auto& h : read) {
         for (int c = -100; c <= 100; ++c) {
             if (li >= lines.size()) throw FormatError("Input past end of file");
@@ -123,7 +123,7 @@ void ReadStaFile(std::string_view text, ClimateTables& k) {
         for (int c = -100; c <= 100; ++c) sum += H(m, c);
         H(m, 101) = CInt(sum);
     }
-    OffsetGrid<float, 3> share = k.Kv_MonthPartOfClass;
+    DynArray<float, 3> share = k.Kv_MonthPartOfClass;
     for (int c = -100; c <= 100; ++c) {
         if (H(0, c) <= 0) continue;
         for (int m = 1; m <= 12; ++m) {
@@ -137,7 +137,7 @@ void ReadStaFile(std::string_view text, ClimateTables& k) {
 }
 
 void ReadHumFile(std::string_view text, ClimateTables& k) {
-    OffsetGrid<std::int16_t, 2> hum{{{{-50, 50}, {0, 100}}}};
+    DynArray<std::int16_t, 2> hum{{{{-50, 50}, {0, 100}}}};
     auto lines = SplitLines(text);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         auto f = SplitAtTabs(lines[i]);

@@ -340,7 +340,7 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
                 }
 
     // Simplified radiation per daily-mean class.
-    OffsetGrid<int, 2> count{{{{0, 12}, {-100, 100}}}};
+    DynArray<int, 2> count{{{{0, 12}, {-100, 100}}}};
     for (int k = 1; k <= 2; ++k)
         for (int m = 0; m <= 12; ++m)
             for (int g = 1; g <= 7; ++g)

@@ -8,7 +8,7 @@
 // extremes and means of the temperature; temperature and humidity
 // frequencies. The standard-climate site table drives it.
 #include "climate/ClimateTables.h"
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 #include "platform/UserDialogs.h"
 
 #include <array>
@@ -21,7 +21,7 @@ namespace kd7 {
 
 // Row -1 days, 0 total radiation, 1 day-part share, 2 night-part share, per
 // half-degree class of the daily mean.
-using SvebyRadShareTable = OffsetGrid<float, 2>;
+using SvebyRadShareTable = DynArray<float, 2>;
 SvebyRadShareTable NewSvebyRadShareTable();
 
 // The program-wide values an hourly file writes besides its own tables.
@@ -99,18 +99,18 @@ private:
     void Derive(SvebyHourTargets& out);
     void AddRecord(int m, int d, int h, double t, double rh, double wind, double windCol, double r1, double r2);
 
-    OffsetGrid<std::int16_t, 3> dry_, hum_;
-    OffsetGrid<float, 3> windSpeed_, windCol_;
-    OffsetGrid<float, 4> clean_, simpClean_, radByMean_, share_, simp_;
-    OffsetGrid<float, 3> radByClass_;
-    OffsetGrid<std::int32_t, 3> freq_;
-    OffsetGrid<std::int32_t, 2> extremes_;
-    OffsetGrid<float, 1> smoothed_, exponent_;
-    OffsetGrid<std::int16_t, 2> dryFreq_, humFreq_;
-    OffsetGrid<std::string, 1> dayList_;
-    OffsetGrid<std::int16_t, 3> dayTable_;
-    OffsetGrid<std::int16_t, 1> hourIndex_, groupSize_, priority_, solarCell_;
-    OffsetGrid<float, 2> dayRow_;
+    DynArray<std::int16_t, 3> dry_, hum_;
+    DynArray<float, 3> windSpeed_, windCol_;
+    DynArray<float, 4> clean_, simpClean_, radByMean_, share_, simp_;
+    DynArray<float, 3> radByClass_;
+    DynArray<std::int32_t, 3> freq_;
+    DynArray<std::int32_t, 2> extremes_;
+    DynArray<float, 1> smoothed_, exponent_;
+    DynArray<std::int16_t, 2> dryFreq_, humFreq_;
+    DynArray<std::string, 1> dayList_;
+    DynArray<std::int16_t, 3> dayTable_;
+    DynArray<std::int16_t, 1> hourIndex_, groupSize_, priority_, solarCell_;
+    DynArray<float, 2> dayRow_;
     std::array<float, 3> meanTemp_{};
     std::array<float, 3> radSum_{};
     std::array<double, 3> meanSum_{};

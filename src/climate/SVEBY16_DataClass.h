@@ -8,7 +8,7 @@
 // project's climate state; the standard-year loader, the site energy factors
 // and the solar calculation read it.
 #include "climate/ClimateTables.h"
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 #include "climate/SVEBY16_ClimateClass.h"
 #include "climate/SetSiteEnergyFactors.h"
 #include "platform/UserDialogs.h"

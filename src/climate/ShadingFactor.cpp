@@ -1,7 +1,7 @@
 #include "climate/ShadingFactor.h"
 
-#include "results/FormatPattern.h"
-#include "files/TextFields.h"
+#include "base/FormatPattern.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 

@@ -1,7 +1,7 @@
 #include "climate/ShadingFactorData.h"
 
-#include "results/FormatPattern.h"
-#include "files/TextFields.h"
+#include "base/FormatPattern.h"
+#include "base/TextFields.h"
 #include "platform/Numerics.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "climate/Sites.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 

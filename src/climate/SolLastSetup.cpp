@@ -1,8 +1,8 @@
 #include "climate/SolLastSetup.h"
 
 #include "platform/Numerics.h"
-#include "settings/NumericHelpers.h"
-#include "settings/Trigmetric.h"
+#include "base/NumericHelpers.h"
+#include "base/Trigmetric.h"
 
 namespace kd7 {
 

@@ -12,7 +12,7 @@
 // the 10-hour day part) or 2 (the rest, which loads the night part); class i
 // -100..100 stands for i/2 degrees C.
 #include "climate/ClimateTables.h"
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 #include "climate/ShadingFactor.h"
 #include "climate/SolarTables.h"
 #include "platform/UserDialogs.h"
@@ -31,19 +31,19 @@ struct SolarBuildingInput {
     // radiation curves of set Bl_WindowReflection - 1 are used.
     std::int16_t Bl_WindowReflection = 2;
     // Sun protection in use on direction d (element d - 1).
-    OffsetGrid<std::int16_t, 1> Bl_Avskuggning{{{{0, 4}}}};
+    DynArray<std::int16_t, 1> Bl_Avskuggning{{{{0, 4}}}};
     // (3) roof-window area m2, (4) roof glass share %, (5) roof solar factor,
     // (7) roof sun protection in use (non-zero).
-    OffsetGrid<float, 1> Bv_Roof{{{{0, 7}}}};
+    DynArray<float, 1> Bv_Roof{{{{0, 7}}}};
     // Per direction -1..4: the outdoor temperatures at which the sun
     // protection starts (0) and has fully changed (1), and its factors for
     // direct and diffuse radiation at the cold (0) and the warm (1) end.
-    OffsetGrid<float, 2> Bv_ShadeOnTemp{{{{-1, 4}, {0, 1}}}};
-    OffsetGrid<float, 2> Bv_ShadeFaktorDir{{{{-1, 4}, {0, 1}}}, 1.0f};
-    OffsetGrid<float, 2> Bv_ShadeFaktorDiff{{{{-1, 4}, {0, 1}}}, 1.0f};
+    DynArray<float, 2> Bv_ShadeOnTemp{{{{-1, 4}, {0, 1}}}};
+    DynArray<float, 2> Bv_ShadeFaktorDir{{{{-1, 4}, {0, 1}}}, 1.0f};
+    DynArray<float, 2> Bv_ShadeFaktorDiff{{{{-1, 4}, {0, 1}}}, 1.0f};
     // Per facade j 0..3: (j, 0) window area m2 with frame, (j, 1) solar
     // factor, (j, 2) U-value, (j, 3) glass share %.
-    OffsetGrid<float, 2> Bv_Window{{{{0, 4}, {0, 3}}}};
+    DynArray<float, 2> Bv_Window{{{{0, 4}, {0, 3}}}};
     // Omgivning.ByggnadsVinkel: the turn of the south facade in degrees,
     // positive towards west; brought into 0..360 by Sol2a.
     float ByggnadsVinkel = 0;

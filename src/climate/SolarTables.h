@@ -5,7 +5,7 @@
 // temperature class. The project object inherits them, so the tables are
 // members of the project by their own names. Indexes run over the ranges
 // given at each table; a wrong index throws RangeError.
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 
 #include <cstdint>
 
@@ -16,18 +16,18 @@ namespace kd7 {
 // 5 horizontal; 0 is not part of the standard table), season k - 1 (0
 // summer, 1 winter), storage class s (0 negligible mass, 1 light, 2 medium,
 // 3 heavy) and latitude band b (10 * b degrees north).
-using SolarLoadTable = OffsetGrid<std::int16_t, 5>;
+using SolarLoadTable = DynArray<std::int16_t, 5>;
 inline SolarLoadTable NewSolarLoadTable() { return SolarLoadTable{{{{0, 1}, {0, 5}, {0, 1}, {0, 3}, {0, 9}}}}; }
 
 // Solar moving factor (storage of solar heat between days): storage row
 // 0..3 by direction 0..5.
-using SolarMoveFactorTable = OffsetGrid<float, 2>;
+using SolarMoveFactorTable = DynArray<float, 2>;
 inline SolarMoveFactorTable NewSolarMoveFactorTable() { return SolarMoveFactorTable{{{{0, 3}, {0, 5}}}}; }
 
 // Solar gain of one user-day type per m2 floor area: day part index 0 (the
 // share that loads the day part), 1 (the night part), by class -100..100.
 // The caller's rows of its gain table for solar gains.
-using SolarGainRows = OffsetGrid<float, 2>;
+using SolarGainRows = DynArray<float, 2>;
 inline SolarGainRows NewSolarGainRows() { return SolarGainRows{{{{0, 1}, {-100, 100}}}}; }
 
 struct SolarTables {
@@ -35,24 +35,24 @@ struct SolarTables {
     SolarMoveFactorTable Kv_SolarMoveFactor = NewSolarMoveFactorTable();
 
     // The load table interpolated to the site latitude (p, d, k - 1, s).
-    OffsetGrid<float, 4> Kv_SolarLoadAtSite{{{{0, 1}, {0, 5}, {0, 1}, {0, 3}}}};
+    DynArray<float, 4> Kv_SolarLoadAtSite{{{{0, 1}, {0, 5}, {0, 1}, {0, 3}}}};
     // Share 0..1 of the solar heat that loads the day part (p, d, season):
     // season 1 summer, 2 winter, 0 winter minus summer. Direction 0 (the
     // roof) is a copy of 5.
-    OffsetGrid<float, 3> Kv_SolarDayShare{{{{0, 1}, {0, 5}, {0, 2}}}};
+    DynArray<float, 3> Kv_SolarDayShare{{{{0, 1}, {0, 5}, {0, 2}}}};
     // Solar-load factor per direction by fixed rules (shown and stored).
-    OffsetGrid<float, 1> Kv_SolarLoadFactor{{{{0, 5}}}};
+    DynArray<float, 1> Kv_SolarLoadFactor{{{{0, 5}}}};
 
     // Share of facade j's windows that faces direction d (row d - 1:
     // 0 south, 1 east, 2 west, 3 north; column j).
-    OffsetGrid<float, 2> Bv_WindowDirShare{{{{0, 3}, {0, 3}}}};
+    DynArray<float, 2> Bv_WindowDirShare{{{{0, 3}, {0, 3}}}};
     // (d 0..5, kind, day part a 1..2, class -100..100): kind 0 the solar
     // gain through the windows of direction d in W, kind 1 the shaded direct
     // and kind 2 the shaded diffuse plus ground-reflected radiation on d in
     // W/m2. Direction 5 holds the sums over 0..4.
-    OffsetGrid<float, 4> Kv_SolarFacade{{{{0, 5}, {0, 2}, {1, 2}, {-100, 100}}}};
+    DynArray<float, 4> Kv_SolarFacade{{{{0, 5}, {0, 2}, {1, 2}, {-100, 100}}}};
     // Last curve polynomial per kind and direction (moving-factor curves).
-    OffsetGrid<float, 2> Kv_SolarPolyLast{{{{0, 4}, {0, 4}}}};
+    DynArray<float, 2> Kv_SolarPolyLast{{{{0, 4}, {0, 4}}}};
 };
 
 }  // namespace kd7

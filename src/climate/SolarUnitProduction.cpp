@@ -1,8 +1,8 @@
 #include "climate/SolarUnitProduction.h"
 
 #include "platform/Numerics.h"
-#include "results/FormatPattern.h"
-#include "settings/Trigmetric.h"
+#include "base/FormatPattern.h"
+#include "base/Trigmetric.h"
 
 namespace kd7 {
 

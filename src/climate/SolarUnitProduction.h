@@ -5,7 +5,7 @@
 // can use of it, summed over the outdoor-temperature classes of the year.
 // Each figure is taken from a private copy of the unit with some of its
 // settings changed; the caller's unit keeps its own.
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 #include "platform/DrawingSurface.h"
 
 #include <array>
@@ -49,16 +49,16 @@ public:
 // The year's classes and needs the figures read (classes -100..100).
 struct SolarYearInput {
     // Hours of each class: (1, i) day part, (2, i) night part.
-    OffsetGrid<float, 2> Kv_HoursByClass{{{{0, 2}, {-100, 100}}}};
+    DynArray<float, 2> Kv_HoursByClass{{{{0, 2}, {-100, 100}}}};
     // Lowest and highest class with hours, of both day parts together.
     std::int16_t FirstHourClass = 0;     // Pl_FirstHourClass(0)
     std::int16_t LastHourClass = 0;      // Pl_LastHourClass(0)
     std::int16_t FirstClimateClass = 0;  // Pl_FirstClimateClass(0)
     std::int16_t LastClimateClass = 0;   // Pl_LastClimateClass(0)
     // Heat need per day part 1..2 and class.
-    OffsetGrid<float, 2> Lv_RadNeedByClass{{{{1, 2}, {-100, 100}}}};
-    OffsetGrid<float, 2> Lv_VentNeedByClass{{{{1, 2}, {-100, 100}}}};
-    OffsetGrid<float, 2> Lv_WaterNeedByClass{{{{1, 2}, {-100, 100}}}};
+    DynArray<float, 2> Lv_RadNeedByClass{{{{1, 2}, {-100, 100}}}};
+    DynArray<float, 2> Lv_VentNeedByClass{{{{1, 2}, {-100, 100}}}};
+    DynArray<float, 2> Lv_WaterNeedByClass{{{{1, 2}, {-100, 100}}}};
 };
 
 using LanguageTextLookup = std::function<std::string(int)>;

@@ -3,7 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/gui/QtDrawingSurface.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // at once; OK writes the typed boxes back. Its texts are Swedish as they
 // stand (no translation).
 #include "model/InternalLoad_All_Class.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "model/FasadeData.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "model/ConstructData.h"
 #include "model/GraphResultClass.h"
 #include "model/KD7ArchFile.h"

@@ -1,10 +1,10 @@
 #include "model/GraphResultClass.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "model/FasadeData.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "results/NumberFormats.h"
+#include "base/NumberFormats.h"
 #include "simulation/KD7module.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "model/CubeClass.h"
 #include "model/KD7ArchFile.h"
-#include "settings/Trigmetric.h"
+#include "base/Trigmetric.h"
 
 #include <cmath>
 #include <vector>

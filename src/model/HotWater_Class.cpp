@@ -4,8 +4,8 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
-#include "results/FormatPattern.h"
-#include "settings/NumericHelpers.h"
+#include "base/FormatPattern.h"
+#include "base/NumericHelpers.h"
 
 #include <algorithm>
 #include <cmath>

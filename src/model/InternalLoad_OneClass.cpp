@@ -1,7 +1,7 @@
 #include "model/InternalLoad_OneClass.h"
 
 #include "platform/Errors.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 #include <charconv>
 #include <cmath>

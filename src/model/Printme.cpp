@@ -5,7 +5,7 @@
 #include "model/FasadeData.h"
 #include "model/KD7ArchFile.h"
 #include "platform/Numerics.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 namespace kd7 {
 

@@ -1,6 +1,6 @@
 #include "model/QVV_Class.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 
 #include <cmath>

@@ -3,11 +3,11 @@
 // mode, a heating unit's time control) varies over a 24-hour day, as a step
 // function of break points (minutes after midnight, value from then on).
 // The simulation reads its day-part (08-18) and night-part averages.
-#include "files/TextFields.h"
-#include "files/TypedValueIO.h"
+#include "base/TextFields.h"
+#include "base/TypedValueIO.h"
 #include "platform/BinaryIO.h"
 #include "platform/DrawingSurface.h"
-#include "settings/IniField.h"
+#include "base/IniField.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "model/SketchHelpers.h"
 
-#include "files/TextFields.h"
-#include "results/NumberFormats.h"
+#include "base/TextFields.h"
+#include "base/NumberFormats.h"
 
 namespace kd7::sketch {
 

@@ -4,7 +4,7 @@
 // tagged sections (the program's common ones). Kept in one place, so that the
 // model reaches the common helpers through one door.
 #include "platform/BinaryIO.h"
-#include "settings/Trigmetric.h"
+#include "base/Trigmetric.h"
 
 #include <string>
 #include <string_view>

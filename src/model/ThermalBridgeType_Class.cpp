@@ -1,6 +1,6 @@
 #include "model/ThermalBridgeType_Class.h"
 
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 namespace kd7 {
 

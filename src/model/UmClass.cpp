@@ -1,10 +1,10 @@
 #include "model/UmClass.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "results/FormatPattern.h"
-#include "settings/NumericHelpers.h"
+#include "base/FormatPattern.h"
+#include "base/NumericHelpers.h"
 
 #include <cmath>
 #include <exception>

@@ -1,9 +1,9 @@
 #include "model/XX_WallSimple_Class.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "results/NumberFormats.h"
+#include "base/NumberFormats.h"
 
 namespace kd7 {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The largest and smallest coordinate of four sketch points.
-#include "settings/Trigmetric.h"
+#include "base/Trigmetric.h"
 
 namespace kd7::EqualObjects {
 

@@ -1,6 +1,6 @@
 #include "settings/FileId.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 
 #include <ctime>
 

@@ -1,6 +1,6 @@
 #include "settings/FileLink_Class.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 
 namespace kd7 {
 

@@ -3,8 +3,8 @@
 // sub-objects see it: the field file and what its typed field lines need
 // (the dialogs for the corrupt-file question, the language texts). Every
 // filer calls `field` for each of its fields while the status is still 1.
-#include "settings/FieldFile.h"
-#include "settings/IniField.h"
+#include "base/FieldFile.h"
+#include "base/IniField.h"
 
 #include <cstdint>
 #include <string_view>

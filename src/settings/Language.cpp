@@ -6,10 +6,10 @@
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "settings/Adress.h"
-#include "settings/BenämningarClass.h"
+#include "settings/BenamningarClass.h"
 #include "settings/IniFile.h"
 #include "settings/LanguageInitTexts.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "settings/ProgramImage.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"

@@ -7,9 +7,9 @@
 // read. Its values live in "KD7.INI" and partly in the registry.
 #include "platform/Errors.h"
 #include "settings/Adress.h"
-#include "settings/BenämningarClass.h"
+#include "settings/BenamningarClass.h"
 #include "settings/CopySizeClass.h"
-#include "settings/IniField.h"
+#include "base/IniField.h"
 #include "settings/LagerMaterialTyp.h"
 #include "settings/Language.h"
 #include "settings/PrinterProp.h"

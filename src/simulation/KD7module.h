@@ -7,11 +7,11 @@
 //
 // Each subsystem adds the state it owns here, named and typed as that
 // subsystem defines it.
+#include "base/BoundedArray.h"
 #include "climate/ClimateTables.h"
 #include "climate/LoadSvebyClimate.h"
 #include "climate/ShadingFactor.h"
 #include "climate/SolarTables.h"
-#include "files/TypedValueIO.h"
 #include "model/HotWater_Class.h"
 #include "model/InternalLoad_All_Class.h"
 #include "model/GraphResultClass.h"
@@ -20,7 +20,6 @@
 #include "model/UmClass.h"
 #include "model/W_Facades.h"
 #include "model/XX_Walls_Class.h"
-#include "simulation/InputArray.h"
 
 #include <array>
 #include <cstdint>
@@ -35,13 +34,6 @@ public:
     // The drawn building keeps its facade data records and summaries as the
     // envelope's own records.
     KD7module() { BuildingArch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>()); }
-
-    // One value of a system file in the typed value stream: written when
-    // `write` is true, else read; false on "Unsynk in file!".
-    template <typename T>
-    static bool TypedValueIO(TypedValueStream& file, bool write, T& value) {
-        return kd7::TypedValueIO(file, write, value);
-    }
 
     // Horizons: the building's (read by the solar step), the solar units'
     // own, and the working copy the horizon windows edit. The project file
@@ -75,21 +67,21 @@ public:
     // kind counts, shading per direction (-1..4) and stage (0..1), roof
     // (0 area, 1 heaviness, 2 U-value, 3..8 roof windows), base, floors,
     // doors, leakage, areas and volume.
-    InputArray2<float, 0, 3, 0, 3> Bv_Wall;
-    InputArray<std::int16_t, 0, 2> Bl_Wall;
-    InputArray2<float, 0, 4, 0, 4> Bv_Window;
-    InputArray<std::int16_t, 0, 3> Bl_Window;
-    InputArray<std::int16_t, 0, 4> Bl_Avskuggning;
-    InputArray2<float, -1, 4, 0, 1> Bv_ShadeFaktorDir;
-    InputArray2<float, -1, 4, 0, 1> Bv_ShadeFaktorDiff;
-    InputArray2<float, -1, 4, 0, 1> Bv_ShadeOnTemp;
+    FixedArray<float, Dim<0, 3>, Dim<0, 3>> Bv_Wall;
+    FixedArray<std::int16_t, Dim<0, 2>> Bl_Wall;
+    FixedArray<float, Dim<0, 4>, Dim<0, 4>> Bv_Window;
+    FixedArray<std::int16_t, Dim<0, 3>> Bl_Window;
+    FixedArray<std::int16_t, Dim<0, 4>> Bl_Avskuggning;
+    FixedArray<float, Dim<-1, 4>, Dim<0, 1>> Bv_ShadeFaktorDir;
+    FixedArray<float, Dim<-1, 4>, Dim<0, 1>> Bv_ShadeFaktorDiff;
+    FixedArray<float, Dim<-1, 4>, Dim<0, 1>> Bv_ShadeOnTemp;
     float Lv_InternalShade = 0;
-    InputArray<float, 0, 8> Bv_Roof;
-    InputArray<float, 0, 4> Bv_Base;
-    InputArray<float, 0, 4> Bv_Floor;
-    InputArray<float, 0, 5> Bv_PortArea;
-    InputArray<float, 0, 5> Bv_PortUVal;
-    InputArray<std::int16_t, 0, 3> Bv_PortFlag;
+    FixedArray<float, Dim<0, 8>> Bv_Roof;
+    FixedArray<float, Dim<0, 4>> Bv_Base;
+    FixedArray<float, Dim<0, 4>> Bv_Floor;
+    FixedArray<float, Dim<0, 5>> Bv_PortArea;
+    FixedArray<float, Dim<0, 5>> Bv_PortUVal;
+    FixedArray<std::int16_t, Dim<0, 3>> Bv_PortFlag;
     float Bv_Leaking = 0;
     float Bv_Leaking2 = 0;
     float Bv_Leakfakt = 0;

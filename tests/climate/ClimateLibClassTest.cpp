@@ -108,9 +108,9 @@ TEST(ClimateLibClass, NearestAverageYearSite) {
 }
 
 struct Reshape {
-    OffsetGrid<float, 2> hours{{{{0, 2}, {-100, 100}}}};
+    DynArray<float, 2> hours{{{{0, 2}, {-100, 100}}}};
     ClassHoursTable year = NewClassHoursTable();
-    OffsetGrid<float, 2> factor{{{{0, 3}, {-100, 100}}}};
+    DynArray<float, 2> factor{{{{0, 3}, {-100, 100}}}};
     ClimateLibClass::AverageYearTables tables() {
         ClimateLibClass::AverageYearTables t;
         t.Kv_HoursByClass = &hours;

@@ -3,7 +3,7 @@
 #include "climate/HorizonDiagram.h"
 
 #include "climate/ShadingFactor.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 #include "HorizonFakes.h"
 #include "RecordingSurface.h"

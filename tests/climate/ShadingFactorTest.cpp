@@ -1,7 +1,7 @@
 #include "climate/ShadingFactor.h"
 
 #include "HorizonFakes.h"
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

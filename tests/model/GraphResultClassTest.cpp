@@ -1,7 +1,7 @@
 #include "model/GraphResultClass.h"
 
 #include "EnvelopeFixture.h"
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "SketchFixture.h"
 
 #include "model/Graphic.h"
-#include "settings/Trigmetric.h"
+#include "base/Trigmetric.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "model/UmClass.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

@@ -1,7 +1,7 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "settings/Adress.h"
-#include "settings/FieldFile.h"
+#include "base/FieldFile.h"
 #include "settings/IniFile.h"
 #include "settings/Register.h"
 #include "settings/ProgramSettings.h"

@@ -1,7 +1,7 @@
 #include "settings/ProgramImage.h"
 
 #include "SettingsFixture.h"
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/UserDialogs.h"
-#include "settings/FieldFile.h"
+#include "base/FieldFile.h"
 #include "settings/IniFile.h"
 #include "model/ShemaGrupp.h"
 

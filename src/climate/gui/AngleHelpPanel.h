@@ -2,7 +2,7 @@
 // The angle help panel of the horizon windows ("AngleHelp"): the heights
 // of the building and of an obstacle and their distance give the elevation
 // angles seen from half the building, its top and the ground.
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <QFrame>
 

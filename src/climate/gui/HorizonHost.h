@@ -5,7 +5,7 @@
 // recalculation after an input change, the heat-supply window's collector
 // test). The main window implements it; tests record the calls.
 #include "platform/UserDialogs.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <array>
 #include <filesystem>

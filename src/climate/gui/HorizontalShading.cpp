@@ -6,7 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/ErrorReport.h"
 #include "platform/gui/QtDrawingSurface.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 #include "simulation/KD7module.h"
 #include "ui/FormLanguageTexts.h"
 

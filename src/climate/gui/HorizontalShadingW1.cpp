@@ -1,7 +1,7 @@
 #include "climate/gui/HorizontalShadingW1.h"
 
 #include "climate/gui/AngleHelpPanel.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 #include "simulation/KD7module.h"
 #include "ui/FormLanguageTexts.h"
 

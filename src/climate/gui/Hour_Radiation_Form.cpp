@@ -2,8 +2,8 @@
 
 #include "platform/Numerics.h"
 #include "platform/gui/QtDrawingSurface.h"
-#include "results/FormatPattern.h"
-#include "settings/NumericHelpers.h"
+#include "base/FormatPattern.h"
+#include "base/NumericHelpers.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "model/gui/Accknow.h"
 
 #include "platform/gui/QtDrawingSurface.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 #include "settings/LanguageTexts.h"
 #include "ui/FormLanguageTexts.h"
 

@@ -5,9 +5,9 @@
 // (Reviderat), each taken over or corrected, with the sketch as site plan,
 // height-interval plan and side view. OK writes the values to be used and
 // their revised flags into Reviderat; Cancel writes nothing.
-#include "climate/OffsetGrid.h"
+#include "base/BoundedArray.h"
 #include "model/GraphResultClass.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <QDialog>
 
@@ -50,8 +50,8 @@ class Accknow : public QDialog {
 public:
     // The level tables of the sketch: ranges (level, 0..256), lines
     // (level, line, coordinate 0..3).
-    using LevelRanges = OffsetGrid<std::int16_t, 2>;
-    using LevelLines = OffsetGrid<float, 3>;
+    using LevelRanges = DynArray<std::int16_t, 2>;
+    using LevelLines = DynArray<float, 3>;
 
     Accknow(AccknowHost& host, const GraphResultClass& calc, GraphResultClass& reviderat, QWidget* parent = nullptr);
     ~Accknow() override;

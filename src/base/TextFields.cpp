@@ -1,4 +1,4 @@
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 
 #include "platform/Encoding.h"
 #include "platform/Errors.h"

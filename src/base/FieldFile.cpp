@@ -1,4 +1,4 @@
-#include "settings/FieldFile.h"
+#include "base/FieldFile.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"

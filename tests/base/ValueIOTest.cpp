@@ -1,6 +1,6 @@
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
-#include "settings/ValueIO.h"
+#include "base/ValueIO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
-#include "settings/FieldFile.h"
-#include "settings/IniField.h"
+#include "base/FieldFile.h"
+#include "base/IniField.h"
 
 #include <gtest/gtest.h>
 

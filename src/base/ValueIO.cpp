@@ -1,6 +1,6 @@
-#include "settings/ValueIO.h"
+#include "base/ValueIO.h"
 
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/Errors.h"
 
 namespace kd7 {

@@ -1,4 +1,4 @@
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 #include <charconv>
 #include <cmath>

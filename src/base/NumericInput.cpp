@@ -1,4 +1,4 @@
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"

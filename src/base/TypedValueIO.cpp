@@ -1,4 +1,4 @@
-#include "files/TypedValueIO.h"
+#include "base/TypedValueIO.h"
 
 #include "platform/Errors.h"
 

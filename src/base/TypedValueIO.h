@@ -3,7 +3,7 @@
 // its binary form followed by the check word 999, with no tags. The reader
 // must ask for the same kinds in the same order as the writer wrote them;
 // the check word catches a reader that has got out of step.
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 

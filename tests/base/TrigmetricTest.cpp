@@ -1,5 +1,5 @@
 #include "settings/EqualObjects.h"
-#include "settings/Trigmetric.h"
+#include "base/Trigmetric.h"
 
 #include <gtest/gtest.h>
 

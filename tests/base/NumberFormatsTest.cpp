@@ -1,6 +1,6 @@
 #include "platform/Errors.h"
-#include "results/FormatPattern.h"
-#include "results/NumberFormats.h"
+#include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 
 #include <gtest/gtest.h>
 

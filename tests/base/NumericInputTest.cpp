@@ -1,5 +1,5 @@
 #include "platform/Errors.h"
-#include "settings/NumericInput.h"
+#include "base/NumericInput.h"
 
 #include <gtest/gtest.h>
 

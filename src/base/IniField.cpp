@@ -1,4 +1,4 @@
-#include "settings/IniField.h"
+#include "base/IniField.h"
 
 #include "platform/Numerics.h"
 

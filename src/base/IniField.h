@@ -5,7 +5,7 @@
 // but never compared on reading, so a field's place alone decides which line
 // it gets. A file that ends before a field asks whether to re-create it.
 #include "platform/UserDialogs.h"
-#include "settings/FieldFile.h"
+#include "base/FieldFile.h"
 
 #include <cstdint>
 #include <functional>

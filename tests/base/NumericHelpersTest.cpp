@@ -1,5 +1,5 @@
 #include "platform/Errors.h"
-#include "settings/NumericHelpers.h"
+#include "base/NumericHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/Trigmetric.h"
+#include "base/Trigmetric.h"
 
 #include <cmath>
 

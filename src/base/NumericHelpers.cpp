@@ -1,9 +1,9 @@
-#include "settings/NumericHelpers.h"
+#include "base/NumericHelpers.h"
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
-#include "results/FormatPattern.h"
-#include "results/NumberFormats.h"
+#include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 
 #include <cmath>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "files/TypedValueIO.h"
+#include "base/TypedValueIO.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
@@ -138,12 +138,11 @@ TEST_F(StreamFixture, AStreamOpenedOneWayRefusesTheOther) {
     EXPECT_EQ(out.size(), 0u);
 }
 
-#include "simulation/KD7module.h"
-
-TEST_F(StreamFixture, TheProjectStateOffersTheStream) {
+// The project holds no stream of its own: callers use the free function.
+TEST_F(StreamFixture, AFloatValueIsFollowedByTheCheckWord) {
     BinaryWriter out;
     TypedValueStream s(out, ui);
     float v = 1.0f;
-    EXPECT_TRUE(KD7module::TypedValueIO(s, true, v));
+    EXPECT_TRUE(TypedValueIO(s, true, v));
     EXPECT_EQ(out.data(), (Bytes{0x00, 0x00, 0x80, 0x3F, 0xE7, 0x03}));
 }

@@ -1,4 +1,4 @@
-#include "settings/BenämningarClass.h"
+#include "settings/BenamningarClass.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"

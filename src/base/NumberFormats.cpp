@@ -1,8 +1,8 @@
-#include "results/NumberFormats.h"
+#include "base/NumberFormats.h"
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
-#include "results/FormatPattern.h"
+#include "base/FormatPattern.h"
 
 #include <cmath>
 

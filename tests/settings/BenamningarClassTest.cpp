@@ -1,6 +1,6 @@
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/AtomicFile.h"
-#include "settings/BenämningarClass.h"
+#include "settings/BenamningarClass.h"
 #include "settings/ProgramSettings.h"
 
 #include "SettingsFixture.h"
