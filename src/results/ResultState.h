@@ -1,0 +1,123 @@
+#pragma once
+// The results of the last calculation: the result sets, the energy balance by
+// outdoor class, the week sums of the loss parts, the store of the passes'
+// results and what the result accumulation keeps between its steps. Every
+// energy and power is per m² of heated floor area (`Bv_Totalyta`) unless a
+// comment says otherwise. Data only.
+#include "base/BoundedArray.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kd7 {
+
+// The store of the passes' results: each user-day pass adds its result set
+// weighted by its week share.
+struct MultiResultStore {
+    std::string Name;
+    // Week share of the running type as decimal text (5/7, 2/7); read back as
+    // a number. Also `MultiResult.ShareText`.
+    std::string Fact;
+    // Summer/winter factors by class and day part.
+    FixedArray<float, Dim<-100, 100>, Dim<1, 2>> SomWintFac{};
+    // ResultatClass Res;  (the accumulated set; comes with the result model)
+    bool operator==(const MultiResultStore&) const = default;
+};
+
+struct ResultState {
+    // ---- result sets (the result model) ----
+    // The result-set classes come with the result model; their members here:
+    //   ResultatClass YearResultSet;  the run's year result set (W/m², Wh/m²); reset by
+    //       every year-loop call, weighted by the driver. Also `KD7module.YearResultSet`.
+    //   FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>> MonthResultSets;  month sets per
+    //       user-day type; (u, 0) the year column, (1, 0) receives the weighted sum.
+    //       Also `KD7module.MonthResultSets`.
+    //   the combined set of the passes.
+    // ResultatClass members named by the calculation: `BBR`, `HeatWaterWaist`,
+    // `PrimEnergy_Radiator/_Ventilation/_Hotwater/_Total/_SolarCollector`,
+    // `Transmission`(0..2 account, 0..24 part), `user`/`Exch`(0..5 kind, 0..2 season),
+    // `Vent`/`OfriVent`(0..5); each a FysikalClass with `Eff`, `MaxEff`, `Ene`,
+    // `KostEff`, `KostEne`(0..2 period) and `Energy`(0..2, -100..100).
+    // BBR24 Bbr24Check;  (the BBR24 check whose values the accumulation copies; comes with its own class)
+    // DurationOfPower_Class DurationSettings;  (duration-window settings; comes with its own class)
+    // DesignPowerRecord DesignPowerData;  (the 30-field in/out record of the design-power calculation)
+
+    // Store of the passes' results. Also `MultiResult`.
+    MultiResultStore MultiResult{};
+
+    // ---- energy balance and week sums ----
+    // Energy balance W/m² by period 0..2, row 0..25 (rows 1–18, 20–22 written) and class (101 an
+    // extra slot); flat readers use BalanceFlat. Also `KD7module.BalanceByDayTemp`.
+    FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>> BalanceByDayTemp{};
+    // Week-weighted energy, power and cost (q, ·, ·, part 0..24) of the transmission parts.
+    // Also the transmission accumulator of `VentPartsCost`; cleared by `ClearWeekSums`.
+    FixedArray<double, Dim<0, 2>, Dim<0, 2>, Dim<0, 2>, Dim<0, 24>> WeekTransmissionSums{};
+    // Week-weighted energy, power and cost (q, ·, ·) of the ventilation.
+    FixedArray<double, Dim<0, 2>, Dim<0, 2>, Dim<0, 2>> WeekVentSums{};
+    // Week-weighted energy, power and cost (q, ·, ·) of the infiltration.
+    FixedArray<double, Dim<0, 2>, Dim<0, 2>, Dim<0, 2>> WeekInfiltrationSums{};
+    // Five times the type-1 balance table (0..2, 0..19, 0..200).
+    FixedArray<float, Dim<0, 2>, Dim<0, 19>, Dim<0, 200>> WeekBalanceByTemp{};
+    // Five times the type-1 loss energies: row 0 infiltration, 1 ventilation, 2..26 transmission part r - 2.
+    FixedArray<float, Dim<0, 12>, Dim<0, 2>, Dim<0, 26>> WeekLossParts{};
+
+    // ---- kept by the result accumulation ----
+    // Sum of class hours per day part.
+    FixedArray<float, Dim<1, 2>> ClassHoursByTypeSum{};
+    // Cooling factor used to turn machine electricity into cooling.
+    float CoolFactorUsed = 0.0f;
+    // The detailed result accumulation has run. Also ≈ `Pl_ResultsCollected`.
+    bool DetailResultsDone = false;
+    // Per-class heating power (u, kind 0..3, day part, class) kept after each pass (the peaks).
+    FixedArray<float, Dim<1, 2>, Dim<0, 3>, Dim<1, 2>, Dim<-100, 100>> HeatPowerByClass{};
+    // Per-class cooling power (u, kind 0..1, day part, class) kept after each pass (the peaks).
+    FixedArray<float, Dim<1, 2>, Dim<0, 1>, Dim<1, 2>, Dim<-100, 100>> CoolPowerByClass{};
+    // Spreadsheet rows of the energy distribution on. (`ExcelApp`, the spreadsheet
+    // automation handle beside it, is a service and no state.)
+    int16_t HourCellsOn = 0;
+    // The hourly solar share has been loaded.
+    int16_t HourSolarLoaded = 0;
+    // Hourly solar share per day part -1..2 and class.
+    FixedArray<float, Dim<-1, 2>, Dim<-100, 100>> HourSolarShare{};
+    // Part-year operation mode.
+    int16_t PartYearMode = 0;
+    // Operating days per month (0 the year).
+    FixedArray<float, Dim<0, 12>> OperatingDays{};
+    // Person/solar energy and peak by type, item 0..9 and day part.
+    FixedArray<float, Dim<1, 2>, Dim<0, 9>, Dim<1, 2>> PersonSolarTotals{};
+    // 1 = stored-heat presentation ("Visa lagrad värme").
+    int16_t ShowStoredHeat = 0;
+    // Lighting + machines + extra electricity Wh/m² per type, day part and class.
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> UserElectricityByClass{};
+    // Month energies of the user parts (period 0..2, kind 0..12 with 11 the hot-water gain, month 0..12).
+    FixedArray<float, Dim<0, 2>, Dim<0, 12>, Dim<0, 12>> UserPartMonthEnergy{};
+
+    // ---- result model state ----
+    // Number of area zones of a combined run (2).
+    float AreaZoneCount = 0.0f;
+    // Diagram type of the main and result windows, -3..4.
+    int16_t DiagramType = 0;
+    // Diagram picture being drawn, 1..2.
+    int16_t GraphNr = 1;
+    // Maximum of the power axis.
+    int16_t PowerAxisMax = 0;
+    // User-day type chosen for display.
+    int16_t ShownUserDay = 0;
+
+    // BalanceByDayTemp as its flat element e = period + 3·row + 78·(c + 100), e = 0..15755.
+    float& BalanceFlat(int e) { return BalanceByDayTemp(FlatPeriod(e), FlatRow(e), FlatClass(e)); }
+    float BalanceFlat(int e) const { return BalanceByDayTemp(FlatPeriod(e), FlatRow(e), FlatClass(e)); }
+
+    bool operator==(const ResultState&) const = default;
+
+private:
+    static int FlatCheck(int e) {
+        if (e < 0 || e > 15755) detail::SubscriptOutOfRange();
+        return e;
+    }
+    static int FlatPeriod(int e) { return FlatCheck(e) % 3; }
+    static int FlatRow(int e) { return (FlatCheck(e) / 3) % 26; }
+    static int FlatClass(int e) { return FlatCheck(e) / 78 - 100; }
+};
+
+}  // namespace kd7

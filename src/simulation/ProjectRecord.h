@@ -1,0 +1,88 @@
+#pragma once
+// What the project file holds that no model subsystem owns: the page-header
+// description, notes, simulation and option switches, the change time, the
+// stored result bars and the standard values the reader sets. Part of the
+// project (copied and filed with it). Data only.
+#include "base/BoundedArray.h"
+#include "base/FilledArray.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kd7 {
+
+struct ProjectRecord {
+    // ---- description and notes ----
+    // Page-header field texts of the project description.
+    FixedArray<std::string, Dim<0, 10>> Bs_beskriv{};
+    // Keep flags of the page-header fields.
+    FixedArray<int16_t, Dim<0, 10>> Bl_BeskrivKeep{};
+    // The project has notes.
+    int16_t Pl_NotesFlag = 0;
+    // The notes text.
+    std::string Ps_NotesText;
+
+    // ---- switches filed with the project ----
+    // Set 1 by the default input sets; its meaning is not given.
+    int16_t Bv_NUTEK = 0;
+    // Simulation options: simplification off, and its value.
+    int16_t Pl_NoSimp = 0;
+    int16_t Pv_SimpVal = 0;
+    // Temperature-loop options: mode, factor, flag.
+    int16_t Ll_TempLoopMode = 0;
+    float Lv_TempLoopFactor = 0.0f;
+    int16_t Ll_TempLoopFlag = 0;
+    // Solar-load tables filed with the project. Also ≈ `SolLastTable` (Ll_SolLastTableD).
+    FixedArray<float, Dim<0, 5>> Lv_SolLastTableA{};
+    float Lv_SolLastTableB = 0.0f;
+    float Lv_SolLastTableC = 0.0f;
+    int16_t Ll_SolLastTableD = 0;
+    // Options of the options window.
+    FixedArray<float, Dim<0, 3>> Pv_OptionTable{};
+    FixedArray<int16_t, Dim<0, 3>, Dim<0, 3>> Pl_OptionMatrix{};
+    // Limits of the options window (99 in a new project). Also ≈ `Pv_FreeSolarTemp`, `Pv_FreePersonTemp`.
+    float Pv_OptionLimitA = 99.0f;
+    float Pv_OptionLimitB = 99.0f;
+    // Outdoor temperature °C below which solar heat counts as free gain (options window).
+    // Also ≈ `Pv_OptionLimitA`.
+    float Pv_FreeSolarTemp = 0.0f;
+    // Outdoor temperature °C below which person heat counts as free gain (options window).
+    // Also ≈ `Pv_OptionLimitB`.
+    float Pv_FreePersonTemp = 0.0f;
+    // Project change time as twelve digits yymmddhhnnss; 999999999999 = none.
+    double Pv_ChangeTime = 999999999999.0;
+    // Options set 0 by the default input sets.
+    int16_t Pl_RunOption1 = 0;
+    int16_t Pl_RunOption2 = 0;
+    int16_t Pl_RunOption3 = 0;
+    int16_t Pl_ArchiveFlag = 0;
+
+    // ---- stored result bars (12 bars of 12 values) ----
+    // Read through the result window's `GetStaplename`, `GetFilename`, `GetStoredData`.
+    FixedArray<std::string, Dim<1, 12>> StapleName{};
+    FixedArray<std::string, Dim<1, 12>> StapleFile{};
+    FixedArray<float, Dim<1, 12>, Dim<1, 12>> StapleData{};
+
+    // ---- standard values set by the reader and the default sets (not filed) ----
+    // CAV factors.
+    FixedArray<float, Dim<0, 1>> Bv_CavFactor{};
+    // Advanced heat-exchanger settings.
+    float Bv_HxAdvanced1 = 1.0f;
+    float Bv_HxAdvanced2 = -20.0f;
+    float Bv_HxAdvanced3 = 18.0f;
+    float Bv_HxAdvanced4 = 6.0f;
+    float Bv_HxAdvanced5 = 24.0f;
+    // Standard values of the system types 0..9.
+    FixedArray<float, Dim<0, 9>> Bv_SysStdA{};
+    FixedArray<float, Dim<0, 9>> Bv_SysStdB{};
+    FixedArray<float, Dim<0, 9>> Bv_SysStdC{};
+    DynArray<float, 3> Bv_SysStdTable{};  // (0..9, ?, 0..6): the middle bound is set where it is filled
+    // Standard-climate set values.
+    FixedArray<float, Dim<0, 17>> Kv_SvebyClimateSet{};
+    // Default room-type names.
+    FixedArray<std::string, Dim<1, 5>> Pv_RoomTypeNames{};
+
+    bool operator==(const ProjectRecord&) const = default;
+};
+
+}  // namespace kd7
