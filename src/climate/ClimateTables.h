@@ -18,6 +18,8 @@ ClassHoursTable NewClassHoursTable();
 
 struct ClimateTables {
     ClimateClass MyClimate;
+    // Ground reflectance of the site, filed with the project.
+    float Kv_MarkReflektion = 0;
 
     std::int32_t Kl_SiteNr = -1;
     std::string Ks_ClimateFile;

@@ -21,6 +21,8 @@ struct StandardYearState {
     // -1 special site, 0 typical year 2016, 1 test year 2015, 2 test year
     // 2016, 3 year 2018, 4 year 2019.
     std::int16_t Kl_SvebyYear = 0;
+    // Climate identity option, filed with the standard-year choice.
+    std::int16_t Kl_ClimateIdOption = 0;
     std::string Ks_SvebyFolder;      // "\Sveby16\" ... of the year in use
     std::string Ks_SvebySiteName;    // the site's name with the year's suffix
     SvebyRadShareTable Kv_SvebyRadShare = NewSvebyRadShareTable();

@@ -14,7 +14,19 @@ std::string Shown(float v) {
 
 }  // namespace
 
+std::string FieldPass::RandomText(bool lines) {
+    static constexpr const char* kPieces[] = {"a", "b", "Z", "å", "ä", "ö", "Å", "Ä", "Ö", " ", ",", ".", "é", "9", "-"};
+    std::string t;
+    const int n = std::uniform_int_distribution<int>(0, 12)(*random_);
+    for (int i = 0; i < n; ++i) {
+        if (lines && i > 0 && std::uniform_int_distribution<int>(0, 5)(*random_) == 0) t += "\r\n";
+        t += kPieces[std::uniform_int_distribution<int>(0, 14)(*random_)];
+    }
+    return t;
+}
+
 void FieldPass::MarkS(float value, std::string_view what) {
+    if (random_) return;
     const std::size_t at = position();
     float x = value;
     S(x);
@@ -24,6 +36,7 @@ void FieldPass::MarkS(float value, std::string_view what) {
 }
 
 void FieldPass::MarkI(std::int16_t value, std::string_view what) {
+    if (random_) return;
     const std::size_t at = position();
     std::int16_t x = value;
     I(x);
@@ -33,6 +46,7 @@ void FieldPass::MarkI(std::int16_t value, std::string_view what) {
 }
 
 void FieldPass::Stamp() {
+    if (random_) return;
     if (out_) {
         out_->f32(stamp_);
         return;

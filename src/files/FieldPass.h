@@ -8,7 +8,7 @@
 // Reading past the end throws FormatError (from BinaryReader); a marker or a
 // stamp that is not the one expected throws FormatError naming it, so a
 // shifted field is found at the first marker behind it.
-#include "files/TextFields.h"
+#include "base/TextFields.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 
@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,27 +41,52 @@ public:
     explicit FieldPass(BinaryWriter& out) : out_(&out) {}
     explicit FieldPass(BinaryReader& in, TextFieldMessages msgs = {}) : in_(&in), msgs_(std::move(msgs)) {}
 
+    // A pass that fills every field it meets with a random value of its
+    // type (whole numbers 0..30, texts of Swedish letters and marks); tests
+    // make projects with every filed value set this way. Constants, markers
+    // and sections are left alone.
+    explicit FieldPass(std::mt19937& random) : random_(&random) {}
+
     bool writing() const { return out_ != nullptr; }
     bool reading() const { return in_ != nullptr; }
+    bool filling() const { return random_ != nullptr; }
     BinaryWriter& out() { return *out_; }
     BinaryReader& in() { return *in_; }
     const TextFieldMessages& messages() const { return msgs_; }
     // Byte position (written size or read position), for messages.
-    std::size_t position() const { return out_ ? out_->size() : in_->position(); }
+    std::size_t position() const { return out_ ? out_->size() : in_ ? in_->position() : 0; }
 
     // Fields in the member's own width.
-    void I(std::int16_t& v) { out_ ? out_->i16(v) : void(v = in_->i16()); }
-    void L(std::int32_t& v) { out_ ? out_->i32(v) : void(v = in_->i32()); }
-    void S(float& v) { out_ ? out_->f32(v) : void(v = in_->f32()); }
-    void D(double& v) { out_ ? out_->f64(v) : void(v = in_->f64()); }
+    void I(std::int16_t& v) {
+        if (out_) out_->i16(v);
+        else if (in_) v = in_->i16();
+        else v = static_cast<std::int16_t>(RandomWhole());
+    }
+    void L(std::int32_t& v) {
+        if (out_) out_->i32(v);
+        else if (in_) v = in_->i32();
+        else v = RandomWhole();
+    }
+    void S(float& v) {
+        if (out_) out_->f32(v);
+        else if (in_) v = in_->f32();
+        else v = RandomReal();
+    }
+    void D(double& v) {
+        if (out_) out_->f64(v);
+        else if (in_) v = in_->f64();
+        else v = RandomReal() * 1e6;
+    }
     void T(std::string& v) {
         if (out_) WriteCodedString(*out_, v);
-        else v = ReadCodedString(*in_, msgs_);
+        else if (in_) v = ReadCodedString(*in_, msgs_);
+        else v = RandomText(false);
     }
     // A multi-line text: line breaks are stored as "</br>".
     void Text(std::string& v) {
         if (out_) WriteCodedText(*out_, v);
-        else v = Lp_ReadCodedText(*in_, msgs_);
+        else if (in_) v = Lp_ReadCodedText(*in_, msgs_);
+        else v = RandomText(true);
     }
 
     // A whole-number member stored as an Integer; a value read that does not
@@ -70,26 +96,27 @@ public:
         std::int16_t x = 0;
         if (out_) x = Narrow16(v);
         I(x);
-        if (in_) v = Widen<M>(x);
+        if (!out_) v = Widen<M>(x);
     }
     void IOf(bool& v) {
         std::int16_t x = v ? -1 : 0;
         I(x);
-        v = x != 0;
+        if (!out_) v = x != 0;
     }
     // A whole-number member stored as a Single.
     template <std::integral M>
     void SOf(M& v) {
         float x = static_cast<float>(v);
-        S(x);
-        if (in_) v = WholeOf<M>(x);
+        if (random_) x = static_cast<float>(RandomWhole());
+        else S(x);
+        if (!out_) v = WholeOf<M>(x);
     }
     // A Single member stored as an Integer (whole values only; written rounded).
     void IOf(float& v) {
         std::int16_t x = 0;
         if (out_) x = Narrow16(static_cast<long long>(std::lround(v)));
         I(x);
-        if (in_) v = x;
+        if (!out_) v = x;
     }
 
     // Constants of the format. Written as given; on reading the value must
@@ -97,37 +124,28 @@ public:
     void MarkS(float value, std::string_view what);
     void MarkI(std::int16_t value, std::string_view what);
     // Reserved fields: written as given, read and dropped.
-    void ReservedS(float value) {
-        float x = value;
-        S(x);
-    }
-    void ReservedI(std::int16_t value) {
-        std::int16_t x = value;
-        I(x);
-    }
+    void ReservedS(float value) { PassS(value); }
+    void ReservedI(std::int16_t value) { PassI(value); }
     void ReservedL(std::int32_t value) {
         std::int32_t x = value;
-        L(x);
+        if (!random_) L(x);
     }
-    void ReservedT(std::string_view value = {}) {
-        std::string x(value);
-        T(x);
-    }
+    void ReservedT(std::string_view value = {}) { PassT(std::string(value)); }
     // A field only written: the reader reads and drops it.
     void WrittenS(float value) { ReservedS(value); }
     void WrittenI(std::int16_t value) { ReservedI(value); }
     void WrittenT(std::string_view value) { ReservedT(value); }
     // A field the writer writes from `value` and the reader returns.
     float PassS(float value) {
-        S(value);
+        if (!random_) S(value);
         return value;
     }
     std::int16_t PassI(std::int16_t value) {
-        I(value);
+        if (!random_) I(value);
         return value;
     }
     std::string PassT(std::string value) {
-        T(value);
+        if (!random_) T(value);
         return value;
     }
 
@@ -164,8 +182,15 @@ private:
         return static_cast<M>(x);
     }
 
+    int RandomWhole() { return std::uniform_int_distribution<int>(0, 30)(*random_); }
+    float RandomReal() {
+        return static_cast<float>(std::uniform_int_distribution<int>(-200000, 200000)(*random_)) / 64.0f;
+    }
+    std::string RandomText(bool lines);
+
     BinaryWriter* out_ = nullptr;
     BinaryReader* in_ = nullptr;
+    std::mt19937* random_ = nullptr;
     TextFieldMessages msgs_;
     float stamp_ = kProjectStamp;
     bool stampSeen_ = false;

@@ -15,11 +15,20 @@
 #include "model/HotWater_Class.h"
 #include "model/InternalLoad_All_Class.h"
 #include "model/GraphResultClass.h"
+#include "model/BuildingInput.h"
+#include "model/BuildingSheild_Class.h"
+#include "model/EconomyInput.h"
 #include "model/KD7ArchFile.h"
+#include "model/LoadState.h"
 #include "model/QVV_Class.h"
+#include "model/RegulationInput.h"
+#include "model/SupplyState.h"
 #include "model/UmClass.h"
+#include "model/VentilationState.h"
 #include "model/W_Facades.h"
 #include "model/XX_Walls_Class.h"
+#include "results/ResultState.h"
+#include "simulation/ProjectRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -58,6 +67,9 @@ public:
     // first use (`FacadeTree.get()`) and held in memory only.
     W_FacadesOnFirstUse FacadeTree;
 
+    // The ground and basement envelope, filed with the project.
+    BuildingSheild_Class BuildingShield;
+
     // The drawn building with its sketch.
     KD7ArchFile BuildingArch;
 
@@ -95,6 +107,16 @@ public:
     // The four simple walls, renewed from the input when a project is read
     // or made.
     XX_Walls_Class SimpleWalls;
+
+    // The state slices of the owning subsystems.
+    BuildingInput building;
+    LoadState loads;
+    VentilationState ventilation;
+    SupplyState supply;
+    RegulationInput regulation;
+    EconomyInput economy;
+    ResultState results;
+    ProjectRecord record;
 
 private:
     static std::array<float, 14> InitialColdWaterTemps(const QVV_Class& qvv) {
