@@ -1,5 +1,7 @@
 #include "files/ProjectFile.h"
 
+#include "files/ProjectFilePass.h"
+
 #include "model/EditingState.h"
 #include "model/HotWaterSite.h"
 #include "settings/BenamningarClass.h"
@@ -13,29 +15,6 @@
 
 namespace kd7 {
 
-// The state one pass over the file carries from record to record.
-class ProjectFilePass {
-public:
-    ProjectFilePass(FieldPass& f, KD7module& p, ProjectFileContext& ctx, ProjectFileHeader& head)
-        : f(f), p(p), ctx(ctx), head(head), msg{ctx.ui, ctx.languageText} {}
-    FieldPass& f;
-    KD7module& p;
-    ProjectFileContext& ctx;
-    ProjectFileHeader& head;
-    ShemaGruppMessages msg;
-    std::unique_ptr<HotWaterSiteTables> emptySite;
-    std::unique_ptr<BenämningarClass> defaultNames;
-    bool countFilled = false;
-
-    bool writing() const { return f.writing(); }
-    VentilationState& v() { return p.ventilation; }
-    LoadState& l() { return p.loads; }
-    BuildingInput& b() { return p.building; }
-    TextFieldMessages texts() const { return {&ctx.ui, ctx.languageText}; }
-    // Room-type loops take their bound from the value filed before them.
-    int RoomTypes() const { return p.loads.Ll_Max_rumstyper; }
-};
-
 namespace {
 
 using Pass = ProjectFilePass;
@@ -44,7 +23,9 @@ using Pass = ProjectFilePass;
 constexpr int kMaxRoomTypes = 100;
 constexpr int kMaxExtraEl = 101;
 
-void RoomTypeCount(Pass& x) {
+}  // namespace
+
+void PassRoomTypeCount(Pass& x) {
     // A filled project keeps its first count, so that every room type filled is filed.
     if (x.f.filling() && x.countFilled) return;
     x.countFilled = true;
@@ -62,7 +43,7 @@ void RoomTypeCount(Pass& x) {
 }
 
 // Room types of user-day type d (record 63, step j of the type-2 block).
-void RoomTypeLoads(Pass& x, int d) {
+void PassRoomTypeLoads(Pass& x, int d) {
     LoadState& l = x.l();
     for (int n = 1; n <= x.RoomTypes(); ++n) {
         x.f.S(l.Lv_diff_area(n));
@@ -85,7 +66,7 @@ void RoomTypeLoads(Pass& x, int d) {
 
 // Time schedules of user-day type d (record 92, step p). A key whose slot
 // holds no schedule is filed as empty.
-void Schedules(Pass& x, int d) {
+void PassSchedules(Pass& x, int d) {
     if (x.f.filling()) return;
     ShemaGrupp& gs = x.ctx.settings.GS();
     if (x.f.reading()) {
@@ -114,7 +95,7 @@ void Schedules(Pass& x, int d) {
             }
 }
 
-void FanDetail(Pass& x, int d) {
+void PassFanDetail(Pass& x, int d) {
     auto& fan = x.v().Bl_DetaljFan(d);
     x.f.I(fan.IsSet);
     x.f.I(fan.nr);
@@ -129,12 +110,14 @@ void VentTexts(Pass& x, int d) {
     }
 }
 
-void WarmTempTable(Pass& x, int d) {
+void PassWarmTempTable(Pass& x, int d) {
     for (int v = 1; v <= 5; ++v) {
         x.f.S(x.v().Bv_WarmTempTable(d, v));
         x.f.S(x.v().Bv_WarmTempTable(d + 2, v));
     }
 }
+
+namespace {
 
 void SysAdvanced(Pass& x, int d) {
     for (int a = 1; a <= 6; ++a)
@@ -365,8 +348,8 @@ void R58(Pass& x) { x.f.S(x.b().Bv_VOLYM); }
 void R59(Pass& x) { x.f.I(x.b().Bl_VolChange); }
 void R60(Pass& x) { x.f.MarkS(kMarkRoomTypes, "the room-type mark"); }
 void R61(Pass& x) { x.f.I(x.l().Ll_diff_area_m2); }
-void R62(Pass& x) { RoomTypeCount(x); }
-void R63(Pass& x) { RoomTypeLoads(x, 1); }
+void R62(Pass& x) { PassRoomTypeCount(x); }
+void R63(Pass& x) { PassRoomTypeLoads(x, 1); }
 void R64(Pass& x) { x.f.MarkS(kMarkRoomTypesEnd, "the end of the room types"); }
 void R65(Pass& x) { x.f.S(x.b().Lv_InternalShade); }
 void R66(Pass& x) { x.f.I(x.v().Pv_BrytPunkt(1)); }
@@ -425,7 +408,7 @@ void R84(Pass& x) {
 void R85(Pass& x) { PassExtraEl(x.f, x.l()); }
 void R86(Pass& x) { x.f.MarkS(kMarkExtraEl, "the extra-electricity mark"); }
 void R87(Pass& x) { x.f.S(x.v().Lv_BörTemp(1, 1)), x.f.S(x.v().Lv_BörTemp(1, 2)); }
-void R88(Pass& x) { FanDetail(x, 1); }
+void R88(Pass& x) { PassFanDetail(x, 1); }
 void R89(Pass& x) { x.f.I(x.v().Bl_ACnight(1)); }
 void R90(Pass& x) {
     if (x.f.filling()) return;
@@ -436,10 +419,10 @@ void R90(Pass& x) {
     }
 }
 void R91(Pass& x) { PassDimEffekt(x.f, x.p.supply.DesignPowerSettings); }
-void R92(Pass& x) { Schedules(x, 1); }
+void R92(Pass& x) { PassSchedules(x, 1); }
 void Stamp(Pass& x) { x.f.Stamp(); }
 void R94(Pass& x) { VentTexts(x, 1); }
-void R95(Pass& x) { WarmTempTable(x, 1); }
+void R95(Pass& x) { PassWarmTempTable(x, 1); }
 void R96(Pass& x) {
     for (int i : {2, 1, 3, 4, 0, 5}) x.f.I(x.v().Bv_FlowSort(i));
 }
@@ -596,18 +579,18 @@ void DayTypeBlock(Pass& x, int d) {
     x.f.MarkS(kMarkRoomTypes, "the mark of the user-day type block");
     // i, j, k: the room types of the type.
     x.f.I(x.l().Ll_diff_area_m2);
-    RoomTypeCount(x);
-    RoomTypeLoads(x, d);
+    PassRoomTypeCount(x);
+    PassRoomTypeLoads(x, d);
     x.f.MarkS(kMarkRoomTypesEnd, "the end of the room types of the user-day type block");
     x.f.I(v.Pv_BrytPunkt(d)), x.f.I(v.Bv_NightFan(d)), x.f.I(v.Bl_FreeCool(d)), x.f.I(v.Bv_NightOnlyLowFlow(d));
     x.f.S(v.Bv_CoolingDimTemp(d));
     x.f.S(v.Lv_BörTemp(d, 1)), x.f.S(v.Lv_BörTemp(d, 2));
-    FanDetail(x, d);
+    PassFanDetail(x, d);
     x.f.I(v.Bl_ACnight(d));
-    Schedules(x, d);
+    PassSchedules(x, d);
     x.f.Stamp();
     VentTexts(x, d);
-    WarmTempTable(x, d);
+    PassWarmTempTable(x, d);
     x.f.I(v.Bl_VentMode2(d)), x.f.S(v.Bv_VentValue2(d)), x.f.S(v.Bv_VentParA(d)), x.f.S(v.Bv_VentParC(d));
     x.f.I(v.Bl_VentParB(d)), x.f.S(v.Bv_VentParD(d)), x.f.S(v.Bv_VentParE(d));
     x.f.S(v.Bv_SysValC(d)), x.f.S(v.Bv_SysValA(d)), x.f.S(v.Bv_SysValB(d));
