@@ -1,13 +1,8 @@
 #include "files/ProjectFile.h"
 
 #include "files/ProjectFilePass.h"
-
 #include "model/EditingState.h"
-#include "model/HotWaterSite.h"
-#include "settings/BenamningarClass.h"
-#include "settings/ShemaGrupp.h"
 #include "settings/ProgramSettings.h"
-#include "simulation/KD7module.h"
 
 #include <charconv>
 #include <cmath>
