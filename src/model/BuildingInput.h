@@ -98,6 +98,12 @@ struct BuildingInput {
     // Building entered on the sketch (0/1). Other name: building-input choice.
     std::int32_t Pl_GraphicInput = 0;
     FixedArray<std::int16_t, Dim<0, 4>> Pl_stdkomp;  // standard-component flags
+    // Two keep flags the project file carries (records 48 and 144); kept so
+    // that they travel unchanged.
+    std::int16_t Bl_FileKeep1 = 0;
+    std::int16_t Bl_FileKeep2 = 0;
+
+    bool operator==(const BuildingInput&) const = default;
 
 private:
     template <typename... D>

@@ -37,6 +37,10 @@ struct DesignPowerRecord {
     PeriodUnit LockedRecoveryPower{};
     int16_t DayNightSeparate = 1;
     int16_t StaticOutdoorTemp = 0;
+    // Two whole numbers the project file carries in the record (its fields 40 and 41) whose use the
+    // design-power window does not give; kept so that they travel unchanged.
+    int16_t FileField40 = 0;
+    int16_t FileField41 = 0;
     bool operator==(const DesignPowerRecord&) const = default;
 };
 

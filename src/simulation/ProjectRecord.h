@@ -33,10 +33,12 @@ struct ProjectRecord {
     float Lv_TempLoopFactor = 0.0f;
     int16_t Ll_TempLoopFlag = 0;
     // Solar-load tables filed with the project. Also ≈ `SolLastTable` (Ll_SolLastTableD).
+    // Shapes as filed: B (a 1..2, c 0..5, b 0..2); C and D (a, c 0..11, e 0..3[, f 0..9]), where the
+    // file writes c and c + 6 side by side.
     FixedArray<float, Dim<0, 5>> Lv_SolLastTableA{};
-    float Lv_SolLastTableB = 0.0f;
-    float Lv_SolLastTableC = 0.0f;
-    int16_t Ll_SolLastTableD = 0;
+    FixedArray<float, Dim<1, 2>, Dim<0, 5>, Dim<0, 2>> Lv_SolLastTableB{};
+    FixedArray<float, Dim<1, 2>, Dim<0, 11>, Dim<0, 3>> Lv_SolLastTableC{};
+    FixedArray<int16_t, Dim<1, 2>, Dim<0, 11>, Dim<0, 3>, Dim<0, 9>> Ll_SolLastTableD{};
     // Options of the options window.
     FixedArray<float, Dim<0, 3>> Pv_OptionTable{};
     FixedArray<int16_t, Dim<0, 3>, Dim<0, 3>> Pl_OptionMatrix{};
@@ -59,6 +61,8 @@ struct ProjectRecord {
 
     // ---- stored result bars (12 bars of 12 values) ----
     // Read through the result window's `GetStaplename`, `GetFilename`, `GetStoredData`.
+    // Number of bars in use. Also `ProgramSettings.ResultBarCount`.
+    int16_t ResultBarCount = 0;
     FixedArray<std::string, Dim<1, 12>> StapleName{};
     FixedArray<std::string, Dim<1, 12>> StapleFile{};
     FixedArray<float, Dim<1, 12>, Dim<1, 12>> StapleData{};

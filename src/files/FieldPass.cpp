@@ -1,0 +1,62 @@
+#include "files/FieldPass.h"
+
+#include <sstream>
+
+namespace kd7 {
+
+namespace {
+
+std::string Shown(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+}  // namespace
+
+std::string FieldPass::RandomText(bool lines) {
+    static constexpr const char* kPieces[] = {"a", "b", "Z", "å", "ä", "ö", "Å", "Ä", "Ö", " ", ",", ".", "é", "9", "-"};
+    std::string t;
+    const int n = std::uniform_int_distribution<int>(0, 12)(*random_);
+    for (int i = 0; i < n; ++i) {
+        if (lines && i > 0 && std::uniform_int_distribution<int>(0, 5)(*random_) == 0) t += "\r\n";
+        t += kPieces[std::uniform_int_distribution<int>(0, 14)(*random_)];
+    }
+    return t;
+}
+
+void FieldPass::MarkS(float value, std::string_view what) {
+    if (random_) return;
+    const std::size_t at = position();
+    float x = value;
+    S(x);
+    if (in_ && x != value)
+        throw FormatError("Expected " + std::string(what) + " " + Shown(value) + " at byte " + std::to_string(at) +
+                          ", found " + Shown(x));
+}
+
+void FieldPass::MarkI(std::int16_t value, std::string_view what) {
+    if (random_) return;
+    const std::size_t at = position();
+    std::int16_t x = value;
+    I(x);
+    if (in_ && x != value)
+        throw FormatError("Expected " + std::string(what) + " " + std::to_string(value) + " at byte " +
+                          std::to_string(at) + ", found " + std::to_string(x));
+}
+
+void FieldPass::Stamp() {
+    if (random_) return;
+    if (out_) {
+        out_->f32(stamp_);
+        return;
+    }
+    if (!stampSeen_) {
+        stamp_ = in_->f32();
+        stampSeen_ = true;
+        return;
+    }
+    MarkS(stamp_, "the version stamp");
+}
+
+}  // namespace kd7

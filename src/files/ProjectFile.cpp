@@ -1,0 +1,1104 @@
+#include "files/ProjectFile.h"
+
+#include "files/ProjectFilePass.h"
+#include "model/EditingState.h"
+#include "settings/ProgramSettings.h"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+using Pass = ProjectFilePass;
+
+// The bounds of the room-type and extra-electricity tables.
+constexpr int kMaxRoomTypes = 100;
+constexpr int kMaxExtraEl = 101;
+
+}  // namespace
+
+void PassRoomTypeCount(Pass& x) {
+    // A filled project keeps its first count, so that every room type filled is filed.
+    if (x.f.filling() && x.countFilled) return;
+    x.countFilled = true;
+    float& count = x.l().Ll_Max_rumstyper;
+    if (x.f.filling()) {
+        std::int16_t n = 0;
+        x.f.I(n);
+        count = n;
+    } else {
+        x.f.S(count);
+    }
+    // A Single that must hold a whole number of room types.
+    if (!(count >= 0 && count <= kMaxRoomTypes) || count != std::trunc(count))
+        throw FormatError("A room-type count of " + std::to_string(count));
+}
+
+// Room types of user-day type d (record 63, step j of the type-2 block).
+void PassRoomTypeLoads(Pass& x, int d) {
+    LoadState& l = x.l();
+    for (int n = 1; n <= x.RoomTypes(); ++n) {
+        x.f.S(l.Lv_diff_area(n));
+        x.f.T(l.Ps_Typename(n));
+        for (int j = 1; j <= 3; ++j) {
+            x.f.I(l.LI_Different_in_Year(d, j, n));
+            x.f.S(l.Lv_Load(d, j, 1, 1, n));
+            x.f.S(l.Lv_Load(d, j, 2, 1, n));
+            x.f.S(l.Lv_Load(d, j, 1, 2, n));
+            x.f.S(l.Lv_Load(d, j, 2, 2, n));
+            for (auto* t : {&l.Lv_SamEne, &l.Lv_SamEff}) {
+                x.f.S((*t)(d, j, 1, 1, n));
+                x.f.S((*t)(d, j, 2, 1, n));
+                x.f.S((*t)(d, j, 1, 2, n));
+                x.f.S((*t)(d, j, 2, 2, n));
+            }
+        }
+    }
+}
+
+// Time schedules of user-day type d (record 92, step p). A key whose slot
+// holds no schedule is filed as empty.
+void PassSchedules(Pass& x, int d) {
+    if (x.f.filling()) return;
+    ShemaGrupp& gs = x.ctx.settings.GS();
+    if (x.f.reading()) {
+        for (int k = 0; k <= 3; ++k)
+            for (int e = 1; e <= 2; ++e)
+                for (int r = 0; r <= ShemaGrupp::LastSlot; ++r) gs.ExistShema(d, k, e, r, 0);
+        gs.L_Antal(d, 0);
+    }
+    std::int16_t filed = 0;
+    for (int r = 1; r <= x.RoomTypes(); ++r)
+        for (int k = 0; k <= 3; ++k)
+            for (int e = 1; e <= 2; ++e) {
+                x.f.MarkI(kMarkSchedule, "the schedule mark");
+                // The number of a filed schedule is its place in this walk: the
+                // reader hands out slots anew, so the group's own slot numbers
+                // would not survive a save and a read.
+                std::int16_t n = 0;
+                if (x.writing()) {
+                    const int slot = gs.ExistShema(d, k, e, r);
+                    if (slot > 0 && gs.SlotHoldsShema(d, slot)) n = ++filed;
+                }
+                x.f.I(n);
+                if (n <= 0) continue;
+                if (x.writing()) gs.LShema(d, k, e, r, x.msg).ShemaPut(x.f.out());
+                else gs.LShema(d, k, e, r, x.msg).ShemaGet(x.f.in(), x.texts());
+            }
+}
+
+void PassFanDetail(Pass& x, int d) {
+    auto& fan = x.v().Bl_DetaljFan(d);
+    x.f.I(fan.IsSet);
+    x.f.I(fan.nr);
+    // Filed as a terminated text, so that a reader knows where it ends.
+    x.f.T(fan.Text);
+}
+
+void VentTexts(Pass& x, int d) {
+    for (int i = 0; i <= 12; ++i) {
+        x.f.T(x.v().Bs_FlowTextProject(d, i));
+        x.f.I(x.v().Bl_FlowSortProject(d, i));
+    }
+}
+
+void PassWarmTempTable(Pass& x, int d) {
+    for (int v = 1; v <= 5; ++v) {
+        x.f.S(x.v().Bv_WarmTempTable(d, v));
+        x.f.S(x.v().Bv_WarmTempTable(d + 2, v));
+    }
+}
+
+namespace {
+
+void SysAdvanced(Pass& x, int d) {
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 0; b <= 6; ++b) x.f.S(x.v().Bv_SysLossTable(d, a, b));
+}
+
+void HxTableB(Pass& x, int d, int from, int to) {
+    for (int v = from; v <= to; ++v) {
+        x.f.S(x.v().Bv_HxTableB(d, v));
+        x.f.S(x.v().Bv_HxTableB(d + 2, v));
+    }
+}
+
+void HxAndParG(Pass& x, int d) {
+    x.f.S(x.v().Bv_HxTableA(d, 1));
+    // The same element twice; the second copy is the one kept.
+    x.f.S(x.v().Bv_VentParG(d));
+    x.f.S(x.v().Bv_VentParG(d));
+}
+
+void VentTables(Pass& x, int d) {
+    for (int k = 1; k <= 4; ++k) x.f.I(x.v().AirControlOption(d, k));
+    for (int k = 0; k <= 12; ++k) x.f.S(x.v().Bv_SpecialInairValueProject(d, k));
+}
+
+// The fields of the design-power record by their file numbers 1..41.
+struct DimField {
+    std::int16_t* i = nullptr;
+    float* s = nullptr;
+};
+
+DimField DimEffektField(DesignPowerRecord& r, int n) {
+    auto quad = [](DesignPowerRecord::PeriodUnit& t, int k) { return DimField{nullptr, &t(k / 2, k % 2)}; };
+    switch (n) {
+        case 1: return {&r.IndoorTempAuto, nullptr};
+        case 2: return {nullptr, &r.IndoorTemp};
+        case 3: return {&r.UAAuto, nullptr};
+        case 4: return {nullptr, &r.UAValue};
+        case 5: return {&r.WholeBuilding, nullptr};
+        case 6: return {&r.DayNightSeparate, nullptr};
+        case 7: return {&r.Locked, nullptr};
+        case 8: return {&r.DUTChoice, nullptr};
+        case 17: return {&r.EUTChoice, nullptr};
+        case 22: return {&r.GainFlags, nullptr};
+        case 23: return {&r.StaticOutdoorTemp, nullptr};
+        case 40: return {&r.FileField40, nullptr};
+        case 41: return {&r.FileField41, nullptr};
+        default: break;
+    }
+    if (n >= 9 && n <= 12) return quad(r.DUTOwn, n - 9);
+    if (n >= 13 && n <= 16) return quad(r.GainOwn, n - 13);
+    if (n >= 18 && n <= 21) return quad(r.EUTOwn, n - 18);
+    if (n >= 24 && n <= 27) return quad(r.LockedRadiatorPower, n - 24);
+    if (n >= 28 && n <= 31) return quad(r.LockedBuildingPower, n - 28);
+    if (n >= 32 && n <= 35) return quad(r.LockedCoilPower, n - 32);
+    if (n >= 36 && n <= 39) return quad(r.LockedRecoveryPower, n - 36);
+    throw RangeError("Subscript out of range");
+}
+
+constexpr int kDimEffektOrder[43] = {40, 8,  9,  11, 10, 12, 13, 15, 14, 16, 8,  24, 26, 25, 27,
+                                     22, 28, 30, 29, 31, 7,  2,  1,  6,  5,  41, 4,  3,  17, 18,
+                                     20, 19, 21, 17, 32, 34, 33, 35, 23, 36, 38, 37, 39};
+
+}  // namespace
+
+// Also used by the archive file, which holds the record in the same order.
+void PassDimEffekt(FieldPass& f, DesignPowerRecord& r) {
+    for (int n : kDimEffektOrder) {
+        DimField d = DimEffektField(r, n);
+        if (d.i) f.I(*d.i);
+        else f.S(*d.s);
+    }
+}
+
+void PassEconomyCase(FieldPass& f, EconomyCase& e) {
+    for (float* s : {&e.EnergyCost1, &e.EnergyCost2, &e.EnergyCost3, &e.PriceIncrease1, &e.PriceIncrease2,
+                     &e.PriceIncrease3, &e.PriceIncrease4, &e.Cost, &e.InvestCost, &e.Rate, &e.Period})
+        f.S(*s);
+    for (std::int16_t* i : {&e.PriceFixed, &e.IncreaseFixed, &e.RateFixed, &e.PeriodFixed}) f.I(*i);
+    f.T(e.Comment);
+}
+
+void PassEconomyRef(FieldPass& f, EconomyReference& r) {
+    f.S(r.R02), f.S(r.R03), f.S(r.R04);
+    f.I(r.R01);
+    for (float* s : {&r.R05, &r.R06, &r.R07, &r.R12, &r.R13, &r.R14, &r.R15, &r.R08, &r.R09, &r.R10, &r.R11,
+                     &r.R17, &r.R16})
+        f.S(*s);
+    f.I(r.R19), f.I(r.R21), f.I(r.R18), f.I(r.R20);
+    f.T(r.R22);
+}
+
+void PassWindowAiring(FieldPass& f, WindowAiring& w) {
+    f.I(w.Mode);
+    for (float* s : {&w.TempHigh, &w.TempLow, &w.Opening1, &w.Opening2, &w.Opening3, &w.Opening4}) f.S(*s);
+}
+
+void PassNightCooling(FieldPass& f, NightCoolingSettings& n) {
+    f.S(n.IndoorTempMin), f.I(n.IndoorTempMinSet), f.S(n.IndoorTempStart), f.I(n.IndoorTempStartSet);
+    f.I(n.Lowtempaction), f.S(n.MaxInAirTemp), f.I(n.MaxInAirTempSet), f.S(n.MaxTempUte);
+    f.S(n.MinInAirTemp), f.I(n.MinInAirTempSet), f.S(n.MinTempUte), f.S(n.UseCoolingset);
+}
+
+void PassBodyValues(FieldPass& f, BuildingInput& b) {
+    for (int v = 0; v <= 3; ++v) {
+        f.S(b.Bv_BodyValueA(v));
+        f.S(b.Bv_BodyValueB(v));
+        f.I(b.Bl_BodyFlags(v));
+    }
+}
+
+void PassExtraEl(FieldPass& f, LoadState& l) {
+    for (int i = 0; i < l.Bv_Antal_ExtraEl; ++i) {
+        ExtraElRecord& e = l.Bv_ExtraEl(i);
+        f.T(e.Beskriv);
+        f.S(e.Antal), f.S(e.Drifttid);
+        f.I(e.typ);
+        f.S(e.Data_1), f.S(e.Data_2), f.S(e.Data_3), f.S(e.Effekt);
+    }
+}
+
+void CheckExtraElCount(const LoadState& l) {
+    if (l.Bv_Antal_ExtraEl < 0 || l.Bv_Antal_ExtraEl > kMaxExtraEl)
+        throw FormatError("An extra-electricity count of " + std::to_string(l.Bv_Antal_ExtraEl));
+}
+
+namespace {
+
+// ---- records 1..78: header, building, first user-day type, room types, climate ----
+
+void R1(Pass& x) { x.f.Stamp(); }
+void R2(Pass& x) {
+    std::string text;
+    if (x.writing()) text = x.ctx.settings.DecimalSign + x.ctx.projectPath;
+    x.f.T(text);
+    if (x.f.reading()) {
+        // The sign is the first character (one UTF-8 sequence).
+        std::size_t n = text.empty() ? 0 : 1;
+        while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+        x.head.decimalSign = text.substr(0, n);
+        x.head.projectPath = text.substr(n);
+    }
+}
+void WallProps(Pass& x, int k) {
+    for (int j = 0; j <= 3; ++j) x.f.S(x.b().Bv_Wall(j, k));
+}
+void WindowProps(Pass& x, int k) {
+    for (int j = 0; j <= 3; ++j) x.f.S(x.b().Bv_Window(j, k));
+}
+void R3(Pass& x) { WallProps(x, 0); }
+void R4(Pass& x) { x.f.I(x.b().Bl_Wall(0)); }
+void R5(Pass& x) { WallProps(x, 1); }
+void R6(Pass& x) { x.f.I(x.b().Bl_Wall(1)); }
+void R7(Pass& x) { WallProps(x, 2), WallProps(x, 3); }
+void R8(Pass& x) { x.f.I(x.b().Bl_Wall(2)); }
+void R9(Pass& x) { WindowProps(x, 0); }
+void R10(Pass& x) { x.f.I(x.b().Bl_Window(0)); }
+void R11(Pass& x) { WindowProps(x, 1); }
+void R12(Pass& x) { x.f.I(x.b().Bl_Window(1)); }
+void R13(Pass& x) { WindowProps(x, 2); }
+void R14(Pass& x) { x.f.I(x.b().Bl_Window(2)); }
+void R15(Pass& x) { WindowProps(x, 3); }
+void R16(Pass& x) {
+    for (int j = 0; j <= 3; ++j) x.f.I(x.b().Bl_Avskuggning(j));
+}
+void R17(Pass& x) {
+    for (int j = 0; j <= 3; ++j) x.f.S(x.b().Bv_Roof(j));
+}
+void R18(Pass& x) {
+    for (int j = 0; j <= 4; ++j) x.f.S(x.b().Bv_Base(j));
+}
+void R19(Pass& x) {
+    for (int j = 0; j <= 4; ++j) x.f.S(x.b().Bv_Floor(j));
+}
+void R20(Pass& x) { x.f.S(x.b().Lv_FlyttTemp); }
+void R21(Pass& x) { x.f.S(x.v().Lv_MinTillatenTemp(1, 1)), x.f.S(x.v().Lv_MinTillatenTemp(1, 2)); }
+void R22(Pass& x) { x.f.S(x.v().Lv_MaxTillatenTemp(1, 1)), x.f.S(x.v().Lv_MaxTillatenTemp(1, 2)); }
+void R23(Pass& x) { x.head.opaqueA = x.f.PassT({}); }
+void R24(Pass& x) { x.f.IOf(x.p.climate.tables.SOLBELASTNING); }
+void R25(Pass& x) { x.f.S(x.b().Bv_Totalyta); }
+void R26(Pass& x) { x.f.S(x.p.envelope.Omgivning.ByggnadsVinkel); }
+void R27(Pass& x) { x.f.I(x.v().Bl_Vind); }
+void R28(Pass& x) { x.f.S(x.p.run.Bv_TotalOmgivningsyta); }
+void R29(Pass& x) {
+    // The floor area a second time; the reader keeps the first.
+    const float area = x.f.PassS(x.b().Bv_Totalyta);
+    if (x.f.reading() && area != x.b().Bv_Totalyta) throw FormatError("The two floor areas differ");
+}
+void R30(Pass& x) { x.f.I(x.b().Bl_BaseArea); }
+void R31(Pass& x) {
+    for (int i = 0; i <= 4; ++i) x.f.I(x.b().Pl_stdkomp(i));
+}
+void R32(Pass& x) { x.f.I(x.v().Bl_UserFlowSel(1)); }
+void R33(Pass& x) { x.f.I(x.v().Bv_Systemval(1)); }
+void R34(Pass& x) { x.f.S(x.v().Bv_Verkningsgrad(1)); }
+void R35(Pass& x) { x.f.S(x.v().Bv_SupplyAirTemp_low(1)), x.f.S(x.v().Bv_SupplyAirTemp_high(1)); }
+void R36(Pass& x) { x.f.S(x.v().Bv_MinFlow(1, 0)), x.f.S(x.v().Bv_MinFlow(1, 1)); }
+void R37(Pass& x) { x.f.S(x.v().Bv_SupplyAirFlow_Max(1)); }
+void R38(Pass& x) { x.f.S(x.b().Lv_MaxStoreEffekt); }
+void R39(Pass& x) { x.f.I(x.p.record.Pl_NoSimp), x.f.I(x.p.record.Pv_SimpVal); }
+void R40(Pass& x) { x.f.I(x.v().Bl_TwoFlow(1)); }
+void R41(Pass& x) { x.f.S(x.v().Bv_SupplyAirFlow_Dim(1)); }
+void R42(Pass& x) { x.f.S(x.v().Bv_DFlowBreak(1, 0)), x.f.S(x.v().Bv_DFlowBreak(1, 1)); }
+void R43(Pass& x) { x.f.S(x.v().Bv_Max_int_Belastning(1)); }
+void R44(Pass& x) { x.f.S(x.p.climate.Kv_MarkReflektion); }
+void R45(Pass& x) { x.f.S(x.v().Bv_UteTempMax_inblås(1)), x.f.S(x.v().Bv_UteTempMin_inblås(1)); }
+void R46(Pass& x) { x.f.S(x.v().Bv_HygienFlow(1, 1)), x.f.S(x.v().Bv_HygienFlow(1, 2)); }
+void R47(Pass& x) { x.f.I(x.v().Bv_FlowSort(2)), x.f.I(x.v().Bv_FlowSort(1)); }
+void R48(Pass& x) { x.f.I(x.b().Bl_FileKeep1); }
+void R49(Pass& x) { x.f.I(x.v().Bv_CoolRegen(1)); }
+void R50(Pass& x) { x.f.S(x.v().Bv_Fantal(1)); }
+void R51(Pass& x) { x.f.I(x.v().Bv_FreqContr(1)); }
+void R52(Pass& x) { x.f.S(x.b().Bv_Wallalfa), x.f.S(x.b().Bv_Flooralfa), x.f.S(x.b().Bv_Roofalfa), x.f.S(x.b().Bv_Basealfa); }
+void R53(Pass& x) { x.f.I(x.v().Bl_AC(1)); }
+void R54(Pass& x) {
+    x.f.S(x.b().Bv_Leaking), x.f.S(x.b().Bv_Leakfakt), x.f.S(x.b().Bv_Walldeep), x.f.S(x.b().Bv_Wallsunheat);
+    x.f.S(x.b().Bv_Roofdeep), x.f.S(x.b().Bv_Roofsunheat);
+    x.f.S(x.b().Bl_CoolLimit);
+}
+void R55(Pass& x) {
+    x.f.S(x.v().Bl_ForcedNightCool(1)), x.f.S(x.v().Bv_ForcedNightCool_ON(1)), x.f.S(x.v().Bv_ForcedNightCool_OFF(1));
+}
+void R56(Pass& x) {
+    for (int i = 0; i <= 5; ++i) x.f.I(x.ctx.settings.Partdesk(i));
+}
+void R57(Pass& x) { x.f.S(x.v().Bv_CoolFactor(1)), x.f.S(x.v().Bv_FreeCoolTemp(1)); }
+void R58(Pass& x) { x.f.S(x.b().Bv_VOLYM); }
+void R59(Pass& x) { x.f.I(x.b().Bl_VolChange); }
+void R60(Pass& x) { x.f.MarkS(kMarkRoomTypes, "the room-type mark"); }
+void R61(Pass& x) { x.f.I(x.l().Ll_diff_area_m2); }
+void R62(Pass& x) { PassRoomTypeCount(x); }
+void R63(Pass& x) { PassRoomTypeLoads(x, 1); }
+void R64(Pass& x) { x.f.MarkS(kMarkRoomTypesEnd, "the end of the room types"); }
+void R65(Pass& x) { x.f.S(x.b().Lv_InternalShade); }
+void R66(Pass& x) { x.f.I(x.v().Pv_BrytPunkt(1)); }
+void R67(Pass& x) { x.f.I(x.p.record.Bv_NUTEK); }
+void R68(Pass& x) {
+    for (int i = 0; i <= 9; ++i) x.f.T(x.p.record.Bs_beskriv(i));
+}
+void R69(Pass& x) { x.f.I(x.v().Bv_NightFan(1)), x.f.I(x.v().Bl_FreeCool(1)); }
+void R70(Pass& x) { x.f.I(x.p.climate.tables.Kl_SvebyNr); }
+void R71(Pass& x) { x.f.T(x.p.climate.standardYear.Ks_SvebySiteName); }
+void R72(Pass& x) { x.f.I(x.p.climate.Kl_ClimateIdOption), x.f.I(x.p.climate.standardYear.Kl_SvebyYear); }
+void R73(Pass& x) {
+    if (x.f.filling()) {
+        std::int16_t nr = 0;
+        x.f.I(nr);
+        x.p.climate.tables.MyClimate.SiteNr = nr;
+        return;
+    }
+    std::string text = std::to_string(x.p.climate.tables.MyClimate.SiteNr);
+    x.f.T(text);
+    if (x.f.reading()) {
+        std::int32_t nr = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), nr);
+        if (ec != std::errc{} || end != text.data() + text.size())
+            throw FormatError("A site number that is not a number: " + text);
+        x.p.climate.tables.MyClimate.SiteNr = nr;
+    }
+}
+void R74(Pass& x) {
+    x.f.T(x.p.climate.tables.MyClimate.mvarSiteName);
+    x.f.WrittenT(x.p.climate.tables.MyClimate.mvarSiteName);
+    x.f.WrittenT(x.p.climate.tables.MyClimate.mvarSiteName);
+}
+void R75(Pass& x) { x.f.WrittenI(static_cast<std::int16_t>(x.p.climate.tables.MyClimate.SiteNr < 7 ? x.p.climate.tables.MyClimate.SiteNr : 6)); }
+void R76(Pass& x) { x.f.ReservedI(0); }
+void R77(Pass& x) { x.f.ReservedS(10.0f), x.f.ReservedS(10.0f); }
+void R78(Pass& x) { x.f.D(x.p.record.Pv_ChangeTime); }
+
+// ---- records 79..110: shading, extra electricity, fans, hot water, design power, schedules ----
+
+void R79(Pass& x) { x.f.I(x.v().Bv_NightOnlyLowFlow(1)); }
+void R80(Pass& x) { x.f.S(x.v().Bv_CoolingDimTemp(1)); }
+void R81(Pass& x) { x.f.I(x.p.envelope.Bl_ShadeInput); }
+void R82(Pass& x) {
+    for (int i = 0; i <= 4; ++i) {
+        x.f.S(x.b().Bv_ShadeOnTemp(i, 0)), x.f.S(x.b().Bv_ShadeOnTemp(i, 1));
+        x.f.S(x.b().Bv_ShadeFaktorDir(i, 0)), x.f.S(x.b().Bv_ShadeFaktorDir(i, 1));
+        x.f.S(x.b().Bv_ShadeFaktorDiff(i, 0)), x.f.S(x.b().Bv_ShadeFaktorDiff(i, 1));
+    }
+}
+void R83(Pass& x) { x.f.I(x.l().Bv_Ene_Eff), x.f.I(x.l().Bv_A_Sam); }
+void R84(Pass& x) {
+    x.f.I(x.l().Bv_Antal_ExtraEl);
+    CheckExtraElCount(x.l());
+}
+void R85(Pass& x) { PassExtraEl(x.f, x.l()); }
+void R86(Pass& x) { x.f.MarkS(kMarkExtraEl, "the extra-electricity mark"); }
+void R87(Pass& x) { x.f.S(x.v().Lv_BörTemp(1, 1)), x.f.S(x.v().Lv_BörTemp(1, 2)); }
+void R88(Pass& x) { PassFanDetail(x, 1); }
+void R89(Pass& x) { x.f.I(x.v().Bl_ACnight(1)); }
+void R90(Pass& x) {
+    if (x.f.filling()) return;
+    if (x.writing()) x.p.loads.QVV.PutToFile(x.f.out());
+    else {
+        const TextFieldMessages t = x.texts();
+        x.p.loads.QVV.GetFromFile(x.f.in(), x.f.stamp(), &t);
+    }
+}
+void R91(Pass& x) { PassDimEffekt(x.f, x.p.supply.DesignPowerSettings); }
+void R92(Pass& x) { PassSchedules(x, 1); }
+void Stamp(Pass& x) { x.f.Stamp(); }
+void R94(Pass& x) { VentTexts(x, 1); }
+void R95(Pass& x) { PassWarmTempTable(x, 1); }
+void R96(Pass& x) {
+    for (int i : {2, 1, 3, 4, 0, 5}) x.f.I(x.v().Bv_FlowSort(i));
+}
+void R98(Pass& x) { x.f.I(x.v().Bl_VentMode2(1)); }
+void R99(Pass& x) { x.f.S(x.v().Bv_VentValue2(1)); }
+void R100(Pass& x) { PassBodyValues(x.f, x.b()); }
+void R101(Pass& x) { PassEconomyCase(x.f, x.p.economy.Pv_EkonomiCase); }
+void R102(Pass& x) { PassEconomyRef(x.f, x.p.economy.Pv_EkonomiRef); }
+void R103(Pass& x) { PassWindowAiring(x.f, x.v().Bv_Fonsteroppning); }
+void R104(Pass& x) { PassNightCooling(x.f, x.v().AktivNattKyla); }
+void R106(Pass& x) {
+    for (int j = 4; j <= 8; ++j) x.f.S(x.b().Bv_Roof(j));
+}
+void R107(Pass& x) { x.f.S(x.b().Bv_Leaking2); }
+void R108(Pass& x) { x.f.T(x.p.record.Bs_beskriv(10)); }
+void R109(Pass& x) {
+    for (int i = 0; i <= 10; ++i) x.f.I(x.p.record.Bl_BeskrivKeep(i));
+}
+// Every writer stores 0: the extended part follows.
+void R110(Pass& x) { x.head.fileState = x.f.PassI(0); }
+
+// ---- records 111..152: extended part, climate-control tables, second user-day type ----
+
+bool Extended(const Pass& x) { return x.head.fileState == 0; }
+
+void R111(Pass& x) {
+    if (!Extended(x)) return;
+    for (int n = 1; n <= x.RoomTypes(); ++n)
+        for (int kind : {0, -1}) {
+            x.f.S(x.l().Lv_Load(1, kind, 1, 1, n)), x.f.S(x.l().Lv_Load(1, kind, 2, 1, n));
+            x.f.S(x.l().Lv_Load(1, kind, 1, 2, n)), x.f.S(x.l().Lv_Load(1, kind, 2, 2, n));
+        }
+}
+void ExtStamp(Pass& x) {
+    if (Extended(x)) x.f.Stamp();
+}
+void R113(Pass& x) {
+    if (!Extended(x)) return;
+    for (std::int32_t c : {1, 2, 3}) {
+        std::int32_t v = c;
+        x.f.L(v);
+        if (x.f.reading() && v != c) throw FormatError("The constants of the extended part differ");
+    }
+}
+void R114(Pass& x) {
+    if (!Extended(x)) return;
+    x.f.L(x.b().Pl_GraphicInput);
+    // The drawing flag lives beside the project; the reader hands it back in the header.
+    std::int32_t active = x.ctx.editing ? x.ctx.editing->Pl_GraphicActive : 0;
+    x.f.L(active);
+    x.head.Pl_GraphicActive = active;
+}
+void R116(Pass& x) {
+    if (x.f.filling()) return;
+    if (!Extended(x)) return;
+    if (x.writing()) x.p.envelope.BuildingArch.Fileing(x.f.out(), kBuildingSectionVersion);
+    else if (x.p.envelope.BuildingArch.Fileing(x.f.in(), kBuildingSectionVersion) != KD7ArchFile::FileOk)
+        throw FormatError("The drawn building could not be read");
+}
+void R118(Pass& x) {
+    if (Extended(x)) x.f.I(x.p.record.ResultBarCount);
+}
+void R119(Pass& x) {
+    if (!Extended(x)) return;
+    for (int i = 1; i <= 12; ++i) {
+        x.f.T(x.p.record.StapleName(i));
+        x.f.T(x.p.record.StapleFile(i));
+        for (int j = 1; j <= 12; ++j) x.f.S(x.p.record.StapleData(i, j));
+    }
+}
+// The external building part and the energy-supply set have no section
+// writer yet: their sections are empty.
+void R121(Pass&) {}
+void R123(Pass&) {}
+void R124(Pass& x) {
+    if (Extended(x)) x.f.Stamp(), x.f.Stamp();
+}
+void R125(Pass& x) {
+    if (x.f.filling()) return;
+    if (!Extended(x)) return;
+    x.p.envelope.MyUm.SetDialogs(&x.ctx.ui);
+    const std::int16_t ok =
+        x.writing() ? x.p.envelope.MyUm.filing(x.f.out(), x.f.stamp()) : x.p.envelope.MyUm.filing(x.f.in(), x.f.stamp());
+    if (ok != 1) throw FormatError("The U-value model could not be filed");
+}
+void R127(Pass& x) {
+    if (!Extended(x)) return;
+    VentilationState& v = x.v();
+    x.f.I(v.Bl_VentParF(1));
+    x.f.S(v.Bv_VentParA(1)), x.f.S(v.Bv_VentParC(1)), x.f.I(v.Bl_VentParB(1)), x.f.S(v.Bv_VentParD(1));
+    x.f.S(v.Bv_VentParE(1)), x.f.S(v.Bv_SysValC(1)), x.f.S(v.Bv_SysValA(1)), x.f.S(v.Bv_SysValB(1));
+}
+void R129(Pass& x) {
+    if (!Extended(x)) return;
+    x.f.ReservedT(), x.f.ReservedI(0), x.f.ReservedT(), x.f.ReservedI(0), x.f.ReservedI(0);
+    x.f.Stamp();
+}
+void R130(Pass& x) { SysAdvanced(x, 1); }
+void R131(Pass& x) {
+    for (int i = 0; i <= 5; ++i) x.f.S(x.p.record.Lv_SolLastTableA(i));
+}
+void R132(Pass& x) {
+    // (a, c, b), (a, c, e) and (a, c, e, f) with c + 6 beside c: the tables
+    // of the solar-load distribution.
+    for (int a = 1; a <= 2; ++a)
+        for (int c = 0; c <= 5; ++c) {
+            for (int b = 0; b <= 2; ++b) x.f.S(x.p.record.Lv_SolLastTableB(a, c, b));
+            for (int e = 0; e <= 3; ++e) {
+                x.f.S(x.p.record.Lv_SolLastTableC(a, c, e)), x.f.S(x.p.record.Lv_SolLastTableC(a, c + 6, e));
+                for (int f = 0; f <= 9; ++f) x.f.I(x.p.record.Ll_SolLastTableD(a, c, e, f)), x.f.I(x.p.record.Ll_SolLastTableD(a, c + 6, e, f));
+            }
+        }
+}
+void R133(Pass& x) { x.f.I(x.v().Bl_DiffInAirTempProject(0, 1)), x.f.S(x.v().Bv_DiffInAirTempValueProject(1)); }
+void R134(Pass& x) { HxTableB(x, 1, 1, 4); }
+void R135(Pass& x) { HxAndParG(x, 1); }
+void R136(Pass& x) { x.f.I(x.l().Pl_SplitLoads), x.f.I(x.v().HVACDAY); }
+void R138(Pass& x) {
+    if (x.f.filling()) return;
+    if (x.writing()) x.p.envelope.BuildingHorizon.Save(x.f.out());
+    else x.p.envelope.BuildingHorizon.load(x.f.in());
+}
+void R140(Pass& x) {
+    if (x.f.filling()) return;
+    if (x.writing()) x.p.envelope.CollectorHorizon.Save(x.f.out());
+    else x.p.envelope.CollectorHorizon.load(x.f.in());
+}
+void R142(Pass& x) {
+    for (int k = 1; k <= 4; ++k) x.f.I(x.v().AirControlOption(1, k));
+}
+void R143(Pass& x) {
+    for (int k = 0; k <= 12; ++k) x.f.S(x.v().Bv_SpecialInairValueProject(1, k));
+}
+
+// The block of one user-day type (record 144).
+void DayTypeBlock(Pass& x, int d) {
+    VentilationState& v = x.v();
+    x.f.S(v.Lv_MinTillatenTemp(d, 1)), x.f.S(v.Lv_MaxTillatenTemp(d, 1)), x.f.S(v.Lv_BörTemp(d, 1));
+    x.f.S(v.Lv_MinTillatenTemp(d, 2)), x.f.S(v.Lv_MaxTillatenTemp(d, 2)), x.f.S(v.Lv_BörTemp(d, 2));
+    x.f.I(v.Bl_UserFlowSel(d)), x.f.I(v.Bv_Systemval(d)), x.f.S(v.Bv_Verkningsgrad(d));
+    x.f.S(v.Bv_SupplyAirTemp_low(d)), x.f.S(v.Bv_SupplyAirTemp_high(d));
+    x.f.S(v.Bv_MinFlow(d, 0)), x.f.S(v.Bv_MinFlow(d, 1)), x.f.S(v.Bv_SupplyAirFlow_Max(d));
+    x.f.I(v.Bl_TwoFlow(d)), x.f.S(v.Bv_SupplyAirFlow_Dim(d)), x.f.S(v.Bv_DFlowBreak(d, 0));
+    x.f.S(v.Bv_DFlowBreak(d, 1)), x.f.S(v.Bv_Max_int_Belastning(d)), x.f.S(v.Bv_UteTempMax_inblås(d));
+    x.f.S(v.Bv_UteTempMin_inblås(d)), x.f.S(v.Bv_HygienFlow(d, 1)), x.f.S(v.Bv_HygienFlow(d, 2));
+    // d, e: the keep flags (the second one twice) and the first mark.
+    x.f.I(x.b().Bl_FileKeep1), x.f.I(x.b().Bl_FileKeep2);
+    x.f.WrittenI(x.b().Bl_FileKeep2);
+    x.f.MarkS(kMarkRoomTypes, "the mark of the user-day type block");
+    x.f.I(v.Bv_CoolRegen(d)), x.f.S(v.Bv_Fantal(d)), x.f.I(v.Bv_FreqContr(d)), x.f.I(v.Bl_AC(d));
+    x.f.MarkS(kMarkRoomTypes, "the mark of the user-day type block");
+    x.f.S(v.Bl_ForcedNightCool(d)), x.f.S(v.Bv_ForcedNightCool_ON(d)), x.f.S(v.Bv_ForcedNightCool_OFF(d));
+    x.f.S(v.Bv_CoolFactor(d)), x.f.S(v.Bv_FreeCoolTemp(d));
+    x.f.MarkS(kMarkRoomTypes, "the mark of the user-day type block");
+    // i, j, k: the room types of the type.
+    x.f.I(x.l().Ll_diff_area_m2);
+    PassRoomTypeCount(x);
+    PassRoomTypeLoads(x, d);
+    x.f.MarkS(kMarkRoomTypesEnd, "the end of the room types of the user-day type block");
+    x.f.I(v.Pv_BrytPunkt(d)), x.f.I(v.Bv_NightFan(d)), x.f.I(v.Bl_FreeCool(d)), x.f.I(v.Bv_NightOnlyLowFlow(d));
+    x.f.S(v.Bv_CoolingDimTemp(d));
+    x.f.S(v.Lv_BörTemp(d, 1)), x.f.S(v.Lv_BörTemp(d, 2));
+    PassFanDetail(x, d);
+    x.f.I(v.Bl_ACnight(d));
+    PassSchedules(x, d);
+    x.f.Stamp();
+    VentTexts(x, d);
+    PassWarmTempTable(x, d);
+    x.f.I(v.Bl_VentMode2(d)), x.f.S(v.Bv_VentValue2(d)), x.f.S(v.Bv_VentParA(d)), x.f.S(v.Bv_VentParC(d));
+    x.f.I(v.Bl_VentParB(d)), x.f.S(v.Bv_VentParD(d)), x.f.S(v.Bv_VentParE(d));
+    x.f.S(v.Bv_SysValC(d)), x.f.S(v.Bv_SysValA(d)), x.f.S(v.Bv_SysValB(d));
+    x.f.Stamp();
+    SysAdvanced(x, d);
+    x.f.I(v.Bl_DiffInAirTempProject(0, d)), x.f.S(v.Bv_DiffInAirTempValueProject(d));
+    HxTableB(x, d, 1, 4);
+    HxAndParG(x, d);
+    VentTables(x, d);
+    x.f.Stamp();
+}
+void R144(Pass& x) { DayTypeBlock(x, 2); }
+void R145(Pass& x) { x.f.MarkI(kMarkDayTypeBlockEnd, "the end of the user-day type block"); }
+void R146(Pass& x) { x.f.I(x.b().Bl_AreaPerPlane); }
+void R147(Pass& x) {
+    for (int i = 0; i <= 4; ++i) x.f.S(x.b().Bv_SurroundTable(i));
+}
+void R148(Pass& x) {
+    for (int a = 0; a <= 3; ++a) {
+        x.f.S(x.p.record.Pv_OptionTable(a));
+        for (int b = 0; b <= 3; ++b) x.f.I(x.p.record.Pl_OptionMatrix(a, b));
+    }
+}
+void R149(Pass& x) { x.f.S(x.p.record.Pv_OptionLimitA), x.f.S(x.p.record.Pv_OptionLimitB); }
+void R150(Pass& x) { x.f.ReservedI(0), x.f.ReservedI(0); }
+void R151(Pass& x) {
+    // Records 21 and 22 again; the reader checks that they agree.
+    VentilationState& v = x.v();
+    for (auto* t : {&v.Lv_MinTillatenTemp, &v.Lv_MaxTillatenTemp})
+        for (int p : {1, 2}) {
+            const float again = x.f.PassS((*t)(1, p));
+            if (x.f.reading() && again != (*t)(1, p) && again == again)
+                throw FormatError("The indoor temperature limits differ from their first copy");
+        }
+}
+void R152(Pass& x) {
+    for (int i = 0; i <= 2; ++i) x.f.S(x.v().Bv_VentLimits(1, i));
+}
+
+// ---- records 153..195: regulation, operating months, late objects ----
+
+void R153(Pass& x) {
+    for (int i = 1; i <= 15; ++i) x.f.S(x.p.regulation.Pv_RegulationLegacy(i));
+}
+void R154(Pass& x) { x.f.S(x.p.regulation.Pv_RegulationPartF(0)), x.f.S(x.p.regulation.Pv_RegulationPartF(1)); }
+void R155(Pass& x) {
+    for (int i = 0; i <= 2; ++i) x.f.I(x.p.regulation.Pl_RegulationChoice(i));
+}
+void R156(Pass& x) {
+    x.f.I(x.l().Ll_UserOption);
+    x.f.WrittenI(x.l().Ll_UserOption), x.f.WrittenI(x.l().Ll_UserOption);
+}
+void R157(Pass& x) { x.f.S(x.b().Bv_ConstructionOption); }
+void R158(Pass& x) {
+    for (int d = 1; d <= 2; ++d) {
+        for (int v = 2; v <= 4; ++v) x.f.S(x.v().Bv_HxTableA(d, v));
+        x.f.I(x.v().Bl_HxFlags(d));
+    }
+}
+void R159(Pass& x) { x.f.I(x.p.climate.Pl_MonthDataAvailable); }
+void R160(Pass& x) {
+    for (int i = 1; i <= 20; ++i) x.f.I(x.l().Ll_MonthFlags(i));
+}
+void R161(Pass& x) {
+    for (int i = 1; i <= 10; ++i)
+        for (int k = 1; k <= 12; ++k) {
+            x.f.S(x.l().Lv_MonthFraction(i, k));
+            x.f.S(x.l().Lv_MonthInput(i, k).Percent), x.f.S(x.l().Lv_MonthInput(i, k).Days);
+        }
+}
+void R162(Pass& x) { x.f.I(x.b().Bl_ConstructionFlagA), x.f.I(x.b().Bl_ConstructionFlagB); }
+void R163(Pass& x) {
+    for (int d = 1; d <= 2; ++d)
+        for (int v = 5; v <= 10; ++v) {
+            x.f.S(x.v().Bv_HxTableA(d, v));
+            x.f.S(x.v().Bv_HxTableB(d, v)), x.f.S(x.v().Bv_HxTableB(d + 2, v));
+        }
+}
+void R164(Pass& x) { x.f.MarkS(kMarkMonthTables, "the month-table mark"); }
+void R165(Pass& x) {
+    LoadState& l = x.l();
+    for (int i = 0; i <= 10; ++i) {
+        x.f.I(l.Ll_MonthFlags(i));
+        for (int k = 0; k <= 12; ++k) {
+            x.f.S(l.Lv_MonthDays(i, k)), x.f.S(l.Lv_MonthFraction(i, k));
+            x.f.S(l.Lv_MonthInput(i, k).Percent), x.f.S(l.Lv_MonthInput(i, k).Days);
+            x.f.S(l.Lv_MonthExtra(i, k));
+        }
+    }
+}
+// The measures analysis has no section writer yet: its section is empty.
+void R166(Pass&) {}
+void R167(Pass& x) {
+    for (int n = 1; n <= x.RoomTypes(); ++n)
+        for (int j = 1; j <= 2; ++j)
+            for (int k = 1; k <= 2; ++k) x.f.S(x.l().Lv_Load(1, 5, k, j, n)), x.f.S(x.l().Lv_Load(2, 5, k, j, n));
+}
+void R168(Pass& x) { x.f.I(x.l().Ll_PersonsAsNumber); }
+void R169(Pass& x) {
+    for (int i = 0; i <= 25; ++i) x.f.I(x.l().Pl_BuildingType(i));
+}
+void R170(Pass& x) {
+    if (x.f.filling()) return;
+    if (x.writing()) {
+        x.p.loads.HotWaterModel.store(x.f.out());
+        return;
+    }
+    const HotWaterSite* site = x.ctx.hotWaterSite;
+    if (!site) {
+        x.emptySite = std::make_unique<HotWaterSiteTables>();
+        site = x.emptySite.get();
+    }
+    x.p.loads.HotWaterModel.load(x.f.in(), x.f.stamp(), x.p.loads.QVV, *site, &x.ctx.ui);
+}
+void R172(Pass& x) { x.f.I(x.v().Bl_DiffInAirTempProject(1, 1)), x.f.I(x.v().Bl_DiffInAirTempProject(1, 2)); }
+void R173(Pass& x) { x.f.S(x.l().Lv_PersonHeat); }
+void R174(Pass& x) { x.f.I(x.p.record.Pl_NotesFlag); }
+void R175(Pass& x) { x.f.Text(x.p.record.Ps_NotesText); }
+void R176(Pass& x) {
+    x.f.I(x.p.record.Ll_TempLoopMode), x.f.S(x.p.record.Lv_TempLoopFactor), x.f.I(x.p.record.Ll_TempLoopFlag);
+}
+void R177(Pass& x) {
+    if (x.f.filling()) return;
+    if (x.writing()) x.p.envelope.BuildingShield.Save(x.f.out());
+    else x.p.envelope.BuildingShield.load(x.f.in());
+}
+// The FEBY12 criteria have no section writer yet: their section is empty.
+void R178(Pass&) {}
+void R179(Pass& x) {
+    if (x.f.filling()) return;
+    BenämningarClass* names = x.ctx.customNames;
+    if (!names) {
+        x.defaultNames = std::make_unique<BenämningarClass>();
+        names = x.defaultNames.get();
+    }
+    if (x.writing())
+        names->SaveBinFile(x.f.out(), [](BinaryWriter& w, const std::string& t) { WriteCodedString(w, t); });
+    else {
+        const TextFieldMessages t = x.texts();
+        names->LoadBinFile(x.f.in(), [t](BinaryReader& r) { return ReadCodedString(r, t); });
+    }
+}
+void R180(Pass& x) {
+    if (x.f.filling()) return;
+    for (int m = -1; m <= 12; ++m) {
+        if (x.writing()) x.ctx.settings.LagerMaterial(m).Save(x.f.out());
+        else x.ctx.settings.LagerMaterial(m).load(x.f.in());
+    }
+}
+void R181(Pass& x) { x.f.I(x.v().Ll_WindPartCount); }
+void R182(Pass& x) {
+    for (int k = 0; k <= 10; ++k) x.f.T(x.v().Ps_WindPart(k)), x.f.S(x.v().Bv_WindValue(k)), x.f.I(x.v().Bl_WindFlag(k));
+}
+// The regulation check has no section writer yet: its section is empty.
+void R183(Pass&) {}
+void R184(Pass& x) { x.f.I(x.v().Ll_ExtraLossDaySplit); }
+void R185(Pass& x) {
+    // Bv_Loss(a, b, c, w), w innermost, is the flat extra-loss table e = 0..31.
+    for (int e = 0; e <= 31; ++e) x.f.S(x.v().ExtraLossFlat(e));
+}
+void R186(Pass& x) {
+    x.f.I(x.v().Ll_ExtraLossWeekSplit), x.f.I(x.v().Ll_ExtraLossDistrib), x.f.I(x.v().Ll_ExtraLossOn);
+    x.f.I(x.l().Ll_PersonNorm), x.f.I(x.l().Ll_PersonSource);
+}
+void R187(Pass& x) {
+    for (int i = 0; i <= 6; ++i) x.f.S(x.l().Lv_PersonTable(i));
+}
+void R188(Pass& x) { x.f.S(x.l().Lv_PersonDayShare); }
+void R189(Pass& x) {
+    for (int i = 0; i <= 2; ++i) x.f.I(x.v().Bl_DayPartFlow(i));
+}
+void R190(Pass& x) { x.f.I(x.p.envelope.Bl_SunEditMode); }
+// The primary-energy factors have no section writer yet: their section is empty.
+void R191(Pass&) {}
+void R192(Pass& x) { x.f.I(x.v().Bl_VentSystemFlags(0)), x.f.I(x.v().Bl_VentSystemFlags(1)); }
+void R193(Pass& x) {
+    x.f.I(x.l().Bl_HotWaterCirc), x.f.S(x.l().Bv_HotWaterCirc1), x.f.S(x.l().Bv_HotWaterCirc2);
+    x.f.I(x.b().Bl_FloorAsSurround);
+}
+void R194(Pass& x) {
+    VentilationState& v = x.v();
+    for (int d = 1; d <= 2; ++d) {
+        x.f.I(v.Bl_VentSwitches(d, 0));
+        x.f.I(v.Bl_VentSwitches(d, 1));
+        x.f.I(v.Bl_VentSwitches(d, 2));
+        for (int i = 0; i <= 2; ++i) x.f.S(v.Bv_VentLimits(d, i));
+    }
+}
+void R195(Pass& x) {
+    VentilationState& v = x.v();
+    for (int d = 1; d <= 2; ++d) {
+        x.f.S(v.Bv_SfpValueA(d)), x.f.S(v.Bv_SfpValueB(d)), x.f.I(v.Bl_SfpChoice(d));
+        x.f.S(v.Bv_SfpValueC(d)), x.f.S(v.Bv_SfpValueD(d));
+    }
+}
+
+constexpr ProjectRecordRow kRecords[] = {
+    {1, "S", "version stamp", R1},
+    {2, "T", "ProgramSettings.DecimalSign & Ps_AktuelProjectFile", R2},
+    {3, "S", "building.Bv_Wall(0..3, 0)", R3},
+    {4, "I", "building.Bl_Wall(0)", R4},
+    {5, "S", "building.Bv_Wall(0..3, 1)", R5},
+    {6, "I", "building.Bl_Wall(1)", R6},
+    {7, "S", "building.Bv_Wall(0..3, 2), (0..3, 3)", R7},
+    {8, "I", "building.Bl_Wall(2)", R8},
+    {9, "S", "building.Bv_Window(0..3, 0)", R9},
+    {10, "I", "building.Bl_Window(0)", R10},
+    {11, "S", "building.Bv_Window(0..3, 1)", R11},
+    {12, "I", "building.Bl_Window(1)", R12},
+    {13, "S", "building.Bv_Window(0..3, 2)", R13},
+    {14, "I", "building.Bl_Window(2)", R14},
+    {15, "S", "building.Bv_Window(0..3, 3)", R15},
+    {16, "I", "building.Bl_Avskuggning(0..3)", R16},
+    {17, "S", "building.Bv_Roof(0..3)", R17},
+    {18, "S", "building.Bv_Base(0..4)", R18},
+    {19, "S", "building.Bv_Floor(0..4)", R19},
+    {20, "S", "building.Lv_FlyttTemp", R20},
+    {21, "S", "ventilation.Lv_MinTillatenTemp(1, 1..2)", R21},
+    {22, "S", "ventilation.Lv_MaxTillatenTemp(1, 1..2)", R22},
+    {23, "T", "opaque text A", R23},
+    {24, "I", "SOLBELASTNING (Ll_Sollast)", R24},
+    {25, "S", "building.Bv_Totalyta", R25},
+    {26, "S", "envelope.Omgivning.ByggnadsVinkel (Omgivning value 5)", R26},
+    {27, "I", "ventilation.Bl_Vind", R27},
+    {28, "S", "run.Bv_TotalOmgivningsyta", R28},
+    {29, "S", "building.Bv_Totalyta again", R29},
+    {30, "I", "building.Bl_BaseArea", R30},
+    {31, "I", "building.Pl_stdkomp(0..4)", R31},
+    {32, "I", "ventilation.Bl_UserFlowSel(1)", R32},
+    {33, "I", "ventilation.Bv_Systemval(1)", R33},
+    {34, "S", "ventilation.Bv_Verkningsgrad(1)", R34},
+    {35, "S", "ventilation.Bv_SupplyAirTemp_low(1), _high(1)", R35},
+    {36, "S", "ventilation.Bv_MinFlow(1, 0..1)", R36},
+    {37, "S", "ventilation.Bv_SupplyAirFlow_Max(1)", R37},
+    {38, "S", "building.Lv_MaxStoreEffekt", R38},
+    {39, "I", "record.Pl_NoSimp, record.Pv_SimpVal", R39},
+    {40, "I", "ventilation.Bl_TwoFlow(1)", R40},
+    {41, "S", "ventilation.Bv_SupplyAirFlow_Dim(1)", R41},
+    {42, "S", "ventilation.Bv_DFlowBreak(1, 0..1)", R42},
+    {43, "S", "ventilation.Bv_Max_int_Belastning(1)", R43},
+    {44, "S", "climate.Kv_MarkReflektion", R44},
+    {45, "S", "ventilation.Bv_UteTempMax_inblås(1), Bv_UteTempMin_inblås(1)", R45},
+    {46, "S", "ventilation.Bv_HygienFlow(1, 1..2)", R46},
+    {47, "I", "ventilation.Bv_FlowSort(2), (1)", R47},
+    {48, "I", "building.Bl_FileKeep1", R48},
+    {49, "I", "ventilation.Bv_CoolRegen(1)", R49},
+    {50, "S", "ventilation.Bv_Fantal(1)", R50},
+    {51, "I", "ventilation.Bv_FreqContr(1)", R51},
+    {52, "S", "building.Bv_Wallalfa, Bv_Flooralfa, Bv_Roofalfa, Bv_Basealfa", R52},
+    {53, "I", "ventilation.Bl_AC(1)", R53},
+    {54, "S", "building.Bv_Leaking, Bv_Leakfakt, Bv_Walldeep .. Bl_CoolLimit", R54},
+    {55, "S", "ventilation.Bl_ForcedNightCool(1), _ON(1), _OFF(1)", R55},
+    {56, "I", "ProgramSettings.Partdesk(0..5)", R56},
+    {57, "S", "ventilation.Bv_CoolFactor(1), Bv_FreeCoolTemp(1)", R57},
+    {58, "S", "building.Bv_VOLYM", R58},
+    {59, "I", "building.Bl_VolChange", R59},
+    {60, "S", "mark 9998", R60},
+    {61, "I", "loads.Ll_diff_area_m2", R61},
+    {62, "S", "loads.Ll_Max_rumstyper", R62},
+    {63, "-", "room types of user-day type 1", R63},
+    {64, "S", "mark 9999", R64},
+    {65, "S", "building.Lv_InternalShade", R65},
+    {66, "I", "ventilation.Pv_BrytPunkt(1)", R66},
+    {67, "I", "record.Bv_NUTEK", R67},
+    {68, "T", "record.Bs_beskriv(0..9)", R68},
+    {69, "I", "ventilation.Bv_NightFan(1), Bl_FreeCool(1)", R69},
+    {70, "I", "climate.tables.Kl_SvebyNr (Kl_SvebyClimate)", R70},
+    {71, "T", "climate.standardYear.Ks_SvebySiteName (Ks_SvebyClimateName)", R71},
+    {72, "I", "climate.Kl_ClimateIdOption, climate.standardYear.Kl_SvebyYear", R72},
+    {73, "T", "climate.tables.MyClimate.SiteNr as text", R73},
+    {74, "T", "MyClimate site name, three times", R74},
+    {75, "I", "MyClimate.SiteNr limited to 6", R75},
+    {76, "I", "reserved 0", R76},
+    {77, "S", "reserved 10, 10", R77},
+    {78, "D", "record.Pv_ChangeTime", R78},
+    {79, "I", "ventilation.Bv_NightOnlyLowFlow(1)", R79},
+    {80, "S", "ventilation.Bv_CoolingDimTemp(1)", R80},
+    {81, "I", "envelope.Bl_ShadeInput", R81},
+    {82, "S", "building.Bv_ShadeOnTemp, Bv_ShadeFaktorDir, Bv_ShadeFaktorDiff (0..4, 0..1)", R82},
+    {83, "I", "loads.Bv_Ene_Eff, Bv_A_Sam", R83},
+    {84, "I", "loads.Bv_Antal_ExtraEl", R84},
+    {85, "-", "loads.Bv_ExtraEl(0..M-1)", R85},
+    {86, "S", "mark 9932", R86},
+    {87, "S", "ventilation.Lv_BörTemp(1, 1..2)", R87},
+    {88, "section", "ventilation.Bl_DetaljFan(1)", R88},
+    {89, "I", "ventilation.Bl_ACnight(1)", R89},
+    {90, "section", "loads.QVV", R90},
+    {91, "-", "supply.DesignPowerSettings (Bv_DimEffekt)", R91},
+    {92, "section", "schedules of user-day type 1 (ProgramSettings.GS)", R92},
+    {93, "S", "stamp", Stamp},
+    {94, "-", "ventilation.Bs_FlowTextProject(1, 0..12), Bl_FlowSortProject(1, 0..12)", R94},
+    {95, "S", "ventilation.Bv_WarmTempTable(1 and 3, 1..5)", R95},
+    {96, "I", "ventilation.Bv_FlowSort(2, 1, 3, 4, 0, 5)", R96},
+    {97, "S", "stamp", Stamp},
+    {98, "I", "ventilation.Bl_VentMode2(1)", R98},
+    {99, "S", "ventilation.Bv_VentValue2(1)", R99},
+    {100, "-", "building.Bv_BodyValueA/B, Bl_BodyFlags (0..3)", R100},
+    {101, "-", "economy.Pv_EkonomiCase", R101},
+    {102, "-", "economy.Pv_EkonomiRef", R102},
+    {103, "-", "ventilation.Bv_Fonsteroppning", R103},
+    {104, "-", "ventilation.AktivNattKyla (Bv_AktivNattkyla)", R104},
+    {105, "S", "stamp", Stamp},
+    {106, "S", "building.Bv_Roof(4..8)", R106},
+    {107, "S", "building.Bv_Leaking2", R107},
+    {108, "T", "record.Bs_beskriv(10)", R108},
+    {109, "I", "record.Bl_BeskrivKeep(0..10)", R109},
+    {110, "I", "Pl_FileState (0: the extended part follows)", R110},
+    {111, "S", "loads.Lv_Load(1, 0 and -1, ..)", R111},
+    {112, "S", "stamp", ExtStamp},
+    {113, "L", "constants 1, 2, 3", R113},
+    {114, "L", "building.Pl_GraphicInput, EditingState.Pl_GraphicActive", R114},
+    {115, "S", "stamp", ExtStamp},
+    {116, "section", "envelope.BuildingArch", R116},
+    {117, "S", "stamp", ExtStamp},
+    {118, "I", "record.ResultBarCount", R118},
+    {119, "-", "record.StapleName, StapleFile, StapleData (1..12)", R119},
+    {120, "S", "stamp", ExtStamp},
+    {121, "section", "ExternalPart (empty)", R121},
+    {122, "S", "stamp", ExtStamp},
+    {123, "section", "EnergySupply (empty)", R123},
+    {124, "S", "stamp, stamp", R124},
+    {125, "section", "envelope.MyUm (UmModel)", R125},
+    {126, "S", "stamp", ExtStamp},
+    {127, "-", "ventilation.Bl_VentParF(1) .. Bv_SysValB(1)", R127},
+    {128, "S", "stamp", ExtStamp},
+    {129, "-", "opaque fields B, C, B, D, E; stamp", R129},
+    {130, "S", "ventilation.Bv_SysLossTable(1, 1..6, 0..6) (Bv_SysAdvanced)", R130},
+    {131, "S", "record.Lv_SolLastTableA(0..5)", R131},
+    {132, "-", "solar-load tables B, C, D", R132},
+    {133, "-", "ventilation.Bl_DiffInAirTempProject(0, 1), Bv_DiffInAirTempValueProject(1)", R133},
+    {134, "S", "ventilation.Bv_HxTableB(1 and 3, 1..4)", R134},
+    {135, "S", "ventilation.Bv_HxTableA(1, 1), Bv_VentParG(1) twice", R135},
+    {136, "I", "loads.Pl_SplitLoads (Bl_TwoZone), ventilation.HVACDAY (Bl_VentDayTypeSplit)", R136},
+    {137, "S", "stamp", Stamp},
+    {138, "section", "envelope.BuildingHorizon (ShadingFactorA)", R138},
+    {139, "S", "stamp", Stamp},
+    {140, "section", "envelope.CollectorHorizon (ShadingFactorB)", R140},
+    {141, "S", "stamp", Stamp},
+    {142, "I", "ventilation.Bl_AirControlOptionProject(1, 0..3) (Bl_VentTableA)", R142},
+    {143, "S", "ventilation.Bv_SpecialInairValueProject(1, 0..12) (Bv_VentTableB)", R143},
+    {144, "-", "block of user-day type 2", R144},
+    {145, "I", "mark 2010", R145},
+    {146, "I", "building.Bl_AreaPerPlane", R146},
+    {147, "S", "building.Bv_SurroundTable(0..4)", R147},
+    {148, "-", "record.Pv_OptionTable, Pl_OptionMatrix", R148},
+    {149, "S", "record.Pv_OptionLimitA, Pv_OptionLimitB", R149},
+    {150, "I", "reserved 0, 0", R150},
+    {151, "S", "records 21 and 22 again", R151},
+    {152, "S", "ventilation.Bv_VentLimits(1, 0..2)", R152},
+    {153, "S", "regulation.Pv_RegulationLegacy(1..15)", R153},
+    {154, "S", "regulation.Pv_RegulationPartF(0..1)", R154},
+    {155, "I", "regulation.Pl_RegulationChoice(0..2)", R155},
+    {156, "I", "loads.Ll_UserOption, three times", R156},
+    {157, "S", "building.Bv_ConstructionOption", R157},
+    {158, "-", "ventilation.Bv_HxTableA(d, 2..4), Bl_HxFlags(d)", R158},
+    {159, "I", "climate.Pl_MonthDataAvailable", R159},
+    {160, "I", "loads.Ll_MonthFlags(1..20) (Ll_MonthOpState)", R160},
+    {161, "S", "loads.Lv_MonthFraction, Lv_MonthInput (1..10, 1..12)", R161},
+    {162, "I", "building.Bl_ConstructionFlagA, B", R162},
+    {163, "S", "ventilation.Bv_HxTableA/B (d, 5..10)", R163},
+    {164, "S", "mark 3434", R164},
+    {165, "-", "loads month tables (0..10, 0..12)", R165},
+    {166, "section", "MeasuresAnalysis (empty)", R166},
+    {167, "S", "loads.Lv_Load(1..2, 5, ..)", R167},
+    {168, "I", "loads.Ll_PersonsAsNumber (Ll_PersonInput)", R168},
+    {169, "I", "loads.Pl_BuildingType(0..25) (Ll_BuildingTypeChoice)", R169},
+    {170, "section", "loads.HotWaterModel", R170},
+    {171, "S", "stamp", Stamp},
+    {172, "I", "ventilation.Bl_DiffInAirTempProject(1, 1..2)", R172},
+    {173, "S", "loads.Lv_PersonHeat", R173},
+    {174, "I", "record.Pl_NotesFlag", R174},
+    {175, "T", "record.Ps_NotesText", R175},
+    {176, "-", "record.Ll_TempLoopMode, Lv_TempLoopFactor, Ll_TempLoopFlag", R176},
+    {177, "section", "envelope.BuildingShield", R177},
+    {178, "section", "Feby12 (empty)", R178},
+    {179, "section", "CustomNames", R179},
+    {180, "-", "ProgramSettings.LagerMaterial(-1..12)", R180},
+    {181, "I", "ventilation.Ll_WindPartCount", R181},
+    {182, "-", "ventilation.Ps_WindPart, Bv_WindValue, Bl_WindFlag (0..10)", R182},
+    {183, "section", "RegulationCheck (empty)", R183},
+    {184, "I", "ventilation.Ll_ExtraLossDaySplit (Bl_LossDaySet)", R184},
+    {185, "S", "ventilation.Lv_ExtraLoss as Bv_Loss (32)", R185},
+    {186, "I", "Ll_ExtraLossWeekSplit, Ll_ExtraLossDistrib, Ll_ExtraLossOn, Ll_PersonNorm, Ll_PersonSource", R186},
+    {187, "S", "loads.Lv_PersonTable(0..6)", R187},
+    {188, "S", "loads.Lv_PersonDayShare", R188},
+    {189, "I", "ventilation.Bl_DayPartFlow(0..2)", R189},
+    {190, "I", "envelope.Bl_SunEditMode", R190},
+    {191, "section", "PeFactors (empty)", R191},
+    {192, "I", "ventilation.Bl_VentSystemFlags(0..1)", R192},
+    {193, "-", "loads.Bl_HotWaterCirc, Bv_HotWaterCirc1, 2, building.Bl_FloorAsSurround", R193},
+    {194, "-", "ventilation.Bl_VentSwitches(d, 0..2), Bv_VentLimits(d, 0..2)", R194},
+    {195, "-", "ventilation.Bv_SfpValueA..D, Bl_SfpChoice (1..2)", R195},
+};
+static_assert(std::size(kRecords) == 195);
+
+constexpr bool NumberedInOrder() {
+    for (std::size_t i = 0; i < std::size(kRecords); ++i)
+        if (kRecords[i].number != static_cast<int>(i) + 1) return false;
+    return true;
+}
+static_assert(NumberedInOrder(), "the records must stand in file order");
+
+// ---- late sections ----
+
+void PartYearSection(FieldPass& f, ResultState& r) {
+    f.I(r.PartYearMode);
+    for (int m = 0; m <= 12; ++m) f.S(r.OperatingDays(m));
+}
+
+void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
+    out.f32(kLateSectionStamp);
+    WriteTagString(out, name);
+    out.i32(static_cast<std::int32_t>(body.size()));
+    out.bytes(body.data(), body.size());
+}
+
+void ReadLateSections(BinaryReader& in, KD7module& p) {
+    while (in.remaining() >= 4) {
+        const std::size_t at = in.position();
+        if (in.f32() != kLateSectionStamp) {
+            // Not ours: whatever follows is left unread.
+            in.seek(at);
+            return;
+        }
+        const std::string name = ReadTagString(in);
+        const std::int32_t n = in.i32();
+        if (n < 0 || static_cast<std::size_t>(n) > in.remaining())
+            throw FormatError("A late section \"" + name + "\" longer than the file");
+        const std::string body = in.bytes(static_cast<std::size_t>(n));
+        if (name == kLatePartYear) {
+            BinaryReader r(body);
+            FieldPass f(r);
+            ResultState scratch;
+            PartYearSection(f, scratch);
+            p.results.PartYearMode = scratch.PartYearMode;
+            p.results.OperatingDays = scratch.OperatingDays;
+        }
+    }
+}
+
+}  // namespace
+
+std::span<const ProjectRecordRow> ProjectRecords() { return kRecords; }
+
+Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
+    BinaryWriter out;
+    FieldPass f(out);
+    ProjectFileHeader head;
+    ProjectFilePass x(f, project, ctx, head);
+    for (const auto& row : kRecords) row.pass(x);
+    BinaryWriter late;
+    FieldPass lf(late);
+    PartYearSection(lf, project.results);
+    WriteLateSection(out, kLatePartYear, late.data());
+    return out.take();
+}
+
+std::vector<std::size_t> ProjectRecordEnds(KD7module& project, ProjectFileContext& ctx) {
+    BinaryWriter out;
+    FieldPass f(out);
+    ProjectFileHeader head;
+    ProjectFilePass x(f, project, ctx, head);
+    std::vector<std::size_t> ends;
+    for (const auto& row : kRecords) {
+        row.pass(x);
+        ends.push_back(out.size());
+    }
+    return ends;
+}
+
+ProjectFileHeader ReadProjectBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx) {
+    BinaryReader in(file);
+    FieldPass f(in, TextFieldMessages{&ctx.ui, ctx.languageText});
+    ProjectFileHeader head;
+    ProjectFilePass x(f, project, ctx, head);
+    for (const auto& row : kRecords) {
+        try {
+            row.pass(x);
+        } catch (const KD7Error& e) {
+            throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
+        }
+        if (row.number == 1) {
+            head.stamp = f.stamp();
+            if (head.stamp != kProjectStamp)
+                throw FormatError("Not a project file of this program's layout (stamp " +
+                                  std::to_string(static_cast<long>(head.stamp)) + ")");
+        }
+    }
+    ReadLateSections(in, project);
+    return head;
+}
+
+void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt19937& random) {
+    FieldPass f(random);
+    ProjectFileHeader head;
+    ProjectFilePass x(f, project, ctx, head);
+    for (const auto& row : kRecords) row.pass(x);
+    FieldPass lf(random);
+    PartYearSection(lf, project.results);
+}
+
+void ApplySaveRules(KD7module& project) {
+    VentilationState& v = project.ventilation;
+    // The block of the second user-day type.
+    v.Bv_FlowSort(1) = 0;
+    v.Bv_FlowSort(2) = 0;
+    if (v.Bv_Systemval(2) == 3) v.Bl_ForcedNightCool(2) = 0;
+    v.Bv_VentParD(2) = v.Bv_Fantal(2);
+    v.Bv_VentParE(2) = v.Bv_Fantal(2);
+    // The drawn building marks its template locked whenever it is filed.
+    project.envelope.BuildingArch.LockMall = 1;
+    // The climate-control switches hold the current frequency control.
+    for (int d = 1; d <= 2; ++d) v.Bl_VentSwitches(d, 1) = v.Bv_FreqContr(d);
+}
+
+}  // namespace kd7

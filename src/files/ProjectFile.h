@@ -1,0 +1,99 @@
+#pragma once
+// The project file (.kd7): one fixed sequence of records 1..195 with the
+// sections of the model objects between them, followed by this program's
+// late sections. The sequence is one table (kProjectRecords); the writer and
+// the reader walk the same table with the same record functions, so what is
+// written is exactly what is read.
+//
+// Late sections follow record 195. Each is: the Single kLateSectionStamp, a
+// tagged-section name, a Long byte count and that many bytes. A reader of
+// the older layout stops after record 195 and never sees them; this reader
+// skips a late section whose name it does not know.
+#include "base/TextFields.h"
+#include "files/FieldPass.h"
+#include "platform/BinaryIO.h"
+#include "platform/UserDialogs.h"
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+struct KD7module;
+struct EditingState;
+class ProgramSettings;
+class BenämningarClass;
+class HotWaterSite;
+
+inline constexpr float kLateSectionStamp = 202601.0f;
+// The late section of the part-year operation (mode and operating days per month).
+inline constexpr const char* kLatePartYear = "PartYear";
+
+// What the records need besides the project: the program settings that
+// travel with it (decimal sign, the six part settings, the layer-material
+// libraries, the schedule group), the user's own names, who hears of a
+// text that cannot be read, and the path written into record 2.
+struct ProjectFileContext {
+    ProgramSettings& settings;
+    UserDialogs& ui;
+    std::function<std::string(int)> languageText;
+    // The user's own names; a default set is filed when there are none.
+    BenämningarClass* customNames = nullptr;
+    // Site tables the hot-water object reads with; empty tables when none.
+    const HotWaterSite* hotWaterSite = nullptr;
+    // Record 2: the project's full path, after the decimal sign.
+    std::string projectPath;
+    // The windows' state beside the project: the writer files its drawing
+    // flag (record 114; 0 when none).
+    const EditingState* editing = nullptr;
+};
+
+// What the reader found besides the project state.
+struct ProjectFileHeader {
+    float stamp = 0;
+    std::string decimalSign;  // Ps_FileDecimalSign
+    std::string projectPath;
+    std::int16_t fileState = 0;  // Pl_FileState as read
+    std::string opaqueA;         // record 23
+    // Record 114: the drawing flag, for the caller's EditingState once the
+    // read has succeeded.
+    std::int32_t Pl_GraphicActive = 0;
+};
+
+class ProjectFilePass;
+
+struct ProjectRecordRow {
+    int number;         // 1..195
+    const char* type;   // S I L D T, "section" or "-" (mixed)
+    const char* holds;  // the variables, by their canonical names
+    void (*pass)(ProjectFilePass&);
+};
+
+// The record sequence, in file order.
+std::span<const ProjectRecordRow> ProjectRecords();
+
+// The whole file. The writer does not change the project; a failing
+// section writer throws.
+Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx);
+// Where each record ends in the file of `project` (byte offsets, record 1 first).
+std::vector<std::size_t> ProjectRecordEnds(KD7module& project, ProjectFileContext& ctx);
+// Reads a file of this layout into `project`. Throws FormatError (a cut
+// file, a wrong marker or stamp, a count out of bounds); the project may
+// then hold part of the file, so callers read into a copy.
+ProjectFileHeader ReadProjectBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx);
+
+// Sets every value the records file (not the model sections) to a random
+// value of its type: the projects of the round-trip tests.
+void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt19937& random);
+
+// The values the writer keeps consistent before it writes: the flow-sort
+// elements 1 and 2 the block of the second user-day type clears, forced
+// night cooling off under system 3, the fan powers D and E equal to the
+// specific fan power, switch 1 equal to the frequency control.
+void ApplySaveRules(KD7module& project);
+
+}  // namespace kd7

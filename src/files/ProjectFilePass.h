@@ -1,0 +1,55 @@
+#pragma once
+// Inside the files folder: the pass over a project or archive file that the
+// record functions share, and the record pieces both files hold in the same
+// form. Not for callers outside files/.
+#include "files/FieldPass.h"
+#include "files/ProjectFile.h"
+#include "model/HotWaterSite.h"
+#include "settings/BenamningarClass.h"
+#include "settings/ShemaGrupp.h"
+#include "simulation/KD7module.h"
+
+#include <memory>
+
+namespace kd7 {
+
+// The state one pass over the file carries from record to record.
+class ProjectFilePass {
+public:
+    ProjectFilePass(FieldPass& f, KD7module& p, ProjectFileContext& ctx, ProjectFileHeader& head)
+        : f(f), p(p), ctx(ctx), head(head), msg{ctx.ui, ctx.languageText} {}
+    FieldPass& f;
+    KD7module& p;
+    ProjectFileContext& ctx;
+    ProjectFileHeader& head;
+    ShemaGruppMessages msg;
+    std::unique_ptr<HotWaterSiteTables> emptySite;
+    std::unique_ptr<BenämningarClass> defaultNames;
+    bool countFilled = false;
+
+    bool writing() const { return f.writing(); }
+    VentilationState& v() { return p.ventilation; }
+    LoadState& l() { return p.loads; }
+    BuildingInput& b() { return p.building; }
+    TextFieldMessages texts() const { return {&ctx.ui, ctx.languageText}; }
+    // Room-type loops take their bound from the value filed before them.
+    int RoomTypes() const { return p.loads.Ll_Max_rumstyper; }
+};
+
+// Pieces filed alike by the project and the archive file. `d` is the
+// user-day type whose elements are written and into which they are read.
+void PassRoomTypeCount(ProjectFilePass& x);
+void PassRoomTypeLoads(ProjectFilePass& x, int d);
+void PassSchedules(ProjectFilePass& x, int d);
+void PassFanDetail(ProjectFilePass& x, int d);
+void PassWarmTempTable(ProjectFilePass& x, int d);
+void PassDimEffekt(FieldPass& f, DesignPowerRecord& r);
+void PassEconomyCase(FieldPass& f, EconomyCase& e);
+void PassEconomyRef(FieldPass& f, EconomyReference& r);
+void PassWindowAiring(FieldPass& f, WindowAiring& w);
+void PassNightCooling(FieldPass& f, NightCoolingSettings& n);
+void PassBodyValues(FieldPass& f, BuildingInput& b);
+void PassExtraEl(FieldPass& f, LoadState& l);
+void CheckExtraElCount(const LoadState& l);
+
+}  // namespace kd7

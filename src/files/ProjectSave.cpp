@@ -1,0 +1,137 @@
+#include "files/ProjectSave.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "simulation/KD7module.h"
+
+#include <system_error>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(SaveContext& ctx, const fs::path& path, const Bytes& bytes) {
+    if (ctx.writeFile) ctx.writeFile(path, bytes);
+    else WriteFileAtomic(path, bytes);
+}
+
+void Tell(SaveContext& ctx, const std::string& text) { ctx.ui.message(text, kFileMessageTitle, MessageIcon::Warning); }
+
+// The target of the writer, by the file state's switches.
+std::string TargetOf(const FileState& f) {
+    if (f.Pl_SaveToBackup != 0) return f.Ps_BackupTarget;
+    if (f.Pl_SaveTarget == 1) return f.Ps_SaveTargetFile;
+    return f.Ps_AktuelProjectFile;
+}
+
+// The project notes beside the file being written, when there are any.
+void SaveNotes(KD7module& project, SaveContext& ctx, const fs::path& target) {
+    if (project.record.Pl_NotesFlag != 1 || project.record.Ps_NotesText.empty()) return;
+    if (ctx.files.Ps_NotesTempFile.empty()) return;
+    std::error_code ec;
+    if (!fs::is_regular_file(ctx.files.Ps_NotesTempFile, ec)) return;
+    Write(ctx, NotesFileOf(target), ReadFileBytes(ctx.files.Ps_NotesTempFile));
+}
+
+}  // namespace
+
+fs::path NotesFileOf(const fs::path& project) {
+    fs::path p = project;
+    p.replace_extension("rtf");
+    return p;
+}
+
+namespace {
+
+enum class WriteResult { Written, Refused, Failed };
+
+// The writer with its checks; `problem` is the text for the user.
+WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& target, std::string& problem) {
+    if (target.empty()) {
+        problem = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
+        return WriteResult::Refused;
+    }
+    const fs::path path(target);
+    if (!path.is_absolute() || !path.has_filename()) {
+        problem = "Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!";
+        return WriteResult::Refused;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(path.parent_path(), ec)) {
+        problem = "Markerad mapp spara till finns ej! Använd 'spara som'!";
+        return WriteResult::Refused;
+    }
+    try {
+        ctx.project.projectPath = target;
+        const Bytes bytes = WriteProjectBody(project, ctx.project);
+        SaveNotes(project, ctx, path);
+        Write(ctx, path, bytes);
+    } catch (const KD7Error& e) {
+        problem = e.what();
+        ctx.files.Pl_LoadFailed = -1;
+        return WriteResult::Failed;
+    }
+    ctx.files.Pl_FileVersion = kProjectVersion;
+    ctx.files.Pl_ScheduleChanged = 0;
+    ctx.files.Pl_LoadFailed = 0;
+    return WriteResult::Written;
+}
+
+}  // namespace
+
+bool Lp_WriteProjectBody(KD7module& project, SaveContext& ctx) {
+    std::string problem;
+    switch (WriteBody(project, ctx, TargetOf(ctx.files), problem)) {
+        case WriteResult::Written: return true;
+        case WriteResult::Refused: ctx.ui.message(problem, kFileMessageTitle); return false;
+        case WriteResult::Failed:
+            ctx.ui.message(problem + "\n" + problem, kFileMessageTitle, MessageIcon::Warning);
+            return false;
+    }
+    return false;
+}
+
+bool Lp_Save_exp(KD7module& project, SaveContext& ctx) {
+    const std::string P = ctx.files.Ps_AktuelProjectFile;
+    ApplySaveRules(project);
+    std::string problem;
+    if (P.empty() || WriteBody(project, ctx, P, problem) == WriteResult::Refused) {
+        if (problem.empty()) problem = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
+        ctx.ui.message(problem, kFileMessageTitle);
+        return false;
+    }
+    if (ctx.files.Pl_LoadFailed != 0) {
+        Tell(ctx, "Misslyckades att spara! Kan inte spara mapp " + P + " Fel i Lp_Save_exp plats 5 " +
+                      "och filen är inte uppdaterad.\n" + problem);
+        return false;
+    }
+    ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
+    // The working copy; its failure does not undo the save.
+    if (!ctx.backupDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(ctx.backupDir, ec);
+        std::string ignored;
+        if (fs::is_directory(ctx.backupDir, ec)) {
+            const std::int16_t failed = ctx.files.Pl_LoadFailed;
+            WriteBody(project, ctx, (ctx.backupDir / kWorkingCopyName).string(), ignored);
+            ctx.files.Pl_LoadFailed = failed;
+        }
+    }
+    return true;
+}
+
+bool AskSaveChanges(KD7module& project, SaveContext& ctx, const std::string& questionText,
+                    const std::string& neverSavedName, const std::function<bool()>& saveAs, int presetAnswer) {
+    if (project.record.Pv_ChangeTime == ctx.files.Pv_SaveTime) return true;
+    const int answer = presetAnswer != 0 ? presetAnswer
+                                         : ctx.ui.ask(questionText, kFileMessageTitle, Buttons::YesNoCancel, AnswerNo,
+                                                      MessageIcon::Question);
+    if (answer == AnswerCancel) return false;
+    if (answer != AnswerYes) return true;
+    if (ctx.files.Ps_ProjectPath.empty() || ctx.files.Ps_ProjectPath == neverSavedName) return saveAs && saveAs();
+    return Lp_Save_exp(project, ctx);
+}
+
+}  // namespace kd7

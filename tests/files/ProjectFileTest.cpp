@@ -1,0 +1,313 @@
+// The project file: one record table for writer and reader, round trips of
+// default and random projects, cut files, and saves that fail part way.
+#include "files/FieldPass.h"
+#include "files/ProjectFile.h"
+#include "files/ProjectSave.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsEnvironment.h"
+#include "settings/ShemaGrupp.h"
+#include "model/EditingState.h"
+#include "simulation/KD7module.h"
+
+#include "ProjectFileFixture.h"
+
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <set>
+#include <tuple>
+#include <sys/resource.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectSameProject(const KD7module& a, const KD7module& b) {
+    EXPECT_TRUE(a.building == b.building);
+    ExpectSameLoads(a.loads, b.loads);
+    EXPECT_TRUE(a.ventilation == b.ventilation);
+    EXPECT_TRUE(a.supply.DesignPowerSettings == b.supply.DesignPowerSettings);
+    EXPECT_TRUE(a.regulation == b.regulation);
+    EXPECT_TRUE(a.economy == b.economy);
+    EXPECT_TRUE(a.record == b.record);
+    EXPECT_EQ(a.run.Bv_TotalOmgivningsyta, b.run.Bv_TotalOmgivningsyta);
+    EXPECT_EQ(a.envelope.Omgivning.ByggnadsVinkel, b.envelope.Omgivning.ByggnadsVinkel);
+    EXPECT_EQ(a.envelope.Bl_ShadeInput, b.envelope.Bl_ShadeInput);
+    EXPECT_EQ(a.envelope.Bl_SunEditMode, b.envelope.Bl_SunEditMode);
+    const ClimateState& ca = a.climate;
+    const ClimateState& cb = b.climate;
+    EXPECT_EQ(ca.tables.SOLBELASTNING, cb.tables.SOLBELASTNING);
+    EXPECT_EQ(ca.Kv_MarkReflektion, cb.Kv_MarkReflektion);
+    EXPECT_EQ(ca.Kl_ClimateIdOption, cb.Kl_ClimateIdOption);
+    EXPECT_EQ(ca.Pl_MonthDataAvailable, cb.Pl_MonthDataAvailable);
+    EXPECT_EQ(ca.tables.MyClimate.SiteNr, cb.tables.MyClimate.SiteNr);
+    EXPECT_EQ(ca.tables.MyClimate.mvarSiteName, cb.tables.MyClimate.mvarSiteName);
+    EXPECT_EQ(ca.tables.Kl_SvebyNr, cb.tables.Kl_SvebyNr);
+    EXPECT_EQ(ca.standardYear.Ks_SvebySiteName, cb.standardYear.Ks_SvebySiteName);
+    EXPECT_EQ(ca.standardYear.Kl_SvebyYear, cb.standardYear.Kl_SvebyYear);
+    EXPECT_EQ(a.results.PartYearMode, b.results.PartYearMode);
+    EXPECT_TRUE(a.results.OperatingDays == b.results.OperatingDays);
+}
+
+// The record in which two files first differ, for failure messages.
+std::string FirstDifference(KD7module& p, ProjectFileContext& ctx, const Bytes& a, const Bytes& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size() && i == b.size()) return "none";
+    const auto ends = ProjectRecordEnds(p, ctx);
+    for (std::size_t r = 0; r < ends.size(); ++r)
+        if (i < ends[r]) return "byte " + std::to_string(i) + " in record " + std::to_string(r + 1);
+    return "byte " + std::to_string(i) + " behind record 195";
+}
+
+TEST(ProjectRecordTable, NumbersEveryRecordOnceInFileOrder) {
+    const auto rows = ProjectRecords();
+    ASSERT_EQ(rows.size(), 195u);
+    std::set<std::string> types;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
+        EXPECT_NE(std::string(rows[i].holds), "");
+        types.insert(rows[i].type);
+    }
+    EXPECT_EQ(types, (std::set<std::string>{"S", "I", "L", "D", "T", "-", "section"}));
+}
+
+TEST(ProjectFile, DefaultProjectRoundTripsAndWritesTheSameBytesAgain) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    m.editing.Pl_GraphicActive = 1;
+    ApplySaveRules(a);
+    const Bytes first = WriteProjectBody(a, ctx);
+    // Record 1 is the stamp, record 2 the decimal sign with the path.
+    BinaryReader r(first);
+    EXPECT_EQ(r.f32(), 201705.0f);
+    EXPECT_EQ(ReadCodedString(r), ",/home/u/hus.kd7");
+
+    KD7module b;
+    const ProjectFileHeader head = ReadProjectBody(first, b, ctx);
+    EXPECT_EQ(head.decimalSign, ",");
+    EXPECT_EQ(head.projectPath, "/home/u/hus.kd7");
+    EXPECT_EQ(head.fileState, 0);
+    EXPECT_EQ(head.Pl_GraphicActive, 1);
+    ExpectSameProject(a, b);
+    // The hot-water object recalculates its derived values when it is read,
+    // so the bytes are compared from the first read project on.
+    const Bytes once = WriteProjectBody(b, ctx);
+    KD7module c;
+    ReadProjectBody(once, c, ctx);
+    ExpectSameProject(a, c);
+    const Bytes again = WriteProjectBody(c, ctx);
+    EXPECT_TRUE(again == once) << FirstDifference(c, ctx, once, again);
+}
+
+TEST(ProjectFile, RandomProjectsRoundTripFieldByField) {
+    for (unsigned seed : {1u, 2u, 3u, 17u, 2024u}) {
+        SCOPED_TRACE(seed);
+        Machine m;
+        auto ctx = m.ctx();
+        std::mt19937 random(seed);
+        KD7module a;
+        FillProjectRandomly(a, ctx, random);
+        ApplySaveRules(a);
+        ASSERT_GT(a.loads.Ll_Max_rumstyper + a.loads.Bv_Antal_ExtraEl, 0);
+        // A schedule on a room type, so that the schedule sections are filed too.
+        if (a.loads.Ll_Max_rumstyper > 0) {
+            ShemaGruppMessages msg{m.ui, {}};
+            m.settings->GS().SetShema(1, 1, 1, 1, msg);
+            m.settings->GS().SetShema(2, 2, 2, static_cast<int>(a.loads.Ll_Max_rumstyper), msg);
+        }
+        const Bytes first = WriteProjectBody(a, ctx);
+        KD7module b;
+        ReadProjectBody(first, b, ctx);
+        ExpectSameProject(a, b);
+        const Bytes once = WriteProjectBody(b, ctx);
+        KD7module c;
+        ReadProjectBody(once, c, ctx);
+        ExpectSameProject(a, c);
+        const Bytes second = WriteProjectBody(c, ctx);
+        ASSERT_EQ(second.size(), once.size());
+        EXPECT_TRUE(second == once) << FirstDifference(c, ctx, once, second);
+    }
+}
+
+TEST(ProjectFile, NotesKeepTheirLineBreaks) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.record.Pl_NotesFlag = 1;
+    a.record.Ps_NotesText = "a\r\n\r\nb";
+    KD7module b;
+    ReadProjectBody(WriteProjectBody(a, ctx), b, ctx);
+    EXPECT_EQ(b.record.Ps_NotesText, "a\r\n\r\nb");
+}
+
+TEST(ProjectFile, EveryCutOfTheFileIsAFormatError) {
+    Machine m;
+    auto ctx = m.ctx();
+    std::mt19937 random(5);
+    KD7module a;
+    FillProjectRandomly(a, ctx, random);
+    const Bytes whole = WriteProjectBody(a, ctx);
+    // The late sections are optional: a file cut right behind record 195 reads.
+    std::size_t step = whole.size() / 97 + 1;
+    for (std::size_t n = 0; n + 40 < whole.size(); n += step) {
+        Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+        KD7module b;
+        EXPECT_THROW(ReadProjectBody(cut, b, ctx), FormatError) << n;
+    }
+}
+
+TEST(ProjectFile, ShiftedFieldIsFoundAtTheNextMark) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    Bytes file = WriteProjectBody(a, ctx);
+    // Two bytes more in front of record 3 shift everything behind them.
+    BinaryReader r(file);
+    r.f32();
+    ReadCodedString(r);
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(r.position()), {0, 0});
+    KD7module b;
+    try {
+        ReadProjectBody(file, b, ctx);
+        FAIL() << "a shifted file was read";
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("Record 60"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ProjectFile, UnknownLateSectionsAreSkipped) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.results.PartYearMode = 1;
+    a.results.OperatingDays(3) = 12.5f;
+    Bytes file = WriteProjectBody(a, ctx);
+    BinaryWriter extra;
+    extra.f32(kLateSectionStamp);
+    WriteTagString(extra, "FromLater");
+    extra.i32(3);
+    extra.bytes("xyz", 3);
+    Bytes withExtra = file;
+    withExtra.insert(withExtra.end(), extra.data().begin(), extra.data().end());
+    KD7module b;
+    ReadProjectBody(withExtra, b, ctx);
+    EXPECT_EQ(b.results.PartYearMode, 1);
+    EXPECT_EQ(b.results.OperatingDays(3), 12.5f);
+}
+
+struct SaveFixture : ::testing::Test {
+    Machine m;
+    ProjectFileContext pctx = m.ctx();
+    FileState files;
+    SaveContext ctx{files, pctx, m.ui, m.tmp.path() / "appdata" / "KD7", {}};
+    fs::path project = m.tmp.path() / "hus.kd7";
+};
+
+TEST_F(SaveFixture, SaveWritesTheFileAndTheWorkingCopy) {
+    KD7module a;
+    a.record.Pv_ChangeTime = 20261218120000.0;
+    files.Ps_AktuelProjectFile = project.string();
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_EQ(files.Pv_SaveTime, a.record.Pv_ChangeTime);
+    EXPECT_EQ(files.Pl_LoadFailed, 0);
+    EXPECT_EQ(files.Pl_FileVersion, 201705);
+    KD7module b;
+    ReadProjectBody(ReadFileBytes(project), b, pctx);
+    ExpectSameProject(a, b);
+    EXPECT_TRUE(fs::exists(ctx.backupDir / "KD7LT.KD7"));
+    // Saving again (as after a calculation that changed nothing filed) writes the same bytes.
+    const Bytes once = ReadFileBytes(project);
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_EQ(ReadFileBytes(project), once);
+}
+
+TEST_F(SaveFixture, TargetsThatCannotBeWrittenAreRefusedWithTheirTexts) {
+    struct Case {
+        std::string target;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"", "Har inget aktuellt filnamn att spara till! Använd 'spara som'!"},
+        {"hus.kd7", "Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!"},
+        {(m.tmp.path() / "gone" / "hus.kd7").string(), "Markerad mapp spara till finns ej! Använd 'spara som'!"},
+    };
+    for (const auto& c : cases) {
+        m.ui.clear();
+        KD7module a;
+        files.Ps_AktuelProjectFile = c.target;
+        EXPECT_FALSE(Lp_Save_exp(a, ctx));
+        EXPECT_TRUE(m.ui.saidContaining(c.text)) << c.target;
+    }
+    EXPECT_FALSE(fs::exists(ctx.backupDir / "KD7LT.KD7"));
+}
+
+TEST_F(SaveFixture, AFullDiskLeavesTheOldFileByteIdentical) {
+    KD7module a;
+    files.Ps_AktuelProjectFile = project.string();
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    const Bytes old = ReadFileBytes(project);
+    a.loads.Ll_Max_rumstyper = 40;  // a longer file
+    a.record.Pv_ChangeTime = 1;
+
+    // The disk is full once a file passes the size of the old one.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = old.size() + 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = Lp_Save_exp(a, ctx);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ReadFileBytes(project), old);
+    EXPECT_TRUE(m.ui.saidContaining("Misslyckades att spara!"));
+    EXPECT_EQ(files.Pl_LoadFailed, -1);
+    EXPECT_NE(files.Pv_SaveTime, a.record.Pv_ChangeTime);
+    for (const auto& e : fs::directory_iterator(m.tmp.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(SaveFixture, NotesAreSavedBesideTheProject) {
+    KD7module a;
+    a.record.Pl_NotesFlag = 1;
+    a.record.Ps_NotesText = "x";
+    files.Ps_NotesTempFile = (m.tmp.path() / "KD7_Notes_Temp20261218120000.rtf").string();
+    WriteFileAtomic(files.Ps_NotesTempFile, std::string("{\\rtf1 x}"));
+    files.Ps_AktuelProjectFile = project.string();
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_EQ(ReadFileText(m.tmp.path() / "hus.rtf"), "{\\rtf1 x}");
+}
+
+TEST_F(SaveFixture, AskSaveChangesAsksWheneverThereAreUnsavedChanges) {
+    KD7module a;
+    files.Ps_AktuelProjectFile = files.Ps_ProjectPath = project.string();
+    a.record.Pv_ChangeTime = 20261218120000.0;
+    files.Pv_SaveTime = a.record.Pv_ChangeTime;
+    EXPECT_TRUE(AskSaveChanges(a, ctx, "Spara?", "Ej lagrad", {}));
+    EXPECT_TRUE(m.ui.said().empty());
+
+    // A change time of fourteen digits is a change like any other.
+    a.record.Pv_ChangeTime = 20261218130000.0;
+    m.ui.scriptAnswer(AnswerCancel);
+    EXPECT_FALSE(AskSaveChanges(a, ctx, "Spara?", "Ej lagrad", {}));
+    m.ui.scriptAnswer(AnswerNo);
+    EXPECT_TRUE(AskSaveChanges(a, ctx, "Spara?", "Ej lagrad", {}));
+    EXPECT_FALSE(fs::exists(project));
+    m.ui.scriptAnswer(AnswerYes);
+    EXPECT_TRUE(AskSaveChanges(a, ctx, "Spara?", "Ej lagrad", {}));
+    EXPECT_TRUE(fs::exists(project));
+    EXPECT_EQ(files.Pv_SaveTime, a.record.Pv_ChangeTime);
+}
+
+}  // namespace
+}  // namespace kd7
