@@ -18,7 +18,9 @@ namespace {
 
 // Inertia limits of the smoothing levels: above the first the air
 // temperature itself, at or below the last the heaviest level.
-constexpr double kLimits[5] = {0.2, 0.069, 0.024, 0.0083, 0.0029};
+// Compared in single precision, as the inputs are stored: an index of
+// exactly 0.2 belongs to level 1.
+constexpr float kLimits[5] = {0.2f, 0.069f, 0.024f, 0.0083f, 0.0029f};
 // Windows, roof windows and doors store next to no heat.
 constexpr double kLightCoefficient = 0.069;
 
@@ -74,7 +76,9 @@ void CompressLevel(const ClimateTables& climate, RunState& run, int dp, int k, i
         ratio = static_cast<double>(LevelExtreme(climate, dp + 2, r)) / coldBase;
     else
         Notify(ctx, "ClimateClasses.NoColdExtreme", ctx.Text(1350) + std::to_string(dp), MessageIcon::Warning);
-    for (int c = TempToClass(coldBase); c <= -1; ++c) add(static_cast<int>(std::floor(ratio * c - 0.5)), c);
+    // The mirror of the warm side's rounding (nearest class, halves away from
+    // 0 °C): a ratio of 1 keeps every cold class where it is.
+    for (int c = TempToClass(coldBase); c <= -1; ++c) add(-static_cast<int>(std::floor(-ratio * c + 0.5)), c);
 
     // Hours outside the level's extremes are brought back by scaling.
     double sum = 0;
@@ -162,12 +166,12 @@ double BuildingInertiaIndex(const BuildingInput& b) {
     return s / gross;
 }
 
-SmoothingChoice SmoothingStepOfIndex(double x) {
+SmoothingChoice SmoothingStepOfIndex(float x) {
     if (x > kLimits[0]) return {0, 0};
     if (x <= kLimits[4]) return {5, 40};
     for (int k = 1; k <= 4; ++k) {
         const double hi = kLimits[k - 1], lo = kLimits[k];
-        if (x > lo) {
+        if (x > kLimits[k]) {
             const int b = 10 * (k - 1);
             int r = static_cast<int>(RoundHalfEven(b + 9.0 * (1.0 - (x - lo) / (hi - lo))));
             return {k, std::max(r, b)};
@@ -419,7 +423,7 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
             for (int j = 0; j <= 12; ++j)
                 for (int dp = 1; dp <= 2; ++dp) run.Kv_LevelHours(dp, j, c) = tables.Kl_ClassHours(dp, j, c);
         }
-        const double x = BuildingInertiaIndex(building);
+        const float x = CSng(BuildingInertiaIndex(building));
         if (std::isnan(x)) throw StageError{};
         choice = SmoothingStepOfIndex(x);
         if (choice.level == 0) {

@@ -28,7 +28,7 @@ struct SmoothingChoice {
     int level = 1;
     int step = 0;
 };
-SmoothingChoice SmoothingStepOfIndex(double x);
+SmoothingChoice SmoothingStepOfIndex(float x);
 
 // The inertia index X of the building envelope: roof and net walls weighted
 // by their inertia coefficients, windows, roof windows and doors by 0.069,

@@ -97,8 +97,9 @@ void TransmissionUA(const BuildingInput& building, const EnvelopeState& envelope
 
 void LossCoefForTemps(const BuildingInput& building, const VentilationState& ventilation, float tDay, float tNight,
                       int c, RunState& run) {
-    const double envelopeUA = static_cast<double>(run.Bv_UA(8)) + run.Bv_UA(6);
-    if (!(envelopeUA > 0.1)) {
+    // Single precision, as the table is stored: a placeholder of 0.1 is not above 0.1.
+    const float envelopeUA = run.Bv_UA(8) + run.Bv_UA(6);
+    if (!(envelopeUA > 0.1f)) {
         for (int p = 1; p <= 2; ++p) {
             run.Bv_InvLossPerArea(p, c) = kInfinite;
             run.Bv_LossPerArea(p, c) = kVanishing;

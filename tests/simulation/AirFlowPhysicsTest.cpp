@@ -149,6 +149,7 @@ TEST(DayPartFlows, TemperatureControlledFlowAndItsLowEnd) {
     // The low end runs from the caller's flow at T4 to the low flow at T5,
     // and the night is controlled by the day temperature of the class.
     r.Kv_ClassTemp(2, 20) = -40;
+    v.Bv_NightFan(1) = 1;
     EXPECT_DOUBLE_EQ(DayPartLowFlow(f.phys, 2, 10.0f, 3.0, 1.5), 1.0);
     v.Bv_NightFan(1) = 0;
     v.Bv_NightOnlyLowFlow(1) = 1;

@@ -148,18 +148,19 @@ TEST(ClimateClasses, MergedClassesAddUpInsteadOfOverwriting) {
 }
 
 TEST(ClimateClasses, InertiaBoundaries) {
+    const auto above = [](float x) { return std::nextafter(x, 1.0f); };
     struct Case {
-        double x;
+        float x;
         int level, step;
     } cases[] = {
-        {0.2000001, 0, 0},  // lighter than level 1: the air temperature itself
-        {0.2, 1, 0},
-        {0.069 + 1e-9, 1, 9},
-        {0.069, 2, 10},
-        {0.024, 3, 20},
-        {0.0083, 4, 30},
-        {0.0029 + 1e-9, 4, 39},
-        {0.0029, 5, 40},  // heavier than level 4: level 5 itself
+        {above(0.2f), 0, 0},  // lighter than level 1: the air temperature itself
+        {0.2f, 1, 0},
+        {above(0.069f), 1, 9},
+        {0.069f, 2, 10},
+        {0.024f, 3, 20},
+        {0.0083f, 4, 30},
+        {above(0.0029f), 4, 39},
+        {0.0029f, 5, 40},  // heavier than level 4: level 5 itself
     };
     for (const Case& c : cases) {
         const SmoothingChoice ch = SmoothingStepOfIndex(c.x);

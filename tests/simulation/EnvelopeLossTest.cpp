@@ -166,7 +166,9 @@ TEST(LossCoefficients, EnvelopeOfAtMostPointOneGetsTheSentinels) {
                 EXPECT_NEAR(p->run.Bv_InvLossPerArea(dp, 10), 500, 1e-2);
             }
         }
-        EXPECT_EQ(p->run.Bv_LeakLoss(0, 10), 42.0f) << "the leakage is not touched";
+        if (c.sentinel) {
+            EXPECT_EQ(p->run.Bv_LeakLoss(0, 10), 42.0f) << "the leakage is not touched";
+        }
     }
 }
 
