@@ -267,6 +267,11 @@ struct RunState {
     // Cumulative share of the day part's hours in this or a colder class. Also `ClassDayPartFictiveTemp`,
     // `Kv_CumPartOfYear`.
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Kv_FikPartOfYear{};
+    // Row 0 of the month weights in force during the run (month m 0..12, class; 101 the sums): the climate
+    // loader's row 0 of `Kv_MonthPartOfClass`, or, when the climate has month tables, the weights formed
+    // from the month hours and the smoothed class hours. Readers of row 0 read this copy. Also
+    // `Kv_MonthShare`(0, m, c), `ClassMonthShare`, `Kv_ClassMonthShare`.
+    FixedArray<float, Dim<0, 12>, Dim<-100, 101>> Kv_MonthShareRun{};
     // The run's working copy of the class hours (shape of Kl_ClassHours). Also `Kl_ClassHoursYear`.
     FixedArray<int16_t, Dim<0, 2>, Dim<0, 12>, Dim<-100, 100>> Kv_LevelHours{};
     // Warm and cold extremes at the chosen smoothing step.
