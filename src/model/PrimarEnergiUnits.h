@@ -331,6 +331,16 @@ public:
     // Heat pump: the COP of each day part and system part at class t for the
     // demand Q, and the electric power limit of a limited source.
     void CalcHeatPumpCOPAll(UnitRunContext& ctx, std::int16_t mode, int t, const HeatDemand& Q);
+    // Heat pump, the editor's check at outdoor temperature T (°C): BrineTemp,
+    // HeatCircTemp(1..3), the two COP lines and COPres(1..3).
+    void CalcHeatPumpCOP(float T);
+    // Heat pump, the operation test's variant for day part d at class t.
+    void CalcHeatPumpCOPone(const UnitRunContext& ctx, int d, int t);
+    // Carnot-type model over POwerR(3..11): the efficiency factor (also kept
+    // in POwerR(11)), the COP at outdoor temperature x, and a yearly factor.
+    float GetHeatPumpDft();
+    float GetHeatPumpVF(float x) const;
+    float GetHeatPumpYearFactor(float a, float b, float c, float d) const;
     // Heat pump: covers R with electric capacity K(d) per day part.
     void DistrubHeatPump(UnitRunContext& ctx, std::int16_t mode, const FixedArray<float, Dim<1, 2>>& K,
                          float totalDemand, float fuelDivisor, HeatDemand& R, HeatDemand& C, HeatDemand& F);
