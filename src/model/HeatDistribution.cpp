@@ -82,7 +82,8 @@ void Distrub(std::int16_t limited, float capacity, float totalDemand, float fuel
                 if (served[j]) continue;
                 if (w[j] > 0) {
                     C(d, j) = R(d, j) * r;
-                    K = K - C(d, j);
+                    // Rounding must not leave a negative capacity for the next level.
+                    K = K - C(d, j) > 0 ? K - C(d, j) : 0.0f;
                     R(d, j) = R(d, j) - C(d, j);
                     F(d, j) = FuelOf(C(d, j), fuelDivisor, unit);
                     served[j] = true;
