@@ -41,6 +41,8 @@ public:
     std::int16_t ValuesMax1() const { return valuesMax1_; }
     std::int16_t ValuesMax2() const { return valuesMax2_; }
 
+    bool operator==(const PriceAdvanced&) const = default;
+
 private:
     std::int16_t valuesMax1_ = 1;
     std::int16_t valuesMax2_ = 1;

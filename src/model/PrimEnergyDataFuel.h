@@ -50,6 +50,8 @@ public:
     // Copies every field and the price; the two fuels keep their own price objects.
     void CopyOf(const PrimEnergyDataFuel& other);
 
+    bool operator==(const PrimEnergyDataFuel&) const = default;
+
 private:
     PriceAdvanced price_;
 };
