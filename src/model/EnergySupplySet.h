@@ -6,10 +6,9 @@
 // heat demand to the units.
 //
 // The set is written once over its unit type (`EnergySupplySet<Derived,
-// Unit>`, Derived the concrete set, handed to the unit's `CalcForTemp`), so
-// that its logic depends only on the few members of the unit it calls, listed
-// in the unit seam below, and can be tested with a plain stand-in unit. The
-// program's set is `Primärenergi` (Primarenergi.h).
+// Unit>`, Derived the concrete set), so that its logic depends only on the few
+// members of the unit it calls and can be tested with a plain stand-in unit.
+// The program's set is `Primärenergi` (Primarenergi.h).
 //
 // Units are shared references inside one set: the list operations store the
 // object the caller hands over. Copying a whole set copies its units (keeping
@@ -268,6 +267,7 @@ public:
     float MaxPower_Tot(int period, int use) const { return MaxPower_Tot_(period, use); }
     float& MaxPower_TotCell(int period, int use) { return MaxPower_Tot_(period, use); }
     float& MaxPower_Electric_Acc(int period) { return MaxPower_Electric_Acc_(period); }
+    FixedArray<float, Dim<0, 2>>& MaxPower_Electric_AccTable() { return MaxPower_Electric_Acc_; }
     float MaxPower_Electric_Acc(int period) const { return MaxPower_Electric_Acc_(period); }
     void MaxPower_Zero() {
         MaxPower_Electric_.fill(0);
@@ -415,15 +415,20 @@ public:
     // uncovered (never negative). Without zones `Demand` is consumed down to the uncovered
     // rest; with zones it is only read. `mainSet` is the program's set whose solar-cell
     // units' production counts (this set when null). `Factor` weights the class's hours.
-    void AddEnergy(SupplyClassTables& tables, const DistributionHours& hours, EnergyMatrix& Demand, std::int16_t t,
+    // `ctx` is what the units' operation reads and writes outside the unit; each unit in
+    // use runs as unit.CalcForTemp(ctx, t, offered, delivered, used, balance), the balance
+    // being the unit's hot-water cell of UnitBalance.
+    template <class Ctx>
+    void AddEnergy(Ctx& ctx, SupplyClassTables& tables, const DistributionHours& hours, EnergyMatrix& Demand, std::int16_t t,
                    float& Remaining, float Factor = 1, const Derived* mainSet = nullptr) {
         if (UseZone == 1)
-            AddEnergy_Zone(tables, hours, Demand, t, Remaining, Factor, mainSet);
+            AddEnergy_Zone(ctx, tables, hours, Demand, t, Remaining, Factor, mainSet);
         else
-            AddEnergy_org(tables, hours, Demand, t, Remaining, Factor, mainSet);
+            AddEnergy_org(ctx, tables, hours, Demand, t, Remaining, Factor, mainSet);
     }
 
-    void AddEnergy_org(SupplyClassTables& tables, const DistributionHours& hours, EnergyMatrix& Demand,
+    template <class Ctx>
+    void AddEnergy_org(Ctx& ctx, SupplyClassTables& tables, const DistributionHours& hours, EnergyMatrix& Demand,
                        std::int16_t t, float& Remaining, float Factor = 1, const Derived* mainSet = nullptr) {
         const Factors f = commonStart(hours, t, Factor);
         const int n = listCount();
@@ -437,8 +442,7 @@ public:
                 addSolarCell(i, t, mainSet);
             } else {
                 AddEnergyPerIndex(i, 1, Demand, f, t, hours);
-                float spare = 0;
-                unit.CalcForTemp(self(), t, Demand, delivered, used, spare, UnitBalance_(0, 3, i));
+                unit.CalcForTemp(ctx, t, Demand, delivered, used, UnitBalance_(0, 3, i));
                 Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, delivered);
                 Equal_KVI_HEATGEN_456(tables.KVI_HEATGEN, i, t, used);
             }
@@ -454,7 +458,8 @@ public:
     // Zone by zone, each unit serving the zone shares its cross values give it. All demand
     // that no unit covers counts as uncovered: what each serving unit leaves of its share,
     // the share of a unit out of use, and the pool left after the last unit of the last zone.
-    void AddEnergy_Zone(SupplyClassTables& tables, const DistributionHours& hours, const EnergyMatrix& Demand,
+    template <class Ctx>
+    void AddEnergy_Zone(Ctx& ctx, SupplyClassTables& tables, const DistributionHours& hours, const EnergyMatrix& Demand,
                         std::int16_t t, float& Remaining, float Factor = 1, const Derived* mainSet = nullptr) {
         const Factors f = commonStart(hours, t, Factor);
         const int n = listCount();
@@ -474,8 +479,7 @@ public:
                         addSolarCell(i, t, mainSet);
                     } else {
                         AddEnergyPerIndex(i, 1, offered, f, t, hours);
-                        float spare = 0;
-                        unit.CalcForTemp(self(), t, offered, delivered, used, spare, UnitBalance_(0, 3, i));
+                        unit.CalcForTemp(ctx, t, offered, delivered, used, UnitBalance_(0, 3, i));
                         Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, delivered);
                         Equal_KVI_HEATGEN_456(tables.KVI_HEATGEN, i, t, used);
                     }
@@ -532,8 +536,6 @@ public:
     static std::int16_t Solarcollector() { return 0; }
 
 private:
-    Derived& self() { return static_cast<Derived&>(*this); }
-
     static int slot(int i) {
         if (i < 0 || i > kMaxUnits) detail::SubscriptOutOfRange();
         return i;

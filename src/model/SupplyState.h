@@ -11,6 +11,7 @@
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
 #include "model/EnergyMatrix.h"
+#include "model/Primarenergi.h"
 
 #include <cstdint>
 
@@ -52,7 +53,7 @@ struct SupplyState {
     // `Solceller_*` settings (e.g. `Solceller_Export`). Also `Primärenergi`
     // (as a variable name), "the energy-supply set"; the editor and scenario
     // working sets (`ScenarioPrimEnergy`(0..4)) are working copies of it.
-    // Primärenergi EnergySupply;  (comes with its own class)
+    Primärenergi EnergySupply{};
 
     // Default price object of the units (value 1, mode 0).
     // PriceAdvanced DefaultPrice;  (comes with its own class)

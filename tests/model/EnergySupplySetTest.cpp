@@ -15,7 +15,10 @@ using namespace kd7;
 
 namespace {
 
-class TestSet;
+// What the stand-in's operation is handed besides the matrices.
+struct FakeContext {
+    int runs = 0;
+};
 
 struct FakePrice {
     float v = 1;
@@ -38,9 +41,10 @@ struct FakeUnit {
     void MaxPower_Electric_Zero() { ++electricZeroed; }
     void PowerMaxZero() { ++powerZeroed; }
     void CopyOf(const FakeUnit& o) { *this = o; }
-    void CalcForTemp(TestSet&, std::int16_t, EnergyMatrix& demand, EnergyMatrix& delivered, EnergyMatrix& used,
-                     float&, float&) {
+    void CalcForTemp(FakeContext& ctx, int, EnergyMatrix& demand, EnergyMatrix& delivered, EnergyMatrix& used,
+                     float&) {
         ++calls;
+        ++ctx.runs;
         for (int d = 1; d <= 2; ++d) {
             float left = capacity;
             for (int j = 1; j <= 3; ++j) {
@@ -440,9 +444,10 @@ TEST(EnergySupplySet, CapacityTenCoversEightAndTwo) {
     Tables tables;
     TestSet s = SetOf({10, 1e30f}, tables);
     auto tv = tables.view();
+    FakeContext ctx;
     EnergyMatrix demand = Matrix(8, 6, 0);
     float remaining = 0;
-    s.AddEnergy(tv, hours.view(), demand, 4, remaining);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 4, remaining);
     EXPECT_EQ(tables.classResults(1, 1, 0, 1, 4), 8);
     EXPECT_EQ(tables.classResults(1, 2, 0, 1, 4), 2);
     EXPECT_EQ(tables.classResults(1, 2, 1, 1, 4), 4);  // demand left after unit 1
@@ -467,9 +472,10 @@ TEST(EnergySupplySet, WithoutZonesTheFirstUnitThatCoversAllEndsTheList) {
     TestSet s = SetOf({1e30f, 1e30f}, tables);
     s.UseZone = 2;  // anything but 1: plain priority order
     auto tv = tables.view();
+    FakeContext ctx;
     EnergyMatrix demand = Matrix(3, 2, 1, 3, 2, 1);
     float remaining = 5;
-    s.AddEnergy(tv, hours.view(), demand, 0, remaining);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
     EXPECT_EQ(s.Unit(2)->calls, 0);
     EXPECT_EQ(s.Energy(0, 0, 1, 2), 0);
     EXPECT_EQ(remaining, 0);
@@ -481,15 +487,16 @@ TEST(EnergySupplySet, AUnitOutOfUseGetsNoEntryAndNoUnitLeavesAllUncovered) {
     TestSet s = SetOf({1e30f}, tables);
     s.Unit(1)->Use = 0;
     auto tv = tables.view();
+    FakeContext ctx;
     EnergyMatrix demand = Matrix(1, 2, 3, 4, 5, 6);
     float remaining = 7;
-    s.AddEnergy(tv, hours.view(), demand, 0, remaining);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
     EXPECT_EQ(s.Energy(0, 0, 1, 1), 0);
     EXPECT_EQ(remaining, 7);  // untouched when no unit is in use
     EXPECT_EQ(tables.uncovered(2, 3), 6);
     EXPECT_EQ(tables.uncovered(1, 1), 1);
     remaining = -1;
-    s.AddEnergy(tv, hours.view(), demand, 0, remaining);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
     EXPECT_EQ(remaining, 0);
 }
 
@@ -502,9 +509,10 @@ TEST(EnergySupplySet, ASolarCellUnitAddsItsProductionToTheElectricAllowance) {
     main.Unit(1)->solar = 2;  // the main set's unit counts, not this set's
     s.MaxPower_Electric_Acc(0) = 99;
     auto tv = tables.view();
+    FakeContext ctx;
     EnergyMatrix demand = Matrix(4, 0, 0);
     float remaining = 0;
-    s.AddEnergy(tv, hours.view(), demand, 0, remaining, 1, &main);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining, 1, &main);
     EXPECT_EQ(s.MaxPower_Electric_Acc(0), 2);
     EXPECT_EQ(s.MaxPower_Electric_Acc(2), 6);
     EXPECT_EQ(s.Unit(1)->calls, 0);
@@ -522,9 +530,10 @@ TEST(EnergySupplySet, TheRatioBlockIsDeliveredOverUsed) {
     TestSet s = SetOf({1e30f}, tables);
     s.Unit(1)->efficiency = 0.5f;
     auto tv = tables.view();
+    FakeContext ctx;
     EnergyMatrix demand = Matrix(4, 0, 0);
     float remaining = 0;
-    s.AddEnergy(tv, hours.view(), demand, 0, remaining);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
     EXPECT_FLOAT_EQ(tables.classResults(1, 1, 2, 1, 0), 8);
     EXPECT_FLOAT_EQ(tables.classResults(1, 1, 3, 1, 0), 0.5f);
     EXPECT_EQ(tables.classResults(1, 2, 3, 1, 0), 0);  // nothing delivered
@@ -539,9 +548,10 @@ TEST(EnergySupplySet, AZoneCrossValueOfTwoLeavesANegativeRest) {
     s.ZoneCrossValue(1, 1, 1) = 2;
     s.ZoneCrossValue(1, 1, 2) = 1;
     auto tv = tables.view();
+    FakeContext ctx;
     EnergyMatrix demand = Matrix(5, 0, 0);
     float remaining = 0;
-    s.AddEnergy(tv, hours.view(), demand, 0, remaining);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
     EXPECT_EQ(s.Energy(1, 1, 1, 1), 100);  // offered twice the pool
     EXPECT_EQ(s.Energy(1, 1, 2, 1), 40);
     EXPECT_EQ(tables.classResults(1, 1, 1, 1, 0), 6);
@@ -562,9 +572,10 @@ TEST(EnergySupplySet, ZonesVisitEveryUnitAndServeOnlyTheirShares) {
     s.ZoneCrossValue(1, 2, 1) = 1;
     s.ZoneCrossValue(2, 1, 2) = 1;
     auto tv = tables.view();
+    FakeContext ctx;
     EnergyMatrix demand = Matrix(10, 5, 2);
     float remaining = 0;
-    s.AddEnergy(tv, hours.view(), demand, 0, remaining);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
     EXPECT_FLOAT_EQ(s.Energy(1, 1, 2, 1), 40);
     EXPECT_FLOAT_EQ(s.Energy(1, 2, 2, 1), 50);
     EXPECT_FLOAT_EQ(s.Energy(1, 1, 2, 2), 60);
@@ -590,9 +601,10 @@ TEST(EnergySupplySet, MonthFactorsFollowTheOperatingPeriods) {
         Tables tables;
         TestSet s = SetOf({1e30f}, tables);
         auto tv = tables.view();
+    FakeContext ctx;
         EnergyMatrix demand = Matrix(1, 0, 0);
         float remaining = 0;
-        s.AddEnergy(tv, hours.view(c.mode), demand, 0, remaining, 2);
+        s.AddEnergy(ctx, tv, hours.view(c.mode), demand, 0, remaining, 2);
         EXPECT_FLOAT_EQ(s.Energy(1, 1, 2, 1), 20) << c.mode;  // factor 2 × 10 h
         const float factor = c.mode > 0 && c.yearPart < 1 ? 1 : 2;
         EXPECT_FLOAT_EQ(s.EnergyMonth(1, 1, 2, 1, 1), c.month1 * factor) << c.yearPart << " " << c.mode;
@@ -604,18 +616,19 @@ TEST(EnergySupplySet, CountsOutsideTheTablesAreAClearError) {
     Tables tables;
     TestSet s = SetOf({1}, tables);
     auto tv = tables.view();
+    FakeContext ctx;
     EnergyMatrix demand = Matrix(1, 0, 0);
     float remaining = 0;
     s.UnitNr = 26;
-    EXPECT_THROW(s.AddEnergy(tv, hours.view(), demand, 0, remaining), RangeError);
+    EXPECT_THROW(s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining), RangeError);
     EXPECT_THROW(s.ClearEnergy(tables.uncovered), RangeError);
     EXPECT_THROW(s.SumEnergy(tables.uncovered), RangeError);
     s.UnitNr = 1;
     s.UseZone = 1;
     s.ZoneNrOf(26);
-    EXPECT_THROW(s.AddEnergy(tv, hours.view(), demand, 0, remaining), RangeError);
+    EXPECT_THROW(s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining), RangeError);
     s.ZoneNrOf(1);
-    EXPECT_THROW(s.AddEnergy(tv, hours.view(), demand, 101, remaining), RangeError);
+    EXPECT_THROW(s.AddEnergy(ctx, tv, hours.view(), demand, 101, remaining), RangeError);
     s.DayTimeControlPattern_NrOf = 300;
     ScriptedUserDialogs ui;
     EXPECT_THROW(s.SetNew_DayTimeControlPattern(1, "x", ui), RangeError);
@@ -650,6 +663,7 @@ TEST(EnergySupplySet, DeliveredPlusUncoveredIsTheDemand) {
         }
         if (coin(rng)) s.Unit(1)->Use = 0;
         auto tv = tables.view();
+    FakeContext ctx;
         double handedIn = 0, remainingSum = 0;
         for (int t = -20; t <= 20; ++t) {
             EnergyMatrix demand;
@@ -658,7 +672,7 @@ TEST(EnergySupplySet, DeliveredPlusUncoveredIsTheDemand) {
             for (int d = 1; d <= 2; ++d)
                 for (int j = 1; j <= 3; ++j) handedIn += demand(d, j) * hours.dayPart(d, t);
             float remaining = 0;
-            s.AddEnergy(tv, hours.view(), demand, static_cast<std::int16_t>(t), remaining);
+            s.AddEnergy(ctx, tv, hours.view(), demand, static_cast<std::int16_t>(t), remaining);
             EXPECT_GE(remaining, 0);
             remainingSum += remaining;
         }
