@@ -26,6 +26,7 @@ TEST(Primarenergi, ACappedBoilerCoversItsFirstLevelAndPassesTheRestOn) {
     PrimärEnergiUnits& boiler = *set.Unit(1);
     // Capacity 10; radiators at level 1, hot water at level 2; 0.5 of the fuel's energy becomes heat.
     boiler.Heater_TypeNr = 1, boiler.Limited = 1, boiler.LimitedPower = 10;
+    boiler.Prior.fill(0);
     boiler.Prior(1, 1) = 1, boiler.Prior(2, 3) = 1;
     boiler.Efficiency = 0.5f, boiler.Energy = 1;
     set.Unit(2)->Use = 0;  // leaves the rest uncovered
