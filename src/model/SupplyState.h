@@ -10,6 +10,8 @@
 // into this slice.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
+#include "model/EnergyMatrix.h"
+#include "model/Primarenergi.h"
 
 #include <cstdint>
 
@@ -55,7 +57,7 @@ struct SupplyState {
     // `Solceller_*` settings (e.g. `Solceller_Export`). Also `Primärenergi`
     // (as a variable name), "the energy-supply set"; the editor and scenario
     // working sets (`ScenarioPrimEnergy`(0..4)) are working copies of it.
-    // Primärenergi EnergySupply;  (comes with its own class)
+    Primärenergi EnergySupply{};
 
     // Default price object of the units (value 1, mode 0).
     // PriceAdvanced DefaultPrice;  (comes with its own class)
@@ -73,13 +75,13 @@ struct SupplyState {
     FixedArray<float, Dim<0, 5>, Dim<-100, 100>> HeatCircTempByClass{};
     // Power delivered (group 0) and used (group 1) per unit 1..25, column and class;
     // column = 6(d - 1) + 3·group + use (see HeatGenColumn).
-    FixedArray<float, Dim<1, 25>, Dim<1, 12>, Dim<-100, 100>> KVI_HEATGEN{};
+    HeatGenTable KVI_HEATGEN{};
     // Demand that no unit covered, summed over the classes of a run (period 0..2, use 0..3).
-    FixedArray<float, Dim<0, 2>, Dim<0, 3>> UncoveredDemand{};
+    UncoveredTable UncoveredDemand{};
     // Unit results per class (d 1..2, use 1..3, block 0..3, unit 1..25, class): block 0
     // delivered, 1 demand left, 2 used, 3 delivered/(used + 1E-20). Also
     // `Pv_UnitClassEnergy`(s, kind, plane 1..4, u, n) with plane = block + 1: see UnitClassPlane.
-    FixedArray<float, Dim<1, 2>, Dim<1, 3>, Dim<0, 3>, Dim<1, 25>, Dim<-100, 100>> UnitClassResults{};
+    UnitClassTable UnitClassResults{};
 
     // `Pv_UnitClassEnergy`(d, use, plane 1..4, unit, class): plane = block + 1.
     float& UnitClassPlane(int d, int use, int plane, int unit, int c) {
@@ -88,6 +90,8 @@ struct SupplyState {
     float UnitClassPlane(int d, int use, int plane, int unit, int c) const {
         return UnitClassResults(d, use, plane - 1, unit, c);
     }
+    // The three per-class tables as the distribution takes them.
+    SupplyClassTables ClassTables() { return SupplyClassTables{KVI_HEATGEN, UnitClassResults, UncoveredDemand}; }
     // Column of KVI_HEATGEN for day part d 1..2, group 0 delivered / 1 used, use 1..3.
     static constexpr int HeatGenColumn(int d, int group, int use) { return 6 * (d - 1) + 3 * group + use; }
 
