@@ -56,19 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The drawn building's section with the envelope's own records.
         auto make = [&] {
             kd7::KD7ArchFile a;
-            a.SetDialogs(&ui);
             a.SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
             a.SetRecordMaker(std::make_shared<kd7::EnvelopeRecordMaker>());
             return a;
         };
         kd7::KD7ArchFile arch = make();
         kd7::BinaryReader in(data, size);
-        if (arch.Fileing(in, 201800) != kd7::KD7ArchFile::FileOk) return 0;
+        if (arch.Fileing(in, 201800, ui) != kd7::KD7ArchFile::FileOk) return 0;
         kd7::BinaryWriter first;
         arch.Fileing(first, 201800);
         kd7::KD7ArchFile again = make();
         kd7::BinaryReader back(first.data());
-        if (again.Fileing(back, 201800) != kd7::KD7ArchFile::FileOk) std::abort();
+        if (again.Fileing(back, 201800, ui) != kd7::KD7ArchFile::FileOk) std::abort();
         kd7::BinaryWriter second;
         again.Fileing(second, 201800);
         if (second.data() != first.data()) std::abort();
