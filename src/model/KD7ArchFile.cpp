@@ -8,7 +8,6 @@
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
-#include <sodium.h>
 
 #include <chrono>
 #include <cmath>
@@ -42,13 +41,6 @@ std::string TwoDigits(int v) {
     return b;
 }
 }  // namespace
-
-KD7ArchFile::PasswordLimits KD7ArchFile::PasswordLimits::Interactive() {
-    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
-}
-KD7ArchFile::PasswordLimits KD7ArchFile::PasswordLimits::Minimal() {
-    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
-}
 
 KD7ArchFile::KD7ArchFile() : maker_(std::make_shared<ArchRecordMaker>()), sketch_(this) {}
 
@@ -179,17 +171,12 @@ void KD7ArchFile::SetPassword(std::string_view plain) {
         passwordHash_.clear();
         return;
     }
-    if (sodium_init() < 0) throw KD7Error("The password library could not start");
-    char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, plain.data(), plain.size(), passwordLimits_.opslimit, passwordLimits_.memlimit) != 0)
-        throw KD7Error("Out of memory");
-    passwordHash_ = out;
+    passwordHash_ = HashPassword(plain, passwordLimits_);
 }
 
 bool KD7ArchFile::CheckPassword(std::string_view typed) const {
     if (passwordHash_.empty()) return typed.empty();
-    if (sodium_init() < 0) return false;
-    return crypto_pwhash_str_verify(passwordHash_.c_str(), typed.data(), typed.size()) == 0;
+    return VerifyPassword(passwordHash_, typed);
 }
 
 std::string KD7ArchFile::Chiff(std::string_view mode, std::string_view text) {

@@ -13,6 +13,7 @@
 #include "model/ModelContext.h"
 #include "model/SketchTables.h"
 #include "platform/BinaryIO.h"
+#include "platform/PasswordHash.h"
 
 #include <array>
 #include <cstdint>
@@ -37,12 +38,7 @@ public:
     enum FileResult : int { FileOk = 0, FileWrongMark = 1, FileCorrupt = 2 };
 
     // Work limits of the password hash; tests use the smallest.
-    struct PasswordLimits {
-        unsigned long long opslimit;
-        std::size_t memlimit;
-        static PasswordLimits Interactive();
-        static PasswordLimits Minimal();
-    };
+    using PasswordLimits = PasswordHashLimits;
 
     KD7ArchFile();
     KD7ArchFile(const KD7ArchFile& other);
