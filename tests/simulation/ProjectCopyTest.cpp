@@ -95,6 +95,22 @@ TEST(ProjectCopy, ACopyHoldsNoService) {
     EXPECT_EQ(p.envelope.MyUm.Mode, 0);
 }
 
+TEST(ProjectCopy, VentilationIsIndependent) {
+    KD7module p;
+    p.ventilation.ExternalPart.Area(2) = 12;
+    p.ventilation.HvacPerUserDay(1).MaxFlow1 = 0.35f;
+    p.ventilation.HvacPerUserDay(2).StartTimeHour1 = 7;
+    KD7module copy = p;
+    EXPECT_TRUE(copy.ventilation == p.ventilation);
+    copy.ventilation.ExternalPart.Area(2) = 40;
+    copy.ventilation.HvacPerUserDay(1).MaxFlow1 = 1;
+    copy.ventilation.HvacPerUserDay(2).StartTimeHour1 = 9;
+    EXPECT_FALSE(copy.ventilation == p.ventilation);
+    EXPECT_FLOAT_EQ(p.ventilation.ExternalPart.Area(2), 12);
+    EXPECT_FLOAT_EQ(p.ventilation.HvacPerUserDay(1).MaxFlow1, 0.35f);
+    EXPECT_EQ(p.ventilation.HvacPerUserDay(2).StartTimeHour1, 7);
+}
+
 TEST(ProjectCopy, ClimateIsIndependent) {
     KD7module p;
     p.climate.tables.Kl_ClassHours(1, 1, -20) = 40;
