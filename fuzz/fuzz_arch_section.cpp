@@ -12,7 +12,6 @@ struct Sections {
     kd7::KD7ArchFile arch, again;
     Sections() {
         for (kd7::KD7ArchFile* a : {&arch, &again}) {
-            a->SetDialogs(&ui);
             a->SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
         }
     }
@@ -25,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Sections& s = *new Sections;
     s.ui.clear();
     kd7::BinaryReader in(data, size);
-    if (s.arch.Fileing(in, 201800) != kd7::KD7ArchFile::FileOk) return 0;
+    if (s.arch.Fileing(in, 201800, s.ui) != kd7::KD7ArchFile::FileOk) return 0;
     kd7::BinaryWriter first;
     s.arch.Fileing(first, 201800);
     kd7::BinaryReader back(first.data());
-    if (s.again.Fileing(back, 201800) != kd7::KD7ArchFile::FileOk) std::abort();
+    if (s.again.Fileing(back, 201800, s.ui) != kd7::KD7ArchFile::FileOk) std::abort();
     kd7::BinaryWriter second;
     s.again.Fileing(second, 201800);
     if (second.data() != first.data()) std::abort();

@@ -57,23 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // two buildings are made once per process (reading empties them first).
         struct Pair {
             kd7::KD7ArchFile arch, again;
-            explicit Pair(kd7::UserDialogs& dialogs) {
+            Pair() {
                 for (kd7::KD7ArchFile* a : {&arch, &again}) {
-                    a->SetDialogs(&dialogs);
                     a->SetPasswordLimits(kd7::KD7ArchFile::PasswordLimits::Minimal());
                     a->SetRecordMaker(std::make_shared<kd7::EnvelopeRecordMaker>());
                 }
             }
         };
         static kd7::ScriptedUserDialogs& archUi = *new kd7::ScriptedUserDialogs;
-        static Pair& p = *new Pair(archUi);
+        static Pair& p = *new Pair;
         archUi.clear();
         kd7::BinaryReader in(data, size);
-        if (p.arch.Fileing(in, 201800) != kd7::KD7ArchFile::FileOk) return 0;
+        if (p.arch.Fileing(in, 201800, archUi) != kd7::KD7ArchFile::FileOk) return 0;
         kd7::BinaryWriter first;
         p.arch.Fileing(first, 201800);
         kd7::BinaryReader back(first.data());
-        if (p.again.Fileing(back, 201800) != kd7::KD7ArchFile::FileOk) std::abort();
+        if (p.again.Fileing(back, 201800, archUi) != kd7::KD7ArchFile::FileOk) std::abort();
         kd7::BinaryWriter second;
         p.again.Fileing(second, 201800);
         if (second.data() != first.data()) std::abort();

@@ -7,6 +7,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
+#include "simulation/RunContext.h"
 #include "climate/BuiltInClimates.h"
 #include "climate/LoadClimateBySite.h"
 #include "settings/Language.h"
@@ -37,7 +38,8 @@ void usage(std::FILE* out) {
                  "               write the place register (as.bin) of the standard-climate window into DIR\n");
 }
 
-int status(kd7::UserDialogs& ui) {
+int status(kd7::RunContext& run) {
+    kd7::UserDialogs& ui = run.ui();
     bool ok = kd7::Guarded(ui, "Error in kd7calc,status: ", [&ui] {
         std::printf("KD7 %s\n", KD7_VERSION);
         std::printf("Program data folder : %s\n", kd7::ProgramDataFolder().string().c_str());
@@ -77,7 +79,8 @@ int status(kd7::UserDialogs& ui) {
     return ok ? 0 : 1;
 }
 
-int makeClimates(kd7::UserDialogs& ui, const std::string& dir) {
+int makeClimates(kd7::RunContext& run, const std::string& dir) {
+    kd7::UserDialogs& ui = run.ui();
     bool ok = kd7::Guarded(ui, "Error in kd7calc,make-climates: ", [&] {
         std::filesystem::create_directories(dir);
         for (const auto& p : kd7::MakeBuiltInClimateFiles(dir)) std::printf("%s\n", p.string().c_str());
@@ -85,7 +88,8 @@ int makeClimates(kd7::UserDialogs& ui, const std::string& dir) {
     return ok ? 0 : 1;
 }
 
-int makeRegister(kd7::UserDialogs& ui, const std::string& dir) {
+int makeRegister(kd7::RunContext& run, const std::string& dir) {
+    kd7::UserDialogs& ui = run.ui();
     bool ok = kd7::Guarded(ui, "Error in kd7calc,make-register: ", [&] {
         std::filesystem::create_directories(dir);
         const auto path = std::filesystem::path(dir) / "as.bin";
@@ -98,26 +102,27 @@ int makeRegister(kd7::UserDialogs& ui, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kd7::TerminalUserDialogs ui(stderr);
+    // Notices and progress on the terminal; every question takes its default.
+    kd7::TerminalRunContext run(stderr);
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") { usage(stdout); return 0; }
         if (a == "--version") { std::printf("KD7 %s\n", KD7_VERSION); return 0; }
-        if (a == "--status") return status(ui);
+        if (a == "--status") return status(run);
         if (a == "--make-climates") {
             if (i + 1 >= argc) {
                 usage(stderr);
                 return 2;
             }
-            return makeClimates(ui, argv[i + 1]);
+            return makeClimates(run, argv[i + 1]);
         }
         if (a == "--make-register") {
             if (i + 1 >= argc) {
                 usage(stderr);
                 return 2;
             }
-            return makeRegister(ui, argv[i + 1]);
+            return makeRegister(run, argv[i + 1]);
         }
         if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "kd7calc: unknown option %s\n\n", a.c_str());
@@ -127,9 +132,9 @@ int main(int argc, char** argv) {
         files.push_back(a);
     }
     if (!files.empty()) {
-        ui.message("Opening project files is not available yet: " + files.front(), "kd7calc",
+        run.ui().message("Opening project files is not available yet: " + files.front(), "kd7calc",
                    kd7::MessageIcon::Warning);
         return 1;
     }
-    return status(ui);
+    return status(run);
 }

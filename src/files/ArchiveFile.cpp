@@ -65,7 +65,7 @@ void A1(A& x) {
 void A2(A& x) {
     if (x.f.filling()) return;
     if (x.writing()) x.p.envelope.BuildingArch.Fileing(x.f.out(), kBuildingSectionVersion);
-    else if (x.p.envelope.BuildingArch.Fileing(x.f.in(), kBuildingSectionVersion) != KD7ArchFile::FileOk)
+    else if (x.p.envelope.BuildingArch.Fileing(x.f.in(), kBuildingSectionVersion, x.ctx.ui) != KD7ArchFile::FileOk)
         throw FormatError("The drawn building could not be read");
 }
 void A3(A& x) {

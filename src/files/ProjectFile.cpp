@@ -474,7 +474,7 @@ void R116(Pass& x) {
     if (x.f.filling()) return;
     if (!Extended(x)) return;
     if (x.writing()) x.p.envelope.BuildingArch.Fileing(x.f.out(), kBuildingSectionVersion);
-    else if (x.p.envelope.BuildingArch.Fileing(x.f.in(), kBuildingSectionVersion) != KD7ArchFile::FileOk)
+    else if (x.p.envelope.BuildingArch.Fileing(x.f.in(), kBuildingSectionVersion, x.ctx.ui) != KD7ArchFile::FileOk)
         throw FormatError("The drawn building could not be read");
 }
 void R118(Pass& x) {
@@ -498,9 +498,8 @@ void R124(Pass& x) {
 void R125(Pass& x) {
     if (x.f.filling()) return;
     if (!Extended(x)) return;
-    x.p.envelope.MyUm.SetDialogs(&x.ctx.ui);
-    const std::int16_t ok =
-        x.writing() ? x.p.envelope.MyUm.filing(x.f.out(), x.f.stamp()) : x.p.envelope.MyUm.filing(x.f.in(), x.f.stamp());
+    const std::int16_t ok = x.writing() ? x.p.envelope.MyUm.filing(x.f.out(), x.f.stamp(), x.ctx.ui)
+                                        : x.p.envelope.MyUm.filing(x.f.in(), x.f.stamp(), x.ctx.ui);
     if (ok != 1) throw FormatError("The U-value model could not be filed");
 }
 void R127(Pass& x) {

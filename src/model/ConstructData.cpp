@@ -2,16 +2,17 @@
 
 #include "model/KD7ArchFile.h"
 #include "model/SketchHelpers.h"
+#include "model/ModelContext.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
 namespace kd7 {
 
-std::int16_t ConstructData::Add(KD7ArchFile& arch) {
+std::int16_t ConstructData::Add(KD7ArchFile& arch, const ModelContext& ctx) {
     const std::int16_t n = static_cast<std::int16_t>(arch.ConstructNr() + 1);
     if (n > KD7ArchFile::kMaxConstructs) throw RangeError("Subscript out of range");
     arch.ConstructNrInternt(n);
-    arch.Construct(n).Name = arch.LanguageText(76) + " (" + std::to_string(n) + ")";
+    arch.Construct(n).Name = ctx.text(76) + " (" + std::to_string(n) + ")";
     return n;
 }
 

@@ -11,6 +11,7 @@
 namespace kd7 {
 
 class KD7ArchFile;
+struct ModelContext;
 class UserDialogs;
 
 class ConstructData {
@@ -48,7 +49,7 @@ public:
     };
 
     // Appends a new record to the drawn building; returns its number.
-    static std::int16_t Add(KD7ArchFile& arch);
+    static std::int16_t Add(KD7ArchFile& arch, const ModelContext& ctx);
     static void Del(KD7ArchFile& arch, int i);
     void SetData(int direction, Values& v);
     bool FormIsSameAsMe(const Values& v) const;

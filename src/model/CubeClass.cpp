@@ -74,17 +74,17 @@ void CubeClass::CalcMittPoints(const SketchTables& t, Table3& xs, Table3& ys, fl
     }
 }
 
-void CubeClass::SetPunktsAndLines(SketchTables& t) {
+void CubeClass::SetPunktsAndLines(SketchTables& t, UserDialogs& ui) {
     Table3 xs{}, ys{};
     CalcMittPoints(t, xs, ys, Xo, Yo, XL, YL, Angle);
     for (int k = 1; k <= 4; ++k)
         mittPunkt_[static_cast<std::size_t>(k)] =
-            PointClass::AddNewCubePunkt(t, Nr, xs[kCellI[k]][kCellJ[k]], ys[kCellI[k]][kCellJ[k]]);
+            PointClass::AddNewCubePunkt(t, ui, Nr, xs[kCellI[k]][kCellJ[k]], ys[kCellI[k]][kCellJ[k]]);
     CalcCorners(t, xs, ys, Xo, Yo, XL, YL, Angle);
-    CenterPoint = PointClass::AddNewCubePunkt(t, Nr, Xo, Yo);
+    CenterPoint = PointClass::AddNewCubePunkt(t, ui, Nr, Xo, Yo);
     for (int k = 1; k <= 4; ++k)
         corner_[static_cast<std::size_t>(k)] =
-            PointClass::AddNewCubePunkt(t, Nr, xs[kCellI[k]][kCellJ[k]], ys[kCellI[k]][kCellJ[k]]);
+            PointClass::AddNewCubePunkt(t, ui, Nr, xs[kCellI[k]][kCellJ[k]], ys[kCellI[k]][kCellJ[k]]);
     cornerX_ = xs;
     cornerY_ = ys;
     lastCorner3Y_ = ys[kCellI[3]][kCellJ[3]];
@@ -101,7 +101,7 @@ void CubeClass::SetPunktsAndLines(SketchTables& t) {
     for (int side = 1; side <= 4; ++side) {
         const std::int16_t a = corner_[static_cast<std::size_t>(side)];
         const std::int16_t b = corner_[static_cast<std::size_t>(side % 4 + 1)];
-        const std::int16_t f = Fasade::Add(t, Nr, a, b);
+        const std::int16_t f = Fasade::Add(t, ui, Nr, a, b);
         lineRef_[static_cast<std::size_t>(side)] = f;
         t.Fasade(f).SideNr = static_cast<std::int16_t>(side);
     }
@@ -235,8 +235,7 @@ void CubeClass::Checkcube(float grid) {
     Angle = CSng(Int(Angle / static_cast<double>(grid)) * grid);
 }
 
-void CubeClass::Remove(SketchTables& t, std::int16_t a) {
-    UserDialogs& ui = t.ui();
+void CubeClass::Remove(SketchTables& t, UserDialogs& ui, std::int16_t a) {
     if (!t.Punkt(CenterPoint).CubeRemove(a)) ui.message("Cant remove centerpoint", {}, MessageIcon::None);
     for (int i = 1; i <= 4; ++i)
         if (!t.Punkt(corner_[static_cast<std::size_t>(i)]).CubeRemove(a))
@@ -251,7 +250,7 @@ void CubeClass::Remove(SketchTables& t, std::int16_t a) {
         bool ok = true;
         for (int n = 1; n <= t.StreckNr; ++n) {
             LineClass& line = t.Streck(n);
-            if (!line.Removed && line.Owner() == outline && outline != 0) ok = line.Remove(t, outline) && ok;
+            if (!line.Removed && line.Owner() == outline && outline != 0) ok = line.Remove(t, ui, outline) && ok;
         }
         if (!ok) ui.message("Cant remove Line nr " + NrText(i), {}, MessageIcon::None);
     }

@@ -87,14 +87,14 @@ public:
                      float angle);
     void CalcMittPoints(const SketchTables& t, Table3& xs, Table3& ys, float xo, float yo, float xl, float yl,
                         float angle) const;
-    void SetPunktsAndLines(SketchTables& t);
+    void SetPunktsAndLines(SketchTables& t, UserDialogs& ui);
 
     void SetData(int direction, Values& v);
     bool SameAsMe(const Values& v) const;
     void FileWork(BinaryWriter& w) const;
     void FileWork(BinaryReader& r, UserDialogs& ui);
     void Checkcube(float grid);
-    void Remove(SketchTables& t, std::int16_t a);
+    void Remove(SketchTables& t, UserDialogs& ui, std::int16_t a);
     void CopyTo(KD7ArchFile& arch, std::int16_t target) const;
     void DrawRecs(SketchTables& t, DrawingSurface& picture, int mode, std::int32_t colour);
     std::int16_t InFigControl(SketchTables& t, int mode, float x, float y);

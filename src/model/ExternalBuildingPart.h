@@ -119,6 +119,8 @@ public:
 
     void SetForm(ExternalPartForm& form, const NumericInputContext& ctx) const;
     void ReadForm(ExternalPartForm& form, const NumericInputContext& ctx);
+
+    bool operator==(const ExternalBuildingPart&) const = default;
 };
 
 }  // namespace kd7

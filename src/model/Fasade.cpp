@@ -28,7 +28,7 @@ void Fasade::AddLine(std::int16_t line) {
     streck_[static_cast<std::size_t>(LineCount)] = line;
 }
 
-std::int16_t Fasade::Add(SketchTables& t, std::int16_t body, std::int16_t a, std::int16_t b) {
+std::int16_t Fasade::Add(SketchTables& t, UserDialogs& ui, std::int16_t body, std::int16_t a, std::int16_t b) {
     NumberedTable<Fasade>::Check(t.FasadeNr + 1);
     const std::int16_t n = static_cast<std::int16_t>(t.FasadeNr + 1);
     t.FasadeNr = n;
@@ -36,7 +36,7 @@ std::int16_t Fasade::Add(SketchTables& t, std::int16_t body, std::int16_t a, std
     f.OwnerCube = body;
     f.Nr = n;
     f.LineCount = 1;
-    const std::int16_t line = LineClass::AddNewLine(t, n, a, b);
+    const std::int16_t line = LineClass::AddNewLine(t, ui, n, a, b);
     t.Fasade(n).SetStreck(1, line);
     return n;
 }

@@ -8,6 +8,7 @@
 namespace kd7 {
 
 class SketchTables;
+class UserDialogs;
 
 class Fasade {
 public:
@@ -32,7 +33,7 @@ public:
 
     // The next outline of the table for a body side, with its first line
     // from point a to point b. Returns the outline's number.
-    static std::int16_t Add(SketchTables& tables, std::int16_t body, std::int16_t a, std::int16_t b);
+    static std::int16_t Add(SketchTables& tables, UserDialogs& ui, std::int16_t body, std::int16_t a, std::int16_t b);
     // The next outline of the table holding one given line.
     static std::int16_t AddNewLine(SketchTables& tables, std::int16_t line);
 

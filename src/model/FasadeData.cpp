@@ -1,5 +1,7 @@
 #include "model/FasadeData.h"
 
+#include "model/ModelContext.h"
+
 #include "base/TextFields.h"
 #include "model/ConstructData.h"
 #include "model/GraphResultClass.h"
@@ -127,26 +129,26 @@ bool FasadeData::FormIsSameAsMe(const Values& v) const {
            v.tempFromZone == TempFromZone && v.temp == Temp && v.menuType == MenuType;
 }
 
-std::int16_t FasadeData::Add(KD7ArchFile& arch, std::optional<int> kind) {
+std::int16_t FasadeData::Add(KD7ArchFile& arch, const ModelContext& ctx, std::optional<int> kind) {
     const std::int16_t n = static_cast<std::int16_t>(arch.FasadeDataNr() + 1);
     if (n > KD7ArchFile::kMaxFasadeData) throw RangeError("Subscript out of range");
     arch.FasadeDataNrInternt(n);
-    FasadeData& rec = FasadeDataOf(arch, n);
+    FasadeData& rec = FasadeDataOf(arch, n, ctx.ui);
     const int k = kind.value_or(-1);
     const std::string nr = std::to_string(n);
     if (k == -1) {
-        rec.name_ = arch.LanguageText(3529) + " " + nr;
+        rec.name_ = ctx.text(3529) + " " + nr;
         return n;
     }
     if (k >= 0 && k <= 2) {
-        rec.name_ = arch.LanguageText(3530 + k) + " " + nr;
+        rec.name_ = ctx.text(3530 + k) + " " + nr;
         if (k == 1) rec.ConstructRef(1) = 1;
     } else {
-        rec.name_ = arch.LanguageText(3529) + "(" + std::to_string(k) + ") " + nr;
+        rec.name_ = ctx.text(3529) + "(" + std::to_string(k) + ") " + nr;
     }
     rec.MenuType = static_cast<std::int16_t>(k);
     for (int i = n - 1; i >= 1; --i) {
-        FasadeData& earlier = FasadeDataOf(arch, i);
+        FasadeData& earlier = FasadeDataOf(arch, i, ctx.ui);
         if (earlier.MenuType == rec.MenuType) {
             rec.parts_ = earlier.parts_;
             break;
@@ -155,11 +157,11 @@ std::int16_t FasadeData::Add(KD7ArchFile& arch, std::optional<int> kind) {
     return n;
 }
 
-void FasadeData::Del(KD7ArchFile& arch, int i) {
+void FasadeData::Del(KD7ArchFile& arch, int i, UserDialogs& ui) {
     const int count = arch.FasadeDataNr();
     if (i < 1 || i > count || count <= 1) return;
     for (int k = i; k < count; ++k) {
-        std::unique_ptr<ArchRecord> next = FasadeDataOf(arch, k + 1).CopyOf();
+        std::unique_ptr<ArchRecord> next = FasadeDataOf(arch, k + 1, ui).CopyOf();
         static_cast<FasadeData&>(*next).Nr = static_cast<std::int16_t>(k);
         arch.SetFasadeData(k, std::move(next));
     }
@@ -467,7 +469,7 @@ void FasadeData::FileWork(BinaryReader& r, UserDialogs& ui) {
     }
 }
 
-FasadeData& FasadeDataOf(KD7ArchFile& arch, int i) {
+FasadeData& FasadeDataOf(KD7ArchFile& arch, int i, UserDialogs& ui) {
     ArchRecord& rec = arch.FasadeData(i);
     if (auto* f = dynamic_cast<FasadeData*>(&rec)) {
         f->Bind(&arch);
@@ -478,7 +480,7 @@ FasadeData& FasadeDataOf(KD7ArchFile& arch, int i) {
     made->Nr = static_cast<std::int16_t>(i);
     if (auto* kept = dynamic_cast<KeptArchRecord*>(&rec); kept && !kept->StoredBytes().empty()) {
         BinaryReader r(kept->StoredBytes());
-        made->FileWork(r, arch.ui());
+        made->FileWork(r, ui);
     }
     FasadeData& out = *made;
     arch.SetFasadeData(i, std::move(made));
@@ -489,8 +491,8 @@ FasadeData& FasadeDataOf(KD7ArchFile& arch, int i) {
 
 namespace kd7 {
 
-void BindFasadeData(KD7ArchFile& arch) {
-    for (int i = 1; i <= arch.FasadeDataNr(); ++i) FasadeDataOf(arch, i);
+void BindFasadeData(KD7ArchFile& arch, UserDialogs& ui) {
+    for (int i = 1; i <= arch.FasadeDataNr(); ++i) FasadeDataOf(arch, i, ui);
 }
 
 }  // namespace kd7

@@ -18,6 +18,8 @@ namespace kd7 {
 class ConstructData;
 class GraphResultClass;
 class KD7ArchFile;
+class UserDialogs;
+struct ModelContext;
 
 class FasadeData final : public ArchRecord {
 public:
@@ -72,8 +74,8 @@ public:
     void SetData(int direction, Values& v);
     bool FormIsSameAsMe(const Values& v) const;
     // Appends a new record to the drawn building; returns its number.
-    static std::int16_t Add(KD7ArchFile& arch, std::optional<int> kind = std::nullopt);
-    static void Del(KD7ArchFile& arch, int i);
+    static std::int16_t Add(KD7ArchFile& arch, const ModelContext& ctx, std::optional<int> kind = std::nullopt);
+    static void Del(KD7ArchFile& arch, int i, UserDialogs& ui);
     float UA(float) const { return 1; }
 
     void CalcAreas(KD7ArchFile& arch, float area);
@@ -139,10 +141,10 @@ private:
 
 // Record i of the drawn building as a facade data record, bound to it. A
 // record kept as its stored bytes is read into a facade data record first.
-FasadeData& FasadeDataOf(KD7ArchFile& arch, int i);
+FasadeData& FasadeDataOf(KD7ArchFile& arch, int i, UserDialogs& ui);
 // Makes records 1..FasadeDataNr facade data records bound to the drawn
 // building; called after the building was read or copied, before its
 // sketch's polygons ask for figures.
-void BindFasadeData(KD7ArchFile& arch);
+void BindFasadeData(KD7ArchFile& arch, UserDialogs& ui);
 
 }  // namespace kd7

@@ -8,7 +8,6 @@
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
-#include <sodium.h>
 
 #include <chrono>
 #include <cmath>
@@ -42,13 +41,6 @@ std::string TwoDigits(int v) {
     return b;
 }
 }  // namespace
-
-KD7ArchFile::PasswordLimits KD7ArchFile::PasswordLimits::Interactive() {
-    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
-}
-KD7ArchFile::PasswordLimits KD7ArchFile::PasswordLimits::Minimal() {
-    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
-}
 
 KD7ArchFile::KD7ArchFile() : maker_(std::make_shared<ArchRecordMaker>()), sketch_(this) {}
 
@@ -105,7 +97,7 @@ KD7ArchFile& KD7ArchFile::operator=(const KD7ArchFile& other) {
     Levels = other.Levels;
     passwordHash_ = other.passwordHash_;
     passwordLimits_ = other.passwordLimits_;
-    language_ = other.language_;
+    NewConstructName = other.NewConstructName;
     maker_ = other.maker_;
     sketch_ = other.sketch_;
     sketch_.AttachTo(this);
@@ -113,10 +105,6 @@ KD7ArchFile& KD7ArchFile::operator=(const KD7ArchFile& other) {
 }
 
 KD7ArchFile::~KD7ArchFile() = default;
-
-void KD7ArchFile::SetDialogs(UserDialogs* ui) { sketch_.SetDialogs(ui); }
-
-std::string KD7ArchFile::LanguageText(int nr) const { return language_ ? language_(nr) : std::string(); }
 
 CubeClass& KD7ArchFile::Cube(int i) {
     auto& slot = cubes_[Slot(i, 0, kMaxCubes)];
@@ -136,7 +124,7 @@ ConstructData& KD7ArchFile::Construct(int i) {
     if (!slot) {
         slot = std::make_unique<ConstructData>();
         slot->Nr = static_cast<std::int16_t>(i);
-        slot->Name = LanguageText(76);
+        slot->Name = NewConstructName;
     }
     return *slot;
 }
@@ -183,17 +171,12 @@ void KD7ArchFile::SetPassword(std::string_view plain) {
         passwordHash_.clear();
         return;
     }
-    if (sodium_init() < 0) throw KD7Error("The password library could not start");
-    char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, plain.data(), plain.size(), passwordLimits_.opslimit, passwordLimits_.memlimit) != 0)
-        throw KD7Error("Out of memory");
-    passwordHash_ = out;
+    passwordHash_ = HashPassword(plain, passwordLimits_);
 }
 
 bool KD7ArchFile::CheckPassword(std::string_view typed) const {
     if (passwordHash_.empty()) return typed.empty();
-    if (sodium_init() < 0) return false;
-    return crypto_pwhash_str_verify(passwordHash_.c_str(), typed.data(), typed.size()) == 0;
+    return VerifyPassword(passwordHash_, typed);
 }
 
 std::string KD7ArchFile::Chiff(std::string_view mode, std::string_view text) {
@@ -252,20 +235,20 @@ std::string KD7ArchFile::MallNameSet(const Clock& clock) const {
            TwoDigits(tm.tm_mday) + TwoDigits(tm.tm_hour) + TwoDigits(tm.tm_min) + TwoDigits(tm.tm_sec);
 }
 
-void KD7ArchFile::SetText(const Clock& clock) {
-    for (int line : {0, 1, 2, 3, 4, 6, 7, 8, 10}) description_[static_cast<std::size_t>(line)] = LanguageText(4111 + line);
+void KD7ArchFile::SetText(const Clock& clock, const ModelContext& ctx) {
+    for (int line : {0, 1, 2, 3, 4, 6, 7, 8, 10}) description_[static_cast<std::size_t>(line)] = ctx.text(4111 + line);
     description_[5] = "2003-12-31";
     const std::tm tm = LocalTime(clock);
     description_[9] = std::to_string(tm.tm_year + 1900) + "-" + TwoDigits(tm.tm_mon + 1) + "-" + TwoDigits(tm.tm_mday);
     description_[11] = "11";
 }
 
-double KD7ArchFile::GetArea(float x1, float x2) {
+double KD7ArchFile::GetArea(float x1, float x2, UserDialogs& ui) {
     const double lo = std::fmin(x1, x2);
     const double hi = std::fmax(x1, x2);
     // The inputs are 32-bit floats: an end within 1e-5 m of a step counts as on it.
     const int steps = static_cast<int>(std::floor((hi - lo) / 0.1 + 1e-4));
-    auto progress = ui().progress("");
+    auto progress = ui.progress("");
     double sum = 0;
     for (int s = 0; s <= steps; ++s) {
         const float x = static_cast<float>(lo + s * 0.1);
@@ -311,10 +294,10 @@ double KD7ArchFile::DateFromText(std::string_view text) {
     return days + (h * 3600 + mi * 60 + s) / 86400.0;
 }
 
-int KD7ArchFile::CalcMyBuilding() {
+int KD7ArchFile::CalcMyBuilding(UserDialogs& ui) {
     sketch_.reset();
-    Levels.SetAll(*this, ui());
-    for (int i = 1; i <= CubeNr; ++i) Cube(i).SetPunktsAndLines(sketch_);
+    Levels.SetAll(*this, ui);
+    for (int i = 1; i <= CubeNr; ++i) Cube(i).SetPunktsAndLines(sketch_, ui);
     return 0;
 }
 
@@ -416,7 +399,7 @@ int KD7ArchFile::Fileing(BinaryWriter& w, float) {
     return 0;
 }
 
-int KD7ArchFile::Fileing(BinaryReader& r, float) {
+int KD7ArchFile::Fileing(BinaryReader& r, float, UserDialogs& ui) {
     // Read into a copy and take it over only when the whole section was read,
     // so that a bad or cut file leaves the building as it was.
     KD7ArchFile read(*this);
@@ -426,14 +409,14 @@ int KD7ArchFile::Fileing(BinaryReader& r, float) {
         const std::string mark = sketch::ReadTagString(r);
         if (mark != "A1") {
             r.seek(start);
-            ui().message("Detta är ej en giltig KD7Arch fil. " + mark, {}, MessageIcon::Warning);
+            ui.message("Detta är ej en giltig KD7Arch fil. " + mark, {}, MessageIcon::Warning);
             return FileWrongMark;
         }
         read.FormatMark = mark;
-        read.ReadSection(r);
+        read.ReadSection(r, ui);
     } catch (const KD7Error& e) {
         r.seek(start);
-        ui().message(std::string("Detta är ej en giltig KD7Arch fil. ") + e.what(), {}, MessageIcon::Warning);
+        ui.message(std::string("Detta är ej en giltig KD7Arch fil. ") + e.what(), {}, MessageIcon::Warning);
         return FileCorrupt;
     }
     std::unique_ptr<ArchRecord> rev = std::move(read.sketch_.Rev);
@@ -441,14 +424,13 @@ int KD7ArchFile::Fileing(BinaryReader& r, float) {
     sketch_.Rev = std::move(rev);
     // The building is read; a sketch that does not fit its tables is reported
     // and the building kept.
-    Guarded(ui(), "Error in Class:KD7ArchFile,Proc:CalcMyBuilding ", [&] { CalcMyBuilding(); });
+    Guarded(ui, "Error in Class:KD7ArchFile,Proc:CalcMyBuilding ", [&] { CalcMyBuilding(ui); });
     LockMall = 1;
     return FileOk;
 }
 
-void KD7ArchFile::ReadSection(BinaryReader& r) {
+void KD7ArchFile::ReadSection(BinaryReader& r, UserDialogs& dialogs) {
     using sketch::ReadTagString;
-    UserDialogs& dialogs = ui();
     HeadText1 = ReadTagString(r);
     MallNumber = r.i32();
     const int guard = r.i16();

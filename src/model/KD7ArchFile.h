@@ -10,8 +10,10 @@
 #include "model/CubeClass.h"
 #include "model/LeakageData.h"
 #include "model/LevelClass.h"
+#include "model/ModelContext.h"
 #include "model/SketchTables.h"
 #include "platform/BinaryIO.h"
+#include "platform/PasswordHash.h"
 
 #include <array>
 #include <cstdint>
@@ -36,24 +38,15 @@ public:
     enum FileResult : int { FileOk = 0, FileWrongMark = 1, FileCorrupt = 2 };
 
     // Work limits of the password hash; tests use the smallest.
-    struct PasswordLimits {
-        unsigned long long opslimit;
-        std::size_t memlimit;
-        static PasswordLimits Interactive();
-        static PasswordLimits Minimal();
-    };
+    using PasswordLimits = PasswordHashLimits;
 
     KD7ArchFile();
     KD7ArchFile(const KD7ArchFile& other);
     KD7ArchFile& operator=(const KD7ArchFile& other);
     ~KD7ArchFile();
 
-    // Where messages go; language texts by number; who makes facade data
-    // records and summaries.
-    void SetDialogs(UserDialogs* ui);
-    UserDialogs& ui() const { return sketch_.ui(); }
-    void SetLanguage(std::function<std::string(int)> lookup) { language_ = std::move(lookup); }
-    std::string LanguageText(int nr) const;
+    // Who makes facade data records and summaries. Messages and language
+    // texts come with the procedures that need them (`ModelContext`).
     void SetRecordMaker(std::shared_ptr<const ArchRecordMaker> maker) { maker_ = std::move(maker); }
     const ArchRecordMaker& RecordMaker() const { return *maker_; }
     void SetPasswordLimits(PasswordLimits limits) { passwordLimits_ = limits; }
@@ -61,6 +54,10 @@ public:
     // The sketch derived from the bodies.
     SketchTables& Sketch() { return sketch_; }
     const SketchTables& Sketch() const { return sketch_; }
+
+    // The name a construction record made on first access gets (language
+    // text 76, "Fönster"); a value set by whoever makes the building.
+    std::string NewConstructName;
 
     // Lists: the slot's record, made (and numbered) on first access.
     CubeClass& Cube(int i);
@@ -137,8 +134,8 @@ public:
     // FileOk, FileWrongMark or FileCorrupt; on anything but FileOk the
     // building is left as it was and the user has been told why.
     int Fileing(BinaryWriter& w, float version);
-    int Fileing(BinaryReader& r, float version);
-    int CalcMyBuilding();
+    int Fileing(BinaryReader& r, float version, UserDialogs& ui);
+    int CalcMyBuilding(UserDialogs& ui);
 
     // The scrambled form of the older password field, on Windows-1252 bytes.
     static std::string Chiff(std::string_view mode, std::string_view text);
@@ -149,9 +146,9 @@ public:
     bool ExData() const { return CubeNr > 0 || fasadeDataNr_ > 0 || constructNr_ > 0; }
     static std::string CSt(int n);
     std::string MallNameSet(const Clock& clock) const;
-    void SetText(const Clock& clock);
+    void SetText(const Clock& clock, const ModelContext& ctx);
     // The plan area of the bodies between x1 and x2, swept in steps of 0.1 m.
-    double GetArea(float x1, float x2);
+    double GetArea(float x1, float x2, UserDialogs& ui);
     void Set_Line_Sec(double, double, double, double, double, double) {}
     void Set_Line_Copy(double, double) {}
 
@@ -160,7 +157,7 @@ public:
     static double DateFromText(std::string_view text);
 
 private:
-    void ReadSection(BinaryReader& r);
+    void ReadSection(BinaryReader& r, UserDialogs& ui);
     void ResetLists();
 
     std::array<std::unique_ptr<CubeClass>, kMaxCubes + 1> cubes_{};
@@ -175,7 +172,6 @@ private:
     std::array<std::int16_t, 1000> combiData_{};
     std::string passwordHash_;
     PasswordLimits passwordLimits_ = PasswordLimits::Interactive();
-    std::function<std::string(int)> language_;
     std::shared_ptr<const ArchRecordMaker> maker_;
     SketchTables sketch_;
 };

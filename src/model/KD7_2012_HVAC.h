@@ -24,6 +24,7 @@ public:
     std::int16_t Fantype = 0;  // 0 one flow, 1 two flows (constant-flow system), 2 variable flow
 
     void CopyOf(const KD7_2012_HVAC& source) { *this = source; }
+    bool operator==(const KD7_2012_HVAC&) const = default;
 
     // Defaults (day 8:00 to 18:00, control points -20/20 °C) and the fan type
     // from the two-flow switch `Bl_TwoFlow`(u) (-1 or 1 on) and the system

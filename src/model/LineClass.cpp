@@ -169,7 +169,7 @@ bool LineClass::ConnectionLine(SketchTables& t, std::int16_t line) const {
     return ConnectionLineP(o.P1, o.P2);
 }
 
-std::int16_t LineClass::AddNewLine(SketchTables& t, std::int16_t owner, std::int16_t a, std::int16_t b) {
+std::int16_t LineClass::AddNewLine(SketchTables& t, UserDialogs& ui, std::int16_t owner, std::int16_t a, std::int16_t b) {
     if (a == b) return 0;
     NumberedTable<LineClass>::Check(t.StreckNr + 1);
     const std::int16_t n = static_cast<std::int16_t>(t.StreckNr + 1);
@@ -178,30 +178,30 @@ std::int16_t LineClass::AddNewLine(SketchTables& t, std::int16_t owner, std::int
     line.SetOwner(owner);
     line.P1 = a;
     line.P2 = b;
-    t.Punkt(a).AddLineOwner(n, t);
-    t.Punkt(b).AddLineOwner(n, t);
-    t.Streck(n).Set_myPrimValues(t);
+    t.Punkt(a).AddLineOwner(n, t, ui);
+    t.Punkt(b).AddLineOwner(n, t, ui);
+    t.Streck(n).Set_myPrimValues(t, ui);
     return n;
 }
 
-std::int16_t LineClass::SplitMeInTwoLineXY(SketchTables& t, float x, float y) {
-    const std::int16_t q = PointClass::AddNewLinePunkt(t, Nr, x, y);
+std::int16_t LineClass::SplitMeInTwoLineXY(SketchTables& t, UserDialogs& ui, float x, float y) {
+    const std::int16_t q = PointClass::AddNewLinePunkt(t, ui, Nr, x, y);
     if (t.Katastrof != 0) return 0;
-    return SplitMeInTwoLinePost(t, q);
+    return SplitMeInTwoLinePost(t, ui, q);
 }
 
-std::int16_t LineClass::SplitMeInTwoLineP(SketchTables& t, std::int16_t q) {
-    t.Punkt(q).AddLineOwner(Nr, t);
-    return SplitMeInTwoLinePost(t, q);
+std::int16_t LineClass::SplitMeInTwoLineP(SketchTables& t, UserDialogs& ui, std::int16_t q) {
+    t.Punkt(q).AddLineOwner(Nr, t, ui);
+    return SplitMeInTwoLinePost(t, ui, q);
 }
 
-std::int16_t LineClass::SplitMeInTwoLinePost(SketchTables& t, std::int16_t q) {
+std::int16_t LineClass::SplitMeInTwoLinePost(SketchTables& t, UserDialogs& ui, std::int16_t q) {
     if (q == P1 || q == P2) return 0;
     const std::int16_t oldP2 = P2;
-    t.AddStreck(owner_, q, oldP2);
+    t.AddStreck(ui, owner_, q, oldP2);
     t.Punkt(oldP2).RemoveLineOwner(Nr);
     P2 = q;
-    Set_myPrimValues(t);
+    Set_myPrimValues(t, ui);
     return 0;
 }
 
@@ -251,11 +251,11 @@ bool LineClass::InLine_Y(SketchTables& t, std::int16_t p) const { return InLine_
 bool LineClass::InLineAndOn_Yvalue(SketchTables& t, float v) const { return OnOrIn(v, P1_Y(t), P2_Y(t)); }
 bool LineClass::InLineAndOn_Y(SketchTables& t, std::int16_t p) const { return InLineAndOn_Yvalue(t, t.Punkt(p).Y); }
 
-std::int16_t LineClass::LineStyle(SketchTables& t) const {
+std::int16_t LineClass::LineStyle(SketchTables& t, UserDialogs& ui) const {
     const float dx = std::fabs(P1_X(t) - P2_X(t));
     const float dy = std::fabs(P1_Y(t) - P2_Y(t));
     if (dx < 0.00001f && dy < 0.00001f) {
-        t.ui().message("It seems that Line(" + NumberText(Nr) + ") is a point (Warning)", {}, MessageIcon::None);
+        ui.message("It seems that Line(" + NumberText(Nr) + ") is a point (Warning)", {}, MessageIcon::None);
         return -99;
     }
     if (dx < 0.00001f) return dy > 1e35f ? 3 : 1;
@@ -264,9 +264,9 @@ std::int16_t LineClass::LineStyle(SketchTables& t) const {
     return dy > 1e35f ? 11 : 0;
 }
 
-void LineClass::Set_myPrimValues(SketchTables& t) {
+void LineClass::Set_myPrimValues(SketchTables& t, UserDialogs& ui) {
     if (P1 == P2) {
-        t.ui().message("This line is a point! (Light Error)", {}, MessageIcon::None);
+        ui.message("This line is a point! (Light Error)", {}, MessageIcon::None);
         const PointClass& p = t.Punkt(P1);
         X1 = X2 = p.x;
         Y1 = Y2 = p.Y;
@@ -309,7 +309,7 @@ void LineClass::Set_myPrimValues(SketchTables& t) {
     Length = static_cast<float>(std::sqrt((Y2 - Y1) * (Y2 - Y1) + (X2 - X1) * (X2 - X1)));
 }
 
-bool LineClass::Remove(SketchTables& t, std::int16_t owner) {
+bool LineClass::Remove(SketchTables& t, UserDialogs& ui, std::int16_t owner) {
     if (owner_ == owner) {
         t.Punkt(P1).RemoveLineOwner(Nr);
         t.Punkt(P2).RemoveLineOwner(Nr);
@@ -317,45 +317,45 @@ bool LineClass::Remove(SketchTables& t, std::int16_t owner) {
         Removed = true;
         return true;
     }
-    t.ui().message("cant remove another Line myid=" + NumberText(owner_) + " demand from " + NumberText(owner), {},
+    ui.message("cant remove another Line myid=" + NumberText(owner_) + " demand from " + NumberText(owner), {},
                    MessageIcon::None);
     return false;
 }
 
-std::int16_t LineClass::LineSherPoints(SketchTables& t, std::int16_t otherNr) {
+std::int16_t LineClass::LineSherPoints(SketchTables& t, UserDialogs& ui, std::int16_t otherNr) {
     LineClass& other = t.Streck(otherNr);
     if (P1 == other.P1 || P1 == other.P2 || P2 == other.P1 || P2 == other.P2) return 0;
-    const std::int16_t mine = LineStyle(t);
-    const std::int16_t theirs = other.LineStyle(t);
+    const std::int16_t mine = LineStyle(t, ui);
+    const std::int16_t theirs = other.LineStyle(t, ui);
     const std::int16_t me = Nr;
     if (mine < 0 || mine > 2) {
-        t.ui().message("Unhandebly error in LineSherPoints Me.Linestyle=" + NumberText(LineStyle(t)), {},
+        ui.message("Unhandebly error in LineSherPoints Me.Linestyle=" + NumberText(LineStyle(t, ui)), {},
                        MessageIcon::None);
         return 0;
     }
     if (theirs < 0 || theirs > 2) {
         if (mine == 2)
-            t.ui().message("Unhandebly error in LineSherPoints " + NumberText(other.Nr) + ".Linestyle=" +
-                               NumberText(other.LineStyle(t)),
+            ui.message("Unhandebly error in LineSherPoints " + NumberText(other.Nr) + ".Linestyle=" +
+                               NumberText(other.LineStyle(t, ui)),
                            {}, MessageIcon::None);
         else
-            t.ui().message("Unhandebly error in LineSherPoints TheOtherLine.Linestyle=" +
-                               NumberText(other.LineStyle(t)),
+            ui.message("Unhandebly error in LineSherPoints TheOtherLine.Linestyle=" +
+                               NumberText(other.LineStyle(t, ui)),
                            {}, MessageIcon::None);
         return 0;
     }
     using namespace Trigmetric;
     const std::int16_t you = otherNr;
     switch (mine * 3 + theirs) {
-    case 0: return SplitCrossingLines(t, me, you);
-    case 1: return SplitVerticalOblique(t, you, me);
-    case 2: return SplitHorizontalOblique(t, you, me);
-    case 3: return SplitVerticalOblique(t, me, you);
-    case 4: return SplitVerticalVertical(t, you, me);
-    case 5: return SplitHorizontalVertical(t, you, me);
-    case 6: return SplitHorizontalOblique(t, me, you);
-    case 7: return SplitHorizontalVertical(t, me, you);
-    default: return SplitHorizontalHorizontal(t, you, me);
+    case 0: return SplitCrossingLines(t, ui, me, you);
+    case 1: return SplitVerticalOblique(t, ui, you, me);
+    case 2: return SplitHorizontalOblique(t, ui, you, me);
+    case 3: return SplitVerticalOblique(t, ui, me, you);
+    case 4: return SplitVerticalVertical(t, ui, you, me);
+    case 5: return SplitHorizontalVertical(t, ui, you, me);
+    case 6: return SplitHorizontalOblique(t, ui, me, you);
+    case 7: return SplitHorizontalVertical(t, ui, me, you);
+    default: return SplitHorizontalHorizontal(t, ui, you, me);
     }
 }
 

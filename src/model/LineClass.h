@@ -13,6 +13,7 @@
 namespace kd7 {
 
 class SketchTables;
+class UserDialogs;
 class CubeClass;
 class DrawingSurface;
 
@@ -80,10 +81,10 @@ public:
     bool ConnectionLine(SketchTables& t, std::int16_t line) const;
     bool ConnectionLineP(std::int16_t a, std::int16_t b) const { return a == P1 || a == P2 || b == P1 || b == P2; }
 
-    static std::int16_t AddNewLine(SketchTables& t, std::int16_t owner, std::int16_t a, std::int16_t b);
-    std::int16_t SplitMeInTwoLineXY(SketchTables& t, float x, float y);
-    std::int16_t SplitMeInTwoLineP(SketchTables& t, std::int16_t q);
-    std::int16_t SplitMeInTwoLinePost(SketchTables& t, std::int16_t q);
+    static std::int16_t AddNewLine(SketchTables& t, UserDialogs& ui, std::int16_t owner, std::int16_t a, std::int16_t b);
+    std::int16_t SplitMeInTwoLineXY(SketchTables& t, UserDialogs& ui, float x, float y);
+    std::int16_t SplitMeInTwoLineP(SketchTables& t, UserDialogs& ui, std::int16_t q);
+    std::int16_t SplitMeInTwoLinePost(SketchTables& t, UserDialogs& ui, std::int16_t q);
     void Drawline(DrawingSurface& picture, std::int32_t colour) const;
     void COPY(LineClass& target) const;
 
@@ -96,10 +97,10 @@ public:
     bool InLineAndOn_Yvalue(SketchTables& t, float v) const;
     bool InLineAndOn_Y(SketchTables& t, std::int16_t p) const;
 
-    std::int16_t LineStyle(SketchTables& t) const;
-    void Set_myPrimValues(SketchTables& t);
-    bool Remove(SketchTables& t, std::int16_t owner);
-    std::int16_t LineSherPoints(SketchTables& t, std::int16_t other);
+    std::int16_t LineStyle(SketchTables& t, UserDialogs& ui) const;
+    void Set_myPrimValues(SketchTables& t, UserDialogs& ui);
+    bool Remove(SketchTables& t, UserDialogs& ui, std::int16_t owner);
+    std::int16_t LineSherPoints(SketchTables& t, UserDialogs& ui, std::int16_t other);
     std::int16_t HaveAPoint(std::int16_t p) const;
     std::int16_t TypeOfSameLines(SketchTables& t, std::int16_t other);
 

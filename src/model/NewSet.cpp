@@ -39,7 +39,7 @@ void ReleaseAll(KD7ArchFile& arch) {
 
 }  // namespace
 
-void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
+void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, const ModelContext& ctx) {
     // The drawing's facade data records and summaries are the envelope's own.
     arch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
     arch.UserRights = 1;
@@ -51,21 +51,21 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
     ReleaseAll(arch);
 
     // Roof and base.
-    FasadeData& roof = FasadeDataOf(arch, 1);
+    FasadeData& roof = FasadeDataOf(arch, 1, ctx.ui);
     roof.Nr = 1;
-    roof.SetName(arch.LanguageText(4037));
+    roof.SetName(ctx.text(4037));
     roof.MenuType = 0;
     ConstructData& roofC = arch.Construct(1);
     roofC.MenuType = 0;
     roofC.UVal = p.Bv_Roof(2);
     roofC.Nr = 1;
-    roofC.Name = arch.LanguageText(4087);
+    roofC.Name = ctx.text(4087);
     roof.ConstructRef(1) = 1;
     roof.ConstructPart(1) = 1.0f;
 
-    FasadeData& base = FasadeDataOf(arch, 2);
+    FasadeData& base = FasadeDataOf(arch, 2, ctx.ui);
     base.Nr = 2;
-    base.SetName(arch.LanguageText(4039));
+    base.SetName(ctx.text(4039));
     base.MenuType = 2;
     base.Temp = p.Bv_Base(3);
     base.TempType = 2;
@@ -73,7 +73,7 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
     baseC.MenuType = 2;
     baseC.Nr = 2;
     baseC.UVal = p.Bv_Base(2);
-    baseC.Name = arch.LanguageText(4088);
+    baseC.Name = ctx.text(4088);
     base.ConstructRef(1) = 2;
 
     // Wall construction records by the wall-kind count; W(f) of column f.
@@ -86,7 +86,7 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
         c.UVal = p.Bv_Wall(column, 2);
         c.heavyness = HeavinessClassOf(p.Bv_Wall(column, 1));
     };
-    const std::string wallText = arch.LanguageText(4091);
+    const std::string wallText = ctx.text(4091);
     const int wallKinds = p.Bl_Wall(2);
     arch.ConstructNrInternt(2);
     if (wallKinds == 1) {
@@ -130,7 +130,7 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
         w.GlasPart = p.Bv_Window(column, 3) / 100;
         w.Shades = shades;
     };
-    const std::string windowText = arch.LanguageText(4092);
+    const std::string windowText = ctx.text(4092);
     if (k == 1) {
         // One window kind takes the solar values of the second column.
         windowRecord(c + 1, 0, 1, windowText, p.Bl_Avskuggning(1));
@@ -156,7 +156,7 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
 
     // Facade data records of the facades.
     auto facadeRecord = [&](int n, int column) {
-        FasadeData& f = FasadeDataOf(arch, n);
+        FasadeData& f = FasadeDataOf(arch, n, ctx.ui);
         f.Nr = static_cast<std::int16_t>(n);
         f.SetName("Wall Nr" + std::to_string(n));
         f.MenuType = 1;
@@ -188,7 +188,7 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
     arch.CubeNr = 1;
     CubeClass body;
     body.Nr = 1;
-    body.Name = arch.LanguageText(4093) + " 1";
+    body.Name = ctx.text(4093) + " 1";
     if (p.Bv_Floor(3) > 0) {
         const double F = p.Bv_Floor(0);
         double A[4];
@@ -226,17 +226,17 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing) {
     arch.SetCube(1, body);
 
     const std::pair<int, int> lines[] = {{9, 4103}, {7, 4104}, {1, 4105}, {3, 4106}, {2, 4107}, {4, 4108}, {0, 4109}};
-    for (const auto& [line, text] : lines) arch.SetDescription(line, arch.LanguageText(text));
+    for (const auto& [line, text] : lines) arch.SetDescription(line, ctx.text(text));
 
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ctx.ui);
 }
 
-void SetForKD7_Hor(GraphResultClass& s, KD7ArchFile& arch, int b, float area, float height) {
+void SetForKD7_Hor(GraphResultClass& s, KD7ArchFile& arch, int b, float area, float height, UserDialogs& ui) {
     CubeClass& body = arch.Cube(b);
-    FasadeData& rec = FasadeDataOf(arch, body.FasadDataRef(5));
+    FasadeData& rec = FasadeDataOf(arch, body.FasadDataRef(5), ui);
     s.BaseArea = rec.FormFactor * area;
     s.BaseUval = rec.AverageUValue(arch, area);
-    s.BaseTemp = FasadeDataOf(arch, arch.Cube(1).FasadDataRef(5)).Temp;
+    s.BaseTemp = FasadeDataOf(arch, arch.Cube(1).FasadDataRef(5), ui).Temp;
     s.FloorArea = area;
     // A body without height has no storeys to share out.
     s.NrFloor = body.Height != 0 ? body.NrFloor * height / body.Height : 0.0f;

@@ -43,10 +43,10 @@ void PointClass::Append(OwnerList& list, std::int16_t& count, std::int16_t value
     list[static_cast<std::size_t>(count)] = value;
 }
 
-void PointClass::AddCubeOwner(std::int16_t owner, SketchTables& tables) {
+void PointClass::AddCubeOwner(std::int16_t owner, SketchTables&, UserDialogs& ui) {
     for (int i = 1; i <= ownerNr_; ++i)
         if (owners_[static_cast<std::size_t>(i)] == owner)
-            tables.ui().message("there are already Cube owner " + NumberStr(owner) + " regestrated for point " +
+            ui.message("there are already Cube owner " + NumberStr(owner) + " regestrated for point " +
                                     NumberStr(MyNr),
                                 {}, MessageIcon::None);
     Append(owners_, ownerNr_, owner);
@@ -54,10 +54,10 @@ void PointClass::AddCubeOwner(std::int16_t owner, SketchTables& tables) {
     free = false;
 }
 
-void PointClass::AddLineOwner(std::int16_t owner, SketchTables& tables) {
+void PointClass::AddLineOwner(std::int16_t owner, SketchTables& tables, UserDialogs& ui) {
     for (int i = 1; i <= lineOwnerNr_; ++i) {
         if (lineOwners_[static_cast<std::size_t>(i)] == owner) {
-            int answer = tables.ui().ask("There are already Line owner " + NumberStr(owner) +
+            int answer = ui.ask("There are already Line owner " + NumberStr(owner) +
                                              " regestrated for point " + NumberStr(MyNr),
                                          "Warning", Buttons::RetryCancel, AnswerRetry, MessageIcon::Warning);
             if (answer == AnswerCancel) tables.Katastrof = 1;
@@ -68,8 +68,8 @@ void PointClass::AddLineOwner(std::int16_t owner, SketchTables& tables) {
     free = false;
 }
 
-void PointClass::ReplaceLineOwner(std::int16_t oldOwner, std::int16_t newOwner, SketchTables& tables) {
-    if (RemoveLineOwner(oldOwner)) AddLineOwner(newOwner, tables);
+void PointClass::ReplaceLineOwner(std::int16_t oldOwner, std::int16_t newOwner, SketchTables& tables, UserDialogs& ui) {
+    if (RemoveLineOwner(oldOwner)) AddLineOwner(newOwner, tables, ui);
 }
 
 bool PointClass::DeleteFrom(OwnerList& list, std::int16_t& count, std::int16_t value) {
@@ -134,25 +134,25 @@ void PointClass::COPY(PointClass& to) const {
         to.lineOwners_[static_cast<std::size_t>(i)] = lineOwners_[static_cast<std::size_t>(i)];
 }
 
-std::int16_t PointClass::AddNewCubePunktP(SketchTables& t, std::int16_t setowner, std::int16_t p) {
+std::int16_t PointClass::AddNewCubePunktP(SketchTables& t, UserDialogs& ui, std::int16_t setowner, std::int16_t p) {
     PointClass& pt = t.Punkt(p);
-    return AddNewCubePunkt(t, setowner, pt.x, pt.Y);
+    return AddNewCubePunkt(t, ui, setowner, pt.x, pt.Y);
 }
 
-std::int16_t PointClass::AddNewCubePunkt(SketchTables& t, std::int16_t setowner, float xIn, float yIn) {
+std::int16_t PointClass::AddNewCubePunkt(SketchTables& t, UserDialogs& ui, std::int16_t setowner, float xIn, float yIn) {
     std::int16_t n = AddNewPunktI(t, xIn, yIn);
-    t.Punkt(n).AddCubeOwner(setowner, t);
+    t.Punkt(n).AddCubeOwner(setowner, t, ui);
     return n;
 }
 
-std::int16_t PointClass::AddNewLinePunktP(SketchTables& t, std::int16_t setowner, std::int16_t p) {
+std::int16_t PointClass::AddNewLinePunktP(SketchTables& t, UserDialogs& ui, std::int16_t setowner, std::int16_t p) {
     PointClass& pt = t.Punkt(p);
-    return AddNewLinePunkt(t, setowner, pt.x, pt.Y);
+    return AddNewLinePunkt(t, ui, setowner, pt.x, pt.Y);
 }
 
-std::int16_t PointClass::AddNewLinePunkt(SketchTables& t, std::int16_t setowner, float xIn, float yIn) {
+std::int16_t PointClass::AddNewLinePunkt(SketchTables& t, UserDialogs& ui, std::int16_t setowner, float xIn, float yIn) {
     std::int16_t n = AddNewPunktI(t, xIn, yIn);
-    t.Punkt(n).AddLineOwner(setowner, t);
+    t.Punkt(n).AddLineOwner(setowner, t, ui);
     return n;
 }
 

@@ -11,6 +11,7 @@
 namespace kd7 {
 
 class SketchTables;
+class UserDialogs;
 
 class PointClass {
 public:
@@ -26,25 +27,25 @@ public:
     void OwnerNrInternt(std::int16_t value) { ownerNr_ = value; }
     std::int16_t Owner(int index) const;
     void OwnerInternt(int index, std::int16_t value);
-    void AddCubeOwner(std::int16_t owner, SketchTables& tables);
+    void AddCubeOwner(std::int16_t owner, SketchTables& tables, UserDialogs& ui);
 
     // Line owners.
     std::int16_t LineOwnerNr() const { return lineOwnerNr_; }
     void LineOwnerNrInternt(std::int16_t value) { lineOwnerNr_ = value; }
     std::int16_t LineOwner(int index) const;
     void LineOwnerInternt(int index, std::int16_t value);
-    void ReplaceLineOwner(std::int16_t oldOwner, std::int16_t newOwner, SketchTables& tables);
-    void AddLineOwner(std::int16_t owner, SketchTables& tables);
+    void ReplaceLineOwner(std::int16_t oldOwner, std::int16_t newOwner, SketchTables& tables, UserDialogs& ui);
+    void AddLineOwner(std::int16_t owner, SketchTables& tables, UserDialogs& ui);
 
     bool DelOwner(std::int16_t owner);
     bool DelLineOwner(std::int16_t owner);
     void COPY(PointClass& toPunkt) const;
 
     // Finding or making the point of a place in the table, and owning it.
-    static std::int16_t AddNewCubePunktP(SketchTables& tables, std::int16_t setowner, std::int16_t p);
-    static std::int16_t AddNewCubePunkt(SketchTables& tables, std::int16_t setowner, float xIn, float yIn);
-    static std::int16_t AddNewLinePunktP(SketchTables& tables, std::int16_t setowner, std::int16_t p);
-    static std::int16_t AddNewLinePunkt(SketchTables& tables, std::int16_t setowner, float xIn, float yIn);
+    static std::int16_t AddNewCubePunktP(SketchTables& tables, UserDialogs& ui, std::int16_t setowner, std::int16_t p);
+    static std::int16_t AddNewCubePunkt(SketchTables& tables, UserDialogs& ui, std::int16_t setowner, float xIn, float yIn);
+    static std::int16_t AddNewLinePunktP(SketchTables& tables, UserDialogs& ui, std::int16_t setowner, std::int16_t p);
+    static std::int16_t AddNewLinePunkt(SketchTables& tables, UserDialogs& ui, std::int16_t setowner, float xIn, float yIn);
     static std::int16_t AddNewPunktI(SketchTables& tables, float xIn, float yIn);
 
     bool CubeRemove(std::int16_t ownerToDelete);

@@ -12,7 +12,7 @@ Polynomclass::PlanXY Polynomclass::PointAt(SketchTables& t, int point) {
     return {p.x, p.Y};
 }
 
-bool Polynomclass::CalcSurrounding(SketchTables& t, int heightIndex, Surrounding& out) const {
+bool Polynomclass::CalcSurrounding(SketchTables& t, UserDialogs& ui, int heightIndex, Surrounding& out) const {
     out.G_SolarFactor = out.G_GlasPart = out.G_Shades = out.G_WUval = 0;
     float area = 0, uSum = 0, heavySum = 0, leak1 = 0, leak2 = 0, glass = 0;
     KD7ArchFile* arch = t.Arch();
@@ -25,7 +25,7 @@ bool Polynomclass::CalcSurrounding(SketchTables& t, int heightIndex, Surrounding
         int r = body.FasadDataRef(outline.SideNr);
         for (int k = 1; k < 5 && r < 5; ++k) r = body.FasadDataRef(r);
         if (r < 5) {
-            t.ui().message("There is a circel ref in Buildingpart " + NumberText(outline.OwnerCube), {},
+            ui.message("There is a circel ref in Buildingpart " + NumberText(outline.OwnerCube), {},
                            MessageIcon::None);
             // The caller adds the totals after every call: a wall that cannot
             // be resolved adds nothing, rather than the previous polygon's totals.

@@ -11,6 +11,7 @@
 namespace kd7 {
 
 class SketchTables;
+class UserDialogs;
 
 class Polynomclass {
 public:
@@ -75,7 +76,7 @@ public:
 
     // The walls of the polygon's lines on storey heightIndex with the facade
     // data behind each. Always true.
-    bool CalcSurrounding(SketchTables& t, int heightIndex, Surrounding& out) const;
+    bool CalcSurrounding(SketchTables& t, UserDialogs& ui, int heightIndex, Surrounding& out) const;
 
 private:
     struct PlanXY {

@@ -16,8 +16,8 @@ std::string N(float v) { return GeneralText(v); }
 
 class Lines {
 public:
-    Lines(KD7ArchFile& arch, std::vector<std::string>& out) : arch_(arch), out_(out) {}
-    std::string T(int nr) const { return arch_.LanguageText(nr); }
+    Lines(const ModelContext& ctx, std::vector<std::string>& out) : ctx_(ctx), out_(out) {}
+    std::string T(int nr) const { return ctx_.text(nr); }
     void at(int i, std::string text) {
         if (out_.size() <= static_cast<std::size_t>(i)) out_.resize(static_cast<std::size_t>(i) + 1);
         out_[static_cast<std::size_t>(i)] = std::move(text);
@@ -28,7 +28,7 @@ public:
     int count() const { return last_ + 1; }
 
 private:
-    KD7ArchFile& arch_;
+    const ModelContext& ctx_;
     std::vector<std::string>& out_;
     int last_ = -1;
 };
@@ -45,8 +45,8 @@ int KindHead(int menuType) {
 
 }  // namespace
 
-int Printme(KD7ArchFile& arch, std::vector<std::string>& lines) {
-    Lines p(arch, lines);
+int Printme(KD7ArchFile& arch, std::vector<std::string>& lines, const ModelContext& ctx) {
+    Lines p(ctx, lines);
     p.at(0, p.T(7365) + N(arch.CubeNr) + p.T(7366));
     for (int i = 1; i <= arch.CubeNr; ++i) {
         CubeClass& b = arch.Cube(i);
@@ -57,18 +57,18 @@ int Printme(KD7ArchFile& arch, std::vector<std::string>& lines) {
         p.next(p.T(7371) + N(b.Height));
         p.next(p.T(7372) + N(b.Angle));
         const int roof = b.FasadDataRef(0);
-        p.next(p.T(7373) + FasadeDataOf(arch, roof).Name() + p.T(7374) + N(roof));
+        p.next(p.T(7373) + FasadeDataOf(arch, roof, ctx.ui).Name() + p.T(7374) + N(roof));
         for (int side = 1; side <= 4; ++side) {
             const int r = b.FasadDataRef(side);
             p.next(p.T(7374 + side) + arch.FasadDesc(r) + p.T(7374) + N(r));
         }
         const int base = b.FasadDataRef(5);
-        p.next(p.T(7379) + FasadeDataOf(arch, base).Name() + p.T(7374) + N(base));
+        p.next(p.T(7379) + FasadeDataOf(arch, base, ctx.ui).Name() + p.T(7374) + N(base));
     }
     p.skip();
     p.next(p.T(7380) + N(arch.FasadeDataNr()) + p.T(7381));
     for (int r = 1; r <= arch.FasadeDataNr(); ++r) {
-        FasadeData& f = FasadeDataOf(arch, r);
+        FasadeData& f = FasadeDataOf(arch, r, ctx.ui);
         p.next(p.T(KindHead(f.MenuType)) + N(r) + p.T(7383) + N(f.ConstructNr()) + ")" + " " + p.T(7395) + ":" +
                f.Name());
         p.next(p.T(7387) + N(f.TempType));

@@ -9,9 +9,10 @@
 namespace kd7 {
 
 class KD7ArchFile;
+struct ModelContext;
 
 // Fills `lines` from index 0 (growing it as needed) and returns the count,
 // the index of the last line written plus 1.
-int Printme(KD7ArchFile& arch, std::vector<std::string>& lines);
+int Printme(KD7ArchFile& arch, std::vector<std::string>& lines, const ModelContext& ctx);
 
 }  // namespace kd7

@@ -11,7 +11,6 @@ SketchTables& SketchTables::operator=(const SketchTables& other) {
     if (this == &other) return *this;
     // The copy keeps its own building: copying a store copies tables and state only.
     KD7ArchFile* keepArch = arch_;
-    UserDialogs* keepUi = ui_;
     PunktNr = other.PunktNr;
     StreckNr = other.StreckNr;
     FasadeNr = other.FasadeNr;
@@ -62,11 +61,8 @@ SketchTables& SketchTables::operator=(const SketchTables& other) {
     results_ = other.results_ ? other.results_->CopyOf() : nullptr;
     Rev = other.Rev ? other.Rev->CopyOf() : nullptr;
     arch_ = keepArch ? keepArch : nullptr;
-    ui_ = keepUi ? keepUi : other.ui_;
     return *this;
 }
-
-UserDialogs& SketchTables::ui() const { return ui_ ? *ui_ : static_cast<UserDialogs&>(fallbackUi_); }
 
 PointClass& SketchTables::Punkt(int index) {
     return punkt_.Get(index, [index](PointClass& p) { p.MyNr = static_cast<float>(index); });
@@ -84,7 +80,7 @@ void SketchTables::SetFasade(int index, const kd7::Fasade& outline) {
     fasade_.Set(index, outline).Nr = static_cast<std::int16_t>(index);
 }
 
-std::int16_t SketchTables::AddStreck(std::int16_t owner, std::int16_t p1, std::int16_t p2) {
+std::int16_t SketchTables::AddStreck(UserDialogs& ui, std::int16_t owner, std::int16_t p1, std::int16_t p2) {
     NumberedTable<LineClass>::Check(StreckNr + 1);
     if (!punkt_.Exists(p1) || !punkt_.Exists(p2)) throw KD7Error("Object variable not set");
     StreckNr = static_cast<std::int16_t>(StreckNr + 1);
@@ -94,13 +90,13 @@ std::int16_t SketchTables::AddStreck(std::int16_t owner, std::int16_t p1, std::i
     line.P1 = p1;
     line.P2 = p2;
     const std::int16_t n = StreckNr;
-    Punkt(p1).AddLineOwner(n, *this);
-    Punkt(p2).AddLineOwner(n, *this);
-    Streck(n).Set_myPrimValues(*this);
+    Punkt(p1).AddLineOwner(n, *this, ui);
+    Punkt(p2).AddLineOwner(n, *this, ui);
+    Streck(n).Set_myPrimValues(*this, ui);
     return n;
 }
 
-void SketchTables::Set_all_point_and_lines() {
+void SketchTables::Set_all_point_and_lines(UserDialogs& ui) {
     for (int i = 1; i <= PunktNr; ++i) punkt_.Release(i);
     PunktNr = 0;
     for (int i = 1; i <= StreckNr; ++i) streck_.Release(i);
@@ -108,7 +104,7 @@ void SketchTables::Set_all_point_and_lines() {
     for (int i = 1; i <= FasadeNr; ++i) fasade_.Release(i);
     FasadeNr = 0;
     if (!arch_) return;
-    for (int i = 1; i <= arch_->CubeNr; ++i) arch_->Cube(i).SetPunktsAndLines(*this);
+    for (int i = 1; i <= arch_->CubeNr; ++i) arch_->Cube(i).SetPunktsAndLines(*this, ui);
 }
 
 void SketchTables::reset() {

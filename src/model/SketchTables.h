@@ -4,14 +4,15 @@
 // box of the house, the drawing scratch coordinates and the envelope
 // summaries, with the state fields the sketch editor and the model share.
 // One store belongs to each drawn building; the sketch editor's window
-// reads and writes it and holds no copy of its own.
+// reads and writes it and holds no copy of its own. The store is data only:
+// the geometry procedures that talk to the user take the dialogs as a
+// parameter.
 #include "model/ArchRecord.h"
 #include "model/Fasade.h"
 #include "model/LineClass.h"
 #include "model/PointClass.h"
 #include "model/Polynomclass.h"
 #include "platform/Errors.h"
-#include "platform/UserDialogs.h"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@
 namespace kd7 {
 
 class KD7ArchFile;
+class UserDialogs;
 
 // A table of objects numbered -5..999; an entry is made on first access.
 template <typename T>
@@ -87,9 +89,6 @@ public:
 
     void AttachTo(KD7ArchFile* arch) { arch_ = arch; }
     KD7ArchFile* Arch() const { return arch_; }
-    // Where the model's messages and questions go.
-    UserDialogs& ui() const;
-    void SetDialogs(UserDialogs* ui) { ui_ = ui; }
 
     // Object tables, index -5..999.
     PointClass& Punkt(int index);
@@ -103,10 +102,10 @@ public:
 
     // Adds a line from point p1 to point p2 owned by facade outline `owner`;
     // both points must exist. Returns the line's number.
-    std::int16_t AddStreck(std::int16_t owner, std::int16_t p1, std::int16_t p2);
+    std::int16_t AddStreck(UserDialogs& ui, std::int16_t owner, std::int16_t p1, std::int16_t p2);
     std::int16_t Remove_Point(std::int16_t, std::int16_t) { return 0; }
     // Rebuilds points, lines and outlines from the bodies.
-    void Set_all_point_and_lines();
+    void Set_all_point_and_lines(UserDialogs& ui);
     // Empties the whole store.
     void reset();
 
@@ -187,8 +186,6 @@ public:
 
 private:
     KD7ArchFile* arch_ = nullptr;
-    UserDialogs* ui_ = nullptr;
-    mutable TerminalUserDialogs fallbackUi_;
     NumberedTable<PointClass> punkt_;
     NumberedTable<LineClass> streck_;
     NumberedTable<kd7::Fasade> fasade_;

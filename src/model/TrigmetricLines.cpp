@@ -20,7 +20,7 @@ bool NearAnEnd(SketchTables& t, const LineClass& l, float x, float y) {
 }
 }  // namespace
 
-std::int16_t SplitCrossingLines(SketchTables& t, std::int16_t an, std::int16_t bn) {
+std::int16_t SplitCrossingLines(SketchTables& t, UserDialogs& ui, std::int16_t an, std::int16_t bn) {
     LineClass& A = t.Streck(an);
     LineClass& B = t.Streck(bn);
     if (!(A.Ymin <= B.Ymax && A.Ymax >= B.Ymin && A.Xmin <= B.Xmax && A.Xmax >= B.Xmin)) return 0;
@@ -34,10 +34,10 @@ std::int16_t SplitCrossingLines(SketchTables& t, std::int16_t an, std::int16_t b
             const PointClass& pt = t.Punkt(p);
             return l.Xmin < pt.x && pt.x < l.Xmax && l.Ymin < pt.Y && pt.Y < l.Ymax;
         };
-        if (strictlyIn(B, A.P2)) B.SplitMeInTwoLineP(t, A.P2);
-        if (strictlyIn(B, A.P1)) B.SplitMeInTwoLineP(t, A.P1);
-        if (strictlyIn(A, B.P2)) A.SplitMeInTwoLineP(t, B.P2);
-        if (strictlyIn(A, B.P1)) A.SplitMeInTwoLineP(t, B.P1);
+        if (strictlyIn(B, A.P2)) B.SplitMeInTwoLineP(t, ui, A.P2);
+        if (strictlyIn(B, A.P1)) B.SplitMeInTwoLineP(t, ui, A.P1);
+        if (strictlyIn(A, B.P2)) A.SplitMeInTwoLineP(t, ui, B.P2);
+        if (strictlyIn(A, B.P1)) A.SplitMeInTwoLineP(t, ui, B.P1);
         return 1;
     }
     const double y0 = (B.P2_X(t) - A.P2_X(t) + kA * A.P2_Y(t) - kB * B.P2_Y(t)) / (kA - kB);
@@ -45,12 +45,12 @@ std::int16_t SplitCrossingLines(SketchTables& t, std::int16_t an, std::int16_t b
     const float x = Round01(x0);
     const float y = Round01(y0);
     if (!(Inside(x, A.Xmin, A.Xmax) && Inside(x, B.Xmin, B.Xmax))) return 0;
-    if (!NearAnEnd(t, A, x, y)) A.SplitMeInTwoLineXY(t, x, y);
-    if (!NearAnEnd(t, B, x, y)) B.SplitMeInTwoLineXY(t, x, y);
+    if (!NearAnEnd(t, A, x, y)) A.SplitMeInTwoLineXY(t, ui, x, y);
+    if (!NearAnEnd(t, B, x, y)) B.SplitMeInTwoLineXY(t, ui, x, y);
     return t.Katastrof != 0 ? 0 : 1;
 }
 
-std::int16_t SplitVerticalOblique(SketchTables& t, std::int16_t vn, std::int16_t on) {
+std::int16_t SplitVerticalOblique(SketchTables& t, UserDialogs& ui, std::int16_t vn, std::int16_t on) {
     LineClass& V = t.Streck(vn);
     LineClass& O = t.Streck(on);
     if (!(V.Ymin <= O.Ymax && V.Ymax >= O.Ymin)) return 0;
@@ -59,12 +59,12 @@ std::int16_t SplitVerticalOblique(SketchTables& t, std::int16_t vn, std::int16_t
     const float s = (O.P2_Y(t) - O.P1_Y(t)) / (O.P2_X(t) - O.P1_X(t));
     const float y = Round01((x - O.P1_X(t)) * s + O.P1_Y(t));
     if (!Inside(y, V.Ymin, V.Ymax)) return 0;
-    if (std::fabs(y - V.P1_Y(t)) > 0.05f && std::fabs(y - V.P2_Y(t)) > 0.05f) V.SplitMeInTwoLineXY(t, x, y);
-    if (std::fabs(O.P1_X(t) - x) > 0.05f && std::fabs(O.P2_X(t) - x) > 0.05f) O.SplitMeInTwoLineXY(t, x, y);
+    if (std::fabs(y - V.P1_Y(t)) > 0.05f && std::fabs(y - V.P2_Y(t)) > 0.05f) V.SplitMeInTwoLineXY(t, ui, x, y);
+    if (std::fabs(O.P1_X(t) - x) > 0.05f && std::fabs(O.P2_X(t) - x) > 0.05f) O.SplitMeInTwoLineXY(t, ui, x, y);
     return 1;
 }
 
-std::int16_t SplitHorizontalOblique(SketchTables& t, std::int16_t hn, std::int16_t on) {
+std::int16_t SplitHorizontalOblique(SketchTables& t, UserDialogs& ui, std::int16_t hn, std::int16_t on) {
     LineClass& H = t.Streck(hn);
     LineClass& O = t.Streck(on);
     if (H.P1 == O.P1 || H.P1 == O.P2 || H.P2 == O.P1 || H.P2 == O.P2) return 0;
@@ -75,23 +75,23 @@ std::int16_t SplitHorizontalOblique(SketchTables& t, std::int16_t hn, std::int16
     const float k = (O.P2_X(t) - O.P1_X(t)) / (O.P2_Y(t) - O.P1_Y(t));
     const float x = Round01((H.P2_Y(t) - O.P1_Y(t)) * k + O.P1_X(t));
     if (!Inside(x, H.Xmin, H.Xmax)) return 0;
-    if (std::fabs(x - H.P1_X(t)) > 0.05f && std::fabs(x - H.P2_X(t)) > 0.05f) H.SplitMeInTwoLineXY(t, x, y);
-    if (std::fabs(y - O.P1_Y(t)) > 0.05f && std::fabs(y - O.P2_Y(t)) > 0.05f) O.SplitMeInTwoLineXY(t, x, y);
+    if (std::fabs(x - H.P1_X(t)) > 0.05f && std::fabs(x - H.P2_X(t)) > 0.05f) H.SplitMeInTwoLineXY(t, ui, x, y);
+    if (std::fabs(y - O.P1_Y(t)) > 0.05f && std::fabs(y - O.P2_Y(t)) > 0.05f) O.SplitMeInTwoLineXY(t, ui, x, y);
     return 1;
 }
 
-std::int16_t SplitHorizontalVertical(SketchTables& t, std::int16_t hn, std::int16_t vn) {
+std::int16_t SplitHorizontalVertical(SketchTables& t, UserDialogs& ui, std::int16_t hn, std::int16_t vn) {
     LineClass& H = t.Streck(hn);
     LineClass& V = t.Streck(vn);
     const float x = V.P1_X(t);
     const float y = H.P1_Y(t);
     if (!Inside(y, V.Ymin, V.Ymax) || !Inside(x, H.Xmin, H.Xmax)) return 0;
-    if (!NearAnEnd(t, H, x, y)) H.SplitMeInTwoLineXY(t, x, y);
-    if (!NearAnEnd(t, V, x, y)) V.SplitMeInTwoLineXY(t, x, y);
+    if (!NearAnEnd(t, H, x, y)) H.SplitMeInTwoLineXY(t, ui, x, y);
+    if (!NearAnEnd(t, V, x, y)) V.SplitMeInTwoLineXY(t, ui, x, y);
     return 1;
 }
 
-std::int16_t SplitVerticalVertical(SketchTables& t, std::int16_t an, std::int16_t bn) {
+std::int16_t SplitVerticalVertical(SketchTables& t, UserDialogs& ui, std::int16_t an, std::int16_t bn) {
     LineClass& A = t.Streck(an);
     LineClass& B = t.Streck(bn);
     if (std::fabs(A.P1_X(t) - B.P1_X(t)) >= 0.05f) return 0;
@@ -99,13 +99,13 @@ std::int16_t SplitVerticalVertical(SketchTables& t, std::int16_t an, std::int16_
     if (std::fabs(A.P1_Y(t) - B.P1_Y(t)) < 0.05f || std::fabs(A.P2_Y(t) - B.P2_Y(t)) < 0.05f) return 0;
     if (!(A.Ymin <= B.Ymax && A.Ymax >= B.Ymin)) return 0;
     if (A.Ymin > B.Ymin)
-        B.SplitMeInTwoLineXY(t, A.P1_X(t), A.Ymin);
+        B.SplitMeInTwoLineXY(t, ui, A.P1_X(t), A.Ymin);
     else
-        A.SplitMeInTwoLineXY(t, A.P1_X(t), B.Ymin);
+        A.SplitMeInTwoLineXY(t, ui, A.P1_X(t), B.Ymin);
     return 1;
 }
 
-std::int16_t SplitHorizontalHorizontal(SketchTables& t, std::int16_t an, std::int16_t bn) {
+std::int16_t SplitHorizontalHorizontal(SketchTables& t, UserDialogs& ui, std::int16_t an, std::int16_t bn) {
     LineClass& A = t.Streck(an);
     LineClass& B = t.Streck(bn);
     if (std::fabs(A.P1_Y(t) - B.P1_Y(t)) >= 0.05f) return 0;
@@ -119,16 +119,16 @@ std::int16_t SplitHorizontalHorizontal(SketchTables& t, std::int16_t an, std::in
     const std::int16_t rLeft = R.XminP;
     const float sRightX = S.Xmax, sLeftX = S.Xmin, rLeftX = R.Xmin;
     const std::int16_t linesBefore = t.StreckNr;
-    if (R.Xmin < sRightX && sRightX < R.Xmax) R.SplitMeInTwoLineP(t, sRight);
+    if (R.Xmin < sRightX && sRightX < R.Xmax) R.SplitMeInTwoLineP(t, ui, sRight);
     const bool rWasCut = t.StreckNr != linesBefore;
     if (sLeftX > rLeftX) {
         // The piece of R that still reaches over S's left end: R itself or the
         // piece the first cut made.
         LineClass* piece = &R;
         if (!(R.Xmin < sLeftX && sLeftX < R.Xmax) && rWasCut) piece = &t.Streck(t.StreckNr);
-        if (piece->Xmin < sLeftX && sLeftX < piece->Xmax) piece->SplitMeInTwoLineP(t, sLeft);
+        if (piece->Xmin < sLeftX && sLeftX < piece->Xmax) piece->SplitMeInTwoLineP(t, ui, sLeft);
     } else if (sLeftX < rLeftX) {
-        if (S.Xmin < rLeftX && rLeftX < S.Xmax) S.SplitMeInTwoLineP(t, rLeft);
+        if (S.Xmin < rLeftX && rLeftX < S.Xmax) S.SplitMeInTwoLineP(t, ui, rLeft);
     }
     return 1;
 }

@@ -9,16 +9,17 @@
 
 namespace kd7 {
 class SketchTables;
+class UserDialogs;
 }
 
 namespace kd7::Trigmetric {
 
-std::int16_t SplitCrossingLines(SketchTables& t, std::int16_t a, std::int16_t b);
-std::int16_t SplitVerticalOblique(SketchTables& t, std::int16_t v, std::int16_t o);
-std::int16_t SplitHorizontalOblique(SketchTables& t, std::int16_t h, std::int16_t o);
-std::int16_t SplitHorizontalVertical(SketchTables& t, std::int16_t h, std::int16_t v);
-std::int16_t SplitHorizontalHorizontal(SketchTables& t, std::int16_t a, std::int16_t b);
-std::int16_t SplitVerticalVertical(SketchTables& t, std::int16_t a, std::int16_t b);
+std::int16_t SplitCrossingLines(SketchTables& t, UserDialogs& ui, std::int16_t a, std::int16_t b);
+std::int16_t SplitVerticalOblique(SketchTables& t, UserDialogs& ui, std::int16_t v, std::int16_t o);
+std::int16_t SplitHorizontalOblique(SketchTables& t, UserDialogs& ui, std::int16_t h, std::int16_t o);
+std::int16_t SplitHorizontalVertical(SketchTables& t, UserDialogs& ui, std::int16_t h, std::int16_t v);
+std::int16_t SplitHorizontalHorizontal(SketchTables& t, UserDialogs& ui, std::int16_t a, std::int16_t b);
+std::int16_t SplitVerticalVertical(SketchTables& t, UserDialogs& ui, std::int16_t a, std::int16_t b);
 
 // 0 apart; 1 on one line and overlapping along it; 2 an axis-parallel
 // crossing of a vertical one; 4 a crossing with one axis-parallel segment;

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kEndMark = "BreakUm";
 constexpr const char* kNewGroupName = "Ny grupp av linjära köldbryggor nr ";
 constexpr const char* kBeyondName = "EmpyValue";
-constexpr int kPointNameText = 4157;
 
 // Tagged items between the stored mean U-value and the end mark: a tag,
 // the number of bridges n, then one Integer per bridge 1..n. Files written
@@ -59,12 +58,6 @@ void UmClass::Resize(List& l, int n) {
     if (n < 0) throw RangeError("Subscript out of range");
     l.Items.resize(static_cast<std::size_t>(n) + 1);
 }
-
-void UmClass::Tell(const std::string& text) const {
-    if (ui_) ui_->message(text);
-}
-
-std::string UmClass::LanguageText(int nr) const { return language_ ? language_(nr) : std::string(); }
 
 std::int16_t UmClass::TotalNrBridge() const {
     return static_cast<std::int16_t>(area_.Nr + length_.Nr + point_.Nr);
@@ -119,10 +112,10 @@ void UmClass::SetArea_Bridge_Meas(int i, std::int16_t v) {
     if (i <= area_.Nr) Change(Item(area_, i).Meas, v);
 }
 
-float UmClass::Area_Bridge_NumberPerDirectionC(int d, int i) {
+float UmClass::Area_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui) {
     Dir(d);
     if (i > area_.Nr) return 0;
-    return Amount(Item(area_, i), d);
+    return Amount(Item(area_, i), d, ui);
 }
 
 void UmClass::yk_SetAntal(std::int16_t n) {
@@ -165,10 +158,10 @@ void UmClass::SetLength_Bridge_Detalj(int i, std::int16_t v) {
 std::int16_t UmClass::Length_Bridge_Meas(int i) const { return Item(length_, i).Meas; }
 void UmClass::SetLength_Bridge_Meas(int i, std::int16_t v) { Change(Item(length_, i).Meas, v); }
 
-float UmClass::Length_Bridge_NumberPerDirectionC(int d, int i) {
+float UmClass::Length_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui) {
     Dir(d);
     if (i > length_.Nr) return 0;
-    return Amount(Item(length_, i), d);
+    return Amount(Item(length_, i), d, ui);
 }
 
 void UmClass::Length_Bridge_SetAntal(std::int16_t n) {
@@ -193,7 +186,7 @@ void UmClass::Point_Bridge_Check(std::int16_t n) {
     Resize(point_, n);
     for (int i = point_.Nr + 1; i <= n; ++i) {
         Bridge& b = Item(point_, i);
-        b.Name = LanguageText(kPointNameText) + std::to_string(i);
+        b.Name = NewPointBridgeName + std::to_string(i);
         b.Uvalue = 1;
         b.Meas = 1;
         b.Detalj = 1;
@@ -253,20 +246,20 @@ void UmClass::SetPoint_Bridge_Meas(int i, std::int16_t v) {
     Change(Item(point_, i).Meas, v);
 }
 
-float UmClass::Point_Bridge_NumberPerDirectionC(int d, int i) {
+float UmClass::Point_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui) {
     Dir(d);
     Point_Bridge_Check(Index16(i));
-    return Amount(Item(point_, i), d);
+    return Amount(Item(point_, i), d, ui);
 }
 
 std::int16_t UmClass::Point_Bridge_Delete(int i) { return Delete(point_, i, Point_Bridge_Total_UA); }
 
 // ---- common list work --------------------------------------------------
 
-float UmClass::Amount(const Bridge& b, int d) {
+float UmClass::Amount(const Bridge& b, int d, UserDialogs& ui) {
     const float n = b.NumberPerDirection[static_cast<std::size_t>(d)];
     if (b.Meas == 0) return n;
-    if (b.Meas == 1) return GetFasadDirection(d) * n;
+    if (b.Meas == 1) return GetFasadDirection(d, ui) * n;
     return -1;
 }
 
@@ -282,14 +275,14 @@ std::int16_t UmClass::Delete(List& l, int i, float& total) {
 
 // ---- calculation -------------------------------------------------------
 
-float UmClass::GetFasadDirection(int d) {
+float UmClass::GetFasadDirection(int d, UserDialogs& ui) {
     if (Mode != 0 && Mode != 1) {
-        Tell("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(Mode));
+        ui.message("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(Mode));
         Mode = 0;
         return 0;
     }
     if (d < 0 || d >= kDirections) {
-        Tell("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(Mode) + " Index=" + std::to_string(d));
+        ui.message("Error in Class:UmClass.GetFasadeArea Mode=" + std::to_string(Mode) + " Index=" + std::to_string(d));
         Mode = 0;
         return 0;
     }
@@ -300,7 +293,7 @@ float UmClass::GetFasadDirection(int d) {
     return v.WallArea[k] - v.WindowArea[k] - v.PortArea[k];
 }
 
-void UmClass::Area_Bridge_IntegratedCalc() {
+void UmClass::Area_Bridge_IntegratedCalc(UserDialogs& ui) {
     areaBridgeUA_.fill(0);
     areaBridgeArea_.fill(0);
     for (int i = 1; i <= area_.Nr; ++i) {
@@ -312,7 +305,7 @@ void UmClass::Area_Bridge_IntegratedCalc() {
                 areaBridgeUA_[k] += b.Uvalue * n * b.Size;
                 areaBridgeArea_[k] += b.Size * n;
             } else if (b.Meas == 1) {
-                const float f = GetFasadDirection(d);
+                const float f = GetFasadDirection(d, ui);
                 areaBridgeUA_[k] += n * b.Uvalue * b.Size * f;
                 areaBridgeArea_[k] += n * b.Size * f;
             } else {
@@ -323,7 +316,7 @@ void UmClass::Area_Bridge_IntegratedCalc() {
     }
 }
 
-void UmClass::Length_Bridge_IntegratedCalc() {
+void UmClass::Length_Bridge_IntegratedCalc(UserDialogs& ui) {
     lengthBridgeUA_.fill(0);
     for (int i = 1; i <= length_.Nr; ++i) {
         const Bridge& b = Item(length_, i);
@@ -333,14 +326,14 @@ void UmClass::Length_Bridge_IntegratedCalc() {
             if (b.Meas == 0)
                 lengthBridgeUA_[k] += n * b.Uvalue * b.Size;
             else if (b.Meas == 1)
-                lengthBridgeUA_[k] += b.Uvalue * n * b.Size * GetFasadDirection(d);
+                lengthBridgeUA_[k] += b.Uvalue * n * b.Size * GetFasadDirection(d, ui);
             else
                 lengthBridgeUA_[k] = -1;
         }
     }
 }
 
-void UmClass::Point_Bridge_IntegratedCalc() {
+void UmClass::Point_Bridge_IntegratedCalc(UserDialogs& ui) {
     pointBridgeUA_.fill(0);
     for (int i = 1; i <= point_.Nr; ++i) {
         const Bridge& b = Item(point_, i);
@@ -350,17 +343,17 @@ void UmClass::Point_Bridge_IntegratedCalc() {
             if (b.Meas == 0)
                 pointBridgeUA_[k] += n * b.Uvalue;
             else if (b.Meas == 1)
-                pointBridgeUA_[k] += b.Uvalue * n * GetFasadDirection(d);
+                pointBridgeUA_[k] += b.Uvalue * n * GetFasadDirection(d, ui);
             else
                 pointBridgeUA_[k] = -1;
         }
     }
 }
 
-void UmClass::CalculateDirections(std::int16_t mode) {
-    Area_Bridge_IntegratedCalc();
-    Length_Bridge_IntegratedCalc();
-    Point_Bridge_IntegratedCalc();
+void UmClass::CalculateDirections(std::int16_t mode, UserDialogs& ui) {
+    Area_Bridge_IntegratedCalc(ui);
+    Length_Bridge_IntegratedCalc(ui);
+    Point_Bridge_IntegratedCalc(ui);
     toFTempUA_ = 0;
     PerDirection fallbackU{};
     const bool known = mode == 0 || mode == 1;
@@ -419,8 +412,8 @@ void UmClass::CalculateDirections(std::int16_t mode) {
     toGroundUA_ = allBridgeUA_[5];
 }
 
-std::int16_t UmClass::IntegratedCalc(std::int16_t mode) {
-    CalculateDirections(mode);
+std::int16_t UmClass::IntegratedCalc(std::int16_t mode, UserDialogs& ui) {
+    CalculateDirections(mode, ui);
     std::int16_t result = 1;
     if (toFTempUA_ == 0) {
         result = 0;
@@ -430,8 +423,8 @@ std::int16_t UmClass::IntegratedCalc(std::int16_t mode) {
     return result;
 }
 
-void UmClass::Calc() {
-    CalculateDirections(Mode);
+void UmClass::Calc(UserDialogs& ui) {
+    CalculateDirections(Mode, ui);
     SumArea = 0;
     Construction_UA = 0;
     Area_Bridge_Total_UA = 0;
@@ -452,14 +445,14 @@ void UmClass::Calc() {
 
 // The areas and U-values lie outside the model, so `Aktuell` cannot tell
 // whether they changed: the value is always calculated afresh.
-std::string UmClass::Value(char decimalSign) {
-    Calc();
+std::string UmClass::Value(UserDialogs& ui, char decimalSign) {
+    Calc(ui);
     if (std::fabs(SumArea) < 1e-25f) return "UNDEF";
     return FormatPattern(um_, "0.000", decimalSign);
 }
 
-std::string UmClass::SumAreaS(char decimalSign) {
-    Calc();
+std::string UmClass::SumAreaS(UserDialogs& ui, char decimalSign) {
+    Calc(ui);
     return FormatPattern(SumArea, "0.0", decimalSign);
 }
 
@@ -501,8 +494,7 @@ void UmClass::CopyOf(const UmClass& o) {
     Exist = o.Exist;
     // The copy describes the same building.
     if (!input_) input_ = o.input_;
-    if (!ui_) ui_ = o.ui_;
-    if (!language_) language_ = o.language_;
+    if (NewPointBridgeName.empty()) NewPointBridgeName = o.NewPointBridgeName;
 }
 
 // ---- file section ------------------------------------------------------
@@ -521,7 +513,7 @@ void WriteFlags(BinaryWriter& out, const char* tag, const std::vector<UmClass::B
 
 }  // namespace
 
-std::int16_t UmClass::filing(BinaryWriter& out, float version) {
+std::int16_t UmClass::filing(BinaryWriter& out, float version, UserDialogs& ui) {
     try {
         BinaryWriter w;
         const bool checks = version > 201200;
@@ -565,26 +557,26 @@ std::int16_t UmClass::filing(BinaryWriter& out, float version) {
         out.bytes(w.data().data(), w.size());
         return 1;
     } catch (const std::exception&) {
-        Tell("Error in loading umclass! pos -1");
+        ui.message("Error in loading umclass! pos -1");
         return 0;
     }
 }
 
-std::int16_t UmClass::filing(BinaryReader& in, float version) {
+std::int16_t UmClass::filing(BinaryReader& in, float version, UserDialogs& ui) {
     int stop = 0;
     try {
-        ReadSection(in, version);
+        ReadSection(in, version, ui);
     } catch (const SectionStop& s) {
         stop = s.position;
     } catch (const std::exception&) {
         stop = -1;
     }
     if (stop == 0) return 1;
-    Tell("Error in loading umclass! pos " + std::to_string(stop));
+    ui.message("Error in loading umclass! pos " + std::to_string(stop));
     return 0;
 }
 
-void UmClass::ReadSection(BinaryReader& in, float version) {
+void UmClass::ReadSection(BinaryReader& in, float version, UserDialogs& ui) {
     const bool checks = version > 201200;
     auto check = [&](int position) {
         if (checks && in.f32() != version) throw SectionStop{position};
@@ -645,7 +637,7 @@ void UmClass::ReadSection(BinaryReader& in, float version) {
         if (tag == kTagPointMeas || tag == kTagPointDetalj) list = &point_;
         if (tag == kTagAreaDetalj || tag == kTagLengthDetalj || tag == kTagPointDetalj) flag = &Bridge::Detalj;
         if (!list) {
-            Tell("Error in loading umclass!");
+            ui.message("Error in loading umclass!");
             break;
         }
         const std::int16_t n = in.i16();

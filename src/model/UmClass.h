@@ -7,13 +7,12 @@
 //
 // The project holds one (`KD7module::envelope.MyUm`); editors work on copies made
 // with `CopyOf`. Areas and U-values come from a `UmEnvelopeInput`; messages
-// go through `UserDialogs`.
+// go to the `UserDialogs` that the calculating and reading methods take.
 #include "model/UmEnvelopeInput.h"
 #include "platform/BinaryIO.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +38,13 @@ public:
 
     UmClass();
 
-    // Where areas and U-values, messages and language texts come from. The
-    // input is not owned; a copied model keeps it, so a copied project binds
-    // its model to its own input.
+    // Where areas and U-values come from. The input is not owned; a copied
+    // model keeps it, so a copied project binds its model to its own input.
     void SetInput(const UmEnvelopeInput* input) { input_ = input; }
     const UmEnvelopeInput* Input() const { return input_; }
-    void SetDialogs(UserDialogs* ui) { ui_ = ui; }
-    void SetLanguage(std::function<std::string(int)> lookup) { language_ = std::move(lookup); }
+    // The name (language text 4157, "Punktköldbrygga ") a point bridge made
+    // by growing the list gets before its number; a value, not a lookup.
+    std::string NewPointBridgeName;
 
     bool Aktuell = false;
     std::int16_t Mode = 0;
@@ -102,7 +101,7 @@ public:
     void SetArea_Bridge_Area(int i, float v);
     float Area_Bridge_NumberPerDirection(int d, int i) const;
     void SetArea_Bridge_NumberPerDirection(int d, int i, float v);
-    float Area_Bridge_NumberPerDirectionC(int d, int i);
+    float Area_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui);
     std::int16_t Area_Bridge_Detalj(int i) const;
     void SetArea_Bridge_Detalj(int i, std::int16_t v);
     std::int16_t Area_Bridge_Meas(int i) const;
@@ -122,7 +121,7 @@ public:
     void SetLength_Bridge_Length(int i, float v);
     float Length_Bridge_NumberPerDirection(int d, int i) const;
     void SetLength_Bridge_NumberPerDirection(int d, int i, float v);
-    float Length_Bridge_NumberPerDirectionC(int d, int i);
+    float Length_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui);
     std::int16_t Length_Bridge_Detalj(int i) const;
     void SetLength_Bridge_Detalj(int i, std::int16_t v);
     std::int16_t Length_Bridge_Meas(int i) const;
@@ -142,7 +141,7 @@ public:
     void SetPoint_Bridge_Uvalue(int i, float v);
     float Point_Bridge_NumberPerDirection(int d, int i);
     void SetPoint_Bridge_NumberPerDirection(int d, int i, float v);
-    float Point_Bridge_NumberPerDirectionC(int d, int i);
+    float Point_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui);
     std::int16_t Point_Bridge_Detalj(int i);
     void SetPoint_Bridge_Detalj(int i, std::int16_t v);
     std::int16_t Point_Bridge_Meas(int i);
@@ -150,23 +149,23 @@ public:
     std::int16_t Point_Bridge_Delete(int i);
 
     // The net area of direction d that amounts per m² refer to, from the
-    // source chosen by `Mode`.
-    float GetFasadDirection(int d);
-    void Area_Bridge_IntegratedCalc();
-    void Length_Bridge_IntegratedCalc();
-    void Point_Bridge_IntegratedCalc();
+    // source chosen by `Mode`. A bad `Mode` or direction is told to `ui`.
+    float GetFasadDirection(int d, UserDialogs& ui);
+    void Area_Bridge_IntegratedCalc(UserDialogs& ui);
+    void Length_Bridge_IntegratedCalc(UserDialogs& ui);
+    void Point_Bridge_IntegratedCalc(UserDialogs& ui);
     // The per-direction results from source `mode`; 1 when the bridges
     // towards outdoor air are non-zero, else 0 (and `Exist` becomes 1).
-    std::int16_t IntegratedCalc(std::int16_t mode);
+    std::int16_t IntegratedCalc(std::int16_t mode, UserDialogs& ui);
 
     // The envelope's mean U-value: the UA of the constructions (opaque
     // parts, windows, doors and area-type bridges), the linear and the
     // point bridges, over the whole envelope area, from source `Mode`.
-    void Calc();
+    void Calc(UserDialogs& ui);
     // The mean U-value as text ("UNDEF" for an envelope without area) and
     // the envelope area as text; both calculate first.
-    std::string Value(char decimalSign = '.');
-    std::string SumAreaS(char decimalSign = '.');
+    std::string Value(UserDialogs& ui, char decimalSign = '.');
+    std::string SumAreaS(UserDialogs& ui, char decimalSign = '.');
 
     void CheckData();
     void CopyOf(const UmClass& other);
@@ -183,8 +182,8 @@ public:
     // The section at the writer's (reader's) position; `version` is the
     // project file's stamp. 1 when complete; 0 after a failure, which the
     // user has been told about ("Error in loading umclass! pos N").
-    std::int16_t filing(BinaryWriter& out, float version);
-    std::int16_t filing(BinaryReader& in, float version);
+    std::int16_t filing(BinaryWriter& out, float version, UserDialogs& ui);
+    std::int16_t filing(BinaryReader& in, float version, UserDialogs& ui);
 
     // The lists as they stand (index 0 carries no bridge).
     const std::vector<Bridge>& AreaBridges() const { return area_.Items; }
@@ -201,12 +200,10 @@ private:
     static const Bridge& Item(const List& l, int i);
     static int Dir(int d);
     static void Resize(List& l, int n);
-    float Amount(const Bridge& b, int d);
+    float Amount(const Bridge& b, int d, UserDialogs& ui);
     std::int16_t Delete(List& l, int i, float& total);
-    void Tell(const std::string& text) const;
-    std::string LanguageText(int nr) const;
-    void CalculateDirections(std::int16_t mode);
-    void ReadSection(BinaryReader& in, float version);
+    void CalculateDirections(std::int16_t mode, UserDialogs& ui);
+    void ReadSection(BinaryReader& in, float version, UserDialogs& ui);
     template <typename T>
     void Change(T& stored, const T& value) {
         if (!(stored == value)) Aktuell = false;
@@ -214,8 +211,6 @@ private:
     }
 
     const UmEnvelopeInput* input_ = nullptr;
-    UserDialogs* ui_ = nullptr;
-    std::function<std::string(int)> language_;
 
     List area_, length_, point_;
     float um_ = 0;

@@ -9,6 +9,8 @@
 // through the accessors at the end instead of adding offsets by hand.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
+#include "model/ExternalBuildingPart.h"
+#include "model/KD7_2012_HVAC.h"
 
 #include <cstdint>
 #include <string>
@@ -268,13 +270,13 @@ struct VentilationState {
     // Heat-recovery variation in use (entries 1..4 copied between types). Also `Bv_HxTableA`.
     FixedArray<float, Dim<1, 2>, Dim<1, 10>> Bv_VerkningsgradVariUse{};
     // The one adjoining building part: Area/Uval/Temp(0..6), Heat/Cool(class); Uval(6)×Area(6) is Bv_UA(7).
-    // ExternalBuildingPart ExternalPart;  (comes with its own class)
+    ExternalBuildingPart ExternalPart;
     // Climate-control settings split by workday/holiday ("Vardag/Helgdag uppdelning"), 0/1. Also
     // `Pl_VentWorkHoliSplit`, `WorkdayHolidaySplit`, `Bl_VentDayTypeSplit`.
     int16_t HVACDAY = 0;
     // Climate-control settings object per user-day type (start times, day/night split, fan type). Also
     // `HVACSettings`, `HVAC2012`, `KD7_2012_HVAC`.
-    // FixedArray<KD7_2012_HVAC, Dim<1, 2>> HvacPerUserDay;  (comes with its own class)
+    FixedArray<KD7_2012_HVAC, Dim<1, 2>> HvacPerUserDay{};
     // Indoor set point °C (u, p): p 1 day, 2 night used.
     FixedArray<float, Dim<1, 2>, Dim<-2, 2>> Lv_BörTemp{};
     // Per-type extreme-temperature values. Also `≈ Bv_WarmTempTable`.

@@ -8,6 +8,10 @@
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
+#include "settings/Adress.h"
+#include "settings/CopySizeClass.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
 
 #include <charconv>
 #include <system_error>

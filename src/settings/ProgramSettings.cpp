@@ -1,4 +1,8 @@
 #include "settings/ProgramSettings.h"
+#include "settings/Adress.h"
+#include "settings/CopySizeClass.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
 #include "settings/ShemaGrupp.h"
 
 #include "platform/Clock.h"
@@ -117,6 +121,10 @@ SettingsEnvironment SettingsEnvironment::FromSystem(UserDialogs& ui, Registry& r
 }
 
 // ---- construction and defaults ----
+
+ProgramSettings::~ProgramSettings() = default;
+
+const std::string& ProgramSettings::DefinedLanguage() const { return language_->DefinedLanguage(); }
 
 ProgramSettings::ProgramSettings(SettingsEnvironment env)
     : env_(std::move(env)), reg_(*env_.registry, *env_.ui) {

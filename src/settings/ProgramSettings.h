@@ -6,13 +6,9 @@
 // once at start-up and passed by reference; during a calculation it is only
 // read. Its values live in "KD7.INI" and partly in the registry.
 #include "platform/Errors.h"
-#include "settings/Adress.h"
 #include "settings/BenamningarClass.h"
-#include "settings/CopySizeClass.h"
 #include "base/IniField.h"
 #include "settings/LagerMaterialTyp.h"
-#include "settings/Language.h"
-#include "settings/PrinterProp.h"
 #include "settings/Register.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/UvalBaseType.h"
@@ -35,6 +31,12 @@ class IniFile;
 class ClimateLibClass;
 class ClimatInfoClass;
 class ShemaGrupp;
+class ProgramSettings;
+// Held by pointer: their headers stay with the code that uses them.
+class Language;
+class Adress;
+class PrinterProp;
+class CopySizeClass;
 
 // The start-up windows the settings show: the first-start window and the
 // settings-file selector. The desktop program shows its own windows; the
@@ -61,6 +63,7 @@ public:
     explicit ProgramSettings(SettingsEnvironment env);
     ProgramSettings(const ProgramSettings&) = delete;
     ProgramSettings& operator=(const ProgramSettings&) = delete;
+    ~ProgramSettings();
 
     UserDialogs& ui() const { return *env_.ui; }
     Registry& registry() const { return *env_.registry; }
@@ -226,7 +229,7 @@ public:
     void CheckNumSign();
     void WhereIsLanguagefiles();
     // The chosen language; setting it loads that language's file.
-    const std::string& DefinedLanguage() const { return language_->DefinedLanguage(); }
+    const std::string& DefinedLanguage() const;
     void SetDefinedLanguage(std::string_view name);
 
     // ---- settings file and registry ----

@@ -7,6 +7,10 @@
 #include "settings/IniFile.h"
 #include "settings/Register.h"
 #include "settings/ProgramSettings.h"
+#include "settings/Adress.h"
+#include "settings/CopySizeClass.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
 
 #include <algorithm>
 

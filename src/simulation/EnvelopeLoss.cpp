@@ -1,5 +1,7 @@
 #include "simulation/EnvelopeLoss.h"
 
+#include "platform/UserDialogs.h"
+
 #include "base/Interpolation.h"
 #include "platform/Numerics.h"
 
@@ -70,8 +72,9 @@ void TransmissionUA(const BuildingInput& building, const EnvelopeState& envelope
     BuildingInputEnvelope input(building);
     UmClass model = envelope.MyUm;
     model.SetInput(&input);
-    model.SetDialogs(nullptr);
-    const int16_t bridges = model.IntegratedCalc(0);
+    // The U-value model's own messages belong to its editor; here it only counts.
+    ScriptedUserDialogs silent;
+    const int16_t bridges = model.IntegratedCalc(0, silent);
     if (bridges != 1 && placeholder) {
         ua(0) = 0;
         for (int d = 1; d <= 4; ++d) ua(d) = 0.002f;

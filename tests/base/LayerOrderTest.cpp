@@ -88,4 +88,20 @@ TEST(LayerOrder, NoIncludePointsUpTheLayers) {
     EXPECT_FALSE(qtInCore) << "a core file includes a Qt header";
 }
 
+// The outside libraries live behind our own platform layer: no other folder
+// includes their headers.
+TEST(LayerOrder, OnlyThePlatformIncludesTheOutsideLibraries) {
+    const fs::path src = fs::path(KD7_SOURCE_DIR) / "src";
+    static const std::regex library(R"re(^\s*#\s*include\s*<(sodium|zip|pugixml|xlsxwriter|curl/))re");
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string rel = fs::relative(entry.path(), src).generic_string();
+        if (rel.rfind("platform/", 0) == 0) continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        for (int n = 1; std::getline(in, text); ++n)
+            if (std::regex_search(text, library)) ADD_FAILURE() << rel << ":" << n << " " << text;
+    }
+}
+
 }  // namespace

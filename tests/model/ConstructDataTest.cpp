@@ -9,7 +9,8 @@ namespace {
 class ConstructDataTest : public SketchTest {
 protected:
     ConstructDataTest() {
-        arch.SetLanguage([](int nr) { return nr == 76 ? std::string("Fönster") : std::string(); });
+        ctx.languageText = [](int nr) { return nr == 76 ? std::string("Fönster") : std::string(); };
+        arch.NewConstructName = "Fönster";
     }
 };
 
@@ -17,13 +18,13 @@ TEST_F(ConstructDataTest, NewRecordsAreNamedFromTheLanguageTexts) {
     EXPECT_EQ(arch.Construct(1).Name, "Fönster");
     EXPECT_EQ(arch.Construct(1).SolarFactor, 0.67f);
     arch.ConstructNrInternt(1);
-    EXPECT_EQ(ConstructData::Add(arch), 2);
+    EXPECT_EQ(ConstructData::Add(arch, ctx), 2);
     EXPECT_EQ(arch.Construct(2).Name, "Fönster (2)");
     EXPECT_EQ(arch.ConstructNr(), 2);
 }
 
 TEST_F(ConstructDataTest, DeletingMovesTheLaterRecordsDown) {
-    for (int i = 0; i < 3; ++i) ConstructData::Add(arch);
+    for (int i = 0; i < 3; ++i) ConstructData::Add(arch, ctx);
     arch.Construct(3).UVal = 3;
     ConstructData::Del(arch, 2);
     EXPECT_EQ(arch.ConstructNr(), 2);

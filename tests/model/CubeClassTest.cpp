@@ -35,7 +35,7 @@ TEST_F(CubeClassTest, ANewBodyIsATenMetreCube) {
 
 TEST_F(CubeClassTest, CornersAndMidPointsOfAnUnturnedBody) {
     CubeClass& b = AddBody(10, 10, 20, 10);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     using P2 = std::pair<float, float>;
     EXPECT_EQ(CornerAt(t(), b, 1), (P2{0, 15}));
     EXPECT_EQ(CornerAt(t(), b, 2), (P2{20, 15}));
@@ -65,13 +65,13 @@ TEST_F(CubeClassTest, PositiveAnglesTurnClockwise) {
     b.CalcCorners(t(), xs, ys, b.Xo, b.Yo, b.XL, b.YL, b.Angle);
     EXPECT_NEAR(xs[1][1], 3.8397, 2e-3);
     EXPECT_NEAR(ys[1][1], 19.3301, 2e-3);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     EXPECT_EQ(CornerAt(t(), b, 1), (std::pair<float, float>{3.8f, 19.3f}));
 }
 
 TEST_F(CubeClassTest, HalfATurnSwapsTheCorners) {
     CubeClass& b = AddBody(10, 10, 20, 10, 180);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     using P2 = std::pair<float, float>;
     EXPECT_EQ(CornerAt(t(), b, 3), (P2{0, 15}));
     EXPECT_EQ(CornerAt(t(), b, 4), (P2{20, 15}));
@@ -169,7 +169,7 @@ struct RecordingPicture : RecordingSurface {
 
 TEST_F(CubeClassTest, HitTestsUseTheControlRadiusOfTheLastDrawing) {
     CubeClass& b = AddBody(10, 10, 10, 10);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     EXPECT_EQ(b.InFigControl(t(), 1, 10, 10), -1);  // not drawn yet: radius 0
     RecordingPicture pic;
     b.DrawRecs(t(), pic, 1, 0);
@@ -208,7 +208,7 @@ TEST_F(CubeClassTest, MidPointHandlesAreNumberedBySide) {
     CubeClass& b = AddBody(50, 50, 40, 40);
     arch.Lot_Length = 1;
     arch.Lot_Width = 1;
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     RecordingPicture pic;
     b.DrawRecs(t(), pic, 1, 0);  // radius 0.1
     EXPECT_EQ(b.InFigControl(t(), 1, 50, 70), 11);  // side 1, the top
@@ -222,7 +222,7 @@ TEST_F(CubeClassTest, MidPointHandlesAreNumberedBySide) {
 TEST_F(CubeClassTest, InsideTestOfTurnedBodies) {
     CubeClass& b = AddBody(10, 10, 10, 4, 45);
     CubeClass& r = AddBody(40, 10, 10, 4, 90);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     EXPECT_TRUE(b.InSideMe(t(), 10, 10));
     // Turned clockwise, the long sides run from upper left to lower right.
     EXPECT_TRUE(b.InSideMe(t(), 12, 8));
@@ -234,7 +234,7 @@ TEST_F(CubeClassTest, InsideTestOfTurnedBodies) {
 
 TEST_F(CubeClassTest, ExtentInYAtAnX) {
     CubeClass& b = AddBody(10, 10, 10, 10, 45);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     EXPECT_EQ(b.MaxY_forMyX(t(), 100), -1);
     EXPECT_NEAR(b.MaxY_forMyX(t(), 10), 10 + std::sqrt(50.0), 0.1);
     EXPECT_NEAR(b.MinY_forMyX(t(), 10), 10 - std::sqrt(50.0), 0.1);
@@ -254,10 +254,10 @@ TEST_F(CubeClassTest, SidesFollowTheirReferences) {
 
 TEST_F(CubeClassTest, RemovingABodyFreesItsPointsAndDetachesItsLines) {
     CubeClass& b = AddBody(10, 10, 10, 10);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     // A piece added by splitting belongs to the side as well.
-    t().Streck(t().Fasade(b.LineRef(1)).Streck(1)).SplitMeInTwoLineXY(t(), 8, 15);
-    b.Remove(t(), b.Nr);
+    t().Streck(t().Fasade(b.LineRef(1)).Streck(1)).SplitMeInTwoLineXY(t(), ui, 8, 15);
+    b.Remove(t(), ui, b.Nr);
     for (int i = 1; i <= t().StreckNr; ++i) EXPECT_TRUE(t().Streck(i).Removed) << i;
     for (int i = 1; i <= t().PunktNr; ++i) EXPECT_TRUE(t().Punkt(i).free) << i;
     EXPECT_FALSE(ui.saidContaining("Cant remove"));
@@ -277,7 +277,7 @@ TEST_F(CubeClassTest, EditorExchange) {
 
 TEST_F(CubeClassTest, PickupCopiesTheControlPoints) {
     CubeClass& b = AddBody(10, 10, 20, 10);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     b.Pickup(t());
     EXPECT_EQ(t().DrawX(0), 10);
     EXPECT_EQ(t().DrawX(2), 0);   // corner 4

@@ -21,7 +21,7 @@
 namespace kd7::test {
 namespace {
 
-void FillBuilding(KD7ArchFile& a) {
+void FillBuilding(KD7ArchFile& a, UserDialogs& ui) {
     auto body = [&](float xo, float yo, float xl, float yl, float angle, const char* name) {
         a.CubeNr = static_cast<std::int16_t>(a.CubeNr + 1);
         CubeClass& b = a.Cube(a.CubeNr);
@@ -41,14 +41,13 @@ void FillBuilding(KD7ArchFile& a) {
     a.SetDescription(0, "Kontor, Gävle");
     a.Lot_BackPicture = "tomt.bmp";
     a.SetPassword("hemligt");
-    a.CalcMyBuilding();
+    a.CalcMyBuilding(ui);
 }
 
 class CutSectionTest : public SketchTest {
 protected:
     KD7ArchFile Made(bool envelope) {
         KD7ArchFile a;
-        a.SetDialogs(&ui);
         a.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
         if (envelope) a.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
         return a;
@@ -65,7 +64,7 @@ protected:
 // record leaves the building as it was.
 TEST_F(CutSectionTest, DrawnBuildingWithEnvelopeRecordsAtEveryLength) {
     KD7ArchFile source = Made(true);
-    FillBuilding(source);
+    FillBuilding(source, ui);
     const Bytes full = Written(source);
     KD7ArchFile target = Made(true);
     target.CubeNr = 1;
@@ -78,11 +77,11 @@ TEST_F(CutSectionTest, DrawnBuildingWithEnvelopeRecordsAtEveryLength) {
         BinaryReader r(part);
         // Only the closing zero of the end tag may be missing: every field is there.
         if (n + 1 == full.size()) continue;
-        EXPECT_NE(target.Fileing(r, 201800), KD7ArchFile::FileOk) << n;
+        EXPECT_NE(target.Fileing(r, 201800, ui), KD7ArchFile::FileOk) << n;
         ASSERT_EQ(Written(target), before) << n;
     }
     BinaryReader whole(full);
-    EXPECT_EQ(target.Fileing(whole, 201800), KD7ArchFile::FileOk);
+    EXPECT_EQ(target.Fileing(whole, 201800, ui), KD7ArchFile::FileOk);
 }
 
 // The envelope records alone: a cut record is a FormatError, never a read
@@ -141,15 +140,14 @@ TEST(CutRecords, UValueModelIsReportedAtEveryLength) {
     UmClass source;
     source.SumArea = 120;
     BinaryWriter w;
-    ASSERT_EQ(source.filing(w, 201705), 1);
+    ASSERT_EQ(source.filing(w, 201705, ui), 1);
     const Bytes full = w.take();
     for (std::size_t n : CutLengths(full.size())) {
         ui.clear();
         const Bytes part = Cut(full, n);
         BinaryReader r(part);
         UmClass target;
-        target.SetDialogs(&ui);
-        EXPECT_EQ(target.filing(r, 201705), 0) << n;
+        EXPECT_EQ(target.filing(r, 201705, ui), 0) << n;
         EXPECT_TRUE(ui.saidContaining("Error in loading umclass! pos ")) << n;
     }
 }

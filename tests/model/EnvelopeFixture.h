@@ -19,9 +19,8 @@ namespace kd7::test {
 class EnvelopeTest : public ::testing::Test {
 protected:
     EnvelopeTest() {
-        arch().SetDialogs(&ui);
         arch().SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
-        arch().SetLanguage([](int nr) { return "T" + std::to_string(nr); });
+        arch().NewConstructName = "T76";
         arch().SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
     }
     KD7ArchFile& arch() { return project.envelope.BuildingArch; }
@@ -33,7 +32,7 @@ protected:
     FasadeData& SideRecord(CubeClass& body, int side) {
         int ref = body.FasadDataRef(side);
         for (int guard = 0; ref >= 1 && ref <= 4 && guard < 4; ++guard) ref = body.FasadDataRef(ref);
-        return FasadeDataOf(arch(), ref - 4);
+        return FasadeDataOf(arch(), ref - 4, ui);
     }
 
     float SideLength(CubeClass& body, int side) {
@@ -83,20 +82,20 @@ protected:
         s.WallHeavy = hSum / s.WallArea;
         s.WallLeakage1 /= s.WallArea;
         s.WallLeakage2 /= s.WallArea;
-        SetForKD7_Hor(s, arch(), b, body.XL * body.YL, body.Height);
+        SetForKD7_Hor(s, arch(), b, body.XL * body.YL, body.Height, ui);
         return s;
     }
 
     // The building total, averaged.
     GraphResultClass Total() {
-        arch().CalcMyBuilding();
+        arch().CalcMyBuilding(ui);
         GraphResultClass total;
         total.Clear();
         for (int b = 1; b <= arch().CubeNr; ++b) {
             CubeClass& body = arch().Cube(b);
             const GraphResultClass s = BodySummary(b);
             total.AddResult(s);
-            FasadeDataOf(arch(), body.FasadDataRef(0)).AddRoofData(arch(), total, body.XL * body.YL);
+            FasadeDataOf(arch(), body.FasadDataRef(0), ui).AddRoofData(arch(), total, body.XL * body.YL);
             total.BaseTemp += s.BaseTemp * s.BaseArea;
         }
         total.CalcAverageMe();
@@ -104,6 +103,7 @@ protected:
     }
 
     ScriptedUserDialogs ui;
+    ModelContext ctx{ui, [](int nr) { return "T" + std::to_string(nr); }};
     KD7module project;
     EditingState editing;
 };

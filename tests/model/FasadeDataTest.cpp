@@ -14,9 +14,8 @@ namespace {
 class FasadeDataTest : public ::testing::Test {
 protected:
     FasadeDataTest() {
-        arch.SetDialogs(&ui);
         arch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
-        arch.SetLanguage([](int nr) { return "T" + std::to_string(nr); });
+        arch.NewConstructName = "T76";
         arch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
         ConstructData& wall = arch.Construct(1);
         wall.MenuType = 1;
@@ -33,7 +32,7 @@ protected:
     }
     // A wall of construction 1 with a quarter of windows of construction 2.
     FasadeData& WallWithWindows(int n) {
-        FasadeData& f = FasadeDataOf(arch, n);
+        FasadeData& f = FasadeDataOf(arch, n, ui);
         f.SetConstructNr(2);
         f.ConstructRef(1) = 1;
         f.ConstructMeasureType(1) = 0;
@@ -43,6 +42,7 @@ protected:
         return f;
     }
     ScriptedUserDialogs ui;
+    ModelContext ctx{ui, [](int nr) { return "T" + std::to_string(nr); }};
     KD7ArchFile arch;
 };
 
@@ -128,7 +128,7 @@ TEST_F(FasadeDataTest, RoofAndBaseIntoASummary) {
     EXPECT_FLOAT_EQ(s.WindowOutshadeP(0, 5), 300);
     EXPECT_FLOAT_EQ(s.WindowOutshadeP(0, 2), 0);
 
-    FasadeData& base = FasadeDataOf(arch, 2);
+    FasadeData& base = FasadeDataOf(arch, 2, ui);
     base.Temp = 8;
     base.AddBaseData(arch, s, 50);
     EXPECT_FLOAT_EQ(s.BaseArea, 50);
@@ -138,25 +138,25 @@ TEST_F(FasadeDataTest, RoofAndBaseIntoASummary) {
 
 TEST_F(FasadeDataTest, AddCopiesTheLastRecordOfTheSameKind) {
     arch.FasadeDataNrInternt(1);
-    const std::int16_t first = FasadeData::Add(arch, 1);
+    const std::int16_t first = FasadeData::Add(arch, ctx, 1);
     EXPECT_EQ(first, 2);
-    EXPECT_EQ(FasadeDataOf(arch, 2).Name(), "T3531 2");
-    EXPECT_EQ(FasadeDataOf(arch, 2).ConstructNr(), 1);
-    EXPECT_EQ(FasadeDataOf(arch, 2).ConstructRef(1), 1);
+    EXPECT_EQ(FasadeDataOf(arch, 2, ui).Name(), "T3531 2");
+    EXPECT_EQ(FasadeDataOf(arch, 2, ui).ConstructNr(), 1);
+    EXPECT_EQ(FasadeDataOf(arch, 2, ui).ConstructRef(1), 1);
     WallWithWindows(2);
-    FasadeData::Add(arch, 1);
-    ASSERT_EQ(FasadeDataOf(arch, 3).ConstructNr(), 2);
-    EXPECT_EQ(FasadeDataOf(arch, 3).ConstructRef(2), 2);
-    FasadeData::Add(arch);
-    EXPECT_EQ(FasadeDataOf(arch, 4).Name(), "T3529 4");
-    FasadeData::Add(arch, 7);
-    EXPECT_EQ(FasadeDataOf(arch, 5).Name(), "T3529(7) 5");
+    FasadeData::Add(arch, ctx, 1);
+    ASSERT_EQ(FasadeDataOf(arch, 3, ui).ConstructNr(), 2);
+    EXPECT_EQ(FasadeDataOf(arch, 3, ui).ConstructRef(2), 2);
+    FasadeData::Add(arch, ctx);
+    EXPECT_EQ(FasadeDataOf(arch, 4, ui).Name(), "T3529 4");
+    FasadeData::Add(arch, ctx, 7);
+    EXPECT_EQ(FasadeDataOf(arch, 5, ui).Name(), "T3529(7) 5");
     EXPECT_EQ(arch.FasadeDataNr(), 5);
 
-    FasadeData::Del(arch, 2);
+    FasadeData::Del(arch, 2, ui);
     EXPECT_EQ(arch.FasadeDataNr(), 4);
-    EXPECT_EQ(FasadeDataOf(arch, 2).ConstructNr(), 2);  // record 3 moved down
-    EXPECT_EQ(FasadeDataOf(arch, 2).Nr, 2);
+    EXPECT_EQ(FasadeDataOf(arch, 2, ui).ConstructNr(), 2);  // record 3 moved down
+    EXPECT_EQ(FasadeDataOf(arch, 2, ui).Nr, 2);
 }
 
 TEST_F(FasadeDataTest, WorkingCopyLeavesTheOriginal) {
@@ -176,10 +176,10 @@ TEST_F(FasadeDataTest, WorkingCopyLeavesTheOriginal) {
 
 TEST_F(FasadeDataTest, DelOfTheOnlyRecordDoesNothing) {
     arch.FasadeDataNrInternt(1);
-    FasadeDataOf(arch, 1).SetName("Only");
-    FasadeData::Del(arch, 1);
+    FasadeDataOf(arch, 1, ui).SetName("Only");
+    FasadeData::Del(arch, 1, ui);
     EXPECT_EQ(arch.FasadeDataNr(), 1);
-    EXPECT_EQ(FasadeDataOf(arch, 1).Name(), "Only");
+    EXPECT_EQ(FasadeDataOf(arch, 1, ui).Name(), "Only");
 }
 
 TEST_F(FasadeDataTest, StoredRecordReadsBack) {
@@ -234,11 +234,10 @@ TEST_F(FasadeDataTest, KeptRecordOfTheSectionBecomesAFacadeDataRecord) {
     ASSERT_EQ(arch.Fileing(w, 201800.0f), 0);
 
     KD7ArchFile plain;  // keeps the records as they were stored
-    plain.SetDialogs(&ui);
     plain.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
     BinaryReader r(w.data());
-    ASSERT_EQ(plain.Fileing(r, 201800.0f), KD7ArchFile::FileOk);
-    FasadeData& read = FasadeDataOf(plain, 1);
+    ASSERT_EQ(plain.Fileing(r, 201800.0f, ui), KD7ArchFile::FileOk);
+    FasadeData& read = FasadeDataOf(plain, 1, ui);
     EXPECT_EQ(read.Name(), "Kept wall");
     EXPECT_EQ(read.ConstructNr(), 2);
     EXPECT_FLOAT_EQ(read.ConstructPart(2), 0.25f);
@@ -258,7 +257,7 @@ TEST_F(FasadeDataTest, FiguresOnlyWhileBoundToItsBuilding) {
     arch.FasadeDataNrInternt(1);
     other.FasadeDataNrInternt(1);
     EXPECT_EQ(other.FasadeData(1).Figures(), nullptr);
-    BindFasadeData(other);
+    BindFasadeData(other, ui);
     ASSERT_NE(other.FasadeData(1).Figures(), nullptr);
     other.Construct(1).UVal = 0.4f;  // the copy's own constructions count
     EXPECT_FLOAT_EQ(other.FasadeData(1).Figures()->AverageUValue(40), (30 * 0.4f + 10 * 1.2f) / 40);

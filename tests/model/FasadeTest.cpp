@@ -32,8 +32,8 @@ TEST_F(FasadeTest, TheListHoldsNineHundredNinetyNineLines) {
 TEST_F(FasadeTest, AddNumbersAfterTheTableCountAndMakesTheFirstLine) {
     t().FasadeNr = 4;
     const std::int16_t a = P(0, 0), b = P(5, 0);
-    const std::int16_t n1 = kd7::Fasade::Add(t(), 2, a, b);
-    const std::int16_t n2 = kd7::Fasade::Add(t(), 2, b, b);
+    const std::int16_t n1 = kd7::Fasade::Add(t(), ui, 2, a, b);
+    const std::int16_t n2 = kd7::Fasade::Add(t(), ui, 2, b, b);
     EXPECT_EQ(n1, 5);
     EXPECT_EQ(n2, 6);
     EXPECT_EQ(t().Fasade(n1).OwnerCube, 2);

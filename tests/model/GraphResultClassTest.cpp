@@ -18,7 +18,7 @@ protected:
         return c;
     }
     FasadeData& Record(int n, std::int16_t menuType, int wall, int window = 0, float windowShare = 0) {
-        FasadeData& f = FasadeDataOf(arch(), n);
+        FasadeData& f = FasadeDataOf(arch(), n, ui);
         f.MenuType = menuType;
         f.ConstructRef(1) = static_cast<std::int16_t>(wall);
         f.ConstructMeasureType(1) = window ? 0 : 1;
@@ -155,11 +155,10 @@ TEST_F(GraphResultClassTest, RevisedSummaryTravelsInTheDrawnBuilding) {
     ASSERT_EQ(arch().Fileing(w, 201800.0f), 0);
 
     KD7ArchFile read;
-    read.SetDialogs(&ui);
     read.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
     read.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
     BinaryReader r(w.data());
-    ASSERT_EQ(read.Fileing(r, 201800.0f), KD7ArchFile::FileOk);
+    ASSERT_EQ(read.Fileing(r, 201800.0f, ui), KD7ArchFile::FileOk);
     auto* back = dynamic_cast<GraphResultClass*>(read.Sketch().Rev.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Name(), "Reviderad");

@@ -24,7 +24,7 @@ double Area(Get point, const std::int16_t (&corners)[4]) {
 
 TEST_F(GraphicTest, NoTurnGivesThePointsThemselves) {
     AddBody(10, 10, 10, 10);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     Graphic g;
     g.CopyFrom(t());
     g.RotatePic(0, arch);
@@ -37,7 +37,7 @@ TEST_F(GraphicTest, NoTurnGivesThePointsThemselves) {
 TEST_F(GraphicTest, ATurnedCopyKeepsAreasAndDistancesFromTheCentre) {
     CubeClass& a = AddBody(10, 10, 20, 8);
     CubeClass& b = AddBody(30, 14, 6, 12, 25);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     Graphic g;
     g.CopyFrom(t());
     g.RotatePic(37, arch);

@@ -13,7 +13,7 @@ class KD7ArchFileTest : public SketchTest {
 protected:
     // Several bodies: two joined side by side, one turned, one apart.
     void Fill(KD7ArchFile& a) {
-        a.SetLanguage([](int nr) { return nr == 76 ? std::string("Fönster") : std::string(); });
+        a.NewConstructName = "Fönster";
         auto body = [&](float xo, float yo, float xl, float yl, float angle, const char* name) {
             a.CubeNr = static_cast<std::int16_t>(a.CubeNr + 1);
             CubeClass& b = a.Cube(a.CubeNr);
@@ -53,7 +53,7 @@ protected:
         a.SetPassword("hemligt");
         a.LockMall = 1;
         // As in the program: the bodies have been laid out once.
-        a.CalcMyBuilding();
+        a.CalcMyBuilding(ui);
     }
     Bytes Write(KD7ArchFile& a) {
         BinaryWriter w;
@@ -72,9 +72,8 @@ TEST_F(KD7ArchFileTest, ABuildingSurvivesWriteReadWriteByteForByte) {
     Fill(arch);
     const Bytes first = Write(arch);
     KD7ArchFile back;
-    back.SetDialogs(&ui);
     BinaryReader r(first);
-    ASSERT_EQ(back.Fileing(r, 201800), KD7ArchFile::FileOk);
+    ASSERT_EQ(back.Fileing(r, 201800, ui), KD7ArchFile::FileOk);
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(Write(back), first);
 
@@ -113,9 +112,8 @@ TEST_F(KD7ArchFileTest, TheSectionEndsAtItsEndTag) {
     arch.Fileing(w, 201800);
     w.i32(123456);
     KD7ArchFile back;
-    back.SetDialogs(&ui);
     BinaryReader r(w.data());
-    ASSERT_EQ(back.Fileing(r, 201800), KD7ArchFile::FileOk);
+    ASSERT_EQ(back.Fileing(r, 201800, ui), KD7ArchFile::FileOk);
     EXPECT_EQ(r.i32(), 123456);
 }
 
@@ -131,7 +129,7 @@ TEST_F(KD7ArchFileTest, ACutSectionIsReportedAndChangesNothing) {
         ui.clear();
         Bytes part(full.begin(), full.begin() + static_cast<long>(cut));
         BinaryReader r(part);
-        const int result = arch.Fileing(r, 201800);
+        const int result = arch.Fileing(r, 201800, ui);
         EXPECT_NE(result, KD7ArchFile::FileOk) << cut;
         EXPECT_EQ(r.position(), 0u) << cut;
         EXPECT_TRUE(ui.saidContaining("Detta är ej en giltig KD7Arch fil. ")) << cut;
@@ -146,7 +144,7 @@ TEST_F(KD7ArchFileTest, AWrongMarkIsReportedAndChangesNothing) {
     sketch::WriteTagString(w, "B2");
     w.i32(0);
     BinaryReader r(w.data());
-    EXPECT_EQ(arch.Fileing(r, 201800), KD7ArchFile::FileWrongMark);
+    EXPECT_EQ(arch.Fileing(r, 201800, ui), KD7ArchFile::FileWrongMark);
     EXPECT_TRUE(ui.saidContaining("Detta är ej en giltig KD7Arch fil. B2"));
     EXPECT_EQ(arch.CubeNr, 3);
     EXPECT_EQ(Write(arch), before);
@@ -163,10 +161,9 @@ TEST_F(KD7ArchFileTest, CountsOutsideTheListsAreACorruptFile) {
             bad[at] = static_cast<std::uint8_t>(count & 0xff);
             bad[at + 1] = static_cast<std::uint8_t>((count >> 8) & 0xff);
             KD7ArchFile target;
-            target.SetDialogs(&ui);
             target.CubeNr = 0;
             BinaryReader r(bad);
-            EXPECT_EQ(target.Fileing(r, 201800), KD7ArchFile::FileCorrupt) << list << count;
+            EXPECT_EQ(target.Fileing(r, 201800, ui), KD7ArchFile::FileCorrupt) << list << count;
             EXPECT_EQ(target.CubeNr, 0);
         }
     }
@@ -175,7 +172,7 @@ TEST_F(KD7ArchFileTest, CountsOutsideTheListsAreACorruptFile) {
     leak[at] = 0;  // 256 descriptions: one more than the list holds
     leak[at + 1] = 1;
     BinaryReader r(leak);
-    EXPECT_EQ(arch.Fileing(r, 201800), KD7ArchFile::FileCorrupt);
+    EXPECT_EQ(arch.Fileing(r, 201800, ui), KD7ArchFile::FileCorrupt);
 }
 
 TEST_F(KD7ArchFileTest, MoreBodiesThanTheTagLimitAreReadInFull) {
@@ -186,9 +183,8 @@ TEST_F(KD7ArchFileTest, MoreBodiesThanTheTagLimitAreReadInFull) {
     }
     const Bytes bytes = Write(arch);
     KD7ArchFile back;
-    back.SetDialogs(&ui);
     BinaryReader r(bytes);
-    EXPECT_EQ(back.Fileing(r, 201800), KD7ArchFile::FileOk);
+    EXPECT_EQ(back.Fileing(r, 201800, ui), KD7ArchFile::FileOk);
     EXPECT_EQ(back.CubeNr, 400);
     EXPECT_EQ(back.Cube(400).Name, "Kropp 400");
     // 400 bodies need more points than the sketch holds: told, and the building kept.
@@ -201,7 +197,7 @@ TEST_F(KD7ArchFileTest, ReadingEmptiesTheListsFirst) {
     const Bytes bytes = Write(small);
     Fill(arch);
     BinaryReader r(bytes);
-    ASSERT_EQ(arch.Fileing(r, 201800), KD7ArchFile::FileOk);
+    ASSERT_EQ(arch.Fileing(r, 201800, ui), KD7ArchFile::FileOk);
     EXPECT_EQ(arch.CubeNr, 1);
     EXPECT_EQ(arch.LeakageNr(), 0);
     EXPECT_EQ(arch.ConstructNr(), 0);
@@ -226,7 +222,7 @@ TEST_F(KD7ArchFileTest, APasswordInTheOlderScrambledFieldBecomesAHash) {
     const std::string scrambled = KD7ArchFile::Chiff("Save", "gammalt");
     std::copy(scrambled.begin(), scrambled.begin() + 22, bytes.begin() + static_cast<long>(field));
     BinaryReader r(bytes);
-    ASSERT_EQ(arch.Fileing(r, 201800), KD7ArchFile::FileOk);
+    ASSERT_EQ(arch.Fileing(r, 201800, ui), KD7ArchFile::FileOk);
     EXPECT_TRUE(arch.CheckPassword("gammalt"));
 }
 
@@ -256,8 +252,7 @@ TEST_F(KD7ArchFileTest, TemplateNameAndDescriptionLines) {
     const std::string name = arch.MallNameSet(clock);
     EXPECT_EQ(name.substr(0, 3), "42-");
     EXPECT_EQ(name.size(), 3u + 14u);
-    arch.SetLanguage([](int nr) { return "text " + std::to_string(nr); });
-    arch.SetText(clock);
+    arch.SetText(clock, ModelContext{ui, [](int nr) { return "text " + std::to_string(nr); }});
     EXPECT_EQ(arch.Description(0), "text 4111");
     EXPECT_EQ(arch.Description(10), "text 4121");
     EXPECT_EQ(arch.Description(5), "2003-12-31");
@@ -277,11 +272,11 @@ TEST_F(KD7ArchFileTest, DatesAsText) {
 TEST_F(KD7ArchFileTest, PlanAreaOfTheBodies) {
     AddBody(10, 10, 10, 10);
     AddBody(30, 10, 4, 5, 90);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     // Samples 5.05 .. 14.95 across the square: 100 strips of 10 m x 0.1 m.
-    EXPECT_NEAR(arch.GetArea(5.05f, 14.95f), 100, 1e-3);
+    EXPECT_NEAR(arch.GetArea(5.05f, 14.95f, ui), 100, 1e-3);
     // The turned body is 5 m wide in x and 4 m deep in y.
-    EXPECT_NEAR(arch.GetArea(27.55f, 32.45f), 50 * 0.4, 1e-3);
+    EXPECT_NEAR(arch.GetArea(27.55f, 32.45f, ui), 50 * 0.4, 1e-3);
 }
 
 TEST_F(KD7ArchFileTest, RecordsOfOtherClassesComeFromTheMaker) {

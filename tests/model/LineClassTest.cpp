@@ -29,7 +29,7 @@ TEST_F(LineClassTest, CacheFollowsThePoints) {
 
 TEST_F(LineClassTest, VerticalLine) {
     LineClass& l = t().Streck(L(3, 0, 3, 6));
-    EXPECT_EQ(l.LineStyle(t()), 1);
+    EXPECT_EQ(l.LineStyle(t(), ui), 1);
     EXPECT_EQ(l.Vinkelfak(1).value(), 1.0);
     EXPECT_FLOAT_EQ(*l.Vinkelfak(2), 1.0f);
     EXPECT_FALSE(l.Vinkelfak(5).has_value());
@@ -41,7 +41,7 @@ TEST_F(LineClassTest, VerticalLine) {
 
 TEST_F(LineClassTest, XAtYIsClampedToTheExtremes) {
     LineClass& l = t().Streck(L(0, 10, 10, 0));
-    EXPECT_EQ(l.LineStyle(t()), 0);
+    EXPECT_EQ(l.LineStyle(t(), ui), 0);
     EXPECT_FLOAT_EQ(l.Xv(t(), 10), 10);
     EXPECT_FLOAT_EQ(l.Xv(t(), 5), 5);
     EXPECT_FLOAT_EQ(l.Xv(t(), 0), 0);
@@ -63,32 +63,32 @@ TEST_F(LineClassTest, RangeTests) {
 }
 
 TEST_F(LineClassTest, OrientationClasses) {
-    EXPECT_EQ(t().Streck(L(0, 0, 5, 0)).LineStyle(t()), 2);
+    EXPECT_EQ(t().Streck(L(0, 0, 5, 0)).LineStyle(t(), ui), 2);
     LineClass& point = t().Streck(L(1, 1, 1, 1));
-    EXPECT_EQ(point.LineStyle(t()), -99);
+    EXPECT_EQ(point.LineStyle(t(), ui), -99);
     EXPECT_TRUE(ui.saidContaining("is a point (Warning)"));
 }
 
 TEST_F(LineClassTest, AddNewLineRefusesAPoint) {
     const std::int16_t a = P(5, 5);
-    EXPECT_EQ(LineClass::AddNewLine(t(), 1, a, a), 0);
+    EXPECT_EQ(LineClass::AddNewLine(t(), ui, 1, a, a), 0);
     EXPECT_EQ(t().StreckNr, 0);
     const std::int16_t b = P(9, 5);
-    EXPECT_EQ(LineClass::AddNewLine(t(), 1, a, b), 1);
+    EXPECT_EQ(LineClass::AddNewLine(t(), ui, 1, a, b), 1);
     EXPECT_EQ(t().Punkt(a).LineOwner(1), 1);
 }
 
 TEST_F(LineClassTest, SplittingAtAnEndOnlyRegistersThePoint) {
     LineClass& l = t().Streck(L(0, 0, 10, 0));
     const std::int16_t end = l.P2;
-    EXPECT_EQ(l.SplitMeInTwoLineP(t(), end), 0);
+    EXPECT_EQ(l.SplitMeInTwoLineP(t(), ui, end), 0);
     EXPECT_EQ(t().StreckNr, 1);
 }
 
 TEST_F(LineClassTest, SplittingKeepsTheFirstHalfAndAddsTheSecond) {
     const std::int16_t n = L(0, 0, 10, 0, 3);
     const std::int16_t oldEnd = t().Streck(n).P2;
-    t().Streck(n).SplitMeInTwoLineXY(t(), 4, 0);
+    t().Streck(n).SplitMeInTwoLineXY(t(), ui, 4, 0);
     LineClass& first = t().Streck(n);
     LineClass& second = t().Streck(2);
     EXPECT_FLOAT_EQ(first.Length, 4);
@@ -105,29 +105,29 @@ TEST_F(LineClassTest, SplittingKeepsTheFirstHalfAndAddsTheSecond) {
 TEST_F(LineClassTest, ASplitWhileSplittingIsStoppedAddsNothing) {
     const std::int16_t n = L(0, 0, 10, 0);
     t().Katastrof = 1;
-    EXPECT_EQ(t().Streck(n).SplitMeInTwoLineXY(t(), 5, 0), 0);
+    EXPECT_EQ(t().Streck(n).SplitMeInTwoLineXY(t(), ui, 5, 0), 0);
     EXPECT_EQ(t().StreckNr, 1);
     EXPECT_EQ(t().PunktNr, 3);  // the point was made and registered all the same
 }
 
 TEST_F(LineClassTest, OnlyTheOwnerRemovesALine) {
     LineClass& l = t().Streck(L(0, 0, 10, 0, 4));
-    EXPECT_FALSE(l.Remove(t(), 5));
+    EXPECT_FALSE(l.Remove(t(), ui, 5));
     EXPECT_TRUE(ui.saidContaining("cant remove another Line myid=4 demand from 5"));
-    EXPECT_TRUE(l.Remove(t(), 4));
+    EXPECT_TRUE(l.Remove(t(), ui, 4));
     EXPECT_EQ(l.Owner(), 0);
     EXPECT_TRUE(l.Removed);
     EXPECT_EQ(t().Punkt(l.P1).LineOwnerNr(), 0);
     EXPECT_TRUE(t().Punkt(l.P1).free);
-    EXPECT_FALSE(l.Remove(t(), 4));
+    EXPECT_FALSE(l.Remove(t(), ui, 4));
     l.SetOwner(4);
     EXPECT_FALSE(l.Removed);
 }
 
 TEST_F(LineClassTest, LinesSharingAnEndAreNotSplit) {
     const std::int16_t a = L(0, 0, 10, 10);
-    const std::int16_t b = t().AddStreck(1, t().Streck(a).P2, P(0, 10));
-    EXPECT_EQ(t().Streck(a).LineSherPoints(t(), b), 0);
+    const std::int16_t b = t().AddStreck(ui, 1, t().Streck(a).P2, P(0, 10));
+    EXPECT_EQ(t().Streck(a).LineSherPoints(t(), ui, b), 0);
     EXPECT_EQ(t().StreckNr, 2);
 }
 
@@ -135,7 +135,7 @@ TEST_F(LineClassTest, LineSherPointsSendsEachPairToItsRoutine) {
     // A vertical and a horizontal wall crossing in their middles.
     const std::int16_t v = L(5, 0, 5, 10);
     const std::int16_t h = L(0, 5, 10, 5);
-    EXPECT_EQ(t().Streck(v).LineSherPoints(t(), h), 1);
+    EXPECT_EQ(t().Streck(v).LineSherPoints(t(), ui, h), 1);
     EXPECT_EQ(t().StreckNr, 4);
     EXPECT_FLOAT_EQ(t().Streck(v).Length, 5);
     EXPECT_FLOAT_EQ(t().Streck(h).Length, 5);
@@ -155,7 +155,7 @@ TEST_F(LineClassTest, TablesOfExposedAreasAndHeights) {
 
 TEST_F(LineClassTest, NeighboursWithinABody) {
     CubeClass& b = AddBody(5, 5, 10, 10);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     // Side 2 of the body: its neighbours are sides 1 and 3.
     const std::int16_t side2 = t().Fasade(b.LineRef(2)).Streck(1);
     const std::int16_t side1 = t().Fasade(b.LineRef(1)).Streck(1);
@@ -172,7 +172,7 @@ protected:
     void Layout() {
         t().reset();
         t().Udx = t().Udy = 0.1f;
-        for (int i = 1; i <= arch.CubeNr; ++i) arch.Cube(i).SetPunktsAndLines(t());
+        for (int i = 1; i <= arch.CubeNr; ++i) arch.Cube(i).SetPunktsAndLines(t(), ui);
     }
 };
 

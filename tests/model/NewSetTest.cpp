@@ -44,7 +44,7 @@ protected:
 
 TEST_F(NewSetTest, DrawingFromTheInputGivesTheInputBack) {
     Input();
-    NewSet(project.building, project.envelope.BuildingArch, editing);
+    NewSet(project.building, project.envelope.BuildingArch, editing, ctx);
     KD7ArchFile& a = arch();
     ASSERT_EQ(a.CubeNr, 1);
     CubeClass& body = a.Cube(1);
@@ -92,44 +92,44 @@ TEST_F(NewSetTest, OneKindEachAndTheDefaultSize) {
     for (int i = 0; i < 4; ++i) p.building.Bv_Wall(i, 0) = 30;
     p.building.Bv_Floor(0) = 100;
     p.building.Bv_Floor(3) = 1;
-    NewSet(p.building, p.envelope.BuildingArch, editing);
+    NewSet(p.building, p.envelope.BuildingArch, editing, ctx);
     CubeClass& body = arch().Cube(1);
     EXPECT_FLOAT_EQ(body.Height, 3);
     EXPECT_FLOAT_EQ(body.XL, 10);
     EXPECT_FLOAT_EQ(body.Xo, 10);
     EXPECT_FLOAT_EQ(body.Yo, 10);
     EXPECT_EQ(arch().ConstructNr(), 4);
-    FasadeData& f3 = FasadeDataOf(arch(), 3);
+    FasadeData& f3 = FasadeDataOf(arch(), 3, ui);
     EXPECT_EQ(f3.ConstructRef(1), 3);
     EXPECT_EQ(f3.ConstructRef(2), 4);
     EXPECT_FLOAT_EQ(f3.ConstructPart(1), 1);  // no windows given
-    EXPECT_EQ(FasadeDataOf(arch(), 1).ConstructRef(1), 1);
-    EXPECT_EQ(FasadeDataOf(arch(), 2).ConstructRef(1), 2);
+    EXPECT_EQ(FasadeDataOf(arch(), 1, ui).ConstructRef(1), 1);
+    EXPECT_EQ(FasadeDataOf(arch(), 2, ui).ConstructRef(1), 2);
 
     KD7module q;
-    q.envelope.BuildingArch.SetLanguage([](int) { return std::string(); });
+    const ModelContext silent{ui, {}};
     q.building.Bl_Wall(0) = 1;
     q.building.Bl_Wall(2) = 4;
     q.building.Bv_Floor(3) = 0;
-    NewSet(q.building, q.envelope.BuildingArch, editing);
+    NewSet(q.building, q.envelope.BuildingArch, editing, silent);
     EXPECT_FLOAT_EQ(q.envelope.BuildingArch.Cube(1).Height, 10);
     EXPECT_FLOAT_EQ(q.envelope.BuildingArch.Cube(1).XL, 10);
     EXPECT_EQ(q.envelope.BuildingArch.ConstructNr(), 6);
     // A floor area of 0 with floors: no size can be found, the default stays.
     q.building.Bv_Floor(3) = 2;
     q.building.Bv_Wall(0, 0) = 30;
-    NewSet(q.building, q.envelope.BuildingArch, editing);
+    NewSet(q.building, q.envelope.BuildingArch, editing, silent);
     EXPECT_FLOAT_EQ(q.envelope.BuildingArch.Cube(1).Height, 10);
 }
 
 TEST_F(NewSetTest, HorizontalSliceOfABody) {
     Input();
-    NewSet(project.building, project.envelope.BuildingArch, editing);
+    NewSet(project.building, project.envelope.BuildingArch, editing, ctx);
     CubeClass& body = arch().Cube(1);
     body.Heavyness = 2;
     GraphResultClass s;
     s.Clear();
-    SetForKD7_Hor(s, arch(), 1, 80, 6);
+    SetForKD7_Hor(s, arch(), 1, 80, 6, ui);
     EXPECT_FLOAT_EQ(s.IndoorHeavy, 100000);
     EXPECT_FLOAT_EQ(s.NrFloor, 2);
     EXPECT_FLOAT_EQ(s.UserArea, 160);
@@ -138,7 +138,7 @@ TEST_F(NewSetTest, HorizontalSliceOfABody) {
     EXPECT_FLOAT_EQ(s.BaseUval, 0.25f);
     EXPECT_FLOAT_EQ(s.BaseTemp, 8);
     body.Heavyness = 5;
-    SetForKD7_Hor(s, arch(), 1, 80, 3);
+    SetForKD7_Hor(s, arch(), 1, 80, 3, ui);
     EXPECT_FLOAT_EQ(s.IndoorHeavy, 100000);
     EXPECT_FLOAT_EQ(s.NrFloor, 1);
     EXPECT_EQ(HeavinessClassOf(0.036f), 0);

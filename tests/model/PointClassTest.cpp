@@ -33,9 +33,9 @@ TEST_F(PointClassTest, APointCloserThanTheGridToleranceIsShared) {
 }
 
 TEST_F(PointClassTest, ALastOwnerGoneFreesTheSlotForTheNextPoint) {
-    const std::int16_t a = PointClass::AddNewCubePunkt(t(), 1, 0, 0);
-    const std::int16_t b = PointClass::AddNewCubePunkt(t(), 1, 10, 0);
-    const std::int16_t c = PointClass::AddNewCubePunkt(t(), 1, 20, 0);
+    const std::int16_t a = PointClass::AddNewCubePunkt(t(), ui, 1, 0, 0);
+    const std::int16_t b = PointClass::AddNewCubePunkt(t(), ui, 1, 10, 0);
+    const std::int16_t c = PointClass::AddNewCubePunkt(t(), ui, 1, 20, 0);
     ASSERT_EQ(c, 3);
     EXPECT_TRUE(t().Punkt(b).CubeRemove(1));
     EXPECT_TRUE(t().Punkt(b).free);
@@ -50,42 +50,42 @@ TEST_F(PointClassTest, ALastOwnerGoneFreesTheSlotForTheNextPoint) {
 TEST_F(PointClassTest, DuplicateOwners) {
     const std::int16_t p = P(1, 1);
     PointClass& pt = t().Punkt(p);
-    pt.AddCubeOwner(3, t());
-    pt.AddCubeOwner(3, t());
+    pt.AddCubeOwner(3, t(), ui);
+    pt.AddCubeOwner(3, t(), ui);
     EXPECT_EQ(pt.OwnerNr(), 2);
     EXPECT_TRUE(ui.saidContaining("there are already Cube owner 3 regestrated for point 1"));
 
-    pt.AddLineOwner(7, t());
+    pt.AddLineOwner(7, t(), ui);
     ui.scriptAnswer(AnswerRetry);
-    pt.AddLineOwner(7, t());
+    pt.AddLineOwner(7, t(), ui);
     EXPECT_EQ(pt.LineOwnerNr(), 1);
     EXPECT_TRUE(ui.saidContaining("There are already Line owner 7 regestrated for point 1"));
     EXPECT_EQ(t().Katastrof, 0);
     ui.scriptAnswer(AnswerCancel);
-    pt.AddLineOwner(7, t());
+    pt.AddLineOwner(7, t(), ui);
     EXPECT_EQ(t().Katastrof, 1);
 }
 
 TEST_F(PointClassTest, DeletingAndRemovingOwners) {
     PointClass p;
-    p.AddCubeOwner(4, t());
+    p.AddCubeOwner(4, t(), ui);
     EXPECT_TRUE(p.DelOwner(4));
     EXPECT_EQ(p.OwnerNr(), 0);
     EXPECT_FALSE(p.free);  // deleting never frees
 
     PointClass q;
-    q.AddCubeOwner(1, t());
-    q.AddCubeOwner(2, t());
+    q.AddCubeOwner(1, t(), ui);
+    q.AddCubeOwner(2, t(), ui);
     EXPECT_TRUE(q.CubeRemove(9));  // still has body owners
-    q.AddLineOwner(5, t());
+    q.AddLineOwner(5, t(), ui);
     EXPECT_FALSE(q.RemoveLineOwner(6));
     EXPECT_TRUE(q.RemoveLineOwner(5));
     EXPECT_FALSE(q.free);  // body owners remain
 
     PointClass r;
-    r.AddCubeOwner(1, t());
-    r.AddCubeOwner(2, t());
-    r.AddCubeOwner(1, t());
+    r.AddCubeOwner(1, t(), ui);
+    r.AddCubeOwner(2, t(), ui);
+    r.AddCubeOwner(1, t(), ui);
     EXPECT_TRUE(r.CubeRemove(1));
     EXPECT_EQ(r.OwnerNr(), 1);
     EXPECT_EQ(r.Owner(1), 2);
@@ -93,8 +93,8 @@ TEST_F(PointClassTest, DeletingAndRemovingOwners) {
 
 TEST_F(PointClassTest, OwnerListsHoldNineHundredNinetyNine) {
     PointClass p;
-    for (int i = 1; i <= 999; ++i) p.AddCubeOwner(static_cast<std::int16_t>(i), t());
-    EXPECT_THROW(p.AddCubeOwner(1000, t()), RangeError);
+    for (int i = 1; i <= 999; ++i) p.AddCubeOwner(static_cast<std::int16_t>(i), t(), ui);
+    EXPECT_THROW(p.AddCubeOwner(1000, t(), ui), RangeError);
     EXPECT_EQ(p.OwnerNr(), 999);
     EXPECT_THROW(p.Owner(0), RangeError);
 }
@@ -111,7 +111,7 @@ TEST_F(PointClassTest, FindingAndMeasuring) {
 
 TEST_F(PointClassTest, InsideTestsTheTrianglesCentroidAgainstTheBodies) {
     AddBody(10, 10, 10, 10);
-    arch.CalcMyBuilding();  // bodies span 5..15
+    arch.CalcMyBuilding(ui);  // bodies span 5..15
     EXPECT_TRUE(PointClass::InSide(t(), 6, 6, 9, 6, 6, 9));
     // Centroid (5, 8): on the body's edge.
     EXPECT_FALSE(PointClass::InSide(t(), 4, 8, 5, 8, 6, 8));
@@ -121,8 +121,8 @@ TEST_F(PointClassTest, CopyTakesPlaceAndOwnersButKeepsNumber) {
     PointClass from;
     from.x = 3;
     from.Y = 4;
-    from.AddCubeOwner(2, t());
-    from.AddLineOwner(8, t());
+    from.AddCubeOwner(2, t(), ui);
+    from.AddLineOwner(8, t(), ui);
     PointClass to;
     to.MyNr = 9;
     from.COPY(to);

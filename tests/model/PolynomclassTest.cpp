@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         arch.SetRecordMaker(std::make_shared<FixedMaker>());
         body = &AddBody(5, 5, 10, 10);
-        arch.CalcMyBuilding();
+        arch.CalcMyBuilding(ui);
         t().SetHeigth(0, 0);
         t().SetHeigth(1, 3);
         poly.SetStreckNr(4);
@@ -96,7 +96,7 @@ protected:
 TEST_F(SurroundingTest, WallsOfAStoreyWithTheirFigures) {
     Polynomclass::Surrounding s;
     s.AverageUValF = 9;
-    EXPECT_TRUE(poly.CalcSurrounding(t(), 1, s));
+    EXPECT_TRUE(poly.CalcSurrounding(t(), ui, 1, s));
     // Four walls of 10 m x 3 m.
     EXPECT_FLOAT_EQ(s.TotalWallArea, 120);
     EXPECT_FLOAT_EQ(s.AverageUVal, 60);
@@ -113,7 +113,7 @@ TEST_F(SurroundingTest, ACircularSideReferenceAddsNothing) {
     body->SetFasadDataRef(2, 1);
     Polynomclass::Surrounding s;
     s.TotalWallArea = 77;
-    EXPECT_TRUE(poly.CalcSurrounding(t(), 1, s));
+    EXPECT_TRUE(poly.CalcSurrounding(t(), ui, 1, s));
     EXPECT_TRUE(ui.saidContaining("There is a circel ref in Buildingpart 1"));
     EXPECT_EQ(s.TotalWallArea, 0);
 }

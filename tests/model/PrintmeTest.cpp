@@ -8,17 +8,17 @@ namespace {
 class PrintmeTest : public test::EnvelopeTest {};
 
 TEST_F(PrintmeTest, OneBodyWithTheDefaultRecords) {
-    arch().SetLanguage([](int nr) { return nr == 7366 ? std::string(" bodies") : std::string(); });
+    ctx.languageText = [](int nr) { return nr == 7366 ? std::string(" bodies") : std::string(); };
     arch().CubeNr = 1;
     arch().Cube(1).Name = "Hus";
     arch().FasadeDataNrInternt(2);
-    FasadeDataOf(arch(), 1).SetName("Tak");
-    FasadeDataOf(arch(), 2).SetName("Platta");
+    FasadeDataOf(arch(), 1, ui).SetName("Tak");
+    FasadeDataOf(arch(), 2, ui).SetName("Platta");
     arch().ConstructNrInternt(2);
     arch().Construct(2).MenuType = 3;
     arch().Cube(1).SetFasadDataRef(3, 3);
     std::vector<std::string> lines;
-    const int count = Printme(arch(), lines);
+    const int count = Printme(arch(), lines, ctx);
     // Line 0, an empty line, the body's 11 lines, an empty line and the
     // facade head; 2 records of 5 + 2 lines; an empty line, the
     // construction head, 3 + 6 lines of the roof and the window.

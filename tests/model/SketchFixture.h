@@ -10,7 +10,6 @@ namespace kd7::test {
 class SketchTest : public ::testing::Test {
 protected:
     SketchTest() {
-        arch.SetDialogs(&ui);
         arch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
     }
     SketchTables& t() { return arch.Sketch(); }
@@ -21,7 +20,7 @@ protected:
     std::int16_t L(float x1, float y1, float x2, float y2, std::int16_t owner = 1) {
         const std::int16_t a = P(x1, y1);
         const std::int16_t b = P(x2, y2);
-        return t().AddStreck(owner, a, b);
+        return t().AddStreck(ui, owner, a, b);
     }
     // A body of the drawn building, laid out on the sketch.
     CubeClass& AddBody(float xo, float yo, float xl, float yl, float angle = 0) {
@@ -37,6 +36,7 @@ protected:
     }
 
     ScriptedUserDialogs ui;
+    ModelContext ctx{ui, {}};
     KD7ArchFile arch;
 };
 

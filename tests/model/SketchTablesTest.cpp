@@ -83,7 +83,7 @@ TEST_F(SketchTablesTest, GeometryWorkTablesAreEmptiedByReset) {
 
 TEST_F(SketchTablesTest, RebuildFromNoBodiesLeavesEmptyTables) {
     L(0, 0, 10, 0);
-    t().Set_all_point_and_lines();
+    t().Set_all_point_and_lines(ui);
     EXPECT_EQ(t().PunktNr, 0);
     EXPECT_EQ(t().StreckNr, 0);
     EXPECT_EQ(t().FasadeNr, 0);
@@ -92,7 +92,7 @@ TEST_F(SketchTablesTest, RebuildFromNoBodiesLeavesEmptyTables) {
 TEST_F(SketchTablesTest, RebuildLaysOutEveryBody) {
     AddBody(10, 10, 10, 10);
     AddBody(40, 10, 10, 10);
-    t().Set_all_point_and_lines();
+    t().Set_all_point_and_lines(ui);
     EXPECT_EQ(t().FasadeNr, 8);
     EXPECT_EQ(t().StreckNr, 8);
     EXPECT_EQ(t().PunktNr, 18);  // centre, 4 corners, 4 mid points each
@@ -100,20 +100,20 @@ TEST_F(SketchTablesTest, RebuildLaysOutEveryBody) {
 
 TEST_F(SketchTablesTest, AddStreckNumbersLinesAndRegistersThemWithTheirPoints) {
     const std::int16_t a = P(0, 0), b = P(10, 0), c = P(10, 10);
-    const std::int16_t l1 = t().AddStreck(1, a, b);
-    const std::int16_t l2 = t().AddStreck(1, b, c);
+    const std::int16_t l1 = t().AddStreck(ui, 1, a, b);
+    const std::int16_t l2 = t().AddStreck(ui, 1, b, c);
     EXPECT_EQ(l1, 1);
     EXPECT_EQ(l2, 2);
     EXPECT_EQ(t().Punkt(b).LineOwnerNr(), 2);
     EXPECT_EQ(t().Punkt(b).LineOwner(1), 1);
     EXPECT_EQ(t().Punkt(b).LineOwner(2), 2);
     EXPECT_FLOAT_EQ(t().Streck(l2).Length, 10);
-    EXPECT_THROW(t().AddStreck(1, a, 500), KD7Error);  // point 500 was never made
+    EXPECT_THROW(t().AddStreck(ui, 1, a, 500), KD7Error);  // point 500 was never made
 }
 
 TEST_F(SketchTablesTest, ACopiedBuildingHasItsOwnSketch) {
     AddBody(10, 10, 10, 10);
-    arch.CalcMyBuilding();
+    arch.CalcMyBuilding(ui);
     KD7ArchFile copy(arch);
     EXPECT_EQ(copy.Sketch().Arch(), &copy);
     copy.Sketch().Punkt(1).x = 99;

@@ -36,7 +36,7 @@ using namespace Trigmetric;
 TEST_F(TrigmetricLinesTest, ObliqueLinesAreCutAtTheCrossingRoundedToADecimal) {
     const std::int16_t a = L(0, 0, 4.08f, 7.92f, 1);
     const std::int16_t b = L(0, 7.92f, 4.08f, 0, 2);
-    EXPECT_EQ(SplitCrossingLines(t(), a, b), 1);
+    EXPECT_EQ(SplitCrossingLines(t(), ui, a, b), 1);
     EXPECT_EQ(t().StreckNr, 4);
     EXPECT_FLOAT_EQ(t().Streck(a).P2_X(t()), 2.0f);
     EXPECT_FLOAT_EQ(t().Streck(a).P2_Y(t()), 4.0f);
@@ -46,7 +46,7 @@ TEST_F(TrigmetricLinesTest, ObliqueLinesAreCutAtTheCrossingRoundedToADecimal) {
 TEST_F(TrigmetricLinesTest, VerticalAndObliqueCrossing) {
     const std::int16_t v = L(5, 0, 5, 10);
     const std::int16_t o = L(0, 0, 10, 10, 2);
-    EXPECT_EQ(SplitVerticalOblique(t(), v, o), 1);
+    EXPECT_EQ(SplitVerticalOblique(t(), ui, v, o), 1);
     EXPECT_EQ(t().StreckNr, 4);
     EXPECT_TRUE(HasPoint(5, 5));
     EXPECT_FLOAT_EQ(t().Streck(v).Length, 5);
@@ -56,7 +56,7 @@ TEST_F(TrigmetricLinesTest, AnObliqueLineEndingNearTheVerticalIsNotCut) {
     Grid(0.1f);
     const std::int16_t v = L(5, 0, 5, 10);
     const std::int16_t o = L(5.03f, 5, 10, 10, 2);  // snapped to (5, 5) on the grid
-    EXPECT_EQ(SplitVerticalOblique(t(), v, o), 1);
+    EXPECT_EQ(SplitVerticalOblique(t(), ui, v, o), 1);
     EXPECT_EQ(t().StreckNr, 3);
     EXPECT_FLOAT_EQ(t().Streck(v).Length, 5);
 }
@@ -64,14 +64,14 @@ TEST_F(TrigmetricLinesTest, AnObliqueLineEndingNearTheVerticalIsNotCut) {
 TEST_F(TrigmetricLinesTest, AHorizontalLineShortOfTheVerticalIsNotCut) {
     const std::int16_t h = L(0, 2, 10, 2);
     const std::int16_t v = L(10.02f, 0, 10.02f, 5, 2);
-    EXPECT_EQ(SplitHorizontalVertical(t(), h, v), 0);
+    EXPECT_EQ(SplitHorizontalVertical(t(), ui, h, v), 0);
     EXPECT_EQ(t().StreckNr, 2);
 }
 
 TEST_F(TrigmetricLinesTest, HorizontalAndObliqueCrossing) {
     const std::int16_t h = L(0, 5, 10, 5);
     const std::int16_t o = L(2, 0, 8, 10, 2);
-    EXPECT_EQ(SplitHorizontalOblique(t(), h, o), 1);
+    EXPECT_EQ(SplitHorizontalOblique(t(), ui, h, o), 1);
     EXPECT_TRUE(HasPoint(5, 5));
     EXPECT_EQ(t().StreckNr, 4);
 }
@@ -79,7 +79,7 @@ TEST_F(TrigmetricLinesTest, HorizontalAndObliqueCrossing) {
 TEST_F(TrigmetricLinesTest, AShortHorizontalInsideALongOneCutsItTwice) {
     const std::int16_t a = L(0, 0, 10, 0, 1);
     const std::int16_t b = L(4, 0.03f, 6, 0.03f, 2);
-    EXPECT_EQ(SplitHorizontalHorizontal(t(), a, b), 1);
+    EXPECT_EQ(SplitHorizontalHorizontal(t(), ui, a, b), 1);
     EXPECT_EQ(t().StreckNr, 4);
     EXPECT_FLOAT_EQ(t().Streck(b).Length, 2);  // the shorter line stays whole
     auto sums = LengthByOwner();
@@ -96,7 +96,7 @@ TEST_F(TrigmetricLinesTest, AShortHorizontalInsideALongOneCutsItTwice) {
 TEST_F(TrigmetricLinesTest, PartlyOverlappingHorizontalsAreEachCutAtTheOthersEnd) {
     const std::int16_t a = L(0, 0, 10, 0, 1);
     const std::int16_t b = L(14, 0, 6, 0, 2);
-    EXPECT_EQ(SplitHorizontalHorizontal(t(), a, b), 1);
+    EXPECT_EQ(SplitHorizontalHorizontal(t(), ui, a, b), 1);
     // Each line now has the piece 6..10 of its own.
     int overlapPieces = 0;
     for (int i = 1; i <= t().StreckNr; ++i) {
@@ -112,14 +112,14 @@ TEST_F(TrigmetricLinesTest, PartlyOverlappingHorizontalsAreEachCutAtTheOthersEnd
 TEST_F(TrigmetricLinesTest, VerticalsMeetingEndToEndAreLeftAlone) {
     const std::int16_t a = L(3, 0, 3, 5);
     const std::int16_t b = L(3.02f, 5.03f, 3.02f, 9, 2);
-    EXPECT_EQ(SplitVerticalVertical(t(), a, b), 0);
+    EXPECT_EQ(SplitVerticalVertical(t(), ui, a, b), 0);
     EXPECT_EQ(t().StreckNr, 2);
 }
 
 TEST_F(TrigmetricLinesTest, OverlappingVerticalsAreCutAtTheHigherLowerEnd) {
     const std::int16_t a = L(3, 0, 3, 6);
     const std::int16_t b = L(3, 2, 3, 9, 2);
-    EXPECT_EQ(SplitVerticalVertical(t(), a, b), 1);
+    EXPECT_EQ(SplitVerticalVertical(t(), ui, a, b), 1);
     EXPECT_FLOAT_EQ(t().Streck(a).Ymax, 2);
 }
 
@@ -138,7 +138,7 @@ TEST_F(TrigmetricLinesTest, SplittingHorizontalsKeepsLengthAndCoversTheLine) {
         if (ends.size() < 4) continue;  // lines sharing an end never come here
         const std::int16_t a = L(e[0], 1, e[1], 1, 1);
         const std::int16_t b = L(e[2], 1, e[3], 1, 2);
-        SplitHorizontalHorizontal(t(), a, b);
+        SplitHorizontalHorizontal(t(), ui, a, b);
         auto sums = LengthByOwner();
         EXPECT_NEAR(sums[1], std::fabs(e[0] - e[1]), 1e-3) << round;
         EXPECT_NEAR(sums[2], std::fabs(e[2] - e[3]), 1e-3) << round;

@@ -39,8 +39,7 @@ struct UmFixture : ::testing::Test {
         input.Source[0] = House();
         input.Source[1] = House();
         um.SetInput(&input);
-        um.SetDialogs(&ui);
-        um.SetLanguage([](int nr) { return nr == 4157 ? std::string("Punktköldbrygga ") : std::string(); });
+        um.NewPointBridgeName = "Punktköldbrygga ";
     }
     // One bridge of each kind.
     void AddBridges() {
@@ -78,19 +77,19 @@ TEST_F(UmFixture, MeanUValueOfAnEnvelopeWithEachKindOfBridgeMatchesAHandCalculat
     const double area = 100 + 50 + 30 + 30 + 50 + 100;
     const double expected = (roof + south + east + west + north + base + linear + point) / area;
 
-    EXPECT_EQ(um.Value(), "0.250");
+    EXPECT_EQ(um.Value(ui), "0.250");
     EXPECT_NEAR(um.UM(), expected, 1e-5);
     EXPECT_NEAR(um.SumArea, 360, 1e-4);
     EXPECT_NEAR(um.Length_Bridge_Total_UA, linear, 1e-5);
     EXPECT_NEAR(um.Point_Bridge_Total_UA, point, 1e-5);
     EXPECT_NEAR(um.Area_Bridge_Total_UA, 1.0, 1e-5);
-    EXPECT_EQ(um.SumAreaS(','), "360,0");
-    EXPECT_EQ(um.Value(','), "0,250");
+    EXPECT_EQ(um.SumAreaS(ui, ','), "360,0");
+    EXPECT_EQ(um.Value(ui, ','), "0,250");
 }
 
 TEST_F(UmFixture, PerDirectionResultsWithBridges) {
     AddBridges();
-    EXPECT_EQ(um.IntegratedCalc(0), 1);
+    EXPECT_EQ(um.IntegratedCalc(0, ui), 1);
     EXPECT_TRUE(um.Aktuell);
     EXPECT_NEAR(um.NetArea(1), 36, 1e-5);
     EXPECT_NEAR(um.Total_UA(1), 7.2 + 10 + 3 + 1 + 0.5, 1e-5);
@@ -110,7 +109,7 @@ TEST_F(UmFixture, PerDirectionResultsWithBridges) {
 
 TEST_F(UmFixture, WithoutBridgesTheResultIsZeroAndExistIsSet) {
     um.Exist = 0;
-    EXPECT_EQ(um.IntegratedCalc(0), 0);
+    EXPECT_EQ(um.IntegratedCalc(0, ui), 0);
     EXPECT_EQ(um.Exist, 1);
     for (int d = 0; d < 6; ++d) EXPECT_EQ(um.Total_UA(d), um.All_NoCoolBridge_Direction_UA(d));
 }
@@ -118,13 +117,13 @@ TEST_F(UmFixture, WithoutBridgesTheResultIsZeroAndExistIsSet) {
 TEST_F(UmFixture, AmountsPerSquareMetreUseTheNetAreaOfTheModesSource) {
     um.SetPoint_Bridge_Nr(1);  // chi 1, one per m² in every direction
     for (int d = 1; d <= 5; ++d) um.SetPoint_Bridge_NumberPerDirection(d, 1, 0);
-    um.IntegratedCalc(0);
+    um.IntegratedCalc(0, ui);
     EXPECT_NEAR(um.Point_Bridge_Direction_UA(0), 96, 1e-4);  // roof less its windows
-    EXPECT_NEAR(um.Point_Bridge_NumberPerDirectionC(0, 1), 96, 1e-4);
+    EXPECT_NEAR(um.Point_Bridge_NumberPerDirectionC(0, 1, ui), 96, 1e-4);
 
     // Source 1 gives the directions' areas; the amounts still scale by source 0.
     input.Source[1].RoofArea = 200;
-    um.IntegratedCalc(1);
+    um.IntegratedCalc(1, ui);
     EXPECT_NEAR(um.Total_Area(0), 200, 1e-4);
     EXPECT_NEAR(um.Point_Bridge_Direction_UA(0), 96, 1e-4);
 }
@@ -134,7 +133,7 @@ TEST_F(UmFixture, ResultingUValueEdgeCases) {
     input.Source[0].WallArea[0] = 0;
     input.Source[0].WindowArea[0] = 0;
     input.Source[0].PortArea[0] = 0;
-    um.IntegratedCalc(0);
+    um.IntegratedCalc(0, ui);
     EXPECT_FLOAT_EQ(um.Total_Uvalue(0), 1.2f);
     EXPECT_EQ(um.Total_UA(1), 0);
     EXPECT_EQ(um.Total_Uvalue(1), 0);
@@ -145,17 +144,17 @@ TEST_F(UmFixture, AnInvalidModeFlagMarksTheSumsAndLaterBridgesAddToTheMarker) {
     um.SetPoint_Bridge_Meas(1, 2);
     um.SetPoint_Bridge_Meas(2, 0);
     um.SetPoint_Bridge_Uvalue(2, 0.5f);
-    um.IntegratedCalc(0);
+    um.IntegratedCalc(0, ui);
     for (int d = 0; d < 6; ++d) EXPECT_FLOAT_EQ(um.Point_Bridge_Direction_UA(d), -0.5f);
-    EXPECT_EQ(um.Point_Bridge_NumberPerDirectionC(3, 1), -1);
+    EXPECT_EQ(um.Point_Bridge_NumberPerDirectionC(3, 1, ui), -1);
 }
 
 TEST_F(UmFixture, AnUnknownSourceKeepsTheInputsOfTheLastCalculation) {
     AddBridges();
-    um.IntegratedCalc(0);
+    um.IntegratedCalc(0, ui);
     const float roof = um.Total_UA(0), roofU = um.Total_Uvalue(0), south = um.Total_UA(1);
     um.SetLength_Bridge_Uvalue(1, 0.15f);  // +1 W/°C on every facade
-    um.IntegratedCalc(7);
+    um.IntegratedCalc(7, ui);
     EXPECT_EQ(um.Total_UA(0), roof);
     EXPECT_EQ(um.Total_Uvalue(0), roofU);
     EXPECT_NEAR(um.Total_UA(1), south + 1, 1e-5);
@@ -164,25 +163,25 @@ TEST_F(UmFixture, AnUnknownSourceKeepsTheInputsOfTheLastCalculation) {
 
 TEST_F(UmFixture, WrongModeIsReportedAndReset) {
     um.Mode = 3;
-    EXPECT_EQ(um.GetFasadDirection(1), 0);
+    EXPECT_EQ(um.GetFasadDirection(1, ui), 0);
     EXPECT_TRUE(ui.saidContaining("Error in Class:UmClass.GetFasadeArea Mode=3"));
     EXPECT_EQ(um.Mode, 0);
-    EXPECT_EQ(um.GetFasadDirection(7), 0);
+    EXPECT_EQ(um.GetFasadDirection(7, ui), 0);
     EXPECT_TRUE(ui.saidContaining("Error in Class:UmClass.GetFasadeArea Mode=0 Index=7"));
-    EXPECT_NEAR(um.GetFasadDirection(1), 38, 1e-5);
+    EXPECT_NEAR(um.GetFasadDirection(1, ui), 38, 1e-5);
 }
 
 TEST_F(UmFixture, ValueIsUndefinedOnlyForAnEnvelopeWithoutArea) {
     UmClass empty;
-    EXPECT_EQ(empty.Value(), "UNDEF");
+    EXPECT_EQ(empty.Value(ui), "UNDEF");
     // Calculated before through the integrated calculation, the value is
     // still that of the envelope.
-    um.IntegratedCalc(0);
-    EXPECT_NE(um.Value(), "UNDEF");
+    um.IntegratedCalc(0, ui);
+    EXPECT_NE(um.Value(ui), "UNDEF");
     // A change of the building input shows at once.
-    const std::string before = um.Value();
+    const std::string before = um.Value(ui);
     input.Source[0].WallU = {0.5f, 0.5f, 0.5f, 0.5f};
-    EXPECT_NE(um.Value(), before);
+    EXPECT_NE(um.Value(ui), before);
 }
 
 TEST_F(UmFixture, ListSizesAndDefaults) {
@@ -223,17 +222,17 @@ TEST_F(UmFixture, GrownGroupsCanBeCalculated) {
     EXPECT_EQ(um.Area_Bridge_Name(4), "Ny grupp av linjära köldbryggor nr 4");
     EXPECT_EQ(um.Area_Bridge_Meas(4), 0);
     EXPECT_EQ(um.Length_Bridge_Meas(4), 0);
-    EXPECT_NO_THROW(um.IntegratedCalc(0));
+    EXPECT_NO_THROW(um.IntegratedCalc(0, ui));
 }
 
 TEST_F(UmFixture, WritesClearAktuellOnlyWhenTheValueChanges) {
     AddBridges();
-    um.IntegratedCalc(0);
+    um.IntegratedCalc(0, ui);
     um.SetLength_Bridge_Uvalue(1, 0.05f);
     EXPECT_TRUE(um.Aktuell);
     um.SetLength_Bridge_Uvalue(1, 0.06f);
     EXPECT_FALSE(um.Aktuell);
-    um.IntegratedCalc(0);
+    um.IntegratedCalc(0, ui);
     um.SetArea_Bridge_Name(9, "x");  // beyond the list: only the flag
     EXPECT_FALSE(um.Aktuell);
 }
@@ -259,7 +258,7 @@ TEST_F(UmFixture, Delete) {
 TEST_F(UmFixture, CopyOfTakesListsAndResultsButNotTheStoredValues) {
     AddBridges();
     um.SetPoint_Bridge_Detalj(1, 0);
-    um.Calc();
+    um.Calc(ui);
     UmClass copy;
     copy.CopyOf(um);
     EXPECT_EQ(copy.Area_Bridge_Name(1), "Pelare");
@@ -267,16 +266,17 @@ TEST_F(UmFixture, CopyOfTakesListsAndResultsButNotTheStoredValues) {
     EXPECT_FLOAT_EQ(copy.Total_UA(1), um.Total_UA(1));
     EXPECT_EQ(copy.Net_Direction_UA(1), 0);
     EXPECT_EQ(copy.SumArea, 0);
-    EXPECT_EQ(copy.Value(), um.Value());  // same building input
+    EXPECT_EQ(copy.Value(ui), um.Value(ui));  // same building input
 }
 
 // ---- file section ----
 
 TEST(UmClassSection, EmptyModelLayout) {
+    ScriptedUserDialogs ui;
     UmClass um;
     um.SumArea = 12;
     BinaryWriter out;
-    ASSERT_EQ(um.filing(out, 201705), 1);
+    ASSERT_EQ(um.filing(out, 201705, ui), 1);
     BinaryWriter expected;
     const float v = 201705;
     expected.f32(v);
@@ -305,24 +305,24 @@ TEST_F(UmFixture, SectionRoundTripsByteForByteWithThePerSquareMetreSettings) {
     AddBridges();
     um.SetArea_Bridge_Meas(1, 1);
     um.SetLength_Bridge_Detalj(1, 1);
-    const std::string before = um.Value();
+    const std::string before = um.Value(ui);
     BinaryWriter first;
-    ASSERT_EQ(um.filing(first, 201705), 1);
+    ASSERT_EQ(um.filing(first, 201705, ui), 1);
 
     UmClass back;
     back.SetInput(&input);
     BinaryReader in(first.data());
-    ASSERT_EQ(back.filing(in, 201705), 1);
+    ASSERT_EQ(back.filing(in, 201705, ui), 1);
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(back.Area_Bridge_Meas(1), 1);
     EXPECT_EQ(back.Length_Bridge_Detalj(1), 1);
     EXPECT_EQ(back.Point_Bridge_Meas(1), 1);
     EXPECT_EQ(back.Point_Bridge_Detalj(1), 1);
     EXPECT_EQ(back.Area_Bridge_Name(1), "Pelare");
-    EXPECT_EQ(back.Value(), before);  // the same result after reopening
+    EXPECT_EQ(back.Value(ui), before);  // the same result after reopening
 
     BinaryWriter second;
-    ASSERT_EQ(back.filing(second, 201705), 1);
+    ASSERT_EQ(back.filing(second, 201705, ui), 1);
     EXPECT_EQ(second.data(), first.data());
     EXPECT_TRUE(ui.said().empty());
 }
@@ -352,10 +352,9 @@ Bytes OlderSection(float v, float check3) {
 TEST(UmClassSection, OlderFilesReadAsBefore) {
     ScriptedUserDialogs ui;
     UmClass um;
-    um.SetDialogs(&ui);
     const Bytes older = OlderSection(201705, 201705);
     BinaryReader in(older);
-    ASSERT_EQ(um.filing(in, 201705), 1);
+    ASSERT_EQ(um.filing(in, 201705, ui), 1);
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(um.SumArea, 40);
     EXPECT_EQ(um.Construction_UA, 8);
@@ -365,7 +364,7 @@ TEST(UmClassSection, OlderFilesReadAsBefore) {
     EXPECT_FLOAT_EQ(um.UM(), 0.3f);
     EXPECT_FALSE(um.Aktuell);
     BinaryWriter again;
-    um.filing(again, 201705);
+    um.filing(again, 201705, ui);
     EXPECT_EQ(again.data(), older);
 }
 
@@ -383,22 +382,23 @@ TEST(UmClassSection, StopsAreReportedWithTheirPosition) {
     for (const Case& c : cases) {
         ScriptedUserDialogs ui;
         UmClass um;
-        um.SetDialogs(&ui);
         Bytes b = OlderSection(c.written, c.check3);
         if (c.cut) b.resize(c.cut);
         BinaryReader in(b);
-        EXPECT_EQ(um.filing(in, c.read), 0) << c.message;
+        EXPECT_EQ(um.filing(in, c.read, ui), 0) << c.message;
         EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message});
     }
     // What was read before the stop stays.
+    ScriptedUserDialogs ui;
     UmClass um;
     const Bytes b = OlderSection(201705, 1);
     BinaryReader in(b);
-    um.filing(in, 201705);
+    um.filing(in, 201705, ui);
     EXPECT_EQ(um.SumArea, 40);
 }
 
 TEST(UmClassSection, OldStampForms) {
+    ScriptedUserDialogs ui;
     // A stamp 201010 followed by a small number: that number is the legacy count.
     BinaryWriter a;
     for (float x : {201010.0f, 0.0f, 7.0f, 0.0f, 1.5f}) a.f32(x);
@@ -412,7 +412,7 @@ TEST(UmClassSection, OldStampForms) {
     WriteTagString(a, "BreakUm");
     UmClass um;
     BinaryReader in(a.data());
-    ASSERT_EQ(um.filing(in, 201010), 1);
+    ASSERT_EQ(um.filing(in, 201010, ui), 1);
     EXPECT_EQ(um.SumArea, 7);
     EXPECT_EQ(um.Construction_UA, 1.5f);
     EXPECT_TRUE(in.atEnd());
@@ -429,22 +429,22 @@ TEST(UmClassSection, OldStampForms) {
     b.f32(0);
     WriteTagString(b, "BreakUm");
     BinaryReader in2(b.data());
-    ASSERT_EQ(um.filing(in2, 201010), 1);
+    ASSERT_EQ(um.filing(in2, 201010, ui), 1);
     EXPECT_EQ(um.SumArea, 9);
 
     // A section this program writes under such a version reads back.
     BinaryWriter c;
-    um.filing(c, 201100);
+    um.filing(c, 201100, ui);
     UmClass back;
     BinaryReader in3(c.data());
-    EXPECT_EQ(back.filing(in3, 201100), 1);
+    EXPECT_EQ(back.filing(in3, 201100, ui), 1);
     EXPECT_EQ(back.SumArea, 9);
     // Before the stamps: no stamp at all.
     BinaryWriter d;
-    um.filing(d, 200900);
+    um.filing(d, 200900, ui);
     EXPECT_EQ(d.size(), c.size() - 4);
     BinaryReader in4(d.data());
-    EXPECT_EQ(back.filing(in4, 200900), 1);
+    EXPECT_EQ(back.filing(in4, 200900, ui), 1);
     EXPECT_TRUE(in4.atEnd());
 }
 
@@ -454,18 +454,18 @@ TEST(UmClassSection, AWrongEndMarkIsReportedAndReadingGoesOn) {
     b[b.size() - 4 - 8] = TagByteOf('X');
     ScriptedUserDialogs ui;
     UmClass um;
-    um.SetDialogs(&ui);
     BinaryReader in(b);
-    EXPECT_EQ(um.filing(in, 201705), 1);
+    EXPECT_EQ(um.filing(in, 201705, ui), 1);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error in loading umclass!"});
     EXPECT_TRUE(in.atEnd());
 }
 
 TEST(UmClassSection, ANegativePointCountReadsAsOne) {
+    ScriptedUserDialogs ui;
     UmClass um;
     um.SetPoint_Bridge_Nr(1);
     BinaryWriter w;
-    um.filing(w, 201705);
+    um.filing(w, 201705, ui);
     Bytes b = w.take();
     // The point count stands after the linear list's stamp and total.
     UmClass back;
@@ -473,7 +473,7 @@ TEST(UmClassSection, ANegativePointCountReadsAsOne) {
     b[at] = 0xFF;
     b[at + 1] = 0xFF;
     BinaryReader in(b);
-    EXPECT_EQ(back.filing(in, 201705), 1);
+    EXPECT_EQ(back.filing(in, 201705, ui), 1);
     EXPECT_EQ(back.Point_Bridge_Nr(), 1);
 }
 

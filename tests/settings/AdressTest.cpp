@@ -5,6 +5,9 @@
 #include "settings/IniFile.h"
 #include "settings/Register.h"
 #include "settings/ProgramSettings.h"
+#include "settings/CopySizeClass.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
 
 #include "SettingsFixture.h"
 

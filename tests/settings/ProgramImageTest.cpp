@@ -1,5 +1,8 @@
 #include "settings/ShemaGrupp.h"
 #include "settings/ProgramImage.h"
+#include "settings/Adress.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
 
 #include "SettingsFixture.h"
 #include "base/TextFields.h"

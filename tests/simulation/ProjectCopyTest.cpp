@@ -3,6 +3,9 @@
 // and the drawn building's records.
 #include "model/CubeClass.h"
 #include "model/EditingState.h"
+#include "model/ModelContext.h"
+#include "platform/BinaryIO.h"
+#include "platform/UserDialogs.h"
 #include "simulation/KD7module.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +60,55 @@ TEST(ProjectCopy, EnvelopeIsIndependent) {
     EXPECT_FLOAT_EQ(p.envelope.Omgivning.ByggnadsVinkel, 30);
     EXPECT_FLOAT_EQ(p.envelope.Bv_ShadeParA(1), 2);
     EXPECT_FLOAT_EQ(p.envelope.Bv_ShadeParB(0), -999);
+}
+
+// Services come with the calls, never with the project: a project worked on
+// with dialogs that are gone since copies and works on with new ones, and
+// what it says goes to those.
+TEST(ProjectCopy, ACopyHoldsNoService) {
+    KD7module p;
+    {
+        ScriptedUserDialogs first;
+        CubeClass body;
+        body.XL = 10;
+        body.YL = 8;
+        body.Height = 6;
+        p.envelope.BuildingArch.CubeNr = 1;
+        p.envelope.BuildingArch.SetCube(1, body);
+        p.envelope.BuildingArch.CalcMyBuilding(first);
+        p.envelope.MyUm.NewPointBridgeName = "P ";
+        p.envelope.MyUm.SetPoint_Bridge_Nr(1);
+        p.envelope.MyUm.IntegratedCalc(0, first);
+    }
+    KD7module copy = p;
+    ScriptedUserDialogs second;
+    copy.envelope.BuildingArch.CalcMyBuilding(second);
+    EXPECT_GT(copy.envelope.BuildingArch.Sketch().PunktNr, 0);
+    copy.envelope.MyUm.Mode = 5;
+    EXPECT_EQ(copy.envelope.MyUm.GetFasadDirection(1, second), 0);
+    const std::vector<std::uint8_t> notASection{0, 0, 0, 0};
+    BinaryReader in(notASection);
+    EXPECT_NE(copy.envelope.BuildingArch.Fileing(in, 201800, second), KD7ArchFile::FileOk);
+    ASSERT_EQ(second.messages().size(), 2u);
+    EXPECT_EQ(second.messages()[0], "Error in Class:UmClass.GetFasadeArea Mode=5");
+    EXPECT_EQ(copy.envelope.MyUm.Point_Bridge_Name(1), "P 1");
+    EXPECT_EQ(p.envelope.MyUm.Mode, 0);
+}
+
+TEST(ProjectCopy, VentilationIsIndependent) {
+    KD7module p;
+    p.ventilation.ExternalPart.Area(2) = 12;
+    p.ventilation.HvacPerUserDay(1).MaxFlow1 = 0.35f;
+    p.ventilation.HvacPerUserDay(2).StartTimeHour1 = 7;
+    KD7module copy = p;
+    EXPECT_TRUE(copy.ventilation == p.ventilation);
+    copy.ventilation.ExternalPart.Area(2) = 40;
+    copy.ventilation.HvacPerUserDay(1).MaxFlow1 = 1;
+    copy.ventilation.HvacPerUserDay(2).StartTimeHour1 = 9;
+    EXPECT_FALSE(copy.ventilation == p.ventilation);
+    EXPECT_FLOAT_EQ(p.ventilation.ExternalPart.Area(2), 12);
+    EXPECT_FLOAT_EQ(p.ventilation.HvacPerUserDay(1).MaxFlow1, 0.35f);
+    EXPECT_EQ(p.ventilation.HvacPerUserDay(2).StartTimeHour1, 7);
 }
 
 TEST(ProjectCopy, ClimateIsIndependent) {
