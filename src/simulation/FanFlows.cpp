@@ -35,11 +35,11 @@ double LossesAt(const ClassPhysics& p, const FanFlowInputs& in, double tMax, int
 }
 
 // The explanation notice of the flow for the maximum temperature.
-void ExplainFlow(const ClassPhysics& p, RunContext& ctx, double flow, double shownFlow, double supplyTemp, int t,
+void ExplainFlow(const ClassPhysics& p, RunContext& ctx, double flow, const std::string& line1288, double supplyTemp, int t,
                  int dp) {
     const int ud = Ud(p);
     const std::string text = ctx.Text(1285) + "\n" + ctx.Text(1286) + GeneralText(std::trunc(flow * 1000) / 1000) +
-                             ctx.Text(1287) + "\n" + ctx.Text(1288) + GeneralText(shownFlow) + "\n" + ctx.Text(1289) +
+                             ctx.Text(1287) + "\n" + ctx.Text(1288) + line1288 + "\n" + ctx.Text(1289) +
                              GeneralText(t / 2.0) + "\nLv_InDoorTemp_Max=" +
                              GeneralText(p.run.Lv_MaxTempByClass(ud, t, dp)) + "\n" + ctx.Text(1291) +
                              GeneralText(supplyTemp) + "\nF=" + GeneralText(p.run.Bv_LossPerArea(dp, t)) + "\n" +
@@ -183,7 +183,7 @@ double AirFlowForMaxTemp(const ClassPhysics& p, const FanFlowInputs& in, const F
         flow = 1000 * (gain - LossesAt(p, in, tMax, t, dp) / p.building.Bv_Totalyta) / kAirHeatCapacity /
                (tMax - supplyTemp);
     SupplyAirCalc(p, t);
-    if (in.diagnosticMode) ExplainFlow(p, ctx, flow, flow, supplyTemp, t, dp);
+    if (in.diagnosticMode) ExplainFlow(p, ctx, flow, "", supplyTemp, t, dp);
     if (flow < 0) flow = 1;
 
     if (fan.listed && fan.schedule) {
@@ -219,7 +219,7 @@ double FanFlowSetUp(const ClassPhysics& p, const FanFlowInputs& in, const FanSch
     } else {
         f = FlowForMaxTemp(p, in, supplyTemp, t, dp, gain);
         SupplyAirCalc(p, t);
-        if (in.diagnosticMode) ExplainFlow(p, ctx, f, 0, supplyTemp, t, dp);
+        if (in.diagnosticMode) ExplainFlow(p, ctx, f, "0", supplyTemp, t, dp);
     }
     if (f < 0) f = 1;
 
