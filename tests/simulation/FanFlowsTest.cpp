@@ -23,7 +23,7 @@ struct Fixture {
     RoomBalanceExtras extras;
     ClassPhysics phys{p->building, p->ventilation, extras, p->run};
     RunOptions options;
-    FanFlowInputs in{p->envelope, options};
+    FanFlowInputs in{p->envelope, options, {}};
     ScriptedRunContext ctx;
     Fixture() {
         auto& r = p->run;

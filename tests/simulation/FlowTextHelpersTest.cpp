@@ -21,7 +21,7 @@ TEST(AirFlowConversions, OneLitrePerSecondAndSquareMetreInEveryUnit) {
         EXPECT_NEAR(AirFlowSortConvert(1, c.sort, 100, 250, 2), c.value, 1e-5 * std::max(1.0, c.value));
         // and back, typed with either decimal sign
         ScriptedUserDialogs ui;
-        NumericInputContext ctx{ui};
+        NumericInputContext ctx{ui, {}, ".", ",", ".", ",", {}};
         std::string text = std::to_string(c.value);
         for (char& ch : text)
             if (ch == '.') ch = ',';
