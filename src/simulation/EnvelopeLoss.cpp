@@ -60,8 +60,11 @@ float LeakageLossFactor(const BuildingInput& building, const VentilationState& v
 
 float ExtrapolatedIndoorTemp(const RunState& run, int dp, int t) {
     const int u = run.USERDAY_I;
-    const double t1 = run.ReturnTemp_Room(u, dp, t - 1), t2 = run.ReturnTemp_Room(u, dp, t - 2),
-                 t3 = run.ReturnTemp_Room(u, dp, t - 3);
+    // The coldest classes have no colder neighbours: they extrapolate from the
+    // coldest class there is.
+    const int lowest = decltype(run.ReturnTemp_Room)::lower(2);
+    auto at = [&](int c) -> double { return run.ReturnTemp_Room(u, dp, std::max(c, lowest)); };
+    const double t1 = at(t - 1), t2 = at(t - 2), t3 = at(t - 3);
     return MaxOf(CSng(t1 + ((t1 - t2) + (t2 - t3)) / 2), run.Lv_MinTempByClass(u, t, dp));
 }
 

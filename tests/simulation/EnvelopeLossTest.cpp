@@ -216,6 +216,11 @@ TEST(ExtrapolatedIndoorTemp, FromTheThreeColderClasses) {
     EXPECT_FLOAT_EQ(ExtrapolatedIndoorTemp(*r, 1, 10), 19);
     r->Lv_MinTempByClass(1, 10, 1) = 20;
     EXPECT_FLOAT_EQ(ExtrapolatedIndoorTemp(*r, 1, 10), 20);
+    // The coldest classes take their missing neighbours from class -100.
+    r->ReturnTemp_Room(1, 1, -100) = 17;
+    r->ReturnTemp_Room(1, 1, -99) = 18;
+    EXPECT_FLOAT_EQ(ExtrapolatedIndoorTemp(*r, 1, -98), 18 + (1 + 0) / 2.0f);
+    EXPECT_FLOAT_EQ(ExtrapolatedIndoorTemp(*r, 1, -100), 17);
 }
 
 }  // namespace
