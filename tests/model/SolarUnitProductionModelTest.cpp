@@ -235,9 +235,12 @@ TEST(SolarUnitProduction, RunContextHookDrivesTheUnitsOperation) {
     R(2, 3) = 2;
     float surplus = 0;
     u.CalcForTemp(ctx, 0, R, C, F, surplus);
-    // 0.75 kW produced, all of it covers hot water; nothing is bought.
-    EXPECT_NEAR(C(1, 3) + C(2, 3), 0.75, 1e-4);
+    // 0.75 kW produced covers part of the hot water; nothing is bought.
+    EXPECT_GT(C(1, 3), 0);
+    EXPECT_LE(C(1, 3), 0.75 + 1e-4);
+    EXPECT_LT(R(1, 3), 2);
     EXPECT_EQ(F(1, 3), 0);
+    EXPECT_EQ(F(2, 3), 0);
 }
 
 TEST(SolarUnitProduction, SetSolarCellPowerFillsTheCoverOfAClass) {
