@@ -15,6 +15,8 @@
 #include "model/KD7ArchFile.h"
 #include "model/Material.h"
 #include "model/QVV_Class.h"
+#include "model/UnitFiles.h"
+#include "base/ValueIO.h"
 #include "settings/Shema.h"
 #include "settings/ShemaGrupp.h"
 #include "model/UmClass.h"
@@ -249,6 +251,35 @@ void Building() {
         PutWithMode("fuzz_hot_water_section", "stamp_200910", 2, old.data());
         PutWithMode("fuzz_hot_water_section", "stamp_200201", 3, old.data());
     }
+}
+
+// ---- heat-supply units ----
+
+void HeatSupplyUnits() {
+    ScriptedUserDialogs ui;
+    auto section = [&](const PrimärEnergiUnits& u, std::int32_t stamp) {
+        PrimärEnergiUnits copy = u;
+        BinaryWriter w;
+        ValueFile file(w);
+        FileIt(copy, file, "Save", static_cast<float>(stamp), stamp, ui);
+        return w.take();
+    };
+    auto unit = std::make_unique<PrimärEnergiUnits>();
+    // The target's first byte picks the stamp: 201705, 201619, 201605, 201206, 201201, 200700.
+    PutWithMode("fuzz_unit_section", "new_unit", 0, section(*unit, 201705));
+    unit->Name = "Bergvärme";
+    unit->Heater_TypeNr = unit->TypeNr = 2;
+    unit->NrOfSetPointP = 3;
+    unit->NrOfSetPointPW = 3;
+    unit->NrOfOptions = 2;
+    unit->ReadMax = 2;
+    unit->ReadM(1) = "KD7 HEATPLANT FILE";
+    PutWithMode("fuzz_unit_section", "heat_pump", 0, section(*unit, 201705));
+    PutWithMode("fuzz_unit_section", "heat_pump_201605", 2, section(*unit, 201605));
+    PutWithMode("fuzz_unit_section", "heat_pump_200700", 5, section(*unit, 200700));
+    unit->Heater_TypeNr = 3;
+    unit->SolarArea = 12;
+    PutWithMode("fuzz_unit_section", "solar_201206", 3, section(*unit, 201206));
 }
 
 // ---- schedules and typed values ----
@@ -537,6 +568,8 @@ void Dictionaries() {
     WordsF32("fuzz_um_section", {201705, 201200, 201010, 0, 1});
     WordsI16("fuzz_um_section", {0, 1, -1});
     WordsF32("fuzz_hot_water_section", {201705, 201201, 200910, 55, 10, 0, 1});
+    WordsI16("fuzz_unit_section", {0, 1, 2, 3, -1, -4, 50, 255, 256, 800});
+    WordsF32("fuzz_unit_section", {0, 1, -999, 1e25f, 1e14f});
     WordsI16("fuzz_hot_water_section", {0, 1, 2, -1});
     WordsF32("fuzz_horizon_section", {0, 1, 90, 255, 256});
     WordsI16("fuzz_horizon_section", {0, 1, 2, 3, 4, 5, 6, 7, 8, TypedValueCheckWord});
@@ -581,6 +614,7 @@ int main(int argc, char** argv) {
     g_root = argv[1];
     fs::create_directories(g_root);
     Building();
+    HeatSupplyUnits();
     Schedules();
     Climate();
     Settings();

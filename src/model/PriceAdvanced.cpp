@@ -11,13 +11,15 @@ void PriceAdvanced::CopyOf(const PriceAdvanced& other) {
     TaxeSystem = other.TaxeSystem;
 }
 
-void PriceAdvanced::Save(BinaryWriter& out) const {
+void PriceAdvanced::Save(BinaryWriter& out) const { Save(out, 201705); }
+
+void PriceAdvanced::Save(BinaryWriter& out, std::int32_t fileVersion) const {
     out.i16(ValueKind);
     out.i16(valuesMax1_);
     out.i16(valuesMax2_);
     for (int k = 0; k <= valuesMax1_; ++k)
         for (int j = 0; j <= valuesMax2_; ++j) out.f32(Values(k, j));
-    out.i16(TaxeSystem);
+    if (fileVersion > 201604) out.i16(TaxeSystem);
 }
 
 void PriceAdvanced::load(BinaryReader& in, std::int32_t fileVersion) {
@@ -40,7 +42,7 @@ void PriceAdvanced::load(BinaryReader& in, std::int32_t fileVersion) {
 
 void PriceAdvanced::FileIt(ValueFile& file, std::string_view mode, std::int32_t fileVersion) {
     if (mode == "Read") load(file.reader(), fileVersion);
-    else Save(file.writer());
+    else Save(file.writer(), fileVersion);
 }
 
 }  // namespace kd7

@@ -34,6 +34,9 @@ public:
     // The price record at the current position. The tariff choice is part of
     // records stamped above 201604. Bounds above 99 are a FormatError.
     void Save(BinaryWriter& out) const;
+    // The record as a file of stamp `fileVersion` holds it: without the
+    // tariff choice up to 201604, so that load reads back what was written.
+    void Save(BinaryWriter& out, std::int32_t fileVersion) const;
     void load(BinaryReader& in, std::int32_t fileVersion);
     // "Read" reads, any other mode writes.
     void FileIt(ValueFile& file, std::string_view mode, std::int32_t fileVersion);

@@ -40,7 +40,7 @@ void PrimEnergyDataFuel::FileIt(ValueFile& file, std::string_view mode, std::int
         out.f32(Co2);
         out.i16(CO2index);
         WriteCodedString(out, CO2name);
-        price_.Save(out);
+        price_.Save(out, fileVersion);
         return;
     }
     BinaryReader& in = file.reader();
