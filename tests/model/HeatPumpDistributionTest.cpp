@@ -107,6 +107,8 @@ const StrategyCase kStrategyCases[] = {
     {"all, each its own COP", 5, 2, 4, 1.5f, 4, 2, 3, 2.25f, 2, 1, 1.5f, 1, 0.25f, 1, 0},
 };
 
+void PrintTo(const StrategyCase& c, std::ostream* os) { *os << c.name; }
+
 class Strategy : public ::testing::TestWithParam<StrategyCase> {};
 
 TEST_P(Strategy, HandWorked) {
@@ -385,6 +387,41 @@ TEST(HeatPumpDistribution, UnknownGroupingShortOfPowerIsNotedAndLeftToLaterLevel
     // Level 2 serves the parts in turn: radiators need 2, coil 1 of the 1 left.
     ExpectRow(r.C, 1, 6, 4, 0, "cover");
     ExpectRow(r.R, 1, 0, 0, 3, "left");
+}
+
+// Through the unit's operation at a class: the COP from the brine and
+// heat-circuit temperatures, then the capacity shared. At 0 °C the brine is
+// 5 °C and the circuits 40, 30 and 55 °C: COPs 3.5, 4 and 2.75 by hand.
+TEST(HeatPumpDistribution, OperationAtAClassSharesTheCompressorPower) {
+    PrimärEnergiUnits u;
+    u.Heater_TypeNr = 2;
+    u.Connect = 1;
+    u.Prior = Prior({1, 1, 1, 0, 0, 0, 0, 0, 0});
+    u.DayAcc.fill(0);
+    u.OutdoorTempMin = -30, u.OutdoorTempMax = 30, u.OutdoorTempLow = -20, u.OutdoorTempHigh = 20;
+    u.SysTempBrineLow = 0, u.SysTempBrineHigh = 10;
+    u.BrineLow = -5, u.BrineHigh = 15, u.BrineLowLimit = -10, u.BrineHighLimit = 20;
+    u.HeatCircLow = 20, u.HeatCircHigh = 60, u.HeatCircLowLimit = 20, u.HeatCircHighLimit = 60;
+    u.COPBrineLowHeatCircLow = 4, u.COPBrineHighHeatCircLow = 5;
+    u.COPBrineLowHeatCircHigh = 2, u.COPBrineHighHeatCircHigh = 3;
+    const float low[] = {55, 40, 55}, high[] = {25, 20, 55};
+    for (int p = 1; p <= 3; ++p) {
+        u.SysTempHeatCircLow(p) = low[p - 1];
+        u.SysTempHeatCircHigh(p) = high[p - 1];
+    }
+    u.EfficencyMode = 0;
+    u.Efficiency = 1, u.Energy = 1;
+    u.LimitedPowerTemp = 1;  // kW of compressor power
+    UnitRunContext ctx;
+    HeatDemand R = Table(3.5f, 2, 2.75f), C, F;
+    float surplus = 0;
+    u.CalcForTemp(ctx, 0, R, C, F, surplus);
+    // Power needs 1 + 0.5 + 1 for 1 free: 0.4 of each part's demand.
+    for (int d = 1; d <= 2; ++d) {
+        ExpectRow(C, d, 1.4f, 0.8f, 1.1f, "cover");
+        ExpectRow(F, d, 0.4f, 0.2f, 0.4f, "bought");
+        ExpectRow(R, d, 2.1f, 1.2f, 1.65f, "left");
+    }
 }
 
 // Two heat pumps in a row under each pattern the distribution knows, over
