@@ -4,8 +4,10 @@
 #include "model/PrimarEnergiUnits.h"
 
 #include "base/Interpolation.h"
+#include "model/HeatPumpSharing.h"
 #include "model/PrimEnergyData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -290,13 +292,174 @@ float PrimärEnergiUnits::GetHeatPumpYearFactor(float a, float /*b*/, float c, f
     return static_cast<float>(SEffi / ideal);
 }
 
-// Until the heat-pump sharing is in place a heat pump delivers nothing and
-// leaves the heat to the next unit.
-void PrimärEnergiUnits::DistrubHeatPump(UnitRunContext& /*ctx*/, std::int16_t /*mode*/,
-                                        const FixedArray<float, Dim<1, 2>>& /*K*/, float /*totalDemand*/,
-                                        float /*fuelDivisor*/, HeatDemand& /*R*/, HeatDemand& C, HeatDemand& F) {
+void PrimärEnergiUnits::DistrubHeatPump(UnitRunContext& ctx, std::int16_t limited,
+                                        const FixedArray<float, Dim<1, 2>>& capacity, float /*totalDemand*/,
+                                        float fuelDivisor, HeatDemand& R, HeatDemand& C, HeatDemand& F) {
+    const std::int16_t mode = HeatPumpMode();
+    FixedArray<float, Dim<1, 2>> K = capacity;
+    HeatDemand Q = R;
+    int n = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) n += Prior(i, j);
+
+    // A part with storage is evened out over the 24 hours: day 10 h, night 14 h.
+    const auto evenOut = [&](int j) {
+        Q(1, j) = (Q(2, j) * 14 + Q(1, j) * 10) / 24;
+        Q(2, j) = Q(1, j);
+    };
+    FixedArray<float, Dim<1, 2>> L{};  // the group's COP in mode 123: the lowest of the three
+    if (mode == 12) {
+        if (DayAcc(1) == 1 || DayAcc(2) == 1) {
+            evenOut(1);
+            evenOut(2);
+        }
+        if (DayAcc(3) == 1) evenOut(3);
+    } else if (mode == 123) {
+        for (int d = 1; d <= 2; ++d) L(d) = std::min({COPResAll(d, 1), COPResAll(d, 2), COPResAll(d, 3)});
+        if (DayAcc(1) == 1)
+            for (int j = 1; j <= 3; ++j) evenOut(j);
+    } else if (mode != 0) {
+        for (int j = 1; j <= 3; ++j)
+            if (DayAcc(j) == 1) evenOut(j);
+    }
     C.fill(0);
     F.fill(0);
+    if (mode == 0) {
+        R = Q;
+        return;
+    }
+
+    const HeatPumpCops hp{COPResAll, MinCOP};
+    const auto noticeWhat = [&] {
+        if (ctx.Notice) ctx.Notice("PrimärEnergiUnits.DistrubHeatPump", "What");
+    };
+    // The electric power a level's cover took, at the COP each part was served with.
+    const auto powerOf = [&](int d, const HeatDemand& cover, bool oneCop) {
+        float p = 0;
+        for (int j = 1; j <= 3; ++j) {
+            const float c = oneCop ? L(d) : COPResAll(d, j);
+            if (c > 0) p += cover(d, j) / c;
+        }
+        return p;
+    };
+    PartFlags usable{};
+    bool done = false;
+    for (int i = 1; i <= 3 && !done; ++i) {
+        if (Prior(i, 1) + Prior(i, 2) + Prior(i, 3) == 0) break;
+        const bool all3 = Prior(i, 1) == 1 && Prior(i, 2) == 1 && Prior(i, 3) == 1;
+        for (int d = 1; d <= 2; ++d) {
+            const float S = std::max(Q(d, 1), 0.0f) + std::max(Q(d, 2), 0.0f) + std::max(Q(d, 3), 0.0f);
+            if (!(S > 0) || !(K(d) > 0)) continue;
+            // This level's cover, added to what earlier levels gave.
+            HeatDemand Cl{}, Fl{};
+            float e[4] = {0, 0, 0, 0};
+            const auto q = [&](int j) { return std::max(Q(d, j), 0.0f); };
+            if (mode == 12) {
+                for (int j = 1; j <= 3; ++j) {
+                    usable(j) = Prior(i, j) > 0 && hp.Usable(d, j) ? -1 : 0;
+                    e[j] = usable(j) != 0 ? q(j) / COPResAll(d, j) : 0.0f;
+                }
+            } else if (mode == 123) {
+                usable(1) = hp.Usable(L(d)) ? -1 : 0;
+                for (int j = 1; j <= 3; ++j) e[j] = usable(1) != 0 ? q(j) / L(d) : 0.0f;
+            } else {
+                for (int j = 1; j <= 3; ++j) {
+                    usable(j) = hp.Usable(d, j) ? -1 : 0;
+                    e[j] = usable(j) != 0 ? static_cast<float>(Prior(i, j)) * q(j) / COPResAll(d, j) : 0.0f;
+                }
+            }
+            const float E = e[1] + e[2] + e[3];
+            // Kept for later calls: a COP of exactly 0 is never divided by.
+            for (int j = 1; j <= 3; ++j)
+                if (COPResAll(d, j) == 0) COPResAll(d, j) = 0.001f;
+
+            const bool p12 = mode == 12 && n == 3 && Prior(1, 1) == 1 && Prior(1, 3) == 1;
+            const bool pWaterFirst = mode == 12 && n == 2 && Prior(1, 1) == 0 && Prior(1, 3) == 1;
+            const bool p12First = mode == 12 && n == 3 && Prior(1, 1) == 1 && Prior(1, 3) == 0;
+            const bool pAll = mode == 1 && n == 3 && Prior(1, 1) == 1 && Prior(1, 2) == 1 && Prior(1, 3) == 1;
+            if (p12 || pWaterFirst || p12First || pAll) {
+                // The pattern rests on the first level only, which handles it in full.
+                if (i == 1) {
+                    if (p12) DistrubHeatPumpWaterAnd12(hp, d, K(d), fuelDivisor, Q, Cl, Fl);
+                    else if (pWaterFirst) DistrubHeatPumpWaterFirstThen12(hp, d, K(d), fuelDivisor, Q, Cl, Fl);
+                    else if (p12First) DistrubHeatPump12FirstThenWater(hp, d, K(d), fuelDivisor, Q, Cl, Fl);
+                    else DistrubHeatPumpAll(hp, d, K(d), fuelDivisor, Q, Cl, Fl);
+                }
+                done = true;
+            } else if (E > K(d) && all3) {
+                // Short of power with all three parts at this level: each part
+                // gets the power share of its demand.
+                const float P = K(d);
+                if (mode == 12) {
+                    const float c1 = COPResAll(d, 1), c3 = COPResAll(d, 3);
+                    float spare = 0;  // heat a part could not take, passed on at COP c1
+                    if (usable(1) == 0) {
+                        Cl(d, 1) = Cl(d, 2) = Fl(d, 1) = Fl(d, 2) = 0;
+                    } else {
+                        for (int j = 1; j <= 2; ++j) {
+                            float heat = c1 * P * q(j) / S + spare;
+                            spare = heat > q(j) ? heat - q(j) : 0.0f;
+                            if (heat > q(j)) heat = q(j);
+                            Cl(d, j) = heat;
+                            Fl(d, j) = heat / fuelDivisor / c1;
+                        }
+                        Q(d, 1) -= Cl(d, 1);
+                        Q(d, 2) -= Cl(d, 2);
+                    }
+                    if (usable(3) != 0) {
+                        // The spare heat's power, turned into hot water at its own COP.
+                        float heat = q(3) / S * P * c3 + spare / c1 * c3;
+                        if (heat > q(3)) heat = q(3);
+                        Cl(d, 3) = heat;
+                        Q(d, 3) -= heat;
+                        Fl(d, 3) = heat / fuelDivisor / c3;
+                    }
+                    K(d) = 0;
+                } else if (mode == 123) {
+                    if (usable(1) != 0) {
+                        for (int j = 1; j <= 3; ++j) {
+                            Cl(d, j) = P * L(d) * q(j) / S;
+                            Fl(d, j) = Cl(d, j) / fuelDivisor / L(d);
+                        }
+                        for (int j = 1; j <= 3; ++j) Q(d, j) -= Cl(d, j);
+                        K(d) = 0;
+                    }
+                } else {
+                    noticeWhat();
+                }
+            } else if (limited == 0 || all3) {
+                if (mode == 123) {
+                    // The group is served at its lowest COP, and only when that is usable.
+                    if (usable(1) != 0) DistrubPart_Complet_HeatPump_123(d, fuelDivisor, Cl, Q, Fl, L(d));
+                } else {
+                    DistrubPart_Complet_HeatPump(hp, d, usable, fuelDivisor, Cl, Q, Fl);
+                }
+                // What this took is no longer free for a later level.
+                K(d) -= powerOf(d, Cl, mode == 123);
+                if (K(d) < 0) K(d) = 0;
+            } else {
+                std::int16_t pending[4] = {0, 1, 1, 1};
+                bool spent = false;
+                for (int k = 1; k <= 3 && !spent; ++k) {
+                    if (mode == 12) {
+                        DistrubHeatPumpXCX12(hp, d, Prior(k, 1), pending[1], K(d), fuelDivisor, Q, Cl, Fl);
+                        pending[2] = pending[1];
+                    } else {
+                        DistrubHeatPumpXCX(hp, 1, d, Prior(k, 1), pending[1], K(d), fuelDivisor, Q, Cl, Fl);
+                        DistrubHeatPumpXCX(hp, 2, d, Prior(k, 2), pending[2], K(d), fuelDivisor, Q, Cl, Fl);
+                    }
+                    DistrubHeatPumpXCX(hp, 3, d, Prior(k, 3), pending[3], K(d), fuelDivisor, Q, Cl, Fl);
+                    spent = !(K(d) > 0);
+                }
+                if (!spent) done = true;
+            }
+            for (int j = 1; j <= 3; ++j) {
+                C(d, j) += Cl(d, j);
+                F(d, j) += Fl(d, j);
+            }
+        }
+    }
+    R = Q;
 }
 
 }  // namespace kd7
