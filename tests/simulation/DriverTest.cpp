@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -49,7 +50,7 @@ KD7module SmallProject() {
     b.Bv_Base(0) = 100;
     b.Bv_Base(2) = 0.25f;
     b.Bv_Base(3) = 8;
-    b.Bv_BaseCoupling = {1, 10, 1, 30};
+    for (int k = 0; k <= 3; ++k) b.Bv_BaseCoupling(k) = std::array<float, 4>{1, 10, 1, 30}[static_cast<std::size_t>(k)];
     b.Bv_Floor(0) = 100;
     b.Bv_Floor(3) = 2;
     b.Bv_Totalyta = 200;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,13 +45,16 @@ struct FoundationFixture : ::testing::Test {
         b.Bv_Base(3) = 8;     // °C
         b.Bv_BaseMixShare = 0.25f;
     }
+    void SetCoupling(std::array<float, 4> c) {
+        for (int k = 0; k <= 3; ++k) b.Bv_BaseCoupling(k) = c[static_cast<std::size_t>(k)];
+    }
     BuildingInput b;
     std::unique_ptr<RunState> run;
     std::unique_ptr<VentilationState> vent;
 };
 
 TEST_F(FoundationFixture, MixOfOutdoorAndFixedTemperature) {
-    b.Bv_BaseCoupling = {10, 3, 5, 2};  // Eo = 30, Ef = 10 W/K
+    SetCoupling({10, 3, 5, 2});  // Eo = 30, Ef = 10 W/K
     FoundationAndIntakeTemps(b, *vent, *run);
     EXPECT_FLOAT_EQ(run->Bv_BaseUA, 20.0f);
     // s = 30 / 40 = 0.75; Xo = 30 + 15 = 45, Xf = 10 + 5 = 15, W = 0.75.
@@ -68,7 +72,7 @@ TEST_F(FoundationFixture, MixOfOutdoorAndFixedTemperature) {
 }
 
 TEST_F(FoundationFixture, NoOutdoorCouplingGivesTheFixedTemperature) {
-    b.Bv_BaseCoupling = {0, 3, 5, 2};
+    SetCoupling({0, 3, 5, 2});
     FoundationAndIntakeTemps(b, *vent, *run);
     for (int t : {-100, 0, 100}) {
         EXPECT_FLOAT_EQ(run->GroundSideTemp(0, 1, t), 8.0f);
@@ -80,16 +84,16 @@ TEST_F(FoundationFixture, NoOutdoorCouplingGivesTheFixedTemperature) {
 }
 
 TEST_F(FoundationFixture, NoCouplingAndNoFoundationIsAnError) {
-    b.Bv_BaseCoupling = {0, 0, 0, 0};
+    SetCoupling({0, 0, 0, 0});
     b.Bv_Base(2) = 0;
     EXPECT_THROW(FoundationAndIntakeTemps(b, *vent, *run), KD7Error);
 }
 
 TEST_F(FoundationFixture, IntakeAirOfThePassType) {
-    b.Bv_BaseCoupling = {1, 1, 1, 1};
+    SetCoupling({1, 1, 1, 1});
     run->USERDAY_I = 2;
     vent->AirControlOption(2, 1) = 1;
-    for (int k = 0; k <= 3; ++k) vent->Bv_SpecialInairValueProject(2, k) = std::array<float, 4>{-10, 10, 5, 15}[k];
+    for (int k = 0; k <= 3; ++k) vent->Bv_SpecialInairValueProject(2, k) = std::array<float, 4>{-10, 10, 5, 15}[static_cast<std::size_t>(k)];
     FoundationAndIntakeTemps(b, *vent, *run);
     EXPECT_FLOAT_EQ(run->IntakeTemp(2, 1, -40), 5.0f);
     EXPECT_FLOAT_EQ(run->IntakeTemp(2, 1, 40), 15.0f);
