@@ -71,6 +71,12 @@ int ShemaGrupp::ShemaIndex(int d, int a, int s, int r) const { return Key(d, a, 
 int ShemaGrupp::ExistShema(int d, int a, int s, int r) const { return Key(d, a, s, r); }
 void ShemaGrupp::ExistShema(int d, int a, int s, int r, int slot) { Key(d, a, s, r) = static_cast<std::int16_t>(slot); }
 
+const Shema* ShemaGrupp::FindShema(int d, int a, int s, int r) const {
+    const int slot = Key(d, a, s, r);
+    if (slot <= 0) return nullptr;
+    return mvarLShema[Index(d, 1, 2)][Index(slot, 0, LastSlot)].get();
+}
+
 bool ShemaGrupp::SlotHoldsShema(int d, int slot) const {
     return mvarLShema[Index(d, 1, 2)][Index(slot, 0, LastSlot)] != nullptr;
 }

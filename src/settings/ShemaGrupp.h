@@ -55,6 +55,8 @@ public:
     // The key's schedule; a key without one gets a new default schedule in a
     // free slot first.
     Shema& LShema(int d, int a, int s, int r, ShemaGruppMessages& msg);
+    // The key's schedule, or null when the key has none; nothing is created.
+    const Shema* FindShema(int d, int a, int s, int r) const;
     // Binds the given schedule object itself (not a copy) to the key.
     void LShema(int d, int a, int s, int r, std::shared_ptr<Shema> schedule, ShemaGruppMessages& msg);
     // Copies the project-record fields of the source into the key's schedule.

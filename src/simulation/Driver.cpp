@@ -2,7 +2,13 @@
 
 #include "base/Interpolation.h"
 #include "platform/Errors.h"
+#include "simulation/ClassBoundaryTemps.h"
+#include "simulation/ClimateClasses.h"
+#include "simulation/DayTypeCopies.h"
+#include "simulation/EnvelopeFigures.h"
+#include "simulation/EnvelopeLoss.h"
 #include "simulation/HotWaterSetUp.h"
+#include "simulation/LoadSchedules.h"
 #include "simulation/PreRunSetUp.h"
 #include "simulation/WindowAiring.h"
 
@@ -31,11 +37,11 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"FanScheduleCopy", "", false},
     {"PeriodSwitch", "", false},
     {"StorageValue", "", true},
-    {"HeatStorageShare", "", false},
+    {"HeatStorageShare", "", true},
     {"UnitFlags", "", false},
     {"HorizonShading", "", false},
     {"AirFlowTableMarks", "", false},
-    {"DayTypeCopies", "", false},
+    {"DayTypeCopies", "", true},
     {"PassBounds", "", true},
     {"ResetResults", "", true},
     {"ResetAverageFlow", "", true},
@@ -48,29 +54,29 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"ResetClassTables", "", true},
     {"LossCoefTemps", "", true},
     {"AdjoiningPartUA", "", true},
-    {"EnvelopeAreas", "1", false},
-    {"TransmissionUA", "2", false},
-    {"MeanUValue", "3", false},
-    {"IndoorTempLoop", "4", false},
-    {"PeriodClassFactors", "4", false},
+    {"EnvelopeAreas", "1", true},
+    {"TransmissionUA", "2", true},
+    {"IndoorTempLoop", "4", true},
+    {"MeanUValue", "3", true},
+    {"PeriodClassFactors", "4", true},
     {"ColdClasses", "4", true},
-    {"FoundationAndIntakeTemps", "4", false},
+    {"FoundationAndIntakeTemps", "4", true},
     {"HeatRecoveryByClass", "4", true},
     {"HotWaterPreSet", "4", false},
     {"DesignFlow", "4", false},
     {"FlowLimits", "4", true},
     {"SolarGains", "5", false},
-    {"ScheduleLoads", "5.5", false},
+    {"ScheduleLoads", "5.5", true},
     {"ExchangeParts", "5.7", false},
     {"HotWaterSetUp", "5.7", true},
     {"HeatCoolParts", "6", false},
-    {"DesignPower", "7", false},
+    {"DesignPower", "7", true},
     {"InternalGains", "8", false},
     {"LimitDayNightSetPoints", "8", true},
     {"FanFlows", "5.6", false},
     {"PreTemp", "5.6", false},
     {"DayNightDesignFlows", "11", false},
-    {"SetDesignAirFlow", "8", false},
+    {"SetDesignAirFlow", "8", true},
     {"ActiveCooling", "9", false},
     {"UserPartsFromLoads", "0.950531", false},
     {"YearLoop", "0.950531", false},
@@ -202,6 +208,20 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             break;
         case DriverStep::HygieneFlowCopy: r.Bv_HygienFlowRun = f.vent.Bv_HygienFlow; break;
         case DriverStep::StorageValue: r.Lv_MaxStoreEffektRun = MaxOf(f.input.building.Lv_MaxStoreEffekt, 1.0f); break;
+        case DriverStep::HeatStorageShare:
+            r.StorageKeepShare =
+                HeatStorageShare(r.Lv_MaxStoreEffektRun, f.input.building.Bl_StorageInputMode, 0.72f, 0.70f, 0.67f);
+            r.StorageShiftShare = 1.0f - r.StorageKeepShare;
+            break;
+        case DriverStep::DayTypeCopies:
+            // Into the run copies: the loads of type 1 where no schedule drives them, the
+            // climate-control settings of type 1 when only loads or hot water are split.
+            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads, f.args.schedules);
+            if (r.Pl_SplitAny != 0 && f.vent.HVACDAY == 0) {
+                SetHvacDayTypeFrom(f.vent, 2, 1);
+                CopyHvacDayType(f.vent, 1, 2);
+            }
+            break;
         case DriverStep::PassBounds:
             r.Pl_UserDayFirst = 1;
             r.Pl_UserDayLast = (f.loads.Pl_SplitLoads == 0 && f.vent.HVACDAY == 0) ? 1 : 2;
@@ -232,9 +252,25 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             r.Bv_FlowSortRun = f.vent.Bv_FlowSort;
             r.Bv_FlowSortRun(5) = 1;
             break;
+        case DriverStep::EnvelopeAreas: EnvelopeAreas(f.input.building, r); break;
+        case DriverStep::TransmissionUA: TransmissionUA(f.input.building, f.input.envelope, f.args.options, r); break;
+        case DriverStep::IndoorTempLoop:
+            // The classes of the pass: before the mean U-value, which reads their lowest temperature.
+            ClimateClassSetup(f.input.climate, f.input.building, f.input.envelope, f.vent, f.args.averageYearTemp, r,
+                              f.ctx);
+            break;
+        case DriverStep::MeanUValue: MeanUValue(f.input.building, f.vent, r); break;
+        case DriverStep::PeriodClassFactors: PeriodClassFactors(f.loads, r); break;
         case DriverStep::ColdClasses: ColdClasses(f); break;
+        case DriverStep::FoundationAndIntakeTemps: FoundationAndIntakeTemps(f.input.building, f.vent, r); break;
         case DriverStep::HeatRecoveryByClass: HeatRecoveryByClass(f.vent, r); break;
         case DriverStep::FlowLimits: FlowLimits(f); break;
+        case DriverStep::ScheduleLoads:
+            // Scheduled levels are replaced in the run copy of the loads only.
+            ScheduleLoads(f.loads, f.input.building.Bv_Totalyta, f.args.schedules, f.results.YearResultSet, r, f.ctx);
+            break;
+        case DriverStep::DesignPower: DesignPower(f.loads, f.results.YearResultSet, r, f.ctx); break;
+        case DriverStep::SetDesignAirFlow: SetDesignAirFlow(r.Bv_DesignFlowRun(u), f.vent, r, f.ctx); break;
         case DriverStep::HotWaterSetUp:
             HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);
             break;
@@ -293,8 +329,8 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
                 for (DriverStep step :
                      {DriverStep::LossShare, DriverStep::DiagramCopies, DriverStep::ClearClassPairs,
                       DriverStep::ResetClassTables, DriverStep::LossCoefTemps, DriverStep::AdjoiningPartUA,
-                      DriverStep::EnvelopeAreas, DriverStep::TransmissionUA, DriverStep::MeanUValue,
-                      DriverStep::IndoorTempLoop, DriverStep::PeriodClassFactors, DriverStep::ColdClasses,
+                      DriverStep::EnvelopeAreas, DriverStep::TransmissionUA, DriverStep::IndoorTempLoop,
+                      DriverStep::MeanUValue, DriverStep::PeriodClassFactors, DriverStep::ColdClasses,
                       DriverStep::FoundationAndIntakeTemps, DriverStep::HeatRecoveryByClass})
                     call(step);
                 call(DriverStep::HotWaterPreSet);  // the detailed model's set-up (from the 2011 rules on)

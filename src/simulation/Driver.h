@@ -20,12 +20,15 @@
 #include "platform/Clock.h"
 #include "simulation/KD7module.h"
 #include "simulation/RunContext.h"
+#include "simulation/RunOptions.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace kd7 {
+
+class ShemaGrupp;
 
 // The steps of a run, in the order the driver calls them.
 enum class DriverStep {
@@ -35,7 +38,7 @@ enum class DriverStep {
     PassBounds, ResetResults, ResetAverageFlow,
     // per user-day pass
     PassStart, PassReset, SetFact, LossShare, DiagramCopies, ClearClassPairs, ResetClassTables, LossCoefTemps,
-    AdjoiningPartUA, EnvelopeAreas, TransmissionUA, MeanUValue, IndoorTempLoop, PeriodClassFactors, ColdClasses,
+    AdjoiningPartUA, EnvelopeAreas, TransmissionUA, IndoorTempLoop, MeanUValue, PeriodClassFactors, ColdClasses,
     FoundationAndIntakeTemps, HeatRecoveryByClass, HotWaterPreSet, DesignFlow, FlowLimits, SolarGains,
     ScheduleLoads, ExchangeParts, HotWaterSetUp, HeatCoolParts, DesignPower, InternalGains,
     // the block around the year loop (once or twice per pass)
@@ -73,6 +76,14 @@ struct DriverArguments {
     std::function<void()> backupBeforeRun;
     bool skipRunBackup = false;
     Clock::time_point* lastRunEnd = nullptr;
+    // The program-wide schedule group (`ProgramSettings.GS`), read only;
+    // without one every load level is used as entered.
+    const ShemaGrupp* schedules = nullptr;
+    // The caller's controls of the run (studies, scenarios).
+    RunOptions options;
+    // The average-year target temperature of the climate correction
+    // (`Kv_AverageYearTemp`).
+    float averageYearTemp = 0.0f;
 };
 
 // The working set of one run: the project's input (never written), the run's

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -30,9 +31,31 @@ public:
     DriverStep failAt = DriverStep::Count;
 };
 
-// A small project: one class at 0 °C, a CAV system, day and night minima.
+// A small project: a box of 10 × 10 m on two storeys with windows and a
+// door, a foundation coupled to the outdoor air and the ground, a CAV
+// system, day and night minima.
 KD7module SmallProject() {
     KD7module p;
+    BuildingInput& b = p.building;
+    b.Bv_Roof(0) = 100;
+    b.Bv_Roof(2) = 0.15f;
+    for (int j = 0; j <= 3; ++j) {
+        b.Bv_Wall(j, 0) = 60;
+        b.Bv_Wall(j, 2) = 0.2f;
+        b.Bv_Window(j, 0) = 10;
+        b.Bv_Window(j, 2) = 1.2f;
+    }
+    b.Bv_PortArea(0) = 2;
+    b.Bv_PortUVal(0) = 1.5f;
+    b.Bv_Base(0) = 100;
+    b.Bv_Base(2) = 0.25f;
+    b.Bv_Base(3) = 8;
+    for (int k = 0; k <= 3; ++k) b.Bv_BaseCoupling(k) = std::array<float, 4>{1, 10, 1, 30}[static_cast<std::size_t>(k)];
+    b.Bv_Floor(0) = 100;
+    b.Bv_Floor(3) = 2;
+    b.Bv_Totalyta = 200;
+    b.Bv_VOLYM = 500;
+    b.Bv_Leaking = 0.5f;
     for (int u = 1; u <= 2; ++u) {
         p.ventilation.Bv_Systemval(u) = 1;
         p.ventilation.Lv_MinTillatenTemp(u, 1) = 20;
@@ -79,6 +102,15 @@ TEST(Driver, OnePassRunsTheStepsInOrder) {
     EXPECT_EQ(rec.count("VentPartsCost"), 0);  // one pass only
     EXPECT_LT(rec.index("PassBounds"), rec.index("PassStart"));
     EXPECT_LT(rec.index("ResetClassTables"), rec.index("ColdClasses"));
+    // The classes of the pass come after the transmission UA and before the
+    // mean U-value, which reads their lowest temperature.
+    EXPECT_LT(rec.index("EnvelopeAreas"), rec.index("TransmissionUA"));
+    EXPECT_LT(rec.index("TransmissionUA"), rec.index("IndoorTempLoop"));
+    EXPECT_LT(rec.index("IndoorTempLoop"), rec.index("MeanUValue"));
+    EXPECT_LT(rec.index("MeanUValue"), rec.index("PeriodClassFactors"));
+    EXPECT_LT(rec.index("ColdClasses"), rec.index("FoundationAndIntakeTemps"));
+    EXPECT_LT(rec.index("HeatStorageShare"), rec.index("DayTypeCopies"));
+    EXPECT_LT(rec.index("DesignPower"), rec.index("SetDesignAirFlow"));
     EXPECT_LT(rec.index("ScheduleLoads"), rec.index("HotWaterSetUp"));
     EXPECT_LT(rec.index("HotWaterSetUp"), rec.index("DesignPower"));
     EXPECT_LT(rec.index("YearLoop"), rec.index("WindowAiring"));
@@ -216,7 +248,7 @@ TEST(Driver, TheClockDecidesOnlyTheBackup) {
 TEST(Driver, TwoRunsGiveTheSameResultsAndLeaveTheInputAsItWas) {
     KD7module p = SmallProject();
     p.loads.Pl_SplitLoads = 1;
-    p.ventilation.HVACDAY = 0;
+    p.ventilation.HVACDAY = 1;          // type 2 keeps its own system
     p.ventilation.Bv_Systemval(2) = 3;  // water-borne cooling: flow limits rewrite the run copy
     p.ventilation.Bl_UserFlowSel(2) = 0;
     p.ventilation.Bv_FreqContr(2) = 1;
@@ -251,6 +283,41 @@ TEST(Driver, TwoRunsGiveTheSameResultsAndLeaveTheInputAsItWas) {
     EXPECT_EQ(p.run.Bv_FlowSortRun(5), 1);
     EXPECT_EQ(p.ventilation.Bv_Verkningsgrad(1), 60.0f);
     EXPECT_EQ(p.ventilation.Bl_UserFlowSel(2), 0);
+}
+
+TEST(Driver, SetUpStepsFillTheRunState) {
+    KD7module p = SmallProject();
+    ScriptedRunContext ctx;
+    ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
+    const RunState& r = p.run;
+    EXPECT_FLOAT_EQ(r.Bv_TotalOmgivningsyta, 340.0f);
+    EXPECT_FLOAT_EQ(r.Bv_WallFloorArea, 240.0f + 2 * 2 * 100);
+    // Roof 15, walls 4 × (50 × 0.2 + 10 × 1.2), door replaces 2 m² of wall:
+    // (15 + 88 − 0.4 + 3) / 340, raised by the leakage over the UA sums.
+    EXPECT_GT(r.Bv_MeanUValue, 105.6f / 340);
+    EXPECT_GT(r.Bv_UA(6), 0.0f);
+    EXPECT_FLOAT_EQ(r.StorageKeepShare, 0.72f);  // storage raised to 1
+    EXPECT_FLOAT_EQ(r.StorageShiftShare, 1.0f - 0.72f);
+    EXPECT_FLOAT_EQ(r.Bv_BaseUA, 25.0f);
+    for (int t = -100; t <= 100; t += 50) EXPECT_EQ(r.IntakeTemp(1, 1, t), r.Kv_ClassTemp(1, t));
+    // CAV with a calculated design flow below the hygiene flows.
+    EXPECT_FLOAT_EQ(r.Bv_SupplyAirFlow_DimRun(1), 0.35f);
+}
+
+TEST(Driver, SplitLoadsCopyTheClimateControlOfType1IntoTheRunCopy) {
+    KD7module p = SmallProject();
+    p.loads.Pl_SplitLoads = 1;
+    p.ventilation.HVACDAY = 0;
+    p.ventilation.Bv_Systemval(2) = 3;
+    p.ventilation.Bl_UserFlowSel(1) = -1;
+    p.ventilation.Bl_UserFlowSel(2) = 0;
+    const VentilationState before = p.ventilation;
+    ScriptedRunContext ctx;
+    RecordingSteps rec;
+    ASSERT_TRUE(D____M_A_I_N(p, ctx, {}, &rec).ok);
+    EXPECT_EQ(rec.count("YearLoop"), 2);
+    EXPECT_EQ(p.run.Bl_UserFlowSelRun(2), -1);  // type 1's choice: type 2 is CAV now
+    EXPECT_TRUE(p.ventilation == before);
 }
 
 }  // namespace
