@@ -5,6 +5,7 @@
 // the copies between the user-day types.
 #include "model/UmClass.h"
 #include "platform/Errors.h"
+#include "platform/UserDialogs.h"
 #include "settings/ShemaGrupp.h"
 #include "settings/StartupConstants.h"
 #include "simulation/ClassBoundaryTemps.h"
@@ -410,7 +411,8 @@ TEST(Envelope, MeanUValueEqualsTheUValueModel) {
     BuildingInputEnvelope input(b);
     UmClass model;
     model.SetInput(&input);
-    model.Calc();
+    ScriptedUserDialogs ui;
+    model.Calc(ui);
     // Hand sum: roof 190·0.15 + 10·1.3; walls (gross − windows − doors)·U + windows + doors.
     double ua = 190 * 0.15 + 10 * 1.3, area = 200;
     for (int j = 0; j <= 3; ++j) {
