@@ -95,7 +95,9 @@ void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedule
                         if (p == 2 && byNumber) m = loads.Lv_PersonHeat * m / roomArea(n);
                         peak += loads.Lv_diff_area(n) * m;
                     } else {
-                        if (run.Pl_MessageCount < 2)
+                        // Without a schedule group (a run given none) the typed
+                        // levels stand and there is nothing to report.
+                        if (schedules && run.Pl_MessageCount < 2)
                             ctx.Notice("MissingSchedule", MissingScheduleText(p, s, seasons, n, rooms > 1), false,
                                        MessageIcon::Information);
                         if (run.Pl_MessageCount < 32767) ++run.Pl_MessageCount;

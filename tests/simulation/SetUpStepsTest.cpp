@@ -202,7 +202,8 @@ struct LoadsFixture : ::testing::Test {
 };
 
 TEST_F(LoadsFixture, WithoutSchedulesTheEnteredLevelsWeighByArea) {
-    ScheduleLoads(*loads, 600, nullptr, set, *run, ctx);
+    const ShemaGrupp none;  // a group that lacks every schedule
+    ScheduleLoads(*loads, 600, &none, set, *run, ctx);
     // Lighting: (10·60·0.5 + 5·40·0.5)/100 = 4; power and maximum (10·60 + 5·40)·0.8/100 = 6.4.
     const FysikalClass& light = *set.user(1, 1);
     EXPECT_FLOAT_EQ(light.Ene(1), 4.0f);
@@ -219,11 +220,20 @@ TEST_F(LoadsFixture, WithoutSchedulesTheEnteredLevelsWeighByArea) {
     EXPECT_EQ(said.front(), "Kan ej hitta schema för Belysning,Rum 1 , var god att åtgärda detta!");
 }
 
+// A run given no schedule group takes the typed levels and reports nothing.
+TEST_F(LoadsFixture, NoScheduleGroupNoMessage) {
+    ScheduleLoads(*loads, 600, nullptr, set, *run, ctx);
+    EXPECT_FLOAT_EQ(set.user(1, 1)->Ene(1), 4.0f);
+    EXPECT_EQ(ctx.NoticeCount("MissingSchedule"), 0);
+    EXPECT_TRUE(ctx.dialogs().messages().empty());
+}
+
 TEST_F(LoadsFixture, OneRoomTypeMessageHasNoRoomPart) {
     loads->Ll_Max_rumstyper = 1;
     loads->Lv_diff_area(1) = 100;
     loads->LI_Different_in_Year(1, 1, 1) = 1;
-    ScheduleLoads(*loads, 600, nullptr, set, *run, ctx);
+    const ShemaGrupp none;
+    ScheduleLoads(*loads, 600, &none, set, *run, ctx);
     const auto said = ctx.dialogs().messages();
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], "Kan ej hitta schema för Belysning,Sommar , var god att åtgärda detta!");
