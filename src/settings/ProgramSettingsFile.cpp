@@ -252,6 +252,15 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     F(CheckVersionStatus, "Integer", "CheckVersionStatus");
     F(ExcelExportVersion, "Integer", "ExcelExportVersion");
     F(ExcelExportToClipboard, "Integer", "ExcelExportToClipboard");
+    // Added after the fields above: a file written before it ends here and
+    // keeps the default.
+    if (s == 1) {
+        F(RunBackupsKept, "Long", "RunBackupsKept");
+        if (d == 2 && s != 1) {
+            RunBackupsKept = 20;
+            s = 1;
+        }
+    }
     return s;
 }
 
