@@ -30,6 +30,7 @@
 #include "settings/FileId.h"
 #include "settings/FileLink_Class.h"
 #include "base/IniField.h"
+#include "files/BatchDescription.h"
 #include "settings/IniFile.h"
 #include "settings/Language.h"
 #include "settings/ProgramImage.h"
@@ -523,6 +524,23 @@ void Settings() {
     fs::remove_all(scratch);
 }
 
+// Batch description files: the new project's table, and a full one.
+void BatchFiles() {
+    Put("fuzz_batch_description", "default", WriteBatchDescription(DefaultBatchTable()));
+    BatchTable full;
+    full.Bv_ZonAntalTime = 7;
+    full.Bv_ZonAntalArea = 10;
+    for (int a = 0; a <= 10; ++a)
+        for (int t = 0; t <= 7; ++t) {
+            BatchFileEntry& e = full.Bv_BatchFiler(t, a);
+            e.Filname = "/hus/zon" + std::to_string(t) + "_" + std::to_string(a) + ".kd7";
+            e.Area = 12.5f * a;
+            e.Time = 0.125f * t;
+            e.FileId = "Zon " + std::to_string(a);
+        }
+    Put("fuzz_batch_description", "full", WriteBatchDescription(full));
+}
+
 void Dictionaries() {
     for (const char* t : {"fuzz_arch_section", "fuzz_envelope_records"}) {
         WordsTag(t, {"CubeList", "ConstructList", "FasadeDataList", "LeakageList", "EndKD7ArchFile", "FileId",
@@ -561,10 +579,13 @@ void Dictionaries() {
     WordsText("fuzz_field_lines", {"Integer", "Long", "Single", "String", "Boolean", "True", "False", "\r\n", "&H",
                                    "&O", "E+", "D-"});
     WordsText("fuzz_settings_file", {"True", "False", "\r\n", "ProgramSettings:\t"});
+    WordsText("fuzz_batch_description", {"FileType\t", "KDS0701", "\t", "\r\n", "Bv_BatchFiler(", ").Area", "7", "10",
+                                         "12.5", "12,5"});
     // The keys each text format was written with.
     for (const auto& [target, folder] : std::map<std::string, std::string>{{"fuzz_settings_file", "fuzz_settings_file"},
                                                                           {"fuzz_schedule_group", "fuzz_schedule_group"},
                                                                           {"fuzz_field_lines", "fuzz_field_lines"},
+                                                                          {"fuzz_batch_description", "fuzz_batch_description"},
                                                                           {"fuzz_registry", "fuzz_registry"},
                                                                           {"fuzz_language_file", "fuzz_language_file"}})
         for (const auto& entry : fs::directory_iterator(g_root / folder))
@@ -584,6 +605,7 @@ int main(int argc, char** argv) {
     Schedules();
     Climate();
     Settings();
+    BatchFiles();
     Dictionaries();
     WriteDicts();
     return 0;
