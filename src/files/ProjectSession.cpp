@@ -1,5 +1,7 @@
 #include "files/ProjectSession.h"
 
+#include "files/NewProject.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Encoding.h"
@@ -35,6 +37,16 @@ constexpr StandardRow kStandard[3] = {
 bool IsProjectName(const fs::path& file) { return ToLowerUtf8(file.extension().string()) == ".kd7"; }
 
 }  // namespace
+
+NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateLoadContext& climate,
+                                             std::function<std::string(int)> text, fs::path tempDir,
+                                             const Clock* clock, std::optional<std::int32_t> site) {
+    return [&settings, &climate, text = std::move(text), tempDir = std::move(tempDir), clock, site](
+               KD7module& p, const KD7module& previous, EditingState&, int kind) {
+        NewProjectContext ctx{DefaultSetContext{settings, climate, text, nullptr, nullptr}, tempDir, clock, &previous};
+        p = NewProject(DefaultSetOfKind(kind), ctx, site);
+    };
+}
 
 ProjectSession::ProjectSession(SessionServices services)
     : s_(std::move(services)),
@@ -91,7 +103,7 @@ bool ProjectSession::newProject(int kind) {
     EditingState editing;
     if (s_.newProject) {
         try {
-            s_.newProject(*fresh, editing, kind);
+            s_.newProject(*fresh, *project_, editing, kind);
         } catch (const KD7Error& e) {
             s_.ui.message(e.what(), kFileMessageTitle, MessageIcon::Warning);
             return false;

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kd7 {
@@ -37,10 +38,18 @@ class ProgramSettings;
 // value), 1 office, 2 dwelling, 3 school.
 enum BuildingKind : int { KindStandard = 0, KindOffice = 1, KindDwelling = 2, KindSchool = 3 };
 
-// Fills a project from the default input set of a building kind. The
-// program connects the default input sets here; without one the project is
-// the empty project.
-using NewProjectFunction = std::function<void(KD7module&, EditingState&, int kind)>;
+// Fills a fresh project from the default input set of a building kind
+// (`previous` is the project it replaces). The program connects the default
+// input sets here; without one the project is the empty project.
+using NewProjectFunction =
+    std::function<void(KD7module& fresh, const KD7module& previous, EditingState&, int kind)>;
+
+struct ClimateLoadContext;
+// The default input sets (files/NewProject.h) as the session's new-project
+// function. The references must outlive the session.
+NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateLoadContext& climate,
+                                             std::function<std::string(int)> text, std::filesystem::path tempDir,
+                                             const Clock* clock, std::optional<std::int32_t> site = std::nullopt);
 
 struct SessionServices {
     UserDialogs& ui;

@@ -2,6 +2,8 @@
 // without windows.
 #include "files/ProjectSession.h"
 #include "files/RunBackup.h"
+#include "climate/BuiltInClimates.h"
+#include "climate/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
@@ -243,6 +245,27 @@ TEST_F(SessionFixture, StandardBuildingWithoutFileAsksForANameOnSave) {
     EXPECT_TRUE(session->Save());
     EXPECT_TRUE(fs::exists(file("Bo.kd7")));
     EXPECT_EQ(session->files().Ps_AktuelProjectFile, file("Bo.kd7").string());
+}
+
+TEST_F(SessionFixture, NewProjectsComeFromTheDefaultSetOfTheirKind) {
+    const fs::path dir = m.tmp.path() / "climate";
+    fs::create_directories(dir / "klm");
+    MakeBuiltInClimateFiles(dir / "klm");
+    ClimateLoadContext climate(m.ui);
+    climate.climateDir = dir;
+    SessionServices s{m.ui, *m.settings, run, {}, backupDir, {}, {}, {}, session->services().driver};
+    s.newProject = NewProjectFromDefaultSets(*m.settings, climate, {}, m.tmp.path(), &run.clock(), 2);
+    ProjectSession withSets(std::move(s));
+    std::vector<Bytes> files;
+    for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        ASSERT_TRUE(withSets.NewProject(kind));
+        EXPECT_FALSE(withSets.Changed());
+        ProjectFileContext pctx = m.ctx();
+        files.push_back(WriteProjectBody(withSets.project(), pctx));
+    }
+    // Each set gives its own project; an office is not a school.
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t j = i + 1; j < files.size(); ++j) EXPECT_NE(files[i], files[j]) << i << " " << j;
 }
 
 }  // namespace
