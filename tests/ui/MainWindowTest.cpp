@@ -1,3 +1,5 @@
+#include "climate/BuiltInClimates.h"
+#include "climate/LoadClimateBySite.h"
 #include "files/ProjectSession.h"
 #include "files/RunBackup.h"
 #include "platform/AtomicFile.h"
@@ -63,6 +65,7 @@ struct Desk : ::testing::Test {
     std::unique_ptr<LanguageTable> texts;
     ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours{9}};
     std::function<void(const fs::path&, const Bytes&)> writer;
+    std::unique_ptr<ClimateLoadContext> climate;
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<MainWindow> window;
     std::string language = "svenska.cod";
@@ -83,7 +86,13 @@ struct Desk : ::testing::Test {
         loadLanguage();
         texts = std::make_unique<LanguageTable>(settings->Language());
         auto text = [this](int n) { return settings->Language().Strings(n); };
+        // The default input sets at a built-in site.
+        fs::create_directories(tmp.path() / "climate" / "klm");
+        MakeBuiltInClimateFiles(tmp.path() / "climate" / "klm");
+        climate = std::make_unique<ClimateLoadContext>(ui);
+        climate->climateDir = tmp.path() / "climate";
         SessionServices s{ui, *settings, run, text, tmp.path() / "data", {}, {}, {}, {}};
+        s.newProject = NewProjectFromDefaultSets(*settings, *climate, text, tmp.path(), &run.clock(), 2);
         s.writeFile = [this](const fs::path& p, const Bytes& b) {
             if (writer) writer(p, b);
             else WriteFileAtomic(p, b);
@@ -161,11 +170,17 @@ TEST_F(Desk, LockingRestoresTheEarlierStates) {
 
 TEST_F(Desk, TheFileMenuRoundTripWithUndoAndQuit) {
     // A new project from each default set; the next one asks about the unsaved one.
+    std::vector<Bytes> made;
     for (int kind = 1; kind <= 3; ++kind) {
         if (kind > 1) ui.scriptAnswer(AnswerNo);
         click("MNUFile_new" + std::to_string(kind));
         EXPECT_TRUE(session->Changed());
+        ProjectFileContext pctx{*settings, ui, {}, nullptr, nullptr, "/p/x.kd7", &session->editing()};
+        made.push_back(WriteProjectBody(session->project(), pctx));
     }
+    // Each from its own set.
+    EXPECT_NE(made[0], made[1]);
+    EXPECT_NE(made[1], made[2]);
     EXPECT_TRUE(window->windowTitle().contains("Ny skola"));
     // Save: a standard building never saved asks for a name.
     ui.scriptText(file("Skola.kd7").string());
