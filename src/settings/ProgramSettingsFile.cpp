@@ -254,13 +254,8 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     F(ExcelExportToClipboard, "Integer", "ExcelExportToClipboard");
     // Added after the fields above: a file written before it ends here and
     // keeps the default.
-    if (s == 1) {
-        F(RunBackupsKept, "Long", "RunBackupsKept");
-        if (d == 2 && s != 1) {
-            RunBackupsKept = 20;
-            s = 1;
-        }
-    }
+    if (s == 1 && !(d == 2 && f.file().atEnd())) F(RunBackupsKept, "Long", "RunBackupsKept");
+    if (RunBackupsKept < 0) RunBackupsKept = 20;
     return s;
 }
 
