@@ -123,6 +123,8 @@ public:
     std::int16_t ResPer_m2 = -1, ResPer_m2Co = 0, ResDecimals = 0, ResPrefix = 0, ResPrefixCo = 0, ResTArea = 0;
     std::int16_t Temptyp = 2, FixTyp = 0;
     std::int16_t NewStart = -1;
+    // Time-stamped run backups kept per project (the oldest go first).
+    std::int32_t RunBackupsKept = 20;
     std::int32_t Grunden_Top = 100, Grunden_Left = 100, Grunden_Height = 7000, Grunden_Width = 10000;
     std::int32_t Grunden_WindowState = 0, Grunden_WindowStateOld = 0;
     std::int16_t OptionTap = 0;

@@ -256,6 +256,10 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     F(CheckVersionStatus, "Integer", "CheckVersionStatus");
     F(ExcelExportVersion, "Integer", "ExcelExportVersion");
     F(ExcelExportToClipboard, "Integer", "ExcelExportToClipboard");
+    // Added after the fields above: a file written before it ends here and
+    // keeps the default.
+    if (s == 1 && !(d == 2 && f.file().atEnd())) F(RunBackupsKept, "Long", "RunBackupsKept");
+    if (RunBackupsKept < 0) RunBackupsKept = 20;
     return s;
 }
 

@@ -1,13 +1,120 @@
 #pragma once
-// The main window: menus and the project's windows live here.
+// The main window `Grunden`: the menu tree (built from ui/MenuTree), the
+// document area of the project's windows, the File menu, the undo item, the
+// menu locking, its two one-shot timers and the shut-down. The flows
+// themselves live in the project session (files/ProjectSession); this
+// window calls them and shows what they leave.
+#include "ui/MenuTree.h"
+#include "ui/UiState.h"
+
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMdiArea;
+class QMessageBox;
 
 namespace kd7 {
+
+class ProjectSession;
+class ProgramSettings;
+class ProgramBackup_Class;
+class TextTable;
+
+struct MainWindowServices {
+    ProjectSession* session = nullptr;
+    ProgramSettings* settings = nullptr;
+    // The language table the captions come from.
+    TextTable* texts = nullptr;
+    // Reloads the language texts from the language file (the language item).
+    std::function<void()> reloadLanguage;
+    // The run marker of the backups; closing marks the run ended cleanly.
+    ProgramBackup_Class* backup = nullptr;
+    // Opens a file or address with the desktop's own program; false on failure.
+    std::function<bool(const std::string&)> openWithDesktop;
+};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Without a session the window shows its menus only (nothing to act on).
+    explicit MainWindow(MainWindowServices services = {}, QWidget* parent = nullptr);
+
+    // The item of a name (a submenu's own action for a menu); nullptr for none.
+    // Recent files are "MNUFile_last(1)" .. "MNUFile_last(15)".
+    QAction* item(const std::string& name) const;
+    QMenu* menu(const std::string& name) const;
+    // The items present but disabled because their window is not built yet.
+    const std::vector<std::string>& missingItems() const { return missing_; }
+
+    UiState& uiState() { return ui_; }
+    int Pl_DiagramType = 0;
+    // Set when a notice of the project reader was closed (by OK or by its timer).
+    int NoticeDone = 0;
+
+    // Re-applies every caption in the current language and the item states.
+    void MDIForm_Activate();
+    // Reloads the language texts and translates the window again.
+    void SetLanguageTexts();
+    void LOCKME();
+    void UNLOCKME();
+    void SetExportMenu();
+    // Shows a notice that closes by itself after 20 seconds.
+    void ShowNotice(const QString& text);
+
+    // File menu and undo.
+    void MNUFile_new_Clicka();
+    void MNU_File_new_(int kind);
+    void MNUFile_load_Click();
+    void MNUFile_last_Click(int i);
+    void MNUFile_save_Click();
+    void MNUFile_save_as_Click();
+    void RestoreBackUp(int n);
+    void ShowRestorePos();
+    void MNU_recalc_Click();
+    // The shut-down question; true when the program may end.
+    bool MNUEXIT_Click();
+
+signals:
+    void noticeDone();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void buildMenus();
+    void connectCommands();
+    void run(const std::string& name);
+    void afterProjectChange();
+    void storeGeometry();
+    void setVisible(const char* name, bool visible);
+    void setEnabled(const char* name, bool enabled);
+    std::string text(int n) const;
+
+    MainWindowServices s_;
+    UiState ui_;
+    QMdiArea* area_ = nullptr;
+    std::map<std::string, QAction*> items_;
+    std::map<std::string, QMenu*> menus_;
+    std::map<std::string, std::function<void()>> commands_;
+    std::vector<std::string> missing_;
+    // The design captions (text numbers) of every menu control, written back
+    // before each translation.
+    std::vector<std::pair<QObject*, QString>> DesignMenuCaptions;
+    MenuLock lock_;
+    QTimer grunTimer;
+    QTimer TimerShutdown;
+    QPointer<QMessageBox> notice_;
+    bool ResizeBusy = false;
 };
 
 }  // namespace kd7

@@ -112,7 +112,8 @@ TEST_F(SettingsFileTest, FileStartsWithTheVersionLine) {
     EXPECT_NE(text.find("\r\nLLimitValue(1,2)\t1\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nHourScale\tTrue\r\n"), std::string::npos);
     EXPECT_EQ(text.find("LProjectFileMemory("), std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 26), "ExcelExportToClipboard\t0\r\n");
+    EXPECT_NE(text.find("\r\nExcelExportToClipboard\t0\r\nRunBackupsKept\t20\r\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 21), "\r\nRunBackupsKept\t20\r\n");
     // Indata_Mode stands twice.
     auto first = text.find("\r\nIndata_Mode\t");
     EXPECT_NE(text.find("\r\nIndata_Mode\t", first + 1), std::string::npos);
@@ -182,6 +183,21 @@ TEST_F(SettingsFileTest, StandardPrintDigits) {
     EXPECT_EQ(again->StdPr2(3), 0);
     EXPECT_EQ(again->StdPr2a(3), 1);
     EXPECT_EQ(again->StdPr3(3), 1);
+}
+
+TEST_F(SettingsFileTest, TheRunBackupLimitIsKeptAndAFileWithoutItReadsQuietly) {
+    s->RunBackupsKept = 7;
+    std::string text = save(*s);
+    auto again = m.settings();
+    ASSERT_EQ(again->Load_ProgramImage_ADM(ini), 1);
+    EXPECT_EQ(again->RunBackupsKept, 7);
+    // A file written before the limit existed ends one line earlier.
+    WriteFileAtomic(ini, text.substr(0, text.find("RunBackupsKept\t")));
+    auto older = m.settings();
+    older->RunBackupsKept = 3;
+    ASSERT_EQ(older->Load_ProgramImage_ADM(ini), 1);
+    EXPECT_TRUE(m.ui.said().empty());
+    EXPECT_EQ(older->RunBackupsKept, 3);  // as it was, like every field a file lacks
 }
 
 TEST_F(SettingsFileTest, ACutFileAsksOnceAndNoKeepsTheRest) {

@@ -1,0 +1,381 @@
+#include "files/ProjectSession.h"
+
+#include "files/NewProject.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "platform/Encoding.h"
+#include "platform/Errors.h"
+#include "settings/ProgramSettings.h"
+
+#include <chrono>
+#include <cmath>
+#include <system_error>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The change time of a project that has none yet.
+constexpr double kNoChangeTime = 999999999999.0;
+
+struct StandardRow {
+    const char* note;
+    const char* loadedName;
+    int fileNameText;
+    const char* fileNameDefault;
+};
+// Office, dwelling, school.
+constexpr StandardRow kStandard[3] = {
+    {"new not saved office building?", "Nytt kontor", 5259, "Nytt kontor"},
+    {"new not saved famely building?", "Ny Bostad", 5258, "Ny bostad"},
+    {"new not saved school building?", "Ny skola", 5260, "Ny skola"},
+};
+
+bool IsProjectName(const fs::path& file) { return ToLowerUtf8(file.extension().string()) == ".kd7"; }
+
+}  // namespace
+
+NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateLoadContext& climate,
+                                             std::function<std::string(int)> text, fs::path tempDir,
+                                             const Clock* clock, std::optional<std::int32_t> site) {
+    return [&settings, &climate, text = std::move(text), tempDir = std::move(tempDir), clock, site](
+               KD7module& p, const KD7module& previous, EditingState&, int kind) {
+        NewProjectContext ctx{DefaultSetContext{settings, climate, text, nullptr, nullptr}, tempDir, clock, &previous};
+        p = NewProject(DefaultSetOfKind(kind), ctx, site);
+    };
+}
+
+ProjectSession::ProjectSession(SessionServices services)
+    : s_(std::move(services)),
+      project_(std::make_unique<KD7module>()),
+      pctx_{s_.settings, s_.ui, s_.text, &s_.settings.Benämningar(), nullptr, {}, &editing_},
+      actx_{pctx_} {
+    if (!s_.driver)
+        s_.driver = [](KD7module& p, RunContext& c, const DriverArguments& a) { return D____M_A_I_N(p, c, a); };
+    files_.Ps_BackupTarget = (s_.backupDir / kRunBackupLatest).string();
+    files_.Ps_ProjectPath = files_.Ps_LoadedFileNote = NeverSavedName();
+    files_.Pv_SaveTime = project_->record.Pv_ChangeTime;
+}
+
+std::string ProjectSession::NeverSavedName() const {
+    std::string t = s_.text ? s_.text(222) : std::string();
+    return t.empty() || t.front() == '<' ? "Namnlöst projekt" : t;
+}
+
+bool ProjectSession::Changed() const { return project_->record.Pv_ChangeTime != files_.Pv_SaveTime; }
+
+double ProjectSession::ChangeTimeOf(const std::tm& t) {
+    double v = (t.tm_year + 1900) % 100;
+    for (int part : {t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec}) v = v * 100 + part;
+    return v;
+}
+
+void ProjectSession::SetChangeTime() {
+    double v = ChangeTimeOf(LocalTimeOf(s_.run.clock().now()));
+    // Two changes within one second still differ from the last save.
+    if (v == files_.Pv_SaveTime) v += 0.5;
+    project_->record.Pv_ChangeTime = v;
+}
+
+SaveContext ProjectSession::saveContext() { return SaveContext{files_, pctx_, s_.ui, s_.backupDir, s_.writeFile}; }
+
+bool ProjectSession::isUnsavedName(const std::string& name) const {
+    if (name.empty() || name == NeverSavedName()) return true;
+    for (const StandardRow& r : kStandard)
+        if (name == r.fileNameDefault || (s_.text && name == s_.text(r.fileNameText))) return true;
+    return false;
+}
+
+bool ProjectSession::AskSaveChanges() {
+    if (!Changed()) return true;
+    SaveContext ctx = saveContext();
+    const std::string question = s_.text ? s_.text(221) : std::string("Spara?");
+    // A project without a file is saved under a name the user gives.
+    if (isUnsavedName(files_.Ps_AktuelProjectFile)) files_.Ps_ProjectPath = NeverSavedName();
+    return kd7::AskSaveChanges(*project_, ctx, question, NeverSavedName(), [this] { return SaveAs(); });
+}
+
+bool ProjectSession::newProject(int kind) {
+    auto fresh = std::make_unique<KD7module>();
+    EditingState editing;
+    if (s_.newProject) {
+        try {
+            s_.newProject(*fresh, *project_, editing, kind);
+        } catch (const KD7Error& e) {
+            s_.ui.message(e.what(), kFileMessageTitle, MessageIcon::Warning);
+            return false;
+        }
+    }
+    project_ = std::move(fresh);
+    editing_ = std::move(editing);
+    files_.Ps_AktuelProjectFile.clear();
+    files_.Ps_ProjectFileName.clear();
+    files_.Ps_ProjectPath = files_.Ps_LoadedFileNote = NeverSavedName();
+    project_->record.Pv_ChangeTime = kNoChangeTime;
+    files_.Pv_SaveTime = kNoChangeTime;
+    files_.Pl_LoadFailed = 0;
+    return true;
+}
+
+bool ProjectSession::NewProject(int kind) {
+    if (!AskSaveChanges()) return false;
+    if (!newProject(kind)) return false;
+    Calculate("Nytt projekt", 1);
+    return true;
+}
+
+bool ProjectSession::NewStandardBuilding(int kind) {
+    if (kind < 1 || kind > 3) return NewProject(KindStandard);
+    // Asked here as well: a template read over a changed project would lose it.
+    if (!AskSaveChanges()) return false;
+    const StandardRow& row = kStandard[kind - 1];
+    const StandardBuilding& b = standardBuildings[static_cast<std::size_t>(kind - 1)];
+    if (b.name.empty()) {
+        if (!newProject(kind)) return false;
+    } else {
+        auto work = std::make_unique<KD7module>(*project_);
+        EditingState editing;
+        if (!readProject(b.path, *work, editing)) return false;
+        project_ = std::move(work);
+        editing_ = std::move(editing);
+        project_->loads.Pl_BuildingType(0) = static_cast<std::int16_t>(kind);  // Ll_BuildingTypeChoice
+    }
+    files_.Ps_LoadedFileNote = row.note;
+    files_.Ps_LoadedFileName = row.loadedName;
+    std::string name = s_.text ? s_.text(row.fileNameText) : std::string();
+    if (name.empty() || name.front() == '<') name = row.fileNameDefault;
+    files_.Ps_ProjectFileName = name;
+    files_.Ps_ProjectPath = name;
+    files_.Ps_AktuelProjectFile = name;
+    // Closing asks to save a standard building that was never saved.
+    project_->record.Pv_ChangeTime = kNoChangeTime;
+    files_.Pv_SaveTime = 0;
+    Calculate(name, 2);
+    return true;
+}
+
+bool ProjectSession::readProject(const fs::path& file, KD7module& into, EditingState& editing) {
+    auto say = [this](int n, const std::string& fallback) {
+        const std::string t = s_.text ? s_.text(n) : std::string();
+        return t.empty() || t.front() == '<' ? fallback : t;
+    };
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        s_.ui.message(say(1445, "Hittar ej filen") + " " + file.string() + " !", say(1446, kFileMessageTitle),
+                      MessageIcon::None);
+        return false;
+    }
+    try {
+        const Bytes bytes = ReadFileBytes(file);
+        KD7module work = into;
+        const ProjectFileHeader head = ReadProjectBody(bytes, work, pctx_);
+        into = std::move(work);
+        editing.Pl_GraphicActive = head.Pl_GraphicActive;
+        return true;
+    } catch (const KD7Error& e) {
+        s_.ui.message(say(1447, "Kan ej läsa filen ") + file.string() + "\n" + e.what(), say(1446, kFileMessageTitle),
+                      MessageIcon::Warning);
+        return false;
+    }
+}
+
+void ProjectSession::setNamesOf(const fs::path& file) {
+    const std::string path = file.string();
+    files_.Ps_AktuelProjectFile = path;
+    files_.Ps_ProjectPath = path;
+    files_.Ps_ProjectFileName = file.filename().string();
+    files_.Ps_LoadedFileName = path;
+    files_.Ps_LoadedFileNote = path;
+    s_.settings.SetMemory(path);
+    if (file.has_parent_path()) s_.settings.Adress().Project()->SetDir(file.parent_path().string());
+}
+
+bool ProjectSession::Open() {
+    if (!AskSaveChanges()) return false;
+    FileChoice c;
+    c.mode = FileChoice::Mode::Open;
+    c.title = s_.text ? s_.text(220) : "Öppna projekt";
+    c.filter = s_.text ? s_.text(215) : "KD7-projekt (*.kd7)|*.kd7";
+    c.folder = s_.settings.Adress().Project()->Dir;
+    const auto file = s_.ui.chooseFile(c);
+    if (!file || file->empty()) return false;
+    return OpenFile(*file, false);
+}
+
+bool ProjectSession::OpenFile(const fs::path& file, bool askFirst) {
+    if (askFirst && !AskSaveChanges()) return false;
+    bool archive = false;
+    {
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) {
+            try {
+                archive = KindOfFile(ReadFileBytes(file)) == FileKind::Archive;
+            } catch (const KD7Error&) {
+            }
+        }
+    }
+    const FileState before = files_;
+    files_.Ps_AktuelProjectFile = file.string();
+    OpenContext ctx{files_, actx_, s_.ui, {}};
+    actx_.userDay = project_->run.USERDAY_I;
+    if (!OpenFileByType(*project_, editing_, ctx)) {
+        // The open project keeps its names: a later save goes where it went before.
+        const std::int16_t failed = files_.Pl_LoadFailed;
+        files_ = before;
+        files_.Pl_LoadFailed = failed;
+        return false;
+    }
+    if (archive) {
+        // A template is not the project's file: saving asks for a name.
+        files_.Ps_AktuelProjectFile.clear();
+        files_.Ps_ProjectPath = NeverSavedName();
+        files_.Ps_ProjectFileName = file.filename().string();
+        files_.Ps_LoadedFileName = file.string();
+        files_.Ps_LoadedFileNote = NeverSavedName();
+    } else {
+        setNamesOf(file);
+    }
+    Calculate("Load file", 2);
+    return true;
+}
+
+bool ProjectSession::OpenRecent(int i) {
+    const std::string entry = s_.settings.ProjectFileMemory(i);
+    if (entry.empty()) return false;
+    return OpenFile(entry, true);
+}
+
+bool ProjectSession::Save() {
+    const std::string& file = files_.Ps_AktuelProjectFile;
+    std::error_code ec;
+    if (isUnsavedName(file) || !fs::is_regular_file(file, ec)) return SaveAs();
+    files_.Pl_SaveTarget = 0;
+    SaveContext ctx = saveContext();
+    return Lp_Save_exp(*project_, ctx);
+}
+
+bool ProjectSession::SaveAs() {
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = s_.text ? s_.text(216) : "Spara projekt som";
+    c.filter = s_.text ? s_.text(215) : "KD7-projekt (*.kd7)|*.kd7";
+    c.folder = s_.settings.Adress().Project()->Dir;
+    c.suggestedName = isUnsavedName(files_.Ps_ProjectFileName) ? std::string("*.kd7") : files_.Ps_ProjectFileName;
+    const auto file = s_.ui.chooseFile(c);
+    if (!file || file->empty()) return false;
+    return SaveAsFile(*file);
+}
+
+bool ProjectSession::SaveAsFile(const fs::path& file) {
+    const FileState before = files_;
+    files_.Ps_AktuelProjectFile = file.string();
+    files_.Pl_SaveTarget = 0;
+    SaveContext ctx = saveContext();
+    if (!IsProjectName(file)) {
+        // An archive (template) of the project: the project keeps its own file.
+        const bool ok = SaveArchFile(*project_, ctx, project_->run.USERDAY_I);
+        const std::int16_t failed = files_.Pl_LoadFailed;
+        files_ = before;
+        files_.Pl_LoadFailed = failed;
+        return ok;
+    }
+    if (!Lp_Save_exp(*project_, ctx)) {
+        const std::int16_t failed = files_.Pl_LoadFailed;
+        files_ = before;
+        files_.Pl_LoadFailed = failed;
+        return false;
+    }
+    setNamesOf(file);
+    return true;
+}
+
+RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times) {
+    options_.Ps_ChangedInput = changedInput;
+    RunBackupOptions backup;
+    backup.backupDir = s_.backupDir;
+    backup.kept = s_.settings.RunBackupsKept;
+    backup.freeSpace = s_.freeSpace;
+    DriverArguments args;
+    args.skipRunBackup = files_.Pl_StampUnread != 0 || s_.backupDir.empty();
+    args.lastRunEnd = &lastRunEnd_;
+    args.backupBeforeRun = [this, &backup, &changedInput] {
+        SaveContext ctx = saveContext();
+        BackupBeforeRun(*project_, ctx, backup, changedInput, s_.run.clock().now());
+    };
+    RunOutcome out;
+    for (int i = 0; i < times; ++i) {
+        out = s_.driver(*project_, s_.run, args);
+        if (!out.ok) break;
+    }
+    return out;
+}
+
+bool ProjectSession::ShowRestorePos() const {
+    std::error_code ec;
+    if (s_.backupDir.empty()) return false;
+    fs::create_directories(s_.backupDir, ec);
+    return fs::is_regular_file(s_.backupDir / kRunBackupSecond, ec);
+}
+
+bool ProjectSession::RestoreBackUp(int n) {
+    std::error_code ec;
+    fs::create_directories(s_.backupDir, ec);
+    bool restored = false;
+    if (const auto file = RunBackupFile(s_.backupDir, n)) {
+        if (fs::is_regular_file(*file, ec)) {
+            auto work = std::make_unique<KD7module>(*project_);
+            EditingState editing;
+            if (readProject(*file, *work, editing)) {
+                project_ = std::move(work);
+                editing_.Pl_GraphicActive = editing.Pl_GraphicActive;
+                // The restored input is not what the project file holds.
+                SetChangeTime();
+                restored = true;
+            }
+        } else {
+            s_.ui.message("Hittar ej filen " + file->string(), kFileMessageTitle);
+        }
+    }
+    s_.ui.busyPointer(true);
+    lastRunEnd_ = s_.run.clock().now() - std::chrono::seconds(3);
+    options_.Ps_RunCause = "Återställning";
+    Calculate("Återställning", 2);
+    s_.ui.busyPointer(false);
+    files_.Pl_StampUnread = 0;
+    return restored;
+}
+
+bool ProjectSession::QueryClose() {
+    if (!Changed()) return true;
+    auto t = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
+    for (;;) {
+        const std::string question = t(211) + "\n\n" + t(212) + "\n\n" + t(213);
+        const int answer = s_.ui.ask(question, kFileMessageTitle, Buttons::YesNoCancel, AnswerNo, MessageIcon::Question);
+        if (answer == AnswerNo) return true;
+        if (answer != AnswerYes) return false;
+        if (!isUnsavedName(files_.Ps_AktuelProjectFile) && !isUnsavedName(files_.Ps_ProjectPath)) {
+            files_.Pl_SaveTarget = 0;
+            SaveContext ctx = saveContext();
+            return Lp_Save_exp(*project_, ctx);
+        }
+        FileChoice c;
+        c.mode = FileChoice::Mode::Save;
+        c.title = t(216);
+        c.filter = t(214);
+        c.folder = s_.settings.Adress().Project()->Dir;
+        c.suggestedName = files_.Ps_ProjectFileName;
+        const auto file = s_.ui.chooseFile(c);
+        // A cancelled file dialog saves nothing and keeps the program open.
+        if (!file) return false;
+        // An empty name asks the question again.
+        if (file->empty()) continue;
+        fs::path target = *file;
+        if (!IsProjectName(target)) target += ".kd7";
+        return SaveAsFile(target);
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,151 @@
+#pragma once
+// The open project and what the File menu, the undo item and the shut-down
+// do with it: new project (empty or a standard building), open, reopen
+// from the recent list, save, save as, calculate with a run backup, undo
+// from the run backups, and the question before closing. No windows here:
+// the main window calls these and shows what comes back, so every flow is
+// tested without a display.
+//
+// Nothing here can lose a saved file: every save goes through the atomic
+// writer (a failed write leaves the old file whole), a run backup never
+// goes to the project file, and a question the user cancels leaves the
+// project open and unsaved.
+#include "files/ArchiveFile.h"
+#include "files/FileState.h"
+#include "files/ProjectFile.h"
+#include "files/ProjectSave.h"
+#include "files/RunBackup.h"
+#include "model/EditingState.h"
+#include "platform/Clock.h"
+#include "platform/UserDialogs.h"
+#include "simulation/Driver.h"
+#include "simulation/KD7module.h"
+#include "simulation/RunContext.h"
+#include "simulation/RunOptions.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kd7 {
+
+class ProgramSettings;
+
+// Building kinds of a new project: 0 the standard building (and any other
+// value), 1 office, 2 dwelling, 3 school.
+enum BuildingKind : int { KindStandard = 0, KindOffice = 1, KindDwelling = 2, KindSchool = 3 };
+
+// Fills a fresh project from the default input set of a building kind
+// (`previous` is the project it replaces). The program connects the default
+// input sets here; without one the project is the empty project.
+using NewProjectFunction =
+    std::function<void(KD7module& fresh, const KD7module& previous, EditingState&, int kind)>;
+
+struct ClimateLoadContext;
+// The default input sets (files/NewProject.h) as the session's new-project
+// function. The references must outlive the session.
+NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateLoadContext& climate,
+                                             std::function<std::string(int)> text, std::filesystem::path tempDir,
+                                             const Clock* clock, std::optional<std::int32_t> site = std::nullopt);
+
+struct SessionServices {
+    UserDialogs& ui;
+    ProgramSettings& settings;
+    // The calculation's services; its clock is the session's clock.
+    RunContext& run;
+    std::function<std::string(int)> text;
+    // Per-user folder of the run backups and the working copy.
+    std::filesystem::path backupDir;
+    NewProjectFunction newProject;
+    // Where saved bytes go; WriteFileAtomic unless a test puts another in.
+    std::function<void(const std::filesystem::path&, const Bytes&)> writeFile;
+    // Free space of the backup folder; FreeDiskSpace unless a test puts another in.
+    std::function<std::optional<std::uintmax_t>(const std::filesystem::path&)> freeSpace;
+    // The calculation; D____M_A_I_N unless a test puts another in.
+    std::function<RunOutcome(KD7module&, RunContext&, const DriverArguments&)> driver;
+};
+
+// A template project of a standard building, filled by the start-up.
+struct StandardBuilding {
+    std::string name;  // empty: no template, the default input set is used
+    std::filesystem::path path;
+};
+
+class ProjectSession {
+public:
+    explicit ProjectSession(SessionServices services);
+
+    KD7module& project() { return *project_; }
+    const KD7module& project() const { return *project_; }
+    FileState& files() { return files_; }
+    EditingState& editing() { return editing_; }
+    RunOptions& options() { return options_; }
+    const SessionServices& services() const { return s_; }
+    std::array<StandardBuilding, 3> standardBuildings;
+
+    // Whether the project has changes that are not saved.
+    bool Changed() const;
+    // Marks the project changed now (`SetChangeTime`).
+    void SetChangeTime();
+    // The change time of a moment: the twelve digits yymmddhhnnss.
+    static double ChangeTimeOf(const std::tm& localTime);
+    // The name of a project that has never been saved (text 222).
+    std::string NeverSavedName() const;
+
+    // Asks whether to save the changed project; false when the user cancelled
+    // (or a wanted save failed): the caller then does nothing more.
+    bool AskSaveChanges();
+
+    // File > New (kind 0) and the plain new project of a kind.
+    bool NewProject(int kind = KindStandard);
+    // File > New > office, dwelling, school: the template when there is one,
+    // else the kind's default input set.
+    bool NewStandardBuilding(int kind);
+    // File > Open: the save question, the file dialog, the file.
+    bool Open();
+    // Opens a named file (after the save question); true when it was read.
+    bool OpenFile(const std::filesystem::path& file, bool askFirst = true);
+    // File > recent file i (1..15).
+    bool OpenRecent(int i);
+    // File > Save: save as for a project without a file.
+    bool Save();
+    // File > Save as: the file dialog, then the project file or, for a name
+    // not ending in ".kd7", the archive.
+    bool SaveAs();
+    bool SaveAsFile(const std::filesystem::path& file);
+
+    // Runs the calculation `times` times after setting Ps_ChangedInput; the
+    // first run of a series writes the run backups.
+    RunOutcome Calculate(const std::string& changedInput, int times = 1);
+    // Whether the undo item is shown: the copy of the run before exists.
+    bool ShowRestorePos() const;
+    // Reads run copy n (1..3) back as the current project and recalculates;
+    // a missing copy is told and the current project is recalculated.
+    bool RestoreBackUp(int n);
+
+    // The question before closing. True: the program may end (nothing to
+    // save, No, or Yes and saved). False: the user cancelled, or the save
+    // did not happen; the program stays open.
+    bool QueryClose();
+
+private:
+    SaveContext saveContext();
+    bool readProject(const std::filesystem::path& file, KD7module& into, EditingState& editing);
+    void setNamesOf(const std::filesystem::path& file);
+    bool isUnsavedName(const std::string& name) const;
+    bool newProject(int kind);
+
+    SessionServices s_;
+    std::unique_ptr<KD7module> project_;
+    FileState files_;
+    EditingState editing_;
+    ProjectFileContext pctx_;
+    ArchiveFileContext actx_;
+    RunOptions options_;
+    Clock::time_point lastRunEnd_{};
+};
+
+}  // namespace kd7

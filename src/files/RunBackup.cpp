@@ -1,0 +1,151 @@
+#include "files/RunBackup.h"
+
+#include "files/FileState.h"
+#include "platform/Folders.h"
+#include "simulation/KD7module.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name part may not lead the copy out of the backup folder.
+std::string SafePart(std::string s) {
+    std::replace(s.begin(), s.end(), '/', '_');
+    std::replace(s.begin(), s.end(), '\\', '_');
+    return s;
+}
+
+// The time-stamped copies of one project, oldest first (the stamp sorts).
+std::vector<fs::path> StampedCopiesOf(const fs::path& dir, const std::string& base) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    const std::string head = "KD7_";
+    // "KD7_" + "yyyymmdd-hhnnss" + "&" + base, then "&" or ".kdb".
+    const std::size_t stampEnd = head.size() + 15;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().filename().string();
+        if (name.size() < stampEnd + 1 + base.size() + 4 || name.compare(0, head.size(), head) != 0) continue;
+        if (name.compare(name.size() - 4, 4, ".kdb") != 0 || name[stampEnd] != '&') continue;
+        if (name.compare(stampEnd + 1, base.size(), base) != 0) continue;
+        const std::size_t after = stampEnd + 1 + base.size();
+        if (after != name.size() - 4 && name[after] != '&') continue;
+        found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    return found;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+}  // namespace
+
+std::string RunBackupBaseName(const std::string& projectFile) {
+    if (projectFile.empty()) return kRunBackupUnsaved;
+    std::string s = projectFile;
+    for (std::size_t at; (at = s.find(".kd7")) != std::string::npos;) s.erase(at, 4);
+    const std::size_t cut = s.find_last_of("/\\");
+    if (cut != std::string::npos) s = s.substr(cut + 1);
+    return s;
+}
+
+std::string RunBackupStampedName(const std::tm& t, const std::string& projectFile, const std::string& changedInput) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::string name = std::string("KD7_") + stamp + "&" + SafePart(RunBackupBaseName(projectFile));
+    if (!changedInput.empty()) name += "&" + SafePart(changedInput);
+    return name + ".kdb";
+}
+
+std::tm LocalTimeOf(Clock::time_point t) {
+    const std::time_t s = std::chrono::system_clock::to_time_t(t);
+    std::tm out{};
+    localtime_r(&s, &out);
+    return out;
+}
+
+std::optional<fs::path> RunBackupFile(const fs::path& dir, int n) {
+    switch (n) {
+        case 1: return dir / kRunBackupLatest;
+        case 2: return dir / kRunBackupSecond;
+        case 3: return dir / kRunBackupThird;
+        default: return std::nullopt;
+    }
+}
+
+void PruneRunBackups(const fs::path& dir, const std::string& baseName, int kept) {
+    if (kept <= 0) return;
+    const std::vector<fs::path> copies = StampedCopiesOf(dir, SafePart(baseName));
+    if (copies.size() <= static_cast<std::size_t>(kept)) return;
+    std::error_code ec;
+    for (std::size_t i = 0; i + static_cast<std::size_t>(kept) < copies.size(); ++i) fs::remove(copies[i], ec);
+}
+
+bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOptions& options,
+                     const std::string& changedInput, Clock::time_point now) {
+    FileState& files = ctx.files;
+    if (files.Pl_StampUnread != 0) return false;
+    files.Pl_SaveToBackup = 0;
+    const fs::path dir = options.backupDir;
+    if (dir.empty()) return false;
+    const fs::path latest = dir / kRunBackupLatest, second = dir / kRunBackupSecond, third = dir / kRunBackupThird;
+    // The saved project is never a backup's target.
+    if (!files.Ps_AktuelProjectFile.empty()) {
+        const fs::path saved(files.Ps_AktuelProjectFile);
+        for (const fs::path& p : {latest, second, third})
+            if (SameFile(p, saved)) return false;
+    }
+    const fs::path stamped = dir / RunBackupStampedName(LocalTimeOf(now), files.Ps_AktuelProjectFile, changedInput);
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        fs::create_directories(dir, ec);
+        if (ec) return false;
+    }
+    // Rotate: a step that fails leaves the copies as they are and writes no new one.
+    if (fs::exists(third, ec)) {
+        fs::remove(third, ec);
+        if (ec) return false;
+    }
+    if (fs::exists(second, ec)) {
+        fs::rename(second, third, ec);
+        if (ec) return false;
+    }
+    if (fs::exists(latest, ec)) {
+        fs::rename(latest, second, ec);
+        if (ec) return false;
+    }
+    files.Ps_BackupTarget = latest.string();
+    files.Pl_SaveToBackup = -1;
+    const std::int16_t failedBefore = files.Pl_LoadFailed;
+    bool written = false;
+    try {
+        written = Lp_WriteProjectBody(project, ctx);
+    } catch (...) {
+        written = false;
+    }
+    files.Pl_SaveToBackup = 0;
+    // The backup's outcome is not the project's: a failed backup does not mark the last save failed.
+    files.Pl_LoadFailed = failedBefore;
+    if (!written) return false;
+    const auto free = options.freeSpace ? options.freeSpace(dir) : FreeDiskSpace(dir);
+    if (free && *free > options.minFreeBytes && !fs::exists(stamped, ec)) {
+        fs::copy_file(latest, stamped, ec);
+        if (!ec) PruneRunBackups(dir, RunBackupBaseName(files.Ps_AktuelProjectFile), options.kept);
+    }
+    return true;
+}
+
+}  // namespace kd7

@@ -1,0 +1,67 @@
+#pragma once
+// Run backups: before a calculation the project is written, as it is about
+// to be calculated, into the per-user backup folder, so that the user can go
+// back to the input of an earlier run. Three rotating copies (the latest run
+// and the two before it) and one time-stamped ".kdb" copy per run; of the
+// time-stamped copies only the newest `kept` per project stay, so the folder
+// does not grow without end. A backup never goes to the saved project file:
+// the writer is redirected to the backup folder, and a backup folder that
+// would put the copy on the project file itself writes nothing.
+#include "files/ProjectSave.h"
+#include "platform/Clock.h"
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kd7 {
+
+struct KD7module;
+
+inline constexpr const char* kRunBackupLatest = "KD7_BackUp.kd7";
+inline constexpr const char* kRunBackupSecond = "KD7_BackUp_2.kd7";
+inline constexpr const char* kRunBackupThird = "KD7_BackUp_3.kd7";
+// The base name of a project that has no file yet.
+inline constexpr const char* kRunBackupUnsaved = "EjLagrad";
+
+struct RunBackupOptions {
+    // Ps_BackUpDir: "kd7" in the per-user data folder.
+    std::filesystem::path backupDir;
+    // Time-stamped copies kept per project (the oldest go first); 0 or less keeps all.
+    int kept = 20;
+    // A time-stamped copy is made only with more than this much free space.
+    std::uintmax_t minFreeBytes = 1000000000;
+    // Free space of the backup folder's file system; FreeDiskSpace unless a test puts another in.
+    std::function<std::optional<std::uintmax_t>(const std::filesystem::path&)> freeSpace;
+};
+
+// The project part of a time-stamped name: the file name without every
+// ".kd7" (case-sensitive) and without its folder; "EjLagrad" for none.
+std::string RunBackupBaseName(const std::string& projectFile);
+// "KD7_yyyymmdd-hhnnss&<base>[&<changed input>].kdb".
+std::string RunBackupStampedName(const std::tm& localTime, const std::string& projectFile,
+                                 const std::string& changedInput);
+// The local time of a clock reading.
+std::tm LocalTimeOf(Clock::time_point t);
+
+// Rotates the three copies, writes the project as the latest one through the
+// project writer (Pl_SaveToBackup set only while it writes) and copies it to
+// the time-stamped name, then removes the oldest time-stamped copies of the
+// project beyond `kept`. Nothing when Pl_StampUnread is set. Never throws: a
+// failure ends the backup without a message and the calculation goes on.
+// True when the latest copy was written.
+bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOptions& options,
+                     const std::string& changedInput, Clock::time_point now);
+
+// Removes the oldest time-stamped copies of the project of `baseName`
+// beyond `kept`; copies of other projects are not touched.
+void PruneRunBackups(const std::filesystem::path& backupDir, const std::string& baseName, int kept);
+
+// The rotating copy n: 1 the latest run, 2 the run before, 3 the one before
+// that; nothing for other n.
+std::optional<std::filesystem::path> RunBackupFile(const std::filesystem::path& backupDir, int n);
+
+}  // namespace kd7
