@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 #include "platform/gui/QtUserDialogs.h"
+#include "settings/Adress.h"
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/gui/QtRunContext.h"

@@ -1,5 +1,7 @@
 #include "files/ProjectSession.h"
 
+#include "settings/Adress.h"
+
 #include "files/NewProject.h"
 
 #include "platform/AtomicFile.h"
