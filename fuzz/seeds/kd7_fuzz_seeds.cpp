@@ -140,7 +140,7 @@ void PutWithMode(const std::string& target, const std::string& name, std::uint8_
 
 // ---- the drawn building and the envelope ----
 
-void FillBuilding(KD7ArchFile& a) {
+void FillBuilding(KD7ArchFile& a, UserDialogs& ui) {
     auto body = [&](float xo, float yo, float xl, float yl, float angle, const char* name) {
         a.CubeNr = static_cast<std::int16_t>(a.CubeNr + 1);
         CubeClass& b = a.Cube(a.CubeNr);
@@ -173,16 +173,15 @@ void FillBuilding(KD7ArchFile& a) {
     a.SubDate = KD7ArchFile::DateFromText("2024-03-05 14:30:00");
     a.MallNumber = 7;
     a.SetPassword("hemligt");
-    a.CalcMyBuilding();
+    a.CalcMyBuilding(ui);
 }
 
 Bytes ArchSection(bool filled, bool envelope) {
     ScriptedUserDialogs ui;
     KD7ArchFile a;
-    a.SetDialogs(&ui);
     a.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
     if (envelope) a.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
-    if (filled) FillBuilding(a);
+    if (filled) FillBuilding(a, ui);
     BinaryWriter w;
     a.Fileing(w, 201800);
     return w.take();
@@ -223,15 +222,13 @@ void Building() {
     {
         ScriptedUserDialogs ui;
         UmClass um;
-        um.SetDialogs(&ui);
         BinaryWriter w;
-        um.filing(w, 201705);
+        um.filing(w, 201705, ui);
         Put("fuzz_um_section", "empty", w.data());
         UmClass sized;
-        sized.SetDialogs(&ui);
         sized.SumArea = 120;
         BinaryWriter w2;
-        sized.filing(w2, 201705);
+        sized.filing(w2, 201705, ui);
         Put("fuzz_um_section", "sum_area", w2.data());
     }
 
