@@ -32,7 +32,10 @@
 #include "settings/FileId.h"
 #include "settings/FileLink_Class.h"
 #include "base/IniField.h"
+#include "files/ArchiveFile.h"
 #include "files/BatchDescription.h"
+#include "files/FieldPass.h"
+#include "files/ProjectFile.h"
 #include "settings/IniFile.h"
 #include "settings/Language.h"
 #include "settings/ProgramImage.h"
@@ -140,7 +143,7 @@ void PutWithMode(const std::string& target, const std::string& name, std::uint8_
 
 // ---- the drawn building and the envelope ----
 
-void FillBuilding(KD7ArchFile& a) {
+void FillBuilding(KD7ArchFile& a, UserDialogs& ui) {
     auto body = [&](float xo, float yo, float xl, float yl, float angle, const char* name) {
         a.CubeNr = static_cast<std::int16_t>(a.CubeNr + 1);
         CubeClass& b = a.Cube(a.CubeNr);
@@ -173,16 +176,15 @@ void FillBuilding(KD7ArchFile& a) {
     a.SubDate = KD7ArchFile::DateFromText("2024-03-05 14:30:00");
     a.MallNumber = 7;
     a.SetPassword("hemligt");
-    a.CalcMyBuilding();
+    a.CalcMyBuilding(ui);
 }
 
 Bytes ArchSection(bool filled, bool envelope) {
     ScriptedUserDialogs ui;
     KD7ArchFile a;
-    a.SetDialogs(&ui);
     a.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
     if (envelope) a.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
-    if (filled) FillBuilding(a);
+    if (filled) FillBuilding(a, ui);
     BinaryWriter w;
     a.Fileing(w, 201800);
     return w.take();
@@ -223,15 +225,13 @@ void Building() {
     {
         ScriptedUserDialogs ui;
         UmClass um;
-        um.SetDialogs(&ui);
         BinaryWriter w;
-        um.filing(w, 201705);
+        um.filing(w, 201705, ui);
         Put("fuzz_um_section", "empty", w.data());
         UmClass sized;
-        sized.SetDialogs(&ui);
         sized.SumArea = 120;
         BinaryWriter w2;
-        sized.filing(w2, 201705);
+        sized.filing(w2, 201705, ui);
         Put("fuzz_um_section", "sum_area", w2.data());
     }
 
@@ -614,6 +614,19 @@ void Dictionaries() {
     WordsText("fuzz_settings_file", {"True", "False", "\r\n", "ProgramSettings:\t"});
     WordsText("fuzz_batch_description", {"FileType\t", "KDS0701", "\t", "\r\n", "Bv_BatchFiler(", ").Area", "7", "10",
                                          "12.5", "12,5"});
+    // The project file and the archive that wraps one: stamps and section marks.
+    for (const char* t : {"fuzz_project_file", "fuzz_archive_file"}) {
+        WordsF32(t, {kProjectStamp, kLateSectionStamp, kBuildingSectionVersion, kMarkRoomTypes, kMarkRoomTypesEnd,
+                     kMarkExtraEl, kMarkMonthTables, 201800, 201705, 0, 1});
+        WordsI16(t, {kMarkSchedule, kMarkDayTypeBlockEnd, TypedValueCheckWord, 0, 1, -1});
+        WordsText(t, {kLatePartYear});
+    }
+    WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
+    WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
+    WordsText("fuzz_chart_file", {"\t", "\r\n", "True", "False"});
+    WordsI16("fuzz_place_register", {0, 1, 2, 25, 2000});
+    WordsI16("fuzz_ventilation_records", {0, 1, 2, -1, 255});
+    WordsF32("fuzz_ventilation_records", {0, 1, -1, 0.5f, 201705});
     // The keys each text format was written with.
     for (const auto& [target, folder] : std::map<std::string, std::string>{{"fuzz_settings_file", "fuzz_settings_file"},
                                                                           {"fuzz_schedule_group", "fuzz_schedule_group"},

@@ -8,6 +8,7 @@
 
 #include "climate/ClimateFile.h"
 #include "climate/LoadClimateBySite.h"
+#include "climate/PostNr_Class.h"
 #include "climate/SVEBY16_ClimateClass.h"
 #include "climate/ShadingFactor.h"
 #include "platform/Errors.h"
@@ -126,6 +127,42 @@ TEST(CutClimateFile, StatisticsFileLeavesTheTablesAsTheyWere) {
     }
 }
 
+// The ".hum" humidity hours: a heading line, then per whole degree its
+// temperature and 101 hour counts, each closed by a TAB. A cut is refused
+// with the tables as they were, or gives the lines read whole.
+TEST(CutClimateFile, HumidityFileLeavesTheTablesAsTheyWere) {
+    std::string hum = "Temp\tRH 0..100\r\n";
+    std::vector<std::size_t> lineEnds;
+    for (int t = -50; t <= 50; t += 10) {
+        hum += std::to_string(t) + "\t";
+        for (int rh = 0; rh <= 100; ++rh) hum += std::to_string((t + 50) * 10 + rh % 7) + "\t";
+        hum += "\r\n";
+        lineEnds.push_back(hum.size());
+    }
+    auto k = std::make_unique<ClimateTables>();
+    for (int t = -50; t <= 50; ++t) k->Kl_HumidityHours(t, 3) = -9;
+    const auto before = std::make_unique<ClimateTables>(*k);
+    for (std::size_t n : CutLengths(hum.size(), 500, 64)) {
+        try {
+            ReadHumFile(Cut(hum, n), *k);
+        } catch (const KD7Error&) {
+            ASSERT_EQ(k->Kl_HumidityHours, before->Kl_HumidityHours) << n;
+            continue;
+        }
+        // Each line the cut left whole is in the table.
+        for (std::size_t i = 0; i < lineEnds.size(); ++i) {
+            const int t = -50 + 10 * static_cast<int>(i);
+            if (lineEnds[i] <= n) {
+                ASSERT_EQ(k->Kl_HumidityHours(t, 0), (t + 50) * 10) << n;
+                ASSERT_EQ(k->Kl_HumidityHours(t, 100), (t + 50) * 10 + 100 % 7) << n;
+            }
+        }
+        *k = *before;
+    }
+    ReadHumFile(hum, *k);
+    EXPECT_EQ(k->Kl_HumidityHours(50, 6), 1006);
+}
+
 TEST(CutClimateFile, HorizonSectionAtEveryLength) {
     ShadingFactor h;
     h.reset("Del");
@@ -170,6 +207,26 @@ TEST(CutClimateFile, StandardYearFileAtASpreadOfLengths) {
         }
     }
     EXPECT_GT(read, 0);
+}
+
+
+// The place register: every cut is refused and the register keeps the
+// places it held.
+TEST(CutPlaceRegister, EveryCutIsRefusedAndTheRegisterKeepsItsPlaces) {
+    std::vector<PlaceEntry> places = StandardRegisterPlaces();
+    ASSERT_GT(places.size(), 3u);
+    places.resize(3);
+    places[1].postNr = 21119;
+    const Bytes full = RegisterFileBytes(places);
+    PostNr_Class r(std::filesystem::path("/nonexistent/kd7-test"));
+    ASSERT_TRUE(r.ReadRegister(full));
+    ASSERT_EQ(r.Antal, 3);
+    const std::string info = r.GetInfo(2);
+    for (std::size_t n : CutLengths(full.size())) {
+        EXPECT_FALSE(r.ReadRegister(Cut(full, n))) << n;
+        ASSERT_EQ(r.Antal, 3) << n;
+        ASSERT_EQ(r.GetInfo(2), info) << n;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/FasadeData.h"
 #include "model/GraphResultClass.h"
 #include "model/HotWater_Class.h"
+#include "model/Material.h"
 #include "model/QVV_Class.h"
 #include "settings/Shema.h"
 #include "settings/ShemaGrupp.h"
@@ -249,6 +250,30 @@ TEST(CutRecords, SchedulesInEveryFormChangeNothing) {
         target.SaveLoad_Shemagrupp(in, 0, status);
         EXPECT_FALSE(status) << n;
         EXPECT_TRUE(ui.saidContaining("Unsynk in file!")) << n;
+    }
+}
+
+
+// The material library: a cut file reads what it holds without harm, and
+// what it read is written again as a file that reads back the same.
+TEST(CutMaterialLibrary, EveryCutReadsCleanlyAndWritesBackTheSame) {
+    Material lib;
+    lib.Initialize([](int nr) { return "Material " + std::to_string(nr); });
+    for (char sign : {'.', ','}) {
+        const std::string full = lib.StoreText("Header", sign);
+        for (std::size_t n : CutLengths(full.size(), 600, 200)) {
+            Material target;
+            const std::int16_t result = target.load2012(Cut(full, n), sign);
+            ASSERT_TRUE(result == 0 || result == 1) << n;
+            ASSERT_LE(target.NrOfMaterials, lib.NrOfMaterials) << n;
+            const std::string again = target.StoreText("Header", sign);
+            Material back;
+            ASSERT_EQ(back.load2012(again, sign), 1) << n;
+            EXPECT_EQ(back.StoreText("Header", sign), again) << n;
+        }
+        Material whole;
+        ASSERT_EQ(whole.load2012(full, sign), 1);
+        EXPECT_EQ(whole.StoreText("Header", sign), full);
     }
 }
 

@@ -8,7 +8,9 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "base/FieldFile.h"
+#include "settings/BenamningarClass.h"
 #include "settings/FileLink_Class.h"
+#include "platform/Registry.h"
 #include "base/IniField.h"
 #include "settings/Language.h"
 #include "settings/ProgramSettings.h"
@@ -117,6 +119,74 @@ TEST(CutFileRecords, StoredFileRecordIsAFormatError) {
         try {
             EXPECT_NE(target.LoadFile(in), 3) << n;
         } catch (const FormatError&) {
+        }
+    }
+}
+
+
+// The custom-names file: an item whose line the cut left whole takes its own
+// name, one whose line lies past the cut keeps the standard name.
+TEST(CutCustomNamesFile, ItemsPastTheCutKeepTheirStandardNames) {
+    test::SettingsMachine m;
+    auto s = m.settings();
+    std::string f = "svenska.cod";
+    ASSERT_EQ(s->Language().SetLanguage(f, m.program / "language"), 2);
+    BenämningarClass& names = s->Benämningar();
+    names.SetBenämning_Mitt_Nr(15, "Ventilation");
+    names.SetBenämning_ChangeAll(15, 0);
+    names.UseThis = true;
+    const std::string full = names.TextFileContent();
+    const std::size_t lineStart = full.find("<Fläktar>");
+    ASSERT_NE(lineStart, std::string::npos);
+    const std::size_t lineEnd = full.find("\r\n", lineStart);
+    for (std::size_t n : CutLengths(full.size())) {
+        names.SetData(s->Language());
+        names.UseThis = false;
+        names.LoadTextFile(Cut(full, n));
+        if (n >= lineEnd) {
+            EXPECT_EQ(names.Benämning_Mitt_Nr(15), "Ventilation") << n;
+            EXPECT_EQ(names.Benämning_ChangeAll(15), 0) << n;
+        } else if (n <= lineStart) {
+            EXPECT_EQ(names.Benämning_Mitt_Nr(15), "Fläktar") << n;
+            EXPECT_EQ(names.Benämning_ChangeAll(15), 1) << n;
+        }
+        EXPECT_EQ(names.AntalBenämningar(), 27) << n;
+        (void)names.Benämning(1476, "Fläktar");
+    }
+}
+
+// The registry hive: a cut is refused, or gives keys and values that were
+// all in the whole hive.
+TEST(CutRegistryHive, EveryCutIsRefusedOrASubsetOfTheHive) {
+    test::TempDir dir;
+    {
+        Registry reg{dir.path()};
+        reg.setString(Hive::CurrentUser, "Software\\KD7\\Settings", "Language", "Svenska åäö");
+        reg.setDword(Hive::CurrentUser, "Software\\KD7\\Settings", "Decimals", 2);
+        reg.setString(Hive::CurrentUser, "Software\\KD7\\Recent", "File1", "C:\\Projekt\\Hus \"A\".kd7");
+        reg.setDword(Hive::CurrentUser, "Software\\KD7\\Recent", "Count", -1);
+        reg.createKey(Hive::CurrentUser, "Software\\KD7\\Empty");
+    }
+    const std::string full = ReadFileText(Registry{dir.path()}.hiveFile(Hive::CurrentUser));
+    const Registry::HiveData whole = Registry::Parse(full);
+    ASSERT_GE(whole.size(), 3u);  // with the parent keys
+    for (std::size_t n : CutLengths(full.size())) {
+        Registry::HiveData part;
+        try {
+            part = Registry::Parse(Cut(full, n));
+        } catch (const FormatError&) {
+            continue;
+        }
+        for (const auto& [path, key] : part) {
+            auto w = whole.find(path);
+            ASSERT_NE(w, whole.end()) << n << " " << path;
+            for (const auto& [folded, value] : key.values) {
+                auto v = w->second.values.find(folded);
+                ASSERT_NE(v, w->second.values.end()) << n << " " << folded;
+                // A cut text may end early; a number or a whole text is as written.
+                if (std::holds_alternative<std::int32_t>(value.second))
+                    EXPECT_EQ(std::get<std::int32_t>(value.second), std::get<std::int32_t>(v->second.second)) << n;
+            }
         }
     }
 }
