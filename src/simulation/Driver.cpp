@@ -1,12 +1,15 @@
 #include "simulation/Driver.h"
 
+#include "base/ClassConversion.h"
 #include "base/Interpolation.h"
 #include "platform/Errors.h"
+#include "settings/ShemaGrupp.h"
 #include "simulation/ClassBoundaryTemps.h"
 #include "simulation/ClimateClasses.h"
 #include "simulation/DayTypeCopies.h"
 #include "simulation/EnvelopeFigures.h"
 #include "simulation/EnvelopeLoss.h"
+#include "simulation/FanFlows.h"
 #include "simulation/HotWaterSetUp.h"
 #include "simulation/LoadSchedules.h"
 #include "simulation/PreRunSetUp.h"
@@ -34,7 +37,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"SplitFlags", "", true},
     {"SolarLoadSetUp", "", false},
     {"HygieneFlowCopy", "", true},
-    {"FanScheduleCopy", "", false},
+    {"FanScheduleCopy", "", true},
     {"PeriodSwitch", "", false},
     {"StorageValue", "", true},
     {"HeatStorageShare", "", true},
@@ -63,7 +66,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"FoundationAndIntakeTemps", "4", true},
     {"HeatRecoveryByClass", "4", true},
     {"HotWaterPreSet", "4", false},
-    {"DesignFlow", "4", false},
+    {"DesignFlow", "4", true},
     {"FlowLimits", "4", true},
     {"SolarGains", "5", false},
     {"ScheduleLoads", "5.5", true},
@@ -73,9 +76,9 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"DesignPower", "7", true},
     {"InternalGains", "8", false},
     {"LimitDayNightSetPoints", "8", true},
-    {"FanFlows", "5.6", false},
+    {"FanFlows", "5.6", true},
     {"PreTemp", "5.6", false},
-    {"DayNightDesignFlows", "11", false},
+    {"DayNightDesignFlows", "11", true},
     {"SetDesignAirFlow", "8", true},
     {"ActiveCooling", "9", false},
     {"UserPartsFromLoads", "0.950531", false},
@@ -170,6 +173,52 @@ void FlowLimits(RunFrame& f) {
     r.Bv_FreqContrRun(u) = v.Bv_FreqContr(u);
 }
 
+// The run's copies of the fan schedules of both user-day types. When the
+// loads are split but the climate control is not, the weekend fans run the
+// workday schedule.
+void CopyFanSchedules(RunFrame& f) {
+    const ShemaGrupp* group = f.args.schedules;
+    for (int u = 1; u <= 2; ++u) {
+        RunFanSchedule& fan = f.FanSchedule(u);
+        fan = {};
+        if (!group) continue;
+        fan.listed = group->ExistShema(u, 0, 1, 1) != 0;
+        if (const Shema* s = group->FindShema(u, 0, 1, 1)) {
+            fan.found = true;
+            fan.schedule = *s;
+        }
+    }
+    RunFanSchedule& workday = f.FanSchedule(1);
+    RunFanSchedule& weekend = f.FanSchedule(2);
+    if (f.loads.Pl_SplitLoads == 1 && f.vent.HVACDAY == 0 && workday.listed && workday.found) {
+        // A weekend key of its own keeps its schedule's other fields; a new
+        // one starts from the workday schedule with its fan averages.
+        if (!weekend.listed) workday.schedule.CalcAverFan();
+        if (!weekend.found) weekend.schedule = Shema{};
+        weekend.schedule.CopyOf(workday.schedule);
+        weekend.listed = weekend.found = true;
+    }
+}
+
+// The fan set-up of the pass's type (its full flow) with supply air at the
+// type's low supply temperature, against the outdoor temperature `outdoor`
+// at class t and day part dp. The set-up fills the run's fan-flow tables and
+// rescales the run's copy of the fan schedule.
+double FanFlowSetUpOfPass(RunFrame& f, float outdoor, int t, int dp) {
+    RunState& r = f.run;
+    const int u = r.USERDAY_I;
+    RunFanSchedule& fan = f.FanSchedule(u);
+    Shema* schedule = fan.found ? &fan.schedule : nullptr;
+    // No adjoining building part or hot-water share is resolved for the
+    // set-up: the balance takes the part at the building's temperature.
+    RoomBalanceExtras extras;
+    extras.fanSchedule = schedule;
+    const ClassPhysics phys{f.input.building, f.vent, extras, r};
+    const FanFlowInputs in{f.input.envelope, f.args.options, {}, false};
+    return CalcFanFlows(0, phys, in, FanScheduleSlot{fan.listed, schedule}, f.vent.Bv_SupplyAirTemp_low(u), outdoor,
+                        t, dp, f.ctx);
+}
+
 }  // namespace
 
 std::string_view DriverStepName(DriverStep s) { return Info(s).name; }
@@ -207,6 +256,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             r.Pl_SplitAny = (f.loads.Pl_SplitHotWater == 1 || f.vent.HVACDAY == 1 || f.loads.Pl_SplitLoads == 1) ? -1 : 0;
             break;
         case DriverStep::HygieneFlowCopy: r.Bv_HygienFlowRun = f.vent.Bv_HygienFlow; break;
+        case DriverStep::FanScheduleCopy: CopyFanSchedules(f); break;
         case DriverStep::StorageValue: r.Lv_MaxStoreEffektRun = MaxOf(f.input.building.Lv_MaxStoreEffekt, 1.0f); break;
         case DriverStep::HeatStorageShare:
             r.StorageKeepShare =
@@ -264,12 +314,25 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::ColdClasses: ColdClasses(f); break;
         case DriverStep::FoundationAndIntakeTemps: FoundationAndIntakeTemps(f.input.building, f.vent, r); break;
         case DriverStep::HeatRecoveryByClass: HeatRecoveryByClass(f.vent, r); break;
+        case DriverStep::DesignFlow:
+            // Ten times the full flow at the warmest smoothed class, until the
+            // day and night flows of the block around the year loop replace it.
+            r.Bv_DesignFlowRun(u) = static_cast<float>(
+                10.0 * FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), ClimateClassOfTemp(r.Kv_SmoothTempMax(0)), 1));
+            break;
         case DriverStep::FlowLimits: FlowLimits(f); break;
         case DriverStep::ScheduleLoads:
             // Scheduled levels are replaced in the run copy of the loads only.
             ScheduleLoads(f.loads, f.input.building.Bv_Totalyta, f.args.schedules, f.results.YearResultSet, r, f.ctx);
             break;
         case DriverStep::DesignPower: DesignPower(f.loads, f.results.YearResultSet, r, f.ctx); break;
+        case DriverStep::FanFlows: FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), r.Kl_FtempMax(0), 1); break;
+        case DriverStep::DayNightDesignFlows: {
+            const auto day = static_cast<float>(FanFlowSetUpOfPass(f, r.Kv_AirTempMax(1), r.Kl_FtempMax(1), 1));
+            const auto night = static_cast<float>(FanFlowSetUpOfPass(f, r.Kv_AirTempMax(2), r.Kl_FtempMax(2), 2));
+            r.Bv_DesignFlowRun(u) = day > night ? day : night;
+            break;
+        }
         case DriverStep::SetDesignAirFlow: SetDesignAirFlow(r.Bv_DesignFlowRun(u), f.vent, r, f.ctx); break;
         case DriverStep::HotWaterSetUp:
             HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);

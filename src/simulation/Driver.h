@@ -18,10 +18,12 @@
 #include "model/LoadState.h"
 #include "model/VentilationState.h"
 #include "platform/Clock.h"
+#include "settings/Shema.h"
 #include "simulation/KD7module.h"
 #include "simulation/RunContext.h"
 #include "simulation/RunOptions.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -86,6 +88,16 @@ struct DriverArguments {
     float averageYearTemp = 0.0f;
 };
 
+// The run's copy of a user-day type's fan schedule (key (type, 0, 1, 1) of the
+// schedule group): the fan set-up rescales it, so the group itself is never
+// handed to it. `listed` when the group lists the key, `found` when the key's
+// schedule exists.
+struct RunFanSchedule {
+    bool listed = false;
+    bool found = false;
+    Shema schedule;
+};
+
 // The working set of one run: the project's input (never written), the run's
 // copies of the input slices a step changes, the run state and the results.
 struct RunFrame {
@@ -99,6 +111,9 @@ struct RunFrame {
     RunContext& ctx;
     const DriverArguments& args;
     int iteration = 1;  // of the block around the year loop: 1, then 0 for the second
+    // Fan schedules of user-day types 1 and 2 (run copies).
+    std::array<RunFanSchedule, 2> fanSchedules{};
+    RunFanSchedule& FanSchedule(int u) { return fanSchedules.at(static_cast<std::size_t>(u - 1)); }
 };
 
 // The steps the driver calls. `Run` does the step's work (nothing for a step

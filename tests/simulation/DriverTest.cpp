@@ -1,5 +1,8 @@
 #include "simulation/Driver.h"
 
+#include "platform/UserDialogs.h"
+#include "settings/ShemaGrupp.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,6 +290,8 @@ TEST(Driver, TwoRunsGiveTheSameResultsAndLeaveTheInputAsItWas) {
 
 TEST(Driver, SetUpStepsFillTheRunState) {
     KD7module p = SmallProject();
+    // A night maximum too: with no gains neither day part needs any flow.
+    p.ventilation.Lv_MaxTillatenTemp(1, 2) = 26;
     ScriptedRunContext ctx;
     ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
     const RunState& r = p.run;
@@ -318,6 +323,67 @@ TEST(Driver, SplitLoadsCopyTheClimateControlOfType1IntoTheRunCopy) {
     EXPECT_EQ(rec.count("YearLoop"), 2);
     EXPECT_EQ(p.run.Bl_UserFlowSelRun(2), -1);  // type 1's choice: type 2 is CAV now
     EXPECT_TRUE(p.ventilation == before);
+}
+
+// The fans of type 1 run a schedule: full flow 08-13, half flow 13-18, the
+// hygiene flow at night.
+ShemaGrupp FanScheduleGroup() {
+    ScriptedUserDialogs ui;
+    ShemaGruppMessages msg{ui, [](int) { return std::string(); }};
+    ShemaGrupp group;
+    Shema& fan = group.LShema(1, 0, 1, 1, msg);
+    fan.Ntal = 3;
+    const float rows[5][2] = {{0, 0}, {480, 1}, {780, 0.5f}, {1080, 0}, {1440, 0}};
+    for (int i = 0; i < 5; ++i) {
+        fan.Mat(i, 0) = rows[i][0];
+        fan.Mat(i, 1) = rows[i][1];
+    }
+    return group;
+}
+
+TEST(Driver, FanFlowsFillTheRunTablesFromACopyOfTheFanSchedule) {
+    // Without a night maximum the fans are sized to the system's maximum flow,
+    // 1.2 l/s·m²; the schedule is scaled to it. Day: 5 h at 1.2 and 5 h at the
+    // minimum flow (0), a share of 0.6 / 1.2; night: the hygiene flow, 0.1 / 1.2.
+    // With the loads split alone the weekend fans run the workday schedule.
+    for (const bool splitLoads : {false, true}) {
+        SCOPED_TRACE(splitLoads);
+        KD7module p = SmallProject();
+        p.loads.Pl_SplitLoads = splitLoads ? 1 : 0;
+        const ShemaGrupp group = FanScheduleGroup();
+        const Shema scheduleBefore = *group.FindShema(1, 0, 1, 1);
+        const VentilationState ventBefore = p.ventilation;
+        DriverArguments args;
+        args.schedules = &group;
+        ScriptedRunContext ctx;
+        ASSERT_TRUE(D____M_A_I_N(p, ctx, args).ok);
+        const RunState& r = p.run;
+        const int u = splitLoads ? 2 : 1;  // the last pass leaves its tables
+        EXPECT_NEAR(r.Bv_DesignFlowRun(u), 1.2f, 1e-6);
+        EXPECT_NEAR(r.Bv_SupplyAirFlow_DimRun(u), 1.2f, 1e-6);
+        EXPECT_NEAR(r.Bv_FanRunShare(0), 0.6 / 1.2, 1e-4);
+        EXPECT_NEAR(r.Bv_FanRunShare(1), 0.1 / 1.2, 1e-4);
+        EXPECT_FLOAT_EQ(r.Bv_DayPartBaseFlow(u, 1), 0.35f);
+        EXPECT_FLOAT_EQ(r.Bv_DayPartBaseFlow(u, 2), 0.1f);
+        EXPECT_EQ(ctx.NoticeCount("CalcFanFlows_error"), 0);
+        EXPECT_EQ(ctx.NoticeCount("FanSchedule"), 0);
+        // The project's schedules and climate control are as they were.
+        EXPECT_EQ(*group.FindShema(1, 0, 1, 1), scheduleBefore);
+        EXPECT_EQ(group.ExistShema(2, 0, 1, 1), 0);
+        EXPECT_TRUE(p.ventilation == ventBefore);
+    }
+}
+
+TEST(Driver, FanFlowsWithoutAScheduleRunTheFansFull) {
+    KD7module p = SmallProject();
+    const ShemaGrupp none;
+    DriverArguments args;
+    args.schedules = &none;
+    ScriptedRunContext ctx;
+    ASSERT_TRUE(D____M_A_I_N(p, ctx, args).ok);
+    EXPECT_EQ(p.run.Bv_FanRunShare(0), 1.0f);
+    EXPECT_EQ(p.run.Bv_FanRunShare(1), 1.0f);
+    EXPECT_EQ(p.run.Bv_DayPartBaseFlow(1, 1), 0.0f);
 }
 
 }  // namespace
