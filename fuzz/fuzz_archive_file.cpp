@@ -1,32 +1,15 @@
 // The archive reader must take any bytes without harm; an archive it accepts
 // must give the same bytes when its project is written and read again.
 #include "files/ArchiveFile.h"
-#include "platform/Clock.h"
+#include "FuzzSettings.h"
 #include "platform/Errors.h"
-#include "platform/Registry.h"
-#include "platform/UserDialogs.h"
-#include "settings/ProgramSettings.h"
-#include "settings/SettingsEnvironment.h"
 #include "simulation/KD7module.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "kd7_fuzz_archive_file";
-    fs::create_directories(dir);
-    kd7::ScriptedUserDialogs ui;
-    kd7::Registry registry{dir / "registry"};
-    kd7::FixedClock clock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18}};
-    kd7::SettingsEnvironment e;
-    e.ui = &ui;
-    e.registry = &registry;
-    e.clock = &clock;
-    e.programDir = e.currentDir = e.userDataDir = e.homeDir = dir;
-    kd7::ProgramSettings settings(e);
-    kd7::ProjectFileContext pctx{settings, ui, {}, nullptr, nullptr, "/p.mall"};
+    kd7::fuzz::FuzzSettings f("kd7_fuzz_archive_file");
+    kd7::ProjectFileContext pctx{f.settings, f.ui, {}, nullptr, nullptr, "/p.mall"};
     kd7::ArchiveFileContext ctx{pctx, 1};
     kd7::KD7module project;
     try {
