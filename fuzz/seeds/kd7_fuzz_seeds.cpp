@@ -42,6 +42,8 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 
+#include "SketchBodies.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -145,14 +147,7 @@ void PutWithMode(const std::string& target, const std::string& name, std::uint8_
 
 void FillBuilding(KD7ArchFile& a, UserDialogs& ui) {
     auto body = [&](float xo, float yo, float xl, float yl, float angle, const char* name) {
-        a.CubeNr = static_cast<std::int16_t>(a.CubeNr + 1);
-        CubeClass& b = a.Cube(a.CubeNr);
-        b.Xo = xo;
-        b.Yo = yo;
-        b.XL = xl;
-        b.YL = yl;
-        b.Angle = angle;
-        b.Name = name;
+        kd7::test::AddBody(a, xo, yo, xl, yl, angle, name);
     };
     body(10, 10, 10, 10, 0, "Huvudbyggnad");
     body(20, 10, 10, 10, 0, "Tillbyggnad");

@@ -17,6 +17,8 @@
 #include "base/TypedValueIO.h"
 #include "platform/Errors.h"
 
+#include "SketchBodies.h"
+
 #include <memory>
 
 namespace kd7::test {
@@ -24,14 +26,7 @@ namespace {
 
 void FillBuilding(KD7ArchFile& a, UserDialogs& ui) {
     auto body = [&](float xo, float yo, float xl, float yl, float angle, const char* name) {
-        a.CubeNr = static_cast<std::int16_t>(a.CubeNr + 1);
-        CubeClass& b = a.Cube(a.CubeNr);
-        b.Xo = xo;
-        b.Yo = yo;
-        b.XL = xl;
-        b.YL = yl;
-        b.Angle = angle;
-        b.Name = name;
+        kd7::test::AddBody(a, xo, yo, xl, yl, angle, name);
     };
     body(10, 10, 10, 10, 0, "Huvudbyggnad");
     body(50, 30, 12, 8, 30, "Förråd");

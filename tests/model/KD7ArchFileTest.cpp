@@ -4,6 +4,8 @@
 #include "model/SketchHelpers.h"
 #include "platform/Clock.h"
 
+#include "SketchBodies.h"
+
 #include <algorithm>
 
 namespace kd7::test {
@@ -15,14 +17,7 @@ protected:
     void Fill(KD7ArchFile& a) {
         a.NewConstructName = "Fönster";
         auto body = [&](float xo, float yo, float xl, float yl, float angle, const char* name) {
-            a.CubeNr = static_cast<std::int16_t>(a.CubeNr + 1);
-            CubeClass& b = a.Cube(a.CubeNr);
-            b.Xo = xo;
-            b.Yo = yo;
-            b.XL = xl;
-            b.YL = yl;
-            b.Angle = angle;
-            b.Name = name;
+            kd7::test::AddBody(a, xo, yo, xl, yl, angle, name);
         };
         body(10, 10, 10, 10, 0, "Huvudbyggnad");
         body(20, 10, 10, 10, 0, "Tillbyggnad");
