@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -143,7 +144,9 @@ void Shema::CalcAverFan() {
 void Shema::SetMax() {
     if (MaxEVärdeAuto != 1) return;
     MaxEVärde = 0;
-    for (int i = 0; i <= Ntal + 1; ++i)
+    // A damaged count cannot walk past the break-point table.
+    const int last = std::min(Ntal + 1, MatLastRow);
+    for (int i = 0; i <= last; ++i)
         if (MaxEVärde < Mat(i, 1)) MaxEVärde = Mat(i, 1);
     if (MaxEVärde <= 0) return;
     double p = std::pow(10.0, std::floor(std::log(double(MaxEVärde)) / std::log(10.0)));

@@ -483,3 +483,20 @@ TEST(Shema, SettingsLinesWithACountBeyondTheMatrixKeepTheScheduleWritable) {
     FieldFile again;
     EXPECT_EQ(back.filing(again, Global::kWriteField, header, ctx), 1);
 }
+
+namespace kd7 {
+namespace {
+
+// A damaged break-point count cannot make the automatic maximum read past
+// the table (found by fuzzing the typed value stream).
+TEST(ShemaDamagedCount, SetMaxStaysInsideTheTable) {
+    Shema s;
+    s.MaxEVärdeAuto = 1;
+    s.Ntal = 150;  // beyond the 101 rows a schedule holds
+    s.Mat(Shema::MatLastRow, 1) = 7;
+    EXPECT_NO_THROW(s.SetMax());
+    EXPECT_GE(s.MaxEVärde, 7);
+}
+
+}  // namespace
+}  // namespace kd7
