@@ -6,7 +6,7 @@ RELEASE := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: run test deps release testbuild bench fuzz fuzz-coverage clean
+.PHONY: run test deps release testbuild bench fuzz fuzz-coverage tsan clean
 
 deps:
 	@bash scripts/install-deps
@@ -27,6 +27,12 @@ test: testbuild
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The tests that calculate projects on several threads, under ThreadSanitizer.
+tsan: deps
+	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_TSAN=ON -DKD7_BUILD_GUI=OFF
+	cmake --build build/tsan -j $(JOBS) --target test_output kd7calc
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_output --gtest_filter='*Thread*'
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_BENCH=ON -DKD7_BUILD_GUI=OFF

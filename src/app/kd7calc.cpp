@@ -1,4 +1,4 @@
-// kd7calc: the calculation from the command line. Opens a project (or a
+// kd7calc: the calculation from the command line. Calculates a project file
 // built-in standard building), runs the calculation and prints the result
 // summary; questions take their default answers.
 #include "climate/BuiltInClimates.h"
@@ -8,34 +8,50 @@
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "simulation/RunContext.h"
-#include "climate/BuiltInClimates.h"
 #include "climate/LoadClimateBySite.h"
 #include "settings/Language.h"
 #include "simulation/KD7module.h"
+#include "output/CalculationSummary.h"
+#include "output/HeadlessSession.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Exit codes.
+constexpr int kOk = 0, kWrongCall = 1, kUnreadable = 2, kCalculationFailed = 3;
+
 void usage(std::FILE* out) {
     std::fprintf(out,
                  "Usage: kd7calc [options] [project.kd7]\n"
                  "\n"
-                 "Calculates a building's yearly energy use and prints the result summary.\n"
+                 "Calculates a building's yearly energy use and prints what a consultant reads first:\n"
+                 "energy by part, bought energy, design heating power and the energy balance.\n"
+                 "Without a project file it calculates a new dwelling from the default input set.\n"
                  "\n"
                  "Options:\n"
-                 "  --help       show this text\n"
-                 "  --version    show the program version\n"
-                 "  --status     show what this installation has (folders, data)\n"
+                 "  --json       print the figures as JSON (no progress, no notices)\n"
+                 "  --site NAME  built-in site of a new project: Malmö, Växjö, Göteborg,\n"
+                 "               Stockholm (the default), Borlänge, Östersund, or 0..5\n"
+                 "  --new SET --save FILE.kd7\n"
+                 "               write a new project of a default input set (standard, office,\n"
+                 "               dwelling, school) to FILE.kd7, calculated\n"
+                 "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
                  "               write the six built-in sites' climate files into DIR\n"
                  "  --make-register DIR\n"
-                 "               write the place register (as.bin) of the standard-climate window into DIR\n");
+                 "               write the place register (as.bin) of the standard-climate window into DIR\n"
+                 "  --help       show this text\n"
+                 "  --version    show the program version\n"
+                 "\n"
+                 "Exit status: 0 done, 1 wrong call, 2 a file cannot be read or written,\n"
+                 "3 the calculation did not complete.\n");
 }
 
 int status(kd7::RunContext& run) {
@@ -99,42 +115,104 @@ int makeRegister(kd7::RunContext& run, const std::string& dir) {
     return ok ? 0 : 1;
 }
 
+struct Call {
+    bool json = false;
+    std::optional<std::int32_t> site;
+    std::string newSet;
+    std::string saveTo;
+    std::vector<std::string> files;
+};
+
+int calculate(const Call& c) {
+    kd7::HeadlessOptions o;
+    o.quiet = c.json;
+    o.messages = stderr;
+    o.site = c.site.value_or(3);
+    kd7::HeadlessSession s(o);
+    std::string name;
+    if (!c.newSet.empty()) {
+        const auto kind = kd7::BuildingKindOfName(c.newSet);
+        s.NewProject(*kind);
+        if (!s.SaveAs(c.saveTo)) {
+            std::fprintf(stderr, "kd7calc: %s cannot be written%s%s\n", c.saveTo.c_str(),
+                         s.lastMessage().empty() ? "" : ": ", s.lastMessage().c_str());
+            return kUnreadable;
+        }
+        name = c.saveTo;
+    } else if (!c.files.empty()) {
+        name = c.files.front();
+        if (!s.Open(name)) {
+            // Quiet sessions show nothing: the reason still goes to standard error.
+            std::fprintf(stderr, "kd7calc: %s cannot be read%s%s\n", name.c_str(),
+                         s.lastMessage().empty() ? "" : ": ", s.lastMessage().c_str());
+            return kUnreadable;
+        }
+    } else {
+        name = "New dwelling (default input set)";
+        s.NewProject(kd7::KindDwelling);
+    }
+    const kd7::CalculationSummary sum = kd7::SummarizeCalculation(s.project(), name);
+    const std::string text = c.json ? kd7::SummaryJson(sum) : kd7::SummaryText(sum);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (!sum.current) {
+        std::fprintf(stderr, "kd7calc: the calculation did not complete%s%s\n",
+                     s.lastMessage().empty() ? "" : ": ", s.lastMessage().c_str());
+        return kCalculationFailed;
+    }
+    return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Notices and progress on the terminal; every question takes its default.
     kd7::TerminalRunContext run(stderr);
-    std::vector<std::string> files;
+    Call c;
+    auto wrong = [](const std::string& why) {
+        std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
+        usage(stderr);
+        return kWrongCall;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help" || a == "-h") { usage(stdout); return 0; }
-        if (a == "--version") { std::printf("KD7 %s\n", KD7_VERSION); return 0; }
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") { usage(stdout); return kOk; }
+        if (a == "--version") { std::printf("KD7 %s\n", KD7_VERSION); return kOk; }
         if (a == "--status") return status(run);
-        if (a == "--make-climates") {
-            if (i + 1 >= argc) {
-                usage(stderr);
-                return 2;
-            }
-            return makeClimates(run, argv[i + 1]);
+        if (a == "--make-climates") return value(v) ? makeClimates(run, v) : wrong("--make-climates needs a folder");
+        if (a == "--make-register") return value(v) ? makeRegister(run, v) : wrong("--make-register needs a folder");
+        if (a == "--json") { c.json = true; continue; }
+        if (a == "--site") {
+            if (!value(v)) return wrong("--site needs a name");
+            c.site = kd7::BuiltInSiteOfName(v);
+            if (!c.site) return wrong("unknown site " + v);
+            continue;
         }
-        if (a == "--make-register") {
-            if (i + 1 >= argc) {
-                usage(stderr);
-                return 2;
-            }
-            return makeRegister(run, argv[i + 1]);
+        if (a == "--new") {
+            if (!value(c.newSet)) return wrong("--new needs a default input set");
+            if (!kd7::BuildingKindOfName(c.newSet)) return wrong("unknown default input set " + c.newSet);
+            continue;
         }
-        if (!a.empty() && a[0] == '-') {
-            std::fprintf(stderr, "kd7calc: unknown option %s\n\n", a.c_str());
-            usage(stderr);
-            return 2;
+        if (a == "--save") {
+            if (!value(c.saveTo)) return wrong("--save needs a file name");
+            continue;
         }
-        files.push_back(a);
+        if (!a.empty() && a[0] == '-') return wrong("unknown option " + a);
+        c.files.push_back(a);
     }
-    if (!files.empty()) {
-        run.ui().message("Opening project files is not available yet: " + files.front(), "kd7calc",
-                   kd7::MessageIcon::Warning);
-        return 1;
+    if (!c.newSet.empty() && c.saveTo.empty()) return wrong("--new needs --save FILE.kd7");
+    if (c.newSet.empty() && !c.saveTo.empty()) return wrong("--save goes with --new");
+    if (!c.newSet.empty() && !c.files.empty()) return wrong("--new takes no project file");
+    if (c.files.size() > 1) return wrong("one project file at a time");
+    try {
+        return calculate(c);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kd7calc: %s\n", e.what());
+        return kCalculationFailed;
     }
-    return status(run);
 }

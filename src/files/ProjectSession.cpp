@@ -1,6 +1,7 @@
 #include "files/ProjectSession.h"
 
 #include "settings/Adress.h"
+#include "settings/ShemaGrupp.h"
 
 #include "files/NewProject.h"
 
@@ -301,6 +302,9 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
     backup.kept = s_.settings.RunBackupsKept;
     backup.freeSpace = s_.freeSpace;
     DriverArguments args;
+    // The program's schedule group drives the scheduled load levels; an
+    // empty group (no settings file read yet) leaves them as entered.
+    if (s_.settings.GS().G_Antal > 0) args.schedules = &s_.settings.GS();
     args.skipRunBackup = files_.Pl_StampUnread != 0 || s_.backupDir.empty();
     args.lastRunEnd = &lastRunEnd_;
     args.backupBeforeRun = [this, &backup, &changedInput] {

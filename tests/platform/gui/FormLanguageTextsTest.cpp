@@ -25,7 +25,7 @@ namespace {
 // windows' texts), the way the program's language object reads them.
 void LoadCod(MapTextTable& table, const std::string& name) {
     table.clear();
-    std::ifstream in(std::string(KD7_SOURCE_DATA_DIR "/language/") + name);
+    std::ifstream in(std::string(KD7_SOURCE_DIR "/data/language/") + name);
     ASSERT_TRUE(in.good()) << name;
     std::string line;
     while (std::getline(in, line)) {

@@ -1,0 +1,44 @@
+#pragma once
+// What a consultant reads first after a calculation, as named figures with
+// units: energy by part, bought energy by carrier, the design heating
+// power and the energy balance of the year. kd7calc prints it as text or
+// JSON; the tests compare windows and exports with it.
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+struct KD7module;
+
+struct SummaryFigure {
+    std::string key;      // stable name for scripts ("heating")
+    std::string caption;  // shown on the terminal
+    double value = 0;
+    std::string unit;     // "kWh/m2", "kWh", "W/m2", "kW", "°C"
+};
+
+struct SummarySection {
+    std::string key;
+    std::string caption;
+    std::vector<SummaryFigure> figures;
+};
+
+struct CalculationSummary {
+    std::string project;
+    std::string site;
+    double area = 0;  // heated floor area, m²
+    bool current = false;  // the results belong to the project as it is
+    std::vector<SummarySection> sections;
+
+    // The figure of a section, or null.
+    const SummaryFigure* Find(const std::string& section, const std::string& key) const;
+};
+
+CalculationSummary SummarizeCalculation(const KD7module& project, const std::string& projectName);
+
+// Columns: caption, value per m² and for the building where both exist.
+std::string SummaryText(const CalculationSummary& s);
+// {"project":…, "site":…, "area_m2":…, "sections":{"energy":{"heating":{"value":…,"unit":"kWh/m2"},…}}}
+std::string SummaryJson(const CalculationSummary& s);
+
+}  // namespace kd7
