@@ -20,10 +20,12 @@ namespace kd7 {
 
 struct BuildingInput;
 struct ClimateState;
+struct EnvelopeState;
 struct LoadState;
 struct ResultState;
 struct RunOptions;
 struct RunState;
+struct SupplyState;
 struct VentilationState;
 class Primärenergi;
 class RunContext;
@@ -115,12 +117,19 @@ struct YearLoopFrame {
     Primärenergi& supply;  // the energy-supply set of the run
     RunContext& ctx;
     const RunOptions& options;
-    // The fan schedule of the user-day type (run copy), null when the group does not list it;
-    // `fanScheduleFound` false when it is listed but missing.
+    // The fan schedule of the user-day type (run copy): `fanScheduleListed` when the schedule group
+    // lists it, `fanSchedule` null when the listed schedule cannot be found.
     Shema* fanSchedule = nullptr;
-    bool fanScheduleFound = false;
+    bool fanScheduleListed = false;
     MonthPartSink monthPart{};
     YearLoopClass w{};
+    // The run's supply tables (uncovered demand, per-class unit results) beside the set; null in tests
+    // of single stages.
+    SupplyState* supplyState = nullptr;
+    // The envelope the fan-flow share of a class reads; null: an empty envelope.
+    const EnvelopeState* envelope = nullptr;
+    // The program runs in its diagnostic mode (operating-mode text = language text 1202).
+    bool diagnosticMode = false;
 };
 
 // Adds a part of the class and day part: to the month sets through the sink,
@@ -132,7 +141,9 @@ void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i
 // Extra energy losses: the weights of the call, and the absolute (W/m²) and
 // relative losses. (system, circuit) = (1, 1) radiator, (1, 2) ventilation,
 // (2, 1) hot water (its absolute loss is the yearly input kWh/m²).
-void ExtraLossWeights(const VentilationState& vent, RunState& run);
+// Without separate workdays and weekends the weights align the temperatures
+// of type 2 with type 1 in `vent` (the run's copy).
+void ExtraLossWeights(VentilationState& vent, RunState& run);
 float ExtraLossPower(const VentilationState& vent, const RunState& run, int system, int circuit, int t, int u,
                      int p);
 float ExtraLossRelative(const VentilationState& vent, const RunState& run, int system, int circuit, float base,
