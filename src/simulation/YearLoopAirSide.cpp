@@ -278,11 +278,13 @@ void WithCoolingBattery(YearLoopFrame& f) {
         r.Bv_CoolParts(0, d, n) = cool;
         in2 = coil - cool + w.SupplyRiseBeforeHX(d);
         if (v.Bv_HxControl(u) == 0 && in3 > in2) {
-            // The recovery would cool past the target: throttle it.
+            // The recovery would cool past the target: throttle it. The air
+            // leaves the exchanger at the target, so the battery does not cool
+            // again what the exchanger already cooled.
             cool = in1 - in3 + w.SupplyRiseAfterHX(d);
             r.Bv_CoolParts(0, d, n) = cool;
             r.Bv_HxEffActual(d, n) = static_cast<float>(cool / static_cast<double>(w.HxTempDiff));
-            in2 = std::max(in3, in1 + w.SupplyRiseAfterHX(d));
+            in2 = std::max(in3, in1 - cool + w.SupplyRiseAfterHX(d));
         } else {
             r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
         }
