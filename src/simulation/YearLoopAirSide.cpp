@@ -321,7 +321,7 @@ void WithCoolingBattery(YearLoopFrame& f) {
 
 void NoCoolingBattery(YearLoopFrame& f, bool& toHeatRecovery) {
     RunState& r = f.run;
-    const VentilationState& v = f.vent;
+    VentilationState& v = f.vent;
     YearLoopClass& w = f.w;
     const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
     const double q = r.Bv_FlowByClass(u, d, n);
@@ -353,18 +353,22 @@ void NoCoolingBattery(YearLoopFrame& f, bool& toHeatRecovery) {
         r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n);
         r.Bv_HxEffActual(d, n) = 0.0f;
     } else {
+        // The extract air is the colder one: the exchanger cools the supply
+        // air by its efficiency times the difference, never below the target.
         float& cool = r.Bv_HxCool(d, n);
-        cool = static_cast<float>(r.Bv_HxEffByClass(u, n) / 100.0 * w.HxTempDiff);
+        const double across = -static_cast<double>(w.HxTempDiff);
+        cool = static_cast<float>(r.Bv_HxEffByClass(u, n) / 100.0 * across);
         r.Bv_CoolParts(0, d, n) = cool;
-        in2 = std::max(in1 - cool, in1 + w.SupplyRiseAfterHX(d));
+        in2 = in1 - cool + w.SupplyRiseAfterHX(d);
         if (v.Bv_HxControl(u) == 0 && in3 > in2) {
             cool = in1 - in3 + w.SupplyRiseAfterHX(d);
             r.Bv_CoolParts(0, d, n) = cool;
-            r.Bv_HxEffActual(d, n) = static_cast<float>(cool / static_cast<double>(w.HxTempDiff));
-            in2 = std::max(in3, in1 + w.SupplyRiseAfterHX(d));
+            r.Bv_HxEffActual(d, n) = across > 0 ? static_cast<float>(cool / across) : 0.0f;
+            in2 = in3;
         } else {
             r.Bv_HxEffActual(d, n) = r.Bv_VerkningsgradRun(u) / 100.0f;
         }
+        if (std::abs(v.Bv_CoolFactor(u)) < 0.001f) v.Bv_CoolFactor(u) = 0.01f;
         r.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / v.Bv_CoolFactor(u));
         in3 = in2;
         r.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterHX(d);

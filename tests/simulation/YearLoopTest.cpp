@@ -418,6 +418,32 @@ TEST(YearLoopCooling, AtMinusFiftyThereIsNoCoolingBattery) {
     EXPECT_EQ(x.results.YearResultSet.CoolBatt()->Ene(1), 0.0f);
 }
 
+TEST(YearLoopCooling, ColdRecoveryWithoutCoolingBatteryCoolsTheSupplyAir) {
+    LoopFixture x;
+    HeatingCase(x);
+    RunState& r = x.r();
+    const int n = LoopFixture::n;
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 3; ++col) x.vent.Bv_SysLossTable(1, row, col) = 0.0f;
+    x.vent.Bv_SupplyAirTemp_high(1) = -999.0f;
+    x.vent.Bv_CoolRegen(1) = 1;
+    x.vent.Bv_CoolFactor(1) = 1.0f;
+    r.Bv_HxEffByClass(1, n) = 50;
+    r.Bv_VerkningsgradRun(1) = 50.0f;
+    r.Bv_SupplyTempSet(1, n) = true;
+    r.IntakeTemp(1, 1, n) = 28.0f;
+    r.ReturnTemp_Room(1, 1, n) = 22.0f;
+    r.InAirTemp_Room(1, 1, n) = 16.0f;
+    FanPowerAndAirChain(x.f);
+    EXPECT_TRUE(SupplyAirCoolOrHeat(x.f));
+    // Half of the 6 K between supply and extract air: 28 → 25 °C, the exhaust 22 → 25 °C.
+    EXPECT_FLOAT_EQ(r.InAirTemp_2(1, 1, n), 25.0f);
+    EXPECT_FLOAT_EQ(r.InAirTemp_Room(1, 1, n), 25.0f);
+    EXPECT_FLOAT_EQ(r.ReturnTemp_2(1, 1, n), 25.0f);
+    EXPECT_NEAR(r.Bv_HxCool(-1, n), 3.0 * kRhoC, 1e-5);
+    EXPECT_FLOAT_EQ(r.Bv_HxEffActual(1, n), 0.5f);
+}
+
 // ---------------------------------------------------------------- heat-recovery limits
 
 TEST(YearLoopHeatRecovery, ReductionSteps) {
