@@ -303,7 +303,6 @@ TEST(Driver, ExhaustAirYearLoopWritesTheRunCopiesOnly) {
     // A second calculation starts from the user's settings again.
     EXPECT_EQ(p.run, run1);
     EXPECT_EQ(p.ventilation, before.ventilation);
-    EXPECT_EQ(p.run.Bv_VerkningsgradRun(1), 0.0f);
     EXPECT_GE(p.run.Pl_YearLoopRuns, 1);
     EXPECT_EQ(ctx.NoticeCount("Module:GLOBAL-Df_MainFlowCalc"), 0);
 }

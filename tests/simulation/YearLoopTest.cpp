@@ -379,7 +379,7 @@ TEST(YearLoopCooling, CoolingFactorThresholds) {
     }
 }
 
-TEST(YearLoopCooling, ColdRecoveryThrottledToTheTarget) {
+TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     LoopFixture x;
     HeatingCase(x);
     RunState& r = x.r();
@@ -391,15 +391,29 @@ TEST(YearLoopCooling, ColdRecoveryThrottledToTheTarget) {
     x.vent.Bv_CoolFactor(1) = 3.0f;
     x.vent.Bv_CoolRegen(1) = 1;
     r.IntakeTemp(1, 1, n) = 30.0f;
-    r.ReturnTemp_Room(1, 1, n) = 22.0f;
-    r.InAirTemp_Room(1, 1, n) = 27.0f;  // 80 % of 8 K would cool to 23.6 °C
+    r.ReturnTemp_Room(1, 1, n) = 26.0f;
+    r.InAirTemp_Room(1, 1, n) = 16.0f;
     FanPowerAndAirChain(x.f);
     EXPECT_TRUE(SupplyAirCoolOrHeat(x.f));
-    EXPECT_FLOAT_EQ(r.InAirTemp_2(1, 1, n), 27.0f);
-    EXPECT_FLOAT_EQ(r.Bv_HxCool(1, n), 3.0f);
-    EXPECT_NEAR(r.Bv_HxEffActual(1, n), 3.0 / 8.0, 1e-6);
-    EXPECT_NEAR(r.Bv_HxCool(-1, n), 3.0 * kRhoC / 3.0, 1e-5);
-    EXPECT_EQ(x.f.w.CoolBattDayPower(1), 0.0f);
+    // 80 % of 4 K by the exchanger, the battery the remaining 10.8 K.
+    EXPECT_NEAR(r.InAirTemp_2(1, 1, n), 26.8, 1e-5);
+    EXPECT_NEAR(r.Bv_HxCool(1, n), 3.2, 1e-5);
+    EXPECT_NEAR(r.ReturnTemp_2(1, 1, n), 29.2, 1e-5);
+    EXPECT_NEAR(r.Bv_HxCool(-1, n), 3.2 * kRhoC / 3.0, 1e-5);
+    EXPECT_NEAR(x.f.w.CoolBattDayPower(1), 10.8 * kRhoC, 1e-4);
+    EXPECT_NEAR(x.results.YearResultSet.CoolMachEl()->Ene(1), 10.8 * kRhoC / 3.0 * 100, 0.01);
+    EXPECT_NEAR(x.results.YearResultSet.CoolHX()->Ene(1), 3.2 * kRhoC / 3.0 * 100, 0.01);
+    // The night part without night cooling: no battery, the recovery still runs.
+    x.f.w.Dag_ = 2;
+    r.Bv_FlowByClass(1, 2, n) = 1.0f;
+    r.IntakeTemp(1, 2, n) = 30.0f;
+    r.ReturnTemp_Room(1, 2, n) = 26.0f;
+    r.InAirTemp_Room(1, 2, n) = 16.0f;
+    x.f.w.DesignFlow(2) = 1.0f;
+    FanPowerAndAirChain(x.f);
+    EXPECT_TRUE(SupplyAirCoolOrHeat(x.f));
+    EXPECT_EQ(x.f.w.CoolBattDayPower(2), 0.0f);
+    EXPECT_NEAR(r.Bv_HxCool(2, n), 3.2, 1e-5);
 }
 
 TEST(YearLoopCooling, AtMinusFiftyThereIsNoCoolingBattery) {
