@@ -295,6 +295,10 @@ TEST(Driver, ExhaustAirYearLoopWritesTheRunCopiesOnly) {
         p.ventilation.Bv_Systemval(u) = 4;
         p.ventilation.Bv_SysLossTable(u, 3, 1) = 60;
     }
+    // A climate of classes -10 to +10 °C.
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int k = 1; k <= 5; ++k)
+            for (int c = -20; c <= 20; ++c) p.climate.tables.Kl_ClassHours(dp, k, c) = 5;
     const KD7module before = p;
     ScriptedRunContext ctx;
     ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
@@ -303,6 +307,8 @@ TEST(Driver, ExhaustAirYearLoopWritesTheRunCopiesOnly) {
     // A second calculation starts from the user's settings again.
     EXPECT_EQ(p.run, run1);
     EXPECT_EQ(p.ventilation, before.ventilation);
+    EXPECT_EQ(p.run.Bv_VerkningsgradRun(1), 0.0f);
+    EXPECT_FLOAT_EQ(p.run.Bv_FlowByClass(1, 1, 0), 0.35f);
     EXPECT_GE(p.run.Pl_YearLoopRuns, 1);
     EXPECT_EQ(ctx.NoticeCount("Module:GLOBAL-Df_MainFlowCalc"), 0);
 }
