@@ -14,6 +14,7 @@
 #include "simulation/LoadSchedules.h"
 #include "simulation/PreRunSetUp.h"
 #include "simulation/WindowAiring.h"
+#include "simulation/YearLoop.h"
 
 #include <array>
 #include <chrono>
@@ -82,7 +83,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"SetDesignAirFlow", "8", true},
     {"ActiveCooling", "9", false},
     {"UserPartsFromLoads", "0.950531", false},
-    {"YearLoop", "0.950531", false},
+    {"YearLoop", "0.950531", true},
     {"WindowAiring", "0.950532", true},
     {"MonthResults", "0.950532", false},
     {"MeanIndoorTemp", "0.950533", false},
@@ -339,6 +340,17 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             break;
         case DriverStep::LimitDayNightSetPoints: LimitDayNightSetPoints(f.vent, r.Lv_MaxStoreEffektRun, r); break;
         case DriverStep::WindowAiring: AiringAndIndoorTempFrequency(f.vent, r); break;
+        case DriverStep::YearLoop: {
+            RunFanSchedule& fan = f.FanSchedule(u);
+            YearLoopFrame loop{f.input.building, f.vent, f.loads, f.input.climate, r, f.results,
+                               f.supply.EnergySupply, f.ctx, f.args.options};
+            loop.fanSchedule = fan.found ? &fan.schedule : nullptr;
+            loop.fanScheduleListed = fan.listed;
+            loop.supplyState = &f.supply;
+            loop.envelope = &f.input.envelope;
+            Df_MainFlowCalc(loop);
+            break;
+        }
         default: break;  // not built yet
     }
 }

@@ -102,10 +102,12 @@ struct RunFanSchedule {
 // copies of the input slices a step changes, the run state and the results.
 struct RunFrame {
     RunFrame(const KD7module& project, RunState& r, ResultState& res, RunContext& c, const DriverArguments& a)
-        : input(project), vent(project.ventilation), loads(project.loads), run(r), results(res), ctx(c), args(a) {}
+        : input(project), vent(project.ventilation), loads(project.loads), supply(project.supply), run(r), results(res),
+          ctx(c), args(a) {}
     const KD7module& input;
     VentilationState vent;  // run copy: type-2 copies, flow limits
     LoadState loads;        // run copy: type-2 load copies
+    SupplyState supply;     // run copy: the energy-supply set the year loop hands the heat demand to
     RunState& run;
     ResultState& results;
     RunContext& ctx;

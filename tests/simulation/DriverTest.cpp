@@ -85,7 +85,8 @@ TEST(Driver, EveryStepHasItsOwnName) {
         seen.push_back(name);
     }
     EXPECT_TRUE(DriverStepConnected(DriverStep::WindowAiring));
-    EXPECT_FALSE(DriverStepConnected(DriverStep::YearLoop));
+    EXPECT_TRUE(DriverStepConnected(DriverStep::YearLoop));
+    EXPECT_FALSE(DriverStepConnected(DriverStep::MonthResults));
     EXPECT_EQ(DriverStepLabel(DriverStep::YearLoop), "0.950531");
 }
 
@@ -286,6 +287,30 @@ TEST(Driver, TwoRunsGiveTheSameResultsAndLeaveTheInputAsItWas) {
     EXPECT_EQ(p.run.Bv_FlowSortRun(5), 1);
     EXPECT_EQ(p.ventilation.Bv_Verkningsgrad(1), 60.0f);
     EXPECT_EQ(p.ventilation.Bl_UserFlowSel(2), 0);
+}
+
+TEST(Driver, ExhaustAirYearLoopWritesTheRunCopiesOnly) {
+    KD7module p = SmallProject();
+    for (int u = 1; u <= 2; ++u) {
+        p.ventilation.Bv_Systemval(u) = 4;
+        p.ventilation.Bv_SysLossTable(u, 3, 1) = 60;
+    }
+    // A climate of classes -10 to +10 °C.
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int k = 1; k <= 5; ++k)
+            for (int c = -20; c <= 20; ++c) p.climate.tables.Kl_ClassHours(dp, k, c) = 5;
+    const KD7module before = p;
+    ScriptedRunContext ctx;
+    ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
+    const RunState run1 = p.run;
+    ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
+    // A second calculation starts from the user's settings again.
+    EXPECT_EQ(p.run, run1);
+    EXPECT_EQ(p.ventilation, before.ventilation);
+    EXPECT_EQ(p.run.Bv_VerkningsgradRun(1), 0.0f);
+    EXPECT_FLOAT_EQ(p.run.Bv_FlowByClass(1, 1, 0), 0.35f);
+    EXPECT_GE(p.run.Pl_YearLoopRuns, 1);
+    EXPECT_EQ(ctx.NoticeCount("Module:GLOBAL-Df_MainFlowCalc"), 0);
 }
 
 TEST(Driver, SetUpStepsFillTheRunState) {

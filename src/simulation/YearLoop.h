@@ -1,0 +1,172 @@
+#pragma once
+// The year loop `Df_MainFlowCalc`: for one user-day type it walks the
+// outdoor-temperature classes of the climate (Kl_FtempMin..Kl_FtempMax) and,
+// in each, the day part and the night part, and turns the physics of the
+// class into energy: first the air side (flows by system type, fans, heat
+// and cold recovery, cooling and heating coils), then the building side
+// (secondary heat, water-borne cooling, envelope and gains, heat demand to
+// the energy-supply set). The driver calls it once per user-day type.
+//
+// The stages meet through the run state's tables and through
+// `YearLoopClass`, the working values of the call, the class and the day
+// part. `YearLoopFrame` bundles the slices one call reads and writes.
+#include "base/BoundedArray.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace kd7 {
+
+struct BuildingInput;
+struct ClimateState;
+struct EnvelopeState;
+struct LoadState;
+struct ResultState;
+struct RunOptions;
+struct RunState;
+struct SupplyState;
+struct VentilationState;
+class Primärenergi;
+class RunContext;
+class Shema;
+
+// Working values shared by the stages of one year-loop call.
+struct YearLoopClass {
+    // ---- set-up of the call ----
+    // Design supply flow of the day part (1 day, 2 night; 0 unused) l/s·m².
+    FixedArray<float, Dim<0, 2>> DesignFlow{};
+    // Reference flow of the fan-power curve: `Bv_FanFlowPercent` × design flow / 100.
+    float MinFlow = 0.0f;
+    // The day design flow and both hygiene flows are 0.
+    bool NoFlowDefined = false;
+    // The fan schedule of the user-day type was found (its averages were taken).
+    bool FanScheduleFound = false;
+    // Schedule's average day and night flows of a water-borne cooling system (S(1), S(2)).
+    FixedArray<float, Dim<1, 2>> ScheduleAverageFlow{};
+    // Temperature rise over the fans per day part handed to the supply-air step (both 0).
+    FixedArray<float, Dim<1, 2>> FanRiseTable{};
+    // Mean hot-water power of the day part, kW for the building; the base loads may replace it per class.
+    FixedArray<float, Dim<1, 2>> HotWaterPower{};
+
+    // ---- the class ----
+    int FtempI = 0;           // class n: n / 2 °C
+    int Dag_ = 1;             // day part being worked on: 1 day, 2 night
+    float ClassOutTemp = 0;   // FtempI / 2
+    int PreviousClass = 0;    // class before FtempI (base loads)
+    // Air temperature of the day part the stages start from: `Kv_ClassTemp`(d, n) unless the system stage
+    // changes it.
+    FixedArray<float, Dim<1, 2>> DayPartAirTemp{};
+    // Base loads of the class: internal gains per m² of the day part, leakage factor, room-temperature
+    // difference of day and night, the extra value of the temperature-difference energy.
+    FixedArray<float, Dim<1, 2>> InternalGain{};
+    FixedArray<float, Dim<1, 2>> LeakFactor{};
+    float RoomTempDiff = 0.0f;
+    float ExtraValue = 0.0f;
+    // How far the call got (shown in the error message as "  nivo = ").
+    std::int32_t Step = 0;
+
+    // ---- the air side of the day part (indexed by day part) ----
+    // Flow equivalent of the fan power; the fan electric power is FanFlow × `Bv_Fantal` W/m².
+    FixedArray<float, Dim<1, 2>> FanFlow{};
+    FixedArray<float, Dim<1, 2>> FanTempRise{};
+    FixedArray<float, Dim<1, 2>> SupplyRiseBeforeHX{};
+    FixedArray<float, Dim<1, 2>> SupplyRiseAfterHX{};
+    FixedArray<float, Dim<1, 2>> SupplyRiseAfterCoils{};
+    FixedArray<float, Dim<1, 2>> ExtractRiseBeforeHX{};
+    FixedArray<float, Dim<1, 2>> ExhaustRiseAfterHX{};
+    FixedArray<float, Dim<1, 2>> ExhaustRiseLast{};
+    FixedArray<float, Dim<1, 2>> SupplyFanLossRise{};
+    FixedArray<float, Dim<1, 2>> ExhaustFanLossRise{};
+    // Temperature difference across the heat exchanger, then the drop across the cooling battery.
+    float HxTempDiff = 0.0f;
+    // Cooling-battery power of the day part W/m².
+    FixedArray<float, Dim<1, 2>> CoolBattDayPower{};
+    // The day part took a cooling path (no heating battery, no heat recovery).
+    FixedArray<bool, Dim<1, 2>> CoolingPath{};
+    // Demand of the day part by kind, kW for the building: 0 radiator side, 1 heating battery, 2 hot water.
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>> HeatPowerKW{};
+    // The cold-exhaust reduction of the heat-recovery efficiency happened in the class (once per call).
+    FixedArray<bool, Dim<-100, 101>> ReducedOnce{};
+
+    // ---- the close of the class and of the call ----
+    // Running sum handed to the energy-supply set's AddEnergy.
+    double SupplyRunningSum = 0.0;
+    // Heat the energy-supply set left uncovered for the class.
+    float Uncovered = 0.0f;
+    // Some class left more than 1e-5 uncovered.
+    bool UncoveredHeat = false;
+};
+
+// A part of the energy balance offered to the month result sets of the
+// user-day type: name, power W/m², hours, class, day part, index 1, index 2.
+// The monthly accumulation provides it; without one only the year set is
+// raised.
+using MonthPartSink =
+    std::function<void(std::string_view name, float power, float hours, int t, int dp, int i, int j)>;
+
+// What one year-loop call reads and writes. The input slices are the run's
+// copies (a run never changes the project).
+struct YearLoopFrame {
+    const BuildingInput& building;
+    VentilationState& vent;  // run copy: types 4/5 clear the supply-fan row
+    const LoadState& loads;
+    const ClimateState& climate;
+    RunState& run;
+    ResultState& results;
+    Primärenergi& supply;  // the energy-supply set of the run
+    RunContext& ctx;
+    const RunOptions& options;
+    // The fan schedule of the user-day type (run copy): `fanScheduleListed` when the schedule group
+    // lists it, `fanSchedule` null when the listed schedule cannot be found.
+    Shema* fanSchedule = nullptr;
+    bool fanScheduleListed = false;
+    MonthPartSink monthPart{};
+    YearLoopClass w{};
+    // The run's supply tables (uncovered demand, per-class unit results) beside the set; null in tests
+    // of single stages.
+    SupplyState* supplyState = nullptr;
+    // The envelope the fan-flow share of a class reads; null: an empty envelope.
+    const EnvelopeState* envelope = nullptr;
+    // The program runs in its diagnostic mode (operating-mode text = language text 1202).
+    bool diagnosticMode = false;
+};
+
+// Adds a part of the class and day part: to the month sets through the sink,
+// and Ene(dp) of the year set's part of that name by power × hours.
+void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i = 0, int j = 0);
+
+// ---- the stages of the loop (the air side; the building side is in YearLoopBuildingSide.h) ----
+
+// Extra energy losses: the weights of the call, and the absolute (W/m²) and
+// relative losses. (system, circuit) = (1, 1) radiator, (1, 2) ventilation,
+// (2, 1) hot water (its absolute loss is the yearly input kWh/m²).
+// Without separate workdays and weekends the weights align the temperatures
+// of type 2 with type 1 in `vent` (the run's copy).
+void ExtraLossWeights(VentilationState& vent, RunState& run);
+float ExtraLossPower(const VentilationState& vent, const RunState& run, int system, int circuit, int t, int u,
+                     int p);
+float ExtraLossRelative(const VentilationState& vent, const RunState& run, int system, int circuit, float base,
+                        int u, int p);
+
+// Set-up of the call (design flow, result sets, fan running shares, hot
+// water, cleared class tables, unit energies).
+void YearLoopSetUp(YearLoopFrame& f);
+// Air flows, flow shares and required supply-air temperatures of both day
+// parts of class w.FtempI by system type.
+void ClassAirFlows(YearLoopFrame& f);
+// Fan power, fan heat and the air chain of day part w.Dag_.
+void FanPowerAndAirChain(YearLoopFrame& f);
+// The choice between cooling and heating of the supply air, then cooling
+// (cold recovery, cooling battery and machine) or heat recovery and the
+// heating battery. Returns true when a cooling path was taken.
+bool SupplyAirCoolOrHeat(YearLoopFrame& f);
+// Heat recovery with its frost and exhaust-temperature limits.
+void HeatRecovery(YearLoopFrame& f);
+// Heating battery and pre-heating.
+void HeatingBattery(YearLoopFrame& f);
+
+// The whole year loop of the user-day type run.USERDAY_I.
+void Df_MainFlowCalc(YearLoopFrame& f);
+
+}  // namespace kd7
