@@ -1,0 +1,237 @@
+#pragma once
+// The year loop `Df_MainFlowCalc`: for one user-day type it walks the
+// outdoor-temperature classes of the climate (Kl_FtempMin..Kl_FtempMax) and,
+// in each, the day part and the night part, and turns the physics of the
+// class into energy: first the air side (flows by system type, fans, heat
+// and cold recovery, cooling and heating coils), then the building side
+// (secondary heat, water-borne cooling, envelope and gains, heat demand to
+// the energy-supply set). The driver calls it once per user-day type.
+//
+// The stages meet through the run state's tables and through
+// `YearLoopClass`, the working values of the call, the class and the day
+// part. `YearLoopFrame` bundles the slices one call reads and writes.
+#include "base/BoundedArray.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace kd7 {
+
+struct BuildingInput;
+struct ClimateState;
+struct LoadState;
+struct ResultState;
+struct RunOptions;
+struct RunState;
+struct VentilationState;
+class Primärenergi;
+class PrimärEnergiUnits;
+struct SupplyState;
+class RunContext;
+class Shema;
+
+// Working values shared by the stages of one year-loop call.
+struct YearLoopClass {
+    // ---- set-up of the call ----
+    // Design supply flow of the day part (1 day, 2 night; 0 unused) l/s·m².
+    FixedArray<float, Dim<0, 2>> DesignFlow{};
+    // Reference flow of the fan-power curve: `Bv_FanFlowPercent` × design flow / 100.
+    float MinFlow = 0.0f;
+    // The day design flow and both hygiene flows are 0.
+    bool NoFlowDefined = false;
+    // The fan schedule of the user-day type was found (its averages were taken).
+    bool FanScheduleFound = false;
+    // Schedule's average day and night flows of a water-borne cooling system (S(1), S(2)).
+    FixedArray<float, Dim<1, 2>> ScheduleAverageFlow{};
+    // Temperature rise over the fans per day part handed to the supply-air step (both 0).
+    FixedArray<float, Dim<1, 2>> FanRiseTable{};
+    // Mean hot-water power of the day part, kW for the building; the base loads may replace it per class.
+    FixedArray<float, Dim<1, 2>> HotWaterPower{};
+
+    // ---- the class ----
+    int FtempI = 0;           // class n: n / 2 °C
+    int Dag_ = 1;             // day part being worked on: 1 day, 2 night
+    float ClassOutTemp = 0;   // FtempI / 2
+    int PreviousClass = 0;    // class before FtempI (base loads)
+    // Air temperature of the day part the stages start from: `Kv_ClassTemp`(d, n) unless the system stage
+    // changes it.
+    FixedArray<float, Dim<1, 2>> DayPartAirTemp{};
+    // Base loads of the class: internal gains per m² of the day part, leakage factor, room-temperature
+    // difference of day and night, the extra value of the temperature-difference energy.
+    FixedArray<float, Dim<1, 2>> InternalGain{};
+    FixedArray<float, Dim<1, 2>> LeakFactor{};
+    float RoomTempDiff = 0.0f;
+    float ExtraValue = 0.0f;
+    // How far the call got (shown in the error message as "  nivo = ").
+    std::int32_t Step = 0;
+
+    // ---- the air side of the day part (indexed by day part) ----
+    // Flow equivalent of the fan power; the fan electric power is FanFlow × `Bv_Fantal` W/m².
+    FixedArray<float, Dim<1, 2>> FanFlow{};
+    FixedArray<float, Dim<1, 2>> FanTempRise{};
+    FixedArray<float, Dim<1, 2>> SupplyRiseBeforeHX{};
+    FixedArray<float, Dim<1, 2>> SupplyRiseAfterHX{};
+    FixedArray<float, Dim<1, 2>> SupplyRiseAfterCoils{};
+    FixedArray<float, Dim<1, 2>> ExtractRiseBeforeHX{};
+    FixedArray<float, Dim<1, 2>> ExhaustRiseAfterHX{};
+    FixedArray<float, Dim<1, 2>> ExhaustRiseLast{};
+    FixedArray<float, Dim<1, 2>> SupplyFanLossRise{};
+    FixedArray<float, Dim<1, 2>> ExhaustFanLossRise{};
+    // Temperature difference across the heat exchanger, then the drop across the cooling battery.
+    float HxTempDiff = 0.0f;
+    // Cooling-battery power of the day part W/m².
+    FixedArray<float, Dim<1, 2>> CoolBattDayPower{};
+    // The day part took a cooling path (no heating battery, no heat recovery).
+    FixedArray<bool, Dim<1, 2>> CoolingPath{};
+    // Demand of the day part by kind, kW for the building: 0 radiator side, 1 heating battery, 2 hot water.
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>> HeatPowerKW{};
+    // The cold-exhaust reduction of the heat-recovery efficiency happened in the class (once per call).
+    FixedArray<bool, Dim<-100, 101>> ReducedOnce{};
+
+    // ---- the building side of the day part (indexed by day part) ----
+    // Hot-water share that heats the building, per cent (`HotWater_Class.HeatSharePct`); from the set-up.
+    float HotWaterHeatSharePct = 0.0f;
+    // Balance temperature minus class temperature (`HeatNeedDiff`).
+    FixedArray<float, Dim<1, 2>> HeatNeedDiff{};
+    // Secondary heat W/m² (`SecHeatPower`).
+    FixedArray<float, Dim<1, 2>> SecHeatPower{};
+    // Water-borne cooling: heat above the balance, what the supply air cools, machine and free cooling W/m².
+    FixedArray<float, Dim<1, 2>> CoolNeedGain{};
+    FixedArray<float, Dim<1, 2>> VentCoolPower{};
+    FixedArray<float, Dim<1, 2>> CoolWaterMach{};
+    FixedArray<float, Dim<1, 2>> CoolWaterFree{};
+    // Fan and user parts W/m² (G3, G5, G2, G4, G1 of the balance).
+    FixedArray<float, Dim<1, 2>> FanPartPower{};
+    FixedArray<float, Dim<1, 2>> LightPartPower{};
+    FixedArray<float, Dim<1, 2>> PersonPartPower{};
+    FixedArray<float, Dim<1, 2>> AuxPartPower{};
+    FixedArray<float, Dim<1, 2>> SolarPartPower{};
+    // Negative building heat of a warm class, recorded as "CoolCh" W/m².
+    FixedArray<float, Dim<1, 2>> CoolChPower{};
+    // Transmission by building part (sign 1 loss, 2 gain; day part; entry 0..24) W/m², its unused
+    // monthly companion, and leakage (sign, day part).
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>> Trans{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>, Dim<0, 12>> TransMonth{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>> LeakTrans{};
+    // Ventilation air stream (sign 1 loss, 2 gain; day part) W/m².
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>> VentTrans{};
+    // Leakage loss coefficient of the day part W/K.
+    FixedArray<float, Dim<1, 2>> LeakUA{};
+    // Sum of balance rows 1..17 of the day part (0 unused): what the balance leaves open.
+    FixedArray<float, Dim<0, 2>> BalanceResidual{};
+    // Hot-water energy of the day part by kind (only kind 2 written).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>> HotWaterEnergy{};
+
+    // ---- the close of the class and of the call ----
+    // Running sum handed to the energy-supply set's AddEnergy.
+    double SupplyRunningSum = 0.0;
+    // Heat the energy-supply set left uncovered for the class.
+    float Uncovered = 0.0f;
+    // Some class left more than 1e-5 uncovered.
+    bool UncoveredHeat = false;
+};
+
+// A part of the energy balance offered to the month result sets of the
+// user-day type: name, power W/m², hours, class, day part, index 1, index 2.
+// The monthly accumulation provides it; without one only the year set is
+// raised.
+using MonthPartSink =
+    std::function<void(std::string_view name, float power, float hours, int t, int dp, int i, int j)>;
+
+using MonthPartMaxSink = std::function<void(std::string_view name, float power, int t, int dp, int i, int j)>;
+using MonthPartCostSink = std::function<void(std::string_view name, float price, int t, int dp, int i, int j)>;
+
+// The hourly spreadsheet export's rows: one per class (row = class − the
+// climate's lowest class + 4), energies Wh/m² (power × hours of the day part).
+class HourCellSink {
+public:
+    virtual ~HourCellSink() = default;
+    // trans(sign, day part, entry), leak(sign, day part), vent(sign, day part).
+    virtual void Row(int row, int t, const FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>>& trans,
+                     const FixedArray<float, Dim<1, 2>, Dim<1, 2>>& leak,
+                     const FixedArray<float, Dim<1, 2>, Dim<1, 2>>& vent) = 0;
+};
+
+// What one year-loop call reads and writes. The input slices are the run's
+// copies (a run never changes the project).
+struct YearLoopFrame {
+    const BuildingInput& building;
+    VentilationState& vent;  // run copy: types 4/5 clear the supply-fan row
+    const LoadState& loads;
+    const ClimateState& climate;
+    RunState& run;
+    ResultState& results;
+    Primärenergi& supply;  // the energy-supply set of the run
+    RunContext& ctx;
+    const RunOptions& options;
+    // The fan schedule of the user-day type (run copy), null when the group does not list it;
+    // `fanScheduleFound` false when it is listed but missing.
+    Shema* fanSchedule = nullptr;
+    bool fanScheduleFound = false;
+    MonthPartSink monthPart{};
+    YearLoopClass w{};
+
+    // ---- services of the building side (all optional) ----
+    // Maxima and power costs offered to the month result sets (`SetPartMax`, `CalcPartCost`).
+    MonthPartMaxSink monthPartMax{};
+    MonthPartCostSink monthPartCost{};
+    // The energy-supply set's per-class tables (`Pv_UnitClassEnergy`, ...) and the month tables the
+    // distribution weights with; without them no demand is handed to the set.
+    SupplyState* supplyTables = nullptr;
+    const LoadState* monthOperation = nullptr;
+    // Electricity tariffs by period (`Pv_ElTariff`, 0..5); null: no power cost.
+    const FixedArray<float, Dim<0, 5>>* elTariff = nullptr;
+    // Hourly spreadsheet rows; null: the export is off (`Pl_HourExport` = 0).
+    HourCellSink* hourCells = nullptr;
+    // Solar-cell production of a unit at a class W (`SolarProdFast`); empty: none.
+    std::function<float(const PrimärEnergiUnits&, int t)> solarProduction{};
+    // Free-gain limits of the options (`Pv_FreeSolarTemp`, `Pv_FreePersonTemp`).
+    float freeSolarTemp = 0.0f;
+    float freePersonTemp = 0.0f;
+    // Diagram mode of the heat-production diagram (`ShowPrimHeatTemp`: 0 off, 1 duration, 2 outdoor
+    // temperature) and whether results were collected into the result window (`Pl_ResultsCollected`).
+    int16_t showPrimHeatTemp = 0;
+    bool resultsCollected = false;
+    // The regulation check of the result window (`Res.BBR_Calc`); empty: none.
+    std::function<void()> regulationCheck{};
+    // The automatic measures analysis's notice label (`TotalAnalys.VÄRMESAKNAS`): caption to show.
+    std::function<void(std::string_view caption)> analysisNotice{};
+};
+
+// Adds a part of the class and day part: to the month sets through the sink,
+// and Ene(dp) of the year set's part of that name by power × hours.
+void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i = 0, int j = 0);
+
+// ---- the stages of the loop (the air side; the building side is in YearLoopBuildingSide.h) ----
+
+// Extra energy losses: the weights of the call, and the absolute (W/m²) and
+// relative losses. (system, circuit) = (1, 1) radiator, (1, 2) ventilation,
+// (2, 1) hot water (its absolute loss is the yearly input kWh/m²).
+void ExtraLossWeights(const VentilationState& vent, RunState& run);
+float ExtraLossPower(const VentilationState& vent, const RunState& run, int system, int circuit, int t, int u,
+                     int p);
+float ExtraLossRelative(const VentilationState& vent, const RunState& run, int system, int circuit, float base,
+                        int u, int p);
+
+// Set-up of the call (design flow, result sets, fan running shares, hot
+// water, cleared class tables, unit energies).
+void YearLoopSetUp(YearLoopFrame& f);
+// Air flows, flow shares and required supply-air temperatures of both day
+// parts of class w.FtempI by system type.
+void ClassAirFlows(YearLoopFrame& f);
+// Fan power, fan heat and the air chain of day part w.Dag_.
+void FanPowerAndAirChain(YearLoopFrame& f);
+// The choice between cooling and heating of the supply air, then cooling
+// (cold recovery, cooling battery and machine) or heat recovery and the
+// heating battery. Returns true when a cooling path was taken.
+bool SupplyAirCoolOrHeat(YearLoopFrame& f);
+// Heat recovery with its frost and exhaust-temperature limits.
+void HeatRecovery(YearLoopFrame& f);
+// Heating battery and pre-heating.
+void HeatingBattery(YearLoopFrame& f);
+
+// The whole year loop of the user-day type run.USERDAY_I.
+void Df_MainFlowCalc(YearLoopFrame& f);
+
+}  // namespace kd7
