@@ -18,7 +18,7 @@ constexpr std::uint32_t kKindColour[4] = {0, D::kRed, D::kBlue, D::kGreen};
 void BuildHeatProductionDiagram(YearLoopFrame& f) {
     auto& run = f.run;
     auto& diagram = f.results.HeatProduction;
-    const auto& cls = f.supplyTables->UnitClassResults;
+    const auto& cls = f.supplyState->UnitClassResults;
     const int lo = run.Kl_FtempMin(0), hi = run.Kl_FtempMax(0);
     const int n = std::clamp<int>(f.supply.UnitNr, 0, 25);
     auto v = [&](int k, int unit, int c) -> float { return cls(1, k, 0, unit, c); };

@@ -20,14 +20,15 @@ namespace kd7 {
 
 struct BuildingInput;
 struct ClimateState;
+struct EnvelopeState;
 struct LoadState;
 struct ResultState;
 struct RunOptions;
 struct RunState;
+struct SupplyState;
 struct VentilationState;
 class Primärenergi;
 class PrimärEnergiUnits;
-struct SupplyState;
 class RunContext;
 class Shema;
 
@@ -165,37 +166,38 @@ struct YearLoopFrame {
     Primärenergi& supply;  // the energy-supply set of the run
     RunContext& ctx;
     const RunOptions& options;
-    // The fan schedule of the user-day type (run copy), null when the group does not list it;
-    // `fanScheduleFound` false when it is listed but missing.
+    // The fan schedule of the user-day type (run copy): `fanScheduleListed` when the schedule group
+    // lists it, `fanSchedule` null when the listed schedule cannot be found.
     Shema* fanSchedule = nullptr;
-    bool fanScheduleFound = false;
+    bool fanScheduleListed = false;
     MonthPartSink monthPart{};
     YearLoopClass w{};
+    // The run's supply tables (uncovered demand, per-class unit results) beside the set; null in tests
+    // of single stages.
+    SupplyState* supplyState = nullptr;
+    // The envelope the fan-flow share of a class reads; null: an empty envelope.
+    const EnvelopeState* envelope = nullptr;
+    // The program runs in its diagnostic mode (operating-mode text = language text 1202).
+    bool diagnosticMode = false;
 
     // ---- services of the building side (all optional) ----
     // Maxima and power costs offered to the month result sets (`SetPartMax`, `CalcPartCost`).
     MonthPartMaxSink monthPartMax{};
     MonthPartCostSink monthPartCost{};
-    // The energy-supply set's per-class tables (`Pv_UnitClassEnergy`, ...) and the month tables the
-    // distribution weights with; without them no demand is handed to the set.
-    SupplyState* supplyTables = nullptr;
-    const LoadState* monthOperation = nullptr;
     // Electricity tariffs by period (`Pv_ElTariff`, 0..5); null: no power cost.
     const FixedArray<float, Dim<0, 5>>* elTariff = nullptr;
     // Hourly spreadsheet rows; null: the export is off (`Pl_HourExport` = 0).
     HourCellSink* hourCells = nullptr;
     // Solar-cell production of a unit at a class W (`SolarProdFast`); empty: none.
     std::function<float(const PrimärEnergiUnits&, int t)> solarProduction{};
-    // Free-gain limits of the options (`Pv_FreeSolarTemp`, `Pv_FreePersonTemp`).
-    float freeSolarTemp = 0.0f;
-    float freePersonTemp = 0.0f;
     // Diagram mode of the heat-production diagram (`ShowPrimHeatTemp`: 0 off, 1 duration, 2 outdoor
     // temperature) and whether results were collected into the result window (`Pl_ResultsCollected`).
     int16_t showPrimHeatTemp = 0;
     bool resultsCollected = false;
     // The regulation check of the result window (`Res.BBR_Calc`); empty: none.
     std::function<void()> regulationCheck{};
-    // The automatic measures analysis's notice label (`TotalAnalys.VÄRMESAKNAS`): caption to show.
+    // The automatic measures analysis's notice label (`TotalAnalys.VÄRMESAKNAS`) made visible with this
+    // caption; an empty caption keeps the one it has.
     std::function<void(std::string_view caption)> analysisNotice{};
 };
 
@@ -208,7 +210,9 @@ void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i
 // Extra energy losses: the weights of the call, and the absolute (W/m²) and
 // relative losses. (system, circuit) = (1, 1) radiator, (1, 2) ventilation,
 // (2, 1) hot water (its absolute loss is the yearly input kWh/m²).
-void ExtraLossWeights(const VentilationState& vent, RunState& run);
+// Without separate workdays and weekends the weights align the temperatures
+// of type 2 with type 1 in `vent` (the run's copy).
+void ExtraLossWeights(VentilationState& vent, RunState& run);
 float ExtraLossPower(const VentilationState& vent, const RunState& run, int system, int circuit, int t, int u,
                      int p);
 float ExtraLossRelative(const VentilationState& vent, const RunState& run, int system, int circuit, float base,

@@ -476,7 +476,7 @@ void CloseOfClass(YearLoopFrame& f) {
             run.Lv_EnergyByKind(u, p, kind, t) = w.HotWaterEnergy(p, kind);
         }
 
-    if (f.supplyTables && f.monthOperation) {
+    if (f.supplyState) {
         // The set's uses are 1 radiators, 2 ventilation coil, 3 hot water: kind + 1.
         EnergyMatrix demand{};
         for (int d = 1; d <= 2; ++d)
@@ -484,10 +484,11 @@ void CloseOfClass(YearLoopFrame& f) {
         UnitRunContext ctx;
         ctx.ClassTempTable = &run.Kv_ClassTemp;
         ctx.SolarProduction = f.solarProduction;
-        SupplyClassTables tables = f.supplyTables->ClassTables();
+        SupplyClassTables tables = f.supplyState->ClassTables();
         const DistributionHours hours{run.Kv_ClassHours, run.Kv_ClimateClassHours, f.climate.tables.Kv_MonthPartOfClass,
-                                      f.monthOperation->Lv_MonthFraction, f.monthOperation->Ll_MonthFlags(1)};
-        const float share = run.Pl_SplitAny != 0 ? run.DaysPerWeek(u) / 7.0f : 1.0f;
+                                      f.loads.Lv_MonthFraction, f.loads.Ll_MonthFlags(1)};
+        // The week share of the user-day type when workdays and weekends differ.
+        const float share = run.Pl_SplitAny != 0 ? (u == 1 ? 5.0f / 7.0f : 2.0f / 7.0f) : 1.0f;
         // A set without a unit in use leaves the value alone: then the whole demand is uncovered.
         float remaining = std::max(0.0f, MatrixSum(demand));
         f.supply.AddEnergy(ctx, tables, hours, demand, static_cast<std::int16_t>(t), remaining, share);
@@ -518,7 +519,7 @@ void YearLoopClosingSteps(YearLoopFrame& f) {
     auto& fs = run.Bv_FlowStats;
     for (int i : {0, 3, 6}) fs(i) = static_cast<float>(fs(i) / (fs(i + 1) + 1e-10));
 
-    if (f.supplyTables) f.supply.SumEnergy(f.supplyTables->UncoveredDemand);
+    if (f.supplyState) f.supply.SumEnergy(f.supplyState->UncoveredDemand);
     f.supply.OkCalc = w.UncoveredHeat ? 0 : 1;
 
     if (w.UncoveredHeat) {
@@ -531,7 +532,7 @@ void YearLoopClosingSteps(YearLoopFrame& f) {
         }
     }
 
-    if (f.supplyTables) BuildHeatProductionDiagram(f);
+    if (f.supplyState) BuildHeatProductionDiagram(f);
     if (f.regulationCheck) f.regulationCheck();
 
     const auto& cell = year.SolCellPart();
@@ -556,7 +557,7 @@ void YearLoopClosingSteps(YearLoopFrame& f) {
     year.SetSumEne_Transmission();
     year.SetSumSolar();
 
-    if (u == 1 && f.supplyTables) {
+    if (u == 1 && f.supplyState) {
         const int n = std::min<int>(f.supply.UnitNr, 25);
         for (int unit = 1; unit <= n; ++unit)
             for (int i = 0; i <= 2; ++i)
@@ -566,7 +567,7 @@ void YearLoopClosingSteps(YearLoopFrame& f) {
             for (int unit = 1; unit <= n; ++unit)
                 for (int kind = 1; kind <= 3; ++kind)
                     run.Pv_SavedUnitClassEnergy(1, kind, 0, unit, c) =
-                        f.supplyTables->UnitClassResults(1, kind, 0, unit, c);
+                        f.supplyState->UnitClassResults(1, kind, 0, unit, c);
     }
 }
 

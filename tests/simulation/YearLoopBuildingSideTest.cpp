@@ -466,8 +466,7 @@ struct HandClass : Loop {
             year().user(1, j)->Ene(1, 3.0), year().user(1, j)->Ene(2, 3.0);
             year().user(3, j)->Ene(1, 4.0), year().user(3, j)->Ene(2, 4.0);
         }
-        f.supplyTables = &m->supply;
-        f.monthOperation = &m->loads;
+        f.supplyState = &m->supply;
     }
     void RunClass() {
         for (int dp = 1; dp <= 2; ++dp) {
@@ -536,7 +535,7 @@ TEST(HeatProductionDiagram, StackedCurvesOverTheDurationOfTheDayPart) {
     Loop l;
     auto& run = l.m->run;
     auto& cls = l.m->supply.UnitClassResults;
-    l.f.supplyTables = &l.m->supply;
+    l.f.supplyState = &l.m->supply;
     l.m->supply.EnergySupply.UnitNr = 1;
     run.Kl_FtempMin(0) = -2;
     run.Kl_FtempMax(0) = 0;
