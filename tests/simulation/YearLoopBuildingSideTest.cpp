@@ -421,9 +421,9 @@ TEST(CloseOfClass, UncoveredWarningOnceAndOnlyTheLabelDuringTheAnalysis) {
 //   0.35 × 1.2156 = 2.1273 W/m²; the exhaust leaves at 0 °C, 5 K above the
 //   outdoor air: the ventilation loses the same 2.1273.
 struct HandClass : Loop {
-    static constexpr int t = -10;
     static constexpr double q = 0.35;
-    HandClass() {
+    int t = -10;
+    explicit HandClass(int lowest = -10, int highest = -10) {
         auto& b = m->building;
         auto& run = m->run;
         auto& v = m->ventilation;
@@ -436,31 +436,9 @@ struct HandClass : Loop {
         run.Bv_NetDirectionUA(5) = 10;
         v.Bv_Systemval(1) = 1;
         v.Pl_UserPartMode = 1;
-        run.Kl_FtempMin(0) = t;
-        run.Kl_FtempMax(0) = t;
-        run.Kv_ClassHours(1, t) = 100;
-        run.Kv_ClassHours(2, t) = 140;
-        const double k = (91 + 10.13) / 100;
-        for (int dp = 1; dp <= 2; ++dp) {
-            f.w.DayPartAirTemp(dp) = -5;
-            run.GroundSideTemp(0, dp, t) = -5;
-            run.Bv_LossPerArea(dp, t) = static_cast<float>(k);
-            run.Lv_MinTempByClass(1, t, dp) = 20;
-            run.ReturnTemp_Room(1, dp, t) = 20;
-            run.Lv_BalansTemp(1, dp, t) = static_cast<float>(20 - 10 / k);
-            run.Bv_FlowByClass(1, dp, t) = static_cast<float>(q);
-            run.InAirTemp_1(1, dp, t) = -5;
-            run.InAirTemp_2(1, dp, t) = 15;
-            run.InAirTemp_3(1, dp, t) = 20;
-            run.InAirTemp_Room(1, dp, t) = 20;
-            run.Bv_SupplyAirTempNeed(1, dp, t) = 20;
-            run.ReturnTemp_1(1, dp, t) = 20;
-            run.ReturnTemp_2(1, dp, t) = 0;
-            run.ReturnTemp_3(1, dp, t) = 0;
-            run.Bv_HeatParts(1, dp, t) = static_cast<float>(5 * q * kAir);  // the air side's battery
-            run.Lv_GainPerArea(1, 2, dp, t) = 2;                           // persons
-            run.Lv_GainPerArea(1, 4, dp, t) = 1;                           // sun
-        }
+        run.Kl_FtempMin(0) = static_cast<int16_t>(lowest);
+        run.Kl_FtempMax(0) = static_cast<int16_t>(highest);
+        for (int c = lowest; c <= highest; ++c) Class(c);
         // Lighting 3 and equipment 4 W/m² the whole year.
         for (int j = 1; j <= 2; ++j) {
             year().user(1, j)->Ene(1, 3.0), year().user(1, j)->Ene(2, 3.0);
@@ -468,8 +446,39 @@ struct HandClass : Loop {
         }
         f.supplyState = &m->supply;
     }
-    void RunClass() {
+    void Class(int t) {
+        auto& run = m->run;
+        const double out = t / 2.0;
+        run.Kv_ClassHours(1, t) = 100;
+        run.Kv_ClassHours(2, t) = 140;
+        const double k = (91 + 10.13) / 100;
         for (int dp = 1; dp <= 2; ++dp) {
+            run.GroundSideTemp(0, dp, t) = static_cast<float>(out);
+            run.Bv_LossPerArea(dp, t) = static_cast<float>(k);
+            run.Lv_MinTempByClass(1, t, dp) = 20;
+            run.ReturnTemp_Room(1, dp, t) = 20;
+            run.Lv_BalansTemp(1, dp, t) = static_cast<float>(20 - 10 / k);
+            run.Bv_FlowByClass(1, dp, t) = static_cast<float>(q);
+            // 80 % heat recovery with equal flows: the exhaust leaves as much above the outdoor air
+            // as the battery heats.
+            const double afterHx = out + 0.8 * (20 - out);
+            run.InAirTemp_1(1, dp, t) = static_cast<float>(out);
+            run.InAirTemp_2(1, dp, t) = static_cast<float>(afterHx);
+            run.InAirTemp_3(1, dp, t) = 20;
+            run.InAirTemp_Room(1, dp, t) = 20;
+            run.Bv_SupplyAirTempNeed(1, dp, t) = 20;
+            run.ReturnTemp_1(1, dp, t) = 20;
+            run.ReturnTemp_2(1, dp, t) = static_cast<float>(20 - (afterHx - out));
+            run.ReturnTemp_3(1, dp, t) = run.ReturnTemp_2(1, dp, t);
+            run.Bv_HeatParts(1, dp, t) = static_cast<float>((20 - afterHx) * q * kAir);  // the air side's battery
+            run.Lv_GainPerArea(1, 2, dp, t) = 2;                           // persons
+            run.Lv_GainPerArea(1, 4, dp, t) = 1;                           // sun
+        }
+    }
+    void RunClass(int c) {
+        t = c;
+        for (int dp = 1; dp <= 2; ++dp) {
+            f.w.DayPartAirTemp(dp) = t / 2.0f;
             At(t, dp);
             BuildingHeatAndSecondaryHeat(f);
             WaterBorneCooling(f);
@@ -480,13 +489,14 @@ struct HandClass : Loop {
         }
         CloseOfClass(f);
     }
+    void RunClass() { RunClass(t); }
 };
 
 TEST(HandWorkedClass, EveryStageAgreesWithTheHandCalculation) {
     HandClass c;
     c.RunClass();
     const auto& bal = c.m->results.BalanceByDayTemp;
-    const int t = HandClass::t;
+    const int t = c.t;
     for (int p = 0; p <= 2; ++p) {
         EXPECT_NEAR(bal(p, 1, t), 15.2825, 1e-3) << p;   // radiators
         EXPECT_NEAR(bal(p, 2, t), 2.1273, 1e-3) << p;    // heating battery
@@ -512,6 +522,26 @@ TEST(HandWorkedClass, EveryStageAgreesWithTheHandCalculation) {
     EXPECT_NEAR(c.year().LightPart()->Ene(2), 140 * 3.0, 1e-3);
 }
 
+TEST(HandWorkedClass, TheBalanceClosesInEveryHeatedClass) {
+    // Classes from −20 °C to +4 °C, all colder than where the 10 W/m² of gains carry the building.
+    HandClass c(-40, 8);
+    for (int t = -40; t <= 8; ++t) c.RunClass(t);
+    const auto& bal = c.m->results.BalanceByDayTemp;
+    double heating = 0;
+    for (int t = -40; t <= 8; ++t) {
+        const double dT = 20 - t / 2.0;
+        const double losses = (91 + 10.13) / 100 * dT + 0.2 * dT * HandClass::q * kAir;
+        for (int p = 0; p <= 2; ++p) {
+            EXPECT_NEAR(bal(p, 1, t), 1.0113 * dT - 10, 1e-3) << t;
+            EXPECT_LT(std::fabs(bal(p, 18, t)), 0.001 * losses) << t << " " << p;
+        }
+        heating += 240 * (1.0113 * dT - 10);
+    }
+    const double handed = c.m->supply.UncoveredDemand(1, 1) * 100 * 10 + c.m->supply.UncoveredDemand(2, 1) * 140 * 10;
+    EXPECT_NEAR(handed, heating, heating * 1e-5);
+    EXPECT_NEAR(c.year().HeatRad()->Ene(1) + c.year().HeatRad()->Ene(2), heating, heating * 1e-5);
+}
+
 TEST(HandWorkedClass, DemandHandedToTheSupplySetEqualsTheYearSetsHeating) {
     HandClass c;
     c.RunClass();
@@ -520,13 +550,13 @@ TEST(HandWorkedClass, DemandHandedToTheSupplySetEqualsTheYearSetsHeating) {
     const auto& handed = c.m->supply.UncoveredDemand;
     const double a = 100;
     double toSupply = 0;
-    for (int d = 1; d <= 2; ++d) toSupply += handed(d, 1) * c.m->run.Kv_ClassHours(d, HandClass::t) * 1000 / a;
+    for (int d = 1; d <= 2; ++d) toSupply += handed(d, 1) * c.m->run.Kv_ClassHours(d, c.t) * 1000 / a;
     const double heating = c.year().HeatRad()->Ene(1) + c.year().HeatRad()->Ene(2);
     EXPECT_NEAR(toSupply, heating, heating * 1e-6);
     EXPECT_NEAR(heating, 240 * 15.2825, 0.5);
     // Nothing covered it: the loop reports the heat as uncovered.
     EXPECT_TRUE(c.f.w.UncoveredHeat);
-    EXPECT_NEAR(c.m->run.Lv_DemandByKind(1, 1, 0, HandClass::t), 1.52825, 1e-4);
+    EXPECT_NEAR(c.m->run.Lv_DemandByKind(1, 1, 0, c.t), 1.52825, 1e-4);
 }
 
 // ---- heat-production diagram ----
