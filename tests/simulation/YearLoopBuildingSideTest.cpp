@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -600,6 +601,42 @@ TEST(HeatProductionDiagram, StackedCurvesOverTheDurationOfTheDayPart) {
     l.f.resultsCollected = true;
     BuildHeatProductionDiagram(l.f);
     EXPECT_FALSE(l.m->results.HeatProduction.visible);
+}
+
+TEST(HeatProductionDiagram, OutdoorTemperatureAxisStartsAtTheIntakeAir) {
+    Loop l;
+    auto& run = l.m->run;
+    l.f.supplyState = &l.m->supply;
+    l.m->supply.EnergySupply.UnitNr = 1;
+    run.Kl_FtempMin(0) = -25;
+    run.Kl_FtempMax(0) = -25;
+    run.Kv_AirTempMin(0) = -12.5f;
+    run.Kv_AirTempMax(0) = 7;
+    run.Kv_ClassHours(1, -25) = 10;
+    run.Kv_ClassTemp(1, -25) = -12;
+    run.IntakeTemp(1, 1, -25) = -11;
+    l.m->supply.UnitClassResults(1, 1, 0, 1, -25) = 2;
+    l.f.showPrimHeatTemp = 2;
+    BuildHeatProductionDiagram(l.f);
+    const auto& d = l.m->results.HeatProduction;
+    EXPECT_FLOAT_EQ(d.left, -14.5f);
+    EXPECT_FLOAT_EQ(d.right, 9);
+    // Light-grey verticals every 5 °C from −20 to 10, grey every 10 °C from −30 to 10, black at 0 °C.
+    int light = 0, grey = 0, black = 0;
+    float firstLight = 1e9f;
+    for (const auto& line : d.lines) {
+        if (line.x1 != line.x2) continue;
+        if (line.colour == HeatProductionDiagram::kLightGrey) ++light, firstLight = std::min(firstLight, line.x1);
+        if (line.colour == HeatProductionDiagram::kGrey) ++grey;
+        if (line.colour == HeatProductionDiagram::kBlack) ++black;
+    }
+    EXPECT_EQ(light, 7);
+    EXPECT_FLOAT_EQ(firstLight, -20);
+    EXPECT_EQ(grey, 5);
+    EXPECT_EQ(black, 1);
+    // The radiator curve starts at the intake-air temperature of the coldest class.
+    const HeatProductionLine red{-12, 2, -11, 2, HeatProductionDiagram::kRed};
+    EXPECT_NE(std::find(d.lines.begin(), d.lines.end(), red), d.lines.end());
 }
 
 }  // namespace
