@@ -5,6 +5,7 @@
 // energy and power is per m² of heated floor area (`Bv_Totalyta`) unless a
 // comment says otherwise. Data only.
 #include "base/BoundedArray.h"
+#include "results/HeatProductionDiagram.h"
 #include "results/MultiResult.h"
 #include "results/ResultatClass.h"
 
@@ -80,6 +81,9 @@ struct ResultState {
     FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> UserElectricityByClass{};
     // Month energies of the user parts (period 0..2, kind 0..12 with 11 the hot-water gain, month 0..12).
     FixedArray<float, Dim<0, 2>, Dim<0, 12>, Dim<0, 12>> UserPartMonthEnergy{};
+
+    // The heat-production diagram of the last year-loop call (shown by the result window).
+    HeatProductionDiagram HeatProduction{};
 
     // ---- result model state ----
     // Number of area zones of a combined run (2).

@@ -83,7 +83,10 @@ void TransmissionUA(const BuildingInput& building, const EnvelopeState& envelope
         for (int d = 1; d <= 4; ++d) ua(d) = 0.002f;
         ua(6) = 0.1f;
         ua(8) = 0;
+        run.Bv_NetDirectionUA = {};
+        for (int d = 1; d <= 4; ++d) run.Bv_NetDirectionUA(d) = 0.002f;
     } else {
+        for (int d = 0; d <= 5; ++d) run.Bv_NetDirectionUA(d) = model.Net_Direction_UA(d);
         for (int d = 0; d <= 3; ++d) {
             ua(d) = model.Net_Direction_UA(d + 1);
             ua(9 + d) = CSng(static_cast<double>(building.Bv_Window(d, 2)) * building.Bv_Window(d, 0) +

@@ -201,6 +201,9 @@ struct RunState {
     // 0–3 walls per facade, 4 roof, 5 floor/ground, 6 = Σ0..4 (walls+roof, study factors applied), 7 adjoining
     // part, 8 = Σ9..12, 9–12 windows+doors per facade. Also `Bv_TransUA`, `BuildingValues`.
     FixedArray<float, Dim<0, 12>> Bv_UA{};
+    // Net UA of the U-value model by its directions (0 net roof, 1..4 net walls of facades 0..3, 5 base), W/K;
+    // the year loop's transmission by building part. Also `UmClass.Net_Direction_UA`.
+    FixedArray<float, Dim<0, 5>> Bv_NetDirectionUA{};
     // Supply-air temperature into the room: rows 1/2 day/night, −1/−2 before the indoor limit. Also
     // `ClassAirValues`, `SupplyAirTempTable`, `Bv_AirTempsByClass`.
     FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_Room{};

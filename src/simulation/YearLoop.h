@@ -28,6 +28,7 @@ struct RunState;
 struct SupplyState;
 struct VentilationState;
 class Primärenergi;
+class PrimärEnergiUnits;
 class RunContext;
 class Shema;
 
@@ -89,6 +90,40 @@ struct YearLoopClass {
     // The cold-exhaust reduction of the heat-recovery efficiency happened in the class (once per call).
     FixedArray<bool, Dim<-100, 101>> ReducedOnce{};
 
+    // ---- the building side of the day part (indexed by day part) ----
+    // Hot-water share that heats the building, per cent (`HotWater_Class.HeatSharePct`); from the set-up.
+    float HotWaterHeatSharePct = 0.0f;
+    // Balance temperature minus class temperature (`HeatNeedDiff`).
+    FixedArray<float, Dim<1, 2>> HeatNeedDiff{};
+    // Secondary heat W/m² (`SecHeatPower`).
+    FixedArray<float, Dim<1, 2>> SecHeatPower{};
+    // Water-borne cooling: heat above the balance, what the supply air cools, machine and free cooling W/m².
+    FixedArray<float, Dim<1, 2>> CoolNeedGain{};
+    FixedArray<float, Dim<1, 2>> VentCoolPower{};
+    FixedArray<float, Dim<1, 2>> CoolWaterMach{};
+    FixedArray<float, Dim<1, 2>> CoolWaterFree{};
+    // Fan and user parts W/m² (G3, G5, G2, G4, G1 of the balance).
+    FixedArray<float, Dim<1, 2>> FanPartPower{};
+    FixedArray<float, Dim<1, 2>> LightPartPower{};
+    FixedArray<float, Dim<1, 2>> PersonPartPower{};
+    FixedArray<float, Dim<1, 2>> AuxPartPower{};
+    FixedArray<float, Dim<1, 2>> SolarPartPower{};
+    // Negative building heat of a warm class, recorded as "CoolCh" W/m².
+    FixedArray<float, Dim<1, 2>> CoolChPower{};
+    // Transmission by building part (sign 1 loss, 2 gain; day part; entry 0..24) W/m², its unused
+    // monthly companion, and leakage (sign, day part).
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>> Trans{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>, Dim<0, 12>> TransMonth{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>> LeakTrans{};
+    // Ventilation air stream (sign 1 loss, 2 gain; day part) W/m².
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>> VentTrans{};
+    // Leakage loss coefficient of the day part W/K.
+    FixedArray<float, Dim<1, 2>> LeakUA{};
+    // Sum of balance rows 1..17 of the day part (0 unused): what the balance leaves open.
+    FixedArray<float, Dim<0, 2>> BalanceResidual{};
+    // Hot-water energy of the day part by kind (only kind 2 written).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>> HotWaterEnergy{};
+
     // ---- the close of the class and of the call ----
     // Running sum handed to the energy-supply set's AddEnergy.
     double SupplyRunningSum = 0.0;
@@ -104,6 +139,20 @@ struct YearLoopClass {
 // raised.
 using MonthPartSink =
     std::function<void(std::string_view name, float power, float hours, int t, int dp, int i, int j)>;
+
+using MonthPartMaxSink = std::function<void(std::string_view name, float power, int t, int dp, int i, int j)>;
+using MonthPartCostSink = std::function<void(std::string_view name, float price, int t, int dp, int i, int j)>;
+
+// The hourly spreadsheet export's rows: one per class (row = class − the
+// climate's lowest class + 4), energies Wh/m² (power × hours of the day part).
+class HourCellSink {
+public:
+    virtual ~HourCellSink() = default;
+    // trans(sign, day part, entry), leak(sign, day part), vent(sign, day part).
+    virtual void Row(int row, int t, const FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>>& trans,
+                     const FixedArray<float, Dim<1, 2>, Dim<1, 2>>& leak,
+                     const FixedArray<float, Dim<1, 2>, Dim<1, 2>>& vent) = 0;
+};
 
 // What one year-loop call reads and writes. The input slices are the run's
 // copies (a run never changes the project).
@@ -130,6 +179,26 @@ struct YearLoopFrame {
     const EnvelopeState* envelope = nullptr;
     // The program runs in its diagnostic mode (operating-mode text = language text 1202).
     bool diagnosticMode = false;
+
+    // ---- services of the building side (all optional) ----
+    // Maxima and power costs offered to the month result sets (`SetPartMax`, `CalcPartCost`).
+    MonthPartMaxSink monthPartMax{};
+    MonthPartCostSink monthPartCost{};
+    // Electricity tariffs by period (`Pv_ElTariff`, 0..5); null: no power cost.
+    const FixedArray<float, Dim<0, 5>>* elTariff = nullptr;
+    // Hourly spreadsheet rows; null: the export is off (`Pl_HourExport` = 0).
+    HourCellSink* hourCells = nullptr;
+    // Solar-cell production of a unit at a class W (`SolarProdFast`); empty: none.
+    std::function<float(const PrimärEnergiUnits&, int t)> solarProduction{};
+    // Diagram mode of the heat-production diagram (`ShowPrimHeatTemp`: 0 off, 1 duration, 2 outdoor
+    // temperature) and whether results were collected into the result window (`Pl_ResultsCollected`).
+    int16_t showPrimHeatTemp = 0;
+    bool resultsCollected = false;
+    // The regulation check of the result window (`Res.BBR_Calc`); empty: none.
+    std::function<void()> regulationCheck{};
+    // The automatic measures analysis's notice label (`TotalAnalys.VÄRMESAKNAS`) made visible with this
+    // caption; an empty caption keeps the one it has.
+    std::function<void(std::string_view caption)> analysisNotice{};
 };
 
 // Adds a part of the class and day part: to the month sets through the sink,
