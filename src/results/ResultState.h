@@ -57,6 +57,10 @@ struct ResultState {
     float CoolFactorUsed = 0.0f;
     // The detailed result accumulation has run. Also ≈ `Pl_ResultsCollected`.
     bool DetailResultsDone = false;
+    // The year set's items as the run left them before its detail collection,
+    // so that a later collection (a dialog's) starts again from them.
+    ResultatClass YearResultBeforeDetail;
+    bool DetailInputsKept = false;
     // Per-class heating power (u, kind 0..3, day part, class) kept after each pass (the peaks).
     FixedArray<float, Dim<1, 2>, Dim<0, 3>, Dim<1, 2>, Dim<-100, 100>> HeatPowerByClass{};
     // Per-class cooling power (u, kind 0..1, day part, class) kept after each pass (the peaks).

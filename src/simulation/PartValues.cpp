@@ -1,5 +1,7 @@
 #include "simulation/PartValues.h"
 
+#include "base/Interpolation.h"
+
 namespace kd7 {
 
 void SetPartDayNight(FysikalClass& item, double dayPower, double nightPower, double dayEnergy,
@@ -21,8 +23,8 @@ void ResetPartDayNight(FysikalClass& item) {
 }
 
 void SumPartDayNight(FysikalClass& item) {
-    item.Eff(0, MaxOf(item.Eff(1), item.Eff(2)));
-    item.MaxEff(0, MaxOf(item.MaxEff(1), item.MaxEff(2)));
+    item.Eff(0, MaxOf<double>(item.Eff(1), item.Eff(2)));
+    item.MaxEff(0, MaxOf<double>(item.MaxEff(1), item.MaxEff(2)));
     item.Ene(0, double(item.Ene(1)) + item.Ene(2));
 }
 

@@ -9,10 +9,6 @@
 
 namespace kd7 {
 
-// The larger of two values: b when a is less than b, else a (so a NaN in b
-// keeps a).
-inline double MaxOf(double a, double b) { return a < b ? b : a; }
-
 // Day and night power, maximum power and energy of an item, and its
 // whole-day values: the larger power, the summed energy (each energy limited
 // to 1E12 where it is stored).
