@@ -36,12 +36,26 @@ public:
 };
 
 void KeepOrRestore(ResultatClass& year, ResultState& results, bool afterRun) {
-    const std::vector<FysikalClass*> now = DetailItems(year);
-    const std::vector<FysikalClass*> kept = DetailItems(results.YearResultBeforeDetail);
+    const std::vector<FysikalClass*> items = DetailItems(year);
+    auto& kept = results.DetailInputs;
     const bool keep = afterRun || !results.DetailInputsKept;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (keep) kept[i]->CopyOf(*now[i]);
-        else now[i]->CopyOf(*kept[i]);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        FysikalClass& q = *items[static_cast<std::size_t>(i)];
+        for (int p = 0; p <= 2; ++p) {
+            if (keep) {
+                kept(i, 0, p) = q.Eff(p);
+                kept(i, 1, p) = q.MaxEff(p);
+                kept(i, 2, p) = q.Ene(p);
+                kept(i, 3, p) = q.KostEff(p);
+                kept(i, 4, p) = q.KostEne(p);
+            } else {
+                q.Eff(p, kept(i, 0, p));
+                q.MaxEff(p, kept(i, 1, p));
+                q.Ene(p, kept(i, 2, p));
+                q.KostEff(p, kept(i, 3, p));
+                q.KostEne(p, kept(i, 4, p));
+            }
+        }
     }
     results.DetailInputsKept = true;
 }
