@@ -58,6 +58,12 @@ struct ResultState {
     float CoolFactorUsed = 0.0f;
     // The detailed result accumulation has run. Also ≈ `Pl_ResultsCollected`.
     bool DetailResultsDone = false;
+    // The period values (item, value 0 power, 1 maximum power, 2 energy,
+    // 3 power cost, 4 energy cost, period) of the year set's items as the run
+    // left them before its detail collection, so that a later collection (a
+    // dialog's) starts again from them; `DetailInputsKept` once they are.
+    FixedArray<float, Dim<0, 31>, Dim<0, 4>, Dim<0, 2>> DetailInputs{};
+    bool DetailInputsKept = false;
     // Per-class heating power (u, kind 0..3, day part, class) kept after each pass (the peaks).
     FixedArray<float, Dim<1, 2>, Dim<0, 3>, Dim<1, 2>, Dim<-100, 100>> HeatPowerByClass{};
     // Per-class cooling power (u, kind 0..1, day part, class) kept after each pass (the peaks).

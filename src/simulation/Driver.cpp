@@ -12,9 +12,12 @@
 #include "simulation/FanFlows.h"
 #include "simulation/HotWaterSetUp.h"
 #include "simulation/LoadSchedules.h"
+#include "simulation/MonthResults.h"
+#include "simulation/PartValues.h"
 #include "simulation/PreRunSetUp.h"
 #include "simulation/WindowAiring.h"
 #include "simulation/YearLoop.h"
+#include "simulation/YearResultDetail.h"
 
 #include <array>
 #include <chrono>
@@ -89,12 +92,12 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"MeanIndoorTemp", "0.950533", false},
     {"WeekWeighting", "0.950534", false},
     {"VentPartsCost", "0.950534", false},
-    {"StorePassResults", "0.950534", false},
-    {"MonthsOfPass", "0.950534", false},
+    {"StorePassResults", "0.950534", true},
+    {"MonthsOfPass", "0.950534", true},
     {"OperatingPeriodEnergy", "0.950534", false},
     {"HotWaterWaste", "0.950534", false},
-    {"CombinePasses", "0.95056", false},
-    {"EnergyBalances", "0.95058", false},
+    {"CombinePasses", "0.95056", true},
+    {"EnergyBalances", "0.95058", true},
     {"KeyFigures", "0.95058", false},
     {"HotWaterWasteYear", "0.95058", false},
     {"PrimaryEnergy", "0.95059", false},
@@ -278,6 +281,11 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             r.Pl_UserDayLast = (f.loads.Pl_SplitLoads == 0 && f.vent.HVACDAY == 0) ? 1 : 2;
             break;
         case DriverStep::ResetResults:
+            // Tables a pass leaves for the year set: a run that does not
+            // reach a type must not see an earlier run's values.
+            f.results.HeatPowerByClass.fill(0.0f);
+            f.results.CoolPowerByClass.fill(0.0f);
+            f.results.DetailInputsKept = false;
             f.results.WeekTransmissionSums.fill(0.0);
             f.results.WeekVentSums.fill(0.0);
             f.results.WeekInfiltrationSums.fill(0.0);
@@ -351,6 +359,33 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             Df_MainFlowCalc(loop);
             break;
         }
+        case DriverStep::StorePassResults:
+            // The pass's heating and cooling power per class, for the design
+            // powers of the year set: heating kinds 0 heat recovery, 1 coil,
+            // 2 secondary, 3 building; cooling kinds 0 coil, 1 water-borne.
+            for (int d = 1; d <= 2; ++d)
+                for (int t = -100; t <= 100; ++t) {
+                    for (int k = 0; k <= 3; ++k) f.results.HeatPowerByClass(u, k, d, t) = r.Bv_HeatParts(k, d, t);
+                    f.results.CoolPowerByClass(u, 0, d, t) = r.Bv_CoolParts(2, d, t);
+                    f.results.CoolPowerByClass(u, 1, d, t) = r.Bv_CoolParts(3, d, t);
+                }
+            break;
+        case DriverStep::MonthsOfPass:
+            MonthsOfPass(f.input.building, f.loads, f.vent, f.supply, r, f.results, f.ctx);
+            break;
+        case DriverStep::CombinePasses: {
+            ResultatClass& year = f.results.YearResultSet;
+            if (TypesCombined(r)) year.SET_ALL(f.results.MultiResult.Res());
+            year.SumEne();
+            YearTotals(1, f.loads, TypesCombined(r), f.results);
+            break;
+        }
+        case DriverStep::EnergyBalances: {
+            const CollectionInputs in{f.input.building, f.loads, f.vent, f.supply, r};
+            CollectResultsDetail(in, f.results, f.ctx, nullptr, true);
+            TransmissionTotals(f.results.YearResultSet);
+            break;
+        }
         default: break;  // not built yet
     }
 }
@@ -398,6 +433,7 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
                 call(DriverStep::PassReset);
                 call(DriverStep::SetFact);
                 if (args.shutdown) {
+                    ClearYearParts(f.results.YearResultSet);
                     shutdown = true;
                     break;
                 }

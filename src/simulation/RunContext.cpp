@@ -19,7 +19,8 @@ void RunContext::BeginRun() {
 
 void RunContext::EndRun() { progress_.reset(); }
 
-void RunContext::Notice(std::string_view key, std::string_view text, bool once, MessageIcon icon) {
+void RunContext::Notice(std::string_view key, std::string_view text, bool once, MessageIcon icon,
+                        std::string_view title) {
     auto found = counts_.find(key);
     if (found == counts_.end()) found = counts_.emplace(std::string(key), 0).first;
     const bool first = found->second == 0;
@@ -27,7 +28,7 @@ void RunContext::Notice(std::string_view key, std::string_view text, bool once, 
     ++notices_;
     if (quiet_ || (once && !first)) return;
     ++shown_;
-    ui_.message(text, {}, icon);
+    ui_.message(text, title, icon);
 }
 
 int RunContext::NoticeCount(std::string_view key) const {

@@ -46,7 +46,7 @@ public:
     // A notice of this run. `key` names the notice; with `once`, only its
     // first occurrence in the run is shown. Every call is counted.
     void Notice(std::string_view key, std::string_view text, bool once = false,
-                MessageIcon icon = MessageIcon::Information);
+                MessageIcon icon = MessageIcon::Information, std::string_view title = {});
     // How often the notice `key` was given in this run, and all notices.
     int NoticeCount(std::string_view key) const;
     int NoticeCount() const { return notices_; }
