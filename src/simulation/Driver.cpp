@@ -253,6 +253,7 @@ namespace {
 
 GainInputs GainInputsOf(const RunFrame& f) {
     return {f.loads,
+            f.input.climate.tables,
             f.input.building.Bv_Totalyta,
             f.input.climate.tables.SOLBELASTNING,
             f.args.options.StudyFactorMode,

@@ -3,6 +3,7 @@
 #include "base/Interpolation.h"
 #include "model/LoadState.h"
 #include "platform/Numerics.h"
+#include "simulation/PartAccumulation.h"
 #include "simulation/RunContext.h"
 
 #include <algorithm>
@@ -36,31 +37,12 @@ double Seasonal(const RunState& run, int p, int t, double winter, double summer)
     return Interpolate<double>(run.Kv_FikPartOfYear(p, t), 20.0, 70.0, winter, summer);
 }
 
-// The person or solar power of class t and day part p into the month sets of
-// the pass: energy power × hours × the month's share of the class, weighted
-// by the monthly operating time of `column` (2 persons, 4 solar) when those
-// are in use, and the power as a candidate month maximum.
-void AddGainToMonths(const LoadState& loads, const RunState& run, ResultState& results,
-                     ResultatClass::ItemRef (*item)(ResultatClass&), int column, double power, double hours, int t,
-                     int p) {
-    const int u = run.USERDAY_I;
-    const bool monthly = loads.Ll_MonthFlags(1) > 0;
-    const bool partBuilding = monthly && !BuildingAlwaysOperated(loads, run);
-    for (int m = 1; m <= 12; ++m) {
-        const double share = run.Kv_MonthShareRun(m, t);
-        if (!(share > 0)) continue;
-        double base = hours;
-        if (monthly) {
-            const double factor = loads.Lv_MonthFraction(column, m);
-            base = partBuilding ? double(run.Kv_ClimateClassHours(p, t)) * MonthOperation(loads, run, 0, m) * factor
-                                : factor * hours;
-        }
-        item(results.MonthResultSets(u, m))->AddSimpX(power, base * share, p);
-    }
-}
-
-ResultatClass::ItemRef PersonItem(ResultatClass& s) { return s.PersonPart(); }
-ResultatClass::ItemRef SolarItem(ResultatClass& s) { return s.SolarPart(); }
+// The person and solar items are named by the code itself, so no unknown
+// name can reach the month sets' lookup.
+class FixedNames final : public ResultNotices {
+public:
+    void Notice(std::string_view) override {}
+};
 
 // Month weight of column c for class t: the month shares weighted by the
 // column's operating time (and the whole building's, when it is not in
@@ -194,6 +176,8 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
 
     const bool monthly = loads.Ll_MonthFlags(1) > 0;
     const double s = run.StorageShiftShare;
+    FixedNames names;
+    MonthPartAccumulator months(results, run, loads, in.tables, names);
     for (int t = lo; t <= hi; ++t) {
         for (int p = 1; p <= 2; ++p) {
             // The gains of the class.
@@ -222,18 +206,18 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
             const double persons = run.Lv_GainPerArea(u, 2, p, t);
             if (presentation == GainPresentation::StoredHeat) {
                 RaiseTo(totals(u, 5, p), persons);
-                AddGainToMonths(loads, run, results, PersonItem, 2, persons, h, t, p);
+                months.AddToPart("PersonPart", persons, h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + persons * h);
                 const double solar = std::max(double(ClassSolarGain(run, p, t)), 0.0);
                 RaiseTo(totals(u, 9, p), solar);
-                AddGainToMonths(loads, run, results, SolarItem, 4, solar, h, t, p);
+                months.AddToPart("SolarPart", solar, h, t, p);
                 totals(u, 8, p) = CSng(totals(u, 8, p) + solar * h);
             } else {
                 // The persons' power before the exchange for the totals; the
                 // month sets take the exchanged gain.
                 const double before = Seasonal(run, p, t, year.user(2, 2)->Eff(p), year.user(2, 1)->Eff(p));
                 RaiseTo(totals(u, 5, p), before);
-                AddGainToMonths(loads, run, results, PersonItem, 2, persons, h, t, p);
+                months.AddToPart("PersonPart", persons, h, t, p);
                 totals(u, 4, p) = CSng(totals(u, 4, p) + before * h);
                 if (p == 1) {
                     const double sd = std::max(double(ClassSolarGain(run, 1, t)), 0.0);
@@ -243,10 +227,10 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
                     const double nightValue = sn - s * d / kNightOverDay;
                     const double hd = run.Kv_ClassHours(1, t), hn = run.Kv_ClassHours(2, t);
                     RaiseTo(totals(u, 9, 1), dayValue);
-                    AddGainToMonths(loads, run, results, SolarItem, 4, dayValue, hd, t, 1);
+                    months.AddToPart("SolarPart", dayValue, hd, t, 1);
                     totals(u, 8, 1) = CSng(totals(u, 8, 1) + dayValue * hd);
                     RaiseTo(totals(u, 9, 2), nightValue);
-                    AddGainToMonths(loads, run, results, SolarItem, 4, nightValue, hn, t, 2);
+                    months.AddToPart("SolarPart", nightValue, hn, t, 2);
                     totals(u, 8, 2) = CSng(totals(u, 8, 2) + nightValue * hn);
                 }
             }
@@ -291,8 +275,9 @@ void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& r
     }
     // One free-heat part: `power` of a class and day part counts where the
     // class's outdoor temperature is at or below `limit`.
-    auto freePart = [&](int energyCol, int peakCol, float limit, ResultatClass::ItemRef (*item)(ResultatClass&),
-                        int column, auto&& power) {
+    FixedNames names;
+    MonthPartAccumulator months(results, run, in.loads, in.tables, names);
+    auto freePart = [&](int energyCol, int peakCol, float limit, std::string_view item, auto&& power) {
         for (int p = 1; p <= 2; ++p) totals(u, energyCol, p) = totals(u, peakCol, p) = 0.0f;
         for (int t = lo; t <= hi; ++t)
             for (int p = 1; p <= 2; ++p) {
@@ -301,14 +286,14 @@ void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& r
                 const double h = run.Kv_ClassHours(p, t);
                 RaiseTo(totals(u, peakCol, p), v);
                 totals(u, energyCol, p) = CSng(totals(u, energyCol, p) + v * h);
-                AddGainToMonths(in.loads, run, results, item, column, v, h, t, p);
+                months.AddToPart(item, v, h, t, p);
             }
         for (int p = 1; p <= 2; ++p)
             totals(u, energyCol, p) = CSng(double(totals(u, energyCol, p)) * run.Kv_YearScale(p));
     };
-    freePart(8, 9, in.freeSolarLimit, SolarItem, 4,
+    freePart(8, 9, in.freeSolarLimit, "SolarPart",
              [&](int p, int t) { return std::max(double(ClassSolarGain(run, p, t)), 0.0); });
-    freePart(4, 5, in.freePersonLimit, PersonItem, 2,
+    freePart(4, 5, in.freePersonLimit, "PersonPart",
              [&](int p, int t) { return double(run.Lv_GainPerArea(u, 2, p, t)); });
     ScaleMonthParts(results, u, run.Kv_YearScale(1), run.Kv_YearScale(2));
 }

@@ -13,6 +13,7 @@
 
 namespace kd7 {
 
+struct ClimateTables;
 struct LoadState;
 class RunContext;
 
@@ -35,6 +36,7 @@ enum class GainPresentation { StoredHeat, Plain };
 // What the gain steps read besides the run state and the results.
 struct GainInputs {
     const LoadState& loads;
+    const ClimateTables& tables;  // the climate hours of each class and month
     float floorArea = 0.0f;       // Bv_Totalyta
     bool solarLoadOn = false;     // the solar load is part of the gains
     int studyFactorMode = 0;      // 1: class totals scaled by studyFactor

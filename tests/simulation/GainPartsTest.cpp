@@ -1,5 +1,6 @@
 #include "simulation/GainParts.h"
 
+#include "climate/ClimateTables.h"
 #include "model/LoadState.h"
 #include "simulation/RunContext.h"
 
@@ -83,8 +84,9 @@ protected:
         y.user(2, 2)->Eff(1, 8.0);   // persons before it
         y.user(2, 1)->Eff(1, 8.0);
     }
-    GainInputs Inputs(bool solarOn = true) { return {loads, 1000.0f, solarOn, 0, 1.0f, 99.0f, 99.0f}; }
+    GainInputs Inputs(bool solarOn = true) { return {loads, tables, 1000.0f, solarOn, 0, 1.0f, 99.0f, 99.0f}; }
     LoadState loads;
+    ClimateTables tables;
     RunState r;
     ResultState res;
     ScriptedRunContext ctx{Clock::time_point{}, [](int n) { return "text " + std::to_string(n); }};
