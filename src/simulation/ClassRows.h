@@ -17,9 +17,11 @@ public:
     virtual void SetCell(int row, int column, float value) = 0;
 };
 
+// The loop's working tables of a class as it hands them to its hour-cell
+// sink: (sign 1..2, day part 1..2[, building part 0..24]).
 using ClassTransmissionTable = FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>>;
 using ClassLeakageTable = FixedArray<float, Dim<1, 2>, Dim<1, 2>>;
-using ClassVentTable = FixedArray<float, Dim<0, 5>, Dim<1, 2>>;
+using ClassVentTable = FixedArray<float, Dim<1, 2>, Dim<1, 2>>;
 
 // The row of class t (row t - lowest class + 4): columns 2..31 the facade
 // walls, windows and doors by direction with their totals (building parts 2

@@ -19,7 +19,7 @@ bool On(float v) { return v == 1.0f; }
 
 // The three duct terms over the heat-capacity flow; `slack` keeps the
 // divisor above 0 at no flow.
-float DuctExchange(const BuildingInput& building, const VentilationState& vent, int u, double flow,
+float DuctExchange(const VentilationState& vent, const BuildingInput& building, int u, double flow,
                    double outdoorTemp, double airTemp, int sw, int coef, double slack) {
     const double h = double(building.Bv_Totalyta) * flow * kAirHeatCapacity / 1000.0 + slack;
     double sum = 0.0;
@@ -32,15 +32,15 @@ float DuctExchange(const BuildingInput& building, const VentilationState& vent, 
 
 }  // namespace
 
-float AirStreamHeat2(const BuildingInput& building, const VentilationState& vent, int u, double flow,
-                     double outdoorTemp, double airTemp) {
-    return DuctExchange(building, vent, u, flow, outdoorTemp, airTemp, 4, 8, 0.001);
+float AirStreamHeat2(const VentilationState& vent, const BuildingInput& building, int u, float flow, float outdoorTemp,
+                     float airTemp) {
+    return DuctExchange(vent, building, u, flow, outdoorTemp, airTemp, 4, 8, 0.001);
 }
 
-float AirStreamHeat(const BuildingInput& building, const VentilationState& vent, int u, double flow,
-                    double outdoorTemp, double airTemp) {
+float AirStreamHeat(const VentilationState& vent, const BuildingInput& building, int u, float flow, float outdoorTemp,
+                    float airTemp) {
     if (!On(vent.HxDataFlat(u, 9))) return 0.0f;
-    return DuctExchange(building, vent, u, flow, outdoorTemp, airTemp, 7, 14, 0.01);
+    return DuctExchange(vent, building, u, flow, outdoorTemp, airTemp, 7, 14, 0.01);
 }
 
 float HotWaterHourEnergy(const LoadState& loads, const RunState& run, int dayPart, int t, double power) {
@@ -59,13 +59,13 @@ float HotWaterHourEnergy(const LoadState& loads, const RunState& run, int dayPar
     return r;
 }
 
-FanCurve FanCurveOf(const VentilationState& vent, int u, int freqContrRun) {
+FanCurve FanCurveOf(const VentilationState& vent, int u) {
     FanCurve c;
     c.mode = vent.Bv_FanControl(u, 0);
     c.V1 = vent.Bv_FanControlData(u, 1);
     c.V2 = vent.Bv_FanControlData(u, 2);
     c.systemType = vent.Bv_Systemval(u);
-    c.freqContr = freqContrRun;
+    c.freqContr = vent.Bv_FreqContr(u);
     c.exponentGiven = vent.FanExponentGiven(u);
     c.exponent = vent.FanExponent(u);
     return c;
@@ -133,6 +133,10 @@ float FanPowerHour(const FanCurve& c, double q, double Qd, double S, double qmin
         }
     }
     return CSng(r);
+}
+
+float FanPowerHour(const VentilationState& vent, int u, float flow, float designFlow, float sfp, float minFlow) {
+    return FanPowerHour(FanCurveOf(vent, u), flow, designFlow, sfp, minFlow);
 }
 
 float BoundFanPower(const FanCurve& c, double r, double Qd, double S) {

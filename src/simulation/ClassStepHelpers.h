@@ -17,10 +17,10 @@ struct VentilationState;
 // ground (Bv_Base(3)) and a fixed temperature, each term on when its switch
 // is exactly 1. The exhaust form is 0 unless duct exchange is on (value 9
 // exactly 1); the caller tests that before either.
-float AirStreamHeat2(const BuildingInput& building, const VentilationState& vent, int u, double flow,
-                     double outdoorTemp, double airTemp);
-float AirStreamHeat(const BuildingInput& building, const VentilationState& vent, int u, double flow,
-                    double outdoorTemp, double airTemp);
+float AirStreamHeat2(const VentilationState& vent, const BuildingInput& building, int u, float flow, float outdoorTemp,
+                     float airTemp);
+float AirStreamHeat(const VentilationState& vent, const BuildingInput& building, int u, float flow, float outdoorTemp,
+                    float airTemp);
 
 // Hot-water energy (Wh/m²) of class t in day part `dayPart` (10 h or 14 h)
 // at `power` W/m². With monthly operating times (Ll_MonthFlags(1) = 1) the
@@ -40,7 +40,9 @@ struct FanCurve {
     int exponentGiven = 0;
     double exponent = 1.0;
 };
-FanCurve FanCurveOf(const VentilationState& vent, int u, int freqContrRun);
+// The curve of user-day type u; `vent` is the run's copy (its speed-control
+// switch is the run's).
+FanCurve FanCurveOf(const VentilationState& vent, int u);
 
 // The added specific fan power (as a share of the design SFP) of the fan-law
 // curves below a quarter of the design flow: 4^((25 - 100 x) / 6) / 100.
@@ -50,6 +52,8 @@ double FanLowFlowPenalty(double x);
 // specific fan power S (so r = q at the design flow Qd); qmin is the lowest
 // flow of the default curve. Unit-free: flows share one unit, powers another.
 float FanPowerHour(const FanCurve& curve, double q, double Qd, double S, double qmin);
+// The same with the curve of user-day type u.
+float FanPowerHour(const VentilationState& vent, int u, float flow, float designFlow, float sfp, float minFlow);
 // The loop's bound on the result: modes 4 and 5 above 10 Qd give V1 Qd / S,
 // the others never above Qd.
 float BoundFanPower(const FanCurve& curve, double r, double Qd, double S);

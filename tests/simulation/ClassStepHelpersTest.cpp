@@ -68,6 +68,17 @@ TEST(FanPowerHour, DefaultCurve) {
     c.exponentGiven = 1;
     c.exponent = 3.0;
     EXPECT_NEAR(FanPowerHour(c, 5.0, 10.0, 2.0, 1.0), 9 * 0.125 + 1, 1e-5);
+    // The same curve from the ventilation settings of the user-day type.
+    VentilationState v;
+    v.Bv_Systemval(2) = 2;
+    v.Bv_FreqContr(2) = 1;
+    v.FanExponentGiven(2) = 1;
+    v.FanExponent(2) = 3.0f;
+    EXPECT_NEAR(FanPowerHour(v, 2, 5.0f, 10.0f, 2.0f, 1.0f), 9 * 0.125 + 1, 1e-5);
+    v.Bv_FanControl(2, 0) = 1;
+    v.Bv_FanControlData(2, 1) = 1.0f;
+    v.Bv_FanControlData(2, 2) = 0.5f;
+    EXPECT_NEAR(FanPowerHour(v, 2, 0.5f, 10.0f, 2.0f, 0.0f), 0.125, 1e-6);
 }
 
 TEST(AirStreamHeat, DuctTermsOverTheHeatCapacityFlow) {
@@ -75,24 +86,24 @@ TEST(AirStreamHeat, DuctTermsOverTheHeatCapacityFlow) {
     b.Bv_Totalyta = 100.0f;
     b.Bv_Base(3) = 8.0f;
     VentilationState v;
-    EXPECT_EQ(AirStreamHeat2(b, v, 1, 1.0, 0.0, 20.0), 0.0f);
+    EXPECT_EQ(AirStreamHeat2(v, b, 1, 1.0, 0.0, 20.0), 0.0f);
     v.Bv_HxOptions(1, 4) = 1.0f;
     v.HxDataFlat(1, 8) = 5.0f;
     // No flow: only the small addition to the capacity flow is left.
-    EXPECT_NEAR(AirStreamHeat2(b, v, 1, 0.0, 0.0, 20.0), 20.0 * 5 / 0.001, 1e-1);
+    EXPECT_NEAR(AirStreamHeat2(v, b, 1, 0.0, 0.0, 20.0), 20.0 * 5 / 0.001, 1e-1);
     // 1 l/s·m² over 100 m²: 121.56 W/K; ground term on too.
     v.Bv_HxOptions(1, 5) = 1.0f;
     v.HxDataFlat(1, 10) = 2.0f;
-    EXPECT_NEAR(AirStreamHeat2(b, v, 1, 1.0, 0.0, 20.0), (20.0 * 5 + 12.0 * 2) / 121.561, 1e-5);
+    EXPECT_NEAR(AirStreamHeat2(v, b, 1, 1.0, 0.0, 20.0), (20.0 * 5 + 12.0 * 2) / 121.561, 1e-5);
     v.Bv_HxOptions(1, 5) = 0.9999f;  // off
-    EXPECT_NEAR(AirStreamHeat2(b, v, 1, 1.0, 0.0, 20.0), 100.0 / 121.561, 1e-5);
+    EXPECT_NEAR(AirStreamHeat2(v, b, 1, 1.0, 0.0, 20.0), 100.0 / 121.561, 1e-5);
     // The exhaust air: only with duct exchange on, fixed temperature term.
     v.Bv_HxOptions(1, 9) = 1.0f;
     v.HxDataFlat(1, 18) = 3.0f;
     v.HxDataFlat(1, 19) = 15.0f;
-    EXPECT_EQ(AirStreamHeat(b, v, 1, 0.0, 0.0, 20.0), 0.0f);
+    EXPECT_EQ(AirStreamHeat(v, b, 1, 0.0, 0.0, 20.0), 0.0f);
     v.HxDataFlat(1, 9) = 1.0f;
-    EXPECT_NEAR(AirStreamHeat(b, v, 1, 0.0, 0.0, 20.0), 5.0 * 3 / 0.01, 1e-2);
+    EXPECT_NEAR(AirStreamHeat(v, b, 1, 0.0, 0.0, 20.0), 5.0 * 3 / 0.01, 1e-2);
 }
 
 TEST(HotWaterHourEnergy, DayPartHoursAndMonthlyOperation) {
