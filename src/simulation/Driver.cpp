@@ -5,16 +5,19 @@
 #include "platform/Errors.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/ClassBoundaryTemps.h"
+#include "simulation/ClassStartValues.h"
 #include "simulation/ClimateClasses.h"
 #include "simulation/DayTypeCopies.h"
 #include "simulation/EnvelopeFigures.h"
 #include "simulation/EnvelopeLoss.h"
 #include "simulation/FanFlows.h"
+#include "simulation/GainParts.h"
 #include "simulation/HotWaterSetUp.h"
 #include "simulation/LoadSchedules.h"
 #include "simulation/MonthResults.h"
 #include "simulation/PartValues.h"
 #include "simulation/PreRunSetUp.h"
+#include "simulation/WeekWeighting.h"
 #include "simulation/WindowAiring.h"
 #include "simulation/YearLoop.h"
 #include "simulation/YearResultDetail.h"
@@ -74,24 +77,24 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"FlowLimits", "4", true},
     {"SolarGains", "5", false},
     {"ScheduleLoads", "5.5", true},
-    {"ExchangeParts", "5.7", false},
+    {"ExchangeParts", "5.7", true},
     {"HotWaterSetUp", "5.7", true},
-    {"HeatCoolParts", "6", false},
+    {"HeatCoolParts", "6", true},
     {"DesignPower", "7", true},
-    {"InternalGains", "8", false},
+    {"InternalGains", "8", true},
     {"LimitDayNightSetPoints", "8", true},
     {"FanFlows", "5.6", true},
     {"PreTemp", "5.6", false},
     {"DayNightDesignFlows", "11", true},
     {"SetDesignAirFlow", "8", true},
     {"ActiveCooling", "9", false},
-    {"UserPartsFromLoads", "0.950531", false},
+    {"UserPartsFromLoads", "0.950531", true},
     {"YearLoop", "0.950531", true},
     {"WindowAiring", "0.950532", true},
-    {"MonthResults", "0.950532", false},
+    {"MonthResults", "0.950532", true},
     {"MeanIndoorTemp", "0.950533", false},
-    {"WeekWeighting", "0.950534", false},
-    {"VentPartsCost", "0.950534", false},
+    {"WeekWeighting", "0.950534", true},
+    {"VentPartsCost", "0.950534", true},
     {"StorePassResults", "0.950534", true},
     {"MonthsOfPass", "0.950534", true},
     {"OperatingPeriodEnergy", "0.950534", false},
@@ -250,6 +253,21 @@ bool AiringRuns(const VentilationState& vent, int u) {
     return type == 1 || type >= 4;
 }
 
+namespace {
+
+GainInputs GainInputsOf(const RunFrame& f) {
+    return {f.loads,
+            f.input.climate.tables,
+            f.input.building.Bv_Totalyta,
+            f.input.climate.tables.SOLBELASTNING,
+            f.args.options.StudyFactorMode,
+            f.args.options.StudyFactor,
+            f.input.record.Pv_FreeSolarTemp,
+            f.input.record.Pv_FreePersonTemp};
+}
+
+}  // namespace
+
 void DriverSteps::Run(DriverStep step, RunFrame& f) {
     RunState& r = f.run;
     const int u = r.USERDAY_I;
@@ -386,6 +404,25 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             TransmissionTotals(f.results.YearResultSet);
             break;
         }
+        case DriverStep::ExchangeParts: ExchangeParts(r, f.results.YearResultSet); break;
+        case DriverStep::HeatCoolParts: HeatCoolParts(r, f.results.YearResultSet); break;
+        case DriverStep::InternalGains:
+            InternalGains(GainInputsOf(f),
+                          f.results.ShowStoredHeat == 1 ? GainPresentation::StoredHeat : GainPresentation::Plain, f.ctx,
+                          r, f.results);
+            break;
+        case DriverStep::UserPartsFromLoads: UserPartsFromLoads(GainInputsOf(f), r, f.results); break;
+        case DriverStep::MonthResults: MonthResults(f.results, u); break;
+        case DriverStep::WeekWeighting:
+            // Only the loss items: the driver's combined set weights the others.
+            if (r.Pl_SplitAny != 0) {
+                if (u == 1)
+                    VentParts(f.results, u);
+                else
+                    VentPartsWeek(f.results, u);
+            }
+            break;
+        case DriverStep::VentPartsCost: VentPartsCost(f.results, u); break;
         default: break;  // not built yet
     }
 }

@@ -496,6 +496,12 @@ struct RunState {
     // `Lv_MonthFraction`.
     FixedArray<float, Dim<0, 10>> Lv_MonthFractionMean{};
 
+    // Temperature after the pre-heating step by class (row 0 read by the class start values). Also
+    // `KD7module.PreTempByClass`.
+    FixedArray<float, Dim<0, 5>, Dim<-100, 100>> PreTempByClass{};
+    // Heat-loss factor of the ventilation, W/K. Also `KD7module.VentLossFactor`.
+    float VentLossFactor = 0.0f;
+
     // The state of a new run: every table back to its default.
     void Reset() { *this = RunState{}; }
 

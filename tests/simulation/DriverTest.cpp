@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -409,6 +410,75 @@ TEST(Driver, FanFlowsWithoutAScheduleRunTheFansFull) {
     EXPECT_EQ(p.run.Bv_FanRunShare(0), 1.0f);
     EXPECT_EQ(p.run.Bv_FanRunShare(1), 1.0f);
     EXPECT_EQ(p.run.Bv_DayPartBaseFlow(1, 1), 0.0f);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A stand-in for the year loop that leaves the same loss parts and heat in
+// every pass, and snapshots of the year set after the steps under test.
+class EqualPassesSteps : public DriverSteps {
+public:
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::YearLoop) {
+            ResultState& r = f.results;
+            const int u = f.run.USERDAY_I;
+            for (int m = 0; m <= 12; ++m) {
+                ResultatClass& s = m == 0 ? r.YearResultSet : r.MonthResultSets(u, m);
+                for (int p = 0; p <= 2; ++p) {
+                    for (int j = 0; j <= 24; ++j) s.Transmission(1, j)->Ene(p, 3.1 * (j + 1));
+                    s.Vent(1)->Ene(p, 11.3);
+                    s.OfriVent(1)->Ene(p, 1.7);
+                }
+                s.BuildingHeat()->Ene(1, 310.0);
+            }
+            for (int t = -100; t <= 100; ++t) r.BalanceByDayTemp(1, 5, t) = 0.37f * t;
+            return;
+        }
+        DriverSteps::Run(step, f);
+        if (step == DriverStep::MonthResults) heatAfterMonths = f.results.YearResultSet.BuildingHeat()->Ene(1);
+        if (step == DriverStep::WeekWeighting) {
+            lossAfterWeek.clear();
+            const ResultatClass& y = f.results.YearResultSet;
+            for (int p = 0; p <= 2; ++p) {
+                for (int j = 0; j <= 24; ++j) lossAfterWeek.push_back(y.Transmission(1, j)->Ene(p));
+                lossAfterWeek.push_back(y.Vent(1)->Ene(p));
+                lossAfterWeek.push_back(y.OfriVent(1)->Ene(p));
+            }
+            lossAfterWeek.push_back(f.results.BalanceByDayTemp(1, 5, -60));
+        }
+    }
+    float heatAfterMonths = -1.0f;
+    std::vector<float> lossAfterWeek;
+};
+
+TEST(DriverAccumulation, EqualUserDayTypesGiveTheSameWeekResultAsOneType) {
+    ScriptedRunContext ctx;
+    KD7module one = SmallProject();
+    EqualPassesSteps single;
+    ASSERT_TRUE(D____M_A_I_N(one, ctx, {}, &single).ok);
+    KD7module two = SmallProject();
+    two.loads.Pl_SplitLoads = 1;  // two passes, weighted into the week
+    EqualPassesSteps split;
+    ASSERT_TRUE(D____M_A_I_N(two, ctx, {}, &split).ok);
+    ASSERT_EQ(single.lossAfterWeek.size(), split.lossAfterWeek.size());
+    for (std::size_t i = 0; i < single.lossAfterWeek.size(); ++i)
+        EXPECT_NEAR(split.lossAfterWeek[i], single.lossAfterWeek[i], 1e-5 * std::abs(single.lossAfterWeek[i]) + 1e-6)
+            << i;
+}
+
+TEST(DriverAccumulation, PartYearOperationRebuildsTheYearFromTheMonths) {
+    ScriptedRunContext ctx;
+    KD7module p = SmallProject();
+    p.results.PartYearMode = 1;
+    for (int m = 1; m <= 12; ++m) p.results.OperatingDays(m) = m <= 6 ? float(FysikalClass::DaysOfMonth(m)) : 0.0f;
+    EqualPassesSteps steps;
+    ASSERT_TRUE(D____M_A_I_N(p, ctx, {}, &steps).ok);
+    EXPECT_FLOAT_EQ(steps.heatAfterMonths, 6 * 310.0f);
+    EXPECT_EQ(p.results.PartYearMode, 1);  // the setting is input and stays
 }
 
 }  // namespace
