@@ -513,6 +513,9 @@ struct RunState {
     FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
 
+    // Passes active cooling ran for each class in the last user-day type (at most 50).
+    FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
+
     // The state of a new run: every table back to its default.
     void Reset() { *this = RunState{}; }
 
