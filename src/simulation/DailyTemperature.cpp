@@ -286,7 +286,10 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
 
     // Working values by day part d (index 1 day, 2 night).
     double Tmin[3] = {0, run.Lv_MinTempByClass(u, c, 1), run.Lv_MinTempByClass(u, c, 2)};
-    if (v.AktivNattKyla.IndoorTempMinSet == 0 && CoolingNeedHour(p, tout, 0)) Tmin[2] = v.AktivNattKyla.IndoorTempMin;
+    // The decision is asked whatever the switch says: the call may move the
+    // night-cooling start latch.
+    const bool nightCooling = CoolingNeedHour(p, tout, 0);
+    if (nightCooling && v.AktivNattKyla.IndoorTempMinSet == 0) Tmin[2] = v.AktivNattKyla.IndoorTempMin;
     if (run.Lv_MaxStoreEffektRun < 100000 && storageInputMode < 3) run.Lv_MaxStoreEffektRun = 100000;
     const double store = run.Lv_MaxStoreEffektRun;
 

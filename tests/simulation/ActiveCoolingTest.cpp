@@ -148,6 +148,21 @@ TEST(ActiveCooling, WithoutCoolingLargeGainsRiseAboveTheMaximum) {
     EXPECT_GT(HoursAbove(r, 1, 26.0f), 0.0);
 }
 
+TEST(ActiveCooling, WithoutASystemTheRoomStaysBetweenItsMinimumAndTheSetPoint) {
+    // Large gains: every class floats above the set point and is held at it.
+    auto warm = RunWith(0, 40);
+    const RunState& r = warm->steps->after;
+    for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+        EXPECT_FLOAT_EQ(r.ReturnTemp_Room(1, 1, c), 21.0f) << c;
+        EXPECT_FLOAT_EQ(r.ReturnTemp_Room(1, 2, c), 21.0f) << c;
+    }
+    // No gains: the cold classes sit at the minimum.
+    auto cold = RunWith(0, 0);
+    const RunState& k = cold->steps->after;
+    EXPECT_FLOAT_EQ(k.ReturnTemp_Room(1, 1, k.Kl_FtempMin(0)), 20.0f);
+    EXPECT_FLOAT_EQ(k.ReturnTemp_Room(1, 2, k.Kl_FtempMin(0)), 20.0f);
+}
+
 TEST(ActiveCooling, AStopRequestEndsTheCalculation) {
     auto p = Project(1);
     ScriptedRunContext ctx;
