@@ -4,6 +4,8 @@
 #include "base/Interpolation.h"
 #include "platform/Errors.h"
 #include "settings/ShemaGrupp.h"
+#include "simulation/ActiveCooling.h"
+#include "simulation/BalanceTemperatures.h"
 #include "simulation/ClassBoundaryTemps.h"
 #include "simulation/ClassStartValues.h"
 #include "simulation/ClimateClasses.h"
@@ -84,10 +86,10 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"InternalGains", "8", true},
     {"LimitDayNightSetPoints", "8", true},
     {"FanFlows", "5.6", true},
-    {"PreTemp", "5.6", false},
+    {"PreTemp", "5.6", true},
     {"DayNightDesignFlows", "11", true},
     {"SetDesignAirFlow", "8", true},
-    {"ActiveCooling", "9", false},
+    {"ActiveCooling", "9", true},
     {"UserPartsFromLoads", "0.950531", true},
     {"YearLoop", "0.950531", true},
     {"WindowAiring", "0.950532", true},
@@ -365,6 +367,16 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);
             break;
         case DriverStep::LimitDayNightSetPoints: LimitDayNightSetPoints(f.vent, r.Lv_MaxStoreEffektRun, r); break;
+        case DriverStep::PreTemp: PreTemp(f.input.building, f.vent, r, f.ctx); break;
+        case DriverStep::ActiveCooling: {
+            // The daily model balances the room as the fan set-up does: no
+            // adjoining part or hot-water share, the run's fan schedule.
+            RoomBalanceExtras extras;
+            RunFanSchedule& fan = f.FanSchedule(u);
+            extras.fanSchedule = fan.found ? &fan.schedule : nullptr;
+            ActivCool({f.input.building, f.vent, f.loads, f.args.options, extras}, r, f.ctx);
+            break;
+        }
         case DriverStep::WindowAiring: AiringAndIndoorTempFrequency(f.vent, r); break;
         case DriverStep::YearLoop: {
             RunFanSchedule& fan = f.FanSchedule(u);

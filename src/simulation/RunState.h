@@ -18,6 +18,21 @@
 
 namespace kd7 {
 
+// One segment of the daily indoor-temperature course of a class, for the
+// day-course window: the eleven values of the drift that produced it (a held
+// temperature has direction 99 and itself as upper and lower), its start on
+// the model's 24-hour clock (the night starts at 10), its length, the number
+// of the branch that wrote it (-1 for none) and, in slot 1 only, whether
+// active night cooling runs at the class.
+struct DayCourseRecord {
+    FixedArray<float, Dim<1, 11>> drift{};
+    float startHour = 0.0f;
+    float duration = 0.0f;
+    int16_t identifier = 0;
+    int16_t nightCooling = 0;
+    bool operator==(const DayCourseRecord&) const = default;
+};
+
 struct RunState {
     // Mean air flows of six kinds (0 always, 1 Tout < 10 °C, 2 balance temp > class temp, 3 min. temp > class
     // temp): the year loop sums q·h into (·, ·, `USERDAY_I`) and h into (·, ·, 0). Also `Lv_FlowAverage`,
@@ -501,6 +516,13 @@ struct RunState {
     FixedArray<float, Dim<0, 5>, Dim<-100, 100>> PreTempByClass{};
     // Heat-loss factor of the ventilation, W/K. Also `KD7module.VentLossFactor`.
     float VentLossFactor = 0.0f;
+    // Segments of the daily indoor-temperature course per slot 1..8 and class, and the signed slot code of
+    // the last record written to each slot. Also "the model's per-class record table".
+    FixedArray<DayCourseRecord, Dim<1, 8>, Dim<-100, 100>> DayCourseRecords{};
+    FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
+
+    // Passes active cooling ran for each class in the last user-day type (at most 50).
+    FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
 
     // The state of a new run: every table back to its default.
     void Reset() { *this = RunState{}; }
