@@ -1,5 +1,7 @@
 #include "simulation/Driver.h"
 
+#include "results/ResultNotices.h"
+
 #include "base/ClassConversion.h"
 #include "base/Interpolation.h"
 #include "platform/Errors.h"
@@ -17,6 +19,7 @@
 #include "simulation/HotWaterSetUp.h"
 #include "simulation/LoadSchedules.h"
 #include "simulation/MonthResults.h"
+#include "simulation/PartAccumulation.h"
 #include "simulation/PartValues.h"
 #include "simulation/PreRunSetUp.h"
 #include "simulation/WeekWeighting.h"
@@ -270,6 +273,19 @@ GainInputs GainInputsOf(const RunFrame& f) {
 
 }  // namespace
 
+namespace {
+// An unknown part name is a programming fault: told once per run, the
+// calculation goes on.
+class LoopPartNotices final : public ResultNotices {
+public:
+    explicit LoopPartNotices(RunContext& ctx) : ctx_(ctx) {}
+    void Notice(std::string_view text) override { ctx_.Notice("MonthPartName", text, true); }
+
+private:
+    RunContext& ctx_;
+};
+}  // namespace
+
 void DriverSteps::Run(DriverStep step, RunFrame& f) {
     RunState& r = f.run;
     const int u = r.USERDAY_I;
@@ -386,6 +402,17 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             loop.fanScheduleListed = fan.listed;
             loop.supplyState = &f.supply;
             loop.envelope = &f.input.envelope;
+            // The loop's parts go to the month sets of the pass's user-day type.
+            LoopPartNotices notices(f.ctx);
+            MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
+            loop.monthPart = [&months](std::string_view name, float power, float hours, int t, int dp, int i,
+                                       int j) { months.AddToPart(name, power, hours, t, dp, i, j); };
+            loop.monthPartMax = [&months](std::string_view name, float power, int t, int dp, int i, int j) {
+                months.SetPartMax(name, power, t, dp, i, j);
+            };
+            loop.monthPartCost = [&months](std::string_view name, float price, int t, int dp, int i, int j) {
+                months.CalcPartCost(name, price, t, dp, i, j);
+            };
             Df_MainFlowCalc(loop);
             break;
         }
