@@ -606,6 +606,7 @@ public:
     }
     // Sums the main set's energies (this set when null) into Combined by group: 0 all units,
     // 1..25 by Heater_Nr, -1 electric (FuelNr 3), -2 Heater_Nr 10. A unit of SortNr -1 adds 0.
+    // A kind outside -2..25 throws RangeError before anything changes.
     void set_Combined(const Derived* mainSet = nullptr) {
         const EnergySupplySet& main = mainSet ? static_cast<const EnergySupplySet&>(*mainSet) : *this;
         const int n = main.listCount();
@@ -630,7 +631,8 @@ public:
                             Combined_(0, b, period, d) += E;
                             if (U.FuelNr == 3) Combined_(-1, b, period, d) += E;
                             if (K == 10) Combined_(-2, b, period, d) += E;
-                            Combined_(K, b, period, d) += E;
+                            // Groups 0, -1 and -2 are not kinds: a unit of kind 0 counts once in all units.
+                            if (K >= 1) Combined_(K, b, period, d) += E;
                         }
                     }
         }
