@@ -137,7 +137,7 @@ TEST(EnergySupplySection, LayoutOfTheNewestStamp) {
     EXPECT_EQ(in.f32(), 0.5f);
     EXPECT_EQ(in.i16(), 1);
     for (int j = 2; j <= 3; ++j) {
-        EXPECT_EQ(in.f32(), 0);
+        EXPECT_EQ(in.f32(), 1);  // a new set's first zone takes all coil and hot-water demand
         EXPECT_EQ(in.i16(), 0);
     }
     EXPECT_TRUE(in.atEnd());

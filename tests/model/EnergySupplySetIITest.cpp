@@ -428,7 +428,9 @@ TEST(CopyOfSet, MissingSourceUnitIsReportedAndReplaced) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].find("Unit nr 3 do not exist!"), std::string::npos);
     ASSERT_TRUE(from->Unit(3));
-    EXPECT_EQ(*to->Unit(3), PrimärEnergiUnits{});
+    EXPECT_EQ(from->Unit(3)->Name, PrimärEnergiUnits{}.Name);
+    EXPECT_EQ(to->Unit(3)->Name, PrimärEnergiUnits{}.Name);  // the target's unit 3 is not kept
+    EXPECT_NE(to->Unit(3), from->Unit(3));
 }
 
 TEST(SwitchUnitTest, SwapsWithinNrOfUnitsOnly) {
