@@ -16,6 +16,7 @@
 #include "model/Material.h"
 #include "model/QVV_Class.h"
 #include "model/UnitFiles.h"
+#include "model/EnergySupplySection.h"
 #include "base/ValueIO.h"
 #include "settings/Shema.h"
 #include "settings/ShemaGrupp.h"
@@ -276,6 +277,32 @@ void HeatSupplyUnits() {
     unit->Heater_TypeNr = 3;
     unit->SolarArea = 12;
     PutWithMode("fuzz_unit_section", "solar_201206", 3, section(*unit, 201206));
+}
+
+// The energy-supply set's section; the target's first byte picks the stamp:
+// 201705, 201703, 201602, 201200, 201010, a set version.
+void EnergySupplySections() {
+    ScriptedUserDialogs ui;
+    auto section = [&](const Primärenergi& s, std::int32_t stamp) {
+        BinaryWriter w;
+        WriteEnergySupplySection(s, w, 201705.0f, stamp, ui);
+        return w.take();
+    };
+    auto set = std::make_unique<Primärenergi>();
+    set->Additem();
+    PutWithMode("fuzz_energy_supply_section", "one_unit", 0, section(*set, 201705));
+    set->Additem();
+    set->Additem();
+    set->Unit(2)->Heater_Nr = 14;
+    set->Unit(3)->FuelNr = 3;
+    set->UseZone = 1;
+    set->ZoneNrOf(3);
+    for (int z = 1; z <= 3; ++z)
+        for (int j = 1; j <= 3; ++j) set->ZoneCrossValue(z, j, (z + j) % 3 + 1) = 1;
+    PutWithMode("fuzz_energy_supply_section", "three_units_zones", 0, section(*set, 201705));
+    PutWithMode("fuzz_energy_supply_section", "three_units_201602", 2, section(*set, 201602));
+    PutWithMode("fuzz_energy_supply_section", "three_units_201010", 4, section(*set, 201010));
+    PutWithMode("fuzz_energy_supply_section", "set_version", 5, section(*set, 5));
 }
 
 // ---- schedules and typed values ----
@@ -582,6 +609,7 @@ void Dictionaries() {
     WordsI16("fuzz_um_section", {0, 1, -1});
     WordsF32("fuzz_hot_water_section", {201705, 201201, 200910, 55, 10, 0, 1});
     WordsI16("fuzz_unit_section", {0, 1, 2, 3, -1, -4, 50, 255, 256, 800});
+    WordsI16("fuzz_energy_supply_section", {0, 1, 2, 3, 14, 25, 26, -1});
     WordsF32("fuzz_unit_section", {0, 1, -999, 1e25f, 1e14f});
     WordsI16("fuzz_hot_water_section", {0, 1, 2, -1});
     WordsF32("fuzz_horizon_section", {0, 1, 90, 255, 256});
@@ -644,6 +672,7 @@ int main(int argc, char** argv) {
     fs::create_directories(g_root);
     Building();
     HeatSupplyUnits();
+    EnergySupplySections();
     Schedules();
     Climate();
     Settings();

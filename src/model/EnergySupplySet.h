@@ -17,10 +17,13 @@
 #include "base/BoundedArray.h"
 #include "model/EnergyMatrix.h"
 #include "platform/Errors.h"
+#include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "settings/Shema.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <iterator>
@@ -31,6 +34,18 @@
 #include <vector>
 
 namespace kd7 {
+
+// The points of a supply-temperature curve as a chart shows them (outdoor
+// temperature, supply, return in °C), with the axis titles.
+struct SupplyCurveChart {
+    struct Row {
+        float Outdoor = 0, Supply = 0, Return = 0;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> Rows;
+    bool ShowReturn = false;
+    std::string XTitle, YTitle;
+};
 
 // The per-class hour tables the distribution weights with (filled by the
 // simulation's set-up; passed in because they live above this layer).
@@ -377,6 +392,339 @@ public:
         SumEnergySum(uncovered);
     }
 
+    // ---- solar cells and electric heating ----
+    // Lists the solar-cell units (Heater_Nr 14) of slots 1..UnitNr; true when there is one.
+    bool SolarcellExist() {
+        const int n = listCount();
+        SolarcellNr = 0;
+        for (int u = 1; u <= n; ++u)
+            if (unitIn(u).Heater_Nr == 14) SolarcellId_(++SolarcellNr) = static_cast<std::int16_t>(u);
+        return SolarcellNr > 0;
+    }
+    std::int16_t SolarcellId(int i) const { return SolarcellId_(i); }
+    // Lists the units that run on electricity (FuelNr 3); true when there is one.
+    bool ElectricHeatExist() {
+        const int n = listCount();
+        ElectricHeatUnitNr = 0;
+        for (int u = 1; u <= n; ++u)
+            if (unitIn(u).FuelNr == 3) ElectricHeatUnitId_(++ElectricHeatUnitNr) = static_cast<std::int16_t>(u);
+        return ElectricHeatUnitNr > 0;
+    }
+    std::int16_t ElectricHeatUnitId(int i) const { return ElectricHeatUnitId_(i); }
+    // One entry (unit, use 1 radiators, 2 coil, 3 hot water) per use an electric unit serves;
+    // the number of entries. The table holds three entries per unit, so a full list fits.
+    std::int16_t Solceller_Use_HeatMax() {
+        const int n = listCount();
+        int k = 0;
+        for (int u = 1; u <= n; ++u) {
+            const UnitT& unit = unitIn(u);
+            if (unit.FuelNr != 3) continue;
+            const std::int16_t serves[] = {unit.DoRad, unit.DoVent, unit.DoWater};
+            for (int use = 1; use <= 3; ++use) {
+                if (serves[use - 1] == 0) continue;
+                ++k;
+                SolarHeatUse_(k, 0) = static_cast<std::int16_t>(u);
+                SolarHeatUse_(k, 1) = static_cast<std::int16_t>(use);
+            }
+        }
+        return static_cast<std::int16_t>(k);
+    }
+    // The solar-cell share setting of entry k's unit for entry k's use; 0 for another use.
+    float Solceller_Use_HeatGet(int k) const {
+        const int u = SolarHeatUse_(k, 0);
+        switch (SolarHeatUse_(k, 1)) {
+        case 1: return Solceller_ProdToRad_(u);
+        case 2: return Solceller_ProdToVent_(u);
+        case 3: return Solceller_ProdToHotWater_(u);
+        default: return 0;
+        }
+    }
+    // Entry k of the list (column 0 the unit's slot, 1 the use).
+    std::int16_t SolarHeatUse(int k, int column) const { return SolarHeatUse_(k, column); }
+    float Solceller_ProdToRad(int u) const { return Solceller_ProdToRad_(u); }
+    float Solceller_ProdToVent(int u) const { return Solceller_ProdToVent_(u); }
+    float Solceller_ProdToHotWater(int u) const { return Solceller_ProdToHotWater_(u); }
+    // Stored as whole numbers, halves to even.
+    void Solceller_ProdToRad(int u, float v) { Solceller_ProdToRad_(u) = CInt(v); }
+    void Solceller_ProdToVent(int u, float v) { Solceller_ProdToVent_(u) = CInt(v); }
+    void Solceller_ProdToHotWater(int u, float v) { Solceller_ProdToHotWater_(u) = CInt(v); }
+    // The solar-cell settings by index: 0..11 the twelve settings from Solceller_Export on,
+    // 12..36 ProdToRad, 37..61 ProdToVent, 62..86 ProdToHotWater of slots 1..25; -1 above.
+    // Indices 5 and 8 read inverted: -1 when the setting is 0, else 0.
+    std::int16_t Solceller_Prod(int i) const {
+        if (i < 0) detail::SubscriptOutOfRange();
+        const std::int16_t* f = const_cast<EnergySupplySet*>(this)->prodField(i);
+        if (!f) return -1;
+        if (i == 5 || i == 8) return *f == 0 ? -1 : 0;
+        return *f;
+    }
+    // Writes the mapped setting rounded (halves to even); an index above 86 has no effect.
+    void Solceller_Prod_(int i, float v) {
+        if (i < 0) detail::SubscriptOutOfRange();
+        if (std::int16_t* f = prodField(i)) *f = CInt(v);
+    }
+    float SolarCellEnergy(int period) const { return SolarCellEnergy_(period); }
+    void SolarCellEnergy_Add(int period, float v) { SolarCellEnergy_(period) += v; }
+    float& SolarCellEnergysVärme(int period) { return SolarCellEnergysVärme_(period); }
+    float SolarCellEnergysVärme(int period) const { return SolarCellEnergysVärme_(period); }
+    void SolarCellEnergysVärme_Add(int period, float v) { SolarCellEnergysVärme_(period) += v; }
+    float ElecticHeat(int period, int use) const { return ElecticHeat_(period, use); }
+    void ElecticHeat_Add(int period, int use, float v) { ElecticHeat_(period, use) += v; }
+
+    // ---- supply-temperature curves ----
+    static constexpr double kNotSet = -999;
+    // The straight line through (X1, Y1) and (X2, Y2) at X; -999 when X1 = X2. Beyond X2 it
+    // runs on from the second point.
+    static double ExtraP(double X, double X1, double X2, double Y1, double Y2) {
+        if (X1 == X2) return kNotSet;
+        if (Y1 == Y2) return Y1;
+        if (X > X2 && !(X < X1)) return Y2 + (X - X2) * (Y2 - Y1) / (X2 - X1);
+        return Y1 + (X - X1) * (Y2 - Y1) / (X2 - X1);
+    }
+    void FindFramRadTemp(double T, double& Supply, double& Return) const {
+        findOnCurve(FrRadCurv_, FrRadCurvFrBryt, FrRadCurvLowConst, FrRadCurvHighConst, T, Supply, Return);
+    }
+    void FindFramVentTemp(double T, double& Supply, double& Return) const {
+        findOnCurve(FrVentCurv_, FrVentCurvFrBryt, FrVentCurvLowConst, FrVentCurvHighConst, T, Supply, Return);
+    }
+    void FindFramWaterTemp(double /*T*/, double& Supply, double& Return) const {
+        Supply = FrWaterFram;
+        Return = FrWaterRetur;
+    }
+    // The unit's power and efficiency at the outdoor temperature (PowerType 0, 1) or at the
+    // circuit's supply temperature (PowerType 2; circuit 0 coil, 1 radiators, 2 hot water at 60 °C).
+    void FindTempP(double T, int Circuit, const UnitT& U, double& Out1, double& Out2) const {
+        if (U.PowerType == 0 || U.PowerType == 1) {
+            FindTemp(T, U, Out1, Out2);
+            return;
+        }
+        if (U.PowerType != 2) return;
+        double S = 0, R = 0;
+        if (Circuit == 0) FindFramVentTemp(T, S, R);
+        else if (Circuit == 1) FindFramRadTemp(T, S, R);
+        else if (Circuit == 2) S = 60;
+        else return;
+        FindTemp(S, U, Out1, Out2);
+    }
+    // The unit's power and efficiency characteristic at temperature X.
+    static void FindTemp(double X, const UnitT& U, double& Power, double& Efficiency) {
+        const int n = U.NrOfSetPointE;
+        checkCount(n, 255, "efficiency points");
+        const bool minSet = U.MinTempE != kNotSet, maxSet = U.MaxTempE != kNotSet;
+        if (n == 0) {
+            if (!minSet && !maxSet) {
+                Power = U.MinPower, Efficiency = U.MinEffi;
+            } else if (maxSet && X > U.MaxTempE) {
+                Power = 0, Efficiency = U.MaxEffi;
+            } else if (minSet && X < U.MinTempE) {
+                Power = 0, Efficiency = U.MinEffi;
+            } else if (minSet && maxSet) {
+                Power = ExtraP(X, U.MinTempE, U.MaxTempE, U.MinPower, U.MaxPower);
+                Efficiency = ExtraP(X, U.MinTempE, U.MaxTempE, U.MinEffi, U.MaxEffi);
+            } else if (maxSet && X == U.MaxTempE) {
+                Power = U.MaxPower, Efficiency = U.MaxEffi;
+            } else {
+                Power = U.MinPower, Efficiency = U.MinEffi;
+            }
+            return;
+        }
+        // Rows 0..n+1: the low end, the unit's points, the high end.
+        auto temp = [&](int r) -> double {
+            if (r == 0) return minSet ? U.MinTempE : -1E10;
+            if (r == n + 1) return maxSet ? U.MaxTempE : 1E10;
+            return U.TempE(r);
+        };
+        auto power = [&](int r) -> double { return r == 0 ? U.MinPower : r == n + 1 ? U.MaxPower : U.POwer(r); };
+        auto effi = [&](int r) -> double { return r == 0 ? U.MinEffi : r == n + 1 ? U.MaxEffi : U.Effi(r); };
+        if (X < temp(0) || X > temp(n + 1)) {
+            Power = 0, Efficiency = U.MinEffi;
+            return;
+        }
+        bool found = false;
+        for (int r = 0; r <= n + 1; ++r) {
+            if (temp(r) != X) continue;
+            Power = found ? std::max(Power, power(r)) : power(r);
+            Efficiency = found ? std::max(Efficiency, effi(r)) : effi(r);
+            found = true;
+        }
+        if (found) return;
+        int lower = 0, upper = n + 1;
+        for (int r = 0; r <= n + 1; ++r)
+            if (temp(r) < X) lower = r;
+        for (int r = n + 1; r >= 0; --r)
+            if (temp(r) > X) upper = r;
+        Power = ExtraP(X, temp(lower), temp(upper), power(lower), power(upper));
+        Efficiency = ExtraP(X, temp(lower), temp(upper), effi(lower), effi(upper));
+    }
+    static void FindEffekt(double X, const UnitT& U, double& Efficiency) {
+        double power = 0;
+        FindTemp(X, U, power, Efficiency);
+    }
+    // The radiator curve's end value of column Col where the curve is held constant; 0 elsewhere.
+    // The curve is drawn from FramledningChart.
+    float DrawFramledning(float T, int Col) const {
+        if (T < FrRadCurv_(1, 0) && FrRadCurvLowConst != 0) return FrRadCurv_(Col, 0);
+        if (T > FrRadCurv_(1, -1) && FrRadCurvHighConst != 0) return FrRadCurv_(Col, -1);
+        (void)FrRadCurv_(Col, 0);  // the column must exist
+        return 0;
+    }
+    // The points a window draws a supply-temperature curve through, cold end first: a row
+    // 5 °C below the design point when the curve is constant there, the design point, the
+    // break points, the warm end, and a row 5 °C above it when the curve is constant there.
+    SupplyCurveChart FramledningChart(bool radiator) const {
+        const auto& C = radiator ? FrRadCurv_ : FrVentCurv_;
+        const int N = radiator ? FrRadCurvFrBryt : FrVentCurvFrBryt;
+        const bool low = (radiator ? FrRadCurvLowConst : FrVentCurvLowConst) != 0;
+        const bool high = (radiator ? FrRadCurvHighConst : FrVentCurvHighConst) != 0;
+        checkCount(N, 255, "break points");
+        SupplyCurveChart chart;
+        chart.ShowReturn = (radiator ? FrRadCurvReturShow : FrVentCurvReturShow) != 0;
+        chart.XTitle = "Utetemp [°C]";
+        chart.YTitle = chart.ShowReturn ? "Fram/Returledningstemp [°C]" : "Framledningstemp [°C]";
+        auto row = [&](float outdoor, int p) { chart.Rows.push_back({outdoor, C(2, p), C(3, p)}); };
+        if (low) row(C(1, 0) - 5, 0);
+        row(C(1, 0), 0);
+        for (int p = 1; p <= N; ++p) row(C(1, p), p);
+        row(C(1, -1), -1);
+        if (high) row(C(1, -1) + 5, -1);
+        return chart;
+    }
+
+    // ---- combined figures, electric power and month values ----
+    // The month's share of the year value (the year spread evenly when the months sum to
+    // nothing); kind 4 cost, 5 CO2 from kind 3; another kind −9999999.
+    float EnergyMonth_CAL(int Period, int Use, int Kind, int UnitNr_, int Month) const {
+        if (Kind < 1 || Kind > 5) return kNoKind;
+        const int s = Kind <= 3 ? Kind : 3;
+        double S = 0;
+        for (int m = 1; m <= 12; ++m) S += EnergyMonthStore_(Period, Use, s, UnitNr_, m);
+        const double month = EnergyMonthStore_(Period, Use, s, UnitNr_, Month);
+        const double year = EnergyStore_(Period, Use, s, UnitNr_);
+        const double V = std::fabs(S) > 1E-10 ? month / S * year : month + (year - S) / 12;
+        if (Kind <= 3) return static_cast<float>(V);
+        const UnitT& u = unitIn(UnitNr_);
+        return static_cast<float>(Kind == 4 ? V * supply_unit::PriceValue(u) : V * u.FuelCO2);
+    }
+    // Sums the main set's energies (this set when null) into Combined by group: 0 all units,
+    // 1..25 by Heater_Nr, -1 electric (FuelNr 3), -2 Heater_Nr 10. A unit of SortNr -1 adds 0.
+    // A kind outside -2..25 throws RangeError before anything changes.
+    void set_Combined(const Derived* mainSet = nullptr) {
+        const EnergySupplySet& main = mainSet ? static_cast<const EnergySupplySet&>(*mainSet) : *this;
+        const int n = main.listCount();
+        for (int i = 1; i <= n; ++i) {
+            const int K = main.unitIn(i).Heater_Nr;
+            if (K < -2 || K > kMaxUnits)
+                throw RangeError("The heat-supply unit in place " + std::to_string(i) + " has the kind " +
+                                 std::to_string(K) + ", which the combined figures do not hold.");
+        }
+        for (int g = -2; g <= kMaxUnits; ++g)
+            for (int b = 0; b <= 3; ++b)
+                for (int c = 0; c <= 2; ++c)
+                    for (int d = 1; d <= 4; ++d) Combined_(g, b, c, d) = 0;
+        for (int i = 1; i <= n; ++i) {
+            const UnitT& U = main.unitIn(i);
+            const int K = U.Heater_Nr;
+            for (int b = 0; b <= 3; ++b)
+                for (int d = 1; d <= 4; ++d)
+                    for (int c = 1; c <= 2; ++c) {
+                        const float E = U.SortNr == -1 ? 0.0f : main.Energy(c, b, d, i);
+                        for (int period : {c, 0}) {
+                            Combined_(0, b, period, d) += E;
+                            if (U.FuelNr == 3) Combined_(-1, b, period, d) += E;
+                            if (K == 10) Combined_(-2, b, period, d) += E;
+                            // Groups 0, -1 and -2 are not kinds: a unit of kind 0 counts once in all units.
+                            if (K >= 1) Combined_(K, b, period, d) += E;
+                        }
+                    }
+        }
+    }
+    // The largest electric power of this set's units 1..(the main set's UnitNr) and the sum of
+    // their total powers, solar-cell units left out of the sum.
+    void Set_MaxElectricalPower(const Derived* mainSet = nullptr) {
+        const EnergySupplySet& main = mainSet ? static_cast<const EnergySupplySet&>(*mainSet) : *this;
+        const int n = main.listCount();
+        MaxPower_Zero();
+        for (int u = 1; u <= n; ++u) {
+            const UnitT& unit = unitIn(u);
+            for (int i = 0; i <= 2; ++i) {
+                if (MaxPower_Electric_(i) < unit.MaxPower_Electric(i)) MaxPower_Electric_(i) = unit.MaxPower_Electric(i);
+                if (unit.Heater_Nr == 14) continue;
+                for (int j = 0; j <= 3; ++j) MaxPower_Tot_(i, j) += unit.MaxPower_Tot(i, j);
+            }
+        }
+    }
+    // Clears the consumer settings of the solar-cell production (Solceller_ProdToLight_U on).
+    void Calc_SolarCellDistrub() {
+        for (int i = 2; i <= 11; ++i) *prodField(i) = 0;
+        Solceller_ProdToRad_.fill(0);
+        Solceller_ProdToVent_.fill(0);
+        Solceller_ProdToHotWater_.fill(0);
+    }
+    static float GetSolarEl_OfUser(int /*User*/) { return 0; }
+
+    // ---- a new project's set ----
+    // Back to one unit of the base data's standard heater (its name that of the heater
+    // block's first item): UnitNr and NrOfUnits 1, MaxType 9, Sufficient false. Zones,
+    // curves and energies stay.
+    template <class BaseData>
+    void Clear(const BaseData& base, UserDialogs& ui) {
+        const int n = listCount();
+        Sufficient_ = false;
+        MaxType = 9;
+        for (int i = 2; i <= n; ++i) units_[i].reset();
+        UnitNr = 1;
+        NrOfUnits = 1;
+        if (!units_[1]) units_[1] = std::make_shared<UnitT>();
+        UnitT& u = *units_[1];
+        u.Heater_Nr = base.Heaters.StandardNr;
+        u.SetStandardValues(base, u.Heater_Nr, ui);
+        if (base.Heaters.Has(1)) u.Name = base.Heaters.Unit(1).HeatersName();
+    }
+
+    // ---- copying a set and swapping units ----
+    // Takes the other set's settings, units (each unit copied), curves and the first four zones
+    // with the cross values of units 1..5. A unit missing in the other set is reported and
+    // replaced there by a new one. Copying a set onto itself changes nothing.
+    void CopyOf(Derived& Other, UserDialogs& ui) {
+        EnergySupplySet& o = Other;
+        if (&o == this) return;
+        checkCount(o.UnitNr, kMaxUnits, "units");
+        const int before = listCount();
+        Advanced = o.Advanced, MaxType = o.MaxType, SamePrimEnergi = o.SamePrimEnergi;
+        for (int i = 2; i <= before; ++i) units_[i].reset();
+        UnitNr = o.UnitNr;
+        for (int i = 1; i <= UnitNr; ++i) {
+            if (!units_[i]) units_[i] = std::make_shared<UnitT>();
+            if (!o.units_[i]) {
+                ui.message("Unit nr " + std::to_string(i) + " do not exist!");
+                o.units_[i] = std::make_shared<UnitT>();
+            }
+            units_[i]->CopyOf(*o.units_[i]);
+        }
+        FrRadCurv_ = o.FrRadCurv_;
+        FrRadCurvReturShow = o.FrRadCurvReturShow, FrRadCurvLowConst = o.FrRadCurvLowConst;
+        FrRadCurvHighConst = o.FrRadCurvHighConst, FrRadCurvFrBryt = o.FrRadCurvFrBryt;
+        FrVentCurv_ = o.FrVentCurv_;
+        FrVentCurvReturShow = o.FrVentCurvReturShow, FrVentCurvLowConst = o.FrVentCurvLowConst;
+        FrVentCurvHighConst = o.FrVentCurvHighConst, FrVentCurvFrBryt = o.FrVentCurvFrBryt;
+        FrMode = o.FrMode, FrWaterFram = o.FrWaterFram, FrWaterTemp = o.FrWaterTemp, FrWaterRetur = o.FrWaterRetur;
+        UseZone = o.UseZone;
+        ZoneNrOf_ = o.ZoneNrOf_;
+        for (int z = 1; z <= 4; ++z) {
+            ZoneNames_(z) = o.ZoneNames_(z);
+            for (int j = 1; j <= 3; ++j) {
+                ZoneSize_(z, j) = o.ZoneSize_(z, j);
+                for (int u = 1; u <= 5; ++u) ZoneCross_(z, j, u) = o.ZoneCross_(z, j, u);
+            }
+        }
+    }
+    // Exchanges the units of positions I and J (1..NrOfUnits, I ≠ J); otherwise nothing. The
+    // zone cross values and stored energies stay with the positions.
+    void SwitchUnit(int I, int J) {
+        if (I <= 0 || J <= 0 || I > NrOfUnits || J > NrOfUnits || I == J) return;
+        std::swap(units_.at(slot(I)), units_.at(slot(J)));
+    }
+
     // ---- matrix operations (each element read before it is written) ----
     static void Const_Mat(EnergyMatrix& a, float v) { a.fill(v); }
     static void Equal_Mat(EnergyMatrix& a, const EnergyMatrix& b) { a = b; }
@@ -562,6 +910,68 @@ private:
         return *u;
     }
 
+    // The solar-cell setting behind Solceller_Prod index i; nullptr above 86.
+    std::int16_t* prodField(int i) {
+        std::int16_t* const plain[] = {&Solceller_Export,        &Solceller_YearAcumulate, &Solceller_ProdToLight_U,
+                                       &Solceller_ProdToLight_B, &Solceller_ProdToAux_U,   &Solceller_ProdToAux_B,
+                                       &Solceller_ProdToExtra_U, &Solceller_ProdToExtra_B, &Solceller_ProdToCool_A,
+                                       &Solceller_ProdToCool_W,  &Solceller_ProdToFan,     &Solceller_UseAllHeater};
+        if (i >= 0 && i <= 11) return plain[i];
+        if (i >= 12 && i <= 36) return &Solceller_ProdToRad_(i - 11);
+        if (i >= 37 && i <= 61) return &Solceller_ProdToVent_(i - 36);
+        if (i >= 62 && i <= 86) return &Solceller_ProdToHotWater_(i - 61);
+        return nullptr;
+    }
+    using Curve = FixedArray<float, Dim<1, 3>, Dim<-1, 256>>;
+    // A curve's supply and return temperature at outdoor temperature T: constant or extended
+    // beyond its ends, the highest values of the points at T, else piecewise linear.
+    static void findOnCurve(const Curve& C, int N, std::int16_t lowConst, std::int16_t highConst, double T,
+                            double& Supply, double& Return) {
+        checkCount(N, 255, "break points");
+        if (T < C(1, 0)) {
+            if (lowConst != 0) {
+                Supply = C(2, 0), Return = C(3, 0);
+                return;
+            }
+            const int k = N != 0 ? 1 : -1;
+            Supply = ExtraP(T, C(1, 0), C(1, k), C(2, 0), C(2, k));
+            Return = ExtraP(T, C(1, 0), C(1, k), C(3, 0), C(3, k));
+            return;
+        }
+        if (T > C(1, -1)) {
+            if (highConst != 0) {
+                Supply = C(2, -1), Return = C(3, -1);
+                return;
+            }
+            const int k = N != 0 ? 1 : 0;
+            Supply = ExtraP(T, C(1, k), C(1, -1), C(2, k), C(2, -1));
+            Return = ExtraP(T, C(1, k), C(1, -1), C(3, k), C(3, -1));
+            return;
+        }
+        bool found = false;
+        for (int p = -1; p <= N; ++p) {
+            if (C(1, p) != T) continue;
+            Supply = found ? std::max<double>(Supply, C(2, p)) : C(2, p);
+            Return = found ? std::max<double>(Return, C(3, p)) : C(3, p);
+            found = true;
+        }
+        if (found) return;
+        if (N == 0) {
+            Supply = ExtraP(T, C(1, 0), C(1, -1), C(2, 0), C(2, -1));
+            Return = ExtraP(T, C(1, 0), C(1, -1), C(3, 0), C(3, -1));
+            return;
+        }
+        // Points in the order 0, 1..N, -1.
+        auto point = [&](int i) { return i > N ? -1 : i; };
+        int lower = 0, upper = -1;
+        for (int i = 0; i <= N + 1; ++i)
+            if (C(1, point(i)) < T) lower = point(i);
+        for (int i = N + 1; i >= 0; --i)
+            if (C(1, point(i)) > T) upper = point(i);
+        Supply = ExtraP(T, C(1, lower), C(1, upper), C(2, lower), C(2, upper));
+        Return = ExtraP(T, C(1, lower), C(1, upper), C(3, lower), C(3, upper));
+    }
+
     Factors commonStart(const DistributionHours& hours, int t, float factor) {
         MaxPower_Electric_Acc_.fill(0);
         Factors f;
@@ -716,7 +1126,8 @@ private:
     FixedArray<std::int16_t, Dim<0, kMaxUnits>> SolarcellId_{}, ElectricHeatUnitId_{};
     FixedArray<std::int16_t, Dim<0, kMaxUnits>> Solceller_ProdToRad_{}, Solceller_ProdToVent_{},
         Solceller_ProdToHotWater_{};
-    FixedArray<std::int16_t, Dim<0, kMaxUnits>, Dim<0, 3>> SolarHeatUse_{};
+    // (entry, 0 unit slot / 1 use); three uses per unit.
+    FixedArray<std::int16_t, Dim<0, 3 * kMaxUnits>, Dim<0, 1>> SolarHeatUse_{};
     FixedArray<float, Dim<0, kMaxUnits>, Dim<0, 2>> SolarUnitEnergy_{};
     FixedArray<float, Dim<1, 2>> Solarcell_{};
     EnergyMatrix zeroMatrix_{};
