@@ -1,6 +1,7 @@
 #include "files/NewProject.h"
 
 #include "files/FileState.h"
+#include "model/PrimEnergyData.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/KD7module.h"
 
@@ -168,6 +169,7 @@ KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::
     const int u = 1;
     const std::int32_t siteNr = site ? *site : DefaultSiteOf(ctx.set.settings.DefinedLanguage());
     ApplyDefaultSet(p, set, u, siteNr, ctx.set);
+    if (ctx.heatPlants) p.supply.EnergySupply.Clear(*ctx.heatPlants, ctx.set.climate.ui);
 
     p.regulation.Pv_RegulationLegacy(4) = 6;
     p.loads.Ll_UserOption = 1;

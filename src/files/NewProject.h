@@ -14,6 +14,7 @@
 namespace kd7 {
 
 struct KD7module;
+class PrimEnergyData;
 struct LoadState;
 
 struct NewProjectContext {
@@ -24,6 +25,10 @@ struct NewProjectContext {
     // The project being replaced: its page-header names marked to be kept
     // survive the new project. None at start-up.
     const KD7module* previous = nullptr;
+    // The heat-plant base data: the new project's energy-supply set starts
+    // with the standard unit of its heater types. Without it the set has no
+    // unit and a calculation finds the heat uncovered.
+    const PrimEnergyData* heatPlants = nullptr;
 };
 
 // Makes a new project of the given set. `site` is the climate's site number

@@ -2,6 +2,7 @@
 
 #include "files/ProjectFilePass.h"
 #include "model/EditingState.h"
+#include "model/EnergySupplySection.h"
 #include "settings/ProgramSettings.h"
 
 #include <charconv>
@@ -488,10 +489,18 @@ void R119(Pass& x) {
         for (int j = 1; j <= 12; ++j) x.f.S(x.p.record.StapleData(i, j));
     }
 }
-// The external building part and the energy-supply set have no section
-// writer yet: their sections are empty.
+// The external building part has no section writer yet: its section is empty.
 void R121(Pass&) {}
-void R123(Pass&) {}
+// The energy-supply set: its units, zones and curves.
+void R123(Pass& x) {
+    if (x.f.filling()) return;
+    if (!Extended(x)) return;
+    std::int32_t stamp = static_cast<std::int32_t>(x.f.stamp());
+    if (x.writing())
+        WriteEnergySupplySection(x.p.supply.EnergySupply, x.f.out(), x.f.stamp(), stamp, x.ctx.ui);
+    else
+        ReadEnergySupplySection(x.p.supply.EnergySupply, x.f.in(), x.f.stamp(), stamp, x.ctx.ui, x.ctx.heatPlants);
+}
 void R124(Pass& x) {
     if (Extended(x)) x.f.Stamp(), x.f.Stamp();
 }
@@ -904,7 +913,7 @@ constexpr ProjectRecordRow kRecords[] = {
     {120, "S", "stamp", ExtStamp},
     {121, "section", "ExternalPart (empty)", R121},
     {122, "S", "stamp", ExtStamp},
-    {123, "section", "EnergySupply (empty)", R123},
+    {123, "section", "supply.EnergySupply", R123},
     {124, "S", "stamp, stamp", R124},
     {125, "section", "envelope.MyUm (UmModel)", R125},
     {126, "S", "stamp", ExtStamp},

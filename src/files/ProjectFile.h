@@ -23,6 +23,8 @@
 
 namespace kd7 {
 
+class PrimEnergyData;
+
 struct KD7module;
 struct EditingState;
 class ProgramSettings;
@@ -50,6 +52,9 @@ struct ProjectFileContext {
     // The windows' state beside the project: the writer files its drawing
     // flag (record 114; 0 when none).
     const EditingState* editing = nullptr;
+    // The heat-plant base data: what older energy-supply sections lack comes
+    // from it (none: those values stay at their defaults).
+    const PrimEnergyData* heatPlants = nullptr;
 };
 
 // What the reader found besides the project state.

@@ -1,7 +1,6 @@
 #include "files/ProjectSession.h"
 
 #include "settings/Adress.h"
-#include "settings/ShemaGrupp.h"
 
 #include "files/NewProject.h"
 
@@ -43,10 +42,12 @@ bool IsProjectName(const fs::path& file) { return ToLowerUtf8(file.extension().s
 
 NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateLoadContext& climate,
                                              std::function<std::string(int)> text, fs::path tempDir,
-                                             const Clock* clock, std::optional<std::int32_t> site) {
-    return [&settings, &climate, text = std::move(text), tempDir = std::move(tempDir), clock, site](
+                                             const Clock* clock, std::optional<std::int32_t> site,
+                                             const PrimEnergyData* heatPlants) {
+    return [&settings, &climate, text = std::move(text), tempDir = std::move(tempDir), clock, site, heatPlants](
                KD7module& p, const KD7module& previous, EditingState&, int kind) {
-        NewProjectContext ctx{DefaultSetContext{settings, climate, text, nullptr, nullptr}, tempDir, clock, &previous};
+        NewProjectContext ctx{DefaultSetContext{settings, climate, text, nullptr, nullptr}, tempDir, clock, &previous,
+                              heatPlants};
         p = NewProject(DefaultSetOfKind(kind), ctx, site);
     };
 }
@@ -54,7 +55,7 @@ NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateL
 ProjectSession::ProjectSession(SessionServices services)
     : s_(std::move(services)),
       project_(std::make_unique<KD7module>()),
-      pctx_{s_.settings, s_.ui, s_.text, &s_.settings.Benämningar(), nullptr, {}, &editing_},
+      pctx_{s_.settings, s_.ui, s_.text, &s_.settings.Benämningar(), nullptr, {}, &editing_, s_.heatPlants},
       actx_{pctx_} {
     if (!s_.driver)
         s_.driver = [](KD7module& p, RunContext& c, const DriverArguments& a) { return D____M_A_I_N(p, c, a); };
@@ -302,9 +303,6 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
     backup.kept = s_.settings.RunBackupsKept;
     backup.freeSpace = s_.freeSpace;
     DriverArguments args;
-    // The program's schedule group drives the scheduled load levels; an
-    // empty group (no settings file read yet) leaves them as entered.
-    if (s_.settings.GS().G_Antal > 0) args.schedules = &s_.settings.GS();
     args.skipRunBackup = files_.Pl_StampUnread != 0 || s_.backupDir.empty();
     args.lastRunEnd = &lastRunEnd_;
     args.backupBeforeRun = [this, &backup, &changedInput] {

@@ -32,6 +32,7 @@
 
 namespace kd7 {
 
+class PrimEnergyData;
 class ProgramSettings;
 
 // Building kinds of a new project: 0 the standard building (and any other
@@ -49,7 +50,8 @@ struct ClimateLoadContext;
 // function. The references must outlive the session.
 NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateLoadContext& climate,
                                              std::function<std::string(int)> text, std::filesystem::path tempDir,
-                                             const Clock* clock, std::optional<std::int32_t> site = std::nullopt);
+                                             const Clock* clock, std::optional<std::int32_t> site = std::nullopt,
+                                             const PrimEnergyData* heatPlants = nullptr);
 
 struct SessionServices {
     UserDialogs& ui;
@@ -66,6 +68,8 @@ struct SessionServices {
     std::function<std::optional<std::uintmax_t>(const std::filesystem::path&)> freeSpace;
     // The calculation; D____M_A_I_N unless a test puts another in.
     std::function<RunOutcome(KD7module&, RunContext&, const DriverArguments&)> driver;
+    // The heat-plant base data (read by the start-up); none in some tests.
+    const PrimEnergyData* heatPlants = nullptr;
 };
 
 // A template project of a standard building, filled by the start-up.

@@ -294,7 +294,6 @@ public:
     float& SolarUnitEnergy(int unit, int period) { return SolarUnitEnergy_(unit, period); }
     float& ElecticHeat(int period, int use) { return ElecticHeat_(period, use); }
     float& SolarCellEnergy(int period) { return SolarCellEnergy_(period); }
-    float& SolarCellEnergysVärme(int period) { return SolarCellEnergysVärme_(period); }
 
     // ---- clearing and combining ----
     void Zero() {

@@ -126,11 +126,22 @@ HeadlessSession::HeadlessSession(HeadlessOptions options) : options_(std::move(o
     climate_->climateDir = options_.dataDir / "climate";
     climate_->programDir = options_.dataDir;
 
+    // The heat-plant data of the language give a new project's standard
+    // heat-supply unit; a missing file is told and new projects start empty.
+    const std::string plants = HeatPlantDataFileName(
+        options_.languageFile.rfind("svenska", 0) == 0 ? "Svenska" : "English");
+    HeatPlantReadOptions ro;
+    ro.fileName = plants;
+    ro.unattended = true;
+    const bool havePlants = heatPlants_.ReadFile(options_.dataDir / "HeatPlants" / plants, *ui_, ro).ok;
+
     run_ = std::make_unique<RunContext>(*ui_, clock_, text);
     run_->SetQuiet(options_.quiet);
     session_ = std::make_unique<ProjectSession>(SessionServices{
         *ui_, *settings_, *run_, text, {},
-        NewProjectFromDefaultSets(*settings_, *climate_, text, options_.workDir, &clock_, options_.site), {}, {}, {}});
+        NewProjectFromDefaultSets(*settings_, *climate_, text, options_.workDir, &clock_, options_.site,
+                                  havePlants ? &heatPlants_ : nullptr),
+        {}, {}, {}, havePlants ? &heatPlants_ : nullptr});
 }
 
 HeadlessSession::~HeadlessSession() {

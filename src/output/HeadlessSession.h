@@ -5,6 +5,7 @@
 // their defaults, notices to a stream (or recorded). Each session owns all
 // it uses, so sessions on different threads share nothing.
 #include "files/ProjectSession.h"
+#include "model/PrimEnergyData.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<ProgramSettings> settings_;
     std::unique_ptr<ClimateLoadContext> climate_;
+    PrimEnergyData heatPlants_;
     std::unique_ptr<RunContext> run_;
     std::unique_ptr<ProjectSession> session_;
     std::string lastMessage_;

@@ -98,16 +98,24 @@ struct RunFanSchedule {
     Shema schedule;
 };
 
+// Starts the run's copy of the energy-supply set from the project's.
+inline SupplyState& StartSupplyCopy(RunState& r, const SupplyState& input) {
+    r.SupplyRun = input;
+    return r.SupplyRun;
+}
+
 // The working set of one run: the project's input (never written), the run's
 // copies of the input slices a step changes, the run state and the results.
 struct RunFrame {
     RunFrame(const KD7module& project, RunState& r, ResultState& res, RunContext& c, const DriverArguments& a)
-        : input(project), vent(project.ventilation), loads(project.loads), supply(project.supply), run(r), results(res),
-          ctx(c), args(a) {}
+        : input(project), vent(project.ventilation), loads(project.loads), supply(StartSupplyCopy(r, project.supply)),
+          run(r), results(res), ctx(c), args(a) {}
     const KD7module& input;
     VentilationState vent;  // run copy: type-2 copies, flow limits
     LoadState loads;        // run copy: type-2 load copies
-    SupplyState supply;     // run copy: the energy-supply set the year loop hands the heat demand to
+    // The run copy of the energy-supply set the year loop hands the heat
+    // demand to; it lives in the run state, so its energies outlast the run.
+    SupplyState& supply;
     RunState& run;
     ResultState& results;
     RunContext& ctx;

@@ -12,6 +12,7 @@
 // season stored 0-based) and `SolarStorageFactor` is `Kv_SolarMoveFactor`.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
+#include "model/SupplyState.h"
 
 #include <cstdint>
 #include <string>
@@ -523,6 +524,11 @@ struct RunState {
 
     // Passes active cooling ran for each class in the last user-day type (at most 50).
     FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
+
+    // The run's copy of the energy-supply set: the year loop hands it the
+    // heat demand, so after a run it holds the units' energies of that run
+    // (the project's own set is never written by a calculation).
+    SupplyState SupplyRun;
 
     // The state of a new run: every table back to its default.
     void Reset() { *this = RunState{}; }

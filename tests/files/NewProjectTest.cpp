@@ -7,6 +7,7 @@
 #include "files/FileState.h"
 #include "files/NewProject.h"
 #include "files/ProjectFile.h"
+#include "model/PrimEnergyData.h"
 #include "simulation/Driver.h"
 #include "simulation/KD7module.h"
 
@@ -30,9 +31,15 @@ struct NewProjectFixture : ::testing::Test {
         climate = std::make_unique<ClimateLoadContext>(m.ui);
         climate->climateDir = dir;
     }
+    PrimEnergyData heatPlants;
     NewProjectContext Context() {
+        if (!heatPlants.Heaters.Has(1)) {
+            HeatPlantReadOptions o;
+            o.fileName = "Data English.KD7HPData";
+            EXPECT_TRUE(heatPlants.ReadFile(fs::path(KD7_SOURCE_DIR) / "data" / "HeatPlants" / o.fileName, m.ui, o).ok);
+        }
         NewProjectContext c{DefaultSetContext{*m.settings, *climate, {}, &files, nullptr}, m.tmp.path(), &m.clock,
-                            nullptr};
+                            nullptr, &heatPlants};
         return c;
     }
     KD7module Make(DefaultSet s) {

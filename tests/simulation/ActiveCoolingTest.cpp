@@ -105,7 +105,8 @@ double HoursAbove(const RunState& r, int row, float temp) {
 TEST(ActiveCooling, ADefaultRunFillsEveryClassAndTheFrequenciesAddUpToTheHours) {
     auto o = RunWith(1, 5);
     const RunState& r = o->steps->after;
-    EXPECT_EQ(o->ctx.NoticeCount(), 0);
+    // The small project has no heat-supply unit, so the year loop says the heat is uncovered; nothing else.
+    EXPECT_EQ(o->ctx.NoticeCount() - o->ctx.NoticeCount("UncoveredHeat"), 0);
     EXPECT_TRUE(DriverStepConnected(DriverStep::PreTemp));
     EXPECT_TRUE(DriverStepConnected(DriverStep::ActiveCooling));
     ASSERT_GT(r.Kv_PartHours(1), 0);

@@ -87,7 +87,7 @@ TEST(Driver, EveryStepHasItsOwnName) {
     }
     EXPECT_TRUE(DriverStepConnected(DriverStep::WindowAiring));
     EXPECT_TRUE(DriverStepConnected(DriverStep::YearLoop));
-    EXPECT_FALSE(DriverStepConnected(DriverStep::MonthResults));
+    EXPECT_FALSE(DriverStepConnected(DriverStep::SolarCells));
     EXPECT_EQ(DriverStepLabel(DriverStep::YearLoop), "0.950531");
 }
 

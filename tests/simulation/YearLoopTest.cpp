@@ -316,12 +316,7 @@ TEST(YearLoopFanPower, ControlTypeCurves) {
     v.Bv_FanControl(1, 0) = 4;
     v.Bv_FanControlData(1, 1) = 100.0f;
     EXPECT_NEAR(FanPowerHour(v, 1, 0.25f, 1.0f, 2.0f, 0.0f), 0.25 * 0.03125, 1e-7);
-    // Mode 1 between V1 and V2 still takes V2 × q / S.
-    v.Bv_FanControl(1, 0) = 1;
-    v.Bv_FanControlData(1, 1) = 0.2f;
-    v.Bv_FanControlData(1, 2) = 0.6f;
-    EXPECT_NEAR(FanPowerHour(v, 1, 0.4f, 1.0f, 2.0f, 0.0f), 0.6 * 0.4 / 2.0, 1e-7);
-    EXPECT_FLOAT_EQ(FanPowerHour(v, 1, 0.95f, 1.0f, 2.0f, 0.0f), 0.95f);
+    // Mode 1 (its flat part bounded by the break flow) is checked with the fan curves' own tests.
 }
 
 TEST(YearLoopFanPower, ControlType4AboveTenTimesTheDesignFlowIsReplaced) {
