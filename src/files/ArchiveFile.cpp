@@ -9,6 +9,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -507,8 +508,11 @@ FileKind KindOfFile(const Bytes& file) {
         if (std::isfinite(stamp) && stamp >= 190000.0f && stamp < 310000.0f) return FileKind::Project;
     }
     in.seek(0);
-    const std::string head = ReadTagString(in);
-    if (head.rfind("KD7 Arch", 0) == 0) return FileKind::Archive;
+    try {
+        const std::string head = ReadTagString(in);
+        if (head.rfind("KD7 Arch", 0) == 0) return FileKind::Archive;
+    } catch (const KD7Error&) {
+    }
     return FileKind::Unknown;
 }
 
@@ -685,6 +689,13 @@ bool OpenFileByType(KD7module& project, EditingState& editing, OpenContext& ctx)
         case FileKind::Archive: return ReadArchiveInto(*bytes, project, editing, ctx);
         case FileKind::Project: return ReadProjectInto(*bytes, project, editing, ctx);
         case FileKind::Unknown: break;
+    }
+    // A project file's name ends in "kd7": its reader tells what is wrong with it.
+    const std::string& name = ctx.files.Ps_AktuelProjectFile;
+    if (name.size() >= 3) {
+        std::string end = name.substr(name.size() - 3);
+        for (char& c : end) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (end == "KD7") return ReadProjectInto(*bytes, project, editing, ctx);
     }
     ctx.ui.message(kNotAnArchiveText, {}, MessageIcon::None);
     ctx.files.Pl_LoadFailed = -1;
