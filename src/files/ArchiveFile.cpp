@@ -632,6 +632,13 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     SettingsSnapshot snapshot(pctx.settings);
     KD7module work = project;
     ProjectFileHeader head;
+    // The measures analysis loads without questions.
+    struct QuietWhile {
+        bool& flag;
+        bool was;
+        ~QuietWhile() { flag = was; }
+    } quiet{pctx.quiet, pctx.quiet};
+    if (ctx.files.Pl_AnalysisLoad != 0) pctx.quiet = true;
     try {
         const ProjectFileRead read = Lp_ReadProjectFile(bytes, ctx.files.Ps_AktuelProjectFile, work, pctx,
                                                         ctx.archive.userDay, ctx.files.Pl_AnalysisLoad != 0);

@@ -1234,6 +1234,7 @@ void O113(Pass& x) {
 }
 void O124(Pass& x) {
     // Before 201010 the first stamp alone, as two Integers (one more when the first is 0).
+    if (!Extended(x)) return;
     std::int16_t halves[2] = {0, 0};
     if (x.writing()) {
         BinaryWriter w;

@@ -58,7 +58,7 @@ struct ProjectFileContext {
     std::int16_t Pl_ReadSvebyYear = 0;
     // Reading: whether a file exists (the in-step check of record 97); none:
     // the file system is asked.
-    std::function<bool(const std::string&)> fileExists;
+    std::function<bool(const std::string&)> fileExists{};
 };
 
 // What the reader found besides the project state.

@@ -151,13 +151,17 @@ TEST(OlderProjectFiles, TheCurrentLayoutIsTheWritersOwn) {
     EXPECT_TRUE(WriteOlderProjectBody(a, ctx, kProjectStamp) == WriteProjectBody(a, ctx));
 }
 
-KD7module ReadAt(float stamp, KD7module before = {}) {
+KD7module ReadAt(float stamp, KD7module before) {
     Machine m;
     auto ctx = m.ctx();
     KD7module a = Sample();
     KD7module b = std::move(before);
     ReadProjectBody(WriteOlderProjectBody(a, ctx, stamp), b, ctx);
     return b;
+}
+KD7module ReadAt(float stamp) {
+    KD7module before;
+    return ReadAt(stamp, std::move(before));
 }
 
 TEST(OlderProjectFiles, A1998FileGetsTheDefaultsOfEveryLaterGroup) {
