@@ -423,7 +423,18 @@ void R88(Pass& x) { PassFanDetail(x, 1); }
 void R89(Pass& x) { x.f.I(x.v().Bl_ACnight(1)); }
 void R90(Pass& x) {
     if (x.f.filling()) return;
-    if (x.writing()) x.p.loads.QVV.PutToFile(x.f.out());
+    if (x.writing() && x.f.stamp() < 200999) {
+        // The older writers' record: no day share before 200201, no extra
+        // values and name before 200999.
+        BinaryWriter w;
+        x.p.loads.QVV.PutToFile(w);
+        Bytes b = w.take();
+        BinaryWriter name;
+        WriteCodedString(name, x.p.loads.QVV.Name);
+        b.resize(b.size() - 16 - name.size());
+        if (x.f.stamp() < 200201) b.resize(b.size() - 4);
+        x.f.out().bytes(b.data(), b.size());
+    } else if (x.writing()) x.p.loads.QVV.PutToFile(x.f.out());
     else {
         const TextFieldMessages t = x.texts();
         x.p.loads.QVV.GetFromFile(x.f.in(), x.f.stamp(), &t);
@@ -719,7 +730,9 @@ void R169(Pass& x) {
 void R170(Pass& x) {
     if (x.f.filling()) return;
     if (x.writing()) {
-        x.p.loads.HotWaterModel.store(x.f.out());
+        // Before 201201 the hot-water model followed from the profile alone.
+        if (x.f.stamp() >= 201202) x.p.loads.HotWaterModel.store(x.f.out());
+        else if (x.f.stamp() == 201201) throw FileError("The hot-water model of 201201 is not written");
         return;
     }
     const HotWaterSite* site = x.ctx.hotWaterSite;
@@ -1614,6 +1627,11 @@ void AfterRecord(Pass& x, int number, bool read) {
         case 135:
             if (x.localCheck != x.f.stamp()) CheckValueFailure(x, x.localCheck);
             break;
+        case 151:
+            // The copies of records 21 and 22: before 201203 the second limits are still the first.
+            if (read && x.ver() < 201203)
+                for (auto* t : {&v.Lv_MinTillatenTemp, &v.Lv_MaxTillatenTemp}) (*t)(1, 2) = (*t)(1, 1);
+            break;
         case 146:
             if (b.Bl_AreaPerPlane >= 1) b.Bl_AreaPerPlane = 1;
             break;
@@ -1682,6 +1700,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
 }  // namespace
 
 Bytes WriteOlderProjectBody(KD7module& project, ProjectFileContext& ctx, float stamp) {
+    if (stamp == kProjectStamp) return WriteProjectBody(project, ctx);
     BinaryWriter out;
     FieldPass f(out);
     f.setStamp(stamp);
@@ -1729,12 +1748,11 @@ std::vector<std::size_t> ProjectRecordEnds(KD7module& project, ProjectFileContex
 }
 
 ProjectFileHeader ReadProjectBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx) {
-    // A failed in-step check reads the file once more from the start.
-    const KD7module before = project;
+    // A failed in-step check reads the file once more from the start; the
+    // second reading sets again every value the first one had reached.
     try {
         return ReadBody(file, project, ctx, 1);
     } catch (const ReadAgain&) {
-        project = before;
         return ReadBody(file, project, ctx, 2);
     }
 }

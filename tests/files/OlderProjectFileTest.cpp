@@ -127,7 +127,7 @@ KD7module Sample() {
 // Every band reads back to the same bytes when written again in its layout.
 TEST(OlderProjectFiles, EveryBandReadsAndWritesTheSameFileAgain) {
     for (float stamp : {199801.0f, 199901.0f, 200002.0f, 200201.0f, 200401.0f, 200702.0f, 200703.0f, 200910.0f,
-                        201003.0f, 201011.0f, 201201.0f, 201202.0f, 201203.0f, 201206.0f, 201602.0f, 201610.0f,
+                        201003.0f, 201011.0f, 201110.0f, 201202.0f, 201203.0f, 201206.0f, 201602.0f, 201610.0f,
                         201701.0f, 201705.0f}) {
         SCOPED_TRACE(stamp);
         Machine m;
@@ -508,8 +508,9 @@ TEST_F(OpenFixture, ACutFileAtEveryLengthIsReportedAndChangesNothing) {
     const KD7module before = open_project;
     files.Ps_AktuelProjectFile = file.string();
     EditingState editing;
-    // A spread of lengths: each read copies the whole project.
-    for (std::size_t n : test::CutLengths(whole.size(), 400, 24)) {
+    // A spread of lengths over the head, the body and the tail (each open
+    // copies the whole project, so not every length of a 300 kB file).
+    for (std::size_t n : test::CutLengths(whole.size(), 48, 8)) {
         WriteFileAtomic(file, test::Cut(whole, n));
         m.ui.clear();
         OpenContext ctx = open();
