@@ -149,6 +149,13 @@ TEST(OlderProjectFiles, TheCurrentLayoutIsTheWritersOwn) {
     auto ctx = m.ctx();
     KD7module a = Sample();
     EXPECT_TRUE(WriteOlderProjectBody(a, ctx, kProjectStamp) == WriteProjectBody(a, ctx));
+    // The rules of every stamp leave a saved project as it was.
+    KD7module b;
+    ReadProjectBody(WriteProjectBody(a, ctx), b, ctx);
+    ExpectSameLoads(a.loads, b.loads);
+    EXPECT_TRUE(a.ventilation == b.ventilation);
+    EXPECT_TRUE(a.building == b.building);
+    EXPECT_TRUE(a.regulation == b.regulation);
 }
 
 KD7module ReadAt(float stamp, KD7module before) {
