@@ -83,7 +83,7 @@ struct OpenContext {
     std::function<void(int)> loadClimateBySite;
     // The folder of the temporary notes file of an opened project, and the
     // time in its name; no folder: the notes are left alone.
-    std::filesystem::path tempDir;
+    std::filesystem::path tempDir{};
     const Clock* clock = nullptr;
 };
 
