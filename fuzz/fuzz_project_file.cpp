@@ -1,6 +1,9 @@
-// The project-file reader must take any bytes without harm; a file it
-// accepts must give the same bytes when its project is written and read again.
+// The project-file reader, through the opener's choice by stamp (the 1996
+// reader, the body reader with its version gates), must take any bytes
+// without harm; a file it accepts must give the same bytes when its project
+// is written and read again.
 #include "files/ProjectFile.h"
+#include "files/ProjectOpen.h"
 #include "FuzzSettings.h"
 #include "platform/Errors.h"
 #include "simulation/KD7module.h"
@@ -12,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kd7::ProjectFileContext ctx{f.settings, f.ui, {}, nullptr, nullptr, "/p.kd7"};
     kd7::KD7module project;
     try {
-        kd7::ReadProjectBody(kd7::Bytes(data, data + size), project, ctx);
+        const auto read = kd7::Lp_ReadProjectFile(kd7::Bytes(data, data + size), "/p.kd7", project, ctx, 1, true);
+        if (read.kind != kd7::ProjectFileRead::Read) return 0;
     } catch (const kd7::KD7Error&) {
         return 0;
     }

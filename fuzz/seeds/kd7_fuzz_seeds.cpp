@@ -42,6 +42,7 @@
 #include "settings/ProgramImage.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
+#include "simulation/KD7module.h"
 
 #include "SketchBodies.h"
 
@@ -661,6 +662,31 @@ void Dictionaries() {
             WordsOfFieldLines(target, ReadFileText(entry.path()));
 }
 
+
+// Project files of older writers: one per version band, from the writer of
+// the older layout (the current layout's seeds are in corpus/).
+void OlderProjectFiles() {
+    ScriptedUserDialogs ui;
+    const fs::path scratch = g_root / ".scratch";
+    fs::create_directories(scratch);
+    Registry registry(scratch / "registry-projects");
+    FixedClock clock{std::chrono::system_clock::time_point{}};
+    SettingsEnvironment e;
+    e.ui = &ui;
+    e.registry = &registry;
+    e.clock = &clock;
+    e.programDir = e.currentDir = e.userDataDir = "/nonexistent/kd7-fuzz";
+    ProgramSettings s(e);
+    ProjectFileContext ctx{s, ui, {}, nullptr, nullptr, "/p.kd7"};
+    for (float stamp : {199801.0f, 200002.0f, 200401.0f, 200910.0f, 201203.0f, 201610.0f, 201701.0f}) {
+        KD7module p;
+        p.loads.Ll_Max_rumstyper = 1;
+        ApplySaveRules(p);
+        Put("fuzz_project_file", "older_" + std::to_string(static_cast<int>(stamp)),
+            WriteOlderProjectBody(p, ctx, stamp));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -676,6 +702,7 @@ int main(int argc, char** argv) {
     Schedules();
     Climate();
     Settings();
+    OlderProjectFiles();
     BatchFiles();
     Dictionaries();
     WriteDicts();

@@ -1,12 +1,15 @@
 #include "files/ArchiveFile.h"
 
+#include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
+#include "files/ProjectOpen.h"
 #include "model/EditingState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "settings/ProgramSettings.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -501,12 +504,15 @@ FileKind KindOfFile(const Bytes& file) {
     if (in.remaining() >= 4) {
         // A project file starts with its stamp: a whole number yyyymm.
         const float stamp = in.f32();
-        if (std::isfinite(stamp) && stamp == std::trunc(stamp) && stamp >= 199000.0f && stamp <= 299912.0f)
-            return FileKind::Project;
+        // The project reader judges the stamp itself (and refuses one out of range).
+        if (std::isfinite(stamp) && stamp >= 190000.0f && stamp < 310000.0f) return FileKind::Project;
     }
     in.seek(0);
-    const std::string head = ReadTagString(in);
-    if (head.rfind("KD7 Arch", 0) == 0) return FileKind::Archive;
+    try {
+        const std::string head = ReadTagString(in);
+        if (head.rfind("KD7 Arch", 0) == 0) return FileKind::Archive;
+    } catch (const KD7Error&) {
+    }
     return FileKind::Unknown;
 }
 
@@ -601,13 +607,58 @@ bool ReadArchiveInto(const Bytes& bytes, KD7module& project, EditingState& editi
     return true;
 }
 
+// The notes of an opened project: a new temporary notes file, filled from
+// the notes file beside the project. Its name comes from the project's own
+// path, never from the file's contents, so a received project cannot pull
+// another file into its notes.
+void CopyNotesOf(OpenContext& ctx, const KD7module& project) {
+    namespace fs = std::filesystem;
+    if (ctx.tempDir.empty()) return;
+    const SystemClock system;
+    const Clock& clock = ctx.clock ? *ctx.clock : static_cast<const Clock&>(system);
+    const fs::path temp = ctx.tempDir / ("KD7_Notes_Temp" + NotesTimeStamp(clock.now()) + ".rtf");
+    ctx.files.Ps_NotesTempFile = temp.string();
+    if (project.record.Pl_NotesFlag != 1) return;
+    const fs::path notes = NotesFileOf(ctx.files.Ps_AktuelProjectFile);
+    std::error_code ec;
+    if (!fs::is_regular_file(notes, ec)) return;
+    fs::create_directories(ctx.tempDir, ec);
+    fs::copy_file(notes, temp, fs::copy_options::overwrite_existing, ec);
+    if (ec) ctx.ui.message(TextOf(ctx, 1447) + notes.string(), TextOf(ctx, 1446), MessageIcon::Warning);
+}
+
 bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editing, OpenContext& ctx) {
     ProjectFileContext& pctx = ctx.archive.project;
     SettingsSnapshot snapshot(pctx.settings);
     KD7module work = project;
     ProjectFileHeader head;
+    // The measures analysis loads without questions.
+    struct QuietWhile {
+        bool& flag;
+        bool was;
+        ~QuietWhile() { flag = was; }
+    } quiet{pctx.quiet, pctx.quiet};
+    if (ctx.files.Pl_AnalysisLoad != 0) pctx.quiet = true;
     try {
-        head = ReadProjectBody(bytes, work, pctx);
+        const ProjectFileRead read = Lp_ReadProjectFile(bytes, ctx.files.Ps_AktuelProjectFile, work, pctx,
+                                                        ctx.archive.userDay, ctx.files.Pl_AnalysisLoad != 0);
+        switch (read.kind) {
+            case ProjectFileRead::Read: break;
+            case ProjectFileRead::Refused:
+                snapshot.Restore();
+                ctx.files.Pl_OpenRefused = -1;
+                return false;
+            case ProjectFileRead::Declined:
+                snapshot.Restore();
+                ctx.files.Pl_LoadFailed = -1;
+                return false;
+            case ProjectFileRead::Kept1995:
+                // Nothing was read: the open project keeps its own name, so a
+                // later save never goes over the 1995 file.
+                snapshot.Restore();
+                return false;
+        }
+        head = read.head;
     } catch (const KD7Error& e) {
         snapshot.Restore();
         ctx.ui.message(TextOf(ctx, 1447) + ctx.files.Ps_AktuelProjectFile + "\n" + e.what(), TextOf(ctx, 1446),
@@ -624,6 +675,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
     ctx.files.Pl_ScheduleChanged = 0;
     ctx.files.Pl_LoadFailed = 0;
+    CopyNotesOf(ctx, project);
     return true;
 }
 
@@ -644,6 +696,13 @@ bool OpenFileByType(KD7module& project, EditingState& editing, OpenContext& ctx)
         case FileKind::Archive: return ReadArchiveInto(*bytes, project, editing, ctx);
         case FileKind::Project: return ReadProjectInto(*bytes, project, editing, ctx);
         case FileKind::Unknown: break;
+    }
+    // A project file's name ends in "kd7": its reader tells what is wrong with it.
+    const std::string& name = ctx.files.Ps_AktuelProjectFile;
+    if (name.size() >= 3) {
+        std::string end = name.substr(name.size() - 3);
+        for (char& c : end) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (end == "KD7") return ReadProjectInto(*bytes, project, editing, ctx);
     }
     ctx.ui.message(kNotAnArchiveText, {}, MessageIcon::None);
     ctx.files.Pl_LoadFailed = -1;

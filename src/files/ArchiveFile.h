@@ -15,6 +15,7 @@
 #include "files/ProjectFile.h"
 #include "files/ProjectSave.h"
 #include "platform/BinaryIO.h"
+#include "platform/Clock.h"
 #include "platform/UserDialogs.h"
 
 #include <filesystem>
@@ -80,6 +81,10 @@ struct OpenContext {
     // Loads the climate of a site when the file names another than the one
     // loaded; none: the climate stays.
     std::function<void(int)> loadClimateBySite;
+    // The folder of the temporary notes file of an opened project, and the
+    // time in its name; no folder: the notes are left alone.
+    std::filesystem::path tempDir{};
+    const Clock* clock = nullptr;
 };
 
 // Opens the archive Ps_AktuelProjectFile into `project`. On any failure the

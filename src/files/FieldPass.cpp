@@ -51,7 +51,7 @@ void FieldPass::Stamp() {
         out_->f32(stamp_);
         return;
     }
-    if (!stampSeen_) {
+    if (!stampSeen_ || adopt_) {
         stamp_ = in_->f32();
         stampSeen_ = true;
         return;

@@ -155,6 +155,9 @@ public:
     void Stamp();
     float stamp() const { return stamp_; }
     void setStamp(float s) { stamp_ = s; }
+    // Older project files: every stamp read replaces the one remembered, so
+    // the version tests behind it see the stamp last read.
+    void adoptStamps(bool on) { adopt_ = on; }
 
 private:
     template <typename M>
@@ -194,6 +197,7 @@ private:
     TextFieldMessages msgs_;
     float stamp_ = kProjectStamp;
     bool stampSeen_ = false;
+    bool adopt_ = false;
 };
 
 }  // namespace kd7

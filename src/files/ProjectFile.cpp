@@ -1,11 +1,14 @@
 #include "files/ProjectFile.h"
 
+#include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "model/EditingState.h"
 #include "model/EnergySupplySection.h"
 #include "settings/ProgramSettings.h"
 
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <memory>
 
@@ -99,9 +102,20 @@ void PassFanDetail(Pass& x, int d) {
     x.f.T(fan.Text);
 }
 
+// The decimal sign of a file written on another machine becomes this
+// machine's in a numeric text; a file without a known sign is taken as it is.
+void ToOwnDecimalSign(Pass& x, std::string& text) {
+    const std::string& file = x.head.decimalSign;
+    const std::string& own = x.ctx.settings.DecimalSign;
+    if (file == own || (file != "," && file != ".") || (own != "," && own != ".")) return;
+    for (char& c : text)
+        if (c == file[0]) c = own[0];
+}
+
 void VentTexts(Pass& x, int d) {
     for (int i = 0; i <= 12; ++i) {
         x.f.T(x.v().Bs_FlowTextProject(d, i));
+        if (x.f.reading()) ToOwnDecimalSign(x, x.v().Bs_FlowTextProject(d, i));
         x.f.I(x.v().Bl_FlowSortProject(d, i));
     }
 }
@@ -366,13 +380,15 @@ void R73(Pass& x) {
     }
     std::string text = std::to_string(x.p.climate.tables.MyClimate.SiteNr);
     x.f.T(text);
-    if (x.f.reading()) {
-        std::int32_t nr = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), nr);
-        if (ec != std::errc{} || end != text.data() + text.size())
-            throw FormatError("A site number that is not a number: " + text);
-        x.p.climate.tables.MyClimate.SiteNr = nr;
-    }
+    // Record 75 decides what the text is used for.
+    if (x.f.reading()) x.siteText = text;
+}
+std::int32_t SiteNumberOf(const std::string& text) {
+    std::int32_t nr = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), nr);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        throw FormatError("A site number that is not a number: " + text);
+    return nr;
 }
 void R74(Pass& x) {
     x.f.T(x.p.climate.tables.MyClimate.mvarSiteName);
@@ -408,7 +424,18 @@ void R88(Pass& x) { PassFanDetail(x, 1); }
 void R89(Pass& x) { x.f.I(x.v().Bl_ACnight(1)); }
 void R90(Pass& x) {
     if (x.f.filling()) return;
-    if (x.writing()) x.p.loads.QVV.PutToFile(x.f.out());
+    if (x.writing() && x.f.stamp() < 200999) {
+        // The older writers' record: no day share before 200201, no extra
+        // values and name before 200999.
+        BinaryWriter w;
+        x.p.loads.QVV.PutToFile(w);
+        Bytes b = w.take();
+        BinaryWriter name;
+        WriteCodedString(name, x.p.loads.QVV.Name);
+        b.resize(b.size() - 16 - name.size());
+        if (x.f.stamp() < 200201) b.resize(b.size() - 4);
+        x.f.out().bytes(b.data(), b.size());
+    } else if (x.writing()) x.p.loads.QVV.PutToFile(x.f.out());
     else {
         const TextFieldMessages t = x.texts();
         x.p.loads.QVV.GetFromFile(x.f.in(), x.f.stamp(), &t);
@@ -563,8 +590,16 @@ void R143(Pass& x) {
 // The block of one user-day type (record 144).
 void DayTypeBlock(Pass& x, int d) {
     VentilationState& v = x.v();
-    x.f.S(v.Lv_MinTillatenTemp(d, 1)), x.f.S(v.Lv_MaxTillatenTemp(d, 1)), x.f.S(v.Lv_BörTemp(d, 1));
-    x.f.S(v.Lv_MinTillatenTemp(d, 2)), x.f.S(v.Lv_MaxTillatenTemp(d, 2)), x.f.S(v.Lv_BörTemp(d, 2));
+    // Steps a and b: the temperatures of the type came with 201002 and 201203.
+    if (x.f.filling() || x.ver() > 201001)
+        x.f.S(v.Lv_MinTillatenTemp(d, 1)), x.f.S(v.Lv_MaxTillatenTemp(d, 1)), x.f.S(v.Lv_BörTemp(d, 1));
+    if (x.f.filling() || x.ver() >= 201203) {
+        x.f.S(v.Lv_MinTillatenTemp(d, 2)), x.f.S(v.Lv_MaxTillatenTemp(d, 2)), x.f.S(v.Lv_BörTemp(d, 2));
+    } else if (x.f.reading()) {
+        v.Lv_MinTillatenTemp(d, 2) = v.Lv_MinTillatenTemp(d, 1);
+        v.Lv_MaxTillatenTemp(d, 2) = v.Lv_MaxTillatenTemp(d, 1);
+        v.Lv_BörTemp(d, 2) = v.Lv_BörTemp(d, 1);
+    }
     x.f.I(v.Bl_UserFlowSel(d)), x.f.I(v.Bv_Systemval(d)), x.f.S(v.Bv_Verkningsgrad(d));
     x.f.S(v.Bv_SupplyAirTemp_low(d)), x.f.S(v.Bv_SupplyAirTemp_high(d));
     x.f.S(v.Bv_MinFlow(d, 0)), x.f.S(v.Bv_MinFlow(d, 1)), x.f.S(v.Bv_SupplyAirFlow_Max(d));
@@ -588,6 +623,11 @@ void DayTypeBlock(Pass& x, int d) {
     x.f.I(v.Pv_BrytPunkt(d)), x.f.I(v.Bv_NightFan(d)), x.f.I(v.Bl_FreeCool(d)), x.f.I(v.Bv_NightOnlyLowFlow(d));
     x.f.S(v.Bv_CoolingDimTemp(d));
     x.f.S(v.Lv_BörTemp(d, 1)), x.f.S(v.Lv_BörTemp(d, 2));
+    if (x.f.reading()) {
+        if (x.ver() < 201203) v.Lv_BörTemp(d, 2) = v.Lv_BörTemp(d, 1);
+        v.Lv_BörTempStd(d, 1) = v.Lv_BörTemp(d, 1);
+        v.Lv_BörTempStd(d, 2) = v.Lv_BörTemp(d, 2);
+    }
     PassFanDetail(x, d);
     x.f.I(v.Bl_ACnight(d));
     PassSchedules(x, d);
@@ -597,6 +637,7 @@ void DayTypeBlock(Pass& x, int d) {
     x.f.I(v.Bl_VentMode2(d)), x.f.S(v.Bv_VentValue2(d)), x.f.S(v.Bv_VentParA(d)), x.f.S(v.Bv_VentParC(d));
     x.f.I(v.Bl_VentParB(d)), x.f.S(v.Bv_VentParD(d)), x.f.S(v.Bv_VentParE(d));
     x.f.S(v.Bv_SysValC(d)), x.f.S(v.Bv_SysValA(d)), x.f.S(v.Bv_SysValB(d));
+    if (x.f.reading()) v.Bv_VentParD(d) = v.Bv_Fantal(d), v.Bv_VentParE(d) = v.Bv_Fantal(d);
     x.f.Stamp();
     SysAdvanced(x, d);
     x.f.I(v.Bl_DiffInAirTempProject(0, d)), x.f.S(v.Bv_DiffInAirTempValueProject(d));
@@ -698,7 +739,9 @@ void R169(Pass& x) {
 void R170(Pass& x) {
     if (x.f.filling()) return;
     if (x.writing()) {
-        x.p.loads.HotWaterModel.store(x.f.out());
+        // Before 201201 the hot-water model followed from the profile alone.
+        if (x.f.stamp() >= 201202) x.p.loads.HotWaterModel.store(x.f.out());
+        else if (x.f.stamp() == 201201) throw FileError("The hot-water model of 201201 is not written");
         return;
     }
     const HotWaterSite* site = x.ctx.hotWaterSite;
@@ -1034,7 +1077,656 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
     }
 }
 
+// ---- older files: version gates and what a file before each group stands for ----
+//
+// A gate covers the records first..last. When the file's stamp (the stamp
+// last read) does not admit them, the file does not hold them: `older` then
+// passes what such a file holds in their place (often nothing) and, reading,
+// puts in the values such a file stands for. The same function writes the
+// older form for WriteOlderProjectBody.
+
+struct RecordGate {
+    int first;
+    int last;
+    bool (*holds)(const Pass&);
+    void (*older)(Pass&);
+};
+
+// The language text n, or `fallback` when there is no text.
+std::string Said(const Pass& x, int n, const std::string& fallback) {
+    std::string t = x.ctx.languageText ? x.ctx.languageText(n) : std::string();
+    return t.empty() || t.front() == '<' ? fallback : t;
+}
+
+std::string WholeText(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+
+template <int S>
+bool From(const Pass& x) {
+    return x.ver() >= S;
+}
+template <int S>
+bool Above(const Pass& x) {
+    return x.ver() > S;
+}
+
+void None(Pass&) {}
+
+void O68(Pass& x) {
+    // Up to 200399 the texts 5, 6, 8 stood for no description; 7 and 9 moved to 5 and 6.
+    ProjectRecord& r = x.p.record;
+    std::string t[10];
+    if (x.writing()) {
+        for (int i = 0; i <= 4; ++i) t[i] = r.Bs_beskriv(i);
+        t[7] = r.Bs_beskriv(5), t[9] = r.Bs_beskriv(6);
+    }
+    for (auto& s : t) x.f.T(s);
+    if (!x.f.reading()) return;
+    for (int i = 0; i <= 4; ++i) r.Bs_beskriv(i) = t[i];
+    r.Bs_beskriv(5) = t[7], r.Bs_beskriv(6) = t[9];
+    for (int i = 7; i <= 10; ++i) r.Bs_beskriv(i).clear();
+}
+void O70(Pass& x) {
+    if (!x.f.reading()) return;
+    x.p.climate.tables.Kl_SvebyNr = 0;
+    x.p.climate.standardYear.Ks_SvebySiteName.clear();
+    x.p.climate.Kl_ClimateIdOption = 0;
+    x.p.climate.standardYear.Kl_SvebyYear = 0;
+}
+bool H72(const Pass& x) { return x.ver() > 201205 && (x.ver() >= 201602 || x.ctx.Pl_ReadSvebyYear == 1); }
+void O72(Pass& x) {
+    // From 201206 the climate option alone; the climate year came with 201602.
+    if (x.ver() > 201205) x.f.I(x.p.climate.Kl_ClimateIdOption);
+    if (x.f.reading()) x.p.climate.standardYear.Kl_SvebyYear = 0;
+}
+void O81(Pass& x) {
+    // One facade shading for every direction.
+    BuildingInput& b = x.b();
+    float s[6] = {b.Bv_ShadeOnTemp(0, 0),   b.Bv_ShadeOnTemp(0, 1),   b.Bv_ShadeFaktorDir(0, 0),
+                  b.Bv_ShadeFaktorDir(0, 1), b.Bv_ShadeFaktorDiff(0, 0), b.Bv_ShadeFaktorDiff(0, 1)};
+    for (float& v : s) x.f.S(v);
+    if (!x.f.reading()) return;
+    for (int i = 0; i <= 4; ++i) {
+        b.Bv_ShadeOnTemp(i, 0) = s[0], b.Bv_ShadeOnTemp(i, 1) = s[1];
+        b.Bv_ShadeFaktorDir(i, 0) = s[2], b.Bv_ShadeFaktorDir(i, 1) = s[3];
+        b.Bv_ShadeFaktorDiff(i, 0) = s[4], b.Bv_ShadeFaktorDiff(i, 1) = s[5];
+    }
+    x.p.envelope.Bl_ShadeInput = 1;
+}
+void O86(Pass& x) {
+    if (!x.f.reading()) return;
+    VentilationState& v = x.v();
+    for (int k = 1; k <= 2; ++k) v.Lv_BörTemp(1, k) = v.Lv_MaxTillatenTemp(1, k), v.Lv_BörTempStd(1, k) = -999;
+    v.Bl_DetaljFan(1).IsSet = 0;
+    v.Bl_ACnight(1) = 1;
+    for (int i = 0; i <= 2; ++i) x.l().QVV.Eff(i) = 0, x.l().QVV.Ene(i) = 0;
+    DesignPowerRecord& d = x.p.supply.DesignPowerSettings;
+    for (int n = 1; n <= 41; ++n) {
+        DimField f = DimEffektField(d, n);
+        if (f.i) *f.i = 0;
+        else *f.s = 0;
+    }
+}
+void EmptySchedules(Pass& x, int d) {
+    ShemaGrupp& gs = x.ctx.settings.GS();
+    for (int k = 0; k <= 3; ++k)
+        for (int e = 1; e <= 2; ++e)
+            for (int r = 0; r <= ShemaGrupp::LastSlot; ++r) gs.ExistShema(d, k, e, r, 0);
+    gs.L_Antal(d, 0);
+}
+void O92(Pass& x) {
+    if (x.f.reading()) EmptySchedules(x, 1);
+}
+std::string TwoDecimals(Pass& x, float v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+    std::string t = buf;
+    const std::string& own = x.ctx.settings.DecimalSign;
+    if (own == ",")
+        for (char& c : t)
+            if (c == '.') c = ',';
+    return t;
+}
+void O93(Pass& x) {
+    // No climate-control texts before 200701: they are made from the flows.
+    if (!x.f.reading()) return;
+    VentilationState& v = x.v();
+    for (int i = 0; i <= 12; ++i) v.Bl_FlowSortProject(1, i) = 0, v.Bs_FlowTextProject(1, i) = "0";
+    v.Bs_FlowTextProject(1, 0) = v.Bs_FlowTextProject(1, 1) = TwoDecimals(x, v.Bv_SupplyAirFlow_Max(1));
+    v.Bs_FlowTextProject(1, 2) = TwoDecimals(x, v.Bv_MinFlow(1, 0));
+    v.Bs_FlowTextProject(1, 3) = v.Bs_FlowTextProject(1, 5) = TwoDecimals(x, v.Bv_HygienFlow(1, 1));
+    v.Bs_FlowTextProject(1, 4) = v.Bs_FlowTextProject(1, 6) = TwoDecimals(x, v.Bv_HygienFlow(1, 2));
+}
+void O95(Pass& x) {
+    if (!x.f.reading()) return;
+    for (int k = 1; k <= 5; ++k) x.v().Bv_WarmTempTable(1, k) = 0, x.v().Bv_WarmTempTable(3, k) = 0;
+}
+void O96(Pass& x) {
+    // From 200002 to 200599 one Integer stood here; the second attempt does not read it.
+    if (x.ver() > 200001 && x.attempt == 1) x.f.ReservedI(0);
+}
+void O98(Pass& x) {
+    if (!x.f.reading()) return;
+    VentilationState& v = x.v();
+    BuildingInput& b = x.b();
+    v.Bl_VentMode2(1) = 0, v.Bv_VentValue2(1) = 0;
+    for (int i = 0; i <= 3; ++i) b.Bv_BodyValueA(i) = 0, b.Bv_BodyValueB(i) = 1, b.Bl_BodyFlags(i) = i == 0 ? 0 : 1;
+    v.Bv_FlowSort(4) = 0;
+    const std::string comment = Said(x, 1275, "");
+    EconomyCase& e = x.p.economy.Pv_EkonomiCase;
+    e.EnergyCost1 = e.EnergyCost2 = e.EnergyCost3 = 0.5f;
+    e.PriceIncrease1 = e.PriceIncrease2 = e.PriceIncrease3 = e.PriceIncrease4 = e.Cost = e.InvestCost = 0;
+    e.Rate = 5, e.Period = 5;
+    e.PriceFixed = e.IncreaseFixed = e.RateFixed = e.PeriodFixed = 0;
+    e.Comment = comment;
+    EconomyReference& r = x.p.economy.Pv_EkonomiRef;
+    r.R02 = r.R03 = r.R04 = 0, r.R01 = 0;
+    r.R05 = r.R06 = r.R07 = 0.5f;
+    r.R12 = r.R13 = r.R14 = r.R15 = r.R08 = r.R09 = r.R10 = r.R11 = 0;
+    r.R17 = 5, r.R16 = 5;
+    r.R19 = r.R21 = r.R18 = r.R20 = 0;
+    r.R22 = comment;
+    WindowAiring& w = v.Bv_Fonsteroppning;
+    w.Mode = 0, w.TempHigh = 23, w.TempLow = 21, w.Opening1 = w.Opening2 = w.Opening3 = w.Opening4 = 0;
+    NightCoolingSettings& n = v.AktivNattKyla;
+    n.IndoorTempMin = 20, n.IndoorTempMinSet = 1, n.IndoorTempStart = 10, n.IndoorTempStartSet = 3;
+    n.Lowtempaction = 0, n.MaxInAirTemp = 16, n.MaxInAirTempSet = 1, n.MaxTempUte = 17;
+    n.MinInAirTemp = 16, n.MinInAirTempSet = 1, n.MinTempUte = 10, n.UseCoolingset = 0;
+}
+void O106(Pass& x) {
+    if (!x.f.reading()) return;
+    BuildingInput& b = x.b();
+    const float roof[] = {0, 100, 0.67f, 2, 1, 0};
+    for (int j = 3; j <= 8; ++j) b.Bv_Roof(j) = roof[j - 3];
+    b.Bv_Leaking2 = static_cast<float>(b.Bv_Leaking * (1 + b.Bv_Leakfakt * std::sqrt(20.0) / 100));
+    x.p.record.Bs_beskriv(10).clear();
+    for (int i = 0; i <= 10; ++i) x.p.record.Bl_BeskrivKeep(i) = 0;
+    x.head.fileState = 0;
+}
+void O113(Pass& x) {
+    if (!x.f.reading()) return;
+    VentilationState& v = x.v();
+    v.Bl_VentParF(1) = 0;
+    v.Bv_VentParA(1) = 0.3f;
+    const bool freq = v.Bv_FreqContr(1) == 1;
+    v.Bl_VentParB(1) = freq ? 2 : 1;
+    v.Bv_VentParC(1) = freq ? 2.5f : 2.0f;
+    v.Bv_VentParD(1) = v.Bv_VentParE(1) = -999;
+    v.Bv_SysValC(1) = -99;
+    v.Bv_SysValA(1) = v.Bv_SysValB(1) = 0;
+}
+void O124(Pass& x) {
+    // Before 201010 the first stamp alone, as two Integers (one more when the first is 0).
+    if (!Extended(x)) return;
+    std::int16_t halves[2] = {0, 0};
+    if (x.writing()) {
+        BinaryWriter w;
+        w.f32(x.f.stamp());
+        BinaryReader r(w.data());
+        halves[0] = r.i16(), halves[1] = r.i16();
+    }
+    x.f.I(halves[0]), x.f.I(halves[1]);
+    if (halves[0] == 0) x.f.ReservedI(0);
+}
+void O130(Pass& x) {
+    if (!x.f.reading()) return;
+    VentilationState& v = x.v();
+    const int s = v.Bv_Systemval(1);
+    const auto& t = x.p.record.Bv_SysStdTable;
+    if (s >= 0 && s <= 9 && t.contains(s, 1, 0) && t.contains(s, 6, 6))
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 0; b <= 6; ++b) v.Bv_SysLossTable(1, a, b) = t(s, a, b);
+    v.Bl_DiffInAirTempProject(0, 1) = 0;
+    v.Bv_DiffInAirTempValueProject(1) = 0;
+}
+void O134(Pass& x) {
+    if (!x.f.reading()) return;
+    VentilationState& v = x.v();
+    v.Bv_HxTableB(1, 1) = -10, v.Bv_HxTableB(3, 1) = -5;
+    v.Bv_HxTableB(1, 2) = v.Bv_HxTableB(3, 2) = v.Bv_Verkningsgrad(1);
+    v.Bv_HxTableB(1, 3) = v.Bv_HxTableB(3, 3) = v.Bv_HxTableB(1, 4) = 0;
+    v.Bv_HxTableA(1, 1) = 0;
+    v.Bv_VentParG(1) = 0;
+}
+// The schedules of user-day type 2 as separate copies of type 1's.
+void CopySchedules1To2(Pass& x) {
+    ShemaGrupp& gs = x.ctx.settings.GS();
+    const int rooms = static_cast<int>(x.RoomTypes());
+    for (int r = 1; r <= rooms; ++r)
+        for (int k = 0; k <= 3; ++k)
+            for (int e = 1; e <= 2; ++e) gs.RemoveShema_(2, k, e, r);
+    for (int r = 1; r <= rooms; ++r)
+        for (int k = 0; k <= 3; ++k)
+            for (int e = 1; e <= 2; ++e)
+                if (const Shema* from = gs.FindShema(1, k, e, r))
+                    gs.LShema(2, k, e, r, std::make_shared<Shema>(*from), x.msg);
+}
+void O136(Pass& x) {
+    // Before 200910 one user-day type: the second is a copy of the first.
+    if (!x.f.reading()) return;
+    VentilationState& v = x.v();
+    x.l().Pl_SplitLoads = 0, v.HVACDAY = 0;
+    x.b().Bl_AreaPerPlane = 1;
+    for (int i = 0; i <= 4; ++i) x.b().Bv_SurroundTable(i) = 0;
+    x.p.envelope.BuildingHorizon = decltype(x.p.envelope.BuildingHorizon){};
+    for (int k = 1; k <= 4; ++k) v.AirControlOption(1, k) = 0;
+    for (int k = 0; k <= 12; ++k) v.Bv_SpecialInairValueProject(1, k) = 0;
+    CopyDayType1To2(x.p);
+    CopySchedules1To2(x);
+    ProjectRecord& r = x.p.record;
+    for (int a = 0; a <= 3; ++a) {
+        r.Pv_OptionTable(a) = 0;
+        for (int b = 0; b <= 3; ++b) r.Pl_OptionMatrix(a, b) = 0;
+    }
+    r.Pv_OptionTable(1) = 5, r.Pv_OptionTable(2) = 2;
+    r.Pv_OptionLimitA = r.Pv_OptionLimitB = 99;
+}
+void O151(Pass& x) {
+    if (x.f.reading())
+        for (int i = 0; i <= 2; ++i) x.v().Bv_VentLimits(1, i) = 0;
+}
+void O156(Pass& x) {
+    if (x.f.reading()) x.l().Ll_UserOption = 1;
+}
+void O157(Pass& x) {
+    if (x.f.reading()) x.b().Bv_ConstructionOption = 0;
+}
+void O158(Pass& x) {
+    if (!x.f.reading()) return;
+    for (int d = 1; d <= 2; ++d) {
+        for (int k = 2; k <= 4; ++k) x.v().Bv_HxTableA(d, k) = 0;
+        x.v().Bl_HxFlags(d) = 0;
+    }
+}
+void O159(Pass& x) {
+    if (!x.f.reading()) return;
+    LoadState& l = x.l();
+    for (int i = 1; i <= 20; ++i) l.Ll_MonthFlags(i) = 0;
+    for (int i = 1; i <= 10; ++i)
+        for (int k = 1; k <= 12; ++k) l.Lv_MonthFraction(i, k) = 0, l.Lv_MonthInput(i, k) = {};
+}
+void O162(Pass& x) {
+    if (x.f.reading()) x.b().Bl_ConstructionFlagA = 0, x.b().Bl_ConstructionFlagB = 0;
+}
+void O164(Pass& x) {
+    if (!x.f.reading()) return;
+    LoadState& l = x.l();
+    for (int i = 0; i <= 10; ++i) {
+        l.Ll_MonthFlags(i) = 0;
+        for (int k = 0; k <= 12; ++k) {
+            l.Lv_MonthDays(i, k) = 0, l.Lv_MonthFraction(i, k) = 0;
+            l.Lv_MonthInput(i, k) = {};
+            l.Lv_MonthExtra(i, k) = 0;
+        }
+    }
+    ResetInputTables(l);
+    for (int d = 1; d <= 2; ++d)
+        for (int n = 1; n <= x.RoomTypes(); ++n)
+            for (int k = 1; k <= 2; ++k)
+                for (int j = 1; j <= 2; ++j) l.Lv_Load(d, 5, k, j, n) = l.Lv_Load(d, 1, k, j, n);
+    l.Ll_PersonsAsNumber = 0;
+}
+void O171(Pass& x) {
+    if (x.f.reading()) x.v().Bl_DiffInAirTempProject(1, 1) = 0, x.v().Bl_DiffInAirTempProject(1, 2) = 0;
+}
+void O173(Pass& x) {
+    if (x.f.reading()) x.l().Lv_PersonHeat = 80;
+}
+void O174(Pass& x) {
+    if (x.f.reading()) x.p.record.Pl_NotesFlag = 0, x.p.record.Ps_NotesText.clear();
+}
+void O176(Pass& x) {
+    if (x.f.reading()) x.p.record.Ll_TempLoopMode = 0, x.p.record.Lv_TempLoopFactor = 0, x.p.record.Ll_TempLoopFlag = 0;
+}
+void O184(Pass& x) {
+    if (!x.f.reading()) return;
+    x.v().Ll_ExtraLossDaySplit = 0;
+    for (int e = 0; e <= 31; ++e) x.v().ExtraLossFlat(e) = 0;
+}
+void O186(Pass& x) {
+    // The loss switches came with 201609, the person norm with 201610.
+    VentilationState& v = x.v();
+    if (x.ver() > 201608) x.f.I(v.Ll_ExtraLossWeekSplit), x.f.I(v.Ll_ExtraLossDistrib), x.f.I(v.Ll_ExtraLossOn);
+    else if (x.f.reading()) v.Ll_ExtraLossWeekSplit = v.Ll_ExtraLossDistrib = v.Ll_ExtraLossOn = 0;
+}
+void O189(Pass& x) {
+    if (x.f.reading())
+        for (int i = 0; i <= 2; ++i) x.v().Bl_DayPartFlow(i) = 0;
+}
+void O190(Pass& x) {
+    if (x.f.reading()) x.p.envelope.Bl_SunEditMode = 2;
+}
+void O192(Pass& x) {
+    if (x.f.reading()) x.v().Bl_VentSystemFlags(0) = 0, x.v().Bl_VentSystemFlags(1) = 0;
+}
+void O193(Pass& x) {
+    LoadState& l = x.l();
+    if (x.ver() > 201616) x.f.I(l.Bl_HotWaterCirc), x.f.S(l.Bv_HotWaterCirc1), x.f.S(l.Bv_HotWaterCirc2);
+    else if (x.f.reading()) l.Bl_HotWaterCirc = 0, l.Bv_HotWaterCirc1 = 0, l.Bv_HotWaterCirc2 = 0;
+    if (x.f.reading()) x.b().Bl_FloorAsSurround = 1;
+}
+bool H194(const Pass& x) { return x.ver() >= 201621 && x.ver() != 201701; }
+void O194(Pass& x) {
+    if (!x.f.reading()) return;
+    VentilationState& v = x.v();
+    v.Bl_VentSwitches(1, 0) = 0, v.Bl_VentSwitches(1, 1) = v.Bv_FreqContr(1), v.Bl_VentSwitches(1, 2) = 0;
+    v.Bl_VentParF(2) = v.Bl_VentParF(1);
+    v.Bl_VentSwitches(2, 0) = v.Bl_VentSwitches(1, 0);
+    v.Bl_VentSwitches(2, 1) = v.Bv_FreqContr(2);
+    v.Bl_VentSwitches(2, 2) = v.Bl_VentSwitches(1, 2);
+}
+
+constexpr RecordGate kGates[] = {
+    {68, 68, Above<200399>, O68},
+    {70, 71, Above<201205>, O70},
+    {72, 72, H72, O72},
+    {73, 74, From<200201>, None},
+    {81, 82, Above<200399>, O81},
+    {86, 91, Above<199900>, O86},
+    {92, 92, Above<199900>, O92},
+    {93, 94, Above<200700>, O93},
+    {95, 95, Above<200001>, O95},
+    {96, 96, Above<200599>, O96},
+    {98, 104, From<200201>, O98},
+    {106, 112, From<200401>, O106},
+    {113, 129, From<200401>, O113},
+    {124, 124, From<201010>, O124},
+    {130, 133, From<200702>, O130},
+    {134, 135, From<200703>, O134},
+    {136, 150, From<200910>, O136},
+    {151, 152, Above<201002>, O151},
+    {153, 155, Above<201003>, None},
+    {156, 156, Above<201004>, O156},
+    {157, 157, Above<201005>, O157},
+    {158, 158, Above<201006>, O158},
+    {159, 161, Above<201007>, O159},
+    {162, 162, Above<201008>, O162},
+    {163, 163, Above<201009>, None},
+    {164, 169, From<201201>, O164},
+    {171, 172, From<201011>, O171},
+    {173, 173, From<201202>, O173},
+    {174, 175, Above<201203>, O174},
+    {176, 176, Above<201204>, O176},
+    {177, 178, Above<201600>, None},
+    {179, 182, Above<201602>, None},
+    {183, 183, Above<201603>, None},
+    {184, 185, Above<201607>, O184},
+    {186, 186, Above<201609>, O186},
+    {187, 188, Above<201609>, None},
+    {189, 189, Above<201612>, O189},
+    {190, 190, Above<201613>, O190},
+    {192, 192, Above<201615>, O192},
+    {193, 193, Above<201617>, O193},
+    {194, 194, H194, O194},
+    // Only this program's writer files the specific fan power.
+    {195, 195, From<kProjectVersion>, None},
+};
+
+const RecordGate* GateAt(int number) {
+    for (const auto& g : kGates)
+        if (g.first == number) return &g;
+    return nullptr;
+}
+
+// The second reading of a file whose in-step check failed once.
+struct ReadAgain {};
+
+// ---- how the reader takes the separators and a few records ----
+
+void CheckValueFailure(Pass& x, float value) {
+    throw FormatError(Said(x, 1263, "Check value") + " " + WholeText(x.f.stamp()) + " - " + WholeText(value));
+}
+void RR29(Pass& x) {
+    // The second floor area counts.
+    float area = 0;
+    x.f.S(area);
+    x.b().Bv_Totalyta = area == 0 ? 1 : area;
+}
+void RR75(Pass& x) {
+    std::int16_t n = 0;
+    x.f.I(n);
+    if (x.ver() > 201000 && x.ctx.Pl_ScenarioClimate < 2)
+        x.p.climate.tables.MyClimate.SiteNr = n < 6 ? n : SiteNumberOf(x.siteText);
+}
+void RR86(Pass& x) {
+    float mark = 0;
+    x.f.S(mark);
+    if (mark != kMarkExtraEl && !x.ctx.quiet) x.ctx.ui.message(Said(x, 1272, "Suspect file (9932)"), {}, MessageIcon::None);
+}
+void RR97(Pass& x) {
+    float v = 0;
+    x.f.S(v);
+    if (v == x.f.stamp()) return;
+    if (x.attempt == 1) {
+        // The first text names the file the writer wrote, after its decimal sign.
+        const std::string named = x.head.projectPath;
+        const bool exists = x.ctx.fileExists ? x.ctx.fileExists(named) : [&] {
+            std::error_code ec;
+            return !named.empty() && std::filesystem::is_regular_file(named, ec);
+        }();
+        if (!exists) throw FormatError("No File: " + x.firstText);
+        throw ReadAgain{};
+    }
+    if (!x.ctx.quiet) {
+        const std::string text = x.ver() > 199900
+                                     ? Said(x, 1273, "Version") + " " + WholeText(v / 100) + ") ->" + WholeText(v)
+                                     : Said(x, 1274, "Version") + " " + WholeText(v);
+        x.ctx.ui.message(text, {}, MessageIcon::None);
+    }
+}
+void RRLocal(Pass& x) { x.f.S(x.localCheck); }
+void RRExtLocal(Pass& x) {
+    if (Extended(x)) RRLocal(x);
+}
+void RR107(Pass& x) {
+    BuildingInput& b = x.b();
+    x.f.S(b.Bv_Leaking2);
+    if (b.Bv_Leaking > b.Bv_Leaking2 && !x.ctx.quiet) {
+        const bool keep = x.ctx.ui.yes(Said(x, 388, "Läckaget") + "\r\nVill du ändå använda dessa?", "Suspect värde!", true);
+        if (!keep) b.Bv_Leaking2 = b.Bv_Leaking;
+    }
+}
+void RR124(Pass& x) {
+    if (!Extended(x)) return;
+    std::int16_t first = 0, second = 0;
+    x.f.I(first), x.f.I(second);
+    if (first == 0) x.f.ReservedI(0);
+    float check = 0;
+    x.f.S(check);
+    if (check != x.f.stamp() && !x.ctx.quiet)
+        x.ctx.ui.message("Unlink in filereading before UMREAD", {}, MessageIcon::None);
+    x.localCheck = check;
+}
+void RRVer(Pass& x) {
+    if (!Extended(x)) return;
+    x.f.Stamp();
+    if (x.ver() < 200700 && !x.ctx.quiet) x.ctx.ui.message("Error in reasinf file", {}, MessageIcon::None);
+}
+void RR145(Pass& x) {
+    std::int16_t mark = 0;
+    x.f.I(mark);
+    if (mark < kMarkDayTypeBlockEnd) CheckValueFailure(x, mark);
+}
+void RR151(Pass& x) {
+    // Records 21 and 22 once more: these count.
+    VentilationState& v = x.v();
+    for (auto* t : {&v.Lv_MinTillatenTemp, &v.Lv_MaxTillatenTemp})
+        for (int p : {1, 2}) x.f.S((*t)(1, p));
+}
+void RR164(Pass& x) {
+    float mark = 0;
+    x.f.S(mark);
+}
+
+using ReadRule = void (*)(Pass&);
+ReadRule ReadRuleAt(int number) {
+    switch (number) {
+        case 29: return RR29;
+        case 75: return RR75;
+        case 86: return RR86;
+        case 97: return RR97;
+        case 105: return RRLocal;
+        case 107: return RR107;
+        case 112:
+        case 115:
+        case 117:
+        case 120:
+        case 122: return RRExtLocal;
+        case 124: return RR124;
+        case 126:
+        case 128: return RRVer;
+        case 145: return RR145;
+        case 151: return RR151;
+        case 164: return RR164;
+        default: return nullptr;
+    }
+}
+
+void CopyLoads1To2(LoadState& l, int rooms) {
+    for (int n = 1; n <= rooms; ++n)
+        for (int j = 1; j <= 3; ++j)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b) {
+                    l.Lv_Load(2, j, a, b, n) = l.Lv_Load(1, j, a, b, n);
+                    l.Lv_SamEne(2, j, a, b, n) = l.Lv_SamEne(1, j, a, b, n);
+                    l.Lv_SamEff(2, j, a, b, n) = l.Lv_SamEff(1, j, a, b, n);
+                }
+}
+void ZoneFromLegacy(RegulationInput& r) {
+    const float z = r.Pv_RegulationLegacy(6);
+    if (z == 2) r.Pl_RegulationZone = 1;
+    else if (z == 1) r.Pl_RegulationZone = 2;
+    else if (z == 0) r.Pl_RegulationZone = 3;
+}
+void FreqContrFromFan(VentilationState& v) {
+    for (int d = 1; d <= 2; ++d)
+        if (v.Bl_VentParF(d) == 1) v.Bv_FreqContr(d) = v.Bv_VentParC(d) != 0 ? 1 : 0;
+}
+
+// What the reader sets after record `number`, read or not.
+void AfterRecord(Pass& x, int number, bool read) {
+    VentilationState& v = x.v();
+    BuildingInput& b = x.b();
+    switch (number) {
+        case 2: x.firstText = x.head.decimalSign + x.head.projectPath; break;
+        case 4: case 6: case 8:
+            if (b.Bl_Wall((number - 4) / 2) == 0) b.Bl_Wall((number - 4) / 2) = 1;
+            break;
+        case 10: case 12: case 14:
+            if (b.Bl_Window((number - 10) / 2) == 0) b.Bl_Window((number - 10) / 2) = 1;
+            break;
+        case 22:
+            for (auto* t : {&v.Lv_MinTillatenTemp, &v.Lv_MaxTillatenTemp}) {
+                if (x.ver() < 201203) (*t)(1, 2) = (*t)(1, 1);
+                (*t)(2, 1) = (*t)(1, 1), (*t)(2, 2) = (*t)(1, 2);
+            }
+            break;
+        case 55:
+            if (v.Bv_Systemval(1) == 3) v.Bl_ForcedNightCool(1) = 0;
+            break;
+        case 87:
+            if (!read) break;
+            for (int k = 1; k <= 2; ++k) {
+                v.Lv_BörTemp(2, k) = v.Lv_BörTemp(1, k);
+                v.Lv_BörTempStd(1, k) = v.Lv_BörTempStd(2, k) = v.Lv_BörTemp(1, k);
+            }
+            break;
+        case 127:
+            if (read && Extended(x) && x.ver() < 200702) v.Bv_VentParD(1) = v.Bv_Fantal(1), v.Bv_VentParE(1) = v.Bv_Fantal(1);
+            break;
+        case 135:
+            if (x.localCheck != x.f.stamp()) CheckValueFailure(x, x.localCheck);
+            break;
+        case 151:
+            // The copies of records 21 and 22: before 201203 the second limits are still the first.
+            if (read && x.ver() < 201203)
+                for (auto* t : {&v.Lv_MinTillatenTemp, &v.Lv_MaxTillatenTemp}) (*t)(1, 2) = (*t)(1, 1);
+            break;
+        case 146:
+            if (b.Bl_AreaPerPlane >= 1) b.Bl_AreaPerPlane = 1;
+            break;
+        case 153:
+            if (read) ZoneFromLegacy(x.p.regulation);
+            break;
+        case 163:
+            if (x.ver() <= 201009)
+                for (int u = 1; u <= 2; ++u) v.HvacPerUserDay(u).SetFromOld(u, v.Bl_TwoFlow(u), v.Bv_Systemval(u));
+            if (x.l().Pl_SplitLoads == 0) CopyLoads1To2(x.l(), x.RoomTypes());
+            break;
+        case 184:
+            if (v.Ll_ExtraLossDaySplit < 0) v.Ll_ExtraLossDaySplit = 0;
+            break;
+        case 194:
+            if (read) v.Bv_FreqContr(1) = v.Bl_VentSwitches(1, 1), v.Bv_FreqContr(2) = v.Bl_VentSwitches(2, 1);
+            break;
+        case 195: FreqContrFromFan(v); break;
+        default: break;
+    }
+}
+
+// The oldest stamp the body reader takes; older files have their own reader.
+constexpr float kOldestBodyStamp = 199801.0f;
+
+ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx, int attempt) {
+    BinaryReader in(file);
+    FieldPass f(in, TextFieldMessages{&ctx.ui, ctx.languageText});
+    f.adoptStamps(true);
+    ProjectFileHeader head;
+    ProjectFilePass x(f, project, ctx, head);
+    x.attempt = attempt;
+    int skipTo = 0;
+    for (const auto& row : kRecords) {
+        if (row.number <= skipTo) {
+            AfterRecord(x, row.number, false);
+            continue;
+        }
+        try {
+            bool read = true;
+            if (const RecordGate* g = GateAt(row.number); g && !g->holds(x)) {
+                g->older(x);
+                skipTo = g->last;
+                read = false;
+            } else if (ReadRule rule = ReadRuleAt(row.number)) {
+                rule(x);
+            } else {
+                row.pass(x);
+            }
+            AfterRecord(x, row.number, read);
+        } catch (const ReadAgain&) {
+            throw;
+        } catch (const KD7Error& e) {
+            throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
+        }
+        if (row.number == 1) {
+            head.stamp = f.stamp();
+            if (!(head.stamp >= kOldestBodyStamp && std::floor(head.stamp) <= 300000.0f))
+                throw FormatError("Not a project file the body reader reads (stamp " + WholeText(head.stamp) + ")");
+        }
+    }
+    ReadLateSections(in, project);
+    return head;
+}
+
 }  // namespace
+
+Bytes WriteOlderProjectBody(KD7module& project, ProjectFileContext& ctx, float stamp) {
+    if (stamp == kProjectStamp) return WriteProjectBody(project, ctx);
+    BinaryWriter out;
+    FieldPass f(out);
+    f.setStamp(stamp);
+    ProjectFileHeader head;
+    ProjectFilePass x(f, project, ctx, head);
+    int skipTo = 0;
+    for (const auto& row : kRecords) {
+        if (row.number <= skipTo) continue;
+        if (const RecordGate* g = GateAt(row.number); g && !g->holds(x)) {
+            g->older(x);
+            skipTo = g->last;
+        } else {
+            row.pass(x);
+        }
+    }
+    return out.take();
+}
 
 std::span<const ProjectRecordRow> ProjectRecords() { return kRecords; }
 
@@ -1065,25 +1757,13 @@ std::vector<std::size_t> ProjectRecordEnds(KD7module& project, ProjectFileContex
 }
 
 ProjectFileHeader ReadProjectBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx) {
-    BinaryReader in(file);
-    FieldPass f(in, TextFieldMessages{&ctx.ui, ctx.languageText});
-    ProjectFileHeader head;
-    ProjectFilePass x(f, project, ctx, head);
-    for (const auto& row : kRecords) {
-        try {
-            row.pass(x);
-        } catch (const KD7Error& e) {
-            throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
-        }
-        if (row.number == 1) {
-            head.stamp = f.stamp();
-            if (head.stamp != kProjectStamp)
-                throw FormatError("Not a project file of this program's layout (stamp " +
-                                  std::to_string(static_cast<long>(head.stamp)) + ")");
-        }
+    // A failed in-step check reads the file once more from the start; the
+    // second reading sets again every value the first one had reached.
+    try {
+        return ReadBody(file, project, ctx, 1);
+    } catch (const ReadAgain&) {
+        return ReadBody(file, project, ctx, 2);
     }
-    ReadLateSections(in, project);
-    return head;
 }
 
 void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt19937& random) {
@@ -1105,8 +1785,37 @@ void ApplySaveRules(KD7module& project) {
     v.Bv_VentParE(2) = v.Bv_Fantal(2);
     // The drawn building marks its template locked whenever it is filed.
     project.envelope.BuildingArch.LockMall = 1;
-    // The climate-control switches hold the current frequency control.
+    if (v.Bv_Systemval(1) == 3) v.Bl_ForcedNightCool(1) = 0;
+    // The reader takes the frequency control from the fan's speed control,
+    // and the climate-control switches hold the current frequency control.
+    FreqContrFromFan(v);
     for (int d = 1; d <= 2; ++d) v.Bl_VentSwitches(d, 1) = v.Bv_FreqContr(d);
+    for (int d = 1; d <= 2; ++d)
+        for (int k = 1; k <= 2; ++k) v.Lv_BörTempStd(d, k) = v.Lv_BörTemp(d, k);
+    // A class count or a floor area of 0 reads as 1.
+    BuildingInput& b = project.building;
+    for (int i = 0; i <= 2; ++i) {
+        if (b.Bl_Wall(i) == 0) b.Bl_Wall(i) = 1;
+        if (b.Bl_Window(i) == 0) b.Bl_Window(i) = 1;
+    }
+    if (b.Bv_Totalyta == 0) b.Bv_Totalyta = 1;
+    if (b.Bl_AreaPerPlane >= 1) b.Bl_AreaPerPlane = 1;
+    if (v.Ll_ExtraLossDaySplit < 0) v.Ll_ExtraLossDaySplit = 0;
+    // The regulation zone travels in its older field (2 zone 1, 1 zone 2, 0
+    // zone 3); another zone keeps that field off those three values.
+    RegulationInput& r = project.regulation;
+    switch (r.Pl_RegulationZone) {
+        case 1: r.Pv_RegulationLegacy(6) = 2; break;
+        case 2: r.Pv_RegulationLegacy(6) = 1; break;
+        case 3: r.Pv_RegulationLegacy(6) = 0; break;
+        default: {
+            const float z = r.Pv_RegulationLegacy(6);
+            if (z == 0 || z == 1 || z == 2) r.Pv_RegulationLegacy(6) = -1;
+        }
+    }
+    // Loads not split by user-day type: type 2 is type 1.
+    if (project.loads.Pl_SplitLoads == 0)
+        CopyLoads1To2(project.loads, static_cast<int>(project.loads.Ll_Max_rumstyper));
 }
 
 }  // namespace kd7

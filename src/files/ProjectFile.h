@@ -55,6 +55,15 @@ struct ProjectFileContext {
     // The heat-plant base data: what older energy-supply sections lack comes
     // from it (none: those values stay at their defaults).
     const PrimEnergyData* heatPlants = nullptr;
+    // Reading: batch and analysis runs ask no questions (the leakage check).
+    bool quiet = false;
+    // Reading: the scenario climate (2 or more keeps the open project's site)
+    // and whether files before 201602 hold the climate year.
+    std::int16_t Pl_ScenarioClimate = 0;
+    std::int16_t Pl_ReadSvebyYear = 0;
+    // Reading: whether a file exists (the in-step check of record 97); none:
+    // the file system is asked.
+    std::function<bool(const std::string&)> fileExists{};
 };
 
 // What the reader found besides the project state.
@@ -86,19 +95,30 @@ std::span<const ProjectRecordRow> ProjectRecords();
 Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx);
 // Where each record ends in the file of `project` (byte offsets, record 1 first).
 std::vector<std::size_t> ProjectRecordEnds(KD7module& project, ProjectFileContext& ctx);
-// Reads a file of this layout into `project`. Throws FormatError (a cut
-// file, a wrong marker or stamp, a count out of bounds); the project may
-// then hold part of the file, so callers read into a copy.
+// Reads a project file of any stamp from 199801 on into `project`: the
+// records the file's stamp holds, and for the groups an older file lacks the
+// values such a file stands for. Throws FormatError (a cut file, a wrong
+// marker or stamp, a count out of bounds, a check value that differs); the
+// project may then hold part of the file, so callers read into a copy.
 ProjectFileHeader ReadProjectBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx);
+
+// The file as a writer of the older layout of `stamp` (199801 and later)
+// wrote it: only the groups that stamp holds, in their older forms. For the
+// tests and the fuzz seeds; the program saves with WriteProjectBody.
+Bytes WriteOlderProjectBody(KD7module& project, ProjectFileContext& ctx, float stamp);
 
 // Sets every value the records file (not the model sections) to a random
 // value of its type: the projects of the round-trip tests.
 void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt19937& random);
 
-// The values the writer keeps consistent before it writes: the flow-sort
-// elements 1 and 2 the block of the second user-day type clears, forced
-// night cooling off under system 3, the fan powers D and E equal to the
-// specific fan power, switch 1 equal to the frequency control.
+// The values the writer keeps consistent before it writes, so that a saved
+// project reads back as it was: the flow-sort elements 1 and 2 the block of
+// the second user-day type clears, forced night cooling off under system 3,
+// the fan powers D and E equal to the specific fan power, the frequency
+// control from the fan's speed control, switch 1 equal to the frequency
+// control, class counts and the floor area of at least 1, the regulation
+// zone in its older field, the loads of type 2 equal to type 1 when the
+// loads are not split by user-day type.
 void ApplySaveRules(KD7module& project);
 
 }  // namespace kd7

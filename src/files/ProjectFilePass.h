@@ -9,6 +9,7 @@
 #include "settings/ShemaGrupp.h"
 #include "simulation/KD7module.h"
 
+#include <cmath>
 #include <memory>
 
 namespace kd7 {
@@ -26,6 +27,16 @@ public:
     std::unique_ptr<HotWaterSiteTables> emptySite;
     std::unique_ptr<BenämningarClass> defaultNames;
     bool countFilled = false;
+    // Reading: the separator stamp kept for the check after record 135, the
+    // attempt (the in-step check of record 97 reads the file a second time),
+    // the site of the project open before and the site text of record 73.
+    float localCheck = 0;
+    int attempt = 1;
+    std::int32_t siteBefore = 0;
+    std::string siteText;
+    std::string firstText;
+    // The whole stamp the version tests compare with.
+    int ver() const { return static_cast<int>(std::floor(f.stamp())); }
 
     bool writing() const { return f.writing(); }
     VentilationState& v() { return p.ventilation; }

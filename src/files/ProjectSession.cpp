@@ -223,7 +223,10 @@ bool ProjectSession::OpenFile(const fs::path& file, bool askFirst) {
     }
     const FileState before = files_;
     files_.Ps_AktuelProjectFile = file.string();
-    OpenContext ctx{files_, actx_, s_.ui, {}};
+    // The opened project's notes go beside the notes of the project it replaces.
+    const fs::path notesDir =
+        files_.Ps_NotesTempFile.empty() ? fs::path() : fs::path(files_.Ps_NotesTempFile).parent_path();
+    OpenContext ctx{files_, actx_, s_.ui, {}, notesDir, &s_.run.clock()};
     actx_.userDay = project_->run.USERDAY_I;
     if (!OpenFileByType(*project_, editing_, ctx)) {
         // The open project keeps its names: a later save goes where it went before.
