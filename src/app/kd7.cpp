@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     climate.programDir = kd7::ProgramDataFolder();
     kd7::ProjectSession session(kd7::SessionServices{
         app.dialogs, settings, run, text, userData,
-        kd7::NewProjectFromDefaultSets(settings, climate, text, kd7::TempFolder(), &clock), {}, {}, {}});
+        kd7::NewProjectFromDefaultSets(settings, climate, text, kd7::TempFolder(), &clock), {}, {}, {}, nullptr,
+        &climate});
     kd7::ProgramBackup_Class backup(userData, app.dialogs, clock);
     backup.StartProgram();
 

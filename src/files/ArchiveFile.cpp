@@ -627,6 +627,14 @@ void CopyNotesOf(OpenContext& ctx, const KD7module& project) {
     if (ec) ctx.ui.message(TextOf(ctx, 1447) + notes.string(), TextOf(ctx, 1446), MessageIcon::Warning);
 }
 
+// Whether the climate tables hold any class hours.
+bool HasClimateHours(const ClimateTables& t) {
+    for (int part = 1; part <= 2; ++part)
+        for (int c = -100; c <= 100; ++c)
+            if (t.Kl_ClassHours(part, 1, c) > 0) return true;
+    return false;
+}
+
 bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editing, OpenContext& ctx) {
     ProjectFileContext& pctx = ctx.archive.project;
     SettingsSnapshot snapshot(pctx.settings);
@@ -666,6 +674,9 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
         ctx.files.Pl_LoadFailed = -1;
         return false;
     }
+    // The reader puts the file's site into the climate object's number; the
+    // climate that is loaded is the open project's.
+    const std::int32_t loadedSite = project.climate.tables.MyClimate.SiteNr;
     project = std::move(work);
     editing.Pl_GraphicActive = head.Pl_GraphicActive;
     ctx.files.Ps_ProjectPath = ctx.files.Ps_AktuelProjectFile;
@@ -674,6 +685,15 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     ctx.files.Pl_FileState = head.fileState;
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
     ctx.files.Pl_ScheduleChanged = 0;
+    // The project's climate: loaded when the file names another site than
+    // the one loaded, or when none is loaded yet (the first project read).
+    ClimateTables& t = project.climate.tables;
+    const std::int32_t site = t.MyClimate.SiteNr;
+    if (ctx.loadClimateBySite && (site != loadedSite || !HasClimateHours(t))) {
+        t.Kl_SiteNr = site;
+        t.MyClimate.SiteNr = -1;
+        ctx.loadClimateBySite(site);
+    }
     ctx.files.Pl_LoadFailed = 0;
     CopyNotesOf(ctx, project);
     return true;

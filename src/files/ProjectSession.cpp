@@ -1,5 +1,6 @@
 #include "files/ProjectSession.h"
 
+#include "climate/LoadClimateBySite.h"
 #include "settings/Adress.h"
 
 #include "files/NewProject.h"
@@ -227,6 +228,8 @@ bool ProjectSession::OpenFile(const fs::path& file, bool askFirst) {
     const fs::path notesDir =
         files_.Ps_NotesTempFile.empty() ? fs::path() : fs::path(files_.Ps_NotesTempFile).parent_path();
     OpenContext ctx{files_, actx_, s_.ui, {}, notesDir, &s_.run.clock()};
+    if (s_.climate)
+        ctx.loadClimateBySite = [this](int site) { LoadClimateBySite(project_->climate.tables, *s_.climate, site); };
     actx_.userDay = project_->run.USERDAY_I;
     if (!OpenFileByType(*project_, editing_, ctx)) {
         // The open project keeps its names: a later save goes where it went before.

@@ -70,6 +70,9 @@ struct SessionServices {
     std::function<RunOutcome(KD7module&, RunContext&, const DriverArguments&)> driver;
     // The heat-plant base data (read by the start-up); none in some tests.
     const PrimEnergyData* heatPlants = nullptr;
+    // Where an opened project's climate is loaded from; none: the climate
+    // of the file is not loaded (tests that read files only).
+    ClimateLoadContext* climate = nullptr;
 };
 
 // A template project of a standard building, filled by the start-up.

@@ -141,7 +141,7 @@ HeadlessSession::HeadlessSession(HeadlessOptions options) : options_(std::move(o
         *ui_, *settings_, *run_, text, {},
         NewProjectFromDefaultSets(*settings_, *climate_, text, options_.workDir, &clock_, options_.site,
                                   havePlants ? &heatPlants_ : nullptr),
-        {}, {}, {}, havePlants ? &heatPlants_ : nullptr});
+        {}, {}, {}, havePlants ? &heatPlants_ : nullptr, climate_.get()});
 }
 
 HeadlessSession::~HeadlessSession() {

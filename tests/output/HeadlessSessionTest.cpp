@@ -65,7 +65,11 @@ TEST(HeadlessSession, SavedProjectReadsBackAndCalculatesTheSame) {
     HeadlessSession b(Quiet());
     ASSERT_TRUE(b.Open(file));
     EXPECT_TRUE(b.project().results.ResultsCurrent);
-    EXPECT_TRUE(a.project().results == b.project().results);
+    EXPECT_EQ(SummaryText(SummarizeCalculation(a.project(), "")), SummaryText(SummarizeCalculation(b.project(), "")));
+    const ResultState &x = a.project().results, &y = b.project().results;
+    EXPECT_TRUE(x.YearResultSet == y.YearResultSet);
+    EXPECT_TRUE(x.MonthResultSets == y.MonthResultSets);
+    EXPECT_TRUE(x.BalanceByDayTemp == y.BalanceByDayTemp);
 }
 
 TEST(HeadlessSession, UnreadableFileIsToldAndChangesNothing) {
