@@ -12,7 +12,7 @@
 #include "simulation/AirFlowPhysics.h"
 #include "simulation/RunContext.h"
 #include "simulation/RunState.h"
-#include "simulation/TemperatureDrift.h"
+#include "base/TemperatureDrift.h"
 
 namespace kd7 {
 

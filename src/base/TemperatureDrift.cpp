@@ -1,4 +1,4 @@
-#include "simulation/TemperatureDrift.h"
+#include "base/TemperatureDrift.h"
 
 #include <cmath>
 
