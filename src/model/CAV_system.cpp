@@ -138,7 +138,7 @@ float CAV_system::DD_IndoorTemp2011(int i, int k, float q, float Tsup, float Tle
     const int u = t.USERDAY_I;
     const double A = t.Bv_Totalyta;
     const double To = k / 2.0;
-    const double Hl = Leakage(i, t.Lv_BorTemp(u), To);
+    const double Hl = Leakage(i, t.Lv_BörTemp(u), To);
     const double Hv = FlowConductance(q, A);
     const double Tb = t.BoundaryTempTable(i, k);
     const double gain = A * t.GainPerArea(u, i, k);

@@ -57,7 +57,7 @@ struct CavTables {
     ByDayPartAndClass BoundaryTempTable;
     FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> GainPerArea;  // (u, i, k) W/m²
     float Bv_Totalyta = 0;                                                // m²
-    ByUser Lv_BorTemp;            // `Lv_BörTemp`(u, 1): set point of the day part
+    ByUser Lv_BörTemp;  // (u, 1): set point of the day part
     float Lv_MaxStoreEffekt = 0;  // heat storage of the building
     float InnerSurfaceArea = 0;   // m²
     std::int16_t Lowtempaction = 0;  // `AktivNattKyla.Lowtempaction`: 0 down to the hygiene flow

@@ -40,7 +40,7 @@ protected:
             t.Bv_MinFlow(u, 0) = 30;
             t.Bv_MinFlow(u, 1) = 0.5f;
             t.Bv_DFlowBreak(u) = 10;
-            t.Lv_BorTemp(u) = 21;
+            t.Lv_BörTemp(u) = 21;
         }
         t.DayPartFlowFactor(1) = t.DayPartFlowFactor(2) = 1;
         t.Lv_MaxStoreEffekt = 1e6f;
