@@ -12,10 +12,14 @@ constexpr double kAirHeatPerVolume = 1215.6;  // J/(m³·K)
 float Building::AirLeakage_Calc(int i, int j, float Tin, float* tout) {
     (void)AirLeakage(i, j);  // the indexes first: nothing changes on a bad one
     float Tout = tout ? *tout : static_cast<float>(j / 2.0);
-    const double dT = std::abs(static_cast<double>(Tin) - Tout);
-    const double f = (1 + AirLeakageConst_Variab * std::sqrt(dT) / 100) * AirLeakageConst_Fix;
-    AirLeakage(i, j) = static_cast<float>(LeakageVolume * f / 3600 * kAirHeatPerVolume);
+    AirLeakage(i, j) = LeakageConductance(Tin, Tout);
     return AirLeakage(i, j);
+}
+
+float Building::LeakageConductance(double Tin, double Tout) const {
+    const double dT = std::abs(Tin - Tout);
+    const double f = (1 + AirLeakageConst_Variab * std::sqrt(dT) / 100) * AirLeakageConst_Fix;
+    return static_cast<float>(LeakageVolume * f / 3600 * kAirHeatPerVolume);
 }
 
 void Building::AirLeakage_CalcAll() {

@@ -57,6 +57,8 @@ public:
     // W/K, stored at (i, j). Without an outdoor temperature the class's
     // j/2 °C is taken.
     float AirLeakage_Calc(int i, int j, float Tin, float* tout = nullptr);
+    // The same conductance without storing it.
+    float LeakageConductance(double Tin, double Tout) const;
     // Both day parts for j -100..100 at the day's set point LimitTemp_Set(1).
     void AirLeakage_CalcAll();
     // Zeroes j -100..100 of both day parts; the rest stays.
