@@ -7,6 +7,7 @@
 #include "simulation/ClassBoundaryTemps.h"
 #include "simulation/ClimateClasses.h"
 #include "simulation/DayTypeCopies.h"
+#include "simulation/EnergyBalanceRun.h"
 #include "simulation/EnvelopeFigures.h"
 #include "simulation/EnvelopeLoss.h"
 #include "simulation/FanFlows.h"
@@ -93,7 +94,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"OperatingPeriodEnergy", "0.950534", false},
     {"HotWaterWaste", "0.950534", false},
     {"CombinePasses", "0.95056", false},
-    {"EnergyBalances", "0.95058", false},
+    {"EnergyBalances", "0.95058", true},
     {"KeyFigures", "0.95058", false},
     {"HotWaterWasteYear", "0.95058", false},
     {"PrimaryEnergy", "0.95059", false},
@@ -339,6 +340,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             break;
         case DriverStep::LimitDayNightSetPoints: LimitDayNightSetPoints(f.vent, r.Lv_MaxStoreEffektRun, r); break;
         case DriverStep::WindowAiring: AiringAndIndoorTempFrequency(f.vent, r); break;
+        case DriverStep::EnergyBalances: EnergyBalances(r, f.results); break;
         default: break;  // not built yet
     }
 }
