@@ -1,10 +1,8 @@
 #include "results/ResultDisplay.h"
 
 #include "base/NumberFormats.h"
-#include "platform/Numerics.h"
 #include "results/FysikalClass.h"
 
-#include <cmath>
 
 namespace kd7 {
 
@@ -100,15 +98,6 @@ void ShowDayNightTotal(ResultFigureBoxes& w, int powerRow, int energyRow, const 
     w.SetBox(DayNightBox::Day, energyRow, text(q.Ene(1), energyScale));
     w.SetBox(DayNightBox::Night, energyRow, text(q.Ene(2), energyScale));
     w.SetBox(DayNightBox::Total, energyRow, text(q.Ene(0), energyScale));
-}
-
-double GraphResultValue(double v, int d) {
-    const std::string t = Str(v);
-    int i = -12;
-    while (i <= 25 && !(std::fabs(v) <= std::pow(10.0, i))) ++i;
-    const double p = std::pow(10.0, d - i);
-    const double r = std::floor(v * p) / p;
-    return Str(r).size() > t.size() ? v : r;
 }
 
 }  // namespace kd7

@@ -3,9 +3,9 @@
 // maximum of the power axis of the result diagrams (`SetTempGraphScale`),
 // the per-cent or hour axis of the duration diagrams (`AxisPercentLabel`,
 // drawn on any drawing surface), the day, night and total boxes of a
-// result-figure window (`ShowDayNightTotal`, through a small box interface)
-// and the cut to significant digits of the building summary
-// (`GraphResultValue`).
+// result-figure window (`ShowDayNightTotal`, through a small box interface).
+// The building summary's cut to significant digits, `GraphResultValue`,
+// lives with the number formats in base/.
 #include "base/BoundedArray.h"
 #include "platform/DrawingSurface.h"
 
@@ -62,9 +62,5 @@ public:
 // floor, 2 the whole building (× `floorArea`), any other writes nothing.
 void ShowDayNightTotal(ResultFigureBoxes& window, int powerRow, int energyRow, const FysikalClass& q,
                        int powerScale, int energyScale, double presentation, int digits, float floorArea);
-
-// The value cut (towards minus infinity) to `digits` significant digits,
-// unless its text would be the longer for it.
-double GraphResultValue(double value, int digits);
 
 }  // namespace kd7

@@ -98,14 +98,6 @@ TEST(ResultDisplay, DayNightTotalBoxes) {
     EXPECT_TRUE(none.text.empty());
 }
 
-TEST(ResultDisplay, GraphResultValue) {
-    EXPECT_DOUBLE_EQ(GraphResultValue(123.456, 3), 123);
-    EXPECT_DOUBLE_EQ(GraphResultValue(0.01234, 3), 0.0123);
-    EXPECT_DOUBLE_EQ(GraphResultValue(-2.345, 3), -2.35);
-    EXPECT_DOUBLE_EQ(GraphResultValue(0, 3), 0);
-    EXPECT_DOUBLE_EQ(GraphResultValue(1.5, 3), 1.5);
-}
-
 TEST(DurationOfPower, Defaults) {
     DurationOfPower_Class d;
     EXPECT_EQ(d.EndPartShown, 1);

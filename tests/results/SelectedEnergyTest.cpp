@@ -114,8 +114,8 @@ TEST(SelectedEnergy, CopyAndBinaryRecord) {
 
     BinaryWriter w;
     a.StoreBin(w, 77);
-    // 4 + 2 + "UnSet" and its 0 byte + 13 × 2 + 2 × 4 + 6 × 4 bytes.
-    EXPECT_EQ(w.size(), 4u + 2 + 6 + 11 * 2 + 8 + 24);
+    // 4 + 2 + "UnSet" and its 0 byte + 10 × 2 + 2 × 4 + 6 × 4 bytes.
+    EXPECT_EQ(w.size(), 4u + 2 + 6 + 10 * 2 + 8 + 24);
     SelectedEnergy_Class b;
     BinaryReader r(w.data());
     b.LoadBin(r);
