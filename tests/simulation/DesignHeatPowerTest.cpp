@@ -191,3 +191,25 @@ TEST(DesignHeatPower, ColderDayPartDecidesWhenDayAndNightAreOne) {
     EXPECT_FLOAT_EQ(box.data.DesignTemp(0), -20);
     EXPECT_FLOAT_EQ(box.data.DesignTemp(1), -18);
 }
+
+TEST(DesignHeatPower, CoilAgreesWithTheRunWithinATenthOfAKelvin) {
+    // No recovery, no fan: the coil heats 0.35 l/s·m² from -18 to 20 °C.
+    const float byHand = 38 * 0.35f * 1.2156f;
+    struct Case {
+        float gap;
+        int options;
+        float coil;
+    } cases[] = {{0.05f, 0x30, byHand - 0.05f * 0.35f * 1.2156f},  // options 4 and 5: the run's coil
+                 {0.2f, 0x30, byHand},                                     // gap above 0.1 K: the own figure
+                 {0.05f, 0x20, byHand}};                                   // option 4 off
+    for (const Case& c : cases) {
+        Box box;
+        box.data.WholeBuilding = 0;
+        box.data.GainOptions = static_cast<int16_t>(c.options << 1);
+        const float runCoil = byHand - c.gap * 0.35f * 1.2156f;
+        box.year.HeatBatt()->Eff(1, runCoil);
+        box.year.HeatBatt()->Eff(2, runCoil);
+        box.Run();
+        EXPECT_NEAR(box.data.CoilPower(0), c.coil, 1e-4) << c.gap << " " << c.options;
+    }
+}
