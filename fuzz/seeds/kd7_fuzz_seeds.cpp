@@ -40,6 +40,7 @@
 #include "settings/IniFile.h"
 #include "settings/Language.h"
 #include "settings/ProgramImage.h"
+#include "results/SelectedEnergy.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 #include "simulation/KD7module.h"
@@ -595,6 +596,23 @@ void BatchFiles() {
     Put("fuzz_batch_description", "full", WriteBatchDescription(full));
 }
 
+void BalanceItems() {
+    SelectedEnergy_Class item;
+    BinaryWriter fresh;
+    item.StoreBin(fresh, 0);
+    Put("fuzz_selected_energy", "new_item", fresh.data());
+    item.Name("Fasad söder");
+    item.Item_Current = 22;
+    item.Temp_Class = -40;
+    item.Day_Part = 2;
+    item.Value_Kind = 0;
+    item.Value_Unit = 3;
+    item.Extra_Value[0] = 1.5f;
+    BinaryWriter named;
+    item.StoreBin(named, 1);
+    Put("fuzz_selected_energy", "named_item", named.data());
+}
+
 void Dictionaries() {
     for (const char* t : {"fuzz_arch_section", "fuzz_envelope_records"}) {
         WordsTag(t, {"CubeList", "ConstructList", "FasadeDataList", "LeakageList", "EndKD7ArchFile", "FileId",
@@ -704,6 +722,7 @@ int main(int argc, char** argv) {
     Settings();
     OlderProjectFiles();
     BatchFiles();
+    BalanceItems();
     Dictionaries();
     WriteDicts();
     return 0;

@@ -6,6 +6,7 @@
 // comment says otherwise. Data only.
 #include "base/BoundedArray.h"
 #include "results/HeatProductionDiagram.h"
+#include "results/DurationOfPower.h"
 #include "results/MultiResult.h"
 #include "results/ResultatClass.h"
 
@@ -28,8 +29,12 @@ struct ResultState {
     // `Vent`/`OfriVent`(0..5); each a FysikalClass with `Eff`, `MaxEff`, `Ene`,
     // `KostEff`, `KostEne`(0..2 period) and `Energy`(0..2, -100..100).
     // BBR24 Bbr24Check;  (the BBR24 check whose values the accumulation copies; comes with its own class)
-    // DurationOfPower_Class DurationSettings;  (duration-window settings; comes with its own class)
-    // DesignPowerRecord DesignPowerData;  (the 30-field in/out record of the design-power calculation)
+    // The design-power record (`DesignPowerData`, results/DesignPowerData.h) is
+    // the caller's: the dialog and the printout each fill their own.
+
+    // Settings of the duration-of-power window for this program run. Also
+    // `KD7module.DurationSettings`.
+    DurationOfPower_Class DurationSettings;
 
     // The combined result of the passes (user-day types weighted by their
     // week shares). Also `MultiResult`.

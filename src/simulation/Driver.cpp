@@ -12,6 +12,7 @@
 #include "simulation/ClassStartValues.h"
 #include "simulation/ClimateClasses.h"
 #include "simulation/DayTypeCopies.h"
+#include "simulation/EnergyBalanceRun.h"
 #include "simulation/EnvelopeFigures.h"
 #include "simulation/EnvelopeLoss.h"
 #include "simulation/FanFlows.h"
@@ -441,6 +442,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             const CollectionInputs in{f.input.building, f.loads, f.vent, f.supply, r};
             CollectResultsDetail(in, f.results, f.ctx, nullptr, true);
             TransmissionTotals(f.results.YearResultSet);
+            // The balances of the year, the months and the outdoor classes.
+            EnergyBalances(r, f.results);
             break;
         }
         case DriverStep::ExchangeParts: ExchangeParts(r, f.results.YearResultSet); break;

@@ -1,0 +1,38 @@
+#pragma once
+// The design heating power of the last run (`KD7module.DesignPower`, called
+// by the design-power dialog and the set-point printout): per day part the
+// transmission and leakage at the design outdoor temperature less the gains
+// the user counts, and the supply-air heating from the design outdoor
+// temperature to the supply temperature after heat recovery and fan heat.
+// The design outdoor temperatures and the classes at which the run's class
+// tables are read come first (`TempClass`, `DampedClassOfHourTemp`).
+// Reads the run's tables; writes only the record.
+#include "results/DesignPowerData.h"
+
+namespace kd7 {
+
+struct BuildingInput;
+struct VentilationState;
+struct RunState;
+class ResultatClass;
+
+struct DesignPowerSources {
+    const BuildingInput& building;
+    const VentilationState& ventilation;  // the input; the run's copies of flows and efficiency are in `run`
+    const RunState& run;                  // the last run, user-day type `USERDAY_I`
+    const ResultatClass& year;            // its year result set (the coil power `HeatBatt`)
+};
+
+// Class of a temperature: 2·t rounded half to even, within -100..100.
+int TempClass(float t);
+// The damped class belonging to a lowest one-hour temperature t in day part d.
+int DampedClassOfHourTemp(const RunState& run, float t, int d);
+// Fan part-load factor at flow q of the design flow qDim.
+float FanPartLoadFactor(float q, float qDim);
+
+// Fills the out fields of `data` for day parts 1 and 2. An own ventilation
+// temperature outside -49.5..49.5 °C sets that day part's `CoilPower` to
+// -999 and ends the calculation there.
+void DesignPower(DesignPowerData& data, const DesignPowerSources& src);
+
+}  // namespace kd7
