@@ -14,12 +14,15 @@ namespace {
 
 // Stands in for the year loop and the accumulation: after the passes the
 // year set and the months of type 1 hold an unclosed balance. The other
-// steps but the pass bounds are left out; the balance step is the driver's own.
+// steps but the pass bounds are left out.
 class FilledResults : public DriverSteps {
 public:
     void Run(DriverStep step, RunFrame& f) override {
         if (step == DriverStep::CombinePasses) Fill(f.results);
-        if (step == DriverStep::PassBounds || step == DriverStep::EnergyBalances) DriverSteps::Run(step, f);
+        if (step == DriverStep::PassBounds) DriverSteps::Run(step, f);
+        // The balances only: the detail collection before them would rebuild
+        // the items from a year loop that did not run.
+        if (step == DriverStep::EnergyBalances) EnergyBalances(f.run, f.results);
     }
     static void Put(FysikalClass& q, float year) {
         q.Ene(1, year * 0.4f);
