@@ -1,5 +1,6 @@
 #include "output/CalculationSummary.h"
 
+#include "results/EnergyBalance.h"
 #include "simulation/KD7module.h"
 
 #include <cmath>
@@ -37,6 +38,21 @@ SummarySection EnergyByPart(const ResultatClass& y, double area) {
     AddPerAreaAndTotal(s, "household_el", "Household electricity (lighting, equipment)",
                        YearKWh(y.LightPart()) + YearKWh(y.AuxPart()), area);
     AddPerAreaAndTotal(s, "property_el", "Property electricity", YearKWh(y.ExtraEl()), area);
+    return s;
+}
+
+// The year's balance: gains and losses (the closed year) and what the
+// balance left open before its closure, also as a share of the losses.
+SummarySection Balance(const ResultState& r) {
+    const ResultatClass& y = r.YearResultSet;
+    SummarySection s{"balance", "Energy balance of the year", {}};
+    const double gains = BalanceGains(y, 0) / 1000.0, losses = -BalanceLosses(y, 0) / 1000.0;
+    const double open = r.YearBalanceResidual / 1000.0;
+    s.figures.push_back({"gains", "Gains (heating, sun, persons, electricity)", gains, "kWh/m2"});
+    s.figures.push_back({"losses", "Losses (envelope, air, cooling)", losses, "kWh/m2"});
+    s.figures.push_back({"imbalance", "Imbalance before closure", open, "kWh/m2"});
+    s.figures.push_back(
+        {"imbalance_share", "Imbalance share of the losses", losses > 0 ? 100.0 * open / losses : 0.0, "%"});
     return s;
 }
 
@@ -78,6 +94,7 @@ CalculationSummary SummarizeCalculation(const KD7module& p, const std::string& p
     s.area = p.building.Bv_Totalyta;
     s.current = p.results.ResultsCurrent;
     s.sections.push_back(EnergyByPart(p.results.YearResultSet, s.area));
+    s.sections.push_back(Balance(p.results));
     return s;
 }
 

@@ -56,6 +56,11 @@ struct ResultState {
     // Five times the type-1 loss energies: row 0 infiltration, 1 ventilation, 2..26 transmission part r - 2.
     FixedArray<float, Dim<0, 12>, Dim<0, 2>, Dim<0, 26>> WeekLossParts{};
 
+    // What the year's balance left open before its closure spread it over
+    // the envelope items: gains + losses (Wh/m²; losses negative). The
+    // closure check reads it.
+    float YearBalanceResidual = 0.0f;
+
     // ---- kept by the result accumulation ----
     // Sum of class hours per day part.
     FixedArray<float, Dim<1, 2>> ClassHoursByTypeSum{};

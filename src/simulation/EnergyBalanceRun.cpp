@@ -8,6 +8,7 @@ namespace kd7 {
 
 void EnergyBalances(RunState& run, ResultState& results) {
     ResultatClass& year = results.YearResultSet;
+    results.YearBalanceResidual = BalanceGains(year, 0) + BalanceLosses(year, 0);
     EnergyBalanceYear(year);
     EnergyBalanceMonths(year, results.MonthResultSets, run.USERDAY_I);
     EnergyBalanceTemp(year, results.BalanceByDayTemp, run.Kv_ClassHours);
