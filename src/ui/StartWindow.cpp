@@ -1,6 +1,7 @@
 #include "ui/StartWindow.h"
 
 #include "settings/LanguageTexts.h"
+#include "ui/StartSelectFile.h"
 #include "ui_StartWindow.h"
 
 #include <QApplication>
@@ -108,6 +109,10 @@ void StartWindow::stepCaption(std::string_view text) {
 void StartWindow::SetStatus(std::string_view text) {
     FileSearchWindows::SetStatus(text);
     ui_->WhatWeDo->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void StartWindow::SelectFile(ProgramSettings& settings, const Request& request) {
+    DialogFileSearch(this).SelectFile(settings, request);
 }
 
 void StartWindow::showMenu(const StartMenu& menu) {

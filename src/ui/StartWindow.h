@@ -43,6 +43,8 @@ public:
     void showMenu(const StartMenu& menu) override;
     // FileSearchWindows: the file opener's progress line.
     void SetStatus(std::string_view text) override;
+    // FileSearchWindows: the missing-file dialog.
+    void SelectFile(ProgramSettings& settings, const Request& request) override;
 
     QTimer TimerBase;
 

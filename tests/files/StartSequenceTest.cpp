@@ -105,7 +105,8 @@ struct Start {
         };
         session = std::make_unique<ProjectSession>(std::move(s));
         backup = std::make_unique<ProgramBackup_Class>(m.data, ui, m.clock);
-        StartServices ss{ui, *settings, *session, *backup, heatPlants, references, m.data, m.tmp.path() / "work"};
+        StartServices ss{ui, *settings, *session, *backup, heatPlants, references, m.data, m.tmp.path() / "work",
+                         nullptr, nullptr, nullptr, {}, {}, 4};
         ss.firstStart = &firstStart;
         ss.view = &view;
         ss.printers = [] { return std::vector<std::string>{"A", "Office laser", "C"}; };

@@ -10,6 +10,7 @@
 #include "simulation/RunContext.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
+#include "ui/StartSelectFile.h"
 #include "ui/StartSelectLanguage.h"
 #include "ui/StartWindow.h"
 
@@ -143,6 +144,52 @@ TEST_F(LanguageChoice, ListsTheLanguageFilesAndRecordsTheChoice) {
     EXPECT_EQ(settings->AnserString, "¤OK");
     EXPECT_EQ(settings->Language().DefinedLanguage(), "Svenska");
     EXPECT_EQ(settings->Adress().DirName("Language"), PathToStored(tmp.path() / "program" / "Language"));
+}
+
+TEST_F(LanguageChoice, TheMissingFileDialogSelectsTheBestMatch) {
+    const fs::path both = tmp.path() / "both", one = tmp.path() / "one", none = tmp.path() / "none";
+    for (const fs::path& d : {both, one, none}) fs::create_directories(d);
+    WriteFileAtomic(both / "Data English.KD7HPData", std::string("x"));
+    WriteFileAtomic(both / "Data Svenska.KD7HPData", std::string("x"));
+    WriteFileAtomic(both / "readme.txt", std::string("x"));
+    WriteFileAtomic(one / "Data English.KD7HPData", std::string("x"));
+    FileSearchWindows::Request r;
+    r.title = "Missing file for HeatPlant";
+    r.folder = PathToStored(both);
+    r.pattern = "*.KD7HPData";
+    r.fileName = "Data Svenska.KD7HPData";
+    {
+        settings->AnserString = "¤seek";
+        StartSelectFile w(*settings, r);
+        EXPECT_EQ(w.selectedFile(), "Data Svenska.KD7HPData");
+        EXPECT_EQ(w.findChild<QListWidget*>("File1")->count(), 2);  // the pattern's files only
+        w.setFolderText(QString::fromStdString(one.string()));
+        EXPECT_EQ(w.selectedFile(), "Data English.KD7HPData");
+        EXPECT_TRUE(w.okEnabled());
+        w.ok_Click();
+        EXPECT_EQ(settings->AnserString, "¤ok");
+        EXPECT_EQ(settings->AnserString2, PathToStored(one));
+        EXPECT_EQ(settings->AnserString3, "Data English.KD7HPData");
+        EXPECT_EQ(settings->AnserLogical, 0);
+    }
+    {
+        settings->AnserString = "¤seek";
+        r.folder = PathToStored(none);
+        StartSelectFile w(*settings, r);
+        EXPECT_FALSE(w.okEnabled());
+        EXPECT_EQ(settings->AnserString3, "");
+        // A folder that does not exist is not taken.
+        w.setFolderText(QString::fromStdString((tmp.path() / "nowhere").string()));
+        EXPECT_EQ(w.folderText().toStdString(), none.string());
+        w.Skip_Click();
+        EXPECT_EQ(settings->AnserString, "¤Skip");
+    }
+    {
+        settings->AnserString = "¤seek";
+        StartSelectFile w(*settings, r);
+        w.reject();  // the close box
+        EXPECT_EQ(settings->AnserString, "¤Unload");
+    }
 }
 
 }  // namespace
