@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
     kd7::DesktopProgram program(services);
     settings = &program.settings();
     app.dialogs.setParent(program.startWindow());
-    QObject::connect(&program, &kd7::DesktopProgram::mainWindowShown, [&](kd7::MainWindow* window) {
-        app.dialogs.setParent(window);
-        run.setParent(window);
+    QObject::connect(&program, &kd7::DesktopProgram::mainWindowShown, [&] {
+        app.dialogs.setParent(program.mainWindow());
+        run.setParent(program.mainWindow());
     });
     bool ended = false;
     QObject::connect(&program, &kd7::DesktopProgram::ended, [&] {

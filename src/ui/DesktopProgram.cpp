@@ -23,7 +23,7 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     const std::filesystem::path userData = env.userDataDir;
     session_ = std::make_unique<ProjectSession>(SessionServices{
         *s_.dialogs, *settings_, *s_.run, text, userData,
-        NewProjectFromDefaultSets(*settings_, *climate_, text, s_.tempDir, s_.clock), {}, {}, {}});
+        NewProjectFromDefaultSets(*settings_, *climate_, text, s_.tempDir, s_.clock, s_.newProjectSite), {}, {}, {}});
     backup_ = std::make_unique<ProgramBackup_Class>(userData, *s_.dialogs, *s_.clock);
     startWindow_ = std::make_unique<StartWindow>();
     startWindow_->setTexts(texts_.get());
@@ -65,7 +65,7 @@ void DesktopProgram::showMainWindow() {
     mainWindow_->MDIForm_Activate();
     mainWindow_->show();
     startWindow_->hide();
-    emit mainWindowShown(mainWindow_.get());
+    emit mainWindowShown();
 }
 
 }  // namespace kd7

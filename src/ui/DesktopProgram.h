@@ -41,6 +41,9 @@ struct DesktopServices {
     std::function<std::vector<std::string>()> printers;
     std::function<std::string()> defaultPrinter;
     int calculations = 4;
+    // The site of a new project: a built-in one, whose climate ships with
+    // the program (3 Stockholm, as the command-line calculator takes).
+    std::optional<std::int32_t> newProjectSite = 3;
 };
 
 class DesktopProgram : public QObject {
@@ -60,7 +63,7 @@ public:
 
 signals:
     // The main window is shown with the project.
-    void mainWindowShown(MainWindow* window);
+    void mainWindowShown();
     // The start was ended; the program ends.
     void ended();
 

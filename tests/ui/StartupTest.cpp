@@ -3,6 +3,7 @@
 // the first start.
 #include "files/ProjectSession.h"
 #include "platform/AtomicFile.h"
+#include "platform/Folders.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "settings/Adress.h"
@@ -12,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/StartSelectFile.h"
 #include "ui/StartSelectLanguage.h"
+#include "ui/SmallDialogs.h"
 #include "ui/StartWindow.h"
 
 #include <TempDir.h>
@@ -34,6 +36,8 @@ struct Launch : ::testing::Test {
     ScriptedUserDialogs ui;
     Registry registry{tmp.path() / "registry"};
     ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18} + std::chrono::hours{9}};
+    // The settings' own first-start form, answered by the scripted user.
+    StartupWindows firstStart;
     std::unique_ptr<DesktopProgram> program;
 
     void SetUp() override {
@@ -42,6 +46,7 @@ struct Launch : ::testing::Test {
         for (const char* f : {"english.cod", "svenska.cod"})
             fs::copy_file(kSource / "data" / "language" / f, prog / "Language" / f);
         fs::copy(kSource / "data" / "HeatPlants", prog / "HeatPlants");
+        fs::create_directory_symlink(kSource / "data" / "climate", prog / "climate");
         fs::create_directories(tmp.path() / "config");
         DesktopServices s;
         s.dialogs = &ui;
@@ -57,6 +62,7 @@ struct Launch : ::testing::Test {
         s.tempDir = tmp.path() / "work";
         s.printers = [] { return std::vector<std::string>{}; };
         s.calculations = 1;
+        s.firstStart = &firstStart;
         program = std::make_unique<DesktopProgram>(s);
     }
 };
@@ -85,6 +91,9 @@ TEST_F(Launch, StartsThroughTheStartWindowToAMainWindowWithANewProject) {
     const std::string name = program->settings().Language().Strings(5259);
     EXPECT_EQ(program->session().files().Ps_AktuelProjectFile, name);
     EXPECT_TRUE(main->windowTitle().contains(QString::fromStdString(name))) << main->windowTitle().toStdString();
+    // Nothing went wrong on the way: no message, the calculation ran.
+    for (const std::string& said : ui.messages()) ADD_FAILURE() << said;
+    EXPECT_TRUE(program->sequence().heatPlantDataRead());
     main->resize(1100, 700);
     EXPECT_TRUE(main->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/StartedMainWindow.png"));
     ui.scriptAnswer(AnswerNo);
@@ -190,6 +199,53 @@ TEST_F(LanguageChoice, TheMissingFileDialogSelectsTheBestMatch) {
         w.reject();  // the close box
         EXPECT_EQ(settings->AnserString, "¤Unload");
     }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(SmallDialogs, AnswersOfTheQuestionBoxes) {
+    {
+        OkForm two("Fortsätt?", "", false);
+        two.show();
+        EXPECT_FALSE(two.no_check->isVisible());
+        two.Command3D1->click();
+        EXPECT_EQ(two.DialogAnswer, -1);
+    }
+    {
+        OkForm three("Fortsätt?", "info", true);
+        three.show();
+        EXPECT_TRUE(three.no_check->isVisible());
+        three.no_check->click();
+        EXPECT_EQ(three.DialogAnswer, 12);
+    }
+    {
+        OkForm no("Fortsätt?", "", true);
+        no.Command3D2->click();
+        EXPECT_EQ(no.DialogAnswer, 0);
+    }
+    MesForm m("Information");
+    m.DialogAnswer = -1;
+    m.Command3D2->click();
+    EXPECT_EQ(m.DialogAnswer, 0);
+    int chosen = -1;
+    Fixit f("Välj", {"a", "b", "c", "d", "e"}, [&](int i) { chosen = i; });
+    f.findChild<QPushButton*>("Select_4")->click();
+    EXPECT_EQ(chosen, 4);
+}
+
+TEST(SmallDialogs, AMessageClosesItselfOnlyWhenItsTimerRuns) {
+    MessageWindow stays("Sparat");
+    stays.show();
+    MessageWindow goes("Sparat");
+    goes.show();
+    goes.Stopme.start();
+    QTest::qWait(1500);
+    EXPECT_TRUE(stays.isVisible());
+    EXPECT_FALSE(goes.isVisible());
 }
 
 }  // namespace
