@@ -611,6 +611,14 @@ void BalanceItems() {
     BinaryWriter named;
     item.StoreBin(named, 1);
     Put("fuzz_selected_energy", "named_item", named.data());
+// The reference lists have no writer of their own: their lines as the
+// shipped lists hold them, one seed per reader (the first byte picks it).
+void ReferenceLists() {
+    PutWithMode("fuzz_reference_lists", "window", 0, "2-glas\t2.9\t0.76\r\n3-glas\t1.9\t0.68\r\nLucka\r\n");
+    PutWithMode("fuzz_reference_lists", "people", 1, "Kontor\t100 W\t8 h\r\nSkola\t80 W\r\n");
+    PutWithMode("fuzz_reference_lists", "authority", 2, "\"\xC2\xA7" "1\"\r\n\"BBR 9:2, krav\"\r\n\"\xC2\xA7" "2\"\r\n\"x\",\"y\"\r\n");
+    PutWithMode("fuzz_reference_lists", "kd7start", 3, "\"Kontor\",\"kontor.kd7\"\r\n\"Bostad\",\"\"\r\n\"Skola\",\"s.kd7\"\r\n");
+    WordsText("fuzz_reference_lists", {"\t", "\r\n", ",", "\"", "\xC2\xA7"});
 }
 
 void Dictionaries() {
@@ -723,6 +731,7 @@ int main(int argc, char** argv) {
     OlderProjectFiles();
     BatchFiles();
     BalanceItems();
+    ReferenceLists();
     Dictionaries();
     WriteDicts();
     return 0;

@@ -1,18 +1,16 @@
 // kd7: the desktop program.
-#include "climate/LoadClimateBySite.h"
-#include "files/ProjectSession.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 #include "platform/gui/QtUserDialogs.h"
-#include "settings/Adress.h"
-#include "settings/ProgramBackup_Class.h"
-#include "settings/ProgramSettings.h"
+#include "settings/SettingsEnvironment.h"
 #include "simulation/gui/QtRunContext.h"
-#include "ui/LanguageTable.h"
+#include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
+#include "ui/StartWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPrinterInfo>
 #include <QUrl>
 #include <exception>
 
@@ -43,40 +41,43 @@ int main(int argc, char** argv) {
 
     kd7::SystemClock clock;
     kd7::Registry registry(kd7::UserConfigFolder() / "registry");
-    kd7::ProgramSettings settings(kd7::SettingsEnvironment::FromSystem(app.dialogs, registry, clock));
-    if (!settings.Initialize("")) return 0;
-    kd7::LanguageTable texts(settings.Language());
-    auto text = [&settings](int n) { return settings.Language().Strings(n); };
-
-    kd7::QtRunContext run(nullptr, text);
-    const std::filesystem::path userData = kd7::UserDataFolder();
-    kd7::ClimateLoadContext climate(app.dialogs);
-    climate.climateDir = kd7::ProgramDataFolder() / "climate";
-    climate.programDir = kd7::ProgramDataFolder();
-    kd7::ProjectSession session(kd7::SessionServices{
-        app.dialogs, settings, run, text, userData,
-        kd7::NewProjectFromDefaultSets(settings, climate, text, kd7::TempFolder(), &clock), {}, {}, {}, nullptr,
-        &climate});
-    kd7::ProgramBackup_Class backup(userData, app.dialogs, clock);
-    backup.StartProgram();
-
-    kd7::MainWindowServices services;
-    services.session = &session;
-    services.settings = &settings;
-    services.texts = &texts;
-    services.backup = &backup;
-    services.reloadLanguage = [&settings] {
-        auto& entry = *settings.Adress().Language();
-        settings.Language().SetLanguage(entry.FileName, kd7::PathFromStored(settings.Adress().DirName("Language")));
-    };
+    // The calculation's texts come from the settings once they exist.
+    kd7::ProgramSettings* settings = nullptr;
+    kd7::QtRunContext run(nullptr, [&settings](int n) {
+        return settings ? settings->Language().Strings(n) : "<" + std::to_string(n) + ">";
+    });
+    kd7::DesktopServices services;
+    services.dialogs = &app.dialogs;
+    services.registry = &registry;
+    services.clock = &clock;
+    services.run = &run;
+    services.environment = kd7::SettingsEnvironment::FromSystem(app.dialogs, registry, clock);
+    services.climateDir = kd7::ProgramDataFolder() / "climate";
+    services.tempDir = kd7::TempFolder();
     services.openWithDesktop = [](const std::string& file) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
     };
-    kd7::MainWindow window(services);
-    app.dialogs.setParent(&window);
-    run.setParent(&window);
-    session.NewProject(kd7::KindStandard);
-    window.MDIForm_Activate();
-    window.show();
+    services.printers = [] {
+        std::vector<std::string> names;
+        for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(n.toStdString());
+        return names;
+    };
+    services.defaultPrinter = [] { return QPrinterInfo::defaultPrinterName().toStdString(); };
+    kd7::DesktopProgram program(services);
+    settings = &program.settings();
+    app.dialogs.setParent(program.startWindow());
+    QObject::connect(&program, &kd7::DesktopProgram::mainWindowShown, [&] {
+        app.dialogs.setParent(program.mainWindow());
+        run.setParent(program.mainWindow());
+    });
+    bool ended = false;
+    QObject::connect(&program, &kd7::DesktopProgram::ended, [&] {
+        ended = true;
+        QApplication::quit();
+    });
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
+    program.start(commandLine);
+    if (ended) return 0;
     return app.exec();
 }

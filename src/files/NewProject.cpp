@@ -169,7 +169,10 @@ KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::
     const int u = 1;
     const std::int32_t siteNr = site ? *site : DefaultSiteOf(ctx.set.settings.DefinedLanguage());
     ApplyDefaultSet(p, set, u, siteNr, ctx.set);
-    if (ctx.heatPlants) p.supply.EnergySupply.Clear(*ctx.heatPlants, ctx.set.climate.ui);
+    // Heat-plant data that were not read (or name no standard heater) leave
+    // the set without a unit.
+    if (ctx.heatPlants && ctx.heatPlants->Heaters.Has(ctx.heatPlants->Heaters.StandardNr))
+        p.supply.EnergySupply.Clear(*ctx.heatPlants, ctx.set.climate.ui);
 
     p.regulation.Pv_RegulationLegacy(4) = 6;
     p.loads.Ll_UserOption = 1;

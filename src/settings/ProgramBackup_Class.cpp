@@ -6,6 +6,7 @@
 #include "platform/Numerics.h"
 #include "settings/StdLang_Class.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -150,6 +151,9 @@ bool ProgramBackup_Class::StartProgram() {
                 days = 1;
                 WriteIni();
             }
+            // A count below one day would delete every backup at start.
+            if (days < 1) days = 1;
+            
             step.value = 3;
 
             // Old backups go only after a normal exit: after a crash they
@@ -160,7 +164,7 @@ bool ProgramBackup_Class::StartProgram() {
                     if (!endsWithKdb(file.filename().string())) continue;
                     auto t = modificationTime(file);
                     long age = t ? today - localDay(*t) : 0;
-                    if (age > days || days == 0) fs::remove(file, ec);
+                    if (age > days) fs::remove(file, ec);
                 }
             }
             step.value = 4;

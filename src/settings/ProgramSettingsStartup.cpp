@@ -61,6 +61,7 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
     if (!windows) windows = &standard;
     bool reset = false;
     bool ended = false;
+    bool firstWindowShown = false;
     std::int32_t iniForce = 0;
     std::string firstDate;
     auto& reg = Reg();
@@ -121,6 +122,7 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
             const std::string now = today();
             if (firstDate.empty()) {
                 firstDate = now;
+                firstWindowShown = true;
                 if (windows->FirstWindow(*this) == "End") {
                     ended = true;
                     return;
@@ -175,7 +177,11 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
     if (!step(6, [&] {
             std::int16_t status = Load_ProgramImage_ADM(PathFromStored(IniDir) / "KD7.INI");
             if (status != 1) {
+                const std::string chosen = language_->DefinedLanguage();
                 NewSets(ProgramDir);
+                // The language chosen in the first-start window outlives the
+                // fresh defaults.
+                if (firstWindowShown && !chosen.empty()) language_->SetDefinedLanguage(chosen);
                 FirstDate = firstDate;
                 Transfer_FromTo_Reg("Save");
                 SaveIniFile(IniDir);

@@ -15,3 +15,12 @@ inline constexpr float Lv_StorageLimit2 = 0;
 inline constexpr float Lv_StorageLimit3 = 250;
 
 }  // namespace kd7
+
+namespace kd7 {
+
+// Start values of the hot-water shares: the night part's 14 hours of 24
+// and the weekend's 2 days of 7, in per cent, kept unrounded.
+inline constexpr double kHotWaterNightShareStart = 1400.0 / 24;
+inline constexpr double kHotWaterWeekendShareStart = 200.0 / 7;
+
+}  // namespace kd7

@@ -139,14 +139,21 @@ TEST_F(BackupTest, CleaningByAgeInCalendarDays) {
     EXPECT_TRUE(fs::exists(folder() / "notes.txt"));
     EXPECT_EQ(again.BackupCount, 1);
 
-    // Zero days deletes every backup.
-    again.QuitSafe();
-    WriteFileAtomic(folder() / "BackUp.ini", std::string("<NumberOfDaysToStore>0</>\r\n"));
-    backup("KD7_d.kdb", clock.now());
-    auto zero = make();
-    zero.StartProgram();
-    EXPECT_FALSE(fs::exists(folder() / "KD7_a.kdb"));
-    EXPECT_FALSE(fs::exists(folder() / "KD7_d.kdb"));
+    // Zero (or a negative count) is taken as one day: today's and
+    // yesterday's backups stay, older ones go.
+    for (const char* days : {"0", "-3"}) {
+        again.QuitSafe();
+        WriteFileAtomic(folder() / "BackUp.ini", std::string("<NumberOfDaysToStore>") + days + "</>\r\n");
+        backup("KD7_d.kdb", clock.now());
+        backup("KD7_e.kdb", clock.now() - 24h);
+        backup("KD7_f.kdb", clock.now() - 72h);
+        auto zero = make();
+        zero.StartProgram();
+        EXPECT_TRUE(fs::exists(folder() / "KD7_d.kdb")) << days;
+        EXPECT_TRUE(fs::exists(folder() / "KD7_e.kdb")) << days;
+        EXPECT_FALSE(fs::exists(folder() / "KD7_f.kdb")) << days;
+        zero.QuitSafe();
+    }
 }
 
 TEST_F(BackupTest, SettingsFileReadsBack) {

@@ -1,0 +1,324 @@
+// The start of the program as a state machine.
+#include "files/StartSequence.h"
+
+#include "files/ProjectSession.h"
+#include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
+#include "platform/Folders.h"
+#include "platform/UserDialogs.h"
+#include "settings/Adress.h"
+#include "settings/Language.h"
+#include "settings/OpenFileAtNear.h"
+#include "settings/ProgramBackup_Class.h"
+#include "settings/ProgramSettings.h"
+#include "settings/Register.h"
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Trimmed(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r' || s[b - 1] == '\n')) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+}  // namespace
+
+std::optional<StandardBuildingNames> ReadStartIni(const fs::path& folder) {
+    const auto found = FindFileIgnoreCase(folder, "KD7start.ini");
+    if (!found) return std::nullopt;
+    std::string bytes;
+    try {
+        bytes = ReadFileText(*found);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!IsValidUtf8(bytes)) bytes = Cp1252ToUtf8(bytes);
+    const auto items = InputItems(bytes);
+    if (items.size() < 6) return std::nullopt;
+    StandardBuildingNames out;
+    for (std::size_t i = 0; i < 3; ++i) {
+        out.names[i] = items[2 * i];
+        const std::string file = items[2 * i + 1];
+        if (!file.empty()) out.files[i] = found->parent_path() / PathFromStored(file);
+    }
+    return out;
+}
+
+StartCommand ParseStartCommand(std::string_view commandLine) {
+    StartCommand c;
+    const std::string trimmed = Trimmed(commandLine);
+    if (trimmed.empty()) return c;
+    if (ToLowerUtf8(trimmed) == "reset") {
+        c.kind = StartCommand::Reset;
+        return c;
+    }
+    std::string file;
+    for (char ch : trimmed)
+        if (ch != '"') file += ch;
+    c.kind = StartCommand::File;
+    c.file = PathFromStored(Trimmed(file));
+    return c;
+}
+
+const std::vector<std::pair<int, const char*>>& StartWindowDefaultTexts() {
+    static const std::vector<std::pair<int, const char*>> texts = {
+        {4354, "Avsluta KD7"},
+        {4355, "Steg i sekvens"},
+        {4356, "Visa inte denna meny vid startupp"},
+        {4357, "Nytt projekt"},
+        {4358, "Filen"},
+        {4359, " kan ej hittas! Som startvärden används inbyggd kontortyp."},
+        {4361, "typkontor"},
+        {4362, "typbostad"},
+        {4363, "typskola"},
+        {4364, "senaste sparade"},
+        {4365, "kontorstyp"},
+        {4366, "öppna projekt"},
+        {4367, "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"},
+    };
+    return texts;
+}
+
+StartSequence::StartSequence(StartServices services) : s_(std::move(services)) {}
+
+std::string StartSequence::text(int n) const { return s_.settings.Language().Strings(n); }
+
+void StartSequence::progress(std::string_view t) {
+    if (s_.view && RunMode == 0) s_.view->progress(t);
+}
+
+StartSequence::Phase StartSequence::Load(std::string_view commandLine) {
+    if (phase_ != Phase::Idle) return phase_;
+    commandLine_ = std::string(commandLine);
+    return phase_ = loadSteps(true);
+}
+
+StartSequence::Phase StartSequence::Restart() {
+    if (phase_ != Phase::WaitingForTimer && phase_ != Phase::WaitingForChoice) return phase_;
+    return phase_ = loadSteps(false);
+}
+
+bool StartSequence::reset() {
+    // Only this program's own settings go: its registry key and its
+    // settings file; the user sees the list before saying yes.
+    const fs::path ini = s_.settings.Environment().currentDir / "KD7.INI";
+    const bool swedish = ToLowerUtf8(s_.settings.Environment().locale.Language) == "svenska";
+    std::string question = swedish ? "Vill du ta bort inställningarna för programmet och sätta dom till standard?"
+                                   : "Do you want to delete the settings for the program and set them to default?";
+    question += "\n\nHKEY_CURRENT_USER\\" + std::string(Register::ProgramKey) + "\n" + ini.string();
+    if (s_.ui.ask(question, "KD7", Buttons::YesNo, AnswerNo, MessageIcon::Question) != AnswerYes) return false;
+    s_.settings.Reg().DeleteRegKey(Register::HKEY_CURRENT_USER, Register::ProgramKey);
+    std::error_code ec;
+    fs::remove(ini, ec);
+    return true;
+}
+
+StartSequence::Phase StartSequence::loadSteps(bool first) {
+    RunMode = 0;
+    std::error_code ec;
+    // The program's own per-user folders.
+    fs::create_directories(s_.userDataDir, ec);
+    if (!s_.tempDir.empty()) fs::create_directories(s_.tempDir, ec);
+
+    if (first) {
+        s_.backup.StartProgram();
+        command_ = ParseStartCommand(commandLine_);
+        if (command_.kind == StartCommand::Reset) {
+            if (reset()) {
+                RunMode = -99;
+                return Phase::Ended;
+            }
+            command_ = {};
+        }
+        if (command_.kind == StartCommand::File && !fs::is_regular_file(command_.file, ec)) {
+            std::string t = "Cant find the file\r";
+            for (unsigned char ch : command_.file.string()) t += std::string(1, static_cast<char>(ch)) + "(" + std::to_string(ch) + ")";
+            s_.ui.message(t);
+        }
+        const std::string fileArgument = command_.kind == StartCommand::File ? command_.file.string() : std::string();
+        if (!s_.settings.Initialize(fileArgument, s_.firstStart)) {
+            RunMode = -99;
+            return Phase::Ended;
+        }
+    }
+
+    // Built-in texts for every start-window number the language lacks.
+    auto& lang = s_.settings.Language();
+    for (const auto& [n, t] : StartWindowDefaultTexts())
+        if (lang.Strings(n) == "<" + std::to_string(n) + ">") lang.SetStrings(n, t);
+
+    // The restore item: a backup in the data folder; after an abnormal end
+    // it resumes the interrupted project.
+    menu_ = StartMenu{};
+    menu_.restoreEnabled = !FindFilesMatching(s_.userDataDir, "*.kd7").empty();
+    menu_.afterAbnormalEnd = s_.backup.PreviousRunUnfinished;
+
+    // The standard buildings: KD7start.ini beside the program, then in the
+    // settings folder; the later one found wins.
+    std::optional<StandardBuildingNames> names = ReadStartIni(PathFromStored(s_.settings.ProgramDir));
+    if (auto second = ReadStartIni(PathFromStored(s_.settings.IniDir)); second) names = second;
+    for (int i = 0; i < 3; ++i) {
+        StandardBuilding& b = s_.session.standardBuildings[static_cast<std::size_t>(i)];
+        if (names && !names->files[static_cast<std::size_t>(i)].empty()) {
+            b.name = names->names[static_cast<std::size_t>(i)];
+            b.path = names->files[static_cast<std::size_t>(i)];
+        } else {
+            b = {};
+        }
+        menu_.captions[static_cast<std::size_t>(i)] =
+            names && !names->names[static_cast<std::size_t>(i)].empty() ? names->names[static_cast<std::size_t>(i)]
+                                                                       : text(4361 + i);
+    }
+    menu_.captions[StartLatest] = text(4364);
+    menu_.captions[StartOpen] = text(4366);
+    menu_.captions[StartReset] = text(4394);
+    menu_.captions[StartRestore] = menu_.afterAbnormalEnd ? text(4396) : text(4395);
+    menu_.latest = s_.settings.ProjectFileMemory(1);
+
+    if (first && !started_) {
+        started_ = true;
+        initProgram();
+    }
+
+    if (command_.kind == StartCommand::File) return finish();
+    if (s_.settings.WorkingMode != 0) {
+        static constexpr std::int32_t kModes[] = {3, 1, 6};
+        if (s_.settings.WorkingMode >= 1 && s_.settings.WorkingMode <= 3)
+            s_.settings.Precentation_Mode_G = kModes[s_.settings.WorkingMode - 1];
+        SetMode = 0;
+        return finish();
+    }
+    if (s_.view) s_.view->stepCaption(text(4355) + " II:2745");
+    return Phase::WaitingForTimer;
+}
+
+StartSequence::Phase StartSequence::TimerFired() {
+    if (phase_ != Phase::WaitingForTimer) return phase_;
+    if (s_.view) {
+        s_.view->showMenu(menu_);
+        s_.view->stepCaption(text(4355) + " III:6339");
+    }
+    return phase_ = Phase::WaitingForChoice;
+}
+
+StartSequence::Phase StartSequence::Choose(int item) {
+    if (phase_ != Phase::WaitingForChoice) return phase_;
+    SetMode = static_cast<std::int16_t>(item);
+    if (item == StartReset) {
+        if (reset()) {
+            RunMode = -99;
+            return phase_ = Phase::Ended;
+        }
+        return phase_;
+    }
+    return phase_ = finish();
+}
+
+void StartSequence::initProgram() {
+    auto& settings = s_.settings;
+    progress(text(1415));
+    // Printers in the system's order, at most 513.
+    printers_.clear();
+    defaultPrinter_ = 0;
+    if (s_.printers) {
+        const std::string def = s_.defaultPrinter ? s_.defaultPrinter() : std::string();
+        for (const std::string& p : s_.printers()) {
+            if (printers_.size() > 512) break;
+            if (p == def) defaultPrinter_ = static_cast<std::int16_t>(printers_.size());
+            printers_.push_back(p);
+        }
+    }
+    progress(text(1423));
+    referenceReport_ = ReadReferenceDescriptions(settings, s_.references, RunMode, s_.fileSearch);
+    readHeatPlantData();
+    if (settings.DontUseReg == 0) settings.Transfer_FromTo_Reg("Save");
+    progress(text(1440));
+    settings.NewStart = -1;
+    s_.session.NewProject(KindStandard);
+}
+
+void StartSequence::readHeatPlantData() {
+    heatPlantRead_ = false;
+    std::string title = "Primärenergidata";
+    OpenFileResult found;
+    // The shipped files carry the language's name ("Data Svenska.KD7HPData");
+    // only when none is found does the file search look further and ask.
+    const fs::path dir = PathFromStored(s_.settings.Adress().DirName("HeatPlant"));
+    if (auto shipped = FindFileIgnoreCase(dir, HeatPlantDataFileName(s_.settings.Language().DefinedLanguage()))) {
+        found.status = 1;
+        found.opened = true;
+        found.path = *shipped;
+    } else {
+        try {
+            found = OpenFileAtNear(s_.settings, "HeatPlant", "INPUT", title, s_.fileSearch);
+        } catch (const std::exception& e) {
+            s_.ui.message(text(4397) + "\n" + e.what(), text(1444), MessageIcon::Warning);
+            return;
+        }
+    }
+    if (found.status == 1 && found.opened) {
+        HeatPlantReadOptions o;
+        o.fileName = found.path.filename().string();
+        o.decimalSign = s_.settings.DecimalSign.empty() ? "." : s_.settings.DecimalSign;
+        heatPlantRead_ = s_.heatPlants.ReadFile(found.path, s_.ui, o).ok;
+        if (heatPlantRead_) return;
+    }
+    // The start goes on: the heat-supply units keep their built-in defaults.
+    s_.ui.message(text(4397), text(1444), MessageIcon::Warning);
+}
+
+void StartSequence::openChoice() {
+    auto& session = s_.session;
+    std::error_code ec;
+    switch (SetMode) {
+        case StartOffice:
+        case StartDwelling:
+        case StartSchool: {
+            StandardBuilding& b = session.standardBuildings[static_cast<std::size_t>(SetMode)];
+            if (!b.name.empty() && !fs::is_regular_file(b.path, ec)) {
+                s_.ui.message(text(4358) + b.path.string() + text(4359));
+                b = {};
+            }
+            session.NewStandardBuilding(SetMode + 1);
+            break;
+        }
+        case StartLatest:
+            session.OpenRecent(1);
+            break;
+        case StartRestore:
+            s_.settings.NewStart = 0;
+            session.RestoreBackUp(menu_.afterAbnormalEnd ? 2 : 1);
+            break;
+        default:
+            session.Open();
+            break;
+    }
+}
+
+StartSequence::Phase StartSequence::finish() {
+    auto& session = s_.session;
+    std::error_code ec;
+    if (command_.kind == StartCommand::File) {
+        if (!fs::is_regular_file(command_.file, ec)) {
+            // The default project stays open: a wrong name on the command
+            // line must not leave the program without a main window.
+            s_.ui.message(text(3600) + command_.file.string() + text(3601));
+        } else if (session.OpenFile(command_.file, false)) {
+            s_.settings.SetMemory(command_.file.string());
+        } else {
+            session.NewProject(KindStandard);
+        }
+    } else {
+        openChoice();
+    }
+    if (s_.calculations > 0) session.Calculate("Starting KD7", s_.calculations);
+    s_.settings.NewStart = 0;
+    return Phase::Done;
+}
+
+}  // namespace kd7

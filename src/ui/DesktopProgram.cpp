@@ -1,0 +1,72 @@
+#include "ui/DesktopProgram.h"
+
+#include "platform/Folders.h"
+#include "settings/Adress.h"
+#include "simulation/RunContext.h"
+#include "ui/MainWindow.h"
+#include "ui/StartSelectLanguage.h"
+#include "ui/StartWindow.h"
+
+namespace kd7 {
+
+DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services)) {
+    SettingsEnvironment env = s_.environment;
+    env.ui = s_.dialogs;
+    env.registry = s_.registry;
+    env.clock = s_.clock;
+    settings_ = std::make_unique<ProgramSettings>(env);
+    texts_ = std::make_unique<LanguageTable>(settings_->Language());
+    auto text = [this](int n) { return settings_->Language().Strings(n); };
+    climate_ = std::make_unique<ClimateLoadContext>(*s_.dialogs);
+    climate_->climateDir = s_.climateDir;
+    climate_->programDir = env.programDir;
+    const std::filesystem::path userData = env.userDataDir;
+    session_ = std::make_unique<ProjectSession>(SessionServices{
+        *s_.dialogs, *settings_, *s_.run, text, userData,
+        NewProjectFromDefaultSets(*settings_, *climate_, text, s_.tempDir, s_.clock, s_.newProjectSite, &heatPlants_),
+        {}, {}, {}, &heatPlants_, climate_.get()});
+    backup_ = std::make_unique<ProgramBackup_Class>(userData, *s_.dialogs, *s_.clock);
+    startWindow_ = std::make_unique<StartWindow>();
+    startWindow_->setTexts(texts_.get());
+    StartupWindows* firstStart = s_.firstStart;
+    if (!firstStart) {
+        ownFirstStart_ = std::make_unique<FirstStartWindows>(startWindow_.get());
+        firstStart = ownFirstStart_.get();
+    }
+    StartServices ss{*s_.dialogs, *settings_, *session_, *backup_, heatPlants_, references_, userData, s_.tempDir,
+                     nullptr, nullptr, nullptr, {}, {}, 4};
+    ss.firstStart = firstStart;
+    ss.fileSearch = startWindow_.get();
+    ss.view = startWindow_.get();
+    ss.printers = s_.printers;
+    ss.defaultPrinter = s_.defaultPrinter;
+    ss.calculations = s_.calculations;
+    sequence_ = std::make_unique<StartSequence>(std::move(ss));
+    startWindow_->setSequence(sequence_.get());
+    connect(startWindow_.get(), &StartWindow::started, this, [this] { showMainWindow(); });
+    connect(startWindow_.get(), &StartWindow::ended, this, [this] { emit ended(); });
+}
+
+DesktopProgram::~DesktopProgram() = default;
+
+void DesktopProgram::start(const std::string& commandLine) { startWindow_->Form_Load(commandLine); }
+
+void DesktopProgram::showMainWindow() {
+    MainWindowServices w;
+    w.session = session_.get();
+    w.settings = settings_.get();
+    w.texts = texts_.get();
+    w.backup = backup_.get();
+    w.reloadLanguage = [this] {
+        auto& entry = *settings_->Adress().Language();
+        settings_->Language().SetLanguage(entry.FileName, PathFromStored(settings_->Adress().DirName("Language")));
+    };
+    w.openWithDesktop = s_.openWithDesktop;
+    mainWindow_ = std::make_unique<MainWindow>(w);
+    mainWindow_->MDIForm_Activate();
+    mainWindow_->show();
+    startWindow_->hide();
+    emit mainWindowShown();
+}
+
+}  // namespace kd7

@@ -1,0 +1,62 @@
+#pragma once
+// The small message and question windows that windows of every subsystem
+// fill with a text and show. Their answers are fixed: the question boxes
+// give `DialogAnswer` -1 for Yes, 0 for No or Cancel and 12 for "no more
+// checks of this kind"; `Fixit` gives the index of the option clicked.
+#include <QDialog>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace kd7 {
+
+inline constexpr std::int16_t kDialogYes = -1;
+inline constexpr std::int16_t kDialogNo = 0;
+inline constexpr std::int16_t kDialogNoMoreChecks = 12;
+
+// `Ok_Form`: a question with Yes and No, and "no more checks" when the
+// caller asks for it (the hidden box `Tangent1`).
+class OkForm : public QDialog {
+    Q_OBJECT
+public:
+    OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, QWidget* parent = nullptr);
+    std::int16_t DialogAnswer = kDialogNo;
+    QPushButton* Command3D1;  // Yes
+    QPushButton* Command3D2;  // No
+    QPushButton* no_check;    // no more checks
+};
+
+// `Mes_form`: an information with one Cancel button, which answers 0.
+class MesForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit MesForm(const QString& text, QWidget* parent = nullptr);
+    std::int16_t DialogAnswer = kDialogNo;
+    QPushButton* Command3D2;
+};
+
+// `Message`: a message that closes itself 1.2 s after the caller starts
+// `Stopme`; with the timer left off it stays.
+class MessageWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit MessageWindow(const QString& text, QWidget* parent = nullptr);
+    QTimer Stopme;
+};
+
+// `Fixit`: five options; a click hands its index (0..4) to the caller.
+class Fixit : public QDialog {
+    Q_OBJECT
+public:
+    Fixit(const QString& text, const QStringList& options, std::function<void(int)> indata, QWidget* parent = nullptr);
+    void Select_Click(int i);
+
+private:
+    std::function<void(int)> indata_;
+};
+
+}  // namespace kd7

@@ -1,0 +1,133 @@
+#include "ui/StartWindow.h"
+
+#include "settings/LanguageTexts.h"
+#include "ui/StartSelectFile.h"
+#include "ui_StartWindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace kd7 {
+
+namespace {
+// Items dark blue with white text, white with black text under the pointer;
+// the restore item red, dark red under the pointer.
+const char* kItemStyle =
+    "QPushButton { background: rgb(0,9,80); color: white; border: none; text-align: left; padding-left: 12px; }"
+    "QPushButton:hover { background: white; color: black; }"
+    "QPushButton:disabled { background: rgb(0,9,80); color: gray; }";
+const char* kRestoreStyle =
+    "QPushButton { background: rgb(255,0,0); color: white; border: none; text-align: left; padding-left: 12px; }"
+    "QPushButton:hover { background: rgb(128,0,0); color: white; }"
+    "QPushButton:disabled { background: rgb(0,9,80); color: gray; }";
+}  // namespace
+
+StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::StartWindow>()) {
+    ui_->setupUi(this);
+    setObjectName("Present_2017");
+    for (int i = 0; i < 7; ++i) {
+        QPushButton* b = item(i);
+        b->setStyleSheet(i == StartRestore ? kRestoreStyle : kItemStyle);
+        connect(b, &QPushButton::clicked, this, [this, i] { TextIn_Click(i); });
+    }
+    QFont title = ui_->VadSker->font();
+    title.setPointSize(title.pointSize() + 6);
+    title.setBold(true);
+    ui_->VadSker->setFont(title);
+    ui_->NewVersionX_0->setText(QStringLiteral("Version ") + QString::fromUtf8(KD7_VERSION));
+    TimerBase.setSingleShot(true);
+    TimerBase.setInterval(300);
+    connect(&TimerBase, &QTimer::timeout, this, [this] {
+        if (sequence_) after(sequence_->TimerFired());
+    });
+    connect(ui_->ShutDown, &QPushButton::clicked, this, [this] {
+        reported_ = true;
+        emit ended();
+    });
+}
+
+StartWindow::~StartWindow() = default;
+
+QPushButton* StartWindow::item(int i) const {
+    switch (i) {
+        case 0: return ui_->TextIn_0;
+        case 1: return ui_->TextIn_1;
+        case 2: return ui_->TextIn_2;
+        case 3: return ui_->TextIn_3;
+        case 4: return ui_->TextIn_4;
+        case 5: return ui_->TextIn_5;
+        case 6: return ui_->TextIn_6;
+        default: return nullptr;
+    }
+}
+
+void StartWindow::translate() {
+    if (!texts_) return;
+    auto t = [this](int n) { return QString::fromStdString(texts_->Strings(n)); };
+    ui_->VadSker->setText(t(4398));
+    ui_->ShutDown->setText(t(4354));
+    ui_->DERST_0->setText(t(4367));
+    ui_->DERSTCheck->setText(t(4356));
+}
+
+void StartWindow::Form_Load(const std::string& commandLine) {
+    show();
+    if (isVisible()) repaint();
+    if (!sequence_) return;
+    const StartSequence::Phase phase = sequence_->Load(commandLine);
+    translate();
+    if (phase == StartSequence::Phase::WaitingForTimer) TimerBase.start();
+    after(phase);
+}
+
+void StartWindow::TextIn_Click(int i) {
+    if (!sequence_) return;
+    after(sequence_->Choose(i));
+}
+
+void StartWindow::after(StartSequence::Phase phase) {
+    if (reported_) return;
+    if (phase == StartSequence::Phase::Done) {
+        reported_ = true;
+        emit started();
+    } else if (phase == StartSequence::Phase::Ended) {
+        reported_ = true;
+        emit ended();
+    }
+}
+
+void StartWindow::progress(std::string_view text) {
+    ui_->VadSker->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // Painted at once, without running the event loop.
+    if (isVisible()) ui_->VadSker->repaint();
+}
+
+void StartWindow::stepCaption(std::string_view text) {
+    ui_->Label2Programstart_step_2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void StartWindow::SetStatus(std::string_view text) {
+    FileSearchWindows::SetStatus(text);
+    ui_->WhatWeDo->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void StartWindow::SelectFile(ProgramSettings& settings, const Request& request) {
+    DialogFileSearch(this).SelectFile(settings, request);
+}
+
+void StartWindow::showMenu(const StartMenu& menu) {
+    translate();
+    for (int i = 0; i < 7; ++i) {
+        QPushButton* b = item(i);
+        b->setText(QString::fromStdString(menu.captions[static_cast<std::size_t>(i)]));
+        b->setEnabled(true);
+        b->setVisible(true);
+    }
+    item(StartLatest)->setEnabled(!menu.latest.empty());
+    if (!menu.latest.empty()) item(StartLatest)->setToolTip(QString::fromStdString(menu.latest));
+    item(StartRestore)->setEnabled(menu.restoreEnabled);
+    ui_->DERST_0->setVisible(true);
+    ui_->DERSTCheck->setVisible(true);
+}
+
+}  // namespace kd7

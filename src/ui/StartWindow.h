@@ -1,0 +1,65 @@
+#pragma once
+// `Present_2017`, the start window: shows the start's progress and its start
+// items and hands the user's events to the start sequence
+// (files/StartSequence.h), which does the work. Its one-shot timer
+// `TimerBase` lets the window paint before the items are offered. It emits
+// `started` once a project is open and `ended` when the start was ended.
+#include "files/StartSequence.h"
+#include "settings/OpenFileAtNear.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+namespace Ui {
+class StartWindow;
+}
+
+namespace kd7 {
+
+class TextTable;
+
+class StartWindow : public QWidget, public StartView, public FileSearchWindows {
+    Q_OBJECT
+public:
+    explicit StartWindow(QWidget* parent = nullptr);
+    ~StartWindow() override;
+
+    // The sequence it drives; set before Load.
+    void setSequence(StartSequence* sequence) { sequence_ = sequence; }
+    // Runs the start up to the choice (the window shows itself first).
+    void Form_Load(const std::string& commandLine);
+    // A click on start item i (0..6).
+    void TextIn_Click(int i);
+    QPushButton* item(int i) const;
+    // The texts of the current language, once the settings have read them.
+    void setTexts(const TextTable* texts) { texts_ = texts; }
+
+    // StartView
+    void progress(std::string_view text) override;
+    void stepCaption(std::string_view text) override;
+    void showMenu(const StartMenu& menu) override;
+    // FileSearchWindows: the file opener's progress line.
+    void SetStatus(std::string_view text) override;
+    // FileSearchWindows: the missing-file dialog.
+    void SelectFile(ProgramSettings& settings, const Request& request) override;
+
+    QTimer TimerBase;
+
+signals:
+    void started();
+    void ended();
+
+private:
+    void after(StartSequence::Phase phase);
+    void translate();
+
+    std::unique_ptr<Ui::StartWindow> ui_;
+    StartSequence* sequence_ = nullptr;
+    const TextTable* texts_ = nullptr;
+    bool reported_ = false;
+};
+
+}  // namespace kd7

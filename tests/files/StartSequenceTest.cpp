@@ -1,0 +1,375 @@
+// The start of the program on a temporary machine, without windows: first
+// start, a normal start, missing and damaged files, the start items and the
+// command line.
+#include "files/ProjectSession.h"
+#include "files/StartSequence.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "settings/Language.h"
+#include "settings/ProgramBackup_Class.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsEnvironment.h"
+#include "simulation/RunContext.h"
+
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kSource = KD7_SOURCE_DIR;
+
+// The first-start window: picks Swedish and records that it was shown.
+class PickSwedish : public StartupWindows {
+public:
+    int shown = 0;
+    std::string answer = "Selected";
+    std::string FirstWindow(ProgramSettings& settings) override {
+        ++shown;
+        settings.SetDefinedLanguage("SVENSKA");
+        return answer;
+    }
+};
+
+class RecordingView : public StartView {
+public:
+    std::vector<std::string> progressTexts, captions;
+    std::optional<StartMenu> shown;
+    void progress(std::string_view t) override { progressTexts.emplace_back(t); }
+    void stepCaption(std::string_view t) override { captions.emplace_back(t); }
+    void showMenu(const StartMenu& m) override { shown = m; }
+};
+
+// One program folder (language files, heat-plant data), settings and user
+// folders, a registry that survives between starts, scripted dialogs.
+struct Machine {
+    test::TempDir tmp;
+    fs::path program = tmp.path() / "program";
+    fs::path config = tmp.path() / "config";
+    fs::path data = tmp.path() / "data";
+    Registry registry{tmp.path() / "registry"};
+    FixedClock clock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18} + std::chrono::hours{12}};
+
+    explicit Machine(bool languageFiles = true, bool heatPlantData = true) {
+        fs::create_directories(program / "Language");
+        fs::create_directories(config);
+        if (languageFiles)
+            for (const char* f : {"english.cod", "svenska.cod"})
+                fs::copy_file(kSource / "data" / "language" / f, program / "Language" / f);
+        if (heatPlantData) {
+            fs::create_directories(program / "HeatPlants");
+            for (const char* f : {"Data English.KD7HPData", "Data Svenska.KD7HPData"})
+                fs::copy_file(kSource / "data" / "HeatPlants" / f, program / "HeatPlants" / f);
+        }
+    }
+};
+
+// One start of the program on a machine.
+struct Start {
+    Machine& m;
+    ScriptedUserDialogs ui;
+    ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18} + std::chrono::hours{12}};
+    std::unique_ptr<ProgramSettings> settings;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<ProgramBackup_Class> backup;
+    PrimEnergyData heatPlants;
+    ReferenceDescriptions references;
+    PickSwedish firstStart;
+    RecordingView view;
+    std::unique_ptr<StartSequence> sequence;
+    int runs = 0;
+
+    explicit Start(Machine& machine) : m(machine) {
+        SettingsEnvironment e;
+        e.ui = &ui;
+        e.registry = &m.registry;
+        e.clock = &m.clock;
+        e.programFile = m.program / "kd7";
+        e.programDir = m.program;
+        e.currentDir = m.config;
+        e.userDataDir = m.data;
+        e.homeDir = m.tmp.path();
+        settings = std::make_unique<ProgramSettings>(e);
+        SessionServices s{ui, *settings, run, [this](int n) { return settings->Language().Strings(n); },
+                          m.data, {}, {}, {}, {}};
+        s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
+        s.driver = [this](KD7module&, RunContext&, const DriverArguments&) {
+            ++runs;
+            return RunOutcome{};
+        };
+        session = std::make_unique<ProjectSession>(std::move(s));
+        backup = std::make_unique<ProgramBackup_Class>(m.data, ui, m.clock);
+        StartServices ss{ui, *settings, *session, *backup, heatPlants, references, m.data, m.tmp.path() / "work",
+                         nullptr, nullptr, nullptr, {}, {}, 4};
+        ss.firstStart = &firstStart;
+        ss.view = &view;
+        ss.printers = [] { return std::vector<std::string>{"A", "Office laser", "C"}; };
+        ss.defaultPrinter = [] { return std::string("Office laser"); };
+        ss.calculations = 1;
+        sequence = std::make_unique<StartSequence>(std::move(ss));
+    }
+    // Through the menu to a chosen item.
+    StartSequence::Phase through(int item, std::string_view commandLine = "") {
+        if (sequence->Load(commandLine) != StartSequence::Phase::WaitingForTimer) return sequence->phase();
+        sequence->TimerFired();
+        return sequence->Choose(item);
+    }
+};
+
+using Phase = StartSequence::Phase;
+
+TEST(StartSequence, FirstStartChoosesTheLanguageAndMakesTheFolders) {
+    Machine m;
+    Start s(m);
+    EXPECT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    EXPECT_EQ(s.firstStart.shown, 1);
+    // The Swedish texts of the language file, on the start items too.
+    EXPECT_EQ(s.settings->Language().Strings(4361), "Standardkontor");
+    EXPECT_EQ(s.sequence->menu().captions[0], "Standardkontor");
+    EXPECT_EQ(s.sequence->menu().captions[StartOpen], "öppna projekt");
+    EXPECT_TRUE(fs::is_directory(m.data));
+    EXPECT_TRUE(fs::is_directory(m.tmp.path() / "work"));
+    EXPECT_TRUE(fs::exists(m.data / "BackUp.ini"));
+    EXPECT_TRUE(fs::exists(m.config / "KD7.INI"));
+    // The choice waits for the timer; a click before it changes nothing.
+    EXPECT_FALSE(s.view.shown);
+    EXPECT_EQ(s.sequence->Choose(0), Phase::WaitingForTimer);
+    EXPECT_EQ(s.sequence->TimerFired(), Phase::WaitingForChoice);
+    ASSERT_TRUE(s.view.shown);
+    EXPECT_FALSE(s.view.shown->restoreEnabled);
+    EXPECT_EQ(s.sequence->Choose(StartOffice), Phase::Done);
+    EXPECT_EQ(s.session->files().Ps_AktuelProjectFile, s.settings->Language().Strings(5259));
+    EXPECT_TRUE(s.sequence->heatPlantDataRead());
+    EXPECT_NE(s.heatPlants.Lista_Fuel(999), std::vector<std::string>{"NoData"});
+    // Printers in their order, the default found by name.
+    EXPECT_EQ(s.sequence->printerList().size(), 3u);
+    EXPECT_EQ(s.sequence->defaultPrinterIndex(), 1);
+    EXPECT_TRUE(s.ui.messages().empty()) << s.ui.messages().front();
+}
+
+TEST(StartSequence, EndingAtTheFirstWindowEndsTheStart) {
+    Machine m;
+    Start s(m);
+    s.firstStart.answer = "End";
+    EXPECT_EQ(s.sequence->Load(""), Phase::Ended);
+    EXPECT_EQ(s.sequence->RunMode, -99);
+    EXPECT_EQ(s.sequence->TimerFired(), Phase::Ended);
+}
+
+TEST(StartSequence, ANormalStartAsksNothingAndKeepsTheLanguage) {
+    Machine m;
+    {
+        Start first(m);
+        ASSERT_EQ(first.through(StartOffice), Phase::Done);
+        first.backup->QuitSafe();
+    }
+    Start s(m);
+    EXPECT_EQ(s.through(StartSchool), Phase::Done);
+    EXPECT_EQ(s.firstStart.shown, 0);
+    EXPECT_EQ(s.settings->Language().Strings(4363), "Standardskola");
+    EXPECT_EQ(s.session->files().Ps_AktuelProjectFile, s.settings->Language().Strings(5260));
+    // The default project, then the start's calculation.
+    EXPECT_GE(s.runs, 2);
+    EXPECT_EQ(s.view.captions.back(), s.settings->Language().Strings(4355) + " III:6339");
+    EXPECT_TRUE(s.ui.messages().empty());
+}
+
+TEST(StartSequence, AMissingLanguageFileIsToldAndTheStartGoesOn) {
+    Machine m(false);
+    Start s(m);
+    EXPECT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    EXPECT_FALSE(s.ui.messages().empty());
+    // The built-in start texts stand in for the missing file.
+    EXPECT_EQ(s.sequence->menu().captions[0], "typkontor");
+    s.sequence->TimerFired();
+    EXPECT_EQ(s.sequence->Choose(StartOffice), Phase::Done);
+}
+
+TEST(StartSequence, MissingHeatPlantDataIsToldAndTheStartGoesOn) {
+    Machine m(true, false);
+    Start s(m);
+    // The file search offers a file dialog; the user cancels it.
+    EXPECT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    EXPECT_FALSE(s.sequence->heatPlantDataRead());
+    EXPECT_TRUE(s.ui.saidContaining(s.settings->Language().Strings(4397))) << s.settings->Language().Strings(4397);
+    s.sequence->TimerFired();
+    EXPECT_EQ(s.sequence->Choose(StartDwelling), Phase::Done);
+}
+
+TEST(StartSequence, ADamagedHeatPlantFileIsToldAndTheStartGoesOn) {
+    Machine m;
+    for (const char* f : {"Data English.KD7HPData", "Data Svenska.KD7HPData"})
+        WriteFileAtomic(m.program / "HeatPlants" / f, std::string("TYPE-, 0, 3, CUSTOM=0, NOFUEL=0, DEFAULT=0\r\nTYPE*, x1, \"A\"\r\n"));
+    Start s(m);
+    EXPECT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    EXPECT_FALSE(s.sequence->heatPlantDataRead());
+    EXPECT_TRUE(s.ui.saidContaining(s.settings->Language().Strings(4397)));
+}
+
+TEST(StartSequence, ADamagedSettingsFileIsRecreatedAndTheStartGoesOn) {
+    Machine m;
+    {
+        Start first(m);
+        ASSERT_EQ(first.through(StartOffice), Phase::Done);
+        first.backup->QuitSafe();
+    }
+    ASSERT_TRUE(fs::exists(m.config / "KD7.INI"));
+    WriteFileAtomic(m.config / "KD7.INI", std::string("KD7 settings\r\n\x01\x02\x03 damaged"));
+    Start s(m);
+    s.ui.scriptAnswer(AnswerYes);  // re-create the file
+    EXPECT_EQ(s.through(StartOffice), Phase::Done);
+    EXPECT_NE(ReadFileText(m.config / "KD7.INI").find("KD7"), std::string::npos);
+    EXPECT_EQ(s.firstStart.shown, 0);
+}
+
+TEST(StartSequence, StandardBuildingsFromKD7startIni) {
+    Machine m;
+    // Beside the program and in the settings folder: the settings folder wins,
+    // its files relative to that folder.
+    WriteFileAtomic(m.program / "KD7start.ini", std::string("\"P1\",\"p1.kd7\"\r\n\"P2\",\"\"\r\n\"P3\",\"\"\r\n"));
+    WriteFileAtomic(m.config / "KD7start.ini",
+                    std::string("\"Kontor A\",\"a.kd7\"\r\n\"Bostad, B\",\"\"\r\n\"Skola C\",\"sub/c.kd7\"\r\n"));
+    Start s(m);
+    ASSERT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    const auto& menu = s.sequence->menu();
+    EXPECT_EQ(menu.captions[0], "Kontor A");
+    EXPECT_EQ(menu.captions[1], "Bostad, B");
+    EXPECT_EQ(menu.captions[2], "Skola C");
+    EXPECT_EQ(s.session->standardBuildings[0].path, m.config / "a.kd7");
+    EXPECT_EQ(s.session->standardBuildings[2].path, m.config / "sub" / "c.kd7");
+    // An empty file field: the built-in defaults, no template.
+    EXPECT_TRUE(s.session->standardBuildings[1].name.empty());
+    s.sequence->TimerFired();
+    // A template that is missing is told; the defaults are used.
+    s.ui.clear();
+    EXPECT_EQ(s.sequence->Choose(StartOffice), Phase::Done);
+    ASSERT_EQ(s.ui.messages().size(), 1u);
+    EXPECT_NE(s.ui.messages()[0].find((m.config / "a.kd7").string()), std::string::npos);
+}
+
+TEST(StartSequence, ChoosingTheDwellingWithoutATemplateSaysNothing) {
+    Machine m;
+    Start s(m);
+    ASSERT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    s.sequence->TimerFired();
+    s.ui.clear();
+    EXPECT_EQ(s.sequence->Choose(StartDwelling), Phase::Done);
+    EXPECT_TRUE(s.ui.messages().empty());
+}
+
+TEST(StartSequence, CommandLines) {
+    struct Row {
+        const char* line;
+        StartCommand::Kind kind;
+        const char* file;
+    } rows[] = {
+        {"", StartCommand::None, ""},
+        {"   ", StartCommand::None, ""},
+        {"reset", StartCommand::Reset, ""},
+        {"RESET", StartCommand::Reset, ""},
+        {"\"/home/u/Mitt hus.kd7\"", StartCommand::File, "/home/u/Mitt hus.kd7"},
+        {"/p/a.kd7", StartCommand::File, "/p/a.kd7"},
+    };
+    for (const Row& r : rows) {
+        const StartCommand c = ParseStartCommand(r.line);
+        EXPECT_EQ(c.kind, r.kind) << r.line;
+        EXPECT_EQ(c.file, fs::path(r.file)) << r.line;
+    }
+}
+
+TEST(StartSequence, AFileOnTheCommandLineSkipsTheMenu) {
+    Machine m;
+    std::string project;
+    {
+        Start first(m);
+        ASSERT_EQ(first.through(StartOffice), Phase::Done);
+        project = (m.tmp.path() / "Hus.kd7").string();
+        ASSERT_TRUE(first.session->SaveAsFile(project));
+        first.backup->QuitSafe();
+    }
+    Start s(m);
+    EXPECT_EQ(s.sequence->Load("\"" + project + "\""), Phase::Done);
+    EXPECT_FALSE(s.view.shown);
+    EXPECT_EQ(s.session->files().Ps_AktuelProjectFile, project);
+    EXPECT_EQ(s.settings->ProjectFileMemory(1), project);
+}
+
+TEST(StartSequence, AMissingCommandLineFileIsToldAndTheDefaultProjectStays) {
+    Machine m;
+    Start s(m);
+    const std::string missing = (m.tmp.path() / "nowhere.kd7").string();
+    EXPECT_EQ(s.sequence->Load(missing), Phase::Done);
+    EXPECT_TRUE(s.ui.saidContaining("Cant find the file"));
+    EXPECT_TRUE(s.ui.saidContaining(s.settings->Language().Strings(3600) + missing));
+}
+
+TEST(StartSequence, ResetListsWhatGoesAndAsksFirst) {
+    Machine m;
+    {
+        Start first(m);
+        ASSERT_EQ(first.through(StartOffice), Phase::Done);
+        first.backup->QuitSafe();
+    }
+    const std::string other = (m.tmp.path() / "keep.txt").string();
+    WriteFileAtomic(other, std::string("x"));
+    {
+        // No: the start goes on without a file, nothing removed.
+        Start s(m);
+        s.ui.scriptAnswer(AnswerNo);
+        EXPECT_EQ(s.sequence->Load("reset"), Phase::WaitingForTimer);
+        EXPECT_TRUE(s.ui.saidContaining("KD7.INI"));
+        EXPECT_TRUE(fs::exists(m.config / "KD7.INI"));
+        s.backup->QuitSafe();
+    }
+    Start s(m);
+    s.ui.scriptAnswer(AnswerYes);
+    EXPECT_EQ(s.sequence->Load("reset"), Phase::Ended);
+    EXPECT_FALSE(fs::exists(m.config / "KD7.INI"));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(m.program / "Language" / "svenska.cod"));
+}
+
+TEST(StartSequence, RestartWhileWaitingRunsTheStartAgain) {
+    Machine m;
+    Start s(m);
+    ASSERT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    s.sequence->TimerFired();
+    WriteFileAtomic(m.config / "KD7start.ini", std::string("\"Nytt\",\"n.kd7\",\"\",\"\",\"\",\"\""));
+    EXPECT_EQ(s.sequence->Restart(), Phase::WaitingForTimer);
+    EXPECT_EQ(s.sequence->menu().captions[0], "Nytt");
+    EXPECT_EQ(s.firstStart.shown, 1);
+}
+
+TEST(ChangeTime, DigitPairsOfTheMoment) {
+    auto at = [](int y, int mo, int d, int h, int mi, int sec) {
+        std::tm t{};
+        t.tm_year = y - 1900;
+        t.tm_mon = mo - 1;
+        t.tm_mday = d;
+        t.tm_hour = h;
+        t.tm_min = mi;
+        t.tm_sec = sec;
+        return t;
+    };
+    struct Row {
+        std::tm t;
+        double stamp;
+    } rows[] = {
+        {at(2026, 12, 16, 14, 5, 9), 261216140509.0},
+        {at(2027, 1, 1, 0, 0, 1), 270101000001.0},
+        {at(2026, 12, 31, 23, 59, 59), 261231235959.0},
+        {at(2000, 2, 29, 9, 30, 0), 229093000.0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(ProjectSession::ChangeTimeOf(r.t), r.stamp) << r.stamp;
+    // A stamp of the new year is larger than every stamp of the old one.
+    EXPECT_GT(rows[1].stamp, rows[2].stamp);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,252 @@
+// The desktop program from launch through the start window to a main window
+// holding a new project, on the offscreen platform; the language choice of
+// the first start.
+#include "files/ProjectSession.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "settings/Adress.h"
+#include "settings/Language.h"
+#include "simulation/RunContext.h"
+#include "ui/DesktopProgram.h"
+#include "ui/MainWindow.h"
+#include "ui/StartSelectFile.h"
+#include "ui/StartSelectLanguage.h"
+#include "ui/SmallDialogs.h"
+#include "ui/StartWindow.h"
+
+#include <TempDir.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kSource = KD7_SOURCE_DIR;
+
+struct Launch : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    Registry registry{tmp.path() / "registry"};
+    ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18} + std::chrono::hours{9}};
+    // The settings' own first-start form, answered by the scripted user.
+    StartupWindows firstStart;
+    std::unique_ptr<DesktopProgram> program;
+
+    void SetUp() override {
+        const fs::path prog = tmp.path() / "program";
+        fs::create_directories(prog / "Language");
+        for (const char* f : {"english.cod", "svenska.cod"})
+            fs::copy_file(kSource / "data" / "language" / f, prog / "Language" / f);
+        fs::copy(kSource / "data" / "HeatPlants", prog / "HeatPlants");
+        fs::create_directory_symlink(kSource / "data" / "climate", prog / "climate");
+        fs::create_directories(tmp.path() / "config");
+        DesktopServices s;
+        s.dialogs = &ui;
+        s.registry = &registry;
+        s.clock = &run.clock();
+        s.run = &run;
+        s.environment.programFile = prog / "kd7";
+        s.environment.programDir = prog;
+        s.environment.currentDir = tmp.path() / "config";
+        s.environment.userDataDir = tmp.path() / "data";
+        s.environment.homeDir = tmp.path();
+        s.climateDir = kSource / "data" / "climate";
+        s.tempDir = tmp.path() / "work";
+        s.printers = [] { return std::vector<std::string>{}; };
+        s.calculations = 1;
+        s.firstStart = &firstStart;
+        program = std::make_unique<DesktopProgram>(s);
+    }
+};
+
+TEST_F(Launch, StartsThroughTheStartWindowToAMainWindowWithANewProject) {
+    QSignalSpy shown(program.get(), &DesktopProgram::mainWindowShown);
+    program->start("");
+    StartWindow* start = program->startWindow();
+    ASSERT_TRUE(start->isVisible());
+    EXPECT_EQ(program->sequence().phase(), StartSequence::Phase::WaitingForTimer);
+    // The items are offered once the start window's timer has fired.
+    QTRY_VERIFY(start->item(StartOffice)->isEnabled());
+    EXPECT_EQ(start->item(StartOffice)->text().toStdString(), program->settings().Language().Strings(4361));
+    EXPECT_FALSE(start->item(StartLatest)->isEnabled());  // no project saved yet
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    start->resize(866, 385);
+    EXPECT_TRUE(start->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/StartWindow.png"));
+
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    ASSERT_EQ(shown.count(), 1);
+    MainWindow* main = program->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_EQ(program->sequence().phase(), StartSequence::Phase::Done);
+    const std::string name = program->settings().Language().Strings(5259);
+    EXPECT_EQ(program->session().files().Ps_AktuelProjectFile, name);
+    EXPECT_TRUE(main->windowTitle().contains(QString::fromStdString(name))) << main->windowTitle().toStdString();
+    // Nothing went wrong on the way: no message, the calculation ran.
+    for (const std::string& said : ui.messages()) ADD_FAILURE() << said;
+    EXPECT_TRUE(program->sequence().heatPlantDataRead());
+    main->resize(1100, 700);
+    EXPECT_TRUE(main->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/StartedMainWindow.png"));
+    ui.scriptAnswer(AnswerNo);
+    main->close();
+}
+
+TEST_F(Launch, EndingTheStartEmitsEnded) {
+    QSignalSpy ended(program.get(), &DesktopProgram::ended);
+    program->start("");
+    QTRY_VERIFY(program->startWindow()->item(StartOffice)->isEnabled());
+    program->startWindow()->findChild<QPushButton*>("ShutDown")->click();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(program->mainWindow(), nullptr);
+}
+
+struct LanguageChoice : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    Registry registry{tmp.path() / "registry"};
+    FixedClock clock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18}};
+    std::unique_ptr<ProgramSettings> settings;
+    void SetUp() override {
+        fs::create_directories(tmp.path() / "program" / "Language");
+        for (const char* f : {"English.cod", "Svenska.cod"})
+            WriteFileAtomic(tmp.path() / "program" / "Language" / f, std::string("x"));
+        fs::create_directories(tmp.path() / "empty");
+        SettingsEnvironment e;
+        e.ui = &ui;
+        e.registry = &registry;
+        e.clock = &clock;
+        e.programDir = tmp.path() / "program";
+        e.currentDir = tmp.path();
+        e.userDataDir = tmp.path() / "data";
+        settings = std::make_unique<ProgramSettings>(e);
+        settings->NewSets(PathToStored(tmp.path() / "program"));
+    }
+};
+
+TEST_F(LanguageChoice, ListsTheLanguageFilesAndRecordsTheChoice) {
+    StartSelectLanguage w(settings->Language(), *settings);
+    w.setFolder(QString::fromStdString((tmp.path() / "program" / "Language").string()));
+    auto* list = w.findChild<QListWidget*>("LanguageList");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "English");
+    EXPECT_EQ(list->item(1)->text(), "Svenska");
+    w.select("Svenska");
+    EXPECT_EQ(w.flagShown(), 1);
+    w.select("English");
+    EXPECT_EQ(w.flagShown(), 0);
+    EXPECT_EQ(w.findChild<QPushButton*>("ok")->text().toStdString(), settings->Language().LStrings(5));
+    // A folder without language files hides the list and shows the folder panel.
+    w.setFolder(QString::fromStdString((tmp.path() / "empty").string()));
+    EXPECT_FALSE(w.listShown());
+    w.setFolder(QString::fromStdString((tmp.path() / "program" / "Language").string()));
+    w.select("Svenska");
+    w.ok_Click();
+    EXPECT_EQ(settings->AnserString, "¤OK");
+    EXPECT_EQ(settings->Language().DefinedLanguage(), "Svenska");
+    EXPECT_EQ(settings->Adress().DirName("Language"), PathToStored(tmp.path() / "program" / "Language"));
+}
+
+TEST_F(LanguageChoice, TheMissingFileDialogSelectsTheBestMatch) {
+    const fs::path both = tmp.path() / "both", one = tmp.path() / "one", none = tmp.path() / "none";
+    for (const fs::path& d : {both, one, none}) fs::create_directories(d);
+    WriteFileAtomic(both / "Data English.KD7HPData", std::string("x"));
+    WriteFileAtomic(both / "Data Svenska.KD7HPData", std::string("x"));
+    WriteFileAtomic(both / "readme.txt", std::string("x"));
+    WriteFileAtomic(one / "Data English.KD7HPData", std::string("x"));
+    FileSearchWindows::Request r;
+    r.title = "Missing file for HeatPlant";
+    r.folder = PathToStored(both);
+    r.pattern = "*.KD7HPData";
+    r.fileName = "Data Svenska.KD7HPData";
+    {
+        settings->AnserString = "¤seek";
+        StartSelectFile w(*settings, r);
+        EXPECT_EQ(w.selectedFile(), "Data Svenska.KD7HPData");
+        EXPECT_EQ(w.findChild<QListWidget*>("File1")->count(), 2);  // the pattern's files only
+        w.setFolderText(QString::fromStdString(one.string()));
+        EXPECT_EQ(w.selectedFile(), "Data English.KD7HPData");
+        EXPECT_TRUE(w.okEnabled());
+        w.ok_Click();
+        EXPECT_EQ(settings->AnserString, "¤ok");
+        EXPECT_EQ(settings->AnserString2, PathToStored(one));
+        EXPECT_EQ(settings->AnserString3, "Data English.KD7HPData");
+        EXPECT_EQ(settings->AnserLogical, 0);
+    }
+    {
+        settings->AnserString = "¤seek";
+        r.folder = PathToStored(none);
+        StartSelectFile w(*settings, r);
+        EXPECT_FALSE(w.okEnabled());
+        EXPECT_EQ(settings->AnserString3, "");
+        // A folder that does not exist is not taken.
+        w.setFolderText(QString::fromStdString((tmp.path() / "nowhere").string()));
+        EXPECT_EQ(w.folderText().toStdString(), none.string());
+        w.Skip_Click();
+        EXPECT_EQ(settings->AnserString, "¤Skip");
+    }
+    {
+        settings->AnserString = "¤seek";
+        StartSelectFile w(*settings, r);
+        w.reject();  // the close box
+        EXPECT_EQ(settings->AnserString, "¤Unload");
+    }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(SmallDialogs, AnswersOfTheQuestionBoxes) {
+    {
+        OkForm two("Fortsätt?", "", false);
+        two.show();
+        EXPECT_FALSE(two.no_check->isVisible());
+        two.Command3D1->click();
+        EXPECT_EQ(two.DialogAnswer, -1);
+    }
+    {
+        OkForm three("Fortsätt?", "info", true);
+        three.show();
+        EXPECT_TRUE(three.no_check->isVisible());
+        three.no_check->click();
+        EXPECT_EQ(three.DialogAnswer, 12);
+    }
+    {
+        OkForm no("Fortsätt?", "", true);
+        no.Command3D2->click();
+        EXPECT_EQ(no.DialogAnswer, 0);
+    }
+    MesForm m("Information");
+    m.DialogAnswer = -1;
+    m.Command3D2->click();
+    EXPECT_EQ(m.DialogAnswer, 0);
+    int chosen = -1;
+    Fixit f("Välj", {"a", "b", "c", "d", "e"}, [&](int i) { chosen = i; });
+    f.findChild<QPushButton*>("Select_4")->click();
+    EXPECT_EQ(chosen, 4);
+}
+
+TEST(SmallDialogs, AMessageClosesItselfOnlyWhenItsTimerRuns) {
+    MessageWindow stays("Sparat");
+    stays.show();
+    MessageWindow goes("Sparat");
+    goes.show();
+    goes.Stopme.start();
+    QTest::qWait(1500);
+    EXPECT_TRUE(stays.isVisible());
+    EXPECT_FALSE(goes.isVisible());
+}
+
+}  // namespace
+}  // namespace kd7
