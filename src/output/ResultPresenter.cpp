@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "settings/LanguageTexts.h"
+#include "settings/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/KD7module.h"
 

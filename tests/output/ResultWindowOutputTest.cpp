@@ -225,3 +225,19 @@ TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {
 
 }  // namespace
 }  // namespace kd7
+
+#include "output/PrintoutErrors.h"
+
+namespace kd7 {
+namespace {
+
+TEST(PrintoutErrors, AbortEndsThePrintoutNotTheProgram) {
+    EXPECT_EQ(OnPrintoutError(AnswerAbort, 9), PrintoutRecovery::EndPrintout);
+    EXPECT_EQ(OnPrintoutError(AnswerAbort, 3), PrintoutRecovery::EndPrintout);
+    EXPECT_EQ(OnPrintoutError(AnswerIgnore, 9), PrintoutRecovery::EndPrintout);
+    EXPECT_EQ(OnPrintoutError(AnswerRetry, 9), PrintoutRecovery::RetryStep);
+    EXPECT_EQ(OnPrintoutError(AnswerRetry, 4), PrintoutRecovery::EndPrintout);
+}
+
+}  // namespace
+}  // namespace kd7

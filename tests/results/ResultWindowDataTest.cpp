@@ -190,11 +190,11 @@ TEST_F(ResultWindowData, RowLookup) {
     RowCost kind = RowCost::Heat;
     EXPECT_EQ(GetObject(year, 39, kind), nullptr);
     EXPECT_EQ(kind, RowCost::Heat);
-    EXPECT_EQ(GetObject(year, 40, kind), year.SolCellPart());
+    EXPECT_EQ(GetObject(year, 40, kind), year.SolCellPart().get());
     EXPECT_EQ(kind, RowCost::Cooling);
-    EXPECT_EQ(GetObject(year, 7, kind), year.LightPart());
+    EXPECT_EQ(GetObject(year, 7, kind), year.LightPart().get());
     EXPECT_EQ(kind, RowCost::Electricity);
-    EXPECT_EQ(GetObject(year, 21, kind), year.BBR());
+    EXPECT_EQ(GetObject(year, 21, kind), year.BBR().get());
 }
 
 TEST(NumbersPanelLayout, OptionalGroupsTakeNoRoom) {
