@@ -28,6 +28,8 @@ ResultPresenter::ResultPresenter(ProjectSession& session)
     : session_(session),
       settings_(session.services().settings),
       texts_(std::make_unique<Texts>(session.services().text)) {
+    // The window shows the items under the current language's names.
+    session_.project().results.YearResultSet.Rename(*texts_);
     SetMeAt(settings_.Precentation_Mode_G, settings_.Precentation_Mode_D);
 }
 
@@ -70,6 +72,7 @@ void ResultPresenter::StoreInBar(int bar) {
 
 int ResultPresenter::CalculationFinished() {
     if (!session_.project().results.ResultsCurrent) return -1;
+    session_.project().results.YearResultSet.Rename(*texts_);
     const int n = std::clamp<int>(settings_.StaplesPropNrOfCol, 1, 25);
     int bar = -1;
     if (n == 1) {
@@ -161,7 +164,7 @@ std::vector<SheetCell> ResultPresenter::WorkbookCells() const {
     h.projectFile = session_.files().Ps_AktuelProjectFile;
     h.changeTime = session_.project().record.Pv_ChangeTime;
     const ResultatClass& y = session_.project().results.YearResultSet;
-    for (int k = 0; k <= 15; ++k) h.rowNames[k] = GetObject(y, k)->sNamn();
+    for (int k = 0; k <= 15; ++k) h.rowNames[k] = RowCaption(*GetObject(y, k));
     return ResultWorkbookCells(bars_, View(), *texts_, h);
 }
 

@@ -9,6 +9,8 @@
 
 namespace kd7 {
 
+std::string RowCaption(const FysikalClass& item) { return item.sNamn().empty() ? item.Namn() : item.sNamn(); }
+
 PanelLayout LayoutNumbersPanel(const PanelContent& c) {
     PanelLayout l;
     l.Y1 = c.solarCollector ? 300 : 0;
@@ -89,7 +91,7 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
         const FysikalClass* item = GetObject(y, row, cost);
         PanelRow r;
         r.row = row;
-        r.name = row <= 15 ? item->sNamn() : item->Namn();
+        r.name = row <= 15 ? RowCaption(*item) : item->Namn();
         r.top = RowTop(p.layout, row);
         r.visible = RowVisible(p.content, row);
         const int energyUnit = v.UseEnergyCost != 0 ? 5 : v.StaplesPropESort;
@@ -137,7 +139,7 @@ std::string ResultsText(const ResultatClass& y, const ResultViewSettings& v, con
         RowCost cost = RowCost::Cooling;
         const FysikalClass* item = GetObject(y, row, cost);
         const double f = priced ? PowerPrice(v, cost) : 1.0;
-        out += item->sNamn();
+        out += RowCaption(*item);
         for (int period : {1, 2, 0}) out += tab + Cell(v, PowerInUnit(units, item->Eff(period) * f));
         out += tab + pUnit + cr;
     }

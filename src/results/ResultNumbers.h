@@ -62,6 +62,9 @@ NumbersPanel FillNumbersPanel(const ResultatClass& year, const StoredResultSets&
                               const ResultViewSettings& v, const TextTable& texts, bool solarCellsInRun,
                               const SupplyMaxPower& maxPower = {});
 
+// The caption of a detail row: the item's short name, its long name when it has none.
+std::string RowCaption(const FysikalClass& item);
+
 // Whether the views show energy: G 1, or G 3 with D 1 or 3.
 bool ShowsEnergy(const ResultViewSettings& v);
 
