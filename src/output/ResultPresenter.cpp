@@ -153,6 +153,10 @@ std::string ResultPresenter::ChangeLine() const {
     return t == 999999999999.0 ? texts_->Strings(4357) : GeneralText(t);
 }
 
+std::string ResultPresenter::SiteLine() const {
+    return "Klimatfil " + session_.project().climate.tables.Ks_SiteName;
+}
+
 std::string ResultPresenter::FigureText() const { return FigureCopyText(bars_, View(), *texts_); }
 
 std::string ResultPresenter::ResultsText() const {

@@ -62,6 +62,8 @@ public:
     // The project and change lines of the window's header (`Text1`, `Text2`).
     std::string ProjectLine() const;
     std::string ChangeLine() const;
+    // "Klimatfil" and the site of the current climate (`SiteShowLabel`).
+    std::string SiteLine() const;
     // `SetToString` and `OUT_Text`.
     std::string FigureText() const;
     std::string ResultsText() const;

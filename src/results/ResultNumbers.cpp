@@ -92,6 +92,9 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
         PanelRow r;
         r.row = row;
         r.name = row <= 15 ? RowCaption(*item) : item->Namn();
+        // The primary-energy rows are named by their use where the item has no name.
+        if (r.name.empty() && row >= 16 && row <= 19) r.name = t.Strings(4346 + row - 16);
+        if (r.name.empty() && row == 21) r.name = "BBR";
         r.top = RowTop(p.layout, row);
         r.visible = RowVisible(p.content, row);
         const int energyUnit = v.UseEnergyCost != 0 ? 5 : v.StaplesPropESort;

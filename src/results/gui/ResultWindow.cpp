@@ -1,5 +1,6 @@
 #include "results/gui/ResultWindow.h"
 
+#include "settings/LanguageTexts.h"
 #include "ui_ResultWindow.h"
 
 #include <QApplication>
@@ -110,6 +111,7 @@ void ResultWindow::refresh() {
     const ResultViewSettings v = presenter_.View();
     ui_->Text1->setText(Q(presenter_.ProjectLine()));
     ui_->Text2->setText(Q(presenter_.ChangeLine()));
+    ui_->SiteShowLabel->setText(Q(presenter_.SiteLine()));
     for (auto* b : {ui_->ViewEnergyStapleSelect, ui_->ViewPowerStapleSelect, ui_->ViewDurationSelect,
                     ui_->ViewSystemSelect}) {
         QFont f = b->font();
