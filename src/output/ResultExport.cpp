@@ -4,13 +4,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "platform/XlsxWorkbook.h"
 #include "settings/LanguageTexts.h"
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <random>
 #include <system_error>
 
 namespace kd7 {
@@ -73,56 +70,17 @@ std::vector<SheetCell> ResultWorkbookCells(const StoredResultSets& bars, const R
     return cells;
 }
 
-namespace {
-
-std::filesystem::path TemporaryWorkbook() {
-    std::random_device rd;
-    char name[64];
-    std::snprintf(name, sizeof name, "kd7-export-%08x%08x.xlsx", rd(), rd());
-    return std::filesystem::temp_directory_path() / name;
-}
-
-}  // namespace
-
 void WriteWorkbook(const std::filesystem::path& file, const std::vector<SheetCell>& cells) {
-    // The library writes the whole file at close; it goes to a temporary file
-    // first, so a failure never leaves half a workbook under the user's name.
-    const std::filesystem::path tmp = TemporaryWorkbook();
-    lxw_workbook* wb = workbook_new(tmp.string().c_str());
-    if (!wb) throw FileError("The workbook cannot be created: " + tmp.string());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    lxw_format* bold = workbook_add_format(wb);
-    format_set_bold(bold);
-    lxw_format* twoDecimals = workbook_add_format(wb);
-    format_set_num_format(twoDecimals, "0.00");
+    XlsxWorkbook wb;
     for (const SheetCell& c : cells) {
-        const auto r = static_cast<lxw_row_t>(c.row - 1);
-        const auto col = static_cast<lxw_col_t>(c.column - 1);
-        lxw_format* f = c.bold ? bold : c.twoDecimals ? twoDecimals : nullptr;
-        if (const auto* s = std::get_if<std::string>(&c.value)) {
-            if (s->empty()) worksheet_write_blank(ws, r, col, f);
-            else worksheet_write_string(ws, r, col, s->c_str(), f);
-        } else {
-            worksheet_write_number(ws, r, col, std::get<double>(c.value), f);
-        }
+        const auto style = c.bold          ? XlsxWorkbook::Style::Bold
+                           : c.twoDecimals ? XlsxWorkbook::Style::TwoDecimals
+                                           : XlsxWorkbook::Style::Plain;
+        if (const auto* s = std::get_if<std::string>(&c.value)) wb.Text(c.row, c.column, *s, style);
+        else wb.Number(c.row, c.column, std::get<double>(c.value), style);
     }
-    worksheet_set_column(ws, 0, 0, 15, nullptr);
-    const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        throw FileError(std::string("The workbook cannot be written: ") + lxw_strerror(err));
-    }
-    try {
-        const Bytes bytes = ReadFileBytes(tmp);
-        WriteFileAtomic(file, bytes);
-    } catch (...) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        throw;
-    }
-    std::error_code ec;
-    std::filesystem::remove(tmp, ec);
+    wb.ColumnWidth(1, 15);
+    wb.Save(file);
 }
 
 std::optional<std::filesystem::path> SaveResultsText(UserDialogs& ui, const std::string& text,
