@@ -1,0 +1,215 @@
+#include "output/ResultPresenter.h"
+
+#include "base/FormatPattern.h"
+#include "files/ProjectSession.h"
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+#include "settings/LanguageTexts.h"
+#include "settings/Adress.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/KD7module.h"
+
+#include <algorithm>
+
+namespace kd7 {
+
+// The session's language texts as a table.
+class ResultPresenter::Texts final : public TextTable {
+public:
+    explicit Texts(std::function<std::string(int)> text) : text_(std::move(text)) {}
+    std::string Strings(int n) const override { return text_ ? text_(n) : "<" + std::to_string(n) + ">"; }
+    void SetStrings(int, std::string) override {}
+
+private:
+    std::function<std::string(int)> text_;
+};
+
+ResultPresenter::ResultPresenter(ProjectSession& session)
+    : session_(session),
+      settings_(session.services().settings),
+      texts_(std::make_unique<Texts>(session.services().text)) {
+    // The window shows the items under the current language's names.
+    session_.project().results.YearResultSet.Rename(*texts_);
+    SetMeAt(settings_.Precentation_Mode_G, settings_.Precentation_Mode_D);
+}
+
+ResultPresenter::~ResultPresenter() = default;
+
+const TextTable& ResultPresenter::texts() const { return *texts_; }
+
+ResultViewSettings ResultPresenter::View() const {
+    return ViewSettingsOf(settings_, session_.project().building.Bv_Totalyta, *texts_);
+}
+
+void ResultPresenter::SetMeAt(int g, int d) {
+    // G 0 would call the energy-numbers view, which refreshes with G 0 again:
+    // it shows the energy bars with the energy numbers instead, once.
+    if (g == 0) g = 1, d = 3;
+    settings_.Precentation_Mode_G = g;
+    settings_.Precentation_Mode_D = d;
+    const int pe = settings_.Precentation_Mode_PE;
+    switch (g) {
+        case 1: case 2: chartKind_ = d; break;
+        case 3: chartKind_ = d == 1 || d == 3 ? 3 : d == 2 || d == 4 ? 4 : 0; break;
+        case 6: chartKind_ = pe == 0 ? 5 : 6; break;
+        default: break;  // 4, 5: unchanged
+    }
+}
+
+void ResultPresenter::StoreInBar(int bar) {
+    const KD7module& p = session_.project();
+    const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
+    BarRunFigures run{p.ventilation.Bv_CoolFactor(u), lastCoolFactor_};
+    if (run.coolFactor == 0) run.coolFactor = 1;  // no cooling machine: cooling shown as cooling
+    StoreData(bars_, bar, p.results.YearResultSet, run, *texts_);
+    lastCoolFactor_ = run.coolFactor;
+    const std::string& file = session_.files().Ps_AktuelProjectFile;
+    bars_.SetFilename(bar, file);
+    if (bars_.Staplename(bar).empty())
+        bars_.SetStaplename(bar, file.empty() ? texts_->Strings(4357)
+                                              : std::filesystem::path(file).stem().string());
+}
+
+int ResultPresenter::CalculationFinished() {
+    if (!session_.project().results.ResultsCurrent) return -1;
+    session_.project().results.YearResultSet.Rename(*texts_);
+    const int n = std::clamp<int>(settings_.StaplesPropNrOfCol, 1, 25);
+    int bar = -1;
+    if (n == 1) {
+        StoreInBar(0);
+        bar = 1;
+    } else if (settings_.StaplesPropAutoStore == 1) {
+        bar = std::clamp<int>(settings_.StaplesPropAutoStoreInCol, 1, n);
+    } else {
+        std::vector<std::string> names;
+        for (int i = 1; i <= n; ++i) names.push_back(bars_.Staplename(i).empty() ? "x" : bars_.Staplename(i));
+        const auto chosen = session_.services().ui.choose(texts_->Strings(4368), "Res", names, 0);
+        if (!chosen) return -1;
+        bar = *chosen + 1;
+    }
+    StoreInBar(bar);
+    return bar;
+}
+
+NumbersPanel ResultPresenter::Numbers() const {
+    const KD7module& p = session_.project();
+    const auto& supply = p.supply.EnergySupply;
+    SupplyMaxPower maxPower = [&supply](int period, int use) { return supply.MaxPower_Tot(period, use); };
+    ResultViewSettings v = View();
+    if (v.Precentation_Mode_G == 6) v.Precentation_Mode_G = 1;  // the system view's rows are the energy rows
+    return FillNumbersPanel(p.results.YearResultSet, bars_, shownBar, v, *texts_, p.run.Pl_SolarCellsFound == 1,
+                            maxPower);
+}
+
+ChartGrid ResultPresenter::EnergyChart() const {
+    const ResultViewSettings v = View();
+    return EnergyBarGrid(bars_, v, v.StaplesPropESort, *texts_);
+}
+
+ChartGrid ResultPresenter::PowerChart() const {
+    const ResultViewSettings v = View();
+    return PowerBarGrid(bars_, v, v.StaplesPropPSort, *texts_);
+}
+
+std::vector<DurationPoint> ResultPresenter::HeatingDuration(int period) const {
+    const KD7module& p = session_.project();
+    return DurationCurve(*p.results.YearResultSet.TotalHeat(), p.run.Kv_ClassHours, period);
+}
+
+ChartGrid ResultPresenter::HeatProductionChart(int graphType, bool perM2) const {
+    const KD7module& p = session_.project();
+    const auto& set = p.supply.EnergySupply;
+    const int kind = HeatProductionKind(graphType);
+    std::vector<HeatUnitFigures> units;
+    for (int i = 1; i <= set.UnitNr; ++i) {
+        const auto unit = set.Unit(i);
+        if (!unit) continue;
+        HeatUnitFigures f;
+        f.name = unit->Name;
+        if (kind != 0)
+            for (int j = 1; j <= 3; ++j) f.energy[j] = set.Energy(0, j, kind, i);
+        units.push_back(std::move(f));
+    }
+    const std::array<std::string, 3> labels = {texts_->Strings(4346), texts_->Strings(4347), texts_->Strings(4348)};
+    return HeatProductionGrid(units, graphType, perM2, p.building.Bv_Totalyta, labels, *texts_,
+                              settings_.StaplesPropCool != 0);
+}
+
+bool ResultPresenter::HeatProductionSufficient() const {
+    const KD7module& p = session_.project();
+    if (!p.results.ResultsCurrent) return false;
+    const double uncovered = p.supply.UncoveredDemand(0, 0);
+    const double need = std::max(1.0, static_cast<double>(p.results.YearResultSet.TotalHeat()->Ene(0)));
+    return uncovered <= 1e-4 * need;
+}
+
+std::string ResultPresenter::ProjectLine() const {
+    const std::string& file = session_.files().Ps_AktuelProjectFile;
+    return file.empty() ? texts_->Strings(2893) : std::filesystem::path(file).stem().string();
+}
+
+std::string ResultPresenter::ChangeLine() const {
+    const double t = session_.project().record.Pv_ChangeTime;
+    return t == 999999999999.0 ? texts_->Strings(4357) : GeneralText(t);
+}
+
+std::string ResultPresenter::SiteLine() const {
+    return "Klimatfil " + session_.project().climate.tables.Ks_SiteName;
+}
+
+std::string ResultPresenter::FigureText() const { return FigureCopyText(bars_, View(), *texts_); }
+
+std::string ResultPresenter::ResultsText() const {
+    return kd7::ResultsText(session_.project().results.YearResultSet, View(), *texts_, ProjectLine(), ChangeLine());
+}
+
+std::vector<SheetCell> ResultPresenter::WorkbookCells() const {
+    WorkbookHeader h;
+    h.projectFile = session_.files().Ps_AktuelProjectFile;
+    h.changeTime = session_.project().record.Pv_ChangeTime;
+    const ResultatClass& y = session_.project().results.YearResultSet;
+    for (int k = 0; k <= 15; ++k) h.rowNames[k] = RowCaption(*GetObject(y, k));
+    return ResultWorkbookCells(bars_, View(), *texts_, h);
+}
+
+bool ResultPresenter::ExportWorkbook(const std::filesystem::path& file) const {
+    try {
+        WriteWorkbook(file, WorkbookCells());
+        return true;
+    } catch (const std::exception& e) {
+        session_.services().ui.message(std::string("The spreadsheet could not be written: ") + e.what(), "Res",
+                                       MessageIcon::Warning);
+        return false;
+    }
+}
+
+std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() const {
+    UserDialogs& ui = session_.services().ui;
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Export the results";
+    choice.filter = "Excel workbooks (*.xlsx)|*.xlsx";
+    const auto& folder = settings_.Adress().Project();
+    if (folder) choice.folder = folder->Dir;
+    choice.suggestedName = "Results.xlsx";
+    auto chosen = ui.chooseFile(choice);
+    if (!chosen || chosen->empty()) return std::nullopt;
+    std::filesystem::path file = *chosen;
+    if (file.extension() != ".xlsx") file += ".xlsx";
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) &&
+        !ui.yes(file.filename().string() + " already exists. Do you want to replace it?", "Export the results",
+                false))
+        return std::nullopt;
+    if (!ExportWorkbook(file)) return std::nullopt;
+    return file;
+}
+
+std::optional<std::filesystem::path> ResultPresenter::SaveResultsTextFile() const {
+    const auto& folder = settings_.Adress().Project();
+    auto file = SaveResultsText(session_.services().ui, ResultsText(), folder ? folder->Dir : std::string());
+    if (file && folder) folder->SetDir(file->string());
+    return file;
+}
+
+}  // namespace kd7

@@ -1,0 +1,88 @@
+#pragma once
+// What the result window shows, without the window: the stored result sets
+// and where a new result goes, the presentation modes and the chart kind,
+// the numbers panel, the bar charts, the duration curve, the heat-production
+// diagram and status, and the copies and exports. The window calls
+// `CalculationFinished` once after each calculation (a signal, never a
+// window event) and draws what the presenter returns.
+#include "output/ResultExport.h"
+#include "results/BarCharts.h"
+#include "results/DurationCurve.h"
+#include "results/HeatProductionChart.h"
+#include "results/ResultNumbers.h"
+#include "results/StoredResultSets.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+class ProjectSession;
+class ProgramSettings;
+
+class ResultPresenter {
+public:
+    explicit ResultPresenter(ProjectSession& session);
+    ~ResultPresenter();
+
+    StoredResultSets& bars() { return bars_; }
+    const StoredResultSets& bars() const { return bars_; }
+    const TextTable& texts() const;
+
+    // The view as the settings stand now.
+    ResultViewSettings View() const;
+    // `SetMeAt`: the presentation and numbers modes; the window then redraws.
+    // G 0 shows the energy bars with the energy numbers (D 3) once.
+    void SetMeAt(int g, int d);
+    // 0..6 from the modes: what the numbers panel and chart show.
+    int ChartKind() const { return chartKind_; }
+
+    // After a calculation: stores the results into a bar (`Staples_NewData`,
+    // `select_staple`); with several bars and no automatic bar the user picks
+    // one (cancel: nothing stored). Returns the bar stored, or -1.
+    int CalculationFinished();
+    // Stores the current results into `bar` under the project's name.
+    void StoreInBar(int bar);
+
+    // The bar the numbers panel shows: -1 the current results.
+    int shownBar = -1;
+    NumbersPanel Numbers() const;
+    ChartGrid EnergyChart() const;
+    ChartGrid PowerChart() const;
+    // The heating power's duration curve of the whole day (W/m²).
+    std::vector<DurationPoint> HeatingDuration(int period = 0) const;
+    // `DrawPrimEnergy` over the units of the energy-supply set.
+    ChartGrid HeatProductionChart(int graphType, bool perM2) const;
+    // The heat production covers the need: the year loop left no uncovered heat.
+    bool HeatProductionSufficient() const;
+
+    // The project and change lines of the window's header (`Text1`, `Text2`).
+    std::string ProjectLine() const;
+    std::string ChangeLine() const;
+    // "Klimatfil" and the site of the current climate (`SiteShowLabel`).
+    std::string SiteLine() const;
+    // `SetToString` and `OUT_Text`.
+    std::string FigureText() const;
+    std::string ResultsText() const;
+    // The spreadsheet export; false (the user told why) when it cannot be written.
+    std::vector<SheetCell> WorkbookCells() const;
+    bool ExportWorkbook(const std::filesystem::path& file) const;
+    // `CopyToExcel`: a save dialog for the .xlsx, then the export.
+    std::optional<std::filesystem::path> ChooseAndExportWorkbook() const;
+    // `CopyResToFile`: the save dialog (".txt", asks before replacing).
+    std::optional<std::filesystem::path> SaveResultsTextFile() const;
+
+private:
+    ProjectSession& session_;
+    ProgramSettings& settings_;
+    class Texts;
+    std::unique_ptr<Texts> texts_;
+    StoredResultSets bars_;
+    int chartKind_ = 1;
+    float lastCoolFactor_ = 0;
+};
+
+}  // namespace kd7

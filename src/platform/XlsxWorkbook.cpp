@@ -1,0 +1,92 @@
+#include "platform/XlsxWorkbook.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <random>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+namespace kd7 {
+
+struct XlsxWorkbook::Cell {
+    int row, column;
+    std::variant<std::string, double> value;
+    Style style;
+};
+
+struct XlsxWorkbook::Data {
+    std::vector<Cell> cells;
+    std::vector<std::pair<int, double>> widths;
+};
+
+XlsxWorkbook::XlsxWorkbook() : data_(std::make_unique<Data>()) {}
+XlsxWorkbook::~XlsxWorkbook() = default;
+
+void XlsxWorkbook::Text(int row, int column, const std::string& text, Style style) {
+    data_->cells.push_back({row, column, text, style});
+}
+
+void XlsxWorkbook::Number(int row, int column, double value, Style style) {
+    data_->cells.push_back({row, column, value, style});
+}
+
+void XlsxWorkbook::ColumnWidth(int column, double width) { data_->widths.emplace_back(column, width); }
+
+namespace {
+
+std::filesystem::path TemporaryWorkbook() {
+    std::random_device rd;
+    char name[64];
+    std::snprintf(name, sizeof name, "kd7-workbook-%08x%08x.xlsx", rd(), rd());
+    return std::filesystem::temp_directory_path() / name;
+}
+
+// Removes the library's temporary file however the save ends.
+struct RemoveOnExit {
+    std::filesystem::path path;
+    ~RemoveOnExit() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
+}  // namespace
+
+void XlsxWorkbook::Save(const std::filesystem::path& file) const {
+    // The library writes the whole file when it closes the workbook; that goes
+    // to a temporary file first, so a failure never leaves half a workbook.
+    const RemoveOnExit tmp{TemporaryWorkbook()};
+    lxw_workbook* wb = workbook_new(tmp.path.string().c_str());
+    if (!wb) throw FileError("The workbook cannot be created: " + tmp.path.string());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* bold = workbook_add_format(wb);
+    format_set_bold(bold);
+    lxw_format* twoDecimals = workbook_add_format(wb);
+    format_set_num_format(twoDecimals, "0.00");
+    for (const Cell& c : data_->cells) {
+        if (c.row < 1 || c.column < 1) continue;
+        const auto r = static_cast<lxw_row_t>(c.row - 1);
+        const auto col = static_cast<lxw_col_t>(c.column - 1);
+        lxw_format* f = c.style == Style::Bold ? bold : c.style == Style::TwoDecimals ? twoDecimals : nullptr;
+        if (const auto* s = std::get_if<std::string>(&c.value)) {
+            if (s->empty()) worksheet_write_blank(ws, r, col, f);
+            else worksheet_write_string(ws, r, col, s->c_str(), f);
+        } else {
+            worksheet_write_number(ws, r, col, std::get<double>(c.value), f);
+        }
+    }
+    for (const auto& [column, width] : data_->widths)
+        if (column >= 1)
+            worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
+                                 nullptr);
+    const lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR) throw FileError(std::string("The workbook cannot be written: ") + lxw_strerror(err));
+    WriteFileAtomic(file, ReadFileBytes(tmp.path));
+}
+
+}  // namespace kd7

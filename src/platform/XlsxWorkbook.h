@@ -1,0 +1,34 @@
+#pragma once
+// A one-sheet spreadsheet workbook (.xlsx) written without a spreadsheet
+// program: texts and numbers in cells, bold, the number format "0.00" and
+// column widths. `Save` writes the whole file atomically.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace kd7 {
+
+class XlsxWorkbook {
+public:
+    enum class Style { Plain, Bold, TwoDecimals };
+
+    XlsxWorkbook();
+    ~XlsxWorkbook();
+    XlsxWorkbook(const XlsxWorkbook&) = delete;
+    XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+    // Rows and columns from 1 (A1 is (1, 1)). An empty text leaves a blank cell.
+    void Text(int row, int column, const std::string& text, Style style = Style::Plain);
+    void Number(int row, int column, double value, Style style = Style::Plain);
+    void ColumnWidth(int column, double width);
+
+    // Throws FileError when the workbook cannot be written; an old file stays.
+    void Save(const std::filesystem::path& file) const;
+
+private:
+    struct Cell;
+    struct Data;
+    std::unique_ptr<Data> data_;
+};
+
+}  // namespace kd7

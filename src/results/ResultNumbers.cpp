@@ -1,0 +1,154 @@
+#include "results/ResultNumbers.h"
+
+#include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
+#include "results/BarCharts.h"
+#include "results/FysikalClass.h"
+#include "results/ResultatClass.h"
+#include "settings/LanguageTexts.h"
+
+namespace kd7 {
+
+std::string RowCaption(const FysikalClass& item) { return item.sNamn().empty() ? item.Namn() : item.sNamn(); }
+
+PanelLayout LayoutNumbersPanel(const PanelContent& c) {
+    PanelLayout l;
+    l.Y1 = c.solarCollector ? 300 : 0;
+    l.Y2 = c.solarCells ? l.Y1 : l.Y1 - 300;
+    l.Y3 = l.Y2 + 1095;
+    l.Y4 = c.districtCooling ? l.Y3 + 555 : l.Y3;
+    l.Y5 = l.Y4 + 1365;
+    l.Y6 = l.Y5 + 555;
+    l.height = l.Y6 + 4995;
+    return l;
+}
+
+int RowTop(const PanelLayout& l, int row) {
+    if (row >= 0 && row <= 2) return 360 + 300 * row;  // the designed places
+    if (row == 20) return l.Y1 + 960;
+    if (row == 3 || row == 4) return l.Y1 + 1260 + 300 * (row - 3);
+    if (row >= 5 && row <= 10) return l.Y1 + 1860 + 300 * (row - 5);
+    if (row == 40) return l.Y1 + 3660;
+    if (row == 11) return l.Y2 + 3960;
+    if (row >= 12 && row <= 15) return l.Y2 + 4260 + 300 * (row - 12);
+    if (row == 36 || row == 37) return l.Y2 + 5580 + 300 * (row - 36);
+    if (row == 38) return l.Y3 + 5780;
+    if (row >= 16 && row <= 19) return l.Y4 + 5780 + 240 * (row - 16);
+    if (row == 21) return l.Y5 + 5780;
+    return 0;
+}
+
+bool RowVisible(const PanelContent& c, int row) {
+    if (row == 20) return c.solarCollector;
+    if (row == 40) return c.solarCells;
+    if (row == 38) return c.districtCooling;
+    return true;
+}
+
+const PanelRow* NumbersPanel::Find(int row) const {
+    for (const auto& r : rows)
+        if (r.row == row) return &r;
+    return nullptr;
+}
+
+bool ShowsEnergy(const ResultViewSettings& v) {
+    const int G = v.Precentation_Mode_G, D = v.Precentation_Mode_D;
+    return G == 1 || (G == 3 && (D == 1 || D == 3));
+}
+
+namespace {
+
+double EnergyPrice(const ResultViewSettings& v, RowCost k) {
+    return k == RowCost::Heat ? v.EnergyCostHeat : k == RowCost::Electricity ? v.EnergyCostElectr : v.EnergyCostCool;
+}
+double PowerPrice(const ResultViewSettings& v, RowCost k) {
+    return k == RowCost::Heat ? v.PowerCostHeat : k == RowCost::Electricity ? v.PowerCostElectr : v.PowerCostCool;
+}
+
+std::string Cell(const ResultViewSettings& v, double x) { return FormatDecimals(v.ResDecimals, x, 0, 40); }
+
+}  // namespace
+
+NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& bars, int bar,
+                              const ResultViewSettings& v, const TextTable& t, bool solarCellsInRun,
+                              const SupplyMaxPower& maxPower) {
+    NumbersPanel p;
+    p.content = {y.PrimEnergy_SolarCollector()->Ene(0) != 0, solarCellsInRun, y.CoolDistrict()->Ene(0) != 0};
+    p.layout = LayoutNumbersPanel(p.content);
+    const int G = v.Precentation_Mode_G;
+    if (G != 1 && G != 2 && G != 3)
+        p.message = "Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=" + std::to_string(G);
+    p.energy = ShowsEnergy(v);
+    const int k = G == 1 ? 1 : G == 2 ? 2 : G == 3 ? (p.energy ? 1 : 2) : G - 2;
+    p.heading = HeadWithSort(v, k, 1, t);
+    p.unitText = GetSortText(v, k, 1);
+    const ResultUnits units = v.Units();
+    const bool stored = bar >= 0;
+    const FysikalClass* bbr = y.BBR();
+    p.regulationMet = bbr->Ene(2) > bbr->Ene(0);
+    for (int row : kPanelRowOrder) {
+        RowCost cost = RowCost::Cooling;
+        const FysikalClass* item = GetObject(y, row, cost);
+        PanelRow r;
+        r.row = row;
+        r.name = row <= 15 ? RowCaption(*item) : item->Namn();
+        // The primary-energy rows are named by their use where the item has no name.
+        if (r.name.empty() && row >= 16 && row <= 19) r.name = t.Strings(4346 + row - 16);
+        if (r.name.empty() && row == 21) r.name = "BBR";
+        r.top = RowTop(p.layout, row);
+        r.visible = RowVisible(p.content, row);
+        const int energyUnit = v.UseEnergyCost != 0 ? 5 : v.StaplesPropESort;
+        const double energyFactor = v.UseEnergyCost != 0 ? EnergyPrice(v, cost) : 1.0;
+        const int powerUnit = v.UsePowerCost != 0 ? 3 : v.StaplesPropPSort;
+        const double powerFactor = v.UsePowerCost != 0 ? PowerPrice(v, cost) : 1.0;
+        auto energy = [&](double x) { return Cell(v, EnergyInUnit(units, x, energyUnit) * energyFactor); };
+        auto power = [&](double x) { return Cell(v, PowerInUnit(units, x, powerUnit) * powerFactor); };
+        if (row == 21) {
+            // The regulation figure is always the current run's.
+            r.day = GeneralText(bbr->Ene(1));
+            r.night = FormatPattern(bbr->Ene(2), "0.0");
+            r.total = FormatPattern(bbr->Ene(0), "0.0");
+        } else if (stored && ((row >= 16 && row <= 20) || row == 38)) {
+            // A stored bar keeps no primary-energy or district-cooling figures of its own.
+            r.day = r.night = r.total = "";
+        } else if (stored) {
+            auto m = [&](int kind) { return static_cast<double>(bars.StoredDataMem(row, bar, kind)); };
+            if (p.energy) r.day = energy(m(4)), r.night = energy(m(5)), r.total = energy(m(6));
+            else r.day = power(m(1)), r.night = power(m(2)), r.total = power(m(3));
+        } else if (p.energy) {
+            r.day = energy(item->Ene(1)), r.night = energy(item->Ene(2)), r.total = energy(item->Ene(0));
+        } else if (row >= 16 && row <= 19 && maxPower) {
+            const int use = row == 19 ? 0 : row - 15;
+            r.day = power(maxPower(1, use)), r.night = power(maxPower(2, use)), r.total = power(maxPower(0, use));
+        } else {
+            r.day = power(item->MaxEff(1)), r.night = power(item->MaxEff(2)), r.total = power(item->MaxEff(0));
+        }
+        p.rows.push_back(std::move(r));
+    }
+    return p;
+}
+
+std::string ResultsText(const ResultatClass& y, const ResultViewSettings& v, const TextTable& t,
+                        const std::string& projectLine, const std::string& changeLine) {
+    const bool priced = !v.EnergyCostSort.empty();
+    const ResultUnits units = v.Units();
+    const std::string pUnit = v.PowerText();
+    std::string out;
+    constexpr char cr = '\r', tab = '\t';
+    out += t.Strings(2913) + projectLine + tab + t.Strings(2914) + changeLine + cr;
+    out += tab + t.Strings(2875) + " " + pUnit + cr;
+    out += std::string(1, tab) + t.Strings(481) + tab + t.Strings(480) + tab + t.Strings(2876) + cr;
+    for (int row : {5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4}) {
+        RowCost cost = RowCost::Cooling;
+        const FysikalClass* item = GetObject(y, row, cost);
+        const double f = priced ? PowerPrice(v, cost) : 1.0;
+        out += RowCaption(*item);
+        for (int period : {1, 2, 0}) out += tab + Cell(v, PowerInUnit(units, item->Eff(period) * f));
+        out += tab + pUnit + cr;
+    }
+    out += cr;
+    out += tab + t.Strings(2871) + " " + v.EnergyText() + cr;
+    return out;
+}
+
+}  // namespace kd7

@@ -1,0 +1,77 @@
+#pragma once
+// The result window's numbers panel and the results text: for each numbered
+// row the day-part, night-part and whole-day texts of the current results or
+// of a stored bar, as energy or power, in the chosen unit and optionally
+// priced; where the rows stand (groups without content take no room); and
+// the power table written by the copy to file and clipboard (`OUT_Text`).
+#include "results/ResultRows.h"
+#include "results/ResultViewSettings.h"
+#include "results/StoredResultSets.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+class TextTable;
+
+struct PanelRow {
+    int row = 0;
+    std::string name;  // the caption of `Desc_E`(row)
+    std::string day, night, total;
+    int top = 0;  // twips from the top of the panel
+    bool visible = true;
+};
+
+// What decides the optional rows of the panel.
+struct PanelContent {
+    bool solarCollector = false;  // S: `PrimEnergy_SolarCollector.Ene`(0) is not 0
+    bool solarCells = false;      // C: `SolarCellsInRun`
+    bool districtCooling = false; // DC: `CoolDistrict.Ene`(0) is not 0
+};
+
+// Tops of the rows by the chain of origins Y1..Y6; the panel's height.
+struct PanelLayout {
+    int Y1 = 0, Y2 = 0, Y3 = 0, Y4 = 0, Y5 = 0, Y6 = 0;
+    int height = 0;
+};
+PanelLayout LayoutNumbersPanel(const PanelContent& c);
+// The top of a row, and whether it is shown; rows 0..2 keep their places.
+int RowTop(const PanelLayout& l, int row);
+bool RowVisible(const PanelContent& c, int row);
+
+// The largest power the heat supply delivers to a use (`MaxPower_Tot`(period,
+// use): use 1 radiators, 2 ventilation, 3 hot water, 0 total).
+using SupplyMaxPower = std::function<double(int period, int use)>;
+
+struct NumbersPanel {
+    std::vector<PanelRow> rows;  // in the fill order of `kPanelRowOrder`
+    PanelLayout layout;
+    PanelContent content;
+    bool energy = true;           // energy (true) or power
+    bool regulationMet = false;   // row 21 green (true) or red
+    std::string heading;          // `HeadWithSort`(k, 1)
+    std::string unitText;         // `GetSortText`(k, 1)
+    std::string message;          // an error of the fill ("" when none)
+    const PanelRow* Find(int row) const;
+};
+
+// `Dataval_Click` and `set_2_rad`: bar -1 the current results, 0..25 a stored bar.
+NumbersPanel FillNumbersPanel(const ResultatClass& year, const StoredResultSets& bars, int bar,
+                              const ResultViewSettings& v, const TextTable& texts, bool solarCellsInRun,
+                              const SupplyMaxPower& maxPower = {});
+
+// The caption of a detail row: the item's short name, its long name when it has none.
+std::string RowCaption(const FysikalClass& item);
+
+// Whether the views show energy: G 1, or G 3 with D 1 or 3.
+bool ShowsEnergy(const ResultViewSettings& v);
+
+// `OUT_Text`: the header lines, the power rows 5..11 then 0..4, and the
+// energy heading; tab-separated, a carriage return alone at each line end.
+// `projectLine` and `changeLine` are the captions of the window's header labels.
+std::string ResultsText(const ResultatClass& year, const ResultViewSettings& v, const TextTable& texts,
+                        const std::string& projectLine, const std::string& changeLine);
+
+}  // namespace kd7

@@ -1,0 +1,235 @@
+#include "results/gui/ResultWindow.h"
+
+#include "settings/LanguageTexts.h"
+#include "ui_ResultWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+
+namespace kd7 {
+
+namespace {
+
+// Twips of the panel layout to pixels at 96 dpi.
+int Px(int twips) { return twips / 15; }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor kSeriesColours[] = {QColor(0x80, 0x80, 0xff), QColor(0xff, 0xd0, 0x60), QColor(0xff, 0xff, 0x80),
+                                 QColor(0xa0, 0xa0, 0xa0), QColor(0xc0, 0x80, 0xff), QColor(0xff, 0x80, 0x80),
+                                 QColor(0x80, 0xc0, 0xff)};
+
+}  // namespace
+
+ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
+    : QWidget(parent), presenter_(presenter), ui_(std::make_unique<Ui::ResultWindow>()) {
+    ui_->setupUi(this);
+    chart_ = new QChartView(ui_->ChartHolder);
+    chart_->setRenderHint(QPainter::Antialiasing);
+    ui_->chartLayout->addWidget(chart_);
+
+    QWidget* panel = ui_->EnergiInSiff;
+    heading_ = new QLabel(panel);
+    heading_->setGeometry(4, 2, 374, 18);
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
+    for (int row : kPanelRowOrder) {
+        RowLabels r{row, new QLabel(panel), {}};
+        r.name->setObjectName(QStringLiteral("Desc_E_%1").arg(row));
+        const char* names[] = {"Resdag_E_%1", "Resnatt_E_%1", "Restot_E_%1"};
+        for (int c = 0; c < 3; ++c) {
+            r.cells[c] = new QLabel(panel);
+            r.cells[c]->setObjectName(QString::fromLatin1(names[c]).arg(row));
+            r.cells[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        rows_.push_back(r);
+    }
+
+    connect(ui_->ViewEnergyStapleSelect, &QPushButton::clicked, this, [this] {
+        const int d = presenter_.View().Precentation_Mode_D;
+        setView(1, d == 3 ? 1 : d == 4 ? 2 : d);
+    });
+    connect(ui_->ViewPowerStapleSelect, &QPushButton::clicked, this, [this] {
+        const int d = presenter_.View().Precentation_Mode_D;
+        setView(2, d == 3 ? 1 : d == 4 ? 2 : d);
+    });
+    connect(ui_->ViewDurationSelect, &QPushButton::clicked, this, [this] {
+        const int d = presenter_.View().Precentation_Mode_D;
+        setView(3, d == 1 ? 3 : d == 2 ? 4 : d);
+    });
+    connect(ui_->ViewSystemSelect, &QPushButton::clicked, this,
+            [this] { setView(6, presenter_.View().Precentation_Mode_D); });
+    connect(ui_->SERIE, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        presenter_.shownBar = i < 0 ? 0 : i + 1;
+        fillNumbers();
+    });
+    connect(ui_->CopyFigures, &QPushButton::clicked, this, &ResultWindow::copyFigures);
+    connect(ui_->CopyClipboard, &QPushButton::clicked, this, &ResultWindow::copyResults);
+    connect(ui_->CopyResToFile, &QPushButton::clicked, this, &ResultWindow::saveText);
+    connect(ui_->CopyToExcel, &QPushButton::clicked, this, &ResultWindow::exportWorkbook);
+    refresh();
+}
+
+ResultWindow::~ResultWindow() = default;
+
+QWidget* ResultWindow::numbersPanel() const { return ui_->ViewResInSiff; }
+QWidget* ResultWindow::chartArea() const { return ui_->ChartHolder; }
+
+const QLabel* ResultWindow::valueLabel(int row, int column) const {
+    for (const auto& r : rows_)
+        if (r.row == row) return column >= 0 && column < 3 ? r.cells[column] : nullptr;
+    return nullptr;
+}
+
+void ResultWindow::calculationFinished() {
+    presenter_.CalculationFinished();
+    refresh();
+}
+
+void ResultWindow::setView(int g, int d) {
+    presenter_.SetMeAt(g, d);
+    refresh();
+}
+
+void ResultWindow::refresh() {
+    // One pass, never re-entered: a view change during the refresh waits for the next one.
+    if (refreshing_) return;
+    refreshing_ = true;
+    const ResultViewSettings v = presenter_.View();
+    ui_->Text1->setText(Q(presenter_.ProjectLine()));
+    ui_->Text2->setText(Q(presenter_.ChangeLine()));
+    ui_->SiteShowLabel->setText(Q(presenter_.SiteLine()));
+    for (auto* b : {ui_->ViewEnergyStapleSelect, ui_->ViewPowerStapleSelect, ui_->ViewDurationSelect,
+                    ui_->ViewSystemSelect}) {
+        QFont f = b->font();
+        f.setBold((b == ui_->ViewEnergyStapleSelect && v.Precentation_Mode_G == 1) ||
+                  (b == ui_->ViewPowerStapleSelect && v.Precentation_Mode_G == 2) ||
+                  (b == ui_->ViewDurationSelect && v.Precentation_Mode_G == 3) ||
+                  (b == ui_->ViewSystemSelect && v.Precentation_Mode_G == 6));
+        b->setFont(f);
+    }
+    fillBarList();
+    ui_->ViewResInSiff->setVisible(presenter_.ChartKind() != 0);
+    fillNumbers();
+    drawChart();
+    refreshing_ = false;
+    emit refreshed();
+}
+
+void ResultWindow::fillBarList() {
+    const ResultViewSettings v = presenter_.View();
+    const bool list = (v.Precentation_Mode_G == 1 || v.Precentation_Mode_G == 2) && v.StaplesPropNrOfCol > 1;
+    ui_->SERIE->setVisible(list);
+    ui_->SERIEL->setVisible(list);
+    if (!list) {
+        presenter_.shownBar = -1;
+        return;
+    }
+    const int remembered = ui_->SERIE->currentIndex();
+    ui_->SERIE->clear();
+    for (int i = 1; i <= std::min<int>(v.StaplesPropNrOfCol, 25); ++i) {
+        const std::string& n = presenter_.bars().Staplename(i);
+        ui_->SERIE->addItem(Q(n.empty() ? "x" : n));
+    }
+    ui_->SERIE->setCurrentIndex(remembered < 0 ? 0 : std::min(remembered, ui_->SERIE->count() - 1));
+    presenter_.shownBar = ui_->SERIE->currentIndex() + 1;
+}
+
+void ResultWindow::fillNumbers() {
+    const NumbersPanel p = presenter_.Numbers();
+    heading_->setText(Q(p.heading));
+    const QColor regulation = p.regulationMet ? QColor(0, 0x80, 0) : QColor(0xff, 0, 0);
+    for (const auto& r : rows_) {
+        const PanelRow* row = p.Find(r.row);
+        if (!row) continue;
+        const int top = Px(row->top);
+        r.name->setText(Q(row->name));
+        r.name->setGeometry(4, top, 170, 18);
+        const std::string* texts[] = {&row->day, &row->night, &row->total};
+        for (int c = 0; c < 3; ++c) {
+            r.cells[c]->setText(Q(*texts[c]));
+            r.cells[c]->setGeometry(178 + 66 * c, top, 62, 18);
+            r.cells[c]->setStyleSheet(r.row == 21 ? QStringLiteral("color: %1").arg(regulation.name()) : QString());
+            r.cells[c]->setVisible(row->visible);
+        }
+        r.name->setVisible(row->visible);
+    }
+    ui_->EnergiInSiff->resize(382, Px(p.layout.height) + 40);
+}
+
+void ResultWindow::drawChart() {
+    const ResultViewSettings v = presenter_.View();
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    if (v.Precentation_Mode_G == 3) {
+        auto* series = new QLineSeries;
+        series->setName(Q(presenter_.texts().Strings(1360)));
+        double maxHours = 0, maxPower = 0;
+        for (const DurationPoint& pt : presenter_.HeatingDuration(0)) {
+            series->append(pt.hours, pt.power);
+            maxHours = std::max(maxHours, pt.hours);
+            maxPower = std::max(maxPower, pt.power);
+        }
+        chart->addSeries(series);
+        auto* x = new QValueAxis;
+        x->setRange(0, std::max(1.0, maxHours));
+        x->setTitleText(QStringLiteral("h"));
+        auto* y = new QValueAxis;
+        y->setRange(0, std::max(1.0, maxPower * 1.1));
+        y->setTitleText(QStringLiteral("W/m²"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    } else {
+        const ChartGrid g = v.Precentation_Mode_G == 2   ? presenter_.PowerChart()
+                            : v.Precentation_Mode_G == 6 ? presenter_.HeatProductionChart(
+                                                               std::max(1, v.Precentation_Mode_PE), false)
+                                                         : presenter_.EnergyChart();
+        auto* series = new QStackedBarSeries;
+        const bool detailed = g.seriesLabels.size() == 7;
+        for (std::size_t s = 0; s < g.seriesLabels.size(); ++s) {
+            const bool cooling = v.Precentation_Mode_G != 6 && s + 1 == g.seriesLabels.size();
+            if (cooling && !g.showCooling) continue;
+            auto* set = new QBarSet(Q(g.seriesLabels[s]));
+            set->setColor(kSeriesColours[detailed ? s : (s == 0 ? 1 : s == 1 ? 5 : 6)]);
+            for (const auto& row : g.values) *set << row[s];
+            series->append(set);
+        }
+        chart->addSeries(series);
+        auto* x = new QBarCategoryAxis;
+        for (const auto& n : g.barNames) x->append(Q(n));
+        auto* y = new QValueAxis;
+        y->setTitleText(Q(g.heading));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    QChart* old = chart_->chart();
+    chart_->setChart(chart);
+    delete old;
+}
+
+void ResultWindow::copyFigures() { QApplication::clipboard()->setText(Q(presenter_.FigureText())); }
+
+void ResultWindow::copyResults() { QApplication::clipboard()->setText(Q(presenter_.ResultsText())); }
+
+void ResultWindow::saveText() { presenter_.SaveResultsTextFile(); }
+
+void ResultWindow::exportWorkbook() { presenter_.ChooseAndExportWorkbook(); }
+
+}  // namespace kd7

@@ -1,0 +1,269 @@
+// The result window's figures after a whole calculation: the numbers panel
+// against what kd7calc prints, the spreadsheet export read back from the
+// file, the text export's save dialog, and where new results are stored.
+#include "output/CalculationSummary.h"
+#include "output/HeadlessSession.h"
+#include "output/ResultExport.h"
+#include "output/ResultPresenter.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserDialogs.h"
+#include "settings/LanguageTexts.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/KD7module.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cstdlib>
+#include <deque>
+#include <map>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+HeadlessOptions Quiet() {
+    HeadlessOptions o;
+    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
+    o.quiet = true;
+    o.messages = nullptr;
+    return o;
+}
+
+double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// Year energies (Wh/m²) and peaks (W/m²) put into the calculated project, so
+// the comparisons see figures other than 0 whatever the year loop delivers.
+void PutFigures(ResultatClass& y) {
+    struct Item {
+        const ResultatClass::ItemRef& item;
+        double day, night, peak;
+    };
+    const Item items[] = {{y.HeatRad(), 30'000, 15'123, 21.5},  {y.HeatBatt(), 4'000, 1'000, 6.25},
+                          {y.HotWater(), 15'000, 10'000, 3.5},  {y.FanPart(), 5'500, 2'555, 1.75},
+                          {y.CoolTotal(), 2'987, 13, 9.5},      {y.LightPart(), 6'000, 1'000, 2.5},
+                          {y.AuxPart(), 9'000, 3'000, 3.25},    {y.ExtraEl(), 2'000, 1'111, 0.5}};
+    for (const Item& i : items) {
+        i.item->Ene(1, i.day);
+        i.item->Ene(2, i.night);
+        i.item->Ene(0, i.day + i.night);
+        i.item->MaxEff(1, i.peak);
+        i.item->MaxEff(2, i.peak / 2);
+        i.item->MaxEff(0, i.peak);
+    }
+}
+
+class ResultWindowOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.NewProject(0));
+        PutFigures(session.project().results.YearResultSet);
+    }
+    ProgramSettings& settings() { return session.session().services().settings; }
+    HeadlessSession session{Quiet()};
+};
+
+// The numbers panel in kWh/m² with two decimals shows kd7calc's figures.
+TEST_F(ResultWindowOutput, NumbersPanelShowsWhatKd7calcPrints) {
+    settings().StaplesPropESort = 1;
+    settings().ResDecimals = 2;
+    ResultPresenter presenter(session.session());
+    presenter.SetMeAt(1, 1);
+    ASSERT_TRUE(session.project().results.ResultsCurrent);
+    const CalculationSummary summary = SummarizeCalculation(session.project(), "default");
+    const NumbersPanel panel = presenter.Numbers();
+    ASSERT_TRUE(panel.energy);
+    auto shown = [&](int row) { return Number(panel.Find(row)->total); };
+    EXPECT_EQ(panel.Find(0)->total, "45.12");  // 45 123 Wh/m²
+    auto printed = [&](const char* key) {
+        const SummaryFigure* f = summary.Find("energy", key);
+        EXPECT_NE(f, nullptr) << key;
+        return f ? f->value : -1;
+    };
+    EXPECT_NEAR(shown(0) + shown(1), printed("heating"), 0.011);
+    EXPECT_NEAR(shown(2), printed("hot_water"), 0.006);
+    EXPECT_NEAR(shown(9), printed("fans"), 0.006);
+    EXPECT_NEAR(shown(14), printed("cooling"), 0.006);
+    EXPECT_NEAR(shown(7) + shown(8), printed("household_el"), 0.011);
+    EXPECT_NEAR(shown(10), printed("property_el"), 0.006);
+}
+
+// Reads sheet 1 of a workbook: cell reference ("B11") to its text or number text.
+std::map<std::string, std::string> ReadSheet(const fs::path& file) {
+    std::map<std::string, std::string> cells;
+    int err = 0;
+    zip_t* z = zip_open(file.string().c_str(), ZIP_RDONLY, &err);
+    if (!z) return cells;
+    auto entry = [&](const char* name) {
+        std::string out;
+        zip_file_t* f = zip_fopen(z, name, 0);
+        if (!f) return out;
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+        zip_fclose(f);
+        return out;
+    };
+    std::vector<std::string> shared;
+    pugi::xml_document strings, sheet;
+    const std::string s = entry("xl/sharedStrings.xml");
+    if (strings.load_buffer(s.data(), s.size()))
+        for (auto si : strings.child("sst").children("si")) shared.push_back(si.child("t").text().get());
+    const std::string w = entry("xl/worksheets/sheet1.xml");
+    sheet.load_buffer(w.data(), w.size());
+    for (auto row : sheet.child("worksheet").child("sheetData").children("row"))
+        for (auto c : row.children("c")) {
+            const std::string v = c.child("v").text().get();
+            if (std::string(c.attribute("t").value()) == "s") cells[c.attribute("r").value()] = shared.at(std::stoul(v));
+            else if (!v.empty()) cells[c.attribute("r").value()] = v;
+        }
+    zip_close(z);
+    return cells;
+}
+
+TEST_F(ResultWindowOutput, WorkbookHoldsTheStoredSetsInTheirCells) {
+    settings().StaplesPropNrOfCol = 3;
+    settings().StaplesPropPSort = 0;  // W/m²
+    settings().StaplesPropESort = 1;  // kWh/m²
+    ResultPresenter presenter(session.session());
+    for (int bar = 1; bar <= 3; ++bar) {
+        presenter.bars().SetStaplename(bar, "Variant " + std::to_string(bar));
+        presenter.StoreInBar(bar);
+    }
+    test::TempDir dir;
+    const fs::path file = dir / "results.xlsx";
+    ASSERT_TRUE(presenter.ExportWorkbook(file));
+    const auto cells = ReadSheet(file);
+    ASSERT_FALSE(cells.empty());
+    const auto& texts = presenter.texts();
+    EXPECT_EQ(cells.at("A1"), texts.Strings(2913) + texts.Strings(2893));  // a project without a file
+    EXPECT_EQ(cells.at("B1"), texts.Strings(2875) + " [W/m²]");
+    // Bar 3: its name in B11, its day, night and whole-day powers in rows 10..12.
+    EXPECT_EQ(cells.at("B11"), "Variant 3");
+    EXPECT_EQ(cells.at("C10"), texts.Strings(481));
+    const FysikalClass& heatRad = *session.project().results.YearResultSet.HeatRad();
+    EXPECT_NEAR(Number(cells.at("D10")), heatRad.MaxEff(1), 1e-3);  // row 0 under column D
+    EXPECT_NEAR(Number(cells.at("D12")), heatRad.MaxEff(0), 1e-3);
+    EXPECT_EQ(cells.at("D1"), heatRad.sNamn().empty() ? heatRad.Namn() : heatRad.sNamn());
+    EXPECT_DOUBLE_EQ(Number(cells.at("D12")), 21.5);
+    // Energy block: kWh/m² of the whole day of bar 1 in row 4, column W (23).
+    EXPECT_NEAR(Number(cells.at("W4")), heatRad.Ene(0) / 1000, 1e-4);
+    EXPECT_EQ(cells.at("U1"), texts.Strings(2871) + " [kWh/m²," + texts.Strings(736) + "]");
+}
+
+// Answers file choices and questions from a script.
+class ScriptedDialogs final : public UserDialogs {
+public:
+    std::optional<fs::path> file;
+    std::deque<int> answers;
+    FileChoice lastChoice;
+    std::vector<std::string> messages;
+    std::optional<int> choose(std::string_view, std::string_view, const std::vector<std::string>&, int) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> inputText(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    std::unique_ptr<Progress> progress(std::string_view) override { return nullptr; }
+    std::optional<fs::path> chooseFile(const FileChoice& c) override {
+        lastChoice = c;
+        return file;
+    }
+
+protected:
+    void showMessage(std::string_view text, std::string_view, MessageIcon) override { messages.emplace_back(text); }
+    int askUser(std::string_view, std::string_view, Buttons, int def, MessageIcon) override {
+        if (answers.empty()) return def;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// The text export asks in a save dialog for a .txt file and never replaces
+// a file (a project, say) without a Yes.
+TEST(ResultTextExport, SaveDialogAsksBeforeReplacing) {
+    test::TempDir dir;
+    ScriptedDialogs ui;
+    // Cancelled: nothing written.
+    EXPECT_FALSE(SaveResultsText(ui, "text", dir.path()));
+    EXPECT_EQ(ui.lastChoice.mode, FileChoice::Mode::Save);
+    EXPECT_NE(ui.lastChoice.filter.find("*.txt"), std::string::npos);
+    // A name without .txt gets it, so a project file chosen by mistake is not hit.
+    const fs::path project = dir / "house.kd7";
+    WriteFileAtomic(project, std::string_view("project"));
+    ui.file = project;
+    auto written = SaveResultsText(ui, "a\tb\r", dir.path());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, dir / "house.kd7.txt");
+    EXPECT_EQ(ReadFileText(project), "project");
+    EXPECT_EQ(ReadFileText(*written), "a\tb\r\r\n");
+    // An existing file: No keeps it, Yes replaces it.
+    ui.file = *written;
+    ui.answers = {AnswerNo};
+    EXPECT_FALSE(SaveResultsText(ui, "new", dir.path()));
+    EXPECT_EQ(ReadFileText(*written), "a\tb\r\r\n");
+    ui.answers = {AnswerYes};
+    EXPECT_TRUE(SaveResultsText(ui, "new", dir.path()));
+    EXPECT_EQ(ReadFileText(*written), "new\r\n");
+    // A folder that cannot be written: told, nothing returned.
+    ui.file = dir / "missing" / "r.txt";
+    EXPECT_FALSE(SaveResultsText(ui, "x", dir.path()));
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {
+    ResultPresenter presenter(session.session());
+    // G 0 ends in the energy bars with the energy numbers instead of looping.
+    presenter.SetMeAt(0, 1);
+    EXPECT_EQ(settings().Precentation_Mode_G, 1);
+    EXPECT_EQ(settings().Precentation_Mode_D, 3);
+    EXPECT_EQ(presenter.ChartKind(), 3);
+    presenter.SetMeAt(3, 2);
+    EXPECT_EQ(presenter.ChartKind(), 4);
+    presenter.SetMeAt(4, 1);  // 4 leaves the chart kind
+    EXPECT_EQ(presenter.ChartKind(), 4);
+    // One bar: bars 0 and 1 take the results.
+    settings().StaplesPropNrOfCol = 1;
+    EXPECT_EQ(presenter.CalculationFinished(), 1);
+    EXPECT_GT(StapelValue(presenter.bars(), 1), 0);
+    EXPECT_GT(StapelValue(presenter.bars(), 0), 0);
+    // Automatic store into bar 4 of six.
+    settings().StaplesPropNrOfCol = 6;
+    settings().StaplesPropAutoStore = 1;
+    settings().StaplesPropAutoStoreInCol = 4;
+    EXPECT_EQ(presenter.CalculationFinished(), 4);
+    EXPECT_FLOAT_EQ(presenter.bars().StoredData(4, 7), session.project().results.YearResultSet.TotalHeat()->Ene(0));
+    // The heat production of a calculated default project covers its need.
+    EXPECT_TRUE(presenter.HeatProductionSufficient());
+    // The duration curve holds the year's heating energy.
+    const auto curve = presenter.HeatingDuration(0);
+    ASSERT_FALSE(curve.empty());
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < curve.size(); i += 2) area += curve[i].power * (curve[i + 1].hours - curve[i].hours);
+    EXPECT_NEAR(area, session.project().results.YearResultSet.TotalHeat()->Ene(0),
+                0.02 * session.project().results.YearResultSet.TotalHeat()->Ene(0));
+}
+
+}  // namespace
+}  // namespace kd7
+
+#include "output/PrintoutErrors.h"
+
+namespace kd7 {
+namespace {
+
+TEST(PrintoutErrors, AbortEndsThePrintoutNotTheProgram) {
+    EXPECT_EQ(OnPrintoutError(AnswerAbort, 9), PrintoutRecovery::EndPrintout);
+    EXPECT_EQ(OnPrintoutError(AnswerAbort, 3), PrintoutRecovery::EndPrintout);
+    EXPECT_EQ(OnPrintoutError(AnswerIgnore, 9), PrintoutRecovery::EndPrintout);
+    EXPECT_EQ(OnPrintoutError(AnswerRetry, 9), PrintoutRecovery::RetryStep);
+    EXPECT_EQ(OnPrintoutError(AnswerRetry, 4), PrintoutRecovery::EndPrintout);
+}
+
+}  // namespace
+}  // namespace kd7

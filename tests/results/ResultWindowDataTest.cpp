@@ -1,0 +1,335 @@
+// The result window's data: stored bars, bar-chart grids, the figure copy,
+// the numbers panel rows and layout, the results text, the heat-production
+// diagram and the duration curve, checked against hand calculations.
+#include "platform/Errors.h"
+#include "results/BarCharts.h"
+#include "results/DurationCurve.h"
+#include "results/FysikalClass.h"
+#include "results/HeatProductionChart.h"
+#include "results/ResultNumbers.h"
+#include "results/ResultRows.h"
+#include "results/ResultatClass.h"
+#include "results/StoredResultSets.h"
+#include "settings/LanguageTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kd7 {
+namespace {
+
+// Texts read "T<n>" so a test sees which number was used.
+class NumberedTexts final : public TextTable {
+public:
+    std::string Strings(int n) const override { return "T" + std::to_string(n); }
+    void SetStrings(int, std::string) override {}
+};
+
+void Set(const ResultatClass::ItemRef& item, double day, double night, double powerDay, double powerNight) {
+    item->Ene(1, day);
+    item->Ene(2, night);
+    item->Ene(0, day + night);
+    item->MaxEff(1, powerDay);
+    item->MaxEff(2, powerNight);
+    item->MaxEff(0, std::max(powerDay, powerNight));
+}
+
+class ResultWindowData : public ::testing::Test {
+protected:
+    NumberedTexts texts;
+    ResultatClass year;
+    StoredResultSets bars;
+    ResultViewSettings view;
+
+    void SetUp() override {
+        view.Bv_Totalyta = 200;
+        view.StaplesPropNrOfCol = 3;
+        Set(year.TotalHeat(), 60'000, 40'000, 30, 25);   // 100 kWh/m², 30 W/m²
+        Set(year.CoolTotal(), 8'000, 2'000, 12, 4);      // 10 kWh/m²
+        Set(year.ElTotal(), 30'000, 10'000, 9, 3);       // 40 kWh/m²
+        Set(year.AuxPart(), 9'000, 1'000, 3, 1);
+        Set(year.LightPart(), 7'000, 1'000, 2, 1);
+        Set(year.ExtraEl(), 3'000, 1'000, 1, 1);
+        Set(year.HeatRad(), 50'000, 35'000, 25, 22);
+        Set(year.BuildingHeat(), 45'000, 30'000, 20, 18);
+    }
+};
+
+TEST_F(ResultWindowData, StoreTakesKeyValuesAndDetailRows) {
+    StoreData(bars, 2, year, {2.5f, 1.0f}, texts);
+    EXPECT_FLOAT_EQ(bars.StoredData(2, 1), 30);
+    EXPECT_FLOAT_EQ(bars.StoredData(2, 6), 2.5f);
+    EXPECT_FLOAT_EQ(bars.StoredData(2, 7), 100'000);
+    EXPECT_FLOAT_EQ(bars.StoredData(2, 9), 40'000);
+    EXPECT_FLOAT_EQ(bars.StoredData(2, 12), 1.0f);
+    EXPECT_FLOAT_EQ(bars.StoredData(2, 14), 4'000);
+    // Detail row 0 is HeatRad, row 17 the net heating need.
+    EXPECT_FLOAT_EQ(bars.StoredDataMem(0, 2, 1), 25);
+    EXPECT_FLOAT_EQ(bars.StoredDataMem(0, 2, 5), 35'000);
+    EXPECT_FLOAT_EQ(bars.StoredDataMem(17, 2, 6), 75'000);
+    EXPECT_EQ(bars.RowName(0), "T2892");
+    EXPECT_EQ(bars.RowName(40), "Solceller");
+    EXPECT_THROW(StoreData(bars, 26, year, {}, texts), RangeError);
+    EXPECT_THROW((void)bars.StoredDataMem(51, 0, 1), RangeError);
+}
+
+TEST_F(ResultWindowData, StapelValueSumsSixToElevenAndFourteen) {
+    for (int k : {6, 7, 8, 9, 10, 11, 14}) bars.StoredData(4, k) = 1;
+    bars.StoredData(4, 12) = 100;  // not part of the sum
+    bars.StoredData(4, 5) = 100;
+    EXPECT_FLOAT_EQ(StapelValue(bars, 4), 7);
+    EXPECT_FLOAT_EQ(StapelValue(bars, 5), 0);
+}
+
+TEST_F(ResultWindowData, CopyBarCopiesEverything) {
+    StoreData(bars, 1, year, {1, 0}, texts);
+    bars.SetStaplename(1, "Variant A");
+    CopyBar(bars, 1, 3);
+    EXPECT_EQ(bars.Staplename(3), "Variant A");
+    EXPECT_FLOAT_EQ(bars.StoredData(3, 7), 100'000);
+    EXPECT_FLOAT_EQ(bars.StoredDataMem(0, 3, 4), 50'000);
+}
+
+// Cooling factor 1 shows cooling as cooling; 2.5 as the machine's electricity.
+TEST_F(ResultWindowData, EnergyBarsSplitCoolingByTheCoolingFactor) {
+    StoreData(bars, 1, year, {1, 0}, texts);
+    StoreData(bars, 2, year, {2.5f, 0}, texts);
+    view.StaplesPropESort = 1;  // kWh/m²
+    const ChartGrid g = EnergyBarGrid(bars, view, 1, texts);
+    ASSERT_EQ(g.values.size(), 3u);
+    ASSERT_EQ(g.seriesLabels.size(), 7u);
+    EXPECT_EQ(g.seriesLabels[0], "T7019");
+    // Bar 1: cooling 10 kWh/m², no machine electricity; remaining el = 40 - 10 - 4 - 8 = 18.
+    EXPECT_DOUBLE_EQ(g.values[0][0], 0);
+    EXPECT_DOUBLE_EQ(g.values[0][1], 18);
+    EXPECT_DOUBLE_EQ(g.values[0][6], 10);
+    EXPECT_DOUBLE_EQ(g.values[0][5], 100);
+    // Bar 2: cooling 0, machine electricity 10 / 2.5 = 4, remaining 18 - 4 = 14.
+    EXPECT_DOUBLE_EQ(g.values[1][6], 0);
+    EXPECT_DOUBLE_EQ(g.values[1][0], 4);
+    EXPECT_DOUBLE_EQ(g.values[1][1], 14);
+    // The empty bar 3 is named "x".
+    EXPECT_EQ(g.barNames[2], "x");
+    EXPECT_EQ(g.heading, "T7024 [kWh/m²,Year]");
+}
+
+TEST_F(ResultWindowData, ShowCoolingFollowsSettingAndContent) {
+    view.StaplesPropCool = 0;
+    StoreData(bars, 1, year, {2.5f, 0}, texts);  // cooling goes to the machine series
+    EXPECT_FALSE(EnergyBarGrid(bars, view, 1, texts).showCooling);
+    EXPECT_FALSE(PowerBarGrid(bars, view, 0, texts).showCooling);
+    StoreData(bars, 2, year, {1, 0}, texts);
+    EXPECT_TRUE(EnergyBarGrid(bars, view, 1, texts).showCooling);
+    EXPECT_TRUE(PowerBarGrid(bars, view, 0, texts).showCooling);
+}
+
+TEST_F(ResultWindowData, CostsTakeWholeBuildingKWhInTheDetailedLayout) {
+    StoreData(bars, 1, year, {1, 0}, texts);
+    view.UseEnergyCost = 1;
+    view.EnergyCostHeat = 0.5f;
+    view.StaplesPropESort = 0;  // Wh/m² chosen, but prices are per kWh of the building
+    ChartGrid g = EnergyBarGrid(bars, view, 0, texts);
+    EXPECT_DOUBLE_EQ(g.values[0][5], 100 * 200 * 0.5);  // 100 kWh/m² × 200 m² × 0.5 kr
+    view.StaplesPropShowInternalElec = 0;               // simple layout keeps the chosen unit
+    g = EnergyBarGrid(bars, view, 0, texts);
+    ASSERT_EQ(g.values[0].size(), 3u);
+    EXPECT_DOUBLE_EQ(g.values[0][1], 100'000 * 0.5);
+}
+
+TEST_F(ResultWindowData, ValuesAreCutToSixDecimals) {
+    EXPECT_DOUBLE_EQ(CutDecimals(0.1234567, 6), 0.123456);
+    EXPECT_DOUBLE_EQ(CutDecimals(1234.56789012, 7), 1234.5678901);
+    EXPECT_DOUBLE_EQ(CutDecimals(-0.1234567, 6), -0.123456);
+    bars.StoredData(1, 7) = 123.4567f;  // Wh/m² → 0.1234567 kWh/m²
+    bars.StoredData(1, 6) = 1;
+    const ChartGrid g = EnergyBarGrid(bars, view, 1, texts);
+    EXPECT_NEAR(g.values[0][5], 0.123456, 1e-12);
+    EXPECT_DOUBLE_EQ(g.values[0][5], CutDecimals(g.values[0][5], 6));
+}
+
+// The figure copy agrees with the chart and has room for every bar.
+TEST_F(ResultWindowData, FigureTableMatchesTheChartForAllBars) {
+    view.StaplesPropNrOfCol = 20;
+    Set(year.SolCellPart(), 2'000, 0, 0, 0);
+    for (int i = 1; i <= 20; ++i) StoreData(bars, i, year, {i % 2 ? 1.0f : 2.5f, 0}, texts);
+    FigureTable f;
+    DrawEnergyFig(f, bars, view, texts);
+    const ChartGrid g = EnergyBarGrid(bars, view, view.StaplesPropESort, texts);
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_FLOAT_EQ(f.FigureValues(i, 4), static_cast<float>(g.values[i - 1][1])) << "bar " << i;
+        EXPECT_FLOAT_EQ(f.FigureValues(i, 3), static_cast<float>(g.values[i - 1][0]));
+    }
+    // Remaining electricity with solar cells and extra electricity: 2 + 40 - 10 - 4 - 8 = 20.
+    EXPECT_FLOAT_EQ(f.FigureValues(1, 4), 20);
+    EXPECT_EQ(f.FigureUnits(1), "kWh/m²,Year");
+}
+
+TEST_F(ResultWindowData, FigureCopyTextLayout) {
+    view.StaplesPropNrOfCol = 2;
+    StoreData(bars, 1, year, {1, 0}, texts);
+    StoreData(bars, 2, year, {1, 0}, texts);
+    bars.SetStaplename(1, "A");
+    bars.SetStaplename(2, "B");
+    const std::string text = FigureCopyText(bars, view, texts);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.rfind("T2786\rA", 0), std::string::npos);  // the names follow a tab
+    EXPECT_EQ(text.rfind("T2786\r\tA\tB\r", 0), 0u);
+    // Heating 100 kWh/m² in both bars, then the unit.
+    EXPECT_NE(text.find("T7016\t100\t100\tkWh/m²,Year\r"), std::string::npos);
+    // Six detail tables of rows 1..17 (row 0 left out) with the 7081 line before row 16.
+    for (int table : {7075, 7078, 7076, 7079, 7077, 7080}) EXPECT_NE(text.find("T" + std::to_string(table) + "\r"), std::string::npos);
+    std::size_t count = 0;
+    for (std::size_t at = text.find("T7081\r"); at != std::string::npos; at = text.find("T7081\r", at + 1)) ++count;
+    EXPECT_EQ(count, 6u);
+    EXPECT_EQ(text.find("T2892"), std::string::npos);  // row 0's name
+    EXPECT_NE(text.find("T2889\t"), std::string::npos);  // row 1's name
+}
+
+TEST_F(ResultWindowData, RowLookup) {
+    RowCost kind = RowCost::Heat;
+    EXPECT_EQ(GetObject(year, 39, kind), nullptr);
+    EXPECT_EQ(kind, RowCost::Heat);
+    EXPECT_EQ(GetObject(year, 40, kind), year.SolCellPart().get());
+    EXPECT_EQ(kind, RowCost::Cooling);
+    EXPECT_EQ(GetObject(year, 7, kind), year.LightPart().get());
+    EXPECT_EQ(kind, RowCost::Electricity);
+    EXPECT_EQ(GetObject(year, 21, kind), year.BBR().get());
+}
+
+TEST(NumbersPanelLayout, OptionalGroupsTakeNoRoom) {
+    const PanelLayout none = LayoutNumbersPanel({false, false, false});
+    EXPECT_EQ(none.Y1, 0);
+    EXPECT_EQ(none.Y2, -300);
+    EXPECT_EQ(RowTop(none, 11), 3660);  // the place row 40 would have had
+    EXPECT_EQ(RowTop(none, 11), RowTop(LayoutNumbersPanel({false, true, false}), 40));
+    const PanelLayout both = LayoutNumbersPanel({true, true, false});
+    const PanelLayout one = LayoutNumbersPanel({true, false, false});
+    EXPECT_EQ(RowTop(both, 11) - RowTop(one, 11), 300);
+    EXPECT_EQ(RowTop(both, 21) - RowTop(one, 21), 300);
+    const PanelLayout dc = LayoutNumbersPanel({false, false, true});
+    EXPECT_EQ(RowTop(dc, 16) - RowTop(none, 16), 555);
+    EXPECT_EQ(RowTop(dc, 21) - RowTop(none, 21), 555);
+    EXPECT_EQ(dc.height - none.height, 555);
+    EXPECT_EQ(none.height, -300 + 1095 + 1365 + 555 + 4995);
+    EXPECT_FALSE(RowVisible({false, false, false}, 38));
+    EXPECT_TRUE(RowVisible({false, false, true}, 38));
+}
+
+TEST_F(ResultWindowData, NumbersPanelShowsEnergyPowerAndStoredBars) {
+    view.StaplesPropESort = 1;  // kWh/m²
+    view.ResDecimals = 1;
+    NumbersPanel p = FillNumbersPanel(year, bars, -1, view, texts, false);
+    ASSERT_EQ(p.rows.size(), kPanelRowOrder.size());
+    EXPECT_TRUE(p.energy);
+    EXPECT_EQ(p.Find(3)->day, "60.0");
+    EXPECT_EQ(p.Find(3)->night, "40.0");
+    EXPECT_EQ(p.Find(3)->total, "100.0");
+    EXPECT_FALSE(p.Find(40)->visible);
+    EXPECT_FALSE(p.regulationMet);  // equal regulation figures colour the row red
+    // Power view, whole building in kW: 30 W/m² × 200 m² = 6 kW.
+    view.Precentation_Mode_G = 2;
+    view.StaplesPropPSort = 3;
+    p = FillNumbersPanel(year, bars, -1, view, texts, false);
+    EXPECT_FALSE(p.energy);
+    EXPECT_EQ(p.Find(3)->total, "6.0");
+    // Rows 16..19 take the supply's largest delivered power per use.
+    p = FillNumbersPanel(year, bars, -1, view, texts, false, [](int, int use) { return use == 0 ? 50.0 : 10.0; });
+    EXPECT_EQ(p.Find(19)->total, "10.0");
+    EXPECT_EQ(p.Find(16)->day, "2.0");
+    // A stored bar with energy costs: kWh of the building times the heating price.
+    StoreData(bars, 1, year, {1, 0}, texts);
+    view.Precentation_Mode_G = 1;
+    view.UseEnergyCost = 1;
+    view.EnergyCostHeat = 2;
+    year.TotalHeat()->Ene(0, 0.0);  // the stored bar, not the current results, is shown
+    p = FillNumbersPanel(year, bars, 1, view, texts, false);
+    EXPECT_EQ(p.Find(3)->total, "40000.0");  // 100 kWh/m² × 200 m² × 2 kr
+    EXPECT_EQ(p.Find(16)->total, "");
+    // A presentation mode outside 1..3 reports and fills as power.
+    view.Precentation_Mode_G = 5;
+    p = FillNumbersPanel(year, bars, -1, view, texts, false);
+    EXPECT_EQ(p.message, "Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=5");
+    EXPECT_FALSE(p.energy);
+}
+
+TEST_F(ResultWindowData, ResultsTextListsPowerRowsInOrder) {
+    year.TotalHeat()->Eff(1, 30.0);
+    year.TotalHeat()->Eff(2, 20.0);
+    year.TotalHeat()->Eff(0, 40.0);
+    year.TotalHeat()->sNamn("Heat total");
+    year.ElTotal()->sNamn("El total");
+    year.ElTotal()->Eff(0, 5.0);
+    view.StaplesPropPSort = 0;
+    std::string text = ResultsText(year, view, texts, "Project", "Changed");
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.rfind("T2913Project\tT2914Changed\r\tT2875 W/m²\r\tT481\tT480\tT2876\r", 0), 0u);
+    EXPECT_NE(text.find("Heat total\t30\t20\t40\tW/m²\r"), std::string::npos);
+    EXPECT_LT(text.find("El total"), text.find("Heat total"));  // rows 5..11 before 0..4
+    EXPECT_TRUE(text.ends_with("\r\r\tT2871 kWh/m²,Year\r"));
+    // With a cost unit each power is priced by its row's kind.
+    view.EnergyCostSort = "kr";
+    view.PowerCostHeat = 10;
+    text = ResultsText(year, view, texts, "Project", "Changed");
+    EXPECT_NE(text.find("Heat total\t300\t200\t400\tW/m²\r"), std::string::npos);
+}
+
+TEST(HeatProductionChart, PerSquareMetreAndTariffShare) {
+    NumberedTexts texts;
+    std::vector<HeatUnitFigures> units(2);
+    units[0].name = "Boiler";
+    units[0].energy = {0, 10'000, 5'000, 2'000};
+    units[1].name = "District heating";
+    units[1].tariffCost = 9'000;
+    units[1].energy = {0, 600, 300, 100};
+    const std::array<std::string, 3> labels = {"Rad", "Vent", "Water"};
+    ChartGrid g = HeatProductionGrid(units, 1, true, 200, labels, texts, false);
+    EXPECT_DOUBLE_EQ(g.values[0][0], 50);  // 10 000 kWh / 200 m²
+    EXPECT_EQ(g.heading, "T4340 [kWh/m²]");
+    g = HeatProductionGrid(units, 3, false, 200, labels, texts, false);
+    EXPECT_DOUBLE_EQ(g.values[1][0], 5'400);  // 9 000 kr × 600 / 1 000
+    EXPECT_DOUBLE_EQ(g.values[1][2], 900);
+    units[1].energy = {0, 0, 0, 0};
+    g = HeatProductionGrid(units, 3, false, 200, labels, texts, false);
+    EXPECT_DOUBLE_EQ(g.values[1][0] + g.values[1][1] + g.values[1][2], 0);
+    g = HeatProductionGrid(units, 0, false, 200, labels, texts, false);
+    EXPECT_TRUE(g.values.empty());
+    EXPECT_EQ(g.seriesLabels.size(), 3u);
+    EXPECT_EQ(HeatProductionGrid({}, 4, true, 200, labels, texts, false).heading, "CO2 [kg/m²]");
+}
+
+// Two classes: 100 h at 40 W/m² and 300 h at 10 W/m² (energies 4000 and 3000 Wh/m²).
+TEST(DurationCurve, SortsClassesByPowerAndAddsTheirHours) {
+    FysikalClass heat;
+    heat.Energy(0, -10, 4000.0);
+    heat.Energy(0, 5, 3000.0);
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> hours{};
+    hours(0, 5) = 300;
+    hours(0, -10) = 100;
+    const auto curve = DurationCurve(heat, hours, 0);
+    ASSERT_EQ(curve.size(), 4u);
+    EXPECT_DOUBLE_EQ(curve[0].power, 40);
+    EXPECT_DOUBLE_EQ(curve[1].hours, 100);
+    EXPECT_DOUBLE_EQ(curve[2].power, 10);
+    EXPECT_DOUBLE_EQ(curve[3].hours, 400);
+    // The area under the curve is the energy: 40·100 + 10·300.
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < curve.size(); i += 2) area += curve[i].power * (curve[i + 1].hours - curve[i].hours);
+    EXPECT_DOUBLE_EQ(area, 7000);
+}
+
+TEST(DurationPicture, ScaleAndTitleSize) {
+    EXPECT_TRUE(DurationPictureScale(0, 1, 0).resultPicture);
+    EXPECT_TRUE(DurationPictureScale(7, 1, 0).resultPicture);
+    EXPECT_DOUBLE_EQ(DurationPictureScale(3, 2, 0).left, -8200.0 / 14);
+    EXPECT_DOUBLE_EQ(DurationPictureScale(4, 1, 0).bottom, 2760);
+    EXPECT_DOUBLE_EQ(DurationPictureScale(0, 1, 4).top, 1100);
+    // Width 10 units per point of size: 800 / 1.9 = 421 fits 42 → 24 fits at 240.
+    auto width = [](int size) { return 10.0 * size; };
+    EXPECT_EQ(DurationTitleFontSize(width, 800, false), 24);
+    EXPECT_EQ(DurationTitleFontSize(width, 800, true), 14);  // 160 room: 14 → 140
+    EXPECT_EQ(DurationTitleFontSize([](int) { return 1e9; }, 800, true), 3);
+}
+
+}  // namespace
+}  // namespace kd7

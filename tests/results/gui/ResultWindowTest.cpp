@@ -1,0 +1,144 @@
+// The result window over a calculated default project: the numbers panel
+// shows the presenter's figures, three stored sets draw as bars, the
+// duration view draws a curve; screenshots of each go to the test output.
+#include "output/HeadlessSession.h"
+#include "output/ResultPresenter.h"
+#include "results/gui/ResultWindow.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/KD7module.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QtCharts/QChart>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QStackedBarSeries>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kd7 {
+namespace {
+
+HeadlessOptions Quiet() {
+    HeadlessOptions o;
+    o.dataDir = std::filesystem::path(KD7_SOURCE_DIR) / "data";
+    o.quiet = true;
+    o.messages = nullptr;
+    return o;
+}
+
+void Save(QWidget* w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+QChart* ChartOf(ResultWindow& w) { return w.chartArea()->findChild<QChartView*>()->chart(); }
+
+// Year figures put into the calculated project (Wh/m², W/m²), and a heating
+// power that grows by 1.2 W/m² per degree below 20 °C in every outdoor class.
+void PutFigures(KD7module& p) {
+    ResultatClass& y = p.results.YearResultSet;
+    struct Item {
+        const ResultatClass::ItemRef& item;
+        double day, night, peak;
+    };
+    const Item items[] = {{y.HeatRad(), 30'000, 15'000, 21.5}, {y.HeatBatt(), 4'000, 1'000, 6.25},
+                          {y.HotWater(), 15'000, 10'000, 3.5}, {y.TotalHeat(), 49'000, 26'000, 31.25},
+                          {y.FanPart(), 5'500, 2'500, 1.75},   {y.LightPart(), 6'000, 1'000, 2.5},
+                          {y.AuxPart(), 9'000, 3'000, 3.25},   {y.ExtraEl(), 2'000, 1'000, 0.5},
+                          {y.ElTotal(), 22'500, 7'500, 8.0},   {y.CoolTotal(), 3'000, 0, 9.5}};
+    for (const Item& i : items) {
+        i.item->Ene(1, i.day);
+        i.item->Ene(2, i.night);
+        i.item->Ene(0, i.day + i.night);
+        i.item->MaxEff(1, i.peak);
+        i.item->MaxEff(2, i.peak / 2);
+        i.item->MaxEff(0, i.peak);
+    }
+    for (int t = -100; t <= 100; ++t) {
+        const double h = p.run.Kv_ClassHours(0, t);
+        if (h > 0) y.TotalHeat()->Energy(0, t, std::max(0.0, 20.0 - t) * 1.2 * h);
+    }
+}
+
+class ResultWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.NewProject(0));
+        PutFigures(session.project());
+        settings().StaplesPropESort = 1;
+        settings().ResDecimals = 1;
+        settings().Precentation_Mode_G = 1;
+        settings().Precentation_Mode_D = 1;
+    }
+    ProgramSettings& settings() { return session.session().services().settings; }
+    HeadlessSession session{Quiet()};
+};
+
+TEST_F(ResultWindowTest, NumbersPanelShowsThePresentersFigures) {
+    ResultPresenter presenter(session.session());
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    QSignalSpy refreshed(&w, &ResultWindow::refreshed);
+    w.calculationFinished();
+    EXPECT_EQ(refreshed.count(), 1);
+    const NumbersPanel panel = presenter.Numbers();
+    for (int row : {0, 2, 3, 9, 11, 14}) {
+        const QLabel* total = w.valueLabel(row, 2);
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->text().toStdString(), panel.Find(row)->total) << "row " << row;
+    }
+    EXPECT_EQ(w.valueLabel(3, 2)->text(), QString("75.0"));  // 75 000 Wh/m² in kWh/m²
+    Save(w.numbersPanel(), "ResultWindow_Numbers.png");
+    // G 0 comes to an end in the energy bars.
+    w.setView(0, 1);
+    EXPECT_EQ(settings().Precentation_Mode_G, 1);
+}
+
+TEST_F(ResultWindowTest, ThreeStoredSetsDrawAsBars) {
+    settings().StaplesPropNrOfCol = 3;
+    settings().StaplesPropAutoStore = 1;
+    ResultPresenter presenter(session.session());
+    const char* names[] = {"Base", "Better windows", "Heat pump"};
+    for (int bar = 1; bar <= 3; ++bar) {
+        presenter.bars().SetStaplename(bar, names[bar - 1]);
+        settings().StaplesPropAutoStoreInCol = bar;
+        presenter.CalculationFinished();
+    }
+    // Make the variants differ so the picture shows three different bars.
+    presenter.bars().StoredData(2, 7) *= 0.8f;
+    presenter.bars().StoredData(3, 7) *= 0.45f;
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.refresh();
+    auto* bars = qobject_cast<QStackedBarSeries*>(ChartOf(w)->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_GT(bars->count(), 0);
+    EXPECT_EQ(bars->barSets().front()->count(), 3);
+    Save(&w, "ResultWindow_Bars.png");
+}
+
+TEST_F(ResultWindowTest, DurationViewDrawsTheHeatingCurve) {
+    ResultPresenter presenter(session.session());
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.setView(3, 1);
+    auto* line = qobject_cast<QLineSeries*>(ChartOf(w)->series().value(0));
+    ASSERT_NE(line, nullptr);
+    ASSERT_GT(line->count(), 4);
+    // Falling from the highest power; the coldest class has the highest.
+    EXPECT_GT(line->at(0).y(), line->at(line->count() - 1).y());
+    for (int i = 1; i < line->count(); ++i) EXPECT_LE(line->at(i).y(), line->at(i - 1).y());
+    double hours = 0;
+    for (int t = -100; t <= 100; ++t) hours += session.project().run.Kv_ClassHours(0, t);
+    EXPECT_NEAR(line->at(line->count() - 1).x(), hours, 1e-6 * hours);
+    Save(&w, "ResultWindow_Duration.png");
+}
+
+}  // namespace
+}  // namespace kd7
