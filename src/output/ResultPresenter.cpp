@@ -93,7 +93,7 @@ int ResultPresenter::CalculationFinished() {
 
 NumbersPanel ResultPresenter::Numbers() const {
     const KD7module& p = session_.project();
-    const auto& supply = p.supply.EnergySupply;
+    const auto& supply = p.run.SupplyRun.EnergySupply;  // the last run's energies
     SupplyMaxPower maxPower = [&supply](int period, int use) { return supply.MaxPower_Tot(period, use); };
     ResultViewSettings v = View();
     if (v.Precentation_Mode_G == 6) v.Precentation_Mode_G = 1;  // the system view's rows are the energy rows
@@ -118,7 +118,7 @@ std::vector<DurationPoint> ResultPresenter::HeatingDuration(int period) const {
 
 ChartGrid ResultPresenter::HeatProductionChart(int graphType, bool perM2) const {
     const KD7module& p = session_.project();
-    const auto& set = p.supply.EnergySupply;
+    const auto& set = p.run.SupplyRun.EnergySupply;  // the last run's energies
     const int kind = HeatProductionKind(graphType);
     std::vector<HeatUnitFigures> units;
     for (int i = 1; i <= set.UnitNr; ++i) {
@@ -138,7 +138,7 @@ ChartGrid ResultPresenter::HeatProductionChart(int graphType, bool perM2) const 
 bool ResultPresenter::HeatProductionSufficient() const {
     const KD7module& p = session_.project();
     if (!p.results.ResultsCurrent) return false;
-    const double uncovered = p.supply.UncoveredDemand(0, 0);
+    const double uncovered = p.run.SupplyRun.UncoveredDemand(0, 0);
     const double need = std::max(1.0, static_cast<double>(p.results.YearResultSet.TotalHeat()->Ene(0)));
     return uncovered <= 1e-4 * need;
 }
