@@ -240,7 +240,13 @@ std::int32_t Language::LoadText(std::string bytes) {
             checkLine = true;
         } else if (n == 9999) {
             put(9999, std::string(rest));
-            numericValue_ = Global::ValDot(rest);
+            // The file's numeric check value; one beyond the number range
+            // (a damaged file) counts as none.
+            try {
+                numericValue_ = Global::ValDot(rest);
+            } catch (const RangeError&) {
+                numericValue_ = 0;
+            }
         } else {
             checkValue = LineNumber(rest).value_or(-1);
         }

@@ -178,3 +178,10 @@ TEST(ShippedLanguageFiles, AreGenuine) {
         EXPECT_EQ(file, name);
     }
 }
+
+// A damaged check value beyond the number range (found by fuzzing) reads as
+// none instead of ending the program.
+TEST_F(LanguageTest, ACheckValueBeyondTheNumberRangeCountsAsNone) {
+    EXPECT_NO_THROW(lang.LoadText("0\tSv\r\n9999\t1e9999\r\n"));
+    EXPECT_DOUBLE_EQ(lang.NumericValue(), 0.0);
+}
