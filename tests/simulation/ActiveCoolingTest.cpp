@@ -9,6 +9,8 @@
 #include "base/ClassConversion.h"
 #include "climate/LoadClimateBySite.h"
 
+#include "SmallBuilding.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,23 +34,7 @@ std::unique_ptr<KD7module> Project(int system) {
     p->climate.tables.Kl_SiteNr = 1;
     EXPECT_TRUE(LoadClimateBySite(p->climate.tables, cctx, 1));
     BuildingInput& b = p->building;
-    b.Bv_Roof(0) = 100;
-    b.Bv_Roof(2) = 0.15f;
-    for (int j = 0; j <= 3; ++j) {
-        b.Bv_Wall(j, 0) = 60;
-        b.Bv_Wall(j, 2) = 0.2f;
-        b.Bv_Window(j, 0) = 10;
-        b.Bv_Window(j, 2) = 1.2f;
-    }
-    b.Bv_Base(0) = 100;
-    b.Bv_Base(2) = 0.25f;
-    b.Bv_Base(3) = 8;
-    for (int k = 0; k <= 3; ++k) b.Bv_BaseCoupling(k) = std::array<float, 4>{1, 10, 1, 30}[static_cast<std::size_t>(k)];
-    b.Bv_Floor(0) = 100;
-    b.Bv_Floor(3) = 2;
-    b.Bv_Totalyta = 200;
-    b.Bv_VOLYM = 500;
-    b.Bv_Leaking = 0.5f;
+    test::FillSmallBuilding(b);
     b.Lv_MaxStoreEffekt = 500000;
     auto& v = p->ventilation;
     for (int u = 1; u <= 2; ++u) {

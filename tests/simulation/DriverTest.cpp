@@ -3,6 +3,8 @@
 #include "platform/UserDialogs.h"
 #include "settings/ShemaGrupp.h"
 
+#include "SmallBuilding.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,25 +43,9 @@ public:
 KD7module SmallProject() {
     KD7module p;
     BuildingInput& b = p.building;
-    b.Bv_Roof(0) = 100;
-    b.Bv_Roof(2) = 0.15f;
-    for (int j = 0; j <= 3; ++j) {
-        b.Bv_Wall(j, 0) = 60;
-        b.Bv_Wall(j, 2) = 0.2f;
-        b.Bv_Window(j, 0) = 10;
-        b.Bv_Window(j, 2) = 1.2f;
-    }
+    test::FillSmallBuilding(b);
     b.Bv_PortArea(0) = 2;
     b.Bv_PortUVal(0) = 1.5f;
-    b.Bv_Base(0) = 100;
-    b.Bv_Base(2) = 0.25f;
-    b.Bv_Base(3) = 8;
-    for (int k = 0; k <= 3; ++k) b.Bv_BaseCoupling(k) = std::array<float, 4>{1, 10, 1, 30}[static_cast<std::size_t>(k)];
-    b.Bv_Floor(0) = 100;
-    b.Bv_Floor(3) = 2;
-    b.Bv_Totalyta = 200;
-    b.Bv_VOLYM = 500;
-    b.Bv_Leaking = 0.5f;
     for (int u = 1; u <= 2; ++u) {
         p.ventilation.Bv_Systemval(u) = 1;
         p.ventilation.Lv_MinTillatenTemp(u, 1) = 20;
