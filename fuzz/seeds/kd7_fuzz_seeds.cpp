@@ -611,6 +611,8 @@ void BalanceItems() {
     BinaryWriter named;
     item.StoreBin(named, 1);
     Put("fuzz_selected_energy", "named_item", named.data());
+}
+
 // The reference lists have no writer of their own: their lines as the
 // shipped lists hold them, one seed per reader (the first byte picks it).
 void ReferenceLists() {
