@@ -153,7 +153,12 @@ void FanPowerAndAirChain(YearLoopFrame& f) {
         r.InAirTemp_2(u, d, n) = r.InAirTemp_3(u, d, n) = roomIn = r.Kv_ClassTemp(d, n);
         r.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
         r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
-        if (q > 1e-20f) w.ExhaustRiseLast(d) = static_cast<float>(v.Bv_Fantal(u) / q / kAirHeatCapacity * 1000.0);
+        // The exhaust fan's power, FanFlow × Bv_Fantal W/m², warms the flow q;
+        // Bv_Fantal / q alone (W per l/s over l/s·m²) gave twice that rise at
+        // 0.5 l/s·m², and the balance lost the difference.
+        if (q > 1e-20f)
+            w.ExhaustRiseLast(d) =
+                static_cast<float>(w.FanFlow(d) * static_cast<double>(v.Bv_Fantal(u)) / q / kAirHeatCapacity * 1000.0);
         // The later steps add the exhaust fan's rise.
         r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n);
     } else {

@@ -550,6 +550,10 @@ void YearLoopClosingSteps(YearLoopFrame& f) {
         run.Bv_SupplyCoolGain(d, 101) = run.Bv_SupplyCoolGain(d, 101) * run.Kv_AirYearScale(d);
     }
     year.Sum2(f.vent.Bv_Systemval(u), run.Kv_AirYearScale, run.Kv_YearScale);
+    // The radiator heat is the running sum of the building heat and the
+    // secondary heat; both were just scaled to the year, so form it anew.
+    for (int d = 1; d <= 2; ++d)
+        year.HeatRad()->Ene(d, static_cast<double>(year.BuildingHeat()->Ene(d)) + year.SecHeat()->Ene(d));
     for (int m = 1; m <= 12; ++m) {
         f.results.MonthResultSets(u, m).SetSumEne_Transmission();
         f.results.MonthResultSets(u, m).SetSumSolar();

@@ -302,6 +302,21 @@ TEST(YearLoopAirChain, ExhaustAirSystemTakesOutdoorAirAndNoPreheating) {
     EXPECT_EQ(x.r().Bv_HeatParts(1, 1, LoopFixture::n), 0.0f);
 }
 
+// The exhaust fan's heat is its power FanFlow × Bv_Fantal carried off by the
+// flow: at half the flow the rise stays the same, it does not double.
+TEST(YearLoopAirChain, ExhaustFanRiseCarriesTheFanPowerAtAnyFlow) {
+    for (float q : {1.0f, 0.5f, 2.0f}) {
+        LoopFixture x;
+        HeatingCase(x);
+        x.vent.Bv_Systemval(1) = 4;
+        x.r().Bv_FlowByClass(1, 1, LoopFixture::n) = q;
+        FanPowerAndAirChain(x.f);
+        const double power = double(x.f.w.FanFlow(1)) * x.vent.Bv_Fantal(1);  // W/m2
+        ASSERT_GT(power, 0.0);
+        EXPECT_NEAR(x.f.w.ExhaustRiseLast(1) * q * kRhoC, power, 1e-4 * power) << "q " << q;
+    }
+}
+
 // ---------------------------------------------------------------- fan power curves
 
 TEST(YearLoopFanPower, ControlTypeCurves) {
