@@ -73,7 +73,13 @@ double FileReader::FieldNumber(std::string_view field) {
     if (i == std::string_view::npos) return 0;
     const char c = field[i];
     const bool numeric = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == ',';
-    return numeric ? Global::ValDot(field) : 0.0;
+    if (!numeric) return 0.0;
+    // A number beyond the number range (a damaged file) reads as its default.
+    try {
+        return Global::ValDot(field);
+    } catch (const RangeError&) {
+        return 0.0;
+    }
 }
 
 int FileReader::FindLine(std::string_view key, std::string_view sep) {

@@ -82,6 +82,8 @@ TEST(FileReader, FontIndexAndScaleLines) {
     EXPECT_EQ(number, 0);  // not a number
     EXPECT_EQ(FileReader::FieldNumber("1,5e2 W"), 150);
     EXPECT_EQ(FileReader::FieldNumber("&H1F"), 0);
+    // A number beyond the number range (a damaged file; found by fuzzing) reads as the default.
+    EXPECT_EQ(FileReader::FieldNumber("1e9999"), 0);
 }
 
 TEST(FileReader, MissingShortAndOverlongFiles) {
