@@ -57,7 +57,14 @@ bool ReplaceAll(std::string& s, const std::string& what, const std::string& with
 }
 
 std::int32_t NumberField(std::string_view s) {
-    double v = Val(s);
+    // A number beyond the number range (a damaged file) counts as 0, as one
+    // beyond the whole-number range does.
+    double v = 0;
+    try {
+        v = Val(s);
+    } catch (const RangeError&) {
+        return 0;
+    }
     if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())) return 0;
     return static_cast<std::int32_t>(RoundHalfEven(v));
 }

@@ -100,6 +100,9 @@ TEST_F(NamesTest, ItemLinesBeforeTheCountAreIgnored) {
     names.LoadTextFile("<NrOfData>99</>\r\n<Fläktar>1;x;3;4;5;6;Luft;1;</>\r\n");
     EXPECT_EQ(names.Benämning_Mitt_Nr(15), "Luft");
     EXPECT_EQ(names.Item(15)->TextNumbers[1], 0);
+    // A number beyond the number range (a damaged file; found by fuzzing) counts as 0.
+    EXPECT_NO_THROW(names.LoadTextFile("<NrOfData>99</>\r\n<Fläktar>1;1e9999;3;4;5;6;Luft;1;</>\r\n"));
+    EXPECT_EQ(names.Item(15)->TextNumbers[1], 0);
 }
 
 TEST_F(NamesTest, ProjectSectionRoundTrip) {
