@@ -6,6 +6,7 @@
 #include "platform/Numerics.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace kd7 {
 
@@ -17,6 +18,27 @@ std::optional<Hive> HiveOf(std::uint32_t root) {
     case Register::HKEY_CURRENT_USER: return Hive::CurrentUser;
     case Register::HKEY_LOCAL_MACHINE: return Hive::LocalMachine;
     default: return std::nullopt;  // HKEY_USERS and others are not kept here
+    }
+}
+
+// A stored setting that does not fit its variable (a damaged registry file)
+// reads as 0, as a missing one does.
+template <typename T>
+T Fitting(double v) {
+    try {
+        if constexpr (std::is_same_v<T, std::int32_t>) return CLng(v);
+        else return CInt(v);
+    } catch (const RangeError&) {
+        return 0;
+    }
+}
+
+template <typename T>
+T FittingText(const std::string& text) {
+    try {
+        return Fitting<T>(Val(text));
+    } catch (const RangeError&) {
+        return 0;
     }
 }
 
@@ -104,8 +126,7 @@ void Register::Transfer_One_FromTo_Reg(std::string_view direction, RegValueRef v
                 [&](auto* p) {
                     using T = std::remove_pointer_t<decltype(p)>;
                     if constexpr (std::is_same_v<T, std::string>) *p = text;
-                    else if constexpr (std::is_same_v<T, std::int32_t>) *p = CLng(Val(text));
-                    else *p = CInt(Val(text));
+                    else *p = FittingText<T>(text);
                 },
                 value);
         } else if (typeWord == "Long") {
@@ -115,7 +136,7 @@ void Register::Transfer_One_FromTo_Reg(std::string_view direction, RegValueRef v
                     using T = std::remove_pointer_t<decltype(p)>;
                     if constexpr (std::is_same_v<T, std::string>) *p = std::to_string(n);
                     else if constexpr (std::is_same_v<T, std::int32_t>) *p = n;
-                    else *p = CInt(n);
+                    else *p = Fitting<T>(n);
                 },
                 value);
         } else {

@@ -111,3 +111,37 @@ TEST(Register, OpenWindowsAndTemporaryFolder) {
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.back(), '/');
 }
+
+// A stored setting that does not fit its variable (a damaged or hand-edited
+// registry file) reads as 0, as a missing one does, instead of ending the start.
+TEST(Register, SettingsBeyondTheirVariablesRangeReadAsZero) {
+    Fixture f;
+    struct Case {
+        const char* text;
+        std::int32_t asLong;
+        std::int16_t asInteger;
+    };
+    const Case cases[] = {
+        {"1e9999", 0, 0},          // beyond the number range
+        {"-1e9999", 0, 0},
+        {"3000000000", 0, 0},      // beyond a Long
+        {"40000", 40000, 0},       // a Long, beyond an Integer
+        {"-32768", -32768, -32768},
+        {"12", 12, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        f.reg.SetRegString(HKCU, Register::ProgramKey, "Text", c.text);
+        std::int32_t l = 7;
+        std::int16_t i = 7;
+        EXPECT_NO_THROW(f.reg.Transfer_One_FromTo_Reg("Read", &l, "String", "Text"));
+        EXPECT_NO_THROW(f.reg.Transfer_One_FromTo_Reg("Read", &i, "String", "Text"));
+        EXPECT_EQ(l, c.asLong);
+        EXPECT_EQ(i, c.asInteger);
+    }
+    f.reg.SetRegLong(HKCU, Register::ProgramKey, "Number", 100000);
+    std::int16_t i = 7;
+    EXPECT_NO_THROW(f.reg.Transfer_One_FromTo_Reg("Read", &i, "Long", "Number"));
+    EXPECT_EQ(i, 0);
+    EXPECT_TRUE(f.ui.said().empty());
+}
