@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ErrorReport.h"
+#include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 #include "settings/StdLang_Class.h"
@@ -33,6 +34,16 @@ int32_t toInt32(double v) {
     return static_cast<int32_t>(v);
 }
 
+// A number of the backup settings file; one beyond the number range (a
+// damaged file) counts as 0, as a text that is no number does.
+double fileNumber(const std::string& text) {
+    try {
+        return Val(text);
+    } catch (const RangeError&) {
+        return 0;
+    }
+}
+
 bool flagValue(const std::string& text) {
     std::string t = text;
     while (!t.empty() && t.back() == ' ') t.pop_back();
@@ -40,7 +51,7 @@ bool flagValue(const std::string& text) {
     std::string lower;
     for (char c : t) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
     if (lower == "true") return true;
-    return Val(t) != 0;
+    return fileNumber(t) != 0;
 }
 
 std::tm localTime(Clock::time_point t) {
@@ -137,11 +148,11 @@ bool ProgramBackup_Class::StartProgram() {
             int32_t days = 0;
             if (fs::exists(iniPath(), ec)) {
                 for (const auto& line : lines(ReadFileText(iniPath()))) {
-                    if (line.find(kTags[0]) != std::string::npos) days = toInt32(Val(tagValue(line, kTags[0])));
+                    if (line.find(kTags[0]) != std::string::npos) days = toInt32(fileNumber(tagValue(line, kTags[0])));
                     if (line.find(kTags[1]) != std::string::npos) DeleteWhenStart = flagValue(tagValue(line, kTags[1]));
                     if (line.find(kTags[2]) != std::string::npos) DeleteWhenEnd = flagValue(tagValue(line, kTags[2]));
                     if (line.find(kTags[3]) != std::string::npos)
-                        MinimumFreeStorage = toInt32(Val(tagValue(line, kTags[3])));
+                        MinimumFreeStorage = toInt32(fileNumber(tagValue(line, kTags[3])));
                 }
             } else {
                 NumberOfDaysToStore = 1;
@@ -249,7 +260,7 @@ void ProgramBackup_Class::FillForm(RestoreWindowView& window) {
     if (fs::exists(iniPath(), ec)) {
         try {
             auto l = lines(ReadFileText(iniPath()));
-            if (!l.empty()) NumberOfDaysToStore = toInt32(Val(tagValue(l[0], kTags[0])));
+            if (!l.empty()) NumberOfDaysToStore = toInt32(fileNumber(tagValue(l[0], kTags[0])));
         } catch (const std::exception&) {
         }
         window.setNumberOfDaysText(std::to_string(NumberOfDaysToStore));

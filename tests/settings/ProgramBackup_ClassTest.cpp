@@ -178,6 +178,25 @@ TEST_F(BackupTest, SettingsFileReadsBack) {
     EXPECT_TRUE(next.DeleteWhenStart);
 }
 
+// Numbers beyond the number range (a damaged settings file) count as 0, as
+// texts that are no numbers do; the start goes on without an error.
+TEST_F(BackupTest, SettingsBeyondTheNumberRangeCountAsZero) {
+    fs::create_directories(folder());
+    WriteFileAtomic(folder() / "BackUp.ini",
+                    std::string("<NumberOfDaysToStore>1e9999</>\r\n<DeleteWhenStart>1e9999</>\r\n"
+                                "<DeleteWhenEnd>-1e9999</>\r\n<MinimumFreeStorage>1e9999</>\r\n"));
+    auto b = make();
+    b.StartProgram();
+    EXPECT_TRUE(ui.said().empty());
+    EXPECT_FALSE(b.DeleteWhenStart);
+    EXPECT_FALSE(b.DeleteWhenEnd);
+    EXPECT_EQ(b.MinimumFreeStorage, 0);
+    FakeWindow w;
+    b.FillForm(w);
+    EXPECT_EQ(w.days, "0");
+    b.QuitSafe();
+}
+
 TEST_F(BackupTest, Labels) {
     EXPECT_EQ(ProgramBackup_Class::Label("KD7_20240131-142530&Office.kdb"), "31/1 2024 - 14:25:30 &Office");
     EXPECT_EQ(ProgramBackup_Class::Label("KD7_20240105-090501&A&Energy supply.kdb"),
