@@ -14,12 +14,26 @@ namespace kd7 {
 namespace {
 
 // Numbers of the library file: a comma counts as the decimal point, a text
-// without a leading number gives 0.
+// without a leading number gives 0, and so does a number beyond the number
+// range or one that does not fit its field (a damaged file).
 double FileValue(std::string_view field) {
     std::string s(field);
     for (char& c : s)
         if (c == ',') c = '.';
-    return Val(s);
+    try {
+        return Val(s);
+    } catch (const RangeError&) {
+        return 0;
+    }
+}
+
+template <typename Convert>
+auto Fitting(Convert convert, double v) -> decltype(convert(v)) {
+    try {
+        return convert(v);
+    } catch (const RangeError&) {
+        return 0;
+    }
 }
 
 std::string Trimmed(std::string_view s) {
@@ -48,15 +62,15 @@ void StdMaterialPart_Class::Interpretate(std::string_view textRow, UserDialogs& 
     }
     f.resize(std::max<std::size_t>(f.size(), 16));
     Name = f[0];
-    nr = CInt(RoundHalfEven(FileValue(f[1])));
-    Favorite = CInt(RoundHalfEven(FileValue(f[2])));
-    Dencity = CSng(FileValue(f[3]));
-    HeatCapacity = CSng(FileValue(f[4]));
-    HeatConductivity = CSng(FileValue(f[5]));
-    Thickness = CSng(FileValue(f[6]));
-    color = CLng(FileValue(f[7]));
-    Pattern = CInt(FileValue(f[8]));
-    Patterncolor = CLng(FileValue(f[9]));
+    nr = Fitting(CInt, RoundHalfEven(FileValue(f[1])));
+    Favorite = Fitting(CInt, RoundHalfEven(FileValue(f[2])));
+    Dencity = Fitting(CSng, FileValue(f[3]));
+    HeatCapacity = Fitting(CSng, FileValue(f[4]));
+    HeatConductivity = Fitting(CSng, FileValue(f[5]));
+    Thickness = Fitting(CSng, FileValue(f[6]));
+    color = Fitting(CLng, FileValue(f[7]));
+    Pattern = Fitting(CInt, FileValue(f[8]));
+    Patterncolor = Fitting(CLng, FileValue(f[9]));
     if (HeatConductivity == 0) ui.message("Lambda för " + Name + "är noll!", {}, MessageIcon::None);
 }
 
@@ -73,7 +87,10 @@ void StdMaterial_Class::SetMaterial(int index, const StdMaterialPart_Class& entr
 std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDialogs& ui) {
     const std::string text = MaterialFileText(fileText);
     const auto lines = SplitLines(text);
-    NrOf = 0;
+    // Read whole before anything is replaced: a library that is refused
+    // leaves the one held.
+    std::array<std::unique_ptr<StdMaterialPart_Class>, kSlots> read{};
+    std::size_t count = 0;
     std::size_t i = 1;  // line 0 is the heading
     while (i < lines.size()) {
         std::string_view line;
@@ -81,12 +98,13 @@ std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDial
             line = lines[i++];
             if (Trimmed(line).size() > 10) break;
         }
-        if (NrOf >= kSlots) throw FormatError("The material library has more than 256 entries");
+        if (count >= read.size()) throw FormatError("The material library has more than 256 entries");
         auto entry = std::make_unique<StdMaterialPart_Class>();
         entry->Interpretate(line, ui);
-        material_[static_cast<std::size_t>(NrOf)] = std::move(entry);
-        ++NrOf;
+        read[count++] = std::move(entry);
     }
+    for (std::size_t k = 0; k < count; ++k) material_[k] = std::move(read[k]);
+    NrOf = static_cast<std::int16_t>(count);
     return 0;
 }
 

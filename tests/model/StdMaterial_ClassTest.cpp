@@ -58,5 +58,37 @@ TEST(StdMaterial_ClassTest, LibrarySkipsHeadingAndShortLines) {
     EXPECT_THROW(lib.Material(256), RangeError);
 }
 
+// Numbers beyond the number range or beyond their field (a damaged library)
+// give 0, as texts without a number do.
+TEST(StdMaterial_ClassTest, NumbersThatDoNotFitTheirFieldGiveZero) {
+    ScriptedUserDialogs ui;
+    StdMaterialPart_Class e;
+    EXPECT_NO_THROW(e.Interpretate("Betong  40000  1e9999  1e300  -1e9999  1,7  1e39  3000000000  99999  -1e300", ui));
+    EXPECT_EQ(e.nr, 0);
+    EXPECT_EQ(e.Favorite, 0);
+    EXPECT_FLOAT_EQ(e.Dencity, 0);
+    EXPECT_FLOAT_EQ(e.HeatCapacity, 0);
+    EXPECT_FLOAT_EQ(e.HeatConductivity, 1.7f);
+    EXPECT_FLOAT_EQ(e.Thickness, 0);
+    EXPECT_EQ(e.color, 0);
+    EXPECT_EQ(e.Pattern, 0);
+    EXPECT_EQ(e.Patterncolor, 0);
+    EXPECT_TRUE(ui.said().empty());
+}
+
+// A library with more entries than slots is refused whole: the one held stays.
+TEST(StdMaterial_ClassTest, ARefusedLibraryLeavesTheHeldOne) {
+    ScriptedUserDialogs ui;
+    StdMaterial_Class lib;
+    lib.LoadFromFile("Heading\r\nTegel  1  0  1800  840  0.6  120\r\n", ui);
+    ASSERT_EQ(lib.NrOf, 1);
+    std::string tooMany = "Heading\r\n";
+    for (int i = 0; i < 257; ++i) tooMany += "Betong" + std::to_string(i) + "  2  0  2300  880  1.7\r\n";
+    EXPECT_THROW(lib.LoadFromFile(tooMany, ui), FormatError);
+    EXPECT_EQ(lib.NrOf, 1);
+    EXPECT_EQ(lib.Material(0)->Name, "Tegel");
+    EXPECT_EQ(lib.Material(1), nullptr);
+}
+
 }  // namespace
 }  // namespace kd7
