@@ -2,6 +2,7 @@
 #include "platform/AtomicFile.h"
 #include "settings/ShemaGrupp.h"
 #include "platform/Encoding.h"
+#include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "settings/IniFile.h"
@@ -299,7 +300,18 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::filesystem::path&
     const auto ctx = fieldContext();
     IniFile file(in, ctx);
     std::string header;
-    int status = filing(file, 2, header);
+    int status = 0;
+    try {
+        status = filing(file, 2, header);
+    } catch (const RangeError&) {
+        // A number beyond its field's range (a damaged file): the file is
+        // corrupt, as one that ends too early is, and the user is asked the
+        // same question.
+        const std::string text =
+            ctx.languageText ? ctx.languageText(50) : "Corrupt inifile. Do you whant to recreate it?";
+        const std::string title = ctx.languageText ? ctx.languageText(51) : "Error in reading inifile";
+        status = ctx.ui.ask(text, title, Buttons::YesNo, AnswerYes);
+    }
     if (status == AnswerYes) {
         std::filesystem::remove(fileName, ec);
         // The settings folder is not the program folder here: the standard

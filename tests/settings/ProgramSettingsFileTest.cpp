@@ -232,6 +232,41 @@ TEST_F(SettingsFileTest, ACutFileAnsweredYesIsRecreated) {
     EXPECT_EQ(again->SKALA, 0);
 }
 
+// A number beyond its field's range (a damaged file) makes the file corrupt
+// like a cut one: the same question, No keeps what was read before it, Yes
+// recreates the file. The start is not ended by it.
+TEST_F(SettingsFileTest, ANumberBeyondItsFieldIsACorruptFile) {
+    changeEverything(*s);
+    const std::string text = save(*s);
+    const auto at = text.find("\r\nResTArea\t");
+    ASSERT_NE(at, std::string::npos);
+    const auto end = text.find("\r\n", at + 2);
+    for (const char* number : {"1e9999", "99999"}) {
+        SCOPED_TRACE(number);
+        WriteFileAtomic(ini, text.substr(0, at) + "\r\nResTArea\t" + number + text.substr(end));
+        for (const int answer : {AnswerNo, AnswerYes}) {
+            m.ui.clear();
+            auto again = m.settings();
+            again->Temptyp = 9;
+            m.ui.scriptAnswer(answer);
+            int status = 0;
+            EXPECT_NO_THROW(status = again->Load_ProgramImage_ADM(ini));
+            ASSERT_EQ(m.ui.said().size(), 1u);
+            EXPECT_EQ(m.ui.said()[0].text, "Corrupt inifile. Do you whant to recreate it?");
+            if (answer == AnswerNo) {
+                EXPECT_EQ(status, 1);
+                EXPECT_EQ(again->ResDecimals, 2);  // read before the damaged number
+                EXPECT_EQ(again->Temptyp, 9);      // after it: as it was
+                EXPECT_TRUE(std::filesystem::exists(ini));
+            } else {
+                EXPECT_EQ(status, 6);
+                EXPECT_EQ(again->Name, "");  // standard settings
+                EXPECT_FALSE(std::filesystem::exists(ini));
+            }
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, MissingAndOlderFiles) {
     EXPECT_EQ(s->Load_ProgramImage_ADM(ini), 0);
     // An older binary image: the first 16-bit value is below 20071.
