@@ -209,24 +209,48 @@ void ProgramSettings::LoadHeader(const std::filesystem::path& fileName, int mode
         if (b == std::string::npos || !(std::isdigit(static_cast<unsigned char>(s[b])) || s[b] == '-' || s[b] == '+' ||
                                         s[b] == '.'))
             throw FileError("Type mismatch");
-        return CInt(Val(s));
-    };
-    for (int i = 0; i <= 10; ++i) blanketOriginal_[static_cast<std::size_t>(i)] = textLine();
-    for (int p = 0; p < 30; ++p) {
-        auto q = static_cast<std::size_t>(p);
-        blanketHeader_[q] = textLine();
-        blanketHeaderVisible_[q] = number();
-        for (int k = 0; k < 3; ++k) blanketHeaderIndex_[q][static_cast<std::size_t>(k)] = number();
-        blanketHeaderMLine_[q] = number();
-    }
-    if (mode == 1) {
-        for (int i = 11; i <= 21; ++i) {
-            if (!more()) return;
-            blanketOriginal_[static_cast<std::size_t>(i)] = textLine();
-            if (!more()) return;
-            blanketOriginalLog_[static_cast<std::size_t>(i)] = number();
+        // A number beyond the range of its field (a damaged file) is refused
+        // like one that is no number.
+        try {
+            return CInt(Val(s));
+        } catch (const RangeError&) {
+            throw FileError("Overflow");
         }
-    }
+    };
+    // Read whole before anything is replaced: a refused file leaves the
+    // header as it was.
+    auto original = blanketOriginal_;
+    auto header = blanketHeader_;
+    auto visible = blanketHeaderVisible_;
+    auto index = blanketHeaderIndex_;
+    auto mline = blanketHeaderMLine_;
+    auto originalLog = blanketOriginalLog_;
+    auto read = [&] {
+        for (int i = 0; i <= 10; ++i) original[static_cast<std::size_t>(i)] = textLine();
+        for (int p = 0; p < 30; ++p) {
+            auto q = static_cast<std::size_t>(p);
+            header[q] = textLine();
+            visible[q] = number();
+            for (int k = 0; k < 3; ++k) index[q][static_cast<std::size_t>(k)] = number();
+            mline[q] = number();
+        }
+        if (mode == 1) {
+            // The extended texts may end anywhere: what stands is read.
+            for (int i = 11; i <= 21; ++i) {
+                if (!more()) return;
+                original[static_cast<std::size_t>(i)] = textLine();
+                if (!more()) return;
+                originalLog[static_cast<std::size_t>(i)] = number();
+            }
+        }
+    };
+    read();
+    blanketOriginal_ = std::move(original);
+    blanketHeader_ = std::move(header);
+    blanketHeaderVisible_ = visible;
+    blanketHeaderIndex_ = index;
+    blanketHeaderMLine_ = mline;
+    blanketOriginalLog_ = originalLog;
 }
 
 }  // namespace kd7

@@ -176,3 +176,37 @@ TEST_F(ProgramSettingsTest, HeaderFileModes) {
     EXPECT_THROW(other->LoadHeader(file, 0), FileError);
     EXPECT_THROW(other->LoadHeader(m.tmp / "missing.txt", 0), FileError);
 }
+
+// A refused header file (cut, a text where a number stands, a number beyond
+// its field's range) leaves the header as it was, untouched.
+TEST_F(ProgramSettingsTest, ARefusedHeaderFileChangesNothing) {
+    s->ResetBlanket();
+    s->BlanketOriginal(2) = "Mitt företag";
+    s->BlanketHeaderIndex(7, 2) = 5;
+    auto file = m.tmp / "header.txt";
+    s->StoreHeader(file, 0);
+    const std::string good = ReadFileText(file);
+    // The line after the first header text is its visibility number.
+    const std::size_t numberLine = [&] {
+        std::size_t at = 0;
+        for (int i = 0; i < 12; ++i) at = good.find("\r\n", at) + 2;
+        return at;
+    }();
+    const std::string rest = good.substr(good.find("\r\n", numberLine));
+    for (const char* bad : {"1e9999", "99999", "x"}) {
+        SCOPED_TRACE(bad);
+        WriteFileAtomic(file, good.substr(0, numberLine) + bad + rest);
+        auto other = m.settings();
+        other->ResetBlanket();
+        other->BlanketOriginal(2) = "kept";
+        other->BlanketHeader(0) = "kept header";
+        EXPECT_THROW(other->LoadHeader(file, 0), FileError);
+        EXPECT_EQ(other->BlanketOriginal(2), "kept");
+        EXPECT_EQ(other->BlanketHeader(0), "kept header");
+    }
+    WriteFileAtomic(file, good.substr(0, good.size() / 2));
+    auto other = m.settings();
+    other->BlanketOriginal(2) = "kept";
+    EXPECT_THROW(other->LoadHeader(file, 0), FileError);
+    EXPECT_EQ(other->BlanketOriginal(2), "kept");
+}
