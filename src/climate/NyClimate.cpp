@@ -10,6 +10,24 @@ namespace {
 
 constexpr std::size_t kStations = NyClimate::kMaxStation + 1;
 
+// Numbers of the reference files that do not fit their field (a damaged
+// file) read as 0.
+float FittingSingle(double v) {
+    try {
+        return CSng(v);
+    } catch (const RangeError&) {
+        return 0;
+    }
+}
+
+std::int32_t FittingLong(double v) {
+    try {
+        return CLng(v);
+    } catch (const RangeError&) {
+        return 0;
+    }
+}
+
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t start = 0;
@@ -96,7 +114,13 @@ double NyClimate::FieldNumber(std::string_view field) {
             break;
         }
     }
-    return Val(digits);
+    // A number beyond the number range (a damaged file) reads as 0, as a
+    // field without a number does.
+    try {
+        return Val(digits);
+    } catch (const RangeError&) {
+        return 0;
+    }
 }
 
 NyClimate::QuantityValue NyClimate::STdP(std::string_view what, std::optional<int> station,
@@ -136,8 +160,8 @@ void NyClimate::ReadClimatRefText(std::string_view text) {
         ++n;
         if (f.size() > 1) SetStationName(n, std::string(f[1]));
         for (std::size_t k = 1; k <= f.size() - 1 && k <= static_cast<std::size_t>(kColumns); ++k)
-            SetData(n, static_cast<int>(k), static_cast<float>(FieldNumber(f[k])));
-        wmo_[static_cast<std::size_t>(n)] = CLng(Data(n, 1));
+            SetData(n, static_cast<int>(k), FittingSingle(FieldNumber(f[k])));
+        wmo_[static_cast<std::size_t>(n)] = FittingLong(Data(n, 1));
         stdp_[static_cast<std::size_t>(n)] = Data(n, 5);
     }
     StationNumber = n;

@@ -26,6 +26,26 @@ TEST(NyClimate, ClimateStationLines) {
     EXPECT_FLOAT_EQ(c->Data(2, 8), 0);
 }
 
+// Numbers beyond the number range or beyond a single (a damaged file) read
+// as 0, as fields without a number do.
+TEST(NyClimate, NumbersThatDoNotFitReadAsZero) {
+    const std::string huge(400, '9');
+    auto c = std::make_unique<NyClimate>();
+    EXPECT_NO_THROW(c->ReadClimatRefText("2\t" + huge + "\t" + huge + "\t1" + std::string(45, '0') + "\t12\n"));
+    ASSERT_EQ(c->StationNumber, 1);
+    EXPECT_FLOAT_EQ(c->Data(1, 1), 0);
+    EXPECT_FLOAT_EQ(c->Data(1, 2), 0);
+    EXPECT_FLOAT_EQ(c->Data(1, 3), 0);
+    EXPECT_FLOAT_EQ(c->Data(1, 4), 12);
+    auto wmo = std::make_unique<NyClimate>();
+    EXPECT_NO_THROW(wmo->ReadClimatRefText("2\t30000000000\t5\n"));
+    EXPECT_EQ(std::get<std::int32_t>(wmo->WMO("v", 1)), 0);  // a float, beyond a Long
+    auto e = std::make_unique<NyClimate>();
+    EXPECT_NO_THROW(e->ReadEnergyRefText("Gävle\t" + huge + "\t3\nlast\n"));
+    EXPECT_EQ(e->EnergyData(1, 2), "0");
+    EXPECT_EQ(e->EnergyData(1, 3), "3");
+}
+
 TEST(NyClimate, EnergyStationLines) {
     auto c = std::make_unique<NyClimate>();
     c->ReadEnergyRefText("'comment line\nGävle\t12\t\t3.5\t\nab\nLuleå\t1\t2\nlast line is never read\t9\n");
