@@ -109,7 +109,12 @@ void ParseAuthorityTexts(std::string_view text, ReferenceDescriptions& into) {
     for (const std::string& item : InputItems(text)) {
         if (item.rfind("§", 0) == 0) {
             CloseAuthorityColumn(into, column, row);
-            const double v = Val(item.substr(std::string("§").size()));
+            // A number beyond the number range is no column either.
+            double v = 0;
+            try {
+                v = Val(item.substr(std::string("§").size()));
+            } catch (const RangeError&) {
+            }
             if (!std::isfinite(v) || v < 1 || v > 3) throw RangeError("authority column " + item + " is not 1, 2 or 3");
             column = static_cast<int>(v);
             row = 0;

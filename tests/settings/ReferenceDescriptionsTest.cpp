@@ -83,6 +83,16 @@ TEST(AuthorityTexts, ColumnsAndTheirEndMarks) {
     std::string many;
     for (int i = 0; i < 101; ++i) many += "\"r\"\n";
     EXPECT_THROW(ParseAuthorityTexts(many, f), RangeError);
+    // A column number beyond the number range gets the same message as any
+    // other column that is not 1, 2 or 3, not a bare "Overflow".
+    for (const char* bad : {"\"§4\"", "\"§1e9999\""}) {
+        try {
+            ParseAuthorityTexts(bad, f);
+            ADD_FAILURE() << bad;
+        } catch (const RangeError& e) {
+            EXPECT_NE(std::string(e.what()).find("is not 1, 2 or 3"), std::string::npos) << bad;
+        }
+    }
 }
 
 TEST(InputItems, CommasLineEndsAndQuotes) {
