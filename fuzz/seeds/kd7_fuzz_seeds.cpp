@@ -55,6 +55,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace kd7;
@@ -507,6 +508,17 @@ void Settings() {
         std::string header = "KD7programsettings";
         s.filing(file, 1, header);
         Put("fuzz_settings_file", "defaults", out.bytes());
+        // The same file with a number beyond the number range and one beyond
+        // its Integer field (a damaged file reads as corrupt).
+        for (const auto& [name, number] : {std::pair{"number_overflow", "1e9999"}, {"integer_overflow", "99999"}}) {
+            std::string damaged = out.bytes();
+            const auto at = damaged.find("\r\nResTArea\t");
+            if (at != std::string::npos) {
+                const auto from = at + std::string("\r\nResTArea\t").size();
+                damaged.replace(from, damaged.find("\r\n", from) - from, number);
+                Put("fuzz_settings_file", name, damaged);
+            }
+        }
 
         registry.setString(Hive::CurrentUser, "Software\\KD7\\Settings", "Language", "Svenska");
         registry.setDword(Hive::CurrentUser, "Software\\KD7\\Settings", "Decimals", 2);
@@ -574,6 +586,11 @@ void Settings() {
         Material m;
         PutWithMode("fuzz_material_library", "current_point", 0, m.StoreText("Header", '.'));
         PutWithMode("fuzz_material_library", "current_comma", 1, m.StoreText("Header", ','));
+        // The standard library's lines (it has no writer), one with numbers
+        // beyond the number range and beyond their fields.
+        PutWithMode("fuzz_material_library", "standard_library", 0,
+                    "Namn  nr  fav  densitet  v\xC3\xA4rmekap  lambda\r\nTegel  1  0  1800  840  0.6  120\r\n"
+                    "Betong  40000  1e9999  1e300  -1e9999  1,7  1e39  3000000000  99999  -1e300\r\n");
     }
     Put("fuzz_translate_answer", "answer", std::string(R"([[["Radiators","Radiatorer",null,null,1]],null,"sv"])"));
     fs::remove_all(scratch);
@@ -619,8 +636,23 @@ void ReferenceLists() {
     PutWithMode("fuzz_reference_lists", "window", 0, "2-glas\t2.9\t0.76\r\n3-glas\t1.9\t0.68\r\nLucka\r\n");
     PutWithMode("fuzz_reference_lists", "people", 1, "Kontor\t100 W\t8 h\r\nSkola\t80 W\r\n");
     PutWithMode("fuzz_reference_lists", "authority", 2, "\"\xC2\xA7" "1\"\r\n\"BBR 9:2, krav\"\r\n\"\xC2\xA7" "2\"\r\n\"x\",\"y\"\r\n");
+    PutWithMode("fuzz_reference_lists", "authority_overflow", 2, "\"\xC2\xA7" "1e9999\"\r\n\"x\"\r\n");
     PutWithMode("fuzz_reference_lists", "kd7start", 3, "\"Kontor\",\"kontor.kd7\"\r\n\"Bostad\",\"\"\r\n\"Skola\",\"s.kd7\"\r\n");
     WordsText("fuzz_reference_lists", {"\t", "\r\n", ",", "\"", "\xC2\xA7"});
+}
+
+// The older reference-station files have no writer either: lines as the
+// files hold them (the first byte picks the reader), and one with numbers
+// beyond the number range and beyond a single.
+void ReferenceStations() {
+    PutWithMode("fuzz_reference_stations", "climate", 0,
+                "1\theader\t5\r\n2\tStockholm\t23\t59.65\t17.95\t61\t101.6\r\n2\tKiruna\t20 44\t67.8\t20.4\t7.5\r\n");
+    PutWithMode("fuzz_reference_stations", "climate_overflow", 0,
+                "2\t" + std::string(400, '9') + "\t30000000000\t1" + std::string(45, '0') + "\t12\r\n");
+    PutWithMode("fuzz_reference_stations", "energy", 1,
+                "'comment line\r\nG\xC3\xA4vle\t12\t\t3.5\t\r\nLule\xC3\xA5\t1\t2\r\nlast\r\n");
+    PutWithMode("fuzz_reference_stations", "energy_overflow", 1, "G\xC3\xA4vle\t" + std::string(400, '9') + "\t3\r\nlast\r\n");
+    WordsText("fuzz_reference_stations", {"\t", "\r\n", "'", ".", "-999"});
 }
 
 void Dictionaries() {
@@ -734,6 +766,7 @@ int main(int argc, char** argv) {
     BatchFiles();
     BalanceItems();
     ReferenceLists();
+    ReferenceStations();
     Dictionaries();
     WriteDicts();
     return 0;
