@@ -644,6 +644,23 @@ void ReferenceLists() {
 // The older reference-station files have no writer either: lines as the
 // files hold them (the first byte picks the reader), and one with numbers
 // beyond the number range and beyond a single.
+// The reference-climate library's lists, as the shipped files hold their
+// lines (the first byte picks the list), each also with a number beyond the
+// number range.
+void ClimateLibrary() {
+    const std::string huge = "1e9999";
+    PutWithMode("fuzz_climate_library", "ashrae", 0,
+                "1\tSWEDEN\t\r\n2\tSTOCKHOLM/ARLANDA\t24600\t59.65\t17.95\t61\t1013\t8201\t-21.3\r\n");
+    PutWithMode("fuzz_climate_library", "ashrae_overflow", 0, "2\tSTOCKHOLM/ARLANDA\t" + huge + "\t59.65\r\n");
+    PutWithMode("fuzz_climate_library", "energy", 1, "'comment\r\nLund\t1\t\t8.2\t9.5\t\r\nKiruna\t2\t-1.2\r\nLast\t9\r\n");
+    PutWithMode("fuzz_climate_library", "energy_overflow", 1, "Lund\t1\t" + huge + "\t8.2\r\nLast\t9\r\n");
+    PutWithMode("fuzz_climate_library", "average_year", 2,
+                "' name\tsecond\twmo\r\nLund\tLund A\t2627\t55,71\t13.21\t73\t7.9\t-99\r\n");
+    PutWithMode("fuzz_climate_library", "average_year_overflow", 2,
+                "Lund\tLund A\t" + huge + "\t55,71\t13.21\t73\t7.9\t-99\r\n");
+    WordsText("fuzz_climate_library", {"\t", "\r\n", "'", ",", "-99"});
+}
+
 void ReferenceStations() {
     PutWithMode("fuzz_reference_stations", "climate", 0,
                 "1\theader\t5\r\n2\tStockholm\t23\t59.65\t17.95\t61\t101.6\r\n2\tKiruna\t20 44\t67.8\t20.4\t7.5\r\n");
@@ -767,6 +784,7 @@ int main(int argc, char** argv) {
     BalanceItems();
     ReferenceLists();
     ReferenceStations();
+    ClimateLibrary();
     Dictionaries();
     WriteDicts();
     return 0;

@@ -166,6 +166,38 @@ TEST(ClimateLibClass, FilesAreReadOrAnswerZero) {
     EXPECT_EQ(lib->Energy(1).Name, "Göteborg");  // Windows-1252 text
 }
 
+// A number beyond the number range or beyond a single (a damaged list file)
+// refuses that file: the reader answers 0 and the list stays as it was.
+TEST(ClimateLibClass, ANumberBeyondTheRangeRefusesTheFileWhole) {
+    test::TempDir dir;
+    auto lib = std::make_unique<ClimateLibClass>();
+    lib->LoadAshrae("2\tARLANDA\t24600\t59.65\n");
+    lib->LoadEnergy("Lund\t1\t2\nLast\t9\n");
+    lib->LoadAverageYear("Lund\tLund A\t2627\t55.71\t13.21\t73\t7.9\t-99\n");
+    struct Case {
+        const char* name;
+        std::string text;
+        int (ClimateLibClass::*load)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"ashrae", "2\tVISBY\t1e9999\t57.67\n", &ClimateLibClass::LoadAshraeFromFile},
+        {"energy", "Visby\t1\t1e9999\nLast\t9\n", &ClimateLibClass::LoadEnergyFromFile},
+        {"energy single", "Visby\t1\t1e300\nLast\t9\n", &ClimateLibClass::LoadEnergyFromFile},
+        {"average year", "Visby\t\t1e9999\t57.67\t18.35\t47\t7.1\t7.4\n", &ClimateLibClass::LoadAverageYearFromFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileAtomic(dir / "list.KDI", c.text);
+        EXPECT_EQ(((*lib).*c.load)(dir / "list.KDI"), 0);
+        EXPECT_EQ(lib->AshraeNr, 1);
+        EXPECT_EQ(lib->Ashrae(0).Name, "ARLANDA");
+        EXPECT_EQ(lib->EnergyNr, 1);
+        EXPECT_EQ(lib->Energy(1).Name, "Lund");
+        EXPECT_EQ(lib->AverageYearNr, 1);
+        EXPECT_EQ(lib->AverageYear(0).Name, "Lund");
+    }
+}
+
 TEST(ClimateLibClass, ShippedLibraryFilesReadAndHoldNoSites) {
     const auto folder =
         std::filesystem::path(KD7_TEST_DATA_DIR).parent_path().parent_path() / "data" / "climate";
