@@ -641,9 +641,6 @@ void ReferenceLists() {
     WordsText("fuzz_reference_lists", {"\t", "\r\n", ",", "\"", "\xC2\xA7"});
 }
 
-// The older reference-station files have no writer either: lines as the
-// files hold them (the first byte picks the reader), and one with numbers
-// beyond the number range and beyond a single.
 // The reference-climate library's lists, as the shipped files hold their
 // lines (the first byte picks the list), each also with a number beyond the
 // number range.
@@ -652,7 +649,8 @@ void ClimateLibrary() {
     PutWithMode("fuzz_climate_library", "ashrae", 0,
                 "1\tSWEDEN\t\r\n2\tSTOCKHOLM/ARLANDA\t24600\t59.65\t17.95\t61\t1013\t8201\t-21.3\r\n");
     PutWithMode("fuzz_climate_library", "ashrae_overflow", 0, "2\tSTOCKHOLM/ARLANDA\t" + huge + "\t59.65\r\n");
-    PutWithMode("fuzz_climate_library", "energy", 1, "'comment\r\nLund\t1\t\t8.2\t9.5\t\r\nKiruna\t2\t-1.2\r\nLast\t9\r\n");
+    PutWithMode("fuzz_climate_library", "energy", 1,
+                "'comment\r\nLund\t1\t\t8.2\t9.5\t\r\nKiruna\t2\t-1.2\r\nLast\t9\r\n");
     PutWithMode("fuzz_climate_library", "energy_overflow", 1, "Lund\t1\t" + huge + "\t8.2\r\nLast\t9\r\n");
     PutWithMode("fuzz_climate_library", "average_year", 2,
                 "' name\tsecond\twmo\r\nLund\tLund A\t2627\t55,71\t13.21\t73\t7.9\t-99\r\n");
@@ -661,6 +659,9 @@ void ClimateLibrary() {
     WordsText("fuzz_climate_library", {"\t", "\r\n", "'", ",", "-99"});
 }
 
+// The older reference-station files have no writer either: lines as the
+// files hold them (the first byte picks the reader), and one with numbers
+// beyond the number range and beyond a single.
 void ReferenceStations() {
     PutWithMode("fuzz_reference_stations", "climate", 0,
                 "1\theader\t5\r\n2\tStockholm\t23\t59.65\t17.95\t61\t101.6\r\n2\tKiruna\t20 44\t67.8\t20.4\t7.5\r\n");
@@ -668,7 +669,8 @@ void ReferenceStations() {
                 "2\t" + std::string(400, '9') + "\t30000000000\t1" + std::string(45, '0') + "\t12\r\n");
     PutWithMode("fuzz_reference_stations", "energy", 1,
                 "'comment line\r\nG\xC3\xA4vle\t12\t\t3.5\t\r\nLule\xC3\xA5\t1\t2\r\nlast\r\n");
-    PutWithMode("fuzz_reference_stations", "energy_overflow", 1, "G\xC3\xA4vle\t" + std::string(400, '9') + "\t3\r\nlast\r\n");
+    PutWithMode("fuzz_reference_stations", "energy_overflow", 1,
+                "G\xC3\xA4vle\t" + std::string(400, '9') + "\t3\r\nlast\r\n");
     WordsText("fuzz_reference_stations", {"\t", "\r\n", "'", ".", "-999"});
 }
 
