@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kd7::StdMaterial_Class lib;
     try {
         lib.LoadFromFile(text, ui);
-    } catch (const kd7::KD7Error&) {
+    } catch (const kd7::FormatError&) {
+        // Only a library longer than its slots is refused, and then whole:
+        // a number that does not fit its field reads as 0.
+        if (lib.NrOf != 0 || lib.Material(0) != nullptr) std::abort();
     }
     return 0;
 }
