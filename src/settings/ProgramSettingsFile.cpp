@@ -260,7 +260,6 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     // keeps the default.
     if (s == 1 && !(d == 2 && f.file().atEnd())) F(RunBackupsKept, "Long", "RunBackupsKept");
     if (RunBackupsKept < 0) RunBackupsKept = 20;
-    if (s == 1 && !(d == 2 && f.file().atEnd())) F(UpdateAddress, "String", "UpdateAddress");
     return s;
 }
 
@@ -329,6 +328,9 @@ void ProgramSettings::Transfer_FromTo_Reg(std::string_view direction) {
     std::int32_t nrAct = ProjectFileMemoryNrAct;
     reg.Transfer_One_FromTo_Reg(dir, &nrAct, "Long", "ProjectFileMemoryNrAct");
     ProjectFileMemoryNrAct = std::clamp(nrAct, 0, projectFileMemoryNrMax_);
+    // Kept beside the program's other per-user values, not in KD7.INI, whose
+    // fields older programs read by position.
+    reg.Transfer_One_FromTo_Reg(dir, &UpdateAddress, "String", "UpdateAddress");
 }
 
 }  // namespace kd7

@@ -2,6 +2,7 @@
 
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "ui/ProgramWindows.h"
 #include "settings/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 #include "settings/UpdateCheck.h"
@@ -66,6 +67,7 @@ Present_about_2017::Present_about_2017(ProgramSettings& settings, const TextTabl
     top->addLayout(bottom);
     // 6165 x 5070 twips.
     resize(411, 338);
+    TagTextNumbers(*this);
     if (texts) SetFormLanguageTexts(*this, *texts, "en");
 
     int minor = 0, revision = 0;
@@ -123,6 +125,7 @@ showtext::showtext(const TextLists& lists, int which, const TextTable* texts, We
     bottom->addWidget(OK_knapp);
     top->addLayout(bottom);
     resize(420, 320);
+    TagTextNumbers(*this);
     if (texts) SetFormLanguageTexts(*this, *texts, "en");
     for (const std::string& e : TextListEntries(lists, which)) List->addItem(Q(e));
     www->setVisible(IsWebPageAddress(agency_));

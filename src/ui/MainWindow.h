@@ -5,6 +5,7 @@
 // themselves live in the project session (files/ProjectSession); this
 // window calls them and shows what they leave.
 #include "ui/MenuTree.h"
+#include "platform/WebBrowser.h"
 #include "ui/UiState.h"
 
 #include <QMainWindow>

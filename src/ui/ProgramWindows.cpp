@@ -7,6 +7,7 @@
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,16 @@ std::optional<float> numberOf(const QString& text) {
 QString numberText(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
 
 }  // namespace
+
+void TagTextNumbers(QWidget& form) {
+    auto tag = [](QObject& o, const QString& caption) {
+        if (auto n = TextNumberOf(caption.toStdString()); n && !caption.trimmed().isEmpty())
+            o.setProperty("Tag", static_cast<int>(*n));
+    };
+    tag(form, form.windowTitle());
+    for (QLabel* l : form.findChildren<QLabel*>()) tag(*l, l->text());
+    for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) tag(*b, b->text());
+}
 
 // ---- command window ----
 
@@ -102,6 +113,7 @@ CmdCmd::CmdCmd(CommandTargets targets, const TextTable* texts, std::function<voi
     bottom->addWidget(Cancel);
     top->addLayout(bottom);
     resize(420, 260);
+    TagTextNumbers(*this);
     if (texts) SetFormLanguageTexts(*this, *texts, "en");
     connect(Kommando, &QLineEdit::textChanged, this, [this](const QString& s) { Interpreter(s.toUpper().toStdString()); });
     connect(Help, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Help_Click(Help->row(item)); });
@@ -168,14 +180,6 @@ debugg::debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialog
     row(kShadeDirect, 1, sueff[0], sueff[1]);
     row(kShadeDiffuse, 2, sueff[2], sueff[3]);
     top->addLayout(grid);
-    if (BuildingInput* b = t_.building) {
-        // The whole building's shading (direction 0): the start (0) and the full (1) end.
-        for (int k = 0; k <= 1; ++k) {
-            shon[static_cast<std::size_t>(k)]->setText(numberText(b->Bv_ShadeOnTemp(0, k)));
-            sueff[static_cast<std::size_t>(k)]->setText(numberText(b->Bv_ShadeFaktorDir(0, k)));
-            sueff[static_cast<std::size_t>(k + 2)]->setText(numberText(b->Bv_ShadeFaktorDiff(0, k)));
-        }
-    }
     OK = new QPushButton(QString::number(kOk), this);
     OK->setObjectName("OK");
     Cancel = new QPushButton(QString::number(kCancel), this);
@@ -188,7 +192,17 @@ debugg::debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialog
     bottom->addWidget(OK);
     bottom->addWidget(Cancel);
     top->addLayout(bottom);
+    TagTextNumbers(*this);
     if (texts_) SetFormLanguageTexts(*this, *texts_, "en");
+    // The values after the translation, which would take a number for a text number.
+    if (BuildingInput* b = t_.building) {
+        // The whole building's shading (direction 0): the start (0) and the full (1) end.
+        for (int k = 0; k <= 1; ++k) {
+            shon[static_cast<std::size_t>(k)]->setText(numberText(b->Bv_ShadeOnTemp(0, k)));
+            sueff[static_cast<std::size_t>(k)]->setText(numberText(b->Bv_ShadeFaktorDir(0, k)));
+            sueff[static_cast<std::size_t>(k + 2)]->setText(numberText(b->Bv_ShadeFaktorDiff(0, k)));
+        }
+    }
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Balfile, &QPushButton::clicked, this, [this] { Balfile_Click(); });
@@ -246,6 +260,7 @@ Curt::Curt(std::string& location, const TextTable* texts, std::function<void()> 
     bottom->addWidget(OK);
     top->addLayout(bottom);
     resize(460, 160);
+    TagTextNumbers(*this);
     if (texts) SetFormLanguageTexts(*this, *texts);
     // The found location is shown as it stands, never translated.
     Cuif->setText(Q(location));

@@ -27,6 +27,11 @@ class TextTable;
 class UserDialogs;
 struct BuildingInput;
 
+// These windows are built in code with their text numbers as captions: this
+// hands each number (the window's title, a label's, button's or check box's
+// caption) to the translation as the control's "Tag".
+void TagTextNumbers(QWidget& form);
+
 // What the command words switch.
 struct CommandTargets {
     std::int16_t* DebugFlag = nullptr;              // -1 on, 0 off

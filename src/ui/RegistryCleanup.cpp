@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "ui/ProgramWindows.h"
 #include "settings/KD7_Enviroment.h"
 #include "settings/LanguageTexts.h"
 
@@ -67,6 +68,7 @@ CleanReg::CleanReg(Registry& registry, UserDialogs& dialogs, const TextTable* te
     bottom->addWidget(Cancel);
     top->addLayout(bottom);
 
+    TagTextNumbers(*this);
     if (texts_) SetFormLanguageTexts(*this, *texts_);
     connect(SetNewValue, &QPushButton::clicked, this, [this] { SetNewValue_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "ui/ProgramWindows.h"
 #include "settings/LanguageTexts.h"
 
 #include <QGridLayout>
@@ -70,6 +71,7 @@ CheckUpdate::CheckUpdate(UpdateCheckServices services, QWidget* parent) : QDialo
     top->addLayout(buttons);
     resize(520, 420);
 
+    TagTextNumbers(*this);
     if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
     int minor = 0, revision = 0;
     ProgramMinorRevision(minor, revision);

@@ -6,6 +6,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
+#include "SettingsFixture.h"
+#include "settings/ProgramSettings.h"
+#include "settings/Register.h"
+
 #include <RoutedHttpServer.h>
 #include <TempDir.h>
 
@@ -91,14 +95,13 @@ TEST(UpdateCheck, AgainstALocalSite) {
          UpdateOutcome::State::NoContact},
     };
     for (const auto& c : cases) {
-        RoutedHttpServer site({{kInfoPath, c.answer}});
+        RoutedHttpServer site(test::Routes{{kInfoPath, c.answer}});
         UpdateOutcome out = CheckForUpdate(site.baseUrl() + "/", local, Quick());
         EXPECT_EQ(out.state, c.state) << c.what << ": " << out.message;
-        if (c.state == UpdateOutcome::State::Newer)
-            EXPECT_EQ(out.page, site.baseUrl() + "/Program/2017/") << c.what;
-        else
-            EXPECT_EQ(out.page, "") << c.what;
-        if (c.state == UpdateOutcome::State::Malformed) EXPECT_FALSE(out.message.empty()) << c.what;
+        const std::string page = c.state == UpdateOutcome::State::Newer ? site.baseUrl() + "/Program/2017/" : "";
+        EXPECT_EQ(out.page, page) << c.what;
+        EXPECT_EQ(out.message.empty(), c.state != UpdateOutcome::State::Malformed &&
+                                           c.state != UpdateOutcome::State::NoContact) << c.what;
         EXPECT_EQ(site.paths(), std::vector<std::string>{kInfoPath}) << c.what;
     }
 }
@@ -115,11 +118,23 @@ TEST(UpdateCheck, NotSetUpOrNotHttpsAsksNobody) {
 TEST(UpdateCheck, NoServerIsNoContact) {
     int port = 0;
     {
-        RoutedHttpServer probe({});
+        RoutedHttpServer probe(test::Routes{});
         port = std::stoi(probe.baseUrl().substr(probe.baseUrl().rfind(':') + 1));
     }
     UpdateOutcome out = CheckForUpdate("http://127.0.0.1:" + std::to_string(port), 1, Quick());
     EXPECT_EQ(out.state, UpdateOutcome::State::NoContact);
+}
+
+TEST(UpdateCheck, TheAddressIsAPerUserValueEmptyAtFirst) {
+    test::SettingsMachine m;
+    auto s = m.settings();
+    EXPECT_EQ(s->UpdateAddress, "");
+    s->UpdateAddress = "https://www.example.se";
+    s->Transfer_FromTo_Reg("Save");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "UpdateAddress"), "https://www.example.se");
+    auto again = m.settings();
+    again->Transfer_FromTo_Reg("Load");
+    EXPECT_EQ(again->UpdateAddress, "https://www.example.se");
 }
 
 TEST(UpdateLog, CleansTheTextAndSplitsTheRecords) {
@@ -155,7 +170,7 @@ TEST(UpdateLog, CleansTheTextAndSplitsTheRecords) {
 TEST(UpdateLog, FetchedIntoTheDataFolderOnly) {
     test::TempDir tmp;
     const fs::path data = tmp / "data";
-    RoutedHttpServer site({{kLogPath, RoutedHttpServer::Ok("v#2017.5.1@d#2017-01-02@a#Första")}});
+    RoutedHttpServer site(test::Routes{{kLogPath, RoutedHttpServer::Ok("v#2017.5.1@d#2017-01-02@a#Första")}});
     UpdateLogOutcome out = FetchUpdateLog(site.baseUrl(), Quick(), data);
     ASSERT_TRUE(out.ok) << out.message;
     ASSERT_EQ(out.records.size(), 1u);
@@ -166,7 +181,7 @@ TEST(UpdateLog, FetchedIntoTheDataFolderOnly) {
     EXPECT_EQ(written, (std::vector<fs::path>{data, data / kUpdateLogFileName}));
 
     // A missing log is a message, and the old copy stays.
-    RoutedHttpServer empty({});
+    RoutedHttpServer empty(test::Routes{});
     UpdateLogOutcome none = FetchUpdateLog(empty.baseUrl(), Quick(), data);
     EXPECT_FALSE(none.ok);
     EXPECT_FALSE(none.message.empty());

@@ -19,10 +19,12 @@
 
 namespace kd7::test {
 
+// path ("/Program/2017/Infofile.txt") -> whole answer (status line, headers, body).
+using Routes = std::map<std::string, std::string>;
+
 class RoutedHttpServer {
 public:
-    // path ("/Program/2017/Infofile.txt") -> whole answer (status line, headers, body).
-    explicit RoutedHttpServer(std::map<std::string, std::string> answers) : answers_(std::move(answers)) {
+    explicit RoutedHttpServer(Routes answers) : answers_(std::move(answers)) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         if (fd_ < 0) throw std::runtime_error("socket");
         sockaddr_in addr{};

@@ -87,7 +87,9 @@ struct Windows : ::testing::Test {
         QSignalSpy done(&w, &CheckUpdate::checked);
         w.show();
         w.start();
-        if (done.isEmpty()) ASSERT_TRUE(done.wait(10000));
+        if (done.isEmpty()) {
+            ASSERT_TRUE(done.wait(10000));
+        }
         EXPECT_FALSE(w.busy());
     }
 };
@@ -101,7 +103,7 @@ std::string Info(int minor, int revision) {
 const std::string kLogText = "v#2017.5.12@d#2017-05-02@a#Rättat fönster|v#2017.5.13@d#2017-06-01@a#Ny kurva|";
 
 TEST_F(Windows, UpdateCheckShowsANewerVersionWithItsPage) {
-    RoutedHttpServer site({{kInfo, RoutedHttpServer::Ok(Info(5, 13))}, {kLog, RoutedHttpServer::Ok(kLogText)}});
+    RoutedHttpServer site(test::Routes{{kInfo, RoutedHttpServer::Ok(Info(5, 13))}, {kLog, RoutedHttpServer::Ok(kLogText)}});
     auto w = updateWindow(site.baseUrl(), VersionNumber(2017, 5, 12));
     EXPECT_EQ(S(w->windowTitle()), "Checking for updates");
     check(*w);
@@ -136,7 +138,7 @@ TEST_F(Windows, UpdateCheckOutcomesInTheWindowsWords) {
         {"missing", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", texts.Strings(5710)},
     };
     for (const auto& c : cases) {
-        RoutedHttpServer site({{kInfo, c.info}, {kLog, RoutedHttpServer::Ok(kLogText)}});
+        RoutedHttpServer site(test::Routes{{kInfo, c.info}, {kLog, RoutedHttpServer::Ok(kLogText)}});
         auto w = updateWindow(site.baseUrl(), VersionNumber(2017, 5, 12));
         check(*w);
         // The first line is the window's own words; a reason may follow.
@@ -387,9 +389,9 @@ TEST_F(Windows, AboutBoxSwitchesTheStartOptions) {
     EXPECT_TRUE(w.CheckVersionStatus->isChecked());
     EXPECT_TRUE(w.DERSTCheck->isChecked());
     Screenshot(w, "About");
-    QTest::mouseClick(w.CheckVersionStatus, Qt::LeftButton);
+    w.CheckVersionStatus->click();
     EXPECT_EQ(settings.CheckVersionStatus, 0);
-    QTest::mouseClick(w.DERSTCheck, Qt::LeftButton);
+    w.DERSTCheck->click();
     EXPECT_EQ(settings.WorkingMode, 0);
     QTest::mouseClick(w.Label2, Qt::LeftButton);
     EXPECT_EQ(browser.opened, std::vector<std::string>{"https://www.example.se"});
