@@ -593,6 +593,9 @@ void Settings() {
                     "Betong  40000  1e9999  1e300  -1e9999  1,7  1e39  3000000000  99999  -1e300\r\n");
     }
     Put("fuzz_translate_answer", "answer", std::string(R"([[["Radiators","Radiatorer",null,null,1]],null,"sv"])"));
+    // The update site's two files, as the site serves them (first byte: 1 information file, 0 log).
+    Put("fuzz_update_site", "infofile", std::string("\x01[KD7]\r\nVersion=2017\r\nUpplaga=5\r\nRevision=12\r\nDatum=2017-06-01\r\n"));
+    Put("fuzz_update_site", "log", std::string("\x00v#2017.5.12@d#2017-05-02@a#R\xC3\xA4ttat f\xC3\xB6nster|v#2017.5.13@d#2017-06-01@a#Ny|", 75));
     fs::remove_all(scratch);
 }
 

@@ -143,6 +143,9 @@ public:
     std::int16_t WorkingMode = 0;
     std::int16_t TotalAnalys_Fav_ant = 7;
     std::int16_t CheckVersionStatus = 1;
+    // Base address of the product web site for the update check (https);
+    // empty: the check is not set up.
+    std::string UpdateAddress;
     std::int16_t ExcelExportVersion = 0, ExcelExportToClipboard = 0;
 
     // Bar-chart and cost settings of the result window.

@@ -340,6 +340,9 @@ void ProgramSettings::Transfer_FromTo_Reg(std::string_view direction) {
     std::int32_t nrAct = ProjectFileMemoryNrAct;
     reg.Transfer_One_FromTo_Reg(dir, &nrAct, "Long", "ProjectFileMemoryNrAct");
     ProjectFileMemoryNrAct = std::clamp(nrAct, 0, projectFileMemoryNrMax_);
+    // Kept beside the program's other per-user values, not in KD7.INI, whose
+    // fields older programs read by position.
+    reg.Transfer_One_FromTo_Reg(dir, &UpdateAddress, "String", "UpdateAddress");
 }
 
 }  // namespace kd7

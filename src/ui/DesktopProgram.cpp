@@ -62,6 +62,9 @@ void DesktopProgram::showMainWindow() {
         settings_->Language().SetLanguage(entry.FileName, PathFromStored(settings_->Adress().DirName("Language")));
     };
     w.openWithDesktop = s_.openWithDesktop;
+    w.registry = s_.registry;
+    w.dialogs = s_.dialogs;
+    w.dataFolder = s_.environment.userDataDir;
     mainWindow_ = std::make_unique<MainWindow>(w);
     mainWindow_->MDIForm_Activate();
     mainWindow_->show();

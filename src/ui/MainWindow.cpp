@@ -1,10 +1,16 @@
 #include "ui/MainWindow.h"
 
 #include "files/ProjectSession.h"
+#include "platform/Folders.h"
+#include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
+#include "ui/AboutBox.h"
+#include "ui/ProgramWindows.h"
+#include "ui/RegistryCleanup.h"
+#include "ui/UpdateCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,6 +219,51 @@ void MainWindow::connectCommands() {
         };
     for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
 
+    // The program windows.
+    if (!s_.browser) {
+        ownBrowser_ = std::make_unique<DesktopWebBrowser>();
+        s_.browser = ownBrowser_.get();
+    }
+    if (s_.dataFolder.empty()) s_.dataFolder = UserDataFolder();
+    if (s_.settings) {
+        c["mnusc21"] = [this] {
+            showProgramWindow("CheckUpdate", [this]() -> QDialog* {
+                UpdateCheckServices u;
+                u.address = s_.settings->UpdateAddress;
+                u.texts = s_.texts;
+                u.browser = s_.browser;
+                u.dataFolder = s_.dataFolder;
+                auto* w = new CheckUpdate(u, this);
+                w->start();
+                return w;
+            }, false);
+        };
+        c["MNUHelp_aboat"] = [this] {
+            showProgramWindow("About", [this]() -> QDialog* {
+                return new Present_about_2017(*s_.settings, s_.texts, s_.browser, s_.settings->UpdateAddress, this);
+            }, false);
+        };
+    }
+    if (s_.registry && s_.dialogs)
+        c["mnu_ClearReg"] = [this] {
+            showProgramWindow("CleanReg", [this]() -> QDialog* {
+                return new CleanReg(*s_.registry, *s_.dialogs, s_.texts, this);
+            }, false);
+        };
+    if (s_.session && s_.dialogs)
+        c["MNUHelp_debug"] = [this] {
+            showProgramWindow("debugg", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                DebugTargets t;
+                t.Pl_DebugFlags = &ui_.Pl_DebugFlags;
+                t.building = &p.building;
+                t.lowClass = p.run.Kl_FtempMin(0);
+                t.highClass = p.run.Kl_FtempMax(0);
+                t.folder = s_.dataFolder;
+                return new debugg(t, s_.texts, *s_.dialogs, this);
+            }, true);
+        };
+
     for (const MenuItemSpec& m : MenuTree()) {
         if (m.count > 0) continue;
         const std::string name = m.name;
@@ -229,6 +280,26 @@ void MainWindow::connectCommands() {
         const std::string name = RecentName(i);
         connect(item(name), &QAction::triggered, this, [this, name] { run(name); });
     }
+}
+
+QDialog* MainWindow::programWindow(const std::string& name) const {
+    auto it = windows_.find(name);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void MainWindow::showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) {
+    QPointer<QDialog>& w = windows_[name];
+    if (!w) {
+        w = make();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        // Modal without a nested event loop: the window blocks the others until it closes.
+        w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        // A closed window is made anew next time, never shown while it is being deleted.
+        connect(w, &QDialog::finished, this, [this, name] { windows_.erase(name); });
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void MainWindow::run(const std::string& name) {

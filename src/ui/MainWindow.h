@@ -5,18 +5,22 @@
 // themselves live in the project session (files/ProjectSession); this
 // window calls them and shows what they leave.
 #include "ui/MenuTree.h"
+#include "platform/WebBrowser.h"
 #include "ui/UiState.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QDialog;
 class QMenu;
 class QMdiArea;
 class QMessageBox;
@@ -24,6 +28,9 @@ class QMessageBox;
 namespace kd7 {
 
 class ProjectSession;
+class Registry;
+class UserDialogs;
+class WebBrowser;
 class ProgramSettings;
 class ProgramBackup_Class;
 class TextTable;
@@ -39,6 +46,13 @@ struct MainWindowServices {
     ProgramBackup_Class* backup = nullptr;
     // Opens a file or address with the desktop's own program; false on failure.
     std::function<bool(const std::string&)> openWithDesktop;
+    // The program's own registry and the user's dialogs (the registry clean-up window).
+    Registry* registry = nullptr;
+    UserDialogs* dialogs = nullptr;
+    // Opens web pages; nullptr: the desktop's browser.
+    WebBrowser* browser = nullptr;
+    // The user's data folder (update log, debug files); empty: the usual one.
+    std::filesystem::path dataFolder;
 };
 
 class MainWindow : public QMainWindow {
@@ -58,6 +72,10 @@ public:
     int Pl_DiagramType = 0;
     // Set when a notice of the project reader was closed (by OK or by its timer).
     int NoticeDone = 0;
+    // Set by the command window: -1 on, 0 off.
+    int16_t DebugFlag = 0;
+    // The program windows of the help and tool menus, opened once each.
+    QDialog* programWindow(const std::string& name) const;
 
     // Re-applies every caption in the current language and the item states.
     void MDIForm_Activate();
@@ -114,6 +132,9 @@ private:
     QTimer grunTimer;
     QTimer TimerShutdown;
     QPointer<QMessageBox> notice_;
+    std::unique_ptr<WebBrowser> ownBrowser_;
+    std::map<std::string, QPointer<QDialog>> windows_;
+    void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
 };
 

@@ -11,6 +11,10 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuTree.h"
+#include "ui/UpdateCheck.h"
+#include "platform/WebBrowser.h"
+
+#include <QLabel>
 
 #include <TempDir.h>
 
@@ -22,6 +26,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -282,4 +287,55 @@ TEST(MainWindow, OpensAndDrawsOffscreen) {
 TEST(QtUserDialogs, FilterTranslation) {
     EXPECT_EQ(QtUserDialogs::QtFilter("Projekt (*.kd7)|*.kd7|Alla filer (*.*)|*.*"), "Projekt (*.kd7);;Alla filer (*.*)");
     EXPECT_EQ(QtUserDialogs::QtFilter(""), "");
+}
+
+namespace {
+
+struct NoBrowser final : WebBrowser {
+    std::vector<std::string> opened;
+    bool OpenPage(const std::string& a) override {
+        opened.push_back(a);
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(Desk, TheProgramWindowsOpenFromTheirMenuItemsOnce) {
+    NoBrowser browser;
+    MainWindowServices w;
+    w.session = session.get();
+    w.settings = settings.get();
+    w.texts = texts.get();
+    w.registry = &registry;
+    w.dialogs = &ui;
+    w.browser = &browser;
+    w.dataFolder = tmp.path() / "data";
+    MainWindow main(w);
+    main.show();
+    for (const char* name : {"mnusc21", "mnu_ClearReg", "MNUHelp_debug", "MNUHelp_aboat"}) {
+        const auto& missing = main.missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), name), missing.end()) << name;
+    }
+    struct Case {
+        const char* item;
+        const char* window;
+    } cases[] = {{"mnusc21", "CheckUpdate"}, {"mnu_ClearReg", "CleanReg"}, {"MNUHelp_debug", "debugg"},
+                 {"MNUHelp_aboat", "Present_about_2017"}};
+    for (const auto& c : cases) {
+        main.item(c.item)->trigger();
+        QDialog* first = main.programWindow(c.window == std::string("Present_about_2017") ? "About" : c.window);
+        ASSERT_NE(first, nullptr) << c.item;
+        EXPECT_TRUE(first->isVisible()) << c.item;
+        EXPECT_EQ(first->objectName().toStdString(), c.window);
+        main.item(c.item)->trigger();
+        EXPECT_EQ(main.programWindow(c.window == std::string("Present_about_2017") ? "About" : c.window), first);
+        first->close();
+    }
+    // Without an update address the check asks nobody and says so, in Swedish here.
+    main.item("mnusc21")->trigger();
+    auto* check = qobject_cast<CheckUpdate*>(main.programWindow("CheckUpdate"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->INfolab->text().toStdString(), "Adressen för programuppdateringar är inte inställd.");
+    EXPECT_TRUE(browser.opened.empty());
 }

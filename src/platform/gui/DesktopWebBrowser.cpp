@@ -1,0 +1,15 @@
+#include "platform/gui/DesktopWebBrowser.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace kd7 {
+
+bool DesktopWebBrowser::OpenPage(const std::string& address) {
+    if (!IsWebPageAddress(address)) return false;
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != "https") return false;
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace kd7

@@ -1,0 +1,36 @@
+#include "settings/DebugBalanceFile.h"
+
+#include "platform/AtomicFile.h"
+
+#include <algorithm>
+
+namespace kd7 {
+
+std::string DebugBalanceText(const BalanceJumpGrid& grid, int lowClass, int highClass, const std::string& text184,
+                             const std::string& text185) {
+    std::string out = text184 + "\t1       10       20       30       40       50       60       70\r\n";
+    out += text185 + "\t1234567890123456789012345678901234567890123456789012345678901234567890\r\n";
+    const int from = std::max(lowClass + 1, -100);
+    const int to = std::min(highClass - 1, 100);
+    for (int c = from; c <= to; ++c) {
+        out += std::to_string(c) + "\t";
+        for (int col = 1; col <= 70; ++col) {
+            const char ch = grid(c + 100, col);
+            out += ch == '\0' ? ' ' : ch;
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::filesystem::path WriteDebugBalanceFile(const std::filesystem::path& folder, const BalanceJumpGrid& grid,
+                                            int lowClass, int highClass, const std::string& text184,
+                                            const std::string& text185) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path path = folder / kDebugBalanceFileName;
+    WriteFileAtomic(path, DebugBalanceText(grid, lowClass, highClass, text184, text185));
+    return path;
+}
+
+}  // namespace kd7

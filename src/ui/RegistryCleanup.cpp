@@ -1,0 +1,127 @@
+#include "ui/RegistryCleanup.h"
+
+#include "platform/Errors.h"
+#include "platform/gui/FormLanguageTexts.h"
+#include "ui/ProgramWindows.h"
+#include "settings/KD7_Enviroment.h"
+#include "settings/LanguageTexts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+
+enum : int {
+    kCaption = 5716, kHeading = 5717, kRowFirst = 5718, kTakeAway = 5723, kIconLabel = 5724, kSetNew = 5725,
+    kCancel = 5707, kQuestion = 5726, kQuestionTitle = 5727, kDone1 = 5728, kDone2 = 5729, kDoneTitle = 5730,
+    kFailed = 5731, kFailedTitle = 5732
+};
+
+// Rows 0..4 are the editions 2013, 2012, 2010, 2007 and the older ones; the
+// environment numbers 2007..2013 as 1..4 and knows no year for the older ones.
+constexpr int kEditionOfRow[CleanReg::kRows] = {4, 3, 2, 1, 0};
+
+}  // namespace
+
+int CleanReg::EditionOfRow(int row) { return row >= 0 && row < kRows ? kEditionOfRow[row] : 0; }
+
+CleanReg::CleanReg(Registry& registry, UserDialogs& dialogs, const TextTable* texts, QWidget* parent)
+    : QDialog(parent), ui_(dialogs), texts_(texts), env_(std::make_unique<KD7_Enviroment>(registry, dialogs)) {
+    setObjectName("CleanReg");
+    setWindowTitle(QString::number(kCaption));
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(new QLabel(QString::number(kHeading), this));
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < kRows; ++i) {
+        Versiondata[static_cast<std::size_t>(i)] = new QCheckBox(QString::number(kRowFirst + i), this);
+        Versiondata[static_cast<std::size_t>(i)]->setObjectName(QString("Versiondata(%1)").arg(i));
+        // It shows what is there; the user removes through the button.
+        Versiondata[static_cast<std::size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Versiondata[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::NoFocus);
+        TakeAway[static_cast<std::size_t>(i)] = new QPushButton(QString::number(kTakeAway), this);
+        TakeAway[static_cast<std::size_t>(i)]->setObjectName(QString("TakeAway(%1)").arg(i));
+        grid->addWidget(Versiondata[static_cast<std::size_t>(i)], i, 0);
+        grid->addWidget(TakeAway[static_cast<std::size_t>(i)], i, 1);
+        connect(TakeAway[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { TakeAway_Click(i); });
+    }
+    top->addLayout(grid);
+    top->addWidget(new QLabel(QString::number(kIconLabel), this));
+    auto* icon = new QHBoxLayout;
+    Std_icon = new QLineEdit(this);
+    Std_icon->setObjectName("Std_icon");
+    SetNewValue = new QPushButton(QString::number(kSetNew), this);
+    SetNewValue->setObjectName("SetNewValue");
+    icon->addWidget(Std_icon, 1);
+    icon->addWidget(SetNewValue);
+    top->addLayout(icon);
+    Cancel = new QPushButton(QString::number(kCancel), this);
+    Cancel->setObjectName("Cancel");
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Cancel);
+    top->addLayout(bottom);
+
+    TagTextNumbers(*this);
+    if (texts_) SetFormLanguageTexts(*this, *texts_);
+    connect(SetNewValue, &QPushButton::clicked, this, [this] { SetNewValue_Click(); });
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Std_icon->setText(QString::fromStdString(env_->Standard_Icon()));
+    Refresh();
+}
+
+CleanReg::~CleanReg() = default;
+
+std::string CleanReg::text(int n) const { return texts_ ? texts_->Strings(n) : "<" + std::to_string(n) + ">"; }
+
+void CleanReg::Refresh() {
+    env_->CheckIfAllVesionExist();
+    for (int i = 0; i < kRows; ++i) {
+        const int e = EditionOfRow(i);
+        const bool there = e > 0 && env_->ProgramVersionExist(env_->YearText(e));
+        Versiondata[static_cast<std::size_t>(i)]->setChecked(there);
+        // Hidden, not just invisible while the window is: `OtherRow` reads this.
+        TakeAway[static_cast<std::size_t>(i)]->setHidden(!there);
+    }
+}
+
+void CleanReg::SetNewValue_Click() {
+    try {
+        env_->Standard_Icon(Std_icon->text().toStdString());
+    } catch (const KD7Error& e) {
+        ui_.message(text(kFailedTitle) + "\n" + e.what(), text(kFailedTitle), MessageIcon::Warning);
+    }
+}
+
+int CleanReg::OtherRow(int row) const {
+    int k = -1;
+    for (int j = 1; j < kRows; ++j)
+        if (j != row && !TakeAway[static_cast<std::size_t>(j)]->isHidden()) k = j;
+    return k;
+}
+
+void CleanReg::TakeAway_Click(int row) {
+    const int e = EditionOfRow(row);
+    if (e <= 0) return;
+    const std::string year = std::to_string(env_->YearText(e));
+    if (!ui_.yes(text(kQuestion) + year + " ?", text(kQuestionTitle), false)) return;
+    const int k = OtherRow(row);
+    const int other = k < 0 ? -1 : EditionOfRow(k) > 0 ? EditionOfRow(k) : -1;
+    try {
+        // False when the user said no to the list of changes: nothing changed.
+        if (env_->ProgramVersionDelete(e, other))
+            ui_.message(text(kDone1) + year + text(kDone2), text(kDoneTitle));
+    } catch (const KD7Error& err) {
+        ui_.message(text(kFailed) + year + "!\n" + err.what(), text(kFailedTitle), MessageIcon::Warning);
+    }
+    Refresh();
+}
+
+}  // namespace kd7

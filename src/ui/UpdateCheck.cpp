@@ -1,0 +1,162 @@
+#include "ui/UpdateCheck.h"
+
+#include "platform/WebBrowser.h"
+#include "platform/gui/FormLanguageTexts.h"
+#include "ui/ProgramWindows.h"
+#include "settings/LanguageTexts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Text numbers of the window.
+enum : int {
+    kCaption = 5700, kProgramVersion = 5701, kLatestVersion = 5702, kCancel = 5707, kNewVersion = 5708,
+    kLatestOfEdition = 5709, kNoContact = 5710, kCannotRead = 5711, kNotSetUp = 5712, kOpenPage = 5713,
+    kUpdatesCount = 5714, kChecking = 5715
+};
+
+}  // namespace
+
+CheckUpdate::CheckUpdate(UpdateCheckServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
+    setObjectName("CheckUpdate");
+    setWindowTitle(QString::number(kCaption));
+    auto* grid = new QGridLayout;
+    auto label = [&](int n, int row) {
+        auto* l = new QLabel(QString::number(n), this);
+        grid->addWidget(l, row, 0);
+    };
+    label(kProgramVersion, 0);
+    label(kLatestVersion, 1);
+    ProgramVersion = new QLabel(this);
+    LatestVersion = new QLabel(this);
+    grid->addWidget(ProgramVersion, 0, 1);
+    grid->addWidget(LatestVersion, 1, 1);
+    INfolab = new QLabel(this);
+    INfolab->setObjectName("INfolab");
+    INfolab->setWordWrap(true);
+    ListOfUpdate = new QListWidget(this);
+    ListOfUpdate->setObjectName("ListOfUpdate");
+    LogCount = new QLabel(this);
+    SelectedUnit = new QLabel(this);
+    SelectedUnit->setObjectName("SelectedUnit");
+    SelectedUnit->setWordWrap(true);
+    SelectedUnit->setMinimumHeight(60);
+    OpenPage = new QPushButton(QString::number(kOpenPage), this);
+    OpenPage->setObjectName("OpenPage");
+    OpenPage->setVisible(false);
+    Cancel = new QPushButton(QString::number(kCancel), this);
+    Cancel->setObjectName("Cancel");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(OpenPage);
+    buttons->addStretch();
+    buttons->addWidget(Cancel);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(grid);
+    top->addWidget(INfolab);
+    top->addWidget(ListOfUpdate, 1);
+    top->addWidget(LogCount);
+    top->addWidget(SelectedUnit);
+    top->addLayout(buttons);
+    resize(520, 420);
+
+    TagTextNumbers(*this);
+    if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
+    int minor = 0, revision = 0;
+    ProgramMinorRevision(minor, revision);
+    ProgramVersion->setText(Q(std::to_string(kEditionYear) + "." + std::to_string(minor) + "." + std::to_string(revision)));
+
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(OpenPage, &QPushButton::clicked, this, [this] { OpenPage_Click(); });
+    connect(ListOfUpdate, &QListWidget::currentRowChanged, this, [this](int row) { ListOfUpdate_Click(row); });
+}
+
+CheckUpdate::~CheckUpdate() {
+    // Every request has its time-out, so this wait ends.
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
+}
+
+std::string CheckUpdate::text(int n) const { return s_.texts ? s_.texts->Strings(n) : "<" + std::to_string(n) + ">"; }
+
+void CheckUpdate::start() {
+    if (worker_) return;
+    ListOfUpdate->clear();
+    SelectedUnit->clear();
+    LogCount->clear();
+    LatestVersion->clear();
+    OpenPage->setVisible(false);
+    if (UpdateSiteFolder(s_.address).empty()) {
+        outcome_ = {};
+        log_ = {};
+        showOutcome();
+        emit checked();
+        return;
+    }
+    INfolab->setText(Q(text(kChecking)));
+    // The worker reads only its own copies and writes only the results below,
+    // which the window reads after the thread has finished.
+    auto results = std::make_shared<std::pair<UpdateOutcome, UpdateLogOutcome>>();
+    worker_ = QThread::create([results, address = s_.address, http = s_.http, version = s_.localVersion,
+                               folder = s_.dataFolder] {
+        results->first = CheckForUpdate(address, version, http);
+        if (results->first.state == UpdateOutcome::State::Newer || results->first.state == UpdateOutcome::State::UpToDate)
+            results->second = FetchUpdateLog(address, http, folder);
+    });
+    connect(worker_, &QThread::finished, this, [this, results] {
+        worker_->wait();
+        delete worker_;
+        worker_ = nullptr;
+        outcome_ = std::move(results->first);
+        log_ = std::move(results->second);
+        showOutcome();
+        emit checked();
+    });
+    worker_->start();
+}
+
+void CheckUpdate::showOutcome() {
+    using S = UpdateOutcome::State;
+    std::string info;
+    switch (outcome_.state) {
+        case S::NotSetUp: info = text(kNotSetUp); break;
+        case S::NoContact: info = text(kNoContact); break;
+        case S::Malformed: info = text(kCannotRead); break;
+        case S::Newer: info = text(kNewVersion); break;
+        case S::UpToDate: info = text(kLatestOfEdition) + std::to_string(kEditionYear); break;
+    }
+    if (!outcome_.message.empty() && outcome_.state != S::Newer && outcome_.state != S::UpToDate)
+        info += "\n(" + outcome_.message + ")";
+    INfolab->setText(Q(info));
+    if (outcome_.state == S::Newer || outcome_.state == S::UpToDate)
+        LatestVersion->setText(Q(outcome_.remote.versionText() + "  " + outcome_.remote.date));
+    OpenPage->setVisible(outcome_.state == S::Newer);
+    for (const UpdateLogRecord& r : log_.records) ListOfUpdate->addItem(Q(UpdateLogListText(r)));
+    if (log_.ok) LogCount->setText(QString::number(log_.records.size()) + Q(text(kUpdatesCount)));
+}
+
+void CheckUpdate::ListOfUpdate_Click(int row) {
+    if (row < 0 || row >= static_cast<int>(log_.records.size())) return;
+    SelectedUnit->setText(Q(UpdateLogDetailText(log_.records[static_cast<std::size_t>(row)])));
+}
+
+bool CheckUpdate::OpenPage_Click() {
+    if (outcome_.state != UpdateOutcome::State::Newer || !s_.browser) return false;
+    // A failing browser start is left without a message: the page stays listed here.
+    return s_.browser->OpenPage(outcome_.page);
+}
+
+}  // namespace kd7
