@@ -8,9 +8,6 @@
 #include "simulation/KD7module.h"
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,8 +19,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -111,31 +106,57 @@ BENCHMARK(BM_ParallelSpeedup)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->
     benchmark::kMillisecond);
 
 // Peak memory of one calculation: this program started again as a child
-// that makes and calculates one project of the set and ends; its high-water
-// resident size is what one calculation needs, libraries and data included.
+// that makes and calculates one project of the set, then calculates it once
+// more, and prints its high-water resident size (VmHWM, which starts afresh
+// at exec) after the first and, reset before it, after the second: what a
+// new project with its calculation needs, and what one calculation of an
+// open project needs, libraries and data included. Values in MB.
+struct ChildPeaks {
+    double newProject = -1, calculation = -1;
+};
+ChildPeaks ChildPeakMegabytes(int kind) {
+    ChildPeaks out;
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return out;
+    self[n] = '\0';
+    const std::string command = "'" + std::string(self) + "' " + kOneCalculation + " " + std::to_string(kind);
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child) return out;
+    double a = -1, b = -1;
+    if (std::fscanf(child, "%lf %lf", &a, &b) != 2) a = b = -1;
+    if (pclose(child) == 0 && a > 0 && b > 0) out = {a / 1024.0, b / 1024.0};
+    return out;
+}
+
+// The high-water resident size of this process in kB (VmHWM), or -1.
+double OwnPeakKilobytes() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    double kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %lf", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
 void BM_PeakMemoryOneCalculation(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
-    double mb = 0;
+    ChildPeaks mb;
     for (auto _ : state) {
-        std::string self = "/proc/self/exe", arg = kOneCalculation, k = std::to_string(kind);
-        char* argv[] = {self.data(), arg.data(), k.data(), nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("the child calculation could not be started");
-            return;
-        }
-        int status = 0;
-        rusage u{};
-        if (wait4(pid, &status, 0, &u) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        mb = ChildPeakMegabytes(kind);
+        if (mb.newProject < 0) {
             state.SkipWithError("the child calculation failed");
             return;
         }
-        mb = static_cast<double>(u.ru_maxrss) / 1024.0;  // kB
     }
     state.SetLabel(KindName(kind));
-    state.counters["peak_MB"] = mb;
+    state.counters["peak_MB_calc"] = mb.calculation;
+    state.counters["peak_MB_new"] = mb.newProject;
     state.counters["target_MB"] = kTargetMB;
-    state.counters["MB_over"] = std::max(0.0, mb - kTargetMB);
+    state.counters["MB_over_calc"] = std::max(0.0, mb.calculation - kTargetMB);
+    state.counters["MB_over_new"] = std::max(0.0, mb.newProject - kTargetMB);
 }
 BENCHMARK(BM_PeakMemoryOneCalculation)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -144,7 +165,16 @@ BENCHMARK(BM_PeakMemoryOneCalculation)->DenseRange(0, 3)->Iterations(1)->Unit(be
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], kOneCalculation) == 0) {
         kd7::HeadlessSession s(Quiet());
-        return s.NewProject(std::atoi(argv[2])) ? 0 : 1;
+        bool ok = s.NewProject(std::atoi(argv[2]));
+        const double afterNew = OwnPeakKilobytes();
+        // Writing 5 to clear_refs starts the high-water mark again.
+        if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);
+            std::fclose(f);
+        }
+        ok = ok && s.Calculate().ok;
+        std::printf("%.0f %.0f\n", afterNew, OwnPeakKilobytes());
+        return ok ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
