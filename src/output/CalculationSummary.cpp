@@ -148,7 +148,7 @@ SummarySection DesignHeating(const KD7module& p, double area) {
         {"coil_total", "Ventilation air heating", d.CoilPower(k) < -900 ? 0.0 : d.CoilPower(k) * area / 1000.0,
          "kW"});
     s.figures.push_back({"outdoor_temp", "Design outdoor temperature", d.DesignTemp(k), "°C"});
-    s.figures.push_back({"ventilation_outdoor_temp", "Design outdoor temperature of the ventilation air",
+    s.figures.push_back({"ventilation_outdoor_temp", "Ventilation air design outdoor temperature",
                          d.EUTByProgram(k), "°C"});
     s.figures.push_back({"indoor_temp", "Indoor temperature", d.IndoorTemp, "°C"});
     return s;

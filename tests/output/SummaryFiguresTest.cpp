@@ -33,6 +33,13 @@ double Value(const CalculationSummary& s, const std::string& section, const std:
 TEST(SummaryBought, DistrictHeatedDwelling) {
     HeadlessSession s(Quiet());
     ASSERT_TRUE(s.NewProject(KindDwelling));
+    // A plant that loses a fifth of what it buys, so that the division shows.
+    {
+        const auto own = s.project().supply.EnergySupply.Unit(1);
+        ASSERT_TRUE(own);
+        own->Efficiency = 0.8f;
+        ASSERT_TRUE(s.Calculate().ok);
+    }
     const KD7module& p = s.project();
     const CalculationSummary sum = SummarizeCalculation(p, "dwelling");
     const auto& set = p.run.SupplyRun.EnergySupply;
@@ -40,7 +47,7 @@ TEST(SummaryBought, DistrictHeatedDwelling) {
     const auto unit = set.Unit(1);
     ASSERT_TRUE(unit);
     ASSERT_EQ(unit->FuelNr, 1) << unit->Name;
-    ASSERT_GT(unit->Efficiency, 0.0f);
+    ASSERT_FLOAT_EQ(unit->Efficiency, 0.8f);
 
     const ResultatClass& y = p.results.YearResultSet;
     const double heat = (double(y.HeatRad()->Ene(0)) + y.HeatBatt()->Ene(0) + y.HotWater()->Ene(0)) / 1000.0;
