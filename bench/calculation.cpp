@@ -8,6 +8,7 @@
 #include "simulation/KD7module.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -167,7 +168,9 @@ int main(int argc, char** argv) {
         kd7::HeadlessSession s(Quiet());
         bool ok = s.NewProject(std::atoi(argv[2]));
         const double afterNew = OwnPeakKilobytes();
-        // Writing 5 to clear_refs starts the high-water mark again.
+        // What the new project freed goes back to the system first; then
+        // writing 5 to clear_refs starts the high-water mark again.
+        malloc_trim(0);
         if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
             std::fputs("5", f);
             std::fclose(f);
