@@ -1,18 +1,29 @@
-// Whole calculations: one of each default input set on one core, and K
-// independent projects on K threads. Targets: at most 5 ms per calculation
-// of a default set, a speed-up of at least 0.8·K up to the machine's cores,
-// under 50 MB peak memory. The counters say by how much a target is missed.
+// Whole calculations: one of each default input set on one core, K
+// independent projects on K threads, and the peak memory of one
+// calculation. Targets: at most 5 ms per calculation of a default set, a
+// speed-up of at least 0.8·K up to the machine's cores, under 50 MB peak
+// memory. Where a target is missed the counters say by how much
+// (`*_over` is the shortfall, 0 when the target is met).
 #include "output/HeadlessSession.h"
 #include "simulation/KD7module.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
+#include <unistd.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 kd7::HeadlessOptions Quiet() {
     kd7::HeadlessOptions o;
@@ -21,14 +32,16 @@ kd7::HeadlessOptions Quiet() {
     return o;
 }
 
-double PeakMegabytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;  // ru_maxrss is in kB
+const char* KindName(int kind) {
+    return kind == 0 ? "standard" : kind == 1 ? "office" : kind == 2 ? "dwelling" : "school";
 }
 
 constexpr double kTargetMs = 5.0;
+constexpr double kTargetMB = 50.0;
+constexpr const char* kOneCalculation = "--kd7-one-calculation";
 
+// One calculation of a default set on one core. ms_per_calc is the time of
+// Calculate alone (the session is made once).
 void BM_CalculateDefaultSet(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     kd7::HeadlessSession s(Quiet());
@@ -36,32 +49,139 @@ void BM_CalculateDefaultSet(benchmark::State& state) {
         state.SkipWithError("the new project did not calculate");
         return;
     }
+    const auto start = Clock::now();
     for (auto _ : state) {
         const kd7::RunOutcome out = s.Calculate();
         benchmark::DoNotOptimize(out.ok);
     }
-    state.SetLabel(kind == 0 ? "standard" : kind == 1 ? "office" : kind == 2 ? "dwelling" : "school");
-    state.counters["peak_MB"] = PeakMegabytes();
+    const double ms =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count() / std::max<double>(1, state.iterations());
+    state.SetLabel(KindName(kind));
+    state.counters["ms_per_calc"] = ms;
     state.counters["target_ms"] = kTargetMs;
+    state.counters["ms_over"] = std::max(0.0, ms - kTargetMs);
 }
 BENCHMARK(BM_CalculateDefaultSet)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// K threads, each calculating its own project: per-calculation time and the
-// speed-up against one thread, items_per_second being calculations.
-void BM_ParallelProjects(benchmark::State& state) {
-    auto s = std::make_unique<kd7::HeadlessSession>(Quiet());
-    s->NewProject(kd7::KindDwelling);
+// K threads, each calculating its own project n times, against one thread
+// calculating n times: speedup = K · t(1) / t(K). The target is 0.8·K up to
+// the machine's cores (0.8·cores beyond them).
+void BM_ParallelSpeedup(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(0));
+    constexpr int n = 20;
+    std::vector<std::unique_ptr<kd7::HeadlessSession>> sessions;
+    for (int i = 0; i < k; ++i) {
+        sessions.push_back(std::make_unique<kd7::HeadlessSession>(Quiet()));
+        if (!sessions.back()->NewProject(kd7::KindDwelling)) {
+            state.SkipWithError("the new project did not calculate");
+            return;
+        }
+    }
+    auto calculate = [](kd7::HeadlessSession& s) {
+        for (int j = 0; j < n; ++j) benchmark::DoNotOptimize(s.Calculate().ok);
+    };
+    double one = 0, many = 0;
     for (auto _ : state) {
-        const kd7::RunOutcome out = s->Calculate();
-        benchmark::DoNotOptimize(out.ok);
+        auto t0 = Clock::now();
+        calculate(*sessions[0]);
+        one = std::chrono::duration<double>(Clock::now() - t0).count();
+        t0 = Clock::now();
+        std::vector<std::thread> threads;
+        for (int i = 0; i < k; ++i) threads.emplace_back(calculate, std::ref(*sessions[i]));
+        for (auto& t : threads) t.join();
+        many = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(many);
     }
-    state.SetItemsProcessed(state.iterations());
-    if (state.thread_index() == 0) {
-        state.counters["cores"] = std::thread::hardware_concurrency();
-        state.counters["speedup_target"] = 0.8 * state.threads();
-    }
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const double speedup = many > 0 ? k * one / many : 0.0;
+    const double target = 0.8 * std::min(k, cores);
+    state.counters["threads"] = k;
+    state.counters["cores"] = cores;
+    state.counters["ms_per_calc_1"] = 1000.0 * one / n;
+    state.counters["ms_per_calc_K"] = 1000.0 * many / n;
+    state.counters["speedup"] = speedup;
+    state.counters["speedup_target"] = target;
+    state.counters["speedup_over"] = std::max(0.0, target - speedup);
 }
-BENCHMARK(BM_ParallelProjects)->Threads(1)->Threads(2)->Threads(4)->Threads(8)->UseRealTime()->Unit(
+BENCHMARK(BM_ParallelSpeedup)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->Iterations(3)->Unit(
     benchmark::kMillisecond);
 
+// Peak memory of one calculation: this program started again as a child
+// that makes and calculates one project of the set, then calculates it once
+// more, and prints its high-water resident size (VmHWM, which starts afresh
+// at exec) after the first and, reset before it, after the second: what a
+// new project with its calculation needs, and what one calculation of an
+// open project needs, libraries and data included. Values in MB.
+struct ChildPeaks {
+    double newProject = -1, calculation = -1;
+};
+ChildPeaks ChildPeakMegabytes(int kind) {
+    ChildPeaks out;
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return out;
+    self[n] = '\0';
+    const std::string command = "'" + std::string(self) + "' " + kOneCalculation + " " + std::to_string(kind);
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child) return out;
+    double a = -1, b = -1;
+    if (std::fscanf(child, "%lf %lf", &a, &b) != 2) a = b = -1;
+    if (pclose(child) == 0 && a > 0 && b > 0) out = {a / 1024.0, b / 1024.0};
+    return out;
+}
+
+// The high-water resident size of this process in kB (VmHWM), or -1.
+double OwnPeakKilobytes() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    double kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %lf", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+void BM_PeakMemoryOneCalculation(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    ChildPeaks mb;
+    for (auto _ : state) {
+        mb = ChildPeakMegabytes(kind);
+        if (mb.newProject < 0) {
+            state.SkipWithError("the child calculation failed");
+            return;
+        }
+    }
+    state.SetLabel(KindName(kind));
+    state.counters["peak_MB_calc"] = mb.calculation;
+    state.counters["peak_MB_new"] = mb.newProject;
+    state.counters["target_MB"] = kTargetMB;
+    state.counters["MB_over_calc"] = std::max(0.0, mb.calculation - kTargetMB);
+    state.counters["MB_over_new"] = std::max(0.0, mb.newProject - kTargetMB);
+}
+BENCHMARK(BM_PeakMemoryOneCalculation)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kOneCalculation) == 0) {
+        kd7::HeadlessSession s(Quiet());
+        bool ok = s.NewProject(std::atoi(argv[2]));
+        const double afterNew = OwnPeakKilobytes();
+        // What the new project freed goes back to the system first; then
+        // writing 5 to clear_refs starts the high-water mark again.
+        malloc_trim(0);
+        if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);
+            std::fclose(f);
+        }
+        ok = ok && s.Calculate().ok;
+        std::printf("%.0f %.0f\n", afterNew, OwnPeakKilobytes());
+        return ok ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,8 +1,10 @@
 #include "output/CalculationSummary.h"
 
 #include "results/EnergyBalance.h"
+#include "simulation/DesignHeatPower.h"
 #include "simulation/KD7module.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -56,6 +58,102 @@ SummarySection Balance(const ResultState& r) {
     return s;
 }
 
+// Bought energy of a unit in kWh: the store holds it in the unit's own
+// energy unit (`Sort`); an unknown unit text goes by the unit's own factor.
+double UnitBoughtKWh(const PrimärEnergiUnits& u, float bought) {
+    std::string sort;
+    for (char c : u.Sort) sort += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    double factor = u.Energy;
+    if (sort == "wh") factor = 1e-3;
+    else if (sort == "kwh") factor = 1.0;
+    else if (sort == "mwh") factor = 1e3;
+    else if (sort == "gwh") factor = 1e6;
+    return double(bought) * factor;
+}
+
+// Bought energy by carrier (kWh/m² and kWh): electricity is what the result
+// set books as electricity (fans, household, property, cooling machines)
+// plus the electric heat-supply units; district heating and the other fuels
+// are the bought energy of their units.
+SummarySection BoughtByCarrier(const KD7module& p, double area) {
+    const ResultatClass& y = p.results.YearResultSet;
+    double el = 0;  // kWh/m²
+    for (const FysikalClass* q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(),
+                                  y.ExtraEl()})
+        el += (double(q->Ene(1)) + q->Ene(2)) / 1000.0;
+    double elUnits = 0, district = 0, other = 0;  // kWh
+    bool haveDistrict = false, haveOther = false;
+    const auto& set = p.run.SupplyRun.EnergySupply;
+    for (int i = 1; i <= set.UnitNr; ++i) {
+        const auto unit = set.Unit(i);
+        if (!unit) continue;
+        const double kwh = UnitBoughtKWh(*unit, set.Energy(0, 0, 3, i));
+        if (unit->FuelNr == 3) {
+            elUnits += kwh;
+        } else if (unit->FuelNr == 1) {
+            district += kwh;
+            haveDistrict = true;
+        } else {
+            other += kwh;
+            haveOther = true;
+        }
+    }
+    const double perArea = area > 0 ? 1.0 / area : 0.0;
+    SummarySection s{"bought", "Bought energy by carrier", {}};
+    AddPerAreaAndTotal(s, "electricity", "Electricity", el + elUnits * perArea, area);
+    if (haveDistrict) AddPerAreaAndTotal(s, "district_heating", "District heating", district * perArea, area);
+    if (haveOther) AddPerAreaAndTotal(s, "other_fuels", "Other fuels", other * perArea, area);
+    AddPerAreaAndTotal(s, "total", "Bought energy in all", el + (elUnits + district + other) * perArea, area);
+    return s;
+}
+
+// The design heating power as the design-power window first shows it: the
+// project's design-power settings with the program's indoor temperature and
+// UA where they are chosen, at the design outdoor temperature of the last
+// run. The larger of the day and night parts is the design power.
+SummarySection DesignHeating(const KD7module& p, double area) {
+    const DesignPowerRecord& set = p.supply.DesignPowerSettings;
+    const RunState& run = p.run;
+    DesignPowerData d{};
+    d.IndoorTempByProgram = set.IndoorTempAuto;
+    d.IndoorTemp = set.IndoorTempAuto != 0 ? p.ventilation.Lv_MinTillatenTemp(run.USERDAY_I, 1) : set.IndoorTemp;
+    d.UAByProgram = set.UAAuto;
+    d.UA = set.UAAuto != 0 ? (run.Bv_UA(6) + run.Bv_UA(8)) / 1000.0f : set.UAValue;
+    d.DUTChoice(std::clamp<int>(set.DUTChoice, 0, 2)) = -1;
+    // A choice never made reads as every program gain and rise counting.
+    const int flags = set.GainFlags == 0 ? 126 : set.GainFlags & 127;
+    d.GainOptions = static_cast<int16_t>(flags);
+    d.OwnGainOn = static_cast<int16_t>(flags & 1);
+    d.EUTChoice(std::clamp<int>(set.EUTChoice, 0, 1)) = -1;
+    d.DayNightDiffer = set.DayNightSeparate;
+    d.StaticTemp = set.StaticOutdoorTemp;
+    d.WholeBuilding = 0;
+    for (int k = 0; k <= 1; ++k) {
+        d.OwnDUT(k) = set.DUTOwn(k, 0);
+        d.OwnEUT(k) = set.EUTOwn(k, 0);
+        d.OwnGain(k) = set.GainOwn(k, 0);
+    }
+    DesignPower(d, DesignPowerSources{p.building, p.ventilation, run, p.results.YearResultSet});
+
+    const int k = d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;
+    const double total = d.CoilPower(k) < -900 ? d.BuildingPower(k) : d.TotalPower(k);
+    SummarySection s{"design", "Design heating power", {}};
+    s.figures.push_back({"power", "Design heating power", total, "W/m2"});
+    s.figures.push_back({"power_total", "Design heating power", total * area / 1000.0, "kW"});
+    s.figures.push_back({"building", "Building (transmission, leakage less gains)", d.BuildingPower(k), "W/m2"});
+    s.figures.push_back({"building_total", "Building (transmission, leakage less gains)",
+                         d.BuildingPower(k) * area / 1000.0, "kW"});
+    s.figures.push_back({"coil", "Ventilation air heating", d.CoilPower(k) < -900 ? 0.0 : d.CoilPower(k), "W/m2"});
+    s.figures.push_back(
+        {"coil_total", "Ventilation air heating", d.CoilPower(k) < -900 ? 0.0 : d.CoilPower(k) * area / 1000.0,
+         "kW"});
+    s.figures.push_back({"outdoor_temp", "Design outdoor temperature", d.DesignTemp(k), "°C"});
+    s.figures.push_back({"ventilation_outdoor_temp", "Ventilation air design outdoor temperature",
+                         d.EUTByProgram(k), "°C"});
+    s.figures.push_back({"indoor_temp", "Indoor temperature", d.IndoorTemp, "°C"});
+    return s;
+}
+
 std::string Escape(const std::string& t) {
     std::string out;
     for (unsigned char c : t) {
@@ -94,6 +192,9 @@ CalculationSummary SummarizeCalculation(const KD7module& p, const std::string& p
     s.area = p.building.Bv_Totalyta;
     s.current = p.results.ResultsCurrent;
     s.sections.push_back(EnergyByPart(p.results.YearResultSet, s.area));
+    s.sections.push_back(BoughtByCarrier(p, s.area));
+    // The design case reads the last run's tables: none without a result.
+    if (s.current) s.sections.push_back(DesignHeating(p, s.area));
     s.sections.push_back(Balance(p.results));
     return s;
 }
@@ -112,8 +213,9 @@ std::string SummaryText(const CalculationSummary& s) {
             const bool pair = i + 1 < sec.figures.size() && sec.figures[i + 1].key == f.key + "_total";
             if (pair) {
                 const SummaryFigure& t = sec.figures[++i];
-                std::snprintf(line, sizeof line, "  %-46s %10.1f %-8s %12.0f %s\n", f.caption.c_str(), f.value,
-                              f.unit.c_str(), t.value, t.unit.c_str());
+                std::snprintf(line, sizeof line, t.unit == "kW" ? "  %-46s %10.1f %-8s %12.1f %s\n"
+                                                                : "  %-46s %10.1f %-8s %12.0f %s\n",
+                              f.caption.c_str(), f.value, f.unit.c_str(), t.value, t.unit.c_str());
             } else {
                 std::snprintf(line, sizeof line, "  %-46s %10.2f %s\n", f.caption.c_str(), f.value, f.unit.c_str());
             }

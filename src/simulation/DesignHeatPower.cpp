@@ -153,14 +153,16 @@ void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
         }
         const float TE = v.TE;
         const int CE = v.CE;
+        // The flow and the supply temperature are the year loop's per-class
+        // values of the last run (its air flow and supply air into the room).
         const float q = data.DayNightDiffer != 0
-                            ? run.SupplyFlowByClass(U, d, CE)
-                            : std::max(run.SupplyFlowByClass(U, 1, CE), run.SupplyFlowByClass(U, 2, CE));
+                            ? run.Bv_FlowByClass(U, d, CE)
+                            : std::max(run.Bv_FlowByClass(U, 1, CE), run.Bv_FlowByClass(U, 2, CE));
 
         // Supply temperature by system type (day part d of the supply table).
         const int system = vent.Bv_Systemval(U);
         float TS = -999;
-        if (system >= 1 && system <= 3) TS = run.SupplyTempByClass(U, d, CE);
+        if (system >= 1 && system <= 3) TS = run.InAirTemp_Room(U, d, CE);
         else if (system == 4 || system == 5) TS = TE;
 
         // Pre-heating (W/m² like every coil term until the presentation).

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace kd7 {
@@ -299,7 +300,9 @@ namespace {
 struct ClassCalls {
     YearLoopFrame& f;
     RoomBalanceExtras extras;
-    EnvelopeState emptyEnvelope;
+    // Only for a frame without the project's envelope; made on first use, as
+    // a whole envelope is far too large to build for every class.
+    std::optional<EnvelopeState> emptyEnvelope;
     ClassPhysics phys;
     explicit ClassCalls(YearLoopFrame& frame)
         : f(frame), extras(MakeExtras(frame)), phys{frame.building, frame.vent, extras, frame.run} {}
@@ -312,7 +315,8 @@ struct ClassCalls {
     double FanShare(int d, float a) {
         const RunState& r = f.run;
         const int u = r.USERDAY_I, n = f.w.FtempI;
-        const EnvelopeState& env = f.envelope ? *f.envelope : emptyEnvelope;
+        if (!f.envelope && !emptyEnvelope) emptyEnvelope.emplace();
+        const EnvelopeState& env = f.envelope ? *f.envelope : *emptyEnvelope;
         const FanFlowInputs in{env, f.options, {}, f.diagnosticMode};
         return CalcFanFlows(1, phys, in, FanScheduleSlot{f.fanSchedule != nullptr, f.fanSchedule},
                             r.InAirTemp_Room(u, d, n), a, n, d, f.ctx);

@@ -4,6 +4,7 @@
 // heating must be its UA times the climate's degree-hours below that
 // temperature, counted here from the climate's class hours; a known constant
 // exhaust-air flow adds rho·c·q times the same degree-hours.
+#include "output/CalculationSummary.h"
 #include "output/HeadlessSession.h"
 #include "results/EnergyBalance.h"
 #include "simulation/KD7module.h"
@@ -102,6 +103,10 @@ struct BoxResult {
     double ventLoss = 0;  // Wh leaving with the air
     double expectedUA = 0, degreeHours = 0, area = 0;
     std::string parts;
+    // The summary's design case: power W/m², building and ventilation
+    // design outdoor temperatures °C, and the coldest class with hours.
+    double designPower = 0, designTemp = 0, ventTemp = 0, coldest = 0;
+    std::string design;
 };
 
 BoxResult CalculateBox(int kind, float flow) {
@@ -119,6 +124,17 @@ BoxResult CalculateBox(int kind, float flow) {
     r.expectedUA = BoxUA(p.building);
     r.degreeHours = DegreeHours(p, kIndoor);
     r.parts = Parts(y);
+    const CalculationSummary sum = SummarizeCalculation(p, "box");
+    for (const auto& sec : sum.sections)
+        if (sec.key == "design")
+            for (const auto& f : sec.figures) r.design += f.key + " " + std::to_string(f.value) + "\n";
+    if (const SummaryFigure* f = sum.Find("design", "power")) r.designPower = f->value;
+    if (const SummaryFigure* f = sum.Find("design", "outdoor_temp")) r.designTemp = f->value;
+    if (const SummaryFigure* f = sum.Find("design", "ventilation_outdoor_temp")) r.ventTemp = f->value;
+    r.coldest = 100;
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int t = -100; t <= 100; ++t)
+            if (p.climate.tables.Kl_ClassHours(dp, 1, t) > 0) r.coldest = std::min(r.coldest, t / 2.0);
     return r;
 }
 
@@ -141,6 +157,23 @@ TEST(ClosedBox, ConstantFlowAddsRhoCQTimesDegreeHours) {
     // The air takes the same degree-hours; summer hours above the indoor
     // temperature add a little more loss where the box runs warm.
     EXPECT_GE(r.ventLoss, 0.995 * air * r.degreeHours) << r.parts;
+}
+
+// The design heating power of the closed box: its UA times the difference
+// to the design outdoor temperature per m²; with a constant exhaust flow the
+// outdoor air heated to the room, rho·c·q times the difference to the design
+// temperature of the ventilation air, comes on top (no gains to subtract).
+TEST(ClosedBox, DesignPowerIsUATimesDesignDifference) {
+    for (float q : {0.0f, 0.35f}) {
+        const BoxResult r = CalculateBox(KindDwelling, q);
+        // The design temperatures lie within the climate and well below the room.
+        EXPECT_GE(r.designTemp, r.coldest - 0.01);
+        EXPECT_LT(r.designTemp, 0.0);
+        EXPECT_GE(r.ventTemp, r.coldest - 0.01);
+        const double expected = (kIndoor - r.designTemp) * r.expectedUA / r.area +
+                                (kIndoor - r.ventTemp) * kRhoC * q;
+        EXPECT_NEAR(r.designPower, expected, 0.005 * expected) << "q " << q << "\n" << r.design;
+    }
 }
 
 }  // namespace

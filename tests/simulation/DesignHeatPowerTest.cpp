@@ -31,8 +31,8 @@ struct Box {
             run.Bv_SupplyAirFlow_DimRun(u) = 0.35f;
             for (int d = 1; d <= 2; ++d)
                 for (int c = -100; c <= 100; ++c) {
-                    run.SupplyFlowByClass(u, d, c) = 0.35f;
-                    run.SupplyTempByClass(u, d, c) = 20;
+                    run.Bv_FlowByClass(u, d, c) = 0.35f;
+                    run.InAirTemp_Room(u, d, c) = 20;
                 }
         }
         for (int k = 0; k <= 2; ++k) {
@@ -87,7 +87,7 @@ TEST(DesignHeatPower, PresentationConversions) {
     box.building.Bv_Base(3) = 30;  // the ground 10 K warmer than the room
     box.run.Bv_GroundUA = 100;
     for (int d = 1; d <= 2; ++d)
-        for (int c = -100; c <= 100; ++c) box.run.SupplyFlowByClass(1, d, c) = 1.5f;
+        for (int c = -100; c <= 100; ++c) box.run.Bv_FlowByClass(1, d, c) = 1.5f;
     box.run.Bv_SupplyAirFlow_DimRun(1) = 1.5f;
     box.data.GainOptions = 1 << 1;  // the ground slab counts
 

@@ -1,0 +1,99 @@
+// The bought energy by carrier and the design heating power of kd7calc's
+// summary, worked out by hand from the result set and the supply units.
+#include "output/CalculationSummary.h"
+#include "output/HeadlessSession.h"
+#include "simulation/KD7module.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+HeadlessOptions Quiet() {
+    HeadlessOptions o;
+    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
+    o.quiet = true;
+    o.messages = nullptr;
+    return o;
+}
+
+double Value(const CalculationSummary& s, const std::string& section, const std::string& key) {
+    const SummaryFigure* f = s.Find(section, key);
+    EXPECT_TRUE(f) << section << "." << key;
+    return f ? f->value : 0.0;
+}
+
+// The new dwelling heats with district heating: what the unit buys is the
+// space heating and hot water divided by its efficiency; electricity is
+// fans, household and property electricity (no cooling machine).
+TEST(SummaryBought, DistrictHeatedDwelling) {
+    HeadlessSession s(Quiet());
+    ASSERT_TRUE(s.NewProject(KindDwelling));
+    // A plant that loses a fifth of what it buys, so that the division shows.
+    {
+        const auto own = s.project().supply.EnergySupply.Unit(1);
+        ASSERT_TRUE(own);
+        own->Efficiency = 0.8f;
+        ASSERT_TRUE(s.Calculate().ok);
+    }
+    const KD7module& p = s.project();
+    const CalculationSummary sum = SummarizeCalculation(p, "dwelling");
+    const auto& set = p.run.SupplyRun.EnergySupply;
+    ASSERT_GE(set.UnitNr, 1);
+    const auto unit = set.Unit(1);
+    ASSERT_TRUE(unit);
+    ASSERT_EQ(unit->FuelNr, 1) << unit->Name;
+    ASSERT_FLOAT_EQ(unit->Efficiency, 0.8f);
+
+    const ResultatClass& y = p.results.YearResultSet;
+    const double heat = (double(y.HeatRad()->Ene(0)) + y.HeatBatt()->Ene(0) + y.HotWater()->Ene(0)) / 1000.0;
+    ASSERT_GT(heat, 10.0);
+    const double expectDistrict = heat / unit->Efficiency;
+    EXPECT_NEAR(Value(sum, "bought", "district_heating"), expectDistrict, 0.002 * expectDistrict);
+    EXPECT_NEAR(Value(sum, "bought", "district_heating_total"), expectDistrict * sum.area,
+                0.002 * expectDistrict * sum.area);
+
+    const double expectEl = (double(y.FanPart()->Ene(0)) + y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) +
+                             y.ExtraEl()->Ene(0) + y.CoolMachEl()->Ene(0) + y.CoolMachWaterEl()->Ene(0)) /
+                            1000.0;
+    ASSERT_GT(expectEl, 5.0);
+    EXPECT_NEAR(Value(sum, "bought", "electricity"), expectEl, 0.001 * expectEl);
+    EXPECT_NEAR(Value(sum, "bought", "total"), expectEl + expectDistrict, 0.002 * (expectEl + expectDistrict));
+    EXPECT_EQ(sum.Find("bought", "other_fuels"), nullptr);
+    EXPECT_EQ(sum.Find("bought", "electricity")->unit, "kWh/m2");
+    EXPECT_EQ(sum.Find("bought", "electricity_total")->unit, "kWh");
+}
+
+// Text and JSON carry the new sections.
+TEST(SummaryBought, TextAndJsonCarryBoughtAndDesign) {
+    HeadlessSession s(Quiet());
+    ASSERT_TRUE(s.NewProject(KindDwelling));
+    const CalculationSummary sum = SummarizeCalculation(s.project(), "dwelling");
+    const std::string text = SummaryText(sum), json = SummaryJson(sum);
+    for (const char* t : {"Bought energy by carrier", "District heating", "Design heating power",
+                          "Design outdoor temperature"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const char* t : {"\"bought\":{", "\"district_heating\":{\"value\":", "\"design\":{",
+                          "\"power_total\":{\"value\":", "\"unit\":\"kW\"", "\"outdoor_temp\":{\"value\":"})
+        EXPECT_NE(json.find(t), std::string::npos) << t << "\n" << json;
+    // A plausible design power for a new dwelling in Stockholm.
+    EXPECT_GT(Value(sum, "design", "power"), 5.0);
+    EXPECT_LT(Value(sum, "design", "power"), 100.0);
+    EXPECT_LT(Value(sum, "design", "outdoor_temp"), 0.0);
+}
+
+// Without a current result there is no design case to show.
+TEST(SummaryBought, NoDesignSectionWithoutResult) {
+    KD7module p;
+    const CalculationSummary sum = SummarizeCalculation(p, "");
+    EXPECT_FALSE(sum.current);
+    EXPECT_EQ(sum.Find("design", "power"), nullptr);
+    EXPECT_NE(sum.Find("bought", "electricity"), nullptr);
+}
+
+}  // namespace
+}  // namespace kd7
