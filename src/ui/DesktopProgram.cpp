@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "settings/Adress.h"
+#include "settings/WindowHelpers.h"
 #include "simulation/RunContext.h"
 #include "ui/MainWindow.h"
 #include "ui/StartSelectLanguage.h"
@@ -41,6 +42,7 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     ss.printers = s_.printers;
     ss.defaultPrinter = s_.defaultPrinter;
     ss.calculations = s_.calculations;
+    ss.updateCheck = s_.updateCheck;
     sequence_ = std::make_unique<StartSequence>(std::move(ss));
     startWindow_->setSequence(sequence_.get());
     connect(startWindow_.get(), &StartWindow::started, this, [this] { showMainWindow(); });
@@ -62,8 +64,17 @@ void DesktopProgram::showMainWindow() {
         settings_->Language().SetLanguage(entry.FileName, PathFromStored(settings_->Adress().DirName("Language")));
     };
     w.openWithDesktop = s_.openWithDesktop;
-    mainWindow_ = std::make_unique<MainWindow>(w);
+    try {
+        mainWindow_ = std::make_unique<MainWindow>(w);
+    } catch (const std::exception& e) {
+        // Without a main window there is nothing to go on with.
+        std::int16_t mode = sequence_->RunMode;
+        ReportFatalError(*s_.dialogs, [this](int n) { return settings_->Language().Strings(n); }, e.what(),
+                         FaultOrigin::Start, mode, [this] { emit ended(); });
+        return;
+    }
     mainWindow_->MDIForm_Activate();
+    mainWindow_->MainMenuStates(sequence_->activated());
     mainWindow_->show();
     startWindow_->hide();
     emit mainWindowShown();

@@ -41,6 +41,9 @@ struct DesktopServices {
     std::function<std::vector<std::string>()> printers;
     std::function<std::string()> defaultPrinter;
     int calculations = 4;
+    // The update check of the start (run when the settings ask for it);
+    // none: the start checks nothing. Set only when an update address is known.
+    std::function<void()> updateCheck;
     // The site of a new project: a built-in one, whose climate ships with
     // the program (3 Stockholm, as the command-line calculator takes).
     std::optional<std::int32_t> newProjectSite = 3;

@@ -5,6 +5,7 @@
 #include "ui_StartWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 
 namespace kd7 {
@@ -29,7 +30,9 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
         QPushButton* b = item(i);
         b->setStyleSheet(i == StartRestore ? kRestoreStyle : kItemStyle);
         connect(b, &QPushButton::clicked, this, [this, i] { TextIn_Click(i); });
+        b->installEventFilter(this);
     }
+    for (int p = 0; p <= 4; ++p) DrawDara(p);
     QFont title = ui_->VadSker->font();
     title.setPointSize(title.pointSize() + 6);
     title.setBold(true);
@@ -47,6 +50,19 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
 }
 
 StartWindow::~StartWindow() = default;
+
+void StartWindow::visaAllDara(int i) {
+    if (i == PageNr) return;
+    PageNr = static_cast<std::int16_t>(i >= 0 && i <= 6 ? i : -1);
+    DrawDara(PageNr);
+}
+
+bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter)
+        for (int i = 0; i < 7; ++i)
+            if (watched == item(i)) visaAllDara(i);
+    return QWidget::eventFilter(watched, event);
+}
 
 QPushButton* StartWindow::item(int i) const {
     switch (i) {
