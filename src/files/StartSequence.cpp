@@ -94,6 +94,15 @@ DecimalSignCheck CheckDecimalSign(std::string_view sign) {
     return DecimalSignCheck::AskAndTellUnknown;
 }
 
+VersionCaptions VersionTexts(int editionYear, int major, int minor, int revision, std::string_view buildNote,
+                             std::string_view updateText) {
+    const std::string year = std::to_string(editionYear), rev = std::to_string(revision), note(buildNote);
+    if (minor == 0) return {"Version " + year + "Beta:" + rev, "Testutgåva, skapad " + note};
+    if (minor == 999) return {"Version " + year + "Alfa:" + rev, "Intern förversion, skapad " + note};
+    return {"Version " + std::to_string(major) + ":" + std::to_string(minor) + ":" + rev,
+            updateText.empty() ? "Skapad " + note : std::string(updateText)};
+}
+
 PriceAdvanced InitPrices() {
     PriceAdvanced p;
     p.TaxeSystem = 0;

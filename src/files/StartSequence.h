@@ -98,6 +98,17 @@ struct StartServices {
 enum class DecimalSignCheck { Fine, Ask, AskAndTellUnknown };
 DecimalSignCheck CheckDecimalSign(std::string_view localeDecimalSign);
 
+// The version and build texts of the start window. Minor 0 is a test
+// edition ("Version 2017Beta:3", "Testutgåva, skapad ..."), minor 999 an
+// internal one ("Alfa", "Intern förversion, skapad ..."); otherwise
+// "Version major:minor:revision" and, as build text, the update check's
+// message when there is one, else "Skapad " and the build note.
+struct VersionCaptions {
+    std::string version, build;
+};
+VersionCaptions VersionTexts(int editionYear, int major, int minor, int revision, std::string_view buildNote,
+                             std::string_view updateText);
+
 // The program-wide price object at the start: a fixed price of 1.
 PriceAdvanced InitPrices();
 

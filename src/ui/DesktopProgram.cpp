@@ -35,7 +35,7 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
         firstStart = ownFirstStart_.get();
     }
     StartServices ss{*s_.dialogs, *settings_, *session_, *backup_, heatPlants_, references_, userData, s_.tempDir,
-                     nullptr, nullptr, nullptr, {}, {}, 4};
+                     nullptr, nullptr, nullptr, {}, {}, 4, {}};
     ss.firstStart = firstStart;
     ss.fileSearch = startWindow_.get();
     ss.view = startWindow_.get();

@@ -37,7 +37,7 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
     title.setPointSize(title.pointSize() + 6);
     title.setBold(true);
     ui_->VadSker->setFont(title);
-    ui_->NewVersionX_0->setText(QStringLiteral("Version ") + QString::fromUtf8(KD7_VERSION));
+    showVersion({});
     TimerBase.setSingleShot(true);
     TimerBase.setInterval(300);
     connect(&TimerBase, &QTimer::timeout, this, [this] {
@@ -50,6 +50,20 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
 }
 
 StartWindow::~StartWindow() = default;
+
+void StartWindow::showVersion(const std::string& updateText) {
+    // The build's version "major.minor.revision"; the build note is the
+    // version as built.
+    int part[3] = {0, 0, 0};
+    int k = 0;
+    for (const char* c = KD7_VERSION; *c && k < 3; ++c) {
+        if (*c == '.') ++k;
+        else if (*c >= '0' && *c <= '9') part[k] = part[k] * 10 + (*c - '0');
+    }
+    const VersionCaptions v = VersionTexts(2017, part[0], part[1], part[2], "KD7 " KD7_VERSION, updateText);
+    ui_->NewVersionX_0->setText(QString::fromStdString(v.version));
+    ui_->Released->setText(QString::fromStdString(v.build));
+}
 
 void StartWindow::visaAllDara(int i) {
     if (i == PageNr) return;

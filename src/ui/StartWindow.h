@@ -52,6 +52,9 @@ public:
     // (0..6), -1 none.
     std::int16_t PageNr = -1;
     void visaAllDara(int i);
+    // The version and build texts; a message of the update check replaces
+    // the build text.
+    void showVersion(const std::string& updateText);
     // The frame's drawing of a page; the frame shows the items' own pictures.
     void DrawDara(int) {}
 

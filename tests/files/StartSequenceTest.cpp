@@ -114,7 +114,7 @@ struct Start {
         session = std::make_unique<ProjectSession>(std::move(s));
         backup = std::make_unique<ProgramBackup_Class>(m.data, ui, m.clock);
         StartServices ss{ui, *settings, *session, *backup, heatPlants, references, m.data, m.tmp.path() / "work",
-                         nullptr, nullptr, nullptr, {}, {}, 4};
+                         nullptr, nullptr, nullptr, {}, {}, 4, {}};
         ss.firstStart = &firstStart;
         ss.view = &view;
         ss.printers = [] { return std::vector<std::string>{"A", "Office laser", "C"}; };
@@ -438,6 +438,26 @@ TEST(StartSequence, TheUpdateCheckRunsOnlyWhenTheSettingsAskForIt) {
         // Only the first load checks; a restart does not.
         s.sequence->Restart();
         EXPECT_EQ(checks, status == 1 ? 1 : 0) << status;
+    }
+}
+
+TEST(StartSequence, VersionTexts) {
+    struct Row {
+        int major, minor, revision;
+        const char* update;
+        const char* version;
+        const char* build;
+    } rows[] = {
+        {2017, 0, 3, "", "Version 2017Beta:3", "Testutgåva, skapad 18 dec"},
+        {2017, 999, 12, "Ny version finns", "Version 2017Alfa:12", "Intern förversion, skapad 18 dec"},
+        {2017, 4, 7, "", "Version 2017:4:7", "Skapad 18 dec"},
+        {2017, 4, 7, "Ny version finns", "Version 2017:4:7", "Ny version finns"},
+        {0, 1, 0, "", "Version 0:1:0", "Skapad 18 dec"},
+    };
+    for (const Row& r : rows) {
+        const VersionCaptions v = VersionTexts(2017, r.major, r.minor, r.revision, "18 dec", r.update);
+        EXPECT_EQ(v.version, r.version);
+        EXPECT_EQ(v.build, r.build);
     }
 }
 

@@ -130,6 +130,7 @@ struct MissingFileButtons : ::testing::Test {
     std::unique_ptr<StartSelectFile> dialog() {
         auto w = std::make_unique<StartSelectFile>(*settings, request);
         w->endProgram = [this] { ++ends; };
+        ui.clear();  // what the settings said while they were made
         return w;
     }
 };
@@ -289,9 +290,11 @@ TEST(EditMenu, AChartIsCopiedAsAPicture) {
 TEST(MainMenus, StatesAppliedToTheMainWindow) {
     MainWindow main;
     auto enabled = [&](const char* n) { return main.item(n)->isEnabled(); };
+    ASSERT_NE(main.item("MNUEdit"), nullptr);
+    const bool editBefore = enabled("MNUEdit");
     main.DisableMainMenus();
     for (const char* n : {"MNUFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}) EXPECT_FALSE(enabled(n)) << n;
-    EXPECT_TRUE(main.item("MNUEdit") == nullptr || main.item("MNUEdit")->isEnabled());
+    EXPECT_EQ(enabled("MNUEdit"), editBefore);  // the Edit menu is not one of the locked
     main.EnableMainMenus();
     for (const char* n : {"MNUFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}) EXPECT_TRUE(enabled(n)) << n;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
