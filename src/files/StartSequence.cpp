@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
+#include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "settings/Adress.h"
 #include "settings/Language.h"
@@ -12,6 +13,9 @@
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "settings/Register.h"
+#include "simulation/KD7module.h"
+
+#include <cmath>
 
 namespace kd7 {
 
@@ -84,6 +88,47 @@ const std::vector<std::pair<int, const char*>>& StartWindowDefaultTexts() {
     return texts;
 }
 
+DecimalSignCheck CheckDecimalSign(std::string_view sign) {
+    if (sign == ".") return DecimalSignCheck::Fine;
+    if (sign == ",") return DecimalSignCheck::Ask;
+    return DecimalSignCheck::AskAndTellUnknown;
+}
+
+VersionCaptions VersionTexts(int editionYear, int major, int minor, int revision, std::string_view buildNote,
+                             std::string_view updateText) {
+    const std::string year = std::to_string(editionYear), rev = std::to_string(revision), note(buildNote);
+    if (minor == 0) return {"Version " + year + "Beta:" + rev, "Testutgåva, skapad " + note};
+    if (minor == 999) return {"Version " + year + "Alfa:" + rev, "Intern förversion, skapad " + note};
+    return {"Version " + std::to_string(major) + ":" + std::to_string(minor) + ":" + rev,
+            updateText.empty() ? "Skapad " + note : std::string(updateText)};
+}
+
+PriceAdvanced InitPrices() {
+    PriceAdvanced p;
+    p.TaxeSystem = 0;
+    p.SetValue(1.0f, 0);
+    return p;
+}
+
+std::optional<std::string> BuildingSizeRefusal(const KD7module& project, const std::function<std::string(int)>& text) {
+    const BuildingInput& b = project.building;
+    // Summed as the envelope editors store the areas, in single precision:
+    // 0.1 m2 held as a float lies just above 0.1 and is accepted.
+    float size = b.Bv_Roof(0);
+    for (int j = 0; j <= 3; ++j) size += b.Bv_Wall(j, 0);
+    if (static_cast<double>(size) >= 0.1) return std::nullopt;
+    // The area as the user entered it, without the float's trailing digits.
+    return text(408) + NumberText(std::round(static_cast<double>(size) * 1000) / 1000) + " m²\n" + text(409);
+}
+
+std::string ProjectTitleOf(const std::string& projectFile, bool fromFile, const std::function<std::string(int)>& text) {
+    if (!fromFile) return text(222);
+    std::error_code ec;
+    const fs::path file = PathFromStored(projectFile);
+    if (projectFile.empty() || !fs::exists(file, ec)) return text(1191);
+    return file.filename().string();
+}
+
 StartSequence::StartSequence(StartServices services) : s_(std::move(services)) {}
 
 std::string StartSequence::text(int n) const { return s_.settings.Language().Strings(n); }
@@ -145,6 +190,7 @@ StartSequence::Phase StartSequence::loadSteps(bool first) {
             RunMode = -99;
             return Phase::Ended;
         }
+        if (s_.settings.CheckVersionStatus == 1 && s_.updateCheck) s_.updateCheck();
     }
 
     // Built-in texts for every start-window number the language lacks.
@@ -182,7 +228,7 @@ StartSequence::Phase StartSequence::loadSteps(bool first) {
 
     if (first && !started_) {
         started_ = true;
-        initProgram();
+        if (!initProgram()) return Phase::Ended;
     }
 
     if (command_.kind == StartCommand::File) return finish();
@@ -219,9 +265,8 @@ StartSequence::Phase StartSequence::Choose(int item) {
     return phase_ = finish();
 }
 
-void StartSequence::initProgram() {
+bool StartSequence::initProgram() {
     auto& settings = s_.settings;
-    progress(text(1415));
     // Printers in the system's order, at most 513.
     printers_.clear();
     defaultPrinter_ = 0;
@@ -233,13 +278,35 @@ void StartSequence::initProgram() {
             printers_.push_back(p);
         }
     }
+    progress(text(1415));
+    if (!decimalSignAccepted()) return false;
+    progress(text(1422));
     progress(text(1423));
     referenceReport_ = ReadReferenceDescriptions(settings, s_.references, RunMode, s_.fileSearch);
     readHeatPlantData();
     if (settings.DontUseReg == 0) settings.Transfer_FromTo_Reg("Save");
     progress(text(1440));
     settings.NewStart = -1;
+    prices_ = InitPrices();
     s_.session.NewProject(KindStandard);
+    return true;
+}
+
+bool StartSequence::decimalSignAccepted() {
+    const std::string sign = s_.settings.Environment().locale.DecimalSign;
+    const DecimalSignCheck check = CheckDecimalSign(sign);
+    if (check == DecimalSignCheck::Fine) return true;
+    // The sign between typographic apostrophes, as the question shows it.
+    const std::string question =
+        text(1416) + "\u2019" + sign + "\u2019\n" + text(1417) + "\n" + text(1418);
+    if (s_.ui.ask(question, text(1419), Buttons::YesNo, AnswerYes, MessageIcon::Question) != AnswerYes) {
+        // The start ends here: nothing is read and no project is made.
+        RunMode = -99;
+        return false;
+    }
+    if (check == DecimalSignCheck::AskAndTellUnknown)
+        s_.ui.message(text(1420) + "\n\n" + text(1421), text(1419), MessageIcon::Information);
+    return true;
 }
 
 void StartSequence::readHeatPlantData() {
@@ -303,6 +370,7 @@ void StartSequence::openChoice() {
 StartSequence::Phase StartSequence::finish() {
     auto& session = s_.session;
     std::error_code ec;
+    bool fromFile = false;
     if (command_.kind == StartCommand::File) {
         if (!fs::is_regular_file(command_.file, ec)) {
             // The default project stays open: a wrong name on the command
@@ -310,15 +378,34 @@ StartSequence::Phase StartSequence::finish() {
             s_.ui.message(text(3600) + command_.file.string() + text(3601));
         } else if (session.OpenFile(command_.file, false)) {
             s_.settings.SetMemory(command_.file.string());
+            fromFile = true;
         } else {
             session.NewProject(KindStandard);
         }
     } else {
         openChoice();
+        // A project read from a file is titled by its file, not as untitled.
+        fromFile = SetMode >= StartLatest && SetMode != StartReset;
     }
-    if (s_.calculations > 0) session.Calculate("Starting KD7", s_.calculations);
+    // The last of the start's calculations is the activation's own.
+    if (s_.calculations > 1) session.Calculate("Starting KD7", s_.calculations - 1);
     s_.settings.NewStart = 0;
+    activate(fromFile);
     return Phase::Done;
+}
+
+void StartSequence::activate(bool fromFile) {
+    auto& session = s_.session;
+    auto say = [this](int n) { return text(n); };
+    activated_ = false;
+    if (auto refused = BuildingSizeRefusal(session.project(), say)) {
+        // The project stays open as it is; the user enters the areas first.
+        s_.ui.message(*refused, {}, MessageIcon::Information);
+        return;
+    }
+    projectTitle_ = ProjectTitleOf(session.files().Ps_AktuelProjectFile, fromFile, say);
+    if (s_.calculations > 0) session.Calculate("AktivateProjGrunden 2", 1);
+    activated_ = true;
 }
 
 }  // namespace kd7

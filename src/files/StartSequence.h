@@ -11,6 +11,7 @@
 //
 // Nothing outside the program's own per-user folders and its own registry
 // file is written or deleted.
+#include "model/PriceAdvanced.h"
 #include "model/PrimEnergyData.h"
 #include "settings/ReferenceDescriptions.h"
 
@@ -31,6 +32,7 @@ class ProjectSession;
 class StartupWindows;
 class FileSearchWindows;
 class UserDialogs;
+struct KD7module;
 
 // Start items: 0..2 the standard buildings, 3 the latest saved project,
 // 4 open a project, 5 reset the settings, 6 restore the latest backup.
@@ -84,7 +86,40 @@ struct StartServices {
     std::function<std::string()> defaultPrinter;
     // Calculations run after the project is opened (4; tests may lower it).
     int calculations = 4;
+    // The update check, run when the settings ask for it
+    // (`CheckVersionStatus` 1); none: the start checks nothing.
+    std::function<void()> updateCheck;
 };
+
+// The decimal-sign check of the start: the program's own number reader
+// knows only "." as written in its files; a locale that writes numbers with
+// another sign is asked about (texts 1416-1418, title 1419; No ends the
+// start), and a sign that is neither "." nor "," is told (1420, 1421).
+enum class DecimalSignCheck { Fine, Ask, AskAndTellUnknown };
+DecimalSignCheck CheckDecimalSign(std::string_view localeDecimalSign);
+
+// The version and build texts of the start window. Minor 0 is a test
+// edition ("Version 2017Beta:3", "Testutgåva, skapad ..."), minor 999 an
+// internal one ("Alfa", "Intern förversion, skapad ..."); otherwise
+// "Version major:minor:revision" and, as build text, the update check's
+// message when there is one, else "Skapad " and the build note.
+struct VersionCaptions {
+    std::string version, build;
+};
+VersionCaptions VersionTexts(int editionYear, int major, int minor, int revision, std::string_view buildNote,
+                             std::string_view updateText);
+
+// The program-wide price object at the start: a fixed price of 1.
+PriceAdvanced InitPrices();
+
+// Activation refuses a building without an envelope: the roof and the four
+// facades' wall areas, summed in single precision, below 0.1 m2. The
+// message (texts 408, the area, "m²", 409) when refused, else nothing.
+std::optional<std::string> BuildingSizeRefusal(const KD7module& project, const std::function<std::string(int)>& text);
+
+// The project's title: text 222 for a project that came from no file,
+// else the file's name, or text 1191 when that file is no longer there.
+std::string ProjectTitleOf(const std::string& projectFile, bool fromFile, const std::function<std::string(int)>& text);
 
 // "KD7start.ini": the names and files of the three standard buildings, six
 // items (name, file, ...); a file is relative to the folder the file is in.
@@ -131,6 +166,13 @@ public:
     bool heatPlantDataRead() const { return heatPlantRead_; }
     // The system printers and the default's index (0 when none matched).
     const std::vector<std::string>& printerList() const { return printers_; }
+    const PriceAdvanced& prices() const { return prices_; }
+    // The open project's title (main and result window captions); set when
+    // the project is activated.
+    const std::string& ProjectTitle() const { return projectTitle_; }
+    // Whether the open project was activated; false when its size was refused
+    // (the project stays open, uncalculated by the activation).
+    bool activated() const { return activated_; }
     std::int16_t defaultPrinterIndex() const { return defaultPrinter_; }
     // 0 interactive start, -99 the start was ended.
     std::int16_t RunMode = 0;
@@ -139,7 +181,9 @@ public:
 
 private:
     Phase loadSteps(bool first);
-    void initProgram();
+    bool initProgram();
+    bool decimalSignAccepted();
+    void activate(bool fromFile);
     void readHeatPlantData();
     Phase finish();
     bool reset();
@@ -157,6 +201,9 @@ private:
     std::string commandLine_;
     std::vector<std::string> printers_;
     std::int16_t defaultPrinter_ = 0;
+    PriceAdvanced prices_;
+    std::string projectTitle_;
+    bool activated_ = false;
 };
 
 }  // namespace kd7

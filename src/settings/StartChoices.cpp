@@ -1,7 +1,10 @@
 #include "settings/StartChoices.h"
 
 #include "platform/Encoding.h"
+#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "platform/Registry.h"
+#include "settings/Register.h"
 
 #include <algorithm>
 
@@ -63,6 +66,53 @@ std::optional<std::string> BestFileMatch(const std::vector<std::string>& files, 
         }
     }
     return best;
+}
+
+bool LogUnknownLanguage(const std::filesystem::path& userDataDir, std::string_view date, std::string_view language) {
+    const std::string upper = ToUpperUtf8(language);
+    if (upper == "SVENSKA" || upper == "SWEDISH" || upper == "ENGLISH" || upper == "DEUTSCH") return false;
+    try {
+        const std::filesystem::path log = userDataDir / "Language_Error.Err";
+        std::error_code ec;
+        std::string old;
+        if (std::filesystem::is_regular_file(log, ec)) old = ReadFileText(log);
+        std::filesystem::create_directories(userDataDir, ec);
+        WriteFileAtomic(log, old + std::string(date) + " No knowledge of you language:" + std::string(language) + "\n");
+    } catch (const std::exception&) {
+        // Only a log: the dialog goes on without it.
+    }
+    return true;
+}
+
+namespace {
+constexpr std::string_view kMakerKey = "Software\\Halvmark";
+}
+
+OwnSettings FindOwnSettings(const Registry& registry, const std::filesystem::path& settingsFolder, bool allEditions) {
+    OwnSettings own;
+    if (allEditions) {
+        // Only the program's own editions ("KD7..."): other programs of the
+        // same maker keep their settings.
+        for (const std::string& k : registry.subKeys(Hive::CurrentUser, kMakerKey))
+            if (ToUpperUtf8(k).rfind("KD7", 0) == 0) own.registryKeys.push_back(std::string(kMakerKey) + "\\" + k);
+    } else if (registry.keyExists(Hive::CurrentUser, Register::ProgramKey)) {
+        own.registryKeys.push_back(Register::ProgramKey);
+    }
+    if (auto ini = FindFileIgnoreCase(settingsFolder, "KD7.INI")) own.files.push_back(*ini);
+    return own;
+}
+
+std::string OwnSettingsList(const OwnSettings& own) {
+    std::string list;
+    for (const std::string& k : own.registryKeys) list += "HKEY_CURRENT_USER\\" + k + "\n";
+    for (const auto& f : own.files) list += f.string() + "\n";
+    return list;
+}
+
+void DeleteOwnSettings(Registry& registry, const OwnSettings& own) {
+    for (const std::string& k : own.registryKeys) registry.deleteKey(Hive::CurrentUser, k);
+    std::error_code ec;
+    for (const auto& f : own.files) std::filesystem::remove(f, ec);
 }
 
 }  // namespace kd7

@@ -11,6 +11,8 @@
 
 namespace kd7 {
 
+class Registry;
+
 // The languages of a folder: every "*.cod" file's name up to ".cod" (any
 // case), in name order. Empty for a folder that does not exist.
 std::vector<std::string> LanguageFilesIn(const std::filesystem::path& folder);
@@ -30,5 +32,29 @@ std::optional<std::string> BestFileMatch(const std::vector<std::string>& files, 
 
 // The regular files of a folder, by name (the dialog's file list).
 std::vector<std::string> FilesIn(const std::filesystem::path& folder);
+
+// The missing-file dialog shows a flag for Swedish, English and German; for
+// any other language the language's name is logged in "Language_Error.Err"
+// of the per-user data folder (date, " No knowledge of you language:", the
+// name). False when the language has a flag; a log that cannot be written
+// is left (the dialog goes on).
+bool LogUnknownLanguage(const std::filesystem::path& userDataDir, std::string_view date, std::string_view language);
+
+// This program's own per-user settings: its registry keys under the
+// current user and its settings file. Nothing of other programs, nothing
+// system-wide: the reset of the start and of the missing-file dialog lists
+// these, asks, and deletes only these.
+struct OwnSettings {
+    std::vector<std::string> registryKeys;  // under HKEY_CURRENT_USER
+    std::vector<std::filesystem::path> files;
+};
+// The settings of this edition (`allEditions` false) or of every edition of
+// the program found under the maker's key, and the settings file of the
+// settings folder when it exists.
+OwnSettings FindOwnSettings(const Registry& registry, const std::filesystem::path& settingsFolder, bool allEditions);
+// The list as the question shows it, one item a line.
+std::string OwnSettingsList(const OwnSettings& own);
+// Deletes what the list names; what is already gone is passed over.
+void DeleteOwnSettings(Registry& registry, const OwnSettings& own);
 
 }  // namespace kd7

@@ -2,10 +2,13 @@
 
 #include "platform/Folders.h"
 #include "settings/Adress.h"
+#include "settings/WindowHelpers.h"
 #include "simulation/RunContext.h"
 #include "ui/MainWindow.h"
 #include "ui/StartSelectLanguage.h"
 #include "ui/StartWindow.h"
+#include "ui/UpdateCheck.h"
+#include "platform/gui/DesktopWebBrowser.h"
 
 namespace kd7 {
 
@@ -34,13 +37,14 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
         firstStart = ownFirstStart_.get();
     }
     StartServices ss{*s_.dialogs, *settings_, *session_, *backup_, heatPlants_, references_, userData, s_.tempDir,
-                     nullptr, nullptr, nullptr, {}, {}, 4};
+                     nullptr, nullptr, nullptr, {}, {}, 4, {}};
     ss.firstStart = firstStart;
     ss.fileSearch = startWindow_.get();
     ss.view = startWindow_.get();
     ss.printers = s_.printers;
     ss.defaultPrinter = s_.defaultPrinter;
     ss.calculations = s_.calculations;
+    ss.updateCheck = s_.updateCheck ? s_.updateCheck : [this] { startUpdateCheck(); };
     sequence_ = std::make_unique<StartSequence>(std::move(ss));
     startWindow_->setSequence(sequence_.get());
     connect(startWindow_.get(), &StartWindow::started, this, [this] { showMainWindow(); });
@@ -48,6 +52,24 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
 }
 
 DesktopProgram::~DesktopProgram() = default;
+
+void DesktopProgram::startUpdateCheck() {
+    // Without an address there is no site to ask: the start says nothing.
+    if (settings_->UpdateAddress.empty() || updateWindow_) return;
+    if (!browser_) browser_ = std::make_unique<DesktopWebBrowser>();
+    UpdateCheckServices u;
+    u.address = settings_->UpdateAddress;
+    u.texts = texts_.get();
+    u.browser = browser_.get();
+    u.dataFolder = s_.environment.userDataDir;
+    updateWindow_ = std::make_unique<CheckUpdate>(u);
+    // The site is asked in the background; the window shows itself only when
+    // there is a newer version, so a start without news stays quiet.
+    connect(updateWindow_.get(), &CheckUpdate::checked, this, [this] {
+        if (updateWindow_->outcome().state == UpdateOutcome::State::Newer) updateWindow_->show();
+    });
+    updateWindow_->start();
+}
 
 void DesktopProgram::start(const std::string& commandLine) { startWindow_->Form_Load(commandLine); }
 
@@ -65,8 +87,17 @@ void DesktopProgram::showMainWindow() {
     w.registry = s_.registry;
     w.dialogs = s_.dialogs;
     w.dataFolder = s_.environment.userDataDir;
-    mainWindow_ = std::make_unique<MainWindow>(w);
+    try {
+        mainWindow_ = std::make_unique<MainWindow>(w);
+    } catch (const std::exception& e) {
+        // Without a main window there is nothing to go on with.
+        std::int16_t mode = sequence_->RunMode;
+        ReportFatalError(*s_.dialogs, [this](int n) { return settings_->Language().Strings(n); }, e.what(),
+                         FaultOrigin::Start, mode, [this] { emit ended(); });
+        return;
+    }
     mainWindow_->MDIForm_Activate();
+    mainWindow_->MainMenuStates(sequence_->activated());
     mainWindow_->show();
     startWindow_->hide();
     emit mainWindowShown();

@@ -20,6 +20,8 @@
 namespace kd7 {
 
 class MainWindow;
+class CheckUpdate;
+class WebBrowser;
 class StartWindow;
 class Registry;
 class Clock;
@@ -41,6 +43,10 @@ struct DesktopServices {
     std::function<std::vector<std::string>()> printers;
     std::function<std::string()> defaultPrinter;
     int calculations = 4;
+    // The update check of the start (run when the settings ask for it);
+    // none: the site of the update address is asked in the background and the
+    // update window shown when it has a newer version (nothing without an address).
+    std::function<void()> updateCheck;
     // The site of a new project: a built-in one, whose climate ships with
     // the program (3 Stockholm, as the command-line calculator takes).
     std::optional<std::int32_t> newProjectSite = 3;
@@ -69,6 +75,7 @@ signals:
 
 private:
     void showMainWindow();
+    void startUpdateCheck();
 
     DesktopServices s_;
     std::unique_ptr<ProgramSettings> settings_;
@@ -82,6 +89,8 @@ private:
     std::unique_ptr<StartWindow> startWindow_;
     std::unique_ptr<StartSequence> sequence_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<WebBrowser> browser_;
+    std::unique_ptr<CheckUpdate> updateWindow_;
 };
 
 }  // namespace kd7

@@ -7,6 +7,8 @@
 #include "settings/LanguageTexts.h"
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
+#include "platform/gui/QtUserDialogs.h"
+#include "ui/EditMenuAction.h"
 #include "ui/AboutBox.h"
 #include "ui/ProgramWindows.h"
 #include "ui/RegistryCleanup.h"
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -91,6 +94,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     buildMenus();
     connectCommands();
     MDIForm_Activate();
+    MainMenuStates();
 }
 
 std::string MainWindow::text(int n) const {
@@ -218,6 +222,10 @@ void MainWindow::connectCommands() {
                 QMessageBox::information(this, "KD7", Q(text(239) + "\n" + text(240) + "\n" + text(241)));
         };
     for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
+    c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
+    c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
+    c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
+    c["MNUEdit_clear"] = [this] { EditMenuAction(EditClear); };
 
     // The program windows.
     if (!s_.browser) {
@@ -557,6 +565,40 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (!ResizeBusy) storeGeometry();
+}
+
+void MainWindow::ApplyMenuChanges(const std::vector<MenuChange>& changes) {
+    for (const MenuChange& c : changes) {
+        QAction* a = item(std::string(c.name));
+        if (!a) continue;
+        if (c.what == MenuChange::Visible) a->setVisible(c.on);
+        else a->setEnabled(c.on);
+    }
+}
+
+void MainWindow::MainMenuStates(bool projectActive) {
+    ApplyMenuChanges(kd7::MainMenuStates(ui_.PrintDiagramMode, projectActive));
+}
+
+void MainWindow::DisableMainMenus() {
+    ApplyMenuChanges(kd7::DisableMainMenus());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void MainWindow::EnableMainMenus() {
+    ApplyMenuChanges(kd7::EnableMainMenus(ui_.PrintDiagramMode));
+    // The busy pointer of the opening input window, if it is still set.
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    show();
+}
+
+void MainWindow::EditMenuAction(int action) {
+    QWidget* focus = QApplication::focusWidget();
+    QString form;
+    if (QMdiSubWindow* sub = area_->activeSubWindow()) form = sub->widget() ? sub->widget()->objectName() : QString();
+    else if (focus) form = focus->window()->objectName();
+    QtUserDialogs dialogs(this);
+    kd7::EditMenuAction(action, focus, form, [this](int n) { return text(n); }, dialogs);
 }
 
 }  // namespace kd7

@@ -4,6 +4,7 @@
 // menu locking, its two one-shot timers and the shut-down. The flows
 // themselves live in the project session (files/ProjectSession); this
 // window calls them and shows what they leave.
+#include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
 #include "ui/UiState.h"
@@ -99,6 +100,16 @@ public:
     void MNU_recalc_Click();
     // The shut-down question; true when the program may end.
     bool MNUEXIT_Click();
+
+    // The menu states of settings/WindowHelpers.h applied to the items.
+    void ApplyMenuChanges(const std::vector<MenuChange>& changes);
+    // The project menus shown (the load and every activated project).
+    void MainMenuStates(bool projectActive = true);
+    // An input window opens (the top menus off, the busy pointer) and closes.
+    void DisableMainMenus();
+    void EnableMainMenus();
+    // The Edit menu on the focused control (1 copy, 2 cut, 3 paste, 4 clear).
+    void EditMenuAction(int action);
 
 signals:
     void noticeDone();

@@ -1,5 +1,11 @@
 #include "ui/SmallDialogs.h"
 
+#include "settings/WindowHelpers.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +65,7 @@ MessageWindow::MessageWindow(const QString& text, QWidget* parent) : QDialog(par
     f.setPointSize(12);
     l->setFont(f);
     v->addWidget(l);
+    if (parent) CentreOverMain(*this, *parent);
     Stopme.setInterval(1200);
     Stopme.setSingleShot(true);
     connect(&Stopme, &QTimer::timeout, this, [this] { close(); });
@@ -80,6 +87,73 @@ Fixit::Fixit(const QString& text, const QStringList& options, std::function<void
 void Fixit::Select_Click(int i) {
     if (indata_) indata_(i);
     accept();
+}
+
+namespace {
+constexpr double kTwipsPerPixel = 15;
+}
+
+void CentreOverMain(QWidget& message, const QWidget& main) {
+    message.adjustSize();
+    const WindowBox box = CentreMessage({0, 0, message.width() * kTwipsPerPixel, message.height() * kTwipsPerPixel},
+                                        {0, 0, main.width() * kTwipsPerPixel, main.height() * kTwipsPerPixel});
+    // The main window's own position: the message is a free window.
+    const QPoint origin = main.isWindow() ? main.geometry().topLeft() : main.mapToGlobal(QPoint(0, 0));
+    message.move(origin.x() + qRound(box.left / kTwipsPerPixel), origin.y() + qRound(box.top / kTwipsPerPixel));
+}
+
+MessageOk::MessageOk(const QString& t, std::int16_t* go, QWidget* parent) : QDialog(parent), go_(go) {
+    setObjectName("Message_ok");
+    auto* v = new QVBoxLayout(this);
+    text = Text(t, this);
+    text->setObjectName("text");
+    v->addWidget(text);
+    okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton->setObjectName("ok");
+    v->addWidget(okButton, 0, Qt::AlignHCenter);
+    connect(okButton, &QPushButton::clicked, this, [this] { ok_Click(); });
+    if (parent) CentreOverMain(*this, *parent);
+}
+
+void MessageOk::ok_Click() {
+    if (go_) *go_ = 1;
+    emit ok();
+    accept();
+}
+
+Infobox::Infobox(const QString& info, QWidget* parent) : QDialog(parent) {
+    setObjectName("Infobox");
+    auto* v = new QVBoxLayout(this);
+    Frame1 = new QGroupBox(QStringLiteral("Information"), this);
+    Frame1->setObjectName("Frame1");
+    auto* inner = new QVBoxLayout(Frame1);
+    Label1 = new QLabel(QStringLiteral("Information"), Frame1);
+    Label1->setObjectName("Label1");
+    QFont f = Label1->font();
+    f.setBold(true);
+    Label1->setFont(f);
+    inner->addWidget(Label1);
+    Ifotxt = new QPlainTextEdit(info, Frame1);
+    Ifotxt->setObjectName("Ifotxt");
+    Ifotxt->setReadOnly(true);
+    inner->addWidget(Ifotxt);
+    v->addWidget(Frame1);
+    Cancel = new QPushButton(QStringLiteral("&Avbryt"), this);
+    Cancel->setObjectName("Cancel");
+    v->addWidget(Cancel, 0, Qt::AlignRight);
+    connect(Cancel, &QPushButton::clicked, this, [this] {
+        // The caller may have set the busy pointer while it filled the box.
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        reject();
+    });
+    resize(420, 300);
+    // At the top left of the main window.
+    move(parent ? parent->geometry().topLeft() : QPoint(0, 0));
+}
+
+NciBox::NciBox(const QString& info, const QString& activeWindowName, QWidget* parent) : Infobox(info, parent) {
+    setObjectName("nci_box");
+    Label1->setText(activeWindowName);
 }
 
 }  // namespace kd7

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 
+class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace kd7 {
@@ -46,6 +48,49 @@ class MessageWindow : public QDialog {
 public:
     explicit MessageWindow(const QString& text, QWidget* parent = nullptr);
     QTimer Stopme;
+};
+
+// `Message_ok`: a message with one OK button; OK sets the main window's
+// `Go` to 1 (the caller sets it to 0 before showing the window) and tells
+// `ok` to whoever waits.
+class MessageOk : public QDialog {
+    Q_OBJECT
+public:
+    MessageOk(const QString& text, std::int16_t* go, QWidget* parent = nullptr);
+    QLabel* text;
+    QPushButton* okButton;
+    void ok_Click();
+
+signals:
+    void ok();
+
+private:
+    std::int16_t* go_;
+};
+
+// Centres `Message` and `Message_ok` over the main window: 50 twips to the
+// left of the middle and 300 up; a main window narrower than the message
+// puts it partly left of the main window.
+void CentreOverMain(QWidget& message, const QWidget& main);
+
+// `Infobox`: an information text in a frame, at the top left of the main
+// window; Cancel closes it (and gives the pointer back).
+class Infobox : public QDialog {
+    Q_OBJECT
+public:
+    explicit Infobox(const QString& info, QWidget* parent = nullptr);
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QPlainTextEdit* Ifotxt;
+    QPushButton* Cancel;
+};
+
+// `nci_box`: the same information box, headed by the name of the window the
+// user works in.
+class NciBox : public Infobox {
+    Q_OBJECT
+public:
+    NciBox(const QString& info, const QString& activeWindowName, QWidget* parent = nullptr);
 };
 
 // `Fixit`: five options; a click hands its index (0..4) to the caller.

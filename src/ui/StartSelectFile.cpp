@@ -2,11 +2,20 @@
 
 #include "platform/Folders.h"
 #include "settings/ProgramSettings.h"
+#include "platform/Encoding.h"
 #include "settings/StartChoices.h"
 #include "ui_StartSelectFile.h"
 
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+
+#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cstdlib>
 
 namespace kd7 {
 
@@ -34,6 +43,9 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, const FileSearchWind
     });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Skip_this_search_Run_KD7_without_the_file, &QPushButton::clicked, this, [this] { Skip_Click(); });
+    connect(ui_->end_program, &QPushButton::clicked, this, [this] { end_program_Click(); });
+    connect(ui_->reset, &QPushButton::clicked, this, [this] { reset_Click(); });
+    connect(ui_->Reset_All, &QPushButton::clicked, this, [this] { Reset_All_Click(); });
     connect(ui_->Change, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, QString::fromStdString(request_.title), listed_);
         if (file.isEmpty()) return;
@@ -44,10 +56,76 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, const FileSearchWind
         for (int i = 0; i < ui_->File1->count(); ++i)
             if (ui_->File1->item(i)->text() == name) ui_->File1->setCurrentRow(i);
     });
+    showFlag();
     Search();
 }
 
 StartSelectFile::~StartSelectFile() = default;
+
+namespace {
+// A small flag drawn in the language's colours: stripes (English: a red
+// cross on white, Swedish: a yellow cross on blue, German: three bars).
+QPixmap Flag(int which) {
+    QPixmap p(48, 30);
+    QPainter g(&p);
+    if (which == 1) {
+        p.fill(QColor(0, 82, 147));
+        g.fillRect(14, 0, 6, 30, QColor(254, 203, 0));
+        g.fillRect(0, 12, 48, 6, QColor(254, 203, 0));
+    } else if (which == 2) {
+        g.fillRect(0, 0, 48, 10, Qt::black);
+        g.fillRect(0, 10, 48, 10, QColor(221, 0, 0));
+        g.fillRect(0, 20, 48, 10, QColor(255, 206, 0));
+    } else {
+        p.fill(Qt::white);
+        g.fillRect(20, 0, 8, 30, QColor(200, 16, 46));
+        g.fillRect(0, 11, 48, 8, QColor(200, 16, 46));
+    }
+    return p;
+}
+}  // namespace
+
+void StartSelectFile::showFlag() {
+    const std::string language = ToUpperUtf8(settings_.DefinedLanguage());
+    if (language == "SVENSKA" || language == "SWEDISH") flag_ = 1;
+    else if (language == "ENGLISH") flag_ = 0;
+    else if (language == "DEUTSCH") flag_ = 2;
+    else flag_ = -1;
+    if (flag_ >= 0) ui_->flag->setPixmap(Flag(flag_));
+    else
+        LogUnknownLanguage(settings_.Environment().userDataDir,
+                           QDate::currentDate().toString("yyyy/MM/dd").toStdString(), settings_.DefinedLanguage());
+}
+
+void StartSelectFile::end_program_Click() {
+    settings_.AnserString = "¤Skip";
+    QDialog::done(Rejected);
+    if (endProgram) endProgram();
+    else std::exit(0);
+}
+
+bool StartSelectFile::resetSettings(bool allEditions) {
+    Registry* registry = settings_.Environment().registry;
+    if (!registry) return false;
+    const OwnSettings own = FindOwnSettings(*registry, PathFromStored(settings_.IniDir), allEditions);
+    if (own.registryKeys.empty() && own.files.empty()) {
+        settings_.ui().message("Det finns inga inställningar för KD7 att ta bort.", "TA BORT!", MessageIcon::Information);
+        return false;
+    }
+    // Only the program's own per-user settings, listed before the yes.
+    const std::string question = "Vill du ta bort all information om KD7 ?\n\n" + OwnSettingsList(own);
+    if (settings_.ui().ask(question, "TA BORT!", Buttons::YesNo, AnswerNo, MessageIcon::Question) != AnswerYes)
+        return false;
+    DeleteOwnSettings(*registry, own);
+    return true;
+}
+
+void StartSelectFile::reset_Click() {
+    if (!resetSettings(false)) return;
+    end_program_Click();
+}
+
+void StartSelectFile::Reset_All_Click() { resetSettings(true); }
 
 void StartSelectFile::Search() {
     const QSignalBlocker block(ui_->File1);
@@ -116,6 +194,7 @@ void StartSelectFile::done(int result) {
 
 void DialogFileSearch::SelectFile(ProgramSettings& settings, const Request& request) {
     StartSelectFile dialog(settings, request, parent_);
+    dialog.endProgram = endProgram;
     dialog.exec();
     // A closed dialog is a skipped file.
     if (settings.AnserString == "¤Unload" || settings.AnserString == "¤seek") settings.AnserString = "¤Skip";

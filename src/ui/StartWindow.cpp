@@ -5,6 +5,7 @@
 #include "ui_StartWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 
 namespace kd7 {
@@ -29,12 +30,14 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
         QPushButton* b = item(i);
         b->setStyleSheet(i == StartRestore ? kRestoreStyle : kItemStyle);
         connect(b, &QPushButton::clicked, this, [this, i] { TextIn_Click(i); });
+        b->installEventFilter(this);
     }
+    for (int p = 0; p <= 4; ++p) DrawDara(p);
     QFont title = ui_->VadSker->font();
     title.setPointSize(title.pointSize() + 6);
     title.setBold(true);
     ui_->VadSker->setFont(title);
-    ui_->NewVersionX_0->setText(QStringLiteral("Version ") + QString::fromUtf8(KD7_VERSION));
+    showVersion({});
     TimerBase.setSingleShot(true);
     TimerBase.setInterval(300);
     connect(&TimerBase, &QTimer::timeout, this, [this] {
@@ -47,6 +50,33 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
 }
 
 StartWindow::~StartWindow() = default;
+
+void StartWindow::showVersion(const std::string& updateText) {
+    // The build's version "major.minor.revision"; the build note is the
+    // version as built.
+    int part[3] = {0, 0, 0};
+    int k = 0;
+    for (const char* c = KD7_VERSION; *c && k < 3; ++c) {
+        if (*c == '.') ++k;
+        else if (*c >= '0' && *c <= '9') part[k] = part[k] * 10 + (*c - '0');
+    }
+    const VersionCaptions v = VersionTexts(2017, part[0], part[1], part[2], "KD7 " KD7_VERSION, updateText);
+    ui_->NewVersionX_0->setText(QString::fromStdString(v.version));
+    ui_->Released->setText(QString::fromStdString(v.build));
+}
+
+void StartWindow::visaAllDara(int i) {
+    if (i == PageNr) return;
+    PageNr = static_cast<std::int16_t>(i >= 0 && i <= 6 ? i : -1);
+    DrawDara(PageNr);
+}
+
+bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter)
+        for (int i = 0; i < 7; ++i)
+            if (watched == item(i)) visaAllDara(i);
+    return QWidget::eventFilter(watched, event);
+}
 
 QPushButton* StartWindow::item(int i) const {
     switch (i) {

@@ -48,9 +48,22 @@ public:
 
     QTimer TimerBase;
 
+    // The picture page shown in the frame: the start item under the pointer
+    // (0..6), -1 none.
+    std::int16_t PageNr = -1;
+    void visaAllDara(int i);
+    // The version and build texts; a message of the update check replaces
+    // the build text.
+    void showVersion(const std::string& updateText);
+    // The frame's drawing of a page; the frame shows the items' own pictures.
+    void DrawDara(int) {}
+
 signals:
     void started();
     void ended();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void after(StartSequence::Phase phase);

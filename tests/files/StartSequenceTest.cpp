@@ -55,6 +55,7 @@ struct Machine {
     fs::path data = tmp.path() / "data";
     Registry registry{tmp.path() / "registry"};
     FixedClock clock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18} + std::chrono::hours{12}};
+    LocaleValues locale;
 
     explicit Machine(bool languageFiles = true, bool heatPlantData = true) {
         fs::create_directories(program / "Language");
@@ -84,6 +85,8 @@ struct Start {
     RecordingView view;
     std::unique_ptr<StartSequence> sequence;
     int runs = 0;
+    float newRoofArea = 100;
+    std::function<void()> updateCheck;
 
     explicit Start(Machine& machine) : m(machine) {
         SettingsEnvironment e;
@@ -95,9 +98,14 @@ struct Start {
         e.currentDir = m.config;
         e.userDataDir = m.data;
         e.homeDir = m.tmp.path();
+        e.locale = m.locale;
         settings = std::make_unique<ProgramSettings>(e);
         SessionServices s{ui, *settings, run, [this](int n) { return settings->Language().Strings(n); },
                           m.data, {}, {}, {}, {}};
+        // A new project with an envelope, so that its activation goes through.
+        s.newProject = [this](KD7module& fresh, const KD7module&, EditingState&, int) {
+            fresh.building.Bv_Roof(0) = newRoofArea;
+        };
         s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
         s.driver = [this](KD7module&, RunContext&, const DriverArguments&) {
             ++runs;
@@ -106,12 +114,15 @@ struct Start {
         session = std::make_unique<ProjectSession>(std::move(s));
         backup = std::make_unique<ProgramBackup_Class>(m.data, ui, m.clock);
         StartServices ss{ui, *settings, *session, *backup, heatPlants, references, m.data, m.tmp.path() / "work",
-                         nullptr, nullptr, nullptr, {}, {}, 4};
+                         nullptr, nullptr, nullptr, {}, {}, 4, {}};
         ss.firstStart = &firstStart;
         ss.view = &view;
         ss.printers = [] { return std::vector<std::string>{"A", "Office laser", "C"}; };
         ss.defaultPrinter = [] { return std::string("Office laser"); };
         ss.calculations = 1;
+        ss.updateCheck = [this] {
+            if (updateCheck) updateCheck();
+        };
         sequence = std::make_unique<StartSequence>(std::move(ss));
     }
     // Through the menu to a chosen item.
@@ -369,6 +380,178 @@ TEST(ChangeTime, DigitPairsOfTheMoment) {
     for (const Row& r : rows) EXPECT_EQ(ProjectSession::ChangeTimeOf(r.t), r.stamp) << r.stamp;
     // A stamp of the new year is larger than every stamp of the old one.
     EXPECT_GT(rows[1].stamp, rows[2].stamp);
+}
+
+TEST(StartSequence, TheDecimalSignOfTheLocale) {
+    struct Row {
+        const char* sign;
+        bool asked;
+        int answer;      // to the question
+        bool toldUnknown;
+        Phase after;     // the phase after Load
+    } rows[] = {
+        {".", false, 0, false, Phase::WaitingForTimer},
+        {",", true, AnswerYes, false, Phase::WaitingForTimer},
+        {",", true, AnswerNo, false, Phase::Ended},
+        {"'", true, AnswerYes, true, Phase::WaitingForTimer},
+        {"'", true, AnswerNo, false, Phase::Ended},
+    };
+    for (const Row& r : rows) {
+        Machine m;
+        m.locale.DecimalSign = r.sign;
+        m.locale.ThousandSign = std::string(r.sign) == "," ? " " : ",";
+        Start s(m);
+        if (r.asked) s.ui.scriptAnswer(r.answer);
+        const std::string question = s.settings->Language().Strings(1417);
+        EXPECT_EQ(s.sequence->Load(""), r.after) << r.sign;
+        const std::string& lang1416 = s.settings->Language().Strings(1416);
+        EXPECT_EQ(s.ui.saidContaining(lang1416 + "’" + r.sign + "’"), r.asked) << r.sign;
+        EXPECT_EQ(s.ui.saidContaining(s.settings->Language().Strings(1421)), r.toldUnknown) << r.sign;
+        if (r.after == Phase::Ended) {
+            // No ends the start before any description file is read and
+            // before the default project exists.
+            EXPECT_EQ(s.sequence->RunMode, -99);
+            EXPECT_FALSE(s.sequence->heatPlantDataRead()) << r.sign;
+            EXPECT_EQ(s.runs, 0) << r.sign;
+        } else {
+            EXPECT_TRUE(s.sequence->heatPlantDataRead()) << r.sign;
+        }
+    }
+}
+
+TEST(StartSequence, TheUpdateCheckRunsOnlyWhenTheSettingsAskForIt) {
+    for (const std::int16_t status : {1, 0}) {
+        Machine m;
+        {
+            // The first start writes the settings file; the second reads the switch.
+            Start first(m);
+            ASSERT_EQ(first.through(StartOffice), Phase::Done);
+            first.settings->CheckVersionStatus = status;
+            first.settings->SaveIniFile();
+            first.backup->QuitSafe();
+        }
+        Start s(m);
+        int checks = 0;
+        s.updateCheck = [&] { ++checks; };
+        s.sequence->Load("");
+        EXPECT_EQ(checks, status == 1 ? 1 : 0) << status;
+        // Only the first load checks; a restart does not.
+        s.sequence->Restart();
+        EXPECT_EQ(checks, status == 1 ? 1 : 0) << status;
+    }
+}
+
+TEST(StartSequence, VersionTexts) {
+    struct Row {
+        int major, minor, revision;
+        const char* update;
+        const char* version;
+        const char* build;
+    } rows[] = {
+        {2017, 0, 3, "", "Version 2017Beta:3", "Testutgåva, skapad 18 dec"},
+        {2017, 999, 12, "Ny version finns", "Version 2017Alfa:12", "Intern förversion, skapad 18 dec"},
+        {2017, 4, 7, "", "Version 2017:4:7", "Skapad 18 dec"},
+        {2017, 4, 7, "Ny version finns", "Version 2017:4:7", "Ny version finns"},
+        {0, 1, 0, "", "Version 0:1:0", "Skapad 18 dec"},
+    };
+    for (const Row& r : rows) {
+        const VersionCaptions v = VersionTexts(2017, r.major, r.minor, r.revision, "18 dec", r.update);
+        EXPECT_EQ(v.version, r.version);
+        EXPECT_EQ(v.build, r.build);
+    }
+}
+
+TEST(StartSequence, PricesAtTheStart) {
+    Machine m;
+    Start s(m);
+    ASSERT_EQ(s.through(StartOffice), Phase::Done);
+    EXPECT_EQ(s.sequence->prices().TaxeSystem, 0);
+    EXPECT_EQ(s.sequence->prices().Value(0), 1.0f);
+}
+
+TEST(Activation, BuildingSizeRefusal) {
+    auto text = [](int n) { return "<" + std::to_string(n) + ">"; };
+    struct Row {
+        float roof;
+        float wall[4];
+        const char* refused;  // the message, "" accepted
+    } rows[] = {
+        {0, {0, 0, 0, 0}, "<408>0 m²\n<409>"},
+        {0.05f, {0, 0, 0, 0}, "<408>0.05 m²\n<409>"},
+        {0, {0.02f, 0.02f, 0.02f, 0.02f}, "<408>0.08 m²\n<409>"},
+        // 0.1 held in single precision lies just above 0.1: accepted.
+        {0.1f, {0, 0, 0, 0}, ""},
+        {0, {0, 0, 0, 0.1f}, ""},
+        {0, {30, 0, 0, 0}, ""},
+        {120, {40, 25, 25, 40}, ""},
+        // Areas that cancel out leave no envelope.
+        {-5, {5, 0, 0, 0}, "<408>0 m²\n<409>"},
+    };
+    for (const Row& r : rows) {
+        KD7module p;
+        p.building.Bv_Roof(0) = r.roof;
+        for (int j = 0; j <= 3; ++j) p.building.Bv_Wall(j, 0) = r.wall[j];
+        const auto refused = BuildingSizeRefusal(p, text);
+        EXPECT_EQ(refused.value_or(""), r.refused) << r.roof;
+    }
+}
+
+TEST(Activation, ATooSmallBuildingIsToldAndStaysOpenUncalculated) {
+    Machine m;
+    std::string project;
+    {
+        Start first(m);
+        first.newRoofArea = 0;
+        ASSERT_EQ(first.through(StartOffice), Phase::Done);
+        EXPECT_FALSE(first.sequence->activated());
+        EXPECT_TRUE(first.ui.saidContaining(first.settings->Language().Strings(408) + "0 m²\n" +
+                                            first.settings->Language().Strings(409)));
+        project = (m.tmp.path() / "Tom.kd7").string();
+        ASSERT_TRUE(first.session->SaveAsFile(project));
+        first.backup->QuitSafe();
+    }
+    {
+        // From the command line: opened, refused, no activation run.
+        Start s(m);
+        EXPECT_EQ(s.sequence->Load(project), Phase::Done);
+        EXPECT_FALSE(s.sequence->activated());
+        EXPECT_EQ(s.session->files().Ps_AktuelProjectFile, project);
+        EXPECT_TRUE(s.ui.saidContaining(s.settings->Language().Strings(409)));
+        s.backup->QuitSafe();
+    }
+    // A building with an envelope goes through and is titled by its file.
+    std::string named;
+    {
+        Start maker(m);
+        ASSERT_EQ(maker.through(StartOffice), Phase::Done);
+        EXPECT_TRUE(maker.sequence->activated());
+        named = (m.tmp.path() / "Kontor.kd7").string();
+        ASSERT_TRUE(maker.session->SaveAsFile(named));
+        maker.backup->QuitSafe();
+    }
+    Start s(m);
+    EXPECT_EQ(s.sequence->Load(named), Phase::Done);
+    EXPECT_TRUE(s.sequence->activated());
+    EXPECT_EQ(s.sequence->ProjectTitle(), "Kontor.kd7");
+}
+
+TEST(Activation, ProjectTitles) {
+    test::TempDir tmp;
+    const std::string present = (tmp.path() / "Hus.kd7").string();
+    WriteFileAtomic(present, std::string("x"));
+    auto text = [](int n) { return "<" + std::to_string(n) + ">"; };
+    struct Row {
+        std::string file;
+        bool fromFile;
+        std::string title;
+    } rows[] = {
+        {present, false, "<222>"},
+        {"", false, "<222>"},
+        {present, true, "Hus.kd7"},
+        {(tmp.path() / "borta.kd7").string(), true, "<1191>"},
+        {"", true, "<1191>"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(ProjectTitleOf(r.file, r.fromFile, text), r.title) << r.file;
 }
 
 }  // namespace
