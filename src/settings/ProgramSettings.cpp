@@ -3,6 +3,8 @@
 #include "settings/CopySizeClass.h"
 #include "settings/Language.h"
 #include "settings/PrinterProp.h"
+#include "settings/Register.h"
+#include "platform/Registry.h"
 #include "settings/ShemaGrupp.h"
 
 #include "platform/Clock.h"
@@ -164,6 +166,9 @@ ProgramSettings::ProgramSettings(SettingsEnvironment env)
     setDefaultStandardPrints();
     setDefaultFavourites();
     CheckVersionStatus = 1;
+    // The update address is kept only as a per-user value: read it now, so that
+    // saving the settings (every start does) writes it back instead of clearing it.
+    if (env_.registry) UpdateAddress = env_.registry->getString(Hive::CurrentUser, Register::ProgramKey, "UpdateAddress");
 }
 
 void ProgramSettings::resetAdress(std::string_view dir) {

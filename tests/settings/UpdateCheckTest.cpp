@@ -135,6 +135,12 @@ TEST(UpdateCheck, TheAddressIsAPerUserValueEmptyAtFirst) {
     auto again = m.settings();
     again->Transfer_FromTo_Reg("Load");
     EXPECT_EQ(again->UpdateAddress, "https://www.example.se");
+    // Every start saves the settings: a new settings object holds the stored
+    // address, so saving keeps it.
+    auto next = m.settings();
+    EXPECT_EQ(next->UpdateAddress, "https://www.example.se");
+    next->Transfer_FromTo_Reg("Save");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, Register::ProgramKey, "UpdateAddress"), "https://www.example.se");
 }
 
 TEST(UpdateLog, CleansTheTextAndSplitsTheRecords) {

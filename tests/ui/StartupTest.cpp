@@ -8,6 +8,7 @@
 #include "platform/UserDialogs.h"
 #include "settings/Adress.h"
 #include "settings/Language.h"
+#include "settings/Register.h"
 #include "simulation/RunContext.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
@@ -15,7 +16,9 @@
 #include "ui/StartSelectLanguage.h"
 #include "ui/SmallDialogs.h"
 #include "ui/StartWindow.h"
+#include "ui/UpdateCheck.h"
 
+#include <RoutedHttpServer.h>
 #include <TempDir.h>
 
 #include <QDir>
@@ -39,6 +42,7 @@ struct Launch : ::testing::Test {
     // The settings' own first-start form, answered by the scripted user.
     StartupWindows firstStart;
     std::unique_ptr<DesktopProgram> program;
+    DesktopServices services;
 
     void SetUp() override {
         const fs::path prog = tmp.path() / "program";
@@ -63,6 +67,7 @@ struct Launch : ::testing::Test {
         s.printers = [] { return std::vector<std::string>{}; };
         s.calculations = 1;
         s.firstStart = &firstStart;
+        services = s;
         program = std::make_unique<DesktopProgram>(s);
     }
 };
@@ -74,7 +79,7 @@ TEST_F(Launch, StartsThroughTheStartWindowToAMainWindowWithANewProject) {
     ASSERT_TRUE(start->isVisible());
     EXPECT_EQ(program->sequence().phase(), StartSequence::Phase::WaitingForTimer);
     // The items are offered once the start window's timer has fired.
-    QTRY_VERIFY(start->item(StartOffice)->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->item(StartOffice)->isEnabled(); }, 5000));
     EXPECT_EQ(start->item(StartOffice)->text().toStdString(), program->settings().Language().Strings(4361));
     EXPECT_FALSE(start->item(StartLatest)->isEnabled());  // no project saved yet
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
@@ -103,11 +108,52 @@ TEST_F(Launch, StartsThroughTheStartWindowToAMainWindowWithANewProject) {
 TEST_F(Launch, EndingTheStartEmitsEnded) {
     QSignalSpy ended(program.get(), &DesktopProgram::ended);
     program->start("");
-    QTRY_VERIFY(program->startWindow()->item(StartOffice)->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->startWindow()->item(StartOffice)->isEnabled(); }, 5000));
     program->startWindow()->findChild<QPushButton*>("ShutDown")->click();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(program->mainWindow(), nullptr);
 }
+
+// The start asks the update address (a per-user value) in the background and
+// shows the update window only when the site has a newer version.
+void StartWithUpdateSite(Launch& f, bool newer) {
+    const std::int64_t local = ProgramVersionNumber();
+    const std::string body = "[KD7]\nVersion=" + std::to_string(local / 1000000) + "\nUpplaga=" +
+                             std::to_string(local / 1000 % 1000 + (newer ? 1 : 0)) + "\nRevision=" +
+                             std::to_string(local % 1000) + "\nDatum=2017-01-01\n";
+    const std::string folder = UpdateSiteFolder("http://x").substr(8);  // the edition's path on the site
+    test::RoutedHttpServer site(test::Routes{{folder + "/Infofile.txt", test::RoutedHttpServer::Ok(body)},
+                                             {folder + "/ViewLogdata.php", test::RoutedHttpServer::Ok("v#1@d#2017-01-01@a#x|")}});
+    // A normal start: the first one has made the settings, then ended.
+    f.program->start("");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.program->startWindow()->item(StartOffice)->isEnabled(); }, 5000));
+    f.program->startWindow()->findChild<QPushButton*>("ShutDown")->click();
+    f.program.reset();
+    EXPECT_TRUE(site.paths().empty());  // nothing asked without an address
+    f.registry.setString(Hive::CurrentUser, Register::ProgramKey, "UpdateAddress", site.baseUrl());
+    f.program = std::make_unique<DesktopProgram>(f.services);
+    f.program->start("");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.program->startWindow()->item(StartOffice)->isEnabled(); }, 5000));
+    CheckUpdate* shown = nullptr;
+    auto findShown = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<CheckUpdate*>(w); c && c->isVisible()) shown = c;
+        return shown != nullptr;
+    };
+    if (newer) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return findShown(); }, 10000)) << site.paths().size() << " requests";
+        EXPECT_EQ(shown->outcome().state, UpdateOutcome::State::Newer);
+    } else {
+        // Wait until the site was asked, then give the answer time to arrive.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !site.paths().empty(); }, 10000));
+        QTest::qWait(300);
+        EXPECT_FALSE(findShown());
+    }
+    f.program.reset();
+}
+
+TEST_F(Launch, TheStartShowsTheUpdateWindowForANewerVersion) { StartWithUpdateSite(*this, true); }
+TEST_F(Launch, TheStartStaysQuietWhenTheProgramIsUpToDate) { StartWithUpdateSite(*this, false); }
 
 struct LanguageChoice : ::testing::Test {
     test::TempDir tmp;
