@@ -82,5 +82,29 @@ TEST(ForcedNightCooling, WaterBorneCoolingNeverRunsItAndKeepsTheInput) {
     EXPECT_EQ(r.on.switchAfter[1], 1.0f);
 }
 
+// With water-borne cooling and the fan running at night, active cooling
+// lifts the run's switch-on temperature above every class, so a low one in
+// the input changes nothing; the input keeps its own.
+TEST(ForcedNightCooling, ActiveCoolingOverridesTheSwitchOnTemperatureOfTheRun) {
+    HeadlessSession s(Quiet());
+    ASSERT_TRUE(s.NewProject(KindOffice));
+    KD7module high = s.project();
+    for (int u = 1; u <= 2; ++u) {
+        high.ventilation.Bv_NightFan(u) = 1;
+        high.ventilation.Bv_ForcedNightCool_ON(u) = 100;
+        high.ventilation.Bv_ForcedNightCool_OFF(u) = 30;
+    }
+    KD7module low = high;
+    for (int u = 1; u <= 2; ++u) low.ventilation.Bv_ForcedNightCool_ON(u) = -20;
+    const Outcome a = Calculate(high, s.run());
+    ASSERT_TRUE(D____M_A_I_N(low, s.run(), {}).ok);
+    const Outcome b = Calculate(low, s.run());
+    EXPECT_EQ(b.nightFlow, a.nightFlow);
+    EXPECT_EQ(b.nightVent, a.nightVent);
+    EXPECT_EQ(b.heating, a.heating);
+    EXPECT_EQ(low.ventilation.Bv_ForcedNightCool_ON(1), -20.0f);
+    EXPECT_EQ(low.run.Bv_ForcedNightCool_ONRun(1), 51.0f);
+}
+
 }  // namespace
 }  // namespace kd7
