@@ -181,13 +181,11 @@ KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::
     p.record.Bv_HxAdvanced3 = 18;
     p.record.Bv_HxAdvanced4 = 6;
     p.record.Bv_HxAdvanced5 = 24;
-    // The standard values of the chosen system, where the system choice has
-    // made them; without them the set's own values stand.
+    // The loss table of the chosen system type: without it the fans' heat
+    // would never reach the air. The system values A..C keep the set's own
+    // values; the system choice has no standard for them yet.
     const int s = v.Bv_Systemval(u);
     if (p.record.Bv_SysStdTable.contains(s, 6, 6) && p.record.Bv_SysStdTable.contains(s, 1, 0) && s >= 0 && s <= 9) {
-        v.Bv_SysValA(u) = p.record.Bv_SysStdA(s);
-        v.Bv_SysValB(u) = p.record.Bv_SysStdB(s);
-        v.Bv_SysValC(u) = p.record.Bv_SysStdC(s);
         for (int j = 0; j <= 6; ++j)
             for (int k = 1; k <= 6; ++k) v.Bv_SysLossTable(u, k, j) = p.record.Bv_SysStdTable(s, k, j);
     }

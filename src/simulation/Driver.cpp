@@ -312,6 +312,12 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                 SetHvacDayTypeFrom(f.vent, 2, 1);
                 CopyHvacDayType(f.vent, 1, 2);
             }
+            // The night-cooling decision and active cooling switch and shift
+            // these two; they start each run from the input.
+            for (int t = 1; t <= 2; ++t) {
+                r.Bl_ForcedNightCoolRun(t) = f.vent.Bl_ForcedNightCool(t);
+                r.Bv_ForcedNightCool_ONRun(t) = f.vent.Bv_ForcedNightCool_ON(t);
+            }
             break;
         case DriverStep::PassBounds:
             r.Pl_UserDayFirst = 1;

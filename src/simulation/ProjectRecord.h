@@ -11,6 +11,15 @@
 
 namespace kd7 {
 
+// The standard loss tables of the ten climate-control system types. Rows 1
+// and 2: per cent of the supply / exhaust fan's temperature rise taken up at
+// each place (columns 1..3); rows 3 and 4: the supply / exhaust fan's motor
+// and fan efficiency in per cent, fan placement and motor placement. Every
+// type has 90 % fans after the exchanger with their motors in the air
+// stream; type 0 has ideal fans and no shares, and type 4 (exhaust air)
+// puts the whole exhaust rise before the exchanger.
+DynArray<float, 3> StandardSystemLossTables();
+
 struct ProjectRecord {
     // ---- description and notes ----
     // Page-header field texts of the project description.
@@ -80,7 +89,11 @@ struct ProjectRecord {
     FixedArray<float, Dim<0, 9>> Bv_SysStdA{};
     FixedArray<float, Dim<0, 9>> Bv_SysStdB{};
     FixedArray<float, Dim<0, 9>> Bv_SysStdC{};
-    DynArray<float, 3> Bv_SysStdTable{};  // (0..9, ?, 0..6): the middle bound is set where it is filled
+    // (type 0..9, row 1..6, column 0..6): the loss table a new project of
+    // that system type starts with (fan-heat shares, fan and motor
+    // efficiencies and placements). Program constants, present in every
+    // project so that files without their own table get it too.
+    DynArray<float, 3> Bv_SysStdTable = StandardSystemLossTables();
     // Standard-climate set values.
     FixedArray<float, Dim<0, 17>> Kv_SvebyClimateSet{};
     // Default room-type names.

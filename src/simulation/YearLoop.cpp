@@ -418,7 +418,8 @@ void ClassAirFlows(YearLoopFrame& f) {
             S(1) = static_cast<float>(calls.FanShare(1, A(1)));
             if (v.Bv_NightFan(u) == 0) {
                 S(2) = static_cast<float>(r.Bv_DayPartBaseFlow(u, 2) / D(2));
-            } else if (T < v.Bv_ForcedNightCool_ON(u) || A(2) > v.Bv_ForcedNightCool_OFF(u)) {
+            } else if (T < r.Bv_ForcedNightCool_ONRun(u) || A(2) > v.Bv_ForcedNightCool_OFF(u)) {
+                // Active cooling has raised the run's switch-on temperature above every class.
                 S(2) = static_cast<float>(calls.FanShare(2, A(2)));
             } else {
                 S(2) = 1.0f;

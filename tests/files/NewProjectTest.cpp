@@ -137,6 +137,50 @@ TEST_F(NewProjectFixture, EachSetHasItsFinalValuesInBothUserDayTypes) {
     }
 }
 
+// The fans' heat reaches the air only through the loss table, so a new
+// project carries the standard table of its system type in both user-day
+// types: 90 % fans after the exchanger with their motors in the air stream,
+// and for exhaust air (type 4) the whole exhaust rise before the exchanger.
+TEST_F(NewProjectFixture, EachSetHasTheLossTableOfItsSystemType) {
+    struct Row {
+        DefaultSet set;
+        int systemval;
+        float supplyShares[3], exhaustShares[3];
+    };
+    const Row rows[] = {
+        {DefaultSet::Standard, 2, {0, 5, 35}, {25, 5, 0}},
+        {DefaultSet::Office, 3, {0, 5, 35}, {25, 5, 0}},
+        {DefaultSet::Dwelling, 4, {0, 0, 0}, {100, 0, 0}},
+        {DefaultSet::School, 1, {0, 5, 35}, {25, 5, 0}},
+    };
+    for (const Row& e : rows) {
+        const KD7module p = Make(e.set);
+        const auto& v = p.ventilation;
+        for (int u = 1; u <= 2; ++u) {
+            SCOPED_TRACE(testing::Message() << "set " << static_cast<int>(e.set) << ", type " << u);
+            ASSERT_EQ(v.Bv_Systemval(u), e.systemval);
+            for (int c = 1; c <= 3; ++c) {
+                EXPECT_EQ(v.Bv_SysLossTable(u, 1, c), e.supplyShares[c - 1]);
+                EXPECT_EQ(v.Bv_SysLossTable(u, 2, c), e.exhaustShares[c - 1]);
+            }
+            for (int fan = 3; fan <= 4; ++fan) {
+                EXPECT_EQ(v.Bv_SysLossTable(u, fan, 1), 90);  // motor efficiency, %
+                EXPECT_EQ(v.Bv_SysLossTable(u, fan, 2), 90);  // fan efficiency, %
+                EXPECT_EQ(v.Bv_SysLossTable(u, fan, 3), 1);   // fan after the exchanger
+                EXPECT_EQ(v.Bv_SysLossTable(u, fan, 4), 0);   // motor in the air stream
+            }
+            for (int r = 5; r <= 6; ++r)
+                for (int c = 0; c <= 6; ++c) EXPECT_EQ(v.Bv_SysLossTable(u, r, c), 0);
+        }
+    }
+    // Type 0 (no system) has ideal fans and no shares.
+    const auto t = StandardSystemLossTables();
+    EXPECT_EQ(t(0, 3, 1), 100);
+    EXPECT_EQ(t(0, 4, 2), 100);
+    EXPECT_EQ(t(0, 1, 3), 0);
+    EXPECT_EQ(t(0, 2, 1), 0);
+}
+
 TEST_F(NewProjectFixture, TheSchoolsCoolingDesignTemperatureComesFromTheSite) {
     const KD7module p = Make(DefaultSet::School);
     EXPECT_GT(p.climate.tables.Kv_RowTable(0, 0), 15.0f);  // a Swedish summer day

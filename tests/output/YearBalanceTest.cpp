@@ -74,5 +74,70 @@ TEST(YearBalance, ClassRowsAddUpToTheYearPartsAndTheDwellingCloses) {
     }
 }
 
+// Every default set: what the year leaves open before its closure is the
+// fans' heat that the air chain does not carry (the temperature rise counts
+// fan times motor efficiency, and the supply fan's share after the coils is
+// not carried) and the surplus of warm classes with no air flow, whose room
+// stays at its set point. Both are worked out here from the air streams
+// (q·c·ΔT of supply and exhaust); beyond them the year closes within 0.6 %
+// of the losses, and the dwelling (exhaust air) within 0.1 % in all.
+class StreamsAtBalances : public BeforeBalances {
+public:
+    double fanNotCarried = 0, noFlowSurplus = 0;
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::YearLoop) {
+            DriverSteps::Run(step, f);
+            const RunState& r = f.run;
+            const int u = r.USERDAY_I;
+            const auto& bal = f.results.BalanceByDayTemp;
+            for (int d = 1; d <= 2; ++d)
+                for (int t = -100; t <= 100; ++t) {
+                    const double h = double(r.Kv_ClassHours(d, t)) * r.Kv_YearScale(d);
+                    if (h == 0) continue;
+                    const double qc = r.Bv_FlowByClass(u, d, t) * 1.2156;
+                    if (qc < 1e-6) {
+                        noFlowSurplus -= bal(d, 18, t) * h;
+                        continue;
+                    }
+                    // Heat the streams take on between intake and exhaust that
+                    // neither the room nor the coils nor the cooling battery gave.
+                    const double streams = qc * (r.ReturnTemp_3(u, d, t) - r.Kv_ClassTemp(d, t)) -
+                                           qc * (r.ReturnTemp_Room(u, d, t) - r.InAirTemp_Room(u, d, t)) -
+                                           bal(d, 2, t) - bal(d, 8, t);
+                    fanNotCarried += (bal(d, 5, t) - streams) * h;
+                }
+            return;
+        }
+        BeforeBalances::Run(step, f);
+    }
+};
+
+TEST(YearBalance, EveryDefaultSetLeavesOpenOnlyTheFanHeatTheAirDoesNotCarry) {
+    struct Case {
+        int kind;
+        const char* name;
+    };
+    for (const Case c : {Case{KindStandard, "standard"}, Case{KindOffice, "office"}, Case{KindDwelling, "dwelling"},
+                         Case{KindSchool, "school"}}) {
+        HeadlessSession s(Quiet());
+        ASSERT_TRUE(s.NewProject(c.kind)) << c.name;
+        KD7module p = s.project();
+        StreamsAtBalances steps;
+        const RunOutcome out = D____M_A_I_N(p, s.run(), {}, &steps);
+        ASSERT_TRUE(out.ok) << c.name << ": " << out.step << ": " << out.message;
+        const double losses = -BalanceLosses(steps.year, 0);
+        ASSERT_GT(losses, 1000.0) << c.name;
+        const double open = p.results.YearBalanceResidual;
+        EXPECT_LT(std::fabs(open - steps.fanNotCarried - steps.noFlowSurplus), 0.006 * losses)
+            << c.name << ": open " << open << ", fan heat not carried " << steps.fanNotCarried
+            << ", surplus without flow " << steps.noFlowSurplus << " Wh/m2";
+        if (c.kind == KindDwelling) {
+            EXPECT_LT(std::fabs(open), 0.001 * losses);
+        } else {
+            EXPECT_GT(steps.fanNotCarried, 0.02 * losses) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -1,0 +1,110 @@
+// Forced night cooling switched on in the input runs in a calculation: the
+// warm classes' nights get the full flow and the night air carries more heat
+// out of the building. A system with water-borne cooling never runs it, and
+// the input switch survives the run either way.
+#include "output/HeadlessSession.h"
+#include "simulation/Driver.h"
+#include "simulation/KD7module.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+HeadlessOptions Quiet() {
+    HeadlessOptions o;
+    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
+    o.quiet = true;
+    o.messages = nullptr;
+    return o;
+}
+
+struct Outcome {
+    double nightVent = 0;  // heat the night air carries out over the year
+    double nightFlow = 0;  // night flow of the warm classes (15 °C and up), hour-weighted
+    double heating = 0;
+    float switchAfter[2] = {};
+};
+
+Outcome Calculate(KD7module p, RunContext& ctx) {
+    const RunOutcome out = D____M_A_I_N(p, ctx, {});
+    EXPECT_TRUE(out.ok) << out.step << ": " << out.message;
+    Outcome o;
+    auto& y = p.results.YearResultSet;
+    o.nightVent = y.Vent(1)->Ene(2);
+    o.heating = y.HeatRad()->Ene(0) + y.HeatBatt()->Ene(0);
+    double hours = 0;
+    for (int t = 30; t <= 100; ++t) {
+        const double h = p.run.Kv_ClassHours(2, t);
+        hours += h;
+        o.nightFlow += h * p.run.Bv_FlowByClass(1, 2, t);
+    }
+    if (hours > 0) o.nightFlow /= hours;
+    o.switchAfter[0] = p.ventilation.Bl_ForcedNightCool(1);
+    o.switchAfter[1] = p.ventilation.Bl_ForcedNightCool(2);
+    return o;
+}
+
+struct Pair {
+    Outcome off, on;
+};
+
+Pair OffAndOn(int kind) {
+    HeadlessSession s(Quiet());
+    EXPECT_TRUE(s.NewProject(kind));
+    KD7module off = s.project();
+    for (int u = 1; u <= 2; ++u) off.ventilation.Bl_ForcedNightCool(u) = 0;
+    KD7module on = off;
+    for (int u = 1; u <= 2; ++u) on.ventilation.Bl_ForcedNightCool(u) = 1;
+    return {Calculate(off, s.run()), Calculate(on, s.run())};
+}
+
+TEST(ForcedNightCooling, OnVentilatesTheWarmNights) {
+    // The standard set: variable air volume with the fan off at night.
+    const Pair r = OffAndOn(KindStandard);
+    EXPECT_EQ(r.off.nightFlow, 0.0);
+    EXPECT_GT(r.on.nightFlow, 0.5);
+    EXPECT_GT(r.on.nightVent, r.off.nightVent * 1.01);
+    // The run switches and shifts its own copies only.
+    EXPECT_EQ(r.on.switchAfter[0], 1.0f);
+    EXPECT_EQ(r.on.switchAfter[1], 1.0f);
+}
+
+TEST(ForcedNightCooling, WaterBorneCoolingNeverRunsItAndKeepsTheInput) {
+    // The office set has water-borne cooling (system type 3).
+    const Pair r = OffAndOn(KindOffice);
+    EXPECT_EQ(r.on.nightFlow, r.off.nightFlow);
+    EXPECT_EQ(r.on.nightVent, r.off.nightVent);
+    EXPECT_EQ(r.on.heating, r.off.heating);
+    EXPECT_EQ(r.on.switchAfter[0], 1.0f);
+    EXPECT_EQ(r.on.switchAfter[1], 1.0f);
+}
+
+// With water-borne cooling and the fan running at night, active cooling
+// lifts the run's switch-on temperature above every class, so a low one in
+// the input changes nothing; the input keeps its own.
+TEST(ForcedNightCooling, ActiveCoolingOverridesTheSwitchOnTemperatureOfTheRun) {
+    HeadlessSession s(Quiet());
+    ASSERT_TRUE(s.NewProject(KindOffice));
+    KD7module high = s.project();
+    for (int u = 1; u <= 2; ++u) {
+        high.ventilation.Bv_NightFan(u) = 1;
+        high.ventilation.Bv_ForcedNightCool_ON(u) = 100;
+        high.ventilation.Bv_ForcedNightCool_OFF(u) = 30;
+    }
+    KD7module low = high;
+    for (int u = 1; u <= 2; ++u) low.ventilation.Bv_ForcedNightCool_ON(u) = -20;
+    const Outcome a = Calculate(high, s.run());
+    ASSERT_TRUE(D____M_A_I_N(low, s.run(), {}).ok);
+    const Outcome b = Calculate(low, s.run());
+    EXPECT_EQ(b.nightFlow, a.nightFlow);
+    EXPECT_EQ(b.nightVent, a.nightVent);
+    EXPECT_EQ(b.heating, a.heating);
+    EXPECT_EQ(low.ventilation.Bv_ForcedNightCool_ON(1), -20.0f);
+    EXPECT_EQ(low.run.Bv_ForcedNightCool_ONRun(1), 51.0f);
+}
+
+}  // namespace
+}  // namespace kd7
