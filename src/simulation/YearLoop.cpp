@@ -167,6 +167,9 @@ void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i
     if (!part) return;
     const double energy = static_cast<double>(power) * hours;
     part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
+    // The cooling machines' electricity keeps its class's electric power in
+    // the class table instead (the solar cells' share of use reads it).
+    if (name == "CoolMachEl" || name == "CoolMachWaterEl") return;
     // The class's own energy, weighted as the year set weights the user-day types.
     const double weighted = energy * ClassEnergyWeight(f.run);
     part->AddEnergy(dp, t, weighted);
