@@ -41,8 +41,9 @@ struct ClassStart {
 // values for type 2), marks the class in `marked` as not computed, writes
 // the rounded class hours into export columns 3 and 4 and returns the start
 // values. The hot-water powers are the loop's own and are not touched here
-// (the calculation always uses the simple hot-water model).
+// (the calculation always uses the simple hot-water model). Without a unit
+// table (`unitWork` null) no unit values are touched.
 ClassStart ClassBaseLoads(int t, const BuildingInput& building, const VentilationState& vent, int unitCount,
-                          UnitClassTable& unitWork, std::span<ClassTempTable* const> marked, RunState& run);
+                          UnitClassTable* unitWork, std::span<ClassTempTable* const> marked, RunState& run);
 
 }  // namespace kd7

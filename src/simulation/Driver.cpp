@@ -8,6 +8,7 @@
 #include "settings/ShemaGrupp.h"
 #include "simulation/ActiveCooling.h"
 #include "simulation/BalanceTemperatures.h"
+#include "simulation/ClassEnergies.h"
 #include "simulation/ClassBoundaryTemps.h"
 #include "simulation/ClassStartValues.h"
 #include "simulation/ClimateClasses.h"
@@ -332,6 +333,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             f.results.WeekTransmissionSums.fill(0.0);
             f.results.WeekVentSums.fill(0.0);
             f.results.WeekInfiltrationSums.fill(0.0);
+            // The result sets' operations never clear the per-class energies.
+            ClearClassEnergies(f.results.YearResultSet);
             break;
         case DriverStep::ResetAverageFlow: r.Bv_AverageFlow.fill(0.0f); break;
         case DriverStep::PassStart:

@@ -75,13 +75,7 @@ void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedule
     for (int p = 1; p <= 3; ++p) {
         for (int a = 1; a <= 2; ++a) {
             for (int b = 1; b <= 2; ++b) {
-                // The energy level is taken from the levels before this season's schedules apply.
-                float energy = 0.0f;
-                for (int n = 1; n <= rooms; ++n)
-                    energy += loads.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * loads.Lv_SamEne(u, p, a, b, n);
-                const auto& q = set.user(p, b);
-                q->Ene(a, energy / 100.0f);
-                float power = 0.0f, peak = 0.0f;
+                float energy = 0.0f, power = 0.0f, peak = 0.0f;
                 for (int n = 1; n <= rooms; ++n) {
                     const bool seasons = loads.LI_Different_in_Year(u, p, n) != 0;
                     const int s = seasons ? b : 1;
@@ -89,22 +83,34 @@ void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedule
                     if (found) {
                         Shema sh = *found;  // the project's schedule keeps its own averages
                         sh.CalcAver();
+                        // The energy counts the schedule's average, the level a
+                        // scheduled room holds once it has been calculated, so the
+                        // first calculation gives what every later one gives.
+                        // Persons given as a number keep the level of their count.
+                        const float energyLevel = p == 2 && byNumber ? loads.Lv_Load(u, p, a, b, n) : sh.Avg(a);
+                        energy += energyLevel * loads.Lv_diff_area(n) * loads.Lv_SamEne(u, p, a, b, n);
                         loads.Lv_Load(u, p, a, b, n) = sh.Avg(a);
                         loads.Lv_SamEff(u, p, a, b, n) = 1.0f;
                         float m = ScheduleDayPartMax(sh, a);
                         if (p == 2 && byNumber) m = loads.Lv_PersonHeat * m / roomArea(n);
                         peak += loads.Lv_diff_area(n) * m;
                     } else {
-                        // Without a schedule group (a run given none) the typed
-                        // levels stand and there is nothing to report.
-                        if (schedules && run.Pl_MessageCount < 2)
-                            ctx.Notice("MissingSchedule", MissingScheduleText(p, s, seasons, n, rooms > 1), false,
-                                       MessageIcon::Information);
-                        if (run.Pl_MessageCount < 32767) ++run.Pl_MessageCount;
+                        energy += loads.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * loads.Lv_SamEne(u, p, a, b, n);
+                        // A room without a schedule of its own runs at its typed
+                        // level; only a schedule the project names and does not
+                        // hold is missing.
+                        if (schedules && schedules->ExistShema(scheduleDay, p, s, n) > 0) {
+                            if (run.Pl_MessageCount < 2)
+                                ctx.Notice("MissingSchedule", MissingScheduleText(p, s, seasons, n, rooms > 1), false,
+                                           MessageIcon::Information);
+                            if (run.Pl_MessageCount < 32767) ++run.Pl_MessageCount;
+                        }
                         peak += loads.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * loads.Lv_SamEff(u, p, a, b, n);
                     }
                     power += loads.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * loads.Lv_SamEff(u, p, a, b, n);
                 }
+                const auto& q = set.user(p, b);
+                q->Ene(a, energy / 100.0f);
                 q->Eff(a, power / 100.0f);
                 q->MaxEff(a, peak / 100.0f);
             }

@@ -28,9 +28,11 @@ float ScheduleDayPartMax(const Shema& schedule, int dayPart);
 // average and the maximum power over the room types go into
 // `set.user`(kind, season) (season 0 the larger of the two) and the
 // lighting, person and machine parts; a scheduled level is replaced by the
-// schedule's average (simultaneity 1) in `loads`, the run copy. Schedules of
-// user-day type 1 serve both types unless the loads are split. A missing
-// schedule is told at most twice per run (`Pl_MessageCount`).
+// schedule's average (simultaneity 1) in `loads`, the run copy, and its
+// energy level is that average too. Schedules of user-day type 1 serve both
+// types unless the loads are split. A room without a schedule runs at its
+// typed level; a schedule the group names but does not hold is told at most
+// twice per run (`Pl_MessageCount`).
 void ScheduleLoads(LoadState& loads, float totalArea, const ShemaGrupp* schedules, ResultatClass& set, RunState& run,
                    RunContext& ctx);
 

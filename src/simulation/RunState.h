@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -464,6 +465,10 @@ struct RunState {
     FixedArray<float, Dim<-100, 100>, Dim<1, 40>> Pv_ExportTable{};
     // Saved copy of UnitClassResults; only block 0 at day part 1 used. Also `UnitClassWorkSaved`.
     FixedArray<float, Dim<1, 2>, Dim<1, 3>, Dim<0, 3>, Dim<1, 25>, Dim<-100, 100>> Pv_SavedUnitClassEnergy{};
+    // The per-class energies of the year result set's quantities after the
+    // first user-day type, put back when the second starts (empty in a run
+    // of one type); see ClassEnergies.h.
+    std::vector<float> Pv_SavedClassEnergy;
     // Return-air temperature of the air chain, stage 0 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
     FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_0{};
     // Return-air temperature of the air chain, stage 1 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.

@@ -13,6 +13,8 @@
 #include "results/ResultState.h"
 #include "settings/Shema.h"
 #include "simulation/AirFlowPhysics.h"
+#include "simulation/ClassEnergies.h"
+#include "simulation/ClassStartValues.h"
 #include "simulation/FanFlows.h"
 #include "simulation/RunContext.h"
 #include "simulation/RunOptions.h"
@@ -21,6 +23,7 @@
 #include "simulation/YearLoopBuildingSide.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -162,7 +165,21 @@ void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i
     if (f.monthPart) f.monthPart(name, power, hours, t, dp, i, j);
     RunContextResultNotices notices(f.ctx);
     auto part = f.results.YearResultSet.Unit(name, i, j, notices);
-    if (part) part->Ene(dp, static_cast<double>(part->Ene(dp)) + static_cast<double>(power) * hours);
+    if (!part) return;
+    const double energy = static_cast<double>(power) * hours;
+    part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
+    // The cooling machines' electricity keeps its class's electric power in
+    // the class table instead (the solar cells' share of use reads it).
+    if (name == "CoolMachEl" || name == "CoolMachWaterEl") return;
+    // The class's own energy, weighted as the year set weights the user-day types.
+    const double weighted = energy * ClassEnergyWeight(f.run);
+    part->AddEnergy(dp, t, weighted);
+    part->AddEnergy(0, t, weighted);
+}
+
+double ClassEnergyWeight(const RunState& run) {
+    if (!TwoUserDays(run) || run.Pl_SplitAny == 0) return 1.0;
+    return run.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -191,6 +208,12 @@ void YearLoopSetUp(YearLoopFrame& f) {
     w.UncoveredHeat = false;
     ++r.Pl_YearLoopRuns;
     f.results.YearResultSet.SetNew();
+    // The per-class energies start from nothing, or for the second user-day
+    // type from what the first left (a repeated call adds nothing twice).
+    if (u == 1)
+        ClearClassEnergies(f.results.YearResultSet);
+    else
+        RestoreClassEnergies(f.results.YearResultSet, r.Pv_SavedClassEnergy);
     for (int m = 0; m <= 12; ++m) f.results.MonthResultSets(u, m).SetNew();
     w.Step = 12;
 
@@ -502,27 +525,51 @@ void ClassAirFlows(YearLoopFrame& f) {
 
 namespace {
 
-// The start of every class: its temperature, the air temperature of the
-// day parts, the export hours and the markers of the air chain.
+// The start of every class: the base loads (class temperature, day-part
+// air temperatures, gains, leakage, the class's cleared heat flows and unit
+// work values, the export hours) and the loop's own per-day-part markers.
 void StartOfClass(YearLoopFrame& f) {
     RunState& r = f.run;
     YearLoopClass& w = f.w;
-    const int u = r.USERDAY_I, n = w.FtempI;
-    w.PreviousClass = n - 1;
-    w.ClassOutTemp = n / 2.0f;
+    const int n = w.FtempI;
+    // The air chain's six temperatures start the class as not computed.
+    const std::array<ClassTempTable*, 6> marked{&r.InAirTemp_1,  &r.InAirTemp_2,  &r.InAirTemp_3,
+                                                &r.ReturnTemp_1, &r.ReturnTemp_2, &r.ReturnTemp_3};
+    const ClassStart s = ClassBaseLoads(n, f.building, f.vent, f.supply.UnitNr,
+                                        f.supplyState ? &f.supplyState->UnitClassResults : nullptr, marked, r);
+    w.ClassOutTemp = s.classTemp;
+    w.PreviousClass = static_cast<int>(s.classIndexLessOne);
+    w.RoomTempDiff = s.indoorSwing;
+    w.ExtraValue = s.supplyAirDiff;
     for (int d = 1; d <= 2; ++d) {
-        w.DayPartAirTemp(d) = r.Kv_ClassTemp(d, n);
-        w.InternalGain(d) = r.Lv_GainPerArea(u, 0, d, n);
-        w.LeakFactor(d) = r.Bv_LeakLoss(d, n);
-        r.InAirTemp_1(u, d, n) = r.InAirTemp_2(u, d, n) = r.InAirTemp_3(u, d, n) = 99.0f;
-        r.ReturnTemp_1(u, d, n) = r.ReturnTemp_2(u, d, n) = r.ReturnTemp_3(u, d, n) = 99.0f;
+        w.DayPartAirTemp(d) = s.outdoorTemp(d);
+        w.InternalGain(d) = s.gains(d);
+        w.LeakFactor(d) = s.leakCoef(d);
         w.HeatPowerKW(d, 0) = w.HeatPowerKW(d, 1) = w.HeatPowerKW(d, 2) = 0.0f;
         w.CoolingPath(d) = false;
     }
-    w.RoomTempDiff = r.ReturnTemp_Room(u, 1, n) - r.ReturnTemp_Room(u, 2, n);
-    r.Pv_ExportTable(n, 3) = static_cast<float>(std::round(r.Kv_ClassHours(1, n)));
-    r.Pv_ExportTable(n, 4) = static_cast<float>(std::round(r.Kv_ClassHours(2, n)));
-    if (r.Bv_SupplyAirFlow_DimRun(u) < 1e-12f) r.Bv_SupplyAirFlow_DimRun(u) = 1e-12f;
+}
+
+// The heat the class hands to the energy-supply set (radiator side, coil and
+// hot water, kW for the building) as per-class energies of the radiator heat
+// and the total heat (Wh/m²): what the duration curve of heating power reads.
+void ClassHeatEnergies(YearLoopFrame& f) {
+    const double area = f.building.Bv_Totalyta;
+    if (!(area > 0)) return;
+    const int n = f.w.FtempI;
+    const double weight = ClassEnergyWeight(f.run) * 1000.0 / area;
+    ResultatClass& year = f.results.YearResultSet;
+    FysikalClass& rad = *year.HeatRad();
+    FysikalClass& total = *year.TotalHeat();
+    for (int d = 1; d <= 2; ++d) {
+        const double h = f.run.Kv_ClassHours(d, n) * weight;
+        const double radiator = f.w.HeatPowerKW(d, 0) * h;
+        const double all = (static_cast<double>(f.w.HeatPowerKW(d, 0)) + f.w.HeatPowerKW(d, 1) + f.w.HeatPowerKW(d, 2)) * h;
+        rad.AddEnergy(d, n, radiator);
+        rad.AddEnergy(0, n, radiator);
+        total.AddEnergy(d, n, all);
+        total.AddEnergy(0, n, all);
+    }
 }
 
 }  // namespace
@@ -558,9 +605,11 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
                 HeatDemandAndStatistics(f);
             }
             CloseOfClass(f);
+            ClassHeatEnergies(f);
             if (std::abs(w.Uncovered) > 1e-5f) w.UncoveredHeat = true;
         }
         YearLoopClosingSteps(f);
+        if (u == 1 && TwoUserDays(r)) SaveClassEnergies(f.results.YearResultSet, r.Pv_SavedClassEnergy);
     } catch (const std::exception& e) {
         // The classes already done keep their results; the driver goes on.
         const std::string text = f.ctx.Text(2715) + " : " + e.what() + "\n" + f.ctx.Text(1322) + " " +

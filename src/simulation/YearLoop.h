@@ -203,7 +203,13 @@ struct YearLoopFrame {
 
 // Adds a part of the class and day part: to the month sets through the sink,
 // and Ene(dp) of the year set's part of that name by power × hours.
+// The part's per-class energy (`Energy`(dp, class) and the whole day's) is
+// raised by the same energy, weighted by `ClassEnergyWeight`, except for
+// CoolMachEl and CoolMachWaterEl, whose class tables hold electric power.
 void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i = 0, int j = 0);
+// The weight of the pass's user-day type in the year's per-class energies:
+// 5/7 and 2/7 when the two types are combined, else 1.
+double ClassEnergyWeight(const RunState& run);
 
 // ---- the stages of the loop (the air side; the building side is in YearLoopBuildingSide.h) ----
 

@@ -240,14 +240,14 @@ TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {
     EXPECT_FLOAT_EQ(presenter.bars().StoredData(4, 7), session.project().results.YearResultSet.TotalHeat()->Ene(0));
     // The heat production of a calculated default project covers its need.
     EXPECT_TRUE(presenter.HeatProductionSufficient());
-    // The duration curve spans the year's hours. (Its area, the year's
-    // heating, waits for the calculation to keep the parts' energies by
-    // outdoor class; the curve's own test checks it against a hand sum.)
+    // The duration curve spans the year's hours and falls from the cold
+    // classes to the warm ones (its area is checked in ClassEnergiesTest).
     const auto curve = presenter.HeatingDuration(0);
     ASSERT_FALSE(curve.empty());
     double hours = 0;
     for (int t = -100; t <= 100; ++t) hours += session.project().run.Kv_ClassHours(0, t);
     EXPECT_NEAR(curve.back().hours, hours, 0.5);
+    EXPECT_GT(curve.front().power, 2.0 * curve.back().power + 1.0);
 }
 
 }  // namespace

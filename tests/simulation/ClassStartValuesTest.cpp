@@ -65,7 +65,7 @@ protected:
     }
     ClassStart Run(int t, int units = 1) {
         std::array<ClassTempTable*, 1> marked{table.get()};
-        return ClassBaseLoads(t, b, v, units, *work, marked, r);
+        return ClassBaseLoads(t, b, v, units, work.get(), marked, r);
     }
     BuildingInput b;
     VentilationState v;

@@ -201,8 +201,18 @@ struct LoadsFixture : ::testing::Test {
     ResultatClass set;
 };
 
+// A group that names the schedules of every kind, season and room of
+// user-day type 1 but holds none of them.
+ShemaGrupp NamedButMissing() {
+    ShemaGrupp g;
+    for (int k = 1; k <= 3; ++k)
+        for (int s = 1; s <= 2; ++s)
+            for (int n = 1; n <= 2; ++n) g.ExistShema(1, k, s, n, 50);
+    return g;
+}
+
 TEST_F(LoadsFixture, WithoutSchedulesTheEnteredLevelsWeighByArea) {
-    const ShemaGrupp none;  // a group that lacks every schedule
+    const ShemaGrupp none = NamedButMissing();
     ScheduleLoads(*loads, 600, &none, set, *run, ctx);
     // Lighting: (10·60·0.5 + 5·40·0.5)/100 = 4; power and maximum (10·60 + 5·40)·0.8/100 = 6.4.
     const FysikalClass& light = *set.user(1, 1);
@@ -220,19 +230,27 @@ TEST_F(LoadsFixture, WithoutSchedulesTheEnteredLevelsWeighByArea) {
     EXPECT_EQ(said.front(), "Kan ej hitta schema för Belysning,Rum 1 , var god att åtgärda detta!");
 }
 
-// A run given no schedule group takes the typed levels and reports nothing.
+// A run given no schedule group, or a group that names no schedule for the
+// rooms (a new project), takes the typed levels and reports nothing.
 TEST_F(LoadsFixture, NoScheduleGroupNoMessage) {
-    ScheduleLoads(*loads, 600, nullptr, set, *run, ctx);
-    EXPECT_FLOAT_EQ(set.user(1, 1)->Ene(1), 4.0f);
-    EXPECT_EQ(ctx.NoticeCount("MissingSchedule"), 0);
-    EXPECT_TRUE(ctx.dialogs().messages().empty());
+    const ShemaGrupp empty;
+    for (const ShemaGrupp* group : {static_cast<const ShemaGrupp*>(nullptr), &empty}) {
+        ScriptedRunContext c;
+        RunState r;
+        ScheduleLoads(*loads, 600, group, set, r, c);
+        EXPECT_FLOAT_EQ(set.user(1, 1)->Ene(1), 4.0f);
+        EXPECT_FLOAT_EQ(set.LightPart()->Eff(1), 6.4f);
+        EXPECT_EQ(r.Pl_MessageCount, 0);
+        EXPECT_EQ(c.NoticeCount("MissingSchedule"), 0);
+        EXPECT_TRUE(c.dialogs().messages().empty());
+    }
 }
 
 TEST_F(LoadsFixture, OneRoomTypeMessageHasNoRoomPart) {
     loads->Ll_Max_rumstyper = 1;
     loads->Lv_diff_area(1) = 100;
     loads->LI_Different_in_Year(1, 1, 1) = 1;
-    const ShemaGrupp none;
+    const ShemaGrupp none = NamedButMissing();
     ScheduleLoads(*loads, 600, &none, set, *run, ctx);
     const auto said = ctx.dialogs().messages();
     ASSERT_EQ(said.size(), 2u);
@@ -265,10 +283,12 @@ TEST_F(LoadsFixture, ScheduledLevelsAndPersonsByNumber) {
     EXPECT_FLOAT_EQ(loads->Lv_Load(1, 1, 2, 1, 1), 0.5f);
     EXPECT_EQ(loads->Lv_SamEff(1, 1, 1, 1, 1), 1.0f);
     EXPECT_EQ(loads->Lv_Load(1, 1, 1, 1, 2), before.Lv_Load(1, 1, 1, 1, 2));
-    // Lighting, day part, summer: energy from the levels before the schedule:
-    // (10·60·0.5 + 5·40·0.5)/100 = 4; power (1·60·1 + 5·40·0.8)/100 = 2.2;
-    // maximum (60·1 + 5·40·0.8)/100 = 2.2.
-    EXPECT_FLOAT_EQ(set.user(1, 1)->Ene(1), 4.0f);
+    // Lighting, day part, summer: energy with room 1 at its schedule's average
+    // and the energy simultaneity it has: (1·60·0.5 + 5·40·0.5)/100 = 1.3
+    // (night (0.5·60·0.5 + 5·40·0.5)/100 = 1.15); power (1·60·1 + 5·40·0.8)/100
+    // = 2.2; maximum (60·1 + 5·40·0.8)/100 = 2.2.
+    EXPECT_FLOAT_EQ(set.user(1, 1)->Ene(1), 1.3f);
+    EXPECT_FLOAT_EQ(set.user(1, 1)->Ene(2), 1.15f);
     EXPECT_FLOAT_EQ(set.user(1, 1)->Eff(1), 2.2f);
     EXPECT_FLOAT_EQ(set.user(1, 1)->MaxEff(1), 2.2f);
     // Night part: power (0.5·60 + 160)/100 = 1.9.

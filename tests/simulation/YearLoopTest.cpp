@@ -385,6 +385,13 @@ TEST(YearLoopCooling, CoolingFactorThresholds) {
         EXPECT_NEAR(x.results.YearResultSet.CoolMachDi()->Ene(1), c.district, 0.05);
         EXPECT_NEAR(x.results.YearResultSet.CoolMachEl()->Ene(1), c.electric, 0.05);
         EXPECT_NEAR(x.results.YearResultSet.CoolBatt()->Ene(1), battery * 100, 0.05);
+        // The class keeps the part's energy too, in its day part and whole day;
+        // the machine's electricity keeps power in its class table (set by the
+        // gains stage, which has not run here), never energy.
+        EXPECT_NEAR(x.results.YearResultSet.CoolBatt()->Energy(1, LoopFixture::n), battery * 100, 0.05);
+        EXPECT_NEAR(x.results.YearResultSet.CoolBatt()->Energy(0, LoopFixture::n), battery * 100, 0.05);
+        EXPECT_EQ(x.results.YearResultSet.CoolBatt()->Energy(2, LoopFixture::n), 0.0f);
+        EXPECT_EQ(x.results.YearResultSet.CoolMachEl()->Energy(1, LoopFixture::n), 0.0f);
         EXPECT_EQ(x.r().Bv_HeatParts(3, 1, LoopFixture::n), 0.0f);
     }
 }
