@@ -311,6 +311,10 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
     DriverArguments args;
     args.skipRunBackup = files_.Pl_StampUnread != 0 || s_.backupDir.empty();
     args.lastRunEnd = &lastRunEnd_;
+    // The project's schedules live in the settings' schedule group (the
+    // project reader and the default input sets fill it); each run reads the
+    // group as it is now, since an editor may have replaced it.
+    args.schedules = &s_.settings.GS();
     args.backupBeforeRun = [this, &backup, &changedInput] {
         SaveContext ctx = saveContext();
         BackupBeforeRun(*project_, ctx, backup, changedInput, s_.run.clock().now());

@@ -139,19 +139,11 @@ HeadlessSession::HeadlessSession(HeadlessOptions options) : options_(std::move(o
 
     run_ = std::make_unique<RunContext>(*ui_, clock_, text);
     run_->SetQuiet(options_.quiet);
-    // The project's schedules live in the settings' schedule group (the
-    // project reader and the default input sets fill it); every run reads
-    // the group the settings hold at that moment, as an editor may replace it.
-    auto driver = [s = settings_.get()](KD7module& p, RunContext& c, const DriverArguments& a) {
-        DriverArguments args = a;
-        args.schedules = &s->GS();
-        return D____M_A_I_N(p, c, args);
-    };
     session_ = std::make_unique<ProjectSession>(SessionServices{
         *ui_, *settings_, *run_, text, {},
         NewProjectFromDefaultSets(*settings_, *climate_, text, options_.workDir, &clock_, options_.site,
                                   havePlants ? &heatPlants_ : nullptr),
-        {}, {}, std::move(driver), havePlants ? &heatPlants_ : nullptr, climate_.get()});
+        {}, {}, {}, havePlants ? &heatPlants_ : nullptr, climate_.get()});
 }
 
 HeadlessSession::~HeadlessSession() {
