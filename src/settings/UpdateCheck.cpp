@@ -78,24 +78,6 @@ std::vector<char32_t> codePoints(std::string_view s) {
     return out;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool allowedInLog(char32_t cp) {
     // Compared in lower case: the capitals pass as their small letters.
     if (cp >= 'A' && cp <= 'Z') return true;
@@ -117,7 +99,7 @@ std::string firstChars(const std::string& s, std::size_t n) {
     std::size_t count = 0;
     for (char32_t cp : codePoints(s)) {
         if (count++ == n) break;
-        appendUtf8(out, cp);
+        AppendUtf8(out, cp);
     }
     return out;
 }
@@ -250,7 +232,7 @@ std::string CleanUpdateLogText(std::string_view raw) {
     std::string out;
     for (char32_t cp : codePoints(raw)) {
         if (allowedInLog(cp)) {
-            appendUtf8(out, cp);
+            AppendUtf8(out, cp);
         } else {
             char buf[16];
             std::snprintf(buf, sizeof buf, "%03u", static_cast<unsigned>(cp));

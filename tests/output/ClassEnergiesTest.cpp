@@ -11,6 +11,8 @@
 #include "simulation/ClassEnergies.h"
 #include "simulation/KD7module.h"
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,14 +23,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
 
 std::vector<float> ClassTables(KD7module& p) {
     std::vector<float> v;
@@ -43,7 +37,7 @@ double ClassSum(const FysikalClass& q, int period) {
 }
 
 TEST(ClassEnergies, ASecondCalculationGivesTheSameTables) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindDwelling));
     const std::vector<float> first = ClassTables(s.project());
     ASSERT_TRUE(s.Calculate().ok);
@@ -60,7 +54,7 @@ TEST(ClassEnergies, ASecondCalculationGivesTheSameTables) {
 class ClassesAddUp : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ClassesAddUp, ToTheYear) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindDwelling));
     if (GetParam()) {
         s.project().loads.Pl_SplitLoads = 1;
@@ -87,7 +81,7 @@ TEST_P(ClassesAddUp, ToTheYear) {
     }
     // Two equal user-day types weighted 5/7 and 2/7 give the classes of one.
     if (GetParam()) {
-        HeadlessSession one(Quiet());
+        HeadlessSession one(test::QuietSession());
         ASSERT_TRUE(one.NewProject(KindDwelling));
         const FysikalClass& a = *one.project().results.YearResultSet.TotalHeat();
         const FysikalClass& b = *y.TotalHeat();
@@ -102,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(UserDayTypes, ClassesAddUp, ::testing::Bool());
 // The heating power's duration curve: its area is the year's heating, and a
 // dwelling needs more heat in the cold classes than in the warm ones.
 TEST(ClassEnergies, HeatingDurationCurveHasTheYearsShape) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindDwelling));
     ResultPresenter presenter(s.session());
     const auto curve = presenter.HeatingDuration(0);
@@ -123,7 +117,7 @@ TEST(ClassEnergies, HeatingDurationCurveHasTheYearsShape) {
 // levels and nothing is missing. A lighting schedule that halves the level
 // at night takes half of the night's lighting off the household electricity.
 TEST(ProjectSchedules, NightHalvingScheduleTakesItsShareOffHouseholdElectricity) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindDwelling));
     EXPECT_EQ(s.run().NoticeCount("MissingSchedule"), 0);
     EXPECT_EQ(s.run().NoticeCount("FanScheduleMissing"), 0);

@@ -9,6 +9,8 @@
 #include "results/EnergyBalance.h"
 #include "simulation/KD7module.h"
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,14 +25,6 @@ namespace fs = std::filesystem;
 constexpr float kIndoor = 20.0f;
 // Air: 1.2 kg/m3 at 1013 J/(kg·K), W per l/s and K.
 constexpr double kRhoC = 1.2 * 1013 / 1000;
-
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
 
 // Strips a new project to walls and roof with nothing else going on; with a
 // flow (l/s·m2) an exhaust-air system without fan power moves that flow day
@@ -111,7 +105,7 @@ struct BoxResult {
 
 BoxResult CalculateBox(int kind, float flow) {
     BoxResult r;
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     EXPECT_TRUE(s.NewProject(kind));
     KD7module& p = s.project();
     MakeClosedBox(p, flow);

@@ -6,20 +6,14 @@
 #include "simulation/Driver.h"
 #include "simulation/KD7module.h"
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
 
 struct Outcome {
     double nightVent = 0;  // heat the night air carries out over the year
@@ -52,7 +46,7 @@ struct Pair {
 };
 
 Pair OffAndOn(int kind) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     EXPECT_TRUE(s.NewProject(kind));
     KD7module off = s.project();
     for (int u = 1; u <= 2; ++u) off.ventilation.Bl_ForcedNightCool(u) = 0;
@@ -86,7 +80,7 @@ TEST(ForcedNightCooling, WaterBorneCoolingNeverRunsItAndKeepsTheInput) {
 // lifts the run's switch-on temperature above every class, so a low one in
 // the input changes nothing; the input keeps its own.
 TEST(ForcedNightCooling, ActiveCoolingOverridesTheSwitchOnTemperatureOfTheRun) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindOffice));
     KD7module high = s.project();
     for (int u = 1; u <= 2; ++u) {

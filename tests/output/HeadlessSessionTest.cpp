@@ -7,6 +7,8 @@
 
 #include "TempDir.h"
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,15 +20,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-HeadlessOptions Quiet(std::int32_t site = 3) {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    o.site = site;
-    return o;
-}
 
 TEST(HeadlessNames, SitesAndSets) {
     struct Case {
@@ -43,7 +36,7 @@ TEST(HeadlessNames, SitesAndSets) {
 }
 
 TEST(HeadlessSession, NewDwellingIsCalculatedAndSummarised) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindDwelling));
     const CalculationSummary sum = SummarizeCalculation(s.project(), "dwelling");
     EXPECT_TRUE(sum.current);
@@ -59,10 +52,10 @@ TEST(HeadlessSession, NewDwellingIsCalculatedAndSummarised) {
 TEST(HeadlessSession, SavedProjectReadsBackAndCalculatesTheSame) {
     test::TempDir tmp;
     const fs::path file = tmp.path() / "hus.kd7";
-    HeadlessSession a(Quiet(0));
+    HeadlessSession a(test::QuietSession(0));
     ASSERT_TRUE(a.NewProject(KindOffice));
     ASSERT_TRUE(a.SaveAs(file));
-    HeadlessSession b(Quiet());
+    HeadlessSession b(test::QuietSession());
     ASSERT_TRUE(b.Open(file));
     EXPECT_TRUE(b.project().results.ResultsCurrent);
     EXPECT_EQ(SummaryText(SummarizeCalculation(a.project(), "")), SummaryText(SummarizeCalculation(b.project(), "")));
@@ -76,7 +69,7 @@ TEST(HeadlessSession, UnreadableFileIsToldAndChangesNothing) {
     test::TempDir tmp;
     const fs::path file = tmp.path() / "trasig.kd7";
     std::ofstream(file) << "not a project";
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindSchool));
     const ResultState before = s.project().results;
     EXPECT_FALSE(s.Open(file));
@@ -90,7 +83,7 @@ TEST(HeadlessSession, UnreadableFileIsToldAndChangesNothing) {
 // ThreadSanitizer.)
 TEST(HeadlessSession, TwoThreadsGetWhatEachGetsAlone) {
     auto alone = [](int kind, std::int32_t site) {
-        HeadlessSession s(Quiet(site));
+        HeadlessSession s(test::QuietSession(site));
         EXPECT_TRUE(s.NewProject(kind));
         return s.project().results;
     };

@@ -13,6 +13,8 @@
 
 #include "TempDir.h"
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <zip.h>
@@ -25,14 +27,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
 
 double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
@@ -64,7 +58,7 @@ protected:
         PutFigures(session.project().results.YearResultSet);
     }
     ProgramSettings& settings() { return session.session().services().settings; }
-    HeadlessSession session{Quiet()};
+    HeadlessSession session{test::QuietSession()};
 };
 
 // The numbers panel in kWh/m² with two decimals shows kd7calc's figures.

@@ -4,6 +4,8 @@
 #include "output/HeadlessSession.h"
 #include "simulation/KD7module.h"
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,14 +14,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
 
 double Value(const CalculationSummary& s, const std::string& section, const std::string& key) {
     const SummaryFigure* f = s.Find(section, key);
@@ -31,7 +25,7 @@ double Value(const CalculationSummary& s, const std::string& section, const std:
 // space heating and hot water divided by its efficiency; electricity is
 // fans, household and property electricity (no cooling machine).
 TEST(SummaryBought, DistrictHeatedDwelling) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindDwelling));
     // A plant that loses a fifth of what it buys, so that the division shows.
     {
@@ -70,7 +64,7 @@ TEST(SummaryBought, DistrictHeatedDwelling) {
 
 // Text and JSON carry the new sections.
 TEST(SummaryBought, TextAndJsonCarryBoughtAndDesign) {
-    HeadlessSession s(Quiet());
+    HeadlessSession s(test::QuietSession());
     ASSERT_TRUE(s.NewProject(KindDwelling));
     const CalculationSummary sum = SummarizeCalculation(s.project(), "dwelling");
     const std::string text = SummaryText(sum), json = SummaryJson(sum);

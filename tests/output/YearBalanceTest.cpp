@@ -7,6 +7,8 @@
 #include "simulation/Driver.h"
 #include "simulation/KD7module.h"
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,14 +17,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
 
 // Keeps the year set, the balance table and the class hours as they are
 // just before the balances close them.
@@ -45,7 +39,7 @@ public:
 
 TEST(YearBalance, ClassRowsAddUpToTheYearPartsAndTheDwellingCloses) {
     for (int kind : {KindDwelling, KindOffice}) {
-        HeadlessSession s(Quiet());
+        HeadlessSession s(test::QuietSession());
         ASSERT_TRUE(s.NewProject(kind));
         KD7module p = s.project();
         BeforeBalances steps;
@@ -119,7 +113,7 @@ TEST(YearBalance, EveryDefaultSetLeavesOpenOnlyTheFanHeatTheAirDoesNotCarry) {
     };
     for (const Case c : {Case{KindStandard, "standard"}, Case{KindOffice, "office"}, Case{KindDwelling, "dwelling"},
                          Case{KindSchool, "school"}}) {
-        HeadlessSession s(Quiet());
+        HeadlessSession s(test::QuietSession());
         ASSERT_TRUE(s.NewProject(c.kind)) << c.name;
         KD7module p = s.project();
         StreamsAtBalances steps;

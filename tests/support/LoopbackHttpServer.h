@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,10 @@ public:
     // `answer` is sent as it stands (status line, headers, body);
     // `delay` holds the answer back, to test time-outs.
     explicit LoopbackHttpServer(std::string answer,
+                                std::chrono::milliseconds delay = std::chrono::milliseconds(0))
+        : LoopbackHttpServer([a = std::move(answer)](const std::string&) { return a; }, delay) {}
+    // The answer made from each request's head.
+    explicit LoopbackHttpServer(std::function<std::string(const std::string& head)> answer,
                                 std::chrono::milliseconds delay = std::chrono::milliseconds(0))
         : answer_(std::move(answer)), delay_(delay) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -63,7 +68,7 @@ public:
 
 private:
     void run() {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!stop_ && std::chrono::steady_clock::now() < until) {
             pollfd p{fd_, POLLIN, 0};
             if (::poll(&p, 1, 50) <= 0) continue;
@@ -91,16 +96,17 @@ private:
         auto sendAt = std::chrono::steady_clock::now() + delay_;
         while (!stop_ && std::chrono::steady_clock::now() < sendAt)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string answer = answer_(head);
         std::size_t sent = 0;
-        while (sent < answer_.size()) {
-            ssize_t n = ::send(c, answer_.data() + sent, answer_.size() - sent, MSG_NOSIGNAL);
+        while (sent < answer.size()) {
+            ssize_t n = ::send(c, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) break;
             sent += static_cast<std::size_t>(n);
         }
         ::shutdown(c, SHUT_WR);
     }
 
-    std::string answer_;
+    std::function<std::string(const std::string&)> answer_;
     std::chrono::milliseconds delay_;
     int fd_ = -1;
     int port_ = 0;
