@@ -38,6 +38,12 @@ void MultiResult::AddResult(const ResultatClass& result, int dayType, const Days
     AddResult2(result, weight);
 }
 
-void MultiResult::AddResult2(const ResultatClass& result, float share) { Res_.AddTime(Res_, result, share); }
+void MultiResult::AddResult2(const ResultatClass& result, float share) {
+    Res_.AddTime(Res_, result, share);
+    // The larger of a power and an empty set's 0 would drop every negative
+    // power (cooling is booked negative): the first result's stand.
+    if (empty_) Res_.SetPowersOf(result);
+    empty_ = false;
+}
 
 }  // namespace kd7

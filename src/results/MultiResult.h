@@ -50,12 +50,16 @@ public:
     // Clears every value of `Res` for a new calculation. SetNew alone keeps
     // the totals, the radiator heat and the load tables, so a second
     // calculation would add onto the first one's.
-    void NewCalculation() { Res_.reset(); }
+    void NewCalculation() {
+        Res_.reset();
+        empty_ = true;
+    }
 
     // Adds `result` with the week share of the type: days of type 1 / 7 for
     // dayType 1, of type 2 for any other value.
     void AddResult(const ResultatClass& result, int dayType, const DaysPerWeek& days);
     // Adds `result` by time share: energies weighted, powers the larger.
+    // The first result after NewCalculation brings its powers as they are.
     void AddResult2(const ResultatClass& result, float share);
 
 public:
@@ -65,6 +69,7 @@ private:
     std::string Fact_;
     FixedArray<float, Dim<-100, 100>, Dim<1, 2>> SomWintFac_;
     ResultatClass Res_;
+    bool empty_ = true;
 };
 
 }  // namespace kd7

@@ -306,6 +306,24 @@ void ResultatClass::AddArea(const ResultatClass& a, const ResultatClass& b, floa
 void ResultatClass::SET_ALL(const ResultatClass& other) {
     Walk(Op::Combine, [&](FysikalClass& q, int s) { q.SET_ONE(other.View(s)); });
 }
+void ResultatClass::SetAllValues(const ResultatClass& other) {
+    Walk(Op::Combine, [&](FysikalClass& q, int s) {
+        std::string namn = q.Namn(), snamn = q.sNamn();
+        q.SET_ONE(other.View(s));
+        q.Namn(std::move(namn));
+        q.sNamn(std::move(snamn));
+    });
+}
+void ResultatClass::SetPowersOf(const ResultatClass& other) {
+    Walk(Op::Combine, [&](FysikalClass& q, int s) {
+        const FysikalClass& o = other.View(s);
+        for (int p = 0; p <= 2; ++p) {
+            q.Eff(p, o.Eff(p));
+            q.MaxEff(p, o.MaxEff(p));
+            q.KostEff(p, o.KostEff(p));
+        }
+    });
+}
 void ResultatClass::SetMin(float limit) {
     Walk(Op::SetMin, [limit](FysikalClass& q, int) { q.SetMin(limit); });
 }

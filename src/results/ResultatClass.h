@@ -120,6 +120,11 @@ public:
     void AddTime(const ResultatClass& a, const ResultatClass& b, float share = 1);
     void AddArea(const ResultatClass& a, const ResultatClass& b, float share = 1);
     void SET_ALL(const ResultatClass& other);
+    // As SET_ALL, but every item keeps its own long and short name.
+    void SetAllValues(const ResultatClass& other);
+    // The items SET_ALL reaches take other's powers, maximum powers and
+    // power costs; energies and names stay.
+    void SetPowersOf(const ResultatClass& other);
     void SetMin(float limit);
     void CopyOf(const ResultatClass& other);
     void SumDay();

@@ -64,7 +64,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"ResetAverageFlow", "", true},
     {"PassStart", "", true},
     {"PassReset", "", true},
-    {"SetFact", "", false},
+    {"SetFact", "", true},
     {"LossShare", "", true},
     {"DiagramCopies", "", false},
     {"ClearClassPairs", "", false},
@@ -333,10 +333,13 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             f.results.WeekTransmissionSums.fill(0.0);
             f.results.WeekVentSums.fill(0.0);
             f.results.WeekInfiltrationSums.fill(0.0);
+            // The combined result of the user-day types starts empty in every run.
+            f.results.MultiResult.NewCalculation();
             // The result sets' operations never clear the per-class energies.
             ClearClassEnergies(f.results.YearResultSet);
             break;
         case DriverStep::ResetAverageFlow: r.Bv_AverageFlow.fill(0.0f); break;
+        case DriverStep::SetFact: f.results.MultiResult.SetFact(u); break;
         case DriverStep::PassStart:
             r.Pl_PassRepeated = 0;
             r.Lv_CoolNeedHour = 0.0f;
@@ -442,7 +445,10 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             break;
         case DriverStep::CombinePasses: {
             ResultatClass& year = f.results.YearResultSet;
-            if (TypesCombined(r)) year.SET_ALL(f.results.MultiResult.Res());
+            // The week's result replaces the last pass's. The items keep their
+            // own names: the combined set's carry a mark per addition, which
+            // would grow with every calculation.
+            if (TypesCombined(r)) year.SetAllValues(f.results.MultiResult.Res());
             year.SumEne();
             YearTotals(1, f.loads, TypesCombined(r), f.results);
             break;
@@ -471,6 +477,16 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                     VentParts(f.results, u);
                 else
                     VentPartsWeek(f.results, u);
+            }
+            // The pass's year set into the week's result. The week shares are
+            // the fixed 5/7 and 2/7 the months, the loss items and the
+            // energies handed to the energy-supply set are weighted with, so
+            // the year agrees with its months.
+            if (TypesCombined(r)) {
+                MultiResult::DaysPerWeek days;
+                days(1) = 5.0f;
+                days(2) = 2.0f;
+                f.results.MultiResult.AddResult(f.results.YearResultSet, u, days);
             }
             break;
         case DriverStep::VentPartsCost: VentPartsCost(f.results, u); break;
