@@ -333,8 +333,12 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             f.results.WeekTransmissionSums.fill(0.0);
             f.results.WeekVentSums.fill(0.0);
             f.results.WeekInfiltrationSums.fill(0.0);
-            // The combined result of the user-day types starts empty in every run.
+            // The combined result of the user-day types starts empty in every
+            // run, and so does the year set it is made of: items a pass does
+            // not write would otherwise carry an earlier run's values into it.
+            // A run the program's end stops keeps them for ClearYearParts.
             f.results.MultiResult.NewCalculation();
+            if (!f.args.shutdown) f.results.YearResultSet.reset();
             // The result sets' operations never clear the per-class energies.
             ClearClassEnergies(f.results.YearResultSet);
             break;
