@@ -5,7 +5,7 @@
 // memory. Where a target is missed the counters say by how much
 // (`*_over` is the shortfall, 0 when the target is met).
 #include "output/HeadlessSession.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -2,7 +2,7 @@
 // part) and the solar-load distribution at the site, as a run does them.
 #include "climate/SolLastSetup.h"
 #include "climate/SolarRadiation.h"
-#include "simulation/SolLastData.h"
+#include "simulation/driver/SolLastData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,14 @@
 // The year loop of one user-day type over all 201 outdoor-temperature classes.
 #include "climate/ClimateState.h"
-#include "model/BuildingInput.h"
-#include "model/LoadState.h"
-#include "model/Primarenergi.h"
-#include "model/VentilationState.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/loads/LoadState.h"
+#include "model/supply/Primarenergi.h"
+#include "model/ventilation/VentilationState.h"
 #include "results/ResultState.h"
-#include "simulation/RunContext.h"
-#include "simulation/RunOptions.h"
-#include "simulation/RunState.h"
-#include "simulation/YearLoop.h"
+#include "simulation/project/RunContext.h"
+#include "simulation/project/RunOptions.h"
+#include "simulation/project/RunState.h"
+#include "simulation/yearloop/YearLoop.h"
 
 #include <benchmark/benchmark.h>
 

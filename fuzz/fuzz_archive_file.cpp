@@ -3,7 +3,7 @@
 #include "files/ArchiveFile.h"
 #include "FuzzSettings.h"
 #include "platform/Errors.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <cstdlib>
 

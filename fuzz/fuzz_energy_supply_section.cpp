@@ -1,7 +1,7 @@
 // The energy-supply set's file section must take any bytes: a clean error
 // that changes neither the set nor the main set, or a set that writes a
 // section which reads back to the same bytes.
-#include "model/EnergySupplySection.h"
+#include "model/supply/EnergySupplySection.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"

@@ -3,7 +3,7 @@
 // and read back to the same text.
 // Seeds: the shipped files (data/HeatPlants/*.KD7HPData, made by the
 // program's own generator) are copied into the corpus folder of the build.
-#include "model/PrimEnergyData.h"
+#include "model/supply/PrimEnergyData.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

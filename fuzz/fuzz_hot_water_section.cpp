@@ -2,8 +2,8 @@
 // shorter 201201 form) and the simple record before it must take any bytes:
 // a clean error, or a description whose calculation, diagrams and
 // simulation set-up run and which stores a 424-byte section again.
-#include "model/HotWater_Class.h"
-#include "model/QVV_Class.h"
+#include "model/loads/HotWater_Class.h"
+#include "model/loads/QVV_Class.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

@@ -1,8 +1,8 @@
 // The material library readers must take any text without harm; a library
 // read from any form is written in the current form, and that file reads
 // back to the same library.
-#include "model/Material.h"
-#include "model/StdMaterial_Class.h"
+#include "model/materials/Material.h"
+#include "model/materials/StdMaterial_Class.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

@@ -6,7 +6,7 @@
 #include "files/ProjectOpen.h"
 #include "FuzzSettings.h"
 #include "platform/Errors.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <cstdlib>
 

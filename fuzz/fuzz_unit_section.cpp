@@ -3,7 +3,7 @@
 // unit that writes a section of the current stamp which reads back to the
 // same bytes.
 #include "base/ValueIO.h"
-#include "model/UnitFiles.h"
+#include "model/supply/UnitFiles.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

@@ -5,10 +5,10 @@
 // quantity, or the fan details (older form or the form with the text's
 // length). Seeds: fuzz/corpus/fuzz_ventilation_records/, written by the
 // records' own writers.
-#include "model/AirFlowClass.h"
-#include "model/CalculatePointMaxPFF_Class.h"
-#include "model/ExternalBuildingPart.h"
-#include "model/UnbalanceFlow_Class.h"
+#include "model/ventilation/AirFlowClass.h"
+#include "model/ventilation/CalculatePointMaxPFF_Class.h"
+#include "model/ventilation/ExternalBuildingPart.h"
+#include "model/ventilation/UnbalanceFlow_Class.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 

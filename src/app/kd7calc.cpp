@@ -7,10 +7,10 @@
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
-#include "simulation/RunContext.h"
+#include "simulation/project/RunContext.h"
 #include "climate/LoadClimateBySite.h"
 #include "settings/Language.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 #include "output/CalculationSummary.h"
 #include "output/HeadlessSession.h"
 

@@ -9,7 +9,7 @@
 // project is activated and when the solar-load window is accepted.
 #include "climate/ClimateTables.h"
 #include "climate/SolarTables.h"
-#include "model/BuildingInput.h"
+#include "model/envelope/BuildingInput.h"
 
 #include <array>
 

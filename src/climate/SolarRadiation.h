@@ -14,8 +14,8 @@
 #include "climate/ClimateState.h"
 #include "climate/ShadingFactor.h"
 #include "climate/SolarTables.h"
-#include "model/BuildingInput.h"
-#include "model/Omgivning.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/envelope/Omgivning.h"
 #include "platform/UserDialogs.h"
 
 #include <array>

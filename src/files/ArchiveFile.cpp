@@ -3,7 +3,7 @@
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "files/ProjectOpen.h"
-#include "model/EditingState.h"
+#include "model/envelope/EditingState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "settings/ProgramSettings.h"

@@ -6,7 +6,7 @@
 #include "platform/Numerics.h"
 #include "settings/ProgramSettings.h"
 #include "settings/ShemaGrupp.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 namespace kd7 {
 

@@ -1,9 +1,9 @@
 #include "files/NewProject.h"
 
 #include "files/FileState.h"
-#include "model/PrimEnergyData.h"
+#include "model/supply/PrimEnergyData.h"
 #include "settings/ProgramSettings.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <cstdio>
 #include <ctime>

@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,8 +2,8 @@
 
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
-#include "model/EditingState.h"
-#include "model/EnergySupplySection.h"
+#include "model/envelope/EditingState.h"
+#include "model/supply/EnergySupplySection.h"
 #include "settings/ProgramSettings.h"
 
 #include <charconv>

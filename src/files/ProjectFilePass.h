@@ -4,10 +4,10 @@
 // form. Not for callers outside files/.
 #include "files/FieldPass.h"
 #include "files/ProjectFile.h"
-#include "model/HotWaterSite.h"
+#include "model/loads/HotWaterSite.h"
 #include "settings/BenamningarClass.h"
 #include "settings/ShemaGrupp.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <cmath>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "base/TextFields.h"
 #include "platform/Errors.h"
 #include "settings/ProgramSettings.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <cfenv>
 #include <cmath>

@@ -15,13 +15,13 @@
 #include "files/ProjectFile.h"
 #include "files/ProjectSave.h"
 #include "files/RunBackup.h"
-#include "model/EditingState.h"
+#include "model/envelope/EditingState.h"
 #include "platform/Clock.h"
 #include "platform/UserDialogs.h"
-#include "simulation/Driver.h"
-#include "simulation/KD7module.h"
-#include "simulation/RunContext.h"
-#include "simulation/RunOptions.h"
+#include "simulation/driver/Driver.h"
+#include "simulation/project/KD7module.h"
+#include "simulation/project/RunContext.h"
+#include "simulation/project/RunOptions.h"
 
 #include <array>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "files/FileState.h"
 #include "platform/Folders.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <algorithm>
 #include <cstdio>

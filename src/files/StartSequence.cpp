@@ -13,7 +13,7 @@
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "settings/Register.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <cmath>
 

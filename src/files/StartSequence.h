@@ -11,8 +11,8 @@
 //
 // Nothing outside the program's own per-user folders and its own registry
 // file is written or deleted.
-#include "model/PriceAdvanced.h"
-#include "model/PrimEnergyData.h"
+#include "model/supply/PriceAdvanced.h"
+#include "model/supply/PrimEnergyData.h"
 #include "settings/ReferenceDescriptions.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "output/CalculationSummary.h"
 
 #include "results/EnergyBalance.h"
-#include "simulation/DesignHeatPower.h"
-#include "simulation/KD7module.h"
+#include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/project/KD7module.h"
 
 #include <algorithm>
 #include <cmath>

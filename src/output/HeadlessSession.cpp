@@ -6,7 +6,7 @@
 #include "settings/Language.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/ShemaGrupp.h"
-#include "simulation/Driver.h"
+#include "simulation/driver/Driver.h"
 
 #include <unistd.h>
 

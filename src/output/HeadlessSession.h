@@ -5,7 +5,7 @@
 // their defaults, notices to a stream (or recorded). Each session owns all
 // it uses, so sessions on different threads share nothing.
 #include "files/ProjectSession.h"
-#include "model/PrimEnergyData.h"
+#include "model/supply/PrimEnergyData.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"

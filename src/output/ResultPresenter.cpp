@@ -7,7 +7,7 @@
 #include "settings/LanguageTexts.h"
 #include "settings/Adress.h"
 #include "settings/ProgramSettings.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "platform/Folders.h"
 #include "settings/Adress.h"
 #include "settings/WindowHelpers.h"
-#include "simulation/RunContext.h"
+#include "simulation/project/RunContext.h"
 #include "ui/MainWindow.h"
 #include "ui/StartSelectLanguage.h"
 #include "ui/StartWindow.h"

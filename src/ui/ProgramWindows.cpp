@@ -1,6 +1,6 @@
 #include "ui/ProgramWindows.h"
 
-#include "model/BuildingInput.h"
+#include "model/envelope/BuildingInput.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"

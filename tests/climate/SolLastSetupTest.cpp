@@ -1,6 +1,6 @@
 #include "climate/SolLastSetup.h"
 
-#include "simulation/SolLastData.h"
+#include "simulation/driver/SolLastData.h"
 
 #include <gtest/gtest.h>
 

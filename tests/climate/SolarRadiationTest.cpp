@@ -2,8 +2,8 @@
 
 #include "climate/BuiltInClimates.h"
 #include "climate/SolLastSetup.h"
-#include "simulation/KD7module.h"
-#include "simulation/SolLastData.h"
+#include "simulation/project/KD7module.h"
+#include "simulation/driver/SolLastData.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"

@@ -8,7 +8,7 @@
 #include "files/ProjectSave.h"
 #include "platform/AtomicFile.h"
 #include "settings/ShemaGrupp.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
 

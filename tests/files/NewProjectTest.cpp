@@ -7,9 +7,9 @@
 #include "files/FileState.h"
 #include "files/NewProject.h"
 #include "files/ProjectFile.h"
-#include "model/PrimEnergyData.h"
-#include "simulation/Driver.h"
-#include "simulation/KD7module.h"
+#include "model/supply/PrimEnergyData.h"
+#include "simulation/driver/Driver.h"
+#include "simulation/project/KD7module.h"
 
 #include "ProjectFileFixture.h"
 

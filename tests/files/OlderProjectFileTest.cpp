@@ -8,7 +8,7 @@
 #include "files/ProjectSave.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include "CutFile.h"
 #include "ProjectFileFixture.h"

@@ -2,7 +2,7 @@
 // statement, the order of its lines and an atomic file in the given folder.
 #include "files/ProjectDump.h"
 #include "platform/AtomicFile.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <TempDir.h>
 #include <gtest/gtest.h>

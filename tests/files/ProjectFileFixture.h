@@ -2,8 +2,8 @@
 // What the project-file and archive-file tests share: a machine with its
 // settings, and the comparison of the loads slice.
 #include "files/ProjectFile.h"
-#include "model/EditingState.h"
-#include "model/LoadState.h"
+#include "model/envelope/EditingState.h"
+#include "model/loads/LoadState.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"

@@ -11,8 +11,8 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/ShemaGrupp.h"
-#include "model/EditingState.h"
-#include "simulation/KD7module.h"
+#include "model/envelope/EditingState.h"
+#include "simulation/project/KD7module.h"
 
 #include "ProjectFileFixture.h"
 

@@ -11,7 +11,7 @@
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsEnvironment.h"
-#include "simulation/RunContext.h"
+#include "simulation/project/RunContext.h"
 
 #include <TempDir.h>
 #include <gtest/gtest.h>

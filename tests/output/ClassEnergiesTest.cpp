@@ -8,8 +8,8 @@
 #include "results/FysikalClass.h"
 #include "settings/ProgramSettings.h"
 #include "settings/ShemaGrupp.h"
-#include "simulation/ClassEnergies.h"
-#include "simulation/KD7module.h"
+#include "simulation/accumulation/ClassEnergies.h"
+#include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
 

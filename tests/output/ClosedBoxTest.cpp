@@ -7,7 +7,7 @@
 #include "output/CalculationSummary.h"
 #include "output/HeadlessSession.h"
 #include "results/EnergyBalance.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
 

@@ -5,7 +5,7 @@
 #include "output/HeadlessSession.h"
 #include "results/MultiResult.h"
 #include "results/EnergyBalance.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
 

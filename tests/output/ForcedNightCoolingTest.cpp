@@ -3,8 +3,8 @@
 // out of the building. A system with water-borne cooling never runs it, and
 // the input switch survives the run either way.
 #include "output/HeadlessSession.h"
-#include "simulation/Driver.h"
-#include "simulation/KD7module.h"
+#include "simulation/driver/Driver.h"
+#include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
 

@@ -3,7 +3,7 @@
 // calculated on two threads at once.
 #include "output/CalculationSummary.h"
 #include "output/HeadlessSession.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include "TempDir.h"
 

@@ -9,7 +9,7 @@
 #include "platform/UserDialogs.h"
 #include "settings/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include "TempDir.h"
 

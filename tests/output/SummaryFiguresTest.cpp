@@ -2,7 +2,7 @@
 // summary, worked out by hand from the result set and the supply units.
 #include "output/CalculationSummary.h"
 #include "output/HeadlessSession.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
 

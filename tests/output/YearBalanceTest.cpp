@@ -4,8 +4,8 @@
 // exhaust-air system) what the year leaves open is below 0.1 % of the losses.
 #include "output/HeadlessSession.h"
 #include "results/EnergyBalance.h"
-#include "simulation/Driver.h"
-#include "simulation/KD7module.h"
+#include "simulation/driver/Driver.h"
+#include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
 

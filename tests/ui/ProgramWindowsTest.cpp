@@ -2,7 +2,7 @@
 // language texts: the update check against a local site, the registry
 // clean-up, the command, debug and program-location windows, the about box
 // and the text list window. Each leaves a screenshot in the test output.
-#include "model/BuildingInput.h"
+#include "model/envelope/BuildingInput.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"

@@ -9,7 +9,7 @@
 #include "settings/Adress.h"
 #include "settings/Language.h"
 #include "settings/Register.h"
-#include "simulation/RunContext.h"
+#include "simulation/project/RunContext.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
 #include "ui/StartSelectFile.h"

@@ -7,8 +7,8 @@
 #include "platform/ErrorReport.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "base/FormatPattern.h"
-#include "model/EditingState.h"
-#include "simulation/KD7module.h"
+#include "model/envelope/EditingState.h"
+#include "simulation/project/KD7module.h"
 #include "platform/gui/FormLanguageTexts.h"
 
 #include <QApplication>

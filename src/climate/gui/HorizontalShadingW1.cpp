@@ -2,8 +2,8 @@
 
 #include "climate/gui/AngleHelpPanel.h"
 #include "base/FormatPattern.h"
-#include "model/EditingState.h"
-#include "simulation/KD7module.h"
+#include "model/envelope/EditingState.h"
+#include "simulation/project/KD7module.h"
 #include "platform/gui/FormLanguageTexts.h"
 
 #include <QApplication>

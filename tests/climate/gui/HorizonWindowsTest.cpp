@@ -4,8 +4,8 @@
 #include "climate/gui/HorizontalShading.h"
 #include "climate/gui/HorizontalShadingW1.h"
 #include "platform/gui/QtDrawingSurface.h"
-#include "model/EditingState.h"
-#include "simulation/KD7module.h"
+#include "model/envelope/EditingState.h"
+#include "simulation/project/KD7module.h"
 
 #include "TempDir.h"
 

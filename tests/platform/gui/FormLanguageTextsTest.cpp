@@ -2,8 +2,8 @@
 // language changes.
 #include "climate/gui/HorizontalShading.h"
 #include "settings/LanguageTexts.h"
-#include "model/EditingState.h"
-#include "simulation/KD7module.h"
+#include "model/envelope/EditingState.h"
+#include "simulation/project/KD7module.h"
 #include "platform/gui/FormLanguageTexts.h"
 
 #include <QCheckBox>

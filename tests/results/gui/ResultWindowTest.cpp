@@ -5,7 +5,7 @@
 #include "output/ResultPresenter.h"
 #include "results/gui/ResultWindow.h"
 #include "settings/ProgramSettings.h"
-#include "simulation/KD7module.h"
+#include "simulation/project/KD7module.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,0 +1,90 @@
+#pragma once
+// The room-type editor of the internal heat ("Internvärme", form `user`):
+// a thin window over RoomTypeLoadEditor. It shows one room type and one
+// user-day type at a time, reads the boxes back into the editing copies when
+// the room type or day type changes and before OK, and applies the typing
+// rules of the value boxes (a load that is the same all year copies its
+// summer value into winter; "Energi = Effekt" ties the power factor to the
+// energy factor). Captions carry text numbers in their "Tag".
+#include "model/loads/gui/RoomTypeLoadEditor.h"
+#include "settings/LanguageTexts.h"
+#include "base/NumericInput.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace kd7 {
+
+class RoomTypeLoadWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `texts` may be null (captions stay Swedish).
+    RoomTypeLoadWindow(RoomTypeLoadInput& project, ShemaGrupp& schedules, float totalArea,
+                       RoomTypeLoadEditor::Services services, const NumericInputContext& numbers,
+                       const TextTable* texts, QWidget* parent = nullptr);
+    ~RoomTypeLoadWindow() override;
+
+    RoomTypeLoadEditor& editor() { return *editor_; }
+
+    // The room-type view: fill the boxes from the copies, read them back.
+    void las(int r);
+    void skriv(int r);
+    // The room-type scroll bar's change.
+    void RoomTypeChange();
+    void WorkingDay_Weekend_Click(int index);
+    void OK_knapp_Click();
+    void cancel_knapp_Click();
+    void vbel_Click(int index);
+    // The persons box toggled by the user: converts the persons values.
+    void PersonsAsNumberToggled();
+    void meas_Click(int index);
+    void New_rt_Click(int index);
+    // Translates the captions anew (after a change of language).
+    void Translate(const TextTable& texts);
+
+private:
+    void build();
+    QLineEdit* box(int family, int kind, int i) const { return boxes_[family][kind][i]; }
+    void valueChanged(int family, int kind, int i);
+    void layoutWinter();
+    double number(QLineEdit* e) const;
+    QString text(float v) const;
+
+    std::unique_ptr<RoomTypeLoadEditor> editor_;
+    const NumericInputContext& numbers_;
+    bool loading_ = true;
+    bool filling_ = false;
+    bool firstChange_ = true;
+
+    // [0 values, 1 energy factors, 2 power factors][kind 0..2][cell 0..3]
+    QLineEdit* boxes_[3][3][4] = {};
+    QCheckBox* vbel_[5] = {};
+    QCheckBox* eneEff_ = nullptr;
+    QCheckBox* aSam_ = nullptr;
+    QCheckBox* twoZone_ = nullptr;
+    QCheckBox* personVariated_ = nullptr;
+    QCheckBox* solar_ = nullptr;
+    QCheckBox* coolDisp_ = nullptr;
+    QLineEdit* personHeat_ = nullptr;
+    QLabel* personHeatLabel_ = nullptr;
+    QLabel* unitPersons_ = nullptr;
+    QLineEdit* roomNr_ = nullptr;
+    QLineEdit* typnamn_ = nullptr;
+    QScrollBar* scroll_ = nullptr;
+    QLineEdit* aktyta_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QRadioButton* meas_[2] = {};
+    QPushButton* dayType_[4] = {};
+    QWidget* sharePanel_ = nullptr;
+    QWidget* winterHeads_[3] = {};
+};
+
+}  // namespace kd7

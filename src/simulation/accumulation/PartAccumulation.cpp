@@ -1,0 +1,49 @@
+#include "simulation/accumulation/PartAccumulation.h"
+
+namespace kd7 {
+
+int MonthPartAccumulator::OperationColumn(std::string_view item) {
+    if (item == "LightPart") return 1;
+    if (item == "PersonPart") return 2;
+    if (item == "AuxPart") return 3;
+    if (item == "SolarPart") return 4;
+    if (item == "HotWater") return 5;
+    if (item == "ExtraEl") return 6;
+    return 0;
+}
+
+ResultatClass& MonthPartAccumulator::Month(int m) { return results_.MonthResultSets(run_.USERDAY_I, m); }
+
+void MonthPartAccumulator::AddToPart(std::string_view item, double power, double hours, int t, int dayPart, int i1,
+                                     int i2) {
+    const bool monthly = loads_.Ll_MonthFlags(1) > 0;
+    const int column = OperationColumn(item);
+    // With the whole building out of operation part of the year the class's
+    // year hours are weighted by the month's operated part instead.
+    const bool buildingPartTime = monthly && run_.Lv_MonthFractionMean(0) < 0.9999f;
+    for (int m = 1; m <= 12; ++m) {
+        const double share = Share(m, t);
+        if (!(share > 0)) continue;
+        double base = hours;
+        if (monthly) {
+            const double factor = column > 0 ? double(loads_.Lv_MonthFraction(column, m)) : 1.0;
+            base = buildingPartTime ? double(run_.Kv_ClimateClassHours(dayPart, t)) * loads_.Lv_MonthFraction(0, m) * factor
+                                    : factor * hours;
+        }
+        Month(m).Unit(item, i1, i2, notices_)->AddSimpX(power, base * share, dayPart);
+    }
+}
+
+void MonthPartAccumulator::SetPartMax(std::string_view item, double power, int t, int dayPart, int i1, int i2) {
+    if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
+    for (int m = 1; m <= 12; ++m)
+        if (Share(m, t) > 0) Month(m).Unit(item, i1, i2, notices_)->SetMax(power, dayPart);
+}
+
+void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1, int i2) {
+    if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
+    for (int m = 1; m <= 12; ++m)
+        if (Share(m, t) > 0) Month(m).Unit(item, i1, i2, notices_)->CalcCost(price, dayPart);
+}
+
+}  // namespace kd7

@@ -1,0 +1,55 @@
+#pragma once
+// The class loop's additions to the twelve month result sets of the current
+// user-day type: each class's energy of a named part goes to the months by
+// the month's share of the class (and, with monthly operating times, by the
+// operated part of the month), its power is a candidate for the month's
+// maximum, and the cooling-machine items are priced per month.
+//
+// The year loop calls these once per item, class and day part, after it has
+// updated the same item of the year result set.
+#include "climate/ClimateTables.h"
+#include "model/loads/LoadState.h"
+#include "results/ResultNotices.h"
+#include "results/ResultState.h"
+#include "simulation/project/RunState.h"
+
+#include <string_view>
+
+namespace kd7 {
+
+class MonthPartAccumulator {
+public:
+    // `results` receives the month sets (USERDAY_I of `run`, months 1..12);
+    // `loads` is the run's copy of the loads (monthly operating times);
+    // `tables` gives the climate hours of each class and month.
+    MonthPartAccumulator(ResultState& results, const RunState& run, const LoadState& loads,
+                         const ClimateTables& tables, ResultNotices& notices)
+        : results_(results), run_(run), loads_(loads), tables_(tables), notices_(notices) {}
+
+    // Adds power × weight to the item's energy of `dayPart` in every month
+    // that has a share of class t, and raises its power there. `hours` are
+    // the class hours of the day part for the current user-day type.
+    void AddToPart(std::string_view item, double power, double hours, int t, int dayPart, int i1 = 0, int i2 = 0);
+    // Raises the item's power of `dayPart` to `power` in every month with a
+    // share of class t; nothing for a class without climate hours.
+    void SetPartMax(std::string_view item, double power, int t, int dayPart, int i1 = 0, int i2 = 0);
+    // Multiplies both costs of the item's `dayPart` by `price` in every month
+    // with a share of class t; nothing for a class without climate hours.
+    void CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1 = 0, int i2 = 0);
+
+    // Column of the monthly operating times that weights an item, 0 for an
+    // item that the operating times do not weight.
+    static int OperationColumn(std::string_view item);
+
+private:
+    ResultatClass& Month(int m);
+    double Share(int m, int t) const { return run_.Kv_MonthShareRun(m, t); }
+
+    ResultState& results_;
+    const RunState& run_;
+    const LoadState& loads_;
+    const ClimateTables& tables_;
+    ResultNotices& notices_;
+};
+
+}  // namespace kd7

@@ -1,0 +1,85 @@
+#include "simulation/driver/ClassBoundaryTemps.h"
+
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+
+#include <cmath>
+
+namespace kd7 {
+
+void PeriodClassFactors(const LoadState& loads, RunState& run) {
+    const auto& share = loads.Lv_MonthFraction;
+    for (int k = 0; k <= 6; ++k) {
+        for (int t = -100; t <= 100; ++t)
+            for (int p = 1; p <= 2; ++p) run.Lv_PeriodClassFactor(p, k, t) = run.Lv_PeriodClassWeight(p, k, t) = 0.0f;
+        run.Lv_PeriodMonthWeight(k, 0) = 0.0f;
+        float yearShare = 0.0f;
+        for (int m = 1; m <= 12; ++m) {
+            run.Lv_PeriodMonthWeight(k, m) = 0.0f;
+            for (int t = -100; t <= 100; ++t) {
+                const float h = run.Kv_MonthShareRun(m, t);
+                for (int p = 1; p <= 2; ++p) {
+                    run.Lv_PeriodClassFactor(p, k, t) += h * share(0, m);
+                    run.Lv_PeriodClassWeight(p, k, t) += h;
+                }
+                run.Lv_PeriodMonthWeight(k, m) += h * share(6, m);
+            }
+            run.Lv_PeriodMonthWeight(k, 0) += run.Lv_PeriodMonthWeight(k, m);
+            yearShare += share(k, m);
+        }
+        // The plain mean of the twelve months, whatever their lengths.
+        run.Lv_MonthFractionMean(k) = yearShare / 12.0f;
+        for (int t = -100; t <= 100; ++t) {
+            const float w = run.Lv_PeriodClassWeight(1, k, t);
+            if (w > 0.01f) run.Lv_PeriodClassFactor(1, k, t) /= w;
+            if (run.Lv_PeriodClassWeight(2, k, t) > 0.01f) run.Lv_PeriodClassFactor(2, k, t) /= w;
+        }
+    }
+}
+
+float IntakeCurve(float to, float v0, float v1, float v2, float v3) {
+    if (v0 > to) return v2;
+    if (v1 < to) return v3;
+    const double span = static_cast<double>(v1) - v0;
+    const float r = std::fabs(span) > 0.01 ? (to - v0) / (v1 - v0) : 0.0f;
+    return v2 + (v3 - v2) * r;
+}
+
+void FoundationAndIntakeTemps(const BuildingInput& b, const VentilationState& v, RunState& run) {
+    // Area × U of the foundation: its mixing weight.
+    const float ua = b.Bv_Base(0) * b.Bv_Base(2);
+    run.Bv_BaseUA = ua;
+    const float eo = b.Bv_BaseCoupling(0) * b.Bv_BaseCoupling(1);
+    const float ef = b.Bv_BaseCoupling(2) * b.Bv_BaseCoupling(3);
+    // The outdoor share of the foundation's own UA follows the two couplings.
+    const float s = eo + ef > 0.0f ? eo / (eo + ef) : 0.0f;
+    const float xo = eo + s * ua, xf = ef + (1.0f - s) * ua;
+    if (xo + xf == 0.0f) throw KD7Error("Division by zero");
+    const float w = xo / (xo + xf);
+    const float tf = b.Bv_Base(3);
+    const float mix = b.Bv_BaseMixShare;
+    for (int j = 1; j <= 2; ++j) {
+        for (int t = -100; t <= 100; ++t) {
+            const float to = run.Kv_ClassTemp(j, t);
+            run.GroundSideTemp(0, j, t) = w * to + (1.0f - w) * tf;
+            run.GroundSideTemp(1, j, t) = mix * to + (1.0f - mix) * tf;
+            run.GroundSideTemp(2, j, t) = s * to + (1.0f - s) * tf;
+        }
+        const int c = static_cast<int>(RoundHalfEven(2.0 * run.Kv_SmoothTempMax(j)));
+        for (int i = 0; i <= 2; ++i) run.Lv_BaseDesignTemp(i, j - 1) = run.GroundSideTemp(i, j, c);
+    }
+
+    const int u = run.USERDAY_I;
+    const float v0 = v.Bv_SpecialInairValueProject(u, 0), v1 = v.Bv_SpecialInairValueProject(u, 1);
+    const float v2 = v.Bv_SpecialInairValueProject(u, 2), v3 = v.Bv_SpecialInairValueProject(u, 3);
+    const double span = std::fabs(static_cast<double>(v1) - v0), rise = std::fabs(static_cast<double>(v3) - v2);
+    // Coinciding outdoor temperatures make a curve only of a constant intake temperature.
+    const bool curve = v.AirControlOption(u, 1) == 1 && (span > 0.01 || (span < 0.01 && rise < 0.01));
+    for (int t = -100; t <= 100; ++t)
+        for (int j = 1; j <= 2; ++j) {
+            const float to = run.Kv_ClassTemp(j, t);
+            run.IntakeTemp(u, j, t) = curve ? IntakeCurve(to, v0, v1, v2, v3) : to;
+        }
+}
+
+}  // namespace kd7

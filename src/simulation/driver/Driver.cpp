@@ -1,0 +1,622 @@
+#include "simulation/driver/Driver.h"
+
+#include "results/ResultNotices.h"
+
+#include "base/ClassConversion.h"
+#include "base/Interpolation.h"
+#include "platform/Errors.h"
+#include "settings/ShemaGrupp.h"
+#include "simulation/physics/ActiveCooling.h"
+#include "simulation/physics/BalanceTemperatures.h"
+#include "simulation/accumulation/ClassEnergies.h"
+#include "simulation/driver/ClassBoundaryTemps.h"
+#include "simulation/yearloop/ClassStartValues.h"
+#include "simulation/physics/ClimateClasses.h"
+#include "simulation/driver/DayTypeCopies.h"
+#include "simulation/accumulation/EnergyBalanceRun.h"
+#include "simulation/driver/EnvelopeFigures.h"
+#include "simulation/physics/EnvelopeLoss.h"
+#include "simulation/physics/FanFlows.h"
+#include "simulation/yearloop/GainParts.h"
+#include "simulation/driver/HotWaterSetUp.h"
+#include "simulation/driver/LoadSchedules.h"
+#include "simulation/accumulation/MonthResults.h"
+#include "simulation/accumulation/PartAccumulation.h"
+#include "simulation/accumulation/PartValues.h"
+#include "simulation/driver/PreRunSetUp.h"
+#include "simulation/accumulation/WeekWeighting.h"
+#include "simulation/driver/WindowAiring.h"
+#include "simulation/yearloop/YearLoop.h"
+#include "simulation/accumulation/YearResultDetail.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <exception>
+
+namespace kd7 {
+
+namespace {
+
+struct StepInfo {
+    std::string_view name;
+    std::string_view label;
+    bool connected;
+};
+
+constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSteps{{
+    {"SetPointTables", "", true},
+    {"MonthOperatingFactors", "", true},
+    {"CheckSchedules", "", false},
+    {"SplitFlags", "", true},
+    {"SolarLoadSetUp", "", false},
+    {"HygieneFlowCopy", "", true},
+    {"FanScheduleCopy", "", true},
+    {"PeriodSwitch", "", false},
+    {"StorageValue", "", true},
+    {"HeatStorageShare", "", true},
+    {"UnitFlags", "", false},
+    {"HorizonShading", "", false},
+    {"AirFlowTableMarks", "", false},
+    {"DayTypeCopies", "", true},
+    {"PassBounds", "", true},
+    {"ResetResults", "", true},
+    {"ResetAverageFlow", "", true},
+    {"PassStart", "", true},
+    {"PassReset", "", true},
+    {"SetFact", "", true},
+    {"LossShare", "", true},
+    {"DiagramCopies", "", false},
+    {"ClearClassPairs", "", false},
+    {"ResetClassTables", "", true},
+    {"LossCoefTemps", "", true},
+    {"AdjoiningPartUA", "", true},
+    {"EnvelopeAreas", "1", true},
+    {"TransmissionUA", "2", true},
+    {"IndoorTempLoop", "4", true},
+    {"MeanUValue", "3", true},
+    {"PeriodClassFactors", "4", true},
+    {"ColdClasses", "4", true},
+    {"FoundationAndIntakeTemps", "4", true},
+    {"HeatRecoveryByClass", "4", true},
+    {"HotWaterPreSet", "4", false},
+    {"DesignFlow", "4", true},
+    {"FlowLimits", "4", true},
+    {"SolarGains", "5", false},
+    {"ScheduleLoads", "5.5", true},
+    {"ExchangeParts", "5.7", true},
+    {"HotWaterSetUp", "5.7", true},
+    {"HeatCoolParts", "6", true},
+    {"DesignPower", "7", true},
+    {"InternalGains", "8", true},
+    {"LimitDayNightSetPoints", "8", true},
+    {"FanFlows", "5.6", true},
+    {"PreTemp", "5.6", true},
+    {"DayNightDesignFlows", "11", true},
+    {"SetDesignAirFlow", "8", true},
+    {"ActiveCooling", "9", true},
+    {"UserPartsFromLoads", "0.950531", true},
+    {"YearLoop", "0.950531", true},
+    {"WindowAiring", "0.950532", true},
+    {"MonthResults", "0.950532", true},
+    {"MeanIndoorTemp", "0.950533", false},
+    {"WeekWeighting", "0.950534", true},
+    {"VentPartsCost", "0.950534", true},
+    {"StorePassResults", "0.950534", true},
+    {"MonthsOfPass", "0.950534", true},
+    {"OperatingPeriodEnergy", "0.950534", false},
+    {"HotWaterWaste", "0.950534", false},
+    {"CombinePasses", "0.95056", true},
+    {"EnergyBalances", "0.95058", true},
+    {"KeyFigures", "0.95058", false},
+    {"HotWaterWasteYear", "0.95058", false},
+    {"PrimaryEnergy", "0.95059", false},
+    {"KeyFiguresPrimary", "0.9506", false},
+    {"PreviousKeyFigures", "0.9506", false},
+    {"HotWaterMonthSums", "0.9506", false},
+    {"SolarCells", "0.96", false},
+}};
+
+const StepInfo& Info(DriverStep s) { return kSteps.at(static_cast<std::size_t>(s)); }
+
+// The run's class hours and the cold classes where the cumulative share
+// passes 80 % and 20 %.
+void ColdClasses(RunFrame& f) {
+    RunState& r = f.run;
+    r.Kl_ColdClassHigh.fill(-999);
+    r.Kl_ColdClassLow.fill(-999);
+    const bool periods = f.loads.Ll_MonthFlags(1) == 1;
+    auto mark = [](int16_t& slot, bool test, int t) {
+        if (test && slot == -999) slot = static_cast<int16_t>(t);
+    };
+    for (int t = -100; t <= 100; ++t) {
+        float day = r.Kv_ClimateClassHours(1, t), night = r.Kv_ClimateClassHours(2, t);
+        if (periods) {
+            day *= r.Lv_PeriodClassFactor(1, 0, t);
+            night *= r.Lv_PeriodClassFactor(2, 0, t);
+        }
+        r.Kv_ClassHours(1, t) = day;
+        r.Kv_ClassHours(2, t) = night;
+        r.Kv_ClassHours(0, t) = day + night;
+        const float d = r.Kv_FikPartOfYear(1, t), n = r.Kv_FikPartOfYear(2, t);
+        mark(r.Kl_ColdClassHigh(1), d > 80.0f, t);
+        mark(r.Kl_ColdClassHigh(2), n > 80.0f, t);
+        mark(r.Kl_ColdClassLow(1), d > 20.0f, t);
+        mark(r.Kl_ColdClassLow(2), n > 20.0f, t);
+        mark(r.Kl_ColdClassHigh(0), d + n > 160.0f, t);
+        mark(r.Kl_ColdClassLow(0), d + n > 40.0f, t);
+    }
+}
+
+// The flow limits of the type by its system type, on the run's copies.
+void FlowLimits(RunFrame& f) {
+    VentilationState& v = f.vent;
+    RunState& r = f.run;
+    const int u = r.USERDAY_I;
+    const int type = v.Bv_Systemval(u);
+    // The flow-control switch: outdoor-temperature-controlled flow.
+    const bool flowControl = v.Bl_AirControlOptionProject(u, 1) == 1;
+    const float hygiene = MaxOf(r.Bv_HygienFlowRun(u, 1), r.Bv_HygienFlowRun(u, 2));
+    if (type == 3) {
+        v.Bv_SupplyAirFlow_Max(u) = hygiene;
+        if (flowControl)
+            v.Bv_SupplyAirFlow_Max(u) = MaxOf(v.Bv_SupplyAirFlow_Max(u), v.Bv_MinFlow(u, 0));
+        else
+            v.Bv_FreqContr(u) = 0;
+    }
+    auto typeRule = [&] {
+        if (type >= 3 && type <= 5) {
+            v.Bl_UserFlowSel(u) = 1;
+            v.Bv_SupplyAirFlow_Dim(u) = flowControl ? v.Bv_SupplyAirFlow_Max(u) : hygiene;
+        }
+    };
+    typeRule();
+    const float design = r.Bv_DesignFlowRun(u);
+    switch (v.Bl_UserFlowSel(u)) {
+        case -1: v.Bv_SupplyAirFlow_Dim(u) = design; break;
+        case 0: v.Bv_SupplyAirFlow_Dim(u) = MinOf(design, v.Bv_SupplyAirFlow_Max(u)); break;
+        case 1: v.Bv_SupplyAirFlow_Dim(u) = v.Bv_SupplyAirFlow_Max(u); break;
+        default:
+            f.ctx.Notice("DesignFlowChoice", f.ctx.Text(1194), false, MessageIcon::Question);
+            break;
+    }
+    typeRule();
+    r.Bv_SupplyAirFlow_MaxRun(u) = v.Bv_SupplyAirFlow_Max(u);
+    r.Bv_SupplyAirFlow_DimRun(u) = v.Bv_SupplyAirFlow_Dim(u);
+    r.Bl_UserFlowSelRun(u) = v.Bl_UserFlowSel(u);
+    r.Bv_FreqContrRun(u) = v.Bv_FreqContr(u);
+}
+
+// The run's copies of the fan schedules of both user-day types. When the
+// loads are split but the climate control is not, the weekend fans run the
+// workday schedule.
+void CopyFanSchedules(RunFrame& f) {
+    const ShemaGrupp* group = f.args.schedules;
+    for (int u = 1; u <= 2; ++u) {
+        RunFanSchedule& fan = f.FanSchedule(u);
+        fan = {};
+        if (!group) continue;
+        fan.listed = group->ExistShema(u, 0, 1, 1) != 0;
+        if (const Shema* s = group->FindShema(u, 0, 1, 1)) {
+            fan.found = true;
+            fan.schedule = *s;
+        }
+    }
+    RunFanSchedule& workday = f.FanSchedule(1);
+    RunFanSchedule& weekend = f.FanSchedule(2);
+    if (f.loads.Pl_SplitLoads == 1 && f.vent.HVACDAY == 0 && workday.listed && workday.found) {
+        // A weekend key of its own keeps its schedule's other fields; a new
+        // one starts from the workday schedule with its fan averages.
+        if (!weekend.listed) workday.schedule.CalcAverFan();
+        if (!weekend.found) weekend.schedule = Shema{};
+        weekend.schedule.CopyOf(workday.schedule);
+        weekend.listed = weekend.found = true;
+    }
+}
+
+// The fan set-up of the pass's type (its full flow) with supply air at the
+// type's low supply temperature, against the outdoor temperature `outdoor`
+// at class t and day part dp. The set-up fills the run's fan-flow tables and
+// rescales the run's copy of the fan schedule.
+double FanFlowSetUpOfPass(RunFrame& f, float outdoor, int t, int dp) {
+    RunState& r = f.run;
+    const int u = r.USERDAY_I;
+    RunFanSchedule& fan = f.FanSchedule(u);
+    Shema* schedule = fan.found ? &fan.schedule : nullptr;
+    // No adjoining building part or hot-water share is resolved for the
+    // set-up: the balance takes the part at the building's temperature.
+    RoomBalanceExtras extras;
+    extras.fanSchedule = schedule;
+    const ClassPhysics phys{f.input.building, f.vent, extras, r};
+    const FanFlowInputs in{f.input.envelope, f.args.options, {}, false};
+    return CalcFanFlows(0, phys, in, FanScheduleSlot{fan.listed, schedule}, f.vent.Bv_SupplyAirTemp_low(u), outdoor,
+                        t, dp, f.ctx);
+}
+
+}  // namespace
+
+std::string_view DriverStepName(DriverStep s) { return Info(s).name; }
+std::string_view DriverStepLabel(DriverStep s) { return Info(s).label; }
+bool DriverStepConnected(DriverStep s) { return Info(s).connected; }
+
+bool PassIsRepeated(const VentilationState& vent, int u) {
+    return vent.Bv_HxOptions(u, 3) == 1.0f || (vent.Bv_Systemval(u) == 3 && vent.InAirTempOption(1, u) != 0);
+}
+
+float LossShareOf(const VentilationState& vent, int u) {
+    auto value = [&](int n) { return vent.LossTableFlat(u, n); };
+    const int type = vent.Bv_Systemval(u);
+    if (type >= 1 && type <= 3) {
+        float share = value(26) == 1.0f ? (1.0f - value(8) / 100.0f) / 2.0f : 0.0f;
+        if (value(27) == 1.0f) share += (1.0f - value(9) / 100.0f) / 2.0f;
+        return share;
+    }
+    if (type == 4) return value(27) == 1.0f ? 1.0f - value(9) / 100.0f : 0.0f;
+    return 0.0f;
+}
+
+bool AiringRuns(const VentilationState& vent, int u) {
+    const int type = vent.Bv_Systemval(u);
+    return type == 1 || type >= 4;
+}
+
+namespace {
+
+GainInputs GainInputsOf(const RunFrame& f) {
+    return {f.loads,
+            f.input.climate.tables,
+            f.input.building.Bv_Totalyta,
+            f.input.climate.tables.SOLBELASTNING,
+            f.args.options.StudyFactorMode,
+            f.args.options.StudyFactor,
+            f.input.record.Pv_FreeSolarTemp,
+            f.input.record.Pv_FreePersonTemp};
+}
+
+}  // namespace
+
+namespace {
+// An unknown part name is a programming fault: told once per run, the
+// calculation goes on.
+class LoopPartNotices final : public ResultNotices {
+public:
+    explicit LoopPartNotices(RunContext& ctx) : ctx_(ctx) {}
+    void Notice(std::string_view text) override { ctx_.Notice("MonthPartName", text, true); }
+
+private:
+    RunContext& ctx_;
+};
+}  // namespace
+
+void DriverSteps::Run(DriverStep step, RunFrame& f) {
+    RunState& r = f.run;
+    const int u = r.USERDAY_I;
+    switch (step) {
+        case DriverStep::SetPointTables: SetPointTables(f.vent, r); break;
+        case DriverStep::MonthOperatingFactors: MonthOperatingFactors(f.loads, r); break;
+        case DriverStep::SplitFlags:
+            r.Pl_SplitAny = (f.loads.Pl_SplitHotWater == 1 || f.vent.HVACDAY == 1 || f.loads.Pl_SplitLoads == 1) ? -1 : 0;
+            break;
+        case DriverStep::HygieneFlowCopy: r.Bv_HygienFlowRun = f.vent.Bv_HygienFlow; break;
+        case DriverStep::FanScheduleCopy: CopyFanSchedules(f); break;
+        case DriverStep::StorageValue: r.Lv_MaxStoreEffektRun = MaxOf(f.input.building.Lv_MaxStoreEffekt, 1.0f); break;
+        case DriverStep::HeatStorageShare:
+            r.StorageKeepShare =
+                HeatStorageShare(r.Lv_MaxStoreEffektRun, f.input.building.Bl_StorageInputMode, 0.72f, 0.70f, 0.67f);
+            r.StorageShiftShare = 1.0f - r.StorageKeepShare;
+            break;
+        case DriverStep::DayTypeCopies:
+            // Into the run copies: the loads of type 1 where no schedule drives them, the
+            // climate-control settings of type 1 when only loads or hot water are split.
+            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads, f.args.schedules);
+            if (r.Pl_SplitAny != 0 && f.vent.HVACDAY == 0) {
+                SetHvacDayTypeFrom(f.vent, 2, 1);
+                CopyHvacDayType(f.vent, 1, 2);
+            }
+            // The night-cooling decision and active cooling switch and shift
+            // these two; they start each run from the input.
+            for (int t = 1; t <= 2; ++t) {
+                r.Bl_ForcedNightCoolRun(t) = f.vent.Bl_ForcedNightCool(t);
+                r.Bv_ForcedNightCool_ONRun(t) = f.vent.Bv_ForcedNightCool_ON(t);
+            }
+            break;
+        case DriverStep::PassBounds:
+            r.Pl_UserDayFirst = 1;
+            r.Pl_UserDayLast = (f.loads.Pl_SplitLoads == 0 && f.vent.HVACDAY == 0) ? 1 : 2;
+            break;
+        case DriverStep::ResetResults:
+            // Tables a pass leaves for the year set: a run that does not
+            // reach a type must not see an earlier run's values.
+            f.results.HeatPowerByClass.fill(0.0f);
+            f.results.CoolPowerByClass.fill(0.0f);
+            f.results.DetailInputsKept = false;
+            f.results.WeekTransmissionSums.fill(0.0);
+            f.results.WeekVentSums.fill(0.0);
+            f.results.WeekInfiltrationSums.fill(0.0);
+            // The combined result of the user-day types starts empty in every
+            // run, and so does the year set it is made of: items a pass does
+            // not write would otherwise carry an earlier run's values into it.
+            // A run the program's end stops keeps them for ClearYearParts.
+            f.results.MultiResult.NewCalculation();
+            if (!f.args.shutdown) f.results.YearResultSet.reset();
+            // The result sets' operations never clear the per-class energies.
+            ClearClassEnergies(f.results.YearResultSet);
+            break;
+        case DriverStep::ResetAverageFlow: r.Bv_AverageFlow.fill(0.0f); break;
+        case DriverStep::SetFact: f.results.MultiResult.SetFact(u); break;
+        case DriverStep::PassStart:
+            r.Pl_PassRepeated = 0;
+            r.Lv_CoolNeedHour = 0.0f;
+            r.Lv_CoolNeedMax = 0.0f;
+            break;
+        case DriverStep::PassReset:
+            for (int kind = 0; kind <= 5; ++kind)
+                for (int dp = 0; dp <= 2; ++dp) r.Bv_AverageFlow(kind, dp, u) = r.Bv_AverageFlow(kind, dp, 0) = 0.0f;
+            break;
+        case DriverStep::LossShare: r.Bv_LossShare = LossShareOf(f.vent, u); break;
+        case DriverStep::ResetClassTables: ResetClassTables(r); break;
+        case DriverStep::LossCoefTemps:
+            r.Lv_LossCoefTemp(0) = r.Lv_MinTempByClass(u, 0, 1);
+            r.Lv_LossCoefTemp(1) = r.Lv_MinTempByClass(u, 0, 2);
+            break;
+        case DriverStep::AdjoiningPartUA:
+            // The minimum flow is taken as an absolute flow in every pass.
+            r.Bv_FlowSortRun = f.vent.Bv_FlowSort;
+            r.Bv_FlowSortRun(5) = 1;
+            break;
+        case DriverStep::EnvelopeAreas: EnvelopeAreas(f.input.building, r); break;
+        case DriverStep::TransmissionUA: TransmissionUA(f.input.building, f.input.envelope, f.args.options, r); break;
+        case DriverStep::IndoorTempLoop:
+            // The classes of the pass: before the mean U-value, which reads their lowest temperature.
+            ClimateClassSetup(f.input.climate, f.input.building, f.input.envelope, f.vent, f.args.averageYearTemp, r,
+                              f.ctx);
+            break;
+        case DriverStep::MeanUValue: MeanUValue(f.input.building, f.vent, r); break;
+        case DriverStep::PeriodClassFactors: PeriodClassFactors(f.loads, r); break;
+        case DriverStep::ColdClasses: ColdClasses(f); break;
+        case DriverStep::FoundationAndIntakeTemps: FoundationAndIntakeTemps(f.input.building, f.vent, r); break;
+        case DriverStep::HeatRecoveryByClass: HeatRecoveryByClass(f.vent, r); break;
+        case DriverStep::DesignFlow:
+            // Ten times the full flow at the warmest smoothed class, until the
+            // day and night flows of the block around the year loop replace it.
+            r.Bv_DesignFlowRun(u) = static_cast<float>(
+                10.0 * FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), ClimateClassOfTemp(r.Kv_SmoothTempMax(0)), 1));
+            break;
+        case DriverStep::FlowLimits: FlowLimits(f); break;
+        case DriverStep::ScheduleLoads:
+            // Scheduled levels are replaced in the run copy of the loads only.
+            ScheduleLoads(f.loads, f.input.building.Bv_Totalyta, f.args.schedules, f.results.YearResultSet, r, f.ctx);
+            break;
+        case DriverStep::DesignPower: DesignPower(f.loads, f.results.YearResultSet, r, f.ctx); break;
+        case DriverStep::FanFlows: FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), r.Kl_FtempMax(0), 1); break;
+        case DriverStep::DayNightDesignFlows: {
+            const auto day = static_cast<float>(FanFlowSetUpOfPass(f, r.Kv_AirTempMax(1), r.Kl_FtempMax(1), 1));
+            const auto night = static_cast<float>(FanFlowSetUpOfPass(f, r.Kv_AirTempMax(2), r.Kl_FtempMax(2), 2));
+            r.Bv_DesignFlowRun(u) = day > night ? day : night;
+            break;
+        }
+        case DriverStep::SetDesignAirFlow: SetDesignAirFlow(r.Bv_DesignFlowRun(u), f.vent, r, f.ctx); break;
+        case DriverStep::HotWaterSetUp:
+            HotWaterSetUp(f.loads, f.input.climate.tables.Kl_TempDistribution1, f.input.record.Pl_MonthByMonth == 1, r);
+            break;
+        case DriverStep::LimitDayNightSetPoints: LimitDayNightSetPoints(f.vent, r.Lv_MaxStoreEffektRun, r); break;
+        case DriverStep::PreTemp: PreTemp(f.input.building, f.vent, r, f.ctx); break;
+        case DriverStep::ActiveCooling: {
+            // The daily model balances the room as the fan set-up does: no
+            // adjoining part or hot-water share, the run's fan schedule.
+            RoomBalanceExtras extras;
+            RunFanSchedule& fan = f.FanSchedule(u);
+            extras.fanSchedule = fan.found ? &fan.schedule : nullptr;
+            ActivCool({f.input.building, f.vent, f.loads, f.args.options, extras}, r, f.ctx);
+            break;
+        }
+        case DriverStep::WindowAiring: AiringAndIndoorTempFrequency(f.vent, r); break;
+        case DriverStep::YearLoop: {
+            RunFanSchedule& fan = f.FanSchedule(u);
+            YearLoopFrame loop{f.input.building, f.vent, f.loads, f.input.climate, r, f.results,
+                               f.supply.EnergySupply, f.ctx, f.args.options};
+            loop.fanSchedule = fan.found ? &fan.schedule : nullptr;
+            loop.fanScheduleListed = fan.listed;
+            loop.supplyState = &f.supply;
+            loop.envelope = &f.input.envelope;
+            // The loop's parts go to the month sets of the pass's user-day type.
+            LoopPartNotices notices(f.ctx);
+            MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
+            loop.monthPart = [&months](std::string_view name, float power, float hours, int t, int dp, int i,
+                                       int j) { months.AddToPart(name, power, hours, t, dp, i, j); };
+            loop.monthPartMax = [&months](std::string_view name, float power, int t, int dp, int i, int j) {
+                months.SetPartMax(name, power, t, dp, i, j);
+            };
+            loop.monthPartCost = [&months](std::string_view name, float price, int t, int dp, int i, int j) {
+                months.CalcPartCost(name, price, t, dp, i, j);
+            };
+            Df_MainFlowCalc(loop);
+            break;
+        }
+        case DriverStep::StorePassResults:
+            // The pass's heating and cooling power per class, for the design
+            // powers of the year set: heating kinds 0 heat recovery, 1 coil,
+            // 2 secondary, 3 building; cooling kinds 0 coil, 1 water-borne.
+            for (int d = 1; d <= 2; ++d)
+                for (int t = -100; t <= 100; ++t) {
+                    for (int k = 0; k <= 3; ++k) f.results.HeatPowerByClass(u, k, d, t) = r.Bv_HeatParts(k, d, t);
+                    f.results.CoolPowerByClass(u, 0, d, t) = r.Bv_CoolParts(2, d, t);
+                    f.results.CoolPowerByClass(u, 1, d, t) = r.Bv_CoolParts(3, d, t);
+                }
+            break;
+        case DriverStep::MonthsOfPass:
+            MonthsOfPass(f.input.building, f.loads, f.vent, f.supply, r, f.results, f.ctx);
+            break;
+        case DriverStep::CombinePasses: {
+            ResultatClass& year = f.results.YearResultSet;
+            // The week's result replaces the last pass's. The items keep their
+            // own names: the combined set's carry a mark per addition, which
+            // would grow with every calculation.
+            if (TypesCombined(r)) year.SetAllValues(f.results.MultiResult.Res());
+            year.SumEne();
+            YearTotals(1, f.loads, TypesCombined(r), f.results);
+            break;
+        }
+        case DriverStep::EnergyBalances: {
+            const CollectionInputs in{f.input.building, f.loads, f.vent, f.supply, r};
+            CollectResultsDetail(in, f.results, f.ctx, nullptr, true);
+            TransmissionTotals(f.results.YearResultSet);
+            // The balances of the year, the months and the outdoor classes.
+            EnergyBalances(r, f.results);
+            break;
+        }
+        case DriverStep::ExchangeParts: ExchangeParts(r, f.results.YearResultSet); break;
+        case DriverStep::HeatCoolParts: HeatCoolParts(r, f.results.YearResultSet); break;
+        case DriverStep::InternalGains:
+            InternalGains(GainInputsOf(f),
+                          f.results.ShowStoredHeat == 1 ? GainPresentation::StoredHeat : GainPresentation::Plain, f.ctx,
+                          r, f.results);
+            break;
+        case DriverStep::UserPartsFromLoads: UserPartsFromLoads(GainInputsOf(f), r, f.results); break;
+        case DriverStep::MonthResults: MonthResults(f.results, u); break;
+        case DriverStep::WeekWeighting:
+            // Only the loss items: the driver's combined set weights the others.
+            if (r.Pl_SplitAny != 0) {
+                if (u == 1)
+                    VentParts(f.results, u);
+                else
+                    VentPartsWeek(f.results, u);
+            }
+            // The pass's year set into the week's result. The week shares are
+            // the fixed 5/7 and 2/7 the months, the loss items and the
+            // energies handed to the energy-supply set are weighted with, so
+            // the year agrees with its months.
+            if (TypesCombined(r)) {
+                MultiResult::DaysPerWeek days;
+                days(1) = 5.0f;
+                days(2) = 2.0f;
+                f.results.MultiResult.AddResult(f.results.YearResultSet, u, days);
+            }
+            break;
+        case DriverStep::VentPartsCost: VentPartsCost(f.results, u); break;
+        default: break;  // not built yet
+    }
+}
+
+RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
+    DriverSteps built;
+    DriverSteps& s = steps ? *steps : built;
+    ctx.BeginRun();
+    project.results.ResultsCurrent = false;
+    // A run starts from nothing an earlier run left in the working tables.
+    project.run.Reset();
+    RunFrame f(project, project.run, project.results, ctx, args);
+    RunState& r = f.run;
+
+    DriverStep current = DriverStep::Count;
+    auto call = [&](DriverStep step) {
+        if (ctx.StopRequested()) throw Cancelled();
+        current = step;
+        s.Run(step, f);
+    };
+
+    try {
+        // The clock decides only whether the project is backed up: a call
+        // within 3 s of the previous run's end is the second of a pair.
+        if (args.backupBeforeRun && !args.skipRunBackup) {
+            const auto now = ctx.clock().now();
+            if (!args.lastRunEnd || *args.lastRunEnd == Clock::time_point{} || now - *args.lastRunEnd >= std::chrono::seconds(3))
+                args.backupBeforeRun();
+        }
+        for (DriverStep step : {DriverStep::SetPointTables, DriverStep::MonthOperatingFactors, DriverStep::CheckSchedules,
+                                DriverStep::SplitFlags, DriverStep::SolarLoadSetUp, DriverStep::HygieneFlowCopy,
+                                DriverStep::FanScheduleCopy, DriverStep::PeriodSwitch, DriverStep::StorageValue,
+                                DriverStep::HeatStorageShare, DriverStep::UnitFlags, DriverStep::HorizonShading,
+                                DriverStep::AirFlowTableMarks, DriverStep::DayTypeCopies, DriverStep::PassBounds,
+                                DriverStep::ResetResults, DriverStep::ResetAverageFlow})
+            call(step);
+
+        bool shutdown = false;
+        const int passes = r.Pl_UserDayLast - r.Pl_UserDayFirst + 1;
+        for (int u = r.Pl_UserDayFirst; u <= r.Pl_UserDayLast && !shutdown; ++u) {
+            r.USERDAY_I = static_cast<int16_t>(u);
+            ctx.Progress(u - r.Pl_UserDayFirst, passes);
+            call(DriverStep::PassStart);
+            for (;;) {  // a repeated pass starts again here, once at most
+                call(DriverStep::PassReset);
+                call(DriverStep::SetFact);
+                if (args.shutdown) {
+                    ClearYearParts(f.results.YearResultSet);
+                    shutdown = true;
+                    break;
+                }
+                for (DriverStep step :
+                     {DriverStep::LossShare, DriverStep::DiagramCopies, DriverStep::ClearClassPairs,
+                      DriverStep::ResetClassTables, DriverStep::LossCoefTemps, DriverStep::AdjoiningPartUA,
+                      DriverStep::EnvelopeAreas, DriverStep::TransmissionUA, DriverStep::IndoorTempLoop,
+                      DriverStep::MeanUValue, DriverStep::PeriodClassFactors, DriverStep::ColdClasses,
+                      DriverStep::FoundationAndIntakeTemps, DriverStep::HeatRecoveryByClass})
+                    call(step);
+                call(DriverStep::HotWaterPreSet);  // the detailed model's set-up (from the 2011 rules on)
+                call(DriverStep::DesignFlow);
+                call(DriverStep::FlowLimits);
+                if (args.solarSetUp) call(DriverStep::SolarGains);
+                for (DriverStep step : {DriverStep::ScheduleLoads, DriverStep::ExchangeParts, DriverStep::HotWaterSetUp,
+                                        DriverStep::HeatCoolParts, DriverStep::DesignPower, DriverStep::InternalGains})
+                    call(step);
+                // The block around the year loop; a second time when fan heat
+                // reaches the room, with the set points limited by the first.
+                for (f.iteration = 1;;) {
+                    if (f.iteration == 0) call(DriverStep::LimitDayNightSetPoints);
+                    call(DriverStep::FanFlows);
+                    call(DriverStep::PreTemp);
+                    if (!f.vent.Bl_KeepDesignFlow) call(DriverStep::DayNightDesignFlows);
+                    for (DriverStep step : {DriverStep::SetDesignAirFlow, DriverStep::ActiveCooling,
+                                            DriverStep::UserPartsFromLoads, DriverStep::YearLoop})
+                        call(step);
+                    if (std::abs(r.Bv_LossShare) > 0.01f && f.iteration == 1) {
+                        f.iteration = 0;
+                        continue;
+                    }
+                    break;
+                }
+                if (AiringRuns(f.vent, u)) call(DriverStep::WindowAiring);
+                call(DriverStep::MonthResults);
+                if (r.Pl_PassRepeated == 0 && PassIsRepeated(f.vent, u)) {
+                    r.Pl_PassRepeated = -1;
+                    continue;
+                }
+                break;
+            }
+            if (shutdown) break;
+            call(DriverStep::MeanIndoorTemp);
+            call(DriverStep::WeekWeighting);
+            if (r.Pl_UserDayLast == 2) call(DriverStep::VentPartsCost);
+            for (DriverStep step : {DriverStep::StorePassResults, DriverStep::MonthsOfPass,
+                                    DriverStep::OperatingPeriodEnergy, DriverStep::HotWaterWaste})
+                call(step);
+        }
+        r.USERDAY_I = 1;
+
+        if (!shutdown) {
+            call(DriverStep::CombinePasses);
+            if (args.resultBranch != 1 && args.autoCalcMode) {
+                r.Ps_AutoCalcStatus = "Passed";
+            } else {
+                for (DriverStep step : {DriverStep::EnergyBalances, DriverStep::KeyFigures, DriverStep::HotWaterWasteYear,
+                                        DriverStep::PrimaryEnergy, DriverStep::KeyFiguresPrimary,
+                                        DriverStep::PreviousKeyFigures, DriverStep::HotWaterMonthSums})
+                    call(step);
+            }
+        }
+        call(DriverStep::SolarCells);
+    } catch (const std::exception& e) {
+        const std::string label(current == DriverStep::Count ? std::string_view{} : DriverStepLabel(current));
+        const std::string text = ctx.Text(2715) + " : " + e.what() + "\n  Step = " + label;
+        ctx.Notice("Module:GLOBAL-D____M_A_I_N", text, false, MessageIcon::Warning);
+        ctx.EndRun();
+        r.USERDAY_I = 1;
+        return {false, current == DriverStep::Count ? std::string{} : std::string(DriverStepName(current)), e.what()};
+    }
+    project.results.ResultsCurrent = true;
+    if (args.lastRunEnd) *args.lastRunEnd = ctx.clock().now();
+    ctx.EndRun();
+    return {};
+}
+
+}  // namespace kd7

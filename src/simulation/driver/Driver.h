@@ -1,0 +1,160 @@
+#pragma once
+// The calculation of a project: `D____M_A_I_N` orders the steps of one run
+// (the once-per-run set-up, one or two user-day passes around the year loop,
+// the combination of the passes and the key figures) and leaves the results
+// in the project's run state and result slices. It never writes the
+// project's input: the input values a step changes (the climate-control
+// settings of type 2 copied from type 1, the flow limits, the design flow,
+// the heat-recovery efficiency, the hygiene flows, the storage value, the
+// flow-unit switch) are written into the run's own copies. Results do not
+// depend on the clock or on an earlier run: the run state is reset at the
+// start and the set-point tables are always rebuilt; the clock only decides
+// whether a run backup is written.
+//
+// Every step is a call through `DriverSteps`; a step that is not built yet
+// does nothing (see README.md). A step that throws ends the run: the error
+// is reported through the run context with the step reached, and the
+// results stay marked as not current.
+#include "model/loads/LoadState.h"
+#include "model/ventilation/VentilationState.h"
+#include "platform/Clock.h"
+#include "settings/Shema.h"
+#include "simulation/project/KD7module.h"
+#include "simulation/project/RunContext.h"
+#include "simulation/project/RunOptions.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kd7 {
+
+class ShemaGrupp;
+
+// The steps of a run, in the order the driver calls them.
+enum class DriverStep {
+    // once per run, before the passes
+    SetPointTables, MonthOperatingFactors, CheckSchedules, SplitFlags, SolarLoadSetUp, HygieneFlowCopy,
+    FanScheduleCopy, PeriodSwitch, StorageValue, HeatStorageShare, UnitFlags, HorizonShading, AirFlowTableMarks, DayTypeCopies,
+    PassBounds, ResetResults, ResetAverageFlow,
+    // per user-day pass
+    PassStart, PassReset, SetFact, LossShare, DiagramCopies, ClearClassPairs, ResetClassTables, LossCoefTemps,
+    AdjoiningPartUA, EnvelopeAreas, TransmissionUA, IndoorTempLoop, MeanUValue, PeriodClassFactors, ColdClasses,
+    FoundationAndIntakeTemps, HeatRecoveryByClass, HotWaterPreSet, DesignFlow, FlowLimits, SolarGains,
+    ScheduleLoads, ExchangeParts, HotWaterSetUp, HeatCoolParts, DesignPower, InternalGains,
+    // the block around the year loop (once or twice per pass)
+    LimitDayNightSetPoints, FanFlows, PreTemp, DayNightDesignFlows, SetDesignAirFlow, ActiveCooling,
+    UserPartsFromLoads, YearLoop,
+    // after the year loop of a pass
+    WindowAiring, MonthResults, MeanIndoorTemp, WeekWeighting, VentPartsCost, StorePassResults, MonthsOfPass,
+    OperatingPeriodEnergy, HotWaterWaste,
+    // after the passes
+    CombinePasses, EnergyBalances, KeyFigures, HotWaterWasteYear, PrimaryEnergy, KeyFiguresPrimary,
+    PreviousKeyFigures, HotWaterMonthSums, SolarCells,
+    Count
+};
+
+std::string_view DriverStepName(DriverStep s);
+// The label the error report shows as "  Step = " for a failure in the step
+// (empty for the set-up before the first labelled step).
+std::string_view DriverStepLabel(DriverStep s);
+// True for the steps that do their work; the others are not built yet.
+bool DriverStepConnected(DriverStep s);
+
+struct DriverArguments {
+    // Run the solar-gain set-up in every pass (false keeps the previous gains).
+    bool solarSetUp = true;
+    // 1: the detailed result branch; any other value the short one.
+    int resultBranch = 1;
+    // Automatic-calculation mode: no balances, key figures or primary energy
+    // unless the detailed branch is chosen.
+    bool autoCalcMode = false;
+    // The program is to end: no pass runs.
+    bool shutdown = false;
+    // Backup of the project before the run, written unless `skipRunBackup`
+    // or the previous run ended less than 3 s ago (`lastRunEnd`, kept by the
+    // caller and set at the end of every completed run).
+    std::function<void()> backupBeforeRun;
+    bool skipRunBackup = false;
+    Clock::time_point* lastRunEnd = nullptr;
+    // The program-wide schedule group (`ProgramSettings.GS`), read only;
+    // without one every load level is used as entered.
+    const ShemaGrupp* schedules = nullptr;
+    // The caller's controls of the run (studies, scenarios).
+    RunOptions options;
+    // The average-year target temperature of the climate correction
+    // (`Kv_AverageYearTemp`).
+    float averageYearTemp = 0.0f;
+};
+
+// The run's copy of a user-day type's fan schedule (key (type, 0, 1, 1) of the
+// schedule group): the fan set-up rescales it, so the group itself is never
+// handed to it. `listed` when the group lists the key, `found` when the key's
+// schedule exists.
+struct RunFanSchedule {
+    bool listed = false;
+    bool found = false;
+    Shema schedule;
+};
+
+// Starts the run's copy of the energy-supply set from the project's.
+inline SupplyState& StartSupplyCopy(RunState& r, const SupplyState& input) {
+    r.SupplyRun = input;
+    return r.SupplyRun;
+}
+
+// The working set of one run: the project's input (never written), the run's
+// copies of the input slices a step changes, the run state and the results.
+struct RunFrame {
+    RunFrame(const KD7module& project, RunState& r, ResultState& res, RunContext& c, const DriverArguments& a)
+        : input(project), vent(project.ventilation), loads(project.loads), supply(StartSupplyCopy(r, project.supply)),
+          run(r), results(res), ctx(c), args(a) {}
+    const KD7module& input;
+    VentilationState vent;  // run copy: type-2 copies, flow limits
+    LoadState loads;        // run copy: type-2 load copies
+    // The run copy of the energy-supply set the year loop hands the heat
+    // demand to; it lives in the run state, so its energies outlast the run.
+    SupplyState& supply;
+    RunState& run;
+    ResultState& results;
+    RunContext& ctx;
+    const DriverArguments& args;
+    int iteration = 1;  // of the block around the year loop: 1, then 0 for the second
+    // Fan schedules of user-day types 1 and 2 (run copies).
+    std::array<RunFanSchedule, 2> fanSchedules{};
+    RunFanSchedule& FanSchedule(int u) { return fanSchedules.at(static_cast<std::size_t>(u - 1)); }
+};
+
+// The steps the driver calls. `Run` does the step's work (nothing for a step
+// not built yet); a test overrides it to record the order.
+class DriverSteps {
+public:
+    virtual ~DriverSteps() = default;
+    virtual void Run(DriverStep step, RunFrame& f);
+};
+
+// The outcome of a run; `step` names the step that failed.
+struct RunOutcome {
+    bool ok = true;
+    std::string step;
+    std::string message;
+};
+
+// One calculation of the project. Writes `project.run` and
+// `project.results` only.
+RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args = {},
+                        DriverSteps* steps = nullptr);
+
+// The second pass of a user-day type runs when its heat exchanger gives no
+// heating after recovery, or when a water-borne cooling system has the
+// demand-controlled supply-air temperature (which needs the first pass's
+// cooling need).
+bool PassIsRepeated(const VentilationState& vent, int u);
+// The fans' share of motor heat into the heated room from the loss table.
+float LossShareOf(const VentilationState& vent, int u);
+// Window airing runs for CAV, exhaust-air, natural ventilation and higher
+// system types, not for VAV, water-borne cooling or no system.
+bool AiringRuns(const VentilationState& vent, int u);
+
+}  // namespace kd7

@@ -1,0 +1,110 @@
+#include "simulation/driver/HotWaterSetUp.h"
+
+#include "platform/Errors.h"
+
+#include <string>
+
+namespace kd7 {
+
+namespace {
+constexpr float kMonthHours[3] = {8.76f, 3.65f, 5.11f};  // thousands of hours of the day parts
+constexpr float kYearHours[3] = {8.765f, 3.65f, 5.115f};
+}  // namespace
+
+bool MonthMeanClassTemperatures(const DynArray<std::int16_t, 2>& monthClassHours, RunState& run) {
+    bool all = true;
+    for (int m = 1; m <= 12; ++m) {
+        double S = 0.0;
+        float W = 0.0f;
+        for (int t = -100; t <= 100; ++t) {
+            const float share = run.Kv_ClimateClassHours(0, t);
+            if (share > 0.0f) {
+                const float w = static_cast<float>(monthClassHours(m, t)) / share;
+                S += static_cast<double>(t) * w;
+                W += w;
+            }
+        }
+        if (W == 0.0f) {
+            all = false;
+            run.Lv_MonthMeanTemp(m) = 0.0f;
+        } else {
+            run.Lv_MonthMeanTemp(m) = static_cast<float>(S / W);
+        }
+    }
+    return all;
+}
+
+void FitHotWaterTempProfile(const LoadState& loads, RunState& run) {
+    float tmax = run.Lv_MonthMeanTemp(1), tmin = run.Lv_MonthMeanTemp(1);
+    float Sx = 0, Sxx = 0, Sy = 0, Sxy = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const float x = run.Lv_MonthMeanTemp(m);
+        const float y = loads.Kv_ColdWaterTempMonth[static_cast<std::size_t>(m)];
+        if (x > tmax) tmax = x;
+        if (x < tmin) tmin = x;
+        Sx += x;
+        Sxx += x * x;
+        Sy += y;
+        Sxy += x * y;
+    }
+    const float denominator = 12.0f - Sx * Sx / Sxx;
+    if (Sxx == 0.0f || denominator == 0.0f || tmax == tmin)
+        throw KD7Error("The months' mean temperatures are all equal; the hot-water profile cannot be fitted");
+    run.Lv_HotWaterFitTmax = tmax;
+    run.Lv_HotWaterFitTmin = tmin;
+    run.Lv_HotWaterFitA = (Sy - (Sxy / Sxx) * Sx) / denominator;
+    run.Lv_HotWaterFitB = (Sxy - run.Lv_HotWaterFitA * Sx) / Sxx;
+}
+
+float HotWaterTempFactor(const RunState& run, int t) {
+    float x = static_cast<float>(t);
+    if (x < run.Lv_HotWaterFitTmin)
+        x = run.Lv_HotWaterFitTmin;
+    else if (x > run.Lv_HotWaterFitTmax)
+        x = run.Lv_HotWaterFitTmax;
+    return run.Lv_HotWaterFitA + run.Lv_HotWaterFitB * x;
+}
+
+void HotWaterSetUp(const LoadState& loads, const DynArray<std::int16_t, 2>& monthClassHours, bool monthByMonth,
+                   RunState& run) {
+    const bool everyMonth = MonthMeanClassTemperatures(monthClassHours, run);
+    const float share = loads.HotWaterModel.HeatToBuildingShare;
+    auto& P = run.Lv_HotWaterPower;
+    auto& H = run.Lv_HotWaterHeatToHouse;
+    if (loads.Bl_HotWaterRealYear != 0 && monthByMonth) {
+        // The profile line needs the mean class of every month.
+        if (!everyMonth) throw KD7Error("A month has no hours in the climate's classes; the hot-water profile cannot be fitted");
+        FitHotWaterTempProfile(loads, run);
+        for (int t = -100; t <= 100; ++t) {
+            for (int k = 0; k <= 2; ++k) P(k, 0, t) = H(k, 0, t) = 0.0f;
+            for (int m = 1; m <= 12; ++m) {
+                for (int k = 0; k <= 2; ++k) {
+                    P(k, m, t) = run.Kv_ClimateClassHours(k, t) > 0.0f ? loads.QVV.Ene(k) / kMonthHours[k] : 0.0f;
+                    H(k, m, t) = share * P(k, m, t) / 100.0f;
+                    P(k, 0, t) += P(k, m, t);
+                    H(k, 0, t) += H(k, m, t);
+                }
+            }
+            for (int k = 0; k <= 2; ++k) {
+                P(k, 0, t) /= 12.0f;
+                H(k, 0, t) /= 12.0f;
+            }
+        }
+        return;
+    }
+    // Whole year. A class gets hot water where it occurs: its share in the
+    // class, not the cumulative share, which is positive for every class
+    // above the coldest one.
+    for (int t = -100; t <= 100; ++t) {
+        for (int k = 0; k <= 2; ++k) {
+            P(k, 0, t) = run.Kv_ClassShare(k, t) > 0.0f ? loads.QVV.Ene(k) / kYearHours[k] : 0.0f;
+            H(k, 0, t) = share * P(k, 0, t) / 100.0f;
+            for (int m = 1; m <= 12; ++m) {
+                P(k, m, t) = P(k, 0, t);
+                H(k, m, t) = H(k, 0, t);
+            }
+        }
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,125 @@
+#include "simulation/driver/WindowAiring.h"
+
+#include "base/ClassConversion.h"
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace kd7 {
+
+float AiringOpeningDegree(float x, float high, float low, float atHigh, float atLow) {
+    if (x > high) return atHigh;
+    if (x > low) return atLow + (x - low) / 5.0f * (atHigh - atLow);
+    return atLow;
+}
+
+namespace {
+
+// The weighted hour counts: c = 0..4, bins -102..100. Each addition is
+// rounded to a whole number, halves to even, as the stored 32-bit counts are.
+class HourCounts {
+public:
+    HourCounts() : v_(5 * kBins, 0) {}
+    std::int32_t& at(int c, int i) { return v_[static_cast<std::size_t>(c * kBins + (i + 102))]; }
+    void add(int c, int i, double w) { at(c, i) = Rounded(static_cast<double>(at(c, i)) + w); }
+    void set(int c, int i, double value) { at(c, i) = Rounded(value); }
+
+private:
+    static constexpr int kBins = 203;
+    static std::int32_t Rounded(double x) {
+        const double r = RoundHalfEven(x);
+        if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
+            throw KD7Error("Overflow");
+        return static_cast<std::int32_t>(r);
+    }
+    std::vector<std::int32_t> v_;
+};
+
+int Bin(double x) { return std::clamp(IndoorTempBin(x), -100, 100); }
+
+}  // namespace
+
+void AiringAndIndoorTempFrequency(const VentilationState& vent, RunState& run) {
+    const int u = run.USERDAY_I;
+    const WindowAiring& w = vent.Bv_Fonsteroppning;
+    // The four opening values are, in order: day at the high temperature, day
+    // at the low one, night at the high one, night at the low one.
+    const float H = w.TempHigh, L = w.TempLow;
+    const float dayHigh = w.Opening1, dayLow = w.Opening2, nightHigh = w.Opening3, nightLow = w.Opening4;
+    const int first = run.Kl_FtempMin(0), last = run.Kl_FtempMax(0);
+    auto T = [&](int v, int t) -> float& { return run.IndoorTempItem(u, v, t); };
+
+    auto floorOf = [&](float value, float minimum, float before) {
+        if (w.Mode == 0 || w.Mode == 1) {
+            if (value < minimum) value = minimum;
+            // Mode 1: airing never takes a temperature from above L to below L.
+            if (w.Mode == 1 && value < L && before > L) value = L;
+        }
+        return value;
+    };
+
+    HourCounts C;
+    for (int t = first; t <= last; ++t) {
+        const float To = run.Kv_ClassTemp(1, t);  // the day part's outdoor temperature serves both parts
+        // Day part.
+        const float fd = AiringOpeningDegree(T(3, t), H, L, dayHigh, dayLow);
+        if (T(3, t) > T(4, t))
+            T(1, t) = (1.0f - fd) * T(1, t) + fd * To;
+        else
+            T(2, t) = (1.0f - fd) * T(2, t) + fd * To;
+        const float Dold = T(3, t);
+        T(3, t) = floorOf((1.0f - fd) * T(3, t) + fd * To, run.Lv_MinTempByClass(u, t, 1), Dold);
+        // Night part.
+        const float fn = AiringOpeningDegree(T(4, t), H, L, nightHigh, nightLow);
+        if (Dold > T(4, t))
+            T(2, t) = (1.0f - fn) * T(2, t) + fn * To;
+        else
+            T(1, t) = (1.0f - fn) * T(1, t) + fn * To;
+        const float Nold = T(4, t);
+        T(4, t) = floorOf((1.0f - fn) * T(4, t) + fn * To, run.Lv_MinTempByClass(u, t, 2), Nold);
+        // Non-decreasing over the classes.
+        if (t > first) {
+            if (T(3, t) < T(3, t - 1)) T(3, t) = T(3, t - 1);
+            if (T(4, t) < T(4, t - 1)) T(4, t) = T(4, t - 1);
+        }
+
+        // Hours of the class: single hours spread from the day value towards the
+        // night value, then the rest at the part's own value.
+        const double day = T(3, t), night = T(4, t), D = day - night;
+        const double W1 = run.Kv_ClassHours(1, t), W2 = run.Kv_ClassHours(2, t);
+        for (int i = 1; i <= 5; ++i) C.add(3, Bin(day + i * D / 5.0), W1);
+        C.add(3, Bin(day), 5.0 * W1);
+        C.set(1, t, static_cast<double>(C.at(1, t - 1)) + 10.0 * W1);
+        for (int i = 1; i <= 7; ++i) C.add(4, Bin(day + i * D / 7.0), W2);
+        C.add(4, Bin(night), 7.0 * W2);
+        C.set(0, t, static_cast<double>(C.at(0, t - 1)) + 14.0 * W2);
+    }
+
+    const float minDay = vent.Lv_MinTillatenTemp(u, 1), minNight = vent.Lv_MinTillatenTemp(u, 2);
+    // Rows -1 (day) and -2 (night) of the frequency table hold the matched
+    // indoor temperatures.
+    auto Qday = [&](int k) -> float& { return run.Lv_IndoorTempFreq(u, -1, k); };
+    auto Qnight = [&](int k) -> float& { return run.Lv_IndoorTempFreq(u, -2, k); };
+    for (int i = -99; i <= 100; ++i) {
+        C.set(3, i, static_cast<double>(C.at(3, i - 1)) + C.at(3, i));
+        C.set(4, i, static_cast<double>(C.at(4, i - 1)) + C.at(4, i));
+        Qday(i) = minDay;
+        Qnight(i) = minNight;
+    }
+    Qday(-100) = minDay;
+    Qnight(-100) = minNight;
+
+    int j = -99, m = -99;
+    for (int k = -99; k <= 100; ++k) {
+        while (C.at(1, k) > C.at(3, j) && j < 99) ++j;
+        if (static_cast<float>(j) / 2.0f > minDay) Qday(k) = static_cast<float>(j) / 2.0f;
+        while (C.at(0, k) > C.at(4, m) && m < 99) ++m;
+        if (static_cast<float>(m) / 2.0f > minNight) Qnight(k) = static_cast<float>(m) / 2.0f;
+    }
+}
+
+}  // namespace kd7

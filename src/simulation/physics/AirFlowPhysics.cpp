@@ -1,0 +1,334 @@
+#include "simulation/physics/AirFlowPhysics.h"
+
+#include "base/ClassConversion.h"
+#include "base/Interpolation.h"
+#include "base/NumericHelpers.h"
+#include "platform/Numerics.h"
+#include "simulation/physics/EnvelopeLoss.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+constexpr double kAirHeatCapacity = 1215.6;  // J/(m³·K)
+
+int Ud(const ClassPhysics& p) { return p.run.USERDAY_I; }
+// Callers pass class temperatures (whole multiples of 0.5 °C).
+int ClassOf(float to) { return ClimateClassOfTemp(to); }
+
+double DesignFlow(const ClassPhysics& p) { return p.run.Bv_SupplyAirFlow_DimRun(Ud(p)); }
+double MinFlow(const ClassPhysics& p) {
+    return p.ventilation.MinFlowAbsolute(Ud(p), static_cast<float>(DesignFlow(p)));
+}
+double Hygiene(const ClassPhysics& p, int dp) { return p.run.Bv_HygienFlowRun(Ud(p), dp); }
+double FanShare(const ClassPhysics& p, int dp) { return p.run.Bv_FanRunShare(dp - 1); }
+bool FlowControlled(const ClassPhysics& p) { return p.ventilation.AirControlOption(Ud(p), 2) == 1; }
+double T4(const ClassPhysics& p) { return p.ventilation.Bv_SpecialInairValueProject(Ud(p), 4); }
+double T5(const ClassPhysics& p) { return p.ventilation.Bv_SpecialInairValueProject(Ud(p), 5); }
+bool FanOffInDay(const ClassPhysics& p, int dp) { return p.ventilation.Bl_FanOffDay(Ud(p)) == 1 && dp == 1; }
+// "At least H": a value at or below the hygiene flow becomes the hygiene flow.
+double AtLeast(double v, double h) { return v <= h ? h : v; }
+
+double ExternalTemp(const ClassPhysics& p, int dp) { return p.extras.externalPartTemp[dp == 1 ? 0 : 1]; }
+
+}  // namespace
+
+bool CoolingNeedHour(const ClassPhysics& p, float temp, int) {
+    const int u = Ud(p);
+    RunState& r = p.run;
+    if (r.Bl_ForcedNightCoolRun(u) == 0.0f) return false;
+    if (p.ventilation.Bv_Systemval(u) == 3) {
+        r.Bl_ForcedNightCoolRun(u) = 0;
+        return false;
+    }
+    const auto& nk = p.ventilation.AktivNattKyla;
+    const int c = ClassOf(temp);
+    const float tn = r.Kv_ClassTemp(2, c);
+    if (tn <= nk.MinTempUte || tn >= nk.MaxTempUte) return false;
+    // The coldest class has no colder neighbour: it reads itself.
+    const int b = std::max(c - 1, -100);
+    const float balDay = r.Lv_BalansTemp(u, 1, b), balNight = r.Lv_BalansTemp(u, 2, b);
+    const float tin = std::max(r.ReturnTemp_Room(u, 1, b), r.ReturnTemp_Room(u, 2, b));
+    bool start = false;
+    switch (nk.IndoorTempStartSet) {
+        case 0: start = true; break;
+        case 1: start = temp > balDay; break;
+        case 2: start = temp > balNight; break;
+        case 3: start = tin > r.Lv_MinTempByClass(u, c, 2); break;
+        case 4: start = tin >= r.Lv_SetTempByClass(u, c, 2); break;
+        case 5: start = tin > nk.IndoorTempStart; break;
+        default: break;
+    }
+    if (start && r.Bv_NightCoolLatchTemp > temp) r.Bv_NightCoolLatchTemp = temp;
+    return r.Bv_NightCoolLatchTemp <= temp;
+}
+
+double DayPartFlow(const ClassPhysics& p, int dp, float to, bool useFanShare) {
+    const int u = Ud(p);
+    const auto& v = p.ventilation;
+    const int t = ClassOf(to);
+    const double fdim = DesignFlow(p), fmin = MinFlow(p), s = FanShare(p, dp);
+    auto scaled = [&](double f) { return useFanShare ? s * f : f; };
+    auto ctrl = [&](double x, double y5, double y4) { return Global::InterpolateAnyOrder(x, T5(p), T4(p), y5, y4); };
+    if (FanOffInDay(p, dp)) return 0;
+    if (dp == 1) {
+        const double tc = p.run.Kv_ClassTemp(1, t);
+        if (FlowControlled(p)) return ctrl(tc, fdim, fmin) * s;
+        if (tc < v.Bv_DFlowBreak(u, 1) && v.Bv_NightOnlyLowFlow(u) == 0 && v.TwoFlowOn(u)) return scaled(fmin);
+        return scaled(fdim);
+    }
+    if (dp != 2) return 0;
+    const double tc = p.run.Kv_ClassTemp(2, t);
+    double f;
+    if (FlowControlled(p) && v.Bv_NightOnlyLowFlow(u) == 1)
+        f = s * fmin;
+    else if (FlowControlled(p) && v.Bv_NightOnlyLowFlow(u) == 0)
+        f = ctrl(tc, fdim, fmin) * s;
+    else if (v.Bv_NightOnlyLowFlow(u) == 1 && v.TwoFlowOn(u))
+        f = scaled(fmin);
+    else if (tc < v.Bv_DFlowBreak(u, 1) && v.TwoFlowOn(u))
+        f = scaled(fmin);
+    else
+        f = scaled(fdim);
+    if (v.Bv_NightFan(u) == 0) f = Hygiene(p, 2);
+    if (CoolingNeedHour(p, to, 1)) f = fdim;
+    return f;
+}
+
+double DayPartLowFlow(const ClassPhysics& p, int dp, float to, double fDay, double fNight) {
+    const int u = Ud(p);
+    const auto& v = p.ventilation;
+    const int t = ClassOf(to);
+    const double x = v.Bl_IntakeTempAsRef(u) == 1 ? p.run.IntakeTemp(u, 1, t) : p.run.Kv_ClassTemp(1, t);
+    const double fmin = MinFlow(p);
+    auto ctrl = [&](double y5, double y4) { return Global::InterpolateAnyOrder(x, T5(p), T4(p), y5, y4); };
+    if (dp == 1) {
+        if (v.Bl_FanOffDay(u) == 1) return 0;
+        return FlowControlled(p) ? ctrl(fmin, fDay) : fDay;
+    }
+    if (dp != 2) return 0;
+    double f;
+    if (FlowControlled(p) && v.Bv_NightOnlyLowFlow(u) == 1)
+        f = 0;
+    else if (FlowControlled(p))
+        f = ctrl(fmin, fNight);
+    else
+        f = fNight;
+    if (v.Bv_NightFan(u) == 0) f = fNight;
+    return f;
+}
+
+float ScheduleFanFlow(int dp, float hDay, float hNight, const Shema& schedule) {
+    Shema s = schedule;
+    s.VagHel = std::max(hDay, hNight);
+    s.VagHygNatt = s.VagHygDag = std::min(hDay, hNight);
+    s.MaxEVärdeAuto = 0;
+    s.CalcAverFan();
+    return s.Avg(dp);
+}
+
+namespace {
+
+// The shared cases of the two lookups.
+bool CommonFlow(const ClassPhysics& p, int dp, float to, double& out) {
+    const int u = Ud(p);
+    const double h = Hygiene(p, dp);
+    switch (p.ventilation.Bv_Systemval(u)) {
+        case 3:
+            if (p.extras.fanSchedule)
+                out = ScheduleFanFlow(dp, static_cast<float>(Hygiene(p, 1)), static_cast<float>(Hygiene(p, 2)),
+                                      *p.extras.fanSchedule);
+            else
+                out = h > 0 ? h : 0;
+            return true;
+        case 4:
+            if (FlowControlled(p))
+                out = Global::InterpolateAnyOrder(p.run.Kv_ClassTemp(dp, ClassOf(to)), T5(p), T4(p), h, MinFlow(p)) *
+                      FanShare(p, dp);
+            else
+                out = AtLeast(0, h);
+            return true;
+        case 5: out = AtLeast(0, h); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to) {
+    if (FanOffInDay(p, dp)) return 0;
+    const int u = Ud(p);
+    const auto& v = p.ventilation;
+    const double h = Hygiene(p, dp);
+    double out = 0;
+    switch (v.Bv_Systemval(u)) {
+        case 0: return 0;
+        case 1: {
+            if (dp == 2 && v.AktivNattKyla.Lowtempaction == 0 && v.Bv_NightFan(u) == 0 && CoolingNeedHour(p, to, 1))
+                return h;
+            return DayPartFlow(p, dp, to, false);
+        }
+        case 2: {
+            if (dp == 1) return AtLeast(0, h);
+            double f = 0;
+            if (CoolingNeedHour(p, to, 1)) {
+                const int t = ClassOf(to);
+                if (v.AktivNattKyla.Lowtempaction == 1)
+                    f = DesignFlow(p);
+                else
+                    // The night's outdoor air is the class's night temperature,
+                    // as every other caller of the balance passes it.
+                    f = FlowForIndoorTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
+                                          p.run.Kv_ClassTemp(2, t));
+            }
+            return AtLeast(f, h);
+        }
+        default: return CommonFlow(p, dp, to, out) ? out : 0;
+    }
+}
+
+double DayPartMaxFlow(const ClassPhysics& p, int dp, float to, bool useFanShare) {
+    if (FanOffInDay(p, dp)) return 0;
+    const int u = Ud(p);
+    const auto& v = p.ventilation;
+    const double h = Hygiene(p, dp);
+    double out = 0;
+    switch (v.Bv_Systemval(u)) {
+        case 0: return 10000;
+        case 1: return DayPartFlow(p, dp, to, useFanShare);
+        case 2: {
+            double f = useFanShare ? FanShare(p, dp) * DesignFlow(p) : DesignFlow(p);
+            if (dp == 2) {
+                if (v.Bv_NightFan(u) == 0) f = 0;
+                if (CoolingNeedHour(p, to, 1)) f = DesignFlow(p);
+            }
+            return AtLeast(f, h);
+        }
+        default: return CommonFlow(p, dp, to, out) ? out : 0;
+    }
+}
+
+double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef, double toDp) {
+    const int u = Ud(p);
+    const auto& ua = p.run.Bv_UA;
+    const double a = p.building.Bv_Totalyta;
+    const double to = t / 2.0;
+    const double gVent = f * kAirHeatCapacity / 1000 * a;
+    const double gLeak = LeakageLossFactor(p.building, p.ventilation, u, dp, tRef, to);
+    const double gHw = p.extras.hotWaterHeatSharePct / a / 100;
+    const double g = gVent + gLeak + ua(6) + ua(8) + ua(5) + ua(7) + gHw;
+    if (std::fabs(g) <= 0.0001) return 1;
+    // The floor counts in the conductance with a far side at 0 °C.
+    return (gVent * ts + gLeak * toDp + (static_cast<double>(ua(8)) + ua(6)) * to + ExternalTemp(p, dp) * ua(7) +
+            0 * ua(5) + p.extras.hotWaterHeatSharePct / a * p.extras.hotWaterLossTemp / 100 +
+            a * p.run.Lv_GainPerArea(u, 0, dp, t)) /
+           g;
+}
+
+double FlowForIndoorTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp) {
+    const int u = Ud(p);
+    const auto& ua = p.run.Bv_UA;
+    const double a = p.building.Bv_Totalyta;
+    const double to = t / 2.0, text = ExternalTemp(p, dp), tg = p.run.GroundSideTemp(0, dp, t);
+    const double ground = p.run.Bv_GroundUA, envelope = static_cast<double>(ua(8)) + ua(6);
+    const double gains = a * p.run.Lv_GainPerArea(u, 0, dp, t);
+    const double gLeak = LeakageLossFactor(p.building, p.ventilation, u, dp, tTarget, to);
+    const double gSum = gLeak + envelope + ground + ua(7);
+    const double tFree =
+        std::fabs(gSum) <= 0.0001 ? 1 : (gLeak * toDp + envelope * to + ground * tg + text * ua(7) + gains) / gSum;
+    if (std::fabs(tFree - ts) <= 0.0001) return 0;
+    const double q = gains - ground * (tTarget - tg) - envelope * (tTarget - to) - gLeak * (tTarget - toDp) -
+                     ua(7) * (tTarget - text);
+    const double gv = std::fabs(tTarget - ts) <= 0.0001 ? 1000 : q / (tTarget - ts);
+    const double f = gv / kAirHeatCapacity * 1000 / a;
+    return f <= 0 ? 0 : f;
+}
+
+double IndoorTempAtLowFlow(const ClassPhysics& p, int dp, int t, double tLow, double toDp) {
+    const int u = Ud(p);
+    RunState& r = p.run;
+    const int system = p.ventilation.Bv_Systemval(u);
+    if (system == 0) {
+        r.Bv_DayPartFlowUsed(dp - 1) = 0;
+        return IndoorTempAtFlow(p, dp, t, 0, 16.0, r.Lv_SetTempByClass(u, t, dp), toDp);
+    }
+    const double fh = DayPartHygieneFlow(p, dp, t / 2.0f);
+    const double ts = r.InAirTemp_Room(u, dp, t);
+    r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
+    double temp;
+    if (system == 3 && !(dp == 2 && p.ventilation.Bv_NightFan(u) == 0)) {
+        temp = std::max(IndoorTempAtFlow(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, r.Lv_SetTempByClass(u, t, dp), toDp),
+                        IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp));
+    } else if (system == 3) {
+        temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, dp), toDp);
+    } else if (system == 4 || system == 5) {
+        temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+    } else {
+        // The leakage of both day parts is taken at the day set point.
+        temp = IndoorTempAtFlow(p, dp, t, fh, ts, r.Lv_SetTempByClass(u, t, 1), toDp);
+    }
+    return temp < tLow ? tLow : temp;
+}
+
+double IndoorTempAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp) {
+    const int u = Ud(p);
+    RunState& r = p.run;
+    const auto& v = p.ventilation;
+    const int system = v.Bv_Systemval(u);
+    if (system == 0) {
+        r.Bv_DayPartFlowUsed(dp - 1) = 0;
+        return -999;
+    }
+    const double ts = r.InAirTemp_Room(u, dp, t);
+    const double tSet = r.Lv_SetTempByClass(u, t, dp);
+    if (system == 3) {
+        if (dp == 2 && v.Bv_NightFan(u) == 0) {
+            const double fh = DayPartHygieneFlow(p, dp, t / 2.0f);
+            r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fh);
+            return IndoorTempAtFlow(p, dp, t, fh, ts, tSet, toDp);
+        }
+        // The mode switch compares with a value nothing sets (0 °C).
+        if (v.Bl_Sys3Mode(u) == 1 && toDp <= 0) return 0;
+        r.Bv_DayPartFlowUsed(dp - 1) = FanOffInDay(p, dp) ? 0.0f : r.Bv_Sys3Flow;
+        return IndoorTempAtFlow(p, dp, t, r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet, toDp);
+    }
+    const double fmax = FanOffInDay(p, dp) ? 0 : DayPartMaxFlow(p, dp, t / 2.0f, true);
+    r.Bv_DayPartFlowUsed(dp - 1) = static_cast<float>(fmax);
+    if (system == 4 || system == 5) return IndoorTempAtFlow(p, dp, t, fmax, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+    double tsUsed = ts;
+    if (system == 1 && v.Bl_SupplyHeatLimit(u, 0) == 1 && toDp < ts && v.Bl_SupplyHeatLimit(u, 1) == 1) {
+        const double rise = (r.Lv_ExtractTempByClass(u, t, dp) - toDp) * r.Bv_VerkningsgradRun(u) / 100;
+        const double coil = std::max((ts - toDp) - rise, 0.0);
+        const double power = fmax * coil * kAirHeatCapacity / 1000;
+        const double limit = v.Bv_SupplyHeatLimit(u, 1);
+        if (power > limit) tsUsed = toDp + rise + limit / fmax / kAirHeatCapacity * 1000;
+    }
+    return IndoorTempAtFlow(p, dp, t, fmax, tsUsed, tSet, toDp);
+}
+
+double IndoorTempAtHighFlowMin(const ClassPhysics& p, int dp, int t, double toDp) {
+    return std::max(IndoorTempAtHighFlow(p, dp, t, toDp),
+                    static_cast<double>(p.run.Lv_MinTempByClass(Ud(p), t, dp)));
+}
+
+double IndoorTempAtGivenFlow(const ClassPhysics& p, int dp, int t, double toDp, float f) {
+    const int u = Ud(p);
+    const RunState& r = p.run;
+    if (FanOffInDay(p, dp)) f = 0;
+    const int system = p.ventilation.Bv_Systemval(u);
+    const double ts = r.InAirTemp_Room(u, dp, t);
+    const double tSet = r.Lv_SetTempByClass(u, t, dp);
+    switch (system) {
+        case 0: return -999;
+        case 3:
+            if (dp == 2 && p.ventilation.Bv_NightFan(u) == 0) return IndoorTempAtFlow(p, dp, t, f, ts, tSet, toDp);
+            return IndoorTempAtFlow(p, dp, t, f, r.Bv_Sys3SupplyTemp, tSet, toDp);
+        case 4:
+        case 5: return IndoorTempAtFlow(p, dp, t, f, ts, r.ReturnTemp_Room(u, dp, t), toDp);
+        default: return IndoorTempAtFlow(p, dp, t, f, ts, tSet, toDp);
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,83 @@
+#pragma once
+// The air flows of a class and day part and the indoor temperature they
+// give: the night-cooling decision, the flow of a day part by the system's
+// flow settings, the lowest and highest flow of the system type, and the
+// steady heat balance of the building at a flow (and the flow that holds a
+// temperature). The year loop and the per-class set-up steps call them for
+// the run's user-day type `run.USERDAY_I`; classes t = -100..100 stand for
+// t/2 °C, day part 1 day, 2 night. Flows are l/s per m² of floor area.
+#include "model/envelope/BuildingInput.h"
+#include "model/ventilation/VentilationState.h"
+#include "settings/Shema.h"
+#include "simulation/project/RunState.h"
+
+namespace kd7 {
+
+// What the balance reads of objects that the driver resolves before the
+// class loop: the adjoining building part's temperature per day part
+// (`ExternalBuildingPart.Temp`(dp − 1)), the hot-water model's heat share
+// (`HotWater_Class.HeatSharePct`, per cent) and loss temperature
+// (`HotWater_Class.LossTemp`), and the fan schedule of the user-day type
+// (`ShemaGrupp.LShema`(ud, 0, 1, 1); null when it does not exist).
+struct RoomBalanceExtras {
+    float externalPartTemp[2] = {0, 0};
+    float hotWaterHeatSharePct = 0;
+    float hotWaterLossTemp = 0;
+    const Shema* fanSchedule = nullptr;
+};
+
+// The slices the procedures read and the run state they write (the night-
+// cooling latch and switch, the flow last assumed by the low/high-flow
+// helpers).
+struct ClassPhysics {
+    const BuildingInput& building;
+    const VentilationState& ventilation;
+    const RoomBalanceExtras& extras;
+    RunState& run;
+};
+
+// Whether active night cooling runs at the class of outdoor temperature
+// `temp` (`KD7module.CoolingNeedHour`). Once the start condition held in a
+// run, every equal or warmer class of the run cools (the latch
+// Bv_NightCoolLatchTemp only falls). A water-borne cooling system switches
+// night cooling off for the rest of the run (in the run's copy). `dayPartFlag`
+// does not change the result.
+bool CoolingNeedHour(const ClassPhysics& p, float temp, int dayPartFlag = 1);
+
+// The supply-air flow of day part dp at the class temperature `to`
+// (`KD7module.DayPartFlow`); `useFanShare` scales by the fan schedule's run
+// share of the day part.
+double DayPartFlow(const ClassPhysics& p, int dp, float to, bool useFanShare);
+// The low end of the flow range of day part dp under temperature control
+// (`KD7module.DayPartLowFlow`); fDay, fNight the caller's flows.
+double DayPartLowFlow(const ClassPhysics& p, int dp, float to, double fDay, double fNight);
+
+// The lowest and the highest flow of the system type in day part dp at the
+// class temperature `to` (`KD7module.DayPartHygieneFlow`,
+// `KD7module.DayPartMaxFlow`).
+double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to);
+double DayPartMaxFlow(const ClassPhysics& p, int dp, float to, bool useFanShare);
+// The mean flow of day part dp of a fan schedule run between the two
+// hygiene flows (`KD7module.ScheduleFanFlow`). Works on a copy: the
+// schedule itself is not changed.
+float ScheduleFanFlow(int dp, float hDay, float hNight, const Shema& schedule);
+
+// The indoor temperature of class t and day part dp ventilated with flow f
+// at supply temperature ts, leakage evaluated at tRef, outdoor air toDp
+// (`KD7module.IndoorTempAtFlow`); 1 for a building without conductance.
+double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef, double toDp);
+// The flow that holds tTarget with supply temperature ts
+// (`KD7module.FlowForIndoorTemp`); 0 when no positive flow does.
+double FlowForIndoorTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp);
+// The indoor temperature at the system's lowest flow, at least tLow (not for
+// a building without a system); records the flow in Bv_DayPartFlowUsed.
+double IndoorTempAtLowFlow(const ClassPhysics& p, int dp, int t, double tLow, double toDp);
+// The indoor temperature at the system's highest flow (-999 without a
+// system); records the flow. The Min form is at least the lowest allowed
+// indoor temperature.
+double IndoorTempAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp);
+double IndoorTempAtHighFlowMin(const ClassPhysics& p, int dp, int t, double toDp);
+// The indoor temperature at flow f by system type; records nothing.
+double IndoorTempAtGivenFlow(const ClassPhysics& p, int dp, int t, double toDp, float f);
+
+}  // namespace kd7

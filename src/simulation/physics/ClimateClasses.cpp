@@ -1,0 +1,474 @@
+#include "simulation/physics/ClimateClasses.h"
+
+#include "base/ClassConversion.h"
+#include "base/FormatPattern.h"
+#include "base/NumericHelpers.h"
+#include "climate/ClimateLibClass.h"
+#include "climate/SolarRadiation.h"
+#include "platform/Numerics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+// Inertia limits of the smoothing levels: above the first the air
+// temperature itself, at or below the last the heaviest level.
+// Compared in single precision, as the inputs are stored: an index of
+// exactly 0.2 belongs to level 1.
+constexpr float kLimits[5] = {0.2f, 0.069f, 0.024f, 0.0083f, 0.0029f};
+// Windows, roof windows and doors store next to no heat.
+constexpr double kLightCoefficient = 0.069;
+
+// A failure inside the stages: reported once per run, the tables keep what
+// they hold.
+struct StageError : std::exception {
+    const char* what() const noexcept override { return "Division by zero"; }
+};
+
+double Divide(double a, double b) {
+    if (b == 0.0 || !std::isfinite(b)) throw StageError{};
+    return a / b;
+}
+
+// Class of a temperature that is a whole multiple of 0.5 °C.
+int ClassOfHalfDegree(double t) { return static_cast<int>(std::lround(2.0 * t)); }
+
+int ClampClass(int c) { return std::clamp(c, -100, 100); }
+
+// The smoothing extremes by the physics' rows (1 warm day, 2 warm night,
+// 3 cold day, 4 cold night); the climate stores them 0-based.
+float LevelExtreme(const ClimateTables& t, int row, int step) { return t.Kv_RowTable(row - 1, step); }
+
+void Notify(RunContext& ctx, const char* key, const std::string& text, MessageIcon icon) {
+    ctx.Notice(key, text, false, icon);
+}
+
+// The compressed class hours of day part dp at step r of level k.
+void CompressLevel(const ClimateTables& climate, RunState& run, int dp, int k, int r, double& ratio,
+                   RunContext& ctx) {
+    const int b = 10 * (k - 1);
+    double total = 0;
+    for (int c = -100; c <= 100; ++c) {
+        total += run.Kv_LevelHours(dp, k, c);
+        run.Kv_ClimateClassHours(dp, c) = 0;
+    }
+    const auto add = [&](int target, int source) {
+        // Merged source classes add up: the regrouping keeps every hour.
+        run.Kv_ClimateClassHours(dp, ClampClass(target)) += run.Kv_LevelHours(dp, k, source);
+    };
+
+    run.Kv_PartExtremes(dp) = LevelExtreme(climate, dp, r);
+    const float warmBase = LevelExtreme(climate, dp, b);
+    if (warmBase != 0.0f)
+        ratio = static_cast<double>(LevelExtreme(climate, dp, r)) / warmBase;
+    else
+        Notify(ctx, "ClimateClasses.NoWarmExtreme", ctx.Text(1348) + std::to_string(dp), MessageIcon::Warning);
+    for (int c = TempToClass(warmBase); c >= 0; --c) add(static_cast<int>(std::floor(ratio * c + 0.5)), c);
+
+    run.Kv_PartExtremes(dp + 4) = LevelExtreme(climate, dp + 2, r);
+    const float coldBase = LevelExtreme(climate, dp + 2, b);
+    if (coldBase != 0.0f)
+        ratio = static_cast<double>(LevelExtreme(climate, dp + 2, r)) / coldBase;
+    else
+        Notify(ctx, "ClimateClasses.NoColdExtreme", ctx.Text(1350) + std::to_string(dp), MessageIcon::Warning);
+    // The mirror of the warm side's rounding (nearest class, halves away from
+    // 0 °C): a ratio of 1 keeps every cold class where it is.
+    for (int c = TempToClass(coldBase); c <= -1; ++c) add(-static_cast<int>(std::floor(-ratio * c + 0.5)), c);
+
+    // Hours outside the level's extremes are brought back by scaling.
+    double sum = 0;
+    for (int c = -100; c <= 100; ++c) sum += run.Kv_ClimateClassHours(dp, c);
+    if (sum != 0.0) {
+        const double f = total / sum;
+        for (int c = -100; c <= 100; ++c)
+            run.Kv_ClimateClassHours(dp, c) = static_cast<float>(run.Kv_ClimateClassHours(dp, c) * f);
+    } else {
+        Notify(ctx, "ClimateClasses.NoColdExtreme", ctx.Text(1350) + std::to_string(dp), MessageIcon::Warning);
+    }
+}
+
+void AverageYearCorrection(RunState& run, float averageYearTemp) {
+    DynArray<float, 2> hours{{{{0, 2}, {-100, 100}}}};
+    ClassHoursTable level = NewClassHoursTable();
+    DynArray<float, 2> factor{{{{0, 3}, {-100, 100}}}, 1.0f};
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int c = -100; c <= 100; ++c) {
+            hours(dp, c) = run.Kv_ClimateClassHours(dp, c);
+            level(dp, 1, c) = run.Kv_LevelHours(dp, 1, c);
+        }
+    ClimateLibClass::AverageYearTables t;
+    t.Kv_AverageYearTemp = averageYearTemp;
+    t.Kv_HoursByClass = &hours;
+    t.Kl_ClassHoursYear = &level;
+    t.Kv_AverageYearFactor = &factor;
+    ClimateLibClass::CreateTempFactor_AverageYear(t);
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int c = -100; c <= 100; ++c) {
+            run.Kv_ClimateClassHours(dp, c) = run.Kv_ClimateClassHours(dp, c) * factor(dp - 1, c);
+            run.Kv_LevelHours(dp, 1, c) =
+                static_cast<int16_t>(RoundHalfEven(static_cast<double>(run.Kv_LevelHours(dp, 1, c)) * factor(dp + 1, c)));
+        }
+}
+
+// Shifts both tables by s classes; hours pushed beyond an end class stay in
+// that end class.
+void SiteCorrection(RunState& run, int s) {
+    for (int dp = 1; dp <= 2; ++dp) {
+        double hours[201] = {}, level[201] = {};
+        for (int c = -100; c <= 100; ++c) {
+            const int to = ClampClass(c + s) + 100;
+            hours[to] += run.Kv_ClimateClassHours(dp, c);
+            level[to] += run.Kv_LevelHours(dp, 1, c);
+        }
+        for (int c = -100; c <= 100; ++c) {
+            run.Kv_ClimateClassHours(dp, c) = static_cast<float>(hours[c + 100]);
+            run.Kv_LevelHours(dp, 1, c) = static_cast<int16_t>(RoundHalfEven(level[c + 100]));
+        }
+    }
+}
+
+// The coldest (step +0.5) or warmest (step −0.5) temperature whose class has
+// hours; the end of the search when none has.
+template <typename HoursOf>
+float SearchTemp(double start, double step, double end, HoursOf hours) {
+    double v = start;
+    while (v != end && hours(ClassOfHalfDegree(v)) == 0) v += step;
+    return static_cast<float>(v);
+}
+
+void Percentile(float& target, double s, double previous, double p, int c) {
+    if (s >= p && target == -999.0f) {
+        const double span = s - previous;
+        target = static_cast<float>(span > 0 ? c / 2.0 - ((s - p) / span) / 2.0 : c / 2.0);
+    }
+}
+
+}  // namespace
+
+double BuildingInertiaIndex(const BuildingInput& b) {
+    const double roofNet = static_cast<double>(b.Bv_Roof(0)) - b.Bv_Roof(3);
+    double s = static_cast<double>(b.Bv_Roof(1)) * roofNet;
+    double light = b.Bv_Roof(3);
+    double gross = b.Bv_Roof(0);
+    for (int d = 0; d <= 3; ++d) {
+        const double wallNet = static_cast<double>(b.Bv_Wall(d, 0)) - b.Bv_Window(d, 0) - b.Bv_PortArea(d);
+        s += static_cast<double>(b.Bv_Wall(d, 1)) * wallNet;
+        light += static_cast<double>(b.Bv_Window(d, 0)) + b.Bv_PortArea(d);
+        gross += b.Bv_Wall(d, 0);
+    }
+    s += kLightCoefficient * light;
+    if (gross == 0.0) return std::numeric_limits<double>::quiet_NaN();
+    return s / gross;
+}
+
+SmoothingChoice SmoothingStepOfIndex(float x) {
+    if (x > kLimits[0]) return {0, 0};
+    if (x <= kLimits[4]) return {5, 40};
+    for (int k = 1; k <= 4; ++k) {
+        const double hi = kLimits[k - 1], lo = kLimits[k];
+        if (x > kLimits[k]) {
+            const int b = 10 * (k - 1);
+            int r = static_cast<int>(RoundHalfEven(b + 9.0 * (1.0 - (x - lo) / (hi - lo))));
+            return {k, std::max(r, b)};
+        }
+    }
+    return {5, 40};
+}
+
+int16_t SolarSetOfStorage(float storage) {
+    if (600000.0f / 2 > storage) return 1;
+    if (2500000.0f / 2 < storage) return 3;
+    return 2;
+}
+
+double MovingFactorLimit(double first, double last) {
+    const double mid = (first + last) / 2;
+    const double a = (last - mid) * (last - mid), b = (first - mid) * (first - mid);
+    return std::min(a > 0 ? 1000.0 / a : HUGE_VAL, b > 0 ? 1000.0 / b : HUGE_VAL);
+}
+
+void ClimateClassStatistics(RunState& run) {
+    auto& r = run;
+    // Range.
+    for (int dp = 1; dp <= 2; ++dp) {
+        auto air = [&](int c) { return r.Kv_LevelHours(dp, 1, c); };
+        auto smooth = [&](int c) { return r.Kv_ClimateClassHours(dp, c); };
+        r.Kv_AirTempMin(dp) = SearchTemp(-50, 0.5, 50, air);
+        r.Kv_AirTempMax(dp) = SearchTemp(50, -0.5, -50, air);
+        r.Kv_SmoothTempMin(dp) = SearchTemp(-50, 0.5, 50, smooth);
+        r.Kv_SmoothTempMax(dp) = SearchTemp(50, -0.5, -50, smooth);
+    }
+    r.Kv_AirTempMin(0) = std::min(r.Kv_AirTempMin(1), r.Kv_AirTempMin(2));
+    r.Kv_AirTempMax(0) = std::max(r.Kv_AirTempMax(1), r.Kv_AirTempMax(2));
+    r.Kv_SmoothTempMin(0) = std::min(r.Kv_SmoothTempMin(1), r.Kv_SmoothTempMin(2));
+    r.Kv_SmoothTempMax(0) = std::max(r.Kv_SmoothTempMax(1), r.Kv_SmoothTempMax(2));
+    r.Kv_AllTempMin(0) = std::min(r.Kv_AirTempMin(0), r.Kv_SmoothTempMin(0));
+    r.Kv_AllTempMax(0) = std::max(r.Kv_AirTempMax(0), r.Kv_SmoothTempMax(0));
+    r.Kl_AllClassMin(0) = static_cast<int16_t>(ClassOfHalfDegree(r.Kv_AllTempMin(0)));
+    r.Kl_AllClassMax(0) = static_cast<int16_t>(ClassOfHalfDegree(r.Kv_AllTempMax(0)));
+    for (int i = 0; i <= 2; ++i) {
+        if (i > 0) {
+            r.Kl_AllClassMin(i) = static_cast<int16_t>(ClassOfHalfDegree(r.Kv_AirTempMin(i)));
+            r.Kl_AllClassMax(i) = static_cast<int16_t>(ClassOfHalfDegree(r.Kv_AirTempMax(i)));
+        }
+        r.Kl_AirClassMin(i) = static_cast<int16_t>(ClassOfHalfDegree(r.Kv_AirTempMin(i)));
+        r.Kl_AirClassMax(i) = static_cast<int16_t>(ClassOfHalfDegree(r.Kv_AirTempMax(i)));
+        r.Kl_FtempMin(i) = static_cast<int16_t>(ClassOfHalfDegree(r.Kv_SmoothTempMin(i)));
+        r.Kl_FtempMax(i) = static_cast<int16_t>(ClassOfHalfDegree(r.Kv_SmoothTempMax(i)));
+    }
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int c = -100; c <= 100; ++c)
+            r.Kv_ClassTemp(dp, c) = c < 20 ? r.Kv_AirTempMin(dp) : r.Kv_AirTempMax(dp);
+
+    // Hours and year factors.
+    const int lo = std::max(-100, r.Kl_AllClassMin(0) - 1), hi = std::min(100, r.Kl_AllClassMax(0) + 1);
+    r.Kv_PartHours(0) = 0;
+    r.Kv_AirPartHours(0) = 0;
+    for (int dp = 1; dp <= 2; ++dp) {
+        double h = 0, a = 0;
+        for (int c = lo; c <= hi; ++c) {
+            h += r.Kv_ClimateClassHours(dp, c);
+            a += r.Kv_LevelHours(dp, 1, c);
+        }
+        r.Kv_PartHours(dp) = static_cast<float>(h);
+        r.Kv_AirPartHours(dp) = static_cast<float>(a);
+    }
+    r.Kv_YearScale(1) = static_cast<float>(Divide(3650, r.Kv_PartHours(1)));
+    r.Kv_YearScale(2) = static_cast<float>(Divide(5110, r.Kv_PartHours(2)));
+    r.Kv_AirYearScale(1) = static_cast<float>(Divide(3650, r.Kv_AirPartHours(1)));
+    r.Kv_AirYearScale(2) = static_cast<float>(Divide(5110, r.Kv_AirPartHours(2)));
+
+    // Shares, cumulative shares and the 20 % / 80 % temperatures.
+    for (int i = 0; i <= 2; ++i)
+        for (int c = -100; c <= 100; ++c) {
+            const float cum = c < 20 ? 0.0f : 100.0f;
+            r.Kv_FikPartOfYear(i, c) = cum;
+            r.Kv_AirCumShare(i, c) = cum;
+            r.Kv_ClassShare(i, c) = 0;
+            r.Kv_AirClassShare(i, c) = 0;
+        }
+    for (int i = 0; i <= 2; ++i) {
+        r.Kv_Temp20(i) = r.Kv_Temp80(i) = r.Kv_AirTemp20(i) = r.Kv_AirTemp80(i) = -999.0f;
+    }
+    double C[3] = {0, 0, 0}, A[3] = {0, 0, 0};
+    for (int c = r.Kl_AllClassMin(0); c <= r.Kl_AllClassMax(0); ++c) {
+        r.Kv_ClimateClassHours(0, c) = r.Kv_ClimateClassHours(1, c) + r.Kv_ClimateClassHours(2, c);
+        r.Kv_LevelHours(0, 1, c) = static_cast<int16_t>(r.Kv_LevelHours(1, 1, c) + r.Kv_LevelHours(2, 1, c));
+        for (int i = 0; i <= 2; ++i) {
+            const double share = i == 0 ? r.Kv_ClimateClassHours(0, c) / 87.6
+                                        : Divide(r.Kv_ClimateClassHours(i, c), r.Kv_PartHours(i)) * 100;
+            const double airShare = i == 0 ? r.Kv_LevelHours(0, 1, c) / 87.6
+                                           : Divide(r.Kv_LevelHours(i, 1, c), r.Kv_AirPartHours(i)) * 100;
+            const double prevC = c > -100 ? r.Kv_FikPartOfYear(i, c - 1) : 0.0;
+            const double prevA = c > -100 ? r.Kv_AirCumShare(i, c - 1) : 0.0;
+            r.Kv_ClassShare(i, c) = static_cast<float>(share);
+            C[i] += r.Kv_ClassShare(i, c);
+            r.Kv_FikPartOfYear(i, c) = static_cast<float>(C[i]);
+            r.Kv_AirClassShare(i, c) = static_cast<float>(airShare);
+            A[i] += r.Kv_AirClassShare(i, c);
+            r.Kv_AirCumShare(i, c) = static_cast<float>(A[i]);
+            Percentile(r.Kv_Temp20(i), r.Kv_FikPartOfYear(i, c), prevC, 20, c);
+            Percentile(r.Kv_Temp80(i), r.Kv_FikPartOfYear(i, c), prevC, 80, c);
+            Percentile(r.Kv_AirTemp20(i), r.Kv_AirCumShare(i, c), prevA, 20, c);
+            Percentile(r.Kv_AirTemp80(i), r.Kv_AirCumShare(i, c), prevA, 80, c);
+        }
+    }
+
+    // The mean air temperature of each smoothed class: the air hours are
+    // handed out, coldest first, to the smoothed classes, coldest first,
+    // each taking as much of the air distribution as its own share.
+    for (int dp = 1; dp <= 2; ++dp) {
+        double carry = 0, W = 0, acc = 0;
+        int a = r.Kl_AllClassMin(0);
+        for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+            while (acc < r.Kv_FikPartOfYear(dp, c) && a < 100 && carry < 100) {
+                const double s = r.Kv_AirClassShare(dp, a);
+                carry += s;
+                acc += s;
+                W += a * s;
+                ++a;
+            }
+            const double own = r.Kv_ClassShare(dp, c);
+            if (own > 0) {
+                const double over = carry - own;
+                W -= (a - 1) * over;
+                r.Kv_ClassTemp(dp, c) = static_cast<float>(W / own / 2);
+                carry = over;
+                W = (a - 1) * over;
+            } else if (c > -100) {
+                r.Kv_ClassTemp(dp, c) = r.Kv_ClassTemp(dp, c - 1);
+            }
+        }
+        r.Kv_ClassTemp(dp, r.Kl_FtempMax(0)) = r.Kl_AllClassMax(0) / 2.0f;
+    }
+}
+
+void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput& building,
+                                const EnvelopeState& envelope, RunState& run, RunContext& ctx) {
+    auto& r = run;
+    r.Kl_SolarSet = SolarSetOfStorage(building.Lv_MaxStoreEffekt);
+    const int set = r.Kl_SolarSet;
+    const int lo = r.Kl_AllClassMin(0), hi = r.Kl_AllClassMax(0);
+    auto H = [&](int c) { return static_cast<double>(r.Kv_ClimateClassHours(1, c)) + r.Kv_ClimateClassHours(2, c); };
+
+    for (int s = 0; s <= 3; ++s)
+        for (int d = 0; d <= 4; ++d) r.Kv_SolarSetTable(1, s, d) = r.Kv_SolarSetTable(2, s, d) = 0;
+
+    // The radiation is read from working copies of the solar tables: the
+    // first pass without the moving factors, the second with them.
+    SolarTables plain = climate.solar, moved = climate.solar;
+    for (int s = 0; s <= 3; ++s)
+        for (int d = 0; d <= 4; ++d) plain.Kv_SolarMoveFactor(s, d) = 0;
+    OmgivningClass omgivning = envelope.Omgivning;
+    SolarRunInput in;
+    in.Pl_SolarMoveRow = static_cast<int16_t>(set);
+
+    auto pass = [&](SolarTables& tables, bool first) {
+        SolarRadiation sol(tables, climate, building, omgivning, in, envelope.BuildingHorizon, ctx.ui(),
+                           [&ctx](int n) { return ctx.Text(n); });
+        for (int d = 0; d <= 4; ++d) r.Kv_ClassSolar(1, d) = r.Kv_ClassSolar(2, d) = 0;
+        r.Kv_ClassHourSums(0) = 0;
+        if (first) {
+            r.Kv_ClassHourSums(1) = r.Kv_ClassHourSums(2) = 0;
+            r.Kv_ClassTempSpan(1) = -999;
+        }
+        for (int c = lo; c <= hi; ++c) {
+            const double h = H(c);
+            if (first ? !(h > 0) : h == 0) continue;
+            const float tc = c / 2.0f;
+            for (int d = 0; d <= 4; ++d) {
+                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + sol.SolarAtTemp(d, 1, tc) * h);
+                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + sol.SolarAtTemp(d, 2, tc) * h);
+            }
+            r.Kv_ClassHourSums(0) = static_cast<float>(r.Kv_ClassHourSums(0) + h);
+            if (first) {
+                r.Kv_ClassHourSums(1) = static_cast<float>(r.Kv_ClassHourSums(1) + h * tc);
+                if (r.Kv_ClassTempSpan(1) < -990) r.Kv_ClassTempSpan(1) = tc;
+                r.Kv_ClassTempSpan(2) = tc;
+            }
+        }
+    };
+    auto means = [&] {
+        for (int d = 0; d <= 4; ++d) {
+            r.Kv_ClassSolar(1, d) = static_cast<float>(Divide(r.Kv_ClassSolar(1, d), r.Kv_ClassHourSums(0)));
+            r.Kv_ClassSolar(2, d) = static_cast<float>(Divide(r.Kv_ClassSolar(2, d), r.Kv_ClassHourSums(0)));
+            r.Kv_ClassSolar(0, d) = r.Kv_ClassSolar(1, d) + r.Kv_ClassSolar(2, d);
+        }
+        for (int p = 0; p <= 2; ++p) r.Kv_ClassSolar(p, 5) = r.Kv_ClassSolar(p, 0);
+    };
+
+    pass(plain, true);
+    if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", "Inga timmar", false, MessageIcon::None);
+    const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
+    const double mid = (first + last) / 2;
+    r.Kv_ClassTempSpan(0) = static_cast<float>(mid);
+    for (int d = 0; d <= 4; ++d) {
+        const double F = climate.solar.Kv_SolarMoveFactor(set, d);
+        if (F * (first - mid) * (first - mid) > 1000 || F * (last - mid) * (last - mid) > 1000) {
+            ctx.Notice("ClimateClasses.MovingFactor",
+                       "To lagre value on MOVINGFACTOR! cant be greater than " +
+                           FormatPattern(MovingFactorLimit(first, last), "0.0"),
+                       false, MessageIcon::None);
+            break;
+        }
+    }
+    means();
+    in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
+    pass(moved, false);
+    means();
+
+    // Month weights: the climate loader's, or from the month hours when the
+    // climate has them.
+    for (int m = 0; m <= 12; ++m)
+        for (int c = -100; c <= 101; ++c) r.Kv_MonthShareRun(m, c) = climate.tables.Kv_MonthPartOfClass(0, m, c);
+    if (climate.Kl_MonthTables == 1) {
+        const auto& months = climate.tables.Kl_TempDistribution1;
+        for (int c = lo; c <= hi; ++c) {
+            const double year = months(0, c);
+            r.Kv_MonthShareRun(0, c) = static_cast<float>(year);
+            for (int m = 1; m <= 12; ++m)
+                r.Kv_MonthShareRun(m, c) = year > 0 ? static_cast<float>(months(m, c) / year) : 0.0f;
+        }
+        double sums[13] = {};
+        for (int c = lo; c <= hi; ++c) {
+            if (!(r.Kv_MonthShareRun(0, c) > 0)) continue;
+            sums[0] += H(c);
+            for (int m = 1; m <= 12; ++m) sums[m] += H(c) * r.Kv_MonthShareRun(m, c);
+        }
+        r.Kv_MonthShareRun(0, 101) = static_cast<float>(sums[0]);
+        for (int m = 1; m <= 12; ++m)
+            r.Kv_MonthShareRun(m, 101) = static_cast<float>(Divide(sums[m], sums[0]) * 365);
+        for (int c = lo; c <= hi; ++c)
+            for (int m = 1; m <= 12; ++m)
+                if (r.Kv_MonthShareRun(m, 101) > 0)
+                    r.Kv_MonthShareRun(m, c) = static_cast<float>(r.Kv_MonthShareRun(m, c) / r.Kv_MonthShareRun(m, 101) *
+                                                                  Global::DaysInMonth(static_cast<int16_t>(m)));
+    }
+}
+
+void ClimateClassSetup(const ClimateState& climate, const BuildingInput& building, const EnvelopeState& envelope,
+                       const VentilationState& ventilation, float averageYearTemp, RunState& run, RunContext& ctx) {
+    const ClimateTables& tables = climate.tables;
+    bool classStage = true;
+    SmoothingChoice choice;
+    double ratio = 0;
+    try {
+        for (int c = -100; c <= 100; ++c) {
+            run.Kv_ClimateClassHours(1, c) = run.Kv_ClimateClassHours(2, c) = 0;
+            for (int j = 0; j <= 12; ++j)
+                for (int dp = 1; dp <= 2; ++dp) run.Kv_LevelHours(dp, j, c) = tables.Kl_ClassHours(dp, j, c);
+        }
+        const float x = CSng(BuildingInertiaIndex(building));
+        if (std::isnan(x)) throw StageError{};
+        choice = SmoothingStepOfIndex(x);
+        if (choice.level == 0) {
+            Notify(ctx, "ClimateClasses.Light",
+                   ctx.Text(1337) + FormatPattern(x, "##.###") + ") \n" + ctx.Text(1338) + "\n" + ctx.Text(1339) +
+                       FormatPattern(kLimits[0], "##.###"),
+                   MessageIcon::Question);
+        } else if (choice.level == 1) {
+            Notify(ctx, "ClimateClasses.Moderate",
+                   ctx.Text(1341) + FormatPattern(x, "##.###") + ")\n" + ctx.Text(1342) + "\n" + ctx.Text(1343),
+                   MessageIcon::Information);
+        }
+        if (choice.level == 0 || choice.level == 5) {
+            // Outside the steps: the level's own distribution.
+            const int k = choice.level == 0 ? 1 : 5;
+            for (int dp = 1; dp <= 2; ++dp)
+                for (int c = -100; c <= 100; ++c) run.Kv_ClimateClassHours(dp, c) = run.Kv_LevelHours(dp, k, c);
+        } else {
+            run.Kl_SmoothStep = static_cast<int16_t>(choice.step);
+            for (int dp = 1; dp <= 2; ++dp) {
+                run.Pv_DayPart = static_cast<int16_t>(dp);
+                CompressLevel(tables, run, dp, choice.level, choice.step, ratio, ctx);
+            }
+        }
+        if (climate.Kl_AverageYearOn == 1) AverageYearCorrection(run, averageYearTemp);
+        if (ventilation.AirControlOption(1, 4) == 1)
+            SiteCorrection(run, static_cast<int>(std::floor(2.0 * ventilation.Bv_SpecialInairValueProject(1, 12))));
+
+        classStage = false;
+        ClimateClassStatistics(run);
+        ClimateClassSolarAndMonths(climate, building, envelope, run, ctx);
+    } catch (const std::exception& e) {
+        if (run.Pl_ClimateErrorShown) return;
+        std::string text;
+        if (classStage) {
+            text = ctx.Text(1354) + e.what() + " in loop Pv_DayPart " + std::to_string(run.Pv_DayPart) +
+                   " q0=" + std::to_string(10 * (choice.level - 1)) + " q1=" + std::to_string(choice.step) + " " +
+                   FormatPattern(ratio, "0.000");
+            ctx.Notice("ClimateClasses.Error", text, false, MessageIcon::Warning);
+        } else {
+            text = ctx.Text(1357) + e.what() + "\n in loop Pv_DayPart " + std::to_string(run.Pv_DayPart);
+            ctx.Notice("ClimateClasses.Error", text, false, MessageIcon::Warning);
+        }
+        run.Pl_ClimateErrorShown = true;
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,458 @@
+#include "simulation/physics/DailyTemperature.h"
+
+#include "platform/Errors.h"
+#include "simulation/physics/BalanceTemperatures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+namespace kd7 {
+
+void StoreTempRecord(RunState& run, int identifier, int c, int dayPart, double start, double duration, int slotCode,
+                     const ExpDrift& d) {
+    run.DayCourseSlotCode(std::abs(slotCode), c) = static_cast<int16_t>(slotCode);
+    DayCourseRecord& r = run.DayCourseRecords(std::abs(slotCode), c);
+    const double values[11] = {d.noMean, d.direction, d.upper, d.lower, d.stop,    d.end,
+                               d.time,   d.mean,      d.period, d.rate, d.integral};
+    for (int i = 1; i <= 11; ++i) r.drift(i) = static_cast<float>(values[i - 1]);
+    r.startHour = static_cast<float>(dayPart == 1 ? start : start + 10);
+    r.duration = static_cast<float>(duration);
+    r.identifier = static_cast<int16_t>(identifier > 0 ? identifier : -1);
+}
+
+ExpDrift HeldDrift(double temp) {
+    ExpDrift d;
+    d.direction = 99;
+    d.upper = d.lower = d.stop = d.end = d.mean = temp;
+    return d;
+}
+
+namespace {
+
+constexpr double kAirHeat = 1215.6;
+
+ExpDrift Drift(int direction, double from, double towards, double stop, double period, double rate) {
+    ExpDrift d;
+    d.direction = direction;
+    d.upper = direction > 0 ? towards : from;
+    d.lower = direction > 0 ? from : towards;
+    d.stop = stop;
+    d.period = period;
+    d.rate = rate;
+    return d;
+}
+
+ExpDrift Warming(double from, double towards, double stop, double period, double rate) {
+    return Drift(1, from, towards, stop, period, rate);
+}
+ExpDrift Cooling(double from, double towards, double stop, double period, double rate) {
+    return Drift(-1, from, towards, stop, period, rate);
+}
+
+// An hour count from a drift time: a stop already passed at the start gives
+// a negative time, which is no time at all.
+float Hours(double t) { return static_cast<float>(std::max(t, 0.0)); }
+
+// The model's working values. Index 1 and 2 are positions: position 1 is the
+// warm day part, which the course treats first.
+struct Model {
+    const ClassPhysics& p;
+    RunState& run;
+    int u, c;
+    double tout, Tset;
+    int dp[3] = {0, 1, 2};
+    double hours[3] = {0, 10, 14};
+    double Tmin[3]{}, Tlow[3]{}, Thigh[3]{}, Tctl[3]{}, span[3]{}, klow[3]{}, khigh[3]{};
+    double mean[3]{};
+    double Tmax = 0, T0 = 0;
+    int regime = 0;
+
+    Model(const ClassPhysics& phys, int cls) : p(phys), run(phys.run), u(phys.run.USERDAY_I), c(cls) {}
+
+    float& HighFlowHours(int pos) { return run.Bv_HighFlowHours(dp[pos], c); }
+    float& LevelHours(int pos, int level) { return run.Bv_FlowLevelHours(dp[pos], c, level); }
+    void Record(int id, int pos, double start, double duration, int slot, const ExpDrift& d) {
+        StoreTempRecord(run, id, c, dp[pos], start, duration, slot, d);
+    }
+    double MinOfDayPart(int d) const { return run.Lv_MinTempByClass(u, c, d); }
+
+    // A cooling drift of position 2 over its whole part whose stop may come
+    // early: the hours until then are at the upper flow, the rest holds.
+    void CoolRestHeld(const ExpDrift& d, int heldId) {
+        if (d.time >= 0 && d.time < hours[2]) {
+            HighFlowHours(2) = Hours(d.time);
+            Record(heldId, 2, d.time, hours[2] - d.time, 4, HeldDrift(d.end));
+        }
+    }
+
+    void BranchA();
+    void BranchB();
+    void Course();
+};
+
+void Model::BranchA() {
+    const double b = 1 - std::exp(-klow[2] * hours[2]);
+    if (MinOfDayPart(1) == Tset) {
+        regime = 0;
+        mean[1] = Tmin[1];
+        mean[2] = Tmin[2];
+        Tmax = T0 = Tmin[1];
+        return;
+    }
+    if (Tmax < Tmin[1]) Tmax = Tmin[1] + (Tlow[1] - Tmin[1]) * b;
+    if (Tmax > Tset) Tmax = Tset;
+    T0 = Tlow[2] > Tmax ? Tmax : Tmax - (Tmax - Thigh[2]) * b;
+    T0 = std::max(T0, Tmin[2]);
+    if (Tmax >= Tset && T0 >= Tset) {
+        regime = 1;
+        mean[1] = mean[2] = Tmax = T0 = Tset;
+    } else if (Tmax >= Tset) {
+        regime = 2;
+        ExpDrift night = Cooling(Tset, Tlow[2], Tmin[2], hours[2], klow[2]);
+        ExpDriftTime(night);
+        mean[2] = night.mean;
+        Record(5, 2, 0, hours[2], 3, night);
+        CoolRestHeld(night, 51);
+        ExpDrift day = Warming(night.end, Tlow[1], Tset, hours[1], klow[1]);
+        ExpDriftTime(day);
+        mean[1] = day.mean;
+        Record(6, 1, 0, hours[1], 1, day);
+        if (day.time >= 0 && day.time < hours[1]) {
+            HighFlowHours(1) = Hours(day.time);
+            Record(61, 1, day.time, hours[1] - day.time, 2, HeldDrift(day.end));
+        }
+        T0 = night.end;
+        Tmax = day.end;
+    } else if (Tmax < Tmin[1]) {
+        regime = 3;
+        mean[1] = mean[2] = Tmax = T0 = Tmin[2];
+    } else {
+        regime = 4;
+        ExpDrift night = Cooling(Tmax, Tlow[2], Tmin[2], hours[2], klow[2]);
+        ExpDriftTime(night);
+        mean[2] = night.mean;
+        Record(7, 2, 0, hours[2], 3, night);
+        CoolRestHeld(night, 71);
+        ExpDrift day;
+        if (night.end >= Tmin[1]) {
+            day = Warming(night.end, Tlow[1], Tset, hours[1], klow[1]);
+            ExpDriftTime(day);
+        } else {
+            day = Warming(Tmin[1], Tlow[1], Tset, hours[1], klow[1]);
+            ExpDriftTime(day);
+            night = Cooling(day.end, Tlow[2], Tmin[2], hours[2], klow[2]);
+            ExpDriftTime(night);
+            mean[2] = night.mean;
+        }
+        mean[1] = day.mean;
+        Record(8, 1, 0, hours[1], 1, day);
+        T0 = night.end;
+        Tmax = day.end;
+    }
+}
+
+void Model::BranchB() {
+    regime = 11;
+    for (int pass = 1;; ++pass) {
+        // The warm position at the lowest flow until the set point, then at
+        // the highest flow.
+        auto warmPart = [&](int pos, int firstId, int firstSlot, int restId, int restSlot, int withRest, int without) {
+            ExpDrift low = Warming(T0, Tlow[pos], Tset, hours[pos], klow[pos]);
+            ExpDriftTemp(low);
+            const double t1 = std::clamp(low.time, 0.0, hours[pos]);
+            Record(firstId, pos, 0, t1, firstSlot, low);
+            LevelHours(pos, 0) = HighFlowHours(pos) = Hours(t1);
+            const double r = hours[pos] - t1;
+            if (r > 0) {
+                regime = withRest;
+                LevelHours(pos, 1) = static_cast<float>(r);
+                ExpDrift high = Warming(Tset, Thigh[pos], Thigh[pos], r, khigh[pos]);
+                ExpDriftTime(high);
+                Tmax = high.end;
+                Record(restId, pos, t1, r, restSlot, high);
+                mean[pos] = (t1 * low.mean + r * high.mean) / hours[pos];
+            } else {
+                regime = without;
+                mean[pos] = low.mean;
+                Tmax = low.end;
+            }
+        };
+        if (T0 < Tset && Tlow[1] > Tlow[2]) {
+            warmPart(1, 11, 1, 12, 2, 6, 7);
+        } else if (T0 < Tset) {
+            warmPart(2, 13, -3, 14, 4, 16, 17);
+        } else if (Thigh[1] > T0) {
+            ExpDrift d = Warming(T0, Thigh[1], 9999, hours[1], khigh[1]);
+            ExpDriftTime(d);
+            Tmax = d.end;
+            mean[1] = d.mean;
+            Record(15, 1, 0, hours[1], 1, d);
+            Record(0, 1, 0, 0, 2, ExpDrift{});
+        } else if (Thigh[2] > T0) {
+            ExpDrift d = Warming(T0, Thigh[1], Tset, hours[1], khigh[1]);
+            ExpDriftTime(d);
+            Tmax = d.end;
+            mean[1] = d.mean;
+            Record(16, 1, 0, hours[1], 1, d);
+            regime = 8;
+        } else {
+            mean[1] = Tmax = Thigh[1];
+            regime = 8;
+        }
+
+        double E2;
+        if (span[2] == 0) {
+            const bool low = Tmin[2] <= Tlow[2];
+            ExpDrift d = Cooling(Tmax, low ? Tlow[2] : Thigh[2], Tmin[2], hours[2], low ? klow[2] : khigh[2]);
+            ExpDriftTime(d);
+            E2 = d.end;
+            mean[2] = d.mean;
+            Record(21, 2, 0, hours[2], 3, d);
+            CoolRestHeld(d, 221);
+        } else {
+            ExpDrift high = Cooling(Tmax, Thigh[2], Tset, hours[2], khigh[2]);
+            ExpDriftTemp(high);
+            const double t = std::clamp(high.time, 0.0, hours[2]);
+            E2 = high.end;
+            Record(17, 2, 0, t, -3, high);
+            LevelHours(2, 0) = Hours(t);
+            if (t < hours[2]) {
+                regime = 9;
+                const double rest = hours[2] - t;
+                HighFlowHours(2) = Hours(t);
+                LevelHours(2, 1) = static_cast<float>(rest);
+                double restMean = Tset;
+                if (Tset > Tlow[2]) {
+                    ExpDrift d = Cooling(Tset, Tlow[2], MinOfDayPart(dp[2]), rest, klow[2]);
+                    ExpDriftTime(d);
+                    E2 = d.end;
+                    restMean = d.mean;
+                    Record(18, 2, t, rest, 4, d);
+                } else {
+                    E2 = Tset;
+                    Record(31, 2, t, rest, 4, HeldDrift(Tset));
+                }
+                mean[2] = (t * high.mean + rest * restMean) / hours[2];
+            } else {
+                regime = 10;
+                ExpDrift d = Cooling(Tmax, Thigh[2], Tset, hours[2], khigh[2]);
+                ExpDriftTime(d);
+                mean[2] = d.mean;
+                E2 = d.end;
+                Record(19, 2, 0, hours[2], -3, d);
+            }
+        }
+        E2 = std::max(E2, static_cast<double>(MinOfDayPart(mean[1] > mean[2] ? 2 : 1)));
+        const bool again = std::fabs(E2 - T0) > 0.1 && pass < 6;
+        T0 = E2;
+        if (!again) break;
+    }
+}
+
+void Model::Course() {
+    Record(100, 1, 0, hours[1], 1, HeldDrift(Tctl[1]));
+    Record(101, 2, 0, hours[2], 3, HeldDrift(Tctl[2]));
+    const double a = 1 - std::exp(-klow[1] * hours[1]);
+    const double b = 1 - std::exp(-klow[2] * hours[2]);
+    const double denominator = a + b - a * b;
+    if (denominator == 0) throw KD7Error("Division by zero");
+    T0 = std::max(((1 - b) * a * Tctl[1] + b * Tctl[2]) / denominator, Tmin[2]);
+    Tmax = T0 + (Tlow[1] - T0) * a;
+    if (Thigh[1] <= Tset && Thigh[2] <= Tset)
+        BranchA();
+    else
+        BranchB();
+    mean[2] = std::max(mean[2], Tmin[2]);
+    mean[1] = std::max(mean[1], Tmin[1]);
+    run.ReturnTemp_Room(u, 0, c) = static_cast<float>(std::max(Tmax, Tmin[1]));
+    run.ReturnTemp_Room(u, -1, c) = static_cast<float>(std::max(T0, Tmin[2]));
+    run.ReturnTemp_Room(u, -2, c) = static_cast<float>(regime);
+}
+
+void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, int c, double meanOutdoor) {
+    Model m(p, c);
+    RunState& run = p.run;
+    const VentilationState& v = p.ventilation;
+    const int u = m.u;
+    m.tout = c / 2.0;
+    m.Tset = run.Lv_SetTempByClass(u, c, 1);
+    const double Tset = m.Tset;
+    const auto tout = static_cast<float>(m.tout);
+    // Until the model sets them, the means are what the class holds.
+    double dayMean = run.ReturnTemp_Room(u, 1, c), nightMean = run.ReturnTemp_Room(u, 2, c);
+
+    // Working values by day part d (index 1 day, 2 night).
+    double Tmin[3] = {0, run.Lv_MinTempByClass(u, c, 1), run.Lv_MinTempByClass(u, c, 2)};
+    // The decision is asked whatever the switch says: the call may move the
+    // night-cooling start latch.
+    const bool nightCooling = CoolingNeedHour(p, tout, 0);
+    if (nightCooling && v.AktivNattKyla.IndoorTempMinSet == 0) Tmin[2] = v.AktivNattKyla.IndoorTempMin;
+    if (run.Lv_MaxStoreEffektRun < 100000 && storageInputMode < 3) run.Lv_MaxStoreEffektRun = 100000;
+    const double store = run.Lv_MaxStoreEffektRun;
+
+    double Tlow[3]{}, Thigh[3]{}, Tctl[3]{}, span[3]{};
+    const int type = v.Bv_Systemval(u);
+    double highNight = 0, khighNight = 0;
+    if (type == 0) {
+        run.DayCourseRecords(1, c).nightCooling = 0;
+        Tlow[1] = IndoorTempAtLowFlow(p, 1, c, -9999, meanOutdoor);
+        dayMean = Tlow[1] < Tmin[1] ? Tmin[1] : (Tlow[1] > Tset ? Tset : Tlow[1]);
+        Tlow[2] = IndoorTempAtLowFlow(p, 2, c, run.Lv_MinTempByClass(u, c, 2), meanOutdoor);
+        nightMean = Tlow[2] < Tmin[2] ? Tmin[2] : (Tlow[2] > Tset ? Tset : Tlow[2]);
+        run.ReturnTemp_Room(u, 0, c) = static_cast<float>(std::max(dayMean, nightMean));
+        run.ReturnTemp_Room(u, -1, c) = static_cast<float>(std::min(dayMean, nightMean));
+        Tctl[1] = dayMean;
+        Tctl[2] = nightMean;
+    } else if (type >= 1 && type <= 5) {
+        for (int d = 1; d <= 2; ++d) {
+            if (d == 2) run.DayCourseRecords(1, c).nightCooling = CoolingNeedHour(p, tout, 1) ? 1 : 0;
+            if (type == 1 || type == 4 || type == 5) {
+                Thigh[d] = IndoorTempAtHighFlow(p, d, c, meanOutdoor);
+                Tlow[d] = Thigh[d];
+                Tctl[d] = std::max(Thigh[d], Tmin[d]);
+                span[d] = 0;
+                continue;
+            }
+            const double lowLimit = (type == 3 && d == 1) ? run.Lv_MinTempByClass(u, c, 1) : -9999.0;
+            Tlow[d] = IndoorTempAtLowFlow(p, d, c, lowLimit, meanOutdoor);
+            Thigh[d] = IndoorTempAtHighFlow(p, d, c, meanOutdoor);
+            Tctl[d] = std::max(Tlow[d], Tmin[d]);
+            if (Tctl[d] > Tset) {
+                if (type == 3 && d == 2) {
+                    if (Thigh[2] < Tset)
+                        Tctl[2] = Tset;
+                    else if (v.Bv_NightFan(u) != 0)
+                        Tctl[2] = Thigh[2];
+                } else {
+                    Tctl[d] = Thigh[d] >= Tset ? Thigh[d] : Tset;
+                }
+            }
+            span[d] = Tlow[d] - Thigh[d];
+        }
+        if (type == 3) {
+            Thigh[1] = std::min(Thigh[1], static_cast<double>(run.Lv_MaxTempByClass(u, c, 1)));
+            if (v.Bv_NightFan(u) != 0) Thigh[2] = std::min(Thigh[2], static_cast<double>(run.Lv_MaxTempByClass(u, c, 2)));
+        }
+        for (int d = 1; d <= 2; ++d) {
+            run.Bv_FlowLevelHours(d, c, 0) = d == 1 ? 10.0f : 14.0f;
+            run.Bv_FlowLevelHours(d, c, 1) = 0.0f;
+        }
+
+        // The warm day part first.
+        const bool up1 = Thigh[1] > Tset, up2 = Thigh[2] > Tset;
+        bool nightFirst;
+        if (!up1 && !up2)
+            nightFirst = Tctl[2] >= Tctl[1] + 0.01;
+        else if (Thigh[1] <= Tset)
+            nightFirst = true;
+        else if (Thigh[2] <= Tset)
+            nightFirst = false;
+        else
+            nightFirst = Thigh[2] >= Thigh[1] + 0.01;
+        for (int pos = 1; pos <= 2; ++pos) {
+            const int d = nightFirst ? 3 - pos : pos;
+            m.dp[pos] = d;
+            m.hours[pos] = d == 1 ? 10 : 14;
+            m.Tmin[pos] = Tmin[d];
+            m.Tlow[pos] = Tlow[d];
+            m.Thigh[pos] = Thigh[d];
+            m.Tctl[pos] = Tctl[d];
+            m.span[pos] = span[d] < 0.1 ? 0.0 : span[d];
+            if (store >= 1) {
+                const double A = p.building.Bv_Totalyta, As = run.Bv_WallFloorArea;
+                if (As == 0) throw KD7Error("Division by zero");
+                const double storage = store * 0.1 / 3600;
+                const double qlow = DayPartHygieneFlow(p, d, tout), qhigh = DayPartMaxFlow(p, d, tout, true);
+                m.klow[pos] = (2.5 + qlow * A * kAirHeat / 1000 / As) / storage;
+                m.khigh[pos] = (2.5 + qhigh * A * kAirHeat / 1000 / As) / storage;
+            }
+        }
+        const int first = m.dp[1];
+        if (store > 20e6) {
+            // A building whose temperature does not swing: one temperature all day.
+            double t = (10 * Tlow[1] + 14 * Tlow[2]) / 24;
+            if (t > Tset) {
+                t = m.Thigh[1];
+                if (t < Tset) t = Tset;
+            }
+            t = std::max(t, m.Tmin[1]);
+            dayMean = nightMean = t;
+            run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) = static_cast<float>(m.Tmin[1]);
+            run.ReturnTemp_Room(u, -2, c) = 0;
+        } else if (store < 1) {
+            // No storage: each part at its minimum.
+            dayMean = Tmin[1];
+            nightMean = Tmin[2];
+            run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) = static_cast<float>(m.Tmin[1]);
+        } else {
+            m.mean[1] = first == 1 ? dayMean : nightMean;
+            m.mean[2] = first == 1 ? nightMean : dayMean;
+            m.Course();
+            dayMean = first == 1 ? m.mean[1] : m.mean[2];
+            nightMean = first == 1 ? m.mean[2] : m.mean[1];
+        }
+        const int nightPos = first == 2 ? 1 : 2;
+        highNight = m.Thigh[nightPos];
+        khighNight = m.khigh[nightPos];
+    } else {
+        throw KD7Error("Unknown system type " + std::to_string(type));
+    }
+
+    // Night cooling after the course; the call may move the start latch.
+    if (CoolingNeedHour(p, tout, 1) && type == 1 && v.AktivNattKyla.Lowtempaction == 0 && v.Bv_NightFan(u) == 0) {
+        if (highNight >= Tmin[2]) {
+            run.Bv_HighFlowHours(2, c) = 14;
+        } else {
+            ExpDrift d = Cooling(run.ReturnTemp_Room(u, 0, c), highNight, Tmin[2], 14, khighNight);
+            ExpDriftTemp(d);
+            if (d.time < 14) {
+                StoreTempRecord(run, 125, c, 2, 0, Hours(d.time), -3, d);
+                run.Bv_FlowLevelHours(2, c, 0) = run.Bv_HighFlowHours(2, c) = Hours(d.time);
+            }
+        }
+    }
+    if (std::fabs(dayMean - nightMean) < 0.005) nightMean = dayMean;
+
+    run.ReturnTemp_Room(u, 1, c) = static_cast<float>(dayMean);
+    run.ReturnTemp_Room(u, 2, c) = static_cast<float>(nightMean);
+    ClassBalanceTemps(p.building, run, c, dayMean, nightMean, Tctl[1], Tctl[2]);
+
+    const int texts[4] = {456, 451, 457, 458};
+    for (int i = 0; i < 4; ++i) run.Ps_ExportLabel(7 + i) = ctx.Text(texts[i]);
+    run.Pv_ExportTable(c, 7) = run.ReturnTemp_Room(u, -1, c);
+    run.Pv_ExportTable(c, 8) = run.ReturnTemp_Room(u, 0, c);
+    run.Pv_ExportTable(c, 9) = static_cast<float>(dayMean);
+    run.Pv_ExportTable(c, 10) = static_cast<float>(nightMean);
+
+    // Warm weather: a share of the users opens up to the outdoor air by day.
+    int step = -1;
+    if (meanOutdoor > 20)
+        step = 2;
+    else if (meanOutdoor > 15)
+        step = 1;
+    else if (meanOutdoor > 10)
+        step = 0;
+    if (step >= 0) {
+        const double f = run.Lv_WarmWeatherShare(u, 0, step) / 100.0;
+        run.ReturnTemp_Room(u, 1, c) = static_cast<float>(dayMean * (1 - f) + f * run.Kv_ClassTemp(1, c));
+    }
+}
+
+}  // namespace
+
+void CavVavModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, int c, double meanOutdoor) {
+    try {
+        RunModel(p, ctx, storageInputMode, c, meanOutdoor);
+    } catch (const DriftError&) {
+        throw;
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        ctx.Notice("CavVavModel_error", ctx.Text(449) + ctx.Text(450) + "\n" + e.what(), false, MessageIcon::Warning);
+    }
+}
+
+}  // namespace kd7

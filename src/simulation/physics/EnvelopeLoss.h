@@ -1,0 +1,65 @@
+#pragma once
+// The building's loss coefficients for the hourly physics: the leakage
+// coefficient at an indoor and an outdoor temperature, the transmission UA
+// table of the envelope, and the loss per m² of floor area of each class and
+// day part. Also the extrapolated indoor temperature of a class from the
+// three next colder ones. All of them read the input slices and write only
+// the run state.
+#include "model/envelope/BuildingInput.h"
+#include "model/envelope/EnvelopeState.h"
+#include "model/envelope/UmEnvelopeInput.h"
+#include "model/ventilation/VentilationState.h"
+#include "simulation/project/RunOptions.h"
+#include "simulation/project/RunState.h"
+
+namespace kd7 {
+
+// The U-value model's source 0 over the building input arrays: roof
+// (0) area, (2) U, (3) roof-window area, (6) roof-window U; walls (j, 0)
+// area, (j, 2) U; windows (j, 0) area, (j, 2) U; doors; base (0) area, (2) U.
+class BuildingInputEnvelope final : public UmEnvelopeInput {
+public:
+    explicit BuildingInputEnvelope(const BuildingInput& building) : building_(building) {}
+    UmEnvelopeValues EnvelopeValues(int source) const override;
+
+private:
+    const BuildingInput& building_;
+};
+
+// The leakage loss coefficient W/K of user-day type `ud`, day part `dp`, at
+// indoor temperature `ti` and outdoor temperature `to`
+// (`KD7module.LeakageLossFactor`). Exhaust-air and natural-draught systems
+// with the temperature-driven air change switched on (loss table (5, 6)
+// exactly 1) follow its line over the temperature difference, never below 0;
+// every other building leaks Bv_Leaking × (1 + Bv_Leakfakt × √|ti − to| / 100)
+// air changes, never negative.
+float LeakageLossFactor(const BuildingInput& building, const VentilationState& ventilation, int ud, int dp,
+                        double ti, double to);
+
+// The indoor temperature of class t and day part dp extrapolated from the
+// three next colder classes, at least the lowest allowed one
+// (`KD7module.ExtrapolatedIndoorTemp`), for the run's user-day type.
+float ExtrapolatedIndoorTemp(const RunState& run, int dp, int t);
+
+// Fills Bv_UA (0..6, 8..12; entry 7 is the driver's) and Bv_GroundUA from
+// the U-value model evaluated on the building input, with the factors of a
+// parametric study or a scenario (`KD7module.TransmissionUA`). The project's
+// model is not changed: a copy is evaluated.
+void TransmissionUA(const BuildingInput& building, const EnvelopeState& envelope, const RunOptions& options,
+                    RunState& run);
+
+// The loss per m² of class c for the day and night indoor temperatures
+// tDay, tNight (`KD7module.LossCoefForTemps`): Bv_LossPerArea,
+// Bv_InvLossPerArea (1E-15 / 1E15 for an envelope UA not above 0.1 or a
+// zero result) and the day's leakage coefficient Bv_LeakLoss(0, c).
+void LossCoefForTemps(const BuildingInput& building, const VentilationState& ventilation, float tDay, float tNight,
+                      int c, RunState& run);
+
+// Chooses the indoor temperatures of class c and calls LossCoefForTemps
+// (`KD7module.LossCoefByClass`): mode 0 the allowed maxima (the minima when
+// the day has no maximum), other modes the cooling iteration's
+// Lv_LossCoefTemp; each capped at 50 °C, then raised to the allowed minimum.
+void LossCoefByClass(const BuildingInput& building, const VentilationState& ventilation, int mode, int c,
+                     RunState& run);
+
+}  // namespace kd7

@@ -1,0 +1,58 @@
+#include "simulation/project/RunContext.h"
+
+#include <utility>
+
+namespace kd7 {
+
+RunContext::RunContext(UserDialogs& ui, const Clock& clock, TextLookup texts)
+    : ui_(ui), clock_(clock), texts_(std::move(texts)) {}
+
+RunContext::~RunContext() = default;
+
+void RunContext::BeginRun() {
+    counts_.clear();
+    notices_ = 0;
+    shown_ = 0;
+    stop_.store(false);
+    progress_.reset();
+}
+
+void RunContext::EndRun() { progress_.reset(); }
+
+void RunContext::Notice(std::string_view key, std::string_view text, bool once, MessageIcon icon,
+                        std::string_view title) {
+    auto found = counts_.find(key);
+    if (found == counts_.end()) found = counts_.emplace(std::string(key), 0).first;
+    const bool first = found->second == 0;
+    ++found->second;
+    ++notices_;
+    if (quiet_ || (once && !first)) return;
+    ++shown_;
+    ui_.message(text, title, icon);
+}
+
+int RunContext::NoticeCount(std::string_view key) const {
+    const auto found = counts_.find(key);
+    return found == counts_.end() ? 0 : found->second;
+}
+
+void RunContext::Progress(double done, double total, std::string_view caption) {
+    if (quiet_) return;
+    if (!progress_) {
+        progress_ = ui_.progress(caption);
+        if (!progress_) return;
+    } else if (!caption.empty()) {
+        progress_->setText(caption);
+    }
+    progress_->setValue(done, total);
+    if (progress_->cancelRequested()) stop_.store(true);
+}
+
+bool RunContext::StopRequested() const { return stop_.load(); }
+
+std::string RunContext::Text(int number) const {
+    if (texts_) return texts_(number);
+    return std::to_string(number);
+}
+
+}  // namespace kd7

@@ -1,0 +1,363 @@
+#include "simulation/yearloop/GainParts.h"
+
+#include "base/Interpolation.h"
+#include "model/loads/LoadState.h"
+#include "platform/Numerics.h"
+#include "simulation/accumulation/PartAccumulation.h"
+#include "simulation/project/RunContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace kd7 {
+
+namespace {
+
+constexpr double kDayHours = 3650.0;    // 365 × 10 h
+constexpr double kNightHours = 5110.0;  // 365 × 14 h
+constexpr double kNightOverDay = 1.4;   // 14 h / 10 h
+
+int Lowest(const RunState& run) { return run.Kl_FtempMin(0); }
+int Highest(const RunState& run) { return run.Kl_FtempMax(0); }
+
+// Monthly operating time of column c in month m; month 0 is the run's
+// 12-month mean (the input keeps the sum there).
+double MonthOperation(const LoadState& loads, const RunState& run, int c, int m) {
+    return m == 0 ? run.Lv_MonthFractionMean(c) : loads.Lv_MonthFraction(c, m);
+}
+
+bool BuildingAlwaysOperated(const LoadState& loads, const RunState& run) {
+    return CSng(MonthOperation(loads, run, 0, 0)) >= 0.9999f;
+}
+
+// Winter value in the coldest 20 % of the day part's hours, summer value
+// from 70 % on, linear between.
+double Seasonal(const RunState& run, int p, int t, double winter, double summer) {
+    return Interpolate<double>(run.Kv_FikPartOfYear(p, t), 20.0, 70.0, winter, summer);
+}
+
+// The person and solar items are named by the code itself, so no unknown
+// name can reach the month sets' lookup.
+class FixedNames final : public ResultNotices {
+public:
+    void Notice(std::string_view) override {}
+};
+
+// Month weight of column c for class t: the month shares weighted by the
+// column's operating time (and the whole building's, when it is not in
+// operation all year).
+double MonthWeight(const LoadState& loads, const RunState& run, int c, int t) {
+    const bool partBuilding = !BuildingAlwaysOperated(loads, run);
+    double w = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        const double share = run.Kv_MonthShareRun(m, t);
+        w += partBuilding ? loads.Lv_MonthFraction(c, m) * MonthOperation(loads, run, 0, m) * share
+                          : share * loads.Lv_MonthFraction(c, m);
+    }
+    return w;
+}
+
+void RaiseTo(float& peak, double v) {
+    if (v > peak) peak = CSng(v);
+}
+
+void ScaleMonthParts(ResultState& results, int u, double fd, double fn) {
+    for (int m = 1; m <= 12; ++m)
+        for (const auto& item : {results.MonthResultSets(u, m).SolarPart(), results.MonthResultSets(u, m).PersonPart()}) {
+            item->Ene(1, item->Ene(1) * fd);
+            item->Ene(2, item->Ene(2) * fn);
+            item->Ene(0, double(item->Ene(1)) + item->Ene(2));
+        }
+}
+
+}  // namespace
+
+float ClassSolarGain(const RunState& run, int p, int t) {
+    const int u = run.USERDAY_I;
+    const float x = CSng(2.0 * run.Kv_ClassTemp(p, t));
+    const int n = static_cast<int>(std::floor(x));
+    const int m = std::min(n + 1, 100);
+    const double a = run.Lv_GainPerArea(u, 4, p, n);
+    const double b = run.Lv_GainPerArea(u, 4, p, m);
+    return CSng(a * ((n + 1) - double(x)) + b * (double(x) - n));
+}
+
+void ExchangeParts(const RunState& run, ResultatClass& yearSet) {
+    const double k = run.StorageKeepShare;
+    const double s = run.StorageShiftShare;
+    auto exchange = [k, s](double a, double b, double& day, double& night) {
+        if ((a > 0 && b > 0) || (a < 0 && b < 0)) {
+            if (std::fabs(a) > std::fabs(b)) {
+                day = b + (a - b) * k;
+                night = b + (a - b) * s / kNightOverDay;
+            } else {
+                day = a + (b - a) * s * kNightOverDay;
+                night = a + (b - a) * k;
+            }
+        } else {
+            day = a * k + b * s * kNightOverDay;
+            night = b * k + a * s / kNightOverDay;
+        }
+    };
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            const FysikalClass& user = *yearSet.user(i, j);
+            FysikalClass& exch = *yearSet.Exch(i, j);
+            double day = 0, night = 0;
+            exchange(user.Eff(1), user.Eff(2), day, night);
+            exch.Eff(1, day);
+            exch.Eff(2, night);
+            exchange(user.Ene(1), user.Ene(2), day, night);
+            exch.Ene(1, day);
+            exch.Ene(2, night);
+        }
+}
+
+void InternalGains(const GainInputs& in, GainPresentation presentation, const RunContext& ctx, RunState& run,
+                   ResultState& results) {
+    const LoadState& loads = in.loads;
+    const int u = run.USERDAY_I;
+    const int lo = Lowest(run), hi = Highest(run);
+    ResultatClass& year = results.YearResultSet;
+    auto& totals = results.PersonSolarTotals;
+
+    // Clearing of the person and solar parts.
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass& ms = results.MonthResultSets(u, m);
+        for (int p = 1; p <= 2; ++p) {
+            ms.SolarPart()->Ene(p, 0);
+            ms.PersonPart()->Ene(p, 0);
+        }
+    }
+    for (int p = 1; p <= 2; ++p) {
+        for (int c : {4, 5, 8, 9}) totals(u, c, p) = 0.0f;
+        results.ClassHoursByTypeSum(p) = 0.0f;
+    }
+
+    auto seasonalGain = [&](int i, int p, int t) {
+        return Seasonal(run, p, t, year.Exch(i, 2)->Ene(p), year.Exch(i, 1)->Ene(p));
+    };
+
+    // Monthly user-part energies.
+    if (loads.Ll_MonthFlags(1) == 1) {
+        auto& e = results.UserPartMonthEnergy;
+        const bool partBuilding = !BuildingAlwaysOperated(loads, run);
+        for (int i = 1; i <= 3; ++i) {
+            for (int p = 1; p <= 2; ++p) {
+                e(p, i, 0) = 0.0f;
+                for (int m = 1; m <= 12; ++m) {
+                    double sum = 0.0;
+                    for (int t = lo; t <= hi; ++t) {
+                        const double share = run.Kv_MonthShareRun(m, t);
+                        if (!(share > 0)) continue;
+                        const double hours = partBuilding
+                                                 ? double(run.Kv_ClimateClassHours(p, t)) * MonthOperation(loads, run, 0, m)
+                                                 : double(run.Kv_ClassHours(p, t));
+                        sum += seasonalGain(i, p, t) * share * hours;
+                    }
+                    e(p, i, m) = CSng(sum);
+                    e(p, i, 0) = CSng(double(e(p, i, 0)) + e(p, i, m));
+                }
+            }
+            e(0, i, 0) = CSng(double(e(1, i, 0)) + e(2, i, 0));
+        }
+        for (int p = 1; p <= 2; ++p) {
+            e(p, 11, 0) = 0.0f;
+            for (int m = 1; m <= 12; ++m) {
+                double sum = 0.0;
+                for (int t = lo; t <= hi; ++t) sum += run.Lv_HotWaterHeatToHouse(p, m, t);
+                e(p, 11, m) = CSng(sum);
+                e(p, 11, 0) = CSng(double(e(p, 11, 0)) + e(p, 11, m));
+            }
+        }
+        e(0, 11, 0) = CSng(double(e(1, 11, 0)) + e(2, 11, 0));
+    }
+
+    const bool monthly = loads.Ll_MonthFlags(1) > 0;
+    const double s = run.StorageShiftShare;
+    FixedNames names;
+    MonthPartAccumulator months(results, run, loads, in.tables, names);
+    for (int t = lo; t <= hi; ++t) {
+        for (int p = 1; p <= 2; ++p) {
+            // The gains of the class.
+            double total = 0.0;
+            for (int i = 1; i <= 3; ++i) {
+                const double v = seasonalGain(i, p, t);
+                const float g = CSng(monthly ? v * MonthWeight(loads, run, i, t) : v);
+                run.Lv_GainPerArea(u, i, p, t) = g;
+                total += g;
+            }
+            total += run.Lv_HotWaterHeatToHouse(p, 0, t);
+            if (in.solarLoadOn) {
+                const double g = std::max(double(ClassSolarGain(run, p, t)), 0.0);
+                total += monthly ? g * MonthWeight(loads, run, 4, t) : g;
+            } else {
+                run.Lv_GainPerArea(u, 4, p, t) = 0.0f;
+            }
+            run.Lv_GainPerArea(u, 0, p, t) = CSng(total);
+            run.Pv_ExportTable(t, p) = run.Kv_ClassTemp(p, t);
+            run.Pv_ExportTable(t, p + 4) = run.Lv_GainPerArea(u, 0, p, t);
+            if (in.studyFactorMode == 1)
+                run.Lv_GainPerArea(u, 0, p, t) = CSng(double(run.Lv_GainPerArea(u, 0, p, t)) * in.studyFactor);
+
+            // The person and solar parts of the class.
+            const double h = run.Kv_ClassHours(p, t);
+            const double persons = run.Lv_GainPerArea(u, 2, p, t);
+            if (presentation == GainPresentation::StoredHeat) {
+                RaiseTo(totals(u, 5, p), persons);
+                months.AddToPart("PersonPart", persons, h, t, p);
+                totals(u, 4, p) = CSng(totals(u, 4, p) + persons * h);
+                const double solar = std::max(double(ClassSolarGain(run, p, t)), 0.0);
+                RaiseTo(totals(u, 9, p), solar);
+                months.AddToPart("SolarPart", solar, h, t, p);
+                totals(u, 8, p) = CSng(totals(u, 8, p) + solar * h);
+            } else {
+                // The persons' power before the exchange for the totals; the
+                // month sets take the exchanged gain.
+                const double before = Seasonal(run, p, t, year.user(2, 2)->Eff(p), year.user(2, 1)->Eff(p));
+                RaiseTo(totals(u, 5, p), before);
+                months.AddToPart("PersonPart", persons, h, t, p);
+                totals(u, 4, p) = CSng(totals(u, 4, p) + before * h);
+                if (p == 1) {
+                    const double sd = std::max(double(ClassSolarGain(run, 1, t)), 0.0);
+                    const double sn = std::max(double(ClassSolarGain(run, 2, t)), 0.0);
+                    const double d = sd - sn;
+                    const double dayValue = sd + s * d;
+                    const double nightValue = sn - s * d / kNightOverDay;
+                    const double hd = run.Kv_ClassHours(1, t), hn = run.Kv_ClassHours(2, t);
+                    RaiseTo(totals(u, 9, 1), dayValue);
+                    months.AddToPart("SolarPart", dayValue, hd, t, 1);
+                    totals(u, 8, 1) = CSng(totals(u, 8, 1) + dayValue * hd);
+                    RaiseTo(totals(u, 9, 2), nightValue);
+                    months.AddToPart("SolarPart", nightValue, hn, t, 2);
+                    totals(u, 8, 2) = CSng(totals(u, 8, 2) + nightValue * hn);
+                }
+            }
+            results.ClassHoursByTypeSum(p) = CSng(double(results.ClassHoursByTypeSum(p)) + h);
+        }
+    }
+
+    // Scaling of the month parts to a full year.
+    double fd = 1.0, fn = 1.0;
+    if (loads.Ll_MonthFlags(1) <= 0 || BuildingAlwaysOperated(loads, run)) {
+        if (results.ClassHoursByTypeSum(1) > 0) fd = kDayHours / results.ClassHoursByTypeSum(1);
+        if (results.ClassHoursByTypeSum(2) > 0) fn = kNightHours / results.ClassHoursByTypeSum(2);
+    }
+    ScaleMonthParts(results, u, fd, fn);
+    for (int c : {4, 8}) {
+        totals(u, c, 1) = CSng(totals(u, c, 1) * fd);
+        totals(u, c, 2) = CSng(totals(u, c, 2) * fn);
+    }
+
+    // Captions of the export columns 1, 2, 5 and 6.
+    run.Ps_ExportLabel(1) = run.Ps_ExportLabel(2) = ctx.Text(1176);
+    run.Ps_ExportLabel(5) = ctx.Text(1177);
+    run.Ps_ExportLabel(6) = ctx.Text(1178);
+}
+
+bool InternalGainsHourRuns(const GainInputs& in, const RunState& run) {
+    // Both limits and the class in °C (a class index counts half degrees).
+    const double highest = Highest(run) / 2.0;
+    return !(in.freeSolarLimit >= highest && in.freePersonLimit >= highest);
+}
+
+void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& results) {
+    const int u = run.USERDAY_I;
+    const int lo = Lowest(run), hi = Highest(run);
+    auto& totals = results.PersonSolarTotals;
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass& ms = results.MonthResultSets(u, m);
+        for (int p : {1, 2, 0}) {
+            ms.SolarPart()->Ene(p, 0);
+            ms.PersonPart()->Ene(p, 0);
+        }
+    }
+    // One free-heat part: `power` of a class and day part counts where the
+    // class's outdoor temperature is at or below `limit`.
+    FixedNames names;
+    MonthPartAccumulator months(results, run, in.loads, in.tables, names);
+    auto freePart = [&](int energyCol, int peakCol, float limit, std::string_view item, auto&& power) {
+        for (int p = 1; p <= 2; ++p) totals(u, energyCol, p) = totals(u, peakCol, p) = 0.0f;
+        for (int t = lo; t <= hi; ++t)
+            for (int p = 1; p <= 2; ++p) {
+                if (!(run.Kv_ClassTemp(p, t) <= limit)) continue;
+                const double v = power(p, t);
+                const double h = run.Kv_ClassHours(p, t);
+                RaiseTo(totals(u, peakCol, p), v);
+                totals(u, energyCol, p) = CSng(totals(u, energyCol, p) + v * h);
+                months.AddToPart(item, v, h, t, p);
+            }
+        for (int p = 1; p <= 2; ++p)
+            totals(u, energyCol, p) = CSng(double(totals(u, energyCol, p)) * run.Kv_YearScale(p));
+    };
+    freePart(8, 9, in.freeSolarLimit, "SolarPart",
+             [&](int p, int t) { return std::max(double(ClassSolarGain(run, p, t)), 0.0); });
+    freePart(4, 5, in.freePersonLimit, "PersonPart",
+             [&](int p, int t) { return double(run.Lv_GainPerArea(u, 2, p, t)); });
+    ScaleMonthParts(results, u, run.Kv_YearScale(1), run.Kv_YearScale(2));
+}
+
+void PersonSolarParts(const GainInputs& in, const RunState& run, ResultState& results) {
+    const int u = run.USERDAY_I;
+    const auto& totals = results.PersonSolarTotals;
+    auto setPart = [&](FysikalClass& item, int energyCol, int peakCol) {
+        item.Ene(1, totals(u, energyCol, 1));
+        item.Ene(2, totals(u, energyCol, 2));
+        item.Ene(0, double(item.Ene(1)) + item.Ene(2));
+        const float peak = totals(u, peakCol, 1);
+        for (int p = 0; p <= 2; ++p) {
+            item.Eff(p, peak);
+            item.MaxEff(p, peak);
+        }
+    };
+    // The limit in °C against the highest class's temperature.
+    if (in.freePersonLimit < Highest(run) / 2.0) setPart(*results.YearResultSet.PersonPart(), 4, 5);
+    setPart(*results.YearResultSet.SolarPart(), 8, 9);
+}
+
+void UserPartsFromLoads(const GainInputs& in, const RunState& run, ResultState& results) {
+    const int u = run.USERDAY_I;
+    const int lo = Lowest(run), hi = Highest(run);
+    const LoadState& loads = in.loads;
+    const ResultatClass& year = results.YearResultSet;
+    for (int p = 1; p <= 2; ++p)
+        for (int t = lo; t <= hi; ++t) results.UserElectricityByClass(u, p, t) = 0.0f;
+    for (int p = 1; p <= 2; ++p) {
+        const double hours = p == 1 ? kDayHours : kNightHours;
+        double extra = 0.0;
+        for (int k = 0; k < loads.Bv_Antal_ExtraEl; ++k) {
+            const ExtraElRecord& x = loads.Bv_ExtraEl(k);
+            extra += double(x.Effekt) * 1000.0 * x.Drifttid / in.floorArea / hours;
+        }
+        const double summer = double(year.user(3, 1)->Ene(p)) + year.user(1, 1)->Ene(p) + extra;
+        const double winter = double(year.user(3, 2)->Ene(p)) + year.user(1, 2)->Ene(p) + extra;
+        for (int t = lo; t <= hi; ++t) {
+            const double v = Seasonal(run, p, t, winter, summer);
+            float& cell = results.UserElectricityByClass(u, p, t);
+            cell = CSng(cell + v * run.Kv_ClimateClassHours(p, t));
+        }
+    }
+}
+
+float SolarCellUseHour(const RunState& run, const ResultState& results, double production, int d, int t,
+                       double unitDemand, bool wantUsed, float& used) {
+    const int u = run.USERDAY_I;
+    double share;
+    if (results.HourSolarLoaded != 0) {
+        share = results.HourSolarShare(d, t) * production;
+    } else {
+        const double g1 = ClassSolarGain(run, 1, t), g2 = ClassSolarGain(run, 2, t);
+        double sum = g1 + g2;
+        if (sum == 0) sum = 1;
+        share = CSng(production * (d == 1 ? g1 : g2) / sum);
+    }
+    const ResultatClass& year = results.YearResultSet;
+    const double demand = double(results.UserElectricityByClass(u, d, t)) + year.CoolMachEl()->Energy(d, t) +
+                          year.CoolMachWaterEl()->Energy(d, t) + unitDemand;
+    if (demand <= 1e-10) return 0.0f;
+    used = CSng(share / demand > 1 ? demand : share);
+    return wantUsed ? used : CSng(share);
+}
+
+}  // namespace kd7

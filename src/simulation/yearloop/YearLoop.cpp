@@ -1,0 +1,622 @@
+#include "simulation/yearloop/YearLoop.h"
+
+#include "base/Interpolation.h"
+#include "base/NumericHelpers.h"
+#include "climate/ClimateState.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/envelope/EnvelopeState.h"
+#include "model/loads/LoadState.h"
+#include "model/supply/Primarenergi.h"
+#include "model/supply/SupplyState.h"
+#include "model/ventilation/VentilationState.h"
+#include "results/ResultNotices.h"
+#include "results/ResultState.h"
+#include "settings/Shema.h"
+#include "simulation/physics/AirFlowPhysics.h"
+#include "simulation/accumulation/ClassEnergies.h"
+#include "simulation/yearloop/ClassStartValues.h"
+#include "simulation/physics/FanFlows.h"
+#include "simulation/project/RunContext.h"
+#include "simulation/project/RunOptions.h"
+#include "simulation/project/RunState.h"
+#include "simulation/physics/SupplyAirPhysics.h"
+#include "simulation/yearloop/YearLoopBuildingSide.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace kd7 {
+
+namespace {
+
+// An unknown part name is a programming fault; it is told once per run and
+// the calculation goes on.
+class RunContextResultNotices final : public ResultNotices {
+public:
+    explicit RunContextResultNotices(RunContext& ctx) : ctx_(ctx) {}
+    void Notice(std::string_view text) override { ctx_.Notice("YearLoopPartName", text, true); }
+
+private:
+    RunContext& ctx_;
+};
+
+// Workdays and weekends are calculated as different days: two passes run.
+bool TwoUserDays(const RunState& run) { return run.Pl_UserDayLast == 2; }
+
+// Input row r of the extra losses and column c of their weights for user-day type u.
+int LossRow(const VentilationState& v, const RunState& run, int u) {
+    return TwoUserDays(run) && v.Ll_ExtraLossWeekSplit == 1 ? u : 1;
+}
+int WeightColumn(const RunState& run, int u) { return TwoUserDays(run) ? u : 0; }
+
+float ExtraLossInput(const VentilationState& v, int group, int r, int d) {
+    return v.ExtraLossFlat(group + (r - 1) + 2 * (d - 1));
+}
+
+// Cuts a value to three decimals, as the export table shows it.
+float ThreeDecimals(double x) { return static_cast<float>(std::trunc(x * 1000.0) / 1000.0); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- extra losses
+
+namespace {
+
+void ExtraLossSums(const VentilationState& vent, RunState& run) {
+    auto& w = run.Kv_ExtraLossWeight;
+    if (vent.Ll_ExtraLossOn == 0) {
+        w.fill(1.0f);
+        return;
+    }
+    w.fill(0.0f);
+    const int mode = vent.Ll_ExtraLossDistrib;
+    auto at = [&](int k, int p) -> float& { return w(k + 3 * p); };
+    for (int n = run.Kl_FtempMin(0); n <= run.Kl_FtempMax(0); ++n) {
+        const double h1 = run.Kv_ClassHours(1, n), h2 = run.Kv_ClassHours(2, n);
+        const double t = n / 2.0;
+        auto m = [&](int u, int p) { return static_cast<double>(vent.Lv_MinTillatenTemp(u, p)); };
+        double add[3][3] = {};
+        if (mode == 0) {
+            add[0][1] = h1, add[1][1] = 5.0 / 7.0 * h1, add[2][1] = 2.0 / 7.0 * h1;
+            add[0][2] = h2, add[1][2] = 5.0 / 7.0 * h2, add[2][2] = 2.0 / 7.0 * h2;
+        } else if (mode == 1) {
+            // Only the all-days sums are cut at 0; the workday and weekend sums
+            // take the negative degree-hours of warm classes as they come.
+            add[0][1] = std::max(0.0, (m(1, 1) - t) * h1);
+            add[1][1] = (m(1, 1) - t) * h1 * 5.0 / 7.0;
+            add[2][1] = 2.0 * (m(2, 1) - t) * h1 / 7.0;
+            add[0][2] = std::max(0.0, (m(1, 2) - t) * h2);
+            add[1][2] = (m(1, 2) - t) * h2 * 5.0 / 7.0;
+            add[2][2] = 2.0 * (m(2, 2) - t) * h2 / 7.0;
+        }
+        for (int k = 0; k <= 2; ++k) {
+            at(k, 1) += static_cast<float>(add[k][1]);
+            at(k, 2) += static_cast<float>(add[k][2]);
+            at(k, 0) += static_cast<float>(add[k][1] + add[k][2]);
+        }
+    }
+}
+
+}  // namespace
+
+void ExtraLossWeights(VentilationState& vent, RunState& run) {
+    if (vent.Ll_ExtraLossOn != 0 && !TwoUserDays(run)) {
+        // One kind of day: type 2 works with type 1's temperatures (in the
+        // run's copy of the settings).
+        for (int p = 1; p <= 2; ++p) {
+            vent.Lv_MinTillatenTemp(2, p) = vent.Lv_MinTillatenTemp(1, p);
+            vent.Lv_BörTemp(2, p) = vent.Lv_BörTemp(1, p);
+        }
+    }
+    ExtraLossSums(vent, run);
+}
+
+float ExtraLossPower(const VentilationState& v, const RunState& run, int system, int circuit, int t, int u,
+                     int p) {
+    if (v.Ll_ExtraLossOn == 0) return 0.0f;
+    const int r = LossRow(v, run, u);
+    if (system == 2 && circuit == 1)
+        return ExtraLossInput(v, 20, r, v.Ll_ExtraLossDaySplit == 1 ? p : 1);
+    if (system != 1 || (circuit != 1 && circuit != 2)) return 0.0f;
+    const int g = circuit == 1 ? 0 : 16;
+    const double weight = run.Kv_ExtraLossWeight(WeightColumn(run, u) + 3 * p);
+    double input = 0, scale = 0;
+    if (v.Ll_ExtraLossDaySplit == 0) {
+        input = ExtraLossInput(v, g, r, 1);
+        scale = 500;  // half of the yearly loss to each day part
+    } else {
+        input = ExtraLossInput(v, g, r, p);
+        scale = 1000;
+    }
+    if (v.Ll_ExtraLossDistrib == 1) {
+        const double d = v.Lv_MinTillatenTemp(r, p) - t / 2.0;
+        if (d < 0) return 0.0f;
+        return static_cast<float>(d * input / weight * scale);
+    }
+    if (v.Ll_ExtraLossDistrib == 0) {
+        double share = 1.0;
+        if (TwoUserDays(run)) share = run.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
+        return static_cast<float>(share * input / weight * scale);
+    }
+    return 0.0f;
+}
+
+float ExtraLossRelative(const VentilationState& v, const RunState& run, int system, int circuit, float base,
+                        int u, int p) {
+    if (v.Ll_ExtraLossOn == 0) return 0.0f;
+    const int d = v.Ll_ExtraLossDaySplit == 1 ? p : 1;
+    int g = -1;
+    if (system == 1 && circuit == 1) g = 8;
+    if (system == 1 && circuit == 2) g = 24;
+    if (system == 2 && circuit == 1) g = 28;
+    if (g < 0) return 0.0f;
+    return static_cast<float>(ExtraLossInput(v, g, LossRow(v, run, u), d) / 100.0 * base);
+}
+
+// ---------------------------------------------------------------- parts
+
+void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i, int j) {
+    const int t = f.w.FtempI, dp = f.w.Dag_;
+    const float hours = f.run.Kv_ClassHours(dp, t);
+    if (f.monthPart) f.monthPart(name, power, hours, t, dp, i, j);
+    RunContextResultNotices notices(f.ctx);
+    auto part = f.results.YearResultSet.Unit(name, i, j, notices);
+    if (!part) return;
+    const double energy = static_cast<double>(power) * hours;
+    part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
+    // The cooling machines' electricity keeps its class's electric power in
+    // the class table instead (the solar cells' share of use reads it).
+    if (name == "CoolMachEl" || name == "CoolMachWaterEl") return;
+    // The class's own energy, weighted as the year set weights the user-day types.
+    const double weighted = energy * ClassEnergyWeight(f.run);
+    part->AddEnergy(dp, t, weighted);
+    part->AddEnergy(0, t, weighted);
+}
+
+double ClassEnergyWeight(const RunState& run) {
+    if (!TwoUserDays(run) || run.Pl_SplitAny == 0) return 1.0;
+    return run.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
+}
+
+// ---------------------------------------------------------------- set-up
+
+void YearLoopSetUp(YearLoopFrame& f) {
+    RunState& r = f.run;
+    VentilationState& v = f.vent;
+    YearLoopClass& w = f.w;
+    const int u = r.USERDAY_I;
+    const int type = v.Bv_Systemval(u);
+
+    w.Step = 11;
+    ExtraLossWeights(v, r);
+
+    // The design flow of the call, on the run's copy so that a second run
+    // (or the second user-day type) does not compound the study factor.
+    r.Bv_FlowStats.fill(0.0f);
+    w.FanRiseTable.fill(0.0f);
+    float& design = r.Bv_SupplyAirFlow_DimRun(u);
+    if (type == 2 && f.options.Pl_ParamStudy == 1)
+        design = std::clamp(design * f.options.Pv_ParamFlowFactor, 1e-12f, 1e12f);
+    if (design < r.Bv_HygienFlowRun(u, 1)) design = r.Bv_HygienFlowRun(u, 1);
+    if (design <= 0.0f && type >= 0 && type <= 5) design = 0.001f;
+    v.Bv_SupplyAirFlow_Dim(u) = design;
+
+    w.UncoveredHeat = false;
+    ++r.Pl_YearLoopRuns;
+    f.results.YearResultSet.SetNew();
+    // The per-class energies start from nothing, or for the second user-day
+    // type from what the first left (a repeated call adds nothing twice).
+    if (u == 1)
+        ClearClassEnergies(f.results.YearResultSet);
+    else
+        RestoreClassEnergies(f.results.YearResultSet, r.Pv_SavedClassEnergy);
+    for (int m = 0; m <= 12; ++m) f.results.MonthResultSets(u, m).SetNew();
+    w.Step = 12;
+
+    // Running shares of the fan schedule.
+    r.Bv_FanRunShare(0) = r.Bv_FanRunShare(1) = 1.0f;
+    w.FanScheduleFound = false;
+    if (f.fanScheduleListed) {
+        if (f.fanSchedule == nullptr) {
+            if (r.Pl_FanScheduleWarnings < 2)
+                f.ctx.Notice("FanScheduleMissing", "Kan ej hitta schema för fläkt, var god att åtgärda detta!");
+            ++r.Pl_FanScheduleWarnings;
+        } else {
+            Shema& s = *f.fanSchedule;
+            const float h1 = r.Bv_HygienFlowRun(u, 1), h2 = r.Bv_HygienFlowRun(u, 2);
+            if (type == 3) {
+                s.VagHel = std::max(h1, h2);
+                s.VagHygNatt = s.VagHygDag = std::min(h1, h2);
+                s.MaxEVärdeAuto = 0;
+                s.CalcAverFan();
+                w.ScheduleAverageFlow(1) = s.Avg(1);
+                w.ScheduleAverageFlow(2) = s.Avg(2);
+            } else {
+                s.VagHel = design;
+                s.VagHygNatt = h2;
+                s.VagHygDag = h1;
+                s.MaxEVärdeAuto = 0;
+                s.CalcAverFan();
+                r.Bv_FanRunShare(0) = s.Avg(1) / design;
+                r.Bv_FanRunShare(1) = s.Avg(2) / design;
+            }
+            w.FanScheduleFound = true;
+        }
+    }
+    w.DesignFlow(0) = design;
+    w.DesignFlow(2) = design;
+    if (w.FanScheduleFound) {
+        w.DesignFlow(1) = design * r.Bv_FanRunShare(0);
+    } else {
+        w.DesignFlow(1) = design;
+        r.Bv_FanRunShare(0) = 1.0f;
+    }
+    w.MinFlow = v.Bv_FanFlowPercent(u) * design / 100.0f;
+    r.Ps_ExportLabel(3) = f.ctx.Text(1309);
+    r.Ps_ExportLabel(4) = f.ctx.Text(1310);
+    w.NoFlowDefined = w.DesignFlow(1) == 0.0f && r.Bv_HygienFlowRun(u, 1) == 0.0f && r.Bv_HygienFlowRun(u, 2) == 0.0f;
+
+    // The per-class tables the class body accumulates into.
+    w.ReducedOnce.fill(false);
+    for (int n = -100; n <= 101; ++n)
+        for (int k = 0; k <= 2; ++k)
+            for (int j = 1; j <= 25; ++j) f.results.BalanceByDayTemp(k, j, n) = 0.0f;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 0; d <= 2; ++d)
+            for (int q = 0; q <= 3; ++q) r.Lv_MonthTempSums(d, q, m) = 0.0f;
+    for (int d = 0; d <= 2; ++d) {
+        r.Bv_SupplyHeatGain(d, 101) = 0.0f;
+        r.Bv_SupplyCoolGain(d, 101) = 0.0f;
+    }
+
+    // Solar cells and the unit energies of the energy-supply set.
+    ResultatClass& year = f.results.YearResultSet;
+    year.SolCellPart()->Ene(1, 0.0);
+    year.SolCellPart()->Ene(2, 0.0);
+    if (u == 1) {
+        if (f.supplyState) f.supply.ClearEnergy(f.supplyState->UncoveredDemand);
+        for (int i = 0; i <= 2; ++i) {
+            year.SolCellPart()->Ene(i, 0.0);
+            f.supply.SolarCellEnergy(i) = 0.0f;
+            f.supply.SolarCellEnergysVärme(i) = 0.0f;
+        }
+    } else {
+        const int units = std::min<int>(f.supply.UnitNr, 25);
+        for (int unit = 1; unit <= units; ++unit)
+            for (int i = 0; i <= 2; ++i)
+                for (int j = 0; j <= 3; ++j)
+                    for (int k = 0; k <= 3; ++k) f.supply.Energy(i, j, k, unit, r.Pv_SavedUnitEnergy(i, j, k, unit));
+    }
+    w.SupplyRunningSum = 0.0;
+    year.HeatBatt()->Ene(1, 0.0);
+    year.HeatBatt()->Ene(2, 0.0);
+
+    // Mean hot-water power of the day parts, kW for the building.
+    const double share = f.loads.QVV.DayShare;
+    const double yearly = f.loads.QVV.Ene(0);
+    const double area = f.building.Bv_Totalyta;
+    const double x1 = ExtraLossPower(v, r, 2, 1, 0, u, 1);
+    const double x2 = ExtraLossPower(v, r, 2, 1, 0, u, 2);
+    w.HotWaterPower(1) = static_cast<float>(share / 100.0 * 24.0 / 10.0 * (yearly + x1) * area / 8760.0);
+    w.HotWaterPower(2) = static_cast<float>((100.0 - share) / 100.0 * 24.0 / 14.0 * (yearly + x2) * area / 8760.0);
+    for (int d = 1; d <= 2; ++d) w.HotWaterPower(d) += ExtraLossRelative(v, r, 2, 1, w.HotWaterPower(d), u, d);
+
+    year.BuildingHeat()->Ene(1, 0.0);
+    year.BuildingHeat()->Ene(2, 0.0);
+    year.SecHeat()->Ene(1, 0.0);
+    year.SecHeat()->Ene(2, 0.0);
+    year.CoolMachWaterEl()->ZeroEnergy();
+    year.CoolMachEl()->ZeroEnergy();
+    for (int unit = 1; unit <= f.supply.UnitNr; ++unit)
+        if (auto un = f.supply.Unit(unit))
+            for (int i = 0; i <= 2; ++i) un->SolarCellEnergy(i) = 0.0f;
+}
+
+// ---------------------------------------------------------------- air flows of a class
+
+namespace {
+
+struct ClassCalls {
+    YearLoopFrame& f;
+    RoomBalanceExtras extras;
+    // Only for a frame without the project's envelope; made on first use, as
+    // a whole envelope is far too large to build for every class.
+    std::optional<EnvelopeState> emptyEnvelope;
+    ClassPhysics phys;
+    explicit ClassCalls(YearLoopFrame& frame)
+        : f(frame), extras(MakeExtras(frame)), phys{frame.building, frame.vent, extras, frame.run} {}
+    static RoomBalanceExtras MakeExtras(const YearLoopFrame& frame) {
+        RoomBalanceExtras e;
+        e.fanSchedule = frame.fanSchedule;
+        return e;
+    }
+    // The fan flow share of day part d for cooling with outdoor air at the air temperature a.
+    double FanShare(int d, float a) {
+        const RunState& r = f.run;
+        const int u = r.USERDAY_I, n = f.w.FtempI;
+        if (!f.envelope && !emptyEnvelope) emptyEnvelope.emplace();
+        const EnvelopeState& env = f.envelope ? *f.envelope : *emptyEnvelope;
+        const FanFlowInputs in{env, f.options, {}, f.diagnosticMode};
+        return CalcFanFlows(1, phys, in, FanScheduleSlot{f.fanSchedule != nullptr, f.fanSchedule},
+                            r.InAirTemp_Room(u, d, n), a, n, d, f.ctx);
+    }
+    // The supply-air temperature day part d needs at flow q with leakage air at a.
+    void Required(int d, float q, float a) {
+        float to = f.w.ClassOutTemp;
+        RequiredSupplyTemp(phys, to, f.w.FtempI, d, q, a);
+    }
+};
+
+}  // namespace
+
+void ClassAirFlows(YearLoopFrame& f) {
+    RunState& r = f.run;
+    VentilationState& v = f.vent;
+    YearLoopClass& w = f.w;
+    const int u = r.USERDAY_I, n = w.FtempI;
+    const int type = v.Bv_Systemval(u);
+    const float T = w.ClassOutTemp;
+    auto D = [&](int d) { return static_cast<double>(w.DesignFlow(d)); };
+    auto R = [&](int d) { return static_cast<double>(r.Bv_FanRunShare(d - 1)); };
+    auto H = [&](int d) { return static_cast<double>(r.Bv_HygienFlowRun(u, d)); };
+    auto Q = [&](int d) -> float& { return r.Bv_FlowByClass(u, d, n); };
+    auto S = [&](int d) -> float& { return r.Bv_FlowShareByClass(d, n); };
+    auto& A = w.DayPartAirTemp;
+    ClassCalls calls(f);
+    auto studyFactor = [&] {
+        if (f.options.Pl_ParamStudy == 1) {
+            Q(1) *= f.options.Pv_ParamFlowFactor;
+            Q(2) *= f.options.Pv_ParamFlowFactor;
+        }
+    };
+
+    switch (type) {
+        case 0:
+            S(1) = S(2) = 0.0f;
+            Q(1) = Q(2) = 0.0f;
+            A(1) = r.Kv_ClassTemp(1, n);
+            A(2) = r.Kv_ClassTemp(2, n);
+            break;
+        case 1: {
+            auto nightCoolFlow = [&] {
+                return static_cast<float>(
+                    HourAirFlowSystem(calls.phys, 2, n, r.Lv_MinTempByClass(u, n, 2), false, A(2)) * D(2));
+            };
+            const bool lowAction0 = v.AktivNattKyla.Lowtempaction == 0;
+            Q(1) = static_cast<float>(DayPartFlow(calls.phys, 1, T, true));
+            if (CoolingNeedHour(calls.phys, T, 1) && lowAction0)
+                Q(2) = nightCoolFlow();
+            else
+                Q(2) = static_cast<float>(DayPartFlow(calls.phys, 2, T, true));
+            studyFactor();
+            for (int d = 1; d <= 2; ++d) S(d) = R(d) != 0 && D(d) != 0 ? static_cast<float>(Q(d) / D(d)) : 0.0f;
+            w.Step = 122;
+            HourAirFlowStep(calls.phys, n, A, w.FanRiseTable);
+            for (int d = 1; d <= 2; ++d) r.Bv_DayPartFlowByClass(d, n) = Q(d);
+            if (D(1) > 0.001)
+                calls.Required(1, Q(1), A(1));
+            else
+                r.Bv_SupplyAirTempNeed(u, 1, n) = r.Lv_MinTempByClass(u, n, 1);
+            if (CoolingNeedHour(calls.phys, T, 1)) Q(2) = lowAction0 ? nightCoolFlow() : static_cast<float>(S(2) * D(2));
+            if (D(2) > 0.001)
+                calls.Required(2, Q(2), A(2));
+            else
+                r.Bv_SupplyAirTempNeed(u, 2, n) = r.Lv_MinTempByClass(u, n, 2);
+            w.Step = 13;
+            break;
+        }
+        case 2: {
+            S(1) = static_cast<float>(calls.FanShare(1, A(1)));
+            if (D(1) * R(1) == 0)
+                S(1) = 0.0f;
+            else if (S(1) < H(1) / D(1))
+                S(1) = static_cast<float>(H(1) / D(1));
+            S(2) = static_cast<float>(calls.FanShare(2, A(2)));
+            // The night limit divides by the running share, the day limit does not.
+            if (R(2) * D(2) == 0)
+                S(2) = 0.0f;
+            else if (S(2) < H(2) / (R(2) * D(2)))
+                S(2) = static_cast<float>(H(2) / (R(2) * D(2)));
+            if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) S(1) = 1.0f;
+            const double second = v.Bv_SecondFlow(u);
+            for (int d = 1; d <= 2; ++d) {
+                const double hours = d == 1 ? 10.0 : 14.0;
+                if (D(d) > second)
+                    Q(d) = static_cast<float>((r.Bv_FlowLevelHours(d, n, 1) * second + r.Bv_FlowLevelHours(d, n, 0) * D(d)) *
+                                              R(d) / hours);
+                else
+                    Q(d) = static_cast<float>(S(d) * D(d));
+            }
+            calls.Required(1, Q(1), r.IntakeTemp(u, 1, n));
+            calls.Required(2, Q(2), r.IntakeTemp(u, 2, n));
+            break;
+        }
+        case 3: {
+            HourAirFlowStep(calls.phys, n, A, w.FanRiseTable);
+            for (int d = 1; d <= 2; ++d) A(d) = std::max(v.Bv_MinTempBeforeHX(u), r.IntakeTemp(u, d, n));
+            S(1) = static_cast<float>(calls.FanShare(1, A(1)));
+            if (v.Bv_NightFan(u) == 0) {
+                S(2) = static_cast<float>(r.Bv_DayPartBaseFlow(u, 2) / D(2));
+            } else if (T < r.Bv_ForcedNightCool_ONRun(u) || A(2) > v.Bv_ForcedNightCool_OFF(u)) {
+                // Active cooling has raised the run's switch-on temperature above every class.
+                S(2) = static_cast<float>(calls.FanShare(2, A(2)));
+            } else {
+                S(2) = 1.0f;
+            }
+            for (int d = 1; d <= 2; ++d)
+                if (r.Bv_DayPartBaseFlow(u, d) / D(d) > S(d)) S(d) = static_cast<float>(r.Bv_DayPartBaseFlow(u, d) / D(d));
+            if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) S(1) = 1.0f;
+            for (int d = 1; d <= 2; ++d) Q(d) = static_cast<float>(S(d) * D(d));
+            calls.Required(1, Q(1), A(1));
+            calls.Required(2, Q(2), A(2));
+            // Supply air is priced for the flow cooling by air would need; the
+            // class books only the low flow.
+            S(1) = S(2) = 1.0f;
+            const double b1 = w.FanScheduleFound ? r.Bv_DayPartBaseFlow(u, 1) : H(1);
+            const double b2 = w.FanScheduleFound ? r.Bv_DayPartBaseFlow(u, 2) : H(2);
+            Q(1) = static_cast<float>(DayPartLowFlow(calls.phys, 1, T, b1, b2));
+            Q(2) = static_cast<float>(DayPartLowFlow(calls.phys, 2, T, b1, b2));
+            break;
+        }
+        case 4:
+        case 5: {
+            if (type == 4 && v.AirControlOption(u, 2) == 1) {
+                // Temperature-controlled exhaust flow between the hygiene and the low flow.
+                for (int d = 1; d <= 2; ++d)
+                    Q(d) = static_cast<float>(Global::InterpolateAnyOrder(r.Kv_ClassTemp(d, n), v.Bv_SpecialInairValueProject(u, 5),
+                                                                  v.Bv_SpecialInairValueProject(u, 4), H(d),
+                                                                  v.MinFlowAbsolute(u, w.DesignFlow(0))) *
+                                              R(d));
+            } else {
+                Q(1) = static_cast<float>(H(1));
+                Q(2) = static_cast<float>(H(2));
+            }
+            studyFactor();
+            // The supply air is outdoor air.
+            for (int d = 1; d <= 2; ++d) {
+                r.InAirTemp_Room(u, d, n) = A(d);
+                r.InAirTemp_Room(u, -d, n) = A(d);
+                r.InAirTemp_2(u, d, n) = A(d);
+                r.Bv_SupplyAirTempNeed(u, d, n) = A(d);
+            }
+            S(1) = S(2) = 1.0f;
+            calls.Required(1, Q(1), A(1));
+            calls.Required(2, Q(2), A(2));
+            // No supply fan and no heat recovery (on the run's copies).
+            v.Bv_SysLossTable(u, 3, 1) = 100.0f;
+            v.Bv_SysLossTable(u, 3, 2) = 100.0f;
+            v.Bv_SysLossTable(u, 3, 3) = 1.0f;
+            if (type == 5) {
+                v.Bv_SysLossTable(u, 4, 1) = 100.0f;
+                v.Bv_SysLossTable(u, 4, 2) = 100.0f;
+                v.Bv_SysLossTable(u, 4, 3) = 1.0f;
+            }
+            v.Bv_Verkningsgrad(u) = 0.0f;
+            r.Bv_VerkningsgradRun(u) = 0.0f;
+            w.Step = type == 4 ? 142 : 1425;
+            if (f.diagnosticMode && n == r.Kl_FtempMax(0)) {
+                std::string text = f.ctx.Text(1311) + "\n" + f.ctx.Text(1312) + "\n" + f.ctx.Text(1313) + "\n" +
+                                   f.ctx.Text(1289) + "\n1 " + std::to_string(ThreeDecimals(w.ExtraValue)) + " 0 " +
+                                   std::to_string(T) + " Lv_BalansTemp(USERDAY_I,Dag_, FtempI)=" +
+                                   std::to_string(r.Lv_BalansTemp(u, 1, n));
+                f.ctx.Notice("YearLoopDiagnostic", text);
+            }
+            w.Step = type == 4 ? 14 : 145;
+            break;
+        }
+        default: break;  // rejected by the loop before this stage
+    }
+
+    for (int d = 1; d <= 2; ++d)
+        if (Q(d) <= 0.01f) r.Bv_SupplyAirTempNeed(u, d, n) = r.Lv_MinTempByClass(u, n, d);
+    r.Ps_ExportLabel(30) = f.ctx.Text(1318);
+    r.Ps_ExportLabel(31) = f.ctx.Text(1319);
+    r.Ps_ExportLabel(32) = f.ctx.Text(1320);
+    r.Pv_ExportTable(n, 30) = ThreeDecimals(r.InAirTemp_Room(u, 1, n));
+    r.Pv_ExportTable(n, 31) = ThreeDecimals(Q(1));
+    r.Pv_ExportTable(n, 32) = ThreeDecimals(Q(2));
+}
+
+// ---------------------------------------------------------------- the loop
+
+namespace {
+
+// The start of every class: the base loads (class temperature, day-part
+// air temperatures, gains, leakage, the class's cleared heat flows and unit
+// work values, the export hours) and the loop's own per-day-part markers.
+void StartOfClass(YearLoopFrame& f) {
+    RunState& r = f.run;
+    YearLoopClass& w = f.w;
+    const int n = w.FtempI;
+    // The air chain's six temperatures start the class as not computed.
+    const std::array<ClassTempTable*, 6> marked{&r.InAirTemp_1,  &r.InAirTemp_2,  &r.InAirTemp_3,
+                                                &r.ReturnTemp_1, &r.ReturnTemp_2, &r.ReturnTemp_3};
+    const ClassStart s = ClassBaseLoads(n, f.building, f.vent, f.supply.UnitNr,
+                                        f.supplyState ? &f.supplyState->UnitClassResults : nullptr, marked, r);
+    w.ClassOutTemp = s.classTemp;
+    w.PreviousClass = static_cast<int>(s.classIndexLessOne);
+    w.RoomTempDiff = s.indoorSwing;
+    w.ExtraValue = s.supplyAirDiff;
+    for (int d = 1; d <= 2; ++d) {
+        w.DayPartAirTemp(d) = s.outdoorTemp(d);
+        w.InternalGain(d) = s.gains(d);
+        w.LeakFactor(d) = s.leakCoef(d);
+        w.HeatPowerKW(d, 0) = w.HeatPowerKW(d, 1) = w.HeatPowerKW(d, 2) = 0.0f;
+        w.CoolingPath(d) = false;
+    }
+}
+
+// The heat the class hands to the energy-supply set (radiator side, coil and
+// hot water, kW for the building) as per-class energies of the radiator heat
+// and the total heat (Wh/m²): what the duration curve of heating power reads.
+void ClassHeatEnergies(YearLoopFrame& f) {
+    const double area = f.building.Bv_Totalyta;
+    if (!(area > 0)) return;
+    const int n = f.w.FtempI;
+    const double weight = ClassEnergyWeight(f.run) * 1000.0 / area;
+    ResultatClass& year = f.results.YearResultSet;
+    FysikalClass& rad = *year.HeatRad();
+    FysikalClass& total = *year.TotalHeat();
+    for (int d = 1; d <= 2; ++d) {
+        const double h = f.run.Kv_ClassHours(d, n) * weight;
+        const double radiator = f.w.HeatPowerKW(d, 0) * h;
+        const double all = (static_cast<double>(f.w.HeatPowerKW(d, 0)) + f.w.HeatPowerKW(d, 1) + f.w.HeatPowerKW(d, 2)) * h;
+        rad.AddEnergy(d, n, radiator);
+        rad.AddEnergy(0, n, radiator);
+        total.AddEnergy(d, n, all);
+        total.AddEnergy(0, n, all);
+    }
+}
+
+}  // namespace
+
+void Df_MainFlowCalc(YearLoopFrame& f) {
+    RunState& r = f.run;
+    YearLoopClass& w = f.w;
+    w = YearLoopClass{};
+    const int u = r.USERDAY_I;
+    try {
+        YearLoopSetUp(f);
+        for (int n = r.Kl_FtempMin(0); n <= r.Kl_FtempMax(0); ++n) {
+            w.FtempI = n;
+            w.Step = 1;
+            const int type = f.vent.Bv_Systemval(u);
+            if (type < 0 || type > 5) {
+                f.ctx.Notice("YearLoopSystemType", f.ctx.Text(1315) + "\n" + f.ctx.Text(1316) + f.ctx.Text(1317), false,
+                             MessageIcon::Question);
+                return;
+            }
+            StartOfClass(f);
+            ClassAirFlows(f);
+            for (int d = 1; d <= 2; ++d) {
+                w.Dag_ = d;
+                r.Pv_DayPart = static_cast<int16_t>(d);
+                FanPowerAndAirChain(f);
+                w.CoolingPath(d) = SupplyAirCoolOrHeat(f);
+                BuildingHeatAndSecondaryHeat(f);
+                WaterBorneCooling(f);
+                FanAndUserParts(f);
+                EnvelopeAndBalance(f);
+                GainsMaximaAndCoolingMachines(f);
+                HeatDemandAndStatistics(f);
+            }
+            CloseOfClass(f);
+            ClassHeatEnergies(f);
+            if (std::abs(w.Uncovered) > 1e-5f) w.UncoveredHeat = true;
+        }
+        YearLoopClosingSteps(f);
+        if (u == 1 && TwoUserDays(r)) SaveClassEnergies(f.results.YearResultSet, r.Pv_SavedClassEnergy);
+    } catch (const std::exception& e) {
+        // The classes already done keep their results; the driver goes on.
+        const std::string text = f.ctx.Text(2715) + " : " + e.what() + "\n" + f.ctx.Text(1322) + " " +
+                                 std::to_string(w.FtempI) + " / " + std::to_string(w.Dag_) +
+                                 "  nivo = " + std::to_string(w.Step);
+        f.ctx.Notice("Module:GLOBAL-Df_MainFlowCalc", text, false, MessageIcon::Warning);
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,468 @@
+// The air side of a day part of the year loop: fan power and fan heat, the
+// chain of air temperatures through the unit, cooling (cold recovery,
+// cooling battery and machine), heat recovery with its frost and exhaust
+// limits, and the heating battery.
+#include "simulation/yearloop/YearLoopAirSide.h"
+
+#include "climate/ClimateState.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/ventilation/VentilationState.h"
+#include "platform/Numerics.h"
+#include "results/ResultState.h"
+#include "simulation/project/RunContext.h"
+#include "simulation/project/RunState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kd7 {
+
+namespace {
+
+constexpr double kAirHeatCapacity = 1215.6;  // J/(m³·K)
+
+// Heat carried by flow q (l/s·m²) over dt: W/m².
+double AirPower(double q, double dt) { return q * dt * kAirHeatCapacity / 1000.0; }
+
+}  // namespace
+
+bool IsDistrictCooling(float coolFactor) { return std::abs(coolFactor - 1.0f) < 0.001f; }
+
+// ---------------------------------------------------------------- fans and the air chain
+
+void FanPowerAndAirChain(YearLoopFrame& f) {
+    RunState& r = f.run;
+    VentilationState& v = f.vent;
+    YearLoopClass& w = f.w;
+    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const float q = r.Bv_FlowByClass(u, d, n);
+    const float design = w.DesignFlow(d);
+    const int type = v.Bv_Systemval(u);
+
+    // Step 1: the flow equivalent of the fan power.
+    if (q >= 0.01f && !w.NoFlowDefined && design >= 0.01f) {
+        float flow = FanPowerHour(v, u, q, design, v.Bv_Fantal(u), w.MinFlow);
+        const int control = v.Bv_FanControl(u, 0);
+        if (control == 4 || control == 5) {
+            if (flow > 10.0f * design) flow = v.Bv_FanControlData(u, 1) * design / v.Bv_Fantal(u);
+        } else {
+            flow = std::min(flow, design);
+        }
+        w.FanFlow(d) = flow;
+    } else {
+        w.FanFlow(d) = 0.0f;
+    }
+
+    auto zeroRises = [&] {
+        w.FanTempRise(d) = w.SupplyRiseBeforeHX(d) = w.SupplyRiseAfterHX(d) = w.SupplyRiseAfterCoils(d) = 0.0f;
+        w.ExtractRiseBeforeHX(d) = w.ExhaustRiseAfterHX(d) = w.ExhaustRiseLast(d) = 0.0f;
+        w.SupplyFanLossRise(d) = w.ExhaustFanLossRise(d) = 0.0f;
+        r.Bv_FanTempRise(d, n) = 0.0f;
+        r.Bv_MotorRoomHeat(d, n) = 0.0f;
+    };
+    auto checkShare = [&] {
+        const float share = r.Bv_FlowShareByClass(d, n);
+        if (share < 0.0f) f.ctx.Notice(f.ctx.Text(1321), std::to_string(share), false);
+    };
+    float& roomIn = r.InAirTemp_Room(u, d, n);
+    float& room = r.ReturnTemp_Room(u, d, n);
+    const float intake = r.IntakeTemp(u, d, n);
+    auto noPreheat = [&] {
+        v.Bv_MinTempBeforeHX(u) = -99.0f;
+        r.Bv_MinTempBeforeHXRun(u) = -99.0f;
+    };
+
+    if (type >= 1 && type <= 3) {
+        if (roomIn > room) roomIn = room;
+        if (q <= 1e-6f) {
+            zeroRises();
+            r.InAirTemp_1(u, d, n) = r.InAirTemp_2(u, d, n) = r.InAirTemp_3(u, d, n) = intake;
+            r.ReturnTemp_1(u, d, n) = r.ReturnTemp_2(u, d, n) = r.ReturnTemp_3(u, d, n) = room;
+            return;
+        }
+        const float hours = r.Kv_ClassHours(d, n);
+        const double gain = roomIn - r.Bv_CoolCoilTemp(u, d, n);
+        if (gain > 0) {
+            r.Bv_SupplyHeatGain(d, n) = static_cast<float>(AirPower(q, gain));
+            r.Bv_SupplyHeatGain(d, 101) += r.Bv_SupplyHeatGain(d, n) * hours;
+        } else {
+            r.Bv_SupplyCoolGain(d, n) = static_cast<float>(AirPower(q, -gain));
+            r.Bv_SupplyCoolGain(d, 101) += r.Bv_SupplyCoolGain(d, n) * hours;
+        }
+        checkShare();
+        auto P = [&](int row, int col) { return static_cast<double>(v.Bv_SysLossTable(u, row, col)); };
+        // The mean over both fans of fan efficiency times motor efficiency.
+        const double heatShare = (P(4, 2) * P(4, 1) + P(3, 2) * P(3, 1)) / 20000.0;
+        const double rise = w.FanFlow(d) / static_cast<double>(q) / kAirHeatCapacity * 1000.0 * heatShare * v.Bv_Fantal(u);
+        w.FanTempRise(d) = static_cast<float>(rise);
+        r.Bv_FanTempRise(d, n) = w.FanTempRise(d);
+        r.Bv_MotorRoomHeat(d, n) = 0.0f;
+
+        double before = P(1, 1) * rise / 100.0, afterHX = P(1, 2) * rise / 100.0, afterCoils = 0.0;
+        double supplyLoss;
+        if (P(3, 4) == 0) {
+            supplyLoss = (1.0 - P(3, 2) * P(3, 1) / 10000.0) * rise / 2.0;
+        } else {
+            supplyLoss = (1.0 - P(3, 2) / 100.0) * rise / 2.0;
+            if (P(3, 4) == 1) r.Bv_MotorRoomHeat(d, n) = static_cast<float>((1.0 - P(3, 1) / 100.0) * rise / 2.0);
+        }
+        (P(3, 3) == 0 ? before : afterCoils) += supplyLoss;
+        if (v.HxDataFlat(u, 9) == 1.0f) afterCoils += AirStreamHeat2(v, f.building, u, q, w.DayPartAirTemp(d), roomIn);
+
+        double extract = P(2, 1) * rise / 100.0, exhaustHX = P(2, 2) * rise / 100.0, exhaustLast = P(2, 3) * rise / 100.0;
+        double exhaustLoss;
+        if (P(4, 4) == 0) {
+            exhaustLoss = (1.0 - P(4, 2) * P(4, 1) / 10000.0) * rise / 2.0;
+        } else {
+            exhaustLoss = (1.0 - P(4, 2) / 100.0) * rise / 2.0;
+            if (P(4, 4) == 1) r.Bv_MotorRoomHeat(d, n) += static_cast<float>((1.0 - P(4, 1) / 100.0) * rise / 2.0);
+        }
+        // The exhaust fan's placement value reads the other way round.
+        (P(4, 3) == 0 ? exhaustLast : extract) += exhaustLoss;
+        if (v.HxDataFlat(u, 9) == 1.0f) extract += AirStreamHeat(v, f.building, u, q, w.DayPartAirTemp(d), room);
+
+        w.SupplyRiseBeforeHX(d) = static_cast<float>(before);
+        w.SupplyRiseAfterHX(d) = static_cast<float>(afterHX);
+        w.SupplyRiseAfterCoils(d) = static_cast<float>(afterCoils);
+        w.ExtractRiseBeforeHX(d) = static_cast<float>(extract);
+        w.ExhaustRiseAfterHX(d) = static_cast<float>(exhaustHX);
+        w.ExhaustRiseLast(d) = static_cast<float>(exhaustLast);
+        w.SupplyFanLossRise(d) = static_cast<float>(supplyLoss);
+        w.ExhaustFanLossRise(d) = static_cast<float>(exhaustLoss);
+
+        float& in1 = r.InAirTemp_1(u, d, n);
+        in1 = std::max(intake, v.Bv_MinTempBeforeHX(u)) + w.SupplyRiseBeforeHX(d);
+        r.InAirTemp_2(u, d, n) = in1 + w.SupplyRiseAfterHX(d);
+        if (v.Bv_SupplyAirTemp_high(u) < -50.0f && !r.Bv_SupplyTempSet(d, n)) {
+            // No cooling battery: heat to the lowest supply temperature, or not at all.
+            r.InAirTemp_3(u, d, n) = in1 + w.SupplyRiseBeforeHX(d) <= v.Bv_SupplyAirTemp_low(u)
+                                         ? v.Bv_SupplyAirTemp_low(u) - w.SupplyRiseAfterCoils(d)
+                                         : -1000.0f;
+        } else {
+            r.InAirTemp_3(u, d, n) = roomIn - w.SupplyRiseAfterCoils(d);
+        }
+        r.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
+        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
+        r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n) + w.ExhaustRiseLast(d);
+    } else if (type == 4) {
+        checkShare();
+        zeroRises();
+        noPreheat();
+        r.InAirTemp_1(u, d, n) = intake;
+        r.InAirTemp_2(u, d, n) = r.InAirTemp_3(u, d, n) = roomIn = r.Kv_ClassTemp(d, n);
+        r.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
+        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
+        // The exhaust fan's power, FanFlow × Bv_Fantal W/m², warms the flow q;
+        // Bv_Fantal / q alone (W per l/s over l/s·m²) gave twice that rise at
+        // 0.5 l/s·m², and the balance lost the difference.
+        if (q > 1e-20f)
+            w.ExhaustRiseLast(d) =
+                static_cast<float>(w.FanFlow(d) * static_cast<double>(v.Bv_Fantal(u)) / q / kAirHeatCapacity * 1000.0);
+        // The later steps add the exhaust fan's rise.
+        r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n);
+    } else {
+        checkShare();
+        zeroRises();
+        noPreheat();
+        r.InAirTemp_1(u, d, n) = r.InAirTemp_2(u, d, n) = r.InAirTemp_3(u, d, n) = intake;
+        r.ReturnTemp_1(u, d, n) = r.ReturnTemp_2(u, d, n) = r.ReturnTemp_3(u, d, n) = room;
+    }
+}
+
+// ---------------------------------------------------------------- cooling
+
+namespace {
+
+void ClearBuildingHeatOfClass(RunState& r, int n) {
+    r.Bv_HeatParts(3, 1, n) = 0.0f;
+    r.Bv_HeatParts(3, 2, n) = 0.0f;
+}
+
+void WithCoolingBattery(YearLoopFrame& f) {
+    RunState& r = f.run;
+    VentilationState& v = f.vent;
+    YearLoopClass& w = f.w;
+    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const double q = r.Bv_FlowByClass(u, d, n);
+    float& in1 = r.InAirTemp_1(u, d, n);
+    float& in2 = r.InAirTemp_2(u, d, n);
+    float& in3 = r.InAirTemp_3(u, d, n);
+    float& coil = r.Bv_CoolCoilTemp(u, d, n);
+
+    in3 = r.InAirTemp_Room(u, d, n) - w.SupplyRiseAfterCoils(d);
+    r.Bv_HxHeat(d, n) = r.Bv_HxHeat(-d, n) = 0.0f;
+    coil = static_cast<float>(in1 + (static_cast<double>(in1) - in3) * f.climate.LatentCoolShare);
+    const double rest = w.SupplyRiseBeforeHX(d) + w.SupplyRiseAfterHX(d) - r.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
+    w.HxTempDiff = static_cast<float>(coil + rest);
+    const double D = in1 + rest;
+    // A cooling factor of about 0 cannot divide: it becomes 0.01 for the rest of the run.
+    if (std::abs(v.Bv_CoolFactor(u)) < 0.001f) v.Bv_CoolFactor(u) = 0.01f;
+    const double factor = v.Bv_CoolFactor(u);
+    const double verk = r.Bv_VerkningsgradRun(u);
+
+    if (r.Bv_HxEffByClass(u, n) > 0 && v.Bv_CoolRegen(u) != 0 && D > 0) {
+        float& cool = r.Bv_HxCool(d, n);
+        cool = static_cast<float>(verk / 100.0 * D);
+        r.Bv_CoolParts(0, d, n) = cool;
+        in2 = coil - cool + w.SupplyRiseBeforeHX(d);
+        if (v.Bv_HxControl(u) == 0 && in3 > in2) {
+            // The recovery would cool past the target: throttle it. The air
+            // leaves the exchanger at the target, so the battery does not cool
+            // again what the exchanger already cooled.
+            cool = in1 - in3 + w.SupplyRiseAfterHX(d);
+            r.Bv_CoolParts(0, d, n) = cool;
+            r.Bv_HxEffActual(d, n) = static_cast<float>(cool / static_cast<double>(w.HxTempDiff));
+            in2 = std::max(in3, in1 - cool + w.SupplyRiseAfterHX(d));
+        } else {
+            r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
+        }
+        r.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / factor);
+        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + cool;
+    } else {
+        r.Bv_HxCool(d, n) = r.Bv_HxCool(-d, n) = 0.0f;
+        in2 = coil + w.SupplyRiseBeforeHX(d) + w.SupplyRiseAfterHX(d);
+        r.Bv_HxEffActual(d, n) = 0.0f;
+        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n);
+    }
+    r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n) + w.ExhaustRiseLast(d);
+    w.HxTempDiff = in2 - in3;  // the drop the battery must give
+
+    float power = 0.0f;
+    if (v.Bl_AC(u) != 0 && (d == 1 || v.Bl_ACnight(u) != 0) && w.HxTempDiff > 0) {
+        power = static_cast<float>(AirPower(q, w.HxTempDiff));
+        r.Bv_CoolParts(1, d, n) = power;
+    }
+    w.CoolBattDayPower(d) = power;
+    if (factor > 0.01) {
+        if (IsDistrictCooling(static_cast<float>(factor)))
+            AddYearLoopPart(f, "CoolMachDi", power);
+        else
+            AddYearLoopPart(f, "CoolMachEl", static_cast<float>(power / factor));
+    }
+    r.Bv_CoolBattPower(d, n) = power;
+    r.Bv_CoolParts(2, d, n) = power;
+    AddYearLoopPart(f, "CoolBatt", power);
+    w.HeatPowerKW(d, 1) = 0.0f;
+    AddYearLoopPart(f, "CoolHX", r.Bv_HxCool(-d, n));
+    ClearBuildingHeatOfClass(r, n);
+}
+
+void NoCoolingBattery(YearLoopFrame& f, bool& toHeatRecovery) {
+    RunState& r = f.run;
+    VentilationState& v = f.vent;
+    YearLoopClass& w = f.w;
+    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const double q = r.Bv_FlowByClass(u, d, n);
+    float& in1 = r.InAirTemp_1(u, d, n);
+    float& in2 = r.InAirTemp_2(u, d, n);
+    float& in3 = r.InAirTemp_3(u, d, n);
+    toHeatRecovery = false;
+
+    r.Bv_CoolCoilTemp(u, d, n) = in1;
+    r.Bv_HxHeat(d, n) = r.Bv_HxHeat(-d, n) = 0.0f;
+    w.HxTempDiff = r.ReturnTemp_1(u, d, n) - (in1 + w.SupplyRiseAfterHX(d) + w.ExhaustRiseAfterHX(d));
+    bool recover = false;
+    if (w.HxTempDiff > 0) {
+        // Warmer extract air: an exchanger that always runs heats as in the heating case.
+        if (v.Bv_HxControl(u) == 1) {
+            toHeatRecovery = true;
+            return;
+        }
+    } else {
+        recover = v.Bv_CoolRegen(u) != 0 && r.Bv_HxEffByClass(u, n) > 0;
+    }
+    if (!recover) {
+        r.Bv_HxHeat(d, n) = r.Bv_HxHeat(-d, n) = 0.0f;
+        in2 = in1 + w.SupplyRiseAfterHX(d);
+        in3 = in2;
+        r.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterCoils(d);
+        r.Bv_HxCool(d, n) = r.Bv_HxCool(-d, n) = 0.0f;
+        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n);
+        r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n);
+        r.Bv_HxEffActual(d, n) = 0.0f;
+    } else {
+        // The extract air is the colder one: the exchanger cools the supply
+        // air by its efficiency times the difference, never below the target.
+        float& cool = r.Bv_HxCool(d, n);
+        const double across = -static_cast<double>(w.HxTempDiff);
+        cool = static_cast<float>(r.Bv_HxEffByClass(u, n) / 100.0 * across);
+        r.Bv_CoolParts(0, d, n) = cool;
+        in2 = in1 - cool + w.SupplyRiseAfterHX(d);
+        if (v.Bv_HxControl(u) == 0 && in3 > in2) {
+            cool = in1 - in3 + w.SupplyRiseAfterHX(d);
+            r.Bv_CoolParts(0, d, n) = cool;
+            r.Bv_HxEffActual(d, n) = across > 0 ? static_cast<float>(cool / across) : 0.0f;
+            in2 = in3;
+        } else {
+            r.Bv_HxEffActual(d, n) = r.Bv_VerkningsgradRun(u) / 100.0f;
+        }
+        if (std::abs(v.Bv_CoolFactor(u)) < 0.001f) v.Bv_CoolFactor(u) = 0.01f;
+        r.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / v.Bv_CoolFactor(u));
+        in3 = in2;
+        r.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterHX(d);
+        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + cool;
+    }
+    ClearBuildingHeatOfClass(r, n);
+}
+
+}  // namespace
+
+bool SupplyAirCoolOrHeat(YearLoopFrame& f) {
+    RunState& r = f.run;
+    const int u = r.USERDAY_I, n = f.w.FtempI, d = f.w.Dag_;
+    if (r.InAirTemp_1(u, d, n) > r.InAirTemp_3(u, d, n)) {
+        if (f.vent.Bv_SupplyAirTemp_high(u) > -50.0f) {
+            WithCoolingBattery(f);
+            return true;
+        }
+        bool toHeatRecovery = false;
+        NoCoolingBattery(f, toHeatRecovery);
+        if (!toHeatRecovery) return true;
+    }
+    HeatRecovery(f);
+    HeatingBattery(f);
+    return false;
+}
+
+// ---------------------------------------------------------------- heat recovery
+
+int ReducedEfficiency(int e, double factor) {
+    return static_cast<int>(RoundHalfEven(factor * e));
+}
+
+void HeatRecovery(YearLoopFrame& f) {
+    RunState& r = f.run;
+    const VentilationState& v = f.vent;
+    YearLoopClass& w = f.w;
+    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const double q = r.Bv_FlowByClass(u, d, n);
+    float& in1 = r.InAirTemp_1(u, d, n);
+    float& in2 = r.InAirTemp_2(u, d, n);
+    float& in3 = r.InAirTemp_3(u, d, n);
+    float& rt2 = r.ReturnTemp_2(u, d, n);
+    float& rt3 = r.ReturnTemp_3(u, d, n);
+    int16_t& eff = r.Bv_HxEffByClass(u, n);
+    const double verk = r.Bv_VerkningsgradRun(u);
+    const float limit = r.Bv_SupplyTempLimit(u, d, n);
+
+    r.Bv_HxCool(d, n) = r.Bv_HxCool(-d, n) = 0.0f;
+    r.Bv_CoolCoilTemp(u, d, n) = in1;
+    w.HxTempDiff = r.ReturnTemp_1(u, d, n) - in1;
+    if (w.HxTempDiff <= 0 || eff <= 0) {
+        r.Bv_HxHeat(d, n) = r.Bv_HxHeat(-d, n) = 0.0f;
+        in2 = in1;
+        in3 = r.InAirTemp_Room(u, d, n) - w.SupplyRiseAfterHX(d);
+        rt2 = r.ReturnTemp_1(u, d, n);
+        r.Bv_HxEffActual(d, n) = 0.0f;
+        r.Bv_HeatParts(0, d, n) = 0.0f;
+        rt3 = rt2 + w.ExhaustRiseLast(d);
+        return;
+    }
+
+    const bool detailed = v.Bv_HxOptions(u, 0) > 0;
+    const bool ductOrNoHeating = v.HxDataFlat(u, 9) == 1.0f || v.Bv_HxOptions(u, 3) == 1.0f;
+    // The limit checks: true when the efficiency of the class was lowered
+    // and the recovery is to be worked out again. A reduction that no
+    // longer lowers the whole-number efficiency (at 9 % and below 95 % rounds
+    // back) ends the repetition with that efficiency.
+    auto lowered = [&](bool coldNeedsExactOne, float coldExhaust, float exhaust) {
+        const int e = eff;
+        const bool coldOn = coldNeedsExactOne ? v.Bv_HxOptions(u, 0) == 1.0f : true;
+        if (coldOn && v.Bv_HxOptions(u, 2) == 1.0f && coldExhaust < v.HxDataFlat(u, 4) && !w.ReducedOnce(n)) {
+            w.ReducedOnce(n) = true;
+            const int next = ReducedEfficiency(e, 1.0 - v.HxDataFlat(u, 5) / 100.0);
+            if (next < e) {
+                eff = static_cast<int16_t>(next);
+                return true;
+            }
+        }
+        if (v.Bv_HxExhaustLimitOn(u) == 1 && exhaust < v.HxDataFlat(u, 6)) {
+            const int next = ReducedEfficiency(e, 0.95);
+            if (next < e) {
+                eff = static_cast<int16_t>(next);
+                return true;
+            }
+        }
+        return false;
+    };
+
+    for (;;) {
+        const int e = eff;
+        double rise = e / 100.0 * w.HxTempDiff;
+        r.Bv_HxHeat(d, n) = static_cast<float>(rise);
+        in2 = static_cast<float>(in1 + rise);
+        rt3 = static_cast<float>(rt2 - rise);
+        if (v.Bv_HxControl(u) == 0 && in2 > in3) {
+            // The exchanger would pass the target.
+            if (!ductOrNoHeating) {
+                rise = static_cast<double>(in3) - in1;
+                r.Bv_HxEffActual(d, n) = static_cast<float>(rise / w.HxTempDiff);
+                in2 = in3;
+            } else if (in3 > limit) {
+                rise = static_cast<double>(limit) - in1;
+                r.Bv_HxEffActual(d, n) = static_cast<float>(rise / w.HxTempDiff);
+                in3 = limit - w.SupplyRiseAfterCoils(d);
+                in2 = in3 - w.SupplyRiseAfterHX(d);
+                r.InAirTemp_Room(u, d, n) = limit;
+            } else {
+                r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
+            }
+            rt3 = static_cast<float>(rt2 - rise);
+            if (detailed && lowered(true, rt2, rt3)) continue;
+        } else {
+            if (!ductOrNoHeating) {
+                r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
+            } else if (v.Bv_HxControl(u) != 0 || in3 <= limit) {
+                rise = static_cast<double>(in3) - in1;
+                r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
+            } else {
+                rise = static_cast<double>(limit) - in1;
+                r.Bv_HxEffActual(d, n) = static_cast<float>(rise / (static_cast<double>(in3) - in1) * verk / 100.0);
+                r.InAirTemp_Room(u, d, n) = limit;
+                in3 = limit - w.SupplyRiseAfterCoils(d);
+                in2 = in3 - w.SupplyRiseAfterHX(d);
+            }
+        }
+        const double power = AirPower(q, rise);
+        r.Bv_HxHeat(-d, n) = static_cast<float>(power);
+        rt2 = static_cast<float>(r.ReturnTemp_1(u, d, n) - rise + w.ExhaustRiseAfterHX(d));
+        rt3 = rt2 + w.ExhaustRiseLast(d);
+        r.Bv_HeatParts(0, d, n) = static_cast<float>(power);
+        if (detailed && lowered(false, rt3, rt3)) continue;
+        break;
+    }
+    AddYearLoopPart(f, "HeatHX", r.Bv_HeatParts(0, d, n));
+    rt3 = rt2 + w.ExhaustRiseLast(d);
+}
+
+// ---------------------------------------------------------------- heating battery
+
+void HeatingBattery(YearLoopFrame& f) {
+    RunState& r = f.run;
+    const VentilationState& v = f.vent;
+    YearLoopClass& w = f.w;
+    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const double q = r.Bv_FlowByClass(u, d, n);
+    const int type = v.Bv_Systemval(u);
+    const double preheatTo = v.Bv_MinTempBeforeHX(u);
+    const double intake = r.IntakeTemp(u, d, n);
+    const double air = w.DayPartAirTemp(d);
+    double power = 0.0;
+    if (type >= 1 && type <= 3) {
+        if (v.Bv_HxOptions(u, 3) == 1.0f) {
+            r.InAirTemp_3(u, d, n) = r.InAirTemp_2(u, d, n);
+            if (preheatTo > intake) power = AirPower(q, preheatTo - air);
+        } else {
+            power = AirPower(q, std::max(static_cast<double>(r.InAirTemp_3(u, d, n)) - r.InAirTemp_2(u, d, n), 0.0));
+            if (preheatTo > intake) power += AirPower(q, preheatTo - intake);
+        }
+    } else if (preheatTo > air) {
+        power = AirPower(q, preheatTo - air);
+    }
+    r.Bv_HeatParts(1, d, n) = static_cast<float>(power);
+    AddYearLoopPart(f, "HeatBatt", r.Bv_HeatParts(1, d, n));
+    w.HeatPowerKW(d, 1) = static_cast<float>(f.building.Bv_Totalyta * power / 1000.0);
+}
+
+}  // namespace kd7

@@ -1,0 +1,228 @@
+// The room-type editor, the per-zone form, the average-flow window and the
+// night-cooling dialog, offscreen.
+#include "model/ventilation/gui/AktivnattkylaWindow.h"
+#include "model/ventilation/gui/AverageFlowWindow.h"
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/user_2017.h"
+#include "platform/gui/FormLanguageTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace kd7 {
+namespace {
+
+void LoadCod(MapTextTable& table, const std::string& name) {
+    table.clear();
+    std::ifstream in(std::string(KD7_SOURCE_DIR "/data/language/") + name);
+    ASSERT_TRUE(in.good()) << name;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        table.SetStrings(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
+    }
+}
+
+template <typename T>
+T* Find(QWidget& w, const QString& name) {
+    T* c = w.findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+void Type(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+struct RoomHost {
+    RoomTypeLoadInput project;  // a new project
+    ShemaGrupp schedules;
+    ScriptedUserDialogs ui;
+    NumericInputContext numbers{ui, {}, ",", " ", ",", " ", {}};
+    MapTextTable texts;
+    std::vector<std::string> changes;
+    int runs = 0;
+    RoomHost() { LoadCod(texts, "svenska.cod"); }
+    std::unique_ptr<RoomTypeLoadWindow> open() {
+        RoomTypeLoadEditor::Services s{ui, [this](int n) { return texts.Strings(n); }, {}, {}};
+        s.hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
+        s.hooks.recalculate = [this] { ++runs; };
+        return std::make_unique<RoomTypeLoadWindow>(project, schedules, 1000.0f, std::move(s), numbers, &texts);
+    }
+};
+
+TEST(RoomTypeLoadWindow, TypedValuesWithEitherDecimalSignAreCommittedAndRecalculated) {
+    RoomHost host;
+    auto w = host.open();
+    w->show();
+    EXPECT_EQ(w->windowTitle(), "Internvärme");
+    EXPECT_EQ(Find<QLabel>(*w, "textvbel_3")->text(), "BELYSNING");
+    EXPECT_FALSE(Find<QWidget>(*w, "HAndel")->isVisible());  // one room type
+
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "12,5");
+    Type(Find<QLineEdit>(*w, "pvarde_1"), "3.5");
+    // The same all year: the summer box also filled the winter box.
+    EXPECT_EQ(Find<QLineEdit>(*w, "bvarde_2")->text(), "12,5");
+    Shot(*w, "RoomTypeLoadWindow.png");
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FLOAT_EQ(host.project.Lv_Load(1, 1, 1, 1, 1), 12.5f);
+    EXPECT_FLOAT_EQ(host.project.Lv_Load(1, 1, 1, 2, 1), 12.5f);
+    EXPECT_FLOAT_EQ(host.project.Lv_Load(1, 2, 2, 1, 1), 3.5f);
+    EXPECT_EQ(host.changes, std::vector<std::string>{"Intern värmegenerering"});
+    EXPECT_EQ(host.runs, 1);
+
+    // Cancel writes nothing back and starts no calculation.
+    auto again = host.open();
+    again->show();
+    EXPECT_EQ(Find<QLineEdit>(*again, "bvarde_0")->text(), "12,5");
+    Type(Find<QLineEdit>(*again, "bvarde_0"), "99");
+    Find<QPushButton>(*again, "cancel_knapp")->click();
+    EXPECT_FLOAT_EQ(host.project.Lv_Load(1, 1, 1, 1, 1), 12.5f);
+    EXPECT_EQ(host.runs, 1);
+}
+
+TEST(RoomTypeLoadWindow, RoomTypesSharesAndPersons) {
+    RoomHost host;
+    auto w = host.open();
+    w->show();
+    Find<QPushButton>(*w, "New_rt_0")->click();
+    EXPECT_TRUE(Find<QWidget>(*w, "HAndel")->isVisible());
+    EXPECT_EQ(Find<QLineEdit>(*w, "Rumstypsnr")->text(), "2");
+    EXPECT_EQ(Find<QLineEdit>(*w, "typnamn")->text().toStdString(), host.texts.Strings(3133));
+    Find<QRadioButton>(*w, "meas_1")->click();
+    Type(Find<QLineEdit>(*w, "Aktyta"), "250");
+    EXPECT_FLOAT_EQ(w->editor().Lvt_diff_area(2), 25);
+    Find<QRadioButton>(*w, "meas_0")->click();
+    EXPECT_EQ(Find<QLineEdit>(*w, "Aktyta")->text(), "25");
+
+    // Persons as a number on one room type of 500 m² at 100 W per person.
+    RoomHost one;
+    one.project.Lv_PersonHeat = 100;
+    one.project.Lv_Load(1, 2, 1, 1, 1) = 5;
+    one.project.Lv_Load(1, 2, 2, 1, 1) = 2;
+    RoomTypeLoadEditor::Services s{one.ui, [&one](int n) { return one.texts.Strings(n); }, {}, {}};
+    RoomTypeLoadWindow p(one.project, one.schedules, 500.0f, std::move(s), one.numbers, &one.texts);
+    p.show();
+    QTest::mouseClick(Find<QCheckBox>(p, "vbel_4"), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(Find<QLineEdit>(p, "pvarde_0")->text(), "25");
+    EXPECT_EQ(Find<QLineEdit>(p, "pvarde_1")->text(), "10");
+    EXPECT_EQ(Find<QLineEdit>(p, "pvarde_2")->text(), "25");
+    EXPECT_TRUE(Find<QLineEdit>(p, "LPersonVärmeVal")->isVisible());
+    QTest::mouseClick(Find<QCheckBox>(p, "vbel_4"), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(Find<QLineEdit>(p, "pvarde_0")->text(), "5");
+    EXPECT_EQ(Find<QLineEdit>(p, "pvarde_1")->text(), "2");
+}
+
+TEST(RoomTypeLoadWindow, SwitchingTheLanguageRetranslatesTheOpenWindow) {
+    RoomHost host;
+    auto w = host.open();
+    w->show();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "7");
+    LoadCod(host.texts, "english.cod");
+    w->Translate(host.texts);
+    EXPECT_EQ(w->windowTitle(), "Internal heat");
+    EXPECT_EQ(Find<QLabel>(*w, "textvbel_3")->text(), "LIGHTING");
+    EXPECT_EQ(Find<QCheckBox>(*w, "vbel_0")->text(), "Varies over the year");
+    EXPECT_EQ(Find<QLineEdit>(*w, "bvarde_0")->text(), "7");  // values stay
+    Shot(*w, "RoomTypeLoadWindow_English.png");
+    LoadCod(host.texts, "svenska.cod");
+    w->Translate(host.texts);
+    EXPECT_EQ(Find<QLabel>(*w, "textvbel_3")->text(), "BELYSNING");
+}
+
+TEST(user_2017, ColumnsFollowTheDivisionsAndOkRecalculates) {
+    InternalLoad_All_Class program;
+    ScriptedUserDialogs ui;
+    NumericInputContext numbers{ui, {}, ",", " ", ",", " ", {}};
+    std::vector<std::string> changes;
+    int runs = 0;
+    EditorCommitHooks hooks{[&](const std::string& n) { changes.push_back(n); }, [&] { ++runs; }};
+    user_2017 w(program, hooks, numbers);
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Intern värmegenerering");
+    EXPECT_TRUE(Find<QLineEdit>(w, "Val_WinHelDay_0")->isVisible());
+    EXPECT_FALSE(Find<QLineEdit>(w, "Val_SumVarDay_0")->isVisible());
+    EXPECT_FALSE(Find<QPushButton>(w, "Room_0")->isVisible());
+    Find<QCheckBox>(w, "MNU_UseSimpleMenu")->click();  // full menu
+    Find<QCheckBox>(w, "YearDevided")->click();
+    Find<QCheckBox>(w, "WeekDevided")->click();
+    EXPECT_TRUE(Find<QLineEdit>(w, "Val_SumVarDay_0")->isVisible());
+    EXPECT_TRUE(Find<QPushButton>(w, "Edit_0")->isVisible());
+    QTest::mouseClick(Find<QWidget>(w, "Gra_SumHel_2"), Qt::LeftButton);
+    EXPECT_EQ(w.editor().Year, 1);
+    EXPECT_EQ(w.editor().Week, 2);
+    Shot(w, "user_2017.png");
+    Find<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(changes, std::vector<std::string>{"Intern värmegenerering"});
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(AverageFlowWindow, ShowsTheRowOfTheChosenKind) {
+    AverageFlowTable t;
+    t(0, 4) = 1.234f;
+    t(3, 0) = 0.5f;
+    AverageFlowWindow w(t, ',');
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Medelflöde");
+    EXPECT_EQ(Find<QComboBox>(w, "TypeOfFlowS")->count(), 4);
+    EXPECT_EQ(Find<QLabel>(w, "Value_0")->text(), "1,23");
+    EXPECT_EQ(Find<QLabel>(w, "Value_8")->text(), "0,00");
+    Find<QComboBox>(w, "TypeOfFlowS")->setCurrentIndex(3);
+    EXPECT_EQ(Find<QLabel>(w, "Value_8")->text(), "0,50");
+    EXPECT_EQ(Find<QLabel>(w, "Value_0")->text(), "0,00");
+    Shot(w, "AverageFlow.png");
+}
+
+TEST(AktivnattkylaWindow, BoxesActOnReleaseAndOkStores) {
+    AktivNattKylaRecord record;
+    ScriptedUserDialogs ui;
+    MapTextTable texts;
+    LoadCod(texts, "svenska.cod");
+    std::vector<std::string> changes;
+    int runs = 0;
+    AktivnattkylaWindow w(record, ClimateSystemLimits{}, ui, [&](int n) { return texts.Strings(n); },
+                          {[&](const std::string& n) { changes.push_back(n); }, [&] { ++runs; }}, ',');
+    SetFormLanguageTexts(w, texts);
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Parametrar Aktiv Nattkyla");
+    auto* min = Find<QLineEdit>(w, "IndoorTempMin");
+    EXPECT_EQ(min->text(), "20");
+    EXPECT_FALSE(min->isEnabled());
+    QTest::mouseClick(Find<QCheckBox>(w, "IndoorTempMinSet"), Qt::LeftButton, {}, QPoint(8, 8));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(min->text(), "-999");
+    EXPECT_TRUE(min->isEnabled());
+    Type(min, "18,5");
+    QTest::mouseClick(Find<QCheckBox>(w, "UseCoolingset"), Qt::LeftButton, {}, QPoint(8, 8));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Find<QLineEdit>(w, "MaxInAirTemp")->isVisible());
+    Shot(w, "AktivnattkylaForm.png");
+    Find<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(record.IndoorTempMinSet, 0);
+    EXPECT_FLOAT_EQ(record.IndoorTempMin, 18.5f);
+    EXPECT_FLOAT_EQ(record.UseCoolingset, 1);
+    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace kd7

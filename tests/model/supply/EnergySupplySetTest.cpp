@@ -1,0 +1,693 @@
+// The energy-supply set over a stand-in unit with a plain capacity: the unit
+// list, the energy store and its derived kinds, combining sets, zones and
+// patterns, the matrix and table operations, and the distribution of a class's
+// demand, checked against hand calculations and by conservation of heat.
+#include "model/supply/EnergySupplySet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace kd7;
+
+namespace {
+
+// What the stand-in's operation is handed besides the matrices.
+struct FakeContext {
+    int runs = 0;
+};
+
+struct FakePrice {
+    float v = 1;
+    float Value() const { return v; }
+    bool operator==(const FakePrice&) const = default;
+};
+
+// Covers the offered demand use by use within `capacity` per day part, at an efficiency.
+struct FakeUnit {
+    std::string Name = "standard";
+    std::int16_t Use = 1, Heater_Nr = 1, Heater_TypeNr = 1, LimitedPowerType = 0;
+    float FuelCO2 = 0, SolarOptimation = 0, AcumulatedEnergy = 0;
+    float LimitedPower = 0, LimitedPowerTypeData = 0, LimitedPowerTemp = -1;
+    float capacity = 1e30f, efficiency = 1;
+    float solar = 0;  // solar-cell production per period
+    int electricZeroed = 0, powerZeroed = 0, calls = 0;
+    FakePrice price{};
+    const FakePrice& Price() const { return price; }
+    float SolCellEnergy(int period, int /*t*/) const { return solar * static_cast<float>(period + 1); }
+    void MaxPower_Electric_Zero() { ++electricZeroed; }
+    void PowerMaxZero() { ++powerZeroed; }
+    void CopyOf(const FakeUnit& o) { *this = o; }
+    void CalcForTemp(FakeContext& ctx, int, EnergyMatrix& demand, EnergyMatrix& delivered, EnergyMatrix& used,
+                     float&) {
+        ++calls;
+        ++ctx.runs;
+        for (int d = 1; d <= 2; ++d) {
+            float left = capacity;
+            for (int j = 1; j <= 3; ++j) {
+                const float take = std::min(std::max(demand(d, j), 0.0f), left);
+                delivered(d, j) = take;
+                used(d, j) = take / efficiency;
+                demand(d, j) -= take;
+                left -= take;
+            }
+        }
+    }
+    bool operator==(const FakeUnit&) const = default;
+};
+
+class TestSet : public EnergySupplySet<TestSet, FakeUnit> {
+public:
+    using EnergySupplySet::EnergySupplySet;
+};
+
+// The hour tables of one run: every class 10 day hours and 14 night hours,
+// month 1 holding all of it.
+struct Hours {
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> dayPart{}, climate{};
+    DynArray<float, 3> monthShare{{{{0, 2}, {0, 12}, {-100, 101}}}};
+    FixedArray<float, Dim<0, 10>, Dim<0, 12>> operating{};
+    Hours() {
+        for (int t = -100; t <= 100; ++t) {
+            dayPart(1, t) = 10, dayPart(2, t) = 14;
+            climate(1, t) = 20, climate(2, t) = 28;
+            monthShare(0, 1, t) = 1;
+        }
+        operating(0, 0) = 1;
+    }
+    DistributionHours view(std::int16_t mode = 0) const {
+        return DistributionHours{dayPart, climate, monthShare, operating, mode};
+    }
+};
+
+struct Tables {
+    HeatGenTable kvi{};
+    UnitClassTable classResults{};
+    UncoveredTable uncovered{};
+    SupplyClassTables view() { return SupplyClassTables{kvi, classResults, uncovered}; }
+};
+
+// A set of n units with the given capacities, energies cleared.
+TestSet SetOf(std::vector<float> capacities, Tables& tables) {
+    TestSet s;
+    for (std::size_t i = 0; i < capacities.size(); ++i) {
+        s.Additem();
+        s.Unit(static_cast<int>(i + 1))->capacity = capacities[i];
+    }
+    s.ClearEnergy(tables.uncovered);
+    return s;
+}
+
+EnergyMatrix Matrix(float r1, float v1, float w1, float r2 = 0, float v2 = 0, float w2 = 0) {
+    EnergyMatrix m;
+    m(1, 1) = r1, m(1, 2) = v1, m(1, 3) = w1, m(2, 1) = r2, m(2, 2) = v2, m(2, 3) = w2;
+    return m;
+}
+
+// ---- unit list ----
+
+TEST(EnergySupplySet, NewSetHoldsACopyOfTheStandardUnitButCountsNone) {
+    FakeUnit standard;
+    standard.Name = "district heating";
+    const TestSet s(standard);
+    EXPECT_EQ(s.UnitNr, 0);
+    EXPECT_EQ(s.NrOfUnits, 1);
+    ASSERT_TRUE(s.Unit(1));
+    EXPECT_EQ(*s.Unit(1), standard);
+    EXPECT_FALSE(s.Unit(2));
+    EXPECT_FALSE(s.Sufficient());
+    EXPECT_THROW(s.Unit(26), RangeError);
+    EXPECT_THROW(s.Unit(-1), RangeError);
+}
+
+TEST(EnergySupplySet, ListOperationsKeepThePriorityOrder) {
+    TestSet s;
+    for (int i = 0; i < 3; ++i) s.Additem();
+    EXPECT_EQ(s.Unit(3)->Name, "new system nr 3");
+    auto a = s.Unit(1), b = s.Unit(2), c = s.Unit(3);
+    auto x = std::make_shared<FakeUnit>();
+
+    EXPECT_FALSE(s.Add_SpecItem(x, 0));
+    EXPECT_FALSE(s.Add_SpecItem(x, 5));
+    EXPECT_EQ(s.UnitNr, 3);
+    EXPECT_TRUE(s.Add_SpecItem(x, 1));  // shifts every unit one place down
+    EXPECT_EQ(s.UnitNr, 4);
+    EXPECT_EQ(s.Unit(1), x);
+    EXPECT_EQ(s.Unit(2), a);
+    EXPECT_EQ(s.Unit(4), c);
+    EXPECT_TRUE(s.Add_SpecItem(x, 5));  // appends, the same object shared
+    EXPECT_EQ(s.Unit(5), x);
+
+    EXPECT_FALSE(s.Replace_SpecItem(a, 6));
+    EXPECT_TRUE(s.Remove_SpecItem(5));  // last position: only the count falls
+    EXPECT_EQ(s.UnitNr, 4);
+    EXPECT_EQ(s.Unit(5), x);
+    EXPECT_TRUE(s.Remove_SpecItem(1));
+    EXPECT_EQ(s.Unit(1), a);
+    EXPECT_EQ(s.Unit(3), c);
+    EXPECT_EQ(s.Unit(4), c);  // the slot after the list keeps its reference
+    EXPECT_FALSE(s.Remove_SpecItem(0));
+
+    EXPECT_EQ(s.MoveUp(2), 1);
+    EXPECT_EQ(s.MoveDown(2), 1);
+    EXPECT_EQ(s.Unit(2), b);
+}
+
+TEST(EnergySupplySet, CheckAndSetDimFillsOrEmptiesSlotsButNotTheCount) {
+    TestSet s;
+    s.Additem();
+    s.Additem();
+    EXPECT_EQ(s.CheckAndSetDim_Units(2), 0);
+    EXPECT_EQ(s.CheckAndSetDim_Units(4), 1);
+    EXPECT_EQ(s.UnitNr, 2);
+    EXPECT_TRUE(s.Unit(4));
+    s.UnitNr = 4;
+    EXPECT_EQ(s.CheckAndSetDim_Units(1), 1);
+    EXPECT_TRUE(s.Unit(1));
+    EXPECT_FALSE(s.Unit(2));
+    EXPECT_FALSE(s.Unit(4));
+    EXPECT_THROW(s.CheckAndSetDim_Units(26), RangeError);
+}
+
+TEST(EnergySupplySet, AFullListRefusesAFurtherUnit) {
+    TestSet s;
+    for (int i = 0; i < 25; ++i) ASSERT_EQ(s.Additem(), 1);
+    EXPECT_EQ(s.Additem(), 0);
+    EXPECT_FALSE(s.Add_SpecItem(std::make_shared<FakeUnit>(), 1));
+    EXPECT_EQ(s.UnitNr, 25);
+}
+
+TEST(EnergySupplySet, ACopiedSetOwnsItsUnitsAndKeepsSharedSlotsShared) {
+    TestSet s;
+    s.Additem();
+    s.Add_SpecItem(s.Unit(1), 2);
+    TestSet copy = s;
+    EXPECT_EQ(copy, s);
+    EXPECT_NE(copy.Unit(1), s.Unit(1));
+    EXPECT_EQ(copy.Unit(1), copy.Unit(2));
+    copy.Unit(1)->capacity = 3;
+    EXPECT_EQ(s.Unit(1)->capacity, 1e30f);
+    EXPECT_FALSE(copy == s);
+}
+
+TEST(EnergySupplySet, CurvesStartAtTheirDefaultsAndCheckTheirIndices) {
+    TestSet s;
+    EXPECT_EQ(s.FrRadCurv(1, -1), 20);
+    EXPECT_EQ(s.FrRadCurv(2, 0), 70);
+    EXPECT_EQ(s.FrVentCurv(3, 0), 60);
+    EXPECT_THROW(s.FrRadCurv(1, 257), RangeError);
+    EXPECT_THROW(s.FrRadCurv(0, -1), RangeError);
+}
+
+// ---- the energy store ----
+
+TEST(EnergySupplySet, DerivedKindsAndTheSentinel) {
+    TestSet s;
+    s.Additem();
+    s.Unit(1)->price.v = 2;
+    s.Unit(1)->FuelCO2 = 0.25f;
+    s.Energy(0, 0, 3, 1, 100);
+    s.EnergyMonth(0, 0, 3, 1, 4, 10);
+    struct Case {
+        int kind, unit;
+        float energy;
+    };
+    for (const Case c : {Case{3, 1, 100}, Case{4, 1, 200}, Case{5, 1, 25}, Case{0, 1, -9999999},
+                         Case{6, 1, -9999999}, Case{-1, 1, -9999999}, Case{0, 0, -9999999}, Case{7, 99, -9999999}})
+        EXPECT_EQ(s.Energy(0, 0, c.kind, c.unit), c.energy) << "kind " << c.kind << " unit " << c.unit;
+    EXPECT_EQ(s.EnergyMonth(0, 0, 4, 1, 4), 20);
+    EXPECT_EQ(s.EnergyMonth(0, 0, 5, 1, 4), -9999999);
+    EXPECT_EQ(s.EnergyMonth(0, 0, 0, 1, 4), -9999999);
+    EXPECT_THROW(s.Energy(0, 0, 4, 2), RangeError);  // no unit in the slot
+    EXPECT_THROW(s.Energy(3, 0, 1, 1), RangeError);
+    EXPECT_THROW(s.EnergyMonth(0, 0, 1, 1, 13), RangeError);
+}
+
+TEST(EnergySupplySet, AddAreaAndAddTimeWeightTheOtherSet) {
+    TestSet s;
+    s.Energy(1, 2, 1, 3, 4);
+    s.Energy(0, 0, 3, 25, 8);
+    s.EnergyMonth(2, 3, 2, 0, 12, 6);
+    const TestSet original = s;
+    struct Case {
+        float factor;
+        float e1, e2, em;
+    };
+    for (const Case c : {Case{0, 4, 8, 6}, Case{1, 8, 16, 12}, Case{0.5f, 6, 12, 9}, Case{-1, 0, 0, 0}}) {
+        for (int op = 0; op < 2; ++op) {
+            TestSet t = original;
+            if (op == 0)
+                t.AddArea(original, c.factor);
+            else
+                t.AddTime(original, c.factor);
+            EXPECT_EQ(t.Energy(1, 2, 1, 3), c.e1) << c.factor;
+            EXPECT_EQ(t.Energy(0, 0, 3, 25), c.e2) << c.factor;
+            EXPECT_EQ(t.EnergyMonth(2, 3, 2, 0, 12), c.em) << c.factor;
+        }
+    }
+}
+
+TEST(EnergySupplySet, SetEnergyTakesTheEnergiesAndKeepsTheReceiversUnits) {
+    TestSet from, to;
+    from.Energy(0, 1, 2, 1, 42);
+    from.EnergyMonth(1, 1, 1, 1, 3, 7);
+    to.Additem();
+    to.Additem();
+    to.NrOfUnits = 2;
+    to.Energy(0, 1, 2, 2, 5);
+    to.SetEnergy(from);
+    EXPECT_EQ(to.Energy(0, 1, 2, 1), 42);
+    EXPECT_EQ(to.Energy(0, 1, 2, 2), 0);
+    EXPECT_EQ(to.EnergyMonth(1, 1, 1, 1, 3), 7);
+    EXPECT_EQ(to.NrOfUnits, 2);
+    EXPECT_EQ(to.UnitNr, 2);
+}
+
+TEST(EnergySupplySet, ZeroClearsEverySlotClearEnergyOnlyTheList) {
+    Tables tables;
+    TestSet s;
+    s.Additem();
+    s.Unit(1)->Heater_TypeNr = 2;
+    s.Unit(1)->LimitedPowerType = 1;
+    s.Unit(1)->LimitedPower = 10;
+    s.Unit(1)->LimitedPowerTypeData = 4;
+    s.Unit(1)->AcumulatedEnergy = 3;
+    s.Energy(0, 0, 1, 1, 5);
+    s.Energy(0, 0, 1, 3, 5);
+    tables.uncovered(1, 1) = 9;
+    s.ClearEnergy(tables.uncovered);
+    EXPECT_TRUE(s.Sufficient());
+    EXPECT_EQ(s.Energy(0, 0, 1, 1), 0);
+    EXPECT_EQ(s.Energy(0, 0, 1, 3), 5);  // above UnitNr
+    EXPECT_EQ(tables.uncovered(1, 1), 0);
+    EXPECT_NEAR(s.Unit(1)->LimitedPowerTemp, 2.5f, 1e-6f);
+    EXPECT_EQ(s.Unit(1)->AcumulatedEnergy, 0);
+    EXPECT_EQ(s.Unit(1)->powerZeroed, 1);
+    s.Zero();
+    EXPECT_EQ(s.Energy(0, 0, 1, 3), 0);
+    EXPECT_EQ(s.Unit(1)->electricZeroed, 2);
+}
+
+TEST(EnergySupplySet, ClearEnergyPowerLimitByInputType) {
+    struct Case {
+        std::int16_t type;
+        float limit;
+    };
+    for (const Case c : {Case{0, 12}, Case{1, 6}, Case{2, 0}}) {
+        Tables tables;
+        TestSet s;
+        s.Additem();
+        auto& u = *s.Unit(1);
+        u.Heater_TypeNr = 2, u.LimitedPowerType = c.type, u.LimitedPower = 12, u.LimitedPowerTypeData = 2;
+        s.ClearEnergy(tables.uncovered);
+        EXPECT_NEAR(u.LimitedPowerTemp, c.limit, 1e-5f) << c.type;
+    }
+}
+
+TEST(EnergySupplySet, SumEnergySumBuildsTheTotalsButPassesOverSolarCells) {
+    Tables tables;
+    TestSet s;
+    s.Additem();
+    s.Additem();
+    s.Unit(2)->Heater_TypeNr = 14;
+    for (int u = 1; u <= 2; ++u) {
+        s.Energy(1, 1, 2, u, 1);
+        s.Energy(1, 2, 2, u, 2);
+        s.Energy(2, 3, 2, u, 4);
+    }
+    tables.uncovered(1, 1) = 1, tables.uncovered(2, 3) = 2;
+    s.SumEnergySum(tables.uncovered);
+    EXPECT_EQ(s.Energy(0, 0, 2, 1), 7);
+    EXPECT_EQ(s.Energy(1, 0, 2, 1), 3);
+    EXPECT_EQ(s.Energy(0, 3, 2, 1), 4);
+    EXPECT_EQ(s.Energy(0, 0, 2, 2), 0);
+    EXPECT_EQ(tables.uncovered(0, 0), 3);
+}
+
+TEST(EnergySupplySet, SumEnergyGivesTheHotWaterToThePriorityUnit) {
+    Tables tables;
+    TestSet s;
+    s.Additem();
+    s.Additem();
+    auto& solar = *s.Unit(1);
+    solar.SolarOptimation = 1, solar.Heater_TypeNr = 3;
+    s.UnitBalance(0, 3, 1) = 24;
+    s.Energy(0, 3, 1, 1, 48);  // offered hot water
+    s.Energy(1, 1, 2, 1, 5);
+    s.Energy(0, 3, 2, 2, 60);  // the unit below delivered hot water
+    s.Energy(0, 3, 1, 2, 60);
+    s.SumEnergy(tables.uncovered);
+    EXPECT_EQ(s.Energy(0, 3, 2, 1), 48);
+    EXPECT_EQ(s.Energy(1, 3, 2, 1), 20);
+    EXPECT_EQ(s.Energy(2, 3, 2, 1), 28);
+    EXPECT_EQ(s.Energy(1, 1, 2, 1), 0);
+    EXPECT_EQ(s.Energy(0, 3, 3, 1), 0);
+    EXPECT_EQ(s.Energy(0, 3, 2, 2), 36);  // 60 − the balance 24
+    EXPECT_EQ(s.Energy(1, 3, 2, 2), 15);
+}
+
+// ---- zones and patterns ----
+
+TEST(EnergySupplySet, ZonesStartWithTheirDefaultsAndCheckTheirIndices) {
+    TestSet s;
+    EXPECT_EQ(s.ZoneNrOf(), 1);
+    EXPECT_EQ(s.ZoneName(1), "Uppvärmningszon 1");
+    EXPECT_EQ(s.ZoneName(4), "Uppvärmningszon 4");
+    EXPECT_EQ(s.ZoneName(5), "");
+    EXPECT_FLOAT_EQ(s.ZoneSize(1, 1), 0.4f);
+    EXPECT_FLOAT_EQ(s.ZoneSize(2, 1), 0.6f);
+    EXPECT_EQ(s.ZoneSize(1, 3), 1);
+    EXPECT_EQ(s.ZoneCrossValue(1, 1, 25), 0);
+    EXPECT_THROW(s.ZoneName(26), RangeError);
+    EXPECT_THROW(s.ZoneSize(1, 4), RangeError);
+    EXPECT_THROW(s.ZoneCrossValue(1, 1, 26), RangeError);
+}
+
+
+TEST(EnergySupplySet, DayTimeControlPatternsAreMadeByNumber) {
+    ScriptedUserDialogs ui;
+    TestSet s;
+    EXPECT_THROW(s.DayTimeControlPattern(1), RangeError);
+    EXPECT_EQ(s.SetNew_DayTimeControlPattern(0, "A", ui), 1);
+    EXPECT_EQ(s.SetNew_DayTimeControlPattern(0, "B", ui), 2);
+    EXPECT_FALSE(s.DayTimeControlPattern(0));
+    EXPECT_TRUE(s.DayTimeControlPatternFree(2));
+
+    Shema standard;
+    standard.New_DayTimeControlPattern("x");
+    EXPECT_EQ(s.SetNew_DayTimeControlPattern(5, "C", ui), 5);
+    EXPECT_EQ(s.DayTimeControlPattern_NrOf, 5);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.DayTimeControlPattern(i)->Mat(1, 0), standard.Mat(1, 0)) << i;
+
+    auto edited = std::make_shared<Shema>(*s.DayTimeControlPattern(3));
+    edited->Mat(1, 0) = 123;
+    s.DayTimeControlPattern(3, edited);
+    EXPECT_EQ(s.SetNew_DayTimeControlPattern(3, "D", ui), 3);
+    EXPECT_EQ(s.DayTimeControlPattern(3)->Mat(1, 0), standard.Mat(1, 0));
+
+    EXPECT_EQ(s.SetNew_DayTimeControlPattern(256, "E", ui), 0);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0], "Old schedule greater than 255!");
+    EXPECT_EQ(s.SetNew_DayTimeControlPattern(255, "F", ui), 255);
+    EXPECT_EQ(s.SetNew_DayTimeControlPattern(0, "G", ui), 0);
+    EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+// ---- matrix and table operations ----
+
+TEST(EnergySupplySet, ZonEnabledSplitsThePoolByTheCrossValue) {
+    TestSet s;
+    struct Case {
+        std::int16_t cross;
+        float offered, rest;
+    };
+    for (const Case c : {Case{0, 0, 5}, Case{1, 5, 0}, Case{2, 10, -5}}) {
+        s.ZoneCrossValue(2, 1, 3) = c.cross;
+        EnergyMatrix a{}, b{}, pool = Matrix(5, 0, 0, 5);
+        s.ZonEnabled_Mat(a, b, pool, 3, 2);
+        EXPECT_EQ(a(1, 1), c.offered) << c.cross;
+        EXPECT_EQ(a(2, 1), c.offered) << c.cross;
+        EXPECT_EQ(b(1, 1), c.rest) << c.cross;
+        EXPECT_EQ(MatrixSum(pool), 0);
+    }
+    EnergyMatrix a = Matrix(1, 2, 3);
+    TestSet::ZonAdd_Mat(a, s.ZeroMatrix(), s.ZeroMatrix());
+    EXPECT_EQ(MatrixSum(a), 0);
+    TestSet::ZonAdd_Mat(a, s.ZeroMatrix(), Matrix(1, 2, 3));
+    EXPECT_EQ(a, Matrix(1, 2, 3));
+    s.ZonPart_Mat(a, a, Matrix(10, 10, 10), 1);  // zone 1: 0.4, 1, 1
+    EXPECT_FLOAT_EQ(a(1, 1), 5);
+    EXPECT_FLOAT_EQ(a(1, 2), 12);
+}
+
+TEST(EnergySupplySet, HeatGenColumnsFillTheirHalves) {
+    HeatGenTable kvi{};
+    TestSet::Equal_KVI_HEATGEN_123(kvi, 2, -7, Matrix(1, 2, 3, 4, 5, 6));
+    TestSet::Equal_KVI_HEATGEN_456(kvi, 2, -7, Matrix(11, 12, 13, 14, 15, 16));
+    const float expected[13] = {0, 1, 2, 3, 11, 12, 13, 4, 5, 6, 14, 15, 16};
+    for (int c = 1; c <= 12; ++c) EXPECT_EQ(kvi(2, c, -7), expected[c]) << c;
+    EXPECT_EQ(kvi(1, 1, -7), 0);
+    EXPECT_EQ(kvi(2, 1, -6), 0);
+    TestSet::Add_KVI_HEATGEN_123(kvi, 2, -7, Matrix(1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(kvi(2, 1, -7), 2);
+    EXPECT_EQ(kvi(2, 4, -7), 11);
+    EXPECT_THROW(TestSet::Equal_KVI_HEATGEN_123(kvi, 26, 0, Matrix(1, 1, 1)), RangeError);
+}
+
+// ---- the distribution ----
+
+TEST(EnergySupplySet, CapacityTenCoversEightAndTwo) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({10, 1e30f}, tables);
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(8, 6, 0);
+    float remaining = 0;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 4, remaining);
+    EXPECT_EQ(tables.classResults(1, 1, 0, 1, 4), 8);
+    EXPECT_EQ(tables.classResults(1, 2, 0, 1, 4), 2);
+    EXPECT_EQ(tables.classResults(1, 2, 1, 1, 4), 4);  // demand left after unit 1
+    EXPECT_EQ(tables.kvi(1, 2, 4), 2);
+    EXPECT_EQ(tables.kvi(1, 5, 4), 2);  // used, efficiency 1
+    // Energies are day-part powers times the class's 10 day hours.
+    EXPECT_EQ(s.Energy(1, 1, 1, 1), 80);
+    EXPECT_EQ(s.Energy(1, 2, 1, 1), 60);
+    EXPECT_EQ(s.Energy(1, 2, 2, 1), 20);
+    EXPECT_EQ(s.Energy(0, 0, 2, 1), 100);
+    EXPECT_EQ(s.Energy(1, 2, 1, 2), 40);  // unit 2 offered the rest
+    EXPECT_EQ(s.Energy(1, 2, 2, 2), 40);
+    EXPECT_EQ(s.EnergyMonth(0, 0, 2, 1, 1), 100);
+    EXPECT_EQ(s.EnergyMonth(0, 0, 2, 1, 2), 0);
+    EXPECT_EQ(remaining, 0);
+    EXPECT_EQ(MatrixSum(demand), 0);
+}
+
+TEST(EnergySupplySet, WithoutZonesTheFirstUnitThatCoversAllEndsTheList) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({1e30f, 1e30f}, tables);
+    s.UseZone = 2;  // anything but 1: plain priority order
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(3, 2, 1, 3, 2, 1);
+    float remaining = 5;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
+    EXPECT_EQ(s.Unit(2)->calls, 0);
+    EXPECT_EQ(s.Energy(0, 0, 1, 2), 0);
+    EXPECT_EQ(remaining, 0);
+}
+
+TEST(EnergySupplySet, AUnitOutOfUseGetsNoEntryAndNoUnitLeavesAllUncovered) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({1e30f}, tables);
+    s.Unit(1)->Use = 0;
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(1, 2, 3, 4, 5, 6);
+    float remaining = 7;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
+    EXPECT_EQ(s.Energy(0, 0, 1, 1), 0);
+    EXPECT_EQ(remaining, 7);  // untouched when no unit is in use
+    EXPECT_EQ(tables.uncovered(2, 3), 6);
+    EXPECT_EQ(tables.uncovered(1, 1), 1);
+    remaining = -1;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
+    EXPECT_EQ(remaining, 0);
+}
+
+TEST(EnergySupplySet, ASolarCellUnitAddsItsProductionToTheElectricAllowance) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({1e30f, 1e30f}, tables);
+    s.Unit(1)->Heater_Nr = 14;
+    TestSet main = s;
+    main.Unit(1)->solar = 2;  // the main set's unit counts, not this set's
+    s.MaxPower_Electric_Acc(0) = 99;
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(4, 0, 0);
+    float remaining = 0;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining, 1, &main);
+    EXPECT_EQ(s.MaxPower_Electric_Acc(0), 2);
+    EXPECT_EQ(s.MaxPower_Electric_Acc(2), 6);
+    EXPECT_EQ(s.Unit(1)->calls, 0);
+    EXPECT_EQ(tables.classResults(1, 1, 0, 1, 0), 0);
+    EXPECT_EQ(tables.classResults(1, 1, 1, 1, 0), 4);
+    EXPECT_EQ(tables.classResults(1, 1, 3, 1, 0), 0);
+    EXPECT_EQ(s.Energy(0, 0, 2, 1), 0);
+    EXPECT_EQ(s.Energy(0, 0, 1, 1), 0);
+    EXPECT_EQ(s.Energy(0, 0, 2, 2), 40);
+}
+
+TEST(EnergySupplySet, TheRatioBlockIsDeliveredOverUsed) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({1e30f}, tables);
+    s.Unit(1)->efficiency = 0.5f;
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(4, 0, 0);
+    float remaining = 0;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
+    EXPECT_FLOAT_EQ(tables.classResults(1, 1, 2, 1, 0), 8);
+    EXPECT_FLOAT_EQ(tables.classResults(1, 1, 3, 1, 0), 0.5f);
+    EXPECT_EQ(tables.classResults(1, 2, 3, 1, 0), 0);  // nothing delivered
+}
+
+TEST(EnergySupplySet, AZoneCrossValueOfTwoLeavesANegativeRest) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({4, 1e30f}, tables);
+    s.UseZone = 1;
+    s.ZoneSize(1, 1) = 1;
+    s.ZoneCrossValue(1, 1, 1) = 2;
+    s.ZoneCrossValue(1, 1, 2) = 1;
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(5, 0, 0);
+    float remaining = 0;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
+    EXPECT_EQ(s.Energy(1, 1, 1, 1), 100);  // offered twice the pool
+    EXPECT_EQ(s.Energy(1, 1, 2, 1), 40);
+    EXPECT_EQ(tables.classResults(1, 1, 1, 1, 0), 6);
+    EXPECT_EQ(s.Energy(1, 1, 1, 2), -50);  // the negative rest passes on
+    EXPECT_EQ(demand, Matrix(5, 0, 0));     // only read in this mode
+    // What no unit covered: 6 left by unit 1, −5 by unit 2; with the 4 delivered, the 5 handed in.
+    EXPECT_EQ(tables.uncovered(1, 1), 1);
+    EXPECT_EQ(remaining, 1);
+}
+
+TEST(EnergySupplySet, ZonesVisitEveryUnitAndServeOnlyTheirShares) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({1e30f, 1e30f}, tables);
+    s.UseZone = 1;
+    s.ZoneNrOf(2);  // radiators 0.4 / 0.6, ventilation and hot water all in zone 1
+    s.ZoneCrossValue(1, 1, 1) = 1;
+    s.ZoneCrossValue(1, 2, 1) = 1;
+    s.ZoneCrossValue(2, 1, 2) = 1;
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(10, 5, 2);
+    float remaining = 0;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining);
+    EXPECT_FLOAT_EQ(s.Energy(1, 1, 2, 1), 40);
+    EXPECT_FLOAT_EQ(s.Energy(1, 2, 2, 1), 50);
+    EXPECT_FLOAT_EQ(s.Energy(1, 1, 2, 2), 60);
+    EXPECT_EQ(s.Unit(1)->calls, 2);  // both zones
+    EXPECT_EQ(s.Unit(2)->calls, 2);
+    EXPECT_FLOAT_EQ(tables.uncovered(1, 3), 2);  // hot water served by no unit
+    EXPECT_FLOAT_EQ(remaining, 2);
+}
+
+TEST(EnergySupplySet, MonthFactorsFollowTheOperatingPeriods) {
+    Hours hours;
+    hours.monthShare(0, 1, 0) = 0.25f;
+    hours.monthShare(0, 2, 0) = 0.75f;
+    struct Case {
+        float yearPart;
+        std::int16_t mode;
+        float month1;  // day part, radiators, kind 2
+    };
+    // Off: the year's 10 hours × share; on: the climate's 20 hours × the month's part 0.5 × share.
+    for (const Case c : {Case{1, 1, 10 * 0.25f}, Case{0.5f, 0, 10 * 0.25f}, Case{0.5f, 1, 20 * 0.5f * 0.25f}}) {
+        hours.operating(0, 0) = c.yearPart;
+        hours.operating(0, 1) = 0.5f;
+        Tables tables;
+        TestSet s = SetOf({1e30f}, tables);
+        auto tv = tables.view();
+    FakeContext ctx;
+        EnergyMatrix demand = Matrix(1, 0, 0);
+        float remaining = 0;
+        s.AddEnergy(ctx, tv, hours.view(c.mode), demand, 0, remaining, 2);
+        EXPECT_FLOAT_EQ(s.Energy(1, 1, 2, 1), 20) << c.mode;  // factor 2 × 10 h
+        const float factor = c.mode > 0 && c.yearPart < 1 ? 1 : 2;
+        EXPECT_FLOAT_EQ(s.EnergyMonth(1, 1, 2, 1, 1), c.month1 * factor) << c.yearPart << " " << c.mode;
+    }
+}
+
+TEST(EnergySupplySet, CountsOutsideTheTablesAreAClearError) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({1}, tables);
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(1, 0, 0);
+    float remaining = 0;
+    s.UnitNr = 26;
+    EXPECT_THROW(s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining), RangeError);
+    EXPECT_THROW(s.ClearEnergy(tables.uncovered), RangeError);
+    EXPECT_THROW(s.SumEnergy(tables.uncovered), RangeError);
+    s.UnitNr = 1;
+    s.UseZone = 1;
+    s.ZoneNrOf(26);
+    EXPECT_THROW(s.AddEnergy(ctx, tv, hours.view(), demand, 0, remaining), RangeError);
+    s.ZoneNrOf(1);
+    EXPECT_THROW(s.AddEnergy(ctx, tv, hours.view(), demand, 101, remaining), RangeError);
+    s.DayTimeControlPattern_NrOf = 300;
+    ScriptedUserDialogs ui;
+    EXPECT_THROW(s.SetNew_DayTimeControlPattern(1, "x", ui), RangeError);
+}
+
+// Over many classes, random demands and capacities: the heat the units deliver
+// plus what is left uncovered is the demand handed in, with and without zones.
+TEST(EnergySupplySet, DeliveredPlusUncoveredIsTheDemand) {
+    std::mt19937 rng(20240521);
+    std::uniform_real_distribution<float> demandOf(0, 50), capacityOf(0, 40), share(0, 1);
+    std::uniform_int_distribution<int> unitsOf(1, 6), zonesOf(1, 4), coin(0, 1);
+    Hours hours;
+    for (int trial = 0; trial < 16; ++trial) {
+        Tables tables;
+        std::vector<float> caps(static_cast<std::size_t>(unitsOf(rng)));
+        for (float& c : caps) c = capacityOf(rng);
+        TestSet s = SetOf(caps, tables);
+        const bool zones = trial % 2 == 1;
+        if (zones) {
+            s.UseZone = 1;
+            const int nz = zonesOf(rng);
+            s.ZoneNrOf(static_cast<std::int16_t>(nz));
+            for (int j = 1; j <= 3; ++j) {
+                float left = 1;
+                for (int z = 1; z <= nz; ++z) {
+                    const float part = z == nz ? left : left * share(rng);
+                    s.ZoneSize(z, j) = part;
+                    left -= part;
+                    for (int i = 1; i <= s.UnitNr; ++i) s.ZoneCrossValue(z, j, i) = static_cast<std::int16_t>(coin(rng));
+                }
+            }
+        }
+        const bool firstOutOfUse = coin(rng) == 1;
+        if (firstOutOfUse) s.Unit(1)->Use = 0;
+        // With no unit in use the plain order leaves the caller's Remaining as it was.
+        const bool someUnitInUse = zones || s.UnitNr > 1 || !firstOutOfUse;
+        auto tv = tables.view();
+    FakeContext ctx;
+        double handedIn = 0, remainingSum = 0;
+        for (int t = -7; t <= 7; ++t) {
+            EnergyMatrix demand;
+            for (int d = 1; d <= 2; ++d)
+                for (int j = 1; j <= 3; ++j) demand(d, j) = demandOf(rng);
+            for (int d = 1; d <= 2; ++d)
+                for (int j = 1; j <= 3; ++j) handedIn += demand(d, j) * hours.dayPart(d, t);
+            float remaining = 0;
+            s.AddEnergy(ctx, tv, hours.view(), demand, static_cast<std::int16_t>(t), remaining);
+            EXPECT_GE(remaining, 0);
+            remainingSum += remaining;
+        }
+        s.SumEnergySum(tables.uncovered);
+        double delivered = 0;
+        for (int i = 1; i <= s.UnitNr; ++i) delivered += s.Energy(0, 0, 2, i);
+        // The uncovered table sums powers; every class has the same hours.
+        const double uncovered = tables.uncovered(1, 0) * 10.0 + tables.uncovered(2, 0) * 14.0;
+        EXPECT_NEAR(delivered + uncovered, handedIn, 1e-4 * handedIn) << "trial " << trial;
+        if (someUnitInUse)
+            EXPECT_NEAR(remainingSum, tables.uncovered(0, 0), 1e-3 * (1 + remainingSum)) << "trial " << trial;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,574 @@
+#include "platform/Errors.h"
+#include "simulation/accumulation/MonthResults.h"
+#include "simulation/accumulation/PartAccumulation.h"
+#include "simulation/accumulation/PartValues.h"
+#include "simulation/accumulation/YearResultDetail.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+class QuietNotices final : public ResultNotices {
+public:
+    void Notice(std::string_view) override { ++count; }
+    int count = 0;
+};
+
+// ---- monthly part accumulation ----
+
+struct AccumulationFixture : ::testing::Test {
+    ResultState results;
+    RunState run;
+    LoadState loads;
+    ClimateTables tables;
+    QuietNotices notices;
+    static constexpr int kClass = -10;
+
+    AccumulationFixture() {
+        run.USERDAY_I = 1;
+        // Class -10 lies in January (0.5), February (0.3) and December (0.2).
+        run.Kv_MonthShareRun(1, kClass) = 0.5f;
+        run.Kv_MonthShareRun(2, kClass) = 0.3f;
+        run.Kv_MonthShareRun(12, kClass) = 0.2f;
+        tables.Kl_TempDistribution1(0, kClass) = 40;
+        loads.Ll_MonthFlags(1) = 0;
+        for (int c = 0; c <= 10; ++c)
+            for (int m = 1; m <= 12; ++m) loads.Lv_MonthFraction(c, m) = 1.0f;
+    }
+    MonthPartAccumulator Accumulator() { return {results, run, loads, tables, notices}; }
+    float MonthEnergy(std::string_view item, int m, int p = 1) {
+        return results.MonthResultSets(1, m).Unit(item, 0, 0, notices)->Ene(p);
+    }
+};
+
+TEST_F(AccumulationFixture, MonthsAddUpToTheClassEnergyByTheirShares) {
+    Accumulator().AddToPart("HeatBatt", 4.0, 100.0, kClass, 1);
+    // 4 W/m² × 100 h = 400 Wh/m² over the months, by 0.5 / 0.3 / 0.2.
+    EXPECT_FLOAT_EQ(MonthEnergy("HeatBatt", 1), 200.0f);
+    EXPECT_FLOAT_EQ(MonthEnergy("HeatBatt", 2), 120.0f);
+    EXPECT_FLOAT_EQ(MonthEnergy("HeatBatt", 12), 80.0f);
+    double sum = 0;
+    for (int m = 1; m <= 12; ++m) sum += MonthEnergy("HeatBatt", m);
+    EXPECT_NEAR(sum, 400.0, 1e-3);
+    // A month without a share of the class is untouched.
+    EXPECT_EQ(MonthEnergy("HeatBatt", 6), 0.0f);
+    EXPECT_EQ(results.MonthResultSets(1, 6).HeatBatt()->Eff(1), 0.0f);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).HeatBatt()->Eff(1), 4.0f);
+    // The night part is another period.
+    EXPECT_EQ(MonthEnergy("HeatBatt", 1, 2), 0.0f);
+}
+
+TEST_F(AccumulationFixture, NegativePowerLowersTheEnergyAndNeverRaisesTheMaximum) {
+    auto a = Accumulator();
+    a.AddToPart("CoolCh", 2.0, 10.0, kClass, 2);
+    a.AddToPart("CoolCh", -5.0, 10.0, kClass, 2);
+    EXPECT_FLOAT_EQ(MonthEnergy("CoolCh", 1, 2), (20.0f - 50.0f) * 0.5f);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).CoolCh()->Eff(2), 2.0f);
+}
+
+TEST_F(AccumulationFixture, MonthlyOperatingTimesWeightTheUserParts) {
+    loads.Ll_MonthFlags(1) = 1;
+    loads.Lv_MonthFraction(1, 1) = 0.25f;  // lighting in January
+    run.Lv_MonthFractionMean(0) = 1.0f;     // the building runs all year
+    auto a = Accumulator();
+    a.AddToPart("LightPart", 2.0, 100.0, kClass, 1);
+    a.AddToPart("FanPart", 2.0, 100.0, kClass, 1);
+    EXPECT_FLOAT_EQ(MonthEnergy("LightPart", 1), 2.0f * 100.0f * 0.25f * 0.5f);
+    EXPECT_FLOAT_EQ(MonthEnergy("FanPart", 1), 2.0f * 100.0f * 0.5f);
+}
+
+TEST_F(AccumulationFixture, BuildingPartTimeWeightsTheYearHoursNotTheHoursPassed) {
+    loads.Ll_MonthFlags(1) = 1;
+    loads.Lv_MonthFraction(0, 2) = 0.5f;
+    run.Lv_MonthFractionMean(0) = 0.9f;
+    run.Kv_ClimateClassHours(1, kClass) = 60.0f;
+    Accumulator().AddToPart("FanPart", 3.0, 12345.0, kClass, 1);
+    EXPECT_FLOAT_EQ(MonthEnergy("FanPart", 2), 3.0f * 60.0f * 0.5f * 0.3f);
+    EXPECT_FLOAT_EQ(MonthEnergy("FanPart", 1), 3.0f * 60.0f * 1.0f * 0.5f);
+}
+
+TEST_F(AccumulationFixture, MaximaAndCostsOnlyForClassesWithClimateHours) {
+    auto a = Accumulator();
+    results.MonthResultSets(1, 1).CoolMachEl()->KostEne(1, 10.0);
+    a.SetPartMax("BuildingHeat", 7.0, kClass, 1);
+    a.CalcPartCost("CoolMachEl", 0.5, kClass, 1);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).BuildingHeat()->Eff(1), 7.0f);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).CoolMachEl()->KostEne(1), 5.0f);
+    tables.Kl_TempDistribution1(0, kClass) = 0;
+    a.SetPartMax("BuildingHeat", 9.0, kClass, 1);
+    a.CalcPartCost("CoolMachEl", 0.5, kClass, 1);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).BuildingHeat()->Eff(1), 7.0f);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).CoolMachEl()->KostEne(1), 5.0f);
+}
+
+TEST_F(AccumulationFixture, TablePartsAndUnknownNames) {
+    auto a = Accumulator();
+    a.AddToPart("Transmission", 1.0, 10.0, kClass, 1, 1, 7);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 1).Transmission(1, 7)->Ene(1), 5.0f);
+    a.AddToPart("NoSuchPart", 1.0, 10.0, kClass, 1);
+    EXPECT_GT(notices.count, 0);
+}
+
+// ---- completion of the month and year sets ----
+
+struct CollectionFixture : ::testing::Test {
+    BuildingInput building;
+    LoadState loads;
+    VentilationState vent;
+    SupplyState supply;
+    RunState run;
+    ResultState results;
+    ScriptedRunContext ctx;
+
+    CollectionFixture() {
+        building.Bv_Totalyta = 100.0f;
+        loads.Ll_MonthFlags(1) = 0;
+        loads.QVV.Eff(1) = 0;
+        loads.QVV.Eff(2) = 0;
+        loads.QVV.Ene(0) = 0;
+        for (int c = 0; c <= 10; ++c)
+            for (int m = 1; m <= 12; ++m) loads.Lv_MonthFraction(c, m) = 1.0f;
+        for (int u = 1; u <= 2; ++u) {
+            vent.Bv_Systemval(u) = 1;
+            vent.Bv_SupplyAirTemp_high(u) = 20.0f;
+            vent.Bv_CoolFactor(u) = 3.0f;
+        }
+        run.Kl_FtempMin(0) = -40;
+        run.Kl_FtempMax(0) = 60;
+    }
+    CollectionInputs In() const { return {building, loads, vent, supply, run}; }
+};
+
+// The cooling rules of the month sets and of the year set, one table: the
+// same inputs (energies day 10/night 20 of the machine electricity, 1/2 of
+// district cooling, 3/4 water-borne electricity, 5/6 water-borne district,
+// 7/8 of the coil) through both.
+struct CoolingCase {
+    const char* name;
+    int16_t split;
+    int16_t sys1, sys2;
+    float high1, cf1, cf2, el1, el2;
+    float factor;        // CoolFactorUsed
+    float coolMachYear;  // CoolMach.Ene(1) of the year set
+    float coolMachMonth;  // CoolMach.Ene(1) of month set (1, 1)
+    float coolTotal;     // CoolTotal.Ene(1)
+    float district;      // CoolDistrict.Ene(1)
+    bool coilKept;       // HeatBatt keeps its energy
+};
+
+void FillCooling(ResultatClass& s) {
+    SetPartDayNight(*s.CoolMachEl(), 1, 1, 10, 20);
+    SetPartDayNight(*s.CoolMachDi(), 1, 1, 1, 2);
+    SetPartDayNight(*s.CoolMachWaterEl(), 1, 1, 3, 4);
+    SetPartDayNight(*s.CoolMachWaterDi(), 1, 1, 5, 6);
+    SetPartDayNight(*s.CoolBatt(), 1, 1, 7, 8);
+    SetPartDayNight(*s.CoolCh(), 2, 3, 11, 12);
+    SetPartDayNight(*s.HeatBatt(), 1, 1, 50, 60);
+}
+
+TEST_F(CollectionFixture, CoolingRulesOfMonthAndYearSets) {
+    const CoolingCase cases[] = {
+        {"one type, factor 3", 0, 1, 1, 20, 3, 3, 0, 0, 3, 30, 30, 7, 0, true},
+        {"split, factors 2 and 4 by electricity", 1, 1, 1, 20, 2, 4, 5, 15, 3.5f, 35, 20, 7, 0, true},
+        {"split, factors 2 and 4 without electricity", 1, 1, 1, 20, 2, 4, 0, 0, 18.0f / 7.0f, 10 * 18.0f / 7.0f, 20,
+         7, 0, true},
+        {"split, district and machine", 1, 1, 1, 20, 1, 3, 0, 0, 3, 31, 11, 7, 1, true},
+        {"split, district only", 1, 1, 1, 20, 1, 1, 0, 0, -1, 1, 1, 7, 1, true},
+        {"no supply-air curve", 0, 1, 1, -999, 3, 3, 0, 0, 3, 0, 0, 0, 0, true},
+        {"exhaust air only", 0, 4, 4, 20, 3, 3, 0, 0, 3, 0, 0, 0, 0, false},
+        {"water-borne cooling", 0, 3, 3, 20, 3, 3, 0, 0, 3, 30, 30, 3 * 3 + 7, 0, true},
+    };
+    for (const CoolingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        vent.HVACDAY = c.split;
+        vent.Bv_Systemval(1) = c.sys1;
+        vent.Bv_Systemval(2) = c.sys2;
+        vent.Bv_SupplyAirTemp_high(1) = c.high1;
+        vent.Bv_CoolFactor(1) = c.cf1;
+        vent.Bv_CoolFactor(2) = c.cf2;
+        run.Bv_CoolMachElWeek(1) = c.el1;
+        run.Bv_CoolMachElWeek(2) = c.el2;
+
+        ResultState month;
+        month.CoolFactorUsed = -1;
+        FillCooling(month.MonthResultSets(1, 1));
+        CollectResults(1, 1, In(), month, ctx);
+        ResultState year;
+        year.CoolFactorUsed = -1;
+        FillCooling(year.YearResultSet);
+        CollectResultsDetail(In(), year, ctx, nullptr, true);
+
+        for (ResultState* r : {&month, &year}) {
+            const bool isYear = r == &year;
+            SCOPED_TRACE(isYear ? "year set" : "month set");
+            const ResultatClass& s = isYear ? r->YearResultSet : r->MonthResultSets(1, 1);
+            EXPECT_NEAR(r->CoolFactorUsed, c.factor, 1e-5);
+            EXPECT_NEAR(s.CoolMach()->Ene(1), isYear ? c.coolMachYear : c.coolMachMonth, 1e-4);
+            EXPECT_NEAR(s.CoolTotal()->Ene(1), c.coolTotal, 1e-5);
+            EXPECT_NEAR(s.CoolDistrict()->Ene(1), c.district, 1e-5);
+            EXPECT_EQ(s.HeatBatt()->Ene(1) != 0.0f, c.coilKept);
+            // The building's cooling stays whatever the system.
+            EXPECT_FLOAT_EQ(s.BuildingCool()->Ene(1), -11.0f);
+            EXPECT_FLOAT_EQ(s.BuildingCool()->Ene(0), -23.0f);
+            // Totals of the set items follow their day and night parts.
+            EXPECT_FLOAT_EQ(s.CoolTotal()->Ene(0), s.CoolTotal()->Ene(1) + s.CoolTotal()->Ene(2));
+        }
+    }
+}
+
+TEST_F(CollectionFixture, MonthHeatingExtraElectricityAndHotWater) {
+    ResultatClass& s = results.MonthResultSets(1, 4);  // April, 30 days
+    SetPartDayNight(*s.BuildingHeat(), 10, 12, 1000, 2000);
+    SetPartDayNight(*s.SecHeat(), 1, 2, 100, 200);
+    loads.Bv_Antal_ExtraEl = 1;
+    loads.Bv_ExtraEl(0).Effekt = 2.0f;  // kW
+    loads.Bv_ExtraEl(0).Drifttid = 1200.0f;
+    loads.QVV.Eff(1) = 3;
+    loads.QVV.Eff(2) = 1;
+    loads.QVV.Ene(0) = 24;  // kWh/m²
+    loads.QVV.DayShare = 50;
+    CollectResults(1, 4, In(), results, ctx);
+    EXPECT_FLOAT_EQ(s.HeatRad()->Eff(1), 11.0f);
+    EXPECT_FLOAT_EQ(s.HeatRad()->Ene(0), 3300.0f);
+    // 20 W/m², 24000 Wh/m² a year: 30/365 of it, 10/24 by day.
+    EXPECT_FLOAT_EQ(s.ExtraEl()->Eff(1), 20.0f);
+    EXPECT_NEAR(s.ExtraEl()->Ene(1), 24000.0 * 10 / 24 * 30 / 365, 1e-2);
+    EXPECT_NEAR(s.ExtraEl()->Ene(2), 24000.0 * 14 / 24 * 30 / 365, 1e-2);
+    EXPECT_NEAR(s.HotWater()->Ene(1), 12000.0 * 30 / 365, 1e-2);
+    // Total heat: radiators + coil + hot water; power at least the hot water's.
+    EXPECT_FLOAT_EQ(s.TotalHeat()->Eff(1), 11.0f + 3.0f);
+    EXPECT_NEAR(s.TotalHeat()->Ene(1), 1100.0 + 12000.0 * 30 / 365, 1e-2);
+    EXPECT_TRUE(ctx.dialogs().said().empty());
+}
+
+TEST_F(CollectionFixture, MonthOperatingTimesCountOnce) {
+    loads.Bv_Antal_ExtraEl = 1;
+    loads.Bv_ExtraEl(0).Effekt = 2.0f;
+    loads.Bv_ExtraEl(0).Drifttid = 1200.0f;
+    loads.QVV.Ene(0) = 24;
+    loads.QVV.DayShare = 50;
+    CollectResults(1, 3, In(), results, ctx);
+    const float extraFull = results.MonthResultSets(1, 3).ExtraEl()->Ene(0);
+    const float hotFull = results.MonthResultSets(1, 3).HotWater()->Ene(0);
+    loads.Ll_MonthFlags(1) = 1;
+    CollectResults(1, 3, In(), results, ctx);
+    EXPECT_FLOAT_EQ(results.MonthResultSets(1, 3).ExtraEl()->Ene(0), extraFull);
+    // The building half of March in operation: half the energy, not a quarter.
+    loads.Lv_MonthFraction(0, 3) = 0.5f;
+    loads.Bl_HotWaterRealYear = 1;
+    loads.HotWaterMonthProfile(3) = 0.8f;
+    CollectResults(1, 3, In(), results, ctx);
+    EXPECT_NEAR(results.MonthResultSets(1, 3).ExtraEl()->Ene(0), extraFull * 0.5, 1e-2);
+    EXPECT_NEAR(results.MonthResultSets(1, 3).HotWater()->Ene(0), hotFull * 0.5 * 0.8, 1e-2);
+}
+
+TEST_F(CollectionFixture, LockedDesignPowerInTheMonths) {
+    supply.DesignPowerSettings.Locked = 1;
+    supply.DesignPowerSettings.LockedBuildingPower(0, 0) = 40;
+    supply.DesignPowerSettings.LockedBuildingPower(1, 0) = 30;
+    supply.DesignPowerSettings.LockedRadiatorPower(0, 0) = 45;
+    supply.DesignPowerSettings.LockedRadiatorPower(1, 0) = 35;
+    ResultatClass& s = results.MonthResultSets(1, 1);
+    SetPartDayNight(*s.BuildingHeat(), 10, 12, 1000, 2000);
+    SetPartDayNight(*s.SecHeat(), 1, 2, 100, 200);
+    CollectResults(1, 1, In(), results, ctx);
+    EXPECT_FLOAT_EQ(s.HeatRad()->Eff(1), 45.0f);
+    EXPECT_FLOAT_EQ(s.HeatRad()->Eff(2), 35.0f);
+    EXPECT_FLOAT_EQ(s.HeatRad()->Ene(0), 3300.0f);
+    EXPECT_FLOAT_EQ(s.BuildingHeat()->MaxEff(1), 40.0f);
+}
+
+TEST_F(CollectionFixture, AnErrorIsReportedAndTheCollectionReturns) {
+    building.Bv_Totalyta = 0;
+    loads.Bv_Antal_ExtraEl = 1;
+    loads.Bv_ExtraEl(0).Effekt = 1;
+    ResultatClass& s = results.MonthResultSets(1, 5);
+    SetPartDayNight(*s.ExtraEl(), 9, 9, 9, 9);
+    SetPartDayNight(*s.BuildingHeat(), 10, 12, 1000, 2000);
+    CollectResults(1, 5, In(), results, ctx);
+    ASSERT_EQ(ctx.dialogs().said().size(), 1u);
+    EXPECT_EQ(ctx.dialogs().said()[0].text.rfind("1307", 0), 0u);
+    EXPECT_EQ(ctx.dialogs().said()[0].title, "1308");
+    EXPECT_FLOAT_EQ(s.ExtraEl()->Ene(1), 9.0f);       // not reached
+    EXPECT_FLOAT_EQ(s.BuildingHeat()->Ene(0), 3000.0f);  // written before
+    // The year set's collection reports the same way.
+    CollectResultsDetail(In(), results, ctx, nullptr, true);
+    EXPECT_EQ(ctx.dialogs().said().size(), 2u);
+}
+
+TEST_F(CollectionFixture, MonthsOfPassWeightTheTypesAndSumTheYearColumn) {
+    run.Pl_SplitAny = -1;
+    run.Pl_UserDayLast = 2;
+    for (int u = 1; u <= 2; ++u)
+        for (int m = 1; m <= 12; ++m) SetPartDayNight(*results.MonthResultSets(u, m).FanPart(), 1, 1, 70, 140);
+    run.USERDAY_I = 1;
+    MonthsOfPass(building, loads, vent, supply, run, results, ctx);
+    run.USERDAY_I = 2;
+    MonthsOfPass(building, loads, vent, supply, run, results, ctx);
+    EXPECT_NEAR(results.MonthResultSets(1, 3).FanPart()->Ene(1), 50.0, 1e-4);
+    EXPECT_NEAR(results.MonthResultSets(2, 3).FanPart()->Ene(1), 20.0, 1e-4);
+    EXPECT_NEAR(results.MonthResultSets(1, 0).FanPart()->Ene(1), 12 * 70.0, 1e-2);
+}
+
+// ---- the year result set ----
+
+TEST(DesignPowers, PeakKeepsItsSignAndTheFirstOfATie) {
+    FixedArray<float, Dim<1, 2>, Dim<0, 3>, Dim<1, 2>, Dim<-100, 100>> t{};
+    t(1, 3, 1, -20) = -50;
+    t(1, 3, 1, 10) = 40;
+    EXPECT_EQ(PeakOverClasses(t, 3, 1, -40, 40, false), -50.0);
+    t(1, 2, 1, -5) = 30;
+    t(1, 2, 1, 5) = -30;
+    EXPECT_EQ(PeakOverClasses(t, 2, 1, -40, 40, false), 30.0);
+    t(2, 2, 1, -5) = -30;  // type 2 of the same class comes after type 1
+    t(2, 2, 2, 0) = 99;
+    EXPECT_EQ(PeakOverClasses(t, 2, 1, -40, 40, true), 30.0);
+    EXPECT_EQ(PeakOverClasses(t, 2, 2, -40, 40, false), 0.0);
+    EXPECT_EQ(PeakOverClasses(t, 2, 2, -40, 40, true), 99.0);
+    EXPECT_EQ(PeakOverClasses(t, 3, 1, 5, -5, true), 0.0);  // empty class range
+}
+
+TEST_F(CollectionFixture, YearDesignPowersFromPeaksAndCoolingFactor) {
+    results.HeatPowerByClass(1, 3, 1, -30) = 25;
+    results.HeatPowerByClass(1, 2, 1, 0) = 5;
+    results.CoolPowerByClass(1, 0, 1, 40) = 30;
+    results.CoolPowerByClass(1, 1, 2, 40) = 9;
+    SetPartDayNight(*results.YearResultSet.BuildingHeat(), 0, 0, 800, 900);
+    for (const auto& [factor, el] : {std::pair{3.0f, 10.0f}, std::pair{0.005f, 0.0f}}) {
+        vent.Bv_CoolFactor(1) = factor;
+        YearDesignPowers(In(), results);
+        const ResultatClass& y = results.YearResultSet;
+        EXPECT_FLOAT_EQ(y.BuildingHeat()->Eff(1), 25.0f);
+        EXPECT_FLOAT_EQ(y.HeatRad()->Eff(1), 30.0f);  // peaks of different classes
+        EXPECT_FLOAT_EQ(y.HeatRad()->Ene(0), 1700.0f);
+        EXPECT_FLOAT_EQ(y.CoolBatt()->Eff(1), 30.0f);
+        EXPECT_NEAR(y.CoolMachEl()->Eff(1), el, 1e-5);
+        EXPECT_NEAR(y.CoolMachWaterEl()->Eff(2), factor == 3.0f ? 3.0 : 0.0, 1e-5);
+        EXPECT_FLOAT_EQ(y.CoolMachEl()->MaxEff(1), y.CoolMachEl()->Eff(1));
+    }
+    // The year loop's energies are kept: what went to the energy-supply set.
+    EXPECT_FLOAT_EQ(results.YearResultSet.BuildingHeat()->Ene(0), 1700.0f);
+    // Locked: building heat and radiators both the locked radiator power.
+    supply.DesignPowerSettings.Locked = 1;
+    supply.DesignPowerSettings.LockedRadiatorPower(0, 0) = 45;
+    YearDesignPowers(In(), results);
+    EXPECT_FLOAT_EQ(results.YearResultSet.HeatRad()->Eff(1), 45.0f);
+    EXPECT_FLOAT_EQ(results.YearResultSet.BuildingHeat()->Eff(1), 45.0f);
+    EXPECT_FLOAT_EQ(results.YearResultSet.SecHeat()->MaxEff(0), 0.0f);
+}
+
+TEST_F(CollectionFixture, YearExtraElectricityAndHotWater) {
+    loads.Bv_Antal_ExtraEl = 1;
+    loads.Bv_ExtraEl(0).Effekt = 2.0f;
+    loads.Bv_ExtraEl(0).Drifttid = 1200.0f;
+    loads.QVV.Ene(0) = 24;
+    loads.QVV.DayShare = 41.67f;
+    loads.QVV.Eff(1) = 4;
+    loads.QVV.Eff(2) = 2;
+    SetPartDayNight(*results.YearResultSet.BuildingHeat(), 0, 0, -10, -10);
+    CollectResultsDetail(In(), results, ctx, nullptr, true);
+    const ResultatClass& y = results.YearResultSet;
+    EXPECT_FLOAT_EQ(y.ExtraEl()->Eff(1), 20.0f);
+    EXPECT_FLOAT_EQ(y.ExtraEl()->Eff(2), 20.0f);
+    EXPECT_FLOAT_EQ(y.ExtraEl()->Ene(1), 10000.0f);
+    EXPECT_FLOAT_EQ(y.ExtraEl()->Ene(2), 14000.0f);
+    EXPECT_FLOAT_EQ(y.ExtraEl()->Ene(0), 24000.0f);
+    EXPECT_NEAR(y.HotWater()->Ene(1), 10000.8, 0.01);
+    EXPECT_NEAR(y.HotWater()->Ene(2), 13999.2, 0.01);
+    // Radiators below zero: the total heat power is the hot water's.
+    EXPECT_FLOAT_EQ(y.TotalHeat()->Eff(1), 4.0f);
+    EXPECT_NEAR(y.TotalHeat()->Ene(1), 10000.8 - 10, 0.01);
+    // Extra electricity counts in the total electricity.
+    EXPECT_FLOAT_EQ(y.ElTotal()->Eff(1), 20.0f);
+}
+
+TEST_F(CollectionFixture, YearCoolingFromTheCoilPeak) {
+    results.CoolPowerByClass(1, 0, 1, 40) = 30;
+    CollectResultsDetail(In(), results, ctx, nullptr, true);
+    EXPECT_FLOAT_EQ(results.YearResultSet.CoolMachEl()->Eff(1), 10.0f);
+    EXPECT_FLOAT_EQ(results.YearResultSet.CoolMach()->Eff(1), 30.0f);
+    EXPECT_EQ(results.YearResultSet.CoolMachDi()->Eff(1), 0.0f);
+}
+
+TEST_F(CollectionFixture, SolarCellsReduceTheYearElectricityEnergy) {
+    SetPartDayNight(*results.YearResultSet.LightPart(), 5, 5, 100, 200);
+    SetPartDayNight(*results.YearResultSet.SolCellPart(), 1, 1, 30, 40);
+    CollectResultsDetail(In(), results, ctx, nullptr, true);
+    EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Ene(0), 300.0f);
+    auto cells = std::make_shared<PrimärEnergiUnits>();
+    cells->Heater_TypeNr = 14;
+    supply.EnergySupply.Unit(1, cells);
+    supply.EnergySupply.NrOfUnits = 1;
+    CollectResultsDetail(In(), results, ctx, nullptr, false);
+    EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Ene(1), 70.0f);
+    EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Ene(0), 230.0f);
+    EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Eff(1), 5.0f);
+}
+
+TEST_F(CollectionFixture, DetailCollectionGivesTheSameResultHoweverOftenItRuns) {
+    for (int16_t system : {int16_t{1}, int16_t{4}}) {
+        vent.Bv_Systemval(1) = system;
+        vent.Bv_SupplyAirTemp_high(1) = system == 1 ? -999.0f : 20.0f;  // no cooling / no supply air
+        ResultState r;
+        FillCooling(r.YearResultSet);
+        SetPartDayNight(*r.YearResultSet.BuildingHeat(), 0, 0, 500, 600);
+        CollectResultsDetail(In(), r, ctx, nullptr, true);
+        const ResultatClass first = r.YearResultSet;
+        CollectResultsDetail(In(), r, ctx, nullptr, false);
+        CollectResultsDetail(In(), r, ctx, nullptr, false);
+        EXPECT_TRUE(r.YearResultSet == first);
+        EXPECT_FLOAT_EQ(r.YearResultSet.BuildingCool()->Ene(1), -11.0f);
+        // Radiators and coil as the run left them, also where the coil is
+        // then cleared for want of supply air.
+        EXPECT_FLOAT_EQ(r.YearResultSet.TotalHeat()->Ene(0), 1210.0f);
+    }
+}
+
+TEST_F(CollectionFixture, DetailCollectionTellsTheWindows) {
+    struct Windows final : DetailCollectionWindows {
+        int box = -1, closed = 0;
+        void ShowStoredHeatBox(int16_t v) override { box = v; }
+        void CloseMessageWindow() override { ++closed; }
+    } w;
+    results.ShowStoredHeat = 1;
+    CollectResultsDetail(In(), results, ctx, &w, true);
+    EXPECT_EQ(w.box, 1);
+    EXPECT_EQ(w.closed, 1);
+    EXPECT_TRUE(results.DetailResultsDone);
+}
+
+TEST(HotWaterResults, MonthsAddUpToTheYear) {
+    LoadState loads;
+    loads.QVV.Ene(0) = 36.5f;
+    loads.QVV.DayShare = 40;
+    loads.QVV.Eff(1) = 2;
+    loads.QVV.Eff(2) = 3;
+    ResultState r;
+    HotWaterResults(1, loads, r);
+    const FysikalClass& y = *r.MonthResultSets(1, 0).HotWater();
+    EXPECT_FLOAT_EQ(y.Ene(0), 36500.0f);
+    EXPECT_FLOAT_EQ(y.Ene(1), 14600.0f);
+    EXPECT_FLOAT_EQ(y.Eff(0), 3.0f);
+    double day = 0, night = 0;
+    for (int m = 1; m <= 12; ++m) {
+        day += r.MonthResultSets(1, m).HotWater()->Ene(1);
+        night += r.MonthResultSets(1, m).HotWater()->Ene(2);
+    }
+    EXPECT_NEAR(day, 14600.0, 0.05);
+    EXPECT_NEAR(night, 21900.0, 0.05);
+    EXPECT_NEAR(r.MonthResultSets(1, 2).HotWater()->Ene(1), 14600.0 * 28 / 365, 0.01);
+    // With monthly operating times: the hot-water time of each month.
+    loads.Ll_MonthFlags(1) = 1;
+    for (int m = 1; m <= 12; ++m) {
+        loads.Lv_MonthDays(0, m) = float(FysikalClass::DaysOfMonth(m));
+        loads.Lv_MonthFraction(5, m) = m == 7 ? 0.0f : 1.0f;
+    }
+    HotWaterResults(1, loads, r);
+    EXPECT_EQ(r.MonthResultSets(1, 7).HotWater()->Ene(1), 0.0f);
+    day = 0;
+    for (int m = 1; m <= 12; ++m) day += r.MonthResultSets(1, m).HotWater()->Ene(1);
+    EXPECT_NEAR(day, 14600.0, 0.05);
+}
+
+TEST(YearTotals, YearColumnTotalsAreTheSumsOfTheMonths) {
+    LoadState loads;
+    loads.QVV.Ene(0) = 0;
+    ResultState r;
+    SetPartDayNight(*r.YearResultSet.HeatRad(), 0, 0, 555, 666);
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass& s = r.MonthResultSets(1, m);
+        SetPartDayNight(*s.LightPart(), 0, 0, 1, 2);
+        SetPartDayNight(*s.HeatRad(), 0, 0, 10, 20);
+        SetPartDayNight(*s.CoolBatt(), 0, 0, 3, 4);
+        SetPartDayNight(*r.MonthResultSets(2, m).LightPart(), 0, 0, 0.5, 0.5);
+        SetPartDayNight(*r.MonthResultSets(2, m).HeatRad(), 0, 0, 4, 4);
+    }
+    SetPartDayNight(*r.MonthResultSets(1, 0).ElTotal(), 0, 0, 999, 999);
+    YearTotals(1, loads, false, r);
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).HeatRad()->Ene(0), 1221.0f);  // copied
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).ElTotal()->Ene(1), 12.0f);
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).CoolTotal()->Ene(0), 84.0f);
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 4).TotalHeat()->Ene(1), 10.0f);
+    // Combined types: the year column sums the months of both.
+    YearTotals(1, loads, true, r);
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).ElTotal()->Ene(1), 18.0f);
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 0).TotalHeat()->Ene(1), 120.0f + 48.0f);
+    EXPECT_FLOAT_EQ(r.MonthResultSets(1, 4).ElTotal()->Ene(1), 1.0f);
+}
+
+TEST(TransmissionTotals, PartsAreScaledToTheirGroupTotal) {
+    ResultatClass y;
+    const float parts[] = {10, 20, 30, 40};
+    for (int j = 0; j < 4; ++j) y.Transmission(1, 2 + j)->Ene(1, parts[j]);
+    y.Transmission(1, 6)->Ene(1, 200);
+    y.Transmission(1, 22)->Ene(1, 0.00005);  // roof parts below the threshold
+    y.Transmission(1, 24)->Ene(1, 50);
+    y.Transmission(1, 7)->Ene(2, 5);  // windows: total 0
+    TransmissionTotals(y);
+    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(y.Transmission(1, 2 + j)->Ene(1), 2 * parts[j]);
+    EXPECT_FLOAT_EQ(y.Transmission(1, 6)->Ene(1), 200.0f);
+    EXPECT_FLOAT_EQ(y.Transmission(1, 22)->Ene(1), 0.00005f);
+    EXPECT_EQ(y.Transmission(1, 7)->Ene(2), 0.0f);
+}
+
+TEST(PrimaryEnergyResults, FiguresPerSquareMetreAndTheRegulationItem) {
+    Primärenergi supply;
+    supply.CombinedCell(0, 1, 0, 3) = 5;
+    supply.CombinedCell(0, 0, 1, 3) = 2;
+    ResultatClass y;
+    y.PrimEnergy_Radiator()->Eff(0, 7);
+    const RegulationFigures check{55.5, 24, 80};
+    SetPrimaryEnergyResults(supply, 200, &check, y);
+    EXPECT_FLOAT_EQ(y.PrimEnergy_Radiator()->Ene(0), 25.0f);
+    EXPECT_FLOAT_EQ(y.PrimEnergy_Total()->Ene(1), 10.0f);
+    EXPECT_EQ(y.PrimEnergy_SolarCollector()->Ene(0), 0.0f);
+    EXPECT_EQ(y.PrimEnergy_Radiator()->Eff(0), 0.0f);
+    EXPECT_FLOAT_EQ(y.BBR()->Ene(1), 24.0f);
+    EXPECT_FLOAT_EQ(y.BBR()->Ene(2), 80.0f);
+    EXPECT_THROW(SetPrimaryEnergyResults(supply, 0, &check, y), RangeError);
+}
+
+}  // namespace
+}  // namespace kd7
+
+#include "simulation/driver/Driver.h"
+
+namespace kd7 {
+namespace {
+
+TEST(DriverResultSteps, EndingTheProgramClearsTheYearBalanceItems) {
+    KD7module p;
+    p.building.Bv_Totalyta = 100;
+    SetPartDayNight(*p.results.YearResultSet.HeatRad(), 1, 2, 3, 4);
+    SetPartDayNight(*p.results.YearResultSet.SolarPart(), 1, 2, 3, 4);
+    ScriptedRunContext ctx;
+    DriverArguments a;
+    a.shutdown = true;
+    D____M_A_I_N(p, ctx, a);
+    EXPECT_EQ(p.results.YearResultSet.HeatRad()->Ene(0), 0.0f);
+    EXPECT_FLOAT_EQ(p.results.YearResultSet.SolarPart()->Ene(0), 7.0f);
+}
+
+TEST(DriverResultSteps, EveryCalculationStartsWithoutAnEarlierRunsPeakTables) {
+    KD7module p;
+    p.results.HeatPowerByClass(2, 3, 1, 0) = 80;
+    p.results.CoolPowerByClass(2, 0, 2, 10) = 5;
+    p.results.DetailInputsKept = true;
+    p.run.Bv_CoolMachElWeek(2) = 12;
+    ScriptedRunContext ctx;
+    DriverArguments a;
+    RunFrame f(p, p.run, p.results, ctx, a);
+    DriverSteps steps;
+    steps.Run(DriverStep::ResetResults, f);
+    p.run.Reset();
+    EXPECT_EQ(p.results.HeatPowerByClass(2, 3, 1, 0), 0.0f);
+    EXPECT_EQ(p.results.CoolPowerByClass(2, 0, 2, 10), 0.0f);
+    EXPECT_FALSE(p.results.DetailInputsKept);
+    EXPECT_EQ(p.run.Bv_CoolMachElWeek(2), 0.0f);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,202 @@
+// Active cooling through the driver on a small building in a shipped climate:
+// the steps PreTemp and ActiveCooling fill the class tables of every class;
+// water-borne cooling holds the maximum indoor temperature, a CAV system
+// with large gains does not, and the frequency table shows those hours.
+#include "simulation/physics/ActiveCooling.h"
+#include "simulation/physics/DailyTemperature.h"
+#include "simulation/driver/Driver.h"
+
+#include "base/ClassConversion.h"
+#include "climate/LoadClimateBySite.h"
+
+#include "SmallBuilding.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+std::filesystem::path ShippedClimateFolder() {
+    return std::filesystem::path(KD7_TEST_DATA_DIR).parent_path().parent_path() / "data" / "climate";
+}
+
+// A box of 10 × 10 m on two storeys in climate site 1, with a CAV system.
+std::unique_ptr<KD7module> Project(int system) {
+    auto p = std::make_unique<KD7module>();
+    ScriptedUserDialogs ui;
+    ClimateLoadContext cctx(ui);
+    cctx.climateDir = ShippedClimateFolder();
+    p->climate.tables.Kl_SiteNr = 1;
+    EXPECT_TRUE(LoadClimateBySite(p->climate.tables, cctx, 1));
+    BuildingInput& b = p->building;
+    test::FillSmallBuilding(b);
+    b.Lv_MaxStoreEffekt = 500000;
+    auto& v = p->ventilation;
+    for (int u = 1; u <= 2; ++u) {
+        v.Bv_Systemval(u) = static_cast<int16_t>(system);
+        v.Lv_MinTillatenTemp(u, 1) = v.Lv_MinTillatenTemp(u, 2) = 20;
+        v.Lv_MaxTillatenTemp(u, 1) = v.Lv_MaxTillatenTemp(u, 2) = 26;
+        v.Lv_BörTemp(u, 1) = v.Lv_BörTemp(u, 2) = 21;
+        v.Bv_Verkningsgrad(u) = 60;
+        v.Bv_HygienFlow(u, 1) = v.Bv_HygienFlow(u, 2) = 0.35f;
+        v.Bv_SupplyAirFlow_Max(u) = 1.2f;
+        v.Bv_SupplyAirTemp_high(u) = 20;
+        v.Bv_SupplyAirTemp_low(u) = 16;
+        v.Bv_NightFan(u) = 1;
+    }
+    return p;
+}
+
+// Gains of `gain` W/m² in every class and day part, put in before PreTemp
+// (no step of the driver fills them yet).
+class GainSteps : public DriverSteps {
+public:
+    explicit GainSteps(float g) : gain(g) {}
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::PreTemp)
+            for (int d = 1; d <= 2; ++d)
+                for (int c = -100; c <= 100; ++c) f.run.Lv_GainPerArea(f.run.USERDAY_I, 0, d, c) = gain;
+        DriverSteps::Run(step, f);
+        if (step == DriverStep::ActiveCooling) after = f.run;
+    }
+    float gain;
+    RunState after;
+};
+
+struct Outcome {
+    std::unique_ptr<KD7module> p;
+    std::unique_ptr<GainSteps> steps;
+    ScriptedRunContext ctx;
+};
+
+std::unique_ptr<Outcome> RunWith(int system, float gain) {
+    auto o = std::make_unique<Outcome>();
+    o->p = Project(system);
+    o->steps = std::make_unique<GainSteps>(gain);
+    EXPECT_TRUE(D____M_A_I_N(*o->p, o->ctx, {}, o->steps.get()).ok);
+    return o;
+}
+
+double HoursAbove(const RunState& r, int row, float temp) {
+    double h = 0;
+    for (int k = TempToClass(temp) + 1; k <= 100; ++k) h += r.Lv_IndoorTempFreq(1, row, k);
+    return h;
+}
+
+TEST(ActiveCooling, ADefaultRunFillsEveryClassAndTheFrequenciesAddUpToTheHours) {
+    auto o = RunWith(1, 5);
+    const RunState& r = o->steps->after;
+    // The small project has no heat-supply unit, so the year loop says the heat is uncovered; nothing else.
+    EXPECT_EQ(o->ctx.NoticeCount() - o->ctx.NoticeCount("UncoveredHeat"), 0);
+    EXPECT_TRUE(DriverStepConnected(DriverStep::PreTemp));
+    EXPECT_TRUE(DriverStepConnected(DriverStep::ActiveCooling));
+    ASSERT_GT(r.Kv_PartHours(1), 0);
+    for (int d = 1; d <= 2; ++d) {
+        double sum = 0;
+        for (int k = -100; k <= 100; ++k) sum += r.Lv_IndoorTempFreq(1, d, k);
+        EXPECT_NEAR(sum, r.Kv_PartHours(d), 0.01 * r.Kv_PartHours(d)) << d;
+    }
+    for (int c = -100; c <= 100; ++c) {
+        for (int row = -1; row <= 2; ++row) {
+            EXPECT_TRUE(std::isfinite(r.ReturnTemp_Room(1, row, c))) << c;
+            EXPECT_GE(r.ReturnTemp_Room(1, row, c), 20.0f - 1e-3f) << c << " row " << row;
+        }
+        if (c >= r.Kl_FtempMin(0) && c <= r.Kl_FtempMax(0))
+            EXPECT_GE(r.ReturnTemp_Room(1, 0, c) + 1e-3f, r.ReturnTemp_Room(1, -1, c)) << c;
+        EXPECT_TRUE(std::isfinite(r.Lv_BalansTemp(1, 1, c))) << c;
+        EXPECT_GE(r.CoolingPassesByClass(c), 0);
+        EXPECT_LE(r.CoolingPassesByClass(c), kMaxCoolingPasses);
+    }
+    // The run's storage figure was raised; the project's stays.
+    EXPECT_EQ(r.Lv_MaxStoreEffektRun, 500000.0f);
+    EXPECT_EQ(o->p->building.Lv_MaxStoreEffekt, 500000.0f);
+    EXPECT_EQ(r.Bv_ForcedNightCool_ONRun(1), 51.0f);
+}
+
+TEST(ActiveCooling, WaterBorneCoolingHoldsTheMaximum) {
+    auto o = RunWith(3, 40);
+    const RunState& r = o->steps->after;
+    for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c)
+        for (int row = 0; row <= 2; ++row) EXPECT_LE(r.ReturnTemp_Room(1, row, c), 26.0f + 1e-3f) << c << " row " << row;
+    EXPECT_EQ(HoursAbove(r, 1, 26.0f), 0.0);
+}
+
+TEST(ActiveCooling, WithoutCoolingLargeGainsRiseAboveTheMaximum) {
+    auto o = RunWith(1, 40);
+    const RunState& r = o->steps->after;
+    float warmest = -999;
+    for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) warmest = std::max(warmest, r.ReturnTemp_Room(1, 1, c));
+    EXPECT_GT(warmest, 26.0f);
+    EXPECT_GT(HoursAbove(r, 1, 26.0f), 0.0);
+}
+
+TEST(ActiveCooling, WithoutASystemTheRoomStaysBetweenItsMinimumAndTheSetPoint) {
+    // Large gains: every class floats above the set point and is held at it.
+    auto warm = RunWith(0, 40);
+    const RunState& r = warm->steps->after;
+    for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+        EXPECT_FLOAT_EQ(r.ReturnTemp_Room(1, 1, c), 21.0f) << c;
+        EXPECT_FLOAT_EQ(r.ReturnTemp_Room(1, 2, c), 21.0f) << c;
+    }
+    // No gains: the cold classes sit at the minimum.
+    auto cold = RunWith(0, 0);
+    const RunState& k = cold->steps->after;
+    EXPECT_FLOAT_EQ(k.ReturnTemp_Room(1, 1, k.Kl_FtempMin(0)), 20.0f);
+    EXPECT_FLOAT_EQ(k.ReturnTemp_Room(1, 2, k.Kl_FtempMin(0)), 20.0f);
+}
+
+TEST(ActiveCooling, AStopRequestEndsTheCalculation) {
+    auto p = Project(1);
+    ScriptedRunContext ctx;
+    class StopAtCooling : public DriverSteps {
+    public:
+        explicit StopAtCooling(RunContext& c) : ctx(c) {}
+        void Run(DriverStep step, RunFrame& f) override {
+            if (step == DriverStep::ActiveCooling) ctx.RequestStop();
+            DriverSteps::Run(step, f);
+        }
+        RunContext& ctx;
+    } steps(ctx);
+    const RunOutcome out = D____M_A_I_N(*p, ctx, {}, &steps);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.step, "ActiveCooling");
+    EXPECT_FALSE(p->results.ResultsCurrent);
+}
+
+TEST(ActiveCooling, OneSimulationModePassesEachClassOnce) {
+    auto p = Project(1);
+    DriverArguments args;
+    args.options.Pl_RealSimMode = 2;
+    GainSteps steps(5);
+    ScriptedRunContext ctx;
+    ASSERT_TRUE(D____M_A_I_N(*p, ctx, args, &steps).ok);
+    for (int c = steps.after.Kl_FtempMin(0); c <= steps.after.Kl_FtempMax(0); ++c)
+        EXPECT_EQ(steps.after.CoolingPassesByClass(c), 1) << c;
+}
+
+TEST(ActiveCooling, AClassFarFromItsLossTemperatureStopsAtFiftyPasses) {
+    // The loss temperatures move 0.5 K a pass: 60 K away needs 120 passes.
+    class FarLossTemps : public GainSteps {
+    public:
+        FarLossTemps() : GainSteps(5) {}
+        void Run(DriverStep step, RunFrame& f) override {
+            if (step == DriverStep::ActiveCooling) f.run.Lv_LossCoefTemp(0) = f.run.Lv_LossCoefTemp(1) = -40;
+            GainSteps::Run(step, f);
+        }
+    } steps;
+    auto p = Project(1);
+    ScriptedRunContext ctx;
+    ASSERT_TRUE(D____M_A_I_N(*p, ctx, {}, &steps).ok);
+    const RunState& r = steps.after;
+    EXPECT_EQ(r.CoolingPassesByClass(r.Kl_FtempMin(0)), kMaxCoolingPasses);
+    // The next class starts from the temperatures the first one ended with.
+    EXPECT_LT(r.CoolingPassesByClass(r.Kl_FtempMin(0) + 1), kMaxCoolingPasses);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,282 @@
+// The classes of a run by the building's thermal inertia: hours kept for
+// every built-in climate at every inertia level, class means that give back
+// the climate's mean air temperature, the inertia boundaries, the solar set
+// and the moving-factor limit, and the month weights.
+#include "simulation/physics/ClimateClasses.h"
+
+#include "climate/LoadClimateBySite.h"
+#include "simulation/project/KD7module.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+std::filesystem::path ShippedClimateFolder() {
+    return std::filesystem::path(KD7_TEST_DATA_DIR).parent_path().parent_path() / "data" / "climate";
+}
+
+std::unique_ptr<KD7module> ProjectAtSite(int site) {
+    auto p = std::make_unique<KD7module>();
+    ScriptedUserDialogs ui;
+    ClimateLoadContext ctx(ui);
+    ctx.climateDir = ShippedClimateFolder();
+    p->climate.tables.Kl_SiteNr = site;
+    EXPECT_TRUE(LoadClimateBySite(p->climate.tables, ctx, site)) << site;
+    p->building.Lv_MaxStoreEffekt = 500000;
+    return p;
+}
+
+// A building whose inertia index is `x`: a roof alone with that coefficient.
+void SetInertia(BuildingInput& b, float x) {
+    b.Bv_Roof(0) = 100;
+    b.Bv_Roof(1) = x;
+}
+
+void RunSetup(KD7module& p, RunContext& ctx) {
+    ClimateClassSetup(p.climate, p.building, p.envelope, p.ventilation, 0, p.run, ctx);
+}
+
+double Sum(const RunState& r, int dp) {
+    double s = 0;
+    for (int c = -100; c <= 100; ++c) s += r.Kv_ClimateClassHours(dp, c);
+    return s;
+}
+double LevelSum(const ClimateTables& t, int dp, int k) {
+    double s = 0;
+    for (int c = -100; c <= 100; ++c) s += t.Kl_ClassHours(dp, k, c);
+    return s;
+}
+
+// Indices across every level: light, each of the four stepped levels at
+// their ends and middle, heavy.
+const float kIndices[] = {0.5f, 0.2f, 0.1f, 0.0691f, 0.069f, 0.04f, 0.024f, 0.012f, 0.0083f, 0.005f, 0.0029f, 0.001f};
+
+TEST(ClimateClasses, EveryBuiltInClimateKeepsItsHoursAtEveryInertiaLevel) {
+    for (int site = 0; site <= 5; ++site) {
+        auto p = ProjectAtSite(site);
+        for (float x : kIndices) {
+            SetInertia(p->building, x);
+            p->run.Reset();
+            ScriptedRunContext ctx;
+            RunSetup(*p, ctx);
+            const SmoothingChoice ch = SmoothingStepOfIndex(x);
+            const int level = ch.level == 0 ? 1 : ch.level;
+            for (int dp = 1; dp <= 2; ++dp) {
+                const double climate = LevelSum(p->climate.tables, dp, level);
+                // Before: the run's copy of the climate's hours.
+                double copy = 0;
+                for (int c = -100; c <= 100; ++c) copy += p->run.Kv_LevelHours(dp, level, c);
+                EXPECT_EQ(copy, climate);
+                // After the regrouping, and as the statistics count them.
+                EXPECT_NEAR(Sum(p->run, dp), climate, 0.01 * dp) << site << " x=" << x << " dp " << dp;
+                EXPECT_NEAR(p->run.Kv_PartHours(dp), climate, 0.01 * dp) << site << " x=" << x;
+            }
+            EXPECT_FALSE(p->run.Pl_ClimateErrorShown) << site << " x=" << x;
+        }
+    }
+}
+
+TEST(ClimateClasses, ClassMeansGiveBackTheClimatesMeanAirTemperature) {
+    for (int site = 0; site <= 5; ++site) {
+        auto p = ProjectAtSite(site);
+        // Independent: the mean of the climate's own air-temperature hours.
+        double air[3] = {}, airHours[3] = {};
+        for (int dp = 1; dp <= 2; ++dp)
+            for (int c = -100; c <= 100; ++c) {
+                air[dp] += p->climate.tables.Kl_ClassHours(dp, 1, c) * c / 2.0;
+                airHours[dp] += p->climate.tables.Kl_ClassHours(dp, 1, c);
+            }
+        for (float x : {0.5f, 0.1f, 0.04f, 0.012f, 0.005f, 0.001f}) {
+            SetInertia(p->building, x);
+            p->run.Reset();
+            ScriptedRunContext ctx;
+            RunSetup(*p, ctx);
+            double year = 0, yearHours = 0;
+            for (int dp = 1; dp <= 2; ++dp) {
+                double m = 0, h = 0;
+                for (int c = -100; c <= 100; ++c) {
+                    m += p->run.Kv_ClimateClassHours(dp, c) * p->run.Kv_ClassTemp(dp, c);
+                    h += p->run.Kv_ClimateClassHours(dp, c);
+                }
+                // The warmest class is set to the warmest air class: a few of
+                // its hours move by up to a few degrees.
+                EXPECT_NEAR(m / h, air[dp] / airHours[dp], 0.02) << site << " x=" << x << " dp " << dp;
+                year += m;
+                yearHours += h;
+            }
+            EXPECT_NEAR(year / yearHours, (air[1] + air[2]) / (airHours[1] + airHours[2]), 0.02) << site;
+            // The cumulative share ends at the whole day part.
+            EXPECT_NEAR(p->run.Kv_FikPartOfYear(1, p->run.Kl_AllClassMax(0)), 100, 0.01);
+        }
+    }
+}
+
+// A made-up climate: level 1 and level 2 hours of day part 1 in classes
+// 1..4, extremes chosen so that step 0 maps level 1 with ratio 0.5.
+void SmallClimate(ClimateState& c, float warmStep0, float warmStep9) {
+    auto& t = c.tables;
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int k = 1; k <= 5; ++k)
+            for (int cl = 1; cl <= 4; ++cl) t.Kl_ClassHours(dp, k, cl) = static_cast<int16_t>(10 * cl);
+    for (int r = 0; r <= 40; ++r) {
+        t.Kv_RowTable(0, r) = t.Kv_RowTable(1, r) = 2.0f;   // warm extremes, class 4
+        t.Kv_RowTable(2, r) = t.Kv_RowTable(3, r) = -1.0f;  // cold extremes
+    }
+    t.Kv_RowTable(0, 0) = warmStep0;
+    t.Kv_RowTable(0, 9) = warmStep9;
+}
+
+TEST(ClimateClasses, MergedClassesAddUpInsteadOfOverwriting) {
+    // Ratio 0.5 at step 9: classes 4, 3, 2, 1 land in 2, 2, 1, 1. The merged
+    // classes hold the sums of their sources (70 and 30 of 100 hours), not
+    // the last source scaled up.
+    auto p = std::make_unique<KD7module>();
+    SmallClimate(p->climate, 2.0f, 1.0f);
+    SetInertia(p->building, 0.0691f);  // level 1, step 9
+    ScriptedRunContext ctx;
+    RunSetup(*p, ctx);
+    EXPECT_EQ(p->run.Kl_SmoothStep, 9);
+    EXPECT_FLOAT_EQ(p->run.Kv_ClimateClassHours(1, 2), 70);
+    EXPECT_FLOAT_EQ(p->run.Kv_ClimateClassHours(1, 1), 30);
+    EXPECT_FLOAT_EQ(p->run.Kv_ClimateClassHours(1, 3), 0);
+    EXPECT_FLOAT_EQ(p->run.Kv_PartExtremes(1), 1.0f);
+}
+
+TEST(ClimateClasses, InertiaBoundaries) {
+    const auto above = [](float x) { return std::nextafter(x, 1.0f); };
+    struct Case {
+        float x;
+        int level, step;
+    } cases[] = {
+        {above(0.2f), 0, 0},  // lighter than level 1: the air temperature itself
+        {0.2f, 1, 0},
+        {above(0.069f), 1, 9},
+        {0.069f, 2, 10},
+        {0.024f, 3, 20},
+        {0.0083f, 4, 30},
+        {above(0.0029f), 4, 39},
+        {0.0029f, 5, 40},  // heavier than level 4: level 5 itself
+    };
+    for (const Case& c : cases) {
+        const SmoothingChoice ch = SmoothingStepOfIndex(c.x);
+        EXPECT_EQ(ch.level, c.level) << c.x;
+        if (c.level >= 1 && c.level <= 4) {
+            EXPECT_EQ(ch.step, c.step) << c.x;
+        }
+    }
+}
+
+TEST(ClimateClasses, InertiaNoticesTwiceARunAndStepZeroKeepsTheAirDistribution) {
+    auto p = ProjectAtSite(3);
+    ScriptedRunContext ctx;
+    ctx.BeginRun();
+    SetInertia(p->building, 0.2f);
+    RunSetup(*p, ctx);
+    p->run.USERDAY_I = 2;
+    RunSetup(*p, ctx);  // once per user-day type
+    EXPECT_EQ(ctx.NoticeCount("ClimateClasses.Moderate"), 2);
+    EXPECT_EQ(p->run.Kl_SmoothStep, 0);
+    for (int c = -100; c <= 100; ++c)
+        EXPECT_FLOAT_EQ(p->run.Kv_ClimateClassHours(1, c), p->climate.tables.Kl_ClassHours(1, 1, c)) << c;
+
+    SetInertia(p->building, 0.3f);
+    RunSetup(*p, ctx);
+    EXPECT_EQ(ctx.NoticeCount("ClimateClasses.Light"), 1);
+    ScriptedRunContext quiet;
+    quiet.SetQuiet(true);
+    RunSetup(*p, quiet);
+    EXPECT_EQ(quiet.NoticeCount("ClimateClasses.Light"), 1);
+    EXPECT_EQ(quiet.NoticesShown(), 0);
+}
+
+TEST(ClimateClasses, SiteCorrectionMovesTheDistributionUpByTwoClasses) {
+    auto p = ProjectAtSite(0);
+    SetInertia(p->building, 0.04f);
+    ScriptedRunContext ctx;
+    RunSetup(*p, ctx);
+    const auto before = std::make_unique<RunState>(p->run);
+    p->ventilation.AirControlOption(1, 4) = 1;
+    p->ventilation.Bv_SpecialInairValueProject(1, 12) = 1.0f;
+    p->run.Reset();
+    RunSetup(*p, ctx);
+    for (int c = -98; c <= 100; ++c)
+        EXPECT_FLOAT_EQ(p->run.Kv_ClimateClassHours(1, c), before->Kv_ClimateClassHours(1, c - 2)) << c;
+    EXPECT_NEAR(Sum(p->run, 1), Sum(*before, 1), 0.01);
+    EXPECT_NEAR(p->run.Kv_AirTempMin(1), before->Kv_AirTempMin(1) + 1, 1e-6);
+}
+
+TEST(ClimateClasses, SolarSetByStorageFigure) {
+    const struct {
+        float storage;
+        int set;
+    } cases[] = {{0, 1}, {299999, 1}, {300000, 2}, {500000, 2}, {1250000, 2}, {1250001, 3}};
+    for (const auto& c : cases) EXPECT_EQ(SolarSetOfStorage(c.storage), c.set) << c.storage;
+}
+
+TEST(ClimateClasses, MovingFactorLimitOfAMinus20To20Climate) {
+    EXPECT_DOUBLE_EQ(MovingFactorLimit(-20, 20), 2.5);  // 1000 / 20²
+    EXPECT_DOUBLE_EQ(MovingFactorLimit(0, 20), 10);     // 1000 / 10²
+
+    // Classes -40..40 hold hours; a factor of 3 on one direction is too
+    // large, and the notice names 2.5; 2.5 itself is allowed.
+    for (float factor : {3.0f, 2.5f}) {
+        auto p = std::make_unique<KD7module>();
+        auto& t = p->climate.tables;
+        for (int dp = 1; dp <= 2; ++dp)
+            for (int k = 1; k <= 5; ++k)
+                for (int c = -40; c <= 40; ++c) t.Kl_ClassHours(dp, k, c) = 5;
+        SetInertia(p->building, 0.5f);
+        p->building.Lv_MaxStoreEffekt = 500000;  // set 2
+        p->climate.solar.Kv_SolarMoveFactor(2, 3) = factor;
+        ScriptedRunContext ctx;
+        RunSetup(*p, ctx);
+        EXPECT_FLOAT_EQ(p->run.Kv_ClassTempSpan(1), -20);
+        EXPECT_FLOAT_EQ(p->run.Kv_ClassTempSpan(2), 20);
+        EXPECT_FLOAT_EQ(p->run.Kv_ClassTempSpan(0), 0);
+        EXPECT_EQ(ctx.NoticeCount("ClimateClasses.MovingFactor"), factor > 2.5f ? 1 : 0);
+        if (factor > 2.5f) {
+            ASSERT_FALSE(ctx.dialogs().messages().empty());
+            EXPECT_NE(ctx.dialogs().messages().back().find("cant be greater than 2.5"), std::string::npos)
+                << ctx.dialogs().messages().back();
+        }
+        EXPECT_EQ(p->climate.solar.Kv_SolarMoveFactor(2, 3), factor);  // the input stays
+    }
+}
+
+TEST(ClimateClasses, MonthWeightsSpreadTheClassHoursOverTheCalendar) {
+    auto p = std::make_unique<KD7module>();
+    auto& t = p->climate.tables;
+    // Classes 0..9 hold 20 hours a day part; month m holds class c's hours
+    // in proportion to (m + c) % 4 + 1.
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int k = 1; k <= 5; ++k)
+            for (int c = 0; c <= 9; ++c) t.Kl_ClassHours(dp, k, c) = 20;
+    for (int c = 0; c <= 9; ++c) {
+        int year = 0;
+        for (int m = 1; m <= 12; ++m) {
+            t.Kl_TempDistribution1(m, c) = static_cast<int16_t>((m + c) % 4 + 1);
+            year += (m + c) % 4 + 1;
+        }
+        t.Kl_TempDistribution1(0, c) = static_cast<int16_t>(year);
+    }
+    p->climate.Kl_MonthTables = 1;
+    SetInertia(p->building, 0.5f);
+    ScriptedRunContext ctx;
+    RunSetup(*p, ctx);
+    const int days[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m) {
+        double s = 0;
+        for (int c = 0; c <= 9; ++c) s += 40.0 * p->run.Kv_MonthShareRun(m, c);
+        EXPECT_NEAR(s, days[m] * p->run.Kv_MonthShareRun(0, 101) / 365.0, 1e-3) << m;
+    }
+    EXPECT_FLOAT_EQ(p->run.Kv_MonthShareRun(0, 101), 400);
+    EXPECT_EQ(p->climate.tables.Kv_MonthPartOfClass(0, 1, 0), 0.0f);  // the climate's table stays
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,67 @@
+#include "simulation/project/RunContext.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace kd7 {
+namespace {
+
+TEST(RunContext, NoticesAreCountedPerRunAndOnceNoticesShownOnce) {
+    ScriptedRunContext ctx;
+    ctx.BeginRun();
+    for (int i = 0; i < 3; ++i) ctx.Notice("hx", "Heat recovery limited", true);
+    ctx.Notice("flow", "Flow below minimum");
+    ctx.Notice("flow", "Flow below minimum");
+    EXPECT_EQ(ctx.NoticeCount("hx"), 3);
+    EXPECT_EQ(ctx.NoticeCount("flow"), 2);
+    EXPECT_EQ(ctx.NoticeCount("none"), 0);
+    EXPECT_EQ(ctx.NoticeCount(), 5);
+    EXPECT_EQ(ctx.NoticesShown(), 3);
+    EXPECT_EQ(ctx.dialogs().messages().size(), 3u);
+
+    // A new run counts from nothing and shows a "once" notice again.
+    ctx.BeginRun();
+    EXPECT_EQ(ctx.NoticeCount("hx"), 0);
+    ctx.Notice("hx", "Heat recovery limited", true);
+    EXPECT_EQ(ctx.dialogs().messages().size(), 4u);
+}
+
+TEST(RunContext, QuietRunsCountButShowNothing) {
+    ScriptedRunContext ctx;
+    ctx.SetQuiet(true);
+    ctx.BeginRun();
+    ctx.Notice("hx", "Heat recovery limited");
+    ctx.Progress(1, 10, "Calculating");
+    EXPECT_EQ(ctx.NoticeCount("hx"), 1);
+    EXPECT_EQ(ctx.NoticesShown(), 0);
+    EXPECT_TRUE(ctx.dialogs().said().empty());
+}
+
+TEST(RunContext, ACancelledProgressIsAStopRequestUntilTheNextRun) {
+    ScriptedRunContext ctx;
+    ctx.dialogs().cancelProgressAfter(2);
+    ctx.BeginRun();
+    ctx.Progress(1, 4, "Calculating");
+    EXPECT_FALSE(ctx.StopRequested());
+    ctx.Progress(2, 4);
+    EXPECT_TRUE(ctx.StopRequested());
+    ctx.BeginRun();
+    EXPECT_FALSE(ctx.StopRequested());
+    ctx.RequestStop();
+    EXPECT_TRUE(ctx.StopRequested());
+}
+
+TEST(RunContext, ClockAndTexts) {
+    const auto t = Clock::time_point{} + std::chrono::hours(24);
+    ScriptedRunContext ctx(t, [](int n) { return n == 7 ? std::string("sju") : std::string(); });
+    EXPECT_EQ(ctx.clock().now(), t);
+    ctx.fixedClock().advance(std::chrono::seconds(5));
+    EXPECT_EQ(ctx.clock().now(), t + std::chrono::seconds(5));
+    EXPECT_EQ(ctx.Text(7), "sju");
+    ScriptedRunContext plain;
+    EXPECT_EQ(plain.Text(7), "7");
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,178 @@
+// The run's working state, the run options, the project record and the
+// window state (plain data, tested here without Qt).
+#include "platform/Errors.h"
+#include "simulation/project/ProjectRecord.h"
+#include "simulation/project/RunOptions.h"
+#include "simulation/project/RunState.h"
+#include "ui/UiState.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+TEST(RunState, ResetGivesTheDefaultsOfANewRun) {
+    auto r = std::make_unique<RunState>();
+    r->USERDAY_I = 2;
+    r->Lv_GainPerArea(2, 4, 2, 100) = 3;
+    r->ReturnTemp_Room(1, -2, -100) = 21;
+    r->Kl_ColdClassLow(1) = 5;
+    r->Bv_NightCoolLatchTemp = 3;
+    r->Bv_MinTempBeforeHXRun(2) = 12;
+    r->Ps_LastMessage = "x";
+    r->Pl_PassRepeated = -1;
+    r->Reset();
+    EXPECT_EQ(r->USERDAY_I, 1);
+    EXPECT_EQ(r->Lv_GainPerArea(2, 4, 2, 100), 0);
+    EXPECT_EQ(r->ReturnTemp_Room(1, -2, -100), 0);
+    EXPECT_EQ(r->Kl_ColdClassLow(1), -999);  // "none"
+    EXPECT_EQ(r->Bv_NightCoolLatchTemp, 9999.0f);  // "not started"
+    EXPECT_EQ(r->Bv_MinTempBeforeHXRun(2), -99.0f);
+    EXPECT_EQ(r->Kv_Temp20(0), -999.0f);
+    EXPECT_EQ(r->Bv_Sys3SupplyTemp, 16.0f);
+    EXPECT_TRUE(r->Ps_LastMessage.empty());
+    EXPECT_EQ(r->Pl_PassRepeated, 0);
+    EXPECT_TRUE(*r == RunState{});
+}
+
+TEST(RunState, CopyIsIndependent) {
+    auto a = std::make_unique<RunState>();
+    a->Kv_ClassHours(2, -3) = 14;
+    a->Pv_SavedUnitClassEnergy(1, 1, 0, 25, 100) = 2;
+    auto b = std::make_unique<RunState>(*a);
+    b->Kv_ClassHours(2, -3) = 1;
+    b->Pv_SavedUnitClassEnergy(1, 1, 0, 25, 100) = 7;
+    b->Ps_ExportLabel(40) = "label";
+    EXPECT_EQ(a->Kv_ClassHours(2, -3), 14);
+    EXPECT_EQ(a->Pv_SavedUnitClassEnergy(1, 1, 0, 25, 100), 2);
+    EXPECT_TRUE(a->Ps_ExportLabel(40).empty());
+}
+
+TEST(RunState, HighRiskBoundsAreTheOwners) {
+    using R = RunState;
+    // Gains per m²: (u 1..2, kind 0..4, day part 1..2, class).
+    EXPECT_EQ(decltype(R::Lv_GainPerArea)::lows, (std::array<int, 4>{1, 0, 1, -100}));
+    EXPECT_EQ(decltype(R::Lv_GainPerArea)::highs, (std::array<int, 4>{2, 4, 2, 100}));
+    // Indoor temperatures of the class: rows -2..2.
+    EXPECT_EQ(decltype(R::ReturnTemp_Room)::lower(1), -2);
+    EXPECT_EQ(decltype(R::ReturnTemp_Room)::upper(1), 2);
+    // Foundation and intake temperatures: p = day part - 1, 0..1.
+    EXPECT_EQ(decltype(R::Lv_BaseTemp)::upper(1), 1);
+    EXPECT_EQ(decltype(R::Lv_IntakeAirTemp)::upper(1), 1);
+    // Cumulative share and class hours (0..2, class).
+    EXPECT_EQ(decltype(R::Kv_FikPartOfYear)::lower(1), -100);
+    EXPECT_EQ(decltype(R::Kv_ClassHours)::upper(0), 2);
+    // Balance of supply gains reaches class 101.
+    EXPECT_EQ(decltype(R::Bv_SupplyHeatGain)::upper(1), 101);
+    RunState r;
+    EXPECT_THROW(r.Lv_GainPerArea(1, 5, 1, 0), RangeError);
+    EXPECT_THROW(r.Lv_BaseTemp(0, 2, 0), RangeError);
+}
+
+// C20: item k of the 0..4 readers is row k - 2 (3 day, 4 night, 1 lowest, 2 highest).
+TEST(RunState, C20_IndoorItemIsRowPlusTwo) {
+    RunState r;
+    r.ReturnTemp_Room(1, 1, 5) = 21;   // day
+    r.ReturnTemp_Room(1, 2, 5) = 19;   // night
+    r.ReturnTemp_Room(1, -1, 5) = 18;  // lowest
+    r.ReturnTemp_Room(1, 0, 5) = 23;   // highest
+    EXPECT_EQ(r.IndoorTempItem(1, 3, 5), 21);
+    EXPECT_EQ(r.IndoorTempItem(1, 4, 5), 19);
+    EXPECT_EQ(r.IndoorTempItem(1, 1, 5), 18);
+    EXPECT_EQ(r.IndoorTempItem(1, 2, 5), 23);
+    EXPECT_THROW(r.IndoorTempItem(1, 5, 5), RangeError);
+}
+
+// TempDiffEnergy subtracts the highest from the lowest indoor temperature of the
+// class (items 1 and 2 = rows -1 and 0) times the loss factor, over 2.4.
+TEST(RunState, TempDiffEnergyFromLowestAndHighest) {
+    RunState r;
+    r.USERDAY_I = 2;
+    r.Lv_ClassLossFactor(0, -10) = 1.2f;
+    r.ReturnTemp_Room(2, -1, -10) = 20;
+    r.ReturnTemp_Room(2, 0, -10) = 20;
+    EXPECT_EQ(r.TempDiffEnergy(-10), 0.0);
+    r.ReturnTemp_Room(2, 0, -10) = 23;  // highest above lowest: negative
+    EXPECT_NEAR(r.TempDiffEnergy(-10), (20.0 - 23.0) * 1.2 / 2.4, 1e-6);
+    EXPECT_THROW(r.TempDiffEnergy(101), RangeError);
+}
+
+// C15, C16: day-part readers (dp 1..2) read p = dp - 1.
+TEST(RunState, C15_C16_DayPartReadersUseDpMinusOne) {
+    RunState r;
+    r.Lv_BaseTemp(0, 0, 3) = 8;         // day
+    r.Lv_BaseTemp(0, 1, 3) = 6;         // night
+    r.Lv_IntakeAirTemp(1, 1, -40) = -19;
+    EXPECT_EQ(r.GroundSideTemp(0, 1, 3), 8);
+    EXPECT_EQ(r.GroundSideTemp(0, 2, 3), 6);
+    EXPECT_EQ(r.IntakeTemp(1, 2, -40), -19);
+    EXPECT_THROW(r.GroundSideTemp(0, 0, 3), RangeError);
+}
+
+// C7: the part readers use kind = part - 1; the solar writer's rows 0/1 are day parts 1/2.
+TEST(RunState, C7_GainPartsAndSolarRows) {
+    RunState r;
+    r.GainPart(1, 2, 1, 0) = 4;   // part 2 = lighting
+    r.SolarGain(2, 1, -5) = 7;    // solar row 1 = night
+    EXPECT_EQ(r.Lv_GainPerArea(1, 1, 1, 0), 4);
+    EXPECT_EQ(r.Lv_GainPerArea(2, 4, 2, -5), 7);
+    EXPECT_THROW(r.GainPart(1, 6, 1, 0), RangeError);
+}
+
+TEST(RunState, PlantTablesFlatElement) {
+    RunState r;
+    r.Bv_PlantHeatHX(2, 1, -100) = 3;  // e = 2 + 3 + 0
+    r.Bv_PlantHeatHX(0, 2, 100) = 9;   // e = 0 + 6 + 9·200
+    EXPECT_EQ(RunState::PlantFlat(r.Bv_PlantHeatHX, 5), 3);
+    EXPECT_EQ(RunState::PlantFlat(r.Bv_PlantHeatHX, 1806), 9);
+    EXPECT_THROW(RunState::PlantFlat(r.Bv_PlantHeatHX, 1809), RangeError);
+}
+
+TEST(RunOptions, CopyIsIndependentAndFactorsDefaultToOne) {
+    RunOptions a;
+    a.Pl_ScenarioSet(6) = 1;
+    RunOptions b = a;
+    b.Pl_ScenarioSet(6) = 0;
+    b.Pv_ScenarioFactor(6) = 0.5f;
+    b.Ps_ChangedInput = "Bv_Wall";
+    EXPECT_EQ(a.Pl_ScenarioSet(6), 1);
+    EXPECT_EQ(a.Pv_ScenarioFactor(6), 1.0f);
+    EXPECT_TRUE(a.Ps_ChangedInput.empty());
+    EXPECT_EQ(a.Pv_ParamFlowFactor, 1.0f);
+    EXPECT_EQ(a.Pv_StudySolarFactor, 1.0f);
+}
+
+TEST(ProjectRecord, CopyIsIndependent) {
+    ProjectRecord a;
+    a.Bs_beskriv(10) = "Kontor";
+    a.StapleData(12, 12) = 4;
+    a.Bv_SysStdTable.ReDim({{{0, 9}, {0, 3}, {0, 6}}});
+    a.Bv_SysStdTable(9, 3, 6) = 2;
+    ProjectRecord b = a;
+    b.Bs_beskriv(10) = "Skola";
+    b.StapleData(12, 12) = 1;
+    b.Bv_SysStdTable(9, 3, 6) = 5;
+    EXPECT_EQ(a.Bs_beskriv(10), "Kontor");
+    EXPECT_EQ(a.StapleData(12, 12), 4);
+    EXPECT_EQ(a.Bv_SysStdTable(9, 3, 6), 2);
+    EXPECT_EQ(a.Pv_ChangeTime, 999999999999.0);  // "none"
+    EXPECT_EQ(a.Pv_OptionLimitA, 99.0f);
+}
+
+TEST(UiState, CopyIsIndependent) {
+    UiState a;
+    a.PrinterList = {"PDF"};
+    a.Pl_ShowHelpBox(3) = true;
+    UiState b = a;
+    b.PrinterList.push_back("Laser");
+    b.Pl_ShowHelpBox(3) = false;
+    b.RunMode = -99;
+    EXPECT_EQ(a.PrinterList.size(), 1u);
+    EXPECT_TRUE(a.Pl_ShowHelpBox(3));
+    EXPECT_EQ(a.RunMode, 0);
+}
+
+}  // namespace
+}  // namespace kd7
