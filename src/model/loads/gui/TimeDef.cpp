@@ -1,4 +1,4 @@
-#include "model/loads/TimeDef.h"
+#include "model/loads/gui/TimeDef.h"
 
 #include <cmath>
 
