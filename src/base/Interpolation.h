@@ -44,6 +44,19 @@ constexpr T MinOf(T a, T b) {
     return b < a ? b : a;
 }
 
+// Linear between the winter value (at the winter break temperature) and the
+// summer value (at the summer break temperature), flat outside; the summer
+// value when the two breaks are closer than 0.1 degrees. The solar step and
+// the solar units share it. Computed in double: the result lies between the
+// two values.
+inline float InterpolateTwoPoint(float x, float yWinter, float ySummer, float winterLimit, float summerLimit) {
+    const double xW = winterLimit;
+    const double xS = summerLimit;
+    if (std::fabs(xS - xW) < 0.1 || x > xS) return ySummer;
+    if (x < xW) return yWinter;
+    return static_cast<float>(yWinter + (x - xW) * (static_cast<double>(ySummer) - yWinter) / (xS - xW));
+}
+
 // A value given at the four compass directions, interpolated linearly to an
 // azimuth in degrees. Note the
 // order: the value at 270° comes before the value at 180°, as the callers pass

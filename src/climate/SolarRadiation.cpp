@@ -96,15 +96,6 @@ float SolarRadiation::SolarAtTemp(int d, int kind, float t) {
     }
 }
 
-float SolarRadiation::InterpolateTwoPoint(float x, float yWinter, float ySummer, float winterLimit,
-                                          float summerLimit) {
-    const double xW = winterLimit;
-    const double xS = summerLimit;
-    if (std::fabs(xS - xW) < 0.1 || x > xS) return ySummer;
-    if (x < xW) return yWinter;
-    return CSng(yWinter + (x - xW) * (static_cast<double>(ySummer) - yWinter) / (xS - xW));
-}
-
 bool SolarRadiation::Sol2a() {
     try {
         double angle = omgivning_.ByggnadsVinkel;

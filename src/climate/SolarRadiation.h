@@ -11,6 +11,7 @@
 // radiation kind 1 direct, 2 diffuse; day part a 1 (the share that loads
 // the 10-hour day part) or 2 (the rest, which loads the night part); class i
 // -100..100 stands for i/2 degrees C.
+#include "base/Interpolation.h"
 #include "climate/ClimateState.h"
 #include "climate/ShadingFactor.h"
 #include "climate/SolarTables.h"
@@ -65,10 +66,11 @@ public:
     // factor still give the radiation). An error is reported and gives 0.
     float SolarAtTemp(int d, int kind, float t);
 
-    // Linear between the winter (at the winter break temperature) and the
-    // summer value (at the summer break temperature), flat outside; the
-    // summer value when the two breaks are closer than 0.1 degrees.
-    static float InterpolateTwoPoint(float x, float yWinter, float ySummer, float winterLimit, float summerLimit);
+    // base/Interpolation.h's InterpolateTwoPoint, and at the run's break
+    // temperatures.
+    static float InterpolateTwoPoint(float x, float yWinter, float ySummer, float winterLimit, float summerLimit) {
+        return kd7::InterpolateTwoPoint(x, yWinter, ySummer, winterLimit, summerLimit);
+    }
     float InterpolateTwoPoint(float x, float yWinter, float ySummer) const {
         return InterpolateTwoPoint(x, yWinter, ySummer, run_.WinterLimit, run_.SummerLimit);
     }

@@ -3,7 +3,6 @@
 #include "base/Interpolation.h"
 #include "base/Trigmetric.h"
 #include "climate/ShadingFactor.h"
-#include "climate/SolarRadiation.h"
 
 #include <array>
 
@@ -67,12 +66,10 @@ float SolarProdFast(const PrimärEnergiUnits& u, const SolarUnitSky& sky, int t)
         for (int k = 0; k <= 4; ++k) {
             float s1 = 1, s2 = 1;
             if (horizon != nullptr) {
-                s1 = SolarRadiation::InterpolateTwoPoint(T, horizon->ShadingFactors(2, k, 2),
-                                                         horizon->ShadingFactors(2, k, 1), sky.WinterLimit,
-                                                         sky.SummerLimit);
-                s2 = SolarRadiation::InterpolateTwoPoint(T, horizon->ShadingFactors(1, k, 2),
-                                                         horizon->ShadingFactors(1, k, 1), sky.WinterLimit,
-                                                         sky.SummerLimit);
+                s1 = InterpolateTwoPoint(T, horizon->ShadingFactors(2, k, 2), horizon->ShadingFactors(2, k, 1),
+                                         sky.WinterLimit, sky.SummerLimit);
+                s2 = InterpolateTwoPoint(T, horizon->ShadingFactors(1, k, 2), horizon->ShadingFactors(1, k, 1),
+                                         sky.WinterLimit, sky.SummerLimit);
             }
             const float a1 = sky.SolarAtTemp ? sky.SolarAtTemp(k, 1, T) : 0.0f;
             const float a2 = sky.SolarAtTemp ? sky.SolarAtTemp(k, 2, T) : 0.0f;

@@ -2,14 +2,14 @@
 // Production of a solar-collector unit (`Heater_TypeNr` 3): the preparation
 // of its tilt and orientation before a calculation (`Right`), the fast
 // estimate of its mean net production at one outdoor-temperature class
-// (`SolarProdFast`), and the adapter through which the climate side's
-// yearly figures and orientation sketches reach the unit.
+// (`SolarProdFast`), and the adapter through which the yearly figures and
+// orientation sketches (SolarUnitProduction.h) reach the unit.
 //
 // The radiation comes from the climate's curves per surface (0 horizontal,
 // 1..4 the vertical surfaces facing 0°, 90°, 270° and 180° of the unit's
 // azimuth), handed in as a function so that the model needs no solar
 // set-up of its own.
-#include "climate/SolarUnitProduction.h"
+#include "model/supply/SolarUnitProduction.h"
 #include "model/supply/PrimarEnergiUnits.h"
 
 #include <functional>

@@ -56,15 +56,6 @@ void FitHotWaterTempProfile(const LoadState& loads, RunState& run) {
     run.Lv_HotWaterFitB = (Sxy - run.Lv_HotWaterFitA * Sx) / Sxx;
 }
 
-float HotWaterTempFactor(const RunState& run, int t) {
-    float x = static_cast<float>(t);
-    if (x < run.Lv_HotWaterFitTmin)
-        x = run.Lv_HotWaterFitTmin;
-    else if (x > run.Lv_HotWaterFitTmax)
-        x = run.Lv_HotWaterFitTmax;
-    return run.Lv_HotWaterFitA + run.Lv_HotWaterFitB * x;
-}
-
 void HotWaterSetUp(const LoadState& loads, const DynArray<std::int16_t, 2>& monthClassHours, bool monthByMonth,
                    RunState& run) {
     const bool everyMonth = MonthMeanClassTemperatures(monthClassHours, run);

@@ -29,7 +29,7 @@ bool MonthMeanClassTemperatures(const DynArray<std::int16_t, 2>& monthClassHours
 // Throws when the twelve means are all equal (the line is undetermined).
 void FitHotWaterTempProfile(const LoadState& loads, RunState& run);
 
-// The profile line at class t, held constant outside the months' range.
-float HotWaterTempFactor(const RunState& run, int t);
+// The profile line is read per class by the year loop (`HotWaterTempFactor`,
+// simulation/yearloop/ClassStepHelpers.h).
 
 }  // namespace kd7

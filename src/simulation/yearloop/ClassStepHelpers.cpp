@@ -4,7 +4,6 @@
 #include "model/loads/LoadState.h"
 #include "model/ventilation/VentilationState.h"
 #include "platform/Numerics.h"
-#include "simulation/driver/HotWaterSetUp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +40,15 @@ float AirStreamHeat(const VentilationState& vent, const BuildingInput& building,
                     float airTemp) {
     if (!On(vent.HxDataFlat(u, 9))) return 0.0f;
     return DuctExchange(vent, building, u, flow, outdoorTemp, airTemp, 7, 14, 0.01);
+}
+
+float HotWaterTempFactor(const RunState& run, int t) {
+    float x = static_cast<float>(t);
+    if (x < run.Lv_HotWaterFitTmin)
+        x = run.Lv_HotWaterFitTmin;
+    else if (x > run.Lv_HotWaterFitTmax)
+        x = run.Lv_HotWaterFitTmax;
+    return run.Lv_HotWaterFitA + run.Lv_HotWaterFitB * x;
 }
 
 float HotWaterHourEnergy(const LoadState& loads, const RunState& run, int dayPart, int t, double power) {

@@ -22,6 +22,10 @@ float AirStreamHeat2(const VentilationState& vent, const BuildingInput& building
 float AirStreamHeat(const VentilationState& vent, const BuildingInput& building, int u, float flow, float outdoorTemp,
                     float airTemp);
 
+// The hot-water profile line that the driver's set-up fitted
+// (`Lv_HotWaterFitA/B`), at class t; held constant outside the months' range.
+float HotWaterTempFactor(const RunState& run, int t);
+
 // Hot-water energy (Wh/m²) of class t in day part `dayPart` (10 h or 14 h)
 // at `power` W/m². With monthly operating times (Ll_MonthFlags(1) = 1) the
 // energy is weighted by the class's month shares times the hot-water

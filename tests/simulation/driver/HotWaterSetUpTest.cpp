@@ -1,4 +1,5 @@
 #include "simulation/driver/HotWaterSetUp.h"
+#include "simulation/yearloop/ClassStepHelpers.h"
 
 #include <gtest/gtest.h>
 

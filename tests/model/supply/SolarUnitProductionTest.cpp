@@ -1,4 +1,4 @@
-#include "climate/SolarUnitProduction.h"
+#include "model/supply/SolarUnitProduction.h"
 
 #include "RecordingSurface.h"
 
