@@ -4,7 +4,7 @@
 // speed-up of at least 0.8·K up to the machine's cores, under 50 MB peak
 // memory. Where a target is missed the counters say by how much
 // (`*_over` is the shortfall, 0 when the target is met).
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "simulation/project/KD7module.h"
 
 #include <benchmark/benchmark.h>
@@ -44,14 +44,14 @@ constexpr const char* kOneCalculation = "--kd7-one-calculation";
 // Calculate alone (the session is made once).
 void BM_CalculateDefaultSet(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
-    kd7::HeadlessSession s(Quiet());
-    if (!s.NewProject(kind)) {
+    const auto s = kd7::MakeHeadlessSession(Quiet());
+    if (!s->NewProject(kind) || !s->project().results.ResultsCurrent) {
         state.SkipWithError("the new project did not calculate");
         return;
     }
     const auto start = Clock::now();
     for (auto _ : state) {
-        const kd7::RunOutcome out = s.Calculate();
+        const kd7::RunOutcome out = s->Calculate("Recalc");
         benchmark::DoNotOptimize(out.ok);
     }
     const double ms =
@@ -69,16 +69,16 @@ BENCHMARK(BM_CalculateDefaultSet)->DenseRange(0, 3)->Unit(benchmark::kMillisecon
 void BM_ParallelSpeedup(benchmark::State& state) {
     const int k = static_cast<int>(state.range(0));
     constexpr int n = 20;
-    std::vector<std::unique_ptr<kd7::HeadlessSession>> sessions;
+    std::vector<std::unique_ptr<kd7::ProjectSession>> sessions;
     for (int i = 0; i < k; ++i) {
-        sessions.push_back(std::make_unique<kd7::HeadlessSession>(Quiet()));
-        if (!sessions.back()->NewProject(kd7::KindDwelling)) {
+        sessions.push_back(kd7::MakeHeadlessSession(Quiet()));
+        if (!sessions.back()->NewProject(kd7::KindDwelling) || !sessions.back()->project().results.ResultsCurrent) {
             state.SkipWithError("the new project did not calculate");
             return;
         }
     }
-    auto calculate = [](kd7::HeadlessSession& s) {
-        for (int j = 0; j < n; ++j) benchmark::DoNotOptimize(s.Calculate().ok);
+    auto calculate = [](kd7::ProjectSession& s) {
+        for (int j = 0; j < n; ++j) benchmark::DoNotOptimize(s.Calculate("Recalc").ok);
     };
     double one = 0, many = 0;
     for (auto _ : state) {
@@ -165,8 +165,8 @@ BENCHMARK(BM_PeakMemoryOneCalculation)->DenseRange(0, 3)->Iterations(1)->Unit(be
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], kOneCalculation) == 0) {
-        kd7::HeadlessSession s(Quiet());
-        bool ok = s.NewProject(std::atoi(argv[2]));
+        const auto s = kd7::MakeHeadlessSession(Quiet());
+        bool ok = s->NewProject(std::atoi(argv[2])) && s->project().results.ResultsCurrent;
         const double afterNew = OwnPeakKilobytes();
         // What the new project freed goes back to the system first; then
         // writing 5 to clear_refs starts the high-water mark again.
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
             std::fputs("5", f);
             std::fclose(f);
         }
-        ok = ok && s.Calculate().ok;
+        ok = ok && s->Calculate("Recalc").ok;
         std::printf("%.0f %.0f\n", afterNew, OwnPeakKilobytes());
         return ok ? 0 : 1;
     }

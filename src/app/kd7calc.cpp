@@ -1,6 +1,7 @@
-// kd7calc: the calculation from the command line. Calculates a project file
-// built-in standard building), runs the calculation and prints the result
-// summary; questions take their default answers.
+// kd7calc: the calculation from the command line. Opens a project file (or
+// makes a new project of a default input set) in a session without windows,
+// which calculates it, and prints the result summary; questions take their
+// default answers.
 #include "climate/BuiltInClimates.h"
 #include "climate/PostNr_Class.h"
 #include "platform/AtomicFile.h"
@@ -12,7 +13,7 @@
 #include "settings/Language.h"
 #include "simulation/project/KD7module.h"
 #include "output/CalculationSummary.h"
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -124,39 +125,45 @@ struct Call {
 };
 
 int calculate(const Call& c) {
+    // Quiet (--json): nothing on the terminal but the figures; the last
+    // message is still kept to say why a file cannot be read.
+    kd7::HeadlessDialogs ui(stderr, c.json);
     kd7::HeadlessOptions o;
     o.quiet = c.json;
     o.messages = stderr;
     o.site = c.site.value_or(3);
-    kd7::HeadlessSession s(o);
+    o.dialogs = &ui;
+    const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
+    auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };
     std::string name;
     if (!c.newSet.empty()) {
         const auto kind = kd7::BuildingKindOfName(c.newSet);
-        s.NewProject(*kind);
-        if (!s.SaveAs(c.saveTo)) {
-            std::fprintf(stderr, "kd7calc: %s cannot be written%s%s\n", c.saveTo.c_str(),
-                         s.lastMessage().empty() ? "" : ": ", s.lastMessage().c_str());
+        s->NewProject(*kind);
+        ui.forgetLastMessage();
+        if (!s->SaveAsFile(c.saveTo)) {
+            std::fprintf(stderr, "kd7calc: %s cannot be written%s\n", c.saveTo.c_str(), why().c_str());
             return kUnreadable;
         }
         name = c.saveTo;
     } else if (!c.files.empty()) {
         name = c.files.front();
-        if (!s.Open(name)) {
-            // Quiet sessions show nothing: the reason still goes to standard error.
-            std::fprintf(stderr, "kd7calc: %s cannot be read%s%s\n", name.c_str(),
-                         s.lastMessage().empty() ? "" : ": ", s.lastMessage().c_str());
+        ui.forgetLastMessage();
+        // A fresh session has nothing to save: no question before the file is read.
+        if (!s->OpenFile(name, false)) {
+            std::fprintf(stderr, "kd7calc: %s cannot be read%s\n", name.c_str(), why().c_str());
             return kUnreadable;
         }
     } else {
         name = "New dwelling (default input set)";
-        s.NewProject(kd7::KindDwelling);
+        s->NewProject(kd7::KindDwelling);
     }
-    const kd7::CalculationSummary sum = kd7::SummarizeCalculation(s.project(), name);
+    const kd7::KD7module& p = s->project();
+    const kd7::CalculationSummary sum = kd7::SummarizeCalculation(
+        {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
     const std::string text = c.json ? kd7::SummaryJson(sum) : kd7::SummaryText(sum);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (!sum.current) {
-        std::fprintf(stderr, "kd7calc: the calculation did not complete%s%s\n",
-                     s.lastMessage().empty() ? "" : ": ", s.lastMessage().c_str());
+        std::fprintf(stderr, "kd7calc: the calculation did not complete%s\n", why().c_str());
         return kCalculationFailed;
     }
     return kOk;

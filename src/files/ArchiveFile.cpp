@@ -611,14 +611,14 @@ bool ReadArchiveInto(const Bytes& bytes, KD7module& project, EditingState& editi
 // the notes file beside the project. Its name comes from the project's own
 // path, never from the file's contents, so a received project cannot pull
 // another file into its notes.
-void CopyNotesOf(OpenContext& ctx, const KD7module& project) {
+void CopyNotesOf(OpenContext& ctx, const ProjectRecord& record) {
     namespace fs = std::filesystem;
     if (ctx.tempDir.empty()) return;
     const SystemClock system;
     const Clock& clock = ctx.clock ? *ctx.clock : static_cast<const Clock&>(system);
     const fs::path temp = ctx.tempDir / ("KD7_Notes_Temp" + NotesTimeStamp(clock.now()) + ".rtf");
     ctx.files.Ps_NotesTempFile = temp.string();
-    if (project.record.Pl_NotesFlag != 1) return;
+    if (record.Pl_NotesFlag != 1) return;
     const fs::path notes = NotesFileOf(ctx.files.Ps_AktuelProjectFile);
     std::error_code ec;
     if (!fs::is_regular_file(notes, ec)) return;
@@ -695,7 +695,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
         ctx.loadClimateBySite(site);
     }
     ctx.files.Pl_LoadFailed = 0;
-    CopyNotesOf(ctx, project);
+    CopyNotesOf(ctx, project.record);
     return true;
 }
 

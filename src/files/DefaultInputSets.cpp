@@ -83,8 +83,7 @@ void RoomTypeLoads(LoadState& l, const DefaultSetValues& s, int u) {
     }
 }
 
-void SupplySystem(KD7module& p, const DefaultSetValues& s, int u) {
-    VentilationState& v = p.ventilation;
+void SupplySystem(VentilationState& v, BuildingInput& b, ProjectRecord& r, const DefaultSetValues& s, int u) {
     v.Bv_CoolOnLevel(u) = 100;
     v.Bv_FlowSort(4) = 9;
     v.Bl_UserFlowSel(u) = s.userFlowSel;
@@ -104,9 +103,9 @@ void SupplySystem(KD7module& p, const DefaultSetValues& s, int u) {
     v.Bv_UteTempMin_inblås(u) = 16;
     v.Bv_HygienFlow(u, 1) = s.hygienDay;
     v.Bv_HygienFlow(u, 2) = s.hygienNight;
-    p.building.Lv_MaxStoreEffekt = 500000;
-    p.record.Pl_NoSimp = 0;
-    p.record.Pv_SimpVal = 1;
+    b.Lv_MaxStoreEffekt = 500000;
+    r.Pl_NoSimp = 0;
+    r.Pv_SimpVal = 1;
     v.Bv_CoolRegen(u) = -1;
     v.Bv_FreqContr(u) = -1;
     v.Bv_Fantal(u) = 2.5f;
@@ -114,7 +113,7 @@ void SupplySystem(KD7module& p, const DefaultSetValues& s, int u) {
     v.Bl_AC(u) = s.ac;
     v.Bl_ACnight(u) = 1;  // the night switch is 1 in every set once the fan detail is set
     v.Bv_CoolFactor(u) = 2.5f;
-    p.building.Bl_CoolLimit = 0;
+    b.Bl_CoolLimit = 0;
     v.Bl_ForcedNightCool(u) = 0;
     v.Bv_ForcedNightCool_ON(u) = 100;
     v.Bv_ForcedNightCool_OFF(u) = 17;
@@ -163,8 +162,7 @@ void HotWater(QVV_Class& q, LoadState& l, bool dwelling) {
     q.Ene(2) = static_cast<float>(q.Ene(0) * 0.5833333333333334);
 }
 
-float CoolingDimTemp(const KD7module& p, const DefaultSetValues& s, int u) {
-    const VentilationState& v = p.ventilation;
+float CoolingDimTemp(const VentilationState& v, const ClimateTables& climate, const DefaultSetValues& s, int u) {
     switch (s.coolingDim) {
     case CoolingDimRule::MaxDay: return v.Lv_MaxTillatenTemp(u, 1);
     case CoolingDimRule::Fixed: return s.coolingDimFixed;
@@ -172,7 +170,7 @@ float CoolingDimTemp(const KD7module& p, const DefaultSetValues& s, int u) {
     case CoolingDimRule::SiteClimate:
         // The highest day-part outdoor temperature of the site, so that the
         // value does not depend on an earlier calculation.
-        return p.climate.tables.Kv_RowTable(0, 0);
+        return climate.Kv_RowTable(0, 0);
     }
     return 0;
 }
@@ -198,12 +196,12 @@ std::int32_t DefaultSiteOf(const std::string& definedLanguage) {
     return definedLanguage == "EESTI" ? 337418 : 37405;
 }
 
-void SetDefaultNames(KD7module& p, const std::function<std::string(int)>& languageText) {
+void SetDefaultNames(ProjectRecord& r, const std::function<std::string(int)>& languageText) {
     static constexpr int kTexts[7] = {832, 833, 2476, 835, 836, 983, 2475};
     static constexpr const char* kIds[4] = {"ID1", "ID2", "ID3", "ID4"};
     for (int i = 0; i <= 10; ++i) {
-        if (p.record.Bl_BeskrivKeep(i) != 0) continue;
-        p.record.Bs_beskriv(i) = i <= 6 ? Text(languageText, kTexts[i]) : std::string(kIds[i - 7]);
+        if (r.Bl_BeskrivKeep(i) != 0) continue;
+        r.Bs_beskriv(i) = i <= 6 ? Text(languageText, kTexts[i]) : std::string(kIds[i - 7]);
     }
 }
 
@@ -235,7 +233,7 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     p.record.Pv_ChangeTime = 999999999999.0;
     if (ctx.files) ctx.files->Pv_SaveTime = 999999999999.0;
     p.record.Bv_NUTEK = 1;
-    SetDefaultNames(p, ctx.languageText);
+    SetDefaultNames(p.record, ctx.languageText);
     for (int i = 0; i <= 4; ++i) b.Pl_stdkomp(i) = -1;
     p.record.Pl_RunOption1 = p.record.Pl_RunOption2 = p.record.Pl_RunOption3 = 0;
     b.Bv_Wallalfa = 6.2f;
@@ -273,7 +271,7 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     p.run.Bv_TotalOmgivningsyta = 2000;
     b.Bl_BaseArea = 0;
 
-    SupplySystem(p, s, u);
+    SupplySystem(v, b, p.record, s, u);
     for (int i : {0, 2, 3, 4, 5}) ctx.settings.Partdesk(i) = -1;
     v.Bl_FreeCool(u) = 0;
     v.Bv_FreeCoolTemp(u) = 10;
@@ -287,7 +285,7 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     LoadClimateBySite(p.climate.tables, ctx.climate, siteNr);
 
     v.Bv_NightOnlyLowFlow(u) = 0;
-    v.Bv_CoolingDimTemp(u) = CoolingDimTemp(p, s, u);
+    v.Bv_CoolingDimTemp(u) = CoolingDimTemp(v, p.climate.tables, s, u);
     p.envelope.Bl_ShadeInput = 1;
     for (int i = 0; i <= 4; ++i) {
         b.Bv_ShadeOnTemp(i, 0) = 10;

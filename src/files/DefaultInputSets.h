@@ -12,6 +12,7 @@
 namespace kd7 {
 
 struct KD7module;
+struct ProjectRecord;
 struct FileState;
 struct LoadState;
 struct BatchTable;
@@ -72,6 +73,6 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
 void ClearMonthOperation(LoadState& l);
 
 // The page-header field names that are not kept get their defaults.
-void SetDefaultNames(KD7module& p, const std::function<std::string(int)>& languageText);
+void SetDefaultNames(ProjectRecord& r, const std::function<std::string(int)>& languageText);
 
 }  // namespace kd7

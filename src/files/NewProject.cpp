@@ -34,9 +34,7 @@ std::string NotesTimeStamp(Clock::time_point t) {
     return buf;
 }
 
-void CopyDayType1To2(KD7module& p) {
-    VentilationState& v = p.ventilation;
-    LoadState& l = p.loads;
+void CopyDayType1To2(VentilationState& v, LoadState& l, ProjectRecord& r) {
     CopyType(v.Lv_MinTillatenTemp, 1, 2);
     CopyType(v.Lv_MaxTillatenTemp, 1, 2);
     CopyType(v.Bl_UserFlowSel);
@@ -102,7 +100,6 @@ void CopyDayType1To2(KD7module& p) {
     for (int row = 1; row <= 6; ++row)
         for (int c = 0; c <= 6; ++c) v.Bv_SysLossTable(2, row, c) = v.Bv_SysLossTable(1, row, c);
 
-    ProjectRecord& r = p.record;
     r.Pv_OptionTable.fill(0);
     r.Pl_OptionMatrix.fill(0);
     r.Pv_OptionTable(1) = 5;
@@ -140,10 +137,10 @@ KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::
     KD7module p;
     if (ctx.previous) {
         for (int i = 0; i <= 10; ++i) {
-            p.record.Bl_BeskrivKeep(i) = ctx.previous->record.Bl_BeskrivKeep(i);
-            if (p.record.Bl_BeskrivKeep(i) != 0) p.record.Bs_beskriv(i) = ctx.previous->record.Bs_beskriv(i);
+            p.record.Bl_BeskrivKeep(i) = ctx.previous->Bl_BeskrivKeep(i);
+            if (p.record.Bl_BeskrivKeep(i) != 0) p.record.Bs_beskriv(i) = ctx.previous->Bs_beskriv(i);
         }
-        p.record.Pv_RoomTypeNames = ctx.previous->record.Pv_RoomTypeNames;
+        p.record.Pv_RoomTypeNames = ctx.previous->Pv_RoomTypeNames;
     }
     VentilationState& v = p.ventilation;
     v.Bl_VentSystemFlags.fill(0);
@@ -192,7 +189,7 @@ KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::
     v.Bv_DiffInAirTempValueProject(u) = 0;
     v.Bl_DiffInAirTempProject(0, u) = 0;
     v.Bl_DiffInAirTempProject(1, u) = 0;
-    CopyDayType1To2(p);
+    CopyDayType1To2(p.ventilation, p.loads, p.record);
     p.building.Bv_ConstructionOption = 0;
     ClearMonthOperation(p.loads);
     for (int i = 1; i <= 2; ++i)

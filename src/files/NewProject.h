@@ -16,15 +16,17 @@ namespace kd7 {
 struct KD7module;
 class PrimEnergyData;
 struct LoadState;
+struct ProjectRecord;
+struct VentilationState;
 
 struct NewProjectContext {
     DefaultSetContext set;
     // The folder of the temporary notes file and the time in its name.
     std::filesystem::path tempDir;
     const Clock* clock = nullptr;  // the system clock when none
-    // The project being replaced: its page-header names marked to be kept
-    // survive the new project. None at start-up.
-    const KD7module* previous = nullptr;
+    // The record of the project being replaced: its page-header names marked
+    // to be kept survive the new project. None at start-up.
+    const ProjectRecord* previous = nullptr;
     // The heat-plant base data: the new project's energy-supply set starts
     // with the standard unit of its heater types. Without it the set has no
     // unit and a calculation finds the heat uncovered.
@@ -42,9 +44,10 @@ struct NewProjectContext {
 KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::int32_t> site = std::nullopt);
 
 // Copies every input held per user-day type from type 1 into type 2 (the
-// room-type tables up to the number of room types in use) and sets the
-// options window's tables to their starting values.
-void CopyDayType1To2(KD7module& p);
+// climate-control and system inputs, the room-type tables up to the number
+// of room types in use) and sets the options window's tables of the record
+// to their starting values.
+void CopyDayType1To2(VentilationState& v, LoadState& l, ProjectRecord& r);
 
 // The monthly operating tables in their neutral state: not in use, input in
 // per cent, every item 0..8 running 100 % of every month (12 monthly

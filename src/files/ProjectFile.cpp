@@ -1310,7 +1310,7 @@ void O136(Pass& x) {
     x.p.envelope.BuildingHorizon = decltype(x.p.envelope.BuildingHorizon){};
     for (int k = 1; k <= 4; ++k) v.AirControlOption(1, k) = 0;
     for (int k = 0; k <= 12; ++k) v.Bv_SpecialInairValueProject(1, k) = 0;
-    CopyDayType1To2(x.p);
+    CopyDayType1To2(x.p.ventilation, x.p.loads, x.p.record);
     CopySchedules1To2(x);
     ProjectRecord& r = x.p.record;
     for (int a = 0; a <= 3; ++a) {

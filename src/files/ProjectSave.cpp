@@ -27,8 +27,8 @@ std::string TargetOf(const FileState& f) {
 }
 
 // The project notes beside the file being written, when there are any.
-void SaveNotes(KD7module& project, SaveContext& ctx, const fs::path& target) {
-    if (project.record.Pl_NotesFlag != 1 || project.record.Ps_NotesText.empty()) return;
+void SaveNotes(const ProjectRecord& record, SaveContext& ctx, const fs::path& target) {
+    if (record.Pl_NotesFlag != 1 || record.Ps_NotesText.empty()) return;
     if (ctx.files.Ps_NotesTempFile.empty()) return;
     std::error_code ec;
     if (!fs::is_regular_file(ctx.files.Ps_NotesTempFile, ec)) return;
@@ -66,7 +66,7 @@ WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& t
     try {
         ctx.project.projectPath = target;
         const Bytes bytes = WriteProjectBody(project, ctx.project);
-        SaveNotes(project, ctx, path);
+        SaveNotes(project.record, ctx, path);
         Write(ctx, path, bytes);
     } catch (const KD7Error& e) {
         problem = e.what();

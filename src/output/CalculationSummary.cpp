@@ -2,7 +2,12 @@
 
 #include "results/EnergyBalance.h"
 #include "simulation/accumulation/DesignHeatPower.h"
-#include "simulation/project/KD7module.h"
+#include "climate/ClimateTables.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/supply/SupplyState.h"
+#include "model/ventilation/VentilationState.h"
+#include "results/ResultState.h"
+#include "simulation/project/RunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,15 +80,13 @@ double UnitBoughtKWh(const PrimärEnergiUnits& u, float bought) {
 // set books as electricity (fans, household, property, cooling machines)
 // plus the electric heat-supply units; district heating and the other fuels
 // are the bought energy of their units.
-SummarySection BoughtByCarrier(const KD7module& p, double area) {
-    const ResultatClass& y = p.results.YearResultSet;
+SummarySection BoughtByCarrier(const ResultatClass& y, const Primärenergi& set, double area) {
     double el = 0;  // kWh/m²
     for (const FysikalClass* q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(),
                                   y.ExtraEl()})
         el += (double(q->Ene(1)) + q->Ene(2)) / 1000.0;
     double elUnits = 0, district = 0, other = 0;  // kWh
     bool haveDistrict = false, haveOther = false;
-    const auto& set = p.run.SupplyRun.EnergySupply;
     for (int i = 1; i <= set.UnitNr; ++i) {
         const auto unit = set.Unit(i);
         if (!unit) continue;
@@ -111,7 +114,7 @@ SummarySection BoughtByCarrier(const KD7module& p, double area) {
 // project's design-power settings with the program's indoor temperature and
 // UA where they are chosen, at the design outdoor temperature of the last
 // run. The larger of the day and night parts is the design power.
-SummarySection DesignHeating(const KD7module& p, double area) {
+SummarySection DesignHeating(const SummarySources& p, double area) {
     const DesignPowerRecord& set = p.supply.DesignPowerSettings;
     const RunState& run = p.run;
     DesignPowerData d{};
@@ -185,14 +188,14 @@ std::string Number(double v) {
 
 }  // namespace
 
-CalculationSummary SummarizeCalculation(const KD7module& p, const std::string& projectName) {
+CalculationSummary SummarizeCalculation(const SummarySources& p, const std::string& projectName) {
     CalculationSummary s;
     s.project = projectName;
-    s.site = p.climate.tables.Ks_SiteName;
+    s.site = p.climate.Ks_SiteName;
     s.area = p.building.Bv_Totalyta;
     s.current = p.results.ResultsCurrent;
     s.sections.push_back(EnergyByPart(p.results.YearResultSet, s.area));
-    s.sections.push_back(BoughtByCarrier(p, s.area));
+    s.sections.push_back(BoughtByCarrier(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, s.area));
     // The design case reads the last run's tables: none without a result.
     if (s.current) s.sections.push_back(DesignHeating(p, s.area));
     s.sections.push_back(Balance(p.results));

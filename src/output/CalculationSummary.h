@@ -8,7 +8,12 @@
 
 namespace kd7 {
 
-struct KD7module;
+struct BuildingInput;
+struct ClimateTables;
+struct ResultState;
+struct RunState;
+struct SupplyState;
+struct VentilationState;
 
 struct SummaryFigure {
     std::string key;      // stable name for scripts ("heating")
@@ -34,7 +39,17 @@ struct CalculationSummary {
     const SummaryFigure* Find(const std::string& section, const std::string& key) const;
 };
 
-CalculationSummary SummarizeCalculation(const KD7module& project, const std::string& projectName);
+// What the summary reads: the input it shows and what the last run left.
+struct SummarySources {
+    const ClimateTables& climate;         // the site's name
+    const BuildingInput& building;        // the floor area; the design case's envelope
+    const VentilationState& ventilation;  // the design case's indoor temperature
+    const SupplyState& supply;            // the design-power settings
+    const RunState& run;                  // the last run's tables and energy-supply set
+    const ResultState& results;
+};
+
+CalculationSummary SummarizeCalculation(const SummarySources& from, const std::string& projectName);
 
 // Columns: caption, value per m² and for the building where both exist.
 std::string SummaryText(const CalculationSummary& s);

@@ -1,7 +1,7 @@
 #include "output/ResultPresenter.h"
 
 #include "base/FormatPattern.h"
-#include "files/ProjectSession.h"
+#include "session/ProjectSession.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "settings/LanguageTexts.h"

@@ -5,8 +5,8 @@
 // open, shows the main window. The program's main and the start-up tests
 // both build one.
 #include "climate/LoadClimateBySite.h"
-#include "files/ProjectSession.h"
-#include "files/StartSequence.h"
+#include "session/ProjectSession.h"
+#include "session/StartSequence.h"
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "settings/ReferenceDescriptions.h"

@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
 
-#include "files/ProjectSession.h"
+#include "session/ProjectSession.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"

@@ -2,7 +2,7 @@
 // The main window `Grunden`: the menu tree (built from ui/MenuTree), the
 // document area of the project's windows, the File menu, the undo item, the
 // menu locking, its two one-shot timers and the shut-down. The flows
-// themselves live in the project session (files/ProjectSession); this
+// themselves live in the project session (session/ProjectSession); this
 // window calls them and shows what they leave.
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"

@@ -1,10 +1,10 @@
 #pragma once
 // `Present_2017`, the start window: shows the start's progress and its start
 // items and hands the user's events to the start sequence
-// (files/StartSequence.h), which does the work. Its one-shot timer
+// (session/StartSequence.h), which does the work. Its one-shot timer
 // `TimerBase` lets the window paint before the items are offered. It emits
 // `started` once a project is open and `ended` when the start was ended.
-#include "files/StartSequence.h"
+#include "session/StartSequence.h"
 #include "settings/OpenFileAtNear.h"
 
 #include <QTimer>

@@ -200,7 +200,7 @@ TEST_F(NewProjectFixture, KindsChooseTheirSetsAndKeptNamesSurvive) {
     old.record.Bl_BeskrivKeep(3) = -1;
     old.record.Bs_beskriv(4) = "Byts";
     auto c = Context();
-    c.previous = &old;
+    c.previous = &old.record;
     const KD7module p = NewProject(DefaultSet::Office, c, kSite);
     EXPECT_EQ(p.record.Bs_beskriv(3), "Kvarteret Eken");
     EXPECT_EQ(p.record.Bs_beskriv(4), "");

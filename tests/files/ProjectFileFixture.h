@@ -1,16 +1,9 @@
 #pragma once
 // What the project-file and archive-file tests share: a machine with its
-// settings, and the comparison of the loads slice.
-#include "files/ProjectFile.h"
-#include "model/envelope/EditingState.h"
+// settings (tests/support), and the comparison of the loads slice.
 #include "model/loads/LoadState.h"
-#include "platform/Clock.h"
-#include "platform/Registry.h"
-#include "platform/UserDialogs.h"
-#include "settings/ProgramSettings.h"
-#include "settings/SettingsEnvironment.h"
 
-#include <TempDir.h>
+#include <ProjectMachine.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,31 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Machine {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    Registry registry{tmp.path() / "registry"};
-    FixedClock clock{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18}};
-    std::unique_ptr<ProgramSettings> settings;
-    EditingState editing;
-    Machine() {
-        fs::create_directories(tmp.path() / "program");
-        SettingsEnvironment e;
-        e.ui = &ui;
-        e.registry = &registry;
-        e.clock = &clock;
-        e.programFile = tmp.path() / "program" / "kd7";
-        e.programDir = tmp.path() / "program";
-        e.currentDir = tmp.path();
-        e.userDataDir = tmp.path();
-        e.homeDir = tmp.path();
-        settings = std::make_unique<ProgramSettings>(e);
-        settings->DecimalSign = ",";
-    }
-    ProjectFileContext ctx(std::string path = "/home/u/hus.kd7") {
-        return ProjectFileContext{*settings, ui, {}, nullptr, nullptr, std::move(path), &editing};
-    }
-};
+using test::Machine;
 
 // The loads slice without its two objects: the hot-water model is a section
 // with its own tests, the internal heat sources are not filed.

@@ -2,7 +2,7 @@
 // against what kd7calc prints, the spreadsheet export read back from the
 // file, the text export's save dialog, and where new results are stored.
 #include "output/CalculationSummary.h"
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "output/ResultExport.h"
 #include "output/ResultPresenter.h"
 #include "platform/AtomicFile.h"
@@ -54,21 +54,21 @@ void PutFigures(ResultatClass& y) {
 class ResultWindowOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.NewProject(0));
-        PutFigures(session.project().results.YearResultSet);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        PutFigures(session->project().results.YearResultSet);
     }
-    ProgramSettings& settings() { return session.session().services().settings; }
-    HeadlessSession session{test::QuietSession()};
+    ProgramSettings& settings() { return session->services().settings; }
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
 };
 
 // The numbers panel in kWh/m² with two decimals shows kd7calc's figures.
 TEST_F(ResultWindowOutput, NumbersPanelShowsWhatKd7calcPrints) {
     settings().StaplesPropESort = 1;
     settings().ResDecimals = 2;
-    ResultPresenter presenter(session.session());
+    ResultPresenter presenter(*session);
     presenter.SetMeAt(1, 1);
-    ASSERT_TRUE(session.project().results.ResultsCurrent);
-    const CalculationSummary summary = SummarizeCalculation(session.project(), "default");
+    ASSERT_TRUE(session->project().results.ResultsCurrent);
+    const CalculationSummary summary = test::SummaryOf(session->project(), "default");
     const NumbersPanel panel = presenter.Numbers();
     ASSERT_TRUE(panel.energy);
     auto shown = [&](int row) { return Number(panel.Find(row)->total); };
@@ -123,7 +123,7 @@ TEST_F(ResultWindowOutput, WorkbookHoldsTheStoredSetsInTheirCells) {
     settings().StaplesPropNrOfCol = 3;
     settings().StaplesPropPSort = 0;  // W/m²
     settings().StaplesPropESort = 1;  // kWh/m²
-    ResultPresenter presenter(session.session());
+    ResultPresenter presenter(*session);
     for (int bar = 1; bar <= 3; ++bar) {
         presenter.bars().SetStaplename(bar, "Variant " + std::to_string(bar));
         presenter.StoreInBar(bar);
@@ -139,7 +139,7 @@ TEST_F(ResultWindowOutput, WorkbookHoldsTheStoredSetsInTheirCells) {
     // Bar 3: its name in B11, its day, night and whole-day powers in rows 10..12.
     EXPECT_EQ(cells.at("B11"), "Variant 3");
     EXPECT_EQ(cells.at("C10"), texts.Strings(481));
-    const FysikalClass& heatRad = *session.project().results.YearResultSet.HeatRad();
+    const FysikalClass& heatRad = *session->project().results.YearResultSet.HeatRad();
     EXPECT_NEAR(Number(cells.at("D10")), heatRad.MaxEff(1), 1e-3);  // row 0 under column D
     EXPECT_NEAR(Number(cells.at("D12")), heatRad.MaxEff(0), 1e-3);
     EXPECT_EQ(cells.at("D1"), heatRad.sNamn().empty() ? heatRad.Namn() : heatRad.sNamn());
@@ -211,7 +211,7 @@ TEST(ResultTextExport, SaveDialogAsksBeforeReplacing) {
 }
 
 TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {
-    ResultPresenter presenter(session.session());
+    ResultPresenter presenter(*session);
     // G 0 ends in the energy bars with the energy numbers instead of looping.
     presenter.SetMeAt(0, 1);
     EXPECT_EQ(settings().Precentation_Mode_G, 1);
@@ -231,7 +231,7 @@ TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {
     settings().StaplesPropAutoStore = 1;
     settings().StaplesPropAutoStoreInCol = 4;
     EXPECT_EQ(presenter.CalculationFinished(), 4);
-    EXPECT_FLOAT_EQ(presenter.bars().StoredData(4, 7), session.project().results.YearResultSet.TotalHeat()->Ene(0));
+    EXPECT_FLOAT_EQ(presenter.bars().StoredData(4, 7), session->project().results.YearResultSet.TotalHeat()->Ene(0));
     // The heat production of a calculated default project covers its need.
     EXPECT_TRUE(presenter.HeatProductionSufficient());
     // The duration curve spans the year's hours and falls from the cold
@@ -239,7 +239,7 @@ TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {
     const auto curve = presenter.HeatingDuration(0);
     ASSERT_FALSE(curve.empty());
     double hours = 0;
-    for (int t = -100; t <= 100; ++t) hours += session.project().run.Kv_ClassHours(0, t);
+    for (int t = -100; t <= 100; ++t) hours += session->project().run.Kv_ClassHours(0, t);
     EXPECT_NEAR(curve.back().hours, hours, 0.5);
     EXPECT_GT(curve.front().power, 2.0 * curve.back().power + 1.0);
 }

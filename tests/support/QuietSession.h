@@ -1,20 +1,39 @@
 #pragma once
 // A headless session over the program's own data folder with every notice
 // kept quiet: what the whole-calculation tests start from.
-#include "output/HeadlessSession.h"
+#include "output/CalculationSummary.h"
+#include "session/HeadlessSession.h"
+#include "simulation/project/KD7module.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace kd7::test {
 
-inline HeadlessOptions QuietSession(std::int32_t site = 3) {
+inline HeadlessOptions QuietOptions(std::int32_t site = 3) {
     HeadlessOptions o;
     o.dataDir = std::filesystem::path(KD7_SOURCE_DIR) / "data";
     o.quiet = true;
     o.messages = nullptr;
     o.site = site;
     return o;
+}
+
+inline std::unique_ptr<ProjectSession> QuietSession(std::int32_t site = 3) {
+    return MakeHeadlessSession(QuietOptions(site));
+}
+
+// A new project of a building kind, made and calculated: false when it was
+// not made or its results are not current.
+inline bool NewCalculated(ProjectSession& s, int kind) {
+    return s.NewProject(kind) && s.project().results.ResultsCurrent;
+}
+
+// The summary kd7calc prints of a project.
+inline CalculationSummary SummaryOf(const KD7module& p, const std::string& name) {
+    return SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
 }
 
 }  // namespace kd7::test

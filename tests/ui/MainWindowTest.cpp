@@ -1,6 +1,6 @@
 #include "climate/BuiltInClimates.h"
 #include "climate/LoadClimateBySite.h"
-#include "files/ProjectSession.h"
+#include "session/ProjectSession.h"
 #include "files/RunBackup.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"

@@ -1,7 +1,7 @@
 // The desktop program from launch through the start window to a main window
 // holding a new project, on the offscreen platform; the language choice of
 // the first start.
-#include "files/ProjectSession.h"
+#include "session/ProjectSession.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"

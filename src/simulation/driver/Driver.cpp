@@ -30,7 +30,6 @@
 #include "simulation/accumulation/YearResultDetail.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <exception>
 
@@ -516,13 +515,6 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
     };
 
     try {
-        // The clock decides only whether the project is backed up: a call
-        // within 3 s of the previous run's end is the second of a pair.
-        if (args.backupBeforeRun && !args.skipRunBackup) {
-            const auto now = ctx.clock().now();
-            if (!args.lastRunEnd || *args.lastRunEnd == Clock::time_point{} || now - *args.lastRunEnd >= std::chrono::seconds(3))
-                args.backupBeforeRun();
-        }
         for (DriverStep step : {DriverStep::SetPointTables, DriverStep::MonthOperatingFactors, DriverStep::CheckSchedules,
                                 DriverStep::SplitFlags, DriverStep::SolarLoadSetUp, DriverStep::HygieneFlowCopy,
                                 DriverStep::FanScheduleCopy, DriverStep::PeriodSwitch, DriverStep::StorageValue,
@@ -614,7 +606,6 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         return {false, current == DriverStep::Count ? std::string{} : std::string(DriverStepName(current)), e.what()};
     }
     project.results.ResultsCurrent = true;
-    if (args.lastRunEnd) *args.lastRunEnd = ctx.clock().now();
     ctx.EndRun();
     return {};
 }

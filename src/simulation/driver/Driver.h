@@ -8,8 +8,9 @@
 // the heat-recovery efficiency, the hygiene flows, the storage value, the
 // flow-unit switch) are written into the run's own copies. Results do not
 // depend on the clock or on an earlier run: the run state is reset at the
-// start and the set-point tables are always rebuilt; the clock only decides
-// whether a run backup is written.
+// start and the set-point tables are always rebuilt. It writes no file: the
+// run backup is the caller's (the project session writes it before it calls
+// the driver).
 //
 // Every step is a call through `DriverSteps`; a step that is not built yet
 // does nothing (see README.md). A step that throws ends the run: the error
@@ -17,14 +18,12 @@
 // results stay marked as not current.
 #include "model/loads/LoadState.h"
 #include "model/ventilation/VentilationState.h"
-#include "platform/Clock.h"
 #include "settings/Shema.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/project/RunOptions.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -72,12 +71,6 @@ struct DriverArguments {
     bool autoCalcMode = false;
     // The program is to end: no pass runs.
     bool shutdown = false;
-    // Backup of the project before the run, written unless `skipRunBackup`
-    // or the previous run ended less than 3 s ago (`lastRunEnd`, kept by the
-    // caller and set at the end of every completed run).
-    std::function<void()> backupBeforeRun;
-    bool skipRunBackup = false;
-    Clock::time_point* lastRunEnd = nullptr;
     // The program-wide schedule group (`ProgramSettings.GS`), read only;
     // without one every load level is used as entered.
     const ShemaGrupp* schedules = nullptr;

@@ -158,8 +158,6 @@ struct RunState {
     // -1 while the user-day pass is repeated (the second pass reads first-pass air-chain values and the
     // cooling-need maximum). Also `Pl_SecondPass`.
     int16_t Pl_PassRepeated = 0;
-    // Suppress the run backup. Also `Pl_StampUnread`.
-    int16_t Pl_SkipRunBackup = 0;
     // -1 when HVACDAY, Pl_SplitLoads or Pl_SplitHotWater is 1: take the 5/7–2/7 week weighting; recomputed
     // every run. Also `TwoDayTypes`, `Pl_TwoUserDays`, `CombineFlag`, `UserDayWeighting`,
     // `Pl_AnyWorkHoliSplit`, `Pl_SecondDayTypeUsed`.

@@ -1,7 +1,7 @@
 // The result window over a calculated default project: the numbers panel
 // shows the presenter's figures, three stored sets draw as bars, the
 // duration view draws a curve; screenshots of each go to the test output.
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "output/ResultPresenter.h"
 #include "results/gui/ResultWindow.h"
 #include "settings/ProgramSettings.h"
@@ -69,19 +69,20 @@ void PutFigures(KD7module& p) {
 class ResultWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.NewProject(0));
-        PutFigures(session.project());
+        ASSERT_TRUE(session->NewProject(0));
+        ASSERT_TRUE(session->project().results.ResultsCurrent);
+        PutFigures(session->project());
         settings().StaplesPropESort = 1;
         settings().ResDecimals = 1;
         settings().Precentation_Mode_G = 1;
         settings().Precentation_Mode_D = 1;
     }
-    ProgramSettings& settings() { return session.session().services().settings; }
-    HeadlessSession session{Quiet()};
+    ProgramSettings& settings() { return session->services().settings; }
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(Quiet());
 };
 
 TEST_F(ResultWindowTest, NumbersPanelShowsThePresentersFigures) {
-    ResultPresenter presenter(session.session());
+    ResultPresenter presenter(*session);
     ResultWindow w(presenter);
     w.resize(1100, 760);
     QSignalSpy refreshed(&w, &ResultWindow::refreshed);
@@ -103,7 +104,7 @@ TEST_F(ResultWindowTest, NumbersPanelShowsThePresentersFigures) {
 TEST_F(ResultWindowTest, ThreeStoredSetsDrawAsBars) {
     settings().StaplesPropNrOfCol = 3;
     settings().StaplesPropAutoStore = 1;
-    ResultPresenter presenter(session.session());
+    ResultPresenter presenter(*session);
     const char* names[] = {"Base", "Better windows", "Heat pump"};
     for (int bar = 1; bar <= 3; ++bar) {
         presenter.bars().SetStaplename(bar, names[bar - 1]);
@@ -124,7 +125,7 @@ TEST_F(ResultWindowTest, ThreeStoredSetsDrawAsBars) {
 }
 
 TEST_F(ResultWindowTest, DurationViewDrawsTheHeatingCurve) {
-    ResultPresenter presenter(session.session());
+    ResultPresenter presenter(*session);
     ResultWindow w(presenter);
     w.resize(1100, 760);
     w.setView(3, 1);
@@ -135,7 +136,7 @@ TEST_F(ResultWindowTest, DurationViewDrawsTheHeatingCurve) {
     EXPECT_GT(line->at(0).y(), line->at(line->count() - 1).y());
     for (int i = 1; i < line->count(); ++i) EXPECT_LE(line->at(i).y(), line->at(i - 1).y());
     double hours = 0;
-    for (int t = -100; t <= 100; ++t) hours += session.project().run.Kv_ClassHours(0, t);
+    for (int t = -100; t <= 100; ++t) hours += session->project().run.Kv_ClassHours(0, t);
     EXPECT_NEAR(line->at(line->count() - 1).x(), hours, 1e-6 * hours);
     Save(&w, "ResultWindow_Duration.png");
 }

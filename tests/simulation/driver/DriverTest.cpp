@@ -212,28 +212,23 @@ TEST(Driver, AFailingStepEndsTheRunWithItsStep) {
     EXPECT_NE(said.back().find("Calculation error : Division by zero\n  Step = 0.950531"), std::string::npos) << said.back();
 }
 
-TEST(Driver, TheClockDecidesOnlyTheBackup) {
+// The driver writes no file and its results do not depend on the clock: a
+// run a second after the last and one an hour later leave the same tables
+// (the run backups are the session's, tests/session).
+TEST(Driver, TheClockDoesNotChangeTheResults) {
     using namespace std::chrono_literals;
     ScriptedRunContext ctx(Clock::time_point{} + 1000h);
-    int backups = 0;
-    Clock::time_point lastEnd{};
-    DriverArguments args;
-    args.backupBeforeRun = [&] { ++backups; };
-    args.lastRunEnd = &lastEnd;
-
     KD7module p = SmallProject();
-    ASSERT_TRUE(D____M_A_I_N(p, ctx, args).ok);  // first run: backed up
+    ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
     const RunState first = p.run;
+    const ResultState results = p.results;
     ctx.fixedClock().advance(1s);
-    ASSERT_TRUE(D____M_A_I_N(p, ctx, args).ok);  // second of a pair: no backup
-    EXPECT_EQ(p.run, first);                     // ... and the same results
-    ctx.fixedClock().advance(3s);
-    ASSERT_TRUE(D____M_A_I_N(p, ctx, args).ok);
-    EXPECT_EQ(backups, 2);
-    args.skipRunBackup = true;
-    ctx.fixedClock().advance(10s);
-    ASSERT_TRUE(D____M_A_I_N(p, ctx, args).ok);
-    EXPECT_EQ(backups, 2);
+    ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
+    EXPECT_EQ(p.run, first);
+    ctx.fixedClock().advance(1h);
+    ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
+    EXPECT_EQ(p.run, first);
+    EXPECT_TRUE(p.results == results);
 }
 
 TEST(Driver, TwoRunsGiveTheSameResultsAndLeaveTheInputAsItWas) {

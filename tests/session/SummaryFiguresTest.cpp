@@ -1,7 +1,7 @@
 // The bought energy by carrier and the design heating power of kd7calc's
 // summary, worked out by hand from the result set and the supply units.
 #include "output/CalculationSummary.h"
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
@@ -25,17 +25,17 @@ double Value(const CalculationSummary& s, const std::string& section, const std:
 // space heating and hot water divided by its efficiency; electricity is
 // fans, household and property electricity (no cooling machine).
 TEST(SummaryBought, DistrictHeatedDwelling) {
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindDwelling));
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
     // A plant that loses a fifth of what it buys, so that the division shows.
     {
-        const auto own = s.project().supply.EnergySupply.Unit(1);
+        const auto own = s->project().supply.EnergySupply.Unit(1);
         ASSERT_TRUE(own);
         own->Efficiency = 0.8f;
-        ASSERT_TRUE(s.Calculate().ok);
+        ASSERT_TRUE(s->Calculate("Recalc").ok);
     }
-    const KD7module& p = s.project();
-    const CalculationSummary sum = SummarizeCalculation(p, "dwelling");
+    const KD7module& p = s->project();
+    const CalculationSummary sum = test::SummaryOf(p, "dwelling");
     const auto& set = p.run.SupplyRun.EnergySupply;
     ASSERT_GE(set.UnitNr, 1);
     const auto unit = set.Unit(1);
@@ -64,9 +64,9 @@ TEST(SummaryBought, DistrictHeatedDwelling) {
 
 // Text and JSON carry the new sections.
 TEST(SummaryBought, TextAndJsonCarryBoughtAndDesign) {
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindDwelling));
-    const CalculationSummary sum = SummarizeCalculation(s.project(), "dwelling");
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const CalculationSummary sum = test::SummaryOf(s->project(), "dwelling");
     const std::string text = SummaryText(sum), json = SummaryJson(sum);
     for (const char* t : {"Bought energy by carrier", "District heating", "Design heating power",
                           "Design outdoor temperature"})
@@ -83,7 +83,7 @@ TEST(SummaryBought, TextAndJsonCarryBoughtAndDesign) {
 // Without a current result there is no design case to show.
 TEST(SummaryBought, NoDesignSectionWithoutResult) {
     KD7module p;
-    const CalculationSummary sum = SummarizeCalculation(p, "");
+    const CalculationSummary sum = test::SummaryOf(p, "");
     EXPECT_FALSE(sum.current);
     EXPECT_EQ(sum.Find("design", "power"), nullptr);
     EXPECT_NE(sum.Find("bought", "electricity"), nullptr);

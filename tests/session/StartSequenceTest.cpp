@@ -1,8 +1,8 @@
 // The start of the program on a temporary machine, without windows: first
 // start, a normal start, missing and damaged files, the start items and the
 // command line.
-#include "files/ProjectSession.h"
-#include "files/StartSequence.h"
+#include "session/ProjectSession.h"
+#include "session/StartSequence.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
@@ -103,7 +103,7 @@ struct Start {
         SessionServices s{ui, *settings, run, [this](int n) { return settings->Language().Strings(n); },
                           m.data, {}, {}, {}, {}};
         // A new project with an envelope, so that its activation goes through.
-        s.newProject = [this](KD7module& fresh, const KD7module&, EditingState&, int) {
+        s.newProject = [this](KD7module& fresh, const ProjectRecord&, EditingState&, int) {
             fresh.building.Bv_Roof(0) = newRoofArea;
         };
         s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
@@ -488,10 +488,10 @@ TEST(Activation, BuildingSizeRefusal) {
         {-5, {5, 0, 0, 0}, "<408>0 m²\n<409>"},
     };
     for (const Row& r : rows) {
-        KD7module p;
-        p.building.Bv_Roof(0) = r.roof;
-        for (int j = 0; j <= 3; ++j) p.building.Bv_Wall(j, 0) = r.wall[j];
-        const auto refused = BuildingSizeRefusal(p, text);
+        BuildingInput b;
+        b.Bv_Roof(0) = r.roof;
+        for (int j = 0; j <= 3; ++j) b.Bv_Wall(j, 0) = r.wall[j];
+        const auto refused = BuildingSizeRefusal(b, text);
         EXPECT_EQ(refused.value_or(""), r.refused) << r.roof;
     }
 }

@@ -1,10 +1,17 @@
 #pragma once
-// The open project and what the File menu, the undo item and the shut-down
-// do with it: new project (empty or a standard building), open, reopen
-// from the recent list, save, save as, calculate with a run backup, undo
-// from the run backups, and the question before closing. No windows here:
-// the main window calls these and shows what comes back, so every flow is
-// tested without a display.
+// The calculation session: the project being worked on, with its load and
+// save state (`FileState`) and its editing state beside it, and what the File
+// menu, the undo item, the shut-down and kd7calc do with it: new project
+// (empty or a standard building), open, reopen from the recent list, save,
+// save as, calculate with a run backup, undo from the run backups, and the
+// question before closing. No windows here: the main window calls these and
+// shows what comes back, so every flow is tested without a display. The
+// desktop program builds one over its dialogs; kd7calc, the benchmarks and
+// the whole-building tests build one with terminal or quiet services
+// (session/HeadlessSession.h).
+//
+// The run backup is the session's: before each run it decides whether the
+// run is backed up and writes the copy, then calls the driver.
 //
 // Nothing here can lose a saved file: every save goes through the atomic
 // writer (a failed write leaves the old file whole), a run backup never
@@ -40,10 +47,11 @@ class ProgramSettings;
 enum BuildingKind : int { KindStandard = 0, KindOffice = 1, KindDwelling = 2, KindSchool = 3 };
 
 // Fills a fresh project from the default input set of a building kind
-// (`previous` is the project it replaces). The program connects the default
-// input sets here; without one the project is the empty project.
+// (`previous` is the record of the project it replaces: its page-header names
+// marked to be kept survive). The program connects the default input sets
+// here; without one the project is the empty project.
 using NewProjectFunction =
-    std::function<void(KD7module& fresh, const KD7module& previous, EditingState&, int kind)>;
+    std::function<void(KD7module& fresh, const ProjectRecord& previous, EditingState&, int kind)>;
 
 struct ClimateLoadContext;
 // The default input sets (files/NewProject.h) as the session's new-project
@@ -73,7 +81,16 @@ struct SessionServices {
     // Where an opened project's climate is loaded from; none: the climate
     // of the file is not loaded (tests that read files only).
     ClimateLoadContext* climate = nullptr;
+    // What the references above live in when the session owns its services
+    // (the headless set-up); released after the session's project.
+    std::shared_ptr<void> owned;
 };
+
+// Whether a run that starts at `now` is backed up: the first run of the
+// session, or one that starts 3 s or more after the previous run ended. Of a
+// series of runs within 3 s of each other only the first is; a clock set
+// back makes no backup.
+bool RunBackupDue(Clock::time_point now, Clock::time_point lastRunEnd);
 
 // A template project of a standard building, filled by the start-up.
 struct StandardBuilding {
@@ -89,8 +106,10 @@ public:
     const KD7module& project() const { return *project_; }
     FileState& files() { return files_; }
     EditingState& editing() { return editing_; }
+    // The caller's controls of the runs (studies, scenarios), handed to the driver.
     RunOptions& options() { return options_; }
     const SessionServices& services() const { return s_; }
+    RunContext& run() { return s_.run; }
     std::array<StandardBuilding, 3> standardBuildings;
 
     // Whether the project has changes that are not saved.
@@ -114,6 +133,7 @@ public:
     // File > Open: the save question, the file dialog, the file.
     bool Open();
     // Opens a named file (after the save question); true when it was read.
+    // A relative name is taken from the current folder.
     bool OpenFile(const std::filesystem::path& file, bool askFirst = true);
     // File > recent file i (1..15).
     bool OpenRecent(int i);
@@ -122,10 +142,14 @@ public:
     // File > Save as: the file dialog, then the project file or, for a name
     // not ending in ".kd7", the archive.
     bool SaveAs();
+    // Saves under a name (a relative one from the current folder).
     bool SaveAsFile(const std::filesystem::path& file);
 
-    // Runs the calculation `times` times after setting Ps_ChangedInput; the
-    // first run of a series writes the run backups.
+    // Runs the calculation `times` times after setting Ps_ChangedInput. Before
+    // each run the session writes the run backups when the run is due one
+    // (`RunBackupDue`, so of a series only the first) and the project has a
+    // backup folder and no unread stamp; a backup that fails is told by the
+    // writer where it has words for it, and the run goes on.
     RunOutcome Calculate(const std::string& changedInput, int times = 1);
     // Whether the undo item is shown: the copy of the run before exists.
     bool ShowRestorePos() const;
@@ -144,6 +168,7 @@ private:
     void setNamesOf(const std::filesystem::path& file);
     bool isUnsavedName(const std::string& name) const;
     bool newProject(int kind);
+    void backupBeforeRun(const std::string& changedInput);
 
     SessionServices s_;
     std::unique_ptr<KD7module> project_;

@@ -32,7 +32,7 @@ class ProjectSession;
 class StartupWindows;
 class FileSearchWindows;
 class UserDialogs;
-struct KD7module;
+struct BuildingInput;
 
 // Start items: 0..2 the standard buildings, 3 the latest saved project,
 // 4 open a project, 5 reset the settings, 6 restore the latest backup.
@@ -115,7 +115,8 @@ PriceAdvanced InitPrices();
 // Activation refuses a building without an envelope: the roof and the four
 // facades' wall areas, summed in single precision, below 0.1 m2. The
 // message (texts 408, the area, "m²", 409) when refused, else nothing.
-std::optional<std::string> BuildingSizeRefusal(const KD7module& project, const std::function<std::string(int)>& text);
+std::optional<std::string> BuildingSizeRefusal(const BuildingInput& building,
+                                               const std::function<std::string(int)>& text);
 
 // The project's title: text 222 for a project that came from no file,
 // else the file's name, or text 1191 when that file is no longer there.

@@ -2,7 +2,7 @@
 // warm classes' nights get the full flow and the night air carries more heat
 // out of the building. A system with water-borne cooling never runs it, and
 // the input switch survives the run either way.
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 
@@ -46,13 +46,13 @@ struct Pair {
 };
 
 Pair OffAndOn(int kind) {
-    HeadlessSession s(test::QuietSession());
-    EXPECT_TRUE(s.NewProject(kind));
-    KD7module off = s.project();
+    const auto s = test::QuietSession();
+    EXPECT_TRUE(test::NewCalculated(*s, kind));
+    KD7module off = s->project();
     for (int u = 1; u <= 2; ++u) off.ventilation.Bl_ForcedNightCool(u) = 0;
     KD7module on = off;
     for (int u = 1; u <= 2; ++u) on.ventilation.Bl_ForcedNightCool(u) = 1;
-    return {Calculate(off, s.run()), Calculate(on, s.run())};
+    return {Calculate(off, s->run()), Calculate(on, s->run())};
 }
 
 TEST(ForcedNightCooling, OnVentilatesTheWarmNights) {
@@ -80,9 +80,9 @@ TEST(ForcedNightCooling, WaterBorneCoolingNeverRunsItAndKeepsTheInput) {
 // lifts the run's switch-on temperature above every class, so a low one in
 // the input changes nothing; the input keeps its own.
 TEST(ForcedNightCooling, ActiveCoolingOverridesTheSwitchOnTemperatureOfTheRun) {
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindOffice));
-    KD7module high = s.project();
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    KD7module high = s->project();
     for (int u = 1; u <= 2; ++u) {
         high.ventilation.Bv_NightFan(u) = 1;
         high.ventilation.Bv_ForcedNightCool_ON(u) = 100;
@@ -90,9 +90,9 @@ TEST(ForcedNightCooling, ActiveCoolingOverridesTheSwitchOnTemperatureOfTheRun) {
     }
     KD7module low = high;
     for (int u = 1; u <= 2; ++u) low.ventilation.Bv_ForcedNightCool_ON(u) = -20;
-    const Outcome a = Calculate(high, s.run());
-    ASSERT_TRUE(D____M_A_I_N(low, s.run(), {}).ok);
-    const Outcome b = Calculate(low, s.run());
+    const Outcome a = Calculate(high, s->run());
+    ASSERT_TRUE(D____M_A_I_N(low, s->run(), {}).ok);
+    const Outcome b = Calculate(low, s->run());
     EXPECT_EQ(b.nightFlow, a.nightFlow);
     EXPECT_EQ(b.nightVent, a.nightVent);
     EXPECT_EQ(b.heating, a.heating);

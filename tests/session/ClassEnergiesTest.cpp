@@ -2,7 +2,7 @@
 // reads: a calculation fills the year set's energy by outdoor class anew
 // (never on top of an earlier run's), the classes add up to the year, and
 // the project's own schedules shape the loads.
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "output/ResultPresenter.h"
 #include "platform/UserDialogs.h"
 #include "results/FysikalClass.h"
@@ -37,16 +37,16 @@ double ClassSum(const FysikalClass& q, int period) {
 }
 
 TEST(ClassEnergies, ASecondCalculationGivesTheSameTables) {
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindDwelling));
-    const std::vector<float> first = ClassTables(s.project());
-    ASSERT_TRUE(s.Calculate().ok);
-    ASSERT_TRUE(s.Calculate().ok);
-    EXPECT_TRUE(ClassTables(s.project()) == first);
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const std::vector<float> first = ClassTables(s->project());
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    EXPECT_TRUE(ClassTables(s->project()) == first);
     // Tables a failed or foreign run left behind are gone when the next one starts.
-    s.project().results.YearResultSet.HeatHX()->AddEnergy(1, 0, 1e6);
-    ASSERT_TRUE(s.Calculate().ok);
-    EXPECT_TRUE(ClassTables(s.project()) == first);
+    s->project().results.YearResultSet.HeatHX()->AddEnergy(1, 0, 1e6);
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    EXPECT_TRUE(ClassTables(s->project()) == first);
 }
 
 // One pass, and two passes (workdays and weekends) weighted 5/7 and 2/7 into
@@ -54,17 +54,17 @@ TEST(ClassEnergies, ASecondCalculationGivesTheSameTables) {
 class ClassesAddUp : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ClassesAddUp, ToTheYear) {
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindDwelling));
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
     if (GetParam()) {
-        s.project().loads.Pl_SplitLoads = 1;
-        ASSERT_TRUE(s.Calculate().ok);
-        ASSERT_EQ(s.project().run.Pl_UserDayLast, 2);
+        s->project().loads.Pl_SplitLoads = 1;
+        ASSERT_TRUE(s->Calculate("Recalc").ok);
+        ASSERT_EQ(s->project().run.Pl_UserDayLast, 2);
     }
-    const std::vector<float> once = ClassTables(s.project());
-    ASSERT_TRUE(s.Calculate().ok);
-    EXPECT_TRUE(ClassTables(s.project()) == once);
-    ResultatClass& y = s.project().results.YearResultSet;
+    const std::vector<float> once = ClassTables(s->project());
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    EXPECT_TRUE(ClassTables(s->project()) == once);
+    ResultatClass& y = s->project().results.YearResultSet;
     struct Case {
         const char* name;
         const FysikalClass* q;
@@ -81,9 +81,9 @@ TEST_P(ClassesAddUp, ToTheYear) {
     }
     // Two equal user-day types weighted 5/7 and 2/7 give the classes of one.
     if (GetParam()) {
-        HeadlessSession one(test::QuietSession());
-        ASSERT_TRUE(one.NewProject(KindDwelling));
-        const FysikalClass& a = *one.project().results.YearResultSet.TotalHeat();
+        const auto one = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*one, KindDwelling));
+        const FysikalClass& a = *one->project().results.YearResultSet.TotalHeat();
         const FysikalClass& b = *y.TotalHeat();
         for (int t = -100; t <= 100; ++t)
             for (int p = 0; p <= 2; ++p) ASSERT_NEAR(b.Energy(p, t), a.Energy(p, t), 1e-4 * a.Energy(p, t) + 1e-3) << t;
@@ -96,14 +96,14 @@ INSTANTIATE_TEST_SUITE_P(UserDayTypes, ClassesAddUp, ::testing::Bool());
 // The heating power's duration curve: its area is the year's heating, and a
 // dwelling needs more heat in the cold classes than in the warm ones.
 TEST(ClassEnergies, HeatingDurationCurveHasTheYearsShape) {
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindDwelling));
-    ResultPresenter presenter(s.session());
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    ResultPresenter presenter(*s);
     const auto curve = presenter.HeatingDuration(0);
     ASSERT_GE(curve.size(), 4u);
     double area = 0;
     for (std::size_t i = 0; i + 1 < curve.size(); i += 2) area += (curve[i + 1].hours - curve[i].hours) * curve[i].power;
-    const double year = s.project().results.YearResultSet.TotalHeat()->Ene(0);
+    const double year = s->project().results.YearResultSet.TotalHeat()->Ene(0);
     EXPECT_NEAR(area, year, 5e-3 * year);
     // Not flat: the coldest classes need far more than the mean power, the
     // warmest (hot water) far less.
@@ -117,11 +117,11 @@ TEST(ClassEnergies, HeatingDurationCurveHasTheYearsShape) {
 // levels and nothing is missing. A lighting schedule that halves the level
 // at night takes half of the night's lighting off the household electricity.
 TEST(ProjectSchedules, NightHalvingScheduleTakesItsShareOffHouseholdElectricity) {
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindDwelling));
-    EXPECT_EQ(s.run().NoticeCount("MissingSchedule"), 0);
-    EXPECT_EQ(s.run().NoticeCount("FanScheduleMissing"), 0);
-    LoadState& loads = s.project().loads;
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    EXPECT_EQ(s->run().NoticeCount("MissingSchedule"), 0);
+    EXPECT_EQ(s->run().NoticeCount("FanScheduleMissing"), 0);
+    LoadState& loads = s->project().loads;
     ASSERT_EQ(loads.Pl_SplitLoads, 0);
     const int rooms = static_cast<int>(loads.Ll_Max_rumstyper);
     ASSERT_GE(rooms, 1);
@@ -135,8 +135,8 @@ TEST(ProjectSchedules, NightHalvingScheduleTakesItsShareOffHouseholdElectricity)
                     loads.Lv_SamEff(u, 1, a, b, n) = 1.0f;
                     loads.LI_Different_in_Year(u, 1, n) = 0;
                 }
-    ASSERT_TRUE(s.Calculate().ok);
-    const ResultatClass& y = s.project().results.YearResultSet;
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    const ResultatClass& y = s->project().results.YearResultSet;
     const double light = y.LightPart()->Ene(0), aux = y.AuxPart()->Ene(0);
     // 6 W/m² × 8760 h.
     EXPECT_NEAR(light, 6.0 * 8760, 0.5);
@@ -145,7 +145,7 @@ TEST(ProjectSchedules, NightHalvingScheduleTakesItsShareOffHouseholdElectricity)
     ScriptedUserDialogs ui;
     ShemaGruppMessages msg{ui, [](int) { return std::string(); }};
     for (int n = 1; n <= rooms; ++n) {
-        Shema& sh = s.session().services().settings.GS().LShema(1, 1, 1, n, msg);
+        Shema& sh = s->services().settings.GS().LShema(1, 1, 1, n, msg);
         const float rows[4][2] = {{0, 3}, {480, 6}, {1080, 3}, {1440, 3}};
         for (int i = 0; i < 4; ++i) {
             sh.Mat(i, 0) = rows[i][0];
@@ -153,8 +153,8 @@ TEST(ProjectSchedules, NightHalvingScheduleTakesItsShareOffHouseholdElectricity)
         }
         sh.Ntal = 2;
     }
-    ASSERT_TRUE(s.Calculate().ok);
-    EXPECT_EQ(s.run().NoticeCount("MissingSchedule"), 0);
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    EXPECT_EQ(s->run().NoticeCount("MissingSchedule"), 0);
     // The night's 14 h a day lose 3 W/m²: 3 × 5110 Wh/m² a year, 0.5 × 14/24
     // of the lighting; the machines are untouched.
     EXPECT_NEAR(light - y.LightPart()->Ene(0), 3.0 * 5110, 0.5);
@@ -164,9 +164,9 @@ TEST(ProjectSchedules, NightHalvingScheduleTakesItsShareOffHouseholdElectricity)
     EXPECT_EQ(loads.Lv_Load(1, 1, 2, 1, 1), 6.0f);
 
     // A schedule the project names but does not hold is told.
-    s.session().services().settings.GS().ExistShema(1, 1, 1, 1, 77);
-    ASSERT_TRUE(s.Calculate().ok);
-    EXPECT_GE(s.run().NoticeCount("MissingSchedule"), 1);
+    s->services().settings.GS().ExistShema(1, 1, 1, 1, 77);
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    EXPECT_GE(s->run().NoticeCount("MissingSchedule"), 1);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // names it takes, a project written and read back, and two projects
 // calculated on two threads at once.
 #include "output/CalculationSummary.h"
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "simulation/project/KD7module.h"
 
 #include "TempDir.h"
@@ -36,9 +36,9 @@ TEST(HeadlessNames, SitesAndSets) {
 }
 
 TEST(HeadlessSession, NewDwellingIsCalculatedAndSummarised) {
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindDwelling));
-    const CalculationSummary sum = SummarizeCalculation(s.project(), "dwelling");
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const CalculationSummary sum = test::SummaryOf(s->project(), "dwelling");
     EXPECT_TRUE(sum.current);
     EXPECT_GT(sum.area, 0);
     // Every per-m² figure has its building total beside it.
@@ -52,14 +52,14 @@ TEST(HeadlessSession, NewDwellingIsCalculatedAndSummarised) {
 TEST(HeadlessSession, SavedProjectReadsBackAndCalculatesTheSame) {
     test::TempDir tmp;
     const fs::path file = tmp.path() / "hus.kd7";
-    HeadlessSession a(test::QuietSession(0));
-    ASSERT_TRUE(a.NewProject(KindOffice));
-    ASSERT_TRUE(a.SaveAs(file));
-    HeadlessSession b(test::QuietSession());
-    ASSERT_TRUE(b.Open(file));
-    EXPECT_TRUE(b.project().results.ResultsCurrent);
-    EXPECT_EQ(SummaryText(SummarizeCalculation(a.project(), "")), SummaryText(SummarizeCalculation(b.project(), "")));
-    const ResultState &x = a.project().results, &y = b.project().results;
+    const auto a = test::QuietSession(0);
+    ASSERT_TRUE(test::NewCalculated(*a, KindOffice));
+    ASSERT_TRUE(a->SaveAsFile(file));
+    const auto b = test::QuietSession();
+    ASSERT_TRUE(b->OpenFile(file, false));
+    EXPECT_TRUE(b->project().results.ResultsCurrent);
+    EXPECT_EQ(SummaryText(test::SummaryOf(a->project(), "")), SummaryText(test::SummaryOf(b->project(), "")));
+    const ResultState &x = a->project().results, &y = b->project().results;
     EXPECT_TRUE(x.YearResultSet == y.YearResultSet);
     EXPECT_TRUE(x.MonthResultSets == y.MonthResultSets);
     EXPECT_TRUE(x.BalanceByDayTemp == y.BalanceByDayTemp);
@@ -69,13 +69,37 @@ TEST(HeadlessSession, UnreadableFileIsToldAndChangesNothing) {
     test::TempDir tmp;
     const fs::path file = tmp.path() / "trasig.kd7";
     std::ofstream(file) << "not a project";
-    HeadlessSession s(test::QuietSession());
-    ASSERT_TRUE(s.NewProject(KindSchool));
-    const ResultState before = s.project().results;
-    EXPECT_FALSE(s.Open(file));
-    EXPECT_FALSE(s.lastMessage().empty());
-    EXPECT_FALSE(s.Open(tmp.path() / "saknas.kd7"));
-    EXPECT_TRUE(s.project().results == before);
+    HeadlessDialogs ui(nullptr, true);
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    const auto s = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*s, KindSchool));
+    const ResultState before = s->project().results;
+    EXPECT_FALSE(s->OpenFile(file, false));
+    EXPECT_FALSE(ui.lastMessage().empty());
+    EXPECT_FALSE(s->OpenFile(tmp.path() / "saknas.kd7", false));
+    EXPECT_TRUE(s->project().results == before);
+}
+
+// A session from the command line keeps no run backups: nothing lands in
+// its folders but what it was asked to save.
+TEST(HeadlessSession, KeepsNoRunBackups) {
+    test::TempDir tmp;
+    HeadlessOptions o = test::QuietOptions();
+    o.workDir = tmp.path() / "work";
+    fs::create_directories(o.workDir);
+    {
+        const auto s = MakeHeadlessSession(o);
+        EXPECT_TRUE(s->services().backupDir.empty());
+        ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+        ASSERT_TRUE(s->SaveAsFile(tmp.path() / "bo.kd7"));
+        ASSERT_TRUE(s->Calculate("Recalc", 2).ok);
+    }
+    for (const auto& e : fs::recursive_directory_iterator(tmp.path())) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.rfind("KD7_BackUp", 0), std::string::npos) << e.path();
+        EXPECT_NE(e.path().extension(), ".kdb") << e.path();
+    }
 }
 
 // The state object holds every table of a calculation: two projects on two
@@ -83,9 +107,9 @@ TEST(HeadlessSession, UnreadableFileIsToldAndChangesNothing) {
 // ThreadSanitizer.)
 TEST(HeadlessSession, TwoThreadsGetWhatEachGetsAlone) {
     auto alone = [](int kind, std::int32_t site) {
-        HeadlessSession s(test::QuietSession(site));
-        EXPECT_TRUE(s.NewProject(kind));
-        return s.project().results;
+        const auto s = test::QuietSession(site);
+        EXPECT_TRUE(test::NewCalculated(*s, kind));
+        return s->project().results;
     };
     const ResultState office = alone(KindOffice, 0);
     const ResultState dwelling = alone(KindDwelling, 5);
@@ -130,6 +154,23 @@ struct Kd7calc : ::testing::Test {
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     }
 };
+
+// A project made and saved by kd7calc, then calculated from its file: the
+// session reads it back, calculates it and prints the figures it was saved
+// with, in text and as JSON.
+TEST_F(Kd7calc, ASavedProjectCalculatesFromItsFileAsItWasSaved) {
+    std::string made, again;
+    ASSERT_EQ(Run("--json --new school --site Göteborg --save skola.kd7", &made), 0);
+    ASSERT_TRUE(fs::is_regular_file(tmp.path() / "skola.kd7"));
+    ASSERT_EQ(Run("--json skola.kd7", &again), 0);
+    EXPECT_NE(made.find("\"current\":true"), std::string::npos) << made;
+    EXPECT_NE(made.find("\"site\":\"Göteborg"), std::string::npos) << made;
+    EXPECT_EQ(again, made);
+    ASSERT_EQ(Run("--new school --site Göteborg --save skola2.kd7", &made), 0);
+    ASSERT_EQ(Run("skola2.kd7", &again), 0);
+    EXPECT_NE(again.find("Energy by part"), std::string::npos);
+    EXPECT_EQ(again, made);
+}
 
 TEST_F(Kd7calc, ExitStatus) {
     std::string out;

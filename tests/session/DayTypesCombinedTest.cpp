@@ -2,10 +2,12 @@
 // settings (workdays and weekends): the week weighs them 5/7 and 2/7, so the
 // year result must be that of the one-type dwelling, part by part, and its
 // month columns must add up to the same year.
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "results/MultiResult.h"
 #include "results/EnergyBalance.h"
 #include "simulation/project/KD7module.h"
+
+#include "QuietSession.h"
 
 #include <gtest/gtest.h>
 
@@ -61,20 +63,20 @@ void ExpectSameEnergies(const Item& it) {
 }
 
 TEST(DayTypesCombined, TwoEqualUserDayTypesGiveTheYearOfOne) {
-    HeadlessSession one(Quiet());
-    ASSERT_TRUE(one.NewProject(KindDwelling));
-    ASSERT_TRUE(one.Calculate().ok);
-    ASSERT_EQ(one.project().run.Pl_UserDayLast, 1);
+    const auto one = MakeHeadlessSession(Quiet());
+    ASSERT_TRUE(test::NewCalculated(*one, KindDwelling));
+    ASSERT_TRUE(one->Calculate("Recalc").ok);
+    ASSERT_EQ(one->project().run.Pl_UserDayLast, 1);
 
-    HeadlessSession two(Quiet());
-    ASSERT_TRUE(two.NewProject(KindDwelling));
-    two.project().loads.Pl_SplitLoads = 1;
-    const RunOutcome out = two.Calculate();
+    const auto two = MakeHeadlessSession(Quiet());
+    ASSERT_TRUE(test::NewCalculated(*two, KindDwelling));
+    two->project().loads.Pl_SplitLoads = 1;
+    const RunOutcome out = two->Calculate("Recalc");
     ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
-    ASSERT_EQ(two.project().run.Pl_UserDayLast, 2);
+    ASSERT_EQ(two->project().run.Pl_UserDayLast, 2);
 
-    const ResultatClass& a = one.project().results.YearResultSet;
-    const ResultatClass& b = two.project().results.YearResultSet;
+    const ResultatClass& a = one->project().results.YearResultSet;
+    const ResultatClass& b = two->project().results.YearResultSet;
     // A Swedish dwelling: far more heat than its hot water alone.
     ASSERT_GT(a.TotalHeat()->Ene(0), 2.0 * a.HotWater()->Ene(0));
 
@@ -87,12 +89,12 @@ TEST(DayTypesCombined, TwoEqualUserDayTypesGiveTheYearOfOne) {
     }
     EXPECT_NEAR(BalanceGains(b, 0), BalanceGains(a, 0), Tolerance(BalanceGains(a, 0)));
     EXPECT_NEAR(BalanceLosses(b, 0), BalanceLosses(a, 0), Tolerance(BalanceLosses(a, 0)));
-    EXPECT_NEAR(two.project().results.YearBalanceResidual, one.project().results.YearBalanceResidual,
+    EXPECT_NEAR(two->project().results.YearBalanceResidual, one->project().results.YearBalanceResidual,
                 1e-3 * std::fabs(BalanceLosses(a, 0)));
 
     // The month table's year column: both types' months, weighted, are the
     // one-type months.
-    for (const Item& it : YearItems(one.project().results.MonthResultSets(1, 0), two.project().results.MonthResultSets(1, 0)))
+    for (const Item& it : YearItems(one->project().results.MonthResultSets(1, 0), two->project().results.MonthResultSets(1, 0)))
         ExpectSameEnergies(it);
 }
 
@@ -127,13 +129,13 @@ TEST(DayTypesCombined, WeekResultKeepsNegativePowers) {
 // A second calculation of the split project gives the same year: the
 // combined result starts empty in every calculation.
 TEST(DayTypesCombined, ASecondCalculationGivesTheSameYear) {
-    HeadlessSession s(Quiet());
-    ASSERT_TRUE(s.NewProject(KindDwelling));
-    s.project().loads.Pl_SplitLoads = 1;
-    ASSERT_TRUE(s.Calculate().ok);
-    const ResultatClass first = s.project().results.YearResultSet;
-    ASSERT_TRUE(s.Calculate().ok);
-    const ResultatClass& again = s.project().results.YearResultSet;
+    const auto s = MakeHeadlessSession(Quiet());
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    s->project().loads.Pl_SplitLoads = 1;
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    const ResultatClass first = s->project().results.YearResultSet;
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    const ResultatClass& again = s->project().results.YearResultSet;
     for (const Item& it : YearItems(first, again)) {
         for (int p = 0; p <= 2; ++p) {
             EXPECT_FLOAT_EQ(it.two->Ene(p), it.one->Ene(p)) << it.name << " " << p;

@@ -5,7 +5,7 @@
 // temperature, counted here from the climate's class hours; a known constant
 // exhaust-air flow adds rho·c·q times the same degree-hours.
 #include "output/CalculationSummary.h"
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "results/EnergyBalance.h"
 #include "simulation/project/KD7module.h"
 
@@ -105,11 +105,11 @@ struct BoxResult {
 
 BoxResult CalculateBox(int kind, float flow) {
     BoxResult r;
-    HeadlessSession s(test::QuietSession());
-    EXPECT_TRUE(s.NewProject(kind));
-    KD7module& p = s.project();
+    const auto s = test::QuietSession();
+    EXPECT_TRUE(test::NewCalculated(*s, kind));
+    KD7module& p = s->project();
     MakeClosedBox(p, flow);
-    const RunOutcome out = s.Calculate();
+    const RunOutcome out = s->Calculate("Recalc");
     EXPECT_TRUE(out.ok) << out.step << ": " << out.message;
     r.area = p.building.Bv_Totalyta;
     const ResultatClass& y = p.results.YearResultSet;
@@ -118,7 +118,7 @@ BoxResult CalculateBox(int kind, float flow) {
     r.expectedUA = BoxUA(p.building);
     r.degreeHours = DegreeHours(p, kIndoor);
     r.parts = Parts(y);
-    const CalculationSummary sum = SummarizeCalculation(p, "box");
+    const CalculationSummary sum = test::SummaryOf(p, "box");
     for (const auto& sec : sum.sections)
         if (sec.key == "design")
             for (const auto& f : sec.figures) r.design += f.key + " " + std::to_string(f.value) + "\n";

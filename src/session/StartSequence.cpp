@@ -1,7 +1,7 @@
 // The start of the program as a state machine.
-#include "files/StartSequence.h"
+#include "session/StartSequence.h"
 
-#include "files/ProjectSession.h"
+#include "session/ProjectSession.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
@@ -110,8 +110,7 @@ PriceAdvanced InitPrices() {
     return p;
 }
 
-std::optional<std::string> BuildingSizeRefusal(const KD7module& project, const std::function<std::string(int)>& text) {
-    const BuildingInput& b = project.building;
+std::optional<std::string> BuildingSizeRefusal(const BuildingInput& b, const std::function<std::string(int)>& text) {
     // Summed as the envelope editors store the areas, in single precision:
     // 0.1 m2 held as a float lies just above 0.1 and is accepted.
     float size = b.Bv_Roof(0);
@@ -398,7 +397,7 @@ void StartSequence::activate(bool fromFile) {
     auto& session = s_.session;
     auto say = [this](int n) { return text(n); };
     activated_ = false;
-    if (auto refused = BuildingSizeRefusal(session.project(), say)) {
+    if (auto refused = BuildingSizeRefusal(session.project().building, say)) {
         // The project stays open as it is; the user enters the areas first.
         s_.ui.message(*refused, {}, MessageIcon::Information);
         return;

@@ -1,4 +1,4 @@
-#include "files/ProjectSession.h"
+#include "session/ProjectSession.h"
 
 #include "climate/LoadClimateBySite.h"
 #include "settings/Adress.h"
@@ -46,11 +46,16 @@ NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateL
                                              const Clock* clock, std::optional<std::int32_t> site,
                                              const PrimEnergyData* heatPlants) {
     return [&settings, &climate, text = std::move(text), tempDir = std::move(tempDir), clock, site, heatPlants](
-               KD7module& p, const KD7module& previous, EditingState&, int kind) {
+               KD7module& p, const ProjectRecord& previous, EditingState&, int kind) {
         NewProjectContext ctx{DefaultSetContext{settings, climate, text, nullptr, nullptr}, tempDir, clock, &previous,
                               heatPlants};
         p = NewProject(DefaultSetOfKind(kind), ctx, site);
     };
+}
+
+bool RunBackupDue(Clock::time_point now, Clock::time_point lastRunEnd) {
+    if (lastRunEnd == Clock::time_point{}) return true;
+    return now - lastRunEnd >= std::chrono::seconds(3);
 }
 
 ProjectSession::ProjectSession(SessionServices services)
@@ -108,7 +113,7 @@ bool ProjectSession::newProject(int kind) {
     EditingState editing;
     if (s_.newProject) {
         try {
-            s_.newProject(*fresh, *project_, editing, kind);
+            s_.newProject(*fresh, project_->record, editing, kind);
         } catch (const KD7Error& e) {
             s_.ui.message(e.what(), kFileMessageTitle, MessageIcon::Warning);
             return false;
@@ -210,8 +215,13 @@ bool ProjectSession::Open() {
     return OpenFile(*file, false);
 }
 
-bool ProjectSession::OpenFile(const fs::path& file, bool askFirst) {
+bool ProjectSession::OpenFile(const fs::path& name, bool askFirst) {
     if (askFirst && !AskSaveChanges()) return false;
+    // The writer saves only to a full path: a name from the command line is
+    // made one here, so that a later save goes back to the same file.
+    std::error_code pathError;
+    const fs::path absolute = name.empty() ? name : fs::absolute(name, pathError);
+    const fs::path& file = pathError ? name : absolute;
     bool archive = false;
     {
         std::error_code ec;
@@ -279,7 +289,10 @@ bool ProjectSession::SaveAs() {
     return SaveAsFile(*file);
 }
 
-bool ProjectSession::SaveAsFile(const fs::path& file) {
+bool ProjectSession::SaveAsFile(const fs::path& name) {
+    std::error_code pathError;
+    const fs::path absolute = name.empty() ? name : fs::absolute(name, pathError);
+    const fs::path& file = pathError ? name : absolute;
     const FileState before = files_;
     files_.Ps_AktuelProjectFile = file.string();
     files_.Pl_SaveTarget = 0;
@@ -302,27 +315,34 @@ bool ProjectSession::SaveAsFile(const fs::path& file) {
     return true;
 }
 
-RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times) {
-    options_.Ps_ChangedInput = changedInput;
+void ProjectSession::backupBeforeRun(const std::string& changedInput) {
+    if (files_.Pl_StampUnread != 0 || s_.backupDir.empty()) return;
+    const Clock::time_point now = s_.run.clock().now();
+    if (!RunBackupDue(now, lastRunEnd_)) return;
     RunBackupOptions backup;
     backup.backupDir = s_.backupDir;
     backup.kept = s_.settings.RunBackupsKept;
     backup.freeSpace = s_.freeSpace;
+    SaveContext ctx = saveContext();
+    // Never throws; a copy that cannot be written is no reason not to calculate.
+    BackupBeforeRun(*project_, ctx, backup, changedInput, now);
+}
+
+RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times) {
+    options_.Ps_ChangedInput = changedInput;
     DriverArguments args;
-    args.skipRunBackup = files_.Pl_StampUnread != 0 || s_.backupDir.empty();
-    args.lastRunEnd = &lastRunEnd_;
     // The project's schedules live in the settings' schedule group (the
     // project reader and the default input sets fill it); each run reads the
     // group as it is now, since an editor may have replaced it.
     args.schedules = &s_.settings.GS();
-    args.backupBeforeRun = [this, &backup, &changedInput] {
-        SaveContext ctx = saveContext();
-        BackupBeforeRun(*project_, ctx, backup, changedInput, s_.run.clock().now());
-    };
+    args.options = options_;
     RunOutcome out;
     for (int i = 0; i < times; ++i) {
+        backupBeforeRun(changedInput);
         out = s_.driver(*project_, s_.run, args);
         if (!out.ok) break;
+        // Only a completed run starts the 3 s in which the next makes no backup.
+        lastRunEnd_ = s_.run.clock().now();
     }
     return out;
 }

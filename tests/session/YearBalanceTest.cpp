@@ -2,7 +2,7 @@
 // the outdoor classes, weighted by their hours and the year scaling, agree
 // with the parts booked to the year result set, and for the dwelling (an
 // exhaust-air system) what the year leaves open is below 0.1 % of the losses.
-#include "output/HeadlessSession.h"
+#include "session/HeadlessSession.h"
 #include "results/EnergyBalance.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
@@ -39,11 +39,11 @@ public:
 
 TEST(YearBalance, ClassRowsAddUpToTheYearPartsAndTheDwellingCloses) {
     for (int kind : {KindDwelling, KindOffice}) {
-        HeadlessSession s(test::QuietSession());
-        ASSERT_TRUE(s.NewProject(kind));
-        KD7module p = s.project();
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, kind));
+        KD7module p = s->project();
         BeforeBalances steps;
-        const RunOutcome out = D____M_A_I_N(p, s.run(), {}, &steps);
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
         const double losses = -BalanceLosses(steps.year, 0);
         ASSERT_GT(losses, 1000.0);
@@ -113,11 +113,11 @@ TEST(YearBalance, EveryDefaultSetLeavesOpenOnlyTheFanHeatTheAirDoesNotCarry) {
     };
     for (const Case c : {Case{KindStandard, "standard"}, Case{KindOffice, "office"}, Case{KindDwelling, "dwelling"},
                          Case{KindSchool, "school"}}) {
-        HeadlessSession s(test::QuietSession());
-        ASSERT_TRUE(s.NewProject(c.kind)) << c.name;
-        KD7module p = s.project();
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, c.kind)) << c.name;
+        KD7module p = s->project();
         StreamsAtBalances steps;
-        const RunOutcome out = D____M_A_I_N(p, s.run(), {}, &steps);
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << c.name << ": " << out.step << ": " << out.message;
         const double losses = -BalanceLosses(steps.year, 0);
         ASSERT_GT(losses, 1000.0) << c.name;

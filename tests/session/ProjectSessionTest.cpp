@@ -1,57 +1,40 @@
 // The File menu's flows, the run backups and the undo on a project session,
 // without windows.
-#include "files/ProjectSession.h"
+#include "session/ProjectSession.h"
 #include "files/RunBackup.h"
 #include "climate/BuiltInClimates.h"
 #include "climate/LoadClimateBySite.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "settings/ShemaGrupp.h"
 
-#include "ProjectFileFixture.h"
-
+#include <ProjectMachine.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace kd7 {
 namespace {
 
-std::tm At(int y, int mo, int d, int h, int mi, int s) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    return t;
-}
+namespace fs = std::filesystem;
+using test::Machine;
 
-TEST(RunBackupNames, StampBaseAndChangedInput) {
-    const std::tm t = At(2017, 5, 12, 14, 30, 5);
-    struct Row {
-        std::string file, changed, expected;
-    } rows[] = {
-        {"C:\\P\\Hus.kd7", "Recalc", "KD7_20170512-143005&Hus&Recalc.kdb"},
-        {"C:\\P\\Hus.kd7", "", "KD7_20170512-143005&Hus.kdb"},
-        {"", "", "KD7_20170512-143005&EjLagrad.kdb"},
-        {"C:\\P\\HUS.KD7", "", "KD7_20170512-143005&HUS.KD7.kdb"},
-        {"/home/u/a.kd7.kd7", "x", "KD7_20170512-143005&a&x.kdb"},
-        // A changed-input name never leads the copy out of the backup folder.
-        {"/p/Hus.kd7", "../../etc", "KD7_20170512-143005&Hus&.._.._etc.kdb"},
-    };
-    for (const Row& r : rows) EXPECT_EQ(RunBackupStampedName(t, r.file, r.changed), r.expected) << r.file;
-}
-
-// A machine with a project session whose calculation only makes the run
-// backup, by the driver's own 3-second rule.
+// A machine with a project session whose calculation is a stand-in that
+// records what it was called with and what the backup folder held then.
 struct SessionFixture : ::testing::Test {
     Machine m;
     ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours{10}};
     fs::path backupDir = m.tmp.path() / "backup";
     int runs = 0;
+    // What each run saw: the latest run backup's bytes (none: empty) and its arguments.
+    std::vector<Bytes> latestAtRun;
+    std::vector<DriverArguments> argsAtRun;
+    // Writes of the latest run backup.
+    int backupWrites = 0;
+    bool failRuns = false;
     std::function<void(const fs::path&, const Bytes&)> writer;
     std::unique_ptr<ProjectSession> session;
 
@@ -65,17 +48,18 @@ struct SessionFixture : ::testing::Test {
             }
         };
         s.writeFile = [this](const fs::path& p, const Bytes& b) {
+            if (p.filename() == kRunBackupLatest) ++backupWrites;
             if (writer) writer(p, b);
             else WriteFileAtomic(p, b);
         };
         s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
-        s.driver = [this](KD7module&, RunContext& c, const DriverArguments& a) {
+        s.driver = [this](KD7module&, RunContext&, const DriverArguments& a) {
             ++runs;
-            if (a.backupBeforeRun && !a.skipRunBackup &&
-                (!a.lastRunEnd || c.clock().now() - *a.lastRunEnd >= std::chrono::seconds(3)))
-                a.backupBeforeRun();
-            if (a.lastRunEnd) *a.lastRunEnd = c.clock().now();
-            return RunOutcome{};
+            std::error_code ec;
+            const fs::path latest = backupDir / kRunBackupLatest;
+            latestAtRun.push_back(fs::is_regular_file(latest, ec) ? ReadFileBytes(latest) : Bytes());
+            argsAtRun.push_back(a);
+            return failRuns ? RunOutcome{false, "YearLoop", "stand-in failure"} : RunOutcome{};
         };
         session = std::make_unique<ProjectSession>(std::move(s));
     }
@@ -266,6 +250,112 @@ TEST_F(SessionFixture, NewProjectsComeFromTheDefaultSetOfTheirKind) {
     // Each set gives its own project; an office is not a school.
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i + 1; j < files.size(); ++j) EXPECT_NE(files[i], files[j]) << i << " " << j;
+}
+
+TEST(RunBackupDue, TheFirstRunAndRunsThreeSecondsAfterTheLast) {
+    using namespace std::chrono_literals;
+    const Clock::time_point t0 = Clock::time_point{} + 1000h;
+    struct Row {
+        Clock::time_point now, lastEnd;
+        bool due;
+    } rows[] = {
+        {t0, {}, true},  // the session's first run
+        {t0 + 2999ms, t0, false},
+        {t0 + 3s, t0, true},
+        {t0 + 1h, t0, true},
+        {t0, t0 + 5s, false},  // the clock was set back
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(RunBackupDue(r.now, r.lastEnd), r.due) << (r.now - t0).count() << " " << (r.lastEnd - t0).count();
+}
+
+// The session writes the run backup, before it calls the driver: the
+// calculation sees the copy already in the folder, and the copy holds the
+// input as it was about to be calculated.
+TEST_F(SessionFixture, TheRunBackupIsWrittenBeforeTheDriverRuns) {
+    session->project().building.Bv_VOLYM = 321;
+    ASSERT_TRUE(session->SaveAsFile(file("Hus.kd7")));
+    ASSERT_FALSE(fs::exists(backupDir / kRunBackupLatest));
+    ASSERT_TRUE(session->Calculate("Volym").ok);
+    ASSERT_EQ(latestAtRun.size(), 1u);
+    ASSERT_FALSE(latestAtRun[0].empty());
+    KD7module back;
+    ProjectFileContext pctx = m.ctx();
+    ReadProjectBody(latestAtRun[0], back, pctx);
+    EXPECT_EQ(back.building.Bv_VOLYM, 321);
+    const auto copies = stampedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies.begin()->find("&Hus&Volym.kdb"), std::string::npos) << *copies.begin();
+    // The backup is not a save: the project keeps its file and stays saved.
+    EXPECT_FALSE(session->Changed());
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, file("Hus.kd7").string());
+    EXPECT_EQ(session->files().Pl_SaveToBackup, 0);
+}
+
+TEST_F(SessionFixture, OfASeriesOnlyTheFirstRunIsBackedUp) {
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(session->SaveAsFile(file("Hus.kd7")));
+    session->Calculate("A", 2);  // an input window's pair of runs
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(backupWrites, 1);
+    EXPECT_FALSE(latestAtRun[0].empty());
+    run.fixedClock().advance(1s);
+    session->Calculate("B");  // within 3 s of the last run's end
+    EXPECT_EQ(backupWrites, 1);
+    run.fixedClock().advance(3s);
+    session->Calculate("C");
+    EXPECT_EQ(backupWrites, 2);
+    // An unread stamp makes no backup.
+    later();
+    session->files().Pl_StampUnread = 1;
+    session->Calculate("D");
+    EXPECT_EQ(backupWrites, 2);
+    session->files().Pl_StampUnread = 0;
+    // A run that fails ends the series and does not start the 3 s: the next
+    // run, a second later, is backed up.
+    later();
+    failRuns = true;
+    EXPECT_FALSE(session->Calculate("E", 2).ok);
+    EXPECT_EQ(runs, 6);
+    EXPECT_EQ(backupWrites, 3);
+    failRuns = false;
+    run.fixedClock().advance(1s);
+    EXPECT_TRUE(session->Calculate("F").ok);
+    EXPECT_EQ(backupWrites, 4);
+}
+
+// A copy that cannot be written is told by the writer; the calculation still
+// runs, and the failed copy does not mark the project's own save failed.
+TEST_F(SessionFixture, AFailedBackupIsToldAndTheRunGoesOn) {
+    ASSERT_TRUE(session->SaveAsFile(file("Hus.kd7")));
+    writer = [](const fs::path& p, const Bytes& b) {
+        if (p.filename() == kRunBackupLatest) throw FileError("Disk full");
+        WriteFileAtomic(p, b);
+    };
+    m.ui.clear();
+    EXPECT_TRUE(session->Calculate("A").ok);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(latestAtRun[0].empty());
+    EXPECT_TRUE(m.ui.saidContaining("Disk full"));
+    EXPECT_TRUE(stampedCopies().empty());
+    EXPECT_EQ(session->files().Pl_LoadFailed, 0);
+    EXPECT_EQ(session->files().Pl_SaveToBackup, 0);
+    EXPECT_FALSE(session->Changed());
+}
+
+// The controls set on the session reach every run, with the schedule group
+// of the settings as it is at the run.
+TEST_F(SessionFixture, EachRunGetsTheSessionsControls) {
+    session->options().Pl_ParamStudy = 1;
+    session->options().Pv_ParamFlowFactor = 1.5f;
+    session->Calculate("Flöde", 2);
+    ASSERT_EQ(argsAtRun.size(), 2u);
+    for (const DriverArguments& a : argsAtRun) {
+        EXPECT_EQ(a.options.Pl_ParamStudy, 1);
+        EXPECT_EQ(a.options.Pv_ParamFlowFactor, 1.5f);
+        EXPECT_EQ(a.options.Ps_ChangedInput, "Flöde");
+        EXPECT_EQ(a.schedules, &m.settings->GS());
+    }
 }
 
 }  // namespace

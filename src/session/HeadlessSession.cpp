@@ -1,0 +1,241 @@
+#include "session/HeadlessSession.h"
+
+#include "climate/LoadClimateBySite.h"
+#include "model/supply/PrimEnergyData.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/Registry.h"
+#include "settings/Language.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsEnvironment.h"
+#include "simulation/project/RunContext.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <random>
+#include <system_error>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A percentage on one terminal line; nothing when the stream is not a
+// terminal, so logs and pipes stay clean.
+class Bar final : public Progress {
+public:
+    Bar(std::FILE* out, std::string_view title) : out_(out && isatty(fileno(out)) ? out : nullptr), title_(title) {}
+    ~Bar() override {
+        if (out_ && shown_) std::fprintf(out_, "\r%*s\r", static_cast<int>(title_.size()) + 8, "");
+    }
+    void setValue(double done, double total) override {
+        if (!out_ || total <= 0) return;
+        const int percent = static_cast<int>(100.0 * std::clamp(done / total, 0.0, 1.0));
+        if (percent == last_) return;
+        last_ = percent;
+        shown_ = true;
+        std::fprintf(out_, "\r%s %3d %%", title_.c_str(), percent);
+        std::fflush(out_);
+    }
+    void setText(std::string_view text) override { title_.assign(text); }
+    bool cancelRequested() const override { return false; }
+
+private:
+    std::FILE* out_;
+    std::string title_;
+    int last_ = -1;
+    bool shown_ = false;
+};
+
+fs::path MakeWorkDir() {
+    std::random_device rd;
+    const fs::path base = fs::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path p = base / ("kd7calc-" + std::to_string(rd()));
+        std::error_code ec;
+        if (fs::create_directory(p, ec)) return p;
+    }
+    throw std::runtime_error("no temporary folder for the calculation");
+}
+
+// What a headless session works with, owned by the session. Members are
+// made in this order and go in the reverse one; the work folder last.
+struct HeadlessServices {
+    explicit HeadlessServices(HeadlessOptions o) : options(std::move(o)) {
+        if (options.dataDir.empty()) options.dataDir = ProgramDataFolder();
+        if (options.workDir.empty()) options.workDir = ownWorkDir = MakeWorkDir();
+    }
+    ~HeadlessServices() {
+        // The session and its project are gone before the services are.
+        run.reset();
+        climate.reset();
+        settings.reset();
+        registry.reset();
+        ownUi.reset();
+        if (!ownWorkDir.empty()) {
+            std::error_code ec;
+            fs::remove_all(ownWorkDir, ec);
+        }
+    }
+    HeadlessOptions options;
+    fs::path ownWorkDir;
+    std::unique_ptr<HeadlessDialogs> ownUi;
+    UserDialogs* ui = nullptr;
+    SystemClock clock;
+    std::unique_ptr<Registry> registry;
+    std::unique_ptr<ProgramSettings> settings;
+    std::unique_ptr<ClimateLoadContext> climate;
+    PrimEnergyData heatPlants;
+    std::unique_ptr<RunContext> run;
+};
+
+}  // namespace
+
+std::optional<int> HeadlessDialogs::choose(std::string_view text, std::string_view title,
+                                           const std::vector<std::string>& options, int defaultIndex) {
+    showMessage(text, title, MessageIcon::Question);
+    if (defaultIndex < 0 || defaultIndex >= static_cast<int>(options.size())) return std::nullopt;
+    return defaultIndex;
+}
+
+std::optional<std::string> HeadlessDialogs::inputText(std::string_view prompt, std::string_view title,
+                                                      std::string_view defaultText) {
+    showMessage(prompt, title, MessageIcon::Question);
+    return std::string(defaultText);
+}
+
+std::unique_ptr<Progress> HeadlessDialogs::progress(std::string_view title) {
+    return std::make_unique<Bar>(quiet_ ? nullptr : out_, title);
+}
+
+std::optional<fs::path> HeadlessDialogs::chooseFile(const FileChoice& choice) {
+    if (choice.mode == FileChoice::Mode::Save && !choice.suggestedName.empty())
+        return choice.folder / choice.suggestedName;
+    return std::nullopt;
+}
+
+void HeadlessDialogs::showMessage(std::string_view text, std::string_view title, MessageIcon) {
+    last_.assign(text);
+    if (!out_ || quiet_) return;
+    if (!title.empty()) std::fprintf(out_, "[%.*s] ", static_cast<int>(title.size()), title.data());
+    std::fprintf(out_, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+int HeadlessDialogs::askUser(std::string_view text, std::string_view title, Buttons, int defaultAnswer,
+                             MessageIcon icon) {
+    showMessage(text, title, icon);
+    return defaultAnswer;
+}
+
+std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
+    auto h = std::make_shared<HeadlessServices>(std::move(options));
+    const HeadlessOptions& o = h->options;
+    if (o.dialogs) {
+        h->ui = o.dialogs;
+    } else {
+        h->ownUi = std::make_unique<HeadlessDialogs>(o.quiet ? nullptr : o.messages, o.quiet);
+        h->ui = h->ownUi.get();
+    }
+    UserDialogs& ui = *h->ui;
+    h->registry = std::make_unique<Registry>(o.workDir / "registry");
+
+    SettingsEnvironment e;
+    e.ui = &ui;
+    e.registry = h->registry.get();
+    e.clock = &h->clock;
+    e.programDir = o.dataDir;
+    e.programFile = o.dataDir / "kd7";
+    e.currentDir = o.workDir;
+    e.userDataDir = o.workDir;
+    e.homeDir = o.workDir;
+    h->settings = std::make_unique<ProgramSettings>(e);
+    ProgramSettings& settings = *h->settings;
+    std::string languageFile = o.languageFile;
+    settings.Language().SetLanguage(languageFile, o.dataDir / "language");
+    auto text = [s = &settings](int n) { return s->Language().Strings(n); };
+
+    h->climate = std::make_unique<ClimateLoadContext>(ui);
+    h->climate->climateDir = o.dataDir / "climate";
+    h->climate->programDir = o.dataDir;
+
+    // The heat-plant data of the language give a new project's standard
+    // heat-supply unit; a missing file is told and new projects start empty.
+    const std::string plants =
+        HeatPlantDataFileName(languageFile.rfind("svenska", 0) == 0 ? "Svenska" : "English");
+    HeatPlantReadOptions ro;
+    ro.fileName = plants;
+    ro.unattended = true;
+    const bool havePlants = h->heatPlants.ReadFile(o.dataDir / "HeatPlants" / plants, ui, ro).ok;
+    const PrimEnergyData* heatPlants = havePlants ? &h->heatPlants : nullptr;
+
+    h->run = std::make_unique<RunContext>(ui, h->clock, text);
+    h->run->SetQuiet(o.quiet);
+    SessionServices services{ui, settings, *h->run, text, {},
+                             NewProjectFromDefaultSets(settings, *h->climate, text, o.workDir, &h->clock, o.site,
+                                                       heatPlants),
+                             {}, {}, {}, heatPlants, h->climate.get()};
+    services.owned = h;
+    return std::make_unique<ProjectSession>(std::move(services));
+}
+
+namespace {
+struct SiteName {
+    std::int32_t site;
+    std::string_view shown;
+    std::array<std::string_view, 3> names;
+};
+constexpr std::array<SiteName, 6> kSites{{
+    {0, "Malmö", {"malmö", "malmo", ""}},
+    {1, "Växjö", {"växjö", "vaxjo", ""}},
+    {2, "Göteborg", {"göteborg", "goteborg", "gothenburg"}},
+    {3, "Stockholm", {"stockholm", "", ""}},
+    {4, "Borlänge", {"borlänge", "borlange", ""}},
+    {5, "Östersund", {"östersund", "ostersund", ""}},
+}};
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    // ASCII letters only; the Swedish letters of the table are matched as written
+    // in lower case, and their capitals as UTF-8 pairs.
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c - 'A' + 'a');
+        else if (c == 0xC3 && i + 1 < out.size()) {
+            unsigned char d = static_cast<unsigned char>(out[i + 1]);
+            if (d == 0x85 || d == 0x84 || d == 0x96) out[i + 1] = static_cast<char>(d + 0x20);  // Å Ä Ö
+            ++i;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::optional<std::int32_t> BuiltInSiteOfName(std::string_view name) {
+    const std::string n = Lower(name);
+    for (const auto& s : kSites)
+        for (auto alias : s.names)
+            if (!alias.empty() && alias == n) return s.site;
+    if (n.size() == 1 && n[0] >= '0' && n[0] <= '5') return n[0] - '0';
+    return std::nullopt;
+}
+
+std::string_view BuiltInSiteName(std::int32_t site) {
+    for (const auto& s : kSites)
+        if (s.site == site) return s.shown;
+    return {};
+}
+
+std::optional<int> BuildingKindOfName(std::string_view name) {
+    const std::string n = Lower(name);
+    if (n == "standard") return KindStandard;
+    if (n == "office") return KindOffice;
+    if (n == "dwelling") return KindDwelling;
+    if (n == "school") return KindSchool;
+    return std::nullopt;
+}
+
+}  // namespace kd7

@@ -1,0 +1,83 @@
+#pragma once
+// The project session without windows, for kd7calc, the benchmarks and the
+// tests that calculate whole projects: a `ProjectSession` over the program's
+// settings, language texts and built-in climates from the program's data
+// folder, questions answered with their defaults, notices to a stream (or
+// nowhere). The session owns every service it is made with, so sessions on
+// different threads share nothing. It keeps no run backups: a calculation
+// from the command line has no undo.
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kd7 {
+
+struct HeadlessOptions {
+    // The shipped data (language, climate); the program's data folder when empty.
+    std::filesystem::path dataDir;
+    // Where the session keeps its registry and temporary files; a fresh
+    // temporary folder, removed with the session, when empty.
+    std::filesystem::path workDir;
+    // Notices and messages go here; none when null.
+    std::FILE* messages = stderr;
+    // Language file of the texts ("svenska.cod", "english.cod").
+    std::string languageFile = "english.cod";
+    // A built-in site (0..5) or a climate file number for new projects.
+    std::int32_t site = 3;
+    // No notices and no progress (batch runs, --json).
+    bool quiet = false;
+    // Who is told and asked; when null the session's own `HeadlessDialogs`
+    // over `messages`. A caller's dialogs must outlive the session.
+    UserDialogs* dialogs = nullptr;
+};
+
+// Every question takes its default answer; what is shown goes to the stream
+// (if any), and the last message is kept for the caller (kd7calc tells it
+// when a file cannot be read, also in a quiet run). A file to save is the
+// suggested name in the suggested folder; a file to open is never chosen.
+class HeadlessDialogs final : public UserDialogs {
+public:
+    explicit HeadlessDialogs(std::FILE* out = stderr, bool quiet = false) : out_(out), quiet_(quiet) {}
+
+    const std::string& lastMessage() const { return last_; }
+    void forgetLastMessage() { last_.clear(); }
+
+    std::optional<int> choose(std::string_view text, std::string_view title, const std::vector<std::string>& options,
+                              int defaultIndex) override;
+    std::optional<std::string> inputText(std::string_view prompt, std::string_view title,
+                                         std::string_view defaultText) override;
+    std::unique_ptr<Progress> progress(std::string_view title) override;
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override;
+
+protected:
+    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
+    int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
+                MessageIcon icon) override;
+
+private:
+    std::FILE* out_;
+    bool quiet_;
+    std::string last_;
+};
+
+// A session with the services of `options`; its run context runs on the
+// system clock and is quiet when the options are.
+std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options = {});
+
+// The built-in site of a name ("Stockholm", "Malmö" or "Malmo", ...) or
+// number; none for an unknown name.
+std::optional<std::int32_t> BuiltInSiteOfName(std::string_view name);
+// The display name of a built-in site 0..5.
+std::string_view BuiltInSiteName(std::int32_t site);
+// The building kind of a default input set's name ("standard", "office",
+// "dwelling", "school"); none for another name.
+std::optional<int> BuildingKindOfName(std::string_view name);
+
+}  // namespace kd7
