@@ -194,11 +194,6 @@ struct YearLoopFrame {
     // temperature) and whether results were collected into the result window (`Pl_ResultsCollected`).
     int16_t showPrimHeatTemp = 0;
     bool resultsCollected = false;
-    // The regulation check of the result window (`Res.BBR_Calc`); empty: none.
-    std::function<void()> regulationCheck{};
-    // The automatic measures analysis's notice label (`TotalAnalys.VÄRMESAKNAS`) made visible with this
-    // caption; an empty caption keeps the one it has.
-    std::function<void(std::string_view caption)> analysisNotice{};
 };
 
 // Adds a part of the class and day part: to the month sets through the sink,

@@ -413,8 +413,8 @@ void HeatDemandAndStatistics(YearLoopFrame& f) {
     w.HotWaterEnergy(dp, 2) = static_cast<float>(phw * Hours(f, dp));
     run.Lv_HotWaterDemandByClass(dp, t) = w.HeatPowerKW(dp, 2);
     run.Lv_RadiatorDemandByClass(dp, t) = w.HeatPowerKW(dp, 0);
-    if (w.HeatPowerKW(dp, 0) < -0.001f && f.options.Pl_AutoAnalysis != 0 && f.analysisNotice)
-        f.analysisNotice("Negativ radiatorenergi");
+    if (w.HeatPowerKW(dp, 0) < -0.001f && f.options.Pl_AutoAnalysis != 0)
+        f.ctx.Notify({RunNotification::Kind::NegativeRadiatorEnergy, u, t, dp});
     run.Lv_BatteryDemandByClass(dp, t) = w.HeatPowerKW(dp, 1);
     // Classes outside the climate take the values of its coldest and warmest class.
     auto extend = [&](int from, int to) {
@@ -524,7 +524,7 @@ void YearLoopClosingSteps(YearLoopFrame& f) {
 
     if (w.UncoveredHeat) {
         if (f.options.Pl_AutoAnalysis != 0) {
-            if (f.analysisNotice) f.analysisNotice("");
+            f.ctx.Notify({RunNotification::Kind::UncoveredHeat, u});
         } else {
             if (run.Pl_UncoveredWarned == 0)
                 f.ctx.Notice("UncoveredHeat", f.ctx.Text(7478), false, MessageIcon::None);
@@ -533,7 +533,7 @@ void YearLoopClosingSteps(YearLoopFrame& f) {
     }
 
     if (f.supplyState) BuildHeatProductionDiagram(f);
-    if (f.regulationCheck) f.regulationCheck();
+    f.ctx.Notify({RunNotification::Kind::YearLoopFinished, u});
 
     const auto& cell = year.SolCellPart();
     cell->Ene(0, static_cast<double>(cell->Ene(1)) + cell->Ene(2));

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -376,6 +377,34 @@ TEST(HeatDemand, FlowStatisticsAndTheirMeans) {
     EXPECT_EQ(run.Bv_FlowStats(3), 0.0f);  // no hours: a mean of 0
 }
 
+// A negative radiator-side demand is told to the listeners of an automatic
+// analysis run with its class and day part; an ordinary run keeps quiet.
+TEST(HeatDemand, NegativeRadiatorDemandIsHeardInAnAnalysisRun) {
+    struct Case {
+        float radiator;
+        int16_t analysis;
+        bool heard;
+    };
+    for (const Case c : {Case{-0.002f, 1, true}, Case{-0.002f, 0, false}, Case{-0.0005f, 1, false},
+                         Case{3.0f, 1, false}}) {
+        Loop l;
+        l.ctx.SetQuiet(true);  // analyses run quietly; they still hear
+        std::vector<RunNotification> heard;
+        l.ctx.Listen([&](const RunNotification& n) { heard.push_back(n); });
+        l.options.Pl_AutoAnalysis = c.analysis;
+        l.At(-6, 2);
+        l.f.w.HeatPowerKW(2, 0) = c.radiator;
+        HeatDemandAndStatistics(l.f);
+        if (c.heard) {
+            ASSERT_EQ(heard.size(), 1u) << c.radiator;
+            EXPECT_EQ(heard[0], (RunNotification{RunNotification::Kind::NegativeRadiatorEnergy, 1, -6, 2}));
+        } else {
+            EXPECT_TRUE(heard.empty()) << c.radiator << " " << c.analysis;
+        }
+        EXPECT_EQ(l.m->run.Lv_RadiatorDemandByClass(2, -6), c.radiator);
+    }
+}
+
 // ---- the close of the class and of the call ----
 
 TEST(CloseOfClass, UncoveredHeatThresholdUsesTheMagnitude) {
@@ -394,19 +423,41 @@ TEST(CloseOfClass, UncoveredHeatThresholdUsesTheMagnitude) {
     }
 }
 
-TEST(CloseOfClass, UncoveredWarningOnceAndOnlyTheLabelDuringTheAnalysis) {
+TEST(CloseOfClass, UncoveredWarningOnceAndOnlyANotificationDuringTheAnalysis) {
     Loop l;
-    std::string label;
-    l.f.analysisNotice = [&](std::string_view caption) { label = std::string(caption) + "|shown"; };
+    std::vector<RunNotification> heard;
+    l.ctx.Listen([&](const RunNotification& n) { heard.push_back(n); });
     l.f.w.UncoveredHeat = true;
     l.options.Pl_AutoAnalysis = 1;
     YearLoopClosingSteps(l.f);
-    EXPECT_EQ(label, "|shown");
+    // The analysis hears of the missing heat, then that the year loop is done.
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], (RunNotification{RunNotification::Kind::UncoveredHeat, 1}));
+    EXPECT_EQ(heard[1], (RunNotification{RunNotification::Kind::YearLoopFinished, 1}));
     EXPECT_EQ(l.ctx.NoticeCount("UncoveredHeat"), 0);
     l.options.Pl_AutoAnalysis = 0;
     YearLoopClosingSteps(l.f);
     YearLoopClosingSteps(l.f);
     EXPECT_EQ(l.ctx.NoticeCount("UncoveredHeat"), 1);
+    // An ordinary run gives the notice instead: only the ends of the loops are heard.
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[2].kind, RunNotification::Kind::YearLoopFinished);
+    EXPECT_EQ(heard[3].kind, RunNotification::Kind::YearLoopFinished);
+}
+
+// The whole heat is covered: a listener hears only that the loop of the type is done.
+TEST(CloseOfClass, TheEndOfTheYearLoopIsHeardWithItsUserDayType) {
+    Loop l;
+    l.m->run.USERDAY_I = 2;
+    std::vector<RunNotification> heard;
+    const int id = l.ctx.Listen([&](const RunNotification& n) { heard.push_back(n); });
+    l.options.Pl_AutoAnalysis = 1;
+    YearLoopClosingSteps(l.f);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], (RunNotification{RunNotification::Kind::YearLoopFinished, 2}));
+    l.ctx.StopListening(id);
+    YearLoopClosingSteps(l.f);
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 // ---- the hand-worked class ----
