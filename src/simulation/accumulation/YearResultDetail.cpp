@@ -144,16 +144,18 @@ void YearDesignPowers(const CollectionInputs& in, ResultState& results) {
     for (FysikalClass* q : {&coolBatt, &machEl, &water, &waterEl}) ResetPartDayNight(*q);
 }
 
-void CollectResultsDetail(const CollectionInputs& in, ResultState& results, RunContext& ctx,
-                          DetailCollectionWindows* windows, bool afterRun) {
+void CollectResultsDetail(const CollectionInputs& in, ResultState& results, RunContext& ctx, bool afterRun) {
+    const RunNotification ended{RunNotification::Kind::DetailCollectionEnded};
     try {
         KeepOrRestore(results.YearResultSet, results, afterRun);
         results.DetailResultsDone = true;
-        if (windows) windows->ShowStoredHeatBox(results.ShowStoredHeat);
+        RunNotification started{RunNotification::Kind::DetailCollectionStarted};
+        started.value = results.ShowStoredHeat;
+        ctx.Notify(started);
         CompleteYear(in, results);
-        if (windows) windows->CloseMessageWindow();
+        ctx.Notify(ended);
     } catch (const std::exception& e) {
-        if (windows) windows->CloseMessageWindow();
+        ctx.Notify(ended);
         ctx.Notice("CollectResultsDetail", ctx.Text(1307) + e.what(), false, MessageIcon::Information,
                    ctx.Text(1308));
     }

@@ -13,16 +13,6 @@
 
 namespace kd7 {
 
-// What the detail collection needs of the windows: the result window's
-// "Visa lagrad värme" box and the message window. Without windows (kd7calc,
-// tests) pass nullptr.
-class DetailCollectionWindows {
-public:
-    virtual ~DetailCollectionWindows() = default;
-    virtual void ShowStoredHeatBox(int16_t value) = 0;
-    virtual void CloseMessageWindow() = 0;
-};
-
 // Peak of kind k in day part d over the run's classes: the value of the
 // largest magnitude, with its sign; the first met wins a tie (lower class,
 // type 1 before type 2); type 2 counts only when the types are combined.
@@ -47,9 +37,9 @@ void YearDesignPowers(const CollectionInputs& in, ResultState& results);
 // Completes the year result set. `afterRun`: the driver's call, which keeps
 // the items as the run left them; any later call (a dialog's) starts again
 // from what was kept, so it gives the same result however often it runs.
-// An error is reported (texts 1307 and 1308) and the call returns.
-void CollectResultsDetail(const CollectionInputs& in, ResultState& results, RunContext& ctx,
-                          DetailCollectionWindows* windows, bool afterRun);
+// An error is reported (texts 1307 and 1308) and the call returns. The run
+// context is told when the collection starts and when it has ended.
+void CollectResultsDetail(const CollectionInputs& in, ResultState& results, RunContext& ctx, bool afterRun);
 
 // The hot water of the year column and the twelve months of type `u`.
 void HotWaterResults(int u, const LoadState& loads, ResultState& results);

@@ -2,32 +2,38 @@
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
-#include "simulation/project/KD7module.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/supply/SupplyState.h"
+#include "results/ResultState.h"
+#include "simulation/driver/DriverTables.h"
+#include "simulation/physics/PhysicsTables.h"
+#include "simulation/yearloop/YearLoopTables.h"
 
 #include <algorithm>
 
 namespace kd7 {
 
-void SammanslagenVärmeberäkning::Calc(KD7module& p, const CombinedHeatServices& services) const {
-    Primärenergi& set = p.supply.EnergySupply;
-    RunState& run = p.run;
+void SammanslagenVärmeberäkning::Calc(const BuildingInput& building, SupplyState& supply, DriverTables& driver,
+                                      const PhysicsTables& physics, YearLoopTables& loop, ResultState& results,
+                                      const CombinedHeatServices& services) const {
+    Primärenergi& set = supply.EnergySupply;
 
     // 1. The store as the year loop has it at the start of the user-day type.
-    if (run.USERDAY_I == 1) {
-        set.ClearEnergy(p.supply.UncoveredDemand);
+    if (driver.USERDAY_I == 1) {
+        set.ClearEnergy(supply.UncoveredDemand);
     } else {
         const int n = std::min<int>(set.UnitNr, 25);
         for (int u = 1; u <= n; ++u)
             for (int period = 0; period <= 2; ++period)
                 for (int use = 0; use <= 3; ++use)
                     for (int kind = 0; kind <= 3; ++kind)
-                        set.Energy(period, use, kind, u, run.Pv_SavedUnitEnergy(period, use, kind, u));
+                        set.Energy(period, use, kind, u, loop.Pv_SavedUnitEnergy(period, use, kind, u));
     }
 
     // 2. Each class's solar-cell production, once per area zone of the combined run.
-    const int first = run.Kl_FtempMin(0), last = run.Kl_FtempMax(0);
+    const int first = physics.Kl_FtempMin(0), last = physics.Kl_FtempMax(0);
     for (int t = first; t <= last; ++t) {
-        const int zones = CInt(p.results.AreaZoneCount);
+        const int zones = CInt(results.AreaZoneCount);
         for (int z = 1; z <= zones; ++z) {
             const int m = set.UnitNr;
             for (int i = 1; i <= m; ++i) {
@@ -35,13 +41,13 @@ void SammanslagenVärmeberäkning::Calc(KD7module& p, const CombinedHeatServices
                 if (!unit) throw RangeError("The energy-supply set has no unit in place " + std::to_string(i) + ".");
                 PrimärEnergiUnits& U = *unit;
                 if (U.Heater_Nr != 14) continue;
-                run.Pl_SolarCellsFound = 1;
-                if (p.building.Bv_Totalyta == 0)
+                driver.Pl_SolarCellsFound = 1;
+                if (building.Bv_Totalyta == 0)
                     throw RangeError("The building's floor area is 0: its solar-cell production per m² cannot be "
                                      "counted.");
                 const float P = services.SolarProdFast ? services.SolarProdFast(U, t) : 0.0f;
-                const float X = (run.Kv_ClimateClassHours(2, t) + run.Kv_ClimateClassHours(1, t)) *
-                                (P / p.building.Bv_Totalyta);
+                const float X = (physics.Kv_ClimateClassHours(2, t) + physics.Kv_ClimateClassHours(1, t)) *
+                                (P / building.Bv_Totalyta);
                 float used1 = 0, used2 = 0;
                 float E1 = 0, E2 = 0;
                 if (services.AddPrimEnergyHour) {
@@ -49,11 +55,11 @@ void SammanslagenVärmeberäkning::Calc(KD7module& p, const CombinedHeatServices
                     E2 = services.AddPrimEnergyHour(X, i, 2, t, U.NoLimitSolarCell == 0, used2);
                 }
                 const float S = E2 + E1;
-                const auto& item = p.results.YearResultSet.SolCellPart();
+                const auto& item = results.YearResultSet.SolCellPart();
                 if (!item) throw RangeError("The year result set has no solar-cell item.");
                 item->Ene(1, static_cast<double>(item->Ene(1)) + E1);
                 item->Ene(2, static_cast<double>(item->Ene(2)) + E2);
-                run.Lv_SolarCellEnergyByClass(t) += S;
+                loop.Lv_SolarCellEnergyByClass(t) += S;
                 U.SolCellEnergy(0, t) = S;
                 U.SolCellEnergy(1, t) = E1;
                 U.SolCellEnergy(2, t) = E2;

@@ -13,7 +13,12 @@
 
 namespace kd7 {
 
-struct KD7module;
+struct BuildingInput;
+struct DriverTables;
+struct PhysicsTables;
+struct ResultState;
+struct SupplyState;
+struct YearLoopTables;
 
 // What the calculation asks of the run beyond the project.
 struct CombinedHeatServices {
@@ -27,13 +32,14 @@ struct CombinedHeatServices {
 
 class SammanslagenVärmeberäkning {
 public:
-    // Works on the project's main set `p.supply.EnergySupply` with the run state a run of the
-    // year loop leaves (`USERDAY_I`, `Pv_SavedUnitEnergy`, the class bounds `Kl_FtempMin`/
-    // `Kl_FtempMax`(0), `Kv_ClimateClassHours`, `AreaZoneCount`, `Bv_Totalyta`). Adds to
-    // `Lv_SolarCellEnergyByClass` and the year result set's solar-cell item, which it never
-    // clears. A solar-cell unit met with a floor area of 0 throws RangeError; what was done
-    // before stays done.
-    void Calc(KD7module& p, const CombinedHeatServices& services) const;
+    // Works on the main set `supply.EnergySupply` (the project's) with the run-state tables a
+    // run of the year loop leaves (`USERDAY_I`, `Pv_SavedUnitEnergy`, the class bounds
+    // `Kl_FtempMin`/`Kl_FtempMax`(0), `Kv_ClimateClassHours`), the results' `AreaZoneCount` and
+    // the building's `Bv_Totalyta`. Adds to `Lv_SolarCellEnergyByClass` and the year result set's
+    // solar-cell item, which it never clears, and marks `Pl_SolarCellsFound`. A solar-cell unit
+    // met with a floor area of 0 throws RangeError; what was done before stays done.
+    void Calc(const BuildingInput& building, SupplyState& supply, DriverTables& driver, const PhysicsTables& physics,
+              YearLoopTables& loop, ResultState& results, const CombinedHeatServices& services) const;
 };
 
 }  // namespace kd7

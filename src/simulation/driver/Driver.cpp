@@ -458,7 +458,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         }
         case DriverStep::EnergyBalances: {
             const CollectionInputs in{f.input.building, f.loads, f.vent, f.supply, r};
-            CollectResultsDetail(in, f.results, f.ctx, nullptr, true);
+            CollectResultsDetail(in, f.results, f.ctx, true);
             TransmissionTotals(f.results.YearResultSet);
             // The balances of the year, the months and the outdoor classes.
             EnergyBalances(r, f.results);

@@ -1,6 +1,7 @@
 #include "simulation/project/RunContext.h"
 
 #include <utility>
+#include <vector>
 
 namespace kd7 {
 
@@ -46,6 +47,21 @@ void RunContext::Progress(double done, double total, std::string_view caption) {
     }
     progress_->setValue(done, total);
     if (progress_->cancelRequested()) stop_.store(true);
+}
+
+int RunContext::Listen(Listener listener) {
+    const int id = nextListener_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void RunContext::StopListening(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void RunContext::Notify(const RunNotification& notification) {
+    for (const auto& l : listeners_)
+        if (l.second) l.second(notification);
 }
 
 bool RunContext::StopRequested() const { return stop_.load(); }

@@ -3,7 +3,8 @@
 // kept in the project: notices to the user (counted per run; a "once"
 // notice is shown at most once per run; quiet runs, as batch and analysis
 // runs are, show none but still count them), progress, a stop request, the
-// clock and the language texts. The forms: `TerminalRunContext` for
+// clock and the language texts, and the notifications of what happened in
+// the run for whoever listens (the windows). The forms: `TerminalRunContext` for
 // kd7calc (prints, takes every default), `ScriptedRunContext` for tests
 // (records, fixed clock), and `QtRunContext` (simulation/gui/) for the
 // desktop program.
@@ -19,8 +20,40 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kd7 {
+
+// Something that happened in a run that a window may want to show. The core
+// only reports it; what is shown, and where, is the listener's affair (the
+// measures analysis marks that heat is missing, the result window redoes its
+// regulation check when a year loop has finished).
+struct RunNotification {
+    enum class Kind {
+        // A class's radiator-side heat demand came out negative in an
+        // automatic analysis run (`userDayType`, `classIndex`, `dayPart`).
+        NegativeRadiatorEnergy,
+        // The energy-supply set left heat uncovered in an automatic analysis
+        // run (an ordinary run gives a notice instead).
+        UncoveredHeat,
+        // The classes of the year loop of user-day type `userDayType` are
+        // done: the energy-supply set has its sums and the heat-production
+        // diagram is built (the year set's sums follow).
+        YearLoopFinished,
+        // The detail collection of the year results starts (`value`: the
+        // project's stored-heat presentation, `ShowStoredHeat`) and has
+        // ended, also when it failed.
+        DetailCollectionStarted,
+        DetailCollectionEnded,
+    };
+    Kind kind = Kind::YearLoopFinished;
+    int userDayType = 0;
+    int classIndex = 0;  // class t, t / 2 °C
+    int dayPart = 0;     // 1 day, 2 night
+    int value = 0;
+    bool operator==(const RunNotification&) const = default;
+};
 
 class RunContext {
 public:
@@ -62,6 +95,16 @@ public:
     void RequestStop() { stop_.store(true); }
     bool StopRequested() const;
 
+    // Listeners of the run's notifications. `Listen` returns the number
+    // that `StopListening` takes; a listener hears every run until then.
+    using Listener = std::function<void(const RunNotification&)>;
+    int Listen(Listener listener);
+    void StopListening(int id);
+    // Passes a notification to the listeners, in the order they came; with
+    // none, nothing happens. Quiet runs notify too: they are the automatic
+    // analyses the notifications are mostly for.
+    virtual void Notify(const RunNotification& notification);
+
     const Clock& clock() const { return clock_; }
     std::string Text(int number) const;
     UserDialogs& ui() { return ui_; }
@@ -76,6 +119,8 @@ private:
     int notices_ = 0;
     int shown_ = 0;
     std::unique_ptr<kd7::Progress> progress_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextListener_ = 1;
 };
 
 namespace detail {

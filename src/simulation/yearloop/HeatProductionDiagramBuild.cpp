@@ -2,8 +2,9 @@
 
 #include "model/supply/Primarenergi.h"
 #include "model/supply/SupplyState.h"
-#include "results/ResultState.h"
-#include "simulation/project/RunState.h"
+#include "results/HeatProductionDiagram.h"
+#include "simulation/driver/DriverTables.h"
+#include "simulation/physics/PhysicsTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +16,12 @@ using D = HeatProductionDiagram;
 constexpr std::uint32_t kKindColour[4] = {0, D::kRed, D::kBlue, D::kGreen};
 }  // namespace
 
-void BuildHeatProductionDiagram(YearLoopFrame& f) {
-    auto& run = f.run;
-    auto& diagram = f.results.HeatProduction;
-    const auto& cls = f.supplyState->UnitClassResults;
-    const int lo = run.Kl_FtempMin(0), hi = run.Kl_FtempMax(0);
-    const int n = std::clamp<int>(f.supply.UnitNr, 0, 25);
+void BuildHeatProductionDiagram(const DriverTables& driver, const PhysicsTables& physics, const Primärenergi& set,
+                                const SupplyState& tables, const HeatProductionDiagramMode& mode,
+                                HeatProductionDiagram& diagram) {
+    const auto& cls = tables.UnitClassResults;
+    const int lo = physics.Kl_FtempMin(0), hi = physics.Kl_FtempMax(0);
+    const int n = std::clamp<int>(set.UnitNr, 0, 25);
     auto v = [&](int k, int unit, int c) -> float { return cls(1, k, 0, unit, c); };
     auto r = [&](int k, int unit, int c) -> float { return cls(1, k, 3, unit, c); };
 
@@ -34,18 +35,18 @@ void BuildHeatProductionDiagram(YearLoopFrame& f) {
             }
         height = std::max(height, static_cast<float>(sum));
     }
-    if (f.showPrimHeatTemp == 0) {
+    if (mode.showPrimHeatTemp == 0) {
         // Nothing is drawn; a picture of earlier results is hidden once results were collected.
         diagram.height = height;
         diagram.maxRatio = ratio;
         diagram.mode = 0;
-        if (f.resultsCollected) diagram.visible = false;
+        if (mode.resultsCollected) diagram.visible = false;
         return;
     }
     diagram = HeatProductionDiagram{};
     diagram.height = height;
     diagram.maxRatio = ratio;
-    diagram.mode = f.showPrimHeatTemp;
+    diagram.mode = mode.showPrimHeatTemp;
     diagram.visible = true;
     auto line = [&](float x1, float y1, float x2, float y2, std::uint32_t colour) {
         diagram.lines.push_back({x1, y1, x2, y2, colour});
@@ -54,7 +55,7 @@ void BuildHeatProductionDiagram(YearLoopFrame& f) {
     float x = 0, prevX = 0;
     diagram.top = height + 2;
     diagram.bottom = -2;
-    if (f.showPrimHeatTemp == 1) {
+    if (mode.showPrimHeatTemp == 1) {
         diagram.left = -5, diagram.right = 3800;
         diagram.boxX1 = 0, diagram.boxY1 = height, diagram.boxX2 = 3760, diagram.boxY2 = 0;
         for (int gx = 0; gx <= 3760; gx += 100) line(gx, height, gx, 0, D::kLightGrey);
@@ -62,7 +63,7 @@ void BuildHeatProductionDiagram(YearLoopFrame& f) {
         for (int gy = 0; gy <= rows; ++gy) line(0, gy, 3760, gy, D::kLightGrey);
         for (int gy = 0; gy <= rows; gy += 5) line(0, gy, 3760, gy, D::kGrey);
     } else {
-        const float tMin = run.Kv_AirTempMin(0), tMax = run.Kv_AirTempMax(0);
+        const float tMin = physics.Kv_AirTempMin(0), tMax = physics.Kv_AirTempMax(0);
         diagram.left = tMin - 2, diagram.right = tMax + 2;
         diagram.boxX1 = tMin, diagram.boxY1 = height, diagram.boxX2 = tMax, diagram.boxY2 = 0;
         // Whole parts taken downward, so the grid starts at or left of the coldest temperature.
@@ -72,7 +73,7 @@ void BuildHeatProductionDiagram(YearLoopFrame& f) {
         line(0, height, 0, 0, D::kBlack);
         for (int gy = 0; gy <= rows; ++gy) line(tMin, gy, tMax, gy, D::kLightGrey);
         for (int gy = 0; gy <= rows; gy += 5) line(tMin, gy, tMax, gy, D::kGrey);
-        prevX = run.IntakeTemp(run.USERDAY_I, 1, lo);
+        prevX = driver.IntakeTemp(driver.USERDAY_I, 1, lo);
     }
 
     FixedArray<float, Dim<1, 25>, Dim<1, 3>> prev{};
@@ -86,10 +87,10 @@ void BuildHeatProductionDiagram(YearLoopFrame& f) {
                 prev(unit, k) = static_cast<float>(c);
             }
     }
-    const bool ratioCurves = n >= 1 && f.supply.Unit(1) && f.supply.Unit(1)->Heater_TypeNr == 2;
+    const bool ratioCurves = n >= 1 && set.Unit(1) && set.Unit(1)->Heater_TypeNr == 2;
     for (int cl = lo; cl <= hi; ++cl) {
-        const float hours = run.Kv_ClassHours(1, cl);
-        x = f.showPrimHeatTemp == 1 ? x + hours : run.Kv_ClassTemp(1, cl);
+        const float hours = driver.Kv_ClassHours(1, cl);
+        x = mode.showPrimHeatTemp == 1 ? x + hours : physics.Kv_ClassTemp(1, cl);
         if (hours > 0) {
             double c = 0;
             for (int unit = 1; unit <= n; ++unit) {

@@ -10,6 +10,10 @@
 
 namespace kd7 {
 
-void BuildHeatProductionDiagram(YearLoopFrame& f);
+// The call's classes, class hours and temperatures come from the run-state
+// tables, the heat per unit and class from the supply tables of the run's set.
+void BuildHeatProductionDiagram(const DriverTables& driver, const PhysicsTables& physics, const Primärenergi& set,
+                                const SupplyState& tables, const HeatProductionDiagramMode& mode,
+                                HeatProductionDiagram& diagram);
 
 }  // namespace kd7

@@ -18,7 +18,10 @@
 #include "simulation/physics/FanFlows.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/project/RunOptions.h"
+#include "simulation/driver/DriverTables.h"
+#include "simulation/physics/PhysicsTables.h"
 #include "simulation/project/RunState.h"
+#include "simulation/yearloop/YearLoopTables.h"
 #include "simulation/physics/SupplyAirPhysics.h"
 #include "simulation/yearloop/YearLoopBuildingSide.h"
 
@@ -45,13 +48,13 @@ private:
 };
 
 // Workdays and weekends are calculated as different days: two passes run.
-bool TwoUserDays(const RunState& run) { return run.Pl_UserDayLast == 2; }
+bool TwoUserDays(const DriverTables& driver) { return driver.Pl_UserDayLast == 2; }
 
 // Input row r of the extra losses and column c of their weights for user-day type u.
-int LossRow(const VentilationState& v, const RunState& run, int u) {
-    return TwoUserDays(run) && v.Ll_ExtraLossWeekSplit == 1 ? u : 1;
+int LossRow(const VentilationState& v, const DriverTables& driver, int u) {
+    return TwoUserDays(driver) && v.Ll_ExtraLossWeekSplit == 1 ? u : 1;
 }
-int WeightColumn(const RunState& run, int u) { return TwoUserDays(run) ? u : 0; }
+int WeightColumn(const DriverTables& driver, int u) { return TwoUserDays(driver) ? u : 0; }
 
 float ExtraLossInput(const VentilationState& v, int group, int r, int d) {
     return v.ExtraLossFlat(group + (r - 1) + 2 * (d - 1));
@@ -66,8 +69,9 @@ float ThreeDecimals(double x) { return static_cast<float>(std::trunc(x * 1000.0)
 
 namespace {
 
-void ExtraLossSums(const VentilationState& vent, RunState& run) {
-    auto& w = run.Kv_ExtraLossWeight;
+void ExtraLossSums(const VentilationState& vent, const DriverTables& driver, const PhysicsTables& physics,
+                   YearLoopTables& loop) {
+    auto& w = loop.Kv_ExtraLossWeight;
     if (vent.Ll_ExtraLossOn == 0) {
         w.fill(1.0f);
         return;
@@ -75,8 +79,8 @@ void ExtraLossSums(const VentilationState& vent, RunState& run) {
     w.fill(0.0f);
     const int mode = vent.Ll_ExtraLossDistrib;
     auto at = [&](int k, int p) -> float& { return w(k + 3 * p); };
-    for (int n = run.Kl_FtempMin(0); n <= run.Kl_FtempMax(0); ++n) {
-        const double h1 = run.Kv_ClassHours(1, n), h2 = run.Kv_ClassHours(2, n);
+    for (int n = physics.Kl_FtempMin(0); n <= physics.Kl_FtempMax(0); ++n) {
+        const double h1 = driver.Kv_ClassHours(1, n), h2 = driver.Kv_ClassHours(2, n);
         const double t = n / 2.0;
         auto m = [&](int u, int p) { return static_cast<double>(vent.Lv_MinTillatenTemp(u, p)); };
         double add[3][3] = {};
@@ -103,8 +107,9 @@ void ExtraLossSums(const VentilationState& vent, RunState& run) {
 
 }  // namespace
 
-void ExtraLossWeights(VentilationState& vent, RunState& run) {
-    if (vent.Ll_ExtraLossOn != 0 && !TwoUserDays(run)) {
+void ExtraLossWeights(VentilationState& vent, const DriverTables& driver, const PhysicsTables& physics,
+                      YearLoopTables& loop) {
+    if (vent.Ll_ExtraLossOn != 0 && !TwoUserDays(driver)) {
         // One kind of day: type 2 works with type 1's temperatures (in the
         // run's copy of the settings).
         for (int p = 1; p <= 2; ++p) {
@@ -112,18 +117,18 @@ void ExtraLossWeights(VentilationState& vent, RunState& run) {
             vent.Lv_BörTemp(2, p) = vent.Lv_BörTemp(1, p);
         }
     }
-    ExtraLossSums(vent, run);
+    ExtraLossSums(vent, driver, physics, loop);
 }
 
-float ExtraLossPower(const VentilationState& v, const RunState& run, int system, int circuit, int t, int u,
-                     int p) {
+float ExtraLossPower(const VentilationState& v, const DriverTables& driver, const YearLoopTables& loop, int system,
+                     int circuit, int t, int u, int p) {
     if (v.Ll_ExtraLossOn == 0) return 0.0f;
-    const int r = LossRow(v, run, u);
+    const int r = LossRow(v, driver, u);
     if (system == 2 && circuit == 1)
         return ExtraLossInput(v, 20, r, v.Ll_ExtraLossDaySplit == 1 ? p : 1);
     if (system != 1 || (circuit != 1 && circuit != 2)) return 0.0f;
     const int g = circuit == 1 ? 0 : 16;
-    const double weight = run.Kv_ExtraLossWeight(WeightColumn(run, u) + 3 * p);
+    const double weight = loop.Kv_ExtraLossWeight(WeightColumn(driver, u) + 3 * p);
     double input = 0, scale = 0;
     if (v.Ll_ExtraLossDaySplit == 0) {
         input = ExtraLossInput(v, g, r, 1);
@@ -139,13 +144,13 @@ float ExtraLossPower(const VentilationState& v, const RunState& run, int system,
     }
     if (v.Ll_ExtraLossDistrib == 0) {
         double share = 1.0;
-        if (TwoUserDays(run)) share = run.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
+        if (TwoUserDays(driver)) share = driver.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
         return static_cast<float>(share * input / weight * scale);
     }
     return 0.0f;
 }
 
-float ExtraLossRelative(const VentilationState& v, const RunState& run, int system, int circuit, float base,
+float ExtraLossRelative(const VentilationState& v, const DriverTables& driver, int system, int circuit, float base,
                         int u, int p) {
     if (v.Ll_ExtraLossOn == 0) return 0.0f;
     const int d = v.Ll_ExtraLossDaySplit == 1 ? p : 1;
@@ -154,17 +159,18 @@ float ExtraLossRelative(const VentilationState& v, const RunState& run, int syst
     if (system == 1 && circuit == 2) g = 24;
     if (system == 2 && circuit == 1) g = 28;
     if (g < 0) return 0.0f;
-    return static_cast<float>(ExtraLossInput(v, g, LossRow(v, run, u), d) / 100.0 * base);
+    return static_cast<float>(ExtraLossInput(v, g, LossRow(v, driver, u), d) / 100.0 * base);
 }
 
 // ---------------------------------------------------------------- parts
 
-void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i, int j) {
-    const int t = f.w.FtempI, dp = f.w.Dag_;
-    const float hours = f.run.Kv_ClassHours(dp, t);
-    if (f.monthPart) f.monthPart(name, power, hours, t, dp, i, j);
-    RunContextResultNotices notices(f.ctx);
-    auto part = f.results.YearResultSet.Unit(name, i, j, notices);
+void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
+                     std::string_view name, float power, int i, int j) {
+    const int t = w.FtempI, dp = w.Dag_;
+    const float hours = driver.Kv_ClassHours(dp, t);
+    if (sinks.monthPart) sinks.monthPart(name, power, hours, t, dp, i, j);
+    RunContextResultNotices notices(sinks.ctx);
+    auto part = year.Unit(name, i, j, notices);
     if (!part) return;
     const double energy = static_cast<double>(power) * hours;
     part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
@@ -172,62 +178,63 @@ void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i
     // the class table instead (the solar cells' share of use reads it).
     if (name == "CoolMachEl" || name == "CoolMachWaterEl") return;
     // The class's own energy, weighted as the year set weights the user-day types.
-    const double weighted = energy * ClassEnergyWeight(f.run);
+    const double weighted = energy * ClassEnergyWeight(driver);
     part->AddEnergy(dp, t, weighted);
     part->AddEnergy(0, t, weighted);
 }
 
-double ClassEnergyWeight(const RunState& run) {
-    if (!TwoUserDays(run) || run.Pl_SplitAny == 0) return 1.0;
-    return run.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
+double ClassEnergyWeight(const DriverTables& driver) {
+    if (!TwoUserDays(driver) || driver.Pl_SplitAny == 0) return 1.0;
+    return driver.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
 }
 
 // ---------------------------------------------------------------- set-up
 
-void YearLoopSetUp(YearLoopFrame& f) {
-    RunState& r = f.run;
-    VentilationState& v = f.vent;
-    YearLoopClass& w = f.w;
-    const int u = r.USERDAY_I;
+void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const LoadState& loads,
+                   const RunOptions& options, Shema* fanSchedule, bool fanScheduleListed, DriverTables& driver,
+                   PhysicsTables& physics, YearLoopTables& loop, ResultState& results, YearLoopSupply& supply,
+                   RunContext& ctx, YearLoopClass& w) {
+    VentilationState& v = vent;
+    const int u = driver.USERDAY_I;
     const int type = v.Bv_Systemval(u);
 
     w.Step = 11;
-    ExtraLossWeights(v, r);
+    ExtraLossWeights(v, driver, physics, loop);
 
     // The design flow of the call, on the run's copy so that a second run
     // (or the second user-day type) does not compound the study factor.
-    r.Bv_FlowStats.fill(0.0f);
+    loop.Bv_FlowStats.fill(0.0f);
     w.FanRiseTable.fill(0.0f);
-    float& design = r.Bv_SupplyAirFlow_DimRun(u);
-    if (type == 2 && f.options.Pl_ParamStudy == 1)
-        design = std::clamp(design * f.options.Pv_ParamFlowFactor, 1e-12f, 1e12f);
-    if (design < r.Bv_HygienFlowRun(u, 1)) design = r.Bv_HygienFlowRun(u, 1);
+    float& design = driver.Bv_SupplyAirFlow_DimRun(u);
+    if (type == 2 && options.Pl_ParamStudy == 1)
+        design = std::clamp(design * options.Pv_ParamFlowFactor, 1e-12f, 1e12f);
+    if (design < driver.Bv_HygienFlowRun(u, 1)) design = driver.Bv_HygienFlowRun(u, 1);
     if (design <= 0.0f && type >= 0 && type <= 5) design = 0.001f;
     v.Bv_SupplyAirFlow_Dim(u) = design;
 
     w.UncoveredHeat = false;
-    ++r.Pl_YearLoopRuns;
-    f.results.YearResultSet.SetNew();
+    ++loop.Pl_YearLoopRuns;
+    results.YearResultSet.SetNew();
     // The per-class energies start from nothing, or for the second user-day
     // type from what the first left (a repeated call adds nothing twice).
     if (u == 1)
-        ClearClassEnergies(f.results.YearResultSet);
+        ClearClassEnergies(results.YearResultSet);
     else
-        RestoreClassEnergies(f.results.YearResultSet, r.Pv_SavedClassEnergy);
-    for (int m = 0; m <= 12; ++m) f.results.MonthResultSets(u, m).SetNew();
+        RestoreClassEnergies(results.YearResultSet, loop.Pv_SavedClassEnergy);
+    for (int m = 0; m <= 12; ++m) results.MonthResultSets(u, m).SetNew();
     w.Step = 12;
 
     // Running shares of the fan schedule.
-    r.Bv_FanRunShare(0) = r.Bv_FanRunShare(1) = 1.0f;
+    physics.Bv_FanRunShare(0) = physics.Bv_FanRunShare(1) = 1.0f;
     w.FanScheduleFound = false;
-    if (f.fanScheduleListed) {
-        if (f.fanSchedule == nullptr) {
-            if (r.Pl_FanScheduleWarnings < 2)
-                f.ctx.Notice("FanScheduleMissing", "Kan ej hitta schema för fläkt, var god att åtgärda detta!");
-            ++r.Pl_FanScheduleWarnings;
+    if (fanScheduleListed) {
+        if (fanSchedule == nullptr) {
+            if (physics.Pl_FanScheduleWarnings < 2)
+                ctx.Notice("FanScheduleMissing", "Kan ej hitta schema för fläkt, var god att åtgärda detta!");
+            ++physics.Pl_FanScheduleWarnings;
         } else {
-            Shema& s = *f.fanSchedule;
-            const float h1 = r.Bv_HygienFlowRun(u, 1), h2 = r.Bv_HygienFlowRun(u, 2);
+            Shema& s = *fanSchedule;
+            const float h1 = driver.Bv_HygienFlowRun(u, 1), h2 = driver.Bv_HygienFlowRun(u, 2);
             if (type == 3) {
                 s.VagHel = std::max(h1, h2);
                 s.VagHygNatt = s.VagHygDag = std::min(h1, h2);
@@ -241,8 +248,8 @@ void YearLoopSetUp(YearLoopFrame& f) {
                 s.VagHygDag = h1;
                 s.MaxEVärdeAuto = 0;
                 s.CalcAverFan();
-                r.Bv_FanRunShare(0) = s.Avg(1) / design;
-                r.Bv_FanRunShare(1) = s.Avg(2) / design;
+                physics.Bv_FanRunShare(0) = s.Avg(1) / design;
+                physics.Bv_FanRunShare(1) = s.Avg(2) / design;
             }
             w.FanScheduleFound = true;
         }
@@ -250,60 +257,62 @@ void YearLoopSetUp(YearLoopFrame& f) {
     w.DesignFlow(0) = design;
     w.DesignFlow(2) = design;
     if (w.FanScheduleFound) {
-        w.DesignFlow(1) = design * r.Bv_FanRunShare(0);
+        w.DesignFlow(1) = design * physics.Bv_FanRunShare(0);
     } else {
         w.DesignFlow(1) = design;
-        r.Bv_FanRunShare(0) = 1.0f;
+        physics.Bv_FanRunShare(0) = 1.0f;
     }
     w.MinFlow = v.Bv_FanFlowPercent(u) * design / 100.0f;
-    r.Ps_ExportLabel(3) = f.ctx.Text(1309);
-    r.Ps_ExportLabel(4) = f.ctx.Text(1310);
-    w.NoFlowDefined = w.DesignFlow(1) == 0.0f && r.Bv_HygienFlowRun(u, 1) == 0.0f && r.Bv_HygienFlowRun(u, 2) == 0.0f;
+    loop.Ps_ExportLabel(3) = ctx.Text(1309);
+    loop.Ps_ExportLabel(4) = ctx.Text(1310);
+    w.NoFlowDefined =
+        w.DesignFlow(1) == 0.0f && driver.Bv_HygienFlowRun(u, 1) == 0.0f && driver.Bv_HygienFlowRun(u, 2) == 0.0f;
 
     // The per-class tables the class body accumulates into.
     w.ReducedOnce.fill(false);
     for (int n = -100; n <= 101; ++n)
         for (int k = 0; k <= 2; ++k)
-            for (int j = 1; j <= 25; ++j) f.results.BalanceByDayTemp(k, j, n) = 0.0f;
+            for (int j = 1; j <= 25; ++j) results.BalanceByDayTemp(k, j, n) = 0.0f;
     for (int m = 1; m <= 12; ++m)
         for (int d = 0; d <= 2; ++d)
-            for (int q = 0; q <= 3; ++q) r.Lv_MonthTempSums(d, q, m) = 0.0f;
+            for (int q = 0; q <= 3; ++q) loop.Lv_MonthTempSums(d, q, m) = 0.0f;
     for (int d = 0; d <= 2; ++d) {
-        r.Bv_SupplyHeatGain(d, 101) = 0.0f;
-        r.Bv_SupplyCoolGain(d, 101) = 0.0f;
+        loop.Bv_SupplyHeatGain(d, 101) = 0.0f;
+        loop.Bv_SupplyCoolGain(d, 101) = 0.0f;
     }
 
     // Solar cells and the unit energies of the energy-supply set.
-    ResultatClass& year = f.results.YearResultSet;
+    ResultatClass& year = results.YearResultSet;
     year.SolCellPart()->Ene(1, 0.0);
     year.SolCellPart()->Ene(2, 0.0);
     if (u == 1) {
-        if (f.supplyState) f.supply.ClearEnergy(f.supplyState->UncoveredDemand);
+        if (supply.tables) supply.set.ClearEnergy(supply.tables->UncoveredDemand);
         for (int i = 0; i <= 2; ++i) {
             year.SolCellPart()->Ene(i, 0.0);
-            f.supply.SolarCellEnergy(i) = 0.0f;
-            f.supply.SolarCellEnergysVärme(i) = 0.0f;
+            supply.set.SolarCellEnergy(i) = 0.0f;
+            supply.set.SolarCellEnergysVärme(i) = 0.0f;
         }
     } else {
-        const int units = std::min<int>(f.supply.UnitNr, 25);
+        const int units = std::min<int>(supply.set.UnitNr, 25);
         for (int unit = 1; unit <= units; ++unit)
             for (int i = 0; i <= 2; ++i)
                 for (int j = 0; j <= 3; ++j)
-                    for (int k = 0; k <= 3; ++k) f.supply.Energy(i, j, k, unit, r.Pv_SavedUnitEnergy(i, j, k, unit));
+                    for (int k = 0; k <= 3; ++k)
+                        supply.set.Energy(i, j, k, unit, loop.Pv_SavedUnitEnergy(i, j, k, unit));
     }
     w.SupplyRunningSum = 0.0;
     year.HeatBatt()->Ene(1, 0.0);
     year.HeatBatt()->Ene(2, 0.0);
 
     // Mean hot-water power of the day parts, kW for the building.
-    const double share = f.loads.QVV.DayShare;
-    const double yearly = f.loads.QVV.Ene(0);
-    const double area = f.building.Bv_Totalyta;
-    const double x1 = ExtraLossPower(v, r, 2, 1, 0, u, 1);
-    const double x2 = ExtraLossPower(v, r, 2, 1, 0, u, 2);
+    const double share = loads.QVV.DayShare;
+    const double yearly = loads.QVV.Ene(0);
+    const double area = building.Bv_Totalyta;
+    const double x1 = ExtraLossPower(v, driver, loop, 2, 1, 0, u, 1);
+    const double x2 = ExtraLossPower(v, driver, loop, 2, 1, 0, u, 2);
     w.HotWaterPower(1) = static_cast<float>(share / 100.0 * 24.0 / 10.0 * (yearly + x1) * area / 8760.0);
     w.HotWaterPower(2) = static_cast<float>((100.0 - share) / 100.0 * 24.0 / 14.0 * (yearly + x2) * area / 8760.0);
-    for (int d = 1; d <= 2; ++d) w.HotWaterPower(d) += ExtraLossRelative(v, r, 2, 1, w.HotWaterPower(d), u, d);
+    for (int d = 1; d <= 2; ++d) w.HotWaterPower(d) += ExtraLossRelative(v, driver, 2, 1, w.HotWaterPower(d), u, d);
 
     year.BuildingHeat()->Ene(1, 0.0);
     year.BuildingHeat()->Ene(2, 0.0);
@@ -311,8 +320,8 @@ void YearLoopSetUp(YearLoopFrame& f) {
     year.SecHeat()->Ene(2, 0.0);
     year.CoolMachWaterEl()->ZeroEnergy();
     year.CoolMachEl()->ZeroEnergy();
-    for (int unit = 1; unit <= f.supply.UnitNr; ++unit)
-        if (auto un = f.supply.Unit(unit))
+    for (int unit = 1; unit <= supply.set.UnitNr; ++unit)
+        if (auto un = supply.set.Unit(unit))
             for (int i = 0; i <= 2; ++i) un->SolarCellEnergy(i) = 0.0f;
 }
 
@@ -321,42 +330,50 @@ void YearLoopSetUp(YearLoopFrame& f) {
 namespace {
 
 struct ClassCalls {
-    YearLoopFrame& f;
+    const RunOptions& options;
+    Shema* fanSchedule;
+    const EnvelopeState* envelope;
+    bool diagnosticMode;
+    RunState& run;
+    RunContext& ctx;
+    const YearLoopClass& w;
     RoomBalanceExtras extras;
-    // Only for a frame without the project's envelope; made on first use, as
+    // Only for a call without the project's envelope; made on first use, as
     // a whole envelope is far too large to build for every class.
     std::optional<EnvelopeState> emptyEnvelope;
     ClassPhysics phys;
-    explicit ClassCalls(YearLoopFrame& frame)
-        : f(frame), extras(MakeExtras(frame)), phys{frame.building, frame.vent, extras, frame.run} {}
-    static RoomBalanceExtras MakeExtras(const YearLoopFrame& frame) {
+    ClassCalls(const BuildingInput& building, const VentilationState& vent, const RunOptions& o, Shema* fan,
+               const EnvelopeState* env, bool diagnostic, RunState& r, RunContext& c, const YearLoopClass& wv)
+        : options(o), fanSchedule(fan), envelope(env), diagnosticMode(diagnostic), run(r), ctx(c), w(wv),
+          extras(MakeExtras(fan)), phys{building, vent, extras, r} {}
+    static RoomBalanceExtras MakeExtras(const Shema* fan) {
         RoomBalanceExtras e;
-        e.fanSchedule = frame.fanSchedule;
+        e.fanSchedule = fan;
         return e;
     }
     // The fan flow share of day part d for cooling with outdoor air at the air temperature a.
     double FanShare(int d, float a) {
-        const RunState& r = f.run;
-        const int u = r.USERDAY_I, n = f.w.FtempI;
-        if (!f.envelope && !emptyEnvelope) emptyEnvelope.emplace();
-        const EnvelopeState& env = f.envelope ? *f.envelope : *emptyEnvelope;
-        const FanFlowInputs in{env, f.options, {}, f.diagnosticMode};
-        return CalcFanFlows(1, phys, in, FanScheduleSlot{f.fanSchedule != nullptr, f.fanSchedule},
-                            r.InAirTemp_Room(u, d, n), a, n, d, f.ctx);
+        const int u = run.USERDAY_I, n = w.FtempI;
+        if (!envelope && !emptyEnvelope) emptyEnvelope.emplace();
+        const EnvelopeState& env = envelope ? *envelope : *emptyEnvelope;
+        const FanFlowInputs in{env, options, {}, diagnosticMode};
+        return CalcFanFlows(1, phys, in, FanScheduleSlot{fanSchedule != nullptr, fanSchedule},
+                            run.InAirTemp_Room(u, d, n), a, n, d, ctx);
     }
     // The supply-air temperature day part d needs at flow q with leakage air at a.
     void Required(int d, float q, float a) {
-        float to = f.w.ClassOutTemp;
-        RequiredSupplyTemp(phys, to, f.w.FtempI, d, q, a);
+        float to = w.ClassOutTemp;
+        RequiredSupplyTemp(phys, to, w.FtempI, d, q, a);
     }
 };
 
 }  // namespace
 
-void ClassAirFlows(YearLoopFrame& f) {
-    RunState& r = f.run;
-    VentilationState& v = f.vent;
-    YearLoopClass& w = f.w;
+void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const RunOptions& options,
+                   Shema* fanSchedule, const EnvelopeState* envelope, bool diagnosticMode, RunState& run,
+                   RunContext& ctx, YearLoopClass& w) {
+    RunState& r = run;
+    VentilationState& v = vent;
     const int u = r.USERDAY_I, n = w.FtempI;
     const int type = v.Bv_Systemval(u);
     const float T = w.ClassOutTemp;
@@ -366,11 +383,11 @@ void ClassAirFlows(YearLoopFrame& f) {
     auto Q = [&](int d) -> float& { return r.Bv_FlowByClass(u, d, n); };
     auto S = [&](int d) -> float& { return r.Bv_FlowShareByClass(d, n); };
     auto& A = w.DayPartAirTemp;
-    ClassCalls calls(f);
+    ClassCalls calls(building, vent, options, fanSchedule, envelope, diagnosticMode, run, ctx, w);
     auto studyFactor = [&] {
-        if (f.options.Pl_ParamStudy == 1) {
-            Q(1) *= f.options.Pv_ParamFlowFactor;
-            Q(2) *= f.options.Pv_ParamFlowFactor;
+        if (options.Pl_ParamStudy == 1) {
+            Q(1) *= options.Pv_ParamFlowFactor;
+            Q(2) *= options.Pv_ParamFlowFactor;
         }
     };
 
@@ -426,8 +443,8 @@ void ClassAirFlows(YearLoopFrame& f) {
             for (int d = 1; d <= 2; ++d) {
                 const double hours = d == 1 ? 10.0 : 14.0;
                 if (D(d) > second)
-                    Q(d) = static_cast<float>((r.Bv_FlowLevelHours(d, n, 1) * second + r.Bv_FlowLevelHours(d, n, 0) * D(d)) *
-                                              R(d) / hours);
+                    Q(d) = static_cast<float>(
+                        (r.Bv_FlowLevelHours(d, n, 1) * second + r.Bv_FlowLevelHours(d, n, 0) * D(d)) * R(d) / hours);
                 else
                     Q(d) = static_cast<float>(S(d) * D(d));
             }
@@ -448,7 +465,8 @@ void ClassAirFlows(YearLoopFrame& f) {
                 S(2) = 1.0f;
             }
             for (int d = 1; d <= 2; ++d)
-                if (r.Bv_DayPartBaseFlow(u, d) / D(d) > S(d)) S(d) = static_cast<float>(r.Bv_DayPartBaseFlow(u, d) / D(d));
+                if (r.Bv_DayPartBaseFlow(u, d) / D(d) > S(d))
+                    S(d) = static_cast<float>(r.Bv_DayPartBaseFlow(u, d) / D(d));
             if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) S(1) = 1.0f;
             for (int d = 1; d <= 2; ++d) Q(d) = static_cast<float>(S(d) * D(d));
             calls.Required(1, Q(1), A(1));
@@ -467,9 +485,10 @@ void ClassAirFlows(YearLoopFrame& f) {
             if (type == 4 && v.AirControlOption(u, 2) == 1) {
                 // Temperature-controlled exhaust flow between the hygiene and the low flow.
                 for (int d = 1; d <= 2; ++d)
-                    Q(d) = static_cast<float>(Global::InterpolateAnyOrder(r.Kv_ClassTemp(d, n), v.Bv_SpecialInairValueProject(u, 5),
-                                                                  v.Bv_SpecialInairValueProject(u, 4), H(d),
-                                                                  v.MinFlowAbsolute(u, w.DesignFlow(0))) *
+                    Q(d) = static_cast<float>(Global::InterpolateAnyOrder(r.Kv_ClassTemp(d, n),
+                                                                          v.Bv_SpecialInairValueProject(u, 5),
+                                                                          v.Bv_SpecialInairValueProject(u, 4), H(d),
+                                                                          v.MinFlowAbsolute(u, w.DesignFlow(0))) *
                                               R(d));
             } else {
                 Q(1) = static_cast<float>(H(1));
@@ -498,12 +517,12 @@ void ClassAirFlows(YearLoopFrame& f) {
             v.Bv_Verkningsgrad(u) = 0.0f;
             r.Bv_VerkningsgradRun(u) = 0.0f;
             w.Step = type == 4 ? 142 : 1425;
-            if (f.diagnosticMode && n == r.Kl_FtempMax(0)) {
-                std::string text = f.ctx.Text(1311) + "\n" + f.ctx.Text(1312) + "\n" + f.ctx.Text(1313) + "\n" +
-                                   f.ctx.Text(1289) + "\n1 " + std::to_string(ThreeDecimals(w.ExtraValue)) + " 0 " +
+            if (diagnosticMode && n == r.Kl_FtempMax(0)) {
+                std::string text = ctx.Text(1311) + "\n" + ctx.Text(1312) + "\n" + ctx.Text(1313) + "\n" +
+                                   ctx.Text(1289) + "\n1 " + std::to_string(ThreeDecimals(w.ExtraValue)) + " 0 " +
                                    std::to_string(T) + " Lv_BalansTemp(USERDAY_I,Dag_, FtempI)=" +
                                    std::to_string(r.Lv_BalansTemp(u, 1, n));
-                f.ctx.Notice("YearLoopDiagnostic", text);
+                ctx.Notice("YearLoopDiagnostic", text);
             }
             w.Step = type == 4 ? 14 : 145;
             break;
@@ -513,9 +532,9 @@ void ClassAirFlows(YearLoopFrame& f) {
 
     for (int d = 1; d <= 2; ++d)
         if (Q(d) <= 0.01f) r.Bv_SupplyAirTempNeed(u, d, n) = r.Lv_MinTempByClass(u, n, d);
-    r.Ps_ExportLabel(30) = f.ctx.Text(1318);
-    r.Ps_ExportLabel(31) = f.ctx.Text(1319);
-    r.Ps_ExportLabel(32) = f.ctx.Text(1320);
+    r.Ps_ExportLabel(30) = ctx.Text(1318);
+    r.Ps_ExportLabel(31) = ctx.Text(1319);
+    r.Ps_ExportLabel(32) = ctx.Text(1320);
     r.Pv_ExportTable(n, 30) = ThreeDecimals(r.InAirTemp_Room(u, 1, n));
     r.Pv_ExportTable(n, 31) = ThreeDecimals(Q(1));
     r.Pv_ExportTable(n, 32) = ThreeDecimals(Q(2));
@@ -528,15 +547,14 @@ namespace {
 // The start of every class: the base loads (class temperature, day-part
 // air temperatures, gains, leakage, the class's cleared heat flows and unit
 // work values, the export hours) and the loop's own per-day-part markers.
-void StartOfClass(YearLoopFrame& f) {
-    RunState& r = f.run;
-    YearLoopClass& w = f.w;
+void StartOfClass(const BuildingInput& building, const VentilationState& vent, YearLoopSupply& supply, RunState& r,
+                  YearLoopClass& w) {
     const int n = w.FtempI;
     // The air chain's six temperatures start the class as not computed.
     const std::array<ClassTempTable*, 6> marked{&r.InAirTemp_1,  &r.InAirTemp_2,  &r.InAirTemp_3,
                                                 &r.ReturnTemp_1, &r.ReturnTemp_2, &r.ReturnTemp_3};
-    const ClassStart s = ClassBaseLoads(n, f.building, f.vent, f.supply.UnitNr,
-                                        f.supplyState ? &f.supplyState->UnitClassResults : nullptr, marked, r);
+    const ClassStart s = ClassBaseLoads(n, building, vent, supply.set.UnitNr,
+                                        supply.tables ? &supply.tables->UnitClassResults : nullptr, marked, r);
     w.ClassOutTemp = s.classTemp;
     w.PreviousClass = static_cast<int>(s.classIndexLessOne);
     w.RoomTempDiff = s.indoorSwing;
@@ -553,18 +571,18 @@ void StartOfClass(YearLoopFrame& f) {
 // The heat the class hands to the energy-supply set (radiator side, coil and
 // hot water, kW for the building) as per-class energies of the radiator heat
 // and the total heat (Wh/m²): what the duration curve of heating power reads.
-void ClassHeatEnergies(YearLoopFrame& f) {
-    const double area = f.building.Bv_Totalyta;
+void ClassHeatEnergies(const BuildingInput& building, const DriverTables& driver, ResultatClass& year,
+                       const YearLoopClass& w) {
+    const double area = building.Bv_Totalyta;
     if (!(area > 0)) return;
-    const int n = f.w.FtempI;
-    const double weight = ClassEnergyWeight(f.run) * 1000.0 / area;
-    ResultatClass& year = f.results.YearResultSet;
+    const int n = w.FtempI;
+    const double weight = ClassEnergyWeight(driver) * 1000.0 / area;
     FysikalClass& rad = *year.HeatRad();
     FysikalClass& total = *year.TotalHeat();
     for (int d = 1; d <= 2; ++d) {
-        const double h = f.run.Kv_ClassHours(d, n) * weight;
-        const double radiator = f.w.HeatPowerKW(d, 0) * h;
-        const double all = (static_cast<double>(f.w.HeatPowerKW(d, 0)) + f.w.HeatPowerKW(d, 1) + f.w.HeatPowerKW(d, 2)) * h;
+        const double h = driver.Kv_ClassHours(d, n) * weight;
+        const double radiator = w.HeatPowerKW(d, 0) * h;
+        const double all = (static_cast<double>(w.HeatPowerKW(d, 0)) + w.HeatPowerKW(d, 1) + w.HeatPowerKW(d, 2)) * h;
         rad.AddEnergy(d, n, radiator);
         rad.AddEnergy(0, n, radiator);
         total.AddEnergy(d, n, all);
@@ -579,8 +597,17 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
     YearLoopClass& w = f.w;
     w = YearLoopClass{};
     const int u = r.USERDAY_I;
+    // The services of the stages, and their views of the call.
+    YearLoopSinks sinks{f.ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells};
+    YearLoopSupply supply{f.supply, f.supplyState, f.solarProduction};
+    const HeatProductionDiagramMode diagram{f.showPrimHeatTemp, f.resultsCollected};
+    ResultatClass& year = f.results.YearResultSet;
+    DriverTables& driver = r;
+    PhysicsTables& physics = r;
+    YearLoopTables& loop = r;
     try {
-        YearLoopSetUp(f);
+        YearLoopSetUp(f.building, f.vent, f.loads, f.options, f.fanSchedule, f.fanScheduleListed, driver, physics,
+                      loop, f.results, supply, f.ctx, w);
         for (int n = r.Kl_FtempMin(0); n <= r.Kl_FtempMax(0); ++n) {
             w.FtempI = n;
             w.Step = 1;
@@ -590,26 +617,28 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
                              MessageIcon::Question);
                 return;
             }
-            StartOfClass(f);
-            ClassAirFlows(f);
+            StartOfClass(f.building, f.vent, supply, r, w);
+            ClassAirFlows(f.building, f.vent, f.options, f.fanSchedule, f.envelope, f.diagnosticMode, r, f.ctx, w);
             for (int d = 1; d <= 2; ++d) {
                 w.Dag_ = d;
                 r.Pv_DayPart = static_cast<int16_t>(d);
-                FanPowerAndAirChain(f);
-                w.CoolingPath(d) = SupplyAirCoolOrHeat(f);
-                BuildingHeatAndSecondaryHeat(f);
-                WaterBorneCooling(f);
-                FanAndUserParts(f);
-                EnvelopeAndBalance(f);
-                GainsMaximaAndCoolingMachines(f);
-                HeatDemandAndStatistics(f);
+                FanPowerAndAirChain(f.building, f.vent, driver, physics, loop, f.ctx, w);
+                w.CoolingPath(d) =
+                    SupplyAirCoolOrHeat(f.building, f.climate, f.vent, driver, physics, loop, year, sinks, w);
+                BuildingHeatAndSecondaryHeat(f.building, f.vent, driver, physics, loop, year, sinks, w);
+                WaterBorneCooling(f.vent, driver, physics, loop, year, sinks, w);
+                FanAndUserParts(f.building, f.vent, driver, physics, loop, year, sinks, w);
+                EnvelopeAndBalance(f.building, f.vent, driver, physics, loop, f.results, sinks, w);
+                GainsMaximaAndCoolingMachines(f.building, f.vent, f.fanSchedule, f.elTariff, r, year, sinks, w);
+                HeatDemandAndStatistics(driver, physics, loop, f.options, f.ctx, w);
             }
-            CloseOfClass(f);
-            ClassHeatEnergies(f);
+            CloseOfClass(f.climate, f.loads, driver, physics, loop, f.results, supply, w);
+            ClassHeatEnergies(f.building, driver, year, w);
             if (std::abs(w.Uncovered) > 1e-5f) w.UncoveredHeat = true;
         }
-        YearLoopClosingSteps(f);
-        if (u == 1 && TwoUserDays(r)) SaveClassEnergies(f.results.YearResultSet, r.Pv_SavedClassEnergy);
+        YearLoopClosingSteps(f.climate, f.vent, f.options, driver, physics, loop, f.results, supply, diagram,
+                             f.elTariff, f.ctx, w);
+        if (u == 1 && TwoUserDays(r)) SaveClassEnergies(year, r.Pv_SavedClassEnergy);
     } catch (const std::exception& e) {
         // The classes already done keep their results; the driver goes on.
         const std::string text = f.ctx.Text(2715) + " : " + e.what() + "\n" + f.ctx.Text(1322) + " " +

@@ -9,7 +9,9 @@
 //
 // The stages meet through the run state's tables and through
 // `YearLoopClass`, the working values of the call, the class and the day
-// part. `YearLoopFrame` bundles the slices one call reads and writes.
+// part. Each stage takes the slices and the run-state tables it reads
+// (const&) and writes (&), the working values and the services it uses;
+// only `Df_MainFlowCalc` takes `YearLoopFrame`, the whole of one call.
 #include "base/BoundedArray.h"
 
 #include <cstdint>
@@ -20,15 +22,20 @@ namespace kd7 {
 
 struct BuildingInput;
 struct ClimateState;
+struct DriverTables;
 struct EnvelopeState;
+struct HeatProductionDiagram;
 struct LoadState;
+struct PhysicsTables;
 struct ResultState;
 struct RunOptions;
 struct RunState;
 struct SupplyState;
 struct VentilationState;
+struct YearLoopTables;
 class Primärenergi;
 class PrimärEnergiUnits;
+class ResultatClass;
 class RunContext;
 class Shema;
 
@@ -154,6 +161,39 @@ public:
                      const FixedArray<float, Dim<1, 2>, Dim<1, 2>>& vent) = 0;
 };
 
+// Electricity tariffs by period (`Pv_ElTariff`, 0..5).
+using ElTariffs = FixedArray<float, Dim<0, 5>>;
+
+// Where the stages post what they find: the run context (notices, texts,
+// notifications), the month result sets of the user-day type (maxima and
+// power costs too; an empty sink leaves them alone, and only the year set
+// is raised) and the hourly spreadsheet rows (null: the export is off).
+struct YearLoopSinks {
+    RunContext& ctx;
+    MonthPartSink monthPart{};
+    MonthPartMaxSink monthPartMax{};
+    MonthPartCostSink monthPartCost{};
+    HourCellSink* hourCells = nullptr;
+};
+
+// The run's energy-supply set that the loop hands the heat demand to, the
+// supply tables beside it (uncovered demand, per-class unit results; null
+// in tests of single stages) and the solar-cell production of a unit at a
+// class W (`SolarProdFast`; empty: none).
+struct YearLoopSupply {
+    Primärenergi& set;
+    SupplyState* tables = nullptr;
+    std::function<float(const PrimärEnergiUnits&, int t)> solarProduction{};
+};
+
+// What the heat-production diagram is drawn for: `ShowPrimHeatTemp` (0 off,
+// 1 duration, 2 outdoor temperature) and whether results were collected into
+// the result window (`Pl_ResultsCollected`).
+struct HeatProductionDiagramMode {
+    int16_t showPrimHeatTemp = 0;
+    bool resultsCollected = false;
+};
+
 // What one year-loop call reads and writes. The input slices are the run's
 // copies (a run never changes the project).
 struct YearLoopFrame {
@@ -184,8 +224,8 @@ struct YearLoopFrame {
     // Maxima and power costs offered to the month result sets (`SetPartMax`, `CalcPartCost`).
     MonthPartMaxSink monthPartMax{};
     MonthPartCostSink monthPartCost{};
-    // Electricity tariffs by period (`Pv_ElTariff`, 0..5); null: no power cost.
-    const FixedArray<float, Dim<0, 5>>* elTariff = nullptr;
+    // Electricity tariffs by period; null: no power cost.
+    const ElTariffs* elTariff = nullptr;
     // Hourly spreadsheet rows; null: the export is off (`Pl_HourExport` = 0).
     HourCellSink* hourCells = nullptr;
     // Solar-cell production of a unit at a class W (`SolarProdFast`); empty: none.
@@ -194,22 +234,19 @@ struct YearLoopFrame {
     // temperature) and whether results were collected into the result window (`Pl_ResultsCollected`).
     int16_t showPrimHeatTemp = 0;
     bool resultsCollected = false;
-    // The regulation check of the result window (`Res.BBR_Calc`); empty: none.
-    std::function<void()> regulationCheck{};
-    // The automatic measures analysis's notice label (`TotalAnalys.VÄRMESAKNAS`) made visible with this
-    // caption; an empty caption keeps the one it has.
-    std::function<void(std::string_view caption)> analysisNotice{};
 };
 
-// Adds a part of the class and day part: to the month sets through the sink,
-// and Ene(dp) of the year set's part of that name by power × hours.
-// The part's per-class energy (`Energy`(dp, class) and the whole day's) is
-// raised by the same energy, weighted by `ClassEnergyWeight`, except for
-// CoolMachEl and CoolMachWaterEl, whose class tables hold electric power.
-void AddYearLoopPart(YearLoopFrame& f, std::string_view name, float power, int i = 0, int j = 0);
+// Adds a part of class w.FtempI and day part w.Dag_: to the month sets
+// through the sink, and Ene(dp) of the year set's part of that name by
+// power × hours. The part's per-class energy (`Energy`(dp, class) and the
+// whole day's) is raised by the same energy, weighted by `ClassEnergyWeight`,
+// except for CoolMachEl and CoolMachWaterEl, whose class tables hold
+// electric power. An unknown name is told once per run.
+void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
+                     std::string_view name, float power, int i = 0, int j = 0);
 // The weight of the pass's user-day type in the year's per-class energies:
 // 5/7 and 2/7 when the two types are combined, else 1.
-double ClassEnergyWeight(const RunState& run);
+double ClassEnergyWeight(const DriverTables& driver);
 
 // ---- the stages of the loop (the air side; the building side is in YearLoopBuildingSide.h) ----
 
@@ -218,28 +255,45 @@ double ClassEnergyWeight(const RunState& run);
 // (2, 1) hot water (its absolute loss is the yearly input kWh/m²).
 // Without separate workdays and weekends the weights align the temperatures
 // of type 2 with type 1 in `vent` (the run's copy).
-void ExtraLossWeights(VentilationState& vent, RunState& run);
-float ExtraLossPower(const VentilationState& vent, const RunState& run, int system, int circuit, int t, int u,
-                     int p);
-float ExtraLossRelative(const VentilationState& vent, const RunState& run, int system, int circuit, float base,
+void ExtraLossWeights(VentilationState& vent, const DriverTables& driver, const PhysicsTables& physics,
+                      YearLoopTables& loop);
+float ExtraLossPower(const VentilationState& vent, const DriverTables& driver, const YearLoopTables& loop, int system,
+                     int circuit, int t, int u, int p);
+float ExtraLossRelative(const VentilationState& vent, const DriverTables& driver, int system, int circuit, float base,
                         int u, int p);
 
-// Set-up of the call (design flow, result sets, fan running shares, hot
-// water, cleared class tables, unit energies).
-void YearLoopSetUp(YearLoopFrame& f);
+// Set-up of the call (design flow, result sets, fan running shares from the
+// run's fan schedule of the user-day type, hot water, cleared class tables,
+// unit energies). `fanScheduleListed` when the schedule group lists the
+// schedule, `fanSchedule` null when the listed schedule cannot be found; the
+// set-up takes its averages, which rescales it.
+void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const LoadState& loads,
+                   const RunOptions& options, Shema* fanSchedule, bool fanScheduleListed, DriverTables& driver,
+                   PhysicsTables& physics, YearLoopTables& loop, ResultState& results, YearLoopSupply& supply,
+                   RunContext& ctx, YearLoopClass& w);
 // Air flows, flow shares and required supply-air temperatures of both day
-// parts of class w.FtempI by system type.
-void ClassAirFlows(YearLoopFrame& f);
+// parts of class w.FtempI by system type. It hands the whole run state to the
+// physics of the class (flows, supply air, the fan-flow share on
+// `fanSchedule` and `envelope`, null: an empty envelope).
+void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const RunOptions& options,
+                   Shema* fanSchedule, const EnvelopeState* envelope, bool diagnosticMode, RunState& run,
+                   RunContext& ctx, YearLoopClass& w);
 // Fan power, fan heat and the air chain of day part w.Dag_.
-void FanPowerAndAirChain(YearLoopFrame& f);
+void FanPowerAndAirChain(const BuildingInput& building, VentilationState& vent, const DriverTables& driver,
+                         PhysicsTables& physics, YearLoopTables& loop, RunContext& ctx, YearLoopClass& w);
 // The choice between cooling and heating of the supply air, then cooling
 // (cold recovery, cooling battery and machine) or heat recovery and the
 // heating battery. Returns true when a cooling path was taken.
-bool SupplyAirCoolOrHeat(YearLoopFrame& f);
-// Heat recovery with its frost and exhaust-temperature limits.
-void HeatRecovery(YearLoopFrame& f);
+bool SupplyAirCoolOrHeat(const BuildingInput& building, const ClimateState& climate, VentilationState& vent,
+                         DriverTables& driver, PhysicsTables& physics, YearLoopTables& loop, ResultatClass& year,
+                         YearLoopSinks& sinks, YearLoopClass& w);
+// Heat recovery with its frost and exhaust-temperature limits (which lower
+// the class's efficiency `Bv_HxEffByClass`).
+void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTables& physics, YearLoopTables& loop,
+                  ResultatClass& year, YearLoopSinks& sinks, YearLoopClass& w);
 // Heating battery and pre-heating.
-void HeatingBattery(YearLoopFrame& f);
+void HeatingBattery(const BuildingInput& building, const VentilationState& vent, const DriverTables& driver,
+                    YearLoopTables& loop, ResultatClass& year, YearLoopSinks& sinks, YearLoopClass& w);
 
 // The whole year loop of the user-day type run.USERDAY_I.
 void Df_MainFlowCalc(YearLoopFrame& f);

@@ -8,9 +8,11 @@
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
 #include "platform/Numerics.h"
-#include "results/ResultState.h"
+#include "results/ResultatClass.h"
 #include "simulation/project/RunContext.h"
-#include "simulation/project/RunState.h"
+#include "simulation/driver/DriverTables.h"
+#include "simulation/physics/PhysicsTables.h"
+#include "simulation/yearloop/YearLoopTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +33,11 @@ bool IsDistrictCooling(float coolFactor) { return std::abs(coolFactor - 1.0f) < 
 
 // ---------------------------------------------------------------- fans and the air chain
 
-void FanPowerAndAirChain(YearLoopFrame& f) {
-    RunState& r = f.run;
-    VentilationState& v = f.vent;
-    YearLoopClass& w = f.w;
-    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
-    const float q = r.Bv_FlowByClass(u, d, n);
+void FanPowerAndAirChain(const BuildingInput& building, VentilationState& vent, const DriverTables& driver,
+                         PhysicsTables& physics, YearLoopTables& loop, RunContext& ctx, YearLoopClass& w) {
+    VentilationState& v = vent;
+    const int u = driver.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const float q = loop.Bv_FlowByClass(u, d, n);
     const float design = w.DesignFlow(d);
     const int type = v.Bv_Systemval(u);
 
@@ -58,46 +59,47 @@ void FanPowerAndAirChain(YearLoopFrame& f) {
         w.FanTempRise(d) = w.SupplyRiseBeforeHX(d) = w.SupplyRiseAfterHX(d) = w.SupplyRiseAfterCoils(d) = 0.0f;
         w.ExtractRiseBeforeHX(d) = w.ExhaustRiseAfterHX(d) = w.ExhaustRiseLast(d) = 0.0f;
         w.SupplyFanLossRise(d) = w.ExhaustFanLossRise(d) = 0.0f;
-        r.Bv_FanTempRise(d, n) = 0.0f;
-        r.Bv_MotorRoomHeat(d, n) = 0.0f;
+        loop.Bv_FanTempRise(d, n) = 0.0f;
+        physics.Bv_MotorRoomHeat(d, n) = 0.0f;
     };
     auto checkShare = [&] {
-        const float share = r.Bv_FlowShareByClass(d, n);
-        if (share < 0.0f) f.ctx.Notice(f.ctx.Text(1321), std::to_string(share), false);
+        const float share = loop.Bv_FlowShareByClass(d, n);
+        if (share < 0.0f) ctx.Notice(ctx.Text(1321), std::to_string(share), false);
     };
-    float& roomIn = r.InAirTemp_Room(u, d, n);
-    float& room = r.ReturnTemp_Room(u, d, n);
-    const float intake = r.IntakeTemp(u, d, n);
+    float& roomIn = physics.InAirTemp_Room(u, d, n);
+    const float& room = physics.ReturnTemp_Room(u, d, n);
+    const float intake = driver.IntakeTemp(u, d, n);
     auto noPreheat = [&] {
         v.Bv_MinTempBeforeHX(u) = -99.0f;
-        r.Bv_MinTempBeforeHXRun(u) = -99.0f;
+        loop.Bv_MinTempBeforeHXRun(u) = -99.0f;
     };
 
     if (type >= 1 && type <= 3) {
         if (roomIn > room) roomIn = room;
         if (q <= 1e-6f) {
             zeroRises();
-            r.InAirTemp_1(u, d, n) = r.InAirTemp_2(u, d, n) = r.InAirTemp_3(u, d, n) = intake;
-            r.ReturnTemp_1(u, d, n) = r.ReturnTemp_2(u, d, n) = r.ReturnTemp_3(u, d, n) = room;
+            loop.InAirTemp_1(u, d, n) = loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = intake;
+            loop.ReturnTemp_1(u, d, n) = loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_3(u, d, n) = room;
             return;
         }
-        const float hours = r.Kv_ClassHours(d, n);
-        const double gain = roomIn - r.Bv_CoolCoilTemp(u, d, n);
+        const float hours = driver.Kv_ClassHours(d, n);
+        const double gain = roomIn - loop.Bv_CoolCoilTemp(u, d, n);
         if (gain > 0) {
-            r.Bv_SupplyHeatGain(d, n) = static_cast<float>(AirPower(q, gain));
-            r.Bv_SupplyHeatGain(d, 101) += r.Bv_SupplyHeatGain(d, n) * hours;
+            loop.Bv_SupplyHeatGain(d, n) = static_cast<float>(AirPower(q, gain));
+            loop.Bv_SupplyHeatGain(d, 101) += loop.Bv_SupplyHeatGain(d, n) * hours;
         } else {
-            r.Bv_SupplyCoolGain(d, n) = static_cast<float>(AirPower(q, -gain));
-            r.Bv_SupplyCoolGain(d, 101) += r.Bv_SupplyCoolGain(d, n) * hours;
+            loop.Bv_SupplyCoolGain(d, n) = static_cast<float>(AirPower(q, -gain));
+            loop.Bv_SupplyCoolGain(d, 101) += loop.Bv_SupplyCoolGain(d, n) * hours;
         }
         checkShare();
         auto P = [&](int row, int col) { return static_cast<double>(v.Bv_SysLossTable(u, row, col)); };
         // The mean over both fans of fan efficiency times motor efficiency.
         const double heatShare = (P(4, 2) * P(4, 1) + P(3, 2) * P(3, 1)) / 20000.0;
-        const double rise = w.FanFlow(d) / static_cast<double>(q) / kAirHeatCapacity * 1000.0 * heatShare * v.Bv_Fantal(u);
+        const double rise =
+            w.FanFlow(d) / static_cast<double>(q) / kAirHeatCapacity * 1000.0 * heatShare * v.Bv_Fantal(u);
         w.FanTempRise(d) = static_cast<float>(rise);
-        r.Bv_FanTempRise(d, n) = w.FanTempRise(d);
-        r.Bv_MotorRoomHeat(d, n) = 0.0f;
+        loop.Bv_FanTempRise(d, n) = w.FanTempRise(d);
+        physics.Bv_MotorRoomHeat(d, n) = 0.0f;
 
         double before = P(1, 1) * rise / 100.0, afterHX = P(1, 2) * rise / 100.0, afterCoils = 0.0;
         double supplyLoss;
@@ -105,22 +107,24 @@ void FanPowerAndAirChain(YearLoopFrame& f) {
             supplyLoss = (1.0 - P(3, 2) * P(3, 1) / 10000.0) * rise / 2.0;
         } else {
             supplyLoss = (1.0 - P(3, 2) / 100.0) * rise / 2.0;
-            if (P(3, 4) == 1) r.Bv_MotorRoomHeat(d, n) = static_cast<float>((1.0 - P(3, 1) / 100.0) * rise / 2.0);
+            if (P(3, 4) == 1) physics.Bv_MotorRoomHeat(d, n) = static_cast<float>((1.0 - P(3, 1) / 100.0) * rise / 2.0);
         }
         (P(3, 3) == 0 ? before : afterCoils) += supplyLoss;
-        if (v.HxDataFlat(u, 9) == 1.0f) afterCoils += AirStreamHeat2(v, f.building, u, q, w.DayPartAirTemp(d), roomIn);
+        if (v.HxDataFlat(u, 9) == 1.0f) afterCoils += AirStreamHeat2(v, building, u, q, w.DayPartAirTemp(d), roomIn);
 
-        double extract = P(2, 1) * rise / 100.0, exhaustHX = P(2, 2) * rise / 100.0, exhaustLast = P(2, 3) * rise / 100.0;
+        double extract = P(2, 1) * rise / 100.0, exhaustHX = P(2, 2) * rise / 100.0,
+               exhaustLast = P(2, 3) * rise / 100.0;
         double exhaustLoss;
         if (P(4, 4) == 0) {
             exhaustLoss = (1.0 - P(4, 2) * P(4, 1) / 10000.0) * rise / 2.0;
         } else {
             exhaustLoss = (1.0 - P(4, 2) / 100.0) * rise / 2.0;
-            if (P(4, 4) == 1) r.Bv_MotorRoomHeat(d, n) += static_cast<float>((1.0 - P(4, 1) / 100.0) * rise / 2.0);
+            if (P(4, 4) == 1)
+                physics.Bv_MotorRoomHeat(d, n) += static_cast<float>((1.0 - P(4, 1) / 100.0) * rise / 2.0);
         }
         // The exhaust fan's placement value reads the other way round.
         (P(4, 3) == 0 ? exhaustLast : extract) += exhaustLoss;
-        if (v.HxDataFlat(u, 9) == 1.0f) extract += AirStreamHeat(v, f.building, u, q, w.DayPartAirTemp(d), room);
+        if (v.HxDataFlat(u, 9) == 1.0f) extract += AirStreamHeat(v, building, u, q, w.DayPartAirTemp(d), room);
 
         w.SupplyRiseBeforeHX(d) = static_cast<float>(before);
         w.SupplyRiseAfterHX(d) = static_cast<float>(afterHX);
@@ -131,28 +135,28 @@ void FanPowerAndAirChain(YearLoopFrame& f) {
         w.SupplyFanLossRise(d) = static_cast<float>(supplyLoss);
         w.ExhaustFanLossRise(d) = static_cast<float>(exhaustLoss);
 
-        float& in1 = r.InAirTemp_1(u, d, n);
+        float& in1 = loop.InAirTemp_1(u, d, n);
         in1 = std::max(intake, v.Bv_MinTempBeforeHX(u)) + w.SupplyRiseBeforeHX(d);
-        r.InAirTemp_2(u, d, n) = in1 + w.SupplyRiseAfterHX(d);
-        if (v.Bv_SupplyAirTemp_high(u) < -50.0f && !r.Bv_SupplyTempSet(d, n)) {
+        loop.InAirTemp_2(u, d, n) = in1 + w.SupplyRiseAfterHX(d);
+        if (v.Bv_SupplyAirTemp_high(u) < -50.0f && !physics.Bv_SupplyTempSet(d, n)) {
             // No cooling battery: heat to the lowest supply temperature, or not at all.
-            r.InAirTemp_3(u, d, n) = in1 + w.SupplyRiseBeforeHX(d) <= v.Bv_SupplyAirTemp_low(u)
+            loop.InAirTemp_3(u, d, n) = in1 + w.SupplyRiseBeforeHX(d) <= v.Bv_SupplyAirTemp_low(u)
                                          ? v.Bv_SupplyAirTemp_low(u) - w.SupplyRiseAfterCoils(d)
                                          : -1000.0f;
         } else {
-            r.InAirTemp_3(u, d, n) = roomIn - w.SupplyRiseAfterCoils(d);
+            loop.InAirTemp_3(u, d, n) = roomIn - w.SupplyRiseAfterCoils(d);
         }
-        r.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
-        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
-        r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n) + w.ExhaustRiseLast(d);
+        loop.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
+        loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
+        loop.ReturnTemp_3(u, d, n) = loop.ReturnTemp_2(u, d, n) + w.ExhaustRiseLast(d);
     } else if (type == 4) {
         checkShare();
         zeroRises();
         noPreheat();
-        r.InAirTemp_1(u, d, n) = intake;
-        r.InAirTemp_2(u, d, n) = r.InAirTemp_3(u, d, n) = roomIn = r.Kv_ClassTemp(d, n);
-        r.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
-        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
+        loop.InAirTemp_1(u, d, n) = intake;
+        loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = roomIn = physics.Kv_ClassTemp(d, n);
+        loop.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
+        loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
         // The exhaust fan's power, FanFlow × Bv_Fantal W/m², warms the flow q;
         // Bv_Fantal / q alone (W per l/s over l/s·m²) gave twice that rise at
         // 0.5 l/s·m², and the balance lost the difference.
@@ -160,13 +164,13 @@ void FanPowerAndAirChain(YearLoopFrame& f) {
             w.ExhaustRiseLast(d) =
                 static_cast<float>(w.FanFlow(d) * static_cast<double>(v.Bv_Fantal(u)) / q / kAirHeatCapacity * 1000.0);
         // The later steps add the exhaust fan's rise.
-        r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n);
+        loop.ReturnTemp_3(u, d, n) = loop.ReturnTemp_2(u, d, n);
     } else {
         checkShare();
         zeroRises();
         noPreheat();
-        r.InAirTemp_1(u, d, n) = r.InAirTemp_2(u, d, n) = r.InAirTemp_3(u, d, n) = intake;
-        r.ReturnTemp_1(u, d, n) = r.ReturnTemp_2(u, d, n) = r.ReturnTemp_3(u, d, n) = room;
+        loop.InAirTemp_1(u, d, n) = loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = intake;
+        loop.ReturnTemp_1(u, d, n) = loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_3(u, d, n) = room;
     }
 }
 
@@ -174,94 +178,94 @@ void FanPowerAndAirChain(YearLoopFrame& f) {
 
 namespace {
 
-void ClearBuildingHeatOfClass(RunState& r, int n) {
-    r.Bv_HeatParts(3, 1, n) = 0.0f;
-    r.Bv_HeatParts(3, 2, n) = 0.0f;
+void ClearBuildingHeatOfClass(YearLoopTables& loop, int n) {
+    loop.Bv_HeatParts(3, 1, n) = 0.0f;
+    loop.Bv_HeatParts(3, 2, n) = 0.0f;
 }
 
-void WithCoolingBattery(YearLoopFrame& f) {
-    RunState& r = f.run;
-    VentilationState& v = f.vent;
-    YearLoopClass& w = f.w;
-    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
-    const double q = r.Bv_FlowByClass(u, d, n);
-    float& in1 = r.InAirTemp_1(u, d, n);
-    float& in2 = r.InAirTemp_2(u, d, n);
-    float& in3 = r.InAirTemp_3(u, d, n);
-    float& coil = r.Bv_CoolCoilTemp(u, d, n);
+void WithCoolingBattery(const ClimateState& climate, VentilationState& vent, const DriverTables& driver,
+                        PhysicsTables& physics, YearLoopTables& loop, ResultatClass& year, YearLoopSinks& sinks,
+                        YearLoopClass& w) {
+    VentilationState& v = vent;
+    const int u = driver.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const double q = loop.Bv_FlowByClass(u, d, n);
+    float& in1 = loop.InAirTemp_1(u, d, n);
+    float& in2 = loop.InAirTemp_2(u, d, n);
+    float& in3 = loop.InAirTemp_3(u, d, n);
+    float& coil = loop.Bv_CoolCoilTemp(u, d, n);
 
-    in3 = r.InAirTemp_Room(u, d, n) - w.SupplyRiseAfterCoils(d);
-    r.Bv_HxHeat(d, n) = r.Bv_HxHeat(-d, n) = 0.0f;
-    coil = static_cast<float>(in1 + (static_cast<double>(in1) - in3) * f.climate.LatentCoolShare);
-    const double rest = w.SupplyRiseBeforeHX(d) + w.SupplyRiseAfterHX(d) - r.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
+    in3 = physics.InAirTemp_Room(u, d, n) - w.SupplyRiseAfterCoils(d);
+    loop.Bv_HxHeat(d, n) = loop.Bv_HxHeat(-d, n) = 0.0f;
+    coil = static_cast<float>(in1 + (static_cast<double>(in1) - in3) * climate.LatentCoolShare);
+    const double rest =
+        w.SupplyRiseBeforeHX(d) + w.SupplyRiseAfterHX(d) - loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
     w.HxTempDiff = static_cast<float>(coil + rest);
     const double D = in1 + rest;
     // A cooling factor of about 0 cannot divide: it becomes 0.01 for the rest of the run.
     if (std::abs(v.Bv_CoolFactor(u)) < 0.001f) v.Bv_CoolFactor(u) = 0.01f;
     const double factor = v.Bv_CoolFactor(u);
-    const double verk = r.Bv_VerkningsgradRun(u);
+    const double verk = driver.Bv_VerkningsgradRun(u);
 
-    if (r.Bv_HxEffByClass(u, n) > 0 && v.Bv_CoolRegen(u) != 0 && D > 0) {
-        float& cool = r.Bv_HxCool(d, n);
+    if (driver.Bv_HxEffByClass(u, n) > 0 && v.Bv_CoolRegen(u) != 0 && D > 0) {
+        float& cool = loop.Bv_HxCool(d, n);
         cool = static_cast<float>(verk / 100.0 * D);
-        r.Bv_CoolParts(0, d, n) = cool;
+        loop.Bv_CoolParts(0, d, n) = cool;
         in2 = coil - cool + w.SupplyRiseBeforeHX(d);
         if (v.Bv_HxControl(u) == 0 && in3 > in2) {
             // The recovery would cool past the target: throttle it. The air
             // leaves the exchanger at the target, so the battery does not cool
             // again what the exchanger already cooled.
             cool = in1 - in3 + w.SupplyRiseAfterHX(d);
-            r.Bv_CoolParts(0, d, n) = cool;
-            r.Bv_HxEffActual(d, n) = static_cast<float>(cool / static_cast<double>(w.HxTempDiff));
+            loop.Bv_CoolParts(0, d, n) = cool;
+            physics.Bv_HxEffActual(d, n) = static_cast<float>(cool / static_cast<double>(w.HxTempDiff));
             in2 = std::max(in3, in1 - cool + w.SupplyRiseAfterHX(d));
         } else {
-            r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
+            physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
         }
-        r.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / factor);
-        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + cool;
+        loop.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / factor);
+        loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + cool;
     } else {
-        r.Bv_HxCool(d, n) = r.Bv_HxCool(-d, n) = 0.0f;
+        loop.Bv_HxCool(d, n) = loop.Bv_HxCool(-d, n) = 0.0f;
         in2 = coil + w.SupplyRiseBeforeHX(d) + w.SupplyRiseAfterHX(d);
-        r.Bv_HxEffActual(d, n) = 0.0f;
-        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n);
+        physics.Bv_HxEffActual(d, n) = 0.0f;
+        loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n);
     }
-    r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n) + w.ExhaustRiseLast(d);
+    loop.ReturnTemp_3(u, d, n) = loop.ReturnTemp_2(u, d, n) + w.ExhaustRiseLast(d);
     w.HxTempDiff = in2 - in3;  // the drop the battery must give
 
     float power = 0.0f;
     if (v.Bl_AC(u) != 0 && (d == 1 || v.Bl_ACnight(u) != 0) && w.HxTempDiff > 0) {
         power = static_cast<float>(AirPower(q, w.HxTempDiff));
-        r.Bv_CoolParts(1, d, n) = power;
+        loop.Bv_CoolParts(1, d, n) = power;
     }
     w.CoolBattDayPower(d) = power;
     if (factor > 0.01) {
         if (IsDistrictCooling(static_cast<float>(factor)))
-            AddYearLoopPart(f, "CoolMachDi", power);
+            AddYearLoopPart(year, sinks, driver, w, "CoolMachDi", power);
         else
-            AddYearLoopPart(f, "CoolMachEl", static_cast<float>(power / factor));
+            AddYearLoopPart(year, sinks, driver, w, "CoolMachEl", static_cast<float>(power / factor));
     }
-    r.Bv_CoolBattPower(d, n) = power;
-    r.Bv_CoolParts(2, d, n) = power;
-    AddYearLoopPart(f, "CoolBatt", power);
+    loop.Bv_CoolBattPower(d, n) = power;
+    loop.Bv_CoolParts(2, d, n) = power;
+    AddYearLoopPart(year, sinks, driver, w, "CoolBatt", power);
     w.HeatPowerKW(d, 1) = 0.0f;
-    AddYearLoopPart(f, "CoolHX", r.Bv_HxCool(-d, n));
-    ClearBuildingHeatOfClass(r, n);
+    AddYearLoopPart(year, sinks, driver, w, "CoolHX", loop.Bv_HxCool(-d, n));
+    ClearBuildingHeatOfClass(loop, n);
 }
 
-void NoCoolingBattery(YearLoopFrame& f, bool& toHeatRecovery) {
-    RunState& r = f.run;
-    VentilationState& v = f.vent;
-    YearLoopClass& w = f.w;
-    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
-    const double q = r.Bv_FlowByClass(u, d, n);
-    float& in1 = r.InAirTemp_1(u, d, n);
-    float& in2 = r.InAirTemp_2(u, d, n);
-    float& in3 = r.InAirTemp_3(u, d, n);
+void NoCoolingBattery(VentilationState& vent, const DriverTables& driver, PhysicsTables& physics,
+                      YearLoopTables& loop, YearLoopClass& w, bool& toHeatRecovery) {
+    VentilationState& v = vent;
+    const int u = driver.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const double q = loop.Bv_FlowByClass(u, d, n);
+    float& in1 = loop.InAirTemp_1(u, d, n);
+    float& in2 = loop.InAirTemp_2(u, d, n);
+    float& in3 = loop.InAirTemp_3(u, d, n);
     toHeatRecovery = false;
 
-    r.Bv_CoolCoilTemp(u, d, n) = in1;
-    r.Bv_HxHeat(d, n) = r.Bv_HxHeat(-d, n) = 0.0f;
-    w.HxTempDiff = r.ReturnTemp_1(u, d, n) - (in1 + w.SupplyRiseAfterHX(d) + w.ExhaustRiseAfterHX(d));
+    loop.Bv_CoolCoilTemp(u, d, n) = in1;
+    loop.Bv_HxHeat(d, n) = loop.Bv_HxHeat(-d, n) = 0.0f;
+    w.HxTempDiff = loop.ReturnTemp_1(u, d, n) - (in1 + w.SupplyRiseAfterHX(d) + w.ExhaustRiseAfterHX(d));
     bool recover = false;
     if (w.HxTempDiff > 0) {
         // Warmer extract air: an exchanger that always runs heats as in the heating case.
@@ -270,58 +274,59 @@ void NoCoolingBattery(YearLoopFrame& f, bool& toHeatRecovery) {
             return;
         }
     } else {
-        recover = v.Bv_CoolRegen(u) != 0 && r.Bv_HxEffByClass(u, n) > 0;
+        recover = v.Bv_CoolRegen(u) != 0 && driver.Bv_HxEffByClass(u, n) > 0;
     }
     if (!recover) {
-        r.Bv_HxHeat(d, n) = r.Bv_HxHeat(-d, n) = 0.0f;
+        loop.Bv_HxHeat(d, n) = loop.Bv_HxHeat(-d, n) = 0.0f;
         in2 = in1 + w.SupplyRiseAfterHX(d);
         in3 = in2;
-        r.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterCoils(d);
-        r.Bv_HxCool(d, n) = r.Bv_HxCool(-d, n) = 0.0f;
-        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n);
-        r.ReturnTemp_3(u, d, n) = r.ReturnTemp_2(u, d, n);
-        r.Bv_HxEffActual(d, n) = 0.0f;
+        physics.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterCoils(d);
+        loop.Bv_HxCool(d, n) = loop.Bv_HxCool(-d, n) = 0.0f;
+        loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n);
+        loop.ReturnTemp_3(u, d, n) = loop.ReturnTemp_2(u, d, n);
+        physics.Bv_HxEffActual(d, n) = 0.0f;
     } else {
         // The extract air is the colder one: the exchanger cools the supply
         // air by its efficiency times the difference, never below the target.
-        float& cool = r.Bv_HxCool(d, n);
+        float& cool = loop.Bv_HxCool(d, n);
         const double across = -static_cast<double>(w.HxTempDiff);
-        cool = static_cast<float>(r.Bv_HxEffByClass(u, n) / 100.0 * across);
-        r.Bv_CoolParts(0, d, n) = cool;
+        cool = static_cast<float>(driver.Bv_HxEffByClass(u, n) / 100.0 * across);
+        loop.Bv_CoolParts(0, d, n) = cool;
         in2 = in1 - cool + w.SupplyRiseAfterHX(d);
         if (v.Bv_HxControl(u) == 0 && in3 > in2) {
             cool = in1 - in3 + w.SupplyRiseAfterHX(d);
-            r.Bv_CoolParts(0, d, n) = cool;
-            r.Bv_HxEffActual(d, n) = across > 0 ? static_cast<float>(cool / across) : 0.0f;
+            loop.Bv_CoolParts(0, d, n) = cool;
+            physics.Bv_HxEffActual(d, n) = across > 0 ? static_cast<float>(cool / across) : 0.0f;
             in2 = in3;
         } else {
-            r.Bv_HxEffActual(d, n) = r.Bv_VerkningsgradRun(u) / 100.0f;
+            physics.Bv_HxEffActual(d, n) = driver.Bv_VerkningsgradRun(u) / 100.0f;
         }
         if (std::abs(v.Bv_CoolFactor(u)) < 0.001f) v.Bv_CoolFactor(u) = 0.01f;
-        r.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / v.Bv_CoolFactor(u));
+        loop.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / v.Bv_CoolFactor(u));
         in3 = in2;
-        r.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterHX(d);
-        r.ReturnTemp_2(u, d, n) = r.ReturnTemp_1(u, d, n) + cool;
+        physics.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterHX(d);
+        loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + cool;
     }
-    ClearBuildingHeatOfClass(r, n);
+    ClearBuildingHeatOfClass(loop, n);
 }
 
 }  // namespace
 
-bool SupplyAirCoolOrHeat(YearLoopFrame& f) {
-    RunState& r = f.run;
-    const int u = r.USERDAY_I, n = f.w.FtempI, d = f.w.Dag_;
-    if (r.InAirTemp_1(u, d, n) > r.InAirTemp_3(u, d, n)) {
-        if (f.vent.Bv_SupplyAirTemp_high(u) > -50.0f) {
-            WithCoolingBattery(f);
+bool SupplyAirCoolOrHeat(const BuildingInput& building, const ClimateState& climate, VentilationState& vent,
+                         DriverTables& driver, PhysicsTables& physics, YearLoopTables& loop, ResultatClass& year,
+                         YearLoopSinks& sinks, YearLoopClass& w) {
+    const int u = driver.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    if (loop.InAirTemp_1(u, d, n) > loop.InAirTemp_3(u, d, n)) {
+        if (vent.Bv_SupplyAirTemp_high(u) > -50.0f) {
+            WithCoolingBattery(climate, vent, driver, physics, loop, year, sinks, w);
             return true;
         }
         bool toHeatRecovery = false;
-        NoCoolingBattery(f, toHeatRecovery);
+        NoCoolingBattery(vent, driver, physics, loop, w, toHeatRecovery);
         if (!toHeatRecovery) return true;
     }
-    HeatRecovery(f);
-    HeatingBattery(f);
+    HeatRecovery(vent, driver, physics, loop, year, sinks, w);
+    HeatingBattery(building, vent, driver, loop, year, sinks, w);
     return false;
 }
 
@@ -331,31 +336,30 @@ int ReducedEfficiency(int e, double factor) {
     return static_cast<int>(RoundHalfEven(factor * e));
 }
 
-void HeatRecovery(YearLoopFrame& f) {
-    RunState& r = f.run;
-    const VentilationState& v = f.vent;
-    YearLoopClass& w = f.w;
-    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
-    const double q = r.Bv_FlowByClass(u, d, n);
-    float& in1 = r.InAirTemp_1(u, d, n);
-    float& in2 = r.InAirTemp_2(u, d, n);
-    float& in3 = r.InAirTemp_3(u, d, n);
-    float& rt2 = r.ReturnTemp_2(u, d, n);
-    float& rt3 = r.ReturnTemp_3(u, d, n);
-    int16_t& eff = r.Bv_HxEffByClass(u, n);
-    const double verk = r.Bv_VerkningsgradRun(u);
-    const float limit = r.Bv_SupplyTempLimit(u, d, n);
+void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTables& physics, YearLoopTables& loop,
+                  ResultatClass& year, YearLoopSinks& sinks, YearLoopClass& w) {
+    const VentilationState& v = vent;
+    const int u = driver.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const double q = loop.Bv_FlowByClass(u, d, n);
+    float& in1 = loop.InAirTemp_1(u, d, n);
+    float& in2 = loop.InAirTemp_2(u, d, n);
+    float& in3 = loop.InAirTemp_3(u, d, n);
+    float& rt2 = loop.ReturnTemp_2(u, d, n);
+    float& rt3 = loop.ReturnTemp_3(u, d, n);
+    int16_t& eff = driver.Bv_HxEffByClass(u, n);
+    const double verk = driver.Bv_VerkningsgradRun(u);
+    const float limit = physics.Bv_SupplyTempLimit(u, d, n);
 
-    r.Bv_HxCool(d, n) = r.Bv_HxCool(-d, n) = 0.0f;
-    r.Bv_CoolCoilTemp(u, d, n) = in1;
-    w.HxTempDiff = r.ReturnTemp_1(u, d, n) - in1;
+    loop.Bv_HxCool(d, n) = loop.Bv_HxCool(-d, n) = 0.0f;
+    loop.Bv_CoolCoilTemp(u, d, n) = in1;
+    w.HxTempDiff = loop.ReturnTemp_1(u, d, n) - in1;
     if (w.HxTempDiff <= 0 || eff <= 0) {
-        r.Bv_HxHeat(d, n) = r.Bv_HxHeat(-d, n) = 0.0f;
+        loop.Bv_HxHeat(d, n) = loop.Bv_HxHeat(-d, n) = 0.0f;
         in2 = in1;
-        in3 = r.InAirTemp_Room(u, d, n) - w.SupplyRiseAfterHX(d);
-        rt2 = r.ReturnTemp_1(u, d, n);
-        r.Bv_HxEffActual(d, n) = 0.0f;
-        r.Bv_HeatParts(0, d, n) = 0.0f;
+        in3 = physics.InAirTemp_Room(u, d, n) - w.SupplyRiseAfterHX(d);
+        rt2 = loop.ReturnTemp_1(u, d, n);
+        physics.Bv_HxEffActual(d, n) = 0.0f;
+        loop.Bv_HeatParts(0, d, n) = 0.0f;
         rt3 = rt2 + w.ExhaustRiseLast(d);
         return;
     }
@@ -390,79 +394,80 @@ void HeatRecovery(YearLoopFrame& f) {
     for (;;) {
         const int e = eff;
         double rise = e / 100.0 * w.HxTempDiff;
-        r.Bv_HxHeat(d, n) = static_cast<float>(rise);
+        loop.Bv_HxHeat(d, n) = static_cast<float>(rise);
         in2 = static_cast<float>(in1 + rise);
         rt3 = static_cast<float>(rt2 - rise);
         if (v.Bv_HxControl(u) == 0 && in2 > in3) {
             // The exchanger would pass the target.
             if (!ductOrNoHeating) {
                 rise = static_cast<double>(in3) - in1;
-                r.Bv_HxEffActual(d, n) = static_cast<float>(rise / w.HxTempDiff);
+                physics.Bv_HxEffActual(d, n) = static_cast<float>(rise / w.HxTempDiff);
                 in2 = in3;
             } else if (in3 > limit) {
                 rise = static_cast<double>(limit) - in1;
-                r.Bv_HxEffActual(d, n) = static_cast<float>(rise / w.HxTempDiff);
+                physics.Bv_HxEffActual(d, n) = static_cast<float>(rise / w.HxTempDiff);
                 in3 = limit - w.SupplyRiseAfterCoils(d);
                 in2 = in3 - w.SupplyRiseAfterHX(d);
-                r.InAirTemp_Room(u, d, n) = limit;
+                physics.InAirTemp_Room(u, d, n) = limit;
             } else {
-                r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
+                physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
             }
             rt3 = static_cast<float>(rt2 - rise);
             if (detailed && lowered(true, rt2, rt3)) continue;
         } else {
             if (!ductOrNoHeating) {
-                r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
+                physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
             } else if (v.Bv_HxControl(u) != 0 || in3 <= limit) {
                 rise = static_cast<double>(in3) - in1;
-                r.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
+                physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
             } else {
                 rise = static_cast<double>(limit) - in1;
-                r.Bv_HxEffActual(d, n) = static_cast<float>(rise / (static_cast<double>(in3) - in1) * verk / 100.0);
-                r.InAirTemp_Room(u, d, n) = limit;
+                physics.Bv_HxEffActual(d, n) =
+                    static_cast<float>(rise / (static_cast<double>(in3) - in1) * verk / 100.0);
+                physics.InAirTemp_Room(u, d, n) = limit;
                 in3 = limit - w.SupplyRiseAfterCoils(d);
                 in2 = in3 - w.SupplyRiseAfterHX(d);
             }
         }
         const double power = AirPower(q, rise);
-        r.Bv_HxHeat(-d, n) = static_cast<float>(power);
-        rt2 = static_cast<float>(r.ReturnTemp_1(u, d, n) - rise + w.ExhaustRiseAfterHX(d));
+        loop.Bv_HxHeat(-d, n) = static_cast<float>(power);
+        rt2 = static_cast<float>(loop.ReturnTemp_1(u, d, n) - rise + w.ExhaustRiseAfterHX(d));
         rt3 = rt2 + w.ExhaustRiseLast(d);
-        r.Bv_HeatParts(0, d, n) = static_cast<float>(power);
+        loop.Bv_HeatParts(0, d, n) = static_cast<float>(power);
         if (detailed && lowered(false, rt3, rt3)) continue;
         break;
     }
-    AddYearLoopPart(f, "HeatHX", r.Bv_HeatParts(0, d, n));
+    AddYearLoopPart(year, sinks, driver, w, "HeatHX", loop.Bv_HeatParts(0, d, n));
     rt3 = rt2 + w.ExhaustRiseLast(d);
 }
 
 // ---------------------------------------------------------------- heating battery
 
-void HeatingBattery(YearLoopFrame& f) {
-    RunState& r = f.run;
-    const VentilationState& v = f.vent;
-    YearLoopClass& w = f.w;
-    const int u = r.USERDAY_I, n = w.FtempI, d = w.Dag_;
-    const double q = r.Bv_FlowByClass(u, d, n);
+void HeatingBattery(const BuildingInput& building, const VentilationState& vent, const DriverTables& driver,
+                    YearLoopTables& loop, ResultatClass& year, YearLoopSinks& sinks, YearLoopClass& w) {
+    const VentilationState& v = vent;
+    const int u = driver.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const double q = loop.Bv_FlowByClass(u, d, n);
     const int type = v.Bv_Systemval(u);
     const double preheatTo = v.Bv_MinTempBeforeHX(u);
-    const double intake = r.IntakeTemp(u, d, n);
+    const double intake = driver.IntakeTemp(u, d, n);
     const double air = w.DayPartAirTemp(d);
     double power = 0.0;
     if (type >= 1 && type <= 3) {
         if (v.Bv_HxOptions(u, 3) == 1.0f) {
-            r.InAirTemp_3(u, d, n) = r.InAirTemp_2(u, d, n);
+            loop.InAirTemp_3(u, d, n) = loop.InAirTemp_2(u, d, n);
             if (preheatTo > intake) power = AirPower(q, preheatTo - air);
         } else {
-            power = AirPower(q, std::max(static_cast<double>(r.InAirTemp_3(u, d, n)) - r.InAirTemp_2(u, d, n), 0.0));
+            power =
+                AirPower(q, std::max(static_cast<double>(loop.InAirTemp_3(u, d, n)) - loop.InAirTemp_2(u, d, n), 0.0));
             if (preheatTo > intake) power += AirPower(q, preheatTo - intake);
         }
     } else if (preheatTo > air) {
         power = AirPower(q, preheatTo - air);
     }
-    r.Bv_HeatParts(1, d, n) = static_cast<float>(power);
-    AddYearLoopPart(f, "HeatBatt", r.Bv_HeatParts(1, d, n));
-    w.HeatPowerKW(d, 1) = static_cast<float>(f.building.Bv_Totalyta * power / 1000.0);
+    loop.Bv_HeatParts(1, d, n) = static_cast<float>(power);
+    AddYearLoopPart(year, sinks, driver, w, "HeatBatt", loop.Bv_HeatParts(1, d, n));
+    w.HeatPowerKW(d, 1) = static_cast<float>(building.Bv_Totalyta * power / 1000.0);
 }
 
 }  // namespace kd7

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(CollectionFixture, CoolingRulesOfMonthAndYearSets) {
         ResultState year;
         year.CoolFactorUsed = -1;
         FillCooling(year.YearResultSet);
-        CollectResultsDetail(In(), year, ctx, nullptr, true);
+        CollectResultsDetail(In(), year, ctx, true);
 
         for (ResultState* r : {&month, &year}) {
             const bool isYear = r == &year;
@@ -294,9 +295,13 @@ TEST_F(CollectionFixture, AnErrorIsReportedAndTheCollectionReturns) {
     EXPECT_EQ(ctx.dialogs().said()[0].title, "1308");
     EXPECT_FLOAT_EQ(s.ExtraEl()->Ene(1), 9.0f);       // not reached
     EXPECT_FLOAT_EQ(s.BuildingHeat()->Ene(0), 3000.0f);  // written before
-    // The year set's collection reports the same way.
-    CollectResultsDetail(In(), results, ctx, nullptr, true);
+    // The year set's collection reports the same way, and still says it has ended.
+    std::vector<RunNotification::Kind> heard;
+    ctx.Listen([&](const RunNotification& n) { heard.push_back(n.kind); });
+    CollectResultsDetail(In(), results, ctx, true);
     EXPECT_EQ(ctx.dialogs().said().size(), 2u);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), RunNotification::Kind::DetailCollectionEnded);
 }
 
 TEST_F(CollectionFixture, MonthsOfPassWeightTheTypesAndSumTheYearColumn) {
@@ -369,7 +374,7 @@ TEST_F(CollectionFixture, YearExtraElectricityAndHotWater) {
     loads.QVV.Eff(1) = 4;
     loads.QVV.Eff(2) = 2;
     SetPartDayNight(*results.YearResultSet.BuildingHeat(), 0, 0, -10, -10);
-    CollectResultsDetail(In(), results, ctx, nullptr, true);
+    CollectResultsDetail(In(), results, ctx, true);
     const ResultatClass& y = results.YearResultSet;
     EXPECT_FLOAT_EQ(y.ExtraEl()->Eff(1), 20.0f);
     EXPECT_FLOAT_EQ(y.ExtraEl()->Eff(2), 20.0f);
@@ -387,7 +392,7 @@ TEST_F(CollectionFixture, YearExtraElectricityAndHotWater) {
 
 TEST_F(CollectionFixture, YearCoolingFromTheCoilPeak) {
     results.CoolPowerByClass(1, 0, 1, 40) = 30;
-    CollectResultsDetail(In(), results, ctx, nullptr, true);
+    CollectResultsDetail(In(), results, ctx, true);
     EXPECT_FLOAT_EQ(results.YearResultSet.CoolMachEl()->Eff(1), 10.0f);
     EXPECT_FLOAT_EQ(results.YearResultSet.CoolMach()->Eff(1), 30.0f);
     EXPECT_EQ(results.YearResultSet.CoolMachDi()->Eff(1), 0.0f);
@@ -396,13 +401,13 @@ TEST_F(CollectionFixture, YearCoolingFromTheCoilPeak) {
 TEST_F(CollectionFixture, SolarCellsReduceTheYearElectricityEnergy) {
     SetPartDayNight(*results.YearResultSet.LightPart(), 5, 5, 100, 200);
     SetPartDayNight(*results.YearResultSet.SolCellPart(), 1, 1, 30, 40);
-    CollectResultsDetail(In(), results, ctx, nullptr, true);
+    CollectResultsDetail(In(), results, ctx, true);
     EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Ene(0), 300.0f);
     auto cells = std::make_shared<PrimärEnergiUnits>();
     cells->Heater_TypeNr = 14;
     supply.EnergySupply.Unit(1, cells);
     supply.EnergySupply.NrOfUnits = 1;
-    CollectResultsDetail(In(), results, ctx, nullptr, false);
+    CollectResultsDetail(In(), results, ctx, false);
     EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Ene(1), 70.0f);
     EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Ene(0), 230.0f);
     EXPECT_FLOAT_EQ(results.YearResultSet.ElTotal()->Eff(1), 5.0f);
@@ -415,10 +420,10 @@ TEST_F(CollectionFixture, DetailCollectionGivesTheSameResultHoweverOftenItRuns) 
         ResultState r;
         FillCooling(r.YearResultSet);
         SetPartDayNight(*r.YearResultSet.BuildingHeat(), 0, 0, 500, 600);
-        CollectResultsDetail(In(), r, ctx, nullptr, true);
+        CollectResultsDetail(In(), r, ctx, true);
         const ResultatClass first = r.YearResultSet;
-        CollectResultsDetail(In(), r, ctx, nullptr, false);
-        CollectResultsDetail(In(), r, ctx, nullptr, false);
+        CollectResultsDetail(In(), r, ctx, false);
+        CollectResultsDetail(In(), r, ctx, false);
         EXPECT_TRUE(r.YearResultSet == first);
         EXPECT_FLOAT_EQ(r.YearResultSet.BuildingCool()->Ene(1), -11.0f);
         // Radiators and coil as the run left them, also where the coil is
@@ -427,16 +432,15 @@ TEST_F(CollectionFixture, DetailCollectionGivesTheSameResultHoweverOftenItRuns) 
     }
 }
 
-TEST_F(CollectionFixture, DetailCollectionTellsTheWindows) {
-    struct Windows final : DetailCollectionWindows {
-        int box = -1, closed = 0;
-        void ShowStoredHeatBox(int16_t v) override { box = v; }
-        void CloseMessageWindow() override { ++closed; }
-    } w;
+TEST_F(CollectionFixture, DetailCollectionTellsTheListeners) {
+    std::vector<RunNotification> heard;
+    ctx.Listen([&](const RunNotification& n) { heard.push_back(n); });
     results.ShowStoredHeat = 1;
-    CollectResultsDetail(In(), results, ctx, &w, true);
-    EXPECT_EQ(w.box, 1);
-    EXPECT_EQ(w.closed, 1);
+    CollectResultsDetail(In(), results, ctx, true);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].kind, RunNotification::Kind::DetailCollectionStarted);
+    EXPECT_EQ(heard[0].value, 1);
+    EXPECT_EQ(heard[1].kind, RunNotification::Kind::DetailCollectionEnded);
     EXPECT_TRUE(results.DetailResultsDone);
 }
 

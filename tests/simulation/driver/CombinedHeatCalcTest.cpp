@@ -44,7 +44,9 @@ struct CombinedRun {
             return x * (d == 1 ? 0.4f : 0.6f);
         };
     }
-    void Calc() { SammanslagenVärmeberäkning{}.Calc(*p, services); }
+    void Calc() {
+        SammanslagenVärmeberäkning{}.Calc(p->building, p->supply, p->run, p->run, p->run, p->results, services);
+    }
     Primärenergi& set() { return p->supply.EnergySupply; }
     float Ene(int i) { return p->results.YearResultSet.SolCellPart()->Ene(i); }
 };
@@ -100,7 +102,8 @@ TEST(CombinedHeatCalc, UserDayTypePreparesTheStore) {
         for (int p = 0; p <= 2; ++p)
             for (int j = 0; j <= 3; ++j)
                 for (int k = 0; k <= 4; ++k)
-                    for (int u = 0; u <= 25; ++u) r.p->run.Pv_SavedUnitEnergy(p, j, k, u) = 1000.0f * p + 100 * j + 10 * k + u;
+                    for (int u = 0; u <= 25; ++u)
+                        r.p->run.Pv_SavedUnitEnergy(p, j, k, u) = 1000.0f * p + 100 * j + 10 * k + u;
         r.set().Energy(2, 3, 4, 2, -1);
         r.set().Energy(1, 1, 1, 4, -2);
         r.p->run.USERDAY_I = 2;

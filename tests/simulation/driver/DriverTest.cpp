@@ -231,6 +231,34 @@ TEST(Driver, TheClockDoesNotChangeTheResults) {
     EXPECT_TRUE(p.results == results);
 }
 
+// A calculation's listener hears the end of each user-day type's year loop,
+// in pass order, and then the detail collection of the year results.
+TEST(Driver, ListenersHearEachYearLoopEndAndTheDetailCollection) {
+    KD7module p = SmallProject();
+    p.loads.Pl_SplitLoads = 1;
+    ScriptedRunContext ctx;
+    std::vector<RunNotification> heard;
+    ctx.Listen([&](const RunNotification& n) { heard.push_back(n); });
+    ASSERT_TRUE(D____M_A_I_N(p, ctx).ok);
+    std::vector<int> loops;
+    int lastLoop = -1, started = -1, ended = -1;
+    for (int i = 0; i < static_cast<int>(heard.size()); ++i) {
+        const RunNotification& n = heard[static_cast<std::size_t>(i)];
+        if (n.kind == RunNotification::Kind::YearLoopFinished) {
+            loops.push_back(n.userDayType);
+            lastLoop = i;
+        }
+        if (n.kind == RunNotification::Kind::DetailCollectionStarted) started = i;
+        if (n.kind == RunNotification::Kind::DetailCollectionEnded) ended = i;
+    }
+    ASSERT_GE(loops.size(), 2u);
+    EXPECT_EQ(loops.front(), 1);
+    EXPECT_EQ(loops.back(), 2);
+    EXPECT_TRUE(std::is_sorted(loops.begin(), loops.end()));
+    EXPECT_GT(started, lastLoop);
+    EXPECT_GT(ended, started);
+}
+
 TEST(Driver, TwoRunsGiveTheSameResultsAndLeaveTheInputAsItWas) {
     KD7module p = SmallProject();
     p.loads.Pl_SplitLoads = 1;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -50,6 +52,30 @@ TEST(RunContext, ACancelledProgressIsAStopRequestUntilTheNextRun) {
     EXPECT_FALSE(ctx.StopRequested());
     ctx.RequestStop();
     EXPECT_TRUE(ctx.StopRequested());
+}
+
+// Listeners hear every notification in the order they came, quiet runs
+// included, until they stop listening; without one a notification is lost.
+TEST(RunContext, ListenersHearNotificationsUntilTheyStop) {
+    ScriptedRunContext ctx;
+    ctx.Notify({RunNotification::Kind::YearLoopFinished, 1});  // nobody listens yet
+    std::vector<std::string> heard;
+    const int a = ctx.Listen([&](const RunNotification& n) { heard.push_back("a" + std::to_string(n.userDayType)); });
+    const int b = ctx.Listen([&](const RunNotification& n) { heard.push_back("b" + std::to_string(n.userDayType)); });
+    EXPECT_NE(a, b);
+    ctx.SetQuiet(true);
+    ctx.BeginRun();
+    ctx.Notify({RunNotification::Kind::UncoveredHeat, 2});
+    EXPECT_EQ(heard, (std::vector<std::string>{"a2", "b2"}));
+    ctx.StopListening(a);
+    ctx.Notify({RunNotification::Kind::YearLoopFinished, 1});
+    EXPECT_EQ(heard, (std::vector<std::string>{"a2", "b2", "b1"}));
+    ctx.StopListening(a);  // twice is harmless
+    ctx.StopListening(b);
+    ctx.Notify({RunNotification::Kind::YearLoopFinished, 1});
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_TRUE(ctx.dialogs().said().empty());  // a notification is no notice
+    EXPECT_EQ(ctx.NoticeCount(), 0);
 }
 
 TEST(RunContext, ClockAndTexts) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace kd7 {
 namespace {
@@ -35,6 +36,47 @@ TEST(RunState, ResetGivesTheDefaultsOfANewRun) {
     EXPECT_TRUE(r->Ps_LastMessage.empty());
     EXPECT_EQ(r->Pl_PassRepeated, 0);
     EXPECT_TRUE(*r == RunState{});
+}
+
+// The run state is made of each room's tables: a step that takes one room's
+// struct is handed the run state, and Reset clears every room's tables.
+TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
+    static_assert(std::is_base_of_v<DriverTables, RunState>);
+    static_assert(std::is_base_of_v<PhysicsTables, RunState>);
+    static_assert(std::is_base_of_v<YearLoopTables, RunState>);
+    static_assert(std::is_base_of_v<AccumulationTables, RunState>);
+    auto r = std::make_unique<RunState>();
+    DriverTables& driver = *r;
+    PhysicsTables& physics = *r;
+    YearLoopTables& yearLoop = *r;
+    AccumulationTables& accumulation = *r;
+    driver.Bv_HygienFlowRun(2, 1) = 1.5f;
+    driver.USERDAY_I = 2;
+    physics.Kv_ClassTemp(1, -20) = -10.0f;
+    physics.Kv_Temp80(1) = 12.0f;
+    yearLoop.Bv_HeatParts(3, 2, 7) = 40.0f;
+    yearLoop.Pv_SavedClassEnergy = {1.0f, 2.0f};
+    yearLoop.Bv_MinTempBeforeHXRun(1) = 5.0f;
+    accumulation.Bv_CoolMachElWeek(2) = 3.0f;
+    accumulation.HourTempOfDampedClass(0, 100) = 30.0f;
+    // What a step writes through its room's struct is the run state's.
+    EXPECT_EQ(r->Kv_ClassTemp(1, -20), -10.0f);
+    EXPECT_FALSE(*r == RunState{});
+
+    r->Reset();
+    EXPECT_EQ(r->Bv_HygienFlowRun(2, 1), 0.0f);
+    EXPECT_EQ(r->USERDAY_I, 1);
+    EXPECT_EQ(r->Kv_ClassTemp(1, -20), 0.0f);
+    EXPECT_EQ(r->Kv_Temp80(1), -999.0f);  // "not found"
+    EXPECT_EQ(r->Bv_HeatParts(3, 2, 7), 0.0f);
+    EXPECT_TRUE(r->Pv_SavedClassEnergy.empty());
+    EXPECT_EQ(r->Bv_MinTempBeforeHXRun(1), -99.0f);
+    EXPECT_EQ(r->Bv_CoolMachElWeek(2), 0.0f);
+    EXPECT_EQ(r->HourTempOfDampedClass(0, 100), 0.0f);
+    EXPECT_TRUE(static_cast<const DriverTables&>(*r) == DriverTables{});
+    EXPECT_TRUE(static_cast<const PhysicsTables&>(*r) == PhysicsTables{});
+    EXPECT_TRUE(static_cast<const YearLoopTables&>(*r) == YearLoopTables{});
+    EXPECT_TRUE(static_cast<const AccumulationTables&>(*r) == AccumulationTables{});
 }
 
 TEST(RunState, CopyIsIndependent) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -49,6 +50,47 @@ struct Loop {
         f.w.ClassOutTemp = t / 2.0f;
     }
     ResultatClass& year() { return m->results.YearResultSet; }
+
+    // The stages as the loop calls them, on the project's slices, the run
+    // state's tables and the frame's working values and services.
+    YearLoopSinks Sinks() { return {ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells}; }
+    YearLoopSupply Supply() { return {f.supply, f.supplyState, f.solarProduction}; }
+    RunState& run() { return m->run; }
+    void BuildingHeatAndSecondaryHeat() {
+        YearLoopSinks s = Sinks();
+        kd7::BuildingHeatAndSecondaryHeat(m->building, m->ventilation, run(), run(), run(), year(), s, f.w);
+    }
+    void WaterBorneCooling() {
+        YearLoopSinks s = Sinks();
+        kd7::WaterBorneCooling(m->ventilation, run(), run(), run(), year(), s, f.w);
+    }
+    void FanAndUserParts() {
+        YearLoopSinks s = Sinks();
+        kd7::FanAndUserParts(m->building, m->ventilation, run(), run(), run(), year(), s, f.w);
+    }
+    void EnvelopeAndBalance() {
+        YearLoopSinks s = Sinks();
+        kd7::EnvelopeAndBalance(m->building, m->ventilation, run(), run(), run(), m->results, s, f.w);
+    }
+    void GainsMaximaAndCoolingMachines() {
+        YearLoopSinks s = Sinks();
+        kd7::GainsMaximaAndCoolingMachines(m->building, m->ventilation, f.fanSchedule, f.elTariff, run(), year(), s,
+                                           f.w);
+    }
+    void HeatDemandAndStatistics() { kd7::HeatDemandAndStatistics(run(), run(), run(), options, ctx, f.w); }
+    void CloseOfClass() {
+        YearLoopSupply s = Supply();
+        kd7::CloseOfClass(m->climate, m->loads, run(), run(), run(), m->results, s, f.w);
+    }
+    void YearLoopClosingSteps() {
+        YearLoopSupply s = Supply();
+        kd7::YearLoopClosingSteps(m->climate, m->ventilation, options, run(), run(), run(), m->results, s,
+                                  {f.showPrimHeatTemp, f.resultsCollected}, f.elTariff, ctx, f.w);
+    }
+    void BuildHeatProductionDiagram() {
+        kd7::BuildHeatProductionDiagram(run(), run(), f.supply, *f.supplyState, {f.showPrimHeatTemp, f.resultsCollected},
+                                        m->results.HeatProduction);
+    }
 };
 
 // ---- transmission by building part ----
@@ -137,7 +179,7 @@ TEST(SecondaryHeat, TwoKelvinAtOneLitreGivesTheAirPowerOnlyAtTheLowestTemperatur
         run.Bv_SupplyAirTempNeed(1, 1, t) = 20;
         run.InAirTemp_Room(1, 1, t) = 18;
         run.Bv_FlowByClass(1, 1, t) = 1;
-        BuildingHeatAndSecondaryHeat(l.f);
+        l.BuildingHeatAndSecondaryHeat();
         const double s = 2 * 1 * kAir;  // 2.4312
         EXPECT_NEAR(s, 2.4312, 1e-9);
         if (c.recorded) {
@@ -160,7 +202,7 @@ TEST(SecondaryHeat, BuildingHeatMaximumOnlyBelowTheBalanceTemperature) {
         auto& run = l.m->run;
         run.Lv_BalansTemp(1, 1, -10) = balance;  // class temperature -5
         run.Bv_LossPerArea(1, -10) = 2;
-        BuildingHeatAndSecondaryHeat(l.f);
+        l.BuildingHeatAndSecondaryHeat();
         const double expected = balance > -5 ? (balance + 5) * 2 : 0.0;
         EXPECT_NEAR(l.year().BuildingHeat()->Eff(1), expected, 1e-5) << balance;
     }
@@ -200,7 +242,7 @@ TEST(WaterBorneCooling, MachineFreeCoolingAndTheCoolingFactor) {
         run.InAirTemp_Room(1, 1, 50) = 20;
         run.Bv_FlowByClass(1, 1, 50) = 1;
         l.year().CoolMachWaterDi()->Ene(1, 7.0);
-        WaterBorneCooling(l.f);
+        l.WaterBorneCooling();
         if (!c.recorded) {
             EXPECT_TRUE(l.month.empty());
             EXPECT_EQ(l.f.w.CoolWaterMach(1), 0.0f);
@@ -228,7 +270,7 @@ TEST(WaterBorneCooling, NightPartOnlyWithNightFanAndNightCooling) {
         v.Bv_NightFan(1) = static_cast<int16_t>(both);
         l.m->run.Bv_LossPerArea(2, 50) = 2;
         l.f.w.DayPartAirTemp(2) = 25;
-        WaterBorneCooling(l.f);
+        l.WaterBorneCooling();
         EXPECT_EQ(l.month.count("CoolMachWater"), static_cast<size_t>(both));
     }
 }
@@ -251,7 +293,7 @@ TEST(FanAndUserParts, SeasonalMidPointAndPersonsWithoutExchangeValue) {
     l.m->ventilation.Pv_UserPartShare = 0.25f;
     l.m->ventilation.Bv_Fantal(1) = 2;
     l.f.w.FanFlow(1) = 0.5f;
-    FanAndUserParts(l.f);
+    l.FanAndUserParts();
     EXPECT_NEAR(l.f.w.LightPartPower(1), 4.0, 1e-6);
     EXPECT_NEAR(l.f.w.AuxPartPower(1), 2.0, 1e-6);
     EXPECT_NEAR(l.f.w.PersonPartPower(1), 3.0, 1e-6);  // r = 0: the interpolated power itself
@@ -261,7 +303,7 @@ TEST(FanAndUserParts, SeasonalMidPointAndPersonsWithoutExchangeValue) {
     EXPECT_EQ(run.Bv_FanPowerByClass(1, 1, t), 1.0f);
     // The night pass keeps the sun the day pass set.
     l.At(t, 2);
-    FanAndUserParts(l.f);
+    l.FanAndUserParts();
     EXPECT_NEAR(l.f.w.SolarPartPower(2), 0.0, 1e-6);
 }
 
@@ -273,7 +315,7 @@ TEST(FanAndUserParts, WarmClassBooksCoolingNeedOnlyInTheYearSet) {
     run.Lv_MinTempByClass(1, 50, 1) = 20;
     run.Lv_BalansTemp(1, 1, 50) = 15;
     run.Bv_LossPerArea(1, 50) = 2;
-    FanAndUserParts(l.f);
+    l.FanAndUserParts();
     EXPECT_NEAR(l.year().CoolCh()->Ene(1), (15 - 25) * 2 * 10, 1e-4);
     EXPECT_EQ(l.month.count("CoolCh"), 0u);
     EXPECT_EQ(l.month.count("BuildingHeat"), 0u);
@@ -287,7 +329,7 @@ TEST(EnergyBalance, HotWaterRowsSplitByTheShareThatHeatsTheBuilding) {
         Loop l;
         l.m->run.Lv_HotWaterPower(1, 0, -10) = 4;
         l.f.w.HotWaterHeatSharePct = share;
-        EnvelopeAndBalance(l.f);
+        l.EnvelopeAndBalance();
         const auto& bal = l.m->results.BalanceByDayTemp;
         EXPECT_NEAR(bal(1, 20, -10), 4 * (100 - share) / 100, 1e-6);
         EXPECT_NEAR(bal(1, 21, -10), 4 * share / 100, 1e-6);
@@ -299,13 +341,13 @@ TEST(GainsAndMaxima, HeatingBatteryMaximumFromTheBatteryPower) {
     Loop l;
     auto& run = l.m->run;
     run.Bv_HeatParts(1, 1, -10) = 2.5f;
-    GainsMaximaAndCoolingMachines(l.f);
+    l.GainsMaximaAndCoolingMachines();
     EXPECT_NEAR(l.year().HeatBatt()->Eff(1), 2.5, 1e-6);
     EXPECT_EQ(run.Bv_PlantHeatBatt(1, 1, -10), 2.5f);
     run.Bv_HeatParts(1, 1, -10) = -1;
     l.At(-9, 1);
     run.Bv_HeatParts(1, 1, -9) = -1;
-    GainsMaximaAndCoolingMachines(l.f);
+    l.GainsMaximaAndCoolingMachines();
     EXPECT_EQ(run.Bv_PlantHeatBatt(1, 1, -9), 0.0f);
 }
 
@@ -320,7 +362,7 @@ TEST(GainsAndMaxima, DistrictCoolingOnlyAtACoolingFactorOfExactlyOne) {
         run.Bv_FlowByClass(1, 1, 50) = 1;
         run.Bv_CoolCoilTemp(1, 1, 50) = 24;
         run.InAirTemp_Room(1, 1, 50) = 16;
-        GainsMaximaAndCoolingMachines(l.f);
+        l.GainsMaximaAndCoolingMachines();
         const double pc = 8 * kAir;
         EXPECT_NEAR(l.year().CoolBatt()->Eff(1), pc, 1e-4);
         EXPECT_NEAR(l.year().CoolMach()->Eff(1), pc, 1e-4);
@@ -346,7 +388,7 @@ TEST(HeatDemand, TablesReachThePastTheClimatesEnds) {
         l.f.w.HeatPowerKW(1, 0) = static_cast<float>(t);
         l.f.w.HeatPowerKW(1, 1) = 1;
         l.f.w.HotWaterPower(1) = 2;
-        HeatDemandAndStatistics(l.f);
+        l.HeatDemandAndStatistics();
     }
     EXPECT_EQ(run.Lv_RadiatorDemandByClass(1, -100), -40.0f);
     EXPECT_EQ(run.Lv_RadiatorDemandByClass(1, -41), -40.0f);
@@ -365,15 +407,43 @@ TEST(HeatDemand, FlowStatisticsAndTheirMeans) {
         run.Kv_ClassHours(1, l.f.w.FtempI) = 100;
         run.Bv_FlowByClass(1, 1, l.f.w.FtempI) = 2;
         l.f.w.DayPartAirTemp(1) = tout;
-        HeatDemandAndStatistics(l.f);
+        l.HeatDemandAndStatistics();
     }
     // Only the class below 10 °C counts in the first pair.
     EXPECT_EQ(run.Bv_FlowStats(0), 200.0f);
     EXPECT_EQ(run.Bv_FlowStats(1), 100.0f);
     EXPECT_EQ(run.Bv_AverageFlow(0, 1, 0), 200.0f);
-    YearLoopClosingSteps(l.f);
+    l.YearLoopClosingSteps();
     EXPECT_NEAR(run.Bv_FlowStats(0), 2.0, 1e-6);
     EXPECT_EQ(run.Bv_FlowStats(3), 0.0f);  // no hours: a mean of 0
+}
+
+// A negative radiator-side demand is told to the listeners of an automatic
+// analysis run with its class and day part; an ordinary run keeps quiet.
+TEST(HeatDemand, NegativeRadiatorDemandIsHeardInAnAnalysisRun) {
+    struct Case {
+        float radiator;
+        int16_t analysis;
+        bool heard;
+    };
+    for (const Case c : {Case{-0.002f, 1, true}, Case{-0.002f, 0, false}, Case{-0.0005f, 1, false},
+                         Case{3.0f, 1, false}}) {
+        Loop l;
+        l.ctx.SetQuiet(true);  // analyses run quietly; they still hear
+        std::vector<RunNotification> heard;
+        l.ctx.Listen([&](const RunNotification& n) { heard.push_back(n); });
+        l.options.Pl_AutoAnalysis = c.analysis;
+        l.At(-6, 2);
+        l.f.w.HeatPowerKW(2, 0) = c.radiator;
+        l.HeatDemandAndStatistics();
+        if (c.heard) {
+            ASSERT_EQ(heard.size(), 1u) << c.radiator;
+            EXPECT_EQ(heard[0], (RunNotification{RunNotification::Kind::NegativeRadiatorEnergy, 1, -6, 2}));
+        } else {
+            EXPECT_TRUE(heard.empty()) << c.radiator << " " << c.analysis;
+        }
+        EXPECT_EQ(l.m->run.Lv_RadiatorDemandByClass(2, -6), c.radiator);
+    }
 }
 
 // ---- the close of the class and of the call ----
@@ -386,27 +456,49 @@ TEST(CloseOfClass, UncoveredHeatThresholdUsesTheMagnitude) {
     for (const Case c : {Case{2e-5f, true}, Case{-2e-5f, true}, Case{1e-5f, false}, Case{0, false}}) {
         Loop l;
         l.f.w.Uncovered = c.uncovered;
-        CloseOfClass(l.f);
+        l.CloseOfClass();
         EXPECT_EQ(l.f.w.UncoveredHeat, c.flag) << c.uncovered;
-        YearLoopClosingSteps(l.f);
+        l.YearLoopClosingSteps();
         EXPECT_EQ(l.f.supply.OkCalc, c.flag ? 0 : 1);
         EXPECT_EQ(l.ctx.NoticeCount("UncoveredHeat"), c.flag ? 1 : 0);
     }
 }
 
-TEST(CloseOfClass, UncoveredWarningOnceAndOnlyTheLabelDuringTheAnalysis) {
+TEST(CloseOfClass, UncoveredWarningOnceAndOnlyANotificationDuringTheAnalysis) {
     Loop l;
-    std::string label;
-    l.f.analysisNotice = [&](std::string_view caption) { label = std::string(caption) + "|shown"; };
+    std::vector<RunNotification> heard;
+    l.ctx.Listen([&](const RunNotification& n) { heard.push_back(n); });
     l.f.w.UncoveredHeat = true;
     l.options.Pl_AutoAnalysis = 1;
-    YearLoopClosingSteps(l.f);
-    EXPECT_EQ(label, "|shown");
+    l.YearLoopClosingSteps();
+    // The analysis hears of the missing heat, then that the year loop is done.
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], (RunNotification{RunNotification::Kind::UncoveredHeat, 1}));
+    EXPECT_EQ(heard[1], (RunNotification{RunNotification::Kind::YearLoopFinished, 1}));
     EXPECT_EQ(l.ctx.NoticeCount("UncoveredHeat"), 0);
     l.options.Pl_AutoAnalysis = 0;
-    YearLoopClosingSteps(l.f);
-    YearLoopClosingSteps(l.f);
+    l.YearLoopClosingSteps();
+    l.YearLoopClosingSteps();
     EXPECT_EQ(l.ctx.NoticeCount("UncoveredHeat"), 1);
+    // An ordinary run gives the notice instead: only the ends of the loops are heard.
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[2].kind, RunNotification::Kind::YearLoopFinished);
+    EXPECT_EQ(heard[3].kind, RunNotification::Kind::YearLoopFinished);
+}
+
+// The whole heat is covered: a listener hears only that the loop of the type is done.
+TEST(CloseOfClass, TheEndOfTheYearLoopIsHeardWithItsUserDayType) {
+    Loop l;
+    l.m->run.USERDAY_I = 2;
+    std::vector<RunNotification> heard;
+    const int id = l.ctx.Listen([&](const RunNotification& n) { heard.push_back(n); });
+    l.options.Pl_AutoAnalysis = 1;
+    l.YearLoopClosingSteps();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], (RunNotification{RunNotification::Kind::YearLoopFinished, 2}));
+    l.ctx.StopListening(id);
+    l.YearLoopClosingSteps();
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 // ---- the hand-worked class ----
@@ -481,14 +573,14 @@ struct HandClass : Loop {
         for (int dp = 1; dp <= 2; ++dp) {
             f.w.DayPartAirTemp(dp) = t / 2.0f;
             At(t, dp);
-            BuildingHeatAndSecondaryHeat(f);
-            WaterBorneCooling(f);
-            FanAndUserParts(f);
-            EnvelopeAndBalance(f);
-            GainsMaximaAndCoolingMachines(f);
-            HeatDemandAndStatistics(f);
+            BuildingHeatAndSecondaryHeat();
+            WaterBorneCooling();
+            FanAndUserParts();
+            EnvelopeAndBalance();
+            GainsMaximaAndCoolingMachines();
+            HeatDemandAndStatistics();
         }
-        CloseOfClass(f);
+        CloseOfClass();
     }
     void RunClass() { RunClass(t); }
 };
@@ -577,12 +669,12 @@ TEST(HeatProductionDiagram, StackedCurvesOverTheDurationOfTheDayPart) {
     }
     run.Kv_ClassHours(1, -1) = 0;  // draws nothing, but the x moves on from it
     l.f.showPrimHeatTemp = 0;
-    BuildHeatProductionDiagram(l.f);
+    l.BuildHeatProductionDiagram();
     EXPECT_TRUE(l.m->results.HeatProduction.lines.empty());
     EXPECT_FLOAT_EQ(l.m->results.HeatProduction.height, 6);
 
     l.f.showPrimHeatTemp = 1;
-    BuildHeatProductionDiagram(l.f);
+    l.BuildHeatProductionDiagram();
     const auto& d = l.m->results.HeatProduction;
     EXPECT_TRUE(d.visible);
     EXPECT_FLOAT_EQ(d.top, 8);
@@ -599,7 +691,7 @@ TEST(HeatProductionDiagram, StackedCurvesOverTheDurationOfTheDayPart) {
 
     l.f.showPrimHeatTemp = 0;
     l.f.resultsCollected = true;
-    BuildHeatProductionDiagram(l.f);
+    l.BuildHeatProductionDiagram();
     EXPECT_FALSE(l.m->results.HeatProduction.visible);
 }
 
@@ -617,7 +709,7 @@ TEST(HeatProductionDiagram, OutdoorTemperatureAxisStartsAtTheIntakeAir) {
     run.IntakeTemp(1, 1, -25) = -11;
     l.m->supply.UnitClassResults(1, 1, 0, 1, -25) = 2;
     l.f.showPrimHeatTemp = 2;
-    BuildHeatProductionDiagram(l.f);
+    l.BuildHeatProductionDiagram();
     const auto& d = l.m->results.HeatProduction;
     EXPECT_FLOAT_EQ(d.left, -14.5f);
     EXPECT_FLOAT_EQ(d.right, 9);

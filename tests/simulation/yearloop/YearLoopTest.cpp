@@ -49,6 +49,32 @@ struct LoopFixture {
         f.w.Dag_ = 1;
     }
     RunState& r() { return *run; }
+
+    // The stages as the loop calls them, on the fixture's slices, the run
+    // state's tables and the frame's working values and services.
+    YearLoopSinks Sinks() { return {ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells}; }
+    YearLoopSupply Supply() { return {supply, f.supplyState, f.solarProduction}; }
+    void YearLoopSetUp() {
+        YearLoopSupply s = Supply();
+        kd7::YearLoopSetUp(building, vent, loads, options, f.fanSchedule, f.fanScheduleListed, r(), r(), r(), results, s,
+                           ctx, f.w);
+    }
+    void ClassAirFlows() {
+        kd7::ClassAirFlows(building, vent, options, f.fanSchedule, f.envelope, f.diagnosticMode, r(), ctx, f.w);
+    }
+    void FanPowerAndAirChain() { kd7::FanPowerAndAirChain(building, vent, r(), r(), r(), ctx, f.w); }
+    bool SupplyAirCoolOrHeat() {
+        YearLoopSinks s = Sinks();
+        return kd7::SupplyAirCoolOrHeat(building, climate, vent, r(), r(), r(), results.YearResultSet, s, f.w);
+    }
+    void HeatRecovery() {
+        YearLoopSinks s = Sinks();
+        kd7::HeatRecovery(vent, r(), r(), r(), results.YearResultSet, s, f.w);
+    }
+    void HeatingBattery() {
+        YearLoopSinks s = Sinks();
+        kd7::HeatingBattery(building, vent, r(), r(), results.YearResultSet, s, f.w);
+    }
 };
 
 // ---------------------------------------------------------------- extra losses
@@ -70,17 +96,18 @@ TEST(YearLoopExtraLosses, YearlyLossSpreadByHoursGivesTheMeanPowerOfEachDayPart)
     x.vent.Ll_ExtraLossDistrib = 0;
     x.vent.ExtraLossFlat(0) = 10.0f;   // radiator circuit, kWh/m² and year
     x.vent.ExtraLossFlat(16) = 10.0f;  // ventilation heating
-    ExtraLossWeights(x.vent, x.r());
+    ExtraLossWeights(x.vent, x.r(), x.r(), x.r());
     for (int circuit = 1; circuit <= 2; ++circuit)
         for (int n : {-10, 0, 9}) {
             // 500 × 10 / 3650 and 500 × 10 / 5110.
-            EXPECT_NEAR(ExtraLossPower(x.vent, x.r(), 1, circuit, n, 1, 1), 1.37, 0.005);
-            EXPECT_NEAR(ExtraLossPower(x.vent, x.r(), 1, circuit, n, 1, 2), 0.98, 0.005);
+            EXPECT_NEAR(ExtraLossPower(x.vent, x.r(), x.r(), 1, circuit, n, 1, 1), 1.37, 0.005);
+            EXPECT_NEAR(ExtraLossPower(x.vent, x.r(), x.r(), 1, circuit, n, 1, 2), 0.98, 0.005);
         }
     // Summed over the classes with their hours the yearly input comes back (Wh/m²).
     double sum = 0;
     for (int n = -10; n <= 9; ++n)
-        for (int p = 1; p <= 2; ++p) sum += ExtraLossPower(x.vent, x.r(), 1, 1, n, 1, p) * x.r().Kv_ClassHours(p, n);
+        for (int p = 1; p <= 2; ++p)
+            sum += ExtraLossPower(x.vent, x.r(), x.r(), 1, 1, n, 1, p) * x.r().Kv_ClassHours(p, n);
     EXPECT_NEAR(sum, 10000.0, 1.0);
 }
 
@@ -97,16 +124,16 @@ TEST(YearLoopExtraLosses, DegreeHourSpreadFollowsTheTemperatureDifference) {
     x.vent.Ll_ExtraLossOn = 1;
     x.vent.Ll_ExtraLossDistrib = 1;
     x.vent.ExtraLossFlat(0) = 6.0f;
-    ExtraLossWeights(x.vent, x.r());
+    ExtraLossWeights(x.vent, x.r(), x.r(), x.r());
     EXPECT_FLOAT_EQ(x.r().Kv_ExtraLossWeight(0 + 3 * 1), 3000.0f);
     // Half of 6 kWh/m² to the day part: 20 K × 6 / 3000 × 500 = 20 W/m² at 0 °C.
-    EXPECT_NEAR(ExtraLossPower(x.vent, x.r(), 1, 1, 0, 1, 1), 20.0, 1e-4);
-    EXPECT_NEAR(ExtraLossPower(x.vent, x.r(), 1, 1, 20, 1, 1), 10.0, 1e-4);
+    EXPECT_NEAR(ExtraLossPower(x.vent, x.r(), x.r(), 1, 1, 0, 1, 1), 20.0, 1e-4);
+    EXPECT_NEAR(ExtraLossPower(x.vent, x.r(), x.r(), 1, 1, 20, 1, 1), 10.0, 1e-4);
     // Warmer than the minimum indoor temperature: no loss.
-    EXPECT_EQ(ExtraLossPower(x.vent, x.r(), 1, 1, 50, 1, 1), 0.0f);
+    EXPECT_EQ(ExtraLossPower(x.vent, x.r(), x.r(), 1, 1, 50, 1, 1), 0.0f);
     // Hot water is never spread: the yearly input itself.
     x.vent.ExtraLossFlat(20) = 4.0f;
-    EXPECT_EQ(ExtraLossPower(x.vent, x.r(), 2, 1, 0, 1, 1), 4.0f);
+    EXPECT_EQ(ExtraLossPower(x.vent, x.r(), x.r(), 2, 1, 0, 1, 1), 4.0f);
 }
 
 TEST(YearLoopExtraLosses, SwitchedOffOrUnknownModeGivesNothing) {
@@ -114,16 +141,16 @@ TEST(YearLoopExtraLosses, SwitchedOffOrUnknownModeGivesNothing) {
     SpreadYearHours(x.r());
     x.vent.ExtraLossFlat(0) = 10.0f;
     x.vent.ExtraLossFlat(8) = 50.0f;
-    ExtraLossWeights(x.vent, x.r());
+    ExtraLossWeights(x.vent, x.r(), x.r(), x.r());
     for (int k = 0; k <= 8; ++k) EXPECT_EQ(x.r().Kv_ExtraLossWeight(k), 1.0f);
-    EXPECT_EQ(ExtraLossPower(x.vent, x.r(), 1, 1, 0, 1, 1), 0.0f);
+    EXPECT_EQ(ExtraLossPower(x.vent, x.r(), x.r(), 1, 1, 0, 1, 1), 0.0f);
     EXPECT_EQ(ExtraLossRelative(x.vent, x.r(), 1, 1, 100.0f, 1, 1), 0.0f);
 
     x.vent.Ll_ExtraLossOn = 1;
     x.vent.Ll_ExtraLossDistrib = 2;
-    ExtraLossWeights(x.vent, x.r());
+    ExtraLossWeights(x.vent, x.r(), x.r(), x.r());
     for (int k = 0; k <= 8; ++k) EXPECT_EQ(x.r().Kv_ExtraLossWeight(k), 0.0f);
-    EXPECT_EQ(ExtraLossPower(x.vent, x.r(), 1, 1, 0, 1, 1), 0.0f);
+    EXPECT_EQ(ExtraLossPower(x.vent, x.r(), x.r(), 1, 1, 0, 1, 1), 0.0f);
     // Relative losses do not depend on the spreading.
     EXPECT_FLOAT_EQ(ExtraLossRelative(x.vent, x.r(), 1, 1, 100.0f, 1, 1), 50.0f);
 }
@@ -135,7 +162,7 @@ TEST(YearLoopExtraLosses, OneKindOfDayAlignsTheSecondTypeInTheRunCopy) {
     x.vent.Lv_MinTillatenTemp(1, 1) = 21.0f;
     x.vent.Lv_BörTemp(1, 2) = 19.0f;
     const VentilationState input = x.vent;
-    ExtraLossWeights(x.vent, x.r());
+    ExtraLossWeights(x.vent, x.r(), x.r(), x.r());
     EXPECT_EQ(x.vent.Lv_MinTillatenTemp(2, 1), 21.0f);
     EXPECT_EQ(x.vent.Lv_BörTemp(2, 2), 19.0f);
     EXPECT_EQ(input.Lv_MinTillatenTemp(2, 1), 0.0f);
@@ -151,7 +178,7 @@ TEST(YearLoopSetUp, DesignFlowHotWaterAndRunningShares) {
     x.vent.Bv_FanFlowPercent(1) = 40.0f;
     x.loads.QVV.DayShare = 60.0f;
     x.loads.QVV.Ene(0) = 25.0f;  // kWh/m² and year
-    YearLoopSetUp(x.f);
+    x.YearLoopSetUp();
     EXPECT_FLOAT_EQ(x.r().Bv_SupplyAirFlow_DimRun(1), 0.35f);
     EXPECT_FLOAT_EQ(x.f.w.DesignFlow(1), 0.35f);
     EXPECT_FLOAT_EQ(x.f.w.DesignFlow(2), 0.35f);
@@ -171,13 +198,13 @@ TEST(YearLoopSetUp, StudyFactorOfAVariableAirVolumeSystemOnTheRunCopyOnly) {
     x.options.Pl_ParamStudy = 1;
     x.options.Pv_ParamFlowFactor = 1.5f;
     const VentilationState project = x.vent;
-    YearLoopSetUp(x.f);
+    x.YearLoopSetUp();
     EXPECT_FLOAT_EQ(x.r().Bv_SupplyAirFlow_DimRun(1), 1.5f);
     EXPECT_FLOAT_EQ(project.Bv_SupplyAirFlow_Dim(1), 1.0f);
     // No flows at all: the design flow becomes 0.001, and the schedule-less
     // day design flow is not 0.
     LoopFixture y;
-    YearLoopSetUp(y.f);
+    y.YearLoopSetUp();
     EXPECT_FLOAT_EQ(y.r().Bv_SupplyAirFlow_DimRun(1), 0.001f);
     EXPECT_FALSE(y.f.w.NoFlowDefined);
 }
@@ -186,7 +213,7 @@ TEST(YearLoopSetUp, MissingFanScheduleWarnsTwiceAtMost) {
     LoopFixture x;
     x.r().Bv_SupplyAirFlow_DimRun(1) = 1.0f;
     x.f.fanScheduleListed = true;  // listed, but not found
-    for (int i = 0; i < 3; ++i) YearLoopSetUp(x.f);
+    for (int i = 0; i < 3; ++i) x.YearLoopSetUp();
     EXPECT_EQ(x.ctx.NoticeCount("FanScheduleMissing"), 2);
     EXPECT_EQ(x.r().Pl_FanScheduleWarnings, 3);
     EXPECT_EQ(x.r().Bv_FanRunShare(0), 1.0f);
@@ -228,7 +255,7 @@ TEST(YearLoopAirChain, HeatExchangerFanAndCoilOfOneClassByHand) {
     HeatingCase(x);
     RunState& r = x.r();
     const int n = LoopFixture::n;
-    FanPowerAndAirChain(x.f);
+    x.FanPowerAndAirChain();
     // The fans use 2 W/m²; all of it heats the air: 2 / 1.2156 K, half in each stream.
     const double fanRise = 2.0 / kRhoC;
     EXPECT_FLOAT_EQ(x.f.w.FanFlow(1), 1.0f);
@@ -239,7 +266,7 @@ TEST(YearLoopAirChain, HeatExchangerFanAndCoilOfOneClassByHand) {
     EXPECT_NEAR(r.InAirTemp_1(1, 1, n), in1, 1e-5);
     EXPECT_FLOAT_EQ(r.InAirTemp_3(1, 1, n), 18.0f);
 
-    EXPECT_FALSE(SupplyAirCoolOrHeat(x.f));
+    EXPECT_FALSE(x.SupplyAirCoolOrHeat());
     // The exchanger gives 80 % of the difference between extract and supply air.
     const double hxRise = 0.8 * (21.0 - in1);
     EXPECT_NEAR(r.InAirTemp_2(1, 1, n), in1 + hxRise, 1e-4);
@@ -261,8 +288,8 @@ TEST(YearLoopAirChain, ThrottledExchangerStopsAtTheTarget) {
     RunState& r = x.r();
     const int n = LoopFixture::n;
     r.IntakeTemp(1, 1, n) = 10.0f;  // 80 % would pass 18 °C
-    FanPowerAndAirChain(x.f);
-    SupplyAirCoolOrHeat(x.f);
+    x.FanPowerAndAirChain();
+    x.SupplyAirCoolOrHeat();
     const double in1 = 10.0 + 1.0 / kRhoC;
     EXPECT_FLOAT_EQ(r.InAirTemp_2(1, 1, n), 18.0f);
     EXPECT_NEAR(r.Bv_HxEffActual(1, n), (18.0 - in1) / (21.0 - in1), 1e-5);
@@ -273,7 +300,7 @@ TEST(YearLoopAirChain, FlowBelowTheFanLimitHasNoFanPower) {
     LoopFixture x;
     HeatingCase(x);
     x.r().Bv_FlowByClass(1, 1, LoopFixture::n) = 0.005f;
-    FanPowerAndAirChain(x.f);
+    x.FanPowerAndAirChain();
     EXPECT_EQ(x.f.w.FanFlow(1), 0.0f);
     EXPECT_EQ(x.r().Bv_FanTempRise(1, LoopFixture::n), 0.0f);
 }
@@ -282,7 +309,7 @@ TEST(YearLoopAirChain, NegativeFlowShareIsToldAndTheCalculationGoesOn) {
     LoopFixture x;
     HeatingCase(x);
     x.r().Bv_FlowShareByClass(1, LoopFixture::n) = -0.5f;
-    FanPowerAndAirChain(x.f);
+    x.FanPowerAndAirChain();
     EXPECT_EQ(x.ctx.NoticeCount(), 1);
     EXPECT_GT(x.r().Bv_FanTempRise(1, LoopFixture::n), 0.0f);
 }
@@ -293,12 +320,12 @@ TEST(YearLoopAirChain, ExhaustAirSystemTakesOutdoorAirAndNoPreheating) {
     x.vent.Bv_Systemval(1) = 4;
     x.vent.Bv_MinTempBeforeHX(1) = 5.0f;
     x.r().Kv_ClassTemp(1, LoopFixture::n) = -9.0f;
-    FanPowerAndAirChain(x.f);
+    x.FanPowerAndAirChain();
     EXPECT_EQ(x.vent.Bv_MinTempBeforeHX(1), -99.0f);
     EXPECT_EQ(x.r().InAirTemp_Room(1, 1, LoopFixture::n), -9.0f);
     EXPECT_NEAR(x.f.w.ExhaustRiseLast(1), 2.0 / kRhoC, 1e-5);
     EXPECT_EQ(x.r().ReturnTemp_3(1, 1, LoopFixture::n), x.r().ReturnTemp_2(1, 1, LoopFixture::n));
-    HeatingBattery(x.f);
+    x.HeatingBattery();
     EXPECT_EQ(x.r().Bv_HeatParts(1, 1, LoopFixture::n), 0.0f);
 }
 
@@ -310,7 +337,7 @@ TEST(YearLoopAirChain, ExhaustFanRiseCarriesTheFanPowerAtAnyFlow) {
         HeatingCase(x);
         x.vent.Bv_Systemval(1) = 4;
         x.r().Bv_FlowByClass(1, 1, LoopFixture::n) = q;
-        FanPowerAndAirChain(x.f);
+        x.FanPowerAndAirChain();
         const double power = double(x.f.w.FanFlow(1)) * x.vent.Bv_Fantal(1);  // W/m2
         ASSERT_GT(power, 0.0);
         EXPECT_NEAR(x.f.w.ExhaustRiseLast(1) * q * kRhoC, power, 1e-4 * power) << "q " << q;
@@ -343,7 +370,7 @@ TEST(YearLoopFanPower, ControlType4AboveTenTimesTheDesignFlowIsReplaced) {
     // gives 250, more than ten times the design flow.
     x.r().Bv_FlowByClass(1, 1, LoopFixture::n) = 5.0f;
     EXPECT_FLOAT_EQ(FanPowerHour(x.vent, 1, 5.0f, 1.0f, 2.0f, 0.0f), 250.0f);
-    FanPowerAndAirChain(x.f);
+    x.FanPowerAndAirChain();
     EXPECT_FLOAT_EQ(x.f.w.FanFlow(1), 100.0f * 1.0f / 2.0f);
 }
 
@@ -363,8 +390,8 @@ void CoolingCase(LoopFixture& x, float coolFactor) {
     r.IntakeTemp(1, 1, n) = 28.0f;
     r.ReturnTemp_Room(1, 1, n) = 26.0f;
     r.InAirTemp_Room(1, 1, n) = 16.0f;
-    FanPowerAndAirChain(x.f);
-    EXPECT_TRUE(SupplyAirCoolOrHeat(x.f));
+    x.FanPowerAndAirChain();
+    EXPECT_TRUE(x.SupplyAirCoolOrHeat());
 }
 
 TEST(YearLoopCooling, CoolingFactorThresholds) {
@@ -410,8 +437,8 @@ TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     r.IntakeTemp(1, 1, n) = 30.0f;
     r.ReturnTemp_Room(1, 1, n) = 26.0f;
     r.InAirTemp_Room(1, 1, n) = 16.0f;
-    FanPowerAndAirChain(x.f);
-    EXPECT_TRUE(SupplyAirCoolOrHeat(x.f));
+    x.FanPowerAndAirChain();
+    EXPECT_TRUE(x.SupplyAirCoolOrHeat());
     // 80 % of 4 K by the exchanger, the battery the remaining 10.8 K.
     EXPECT_NEAR(r.InAirTemp_2(1, 1, n), 26.8, 1e-5);
     EXPECT_NEAR(r.Bv_HxCool(1, n), 3.2, 1e-5);
@@ -427,8 +454,8 @@ TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     r.ReturnTemp_Room(1, 2, n) = 26.0f;
     r.InAirTemp_Room(1, 2, n) = 16.0f;
     x.f.w.DesignFlow(2) = 1.0f;
-    FanPowerAndAirChain(x.f);
-    EXPECT_TRUE(SupplyAirCoolOrHeat(x.f));
+    x.FanPowerAndAirChain();
+    EXPECT_TRUE(x.SupplyAirCoolOrHeat());
     EXPECT_EQ(x.f.w.CoolBattDayPower(2), 0.0f);
     EXPECT_NEAR(r.Bv_HxCool(2, n), 3.2, 1e-5);
 }
@@ -443,8 +470,8 @@ TEST(YearLoopCooling, AtMinusFiftyThereIsNoCoolingBattery) {
     r.ReturnTemp_Room(1, 1, n) = 26.0f;
     r.Bv_SupplyTempSet(1, n) = true;
     r.InAirTemp_Room(1, 1, n) = 16.0f;
-    FanPowerAndAirChain(x.f);
-    EXPECT_TRUE(SupplyAirCoolOrHeat(x.f));
+    x.FanPowerAndAirChain();
+    EXPECT_TRUE(x.SupplyAirCoolOrHeat());
     EXPECT_EQ(x.f.w.CoolBattDayPower(1), 0.0f);
     EXPECT_EQ(x.results.YearResultSet.CoolBatt()->Ene(1), 0.0f);
 }
@@ -465,8 +492,8 @@ TEST(YearLoopCooling, ColdRecoveryWithoutCoolingBatteryCoolsTheSupplyAir) {
     r.IntakeTemp(1, 1, n) = 28.0f;
     r.ReturnTemp_Room(1, 1, n) = 22.0f;
     r.InAirTemp_Room(1, 1, n) = 16.0f;
-    FanPowerAndAirChain(x.f);
-    EXPECT_TRUE(SupplyAirCoolOrHeat(x.f));
+    x.FanPowerAndAirChain();
+    EXPECT_TRUE(x.SupplyAirCoolOrHeat());
     // Half of the 6 K between supply and extract air: 28 → 25 °C, the exhaust 22 → 25 °C.
     EXPECT_FLOAT_EQ(r.InAirTemp_2(1, 1, n), 25.0f);
     EXPECT_FLOAT_EQ(r.InAirTemp_Room(1, 1, n), 25.0f);
@@ -515,12 +542,12 @@ TEST(YearLoopHeatRecovery, ColdExhaustReducesOncePerClass) {
     x.vent.Bv_HxOptions(1, 2) = 1.0f;
     x.vent.HxDataFlat(1, 4) = 50.0f;  // always cold
     x.vent.HxDataFlat(1, 5) = 20.0f;
-    HeatRecovery(x.f);
+    x.HeatRecovery();
     EXPECT_EQ(x.r().Bv_HxEffByClass(1, LoopFixture::n), 58);
     EXPECT_NEAR(x.r().Bv_HxHeat(1, LoopFixture::n), 0.58 * 30.0, 1e-4);
     // The night part starts from 58 and does not reduce again.
     x.f.w.Dag_ = 2;
-    HeatRecovery(x.f);
+    x.HeatRecovery();
     EXPECT_EQ(x.r().Bv_HxEffByClass(1, LoopFixture::n), 58);
 }
 
@@ -530,7 +557,7 @@ TEST(YearLoopHeatRecovery, ExhaustLimitLowersUntilTheExhaustIsWarmEnough) {
     x.vent.Bv_HxExhaustLimitOn(1) = 1;
     // 80 % gives −4 °C, 76 % −2.8, 72 % −1.6, 68 % −0.4 °C.
     x.vent.HxDataFlat(1, 6) = -1.0f;
-    HeatRecovery(x.f);
+    x.HeatRecovery();
     EXPECT_EQ(x.r().Bv_HxEffByClass(1, LoopFixture::n), 68);
     EXPECT_NEAR(x.r().ReturnTemp_3(1, 1, LoopFixture::n), -0.4, 1e-4);
     EXPECT_NEAR(x.r().Bv_HxHeat(-1, LoopFixture::n), 0.68 * 30.0 * kRhoC, 1e-3);
@@ -541,14 +568,14 @@ TEST(YearLoopHeatRecovery, ExhaustLimitThatCannotBeMetEnds) {
     LimitCase(x, 20);
     x.vent.Bv_HxExhaustLimitOn(1) = 1;
     x.vent.HxDataFlat(1, 6) = 100.0f;  // never warm enough
-    HeatRecovery(x.f);
+    x.HeatRecovery();
     // 20 → 19 → 18 → … → 11 → 10, where 95 % rounds back to 10.
     EXPECT_EQ(x.r().Bv_HxEffByClass(1, LoopFixture::n), 10);
     LoopFixture y;
     LimitCase(y, 9);
     y.vent.Bv_HxExhaustLimitOn(1) = 1;
     y.vent.HxDataFlat(1, 6) = 100.0f;
-    HeatRecovery(y.f);
+    y.HeatRecovery();
     EXPECT_EQ(y.r().Bv_HxEffByClass(1, LoopFixture::n), 9);
 }
 
@@ -556,7 +583,7 @@ TEST(YearLoopHeatRecovery, NoRecoveryWhenTheExtractIsNotWarmer) {
     LoopFixture x;
     LimitCase(x, 80);
     x.r().ReturnTemp_1(1, 1, LoopFixture::n) = -10.0f;
-    HeatRecovery(x.f);
+    x.HeatRecovery();
     EXPECT_EQ(x.r().Bv_HxHeat(1, LoopFixture::n), 0.0f);
     EXPECT_EQ(x.r().Bv_HxEffActual(1, LoopFixture::n), 0.0f);
     EXPECT_EQ(x.r().InAirTemp_2(1, 1, LoopFixture::n), -10.0f);
@@ -575,7 +602,7 @@ TEST(YearLoopHeatingBattery, PreheatingToTheLowestTemperatureBeforeTheExchanger)
     x.vent.Bv_MinTempBeforeHX(1) = -5.0f;
     // The exchanger reached the target: only the pre-heating of 15 K remains.
     r.InAirTemp_2(1, 1, n) = r.InAirTemp_3(1, 1, n) = 18.0f;
-    HeatingBattery(x.f);
+    x.HeatingBattery();
     EXPECT_NEAR(r.Bv_HeatParts(1, 1, n), 2.0 * 15.0 * kRhoC, 1e-4);
 }
 
@@ -621,8 +648,8 @@ TEST(YearLoopCall, ExhaustAirSystemClearsTheSupplyFanAndRecoveryInTheRunCopy) {
     x.r().Bv_HygienFlowRun(1, 2) = 0.2f;
     x.r().Bv_SupplyAirFlow_DimRun(1) = 0.35f;
     const VentilationState project = x.vent;
-    YearLoopSetUp(x.f);
-    ClassAirFlows(x.f);
+    x.YearLoopSetUp();
+    x.ClassAirFlows();
     EXPECT_EQ(x.r().Bv_FlowShareByClass(1, 0), 1.0f);
     EXPECT_FLOAT_EQ(x.r().Bv_FlowByClass(1, 1, 0), 0.35f);
     EXPECT_FLOAT_EQ(x.r().Bv_FlowByClass(1, 2, 0), 0.2f);

@@ -1,0 +1,169 @@
+#pragma once
+// The year loop's working tables of a run: the air chain of each class and
+// day part, heat and cooling parts, plant powers, flow statistics, the
+// demand handed to the energy-supply set by kind and class, the export
+// table, and what the first user-day type saves for the second.
+//
+// A table lives with the room whose step fills it; where several rooms
+// write it, with the room that fills it first in a run (its comment says
+// who else writes). Putting a table back to its start value (the driver's
+// pass reset ResetClassTables, the start values of HeatCoolParts) does not
+// count as filling it. Data only: `RunState` is made of these tables.
+#include "base/BoundedArray.h"
+#include "base/FilledArray.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+struct YearLoopTables {
+    // Mean air flows of six kinds (0 always, 1 Tout < 10 °C, 2 balance temp > class temp, 3 min. temp > class
+    // temp): the year loop sums q·h into (·, ·, `USERDAY_I`) and h into (·, ·, 0). Also `Lv_FlowAverage`,
+    // `Bv_FlowHours`, `AverageFlowTable`.
+    // Cleared by the driver at the start of a run (ResetAverageFlow); the year loop fills it.
+    FixedArray<float, Dim<0, 5>, Dim<0, 2>, Dim<0, 2>> Bv_AverageFlow{};
+    // The seven air-chain temperatures kept per class (read by the repeated pass).
+    FixedArray<float, Dim<1, 2>, Dim<0, 6>, Dim<0, 2>, Dim<-100, 100>> Bv_AirTempsByClass{};
+    // Cooling-battery power; cooling parts (0 cold recovery, 1 battery, 2 "CoolBatt", 3 water-borne).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_CoolBattPower{};
+    // Cooling-coil entry temperature (reset per type by the driver); cold and heat recovery rise (rows ±dp: K /
+    // W/m²).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_CoolCoilTemp{};
+    // Cooling-battery power; cooling parts (0 cold recovery, 1 battery, 2 "CoolBatt", 3 water-borne).
+    FixedArray<float, Dim<0, 3>, Dim<0, 2>, Dim<-100, 100>> Bv_CoolParts{};
+    // Fan power of the class (the second read by the regulation check).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_FanElPowerByClass{};
+    // Fan power of the class (the second read by the regulation check).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_FanPowerByClass{};
+    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
+    // `Kv_AirYearScale`).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FanTempRise{};
+    // Air flow of the class and its share of the design flow.
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Bv_FlowByClass{};
+    // Air flow of the class and its share of the design flow.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FlowShareByClass{};
+    // Pairs Σq·h / Σh for Tout < 10 °C [0,1], balance temp > class temp [3,4], min. temp > class temp [6,7];
+    // [0],[3],[6] become means. Also `Bv_RegFlows`.
+    FixedArray<float, Dim<0, 8>> Bv_FlowStats{};
+    // Heat powers: 0 heat recovery, 1 heating battery, 2 secondary heat, 3 room heat ("BuildingHeat"). Also
+    // `KD7module.HeatFlowsByClass`.
+    FixedArray<float, Dim<0, 3>, Dim<1, 2>, Dim<-100, 100>> Bv_HeatParts{};
+    // Cooling-coil entry temperature (reset per type by the driver); cold and heat recovery rise (rows ±dp: K /
+    // W/m²).
+    FixedArray<float, Dim<-2, 2>, Dim<-100, 100>> Bv_HxCool{};
+    // Cooling-coil entry temperature (reset per type by the driver); cold and heat recovery rise (rows ±dp: K /
+    // W/m²).
+    FixedArray<float, Dim<-2, 2>, Dim<-100, 100>> Bv_HxHeat{};
+    // Plant power by (u, dp, class); the flat readers use PlantFlat (element = u + 3·dp + 9·(c + 100)).
+    FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_PlantCoolBatt{};
+    // Plant power by (u, dp, class); the flat readers use PlantFlat (element = u + 3·dp + 9·(c + 100)).
+    FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_PlantCoolHX{};
+    // Plant power by (u, dp, class); the flat readers use PlantFlat (element = u + 3·dp + 9·(c + 100)).
+    FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_PlantCoolWater{};
+    // Plant power by (u, dp, class); the flat readers use PlantFlat (element = u + 3·dp + 9·(c + 100)).
+    FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_PlantHeatBatt{};
+    // Plant power by (u, dp, class); the flat readers use PlantFlat (element = u + 3·dp + 9·(c + 100)).
+    FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_PlantHeatHX{};
+    // Plant power by (u, dp, class); the flat readers use PlantFlat (element = u + 3·dp + 9·(c + 100)).
+    FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Bv_PlantSecHeat{};
+    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
+    // `Kv_AirYearScale`).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyCoolGain{};
+    // Fan temperature rise; heat and cooling carried by the supply air (101 = hour-weighted total, scaled by
+    // `Kv_AirYearScale`).
+    FixedArray<float, Dim<0, 2>, Dim<-100, 101>> Bv_SupplyHeatGain{};
+    // Supply-air temperature of the air chain, stage 1 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_1{};
+    // Supply-air temperature of the air chain, stage 2 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_2{};
+    // Supply-air temperature of the air chain, stage 3 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_3{};
+    // Supply-air temperature of the air chain, stage 4 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> InAirTemp_4{};
+    // Hour or degree-hour sums that spread the extra losses.
+    FixedArray<float, Dim<0, 8>> Kv_ExtraLossWeight{};
+    // Cooling need of the current class/day part and its maximum in the type's calculation; reset per type,
+    // kept over the repeated pass.
+    // Cleared by the driver at the start of each user-day type; the year loop fills it.
+    float Lv_CoolNeedHour = 0.0f;
+    // Cooling need of the current class/day part and its maximum in the type's calculation; reset per type,
+    // kept over the repeated pass.
+    // Cleared by the driver at the start of each user-day type; the year loop fills it.
+    float Lv_CoolNeedMax = 0.0f;
+    // Demand per user-day type, period, kind and class (the first, only read field of the record).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_DemandByKind{};
+    // Energy per user-day type, period, kind and class (the first, only read field of the record).
+    FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>> Lv_EnergyByKind{};
+    // Month sums of weights and weighted indoor, class and outdoor temperatures (months 1..12 written);
+    // `DailyMeans` turns them into means. Also `MonthTemperatures (month 0..12 × field 0..11)`.
+    FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 12>> Lv_MonthTempSums{};
+    // Radiator demand kW by day part 1..2 and class. Also `Lv_RadNeedByClass`, `Lv_WaterNeedByClass`,
+    // `Lv_VentNeedByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_RadiatorDemandByClass{};
+    // Heating-battery demand kW by day part 1..2 and class. Also `Lv_RadNeedByClass`, `Lv_WaterNeedByClass`,
+    // `Lv_VentNeedByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_BatteryDemandByClass{};
+    // Hot-water demand kW by day part 1..2 and class. Also `Lv_RadNeedByClass`, `Lv_WaterNeedByClass`,
+    // `Lv_VentNeedByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_HotWaterDemandByClass{};
+    // Solar-cell production of all units in the class (day + night). Also `SolarCellClassEnergy`,
+    // `SolarCellEnergyByClass`.
+    // Cleared per class by the year loop; the combined heat calculation (driver) adds to it.
+    FixedArray<float, Dim<-100, 100>> Lv_SolarCellEnergyByClass{};
+    // Year-loop calls since start; uncovered-heat warning shown once per program run.
+    int16_t Pl_UncoveredWarned = 0;
+    // Year-loop calls since start; uncovered-heat warning shown once per program run.
+    int16_t Pl_YearLoopRuns = 0;
+    // Captions of the export columns. Also `ExportColumn`, `ClassTable (-100..100`, `1..40)`,
+    // `ClassTableCaptions (0..39)`, `ExportColumnTitle`, `KD7module.ClassTable`,
+    // `KD7module.ClassTableCaptions`.
+    // Filled first by the gain set-up (InternalGains); the daily model writes labels 7..10.
+    FixedArray<std::string, Dim<1, 40>> Ps_ExportLabel{};
+    // Export table by class and column. Also `ExportColumn`, `ClassTable (-100..100`, `1..40)`,
+    // `ClassTableCaptions (0..39)`, `ExportColumnTitle`, `KD7module.ClassTable`,
+    // `KD7module.ClassTableCaptions`.
+    // Filled first by the gain set-up (InternalGains); the daily model writes columns 7..10.
+    FixedArray<float, Dim<-100, 100>, Dim<1, 40>> Pv_ExportTable{};
+    // Saved copy of UnitClassResults; only block 0 at day part 1 used. Also `UnitClassWorkSaved`.
+    FixedArray<float, Dim<1, 2>, Dim<1, 3>, Dim<0, 3>, Dim<1, 25>, Dim<-100, 100>> Pv_SavedUnitClassEnergy{};
+    // The per-class energies of the year result set's quantities after the
+    // first user-day type, put back when the second starts (empty in a run
+    // of one type); see ClassEnergies.h.
+    std::vector<float> Pv_SavedClassEnergy;
+    // Return-air temperature of the air chain, stage 0 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_0{};
+    // Return-air temperature of the air chain, stage 1 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_1{};
+    // Return-air temperature of the air chain, stage 2 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_2{};
+    // Return-air temperature of the air chain, stage 3 (u, dp -2..2, class). Also `Bv_AirTempsByClass`.
+    FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_3{};
+    // Unit energies of user-day type 1, written back at the start of type 2 (kinds 0..3). Also
+    // `KeptUnitEnergy`, `SavedSetEnergy`.
+    FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> Pv_SavedUnitEnergy{};
+    // Loss factor per m² and K; item 0 read. Also `≈ Bv_InvLossPerArea`, `≈ Bv_LossPerArea`.
+    FixedArray<float, Dim<0, 1>, Dim<-100, 100>> Lv_ClassLossFactor{};
+    // The run's copy of the lowest supply-air temperature before the heat exchanger (-99 for system types 0, 4,
+    // 5). Also `Bv_MinTempBeforeHX`.
+    FixedArray<float, Dim<1, 2>> Bv_MinTempBeforeHXRun = Filled<FixedArray<float, Dim<1, 2>>>(-99.0f);
+
+    // A plant table as its flat element e = u + 3·dp + 9·(c + 100), e = 0..1808.
+    using PlantTable = FixedArray<float, Dim<0, 2>, Dim<0, 2>, Dim<-100, 100>>;
+    static float& PlantFlat(PlantTable& t, int e) { return t(PlantU(e), PlantDp(e), PlantC(e)); }
+    static float PlantFlat(const PlantTable& t, int e) { return t(PlantU(e), PlantDp(e), PlantC(e)); }
+
+    bool operator==(const YearLoopTables&) const = default;
+
+private:
+    static int PlantCheck(int e) {
+        if (e < 0 || e > 1808) detail::SubscriptOutOfRange();
+        return e;
+    }
+    static int PlantU(int e) { return PlantCheck(e) % 3; }
+    static int PlantDp(int e) { return (PlantCheck(e) / 3) % 3; }
+    static int PlantC(int e) { return PlantCheck(e) / 9 - 100; }
+};
+
+}  // namespace kd7
