@@ -3,7 +3,7 @@
 #include "platform/Registry.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "settings/SettingsEnvironment.h"
-#include "simulation/project/gui/QtRunContext.h"
+#include "ui/QtRunContext.h"
 #include "ui/DesktopProgram.h"
 #include "ui/MainWindow.h"
 #include "ui/StartWindow.h"

@@ -1,4 +1,4 @@
-#include "simulation/project/gui/QtRunContext.h"
+#include "ui/QtRunContext.h"
 
 #include <gtest/gtest.h>
 
