@@ -29,4 +29,15 @@ std::array<T*, N> ControlArray(const QWidget& form, const char* name, int first 
     return out;
 }
 
+// The same for control arrays the designs name "Name(i)": a .ui file names
+// them "Name_i" (a name there must be an identifier); they get their design
+// names back here.
+template <typename T, std::size_t N>
+std::array<T*, N> DesignControlArray(const QWidget& form, const char* name, int first = 0) {
+    std::array<T*, N> out = ControlArray<T, N>(form, name, first);
+    for (std::size_t i = 0; i < N; ++i)
+        out[i]->setObjectName(QString("%1(%2)").arg(name).arg(first + static_cast<int>(i)));
+    return out;
+}
+
 }  // namespace kd7
