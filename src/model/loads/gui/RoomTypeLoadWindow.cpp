@@ -84,34 +84,11 @@ void RoomTypeLoadWindow::bind() {
         editor_->SetShareFromField(editor_->Ll_CurrentRoomType, number(aktyta_));
         editor_->Pl_CalcPending = true;
     });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
-        skriv(editor_->Ll_CurrentRoomType);
-        editor_->SplitIntoTwoRoomTypes();
-        filling_ = true;
-        scroll_->setRange(1, 2);
-        scroll_->setValue(1);
-        filling_ = false;
-        sharePanel_->setVisible(true);
-        firstChange_ = true;  // the split set the values of both room types
-        RoomTypeChange();
-    });
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     for (int i = 0; i < 4; ++i)
         connect(dayType_[i], &QPushButton::clicked, this, [this, i] { WorkingDay_Weekend_Click(i); });
-    connect(twoZone_, &QCheckBox::clicked, this, [this](bool on) {
-        RoomTypeLoadEditor& e = *editor_;
-        for (auto* b : dayType_) b->setVisible(on);
-        if (on) {
-            WorkingDay_Weekend_Click(3);
-            WorkingDay_Weekend_Click(0);
-        } else {
-            if (e.USERDAY_I == 2) WorkingDay_Weekend_Click(0);
-            e.clearall(2);
-        }
-        e.TwoUserDays = on ? 1 : 0;
-        e.Pl_CalcPending = true;
-        e.Pl_InputChanged = true;
-    });
+    connect(twoZone_, &QCheckBox::clicked, this, [this](bool on) { TWOZONE_Click(on); });
 
     // The value grid.
     for (int k = 0; k < 3; ++k) {
@@ -135,36 +112,67 @@ void RoomTypeLoadWindow::bind() {
     });
     connect(personHeat_, &QLineEdit::textChanged, this,
             [this] { editor_->Lv_PersonHeatVar = static_cast<float>(number(personHeat_)); });
-    connect(eneEff_, &QCheckBox::clicked, this, [this](bool on) {
-        RoomTypeLoadEditor& e = *editor_;
-        if (on) {
-            skriv(e.Ll_CurrentRoomType);
-            if (e.PowerFactorsDiffer() && !e.ui().yes(e.text(3138), "", true)) return;
-            e.JoinPowerToEnergy();
-            e.Ene_Eff = 1;
-        } else {
-            e.Ene_Eff = 0;
-        }
-        aSam_->setVisible(on);
-        las(e.Ll_CurrentRoomType);
-    });
-    connect(aSam_, &QCheckBox::clicked, this, [this](bool on) {
-        RoomTypeLoadEditor& e = *editor_;
-        skriv(e.Ll_CurrentRoomType);
-        if (!on) {
-            if (e.EnergyFactorsNotOne() && !e.ui().yes(e.text(3131), "", true)) {
-                aSam_->setChecked(true);
-                return;
-            }
-            e.ResetFactorsToOne();
-        }
-        e.A_Sam = on ? 1 : 0;
-        las(e.Ll_CurrentRoomType);
-    });
+    connect(eneEff_, &QCheckBox::clicked, this, [this](bool on) { Ene_Eff_Click(on); });
+    connect(aSam_, &QCheckBox::clicked, this, [this](bool on) { A_Sam_Click(on); });
     connect(personVariated_, &QCheckBox::clicked, this, [this](bool on) { editor_->PersonVariated = on ? 1 : 0; });
 
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
+}
+
+void RoomTypeLoadWindow::Command1_Click() {
+    skriv(editor_->Ll_CurrentRoomType);
+    editor_->SplitIntoTwoRoomTypes();
+    filling_ = true;
+    scroll_->setRange(1, 2);
+    scroll_->setValue(1);
+    filling_ = false;
+    sharePanel_->setVisible(true);
+    firstChange_ = true;  // the split set the values of both room types
+    RoomTypeChange();
+}
+
+void RoomTypeLoadWindow::TWOZONE_Click(bool on) {
+    RoomTypeLoadEditor& e = *editor_;
+    for (auto* b : dayType_) b->setVisible(on);
+    if (on) {
+        WorkingDay_Weekend_Click(3);
+        WorkingDay_Weekend_Click(0);
+    } else {
+        if (e.USERDAY_I == 2) WorkingDay_Weekend_Click(0);
+        e.clearall(2);
+    }
+    e.TwoUserDays = on ? 1 : 0;
+    e.Pl_CalcPending = true;
+    e.Pl_InputChanged = true;
+}
+
+void RoomTypeLoadWindow::Ene_Eff_Click(bool on) {
+    RoomTypeLoadEditor& e = *editor_;
+    if (on) {
+        skriv(e.Ll_CurrentRoomType);
+        if (e.PowerFactorsDiffer() && !e.ui().yes(e.text(3138), "", true)) return;
+        e.JoinPowerToEnergy();
+        e.Ene_Eff = 1;
+    } else {
+        e.Ene_Eff = 0;
+    }
+    aSam_->setVisible(on);
+    las(e.Ll_CurrentRoomType);
+}
+
+void RoomTypeLoadWindow::A_Sam_Click(bool on) {
+    RoomTypeLoadEditor& e = *editor_;
+    skriv(e.Ll_CurrentRoomType);
+    if (!on) {
+        if (e.EnergyFactorsNotOne() && !e.ui().yes(e.text(3131), "", true)) {
+            aSam_->setChecked(true);
+            return;
+        }
+        e.ResetFactorsToOne();
+    }
+    e.A_Sam = on ? 1 : 0;
+    las(e.Ll_CurrentRoomType);
 }
 
 void RoomTypeLoadWindow::Translate(const TextTable& texts) {

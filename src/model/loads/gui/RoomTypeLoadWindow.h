@@ -53,6 +53,12 @@ public:
     void PersonsAsNumberToggled();
     void meas_Click(int index);
     void New_rt_Click(int index);
+    // "Olika internlaster i olika delar av byggnaden": splits into two room types.
+    void Command1_Click();
+    void TWOZONE_Click(bool on);
+    // "Energi = Effekt" and "Sammanlagring", both asking before they drop values.
+    void Ene_Eff_Click(bool on);
+    void A_Sam_Click(bool on);
     // Translates the captions anew (after a change of language).
     void Translate(const TextTable& texts);
 

@@ -87,6 +87,12 @@ void user_2017::bind() {
     });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    makeRows();
+}
+
+// The rows of the load kinds in the column area; DrawDiagram places their
+// columns.
+void user_2017::makeRows() {
     // A value column is as wide as its caption; the columns begin right of
     // the rows' headings, so that no frame crosses them.
     int caption = 0;
@@ -97,7 +103,6 @@ void user_2017::bind() {
         heading = std::max(heading, fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
     headRight_ = std::max(50, 10 + heading);
 
-    // The rows and columns, placed by DrawDiagram.
     QWidget* area = ui_->Columns;
     for (int k = 0; k < 2; ++k) {
         frame_[k] = new QLabel(area);

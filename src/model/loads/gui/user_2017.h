@@ -51,6 +51,7 @@ protected:
 
 private:
     void bind();
+    void makeRows();
 
     PerZoneLoadEditor editor_;
     const NumericInputContext& numbers_;
