@@ -12,7 +12,6 @@
 
 #include <memory>
 
-
 namespace Ui {
 class HorizontalShadingW1;
 }
