@@ -2,28 +2,22 @@
 
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "ui/ProgramWindows.h"
 #include "settings/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 #include "settings/UpdateCheck.h"
+#include "ui_Present_about_2017.h"
+#include "ui_showtext.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kd7 {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-enum : int {
-    kAboutCaption = 5746, kCheckVersions = 5747, kChooseProject = 5748, kCancel = 5707, kTextsCaption = 5750,
-    kAgency = 5751, kOk = 16
-};
 
 }  // namespace
 
@@ -35,39 +29,22 @@ std::string AboutVersionText(int minor, int revision, const std::string& buildNo
 
 Present_about_2017::Present_about_2017(ProgramSettings& settings, const TextTable* texts, WebBrowser* browser,
                                        std::string siteAddress, QWidget* parent)
-    : QDialog(parent), settings_(settings), browser_(browser), site_(std::move(siteAddress)) {
-    setObjectName("Present_about_2017");
-    setWindowTitle(QString::number(kAboutCaption));
-    auto* top = new QVBoxLayout(this);
-    auto* name = new QLabel("KD7", this);
-    QFont f = name->font();
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::Present_about_2017>()),
+      settings_(settings),
+      browser_(browser),
+      site_(std::move(siteAddress)) {
+    ui_->setupUi(this);
+    // Twice the size of the window's own font.
+    QFont f = ui_->ProgramName->font();
     f.setPointSize(f.pointSize() * 2);
     f.setBold(true);
-    name->setFont(f);
-    top->addWidget(name);
-    Versionstext = new QLabel(this);
-    Versionstext->setObjectName("Versionstext");
-    top->addWidget(Versionstext);
-    Label2 = new QPushButton(this);
-    Label2->setObjectName("Label2");
-    Label2->setFlat(true);
-    Label2->setCursor(Qt::PointingHandCursor);
-    top->addWidget(Label2);
-    CheckVersionStatus = new QCheckBox(QString::number(kCheckVersions), this);
-    CheckVersionStatus->setObjectName("CheckVersionStatus");
-    DERSTCheck = new QCheckBox(QString::number(kChooseProject), this);
-    DERSTCheck->setObjectName("DERSTCheck");
-    top->addWidget(CheckVersionStatus);
-    top->addWidget(DERSTCheck);
-    Cancel = new QPushButton(QString::number(kCancel), this);
-    Cancel->setObjectName("Cancel");
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Cancel);
-    top->addLayout(bottom);
-    // 6165 x 5070 twips.
-    resize(411, 338);
-    TagTextNumbers(*this);
+    ui_->ProgramName->setFont(f);
+    Versionstext = ui_->Versionstext;
+    Label2 = ui_->Label2;
+    CheckVersionStatus = ui_->CheckVersionStatus;
+    DERSTCheck = ui_->DERSTCheck;
+    Cancel = ui_->Cancel;
     if (texts) SetFormLanguageTexts(*this, *texts, "en");
 
     int minor = 0, revision = 0;
@@ -84,6 +61,8 @@ Present_about_2017::Present_about_2017(ProgramSettings& settings, const TextTabl
     connect(Label2, &QPushButton::clicked, this, [this] { Label2_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+Present_about_2017::~Present_about_2017() = default;
 
 void Present_about_2017::CheckVersionStatus_Click() {
     settings_.CheckVersionStatus = CheckVersionStatus->isChecked() ? 1 : 0;
@@ -108,30 +87,19 @@ std::vector<std::string> TextListEntries(const TextLists& lists, int which) {
 
 showtext::showtext(const TextLists& lists, int which, const TextTable* texts, WebBrowser* browser,
                    std::string agencyAddress, QWidget* parent)
-    : QDialog(parent), browser_(browser), agency_(std::move(agencyAddress)) {
-    setObjectName("showtext");
-    setWindowTitle(QString::number(kTextsCaption));
-    auto* top = new QVBoxLayout(this);
-    List = new QListWidget(this);
-    List->setObjectName("List");
-    top->addWidget(List, 1);
-    www = new QPushButton(QString::number(kAgency), this);
-    www->setObjectName("www");
-    OK_knapp = new QPushButton(QString::number(kOk), this);
-    OK_knapp->setObjectName("OK_knapp");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(www);
-    bottom->addStretch();
-    bottom->addWidget(OK_knapp);
-    top->addLayout(bottom);
-    resize(420, 320);
-    TagTextNumbers(*this);
+    : QDialog(parent), ui_(std::make_unique<Ui::showtext>()), browser_(browser), agency_(std::move(agencyAddress)) {
+    ui_->setupUi(this);
+    List = ui_->List;
+    www = ui_->www;
+    OK_knapp = ui_->OK_knapp;
     if (texts) SetFormLanguageTexts(*this, *texts, "en");
     for (const std::string& e : TextListEntries(lists, which)) List->addItem(Q(e));
     www->setVisible(IsWebPageAddress(agency_));
     connect(www, &QPushButton::clicked, this, [this] { www_Click(); });
     connect(OK_knapp, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+showtext::~showtext() = default;
 
 void showtext::www_Click() {
     if (browser_ && IsWebPageAddress(agency_)) browser_->OpenPage(agency_);

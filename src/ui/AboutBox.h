@@ -4,11 +4,13 @@
 // at start, `ProgramSettings.CheckVersionStatus`; starting without the start
 // menu, `ProgramSettings.WorkingMode`). And the text list window `showtext`:
 // one of three program-wide text lists (rows 0..100, a list ends at its
-// first "§") with a link to an outside site.
+// first "§") with a link to an outside site. Their layouts are
+// Present_about_2017.ui and showtext.ui.
 #include "base/BoundedArray.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace Ui {
+class Present_about_2017;
+class showtext;
+}
 
 namespace kd7 {
 
@@ -34,6 +41,7 @@ public:
     // `siteAddress` is the product web site (""  when not set up: no link).
     Present_about_2017(ProgramSettings& settings, const TextTable* texts, WebBrowser* browser,
                        std::string siteAddress, QWidget* parent = nullptr);
+    ~Present_about_2017() override;
 
     void CheckVersionStatus_Click();
     void DERSTCheck_Click();
@@ -47,6 +55,7 @@ public:
     QPushButton* Cancel;
 
 private:
+    std::unique_ptr<Ui::Present_about_2017> ui_;
     ProgramSettings& settings_;
     WebBrowser* browser_;
     std::string site_;
@@ -62,6 +71,7 @@ class showtext : public QDialog {
 public:
     showtext(const TextLists& lists, int which, const TextTable* texts, WebBrowser* browser, std::string agencyAddress,
              QWidget* parent = nullptr);
+    ~showtext() override;
     void www_Click();
 
     QListWidget* List;
@@ -69,6 +79,7 @@ public:
     QPushButton* OK_knapp;
 
 private:
+    std::unique_ptr<Ui::showtext> ui_;
     WebBrowser* browser_;
     std::string agency_;
 };

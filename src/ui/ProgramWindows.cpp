@@ -4,19 +4,18 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
+#include "ui_CmdCmd.h"
+#include "ui_Curt.h"
+#include "ui_debugg.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <charconv>
 #include <cmath>
@@ -29,11 +28,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-enum : int {
-    kCmdCaption = 5733, kCloseWindow = 5734, kDebugCaption = 5735, kStepLines = 5736, kColourLine = 5737,
-    kShadeOff = 5738, kShadeDirect = 5739, kShadeDiffuse = 5740, kBalanceJump = 5741, kOk = 5742,
-    kCancel = 5743, kCurtText = 5744, kEndProgram = 5745, kNotWritten = 5755, kCurtCaption = 5756
-};
+// The captions' text numbers are in the windows' .ui files.
+enum : int { kNotWritten = 5755 };
 
 std::string textOf(const TextTable* t, int n) { return t ? t->Strings(n) : "<" + std::to_string(n) + ">"; }
 
@@ -52,16 +48,6 @@ std::optional<float> numberOf(const QString& text) {
 QString numberText(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
 
 }  // namespace
-
-void TagTextNumbers(QWidget& form) {
-    auto tag = [](QObject& o, const QString& caption) {
-        if (auto n = TextNumberOf(caption.toStdString()); n && !caption.trimmed().isEmpty())
-            o.setProperty("Tag", static_cast<int>(*n));
-    };
-    tag(form, form.windowTitle());
-    for (QLabel* l : form.findChildren<QLabel*>()) tag(*l, l->text());
-    for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) tag(*b, b->text());
-}
 
 // ---- command window ----
 
@@ -92,33 +78,20 @@ std::string InterpretCommand(const std::string& command, CommandTargets& t) {
 }
 
 CmdCmd::CmdCmd(CommandTargets targets, const TextTable* texts, std::function<void()> recalculate, QWidget* parent)
-    : QDialog(parent), t_(targets), recalculate_(std::move(recalculate)) {
-    setObjectName("CmdCmd");
-    setWindowTitle(QString::number(kCmdCaption));
-    auto* top = new QVBoxLayout(this);
-    Kommando = new QLineEdit(this);
-    Kommando->setObjectName("Kommando");
-    Result = new QListWidget(this);
-    Result->setObjectName("Result");
-    Help = new QListWidget(this);
-    Help->setObjectName("Help");
+    : QDialog(parent), ui_(std::make_unique<Ui::CmdCmd>()), t_(targets), recalculate_(std::move(recalculate)) {
+    ui_->setupUi(this);
+    Kommando = ui_->Kommando;
+    Result = ui_->Result;
+    Help = ui_->Help;
+    Cancel = ui_->Cancel;
     Help->setVisible(false);
-    Cancel = new QPushButton(QString::number(kCloseWindow), this);
-    Cancel->setObjectName("Cancel");
-    top->addWidget(Kommando);
-    top->addWidget(Result, 1);
-    top->addWidget(Help, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Cancel);
-    top->addLayout(bottom);
-    resize(420, 260);
-    TagTextNumbers(*this);
     if (texts) SetFormLanguageTexts(*this, *texts, "en");
     connect(Kommando, &QLineEdit::textChanged, this, [this](const QString& s) { Interpreter(s.toUpper().toStdString()); });
     connect(Help, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Help_Click(Help->row(item)); });
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
 }
+
+CmdCmd::~CmdCmd() = default;
 
 void CmdCmd::Interpreter(const std::string& text) {
     Result->clear();
@@ -153,46 +126,19 @@ void CmdCmd::mousePressEvent(QMouseEvent* event) {
 // ---- debug window ----
 
 debugg::debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), t_(std::move(targets)), texts_(texts), ui_(dialogs) {
-    setObjectName("debugg");
-    setWindowTitle(QString::number(kDebugCaption));
-    auto* top = new QVBoxLayout(this);
-    const int flagTexts[5] = {0, kStepLines, kColourLine, 0, 0};
+    : QDialog(parent), form_(std::make_unique<Ui::debugg>()), t_(std::move(targets)), texts_(texts), ui_(dialogs) {
+    form_->setupUi(this);
+    const auto flags = DesignControlArray<QCheckBox, 4>(*this, "debug_flagg", 1);
     for (int i = 1; i <= 4; ++i) {
-        const QString caption = flagTexts[i] ? QString::number(flagTexts[i]) : QString("Debug %1").arg(i);
-        auto* box = new QCheckBox(caption, this);
-        box->setObjectName(QString("debug_flagg(%1)").arg(i));
+        QCheckBox* box = flags[static_cast<std::size_t>(i - 1)];
         if (t_.Pl_DebugFlags) box->setChecked((*t_.Pl_DebugFlags)(i) != 0);
         debug_flagg[static_cast<std::size_t>(i)] = box;
-        top->addWidget(box);
     }
-    auto* grid = new QGridLayout;
-    auto row = [&](int caption, int r, QLineEdit* a, QLineEdit* b) {
-        grid->addWidget(new QLabel(QString::number(caption), this), r, 0);
-        grid->addWidget(a, r, 1);
-        grid->addWidget(b, r, 2);
-    };
-    for (auto& e : shon) e = new QLineEdit(this);
-    for (auto& e : sueff) e = new QLineEdit(this);
-    for (std::size_t i = 0; i < shon.size(); ++i) shon[i]->setObjectName(QString("shon(%1)").arg(i));
-    for (std::size_t i = 0; i < sueff.size(); ++i) sueff[i]->setObjectName(QString("sueff(%1)").arg(i));
-    row(kShadeOff, 0, shon[0], shon[1]);
-    row(kShadeDirect, 1, sueff[0], sueff[1]);
-    row(kShadeDiffuse, 2, sueff[2], sueff[3]);
-    top->addLayout(grid);
-    OK = new QPushButton(QString::number(kOk), this);
-    OK->setObjectName("OK");
-    Cancel = new QPushButton(QString::number(kCancel), this);
-    Cancel->setObjectName("Cancel");
-    Balfile = new QPushButton(QString::number(kBalanceJump), this);
-    Balfile->setObjectName("Balfile");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Balfile);
-    bottom->addStretch();
-    bottom->addWidget(OK);
-    bottom->addWidget(Cancel);
-    top->addLayout(bottom);
-    TagTextNumbers(*this);
+    shon = DesignControlArray<QLineEdit, 2>(*this, "shon");
+    sueff = DesignControlArray<QLineEdit, 4>(*this, "sueff");
+    OK = form_->OK;
+    Cancel = form_->Cancel;
+    Balfile = form_->Balfile;
     if (texts_) SetFormLanguageTexts(*this, *texts_, "en");
     // The values after the translation, which would take a number for a text number.
     if (BuildingInput* b = t_.building) {
@@ -207,6 +153,8 @@ debugg::debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialog
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Balfile, &QPushButton::clicked, this, [this] { Balfile_Click(); });
 }
+
+debugg::~debugg() = default;
 
 void debugg::OK_Click() {
     if (t_.Pl_DebugFlags)
@@ -240,33 +188,19 @@ std::filesystem::path debugg::Balfile_Click() {
 // ---- program location ----
 
 Curt::Curt(std::string& location, const TextTable* texts, std::function<void()> endProgram, QWidget* parent)
-    : QDialog(parent), location_(location), endProgram_(std::move(endProgram)) {
-    setObjectName("Curt");
-    setWindowTitle(QString::number(kCurtCaption));
-    auto* top = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QString::number(kCurtText), this);
-    prompt->setWordWrap(true);
-    top->addWidget(prompt);
-    Cuif = new QLineEdit(Q(location), this);
-    Cuif->setObjectName("Cuif");
-    top->addWidget(Cuif);
-    OK = new QPushButton(QString::number(kOk), this);
-    OK->setObjectName("OK");
-    EndP = new QPushButton(QString::number(kEndProgram), this);
-    EndP->setObjectName("EndP");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(EndP);
-    bottom->addStretch();
-    bottom->addWidget(OK);
-    top->addLayout(bottom);
-    resize(460, 160);
-    TagTextNumbers(*this);
+    : QDialog(parent), ui_(std::make_unique<Ui::Curt>()), location_(location), endProgram_(std::move(endProgram)) {
+    ui_->setupUi(this);
+    Cuif = ui_->Cuif;
+    OK = ui_->OK;
+    EndP = ui_->EndP;
     if (texts) SetFormLanguageTexts(*this, *texts);
     // The found location is shown as it stands, never translated.
     Cuif->setText(Q(location));
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(EndP, &QPushButton::clicked, this, [this] { EndP_Click(); });
 }
+
+Curt::~Curt() = default;
 
 void Curt::OK_Click() {
     location_ = Cuif->text().toStdString();

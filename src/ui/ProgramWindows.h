@@ -4,6 +4,8 @@
 // debug window `debugg` ("DEBUG FLAGGOR", debug switches, the shading
 // constants and the text picture of the balance jumps, "KD7_deb.TXT", in the
 // user's data folder) and `Curt`, which asks for the program's location.
+// Their layouts are CmdCmd.ui, debugg.ui and Curt.ui, with the text numbers
+// as design captions.
 #include "base/BoundedArray.h"
 #include "settings/DebugBalanceFile.h"
 
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -21,16 +24,17 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace Ui {
+class CmdCmd;
+class Curt;
+class debugg;
+}
+
 namespace kd7 {
 
 class TextTable;
 class UserDialogs;
 struct BuildingInput;
-
-// These windows are built in code with their text numbers as captions: this
-// hands each number (the window's title, a label's, button's or check box's
-// caption) to the translation as the control's "Tag".
-void TagTextNumbers(QWidget& form);
 
 // What the command words switch.
 struct CommandTargets {
@@ -50,6 +54,7 @@ class CmdCmd : public QDialog {
 public:
     // `recalculate` runs when the window is closed by its button.
     CmdCmd(CommandTargets targets, const TextTable* texts, std::function<void()> recalculate, QWidget* parent = nullptr);
+    ~CmdCmd() override;
 
     void Interpreter(const std::string& text);
     // The right mouse button shows the help list, or hides it.
@@ -66,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::CmdCmd> ui_;
     CommandTargets t_;
     std::function<void()> recalculate_;
 };
@@ -85,6 +91,7 @@ class debugg : public QDialog {
     Q_OBJECT
 public:
     debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~debugg() override;
 
     // OK writes the switches and the numbers back; a text that is no number
     // leaves its value as it was.
@@ -100,6 +107,7 @@ public:
     QPushButton* Balfile;
 
 private:
+    std::unique_ptr<Ui::debugg> form_;
     DebugTargets t_;
     const TextTable* texts_;
     UserDialogs& ui_;
@@ -110,6 +118,7 @@ class Curt : public QDialog {
 public:
     // `location` is the program location as found; OK stores the text in it.
     Curt(std::string& location, const TextTable* texts, std::function<void()> endProgram, QWidget* parent = nullptr);
+    ~Curt() override;
     void OK_Click();
     void EndP_Click();
 
@@ -118,6 +127,7 @@ public:
     QPushButton* EndP;
 
 private:
+    std::unique_ptr<Ui::Curt> ui_;
     std::string& location_;
     std::function<void()> endProgram_;
 };

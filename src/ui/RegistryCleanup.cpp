@@ -1,27 +1,24 @@
 #include "ui/RegistryCleanup.h"
 
 #include "platform/Errors.h"
+#include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "ui/ProgramWindows.h"
 #include "settings/KD7_Enviroment.h"
 #include "settings/LanguageTexts.h"
+#include "ui_CleanReg.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kd7 {
 
 namespace {
 
+// The questions' and answers' text numbers (the captions' are in CleanReg.ui).
 enum : int {
-    kCaption = 5716, kHeading = 5717, kRowFirst = 5718, kTakeAway = 5723, kIconLabel = 5724, kSetNew = 5725,
-    kCancel = 5707, kQuestion = 5726, kQuestionTitle = 5727, kDone1 = 5728, kDone2 = 5729, kDoneTitle = 5730,
-    kFailed = 5731, kFailedTitle = 5732
+    kQuestion = 5726, kQuestionTitle = 5727, kDone1 = 5728, kDone2 = 5729, kDoneTitle = 5730, kFailed = 5731,
+    kFailedTitle = 5732
 };
 
 // Rows 0..4 are the editions 2013, 2012, 2010, 2007 and the older ones; the
@@ -33,42 +30,23 @@ constexpr int kEditionOfRow[CleanReg::kRows] = {4, 3, 2, 1, 0};
 int CleanReg::EditionOfRow(int row) { return row >= 0 && row < kRows ? kEditionOfRow[row] : 0; }
 
 CleanReg::CleanReg(Registry& registry, UserDialogs& dialogs, const TextTable* texts, QWidget* parent)
-    : QDialog(parent), ui_(dialogs), texts_(texts), env_(std::make_unique<KD7_Enviroment>(registry, dialogs)) {
-    setObjectName("CleanReg");
-    setWindowTitle(QString::number(kCaption));
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(new QLabel(QString::number(kHeading), this));
-    auto* grid = new QGridLayout;
+    : QDialog(parent),
+      form_(std::make_unique<Ui::CleanReg>()),
+      ui_(dialogs),
+      texts_(texts),
+      env_(std::make_unique<KD7_Enviroment>(registry, dialogs)) {
+    form_->setupUi(this);
+    Versiondata = DesignControlArray<QCheckBox, kRows>(*this, "Versiondata");
+    TakeAway = DesignControlArray<QPushButton, kRows>(*this, "TakeAway");
     for (int i = 0; i < kRows; ++i) {
-        Versiondata[static_cast<std::size_t>(i)] = new QCheckBox(QString::number(kRowFirst + i), this);
-        Versiondata[static_cast<std::size_t>(i)]->setObjectName(QString("Versiondata(%1)").arg(i));
         // It shows what is there; the user removes through the button.
         Versiondata[static_cast<std::size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Versiondata[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::NoFocus);
-        TakeAway[static_cast<std::size_t>(i)] = new QPushButton(QString::number(kTakeAway), this);
-        TakeAway[static_cast<std::size_t>(i)]->setObjectName(QString("TakeAway(%1)").arg(i));
-        grid->addWidget(Versiondata[static_cast<std::size_t>(i)], i, 0);
-        grid->addWidget(TakeAway[static_cast<std::size_t>(i)], i, 1);
         connect(TakeAway[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { TakeAway_Click(i); });
     }
-    top->addLayout(grid);
-    top->addWidget(new QLabel(QString::number(kIconLabel), this));
-    auto* icon = new QHBoxLayout;
-    Std_icon = new QLineEdit(this);
-    Std_icon->setObjectName("Std_icon");
-    SetNewValue = new QPushButton(QString::number(kSetNew), this);
-    SetNewValue->setObjectName("SetNewValue");
-    icon->addWidget(Std_icon, 1);
-    icon->addWidget(SetNewValue);
-    top->addLayout(icon);
-    Cancel = new QPushButton(QString::number(kCancel), this);
-    Cancel->setObjectName("Cancel");
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Cancel);
-    top->addLayout(bottom);
+    Std_icon = form_->Std_icon;
+    SetNewValue = form_->SetNewValue;
+    Cancel = form_->Cancel;
 
-    TagTextNumbers(*this);
     if (texts_) SetFormLanguageTexts(*this, *texts_);
     connect(SetNewValue, &QPushButton::clicked, this, [this] { SetNewValue_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);

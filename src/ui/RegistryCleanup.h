@@ -4,7 +4,7 @@
 // edition's traces, and the icon the project files show. The registry work
 // is the environment object's (settings/KD7_Enviroment); removal asks first,
 // then the environment lists every key and value it will change and goes on
-// only on a second yes.
+// only on a second yes. The layout is CleanReg.ui.
 #include <QDialog>
 
 #include <array>
@@ -13,6 +13,10 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class CleanReg;
+}
 
 namespace kd7 {
 
@@ -47,6 +51,7 @@ public:
 private:
     std::string text(int n) const;
 
+    std::unique_ptr<Ui::CleanReg> form_;
     UserDialogs& ui_;
     const TextTable* texts_;
     std::unique_ptr<KD7_Enviroment> env_;

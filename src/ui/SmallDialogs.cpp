@@ -1,41 +1,33 @@
 #include "ui/SmallDialogs.h"
 
+#include "platform/gui/FormControls.h"
 #include "settings/WindowHelpers.h"
+#include "ui_Fixit.h"
+#include "ui_Infobox.h"
+#include "ui_Mes_form.h"
+#include "ui_Message.h"
+#include "ui_Message_ok.h"
+#include "ui_Ok_Form.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kd7 {
 
-namespace {
-QLabel* Text(const QString& t, QWidget* parent) {
-    auto* l = new QLabel(t, parent);
-    l->setWordWrap(true);
-    return l;
-}
-}  // namespace
-
 OkForm::OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, QWidget* parent)
-    : QDialog(parent) {
-    setObjectName("Ok_Form");
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(Text(question, this));
-    if (!info.isEmpty()) v->addWidget(Text(info, this));
-    auto* row = new QHBoxLayout;
-    Command3D1 = new QPushButton(QStringLiteral("&JA "), this);
-    Command3D2 = new QPushButton(QStringLiteral("&NEJ (Återgå)"), this);
-    no_check = new QPushButton(QStringLiteral("&Ingen mer kontroll !"), this);
+    : QDialog(parent), ui_(std::make_unique<Ui::Ok_Form>()) {
+    ui_->setupUi(this);
+    ui_->Question->setText(question);
+    ui_->Info->setText(info);
+    ui_->Info->setVisible(!info.isEmpty());
+    Command3D1 = ui_->Command3D1;
+    Command3D2 = ui_->Command3D2;
+    no_check = ui_->no_check;
     no_check->setVisible(offerNoMoreChecks);
-    row->addWidget(Command3D1);
-    row->addWidget(Command3D2);
-    row->addWidget(no_check);
-    v->addLayout(row);
     auto answer = [this](std::int16_t a) {
         DialogAnswer = a;
         a == kDialogYes ? accept() : reject();
@@ -45,44 +37,47 @@ OkForm::OkForm(const QString& question, const QString& info, bool offerNoMoreChe
     connect(no_check, &QPushButton::clicked, this, [answer] { answer(kDialogNoMoreChecks); });
 }
 
-MesForm::MesForm(const QString& text, QWidget* parent) : QDialog(parent) {
-    setObjectName("Mes_form");
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(Text(text, this));
-    Command3D2 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    v->addWidget(Command3D2);
+OkForm::~OkForm() = default;
+
+MesForm::MesForm(const QString& text, QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Mes_form>()) {
+    ui_->setupUi(this);
+    ui_->Text->setText(text);
+    Command3D2 = ui_->Command3D2;
     connect(Command3D2, &QPushButton::clicked, this, [this] {
         DialogAnswer = kDialogNo;
         reject();
     });
 }
 
-MessageWindow::MessageWindow(const QString& text, QWidget* parent) : QDialog(parent) {
-    setObjectName("Message");
-    auto* v = new QVBoxLayout(this);
-    QLabel* l = Text(text, this);
-    QFont f = l->font();
-    f.setPointSize(12);
-    l->setFont(f);
-    v->addWidget(l);
+MesForm::~MesForm() = default;
+
+MessageWindow::MessageWindow(const QString& text, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Message>()) {
+    ui_->setupUi(this);
+    ui_->Text->setText(text);
     if (parent) CentreOverMain(*this, *parent);
     Stopme.setInterval(1200);
     Stopme.setSingleShot(true);
     connect(&Stopme, &QTimer::timeout, this, [this] { close(); });
 }
 
+MessageWindow::~MessageWindow() = default;
+
 Fixit::Fixit(const QString& text, const QStringList& options, std::function<void(int)> indata, QWidget* parent)
-    : QDialog(parent), indata_(std::move(indata)) {
-    setObjectName("Fixit");
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(Text(text, this));
-    for (int i = 0; i < 5 && i < options.size(); ++i) {
-        auto* b = new QPushButton(options[i], this);
-        b->setObjectName(QStringLiteral("Select_%1").arg(i));
+    : QDialog(parent), ui_(std::make_unique<Ui::Fixit>()), indata_(std::move(indata)) {
+    ui_->setupUi(this);
+    ui_->Text->setText(text);
+    const auto select = ControlArray<QPushButton, 5>(*this, "Select");
+    for (int i = 0; i < 5; ++i) {
+        QPushButton* b = select[static_cast<std::size_t>(i)];
+        // The options the caller gives, five at most.
+        if (i < options.size()) b->setText(options[i]);
+        else b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] { Select_Click(i); });
-        v->addWidget(b);
     }
 }
+
+Fixit::~Fixit() = default;
 
 void Fixit::Select_Click(int i) {
     if (indata_) indata_(i);
@@ -102,18 +97,17 @@ void CentreOverMain(QWidget& message, const QWidget& main) {
     message.move(origin.x() + qRound(box.left / kTwipsPerPixel), origin.y() + qRound(box.top / kTwipsPerPixel));
 }
 
-MessageOk::MessageOk(const QString& t, std::int16_t* go, QWidget* parent) : QDialog(parent), go_(go) {
-    setObjectName("Message_ok");
-    auto* v = new QVBoxLayout(this);
-    text = Text(t, this);
-    text->setObjectName("text");
-    v->addWidget(text);
-    okButton = new QPushButton(QStringLiteral("&Ok"), this);
-    okButton->setObjectName("ok");
-    v->addWidget(okButton, 0, Qt::AlignHCenter);
+MessageOk::MessageOk(const QString& t, std::int16_t* go, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Message_ok>()), go_(go) {
+    ui_->setupUi(this);
+    text = ui_->text;
+    text->setText(t);
+    okButton = ui_->ok;
     connect(okButton, &QPushButton::clicked, this, [this] { ok_Click(); });
     if (parent) CentreOverMain(*this, *parent);
 }
+
+MessageOk::~MessageOk() = default;
 
 void MessageOk::ok_Click() {
     if (go_) *go_ = 1;
@@ -121,35 +115,23 @@ void MessageOk::ok_Click() {
     accept();
 }
 
-Infobox::Infobox(const QString& info, QWidget* parent) : QDialog(parent) {
-    setObjectName("Infobox");
-    auto* v = new QVBoxLayout(this);
-    Frame1 = new QGroupBox(QStringLiteral("Information"), this);
-    Frame1->setObjectName("Frame1");
-    auto* inner = new QVBoxLayout(Frame1);
-    Label1 = new QLabel(QStringLiteral("Information"), Frame1);
-    Label1->setObjectName("Label1");
-    QFont f = Label1->font();
-    f.setBold(true);
-    Label1->setFont(f);
-    inner->addWidget(Label1);
-    Ifotxt = new QPlainTextEdit(info, Frame1);
-    Ifotxt->setObjectName("Ifotxt");
-    Ifotxt->setReadOnly(true);
-    inner->addWidget(Ifotxt);
-    v->addWidget(Frame1);
-    Cancel = new QPushButton(QStringLiteral("&Avbryt"), this);
-    Cancel->setObjectName("Cancel");
-    v->addWidget(Cancel, 0, Qt::AlignRight);
+Infobox::Infobox(const QString& info, QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Infobox>()) {
+    ui_->setupUi(this);
+    Frame1 = ui_->Frame1;
+    Label1 = ui_->Label1;
+    Ifotxt = ui_->Ifotxt;
+    Ifotxt->setPlainText(info);
+    Cancel = ui_->Cancel;
     connect(Cancel, &QPushButton::clicked, this, [this] {
         // The caller may have set the busy pointer while it filled the box.
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         reject();
     });
-    resize(420, 300);
     // At the top left of the main window.
     move(parent ? parent->geometry().topLeft() : QPoint(0, 0));
 }
+
+Infobox::~Infobox() = default;
 
 NciBox::NciBox(const QString& info, const QString& activeWindowName, QWidget* parent) : Infobox(info, parent) {
     setObjectName("nci_box");

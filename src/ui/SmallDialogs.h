@@ -2,17 +2,29 @@
 // The small message and question windows that windows of every subsystem
 // fill with a text and show. Their answers are fixed: the question boxes
 // give `DialogAnswer` -1 for Yes, 0 for No or Cancel and 12 for "no more
-// checks of this kind"; `Fixit` gives the index of the option clicked.
+// checks of this kind"; `Fixit` gives the index of the option clicked. Their
+// layouts are the Designer files named after them (Ok_Form.ui, Mes_form.ui,
+// Message.ui, Message_ok.ui, Infobox.ui, Fixit.ui).
 #include <QDialog>
 #include <QTimer>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace Ui {
+class Fixit;
+class Infobox;
+class Mes_form;
+class Message;
+class Message_ok;
+class Ok_Form;
+}
 
 namespace kd7 {
 
@@ -26,10 +38,14 @@ class OkForm : public QDialog {
     Q_OBJECT
 public:
     OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, QWidget* parent = nullptr);
+    ~OkForm() override;
     std::int16_t DialogAnswer = kDialogNo;
     QPushButton* Command3D1;  // Yes
     QPushButton* Command3D2;  // No
     QPushButton* no_check;    // no more checks
+
+private:
+    std::unique_ptr<Ui::Ok_Form> ui_;
 };
 
 // `Mes_form`: an information with one Cancel button, which answers 0.
@@ -37,8 +53,12 @@ class MesForm : public QDialog {
     Q_OBJECT
 public:
     explicit MesForm(const QString& text, QWidget* parent = nullptr);
+    ~MesForm() override;
     std::int16_t DialogAnswer = kDialogNo;
     QPushButton* Command3D2;
+
+private:
+    std::unique_ptr<Ui::Mes_form> ui_;
 };
 
 // `Message`: a message that closes itself 1.2 s after the caller starts
@@ -47,7 +67,11 @@ class MessageWindow : public QDialog {
     Q_OBJECT
 public:
     explicit MessageWindow(const QString& text, QWidget* parent = nullptr);
+    ~MessageWindow() override;
     QTimer Stopme;
+
+private:
+    std::unique_ptr<Ui::Message> ui_;
 };
 
 // `Message_ok`: a message with one OK button; OK sets the main window's
@@ -57,6 +81,7 @@ class MessageOk : public QDialog {
     Q_OBJECT
 public:
     MessageOk(const QString& text, std::int16_t* go, QWidget* parent = nullptr);
+    ~MessageOk() override;
     QLabel* text;
     QPushButton* okButton;
     void ok_Click();
@@ -65,6 +90,7 @@ signals:
     void ok();
 
 private:
+    std::unique_ptr<Ui::Message_ok> ui_;
     std::int16_t* go_;
 };
 
@@ -79,10 +105,14 @@ class Infobox : public QDialog {
     Q_OBJECT
 public:
     explicit Infobox(const QString& info, QWidget* parent = nullptr);
+    ~Infobox() override;
     QGroupBox* Frame1;
     QLabel* Label1;
     QPlainTextEdit* Ifotxt;
     QPushButton* Cancel;
+
+private:
+    std::unique_ptr<Ui::Infobox> ui_;
 };
 
 // `nci_box`: the same information box, headed by the name of the window the
@@ -98,9 +128,11 @@ class Fixit : public QDialog {
     Q_OBJECT
 public:
     Fixit(const QString& text, const QStringList& options, std::function<void(int)> indata, QWidget* parent = nullptr);
+    ~Fixit() override;
     void Select_Click(int i);
 
 private:
+    std::unique_ptr<Ui::Fixit> ui_;
     std::function<void(int)> indata_;
 };
 

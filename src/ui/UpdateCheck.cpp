@@ -2,16 +2,13 @@
 
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
-#include "ui/ProgramWindows.h"
 #include "settings/LanguageTexts.h"
+#include "ui_CheckUpdate.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QThread>
-#include <QVBoxLayout>
 
 namespace kd7 {
 
@@ -19,59 +16,27 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Text numbers of the window.
+// Text numbers of the window's answers (its captions' are in CheckUpdate.ui).
 enum : int {
-    kCaption = 5700, kProgramVersion = 5701, kLatestVersion = 5702, kCancel = 5707, kNewVersion = 5708,
-    kLatestOfEdition = 5709, kNoContact = 5710, kCannotRead = 5711, kNotSetUp = 5712, kOpenPage = 5713,
+    kNewVersion = 5708, kLatestOfEdition = 5709, kNoContact = 5710, kCannotRead = 5711, kNotSetUp = 5712,
     kUpdatesCount = 5714, kChecking = 5715
 };
 
 }  // namespace
 
-CheckUpdate::CheckUpdate(UpdateCheckServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
-    setObjectName("CheckUpdate");
-    setWindowTitle(QString::number(kCaption));
-    auto* grid = new QGridLayout;
-    auto label = [&](int n, int row) {
-        auto* l = new QLabel(QString::number(n), this);
-        grid->addWidget(l, row, 0);
-    };
-    label(kProgramVersion, 0);
-    label(kLatestVersion, 1);
-    ProgramVersion = new QLabel(this);
-    LatestVersion = new QLabel(this);
-    grid->addWidget(ProgramVersion, 0, 1);
-    grid->addWidget(LatestVersion, 1, 1);
-    INfolab = new QLabel(this);
-    INfolab->setObjectName("INfolab");
-    INfolab->setWordWrap(true);
-    ListOfUpdate = new QListWidget(this);
-    ListOfUpdate->setObjectName("ListOfUpdate");
-    LogCount = new QLabel(this);
-    SelectedUnit = new QLabel(this);
-    SelectedUnit->setObjectName("SelectedUnit");
-    SelectedUnit->setWordWrap(true);
-    SelectedUnit->setMinimumHeight(60);
-    OpenPage = new QPushButton(QString::number(kOpenPage), this);
-    OpenPage->setObjectName("OpenPage");
+CheckUpdate::CheckUpdate(UpdateCheckServices services, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::CheckUpdate>()), s_(std::move(services)) {
+    ui_->setupUi(this);
+    ProgramVersion = ui_->ProgramVersion;
+    LatestVersion = ui_->LatestVersion;
+    INfolab = ui_->INfolab;
+    ListOfUpdate = ui_->ListOfUpdate;
+    LogCount = ui_->LogCount;
+    SelectedUnit = ui_->SelectedUnit;
+    OpenPage = ui_->OpenPage;
+    Cancel = ui_->Cancel;
     OpenPage->setVisible(false);
-    Cancel = new QPushButton(QString::number(kCancel), this);
-    Cancel->setObjectName("Cancel");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(OpenPage);
-    buttons->addStretch();
-    buttons->addWidget(Cancel);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(grid);
-    top->addWidget(INfolab);
-    top->addWidget(ListOfUpdate, 1);
-    top->addWidget(LogCount);
-    top->addWidget(SelectedUnit);
-    top->addLayout(buttons);
-    resize(520, 420);
-
-    TagTextNumbers(*this);
     if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
     int minor = 0, revision = 0;
     ProgramMinorRevision(minor, revision);

@@ -4,7 +4,7 @@
 // newer version is offered as its download page, opened in the browser; the
 // program never downloads or starts an installer. The site is asked in a
 // worker thread so the window stays live; `checked` tells when both answers
-// are in.
+// are in. The layout is CheckUpdate.ui.
 #include "platform/HttpClient.h"
 #include "settings/UpdateCheck.h"
 
@@ -17,6 +17,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QThread;
+
+namespace Ui {
+class CheckUpdate;
+}
 
 namespace kd7 {
 
@@ -68,6 +72,7 @@ private:
     void showOutcome();
     std::string text(int n) const;
 
+    std::unique_ptr<Ui::CheckUpdate> ui_;
     UpdateCheckServices s_;
     UpdateOutcome outcome_;
     UpdateLogOutcome log_;

@@ -18,6 +18,7 @@
 #include "ui/UpdateCheck.h"
 
 #include <RoutedHttpServer.h>
+#include <TabOrder.h>
 #include <TempDir.h>
 
 #include <QCheckBox>
@@ -182,6 +183,8 @@ TEST_F(Windows, RegistryCleanupListsAndRemovesOnlyAfterYes) {
         EXPECT_EQ(w.TakeAway[static_cast<std::size_t>(i)]->isHidden(), !expectThere[i]) << i;
     }
     EXPECT_EQ(S(w.Versiondata[4]->text()), "Older versions");
+    EXPECT_EQ(w.findChild<QCheckBox*>("Versiondata(4)"), w.Versiondata[4]);
+    EXPECT_EQ(w.findChild<QPushButton*>("TakeAway(0)"), w.TakeAway[0]);
     Screenshot(w, "CleanReg");
     // Removing 2012 while 2010 is there hands 2010 on; removing the only one hands on none.
     EXPECT_EQ(w.OtherRow(1), 2);
@@ -307,6 +310,16 @@ TEST_F(Windows, DebugWindowEditsTheSwitchesAndWritesTheBalancePicture) {
         EXPECT_EQ(S(w.shon[1]->text()), "22");
         EXPECT_EQ(S(w.sueff[1]->text()), "0.4");
         EXPECT_EQ(S(w.sueff[2]->text()), "1");
+        // The controls keep the design's names, and Tab reaches the buttons
+        // in the design's order with OK the default.
+        EXPECT_EQ(w.findChild<QCheckBox*>("debug_flagg(1)"), w.debug_flagg[1]);
+        EXPECT_EQ(w.findChild<QLineEdit*>("shon(1)"), w.shon[1]);
+        EXPECT_EQ(w.findChild<QLineEdit*>("sueff(3)"), w.sueff[3]);
+        EXPECT_EQ(test::TabOrder(w),
+                  (std::vector<std::string>{"debug_flagg(1)", "debug_flagg(2)", "debug_flagg(3)", "debug_flagg(4)",
+                                            "shon(0)", "shon(1)", "sueff(0)", "sueff(1)", "sueff(2)", "sueff(3)", "OK",
+                                            "Cancel", "Balfile"}));
+        EXPECT_TRUE(w.OK->isDefault());
         Screenshot(w, "debugg");
 
         const fs::path written = w.Balfile_Click();
@@ -351,6 +364,8 @@ TEST_F(Windows, ProgramLocationWindowStoresTheLocation) {
         Curt w(location, &texts, [&] { ++ended; });
         w.show();
         EXPECT_EQ(S(w.Cuif->text()), "/opt/kd7-old");
+        EXPECT_EQ(test::TabOrder(w), (std::vector<std::string>{"Cuif", "OK", "EndP"}));
+        EXPECT_TRUE(w.OK->isDefault());
         Screenshot(w, "Curt");
         w.Cuif->setText("/opt/kd7");
         QTest::mouseClick(w.OK, Qt::LeftButton);

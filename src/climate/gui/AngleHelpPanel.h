@@ -6,8 +6,15 @@
 
 #include <QFrame>
 
+#include <array>
+#include <memory>
+
 class QLabel;
 class QLineEdit;
+
+namespace Ui {
+class AngleHelpPanel;
+}
 
 namespace kd7 {
 
@@ -15,6 +22,7 @@ class AngleHelpPanel : public QFrame {
     Q_OBJECT
 public:
     AngleHelpPanel(const NumericInputContext& numeric, QWidget* parent);
+    ~AngleHelpPanel() override;
     // AngleHelp_Click: fills the three AngleText labels.
     void AngleHelp_Click();
 
@@ -23,10 +31,11 @@ protected:
 
 private:
     const NumericInputContext& numeric_;
+    std::unique_ptr<Ui::AngleHelpPanel> ui_;
     QLineEdit* building_;
     QLineEdit* obstacle_;
     QLineEdit* distance_;
-    QLabel* angle_[3];
+    std::array<QLabel*, 3> angle_{};
 };
 
 }  // namespace kd7

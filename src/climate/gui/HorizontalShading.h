@@ -2,8 +2,10 @@
 // The horizon shading editor "HorizontalShading": the horizon as a list of
 // parts, the factors computed from them (or typed by hand), the diagram,
 // the horizon file, and OK that hands the working copy EditHorizon back to
-// the building's or the collector's horizon. Controls carry the names the
-// model and the tests reach them by; indexed controls are "Name_i".
+// the building's or the collector's horizon. The layout is HorizontalShading.ui
+// (the help and compass panels over it have their own .ui files); controls
+// carry the names the model and the tests reach them by, indexed controls
+// "Name_i".
 #include "climate/HorizonDiagram.h"
 #include "climate/HorizonViews.h"
 #include "climate/gui/HorizonHost.h"
@@ -12,6 +14,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,10 +24,14 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
+
+namespace Ui {
+class HorizontalShading;
+class HorizontalShadingCompass;
+class HorizontalShadingQuestion;
+}
 
 namespace kd7 {
 
@@ -105,9 +112,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    // A press on the compass picture opens the compass.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void build();
+    void bind();
     void showHorizon();  // steps 6 to 9 of the opening
     std::int16_t coarse() const;
     double number(std::string_view text) const;
@@ -117,33 +126,24 @@ private:
     std::unique_ptr<PanelDialogs> dialogs_;
     bool closing_ = false;
 
-    QTabWidget* tabs_ = nullptr;
-    QListWidget* pointList_ = nullptr;
-    QPushButton *add_ = nullptr, *change_ = nullptr, *del_ = nullptr;
-    QFrame* punktEditor_ = nullptr;
-    QLineEdit* names_ = nullptr;
-    QLabel* descript_ = nullptr;
-    std::map<int, QLineEdit*> values_;
-    PictureBox* im_[3] = {};
-    QLineEdit* gav_[5] = {};
-    QLineEdit* glv_ = nullptr;
-    QLineEdit* shFak_[4][5] = {};
-    QCheckBox *manual_ = nullptr, *coarse_ = nullptr, *highDef_ = nullptr, *check1_ = nullptr;
-    QFrame *hide2_ = nullptr, *hide3_ = nullptr, *partsArea_ = nullptr, *diagramArea_ = nullptr;
-    QFrame* manualMode_ = nullptr;
-    QPushButton* simulate_ = nullptr;
-    QRadioButton* dirSt_[5] = {};
-    ProgressPanel* actvate_ = nullptr;
-    PictureBox* drw_ = nullptr;
-    PictureBox* result_[10] = {};
-    QLabel* somV_[10] = {};
-    QLabel* vinV_[10] = {};
+    std::unique_ptr<Ui::HorizontalShading> ui_;
+    // Panels over the window, hidden until used.
+    std::unique_ptr<Ui::HorizontalShadingQuestion> question_;
+    std::unique_ptr<Ui::HorizontalShadingCompass> compass_;
     QFrame* questionFrame_ = nullptr;
-    QLabel* questionAnser_ = nullptr;
-    QLabel *i1_ = nullptr, *i2_ = nullptr;
-    QPushButton* question_[9] = {};
-    AngleHelpPanel* angleHelp_ = nullptr;
     QFrame* pcPic_ = nullptr;
+    // The control arrays of the design.
+    std::map<int, QLineEdit*> values_;
+    std::array<PictureBox*, 3> im_{};
+    std::array<QLineEdit*, 5> gav_{};
+    QLineEdit* shFak_[4][5] = {};
+    std::array<QRadioButton*, 5> dirSt_{};
+    std::array<PictureBox*, 10> result_{};
+    std::array<QLabel*, 10> somV_{};
+    std::array<QLabel*, 10> vinV_{};
+    std::array<QPushButton*, 9> questionmark_{};
+    ProgressPanel* actvate_ = nullptr;
+    AngleHelpPanel* angleHelp_ = nullptr;
 };
 
 }  // namespace kd7

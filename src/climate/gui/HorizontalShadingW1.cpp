@@ -5,81 +5,33 @@
 #include "model/envelope/EditingState.h"
 #include "simulation/project/KD7module.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "ui_HorizontalShadingW1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace kd7 {
 
-namespace {
-template <typename W>
-W* Tagged(W* w, const char* objectName, int textNumber) {
-    w->setObjectName(objectName);
-    if (textNumber > 0) w->setProperty("Tag", QString::number(textNumber));
-    return w;
-}
-}  // namespace
-
 HorizontalShadingW1::HorizontalShadingW1(HorizonHost& host, int horizonKind, QWidget* parent)
-    : QDialog(parent), HorizonKind(horizonKind), host_(host) {
-    setObjectName("HorizontalShadingW1");
-    setProperty("Tag", "7700");
-    setWindowTitle("Horisontavskuggning");
-    auto* g = new QGridLayout(this);
-    g->addWidget(Tagged(new QLabel("Vinkel på horisontavskuggning i grader", this), "Hights_Label", 7753), 0, 0);
-    hights_ = new QLineEdit(this);
-    hights_->setObjectName("Hights");
-    g->addWidget(hights_, 0, 1);
-    auto* ask = new QPushButton("?", this);
-    ask->setObjectName("ask");
-    g->addWidget(ask, 0, 2);
-    auto* note = Tagged(new QLabel("Beräkningen av hur vald horisont påverkar solinstrålningen tar ca 10 sekunder "
-                                   "beroende på dator.",
-                                   this),
-                        "Note", 7758);
-    note->setWordWrap(true);
-    g->addWidget(note, 1, 0, 1, 3);
-    manual_ = Tagged(new QCheckBox("Manuell inmatning av solfaktorer", this), "Manual", 7716);
-    highDef_ = Tagged(new QCheckBox("Högupplöst beräkning", this), "HighDef", 7719);
-    g->addWidget(manual_, 2, 0);
-    g->addWidget(highDef_, 2, 1);
-    manualMode_ = new QFrame(this);
-    manualMode_->setObjectName("ManualMode");
-    auto* mm = new QGridLayout(manualMode_);
-    mm->addWidget(Tagged(new QLabel("Manuellt läge", manualMode_), "ManualMode_Label", 7720), 0, 0);
-    manualMode_->hide();
-    g->addWidget(manualMode_, 3, 0, 1, 3);
-    auto* command1 = Tagged(new QPushButton("Hjälp för Höjdvinklar", this), "Command1", 7735);
-    auto* detalj = Tagged(new QPushButton("Använd en detaljerad horisont", this), "Detalj", 7756);
-    auto* printIt = Tagged(new QPushButton("Skriv Ut", this), "PrintIt", 7757);
-    printIt->setEnabled(false);  // the printout comes with the print engine
-    auto* ok = Tagged(new QPushButton("&Ok", this), "ok", 7754);
-    auto* cancel = Tagged(new QPushButton("&Avbryt", this), "Cancel", 7755);
-    g->addWidget(command1, 4, 0);
-    g->addWidget(detalj, 4, 1);
-    g->addWidget(printIt, 4, 2);
-    g->addWidget(ok, 5, 1);
-    g->addWidget(cancel, 5, 2);
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    : QDialog(parent), HorizonKind(horizonKind), host_(host), ui_(std::make_unique<Ui::HorizontalShadingW1>()) {
+    ui_->setupUi(this);
+    ui_->ManualMode->hide();
     actvate_ = new ProgressPanel(RunV, this);
     angleHelp_ = new AngleHelpPanel(host_.numericInput(), this);
     dialogs_ = std::make_unique<PanelDialogs>(host_.dialogs(), *actvate_);
 
     // Only what the user types changes the horizon, never the window's own filling.
-    connect(hights_, &QLineEdit::textEdited, this, [this] {
+    connect(ui_->Hights, &QLineEdit::textEdited, this, [this] {
         FocusField = "Hights";
         Hights_Change();
     });
-    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(detalj, &QPushButton::clicked, this, [this] { Detalj_Click(); });
-    connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->Detalj, &QPushButton::clicked, this, [this] { Detalj_Click(); });
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     // Form_Load
     actvate_->move(0, 0);
@@ -102,14 +54,14 @@ HorizontalShadingW1::HorizontalShadingW1(HorizonHost& host, int horizonKind, QWi
     base.BottomAngleHigh = 0;
     base.OpacTopAngleLow = base.OpacTopAngleHigh = base.OpacBottomAngleLow = base.OpacBottomAngleHigh = 1;
     const std::string& sign = host_.numericInput().decimalSign;
-    hights_->setText(QString::fromStdString(GeneralText(base.TopAngleHigh, sign.empty() ? '.' : sign[0])));
+    ui_->Hights->setText(QString::fromStdString(GeneralText(base.TopAngleHigh, sign.empty() ? '.' : sign[0])));
     if (const TextTable* texts = host_.language()) SetFormLanguageTexts(*this, *texts);
 }
 
 HorizontalShadingW1::~HorizontalShadingW1() = default;
 
-bool HorizontalShadingW1::manualChecked() const { return manual_->isChecked(); }
-void HorizontalShadingW1::setManualModeVisible(bool visible) { manualMode_->setVisible(visible); }
+bool HorizontalShadingW1::manualChecked() const { return ui_->Manual->isChecked(); }
+void HorizontalShadingW1::setManualModeVisible(bool visible) { ui_->ManualMode->setVisible(visible); }
 void HorizontalShadingW1::setBusy(bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();
@@ -117,7 +69,7 @@ void HorizontalShadingW1::setBusy(bool busy) {
 
 void HorizontalShadingW1::Hights_Change() {
     if (FocusField != "Hights") return;
-    std::string text = hights_->text().toStdString();
+    std::string text = ui_->Hights->text().toStdString();
     const float angle = static_cast<float>(Global::NumValue(text, host_.numericInput()));
     ShadingFactorData& base = *SimpleHorizon.Part(0);
     base.TopAngleHigh = angle;

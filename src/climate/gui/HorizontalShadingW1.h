@@ -1,7 +1,8 @@
 #pragma once
 // The simple horizon dialog "HorizontalShadingW1": one elevation angle in
 // every direction, as part 0 of the horizon. It works on its own copy,
-// SimpleHorizon, and commits it on OK; Detalj hands over to the editor.
+// SimpleHorizon, and commits it on OK; Detalj hands over to the editor. The
+// layout is HorizontalShadingW1.ui.
 #include "climate/HorizonViews.h"
 #include "climate/ShadingFactor.h"
 #include "climate/gui/HorizonHost.h"
@@ -11,9 +12,9 @@
 
 #include <memory>
 
-class QCheckBox;
-class QFrame;
-class QLineEdit;
+namespace Ui {
+class HorizontalShadingW1;
+}
 
 namespace kd7 {
 
@@ -50,10 +51,7 @@ private:
     HorizonHost& host_;
     std::unique_ptr<PanelDialogs> dialogs_;
     bool closing_ = false;
-    QLineEdit* hights_ = nullptr;
-    QCheckBox* manual_ = nullptr;
-    QCheckBox* highDef_ = nullptr;
-    QFrame* manualMode_ = nullptr;
+    std::unique_ptr<Ui::HorizontalShadingW1> ui_;
     ProgressPanel* actvate_ = nullptr;
     AngleHelpPanel* angleHelp_ = nullptr;
 };

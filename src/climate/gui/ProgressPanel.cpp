@@ -1,7 +1,8 @@
 #include "climate/gui/ProgressPanel.h"
 
+#include "ui_ProgressPanel.h"
+
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -9,24 +10,17 @@
 
 namespace kd7 {
 
-ProgressPanel::ProgressPanel(int& runV, QWidget* parent) : QFrame(parent), runV_(runV) {
-    setObjectName("Actvate");
-    setFrameShape(QFrame::Box);
-    auto* row = new QHBoxLayout(this);
-    caption_ = new QLabel(this);
-    caption_->setObjectName("ActV");
-    bar_ = new QProgressBar(this);
-    bar_->setObjectName("ActvBase");
-    bar_->setTextVisible(false);
-    stop_ = new QPushButton("Stopp", this);
-    stop_->setObjectName("Stop");
-    stop_->setProperty("Tag", "7705");
-    row->addWidget(caption_);
-    row->addWidget(bar_, 1);
-    row->addWidget(stop_);
+ProgressPanel::ProgressPanel(int& runV, QWidget* parent)
+    : QFrame(parent), runV_(runV), ui_(std::make_unique<Ui::ProgressPanel>()) {
+    ui_->setupUi(this);
+    caption_ = ui_->ActV;
+    bar_ = ui_->ActvBase;
+    stop_ = ui_->Stop;
     connect(stop_, &QPushButton::clicked, this, [this] { runV_ = 1; });
     hide();
 }
+
+ProgressPanel::~ProgressPanel() = default;
 
 void ProgressPanel::start(std::string_view title) {
     caption_->setText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));

@@ -9,10 +9,15 @@
 #include <QFrame>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace Ui {
+class ProgressPanel;
+}
 
 namespace kd7 {
 
@@ -20,6 +25,7 @@ class ProgressPanel : public QFrame {
     Q_OBJECT
 public:
     ProgressPanel(int& runV, QWidget* parent);
+    ~ProgressPanel() override;
     QPushButton* stopButton() const { return stop_; }
 
     void start(std::string_view title);
@@ -30,6 +36,7 @@ public:
 
 private:
     int& runV_;
+    std::unique_ptr<Ui::ProgressPanel> ui_;
     QLabel* caption_;
     QProgressBar* bar_;
     QPushButton* stop_;

@@ -228,6 +228,8 @@ PictureBox::PictureBox(int width, int height, QWidget* parent)
     surface_ = std::make_unique<QtDrawingSurface>(image_, this);
 }
 
+PictureBox::PictureBox(QWidget* parent) : PictureBox(1, 1, parent) {}
+
 PictureBox::~PictureBox() { surface_.reset(); }
 
 const QImage& PictureBox::image() {

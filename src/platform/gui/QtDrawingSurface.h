@@ -83,9 +83,15 @@ private:
 // A picture control of a window: a fixed-size image with its surface.
 class PictureBox : public QWidget {
     Q_OBJECT
+    // The picture's size in a window's .ui file.
+    Q_PROPERTY(QSize pictureSize READ pictureSize WRITE setPictureSize)
 public:
     PictureBox(int width, int height, QWidget* parent = nullptr);
+    // A one-pixel picture until its size is set (as a .ui file makes it).
+    explicit PictureBox(QWidget* parent = nullptr);
     ~PictureBox() override;
+    QSize pictureSize() const { return image_.size(); }
+    void setPictureSize(const QSize& size) { resizePicture(size.width(), size.height()); }
     DrawingSurface& surface() { return *surface_; }
     QtDrawingSurface& qtSurface() { return *surface_; }
     // The drawing so far (the painting is ended first).

@@ -7,6 +7,7 @@
 #include "model/envelope/EditingState.h"
 #include "simulation/project/KD7module.h"
 
+#include "TabOrder.h"
 #include "TempDir.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kd7 {
@@ -298,6 +300,29 @@ TEST(HorizontalShading, SwitchingToTheSimplifiedHorizonResetsTheBuildingsHorizon
     EXPECT_EQ(host.opened, (std::vector<std::pair<std::string, int>>{{"simple", 1}}));
     EXPECT_EQ(host.p.envelope.CollectorHorizon.HorizonType, 1);  // untouched, as it was made
     EXPECT_TRUE(host.changes.empty());
+}
+
+TEST(HorizontalShading, OpensOnThePartListWithAddAsTheDefaultButton) {
+    // The panels over the window come last in the tab order: were their
+    // hidden buttons first, one would take Enter and the opening focus.
+    FakeHost host;
+    HorizontalShading w(host, 1);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.focusWidget(), Find<QListWidget>(w, "PointList"));
+    EXPECT_TRUE(Find<QPushButton>(w, "Add")->isDefault());
+    const std::vector<std::string> order = test::TabOrder(w);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "PointList");
+    const std::vector<std::string> last = {"ok",       "Cancel",   "Stop", "Buildingheight", "Shaddowheight",
+                                           "Distance", "Command2", "QuestionAnserCancel", "pc"};
+    ASSERT_GE(order.size(), last.size());
+    EXPECT_EQ(std::vector<std::string>(order.end() - static_cast<long>(last.size()), order.end()), last);
+    // The factor table runs row by row, each row ending at its button.
+    const auto row = std::find(order.begin(), order.end(), "ShFak1_2");
+    ASSERT_NE(row, order.end());
+    EXPECT_EQ(std::vector<std::string>(row, row + 5),
+              (std::vector<std::string>{"ShFak1_2", "ShFak2_2", "ShFak3_2", "ShFak4_2", "PutToTheProgram_2"}));
 }
 
 TEST(HorizontalShadingW1, ShowsTypedAngleAndCommits) {

@@ -1,29 +1,19 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 
 #include "base/FormatPattern.h"
+#include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "ui_RoomTypeLoadWindow.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace kd7 {
 
 namespace {
-
-template <typename W>
-W* Tagged(W* w, const QString& name, int tag) {
-    w->setObjectName(name);
-    if (tag > 0) w->setProperty("Tag", QString::number(tag));
-    return w;
-}
 
 const char* kFamily[3][3] = {{"bvarde", "pvarde", "mvarde"},
                              {"bsvarde", "psvarde", "msvarde"},
@@ -36,8 +26,9 @@ RoomTypeLoadWindow::RoomTypeLoadWindow(RoomTypeLoadInput& project, ShemaGrupp& s
                                        const TextTable* texts, QWidget* parent)
     : QDialog(parent),
       editor_(std::make_unique<RoomTypeLoadEditor>(project, schedules, totalArea, std::move(services))),
-      numbers_(numbers) {
-    build();
+      numbers_(numbers),
+      ui_(std::make_unique<Ui::RoomTypeLoadWindow>()) {
+    bind();
     if (texts) Translate(*texts);
     RoomTypeLoadEditor& e = *editor_;
     personHeat_->setText(text(e.Lv_PersonHeatVar));
@@ -61,198 +52,127 @@ RoomTypeLoadWindow::RoomTypeLoadWindow(RoomTypeLoadInput& project, ShemaGrupp& s
 
 RoomTypeLoadWindow::~RoomTypeLoadWindow() = default;
 
-void RoomTypeLoadWindow::build() {
-    setObjectName("user");
-    setProperty("Tag", "1176");
-    setWindowTitle("Internvärme");
-    auto* main = new QVBoxLayout(this);
+void RoomTypeLoadWindow::bind() {
+    ui_->setupUi(this);
+    roomNr_ = ui_->Rumstypsnr;
+    typnamn_ = ui_->typnamn;
+    scroll_ = ui_->VScroll1;
+    sharePanel_ = ui_->HAndel;
+    label3_ = ui_->Label3;
+    aktyta_ = ui_->Aktyta;
+    meas_ = ControlArray<QRadioButton, 2>(*this, "meas");
+    twoZone_ = ui_->TWOZONE;
+    dayType_ = ControlArray<QPushButton, 4>(*this, "WorkingDay_Weekend");
+    winterHeads_ = {ui_->textvbel_6, ui_->tex_2, ui_->tex_3};
+    unitPersons_ = ui_->wa_1;
+    vbel_ = ControlArray<QCheckBox, 5>(*this, "vbel");
+    personHeatLabel_ = ui_->LPersonVärme;
+    personHeat_ = ui_->LPersonVärmeVal;
+    personVariated_ = ui_->PersonVariated;
+    eneEff_ = ui_->Ene_Eff;
+    aSam_ = ui_->A_Sam;
+    solar_ = ui_->Sollast;
+    coolDisp_ = ui_->CoolDisp;
+    vbel_[3]->hide();  // in the local-cooling panel
 
-    // Room type: number, name, selector, share.
-    auto* room = new QHBoxLayout;
-    main->addLayout(room);
-    room->addWidget(Tagged(new QLabel("Rumstyp nr", this), "Label2", 8421));
-    roomNr_ = Tagged(new QLineEdit("1", this), "Rumstypsnr", 0);
-    roomNr_->setReadOnly(true);
-    roomNr_->setFixedWidth(40);
-    room->addWidget(roomNr_);
-    typnamn_ = Tagged(new QLineEdit(this), "typnamn", 0);
-    room->addWidget(typnamn_);
-    scroll_ = Tagged(new QScrollBar(Qt::Horizontal, this), "VScroll1", 0);
-    scroll_->setFixedWidth(80);
-    room->addWidget(scroll_);
     connect(scroll_, &QScrollBar::valueChanged, this, [this] { RoomTypeChange(); });
-    for (int i = 0; i < 2; ++i) {
-        auto* b = Tagged(new QPushButton(i == 0 ? "&Lägg till" : "&Ta bort", this), QString("New_rt_%1").arg(i),
-                         i == 0 ? 8425 : 1079);
-        room->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { New_rt_Click(i); });
-    }
+    const auto newRoomType = ControlArray<QPushButton, 2>(*this, "New_rt");
+    for (int i = 0; i < 2; ++i) connect(newRoomType[i], &QPushButton::clicked, this, [this, i] { New_rt_Click(i); });
     connect(typnamn_, &QLineEdit::textEdited, this, [this] { editor_->Pl_CalcPending = true; });
-
-    sharePanel_ = Tagged(new QGroupBox("Rumstypens andel av byggnaden", this), "HAndel", 8426);
-    auto* share = new QHBoxLayout(sharePanel_);
-    label3_ = Tagged(new QLabel("Ytandel av byggnad i %", sharePanel_), "Label3", 3158);
-    share->addWidget(label3_);
-    aktyta_ = Tagged(new QLineEdit(sharePanel_), "Aktyta", 0);
-    share->addWidget(aktyta_);
-    const char* measText[2] = {"Procentuell fördel.", "Fördelning efter m²"};
-    for (int i = 0; i < 2; ++i) {
-        meas_[i] = Tagged(new QRadioButton(QString::fromUtf8(measText[i]), sharePanel_), QString("meas_%1").arg(i),
-                          8423 + i);
-        share->addWidget(meas_[i]);
-        connect(meas_[i], &QRadioButton::clicked, this, [this, i] { meas_Click(i); });
-    }
+    for (int i = 0; i < 2; ++i) connect(meas_[i], &QRadioButton::clicked, this, [this, i] { meas_Click(i); });
     connect(aktyta_, &QLineEdit::textEdited, this, [this] {
         editor_->SetShareFromField(editor_->Ll_CurrentRoomType, number(aktyta_));
         editor_->Pl_CalcPending = true;
     });
-    main->addWidget(sharePanel_);
-    auto* split = Tagged(new QPushButton("Olika internlaster i olika delar av byggnaden", this), "Command1", 8427);
-    connect(split, &QPushButton::clicked, this, [this] {
-        skriv(editor_->Ll_CurrentRoomType);
-        editor_->SplitIntoTwoRoomTypes();
-        filling_ = true;
-        scroll_->setRange(1, 2);
-        scroll_->setValue(1);
-        filling_ = false;
-        sharePanel_->setVisible(true);
-        firstChange_ = true;  // the split set the values of both room types
-        RoomTypeChange();
-    });
-    main->addWidget(split);
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    // Day types.
-    auto* days = new QHBoxLayout;
-    main->addLayout(days);
-    twoZone_ = Tagged(new QCheckBox("Olika värden vardag och helg", this), "TWOZONE", 8420);
-    days->addWidget(twoZone_);
-    const char* dayText[4] = {"Working Day", "Weekend", "<", ">"};
-    for (int i = 0; i < 4; ++i) {
-        dayType_[i] = Tagged(new QPushButton(dayText[i], this), QString("WorkingDay_Weekend_%1").arg(i),
-                             i < 2 ? 8428 + i : 0);
-        days->addWidget(dayType_[i]);
+    for (int i = 0; i < 4; ++i)
         connect(dayType_[i], &QPushButton::clicked, this, [this, i] { WorkingDay_Weekend_Click(i); });
-    }
-    connect(twoZone_, &QCheckBox::clicked, this, [this](bool on) {
-        RoomTypeLoadEditor& e = *editor_;
-        for (auto* b : dayType_) b->setVisible(on);
-        if (on) {
-            WorkingDay_Weekend_Click(3);
-            WorkingDay_Weekend_Click(0);
-        } else {
-            if (e.USERDAY_I == 2) WorkingDay_Weekend_Click(0);
-            e.clearall(2);
-        }
-        e.TwoUserDays = on ? 1 : 0;
-        e.Pl_CalcPending = true;
-        e.Pl_InputChanged = true;
-    });
+    connect(twoZone_, &QCheckBox::clicked, this, [this](bool on) { TWOZONE_Click(on); });
 
     // The value grid.
-    auto* grid = new QGridLayout;
-    main->addLayout(grid);
-    grid->addWidget(Tagged(new QLabel("S O M M A R", this), "textvbel_0", 8404), 0, 1, 1, 2);
-    winterHeads_[0] = Tagged(new QLabel("V I N T E R", this), "textvbel_6", 8405);
-    grid->addWidget(winterHeads_[0], 0, 3, 1, 2);
-    grid->addWidget(Tagged(new QLabel("DAG", this), "tex_0", 8406), 1, 1);
-    grid->addWidget(Tagged(new QLabel("Natt", this), "tex_1", 8407), 1, 2);
-    winterHeads_[1] = Tagged(new QLabel("DAG", this), "tex_2", 8406);
-    winterHeads_[2] = Tagged(new QLabel("Natt", this), "tex_3", 8407);
-    grid->addWidget(winterHeads_[1], 1, 3);
-    grid->addWidget(winterHeads_[2], 1, 4);
-    const int kindTag[3] = {8401, 8402, 8403};
-    const char* kindText[3] = {"BELYSNING", "PERSONER", "MASKINER"};
     for (int k = 0; k < 3; ++k) {
-        const int row = 2 + 3 * k;
-        grid->addWidget(Tagged(new QLabel(kindText[k], this), QString("textvbel_%1").arg(3 + k), kindTag[k]), row, 0);
-        grid->addWidget(Tagged(new QLabel("Sammanlagring Energi", this), QString("sam_%1").arg(2 * k), 8408), row + 1,
-                        0);
-        grid->addWidget(Tagged(new QLabel("Sammanlagring Effekt", this), QString("sam_%1").arg(2 * k + 1), 8409),
-                        row + 2, 0);
         for (int f = 0; f < 3; ++f)
             for (int i = 0; i < 4; ++i) {
-                auto* e = Tagged(new QLineEdit(f == 0 ? "0" : "1", this), QString("%1_%2").arg(kFamily[f][k]).arg(i), 0);
-                e->setFixedWidth(60);
+                QLineEdit* e = Control<QLineEdit>(*this, QString("%1_%2").arg(kFamily[f][k]).arg(i));
                 boxes_[f][k][i] = e;
-                grid->addWidget(e, row + f, 1 + i);
                 connect(e, &QLineEdit::textChanged, this, [this, f, k, i] { valueChanged(f, k, i); });
                 connect(e, &QLineEdit::editingFinished, this, [this, e] {
                     // Leaving a box writes its number plainly.
                     e->setText(text(static_cast<float>(number(e))));
                 });
             }
-        auto* unit = Tagged(new QLabel("[W/m²]", this), QString("wa_%1").arg(k), k == 1 ? 0 : 8410);
-        if (k == 1) unitPersons_ = unit;
-        grid->addWidget(unit, row, 5);
-        vbel_[k] = Tagged(new QCheckBox("Varierande under året", this), QString("vbel_%1").arg(k), 8411);
-        grid->addWidget(vbel_[k], row, 6);
         connect(vbel_[k], &QCheckBox::clicked, this, [this, k] { vbel_Click(k); });
     }
 
     // Options.
-    auto* options = new QGridLayout;
-    main->addLayout(options);
-    vbel_[3] = Tagged(new QCheckBox("Varierande under året", this), "vbel_3", 8411);
-    vbel_[3]->hide();  // in the local-cooling panel
-    vbel_[4] = Tagged(new QCheckBox("Ange antal personer", this), "vbel_4", 8412);
-    options->addWidget(vbel_[4], 0, 0);
     connect(vbel_[4], &QCheckBox::clicked, this, [this] {
         vbel_Click(4);
         PersonsAsNumberToggled();
     });
-    personHeatLabel_ = Tagged(new QLabel("Värmeeffekt från person", this), "LPersonVärme", 8413);
-    options->addWidget(personHeatLabel_, 0, 1);
-    personHeat_ = Tagged(new QLineEdit(this), "LPersonVärmeVal", 0);
-    options->addWidget(personHeat_, 0, 2);
     connect(personHeat_, &QLineEdit::textChanged, this,
             [this] { editor_->Lv_PersonHeatVar = static_cast<float>(number(personHeat_)); });
-    personVariated_ = Tagged(new QCheckBox("Temperaturvarierande värde", this), "PersonVariated", 8414);
-    options->addWidget(personVariated_, 1, 0);
-    eneEff_ = Tagged(new QCheckBox("Energi = Effekt", this), "Ene_Eff", 8416);
-    options->addWidget(eneEff_, 1, 1);
-    aSam_ = Tagged(new QCheckBox("Sammanlagring", this), "A_Sam", 8415);
-    options->addWidget(aSam_, 1, 2);
-    solar_ = Tagged(new QCheckBox("Solbelastning", this), "Sollast", 8417);
-    options->addWidget(solar_, 2, 0);
-    coolDisp_ = Tagged(new QCheckBox("Kyldisk", this), "CoolDisp", 8418);
-    options->addWidget(coolDisp_, 2, 1);
-    connect(eneEff_, &QCheckBox::clicked, this, [this](bool on) {
-        RoomTypeLoadEditor& e = *editor_;
-        if (on) {
-            skriv(e.Ll_CurrentRoomType);
-            if (e.PowerFactorsDiffer() && !e.ui().yes(e.text(3138), "", true)) return;
-            e.JoinPowerToEnergy();
-            e.Ene_Eff = 1;
-        } else {
-            e.Ene_Eff = 0;
-        }
-        aSam_->setVisible(on);
-        las(e.Ll_CurrentRoomType);
-    });
-    connect(aSam_, &QCheckBox::clicked, this, [this](bool on) {
-        RoomTypeLoadEditor& e = *editor_;
-        skriv(e.Ll_CurrentRoomType);
-        if (!on) {
-            if (e.EnergyFactorsNotOne() && !e.ui().yes(e.text(3131), "", true)) {
-                aSam_->setChecked(true);
-                return;
-            }
-            e.ResetFactorsToOne();
-        }
-        e.A_Sam = on ? 1 : 0;
-        las(e.Ll_CurrentRoomType);
-    });
+    connect(eneEff_, &QCheckBox::clicked, this, [this](bool on) { Ene_Eff_Click(on); });
+    connect(aSam_, &QCheckBox::clicked, this, [this](bool on) { A_Sam_Click(on); });
     connect(personVariated_, &QCheckBox::clicked, this, [this](bool on) { editor_->PersonVariated = on ? 1 : 0; });
 
-    auto* buttons = new QHBoxLayout;
-    main->addLayout(buttons);
-    auto* ok = Tagged(new QPushButton("&Ok", this), "OK_knapp", 596);
-    auto* cancel = Tagged(new QPushButton("&Avbryt", this), "cancel_knapp", 7755);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    connect(ok, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
+    connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
+    connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
+}
+
+void RoomTypeLoadWindow::Command1_Click() {
+    skriv(editor_->Ll_CurrentRoomType);
+    editor_->SplitIntoTwoRoomTypes();
+    filling_ = true;
+    scroll_->setRange(1, 2);
+    scroll_->setValue(1);
+    filling_ = false;
+    sharePanel_->setVisible(true);
+    firstChange_ = true;  // the split set the values of both room types
+    RoomTypeChange();
+}
+
+void RoomTypeLoadWindow::TWOZONE_Click(bool on) {
+    RoomTypeLoadEditor& e = *editor_;
+    for (auto* b : dayType_) b->setVisible(on);
+    if (on) {
+        WorkingDay_Weekend_Click(3);
+        WorkingDay_Weekend_Click(0);
+    } else {
+        if (e.USERDAY_I == 2) WorkingDay_Weekend_Click(0);
+        e.clearall(2);
+    }
+    e.TwoUserDays = on ? 1 : 0;
+    e.Pl_CalcPending = true;
+    e.Pl_InputChanged = true;
+}
+
+void RoomTypeLoadWindow::Ene_Eff_Click(bool on) {
+    RoomTypeLoadEditor& e = *editor_;
+    if (on) {
+        skriv(e.Ll_CurrentRoomType);
+        if (e.PowerFactorsDiffer() && !e.ui().yes(e.text(3138), "", true)) return;
+        e.JoinPowerToEnergy();
+        e.Ene_Eff = 1;
+    } else {
+        e.Ene_Eff = 0;
+    }
+    aSam_->setVisible(on);
+    las(e.Ll_CurrentRoomType);
+}
+
+void RoomTypeLoadWindow::A_Sam_Click(bool on) {
+    RoomTypeLoadEditor& e = *editor_;
+    skriv(e.Ll_CurrentRoomType);
+    if (!on) {
+        if (e.EnergyFactorsNotOne() && !e.ui().yes(e.text(3131), "", true)) {
+            aSam_->setChecked(true);
+            return;
+        }
+        e.ResetFactorsToOne();
+    }
+    e.A_Sam = on ? 1 : 0;
+    las(e.Ll_CurrentRoomType);
 }
 
 void RoomTypeLoadWindow::Translate(const TextTable& texts) {

@@ -5,13 +5,15 @@
 // the room type or day type changes and before OK, and applies the typing
 // rules of the value boxes (a load that is the same all year copies its
 // summer value into winter; "Energi = Effekt" ties the power factor to the
-// energy factor). Captions carry text numbers in their "Tag".
+// energy factor). The layout is RoomTypeLoadWindow.ui; captions carry text
+// numbers in their "Tag".
 #include "model/loads/gui/RoomTypeLoadEditor.h"
 #include "settings/LanguageTexts.h"
 #include "base/NumericInput.h"
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -20,6 +22,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+
+namespace Ui {
+class RoomTypeLoadWindow;
+}
 
 namespace kd7 {
 
@@ -47,11 +53,17 @@ public:
     void PersonsAsNumberToggled();
     void meas_Click(int index);
     void New_rt_Click(int index);
+    // "Olika internlaster i olika delar av byggnaden": splits into two room types.
+    void Command1_Click();
+    void TWOZONE_Click(bool on);
+    // "Energi = Effekt" and "Sammanlagring", both asking before they drop values.
+    void Ene_Eff_Click(bool on);
+    void A_Sam_Click(bool on);
     // Translates the captions anew (after a change of language).
     void Translate(const TextTable& texts);
 
 private:
-    void build();
+    void bind();
     QLineEdit* box(int family, int kind, int i) const { return boxes_[family][kind][i]; }
     void valueChanged(int family, int kind, int i);
     void layoutWinter();
@@ -63,10 +75,11 @@ private:
     bool loading_ = true;
     bool filling_ = false;
     bool firstChange_ = true;
+    std::unique_ptr<Ui::RoomTypeLoadWindow> ui_;
 
     // [0 values, 1 energy factors, 2 power factors][kind 0..2][cell 0..3]
     QLineEdit* boxes_[3][3][4] = {};
-    QCheckBox* vbel_[5] = {};
+    std::array<QCheckBox*, 5> vbel_{};
     QCheckBox* eneEff_ = nullptr;
     QCheckBox* aSam_ = nullptr;
     QCheckBox* twoZone_ = nullptr;
@@ -81,10 +94,10 @@ private:
     QScrollBar* scroll_ = nullptr;
     QLineEdit* aktyta_ = nullptr;
     QLabel* label3_ = nullptr;
-    QRadioButton* meas_[2] = {};
-    QPushButton* dayType_[4] = {};
+    std::array<QRadioButton*, 2> meas_{};
+    std::array<QPushButton*, 4> dayType_{};
     QWidget* sharePanel_ = nullptr;
-    QWidget* winterHeads_[3] = {};
+    std::array<QWidget*, 3> winterHeads_{};
 };
 
 }  // namespace kd7

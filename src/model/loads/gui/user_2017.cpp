@@ -1,6 +1,8 @@
 #include "model/loads/gui/user_2017.h"
 
+#include "platform/gui/FormControls.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "ui_user_2017.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -8,22 +10,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace kd7 {
 
 namespace {
 
-constexpr int kTop = 136, kRowStep = 48, kBoxWidth = 50, kGraphWidth = 120, kGraphHeight = 40;
+// The rows of the load kinds in the window's column area: a row's heading on
+// its own line, its day and night boxes below it.
+constexpr int kHeadTop = 2, kTop = 52, kRowStep = 62, kRowHead = 18, kBoxHeight = 18, kGraphWidth = 120,
+              kGraphHeight = 40;
 const char* kGraph[4] = {"Gra_SumVar", "Gra_SumHel", "Gra_WinVar", "Gra_WinHel"};
 const char* kDay[4] = {"Val_SumVarDay", "Val_SumHelDay", "Val_WinVarDay", "Val_WinHelDay"};
 const char* kNight[4] = {"Val_SumVarNig", "Val_SumHelNig", "Val_WinVarNig", "Val_WinHelNig"};
 const char* kHead[4] = {"SCHGRA_Y1_W1", "SCHGRA_Y1_W2", "SCHGRA_Y2_W1", "SCHGRA_Y2_W2"};
+// Every line a value column's caption can have.
+const char* kCaptionLines[] = {"SOMMAR", "VINTER", "VARDAG", "HELG", "Medel värde", "VARD.", "Sommar", "Vinter"};
 
 }  // namespace
 
 user_2017::user_2017(InternalLoad_All_Class& program, EditorCommitHooks hooks, const NumericInputContext& numbers,
                      QWidget* parent)
-    : QDialog(parent), editor_(program, std::move(hooks)), numbers_(numbers) {
-    build();
+    : QDialog(parent), editor_(program, std::move(hooks)), numbers_(numbers), ui_(std::make_unique<Ui::user_2017>()) {
+    bind();
     DrawDiagram();
 }
 
@@ -33,25 +42,14 @@ std::string user_2017::headP(int index) {
     return index >= 0 && index < 6 ? PerZoneLoadEditor::kRowHeading[index] : std::string();
 }
 
-void user_2017::build() {
-    setObjectName("user_2017");
-    setWindowTitle("Intern värmegenerering");
-    auto* title = new QLabel("Intern värmegenerering", this);
-    title->setObjectName("Label2");
-    title->move(10, 6);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-
-    yearDivided_ = new QCheckBox("Dela upp med olika värden sommar och vinter", this);
-    yearDivided_->setObjectName("YearDevided");
-    yearDivided_->move(10, 30);
-    weekDivided_ = new QCheckBox("Dela upp med olika värden vardag och helg", this);
-    weekDivided_->setObjectName("WeekDevided");
-    weekDivided_->move(10, 52);
-    simple_ = new QCheckBox("Använd förenklad meny", this);
-    simple_->setObjectName("MNU_UseSimpleMenu");
-    simple_->move(330, 30);
+void user_2017::bind() {
+    ui_->setupUi(this);
+    yearDivided_ = ui_->YearDevided;
+    weekDivided_ = ui_->WeekDevided;
+    simple_ = ui_->MNU_UseSimpleMenu;
+    season_ = {ui_->Summer, ui_->Winter};
+    dayType_ = ControlArray<QPushButton, 2>(*this, "WorkingDay_Weekend");
+    room_ = ControlArray<QPushButton, 8>(*this, "Room");
     simple_->setChecked(editor_.SimpleMenu());
     yearDivided_->setChecked(editor_.YearPart == 1);
     connect(yearDivided_, &QCheckBox::clicked, this, [this](bool on) {
@@ -66,36 +64,48 @@ void user_2017::build() {
         editor_.SetSimpleMenu(on);
         DrawDiagram();
     });
-    const char* seasons[2] = {"Sommar", "Vinter"};
-    const char* days[2] = {"Vardag", "Helg"};
     for (int i = 0; i < 2; ++i) {
-        season_[i] = new QPushButton(seasons[i], this);
-        season_[i]->setObjectName(i == 0 ? "Summer" : "Winter");
-        season_[i]->setGeometry(330 + 70 * i, 52, 64, 22);
         connect(season_[i], &QPushButton::clicked, this, [this, i] {
             editor_.Year = static_cast<std::int16_t>(i + 1);
             DrawDiagram();
         });
-        dayType_[i] = new QPushButton(days[i], this);
-        dayType_[i]->setObjectName(QString("WorkingDay_Weekend_%1").arg(i));
-        dayType_[i]->setGeometry(480 + 70 * i, 52, 64, 22);
         connect(dayType_[i], &QPushButton::clicked, this, [this, i] {
             editor_.Week = static_cast<std::int16_t>(i + 1);
             DrawDiagram();
         });
     }
     for (int i = 0; i < 8; ++i) {
-        room_[i] = new QPushButton(QString("Zon %1").arg(i + 1), this);
-        room_[i]->setObjectName(QString("Room_%1").arg(i));
-        room_[i]->setGeometry(10 + 60 * i, 80, 56, 22);
         room_[i]->setVisible(editor_.ZoneButtonShown(i));
         connect(room_[i], &QPushButton::clicked, this, [this, i] {
             editor_.SelectedZone = static_cast<std::int16_t>(i + 1);
             DrawDiagram();
         });
     }
+    connect(ui_->ok, &QPushButton::clicked, this, [this] {
+        editor_.Ok();
+        accept();
+    });
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    makeRows();
+}
+
+// The rows of the load kinds in the column area; DrawDiagram places their
+// columns.
+void user_2017::makeRows() {
+    // A value column is as wide as its caption; the columns begin right of
+    // the rows' headings, so that no frame crosses them.
+    int caption = 0;
+    for (const char* line : kCaptionLines) caption = std::max(caption, fontMetrics().horizontalAdvance(line));
+    boxWidth_ = std::max(50, caption + 6);
+    int heading = 0;
+    for (const char* text : PerZoneLoadEditor::kRowHeading)
+        heading = std::max(heading, fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+    headRight_ = std::max(50, 10 + heading);
+
+    QWidget* area = ui_->Columns;
     for (int k = 0; k < 2; ++k) {
-        frame_[k] = new QLabel(this);
+        frame_[k] = new QLabel(area);
         frame_[k]->setObjectName(QString("ThisIs_%1").arg(k));
         frame_[k]->setFrameShape(QFrame::Box);
         frame_[k]->setStyleSheet("border: 2px solid #0000FF;");
@@ -103,69 +113,67 @@ void user_2017::build() {
     }
     for (int k = 0; k < 4; ++k)
         for (int item = 0; item < 2; ++item) {
-            heading_[k][item] = new QLabel(this);
+            heading_[k][item] = new QLabel(area);
             heading_[k][item]->setObjectName(QString("%1_%2").arg(kHead[k]).arg(item));
         }
+    QWidget* last = room_[7];
     for (int row = 0; row < 6; ++row) {
         const int y = kTop + kRowStep * row;
-        auto* head = new QLabel(PerZoneLoadEditor::kRowHeading[row], this);
+        auto* head = new QLabel(PerZoneLoadEditor::kRowHeading[row], area);
         head->setObjectName(QString("HeadP_%1").arg(row));
-        head->move(10, y - 16);
-        dayHead_[row] = new QLabel("Dag", this);
+        head->move(10, y - kRowHead - 2);
+        dayHead_[row] = new QLabel("Dag", area);
         dayHead_[row]->setObjectName(QString("Dag_Head_%1").arg(row));
-        dayHead_[row]->setGeometry(10, y, 40, 18);
-        auto* night = new QLabel("Natt", this);
+        dayHead_[row]->setGeometry(10, y, 40, kBoxHeight);
+        auto* night = new QLabel("Natt", area);
         night->setObjectName(QString("Night_Head_%1").arg(row));
-        night->setGeometry(10, y + 20, 40, 18);
+        night->setGeometry(10, y + 20, 40, kBoxHeight);
         for (int k = 0; k < 4; ++k) {
-            day_[k][row] = new QLineEdit("0", this);
+            day_[k][row] = new QLineEdit("0", area);
             day_[k][row]->setObjectName(QString("%1_%2").arg(kDay[k]).arg(row));
-            night_[k][row] = new QLineEdit("0", this);
+            night_[k][row] = new QLineEdit("0", area);
             night_[k][row]->setObjectName(QString("%1_%2").arg(kNight[k]).arg(row));
-            graph_[k][row] = new PictureBox(kGraphWidth, kGraphHeight, this);
+            graph_[k][row] = new PictureBox(kGraphWidth, kGraphHeight, area);
             graph_[k][row]->setObjectName(QString("%1_%2").arg(kGraph[k]).arg(row));
             for (QWidget* w : {static_cast<QWidget*>(day_[k][row]), static_cast<QWidget*>(night_[k][row]),
                                static_cast<QWidget*>(graph_[k][row])})
                 w->installEventFilter(this);
+            // Tabbing runs through the rows before it reaches the window's buttons.
+            for (QWidget* w : {static_cast<QWidget*>(day_[k][row]), static_cast<QWidget*>(night_[k][row])}) {
+                setTabOrder(last, w);
+                last = w;
+            }
         }
-        edit_[row] = new QPushButton("Ändra", this);
+        edit_[row] = new QPushButton("Ändra", area);
         edit_[row]->setObjectName(QString("Edit_%1").arg(row));
+        setTabOrder(last, edit_[row]);
+        last = edit_[row];
         connect(edit_[row], &QPushButton::clicked, this, [this, row] { Edit_Click(row); });
     }
-    auto* ok = new QPushButton("Ok", this);
-    ok->setObjectName("ok");
-    auto* cancel = new QPushButton("Avbryt", this);
-    cancel->setObjectName("Cancel");
-    ok->setGeometry(10, kTop + kRowStep * 6 + 4, 80, 26);
-    cancel->setGeometry(100, kTop + kRowStep * 6 + 4, 80, 26);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        editor_.Ok();
-        accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void user_2017::DrawDiagram() {
     PerZoneLoadEditor::Geometry g;
-    g.dayHeadRight = 50;
-    g.valueWidth = kBoxWidth;
+    g.dayHeadRight = static_cast<float>(headRight_);
+    g.valueWidth = static_cast<float>(boxWidth_);
     g.editWidth = 50;
     g.graphWidth = kGraphWidth;
     const auto l = editor_.DrawDiagram(g);
     for (auto* b : season_) b->setVisible(editor_.YearPart == 1);
     for (auto* b : dayType_) b->setVisible(editor_.Weekpart == 1);
+    const int bottom = kTop + kRowStep * 5 + kGraphHeight;
     for (int k = 0; k < 4; ++k) {
         const auto [season, dayType] = editor_.ColumnStandsFor(k);
         heading_[k][1]->setText(QString::fromStdString(l.ValueCaption[k]).replace('\r', '\n'));
-        heading_[k][1]->setGeometry(static_cast<int>(l.ValueLeft[k]), kTop - 48, kBoxWidth, 30);
+        heading_[k][1]->setGeometry(static_cast<int>(l.ValueLeft[k]), kHeadTop, boxWidth_, 30);
         heading_[k][1]->setVisible(l.ValueShown[k]);
         heading_[k][0]->setText(QString::fromStdString(l.GraphCaption[k]).replace('\r', '\n'));
-        heading_[k][0]->setGeometry(static_cast<int>(l.GraphLeft[k]), kTop - 48, kGraphWidth, 30);
+        heading_[k][0]->setGeometry(static_cast<int>(l.GraphLeft[k]), kHeadTop, kGraphWidth, 30);
         heading_[k][0]->setVisible(l.GraphShown[k]);
         for (int row = 0; row < 6; ++row) {
             const int y = kTop + kRowStep * row;
-            day_[k][row]->setGeometry(static_cast<int>(l.ValueLeft[k]), y, kBoxWidth, 18);
-            night_[k][row]->setGeometry(static_cast<int>(l.ValueLeft[k]), y + 20, kBoxWidth, 18);
+            day_[k][row]->setGeometry(static_cast<int>(l.ValueLeft[k]), y, boxWidth_, kBoxHeight);
+            night_[k][row]->setGeometry(static_cast<int>(l.ValueLeft[k]), y + 20, boxWidth_, kBoxHeight);
             day_[k][row]->setVisible(l.ValueShown[k]);
             night_[k][row]->setVisible(l.ValueShown[k]);
             graph_[k][row]->move(static_cast<int>(l.GraphLeft[k]), y);
@@ -186,12 +194,16 @@ void user_2017::DrawDiagram() {
     const bool frames = l.FramesShown && !editor_.SimpleMenu() && l.SelectedColumn >= 0;
     if (frames) {
         const int k = l.SelectedColumn;
-        frame_[0]->setGeometry(static_cast<int>(l.GraphLeft[k]) - 5, kTop - 50, kGraphWidth + 10, kRowStep * 6 + 50);
-        frame_[1]->setGeometry(static_cast<int>(l.ValueLeft[k]) - 5, kTop - 50, kBoxWidth + 10, kRowStep * 6 + 50);
+        frame_[0]->setGeometry(static_cast<int>(l.GraphLeft[k]) - 5, 0, kGraphWidth + 10, bottom + 4);
+        frame_[1]->setGeometry(static_cast<int>(l.ValueLeft[k]) - 5, 0, boxWidth_ + 10, bottom + 4);
     }
     for (auto* f : frame_) f->setVisible(frames);
     editor_.SelectedText.clear();
-    resize(static_cast<int>(l.FormWidthTwips() / 15), kTop + kRowStep * 6 + 40);
+    // The column area holds the rows; the window is at least as wide as the
+    // layout asks.
+    ui_->Columns->setMinimumSize(static_cast<int>(l.RightEdge), bottom + 6);
+    adjustSize();
+    resize(std::max(width(), static_cast<int>(l.FormWidthTwips() / 15)), height());
 }
 
 bool user_2017::eventFilter(QObject* watched, QEvent* event) {

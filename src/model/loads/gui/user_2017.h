@@ -2,19 +2,26 @@
 // The per-zone internal-heat form ("Intern värmegenerering"), a thin window
 // over PerZoneLoadEditor: one row per load kind, columns of values and
 // schedule diagrams by season and day type as far as the divisions ask, and
-// the heat-source editor of one cell behind each row's "Ändra". Its texts
-// are Swedish as they stand (no translation).
+// the heat-source editor of one cell behind each row's "Ändra". The fixed
+// part is user_2017.ui; the rows and their columns, placed where the
+// divisions put them, are made here in its column area. Its texts are
+// Swedish as they stand (no translation).
 #include "model/loads/gui/user_2017_edit.h"
 #include "model/loads/gui/PerZoneLoadEditor.h"
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class user_2017;
+}
 
 namespace kd7 {
 
@@ -43,19 +50,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void build();
+    void bind();
+    void makeRows();
 
     PerZoneLoadEditor editor_;
     const NumericInputContext& numbers_;
+    std::unique_ptr<Ui::user_2017> ui_;
+    int boxWidth_ = 50;   // a value column, as wide as its caption
+    int headRight_ = 50;  // the right edge of the rows' headings
     QLabel* dayHead_[6] = {};
     QLabel* heading_[4][2] = {};
     QLineEdit* day_[4][6] = {};
     QLineEdit* night_[4][6] = {};
     PictureBox* graph_[4][6] = {};
     QPushButton* edit_[6] = {};
-    QPushButton* season_[2] = {};
-    QPushButton* dayType_[2] = {};
-    QPushButton* room_[8] = {};
+    std::array<QPushButton*, 2> season_{};
+    std::array<QPushButton*, 2> dayType_{};
+    std::array<QPushButton*, 8> room_{};
     QCheckBox* yearDivided_ = nullptr;
     QCheckBox* weekDivided_ = nullptr;
     QCheckBox* simple_ = nullptr;

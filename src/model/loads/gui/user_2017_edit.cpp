@@ -2,22 +2,21 @@
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/gui/FormControls.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "ui_user_2017_edit.h"
+#include "ui_user_2017_editInput.h"
 #include "base/FormatPattern.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -27,185 +26,92 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-template <typename W>
-W* Named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Indexed(const char* name, int i) { return QString("%1_%2").arg(name).arg(i); }
-
-constexpr int kWideDiagram = 417;    // over the place of the lists
+constexpr int kWideDiagram = 417;    // over the place of the lists (as user_2017_edit.ui makes it)
 constexpr int kNarrowDiagram = 233;  // left of the lists
 constexpr int kDiagramHeight = 180;
 
 }  // namespace
 
-user_2017_edit::user_2017_edit(InternalHeatHost& host, QWidget* parent) : QDialog(parent), host_(host) {
-    build();
+user_2017_edit::user_2017_edit(InternalHeatHost& host, QWidget* parent)
+    : QDialog(parent),
+      host_(host),
+      ui_(std::make_unique<Ui::user_2017_edit>()),
+      input_(std::make_unique<Ui::user_2017_editInput>()) {
+    bind();
     Form_Load();
 }
 
 user_2017_edit::~user_2017_edit() = default;
 
-void user_2017_edit::build() {
-    setObjectName("user_2017_edit");
-    setWindowTitle("ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL");
-    auto* main = new QVBoxLayout(this);
-    thisMeny_ = Named(new QLabel("Värden uttryckt i kWh/m2", this), "ThisMeny");
-    main->addWidget(thisMeny_);
+void user_2017_edit::bind() {
+    ui_->setupUi(this);
+    thisMeny_ = ui_->ThisMeny;
+    nrSourcesCombo_ = ui_->NrSourcesCombo;
+    remove_ = ui_->Remove;
+    optionSimple_ = ControlArray<QRadioButton, 6>(*this, "Option_Simple");
+    nrSourcesComboSource_ = ui_->NrSourcesComboSource;
+    zonCombo_ = ui_->ZonCombo;
+    andelBrukarEl_ = ui_->AndelBrukarEl;
+    andelBrukarElSort_ = ui_->AndelBrukarEl_Sort;
+    indataFrame_ = ui_->IndataFrame;
+    sort_ = ui_->Sort;
+    optionType_ = ControlArray<QRadioButton, 2>(*this, "Option_Type");
+    powerAverageHead_ = ui_->Power_Average_Head;
+    powerAverage_ = ControlArray<QLineEdit, 2>(*this, "Power_Average");
+    energyHead_ = ui_->Sammanlagring_Energy_Head;
+    energy_ = ControlArray<QLineEdit, 2>(*this, "Sammanlagring_Energy");
+    powerHead_ = ui_->Sammanlagring_Power_Head;
+    power_ = ControlArray<QLineEdit, 2>(*this, "Sammanlagring_Power");
+    klockan_ = ui_->Klockan;
+    valueL_ = ui_->ValueL;
+    diagram_ = ui_->DIAGRAM;
+    klList_ = ControlArray<QListWidget, 2>(*this, "Kl_List");
+    valueList_ = ui_->Value_List;
+    add_ = ui_->Add;
+    del_ = ui_->Del;
+    options_ = ControlArray<QCheckBox, 6>(*this, "Options");
+    personHeatLabel_ = ui_->LPersonVärme;
+    personHeat_ = ui_->LPersonVärmeVal;
+    personHeatUnit_ = ui_->LPersonVärmes;
+    zoneShare_ = ui_->Andelsomvärmzon_value;
+    summerDef_ = ui_->SummerDef;
+    parameterIndoor_ = ui_->Parameter_IndoorTemp;
+    parameterOutdoor_ = ui_->Parameter_OutdoorTemp;
 
-    auto* sources = new QHBoxLayout;
-    main->addLayout(sources);
-    nrSourcesCombo_ = Named(new QComboBox(this), "NrSourcesCombo");
-    nrSourcesCombo_->setToolTip("Antal internvärmekällor");
-    auto* addHeats = Named(new QPushButton("Flereller färre internvärmekällor för denna zon", this), "AddHeats");
-    remove_ = Named(new QPushButton("Ta boirt", this), "Remove");
-    sources->addWidget(nrSourcesCombo_);
-    sources->addWidget(addHeats);
-    sources->addWidget(remove_);
+    // The inline input over a row of the lists.
+    schedInput_ = new QFrame(this);
+    input_->setupUi(schedInput_);
+    inputValue_ = input_->InputValue;
+    schedInput_->hide();
 
-    auto* modes = new QGridLayout;
-    main->addLayout(modes);
-    const char* simple[] = {"Ange värden som unikt värde", "Samma som vardagar", "Samma som sommar",
-                            "Samma som internkälla nr", "Samma som zon", "Ange värden som del av belysning brukarel"};
-    simpleGroup_ = new QButtonGroup(this);
-    for (int i = 0; i < 6; ++i) {
-        optionSimple_[i] = Named(new QRadioButton(QString::fromUtf8(simple[i]), this), Indexed("Option_Simple", i));
-        simpleGroup_->addButton(optionSimple_[i], i);
-        modes->addWidget(optionSimple_[i], i, 0);
+    for (int i = 0; i < 6; ++i)
         connect(optionSimple_[i], &QRadioButton::clicked, this, [this, i] { Option_Simple_Click(i); });
-    }
-    nrSourcesComboSource_ = Named(new QComboBox(this), "NrSourcesComboSource");
-    zonCombo_ = Named(new QComboBox(this), "ZonCombo");
-    modes->addWidget(nrSourcesComboSource_, 3, 1);
-    modes->addWidget(zonCombo_, 4, 1);
-    andelBrukarEl_ = Named(new QLineEdit("0", this), "AndelBrukarEl");
-    andelBrukarElSort_ = Named(new QLabel("%", this), "AndelBrukarEl_Sort");
-    modes->addWidget(andelBrukarEl_, 5, 1);
-    modes->addWidget(andelBrukarElSort_, 5, 2);
     connect(nrSourcesComboSource_, QOverload<int>::of(&QComboBox::activated), this,
             [this](int i) { EditedSource().RefIndex = static_cast<std::int16_t>(i); });
     connect(zonCombo_, QOverload<int>::of(&QComboBox::activated), this,
             [this](int i) { EditedSource().RefIndex = static_cast<std::int16_t>(i); });
-
-    indataFrame_ = Named(new QFrame(this), "IndataFrame");
-    indataFrame_->setFrameShape(QFrame::Box);
-    main->addWidget(indataFrame_);
-    auto* data = new QGridLayout(indataFrame_);
-    sort_ = Named(new QLabel("Värden uttryckt i kWh/m2", indataFrame_), "Sort");
-    data->addWidget(sort_, 0, 0, 1, 4);
-    auto* typeGroup = new QButtonGroup(this);
-    const char* types[] = {"Använd standard tider( dag är 8:00 till 18:00, resten är natt)", "Ange egna tider"};
-    for (int i = 0; i < 2; ++i) {
-        optionType_[i] = Named(new QRadioButton(QString::fromUtf8(types[i]), indataFrame_), Indexed("Option_Type", i));
-        typeGroup->addButton(optionType_[i], i);
-        data->addWidget(optionType_[i], 1 + i, 0, 1, 4);
+    for (int i = 0; i < 2; ++i)
         connect(optionType_[i], &QRadioButton::clicked, this, [this, i] { Option_Type_Click(i); });
-    }
-    data->addWidget(Named(new QLabel("DAG", indataFrame_), "tex_0"), 3, 1);
-    data->addWidget(Named(new QLabel("NATT", indataFrame_), "tex_1"), 3, 2);
-    auto pair = [&](int row, const char* head, const char* headName, const char* name, QLabel*& headLabel,
-                    QLineEdit** boxes, const char* day, const char* night) {
-        headLabel = Named(new QLabel(QString::fromUtf8(head), indataFrame_), headName);
-        data->addWidget(headLabel, row, 0);
-        boxes[0] = Named(new QLineEdit(day, indataFrame_), Indexed(name, 0));
-        boxes[1] = Named(new QLineEdit(night, indataFrame_), Indexed(name, 1));
-        data->addWidget(boxes[0], row, 1);
-        data->addWidget(boxes[1], row, 2);
-    };
-    pair(4, "Medeleffekt", "Power_Average_Head", "Power_Average", powerAverageHead_, powerAverage_, "non", "0");
-    pair(5, "Sammanlagring Energi", "Sammanlagring_Energy_Head", "Sammanlagring_Energy", energyHead_, energy_, "0",
-         "0");
-    pair(6, "Sammanlagring Effekt", "Sammanlagring_Power_Head", "Sammanlagring_Power", powerHead_, power_, "0", "0");
-
-    klockan_ = Named(new QLabel("Klockan", indataFrame_), "Klockan");
-    valueL_ = Named(new QLabel("Värde", indataFrame_), "ValueL");
-    data->addWidget(klockan_, 7, 1);
-    data->addWidget(valueL_, 7, 3);
-    auto* lists = new QHBoxLayout;
-    diagram_ = Named(new PictureBox(kWideDiagram, kDiagramHeight, indataFrame_), "DIAGRAM");
-    lists->addWidget(diagram_);
-    for (int i = 0; i < 2; ++i) {
-        klList_[i] = Named(new QListWidget(indataFrame_), Indexed("Kl_List", i));
-        klList_[i]->setFixedWidth(70);
-        lists->addWidget(klList_[i]);
+    for (int i = 0; i < 2; ++i)
         connect(klList_[i], &QListWidget::itemPressed, this, [this, i](QListWidgetItem* item) {
             Kl_List_Click(i);
             Kl_List_MouseDown(i, klList_[i]->row(item));
         });
-    }
-    valueList_ = Named(new QListWidget(indataFrame_), "Value_List");
-    valueList_->setFixedWidth(70);
-    lists->addWidget(valueList_);
     connect(valueList_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
         Kl_List_Click(2);
         Value_List_MouseDown(valueList_->row(item));
     });
-    data->addLayout(lists, 8, 0, 1, 4);
-    add_ = Named(new QPushButton("Lägg till", indataFrame_), "Add");
-    del_ = Named(new QPushButton("Ta bort", indataFrame_), "Del");
-    data->addWidget(add_, 9, 1);
-    data->addWidget(del_, 9, 2);
+    for (int i = 0; i < 6; ++i) connect(options_[i], &QCheckBox::clicked, this, [this, i] { Options_Click(i); });
 
-    auto* opts = new QGridLayout;
-    main->addLayout(opts);
-    const char* options[] = {"Använd sammanlagringsfaktor energi", "Använd sammanlagringsfaktor effekt",
-                             "Ange antal personer", "Varierande värde med innetemperatur",
-                             "Varierande värde med utetemperatur", "Egen deffinenition av sommarperiod"};
-    for (int i = 0; i < 6; ++i) {
-        options_[i] = Named(new QCheckBox(QString::fromUtf8(options[i]), this), Indexed("Options", i));
-        opts->addWidget(options_[i], i / 2, i % 2);
-        connect(options_[i], &QCheckBox::clicked, this, [this, i] { Options_Click(i); });
-    }
-    auto* person = new QHBoxLayout;
-    main->addLayout(person);
-    personHeatLabel_ = Named(new QLabel("Värmeeffekt från person", this), "LPersonVärme");
-    personHeat_ = Named(new QLineEdit(this), "LPersonVärmeVal");
-    personHeatUnit_ = Named(new QLabel("W", this), "LPersonVärmes");
-    person->addWidget(personHeatLabel_);
-    person->addWidget(personHeat_);
-    person->addWidget(personHeatUnit_);
-    person->addWidget(Named(new QLabel("Andel som värmer zon", this), "Andelsomvärmzon"));
-    zoneShare_ = Named(new QLineEdit(this), "Andelsomvärmzon_value");
-    person->addWidget(zoneShare_);
-    person->addWidget(Named(new QLabel("%", this), "Andelsomvärmzon_sort"));
-
-    auto* buttons = new QHBoxLayout;
-    main->addLayout(buttons);
-    summerDef_ = Named(new QPushButton("Ställ in sommar/vinter period", this), "SummerDef");
-    parameterIndoor_ = Named(new QPushButton("Ställ in parametrar ", this), "Parameter_IndoorTemp");
-    parameterOutdoor_ = Named(new QPushButton("Ställ in parametrar ", this), "Parameter_OutdoorTemp");
-    auto* command1 = Named(new QPushButton("Använd sveby indatamall", this), "Command1");
-    auto* ok = Named(new QPushButton("&Ok", this), "OK_knapp");
-    auto* cancel = Named(new QPushButton("&Avbryt", this), "cancel_knapp");
-    for (QPushButton* b : {summerDef_, parameterIndoor_, parameterOutdoor_, command1, ok, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-
-    // The inline input over a row of the lists.
-    schedInput_ = Named(new QFrame(this), "Sched_Input");
-    schedInput_->setFrameShape(QFrame::Box);
-    schedInput_->setAutoFillBackground(true);
-    auto* in = new QHBoxLayout(schedInput_);
-    inputValue_ = Named(new QLineEdit("0.0", schedInput_), "InputValue");
-    auto* inOk = Named(new QPushButton("Ok", schedInput_), "Sceduele_Ok");
-    auto* inCancel = Named(new QPushButton("Avbryt", schedInput_), "Sceduele_Cancel");
-    in->addWidget(inputValue_);
-    in->addWidget(inOk);
-    in->addWidget(inCancel);
-    schedInput_->hide();
-
-    connect(addHeats, &QPushButton::clicked, this, [this] { AddHeats_Click(); });
+    connect(ui_->AddHeats, &QPushButton::clicked, this, [this] { AddHeats_Click(); });
     connect(remove_, &QPushButton::clicked, this, [this] { Remove_Click(); });
     connect(nrSourcesCombo_, QOverload<int>::of(&QComboBox::activated), this, [this] { NrSourcesCombo_Click(); });
     connect(add_, &QPushButton::clicked, this, [this] { Add_Click(); });
-    connect(inOk, &QPushButton::clicked, this, [this] { Sceduele_Ok_Click(); });
-    connect(inCancel, &QPushButton::clicked, this, [this] { Sceduele_Cancel_Click(); });
+    connect(input_->Sceduele_Ok, &QPushButton::clicked, this, [this] { Sceduele_Ok_Click(); });
+    connect(input_->Sceduele_Cancel, &QPushButton::clicked, this, [this] { Sceduele_Cancel_Click(); });
     connect(summerDef_, &QPushButton::clicked, this, [this] { host_.showSummerPeriods(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
+    connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
+    connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
 }
 
 void user_2017_edit::Form_Load() {

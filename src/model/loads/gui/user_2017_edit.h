@@ -3,17 +3,19 @@
 // BELYSNING BRUKAREL"): one source of one cell (kind, season, day type,
 // zone) of the internal-load set at a time, worked on in the set's working
 // list. Options, modes and the clock-time profile change the working entry
-// at once; OK writes the typed boxes back. Its texts are Swedish as they
-// stand (no translation).
+// at once; OK writes the typed boxes back. The layout is user_2017_edit.ui
+// (the inline input over the lists user_2017_editInput.ui). Its texts are
+// Swedish as they stand (no translation).
 #include "model/loads/InternalLoad_All_Class.h"
 #include "base/NumericInput.h"
 
 #include <QDialog>
 
+#include <array>
 #include <map>
+#include <memory>
 #include <string>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -22,6 +24,11 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace Ui {
+class user_2017_edit;
+class user_2017_editInput;
+}
 
 namespace kd7 {
 
@@ -85,7 +92,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void build();
+    void bind();
     void drawDiagram();
     void fillSources();
     double number(const QLineEdit* box) const;
@@ -98,31 +105,32 @@ private:
     InternalLoad_OneClass* edited_ = &own_;
     bool shown_ = false;
     bool wasInactive_ = false;
+    std::unique_ptr<Ui::user_2017_edit> ui_;
+    std::unique_ptr<Ui::user_2017_editInput> input_;  // the inline input over the lists
 
     QLabel* thisMeny_ = nullptr;
     QComboBox* nrSourcesCombo_ = nullptr;
     QPushButton* remove_ = nullptr;
-    QRadioButton* optionSimple_[6] = {};
-    QButtonGroup* simpleGroup_ = nullptr;
+    std::array<QRadioButton*, 6> optionSimple_{};
     QComboBox* nrSourcesComboSource_ = nullptr;
     QComboBox* zonCombo_ = nullptr;
     QLineEdit* andelBrukarEl_ = nullptr;
     QLabel* andelBrukarElSort_ = nullptr;
     QFrame* indataFrame_ = nullptr;
     QLabel* sort_ = nullptr;
-    QRadioButton* optionType_[2] = {};
+    std::array<QRadioButton*, 2> optionType_{};
     QLabel* powerAverageHead_ = nullptr;
-    QLineEdit* powerAverage_[2] = {};
+    std::array<QLineEdit*, 2> powerAverage_{};
     QLabel* energyHead_ = nullptr;
-    QLineEdit* energy_[2] = {};
+    std::array<QLineEdit*, 2> energy_{};
     QLabel* powerHead_ = nullptr;
-    QLineEdit* power_[2] = {};
-    QCheckBox* options_[6] = {};
+    std::array<QLineEdit*, 2> power_{};
+    std::array<QCheckBox*, 6> options_{};
     QLineEdit* personHeat_ = nullptr;
     QLabel* personHeatLabel_ = nullptr;
     QLabel* personHeatUnit_ = nullptr;
     QLineEdit* zoneShare_ = nullptr;
-    QListWidget* klList_[2] = {};
+    std::array<QListWidget*, 2> klList_{};
     QListWidget* valueList_ = nullptr;
     QLabel* klockan_ = nullptr;
     QLabel* valueL_ = nullptr;

@@ -16,6 +16,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "TabOrder.h"
+
+#include <algorithm>
 #include <fstream>
 
 namespace kd7 {
@@ -171,6 +174,33 @@ TEST(user_2017, ColumnsFollowTheDivisionsAndOkRecalculates) {
     EXPECT_EQ(w.editor().Year, 1);
     EXPECT_EQ(w.editor().Week, 2);
     Shot(w, "user_2017.png");
+    // The rows, made for the divisions, sit in the tab order between the
+    // zone buttons and the window's own buttons, row by row.
+    const std::vector<std::string> order = test::TabOrder(w);
+    const auto rows = std::find(order.begin(), order.end(), "Room_7");
+    ASSERT_NE(rows, order.end());
+    EXPECT_EQ(std::vector<std::string>(rows, rows + 4),
+              (std::vector<std::string>{"Room_7", "Val_SumVarDay_0", "Val_SumVarNig_0", "Val_SumHelDay_0"}));
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(order.end() - 3, order.end()),
+              (std::vector<std::string>{"Edit_5", "ok", "Cancel"}));
+    // Nothing of the rows overlaps: a row's heading sits above its boxes, and
+    // the selected column's frames pass right of every heading.
+    for (int row = 0; row < 6; ++row) {
+        const QRect head = Find<QLabel>(w, QString("HeadP_%1").arg(row))->geometry();
+        EXPECT_LE(head.bottom(), Find<QLineEdit>(w, QString("Val_SumVarDay_%1").arg(row))->geometry().top()) << row;
+        if (row > 0)
+            EXPECT_GT(head.top(), Find<QLineEdit>(w, QString("Val_SumVarNig_%1").arg(row - 1))->geometry().bottom())
+                << row;
+        for (const char* frame : {"ThisIs_0", "ThisIs_1"})
+            EXPECT_GT(Find<QLabel>(w, frame)->geometry().left(), head.right()) << row;
+    }
+    for (int k = 0; k < 4; ++k) {
+        // Captions fit their columns.
+        QLabel* caption = Find<QLabel>(w, QString("SCHGRA_Y%1_W%2_1").arg(1 + k / 2).arg(1 + k % 2));
+        for (const QString& line : caption->text().split('\n'))
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(line), caption->width()) << line.toStdString();
+    }
     Find<QPushButton>(w, "ok")->click();
     EXPECT_EQ(changes, std::vector<std::string>{"Intern värmegenerering"});
     EXPECT_EQ(runs, 1);
