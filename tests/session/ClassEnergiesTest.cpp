@@ -113,6 +113,41 @@ TEST(ClassEnergies, HeatingDurationCurveHasTheYearsShape) {
     for (std::size_t i = 1; i < curve.size(); ++i) EXPECT_LE(curve[i].power, curve[i - 1].power);
 }
 
+// The cooling machines' class tables hold the class's electric power in W/m²,
+// not an energy (the solar cells' share of use adds them to the class's other
+// electric powers). In an office with water-borne cooling the water-side
+// machine of a cooled day class draws at least the class's water cooling (its
+// energy over the class's hours) over the cooling factor — a little more at
+// the warm end, where it stays at the largest need met so far — and never more
+// than the day part's peak; the powers times the class hours add up to the
+// day part's electricity of the year.
+TEST(ClassEnergies, WaterSideCoolingMachineKeepsEachClassesPower) {
+    const auto s = test::QuietSession(0);  // Malmö
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const KD7module& p = s->project();
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+    ASSERT_EQ(p.run.Pl_UserDayLast, 1);  // one user-day type: the classes are not weighted
+    const double cf = p.ventilation.Bv_CoolFactor(1);
+    ASSERT_GT(cf, 1.01);  // an electric machine, not district cooling
+    const ResultatClass& y = p.results.YearResultSet;
+    const FysikalClass& el = *y.CoolMachWaterEl();
+    const FysikalClass& water = *y.CoolMachWater();
+    int cooled = 0;
+    double year = 0;
+    for (int t = -100; t <= 100; ++t) {
+        const double hours = p.run.Kv_ClassHours(1, t);
+        if (hours <= 0 || water.Energy(1, t) <= 0) continue;
+        ++cooled;
+        const double cooling = water.Energy(1, t) / hours;  // W/m²
+        EXPECT_GE(el.Energy(1, t), cooling / cf * (1 - 1e-4)) << "class " << t;
+        EXPECT_LE(el.Energy(1, t), el.Eff(1) * (1 + 1e-6)) << "class " << t;
+        year += el.Energy(1, t) * hours;
+    }
+    EXPECT_GE(cooled, 10);
+    EXPECT_GT(el.Ene(1), 100.0);
+    EXPECT_NEAR(year, el.Ene(1), 5e-3 * el.Ene(1));
+}
+
 // A new dwelling has no schedules of its own: its loads run at their typed
 // levels and nothing is missing. A lighting schedule that halves the level
 // at night takes half of the night's lighting off the household electricity.

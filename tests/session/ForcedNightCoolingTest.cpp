@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kd7 {
 namespace {
 
@@ -98,6 +100,50 @@ TEST(ForcedNightCooling, ActiveCoolingOverridesTheSwitchOnTemperatureOfTheRun) {
     EXPECT_EQ(b.heating, a.heating);
     EXPECT_EQ(low.ventilation.Bv_ForcedNightCool_ON(1), -20.0f);
     EXPECT_EQ(low.run.Bv_ForcedNightCool_ONRun(1), 51.0f);
+}
+
+// Forced night cooling runs only on nights whose class is at or above the
+// switch-on temperature and whose air is at or below the switch-off one. With
+// water-borne cooling, active cooling lifts the run's switch-on temperature
+// above every class, so no night is ever cooled by force and the night air is
+// priced for the fan's own share. A switch-off temperature below every night
+// (-99 °C) forbids night cooling a second way: the input's 17 °C and a warm
+// 30 °C must give the same nights, class by class, and the same year.
+TEST(ForcedNightCooling, WaterBorneCoolingNeverRunsItWhateverTheSwitchOffTemperature) {
+    const auto s = test::QuietSession(0);  // Malmö
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    ASSERT_EQ(s->project().ventilation.Bv_Systemval(1), 3);
+    ASSERT_NE(s->project().ventilation.Bv_NightFan(1), 0);
+    struct Nights {
+        ResultState results;
+        std::vector<float> need, secondaryHeat;
+        float switchOn = 0;
+    };
+    auto nights = [&](float off) {
+        KD7module p = s->project();
+        for (int u = 1; u <= 2; ++u) p.ventilation.Bv_ForcedNightCool_OFF(u) = off;
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {});
+        EXPECT_TRUE(out.ok) << out.step << ": " << out.message;
+        Nights n{p.results, {}, {}, p.run.Bv_ForcedNightCool_ONRun(1)};
+        for (int t = -100; t <= 100; ++t) {
+            n.need.push_back(p.run.Bv_SupplyAirTempNeed(1, 2, t));
+            n.secondaryHeat.push_back(p.run.Bv_PlantSecHeat(1, 2, t));
+        }
+        return n;
+    };
+    const Nights never = nights(-99);
+    EXPECT_EQ(never.switchOn, 51.0f);
+    EXPECT_GT(never.results.YearResultSet.SecHeat()->Ene(2), 0.0);  // the nights do take heat
+    for (const float off : {17.0f, 30.0f}) {
+        SCOPED_TRACE(off);
+        const Nights n = nights(off);
+        for (int t = -100; t <= 100; ++t) {
+            ASSERT_EQ(n.need[t + 100], never.need[t + 100]) << "class " << t;
+            ASSERT_EQ(n.secondaryHeat[t + 100], never.secondaryHeat[t + 100]) << "class " << t;
+        }
+        EXPECT_EQ(n.results.YearResultSet.SecHeat()->Ene(2), never.results.YearResultSet.SecHeat()->Ene(2));
+        EXPECT_TRUE(n.results == never.results);
+    }
 }
 
 }  // namespace

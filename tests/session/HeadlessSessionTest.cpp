@@ -1,6 +1,7 @@
 // Whole-project calculations without windows: what kd7calc prints, the
-// names it takes, a project written and read back, and two projects
-// calculated on two threads at once.
+// names it takes, a project written and read back, two projects calculated
+// on two threads at once, and four made, saved, reopened and calculated on
+// four.
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
 #include "simulation/project/KD7module.h"
@@ -13,8 +14,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -121,6 +124,69 @@ TEST(HeadlessSession, TwoThreadsGetWhatEachGetsAlone) {
         t2.join();
         EXPECT_TRUE(r1 == office);
         EXPECT_TRUE(r2 == dwelling);
+    }
+}
+
+// A project's whole round through the session: made from a default set,
+// saved, read back by a second session and calculated there.
+struct RoundTrip {
+    std::string failed;  // the step that failed; empty when all went through
+    std::string summary;
+    ResultState results;
+};
+
+RoundTrip MakeSaveReopenCalculate(int kind, std::int32_t site, const fs::path& file) {
+    RoundTrip r;
+    {
+        const auto maker = test::QuietSession(site);
+        if (!maker->NewProject(kind)) return {"new project"};
+        if (!maker->SaveAsFile(file)) return {"save"};
+    }
+    const auto s = test::QuietSession(site);
+    if (!s->OpenFile(file, false)) return {"open"};
+    const RunOutcome out = s->Calculate("Recalc");
+    if (!out.ok) return {"calculate: " + out.message};
+    r.summary = SummaryText(test::SummaryOf(s->project(), ""));
+    r.results = s->project().results;
+    return r;
+}
+
+// Four sessions on four threads, one default set each, every one saving to and
+// reading from its own file: each gets exactly what it gets alone, in two
+// rounds. (`make tsan` runs this under ThreadSanitizer.)
+TEST(HeadlessSession, FourThreadsMakeSaveReopenAndCalculateWhatEachGetsAlone) {
+    struct Set {
+        int kind;
+        std::int32_t site;
+        const char* name;
+    } const sets[] = {{KindStandard, 3, "standard"}, {KindOffice, 0, "office"},
+                      {KindDwelling, 5, "dwelling"}, {KindSchool, 2, "school"}};
+    constexpr std::size_t n = std::size(sets);
+    test::TempDir tmp;
+    std::vector<RoundTrip> alone(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        alone[i] = MakeSaveReopenCalculate(sets[i].kind, sets[i].site, tmp.path() / (std::string(sets[i].name) + ".kd7"));
+        ASSERT_EQ(alone[i].failed, "") << sets[i].name;
+        ASSERT_TRUE(alone[i].results.ResultsCurrent) << sets[i].name;
+        // Four different buildings: nothing here would pass on one shared answer.
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(alone[i].summary, alone[j].summary) << sets[i].name;
+    }
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<RoundTrip> together(n);
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < n; ++i)
+            threads.emplace_back([&, i] {
+                const fs::path file = tmp.path() / (std::string(sets[i].name) + "-" + std::to_string(round) + ".kd7");
+                together[i] = MakeSaveReopenCalculate(sets[i].kind, sets[i].site, file);
+            });
+        for (auto& t : threads) t.join();
+        for (std::size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(sets[i].name);
+            ASSERT_EQ(together[i].failed, "");
+            EXPECT_EQ(together[i].summary, alone[i].summary);
+            EXPECT_TRUE(together[i].results == alone[i].results);
+        }
     }
 }
 

@@ -397,6 +397,27 @@ TEST_F(CavTest, WarmDay) {
     EXPECT_EQ(t.ClassResultTable(1, 0, k), 0);
 }
 
+// With the minimum flow the room settles where its gains, envelope and air
+// balance: 100 W/K to 20 °C outdoors (class 40), 30 W/m² over 100 m², 0.6 l/s m²
+// (72.936 W/K) of air at 16 °C. A low limit above that holds the room at the
+// limit; one below it changes nothing.
+TEST_F(CavTest, PassiveTemperatureIsHeldAtTheLowLimit) {
+    const int k = 40;
+    t.EnvelopeUA = 100;
+    t.GainPerArea(1, 1, k) = 30;
+    t.SupplyAirTempTable(1, 1, k) = 16;
+    t.Bl_TwoFlow(1) = 1;
+    FlatClimate(t, b, 5, 15, 22);   // below the break: the minimum flow is 30 %
+    t.Bv_SupplyAirFlow_Dim(1) = 2;  // of 2 l/s m²
+    const double hv = 0.6 * 1.2156 * 100;
+    const double passive = (16 * hv + 20 * 100.0 + 3000) / (hv + 100);  // 35.66 °C
+    struct Case {
+        float low;
+        double expected;
+    } cases[] = {{40, 40}, {35.7f, 35.7f}, {35.6f, passive}, {30, passive}, {-9999, passive}};
+    for (const Case& c : cases) EXPECT_NEAR(cav.Df_GetPassivTemp(1, k, c.low, 20), c.expected, 1e-4) << c.low;
+}
+
 TEST_F(CavTest, FlowShareWithinADayPart) {
     const int k = 40;
     t.EnvelopeUA = 100;
@@ -425,6 +446,9 @@ TEST_F(CavTest, FlowShareWithinADayPart) {
         // Within the swing, the target below the reference; the lowest
         // reachable temperature is above the target, so the share is 1.
         {"within the swing", 26, 20, 22, false, 1, 0.6},
+        // No swing, but the passive temperature lies above the target: the
+        // room is too warm all day, 4 h of CAV flow and 6 h of minimum flow.
+        {"no swing, passive above the target", 26, 26, 22, false, (4 * 2 + 6 * 0.6) / 10 / 2, (4 * 2 + 6 * 0.6) / 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

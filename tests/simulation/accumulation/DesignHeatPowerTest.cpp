@@ -213,3 +213,31 @@ TEST(DesignHeatPower, CoilAgreesWithTheRunWithinATenthOfAKelvin) {
         EXPECT_NEAR(box.data.CoilPower(0), c.coil, 1e-4) << c.gap << " " << c.options;
     }
 }
+
+TEST(DesignHeatPower, CoilHeatsTheLargerOfTheDayAndNightFlows) {
+    // One design day for both day parts: the coil must heat the larger of the
+    // two flows from -18 °C to the supply temperature of 20 °C, ρ·c·q·ΔT, over
+    // 100 m²; day parts designed apart take their own flows.
+    struct Case {
+        float day, night;
+        int16_t differ;
+        float q1, q2;
+    } cases[] = {{0.35f, 0.6f, 0, 0.6f, 0.6f}, {0.6f, 0.35f, 0, 0.6f, 0.6f}, {0.35f, 0.6f, 1, 0.35f, 0.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day << " by day, " << c.night << " by night, apart " << c.differ);
+        Box box;
+        for (int cl = -100; cl <= 100; ++cl) {
+            box.run.Bv_FlowByClass(1, 1, cl) = c.day;
+            box.run.Bv_FlowByClass(1, 2, cl) = c.night;
+        }
+        box.data.DayNightDiffer = c.differ;
+        box.Run();
+        const float q[2] = {c.q1, c.q2};
+        for (int i = 0; i <= 1; ++i) {
+            const double coil = 1.2156 * q[i] * 100 * 38 / 1000;  // kW
+            EXPECT_NEAR(box.data.CoilPower(i), coil, 1e-4) << i;
+            EXPECT_FLOAT_EQ(box.data.AirFlow(i), q[i] * 100) << i;
+            EXPECT_NEAR(box.data.TotalPower(i), (50 + 10.13) * 38 / 1000 + coil, 2e-4) << i;
+        }
+    }
+}
