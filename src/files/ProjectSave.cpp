@@ -75,7 +75,7 @@ WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& t
     }
     try {
         // Nothing is written, the notes neither, when the file cannot be replaced.
-        if (!ctx.writeFile) CheckFileWritable(path);
+        CheckFileWritable(path);
         ctx.project.projectPath = target;
         const Bytes bytes = WriteProjectBody(project, ctx.project);
         if (bytes.size() > kMaxProjectFileBytes)
