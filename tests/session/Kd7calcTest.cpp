@@ -304,9 +304,9 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
          {"kd7calc: disk/hus.kd7 cannot be written", "plats 5", disk.mounted() ? "The disk is full." : fullDiskWords},
          "/dev/null", fullDisk},
     };
-    const std::map<std::string, std::string> before = Snapshot(work);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        const std::map<std::string, std::string> before = Snapshot(work);
         if (row.skip) {
             std::printf("row \"%s\" skipped: %s\n", row.what, row.skip);
             continue;
