@@ -173,7 +173,7 @@ int calculate(const Call& c) {
     return kOk;
 }
 
-int run(int argc, char** argv) {
+int commandLine(int argc, char** argv) {
     // Notices and progress on the terminal; every question takes its default.
     kd7::TerminalRunContext run(stderr);
     Call c;
@@ -232,7 +232,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rc = run(argc, argv);
+    int rc = commandLine(argc, argv);
     // A result that never reached its reader (a full disk, a closed pipe) is
     // a failure, not a success.
     const int flushError = std::fflush(stdout) != 0 ? errno : 0;

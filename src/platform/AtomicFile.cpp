@@ -257,7 +257,8 @@ void WriteFileSetAtomic(const fs::path& folderName, const std::vector<NamedFile>
         return;
     }
     for (const NamedFile& f : files)
-        if (::rename((tmp / f.name).c_str(), (folder / f.name).c_str()) != 0) Fail("Cannot write file", folder / f.name, errno);
+        if (::rename((tmp / f.name).c_str(), (folder / f.name).c_str()) != 0)
+            Fail("Cannot write file", folder / f.name, errno);
 }
 
 }  // namespace kd7

@@ -220,7 +220,8 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
     const bool root = geteuid() == 0;
 
     // A project to find, and its read-only and unreadable copies.
-    Ended made = RunChild({{"--new", "office", "--site", "Malmö", "--save", "kept.kd7"}, work, logs / "o", logs / "e"});
+    const Ended made =
+        RunChild({{"--new", "office", "--site", "Malmö", "--save", "kept.kd7"}, work, logs / "o", logs / "e"});
     ASSERT_EQ(made.exit, 0) << made.err;
     fs::copy_file(work / "kept.kd7", work / "fixed.kd7");
     ASSERT_EQ(chmod((work / "fixed.kd7").c_str(), 0444), 0);
@@ -264,8 +265,8 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
         std::vector<std::string> told;
         fs::path out = "/dev/null";
         std::optional<rlim_t> fileSizeLimit{};
+        // Root reads any file: the child reads as "nobody" instead.
         bool asNobody = false;
-        const char* skip = nullptr;
     };
     const Row rows[] = {
         {"read-only target", {"--new", "office", "--save", "fixed.kd7"}, 2,
@@ -298,8 +299,8 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
         {"register into a read-only folder", {"--make-register", "locked"}, 2,
          {"Error in kd7calc,make-register: ", "Permission denied"}},
         {"register below a file", {"--make-register", "plain.txt/register"}, 2, {"Not a directory"}},
-        {"climates onto a full disk", {"--make-climates", "disk/klm"}, 2, {"Error in kd7calc,make-climates: ", fullDiskWords},
-         "/dev/null", fullDisk},
+        {"climates onto a full disk", {"--make-climates", "disk/klm"}, 2,
+         {"Error in kd7calc,make-climates: ", fullDiskWords}, "/dev/null", fullDisk},
         {"a project onto a full disk", {"--new", "office", "--save", "disk/hus.kd7"}, 2,
          {"kd7calc: disk/hus.kd7 cannot be written", "plats 5", disk.mounted() ? "The disk is full." : fullDiskWords},
          "/dev/null", fullDisk},
@@ -307,16 +308,17 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const std::map<std::string, std::string> before = Snapshot(work);
-        if (row.skip) {
-            std::printf("row \"%s\" skipped: %s\n", row.what, row.skip);
-            continue;
-        }
         Child c{row.args, work, row.out, logs / "err.txt", row.fileSizeLimit, row.asNobody};
         if (row.out != "/dev/full") c.out = logs / "out.txt";
         const Ended e = RunChild(c);
+        if (row.asNobody && (e.exit == 126 || e.exit == 127)) {
+            std::printf("row \"%s\" skipped: the program cannot be run as nobody here\n", row.what);
+            continue;
+        }
         EXPECT_FALSE(e.timedOut);
         EXPECT_EQ(e.exit, row.exit) << e.err;
-        for (const std::string& words : row.told) EXPECT_NE(e.err.find(words), std::string::npos) << words << "\n" << e.err;
+        for (const std::string& words : row.told)
+            EXPECT_NE(e.err.find(words), std::string::npos) << words << "\n" << e.err;
         // No file is left half-written, replaced or added.
         EXPECT_TRUE(Snapshot(work) == before);
         // Refused before it is read: far less memory than the file's 1 GB.
