@@ -15,6 +15,7 @@
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
@@ -39,7 +40,8 @@ void usage(std::FILE* out) {
                  "Options:\n"
                  "  --json       print the figures as JSON (no progress, no notices)\n"
                  "  --site NAME  built-in site of a new project: Malmö, Växjö, Göteborg,\n"
-                 "               Stockholm (the default), Borlänge, Östersund, or 0..5\n"
+                 "               Stockholm (the default), Borlänge, Östersund, or 0..5;\n"
+                 "               a project file keeps the site it was saved with\n"
                  "  --new SET --save FILE.kd7\n"
                  "               write a new project of a default input set (standard, office,\n"
                  "               dwelling, school) to FILE.kd7, calculated\n"
@@ -96,24 +98,26 @@ int status(kd7::RunContext& run) {
     return ok ? 0 : 1;
 }
 
+// The files are written as one set (made in a temporary folder, then
+// renamed into place): a failure leaves none of them.
 int makeClimates(kd7::RunContext& run, const std::string& dir) {
     kd7::UserDialogs& ui = run.ui();
-    bool ok = kd7::Guarded(ui, "Error in kd7calc,make-climates: ", [&] {
-        std::filesystem::create_directories(dir);
-        for (const auto& p : kd7::MakeBuiltInClimateFiles(dir)) std::printf("%s\n", p.string().c_str());
-    });
-    return ok ? 0 : 1;
+    std::vector<std::filesystem::path> written;
+    const bool ok = kd7::Guarded(ui, "Error in kd7calc,make-climates: ",
+                                 [&] { written = kd7::MakeBuiltInClimateFiles(dir); });
+    if (!ok) return kUnreadable;
+    for (const auto& p : written) std::printf("%s\n", p.string().c_str());
+    return kOk;
 }
 
 int makeRegister(kd7::RunContext& run, const std::string& dir) {
     kd7::UserDialogs& ui = run.ui();
-    bool ok = kd7::Guarded(ui, "Error in kd7calc,make-register: ", [&] {
-        std::filesystem::create_directories(dir);
-        const auto path = std::filesystem::path(dir) / "as.bin";
-        kd7::WriteFileAtomic(path, kd7::RegisterFileBytes(kd7::StandardRegisterPlaces()));
-        std::printf("%s\n", path.string().c_str());
+    const bool ok = kd7::Guarded(ui, "Error in kd7calc,make-register: ", [&] {
+        kd7::WriteFileSetAtomic(dir, {{"as.bin", kd7::RegisterFileBytes(kd7::StandardRegisterPlaces())}});
     });
-    return ok ? 0 : 1;
+    if (!ok) return kUnreadable;
+    std::printf("%s\n", (std::filesystem::path(dir) / "as.bin").string().c_str());
+    return kOk;
 }
 
 struct Call {
@@ -169,9 +173,7 @@ int calculate(const Call& c) {
     return kOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int commandLine(int argc, char** argv) {
     // Notices and progress on the terminal; every question takes its default.
     kd7::TerminalRunContext run(stderr);
     Call c;
@@ -216,10 +218,28 @@ int main(int argc, char** argv) {
     if (c.newSet.empty() && !c.saveTo.empty()) return wrong("--save goes with --new");
     if (!c.newSet.empty() && !c.files.empty()) return wrong("--new takes no project file");
     if (c.files.size() > 1) return wrong("one project file at a time");
+    // The site is chosen for a new project; a project file keeps its own.
+    if (c.site && !c.files.empty())
+        return wrong("--site is for a new project; " + c.files.front() + " keeps the site it was saved with");
     try {
         return calculate(c);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kd7calc: %s\n", e.what());
         return kCalculationFailed;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rc = commandLine(argc, argv);
+    // A result that never reached its reader (a full disk, a closed pipe) is
+    // a failure, not a success.
+    const int flushError = std::fflush(stdout) != 0 ? errno : 0;
+    if (flushError != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n",
+                     flushError != 0 ? std::strerror(flushError) : "write error");
+        if (rc == kOk) rc = kUnreadable;
+    }
+    return rc;
 }

@@ -2,6 +2,7 @@
 
 #include "climate/ClimateData2.h"
 #include "climate/ClimateFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
 #include <algorithm>
@@ -108,12 +109,12 @@ ClimateTables MakeBuiltInClimate(int site) {
 
 std::vector<std::filesystem::path> MakeBuiltInClimateFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> written;
+    std::vector<NamedFile> files;
     for (int site = 0; site <= 5; ++site) {
-        ClimateTables k = MakeBuiltInClimate(site);
-        auto path = folder / BuiltInNormals(site).fileName;
-        WriteClimateFile(path, k, 1);
-        written.push_back(path);
+        files.push_back({BuiltInNormals(site).fileName, ClimateFileBytes(MakeBuiltInClimate(site), 1)});
+        written.push_back(folder / BuiltInNormals(site).fileName);
     }
+    WriteFileSetAtomic(folder, files);
     return written;
 }
 

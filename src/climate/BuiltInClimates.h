@@ -36,7 +36,8 @@ void SetBuiltInSolarCurves(ClimateTables& tables, int set);
 
 // The climate tables of built-in site 0..5.
 ClimateTables MakeBuiltInClimate(int site);
-// Writes the six files into `folder`; returns the paths written.
+// Writes the six files into `folder` as one set (made when missing): a
+// failure leaves none of them. Returns the paths written.
 std::vector<std::filesystem::path> MakeBuiltInClimateFiles(const std::filesystem::path& folder);
 
 }  // namespace kd7

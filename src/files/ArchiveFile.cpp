@@ -1,4 +1,5 @@
 #include "files/ArchiveFile.h"
+#include "files/FileMessages.h"
 
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
@@ -560,19 +561,14 @@ std::string TextOf(const OpenContext& ctx, int n) {
 }
 
 // Reads the file of Ps_AktuelProjectFile; nothing when it is missing or
-// cannot be read (the user is told).
+// cannot be read (the user is told why).
 std::optional<Bytes> ReadOpenedFile(OpenContext& ctx) {
-    namespace fs = std::filesystem;
     const std::string& path = ctx.files.Ps_AktuelProjectFile;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        ctx.ui.message(TextOf(ctx, 1445) + " " + path + " !", TextOf(ctx, 1446), MessageIcon::None);
-        return std::nullopt;
-    }
     try {
-        return ReadFileBytes(path);
-    } catch (const KD7Error&) {
-        ctx.ui.message(TextOf(ctx, 1447) + path, TextOf(ctx, 1446), MessageIcon::None);
+        return ReadProjectFileBytes(path);
+    } catch (const FileError& e) {
+        ctx.ui.message(CannotReadText(path, e, ctx.archive.project.languageText), TextOf(ctx, 1446),
+                       MessageIcon::None);
         return std::nullopt;
     }
 }

@@ -1,5 +1,7 @@
 #include "files/ProjectSave.h"
 
+#include "files/FileMessages.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
@@ -47,29 +49,47 @@ namespace {
 
 enum class WriteResult { Written, Refused, Failed };
 
-// The writer with its checks; `problem` is the text for the user.
-WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& target, std::string& problem) {
+// Why a write failed: the text for the user, and for a file error its cause
+// in the program's words.
+struct WriteProblem {
+    std::string text;
+    std::string cause;
+    FileFault fault = FileFault::Other;
+};
+
+// The writer with its checks.
+WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& target, WriteProblem& problem) {
     if (target.empty()) {
-        problem = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
+        problem.text = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
         return WriteResult::Refused;
     }
     const fs::path path(target);
     if (!path.is_absolute() || !path.has_filename()) {
-        problem = "Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!";
+        problem.text = "Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!";
         return WriteResult::Refused;
     }
     std::error_code ec;
     if (!fs::is_directory(path.parent_path(), ec)) {
-        problem = "Markerad mapp spara till finns ej! Använd 'spara som'!";
+        problem.text = "Markerad mapp spara till finns ej! Använd 'spara som'!";
         return WriteResult::Refused;
     }
     try {
+        // Nothing is written, the notes neither, when the file cannot be replaced.
+        CheckFileWritable(path);
         ctx.project.projectPath = target;
         const Bytes bytes = WriteProjectBody(project, ctx.project);
+        if (bytes.size() > kMaxProjectFileBytes)
+            throw FileError("Cannot write file " + target + ": Larger than " + std::to_string(kMaxProjectFileBytes) +
+                                " bytes",
+                            FileFault::TooLarge);
         SaveNotes(project.record, ctx, path);
         Write(ctx, path, bytes);
+    } catch (const FileError& e) {
+        problem = {e.what(), FileFaultText(e, ctx.project.languageText), e.fault()};
+        ctx.files.Pl_LoadFailed = -1;
+        return WriteResult::Failed;
     } catch (const KD7Error& e) {
-        problem = e.what();
+        problem = {e.what(), e.what()};
         ctx.files.Pl_LoadFailed = -1;
         return WriteResult::Failed;
     }
@@ -82,12 +102,12 @@ WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& t
 }  // namespace
 
 bool Lp_WriteProjectBody(KD7module& project, SaveContext& ctx) {
-    std::string problem;
+    WriteProblem problem;
     switch (WriteBody(project, ctx, TargetOf(ctx.files), problem)) {
         case WriteResult::Written: return true;
-        case WriteResult::Refused: ctx.ui.message(problem, kFileMessageTitle); return false;
+        case WriteResult::Refused: ctx.ui.message(problem.text, kFileMessageTitle); return false;
         case WriteResult::Failed:
-            ctx.ui.message(problem + "\n" + problem, kFileMessageTitle, MessageIcon::Warning);
+            ctx.ui.message(problem.text + "\n" + problem.text, kFileMessageTitle, MessageIcon::Warning);
             return false;
     }
     return false;
@@ -96,15 +116,21 @@ bool Lp_WriteProjectBody(KD7module& project, SaveContext& ctx) {
 bool Lp_Save_exp(KD7module& project, SaveContext& ctx) {
     const std::string P = ctx.files.Ps_AktuelProjectFile;
     ApplySaveRules(project);
-    std::string problem;
+    WriteProblem problem;
     if (P.empty() || WriteBody(project, ctx, P, problem) == WriteResult::Refused) {
-        if (problem.empty()) problem = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
-        ctx.ui.message(problem, kFileMessageTitle);
+        if (problem.text.empty()) problem.text = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
+        ctx.ui.message(problem.text, kFileMessageTitle);
         return false;
     }
     if (ctx.files.Pl_LoadFailed != 0) {
-        Tell(ctx, "Misslyckades att spara! Kan inte spara mapp " + P + " Fel i Lp_Save_exp plats 5 " +
-                      "och filen är inte uppdaterad.\n" + problem);
+        // A read-only project file is the copy over it that fails; the file
+        // is left as it was.
+        if (problem.fault == FileFault::ReadOnly)
+            Tell(ctx, "Misslyckades att spara! Kan inte kopiera till " + P + " Fel i Lp_Save_exp plats 6 " +
+                          "och filen är inte uppdaterad.\n" + problem.cause);
+        else
+            Tell(ctx, "Misslyckades att spara! Kan inte spara mapp " + P + " Fel i Lp_Save_exp plats 5 " +
+                          "och filen är inte uppdaterad.\n" + problem.cause);
         return false;
     }
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
@@ -112,7 +138,7 @@ bool Lp_Save_exp(KD7module& project, SaveContext& ctx) {
     if (!ctx.backupDir.empty()) {
         std::error_code ec;
         fs::create_directories(ctx.backupDir, ec);
-        std::string ignored;
+        WriteProblem ignored;
         if (fs::is_directory(ctx.backupDir, ec)) {
             const std::int16_t failed = ctx.files.Pl_LoadFailed;
             WriteBody(project, ctx, (ctx.backupDir / kWorkingCopyName).string(), ignored);

@@ -3,54 +3,126 @@
 #include "platform/Errors.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace kd7 {
 
 namespace fs = std::filesystem;
 
-Bytes ReadFileBytes(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("Cannot open file " + path.string() + ": " + std::strerror(errno));
-    Bytes out;
-    std::uint8_t buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            ::close(fd);
-            throw FileError("Cannot read file " + path.string() + ": " + std::strerror(e));
-        }
-        if (n == 0) break;
-        out.insert(out.end(), buf, buf + n);
+namespace {
+
+constexpr const char* kNotRegularWords = "Not a regular file (a folder, a device or a pipe)";
+constexpr const char* kReadOnlyWords = "The file is read-only";
+
+FileFault FaultOfErrno(int e) {
+    switch (e) {
+        case ENOENT:
+        case ENOTDIR: return FileFault::Missing;
+        case EACCES:
+        case EPERM: return FileFault::NoPermission;
+        case EROFS: return FileFault::ReadOnly;
+        case ENAMETOOLONG: return FileFault::NameTooLong;
+        case ELOOP: return FileFault::TooManyLinks;
+        case EISDIR:
+        case ENXIO: return FileFault::NotRegular;
+        case ENOSPC:
+        case EDQUOT: return FileFault::NoSpace;
+        default: return FileFault::Other;
     }
-    ::close(fd);
-    return out;
 }
 
-std::string ReadFileText(const fs::path& path) {
-    Bytes b = ReadFileBytes(path);
-    return std::string(b.begin(), b.end());
+[[noreturn]] void Fail(const char* doing, const fs::path& path, int e) {
+    throw FileError(std::string(doing) + " " + path.string() + ": " + std::strerror(e), FaultOfErrno(e));
 }
 
-void WriteFileAtomic(const fs::path& path, const void* data, std::size_t size) {
+[[noreturn]] void Fail(const char* doing, const fs::path& path, const char* words, FileFault fault) {
+    throw FileError(std::string(doing) + " " + path.string() + ": " + words, fault);
+}
+
+// Whether the user may write what `st` describes. Root may write anything,
+// so for root the owner's write bit decides: a file its owner made
+// read-only is read-only for root too.
+bool MayWrite(const fs::path& path, const struct stat& st) {
+    if (::geteuid() == 0) return (st.st_mode & S_IWUSR) != 0;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
+    // Another reason (a read-only file system) is met by the write itself.
+    return errno != EACCES;
+}
+
+fs::path FolderOf(const fs::path& path) {
     fs::path dir = path.parent_path();
-    if (dir.empty()) dir = ".";
+    return dir.empty() ? fs::path(".") : dir;
+}
+
+// The file a write replaces, if any.
+struct Target {
+    bool exists = false;
+    struct stat st {};
+};
+
+// The folder a file is written into; the error names `shown` as `doing`.
+void CheckFolder(const fs::path& dir, const char* doing, const fs::path& shown) {
+    struct stat ds {};
+    if (::stat(dir.c_str(), &ds) != 0) Fail(doing, shown, errno);
+    if (!S_ISDIR(ds.st_mode)) Fail(doing, shown, ENOTDIR);
+    if (!MayWrite(dir, ds)) Fail(doing, shown, EACCES);
+}
+
+Target CheckTarget(const fs::path& path) {
+    Target t;
+    if (::stat(path.c_str(), &t.st) == 0) {
+        // Renaming over a device or a pipe would replace it; over a folder it fails.
+        if (!S_ISREG(t.st.st_mode)) Fail("Cannot write file", path, kNotRegularWords, FileFault::NotRegular);
+        if (!MayWrite(path, t.st)) Fail("Cannot write file", path, kReadOnlyWords, FileFault::ReadOnly);
+        t.exists = true;
+    } else if (errno != ENOENT) {
+        Fail("Cannot write file", path, errno);
+    }
+    return t;
+}
+
+std::string RandomSuffix() {
     std::random_device rd;
-    fs::path tmp = dir / (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    return std::to_string(rd() % 1000000);
+}
+
+// A name for a temporary file or folder beside `name` that still fits the
+// longest name a folder takes.
+std::string TempNameOf(const std::string& name, const std::string& suffix) {
+    constexpr std::size_t kMaxName = NAME_MAX;
+    std::string base = name;
+    if (base.size() + suffix.size() > kMaxName) base.resize(kMaxName - suffix.size());
+    return base + suffix;
+}
+
+// Writes `data` into the new file `tmp` (which must not exist) with the
+// permissions and owner of `replaced`; the file is removed on failure, and
+// the error names `shown`, the file the user asked for.
+void WriteNewFile(const fs::path& tmp, const void* data, std::size_t size, const Target& replaced,
+                  const fs::path& shown) {
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) throw FileError("Cannot write file " + path.string() + ": " + std::strerror(errno));
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    std::size_t left = size;
+    if (fd < 0) Fail("Cannot write file", shown, errno);
     auto fail = [&](int e) {
         ::close(fd);
         ::unlink(tmp.c_str());
-        throw FileError("Cannot write file " + path.string() + ": " + std::strerror(e));
+        Fail("Cannot write file", shown, e);
     };
+    if (replaced.exists) {
+        // The owner first: a change of owner clears the set-id bits that the
+        // mode then puts back. Whom the user may not give the file to keeps it.
+        if (::fchown(fd, replaced.st.st_uid, replaced.st.st_gid) != 0)
+            (void)!::fchown(fd, static_cast<uid_t>(-1), replaced.st.st_gid);
+        if (::fchmod(fd, replaced.st.st_mode & 07777) != 0) fail(errno);
+    }
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    std::size_t left = size;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
@@ -64,13 +136,129 @@ void WriteFileAtomic(const fs::path& path, const void* data, std::size_t size) {
     if (::close(fd) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());
-        throw FileError("Cannot write file " + path.string() + ": " + std::strerror(e));
+        Fail("Cannot write file", shown, e);
+    }
+}
+
+}  // namespace
+
+Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
+    // The kind and size first, so that a pipe or a device is never opened
+    // and a file too large is never read.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) Fail("Cannot open file", path, errno);
+    auto check = [&](const struct stat& s) {
+        if (!S_ISREG(s.st_mode)) Fail("Cannot open file", path, kNotRegularWords, FileFault::NotRegular);
+        if (static_cast<std::uintmax_t>(s.st_size) > maxBytes)
+            Fail("Cannot read file", path, ("Larger than " + std::to_string(maxBytes) + " bytes").c_str(),
+                 FileFault::TooLarge);
+    };
+    check(st);
+    // Not blocking: the name may have become a pipe since.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) Fail("Cannot open file", path, errno);
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) Fail("Cannot read file", path, errno);
+    check(st);
+    Bytes out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot read file", path, errno);
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buf, buf + n);
+        // A file that grows while it is read.
+        if (out.size() > maxBytes)
+            Fail("Cannot read file", path, ("Larger than " + std::to_string(maxBytes) + " bytes").c_str(),
+                 FileFault::TooLarge);
+    }
+    return out;
+}
+
+std::string ReadFileText(const fs::path& path) {
+    Bytes b = ReadFileBytes(path);
+    return std::string(b.begin(), b.end());
+}
+
+void CheckFileWritable(const fs::path& path) {
+    CheckFolder(FolderOf(path), "Cannot write file", path);
+    (void)CheckTarget(path);
+}
+
+void WriteFileAtomic(const fs::path& path, const void* data, std::size_t size) {
+    const fs::path dir = FolderOf(path);
+    CheckFolder(dir, "Cannot write file", path);
+    const Target target = CheckTarget(path);
+    fs::path tmp;
+    for (int attempt = 0;; ++attempt) {
+        tmp = dir / TempNameOf(path.filename().string(), ".tmp" + RandomSuffix());
+        try {
+            WriteNewFile(tmp, data, size, target, path);
+            break;
+        } catch (const FileError&) {
+            // Another writer's temporary file of the same name.
+            if (attempt < 3 && ::access(tmp.c_str(), F_OK) == 0) continue;
+            throw;
+        }
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());
-        throw FileError("Cannot write file " + path.string() + ": " + std::strerror(e));
+        Fail("Cannot write file", path, e);
     }
+}
+
+void WriteFileSetAtomic(const fs::path& folderName, const std::vector<NamedFile>& files) {
+    const fs::path folder = folderName.has_filename() ? folderName : folderName.parent_path();
+    struct stat fst {};
+    bool exists = ::stat(folder.c_str(), &fst) == 0;
+    if (!exists && errno != ENOENT) Fail("Cannot write folder", folder, errno);
+    if (exists && !S_ISDIR(fst.st_mode)) Fail("Cannot write folder", folder, ENOTDIR);
+    // The temporary folder goes into the folder, or beside it when it is missing.
+    const fs::path parent = exists ? folder : FolderOf(folder);
+    if (!exists) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        if (ec) Fail("Cannot write folder", folder, ec.value());
+    }
+    CheckFolder(parent, "Cannot write folder", folder);
+    std::vector<Target> targets;
+    for (const NamedFile& f : files) targets.push_back(exists ? CheckTarget(folder / f.name) : Target{});
+
+    const std::string base = exists ? std::string(".kd7set") : "." + folder.filename().string();
+    fs::path tmp;
+    for (int attempt = 0;; ++attempt) {
+        tmp = parent / TempNameOf(base, ".tmp" + RandomSuffix());
+        if (::mkdir(tmp.c_str(), 0777) == 0) break;
+        if (errno == EEXIST && attempt < 3) continue;
+        Fail("Cannot write folder", folder, errno);
+    }
+    struct RemoveOnFailure {
+        fs::path path;
+        bool keep = false;
+        ~RemoveOnFailure() {
+            std::error_code ec;
+            if (!keep) fs::remove_all(path, ec);
+        }
+    } cleanup{tmp};
+    for (std::size_t i = 0; i < files.size(); ++i)
+        WriteNewFile(tmp / files[i].name, files[i].bytes.data(), files[i].bytes.size(), targets[i],
+                     folder / files[i].name);
+    if (!exists) {
+        if (::rename(tmp.c_str(), folder.c_str()) != 0) Fail("Cannot write folder", folder, errno);
+        cleanup.keep = true;
+        return;
+    }
+    for (const NamedFile& f : files)
+        if (::rename((tmp / f.name).c_str(), (folder / f.name).c_str()) != 0)
+            Fail("Cannot write file", folder / f.name, errno);
 }
 
 }  // namespace kd7

@@ -12,10 +12,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why a file could not be opened, read or written: what the user is told
+// (the file layer has a text for each), beside the error's own words.
+enum class FileFault {
+    Other,         // the error's own words say it
+    Missing,       // the file or a folder of its name does not exist
+    NotRegular,    // a folder, a device or a named pipe
+    NoPermission,  // the permissions of the file or its folder refuse it
+    ReadOnly,      // the file's permissions say it is not to be written
+    NameTooLong,
+    TooManyLinks,  // symbolic links in a loop
+    TooLarge,      // larger than any file of its kind can be
+    NoSpace,       // the disk (or the user's quota) is full
+};
+
 // A file could not be opened, read or written.
 class FileError : public KD7Error {
 public:
-    using KD7Error::KD7Error;
+    explicit FileError(const std::string& what, FileFault fault = FileFault::Other) : KD7Error(what), fault_(fault) {}
+    FileFault fault() const { return fault_; }
+
+private:
+    FileFault fault_;
 };
 
 // A file was read but its content is not what the format says

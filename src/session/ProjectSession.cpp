@@ -3,6 +3,7 @@
 #include "climate/LoadClimateBySite.h"
 #include "settings/Adress.h"
 
+#include "files/FileMessages.h"
 #include "files/NewProject.h"
 
 #include "platform/AtomicFile.h"
@@ -172,14 +173,16 @@ bool ProjectSession::readProject(const fs::path& file, KD7module& into, EditingS
         const std::string t = s_.text ? s_.text(n) : std::string();
         return t.empty() || t.front() == '<' ? fallback : t;
     };
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        s_.ui.message(say(1445, "Hittar ej filen") + " " + file.string() + " !", say(1446, kFileMessageTitle),
-                      MessageIcon::None);
+    Bytes bytes;
+    try {
+        bytes = ReadProjectFileBytes(file);
+    } catch (const FileError& e) {
+        const bool missing = e.fault() == FileFault::Missing;
+        s_.ui.message(CannotReadText(file.string(), e, s_.text), say(1446, kFileMessageTitle),
+                      missing ? MessageIcon::None : MessageIcon::Warning);
         return false;
     }
     try {
-        const Bytes bytes = ReadFileBytes(file);
         KD7module work = into;
         const ProjectFileHeader head = ReadProjectBody(bytes, work, pctx_);
         into = std::move(work);
@@ -223,14 +226,10 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst) {
     const fs::path absolute = name.empty() ? name : fs::absolute(name, pathError);
     const fs::path& file = pathError ? name : absolute;
     bool archive = false;
-    {
-        std::error_code ec;
-        if (fs::is_regular_file(file, ec)) {
-            try {
-                archive = KindOfFile(ReadFileBytes(file)) == FileKind::Archive;
-            } catch (const KD7Error&) {
-            }
-        }
+    try {
+        // Any failure to read is told by the reader below.
+        archive = KindOfFile(ReadProjectFileBytes(file)) == FileKind::Archive;
+    } catch (const KD7Error&) {
     }
     const FileState before = files_;
     files_.Ps_AktuelProjectFile = file.string();

@@ -4,6 +4,7 @@
 #include "ProjectFileFixture.h"
 
 #include "files/ArchiveFile.h"
+#include "files/FileMessages.h"
 #include "files/FieldPass.h"
 #include "files/ProjectSave.h"
 #include "platform/AtomicFile.h"
@@ -11,6 +12,10 @@
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kd7 {
 namespace {
@@ -286,6 +291,45 @@ TEST_F(ArchiveFixture, AMissingFileIsTold) {
     EditingState editing;
     EXPECT_FALSE(LoadArchFile(p, editing, open));
     EXPECT_TRUE(m.ui.saidContaining("#1445"));
+}
+
+// What cannot be opened is told with its cause (texts 1401 to 1405) after
+// text 1447 and the name, before anything of it is read: a pipe is never
+// waited on, a file too large never read. The open project stays.
+TEST_F(ArchiveFixture, WhatCannotBeOpenedIsToldWithItsCause) {
+    const fs::path dir = m.tmp.path();
+    fs::create_directories(dir / "mapp.kd7");
+    ASSERT_EQ(mkfifo((dir / "ror.kd7").c_str(), 0644), 0);
+    fs::create_symlink("slinga.kd7", dir / "slinga.kd7");
+    {
+        const int fd = ::open((dir / "stor.kd7").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, static_cast<off_t>(kMaxProjectFileBytes) + 1), 0);
+        close(fd);
+    }
+    const struct {
+        fs::path file;
+        const char* told;
+    } cases[] = {
+        {dir / "mapp.kd7", "#1401"},
+        {dir / "ror.kd7", "#1401"},
+        {"/dev/zero", "#1401"},
+        {dir / "slinga.kd7", "#1404"},
+        {dir / (std::string(300, 'n') + ".kd7"), "#1403"},
+        {dir / "stor.kd7", "#1405  16 MB."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        m.ui.clear();
+        files.Ps_AktuelProjectFile = c.file.string();
+        KD7module p = RandomProject(3, 1);
+        const KD7module before = p;
+        EditingState editing;
+        EXPECT_FALSE(OpenFileByType(p, editing, open));
+        EXPECT_TRUE(m.ui.saidContaining("#1447 " + c.file.string() + "\n" + c.told));
+        EXPECT_FALSE(m.ui.saidContaining("#1445"));
+        ExpectSameArchived(before, p);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The project file: one record table for writer and reader, round trips of
 // default and random projects, cut files, and saves that fail part way.
 #include "files/FieldPass.h"
+#include "files/FileMessages.h"
 #include "files/ProjectFile.h"
 #include "files/ProjectSave.h"
 #include "platform/AtomicFile.h"
@@ -23,6 +24,7 @@
 #include <set>
 #include <tuple>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace kd7 {
 namespace {
@@ -275,6 +277,53 @@ TEST_F(SaveFixture, AFullDiskLeavesTheOldFileByteIdentical) {
     EXPECT_NE(files.Pv_SaveTime, a.record.Pv_ChangeTime);
     for (const auto& e : fs::directory_iterator(m.tmp.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A project file whose permissions say it is read-only is never replaced
+// (root too), nor its notes beside it, and the working copy is not written:
+// the copy over the file is what fails.
+TEST_F(SaveFixture, AReadOnlyProjectFileIsNeitherReplacedNorItsNotes) {
+    KD7module a;
+    files.Ps_AktuelProjectFile = project.string();
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    fs::remove(ctx.backupDir / "KD7LT.KD7");
+    const Bytes old = ReadFileBytes(project);
+    const fs::path notes = m.tmp.path() / "hus.rtf";
+    WriteFileAtomic(notes, std::string_view("{\\rtf1 old}"));
+    a.record.Pl_NotesFlag = 1;
+    a.record.Ps_NotesText = "x";
+    files.Ps_NotesTempFile = (m.tmp.path() / "KD7_Notes_Temp20261218120000.rtf").string();
+    WriteFileAtomic(files.Ps_NotesTempFile, std::string_view("{\\rtf1 new}"));
+    a.record.Pv_ChangeTime = 1;
+    ASSERT_EQ(chmod(project.c_str(), 0444), 0);
+    m.ui.clear();
+    EXPECT_FALSE(Lp_Save_exp(a, ctx));
+    EXPECT_TRUE(m.ui.saidContaining("Misslyckades att spara! Kan inte kopiera till " + project.string() +
+                                    " Fel i Lp_Save_exp plats 6 och filen är inte uppdaterad.\n"));
+    EXPECT_TRUE(m.ui.saidContaining("The file is read-only"));
+    EXPECT_EQ(files.Pl_LoadFailed, -1);
+    EXPECT_NE(files.Pv_SaveTime, a.record.Pv_ChangeTime);
+    EXPECT_EQ(ReadFileBytes(project), old);
+    EXPECT_EQ(fs::status(project).permissions(), fs::perms(0444));
+    EXPECT_EQ(ReadFileText(notes), "{\\rtf1 old}");
+    EXPECT_FALSE(fs::exists(ctx.backupDir / "KD7LT.KD7"));
+}
+
+// A project larger than any project file may be is not written: what the
+// writer saves always reads back.
+TEST_F(SaveFixture, AProjectTooLargeToReadBackIsNotWritten) {
+    KD7module a;
+    files.Ps_AktuelProjectFile = project.string();
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    const Bytes old = ReadFileBytes(project);
+    // Two bytes a letter.
+    a.record.Ps_NotesText = std::string(kMaxProjectFileBytes / 2, 'a');
+    a.record.Pv_ChangeTime = 1;
+    m.ui.clear();
+    EXPECT_FALSE(Lp_Save_exp(a, ctx));
+    EXPECT_TRUE(m.ui.saidContaining("plats 5"));
+    EXPECT_TRUE(m.ui.saidContaining("Larger than " + std::to_string(kMaxProjectFileBytes) + " bytes"));
+    EXPECT_EQ(ReadFileBytes(project), old);
 }
 
 TEST_F(SaveFixture, NotesAreSavedBesideTheProject) {

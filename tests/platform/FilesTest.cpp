@@ -5,11 +5,77 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <future>
+#include <linux/fs.h>
+#include <optional>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace kd7;
 namespace fs = std::filesystem;
+
+namespace {
+
+// The names in a folder, sorted.
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t ModeOf(const fs::path& f) {
+    struct stat st {};
+    stat(f.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// A full disk for this process while it lives: no file grows past `bytes`
+// (a write beyond fails with EFBIG instead of a signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// Whether the file's immutable flag could be set (or cleared).
+bool SetImmutable(const fs::path& f, bool on) {
+    const int fd = open(f.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return ok;
+}
+
+}  // namespace
 
 TEST(AtomicFile, WritesAndReplaces) {
     test::TempDir dir;
@@ -23,19 +89,133 @@ TEST(AtomicFile, WritesAndReplaces) {
     EXPECT_EQ(n, 1);
 }
 
+// A folder without write permission is not written into, by root either
+// (the mode decides, not what the system would let root do).
 TEST(AtomicFile, FailedWriteLeavesOldFileIntact) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     test::TempDir dir;
     auto f = dir / "keep.kd7";
     WriteFileAtomic(f, std::string_view("old contents"));
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    EXPECT_THROW(WriteFileAtomic(f, std::string_view("new")), FileError);
+    try {
+        WriteFileAtomic(f, std::string_view("new"));
+        ADD_FAILURE() << "written into a read-only folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.fault(), FileFault::NoPermission);
+        EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos) << e.what();
+    }
     chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(ReadFileText(f), "old contents");
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"keep.kd7"});
+}
+
+// A file whose permissions say it is not to be written is never replaced,
+// also where the folder would let the rename through (and for root): its
+// contents and mode stay, and nothing is left beside it.
+TEST(AtomicFile, ReadOnlyFileIsNeverReplaced) {
+    test::TempDir dir;
+    const auto f = dir / "fixed.kd7";
+    WriteFileAtomic(f, std::string_view("old contents"));
+    for (mode_t mode : {0444, 0400, 0000, 0044}) {
+        ASSERT_EQ(chmod(f.c_str(), mode), 0);
+        try {
+            WriteFileAtomic(f, std::string_view("new"));
+            ADD_FAILURE() << "mode " << std::oct << mode << " replaced";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.fault(), FileFault::ReadOnly) << e.what();
+        }
+        EXPECT_THROW(CheckFileWritable(f), FileError);
+        EXPECT_EQ(ModeOf(f), mode);
+        chmod(f.c_str(), 0600);
+        EXPECT_EQ(ReadFileText(f), "old contents");
+        EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"fixed.kd7"});
+    }
+}
+
+// A replaced file keeps its permissions, and its owner and group where the
+// user may give them (root may).
+TEST(AtomicFile, ReplacedFileKeepsItsModeAndOwner) {
+    test::TempDir dir;
+    const auto f = dir / "mine.kd7";
+    for (mode_t mode : {0600, 0640, 0664, 0700, 0200}) {
+        WriteFileAtomic(f, std::string_view("a"));
+        ASSERT_EQ(chmod(f.c_str(), mode), 0);
+        WriteFileAtomic(f, std::string_view("b"));
+        EXPECT_EQ(ModeOf(f), mode);
+        chmod(f.c_str(), 0600);
+        EXPECT_EQ(ReadFileText(f), "b");
+        fs::remove(f);
+    }
+    if (geteuid() != 0) return;
+    WriteFileAtomic(f, std::string_view("a"));
+    ASSERT_EQ(chown(f.c_str(), 65534, 65534), 0);
+    WriteFileAtomic(f, std::string_view("b"));
+    struct stat st {};
+    ASSERT_EQ(stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+}
+
+// A name of a folder, a pipe or a device is never replaced: renaming over
+// it would put a file in a pipe's or a device's place.
+TEST(AtomicFile, WhatIsNoRegularFileIsNotReplaced) {
+    test::TempDir dir;
+    const auto fifo = dir / "pipe.kd7";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    try {
+        WriteFileAtomic(fifo, std::string_view("x"));
+        ADD_FAILURE() << "the pipe was replaced";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.fault(), FileFault::NotRegular);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"pipe.kd7"});
+}
+
+// The temporary name beside a long file name still fits in the folder.
+TEST(AtomicFile, LongestNameIsWritten) {
+    test::TempDir dir;
+    const auto f = dir / std::string(NAME_MAX, 'n');
+    WriteFileAtomic(f, std::string_view("x"));
+    WriteFileAtomic(f, std::string_view("y"));
+    EXPECT_EQ(ReadFileText(f), "y");
+    EXPECT_EQ(Entries(dir.path()).size(), 1u);
+}
+
+// A disk that fills up during the write: the old file stays, the
+// temporary file goes (as root too: the size limit is the user's).
+TEST(AtomicFile, FullDiskLeavesOldFileIntact) {
+    test::TempDir dir;
+    const auto f = dir / "keep.kd7";
+    WriteFileAtomic(f, std::string_view("old contents"));
+    const std::string big(200000, 'x');
+    bool thrown = false;
+    {
+        FileSizeLimit limit(100000);
+        try {
+            WriteFileAtomic(f, big);
+        } catch (const FileError&) {
+            thrown = true;
+        }
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(ReadFileText(f), "old contents");
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"keep.kd7"});
+}
+
+// The last step, the rename, fails over an immutable file (as root too).
+TEST(AtomicFile, FailedRenameOverImmutableFileLeavesItIntact) {
+    test::TempDir dir;
+    const auto f = dir / "frozen.kd7";
+    WriteFileAtomic(f, std::string_view("old contents"));
+    if (!SetImmutable(f, true)) GTEST_SKIP() << "the file system or the user cannot make a file immutable";
+    EXPECT_THROW(WriteFileAtomic(f, std::string_view("new")), FileError);
+    SetImmutable(f, false);
+    EXPECT_EQ(ReadFileText(f), "old contents");
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"frozen.kd7"});
 }
 
 TEST(AtomicFile, FailedRenameLeavesOldFileIntact) {
-    // A folder in the way of the rename makes the last step fail, as root too.
+    // A folder in the way is refused before anything is written, as root too.
     test::TempDir dir;
     auto target = dir / "busy";
     fs::create_directories(target / "inside");
@@ -49,6 +229,140 @@ TEST(AtomicFile, FailedRenameLeavesOldFileIntact) {
 TEST(AtomicFile, MissingFileIsReported) {
     test::TempDir dir;
     EXPECT_THROW(ReadFileBytes(dir / "none.kd7"), FileError);
+}
+
+// What cannot be read is refused with its cause before any of it is read:
+// nothing waits on a pipe, nothing reads a device or a file too large.
+TEST(AtomicFile, ReadNamesTheCause) {
+    test::TempDir dir;
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+    fs::create_symlink("loop", dir / "loop");
+    WriteFileAtomic(dir / "plain", std::string_view("x"));
+    WriteFileAtomic(dir / "closed", std::string_view("x"));
+    chmod((dir / "closed").c_str(), 0000);
+    {
+        // A sparse file: its size is not on the disk.
+        const int fd = open((dir / "huge").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, 1 << 30), 0);
+        close(fd);
+    }
+    struct Case {
+        fs::path path;
+        FileFault fault;
+        const char* words;
+        std::uintmax_t limit = kNoSizeLimit;
+        const char* skip = nullptr;
+    };
+    const Case cases[] = {
+        {dir / "folder", FileFault::NotRegular, "Not a regular file"},
+        {dir / "pipe", FileFault::NotRegular, "Not a regular file"},
+        {"/dev/zero", FileFault::NotRegular, "Not a regular file"},
+        {dir / "loop", FileFault::TooManyLinks, "Too many levels of symbolic links"},
+        {dir / std::string(NAME_MAX + 1, 'n'), FileFault::NameTooLong, "File name too long"},
+        {dir / "none", FileFault::Missing, "No such file"},
+        {dir / "plain" / "below", FileFault::Missing, "Not a directory"},
+        {dir / "huge", FileFault::TooLarge, "Larger than 1000000 bytes", 1000000},
+        {dir / "closed", FileFault::NoPermission, "Permission denied", kNoSizeLimit,
+         geteuid() == 0 ? "root reads a file without read permission" : nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.skip) {
+            std::printf("row %s skipped: %s\n", c.path.filename().c_str(), c.skip);
+            continue;
+        }
+        // A reader that waits on the pipe is let go by a writer after the
+        // time-out, and fails the row.
+        auto done = std::async(std::launch::async, [&c]() -> std::optional<FileError> {
+            try {
+                ReadFileBytes(c.path, c.limit);
+            } catch (const FileError& e) {
+                return e;
+            }
+            return std::nullopt;
+        });
+        if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << c.path << " waited";
+            const int fd = open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        }
+        const std::optional<FileError> e = done.get();
+        ASSERT_TRUE(e) << c.path << " was read";
+        EXPECT_EQ(e->fault(), c.fault) << e->what();
+        EXPECT_NE(std::string(e->what()).find(c.words), std::string::npos) << e->what();
+        EXPECT_NE(std::string(e->what()).find(c.path.filename().string()), std::string::npos) << e->what();
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "plain", 1), Bytes{'x'});
+}
+
+// A set of files is written whole or not at all.
+TEST(AtomicFileSet, WritesANewFolderAndReplacesOldFilesKeepingTheirModes) {
+    test::TempDir dir;
+    const auto folder = dir / "klm";
+    WriteFileSetAtomic(folder, {{"a.klm", Bytes{1}}, {"b.klm", Bytes{2}}});
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"a.klm", "b.klm"}));
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"klm"});
+    chmod((folder / "a.klm").c_str(), 0640);
+    WriteFileAtomic(folder / "other.txt", std::string_view("kept"));
+    WriteFileSetAtomic(folder, {{"a.klm", Bytes{3}}, {"b.klm", Bytes{4}}});
+    EXPECT_EQ(ReadFileBytes(folder / "a.klm"), Bytes{3});
+    EXPECT_EQ(ReadFileBytes(folder / "b.klm"), Bytes{4});
+    EXPECT_EQ(ModeOf(folder / "a.klm"), 0640u);
+    EXPECT_EQ(ReadFileText(folder / "other.txt"), "kept");
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"a.klm", "b.klm", "other.txt"}));
+}
+
+// The disk fills up at the third file of the set: none of the set is left,
+// the old files are as they were, and a folder that was missing stays so.
+TEST(AtomicFileSet, FullDiskLeavesNoneOfTheSet) {
+    test::TempDir dir;
+    const Bytes small(100, 1), big(200000, 2);
+    const std::vector<NamedFile> set = {{"a.klm", small}, {"b.klm", small}, {"c.klm", big}, {"d.klm", small}};
+    const auto old = dir / "old";
+    fs::create_directories(old);
+    WriteFileAtomic(old / "a.klm", std::string_view("old a"));
+    for (const fs::path& folder : {old, dir / "new", dir / "new" / "deeper"}) {
+        bool thrown = false;
+        {
+            FileSizeLimit limit(100000);
+            try {
+                WriteFileSetAtomic(folder, set);
+            } catch (const FileError&) {
+                thrown = true;
+            }
+        }
+        EXPECT_TRUE(thrown) << folder;
+        EXPECT_EQ(ReadFileText(old / "a.klm"), "old a");
+        EXPECT_EQ(Entries(old), std::vector<std::string>{"a.klm"});
+        EXPECT_FALSE(fs::exists(dir / "new" / "deeper"));
+        EXPECT_TRUE(!fs::exists(dir / "new") || Entries(dir / "new").empty());
+    }
+}
+
+// A read-only file of the set, or a folder without write permission,
+// stops the set before anything is written.
+TEST(AtomicFileSet, ReadOnlyPlacesStopTheSet) {
+    test::TempDir dir;
+    const auto folder = dir / "klm";
+    WriteFileSetAtomic(folder, {{"a.klm", Bytes{1}}, {"b.klm", Bytes{2}}});
+    chmod((folder / "b.klm").c_str(), 0444);
+    try {
+        WriteFileSetAtomic(folder, {{"a.klm", Bytes{3}}, {"b.klm", Bytes{4}}});
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.fault(), FileFault::ReadOnly);
+    }
+    EXPECT_EQ(ReadFileBytes(folder / "a.klm"), Bytes{1});
+    EXPECT_EQ(ReadFileBytes(folder / "b.klm"), Bytes{2});
+    chmod((folder / "b.klm").c_str(), 0644);
+    chmod(folder.c_str(), 0555);
+    EXPECT_THROW(WriteFileSetAtomic(folder, {{"c.klm", Bytes{5}}}), FileError);
+    EXPECT_THROW(WriteFileSetAtomic(folder / "inner", {{"c.klm", Bytes{5}}}), FileError);
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"a.klm", "b.klm"}));
+    // Below a file there is no folder to make.
+    EXPECT_THROW(WriteFileSetAtomic(folder / "a.klm" / "x", {{"c.klm", Bytes{5}}}), FileError);
 }
 
 TEST(Folders, CaseBlindLookup) {

@@ -1,7 +1,7 @@
 // Whole-project calculations without windows: what kd7calc prints, the
 // names it takes, a project written and read back, two projects calculated
 // on two threads at once, and four made, saved, reopened and calculated on
-// four.
+// four. (kd7calc run as a program: Kd7calcTest.cpp.)
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
 #include "simulation/project/KD7module.h"
@@ -200,59 +200,6 @@ TEST(CalculationSummary, JsonIsEscapedAndComplete) {
     EXPECT_EQ(SummaryJson(s),
               "{\"project\":\"Hus \\\"A\\\"\\\\\\n\",\"site\":\"Malmö\",\"area_m2\":120,\"current\":true,"
               "\"sections\":{\"energy\":{\"heating\":{\"value\":55.5,\"unit\":\"kWh/m2\"}}}}\n");
-}
-
-// kd7calc as a user calls it: exit status and where the words go.
-struct Kd7calc : ::testing::Test {
-    test::TempDir tmp;
-    int Run(const std::string& args, std::string* out = nullptr) {
-        const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
-        const fs::path o = tmp.path() / "out.txt";
-        const std::string cmd = "cd '" + tmp.path().string() + "' && '" + bin.string() + "' " + args + " > '" +
-                                o.string() + "' 2> '" + (tmp.path() / "err.txt").string() + "'";
-        const int rc = std::system(cmd.c_str());
-        if (out) {
-            std::ifstream in(o);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            *out = ss.str();
-        }
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    }
-};
-
-// A project made and saved by kd7calc, then calculated from its file: the
-// session reads it back, calculates it and prints the figures it was saved
-// with, in text and as JSON.
-TEST_F(Kd7calc, ASavedProjectCalculatesFromItsFileAsItWasSaved) {
-    std::string made, again;
-    ASSERT_EQ(Run("--json --new school --site Göteborg --save skola.kd7", &made), 0);
-    ASSERT_TRUE(fs::is_regular_file(tmp.path() / "skola.kd7"));
-    ASSERT_EQ(Run("--json skola.kd7", &again), 0);
-    EXPECT_NE(made.find("\"current\":true"), std::string::npos) << made;
-    EXPECT_NE(made.find("\"site\":\"Göteborg"), std::string::npos) << made;
-    EXPECT_EQ(again, made);
-    ASSERT_EQ(Run("--new school --site Göteborg --save skola2.kd7", &made), 0);
-    ASSERT_EQ(Run("skola2.kd7", &again), 0);
-    EXPECT_NE(again.find("Energy by part"), std::string::npos);
-    EXPECT_EQ(again, made);
-}
-
-TEST_F(Kd7calc, ExitStatus) {
-    std::string out;
-    EXPECT_EQ(Run("--help", &out), 0);
-    EXPECT_NE(out.find("Usage: kd7calc"), std::string::npos);
-    EXPECT_EQ(Run("--bogus"), 1);
-    EXPECT_EQ(Run("--site Uppsala"), 1);
-    EXPECT_EQ(Run("--new villa --save x.kd7"), 1);
-    EXPECT_EQ(Run("--new dwelling"), 1);
-    EXPECT_EQ(Run("saknas.kd7"), 2);
-    EXPECT_EQ(Run("--new office --site Malmö --save kontor.kd7"), 0);
-    EXPECT_TRUE(fs::is_regular_file(tmp.path() / "kontor.kd7"));
-    EXPECT_EQ(Run("--json kontor.kd7", &out), 0);
-    EXPECT_EQ(out.rfind("{\"project\":\"kontor.kd7\"", 0), 0u) << out;
-    EXPECT_EQ(Run("", &out), 0);
-    EXPECT_NE(out.find("Energy by part"), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -163,6 +164,34 @@ TEST_F(SessionFixture, AFailingWriteNeverLosesTheSavedFile) {
     EXPECT_TRUE(session->Save());
     EXPECT_FALSE(session->Changed());
     EXPECT_NE(ReadFileText(hus), saved);
+}
+
+// The desktop program's Save and Save as onto a file that is read-only by
+// its permissions: refused with the reason (root too), the file as it was,
+// the project still unsaved.
+TEST_F(SessionFixture, AReadOnlyProjectFileIsNeverReplaced) {
+    session->project().building.Bv_VOLYM = 300;
+    const fs::path hus = file("Hus.kd7"), other = file("Other.kd7");
+    ASSERT_TRUE(session->SaveAsFile(hus));
+    WriteFileAtomic(other, std::string_view("someone else's"));
+    const std::string saved = ReadFileText(hus);
+    ASSERT_EQ(chmod(hus.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(other.c_str(), 0444), 0);
+    session->project().building.Bv_VOLYM = 999;
+    session->SetChangeTime();
+    m.ui.clear();
+    EXPECT_FALSE(session->Save());
+    EXPECT_TRUE(m.ui.saidContaining("Misslyckades att spara! Kan inte kopiera till " + hus.string() +
+                                    " Fel i Lp_Save_exp plats 6 och filen är inte uppdaterad."));
+    EXPECT_TRUE(m.ui.saidContaining("The file is read-only"));
+    m.ui.clear();
+    EXPECT_FALSE(session->SaveAsFile(other));
+    EXPECT_TRUE(m.ui.saidContaining("plats 6"));
+    EXPECT_EQ(ReadFileText(hus), saved);
+    EXPECT_EQ(ReadFileText(other), "someone else's");
+    for (const fs::path& f : {hus, other}) EXPECT_EQ(fs::status(f).permissions(), fs::perms(0444)) << f;
+    EXPECT_TRUE(session->Changed());
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, hus.string());
 }
 
 TEST_F(SessionFixture, QueryCloseCancelKeepsTheProgramOpenAndUnsaved) {

@@ -1,0 +1,43 @@
+#include "files/FileMessages.h"
+
+#include "platform/AtomicFile.h"
+
+namespace kd7 {
+
+namespace {
+
+std::string Said(const std::function<std::string(int)>& languageText, int n, const std::string& fallback) {
+    const std::string t = languageText ? languageText(n) : std::string();
+    return t.empty() || t.front() == '<' ? fallback : t;
+}
+
+}  // namespace
+
+Bytes ReadProjectFileBytes(const std::filesystem::path& file) { return ReadFileBytes(file, kMaxProjectFileBytes); }
+
+std::string FileFaultText(const FileError& e, const std::function<std::string(int)>& languageText) {
+    int n = 0;
+    switch (e.fault()) {
+        case FileFault::NotRegular: n = 1401; break;
+        case FileFault::NoPermission: n = 1402; break;
+        case FileFault::NameTooLong: n = 1403; break;
+        case FileFault::TooManyLinks: n = 1404; break;
+        case FileFault::TooLarge: n = 1405; break;
+        case FileFault::ReadOnly: n = 1406; break;
+        case FileFault::NoSpace: n = 1407; break;
+        case FileFault::Missing: n = 1408; break;
+        case FileFault::Other: break;
+    }
+    const std::string text = n != 0 ? Said(languageText, n, {}) : std::string();
+    if (text.empty()) return e.what();
+    if (e.fault() == FileFault::TooLarge) return text + " " + std::to_string(kMaxProjectFileBytes >> 20) + " MB.";
+    return text;
+}
+
+std::string CannotReadText(const std::string& file, const FileError& e,
+                           const std::function<std::string(int)>& languageText) {
+    if (e.fault() == FileFault::Missing) return Said(languageText, 1445, "Hittar ej filen") + " " + file + " !";
+    return Said(languageText, 1447, "Kan ej läsa filen ") + file + "\n" + FileFaultText(e, languageText);
+}
+
+}  // namespace kd7

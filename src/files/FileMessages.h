@@ -1,0 +1,38 @@
+#pragma once
+// Reading a project or archive file whole, and what the user is told when a
+// project file cannot be read or written: the language text of the open or
+// save failure, the file's name and the cause in the program's words.
+#include "platform/BinaryIO.h"
+#include "platform/Errors.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace kd7 {
+
+// The largest project or archive file the program reads or writes. The
+// fixed tables of a full project take about 0.3 MB; the rest is room for
+// its texts (two bytes a letter), far beyond what the windows let a user
+// type. The project writer refuses a larger file, so every file it saves
+// reads back, and the reader refuses a larger one before reading any of it
+// (a 200 MB file of zeros is no project).
+inline constexpr std::uintmax_t kMaxProjectFileBytes = 16u * 1024u * 1024u;
+
+// The bytes of a project or archive file. Throws FileError when it is
+// missing, not a regular file (never waiting on a named pipe), unreadable or
+// larger than kMaxProjectFileBytes.
+Bytes ReadProjectFileBytes(const std::filesystem::path& file);
+
+// Why a file cannot be read or written, in the program's words (language
+// texts 1401 to 1408); the error's own words when the program has none for
+// its cause or no language texts are loaded.
+std::string FileFaultText(const FileError& e, const std::function<std::string(int)>& languageText);
+
+// A project file that cannot be read: text 1445, the name and " !" when it
+// is missing, else text 1447, the name and the cause on the next line.
+std::string CannotReadText(const std::string& file, const FileError& e,
+                           const std::function<std::string(int)>& languageText);
+
+}  // namespace kd7

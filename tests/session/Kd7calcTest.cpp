@@ -1,0 +1,331 @@
+// kd7calc run as a user runs it, as a program of its own: exit status,
+// what goes to standard output and standard error, and, for every call that
+// fails, that no file it finds is changed.
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <grp.h>
+#include <map>
+#include <optional>
+#include <sched.h>
+#include <sstream>
+#include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// kd7calc as a user calls it: exit status and where the words go.
+struct Kd7calc : ::testing::Test {
+    test::TempDir tmp;
+    int Run(const std::string& args, std::string* out = nullptr) {
+        const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+        const fs::path o = tmp.path() / "out.txt";
+        const std::string cmd = "cd '" + tmp.path().string() + "' && '" + bin.string() + "' " + args + " > '" +
+                                o.string() + "' 2> '" + (tmp.path() / "err.txt").string() + "'";
+        const int rc = std::system(cmd.c_str());
+        if (out) {
+            std::ifstream in(o);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            *out = ss.str();
+        }
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    }
+};
+
+// A project made and saved by kd7calc, then calculated from its file: the
+// session reads it back, calculates it and prints the figures it was saved
+// with, in text and as JSON.
+TEST_F(Kd7calc, ASavedProjectCalculatesFromItsFileAsItWasSaved) {
+    std::string made, again;
+    ASSERT_EQ(Run("--json --new school --site Göteborg --save skola.kd7", &made), 0);
+    ASSERT_TRUE(fs::is_regular_file(tmp.path() / "skola.kd7"));
+    ASSERT_EQ(Run("--json skola.kd7", &again), 0);
+    EXPECT_NE(made.find("\"current\":true"), std::string::npos) << made;
+    EXPECT_NE(made.find("\"site\":\"Göteborg"), std::string::npos) << made;
+    EXPECT_EQ(again, made);
+    ASSERT_EQ(Run("--new school --site Göteborg --save skola2.kd7", &made), 0);
+    ASSERT_EQ(Run("skola2.kd7", &again), 0);
+    EXPECT_NE(again.find("Energy by part"), std::string::npos);
+    EXPECT_EQ(again, made);
+}
+
+TEST_F(Kd7calc, ExitStatus) {
+    std::string out;
+    EXPECT_EQ(Run("--help", &out), 0);
+    EXPECT_NE(out.find("Usage: kd7calc"), std::string::npos);
+    EXPECT_EQ(Run("--bogus"), 1);
+    EXPECT_EQ(Run("--site Uppsala"), 1);
+    EXPECT_EQ(Run("--new villa --save x.kd7"), 1);
+    EXPECT_EQ(Run("--new dwelling"), 1);
+    EXPECT_EQ(Run("saknas.kd7"), 2);
+    EXPECT_EQ(Run("--new office --site Malmö --save kontor.kd7"), 0);
+    EXPECT_TRUE(fs::is_regular_file(tmp.path() / "kontor.kd7"));
+    EXPECT_EQ(Run("--json kontor.kd7", &out), 0);
+    EXPECT_EQ(out.rfind("{\"project\":\"kontor.kd7\"", 0), 0u) << out;
+    EXPECT_EQ(Run("", &out), 0);
+    EXPECT_NE(out.find("Energy by part"), std::string::npos);
+}
+
+
+// One run of kd7calc in a child process of its own.
+struct Child {
+    std::vector<std::string> args;
+    fs::path cwd;
+    fs::path out = "/dev/null";  // standard output: a file made for it, or a device
+    fs::path err;
+    // A disk full for the child: no file it writes grows past this.
+    std::optional<rlim_t> fileSizeLimit;
+    // Run as the user "nobody" (uid 65534), for a root test process.
+    bool asNobody = false;
+};
+
+struct Ended {
+    int exit = -1;  // -1: killed, or not run
+    bool timedOut = false;
+    long maxRssKb = 0;
+    std::string err;
+};
+
+fs::path Kd7calcProgram() { return fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc"; }
+
+std::string TextOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs the child to its end, or kills it after a minute: a call that waits
+// (on a pipe) fails its row instead of hanging the test.
+Ended RunChild(const Child& c) {
+    const std::string program = Kd7calcProgram().string();
+    std::vector<std::string> args{program};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string cwd = c.cwd.string(), out = c.out.string(), err = c.err.string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only calls that are safe after a fork, up to the exec.
+        const int in = open("/dev/null", O_RDONLY);
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || o < 0 || e < 0 || dup2(in, 0) < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(126);
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        if (c.fileSizeLimit) {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit r{};
+            getrlimit(RLIMIT_FSIZE, &r);
+            r.rlim_cur = *c.fileSizeLimit;
+            if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(126);
+        }
+        if (c.asNobody && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    Ended r;
+    if (pid < 0) return r;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    rusage use{};
+    for (;;) {
+        const pid_t w = wait4(pid, &status, WNOHANG, &use);
+        if (w == pid) break;
+        if (std::chrono::steady_clock::now() > until) {
+            r.timedOut = true;
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &use);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status)) r.exit = WEXITSTATUS(status);
+    r.maxRssKb = use.ru_maxrss;
+    r.err = TextOf(c.err);
+    return r;
+}
+
+// What a folder holds, without following links or reading pipes: type,
+// mode, owner, size, and the bytes of every regular file up to 1 MB.
+void SnapshotInto(const fs::path& root, const fs::path& folder, std::map<std::string, std::string>& out) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::path path = entry.path();
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) continue;
+        std::string what = std::to_string(st.st_mode) + " " + std::to_string(st.st_uid) + ":" +
+                           std::to_string(st.st_gid) + " " + std::to_string(st.st_size);
+        if (S_ISREG(st.st_mode) && st.st_size <= (1 << 20)) what += "\n" + TextOf(path);
+        if (S_ISLNK(st.st_mode)) what += " -> " + fs::read_symlink(path).string();
+        out[path.lexically_relative(root).string()] = what;
+        if (S_ISDIR(st.st_mode)) SnapshotInto(root, path, out);
+    }
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    SnapshotInto(root, root, out);
+    return out;
+}
+
+// A small disk of its own (a 20 kB tmpfs) at `at`, seen only by this
+// process and its children: mounted in a mount name space of their own,
+// where the test may (root with the capability to mount). Unmounted with
+// the object.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& at) : at_(at) {
+        if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0) return;
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
+        mounted_ = mount("kd7test", at.c_str(), "tmpfs", 0, "size=20k,mode=0755") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+// The calls the review found faults in, and their neighbours: each fails
+// with its exit status and a message on standard error that says why, in
+// a minute at most, and leaves every file it finds as it was.
+TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
+    test::TempDir tmp;
+    const fs::path work = tmp / "work", logs = tmp / "logs";
+    fs::create_directories(work);
+    fs::create_directories(logs);
+    const bool root = geteuid() == 0;
+
+    // A project to find, and its read-only and unreadable copies.
+    const Ended made =
+        RunChild({{"--new", "office", "--site", "Malmö", "--save", "kept.kd7"}, work, logs / "o", logs / "e"});
+    ASSERT_EQ(made.exit, 0) << made.err;
+    fs::copy_file(work / "kept.kd7", work / "fixed.kd7");
+    ASSERT_EQ(chmod((work / "fixed.kd7").c_str(), 0444), 0);
+    fs::copy_file(work / "kept.kd7", work / "closed.kd7");
+    ASSERT_EQ(chmod((work / "closed.kd7").c_str(), root ? 0600 : 0000), 0);
+    fs::create_directories(work / "folder.kd7");
+    ASSERT_EQ(mkfifo((work / "pipe.kd7").c_str(), 0644), 0);
+    fs::create_symlink("loop.kd7", work / "loop.kd7");
+    {
+        // 1 GB that takes no room on the disk.
+        const int fd = ::open((work / "huge.kd7").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, off_t{1} << 30), 0);
+        close(fd);
+    }
+    fs::create_directories(work / "locked");
+    WriteText(work / "locked" / "Malmo.klm", "old climate");
+    ASSERT_EQ(chmod((work / "locked").c_str(), 0555), 0);
+    WriteText(work / "plain.txt", "a file, no folder");
+
+    // The full disk: a small disk of its own where the test may mount one,
+    // else a size limit on the child's files (which fails every write).
+    fs::create_directories(work / "disk");
+    SmallDisk disk(work / "disk");
+    fs::create_directories(work / "disk" / "klm");
+    WriteText(work / "disk" / "klm" / "Malmo.klm", "old climate");
+    WriteText(work / "disk" / "hus.kd7", "old project");
+    std::optional<rlim_t> fullDisk;
+    const char* fullDiskWords = "No space left on device";
+    if (!disk.mounted()) {
+        std::printf("full disk simulated by a file size limit: no tmpfs can be mounted here\n");
+        fullDisk = 2000;
+        fullDiskWords = "File too large";
+    }
+    const std::string longName = std::string(300, 'n') + ".kd7";
+
+    struct Row {
+        const char* what;
+        std::vector<std::string> args;
+        int exit;
+        std::vector<std::string> told;
+        fs::path out = "/dev/null";
+        std::optional<rlim_t> fileSizeLimit{};
+        // Root reads any file: the child reads as "nobody" instead.
+        bool asNobody = false;
+    };
+    const Row rows[] = {
+        {"read-only target", {"--new", "office", "--save", "fixed.kd7"}, 2,
+         {"kd7calc: fixed.kd7 cannot be written", "Kan inte kopiera till", "plats 6", "The file is read-only."}},
+        {"standard output full", {"kept.kd7"}, 2,
+         {"kd7calc: the standard output cannot be written: No space left on device"}, "/dev/full"},
+        {"standard output full, JSON", {"--json", "kept.kd7"}, 2,
+         {"kd7calc: the standard output cannot be written: No space left on device"}, "/dev/full"},
+        {"help to a full output", {"--help"}, 2, {"kd7calc: the standard output cannot be written"}, "/dev/full"},
+        {"a folder", {"folder.kd7"}, 2,
+         {"kd7calc: folder.kd7 cannot be read", "It is not a regular file but a folder, a device or a pipe."}},
+        {"a named pipe", {"pipe.kd7"}, 2,
+         {"kd7calc: pipe.kd7 cannot be read", "It is not a regular file but a folder, a device or a pipe."}},
+        {"a device", {"/dev/zero"}, 2,
+         {"kd7calc: /dev/zero cannot be read", "It is not a regular file but a folder, a device or a pipe."}},
+        {"a symbolic link loop", {"loop.kd7"}, 2,
+         {"kd7calc: loop.kd7 cannot be read", "Too many symbolic links; the links go round in a loop."}},
+        {"a name too long", {longName}, 2, {"cannot be read", "The file name is too long."}},
+        {"no read permission", {"closed.kd7"}, 2,
+         {"kd7calc: closed.kd7 cannot be read", "The permissions of the file or its folder do not allow it."},
+         "/dev/null", std::nullopt, root},
+        {"larger than a project can be", {"huge.kd7"}, 2,
+         {"kd7calc: huge.kd7 cannot be read", "The file is larger than a project file can be, over 16 MB."}},
+        {"missing", {"gone.kd7"}, 2, {"kd7calc: gone.kd7 cannot be read", "The project file does not exist:"}},
+        {"--site with a project file", {"--site", "Malmö", "kept.kd7"}, 1,
+         {"kd7calc: --site is for a new project; kept.kd7 keeps the site it was saved with", "Usage: kd7calc"}},
+        {"climates into a read-only folder", {"--make-climates", "locked"}, 2,
+         {"Error in kd7calc,make-climates: ", "Permission denied"}},
+        {"climates below a file", {"--make-climates", "plain.txt/klm"}, 2, {"Not a directory"}},
+        {"register into a read-only folder", {"--make-register", "locked"}, 2,
+         {"Error in kd7calc,make-register: ", "Permission denied"}},
+        {"register below a file", {"--make-register", "plain.txt/register"}, 2, {"Not a directory"}},
+        {"climates onto a full disk", {"--make-climates", "disk/klm"}, 2,
+         {"Error in kd7calc,make-climates: ", fullDiskWords}, "/dev/null", fullDisk},
+        {"a project onto a full disk", {"--new", "office", "--save", "disk/hus.kd7"}, 2,
+         {"kd7calc: disk/hus.kd7 cannot be written", "plats 5", disk.mounted() ? "The disk is full." : fullDiskWords},
+         "/dev/null", fullDisk},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::map<std::string, std::string> before = Snapshot(work);
+        Child c{row.args, work, row.out, logs / "err.txt", row.fileSizeLimit, row.asNobody};
+        if (row.out != "/dev/full") c.out = logs / "out.txt";
+        const Ended e = RunChild(c);
+        if (row.asNobody && (e.exit == 126 || e.exit == 127)) {
+            std::printf("row \"%s\" skipped: the program cannot be run as nobody here\n", row.what);
+            continue;
+        }
+        EXPECT_FALSE(e.timedOut);
+        EXPECT_EQ(e.exit, row.exit) << e.err;
+        for (const std::string& words : row.told)
+            EXPECT_NE(e.err.find(words), std::string::npos) << words << "\n" << e.err;
+        // No file is left half-written, replaced or added.
+        EXPECT_TRUE(Snapshot(work) == before);
+        // Refused before it is read: far less memory than the file's 1 GB.
+        if (row.args == std::vector<std::string>{"huge.kd7"}) EXPECT_LT(e.maxRssKb, 600 * 1024);
+    }
+    chmod((work / "locked").c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace kd7
