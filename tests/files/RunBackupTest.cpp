@@ -1,5 +1,6 @@
 // The names of the run backups. The backups themselves, which the project
 // session writes before a run, are tested with the session (tests/session).
+#include "LocalTime.h"
 #include "files/RunBackup.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,7 @@
 namespace kd7 {
 namespace {
 
-std::tm At(int y, int mo, int d, int h, int mi, int s) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    return t;
-}
+std::tm At(int y, int mo, int d, int h, int mi, int s) { return test::LocalTimeAt(y, mo, d, h, mi, s); }
 
 TEST(RunBackupNames, StampBaseAndChangedInput) {
     const std::tm t = At(2017, 5, 12, 14, 30, 5);

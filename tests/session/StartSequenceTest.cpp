@@ -1,6 +1,7 @@
 // The start of the program on a temporary machine, without windows: first
 // start, a normal start, missing and damaged files, the start items and the
 // command line.
+#include "LocalTime.h"
 #include "session/ProjectSession.h"
 #include "session/StartSequence.h"
 #include "platform/AtomicFile.h"
@@ -358,16 +359,7 @@ TEST(StartSequence, RestartWhileWaitingRunsTheStartAgain) {
 }
 
 TEST(ChangeTime, DigitPairsOfTheMoment) {
-    auto at = [](int y, int mo, int d, int h, int mi, int sec) {
-        std::tm t{};
-        t.tm_year = y - 1900;
-        t.tm_mon = mo - 1;
-        t.tm_mday = d;
-        t.tm_hour = h;
-        t.tm_min = mi;
-        t.tm_sec = sec;
-        return t;
-    };
+    auto at = [](int y, int mo, int d, int h, int mi, int sec) { return test::LocalTimeAt(y, mo, d, h, mi, sec); };
     struct Row {
         std::tm t;
         double stamp;
