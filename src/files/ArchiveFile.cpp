@@ -3,6 +3,7 @@
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "files/ProjectOpen.h"
+#include "files/SettingsSnapshot.h"
 #include "model/envelope/EditingState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -543,20 +544,6 @@ bool SaveArchFile(KD7module& project, SaveContext& ctx, int userDay) {
 }
 
 namespace {
-
-// What a read changes outside the project, kept to put back after a failure.
-struct SettingsSnapshot {
-    explicit SettingsSnapshot(ProgramSettings& s) : settings(s), gs(s.GS()) {
-        for (int i = 0; i <= 5; ++i) partdesk[static_cast<std::size_t>(i)] = s.Partdesk(i);
-    }
-    void Restore() {
-        settings.GS() = gs;
-        for (int i = 0; i <= 5; ++i) settings.Partdesk(i) = partdesk[static_cast<std::size_t>(i)];
-    }
-    ProgramSettings& settings;
-    ShemaGrupp gs;
-    std::array<std::int16_t, 6> partdesk{};
-};
 
 std::string TextOf(const OpenContext& ctx, int n) {
     return ctx.archive.project.languageText ? ctx.archive.project.languageText(n) : std::string();

@@ -1,13 +1,15 @@
-// Version stamps a project file cannot hold: out of any whole-number range,
-// NaN, or outside the body reader's years. Wherever such a stamp stands (the
-// first field, a separator record, a stamp inside a record whose later
-// fields the version tests decide), opening refuses the file and the open
-// project stays as it was.
+// Files the reader refuses, and what stays as it was. Version stamps a
+// project file cannot hold (out of any whole-number range, NaN, outside the
+// body reader's years), wherever such a stamp stands: the first field, a
+// separator record, a stamp inside a record whose later fields the version
+// tests decide. Whole-number fields stored as Singles beyond their member.
+// The settings a read writes into, after a read that fails behind them.
 #include "files/ArchiveFile.h"
 #include "files/FieldPass.h"
 #include "files/ProjectFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
 #include "ProjectFileFixture.h"
@@ -40,7 +42,7 @@ std::vector<std::size_t> StampOffsets(KD7module& p, ProjectFileContext& ctx, con
     return at;
 }
 
-struct StampFixture : ::testing::Test {
+struct RefusedFileFixture : ::testing::Test {
     Machine m;
     ProjectFileContext pctx = m.ctx();
     FileState files;
@@ -49,7 +51,7 @@ struct StampFixture : ::testing::Test {
     OpenContext open() { return OpenContext{files, actx, m.ui, {}, m.tmp.path() / "temp", &m.clock}; }
 };
 
-TEST_F(StampFixture, AStampNoVersionCanBeIsARefusalAndChangesNothing) {
+TEST_F(RefusedFileFixture, AStampNoVersionCanBeIsARefusalAndChangesNothing) {
     KD7module written;
     written.building.Bv_Totalyta = 250;
     written.ventilation.Bv_Fantal(2) = 2.5f;
@@ -96,6 +98,36 @@ TEST_F(StampFixture, AStampNoVersionCanBeIsARefusalAndChangesNothing) {
     ASSERT_TRUE(OpenFileByType(open_project, editing, ctx));
     EXPECT_EQ(open_project.building.Bv_Totalyta, 250);
     EXPECT_EQ(open_project.ventilation.Bv_Fantal(2), 2.5f);
+}
+
+// Record 180 reads the settings' material layers; a file that fails behind
+// it leaves them as they were.
+TEST_F(RefusedFileFixture, AFileRefusedBehindTheMaterialLayersLeavesTheSettingsLayers) {
+    KD7module written;
+    ApplySaveRules(written);
+    m.settings->LagerMaterial(3).Thickness = 120;
+    m.settings->LagerMaterial(-1).MaterialNr = 7;
+    const Bytes whole = WriteProjectBody(written, pctx);
+    const auto ends = ProjectRecordEnds(written, pctx);
+    // Cut inside record 195, behind the layers of record 180.
+    const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(ends[194] - 1));
+    ASSERT_GT(cut.size(), ends[179]);
+    m.settings->LagerMaterial(3).Thickness = 50;
+    m.settings->LagerMaterial(-1).MaterialNr = 2;
+    WriteFileAtomic(file, cut);
+    files.Ps_AktuelProjectFile = file.string();
+    KD7module open_project;
+    EditingState editing;
+    OpenContext ctx = open();
+    EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
+    EXPECT_EQ(m.settings->LagerMaterial(3).Thickness, 50);
+    EXPECT_EQ(m.settings->LagerMaterial(-1).MaterialNr, 2);
+    // The whole file brings its layers.
+    WriteFileAtomic(file, whole);
+    OpenContext again = open();
+    ASSERT_TRUE(OpenFileByType(open_project, editing, again));
+    EXPECT_EQ(m.settings->LagerMaterial(3).Thickness, 120);
+    EXPECT_EQ(m.settings->LagerMaterial(-1).MaterialNr, 7);
 }
 
 // A Single field that must hold a whole number of the member's type: the
