@@ -1058,10 +1058,14 @@ static_assert(NumberedInOrder(), "the records must stand in file order");
 
 // ---- late sections ----
 
-void PartYearSection(FieldPass& f, ResultState& r) {
-    f.I(r.PartYearMode);
-    for (int m = 0; m <= 12; ++m) f.S(r.OperatingDays(m));
+// The fields of the part-year section, passed in place (writing, filling)
+// or read into a copy that the whole section replaces.
+template <typename Days>
+void PartYearSection(FieldPass& f, std::int16_t& mode, Days& days) {
+    f.I(mode);
+    for (int m = 0; m <= 12; ++m) f.S(days(m));
 }
+void PartYearSection(FieldPass& f, ResultState& r) { PartYearSection(f, r.PartYearMode, r.OperatingDays); }
 
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
@@ -1086,10 +1090,13 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
         if (name == kLatePartYear) {
             BinaryReader r(body);
             FieldPass f(r);
-            ResultState scratch;
-            PartYearSection(f, scratch);
-            p.results.PartYearMode = scratch.PartYearMode;
-            p.results.OperatingDays = scratch.OperatingDays;
+            // Only the section's own fields: a whole results slice as scratch
+            // would build every result set for two values.
+            std::int16_t mode = 0;
+            auto days = p.results.OperatingDays;
+            PartYearSection(f, mode, days);
+            p.results.PartYearMode = mode;
+            p.results.OperatingDays = days;
         }
     }
 }
