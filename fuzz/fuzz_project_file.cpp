@@ -11,9 +11,14 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kd7::fuzz::FuzzSettings f("kd7_fuzz_project_file");
+    // Made once (FuzzSettings.h): every input gets fresh settings and
+    // default projects.
+    using Process = kd7::fuzz::FuzzProcess<3>;
+    static Process* const process = new Process("kd7_fuzz_project_file");
+    const Process::Input input{*process};
+    kd7::fuzz::FuzzSettings& f = process->f;
     kd7::ProjectFileContext ctx{f.settings, f.ui, {}, nullptr, nullptr, "/p.kd7"};
-    kd7::KD7module project;
+    kd7::KD7module& project = process->projects.Fresh(0);
     try {
         const auto read = kd7::Lp_ReadProjectFile(kd7::Bytes(data, data + size), "/p.kd7", project, ctx, 1, true);
         if (read.kind != kd7::ProjectFileRead::Read) return 0;
@@ -21,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const kd7::Bytes once = kd7::WriteProjectBody(project, ctx);
-    kd7::KD7module again;
+    kd7::KD7module& again = process->projects.Fresh(1);
     kd7::ReadProjectBody(once, again, ctx);
-    kd7::KD7module third;
+    kd7::KD7module& third = process->projects.Fresh(2);
     const kd7::Bytes twice = kd7::WriteProjectBody(again, ctx);
     kd7::ReadProjectBody(twice, third, ctx);
     if (kd7::WriteProjectBody(third, ctx) != twice) std::abort();

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
+#include <cstring>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -51,10 +53,10 @@ template <typename T, std::size_t N>
 class ArrayStorage<T, N, false> {
 public:
     ArrayStorage() : v_(std::make_unique<T[]>(N)) {}
-    ArrayStorage(const ArrayStorage& o) : v_(std::make_unique<T[]>(N)) { std::copy(o.data(), o.data() + N, data()); }
+    ArrayStorage(const ArrayStorage& o) : v_(std::make_unique<T[]>(N)) { copyFrom(o); }
     ArrayStorage(ArrayStorage&& o) noexcept : ArrayStorage() { swap(o); }
     ArrayStorage& operator=(const ArrayStorage& o) {
-        if (this != &o) std::copy(o.data(), o.data() + N, data());
+        if (this != &o) copyFrom(o);
         return *this;
     }
     ArrayStorage& operator=(ArrayStorage&& o) noexcept {
@@ -67,6 +69,12 @@ public:
 
 private:
     void swap(ArrayStorage& o) noexcept { std::swap(v_, o.v_); }
+    // Two tables never overlap: a plain copy, not the overlapping move that
+    // std::copy becomes (which the address sanitizer runs byte by byte).
+    void copyFrom(const ArrayStorage& o) {
+        if constexpr (std::is_trivially_copyable_v<T>) std::memcpy(data(), o.data(), N * sizeof(T));
+        else std::copy(o.data(), o.data() + N, data());
+    }
     std::unique_ptr<T[]> v_;
 };
 

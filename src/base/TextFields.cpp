@@ -139,13 +139,16 @@ void WriteTagString(BinaryWriter& out, std::string_view text) {
 }
 
 std::string ReadTagString(BinaryReader& in) {
-    std::string chars;
-    while (!in.atEnd()) {
-        unsigned char b = in.u8();
-        if (b == 0) break;
-        chars += static_cast<char>(TagCharOf(b));
+    // The text up to its NUL, which is read too, or to the end of the data.
+    std::string chars(in.zeroTerminated());
+    bool ascii = true;
+    for (char& c : chars) {
+        const unsigned char t = TagCharOf(static_cast<unsigned char>(c));
+        c = static_cast<char>(t);
+        ascii = ascii && t < 0x80;
     }
-    return Cp1252ToUtf8(chars);
+    // Windows-1252 agrees with UTF-8 below 0x80.
+    return ascii ? chars : Cp1252ToUtf8(chars);
 }
 
 std::string SkipTagString(BinaryReader& in) {

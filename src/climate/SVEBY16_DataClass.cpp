@@ -46,10 +46,18 @@ SVEBY16_DataClass::SVEBY16_DataClass(const SVEBY16_DataClass& o)
       r_(o.r_ ? std::make_unique<SVEBY16_ClimateClass>(*o.r_) : nullptr) {}
 
 SVEBY16_DataClass& SVEBY16_DataClass::operator=(const SVEBY16_DataClass& o) {
-    if (this != &o) {
-        SVEBY16_DataClass copy(o);
-        *this = std::move(copy);
-    }
+    if (this == &o) return *this;
+    // Member by member, so that the site texts reuse their storage: a
+    // project (and with it this table) is copied for every analysis step.
+    auto r = o.r_ ? std::make_unique<SVEBY16_ClimateClass>(*o.r_) : nullptr;
+    Generation = o.Generation;
+    NrOfSite = o.NrOfSite;
+    NrOfRef = o.NrOfRef;
+    sites_ = o.sites_;
+    special_ = o.special_;
+    fileplace_ = o.fileplace_;
+    radCorr_ = o.radCorr_;
+    r_ = std::move(r);
     return *this;
 }
 

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+#include <tuple>
 
 namespace kd7 {
 
@@ -280,7 +284,7 @@ void ShadingFactor::Save(BinaryWriter& file) const {
     for (int kind = 0; kind < Kinds; ++kind)
         for (int d = 0; d < Directions; ++d) {
             for (int p = 0; p < Periods; ++p) file.f32(shadingFactors_[factorIndex(kind, d, p)]);
-            for (int t = LowestClass; t <= HighestClass; ++t) file.f32(sft_[classIndex(kind, d, t)]);
+            file.f32s(std::span<const float>(sft_).subspan(classIndex(kind, d, LowestClass), Classes));
         }
     for (int kind = 0; kind < Kinds; ++kind)
         for (int d = 0; d < CounterDirections; ++d)
@@ -288,8 +292,7 @@ void ShadingFactor::Save(BinaryWriter& file) const {
                 file.f32(totalCounter_[counterIndex(kind, d, p)]);
                 file.f32(shadeCounter_[counterIndex(kind, d, p)]);
             }
-    for (int az = 0; az < SkyViewMatrix::Azimuths; ++az)
-        for (int alt = 0; alt < SkyViewMatrix::Altitudes; ++alt) file.f32(skyView_.cell(az, alt));
+    file.f32s(skyView_.cells());
     file.f32(LatitudeRad);
     file.f32(Latitude);
     file.f32(SummerDecl);
@@ -314,54 +317,64 @@ void skipStoredValue(BinaryReader& file) {
 }  // namespace
 
 void ShadingFactor::load(BinaryReader& file) {
+    // The head and the parts are read aside. Behind them the section holds
+    // only numbers of fixed width; once the data is known to hold them all,
+    // nothing can fail and they are read into place. A section that ends
+    // early or is corrupt leaves this horizon as it was, and the horizon's
+    // tables (the sky view alone is 131 kB) are not copied to make sure.
+    constexpr std::size_t kTailBytes =
+        4 * 2 + 4 * (std::size_t{Kinds} * Directions * (Periods + Classes)) +
+        4 * 2 * (std::size_t{Kinds} * CounterDirections * Periods) +
+        4 * (std::size_t{SkyViewMatrix::Azimuths} * SkyViewMatrix::Altitudes) + 4 * 4 + 4 * std::tuple_size_v<decltype(decla_)>;
     const std::size_t start = file.position();
-    // Read into a copy so that a section that ends early or is corrupt
-    // leaves this horizon as it was.
-    ShadingFactor next(*this);
+    std::string name;
+    std::int16_t use = 0;
+    float points = 0;
+    int n = 0;
+    std::vector<std::unique_ptr<ShadingFactorData>> parts;
     try {
-        next.HorizonName = ReadCodedString(file);
+        name = ReadCodedString(file);
         skipStoredValue(file);
-        next.UseComponent = file.i16();
-        next.NrOfPoint = file.f32();
-        const double rounded = RoundHalfEven(next.NrOfPoint);
+        use = file.i16();
+        points = file.f32();
+        const double rounded = RoundHalfEven(points);
         if (!(rounded >= 0 && rounded <= MaxPart)) throw FormatError("Corrupt horizon section");
-        const int n = static_cast<int>(rounded);
-        for (int i = n + 1; i <= MaxPart; ++i) next.parts_[slot(i)].reset();
+        n = static_cast<int>(rounded);
         for (int i = 0; i <= n; ++i) {
-            auto& part = next.parts_[slot(i)];
-            if (!part) part = std::make_unique<ShadingFactorData>();
-            part->load(file);
+            parts.push_back(std::make_unique<ShadingFactorData>());
+            parts.back()->load(file);
         }
-        next.ManualFactors = file.i16();
-        next.HorizonType = file.i16();
-        next.Calculated = file.i16();
-        next.HorizonActive = file.i16();
-        for (int kind = 0; kind < Kinds; ++kind)
-            for (int d = 0; d < Directions; ++d) {
-                for (int p = 0; p < Periods; ++p) next.shadingFactors_[factorIndex(kind, d, p)] = file.f32();
-                for (int t = LowestClass; t <= HighestClass; ++t) next.sft_[classIndex(kind, d, t)] = file.f32();
-            }
-        for (int kind = 0; kind < Kinds; ++kind)
-            for (int d = 0; d < CounterDirections; ++d)
-                for (int p = 0; p < Periods; ++p) {
-                    next.totalCounter_[counterIndex(kind, d, p)] = file.f32();
-                    next.shadeCounter_[counterIndex(kind, d, p)] = file.f32();
-                }
-        for (int az = 0; az < SkyViewMatrix::Azimuths; ++az)
-            for (int alt = 0; alt < SkyViewMatrix::Altitudes; ++alt) next.skyView_.cell(az, alt) = file.f32();
-        next.LatitudeRad = file.f32();
-        next.Latitude = file.f32();
-        next.SummerDecl = file.f32();
-        next.WinterDecl = file.f32();
-        for (float& v : next.decla_) v = file.f32();
+        if (file.remaining() < kTailBytes) throw FormatError("Unexpected end of file");
     } catch (...) {
         file.seek(start);
         throw;
     }
-    next.progress_ = std::move(progress_);
-    next.progressTotal_ = progressTotal_;
-    next.runV_ = runV_;
-    *this = std::move(next);
+    HorizonName = std::move(name);
+    UseComponent = use;
+    NrOfPoint = points;
+    for (int i = 0; i <= n; ++i) parts_[slot(i)] = std::move(parts[static_cast<std::size_t>(i)]);
+    for (int i = n + 1; i <= MaxPart; ++i) parts_[slot(i)].reset();
+    ManualFactors = file.i16();
+    HorizonType = file.i16();
+    Calculated = file.i16();
+    HorizonActive = file.i16();
+    for (int kind = 0; kind < Kinds; ++kind)
+        for (int d = 0; d < Directions; ++d) {
+            for (int p = 0; p < Periods; ++p) shadingFactors_[factorIndex(kind, d, p)] = file.f32();
+            file.f32s(std::span<float>(sft_).subspan(classIndex(kind, d, LowestClass), Classes));
+        }
+    for (int kind = 0; kind < Kinds; ++kind)
+        for (int d = 0; d < CounterDirections; ++d)
+            for (int p = 0; p < Periods; ++p) {
+                totalCounter_[counterIndex(kind, d, p)] = file.f32();
+                shadeCounter_[counterIndex(kind, d, p)] = file.f32();
+            }
+    file.f32s(skyView_.cells());
+    LatitudeRad = file.f32();
+    Latitude = file.f32();
+    SummerDecl = file.f32();
+    WinterDecl = file.f32();
+    for (float& v : decla_) v = file.f32();
 }
 
 void ShadingFactor::CopyOf(const ShadingFactor& source) {

@@ -4,6 +4,7 @@
 // the share of open sky, 1 open and 0 fully blocked.
 #include "platform/Errors.h"
 
+#include <span>
 #include <vector>
 
 namespace kd7 {
@@ -24,6 +25,10 @@ public:
         return cells_[static_cast<std::size_t>(azimuth * Altitudes + altitude)];
     }
     void fill(float v) { cells_.assign(cells_.size(), v); }
+    // Every cell, azimuth by azimuth and within one by altitude: the order
+    // the horizon section stores them in.
+    std::span<float> cells() { return cells_; }
+    std::span<const float> cells() const { return cells_; }
     bool operator==(const SkyViewMatrix&) const = default;
 
 private:

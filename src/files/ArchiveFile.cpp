@@ -4,9 +4,11 @@
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "files/ProjectOpen.h"
+#include "files/SettingsSnapshot.h"
 #include "model/envelope/EditingState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/Numerics.h"
 #include "settings/ProgramSettings.h"
 
 #include <array>
@@ -34,8 +36,9 @@ public:
     ArchiveFileHeader& ah;
     const int U;
 
-    // The whole part of the version, as every gate compares it.
-    long Version() const { return static_cast<long>(std::trunc(ah.version)); }
+    // The whole part of the version, as every gate compares it (record 3
+    // refuses a version no gate can compare).
+    long Version() const { return WholeFromFile<long>(std::trunc(ah.version), "the archive's version"); }
     std::string Text(int n) const { return ctx.languageText ? ctx.languageText(n) : std::string(); }
     void Tell(const std::string& text, MessageIcon icon = MessageIcon::None, std::string_view title = {}) {
         if (f.reading()) ctx.ui.message(text, title, icon);
@@ -76,6 +79,7 @@ void A3(A& x) {
     if (x.f.filling()) return;
     x.f.S(x.ah.version);
     if (x.f.reading() && !std::isfinite(x.ah.version)) throw FormatError("A version that is not a number");
+    if (x.f.reading()) x.Version();
 }
 void A4(A& x) {
     std::string path = x.writing() ? x.ctx.projectPath : std::string();
@@ -367,7 +371,7 @@ void A56(A& x) {
         if (Block199900(x))
             x.Tell(x.Text(1274) + A::FloatText(x.ah.stampRead));
         else
-            x.Tell(x.Text(1273) + std::to_string(static_cast<long>(x.ah.stampRead / 100)) + ") ->" +
+            x.Tell(x.Text(1273) + NumberText(std::trunc(x.ah.stampRead / 100)) + ") ->" +
                    A::FloatText(x.ah.stampRead));
     }
 }
@@ -542,20 +546,6 @@ bool SaveArchFile(KD7module& project, SaveContext& ctx, int userDay) {
 
 namespace {
 
-// What a read changes outside the project, kept to put back after a failure.
-struct SettingsSnapshot {
-    explicit SettingsSnapshot(ProgramSettings& s) : settings(s), gs(s.GS()) {
-        for (int i = 0; i <= 5; ++i) partdesk[static_cast<std::size_t>(i)] = s.Partdesk(i);
-    }
-    void Restore() {
-        settings.GS() = gs;
-        for (int i = 0; i <= 5; ++i) settings.Partdesk(i) = partdesk[static_cast<std::size_t>(i)];
-    }
-    ProgramSettings& settings;
-    ShemaGrupp gs;
-    std::array<std::int16_t, 6> partdesk{};
-};
-
 std::string TextOf(const OpenContext& ctx, int n) {
     return ctx.archive.project.languageText ? ctx.archive.project.languageText(n) : std::string();
 }
@@ -636,6 +626,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     SettingsSnapshot snapshot(pctx.settings);
     KD7module work = project;
     ProjectFileHeader head;
+    std::int32_t fileVersion = 0;
     // The measures analysis loads without questions.
     struct QuietWhile {
         bool& flag;
@@ -663,6 +654,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
                 return false;
         }
         head = read.head;
+        fileVersion = WholeFromFile<std::int32_t>(head.stamp, "the version stamp");
     } catch (const KD7Error& e) {
         snapshot.Restore();
         ctx.ui.message(TextOf(ctx, 1447) + ctx.files.Ps_AktuelProjectFile + "\n" + e.what(), TextOf(ctx, 1446),
@@ -677,7 +669,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     editing.Pl_GraphicActive = head.Pl_GraphicActive;
     ctx.files.Ps_ProjectPath = ctx.files.Ps_AktuelProjectFile;
     ctx.files.Ps_FileDecimalSign = head.decimalSign;
-    ctx.files.Pl_FileVersion = static_cast<std::int32_t>(head.stamp);
+    ctx.files.Pl_FileVersion = fileVersion;
     ctx.files.Pl_FileState = head.fileState;
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
     ctx.files.Pl_ScheduleChanged = 0;

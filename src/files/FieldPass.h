@@ -11,6 +11,7 @@
 #include "base/TextFields.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
+#include "platform/Numerics.h"
 
 #include <cmath>
 #include <concepts>
@@ -179,10 +180,9 @@ private:
     }
     template <typename M>
     M WholeOf(float x) const {
-        if (!std::isfinite(x) || x != std::trunc(x) || x < static_cast<float>(std::numeric_limits<M>::min()) ||
-            x > static_cast<float>(std::numeric_limits<M>::max()))
-            throw FormatError("Not a whole number at byte " + std::to_string(position()));
-        return static_cast<M>(x);
+        const std::string at = "the number at byte " + std::to_string(position());
+        if (x != std::trunc(x)) throw FormatError("Not a whole number: " + at);
+        return WholeFromFile<M>(x, at);
     }
 
     int RandomWhole() { return std::uniform_int_distribution<int>(0, 30)(*random_); }

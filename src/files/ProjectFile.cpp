@@ -258,7 +258,24 @@ namespace {
 
 // ---- records 1..78: header, building, first user-day type, room types, climate ----
 
-void R1(Pass& x) { x.f.Stamp(); }
+// The whole part of a value for a message: any float, however it was read.
+std::string WholeText(float v) { return NumberText(std::floor(static_cast<double>(v))); }
+
+// The oldest stamp the body reader takes; older files have their own reader.
+constexpr float kOldestBodyStamp = 199801.0f;
+
+// A stamp of the file. Reading, every stamp (the first and each one adopted
+// behind it, wherever it stands) must lie in the body reader's range: the
+// version tests behind it compare with it.
+void PassStamp(Pass& x) {
+    x.f.Stamp();
+    if (!x.f.reading()) return;
+    const float s = x.f.stamp();
+    if (!(s >= kOldestBodyStamp && std::floor(s) <= 300000.0f))
+        throw FormatError("Not a project file the body reader reads (stamp " + WholeText(s) + ")");
+}
+
+void R1(Pass& x) { PassStamp(x); }
 void R2(Pass& x) {
     std::string text;
     if (x.writing()) text = x.ctx.settings.DecimalSign + x.ctx.projectPath;
@@ -443,7 +460,7 @@ void R90(Pass& x) {
 }
 void R91(Pass& x) { PassDimEffekt(x.f, x.p.supply.DesignPowerSettings); }
 void R92(Pass& x) { PassSchedules(x, 1); }
-void Stamp(Pass& x) { x.f.Stamp(); }
+void Stamp(Pass& x) { PassStamp(x); }
 void R94(Pass& x) { VentTexts(x, 1); }
 void R95(Pass& x) { PassWarmTempTable(x, 1); }
 void R96(Pass& x) {
@@ -480,7 +497,7 @@ void R111(Pass& x) {
         }
 }
 void ExtStamp(Pass& x) {
-    if (Extended(x)) x.f.Stamp();
+    if (Extended(x)) PassStamp(x);
 }
 void R113(Pass& x) {
     if (!Extended(x)) return;
@@ -522,14 +539,14 @@ void R121(Pass&) {}
 void R123(Pass& x) {
     if (x.f.filling()) return;
     if (!Extended(x)) return;
-    std::int32_t stamp = static_cast<std::int32_t>(x.f.stamp());
+    std::int32_t stamp = WholeFromFile<std::int32_t>(x.f.stamp(), "the version stamp");
     if (x.writing())
         WriteEnergySupplySection(x.p.supply.EnergySupply, x.f.out(), x.f.stamp(), stamp, x.ctx.ui);
     else
         ReadEnergySupplySection(x.p.supply.EnergySupply, x.f.in(), x.f.stamp(), stamp, x.ctx.ui, x.ctx.heatPlants);
 }
 void R124(Pass& x) {
-    if (Extended(x)) x.f.Stamp(), x.f.Stamp();
+    if (Extended(x)) PassStamp(x), PassStamp(x);
 }
 void R125(Pass& x) {
     if (x.f.filling()) return;
@@ -548,7 +565,7 @@ void R127(Pass& x) {
 void R129(Pass& x) {
     if (!Extended(x)) return;
     x.f.ReservedT(), x.f.ReservedI(0), x.f.ReservedT(), x.f.ReservedI(0), x.f.ReservedI(0);
-    x.f.Stamp();
+    PassStamp(x);
 }
 void R130(Pass& x) { SysAdvanced(x, 1); }
 void R131(Pass& x) {
@@ -631,20 +648,20 @@ void DayTypeBlock(Pass& x, int d) {
     PassFanDetail(x, d);
     x.f.I(v.Bl_ACnight(d));
     PassSchedules(x, d);
-    x.f.Stamp();
+    PassStamp(x);
     VentTexts(x, d);
     PassWarmTempTable(x, d);
     x.f.I(v.Bl_VentMode2(d)), x.f.S(v.Bv_VentValue2(d)), x.f.S(v.Bv_VentParA(d)), x.f.S(v.Bv_VentParC(d));
     x.f.I(v.Bl_VentParB(d)), x.f.S(v.Bv_VentParD(d)), x.f.S(v.Bv_VentParE(d));
     x.f.S(v.Bv_SysValC(d)), x.f.S(v.Bv_SysValA(d)), x.f.S(v.Bv_SysValB(d));
     if (x.f.reading()) v.Bv_VentParD(d) = v.Bv_Fantal(d), v.Bv_VentParE(d) = v.Bv_Fantal(d);
-    x.f.Stamp();
+    PassStamp(x);
     SysAdvanced(x, d);
     x.f.I(v.Bl_DiffInAirTempProject(0, d)), x.f.S(v.Bv_DiffInAirTempValueProject(d));
     HxTableB(x, d, 1, 4);
     HxAndParG(x, d);
     VentTables(x, d);
-    x.f.Stamp();
+    PassStamp(x);
 }
 void R144(Pass& x) { DayTypeBlock(x, 2); }
 void R145(Pass& x) { x.f.MarkI(kMarkDayTypeBlockEnd, "the end of the user-day type block"); }
@@ -1041,10 +1058,14 @@ static_assert(NumberedInOrder(), "the records must stand in file order");
 
 // ---- late sections ----
 
-void PartYearSection(FieldPass& f, ResultState& r) {
-    f.I(r.PartYearMode);
-    for (int m = 0; m <= 12; ++m) f.S(r.OperatingDays(m));
+// The fields of the part-year section, passed in place (writing, filling)
+// or read into a copy that the whole section replaces.
+template <typename Days>
+void PartYearSection(FieldPass& f, std::int16_t& mode, Days& days) {
+    f.I(mode);
+    for (int m = 0; m <= 12; ++m) f.S(days(m));
 }
+void PartYearSection(FieldPass& f, ResultState& r) { PartYearSection(f, r.PartYearMode, r.OperatingDays); }
 
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
@@ -1069,10 +1090,13 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
         if (name == kLatePartYear) {
             BinaryReader r(body);
             FieldPass f(r);
-            ResultState scratch;
-            PartYearSection(f, scratch);
-            p.results.PartYearMode = scratch.PartYearMode;
-            p.results.OperatingDays = scratch.OperatingDays;
+            // Only the section's own fields: a whole results slice as scratch
+            // would build every result set for two values.
+            std::int16_t mode = 0;
+            auto days = p.results.OperatingDays;
+            PartYearSection(f, mode, days);
+            p.results.PartYearMode = mode;
+            p.results.OperatingDays = days;
         }
     }
 }
@@ -1097,8 +1121,6 @@ std::string Said(const Pass& x, int n, const std::string& fallback) {
     std::string t = x.ctx.languageText ? x.ctx.languageText(n) : std::string();
     return t.empty() || t.front() == '<' ? fallback : t;
 }
-
-std::string WholeText(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
 template <int S>
 bool From(const Pass& x) {
@@ -1538,7 +1560,7 @@ void RR124(Pass& x) {
 }
 void RRVer(Pass& x) {
     if (!Extended(x)) return;
-    x.f.Stamp();
+    PassStamp(x);
     if (x.ver() < 200700 && !x.ctx.quiet) x.ctx.ui.message("Error in reasinf file", {}, MessageIcon::None);
 }
 void RR145(Pass& x) {
@@ -1663,9 +1685,6 @@ void AfterRecord(Pass& x, int number, bool read) {
     }
 }
 
-// The oldest stamp the body reader takes; older files have their own reader.
-constexpr float kOldestBodyStamp = 199801.0f;
-
 ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx, int attempt) {
     BinaryReader in(file);
     FieldPass f(in, TextFieldMessages{&ctx.ui, ctx.languageText});
@@ -1690,16 +1709,12 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
             } else {
                 row.pass(x);
             }
+            if (row.number == 1) head.stamp = f.stamp();
             AfterRecord(x, row.number, read);
         } catch (const ReadAgain&) {
             throw;
         } catch (const KD7Error& e) {
             throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
-        }
-        if (row.number == 1) {
-            head.stamp = f.stamp();
-            if (!(head.stamp >= kOldestBodyStamp && std::floor(head.stamp) <= 300000.0f))
-                throw FormatError("Not a project file the body reader reads (stamp " + WholeText(head.stamp) + ")");
         }
     }
     ReadLateSections(in, project);

@@ -5,6 +5,7 @@
 #include "files/FieldPass.h"
 #include "files/ProjectFile.h"
 #include "model/loads/HotWaterSite.h"
+#include "platform/Numerics.h"
 #include "settings/BenamningarClass.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
@@ -35,8 +36,10 @@ public:
     std::int32_t siteBefore = 0;
     std::string siteText;
     std::string firstText;
-    // The whole stamp the version tests compare with.
-    int ver() const { return static_cast<int>(std::floor(f.stamp())); }
+    // The whole stamp the version tests compare with. The reader refuses a
+    // stamp outside the body reader's range after its record; one read
+    // inside a record is refused here before a test compares with it.
+    int ver() const { return WholeFromFile<int>(std::floor(f.stamp()), "the version stamp"); }
 
     bool writing() const { return f.writing(); }
     VentilationState& v() { return p.ventilation; }

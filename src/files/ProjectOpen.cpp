@@ -2,6 +2,7 @@
 
 #include "base/TextFields.h"
 #include "platform/Errors.h"
+#include "platform/Numerics.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
@@ -17,7 +18,8 @@ std::string Said(const ProjectFileContext& ctx, int n, const std::string& fallba
     return t.empty() || t.front() == '<' ? fallback : t;
 }
 
-std::string WholeText(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+// The whole part of a value for a message: any float, however it was read.
+std::string WholeText(float v) { return NumberText(std::floor(static_cast<double>(v))); }
 
 // A value stored as a variant: its type code, then the value in that type's width.
 float ReadVariant(BinaryReader& in) {
@@ -123,8 +125,7 @@ std::string Lp_ReadProject1996(const Bytes& file, KD7module& p, ProjectFileConte
         std::fesetround(FE_TONEAREST);
         const float wind = std::nearbyint(S());
         std::fesetround(mode);
-        if (!(wind >= -32768 && wind <= 32767)) throw FormatError("A wind class of " + WholeText(wind));
-        v.Bl_Vind = static_cast<std::int16_t>(wind);
+        v.Bl_Vind = WholeFromFile<std::int16_t>(wind, "the wind class");
     }
     p.run.Bv_TotalOmgivningsyta = S();
     b.Bv_Totalyta = S();

@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace kd7 {
@@ -15,12 +17,35 @@ void BinaryWriter::f32(float v) {
 void BinaryWriter::f64(double v) {
     std::uint64_t u;
     std::memcpy(&u, &v, 8);
-    putLE(u, 8);
+    putLE<8>(u);
+}
+
+void BinaryWriter::f32s(std::span<const float> v) {
+    if (v.empty()) return;
+    std::uint8_t* out = room(4 * v.size());
+    if constexpr (std::endian::native == std::endian::little) {
+        // The stored form is the machine's own: the run is copied whole.
+        std::memcpy(out, v.data(), 4 * v.size());
+    } else {
+        for (float f : v) {
+            std::uint32_t u;
+            std::memcpy(&u, &f, 4);
+            for (int i = 0; i < 4; ++i) *out++ = static_cast<std::uint8_t>(u >> (8 * i));
+        }
+    }
+}
+
+void BinaryWriter::grow(std::size_t n) {
+    const std::size_t need = std::max(used_ + n, std::size_t{256});
+    // After data() the buffer was cut to the bytes written; its capacity is
+    // still there to run ahead into. Otherwise it doubles.
+    const std::size_t cap = buf_.capacity();
+    buf_.resize(std::max(need, cap > buf_.size() ? cap : 2 * cap));
 }
 
 void BinaryWriter::bytes(const void* data, std::size_t n) {
-    const auto* b = static_cast<const std::uint8_t*>(data);
-    buf_.insert(buf_.end(), b, b + n);
+    if (n == 0) return;
+    std::memcpy(room(n), data, n);
 }
 
 float BinaryReader::f32() {
@@ -30,8 +55,23 @@ float BinaryReader::f32() {
     return v;
 }
 
+void BinaryReader::f32s(std::span<float> out) {
+    need(4 * out.size());
+    const std::uint8_t* in = p_ + pos_;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!out.empty()) std::memcpy(out.data(), in, 4 * out.size());
+    } else {
+        for (float& f : out) {
+            std::uint32_t u = 0;
+            for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(*in++) << (8 * i);
+            std::memcpy(&f, &u, 4);
+        }
+    }
+    pos_ += 4 * out.size();
+}
+
 double BinaryReader::f64() {
-    std::uint64_t u = getLE(8);
+    std::uint64_t u = getLE<8>();
     double v;
     std::memcpy(&v, &u, 8);
     return v;
@@ -42,6 +82,14 @@ std::string BinaryReader::bytes(std::size_t n) {
     std::string s(reinterpret_cast<const char*>(p_ + pos_), n);
     pos_ += n;
     return s;
+}
+
+std::string_view BinaryReader::zeroTerminated() {
+    const std::size_t start = pos_;
+    std::size_t end = start;
+    while (end < n_ && p_[end] != 0) ++end;
+    pos_ = end < n_ ? end + 1 : end;
+    return {reinterpret_cast<const char*>(p_ + start), end - start};
 }
 
 void BinaryReader::seek(std::size_t pos) {

@@ -30,6 +30,10 @@ T checkedRound(double x) {
 }
 }  // namespace
 
+void ThrowFileNumberOutOfRange(double x, std::string_view what) {
+    throw FormatError(std::string(what) + " is out of range (" + NumberText(x) + ")");
+}
+
 int16_t CInt(double x) { return checkedRound<int16_t>(x); }
 int32_t CLng(double x) { return checkedRound<int32_t>(x); }
 

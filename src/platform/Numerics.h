@@ -1,9 +1,12 @@
 #pragma once
 // Number semantics the stored formats and calculations were defined with:
 // floor and truncation, banker's rounding to 16- and 32-bit integers with an
-// overflow error, rounding through 32-bit floats, and reading the leading
+// overflow error, rounding through 32-bit floats, the checked conversion of
+// a number read from a file to a whole-number type, and reading the leading
 // number of a text. None of it depends on the C locale.
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,25 @@ int16_t CInt(double x);
 int32_t CLng(double x);
 // Round half to even to a whole number, staying a double.
 double RoundHalfEven(double x);
+// A number read from a file as the whole-number type T, cut toward zero
+// (the caller rounds or floors first where the format says so). NaN, an
+// infinity or a value outside T throws FormatError naming `what`, so the
+// reader refuses the file: a float cast out of its target's range is
+// undefined, and a damaged file must never reach one. Every float-to-integer
+// conversion of a value that comes from a file goes through here.
+[[noreturn]] void ThrowFileNumberOutOfRange(double x, std::string_view what);
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+T WholeFromFile(double x, std::string_view what) {
+    // Cutting toward zero is defined strictly between min - 1 and max + 1
+    // (for 64-bit types both bounds round to the powers of two, which stay
+    // outside the type).
+    constexpr double below = static_cast<double>(std::numeric_limits<T>::min()) - 1.0;
+    constexpr double above = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    if (!(x > below && x < above)) ThrowFileNumberOutOfRange(x, what);
+    return static_cast<T>(x);
+}
+
 // Round to the nearest 32-bit float, as a value stored in a single-precision field.
 float CSng(double x);
 // Round to `digits` decimals, half away from zero on the decimal value.

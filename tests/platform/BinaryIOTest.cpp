@@ -50,3 +50,32 @@ TEST(BinaryIO, TruncatedFileIsAnErrorAndKeepsPosition) {
     EXPECT_EQ(r.u8(), 1);
     EXPECT_THROW(r.u8(), FormatError);
 }
+
+// A run of Singles is stored as the same Singles one by one would be, and a
+// run that does not fit the rest of the data is read not at all.
+TEST(BinaryIO, RunsOfSinglesAreStoredAsSinglesOneByOne) {
+    const float run[] = {201705.0f, -0.5f, 1e-30f, std::numeric_limits<float>::infinity(), 3.25f};
+    BinaryWriter one;
+    one.i16(7);
+    for (float v : run) one.f32(v);
+    BinaryWriter whole;
+    whole.i16(7);
+    whole.f32s(run);
+    EXPECT_EQ(whole.data(), one.data());
+    // 201705 = 0x4844FA40, lowest byte first.
+    EXPECT_EQ((Bytes(whole.data().begin() + 2, whole.data().begin() + 6)), (Bytes{0x40, 0xFA, 0x44, 0x48}));
+
+    BinaryReader r(whole.data());
+    EXPECT_EQ(r.i16(), 7);
+    float back[5] = {};
+    r.f32s(back);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(back[i], run[i]) << i;
+    EXPECT_TRUE(r.atEnd());
+
+    BinaryReader cut(whole.data());
+    cut.i16();
+    float six[6] = {1, 1, 1, 1, 1, 1};
+    EXPECT_THROW(cut.f32s(six), FormatError);
+    EXPECT_EQ(cut.position(), 2u);
+    for (float v : six) EXPECT_EQ(v, 1.0f);
+}

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using namespace kd7;
 
@@ -32,6 +34,33 @@ TEST(Numerics, BankersRoundingToIntegers) {
     EXPECT_EQ(CLng(2147483647.0), 2147483647);
     EXPECT_THROW(CLng(2147483648.0), RangeError);
     EXPECT_THROW(CLng(NAN), RangeError);
+}
+
+// The edges of each type: the last value that cuts into it and the first
+// that does not, NaN and the infinities; a refusal names what was read.
+TEST(Numerics, WholeFromFileRefusesWhatTheTypeCannotHold) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(WholeFromFile<std::int16_t>(32767.9, "x"), 32767);
+    EXPECT_EQ(WholeFromFile<std::int16_t>(-32768.9, "x"), -32768);
+    EXPECT_EQ(WholeFromFile<std::int32_t>(2147483647.5, "x"), 2147483647);
+    EXPECT_EQ(WholeFromFile<std::int32_t>(-2147483648.5, "x"), -2147483647 - 1);
+    EXPECT_EQ(WholeFromFile<int>(-1.5, "x"), -1);
+    EXPECT_EQ(WholeFromFile<std::uint8_t>(-0.5, "x"), 0);
+    EXPECT_EQ(WholeFromFile<long long>(-9.2e18, "x"), -9200000000000000000LL);
+    for (double x : {32768.0, -32769.0, nan, inf, -inf})
+        EXPECT_THROW(WholeFromFile<std::int16_t>(x, "x"), FormatError) << x;
+    for (double x : {2147483648.0, -2147483649.0, 1e10, -1.18e21, nan})
+        EXPECT_THROW(WholeFromFile<std::int32_t>(x, "x"), FormatError) << x;
+    for (double x : {-1.0, 256.0}) EXPECT_THROW(WholeFromFile<std::uint8_t>(x, "x"), FormatError) << x;
+    for (double x : {9223372036854775808.0, -1e19, inf})
+        EXPECT_THROW(WholeFromFile<long long>(x, "x"), FormatError) << x;
+    try {
+        WholeFromFile<int>(-1.18e21, "the version stamp");
+        FAIL();
+    } catch (const FormatError& e) {
+        EXPECT_STREQ(e.what(), "the version stamp is out of range (-1.18E+21)");
+    }
 }
 
 TEST(Numerics, SinglePrecisionFields) {

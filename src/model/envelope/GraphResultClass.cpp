@@ -7,7 +7,10 @@
 #include "base/NumberFormats.h"
 #include "model/envelope/BuildingInput.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace kd7 {
 
@@ -363,11 +366,14 @@ void GraphResultClass::SetKD7_Data(BuildingInput& in, float* buildingAngle) cons
 }
 
 namespace {
-constexpr const char* kValueTags[] = {"SheildArea", "SheildHeavy", "SheildUval", "WallArea",  "WallHeavy",
+// As views: a tag is compared by its length first.
+constexpr std::string_view kValueTags[] = {"SheildArea", "SheildHeavy", "SheildUval", "WallArea",  "WallHeavy",
                                       "WallUval",   "WallLeakage1", "WallLeakage2", "WallUvalw", "WallUvalf",
                                       "UserArea",   "Volume",      "IndoorHeavy", "BaseArea",  "BaseUval",
                                       "BaseTemp",   "BaseHeavy",   "FloorArea",  "NrFloor",   "RoofArea",
                                       "RoofHeavy",  "RoofUVal",    "CalcArea"};
+static_assert(std::ranges::all_of(kValueTags, [](std::string_view t) { return t.size() >= 4; }),
+              "the reader skips tags shorter than four letters unread");
 }
 
 void GraphResultClass::FileWork(BinaryWriter& w) const {
@@ -396,7 +402,32 @@ void GraphResultClass::FileWork(BinaryReader& r, UserDialogs& ui) {
                        &WallLeakage1, &WallLeakage2, &WallUvalw, &WallUvalf, &UserArea, &Volume,
                        &IndoorHeavy, &BaseArea,  &BaseUval,  &BaseTemp,  &BaseHeavy, &FloorArea,
                        &NrFloor,     &RoofArea,  &RoofHeavy, &RoofUVal,  &CalcArea};
+    // The names of the six facade records follow the summary's name; made
+    // once per name, not once per tag (a damaged record may hold a tag in
+    // every byte).
+    std::array<std::string, 6> facadeNames;
+    auto nameFacades = [&] {
+        for (int i = 0; i <= 5; ++i) facadeNames[static_cast<std::size_t>(i)] = name_ + ":Fasad:" + std::to_string(i);
+    };
+    auto facadeSlot = [&](const std::string& text) {
+        for (int i = 0; i <= 5; ++i)
+            if (text == facadeNames[static_cast<std::size_t>(i)]) return i;
+        return -1;
+    };
+    nameFacades();
     for (;;) {
+        // Every tag of the record has four letters or more: a shorter one is
+        // unknown and skipped, as any unknown tag is, without decoding it (a
+        // damaged record is passed a few bytes at a time).
+        const std::size_t at = r.position();
+        if (r.zeroTerminated().size() < 4) {
+            if (r.atEnd()) {
+                ui.message("GraphResultClass uncorrect file end NrMaxt=0 Nr=0");
+                return;
+            }
+            continue;
+        }
+        r.seek(at);
         const std::string tag = ReadTagString(r);
         if (tag == "GPCverEnd") return;
         if (tag == "MyNr") {
@@ -406,9 +437,7 @@ void GraphResultClass::FileWork(BinaryReader& r, UserDialogs& ui) {
             // name followed by ":Fasad:" and the slot: that name hands the
             // rest of the record to the slot.
             const std::string text = ReadTagString(r);
-            int slot = -1;
-            for (int i = 0; i <= 5 && slot < 0; ++i)
-                if (text == name_ + ":Fasad:" + std::to_string(i)) slot = i;
+            int slot = facadeSlot(text);
             // A facade record's name is followed by its values; the summary's
             // own name (which may look like one) by anything else.
             if (slot >= 0) {
@@ -417,8 +446,12 @@ void GraphResultClass::FileWork(BinaryReader& r, UserDialogs& ui) {
                 r.seek(at);
                 if (!IsFacadeValueTag(following)) slot = -1;
             }
-            if (slot >= 0) fasade_[static_cast<std::size_t>(slot)].FileWork(r, text, ui);
-            else name_ = text;
+            if (slot >= 0) {
+                fasade_[static_cast<std::size_t>(slot)].FileWork(r, text, ui);
+            } else {
+                name_ = text;
+                nameFacades();
+            }
         } else if (tag == "Multi-Steps,RevideratData") {
             const int first = r.i16();
             const int last = r.i16();
@@ -426,11 +459,10 @@ void GraphResultClass::FileWork(BinaryReader& r, UserDialogs& ui) {
             for (int k = first; k <= last; ++k) revideratData_[static_cast<std::size_t>(k)] = r.i16();
         } else {
             bool known = false;
-            for (int i = 0; i <= 5 && !known; ++i)
-                if (tag == name_ + ":Fasad:" + std::to_string(i)) {
-                    fasade_[static_cast<std::size_t>(i)].FileWork(r, tag, ui);
-                    known = true;
-                }
+            if (const int i = facadeSlot(tag); i >= 0) {
+                fasade_[static_cast<std::size_t>(i)].FileWork(r, tag, ui);
+                known = true;
+            }
             for (std::size_t k = 0; k < std::size(kValueTags) && !known; ++k)
                 if (tag == kValueTags[k]) {
                     *values[k] = r.f32();

@@ -5,6 +5,9 @@
 #include "platform/UserDialogs.h"
 #include "base/NumberFormats.h"
 
+#include <array>
+#include <string>
+
 namespace kd7 {
 
 namespace {
@@ -117,6 +120,9 @@ std::string XX_WallSimple_Class::FileWork(BinaryReader& r, std::string name, Use
         {"WindowProp", &WindowProp}, {"WindowSolarfactor", &WindowSolarfactor}, {"WindowUval", &WindowUval},
         {"WindowShade", &WindowShade}, {"WindowIndCur", &WindowIndCur},
     };
+    // Made once, not once per tag read.
+    std::array<std::string, 6> shadeTags;
+    for (int i = 0; i < 6; ++i) shadeTags[static_cast<std::size_t>(i)] = ShadeTag(i);
     for (;;) {
         const std::string tag = ReadTagString(r);
         if (tag == "GPCversEnd") break;
@@ -131,7 +137,7 @@ std::string XX_WallSimple_Class::FileWork(BinaryReader& r, std::string name, Use
                 known = true;
             }
         for (int i = 0; i < 6 && !known; ++i)
-            if (tag == ShadeTag(i)) {
+            if (tag == shadeTags[static_cast<std::size_t>(i)]) {
                 shadeProp_[static_cast<std::size_t>(i)] = r.f32();
                 known = true;
             }

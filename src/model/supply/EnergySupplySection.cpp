@@ -36,8 +36,8 @@ struct ZoneBlock {
     std::int16_t UseZone = 0;
     std::int16_t ZoneNrOf = 0;
     std::array<std::string, kZones + 1> Name{};
-    FixedArray<float, Dim<1, kZones>, Dim<1, 3>> Size{};
-    FixedArray<std::int16_t, Dim<1, kZones>, Dim<1, 3>, Dim<1, kUnits>> Cross{};
+    Primärenergi::ZoneSizeTable Size{};
+    Primärenergi::ZoneCrossTable Cross{};
 };
 
 // The zones of a file without a zone block.
@@ -77,13 +77,9 @@ void ReadEnergySupplySection(Primärenergi& set, BinaryReader& in, float Version
     // Zones not in the file keep what the set holds.
     auto zones = std::make_unique<ZoneBlock>();
     zones->ZoneNrOf = set.ZoneNrOf();
-    for (int z = 1; z <= kZones; ++z) {
-        zones->Name[static_cast<std::size_t>(z)] = set.ZoneName(z);
-        for (int j = 1; j <= 3; ++j) {
-            zones->Size(z, j) = set.ZoneSize(z, j);
-            for (int u = 1; u <= kUnits; ++u) zones->Cross(z, j, u) = set.ZoneCrossValue(z, j, u);
-        }
-    }
+    for (int z = 1; z <= kZones; ++z) zones->Name[static_cast<std::size_t>(z)] = set.ZoneName(z);
+    zones->Size = set.ZoneSizes();
+    zones->Cross = set.ZoneCrossValues();
     bool zoneBlock = false;
     if (HasZoneBlock(stamp)) {
         const std::size_t start = in.position();
@@ -116,13 +112,9 @@ void ReadEnergySupplySection(Primärenergi& set, BinaryReader& in, float Version
     for (int i = 1; i <= kUnits; ++i) set.Unit(i, units[static_cast<std::size_t>(i)]);
     set.UseZone = zones->UseZone;
     set.ZoneNrOf(zones->ZoneNrOf);
-    for (int z = 1; z <= kZones; ++z) {
-        set.ZoneName(z, zones->Name[static_cast<std::size_t>(z)]);
-        for (int j = 1; j <= 3; ++j) {
-            set.ZoneSize(z, j) = zones->Size(z, j);
-            for (int u = 1; u <= kUnits; ++u) set.ZoneCrossValue(z, j, u) = zones->Cross(z, j, u);
-        }
-    }
+    for (int z = 1; z <= kZones; ++z) set.ZoneName(z, zones->Name[static_cast<std::size_t>(z)]);
+    set.ZoneSizes() = zones->Size;
+    set.ZoneCrossValues() = zones->Cross;
     Primärenergi& main = mainSet ? *mainSet : set;
     for (int i = 1; i <= unitNr; ++i) {
         const PrimärEnergiUnits& u = *units[static_cast<std::size_t>(i)];

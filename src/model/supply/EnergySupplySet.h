@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -135,7 +136,17 @@ public:
         copyPlain(o);
         // Own copies of the units and patterns; slots that shared one object still share one.
         std::map<const UnitT*, UnitPtr> unitCopies;
-        for (std::size_t i = 0; i < units_.size(); ++i) units_[i] = cloneShared(o.units_[i], unitCopies);
+        // How many of this set's slots hold each of its units: a unit that
+        // only they hold may take a copy in place.
+        std::map<const UnitT*, long> held;
+        for (const UnitPtr& u : units_)
+            if (u) ++held[u.get()];
+        std::set<const UnitT*> reused;
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            const UnitPtr& own = units_[i];
+            const bool free = own && own.use_count() == held[own.get()] && !reused.contains(own.get());
+            units_[i] = cloneShared(o.units_[i], unitCopies, free ? own : UnitPtr(), reused);
+        }
         std::map<const Shema*, std::shared_ptr<Shema>> patternCopies;
         patterns_.assign(o.patterns_.size(), nullptr);
         for (std::size_t i = 0; i < patterns_.size(); ++i) patterns_[i] = cloneShared(o.patterns_[i], patternCopies);
@@ -221,6 +232,13 @@ public:
     float ZoneSize(int zone, int use) const { return ZoneSize_(zone, use); }
     std::int16_t& ZoneCrossValue(int zone, int use, int unit) { return ZoneCross_(zone, use, unit); }
     std::int16_t ZoneCrossValue(int zone, int use, int unit) const { return ZoneCross_(zone, use, unit); }
+    // The zone sizes and cross values whole, for the section reader.
+    using ZoneSizeTable = FixedArray<float, Dim<1, kMaxZones>, Dim<1, 3>>;
+    using ZoneCrossTable = FixedArray<std::int16_t, Dim<1, kMaxZones>, Dim<1, 3>, Dim<1, kMaxUnits>>;
+    ZoneSizeTable& ZoneSizes() { return ZoneSize_; }
+    const ZoneSizeTable& ZoneSizes() const { return ZoneSize_; }
+    ZoneCrossTable& ZoneCrossValues() { return ZoneCross_; }
+    const ZoneCrossTable& ZoneCrossValues() const { return ZoneCross_; }
 
     // ---- day-time control patterns ----
     // Prepares pattern n (0 or below: a new one) named `name`; the pattern's number, 0 when none.
@@ -1038,6 +1056,25 @@ private:
         if (!c) c = std::make_shared<T>(*p);
         return c;
     }
+    // As above; `own`, a unit of this set that nothing outside it holds,
+    // takes the copy in place (once), so that a set copied over another
+    // keeps its units' tables.
+    template <class T, class Map>
+    static std::shared_ptr<T> cloneShared(const std::shared_ptr<T>& p, Map& copies, std::shared_ptr<T> own,
+                                          std::set<const T*>& reused) {
+        if (!p) return nullptr;
+        auto& c = copies[p.get()];
+        if (!c) {
+            if (own && own != p) {
+                *own = *p;
+                reused.insert(own.get());
+                c = std::move(own);
+            } else {
+                c = std::make_shared<T>(*p);
+            }
+        }
+        return c;
+    }
     template <class It>
     static bool sameByValue(It a, It aEnd, It b, It bEnd) {
         for (; a != aEnd && b != bEnd; ++a, ++b) {
@@ -1107,8 +1144,8 @@ private:
     std::vector<bool> patternFree_{};
     std::int16_t ZoneNrOf_ = 1;
     FixedArray<std::string, Dim<1, kMaxZones>> ZoneNames_{};
-    FixedArray<float, Dim<1, kMaxZones>, Dim<1, 3>> ZoneSize_{};
-    FixedArray<std::int16_t, Dim<1, kMaxZones>, Dim<1, 3>, Dim<1, kMaxUnits>> ZoneCross_{};
+    ZoneSizeTable ZoneSize_{};
+    ZoneCrossTable ZoneCross_{};
     bool Sufficient_ = false;
     FixedArray<float, Dim<1, 3>, Dim<-1, 256>> FrRadCurv_{};
     FixedArray<float, Dim<1, 3>, Dim<-1, 256>> FrVentCurv_{};

@@ -193,6 +193,46 @@ TEST(EnergySupplySet, ACopiedSetOwnsItsUnitsAndKeepsSharedSlotsShared) {
     EXPECT_FALSE(copy == s);
 }
 
+// Copied over a set that already has units: the target ends with the
+// source's values and sharing, whichever of its own units it reuses; a unit
+// someone outside the set still holds is never overwritten.
+TEST(EnergySupplySet, ASetCopiedOverAnotherTakesTheSourcesUnitsAndSharing) {
+    TestSet source;
+    source.Additem();
+    source.Additem();
+    source.Unit(1)->capacity = 5;
+    source.Unit(2)->capacity = 7;
+    source.Add_SpecItem(source.Unit(2), 3);  // slots 2 and 3 share a unit
+
+    TestSet target;
+    target.Additem();
+    target.Add_SpecItem(target.Unit(1), 2);  // slots 1 and 2 share a unit
+    target.Unit(1)->capacity = 11;
+    target.Additem();
+    const auto held = target.Unit(3);  // held outside the set
+    held->capacity = 13;
+
+    target = source;
+    EXPECT_EQ(target, source);
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(target.Unit(i), source.Unit(i)) << i;
+    EXPECT_NE(target.Unit(1), target.Unit(2));
+    EXPECT_EQ(target.Unit(2), target.Unit(3));
+    EXPECT_EQ(target.Unit(1)->capacity, 5);
+    EXPECT_EQ(target.Unit(3)->capacity, 7);
+    EXPECT_EQ(held->capacity, 13);
+    EXPECT_NE(target.Unit(3), held);
+    // The copy is the target's own.
+    target.Unit(2)->capacity = 1;
+    EXPECT_EQ(source.Unit(3)->capacity, 7);
+
+    // Copied again over itself-shaped data: still equal, still its own.
+    const FakeUnit* first = target.Unit(1).get();
+    target = source;
+    EXPECT_EQ(target, source);
+    EXPECT_EQ(target.Unit(1).get(), first);  // a unit only the set held took the copy in place
+    EXPECT_EQ(target.Unit(2)->capacity, 7);
+}
+
 TEST(EnergySupplySet, CurvesStartAtTheirDefaultsAndCheckTheirIndices) {
     TestSet s;
     EXPECT_EQ(s.FrRadCurv(1, -1), 20);
