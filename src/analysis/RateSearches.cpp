@@ -28,10 +28,14 @@ float KalcylRäntaAccN(int N, std::span<const MeasureMoney> measures, int* passe
             PV += static_cast<float>(static_cast<double>(m.MyTBesp) *
                                      (1.0 - std::pow(1.0 + r, -static_cast<double>(m.MyBruk))) / r);
         }
+        const float E = std::fabs(PV - investment) / investment;
+        // Agreement: the rate just valued is the answer. Moving on by the
+        // step first would put it up to half the search range away (a
+        // measure that repays at 1000 % would read 500 %).
+        if (E < 0.0001f) return R * 100.0f;
         R = PV > investment ? R + step : R - step;
         step = step / 2.0f;
-        const float E = std::fabs(PV - investment) / investment;
-        if (E < 0.0001f || step < 0.00001f) return R * 100.0f;
+        if (step < 0.00001f) return R * 100.0f;
     }
 }
 
