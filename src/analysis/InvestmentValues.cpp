@@ -9,18 +9,19 @@ namespace economy {
 
 namespace {
 
-// More reinvestments than this are summed as a geometric series.
-constexpr std::int64_t kSummedReinvestments = 100000;
+// More reinvestments than this (a lifetime tiny against the period) are
+// summed as a geometric series.
+constexpr double kSummedReinvestments = 100000;
 
-// I × Σ (k = 1..n) v^k, v the discount of one lifetime.
-double Reinvestments(double I, double v, std::int64_t n) {
+// I × Σ (k = 1..n) v^k, v the discount of one lifetime; n a whole number.
+double Reinvestments(double I, double v, double n) {
     if (n <= kSummedReinvestments) {
         double sum = 0;
-        for (std::int64_t k = 1; k <= n; ++k) sum += I * std::pow(v, static_cast<double>(k));
+        for (int k = 1; k <= static_cast<int>(n); ++k) sum += I * std::pow(v, static_cast<double>(k));
         return sum;
     }
-    if (v == 1.0) return I * static_cast<double>(n);
-    return I * v * (1.0 - std::pow(v, static_cast<double>(n))) / (1.0 - v);
+    if (v == 1.0) return I * n;
+    return I * v * (1.0 - std::pow(v, n)) / (1.0 - v);
 }
 
 }  // namespace
@@ -39,12 +40,11 @@ float InvestmentPresentValue(float N, float I, float L, float R, std::int16_t Re
             return static_cast<float>(inv - ((static_cast<double>(L) - n) / static_cast<double>(L) * inv) /
                                                 std::pow(base, n));
         }
-        std::int64_t m = static_cast<std::int64_t>(std::trunc(k));
-        const bool partial = k > static_cast<double>(m);
-        if (partial) ++m;
+        double m = std::trunc(k);
+        const bool partial = k > m;
+        if (partial) m += 1;
         const double sum = inv + Reinvestments(inv, std::pow(base, -static_cast<double>(L)), m);
-        if (partial && ResidualFlag == 1)
-            return static_cast<float>(sum - (static_cast<double>(m) - k) * inv / std::pow(base, n));
+        if (partial && ResidualFlag == 1) return static_cast<float>(sum - (m - k) * inv / std::pow(base, n));
         return static_cast<float>(sum);
     }
     const double Lp = -static_cast<double>(L);

@@ -50,6 +50,17 @@ TEST(InvestmentPresentValue, TableUnderBothNames) {
     }
 }
 
+// A lifetime tiny against the period: millions of reinvestments, summed as
+// a series instead of one by one. Without interest each costs I again.
+TEST(InvestmentPresentValue, ManyReinvestments) {
+    EXPECT_NEAR(NuvärdeInvest(10, 1, 0.0001f, 0, 0, 0), 1 + 10 / 0.0001f, 2);
+    EXPECT_NEAR(NuvärdeInvest(10, 1, 1e-6f, 0, 0, 0), 1e7, 1e7 * 1e-5);
+    // At 10 %: I × Σ 1.1^−k·L over 10 / L lifetimes ≈ I / (L · ln 1.1) × (1 − 1.1^−10).
+    const double L = 1e-6;
+    const double expected = 1 + (1 - std::pow(1.1, -10.0)) / (L * std::log(1.1));
+    EXPECT_NEAR(NuvärdeInvest(10, 1, static_cast<float>(L), 10, 0, 0), expected, expected * 1e-3);
+}
+
 // Where the two entry points part: a saving that grows exactly as fast as
 // the interest discounts it. The simple measures list marks it with 1e20
 // (its search then lowers the rate), the profitability calculator values it
