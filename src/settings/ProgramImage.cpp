@@ -126,25 +126,13 @@ std::string TextForm(ProgramSettings& s, const MainWindowPlace& w) {
     for (std::int16_t v : {s.Timbas, s.Tidskonstant, s.toolbar, s.AutoCalc, s.AutoView, s.CheckChange, s.ColorMeny})
         line(num(v, s));
     auto& p = s.prints();
-    line("FontNAME\t" + p.FontName);
-    line("FontNr\t" + num(p.FontNr, s));
-    line("FontSize\t" + num(p.FontSize, s));
-    line("FontBold\t" + num(p.FontBold, s));
-    line("FontItalic\t" + num(p.FontItalic, s));
-    line("Xo\t" + num(p.Xo, s));
-    line("Yo\t" + num(p.Yo, s));
-    line("Xs\t" + num(p.Xs, s));
-    line("Ys\t" + num(p.Ys, s));
-    line("ActivePrint\t" + num(p.ActivePrint, s));
-    line(std::string("preview\t") + truth(p.preview));
-    line("Scale_X0\t" + num(p.Scale_X0, s));
-    line("Scale_Y0\t" + num(p.Scale_Y0, s));
-    line("Scale_X1\t" + num(p.Scale_X1, s));
-    line("Scale_Y1\t" + num(p.Scale_Y1, s));
-    line("Max_X\t" + num(p.Max_X, s));
-    line("Max_Y\t" + num(p.Max_Y, s));
-    line("Min_X\t" + num(p.Min_X, s));
-    line("Min_Y\t" + num(p.Min_Y, s));
+    std::vector<PrinterProp::Record> records;
+    p.Save(records);
+    for (const PrinterProp::Record& r : records) {
+        if (const auto* t = std::get_if<std::string>(&r.value)) line(r.label + "\t" + *t);
+        else if (const auto* b = std::get_if<bool>(&r.value)) line(r.label + "\t" + truth(*b));
+        else line(r.label + "\t" + num(static_cast<float>(std::get<double>(r.value)), s));
+    }
     line(num(s.ProjectFileMemoryNrAct, s));
     for (std::int16_t v : {s.Raster, s.SelHoleCoke, s.ManuelScale, s.MScale, s.ResPer_m2, s.Temptyp, s.FixTyp})
         line(num(v, s));
