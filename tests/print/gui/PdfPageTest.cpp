@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Run(const std::string& command) {
+std::string Shell(const std::string& command) {
     std::string out;
     std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
     if (!p) return out;
@@ -155,7 +155,7 @@ TEST(PdfPage, ThePagesTextReadsBackAndItsImageIsKept) {
     }
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_FALSE(fs::exists(out / "sample-page.pdf.part"));
-    const std::string text = Run("pdftotext -layout '" + pdf.string() + "' -");
+    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* t : {"Indata", "KD7", "Golvarea", "1250 m²", "Innetemperatur", "21.5", "[°C]", "Normalt",
                           "Nattkyla : på", "Vädring", "Radiatorer", "[W/m²]", "Projekt", "Kontorshus Norr",
                           "170523143005", "Klimat:Stockholm", "Frånluft", "KD7 2017 sida 1 (1)"})
@@ -170,7 +170,7 @@ TEST(PdfPage, ThePagesTextReadsBackAndItsImageIsKept) {
     EXPECT_TRUE(together) << text;
     // The page as an image, for a look.
     const fs::path png = out / "sample-page";
-    Run("pdftoppm -png -r 60 -singlefile '" + pdf.string() + "' '" + png.string() + "'");
+    Shell("pdftoppm -png -r 60 -singlefile '" + pdf.string() + "' '" + png.string() + "'");
     QImage image(QString::fromStdString(png.string() + ".png"));
     ASSERT_FALSE(image.isNull());
     EXPECT_NEAR(static_cast<double>(image.height()) / image.width(), 297.0 / 210.0, 0.01);
