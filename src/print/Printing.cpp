@@ -49,11 +49,6 @@ public:
     void setEnabled(bool) override {}
 };
 
-NoSurface& Nothing() {
-    static NoSurface none;  // stateless: it draws nothing and keeps nothing that matters
-    return none;
-}
-
 }  // namespace
 
 void SetUpPage(PrinterProp& p, float unitsPerCmX, float unitsPerCmY, bool preview) {
@@ -66,7 +61,10 @@ void SetUpPage(PrinterProp& p, float unitsPerCmX, float unitsPerCmY, bool previe
     p.Max_Y = 28.35f;
 }
 
-Printing::Printing(ProgramSettings& settings, UserDialogs* dialogs) : settings_(settings), dialogs_(dialogs) {}
+Printing::Printing(ProgramSettings& settings, UserDialogs* dialogs)
+    : settings_(settings), dialogs_(dialogs), none_(std::make_unique<NoSurface>()) {}
+
+Printing::~Printing() = default;
 
 std::string Printing::Text(int n) const { return settings_.Language().Strings(n); }
 
@@ -76,7 +74,7 @@ char Printing::DecimalSign() const {
 
 DrawingSurface& Printing::Output() {
     DrawingSurface* s = settings_.prints().preview ? preview_ : printer_;
-    return s ? *s : static_cast<DrawingSurface&>(Nothing());
+    return s ? *s : *none_;
 }
 
 SurfaceFont& Printing::fontOf(DrawingSurface& s) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -108,6 +109,9 @@ void SetUpPage(PrinterProp& prints, float unitsPerCmX, float unitsPerCmY, bool p
 class Printing {
 public:
     explicit Printing(ProgramSettings& settings, UserDialogs* dialogs = nullptr);
+    ~Printing();
+    Printing(const Printing&) = delete;
+    Printing& operator=(const Printing&) = delete;
 
     // The surfaces; either may be missing (nothing is drawn on it then).
     void SetPrinter(DrawingSurface* printer) { printer_ = printer; }
@@ -190,6 +194,8 @@ private:
     UserDialogs* dialogs_ = nullptr;
     DrawingSurface* printer_ = nullptr;
     DrawingSurface* preview_ = nullptr;
+    // Where no surface is set: every call is dropped.
+    std::unique_ptr<DrawingSurface> none_;
     SurfaceFont printerFont_, previewFont_, noFont_;
     std::array<std::int16_t, 51> autoChoices_{}, pageChoices_{};
 };

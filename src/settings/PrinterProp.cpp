@@ -54,8 +54,10 @@ int PrinterProp::StoreBin(BinaryWriter& out) const {
     return 0;
 }
 
-int PrinterProp::load(BinaryReader& in) {
-    FontName = ReadCodedString(in);
+int PrinterProp::load(BinaryReader& in) { return load(in, TextFieldMessages{}); }
+
+int PrinterProp::load(BinaryReader& in, const TextFieldMessages& msgs) {
+    FontName = ReadCodedString(in, msgs);
     for (std::int16_t* v : {&FontNr, &FontSize, &FontBold, &FontItalic}) *v = in.i16();
     for (float* v : {&Xo, &Yo, &Xs, &Ys}) *v = in.f32();
     ActivePrint = in.i16();

@@ -12,6 +12,7 @@ namespace kd7 {
 
 class BinaryReader;
 class BinaryWriter;
+struct TextFieldMessages;
 class IniFile;
 class ProgramSettings;
 
@@ -50,6 +51,8 @@ public:
     // exact counterpart and leaves mm_scale and Status alone. Return 0.
     int StoreBin(BinaryWriter& out) const;
     int load(BinaryReader& in);
+    // The same with the messages the coded text reports its faults with.
+    int load(BinaryReader& in, const TextFieldMessages& msgs);
 
     ProgramSettings* Parent() const { return parent_; }
     void SetParent(ProgramSettings* p) { parent_ = p; }

@@ -484,3 +484,17 @@ TEST_F(Engine, EnergyRowsAndStoredRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintingWithoutSurface, DrawsNothingAndCountsItsSteps) {
+    test::SettingsMachine machine;
+    auto settings = machine.settings();
+    Printing engine(*settings);
+    SetUpPage(settings->prints(), 1, 1, false);
+    PrintCell c{"Text", "", 2, 2, 5, 0.5f, 8, false, false, 1, 1};
+    engine.PrintTextAt(c);
+    EXPECT_EQ(engine.PrintStepCount, 1);
+}
+
+}  // namespace
