@@ -38,6 +38,7 @@
 #include "files/FieldPass.h"
 #include "files/ProjectFile.h"
 #include "files/SystemFile.h"
+#include "files/SystemTemplate.h"
 #include "settings/IniFile.h"
 #include "settings/Language.h"
 #include "settings/ProgramImage.h"
@@ -309,8 +310,8 @@ void EnergySupplySections() {
     PutWithMode("fuzz_energy_supply_section", "set_version", 5, section(*set, 5));
 }
 
-// The system files; the target's first byte picks the reader: even the
-// climate-control system file, odd the heating-system file.
+// The system files; the target's first byte picks the reader: 0 the
+// climate-control system file, 1 the heating-system file, 2 the template.
 void SystemFiles() {
     ScriptedUserDialogs ui;
     auto p = std::make_unique<KD7module>();
@@ -329,7 +330,15 @@ void SystemFiles() {
     set->Additem();
     set->Additem();
     PutWithMode("fuzz_system_file", "heat_system_two_units", 1, WriteHeatSystemFile(*set, ui));
+    auto tpl = std::make_unique<SystemTemplateCopy>();
+    VentilationState project;
+    tpl->edit.Bs_FlowTextProject(1, 1) = "0,35";
+    PutWithMode("fuzz_system_file", "template_split_off", 2, WriteTemplateFile("System", *tpl, project));
+    tpl->GSEdit.LShema(2, 0, 1, 1, msg).Namn = "Helg";
+    tpl->edit.Bv_Systemval(2) = 2;
+    PutWithMode("fuzz_system_file", "template_weekend", 2, WriteTemplateFile("/klimat/Kontor.kds", *tpl, project));
     WordsI16("fuzz_system_file", {999, 1, 5, -1});
+    WordsF32("fuzz_system_file", {1.1f, 1.2f, 1.4f, 1.5f});
 }
 
 // ---- schedules and typed values ----

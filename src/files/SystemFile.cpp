@@ -8,6 +8,7 @@
 #include "model/supply/Primarenergi.h"
 #include "model/supply/UnitFiles.h"
 #include "platform/Errors.h"
+#include "platform/Numerics.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
@@ -52,17 +53,12 @@ public:
     void operator()(T& v) {
         if (ok) ok = TypedValueIO(s_, write_, v);
     }
-    // An Integer the project holds as a Single.
-    void integerOf(float& v) {
-        std::int16_t t = static_cast<std::int16_t>(v);
-        (*this)(t);
-        if (ok && !write_) v = t;
-    }
-    // A Single the project holds as an Integer (0/1 switches).
+    // A Single the project holds as an Integer (0/1 switches); one beyond
+    // the Integer's range refuses the file.
     void singleOf(std::int16_t& v) {
         float t = v;
         (*this)(t);
-        if (ok && !write_) v = static_cast<std::int16_t>(t);
+        if (ok && !write_) v = WholeFromFile<std::int16_t>(t, "a switch of the system file");
     }
     // A Boolean the project holds as an Integer: non-zero is True, True reads as -1.
     void booleanOf(std::int16_t& v) {
@@ -218,8 +214,9 @@ bool ReadSystemFile(const Bytes& bytes, KD7module& project, ShemaGrupp& schedule
     try {
         ok = SystemValuesIO(file, false, x, options);
     } catch (const KD7Error& e) {
-        // A schedule that cannot hold what the file says (a count beyond its table).
-        ui.message(std::string("Unsynk in file!\n") + e.what());
+        // A value the project cannot hold (a switch beyond its range, a
+        // schedule count beyond its table).
+        ui.message(std::string(kNotReadableFile) + "\n" + e.what());
         ok = false;
     }
     if (!ok) return false;

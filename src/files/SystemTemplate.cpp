@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -30,16 +31,12 @@ public:
         if (out_) out_->f32(v);
         else v = in_->f32();
     }
-    // An Integer field over a value the project holds as a Single, and back.
-    void I(float& v) {
-        std::int16_t t = static_cast<std::int16_t>(v);
-        I(t);
-        v = t;
-    }
+    // A Single field over a value the project holds as an Integer; one
+    // beyond the Integer's range refuses the file.
     void S(std::int16_t& v) {
         float t = v;
         S(t);
-        if (!out_) v = static_cast<std::int16_t>(t);
+        if (!out_) v = WholeFromFile<std::int16_t>(t, "a switch of the template");
     }
     // An option: an Integer other than 0 is on (-1).
     void Option(std::int16_t& v) {

@@ -347,3 +347,27 @@ TEST(ImportFromProject, EachKindTakesItsPartsAndNothingElse) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A switch the project holds as an Integer but the file as a Single: a value
+// beyond the Integer's range refuses the file instead of being cut.
+TEST(SystemFile, ASwitchBeyondItsRangeRefusesTheFile) {
+    auto p = SystemProject(5);
+    Bytes b = WriteSystemFile(*p, Schedules("s"));
+    BinaryWriter big;
+    big.f32(1e9f);
+    std::memcpy(b.data() + 26, big.data().data(), 4);  // entry 4: Bv_SysDayValue_1(1)
+    auto q = std::make_unique<KD7module>();
+    const VentilationState before = q->ventilation;
+    ShemaGrupp qs;
+    ScriptedUserDialogs ui;
+    EXPECT_FALSE(ReadSystemFile(b, *q, qs, ui));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].rfind("Ej tolkbar fil!", 0), 0u);
+    EXPECT_TRUE(q->ventilation == before);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -472,3 +472,25 @@ TEST(SystemUnitList, ATemplateWhoseNameIsListedReplacesThatRowsPath) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(SystemTemplate, ASwitchBeyondItsRangeRefusesTheFile) {
+    auto c = WeekendCopy();
+    VentilationState p;
+    Bytes b = WriteTemplateFile("", *c, p);
+    BinaryWriter big;
+    big.f32(-1e9f);
+    std::memcpy(b.data() + 892 + ScheduleRecordBytes(), big.data().data(), 4);  // Bv_SysDayValue_1Edit(1)
+    auto back = WeekendCopy();
+    back->edit.Bv_HxExhaustLimitOn(1) = 1;
+    VentilationState q;
+    ScriptedUserDialogs ui;
+    EXPECT_FALSE(ReadTemplateFile(b, *back, q, true, ui));
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(back->edit.Bv_HxExhaustLimitOn(1), 1);
+}
+
+}  // namespace
+}  // namespace kd7
