@@ -6,6 +6,7 @@
 #include "print/ResultsPage.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
+#include "session/SystemFileCommands.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -266,6 +267,31 @@ void MainWindow::connectCommands() {
                 return new CleanReg(*s_.registry, *s_.dialogs, s_.texts, this);
             }, false);
         };
+    if (s_.session) {
+        // The system files and the import of envelope parts: a load changes
+        // the project and recalculates, so the window shows the new state.
+        auto after = [this](bool (*command)(ProjectSession&)) {
+            return [this, command] {
+                command(*s_.session);
+                afterProjectChange();
+            };
+        };
+        c["mnu_SaveVent"] = after(&SaveVentSystem);
+        c["mnuLoad_Vent"] = after(&LoadVentSystem);
+        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem);
+        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem);
+        c["MNU_HeatSystem_SavePart"] = after(&SaveHeatSystemPart);
+        const std::pair<const char*, const char*> imports[] = {{"MNU_CopyConstruction", "All"},
+                                                               {"MNU_CopyFacades", "Facades"},
+                                                               {"MNU_CopyWindows", "Windows"},
+                                                               {"MNU_Solarshadings", "Solarshadings"},
+                                                               {"MNU_CopyThermalbridge", "Thermalbridge"}};
+        for (auto [name, kind] : imports)
+            c[name] = [this, kind] {
+                ImportFromProject(*s_.session, kind);
+                afterProjectChange();
+            };
+    }
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
             showProgramWindow("debugg", [this]() -> QDialog* {

@@ -395,3 +395,39 @@ TEST_F(Desk, TheProgramWindowsOpenFromTheirMenuItemsOnce) {
     EXPECT_EQ(check->INfolab->text().toStdString(), "Adressen för programuppdateringar är inte inställd.");
     EXPECT_TRUE(browser.opened.empty());
 }
+
+// The climate-control system saved and loaded through the File menu's items,
+// with the real calculation: the loaded system reaches the project, the
+// project is marked changed and the results are those of the loaded system.
+TEST_F(Desk, TheClimateControlSystemTravelsThroughItsMenuItems) {
+    window->MNU_File_new_(0);
+    KD7module& p = session->project();
+    for (const char* n : {"mnu_SaveVent", "mnuLoad_Vent", "MNU_HeatSystem_Save", "MNU_HeatSystem_Load",
+                          "MNU_CopyConstruction", "MNU_CopyFacades"}) {
+        const auto& missing = window->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), n), missing.end()) << n;
+    }
+    const float efficiency = p.ventilation.Bv_Verkningsgrad(1);
+    ASSERT_GT(efficiency, 0.0f);
+    session->Calculate("test", 1);
+    const double heatWith = p.results.YearResultSet.TotalHeat()->Ene(0);
+    ui.scriptText(file("Systemet.kds").string());
+    click("mnu_SaveVent");
+    ASSERT_TRUE(fs::is_regular_file(file("Systemet.kds")));
+
+    // Without heat recovery the building needs more heat.
+    p.ventilation.Bv_Verkningsgrad(1) = 0;
+    p.ventilation.Bv_Verkningsgrad(2) = 0;
+    session->Calculate("test", 1);
+    const double heatWithout = p.results.YearResultSet.TotalHeat()->Ene(0);
+    ASSERT_GT(heatWithout, heatWith);
+
+    later();
+    ui.scriptText(file("Systemet.kds").string());
+    click("mnuLoad_Vent");
+    EXPECT_EQ(p.ventilation.Bv_Verkningsgrad(1), efficiency);
+    EXPECT_NEAR(p.results.YearResultSet.TotalHeat()->Ene(0), heatWith, 1e-6 * std::abs(heatWith));
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    EXPECT_TRUE(ui.messages().empty());
+}
