@@ -9,6 +9,7 @@
 #include "platform/UserDialogs.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,8 +143,9 @@ double NumValueOf(std::string text) {
     return Val(text);
 }
 
-std::int16_t WholeOf(double v) {
-    if (!(v > -32768.5 && v < 32767.5)) return 0;  // a value no 16-bit field holds is not taken
+// A value no 16-bit field holds is not taken.
+std::optional<std::int16_t> WholeOf(double v) {
+    if (!(v > -32768.5 && v < 32767.5)) return std::nullopt;
     return static_cast<std::int16_t>(RoundHalfEven(v));
 }
 
@@ -180,7 +182,9 @@ void BBR_Class::LoadTextFile(std::string_view text) {
             if (gt == std::string::npos) break;
             const std::string value = line.substr(gt + 1);
             if (t.f) this->*t.f = value == "True";
-            else if (t.i) this->*t.i = WholeOf(NumValueOf(value));
+            else if (t.i) {
+                if (const auto w = WholeOf(NumValueOf(value))) this->*t.i = *w;
+            }
             else {
                 const float v = CSng(NumValueOf(value));
                 if (t.s) this->*t.s = v;
