@@ -60,8 +60,8 @@ BBR_Class::BBR_Class() {
 }
 
 BBR_Class::EditionSlots::EditionSlots(const EditionSlots& o) {
-    for (std::size_t i = 0; i < o.slots.size(); ++i)
-        if (o.slots[i]) slots[i] = o.slots[i]->Clone();
+    for (std::size_t i = 0; i < o.objects.size(); ++i)
+        if (o.objects[i]) objects[i] = o.objects[i]->Clone();
 }
 
 BBR_Class::EditionSlots& BBR_Class::EditionSlots::operator=(const EditionSlots& o) {
@@ -135,7 +135,7 @@ std::int16_t BBR_Class::SlotVersion(Slot s) {
 }
 
 BBR_Edition& BBR_Class::ensure(Slot s) {
-    auto& e = editions_.slots.at(s);
+    auto& e = editions_.objects.at(s);
     // The rules of 16, 19, 22 and 29 are separate objects still to come; until
     // then every edition is served without rules.
     if (!e) e = std::make_unique<BBR_NoRules>(SlotVersion(s));
@@ -163,7 +163,7 @@ const BBR_Edition* BBR_Class::EditionObject(int v) {
 void BBR_Class::InstallEdition(std::unique_ptr<BBR_Edition> e) {
     const auto s = e ? SlotOf(e->Version()) : std::nullopt;
     if (!s) throw RangeError("No edition slot for this edition object");
-    editions_.slots.at(*s) = std::move(e);
+    editions_.objects.at(*s) = std::move(e);
     inUse_ = *s;
 }
 
@@ -351,7 +351,7 @@ std::string NoRulesSentence(const BBR_Class& c) {
 }  // namespace
 
 std::string BBR_Class::GrundVärdeText_Energi(UserDialogs& ui, char d) {
-    if (!editions_.slots.at(inUse_)) SetVersion(Version, ui);
+    if (!editions_.objects.at(inUse_)) SetVersion(Version, ui);
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     const int code = static_cast<int>(VERSIONSDATA().Begräns("Begräns_Flöde_Energi_Value_Byggnads_Kod"));
     return "Hustypen " + ByggnadsNamn(code) + " har grundvärde på " + NumberText(SpecifikEnergi_Max_UtanTillägg, d);

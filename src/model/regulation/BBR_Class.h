@@ -191,9 +191,9 @@ public:
     void SetVersion(int v, UserDialogs& ui);
     // The edition object in use (`VERSIONSDATA`) and the one the start
     // windows read (`StartVersionObject`).
-    BBR_Edition& VERSIONSDATA() { return *editions_.slots.at(inUse_); }
-    const BBR_Edition& VERSIONSDATA() const { return *editions_.slots.at(inUse_); }
-    const BBR_Edition& StartVersionObject() const { return *editions_.slots.at(start_); }
+    BBR_Edition& VERSIONSDATA() { return *editions_.objects.at(inUse_); }
+    const BBR_Edition& VERSIONSDATA() const { return *editions_.objects.at(inUse_); }
+    const BBR_Edition& StartVersionObject() const { return *editions_.objects.at(start_); }
     // The edition object that serves edition v (made on first use), or none
     // for an edition outside the list. For tests and the windows' lists.
     const BBR_Edition* EditionObject(int v);
@@ -326,7 +326,7 @@ private:
         EditionSlots& operator=(const EditionSlots& o);
         EditionSlots(EditionSlots&&) noexcept = default;
         EditionSlots& operator=(EditionSlots&&) noexcept = default;
-        std::array<std::unique_ptr<BBR_Edition>, kSlots> slots{};
+        std::array<std::unique_ptr<BBR_Edition>, kSlots> objects{};
     };
     EditionSlots editions_;
     std::size_t inUse_ = S28;
