@@ -39,9 +39,14 @@ TEST(RegulationCheckSession, ANewProjectIsCheckedAfterItsCalculation) {
 }
 
 TEST(RegulationCheckSession, TheCheckRoundTripsByteForByte) {
+    // Record 2 holds the file's own path, so the file is saved over itself;
+    // the hot-water object completes derived values when it is first read,
+    // so the whole file is compared from the first reopened save on, and the
+    // check's section from the first save.
     test::TempDir tmp;
-    const fs::path a = tmp.path() / "a.kd7", b = tmp.path() / "b.kd7";
+    const fs::path a = tmp.path() / "a.kd7";
     ScriptedUserDialogs ui;
+    BinaryWriter section;
     {
         const auto s = test::QuietSession();
         ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
@@ -55,22 +60,33 @@ TEST(RegulationCheckSession, TheCheckRoundTripsByteForByte) {
         c.Frikyla_ÄrVärde = 1.5f;
         c.Primärenergifaktor_Ort = 1.2f;
         c.BenVersion = 2;
+        c.StoreBin(section, 201705);
         ASSERT_TRUE(s->SaveAsFile(a));
     }
-    const auto r = test::QuietSession();
-    ASSERT_TRUE(r->OpenFile(a, false));
-    const BBR_Class& c = r->project().RegulationCheck;
-    EXPECT_EQ(c.Version, 29);
-    EXPECT_EQ(c.VERSIONSDATA().Version(), 29);
-    EXPECT_FLOAT_EQ(c.A_Temp, 130.5f);
-    EXPECT_EQ(c.zon, 2);
-    EXPECT_FLOAT_EQ(c.Frikyla_ÄrVärde, 1.5f);
-    EXPECT_FLOAT_EQ(c.Primärenergifaktor_Ort, 1.2f);
-    EXPECT_FLOAT_EQ(c.BenVersion, 2);
-    ASSERT_TRUE(r->SaveAsFile(b));
-    const Bytes x = FileBytes(a), y = FileBytes(b);
-    ASSERT_FALSE(x.empty());
-    EXPECT_TRUE(x == y);
+    const Bytes first = FileBytes(a);
+    const Bytes& sec = section.data();
+    auto reopenAndSave = [&] {
+        const auto r = test::QuietSession();
+        EXPECT_TRUE(r->OpenFile(a, false));
+        const BBR_Class& c = r->project().RegulationCheck;
+        EXPECT_EQ(c.Version, 29);
+        EXPECT_EQ(c.VERSIONSDATA().Version(), 29);
+        EXPECT_FLOAT_EQ(c.A_Temp, 130.5f);
+        EXPECT_EQ(c.zon, 2);
+        EXPECT_FLOAT_EQ(c.Frikyla_ÄrVärde, 1.5f);
+        EXPECT_FLOAT_EQ(c.Primärenergifaktor_Ort, 1.2f);
+        EXPECT_FLOAT_EQ(c.BenVersion, 2);
+        EXPECT_TRUE(r->SaveAsFile(a));
+        return FileBytes(a);
+    };
+    const Bytes second = reopenAndSave();
+    const Bytes third = reopenAndSave();
+    const auto at1 = std::search(first.begin(), first.end(), sec.begin(), sec.end());
+    const auto at2 = std::search(second.begin(), second.end(), sec.begin(), sec.end());
+    ASSERT_NE(at1, first.end());
+    ASSERT_NE(at2, second.end());
+    EXPECT_EQ(at1 - first.begin(), at2 - second.begin());
+    EXPECT_TRUE(second == third);
 }
 
 TEST(RegulationCheckSession, ACutCheckSectionIsAReadingErrorAndTheOpenProjectStays) {

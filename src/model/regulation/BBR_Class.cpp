@@ -69,6 +69,132 @@ BBR_Class::EditionSlots& BBR_Class::EditionSlots::operator=(const EditionSlots& 
     return *this;
 }
 
+bool BBR_Class::operator==(const BBR_Class& o) const {
+    const bool fields =
+        KylUppräkning == o.KylUppräkning &&
+        StartVersion == o.StartVersion &&
+        Primärenergifaktor_OrtKvot == o.Primärenergifaktor_OrtKvot &&
+        Viktningsfaktor_OrtKvot == o.Viktningsfaktor_OrtKvot &&
+        FileVersion == o.FileVersion &&
+        BenVersion == o.BenVersion &&
+        Kylmultiplikator_Eluppvärmd == o.Kylmultiplikator_Eluppvärmd &&
+        Kylmultiplikator_EjEluppvärmd == o.Kylmultiplikator_EjEluppvärmd &&
+        Kylmultiplikator == o.Kylmultiplikator &&
+        A_Temp == o.A_Temp &&
+        A_Temp_ÖverGräns == o.A_Temp_ÖverGräns &&
+        Byggnads_Index == o.Byggnads_Index &&
+        Byggnads_Kod == o.Byggnads_Kod &&
+        Effekt_ÄrVärde == o.Effekt_ÄrVärde &&
+        Effekt_MaxInstallerad == o.Effekt_MaxInstallerad &&
+        Effekt_MaxInstallerad_Auto == o.Effekt_MaxInstallerad_Auto &&
+        Effekt_MaxInstallerad_Eget == o.Effekt_MaxInstallerad_Eget &&
+        Effekt_MaxInstallerad_Godkänd == o.Effekt_MaxInstallerad_Godkänd &&
+        Effekt_MaxInstallerad_UtanTillägg == o.Effekt_MaxInstallerad_UtanTillägg &&
+        Effekt_Ok == o.Effekt_Ok &&
+        ElUppvärmt == o.ElUppvärmt &&
+        ElUppvärmt_Auto == o.ElUppvärmt_Auto &&
+        ElUppvärmt_Effekt == o.ElUppvärmt_Effekt &&
+        Energi == o.Energi &&
+        Energi_Ok == o.Energi_Ok &&
+        Primärenergifaktor_Ort == o.Primärenergifaktor_Ort &&
+        Viktningsfaktor_Ort == o.Viktningsfaktor_Ort &&
+        Primärenergifaktor_Kyla == o.Primärenergifaktor_Kyla &&
+        Viktningsfaktor_Kyla == o.Viktningsfaktor_Kyla &&
+        Primärenergifaktor_Kyla_Disp == o.Primärenergifaktor_Kyla_Disp &&
+        Viktningsfaktor_Kyla_Disp == o.Viktningsfaktor_Kyla_Disp &&
+        Primärenergifaktor_FastEl == o.Primärenergifaktor_FastEl &&
+        Viktningsfaktor_FastEl == o.Viktningsfaktor_FastEl &&
+        Byggnadens_primärenergital == o.Byggnadens_primärenergital &&
+        Fastighetsel_Maskiner == o.Fastighetsel_Maskiner &&
+        Fastighetsel_Maskiner_Andel == o.Fastighetsel_Maskiner_Andel &&
+        Fastighetsel_Maskiner_ÄrVärde == o.Fastighetsel_Maskiner_ÄrVärde &&
+        Fastighetsel_Belysning == o.Fastighetsel_Belysning &&
+        Fastighetsel_Belysning_Andel == o.Fastighetsel_Belysning_Andel &&
+        Fastighetsel_Belysning_ÄrVärde == o.Fastighetsel_Belysning_ÄrVärde &&
+        Fastighetsel_Extra == o.Fastighetsel_Extra &&
+        Fastighetsel_Extra_Andel == o.Fastighetsel_Extra_Andel &&
+        Fastighetsel_Extra_ÄrVärde == o.Fastighetsel_Extra_ÄrVärde &&
+        Fastighetsel_Solceller_ÄrVärde_Tot == o.Fastighetsel_Solceller_ÄrVärde_Tot &&
+        Fastighetsel_Solceller_ÄrVärde_Bel == o.Fastighetsel_Solceller_ÄrVärde_Bel &&
+        Fastighetsel_Solceller_ÄrVärde_Aux == o.Fastighetsel_Solceller_ÄrVärde_Aux &&
+        Fastighetsel_Solceller_ÄrVärde_Ext == o.Fastighetsel_Solceller_ÄrVärde_Ext &&
+        Fastighetsel_Solceller_ÄrVärde_Fan == o.Fastighetsel_Solceller_ÄrVärde_Fan &&
+        Fastighetsel_Fläktar_ÄrVärde == o.Fastighetsel_Fläktar_ÄrVärde &&
+        Kyla_Kylmask_Air_ÄrVärde == o.Kyla_Kylmask_Air_ÄrVärde &&
+        Kyla_Kylmask_Air_ÄrVärde_Komp == o.Kyla_Kylmask_Air_ÄrVärde_Komp &&
+        Kyla_Kylmask_Water_ÄrVärde == o.Kyla_Kylmask_Water_ÄrVärde &&
+        Kyla_Kylmask_Water_ÄrVärde_Komp == o.Kyla_Kylmask_Water_ÄrVärde_Komp &&
+        Fastighetsel_ÄrVärde == o.Fastighetsel_ÄrVärde &&
+        Fastighetsel_ÄrVärde_Korr == o.Fastighetsel_ÄrVärde_Korr &&
+        Brukarel_Maskiner_ÄrVärde == o.Brukarel_Maskiner_ÄrVärde &&
+        Brukarel_Belysning_ÄrVärde == o.Brukarel_Belysning_ÄrVärde &&
+        Brukarel_Extra_ÄrVärde == o.Brukarel_Extra_ÄrVärde &&
+        Brukarel_ÄrVärde == o.Brukarel_ÄrVärde &&
+        Brukarel_Solceller_ÄrVärde_Tot == o.Brukarel_Solceller_ÄrVärde_Tot &&
+        Brukarel_Solceller_ÄrVärde_Bel == o.Brukarel_Solceller_ÄrVärde_Bel &&
+        Brukarel_Solceller_ÄrVärde_Aux == o.Brukarel_Solceller_ÄrVärde_Aux &&
+        Brukarel_Solceller_ÄrVärde_Ext == o.Brukarel_Solceller_ÄrVärde_Ext &&
+        Fastighetsel_Sort == o.Fastighetsel_Sort &&
+        Fjärrkyla_ÄrVärde == o.Fjärrkyla_ÄrVärde &&
+        Frikyla_ÄrVärde == o.Frikyla_ÄrVärde &&
+        Help == o.Help &&
+        Kylenergi_ÄrVärde == o.Kylenergi_ÄrVärde &&
+        Kylenergi_ÄrVärde_Korr == o.Kylenergi_ÄrVärde_Korr &&
+        Kylenergi_ÄrVärde_SubKorr == o.Kylenergi_ÄrVärde_SubKorr &&
+        Kyla_Solceller_ÄrVärde == o.Kyla_Solceller_ÄrVärde &&
+        Kyla_Solceller_ÄrVärde_Komp == o.Kyla_Solceller_ÄrVärde_Komp &&
+        Kyla_Solceller_ÄrVärde_SubKomp == o.Kyla_Solceller_ÄrVärde_SubKomp &&
+        Luftflöde_ÄrVärde == o.Luftflöde_ÄrVärde &&
+        Luftflöde_Övergräns == o.Luftflöde_Övergräns &&
+        Luftflöde_Auto == o.Luftflöde_Auto &&
+        Luftflöde_DVUT_ÄrVärde == o.Luftflöde_DVUT_ÄrVärde &&
+        Luftflöde_DVUT_Övergräns == o.Luftflöde_DVUT_Övergräns &&
+        Luftflöde_DVUT_Auto == o.Luftflöde_DVUT_Auto &&
+        Luftflöde_DVUT_Eget == o.Luftflöde_DVUT_Eget &&
+        Luftflöde_DVUT_tillskott == o.Luftflöde_DVUT_tillskott &&
+        Luftflöde_Eget == o.Luftflöde_Eget &&
+        Luftflöde_Tillskott == o.Luftflöde_Tillskott &&
+        Luftflöde_Typ == o.Luftflöde_Typ &&
+        Luftläckage_Max == o.Luftläckage_Max &&
+        NormalStorlek == o.NormalStorlek &&
+        NormalStorlek_Auto == o.NormalStorlek_Auto &&
+        Solceller_ÄrVärde == o.Solceller_ÄrVärde &&
+        Solceller_Tot_ÄrVärde == o.Solceller_Tot_ÄrVärde &&
+        Solceller_Export_ÄrVärde == o.Solceller_Export_ÄrVärde &&
+        Solfångare_ÄrVärde == o.Solfångare_ÄrVärde &&
+        SpecifikEnergi_ÄrVärde == o.SpecifikEnergi_ÄrVärde &&
+        SpecifikEnergi_Max == o.SpecifikEnergi_Max &&
+        SpecifikEnergi_Max_UtanTillägg == o.SpecifikEnergi_Max_UtanTillägg &&
+        UM_Ärvärde == o.UM_Ärvärde &&
+        UM_Godkänd == o.UM_Godkänd &&
+        UM_Max == o.UM_Max &&
+        Värme_ÄrVärde == o.Värme_ÄrVärde &&
+        Värme_ÄrVärde_Korr == o.Värme_ÄrVärde_Korr &&
+        Värme_FrånSolceller_ÄrVärde == o.Värme_FrånSolceller_ÄrVärde &&
+        Värme_Köpt_ÄrVärde == o.Värme_Köpt_ÄrVärde &&
+        Värme_Radiator_ÄrVärde == o.Värme_Radiator_ÄrVärde &&
+        Värme_Varmvatten_ÄrVärde == o.Värme_Varmvatten_ÄrVärde &&
+        Värme_Ventilation_ÄrVärde == o.Värme_Ventilation_ÄrVärde &&
+        Version == o.Version &&
+        Version_Index == o.Version_Index &&
+        Version_Nr == o.Version_Nr &&
+        zon == o.zon &&
+        Zon_Auto == o.Zon_Auto &&
+        Kyla_Kylmask_Water_Solceller_ÄrVärde == o.Kyla_Kylmask_Water_Solceller_ÄrVärde &&
+        Kyla_Kylmask_Air_Solceller_ÄrVärde == o.Kyla_Kylmask_Air_Solceller_ÄrVärde &&
+        Värmeel_Solceller_ÄrVärde == o.Värmeel_Solceller_ÄrVärde &&
+        Atemp_LägenhetMax == o.Atemp_LägenhetMax &&
+        TillLägg_Flöde_Energi == o.TillLägg_Flöde_Energi &&
+        TillLägg_Area_Energi == o.TillLägg_Area_Energi &&
+        TillLägg_Flöde_Effekt == o.TillLägg_Flöde_Effekt &&
+        TillLägg_Area_Effekt == o.TillLägg_Area_Effekt;
+    return fields && State == o.State && OrtUtanFaktor == o.OrtUtanFaktor && IngenOrtsfaktor == o.IngenOrtsfaktor &&
+           EnergiPerBärare == o.EnergiPerBärare && AndelPerBärare == o.AndelPerBärare && Solcell_Klass == o.Solcell_Klass &&
+           Behov == o.Behov && Behov_Summa == o.Behov_Summa && Täckt == o.Täckt &&
+           Solcell_Produktion_Summa == o.Solcell_Produktion_Summa && pe_ == o.pe_ && peTot_ == o.peTot_ && w_ == o.w_ &&
+           wTot_ == o.wTot_ && inUse_ == o.inUse_ && start_ == o.start_;
+}
+
 void BBR_Class::reset() {
     A_Temp = A_Temp_ÖverGräns = TillLägg_Area_Effekt = 0;
     Byggnads_Index = 1;

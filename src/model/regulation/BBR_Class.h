@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -297,6 +298,15 @@ public:
     // or a point. The reader sets fields only.
     std::string SaveTextFile(char decimalSign = '.') const;
     void LoadTextFile(std::string_view text);
+    // The user's standard settings, `BBRStandard.txt` in the per-user data
+    // folder, in Windows-1252 as the file always was. Written atomically (a
+    // failed write leaves the old file and throws FileError); reading a file
+    // that is not there gives false and changes nothing.
+    static std::filesystem::path StandardFile(const std::filesystem::path& userDataFolder) {
+        return userDataFolder / "BBRStandard.txt";
+    }
+    void SaveStandardFile(const std::filesystem::path& file, char decimalSign) const;
+    bool LoadStandardFile(const std::filesystem::path& file);
     // The check's section of the project file for `stamp` (306 bytes from
     // 201612, 244 before). Reading fills a copy and assigns it whole: a cut
     // section throws FormatError and leaves this object as it was.
@@ -307,6 +317,9 @@ public:
     // The older tables; `siteZone` is the standard site's zone when there is one.
     void PutToLegacy(BBR_LegacyTables t) const;
     void SetFromLegacy(BBR_LegacyTables t, std::optional<std::int16_t> siteZone, UserDialogs& ui);
+
+    // Equal when every field, table and the edition in use are equal.
+    bool operator==(const BBR_Class& o) const;
 
     // Field defaults of `reset`: inputs and results 0, the automatic
     // switches 1, type 1, zone 1, edition 26.

@@ -3,7 +3,9 @@
 #include "model/regulation/BBR_Class.h"
 
 #include "base/FormatPattern.h"
+#include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
+#include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
@@ -194,6 +196,20 @@ void BBR_Class::LoadTextFile(std::string_view text) {
             break;
         }
     }
+}
+
+void BBR_Class::SaveStandardFile(const std::filesystem::path& file, char d) const {
+    WriteFileAtomic(file, std::string_view(Utf8ToCp1252(SaveTextFile(d))));
+}
+
+bool BBR_Class::LoadStandardFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    const std::string text = Cp1252ToUtf8(ReadFileText(file));
+    BBR_Class c(*this);
+    c.LoadTextFile(text);
+    *this = std::move(c);
+    return true;
 }
 
 // ---- the project-file section ----

@@ -2,6 +2,7 @@
 // section by the file's stamp (fixtures laid out byte by byte from the
 // section's offsets), copies and the older tables.
 #include "model/regulation/BBR_Class.h"
+#include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -71,6 +72,23 @@ TEST(BBR_TextFile, UnknownMissingAndDamagedLinesLeaveFieldsAlone) {
     EXPECT_FLOAT_EQ(c.A_Temp, 123.45f);  // a known tag without a value
     EXPECT_EQ(c.zon, 4);                 // the last line counts
     EXPECT_EQ(c.Byggnads_Index, 2);      // no 16-bit value: not taken
+}
+
+TEST(BBR_TextFile, TheStandardFileIsWindows1252AndReadsBack) {
+    const std::filesystem::path dir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbr_standard";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path f = BBR_Class::StandardFile(dir);
+    std::filesystem::remove(f);
+    BBR_Class c;
+    EXPECT_FALSE(c.LoadStandardFile(f));
+    BBR_Class filled = Filled();
+    filled.A_Temp_ÖverGräns = 20.5f;
+    filled.SaveStandardFile(f, ',');
+    const std::string raw = ReadFileText(f);
+    EXPECT_NE(raw.find("<A_Temp_\xD6verGr\xE4ns>20,5</>"), std::string::npos);  // Ö and ä as single bytes
+    ASSERT_TRUE(c.LoadStandardFile(f));
+    EXPECT_FLOAT_EQ(c.A_Temp_ÖverGräns, 20.5f);
+    ExpectSameFiledText(c, filled);
 }
 
 // ---- the project-file section ----
