@@ -240,8 +240,9 @@ void BBR_Class::reset() {
 // ---- editions ----
 
 std::optional<BBR_Class::Slot> BBR_Class::SlotOf(int v) {
-    if (v < 15 || v > 33) return std::nullopt;
+    // Every edition below 19 shares the object of 16.
     if (v < 19) return S16;
+    if (v > 33) return std::nullopt;
     if (v <= 21) return S19;
     if (v <= 24) return S22;
     switch (v) {
@@ -269,10 +270,7 @@ BBR_Edition& BBR_Class::ensure(Slot s) {
 }
 
 void BBR_Class::SetVersion(int v, UserDialogs& ui) {
-    // Editions below 15 were never selectable; they share the object of 16
-    // as every edition below 19 does.
-    std::optional<Slot> s = v < 15 && v > -32768 ? std::optional<Slot>(S16) : SlotOf(v);
-    if (v > 33) s.reset();
+    const std::optional<Slot> s = SlotOf(v);
     if (!s) {
         ui.message("Cant use version : " + std::to_string(v));
         return;

@@ -18,6 +18,11 @@ constexpr int kElectricFuel = 3;  // heat-plant fuel number of electric heating
 // Whole-day energy of a result part in kWh/m²: day part plus night part.
 float DayNight(const FysikalClass* q) { return (q->Ene(1) + q->Ene(2)) / 1000.0f; }
 
+// The regulation carrier of a unit's heat-plant fuel number (the one mapping,
+// `CarrierOf`); a fuel without one counts as carrier 0. Silent: the check
+// runs in quiet batch and analysis runs too.
+int CarrierOf(const PrimärEnergiUnits& unit) { return PrimEnergyDataFuel::CarrierOf(unit.FuelNr).value_or(0); }
+
 float ClassHours(const RunState& run, int p, int T) { return run.Kv_ClassHours(p, T); }
 
 float DayPartHours(const RunState& run, int p) {
@@ -154,7 +159,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
         const auto unit = in.supply.Unit(u);
         if (!unit) continue;
         std::array<double, 5> partE{};
-        const int carrier = unit->Fuel.BBR_I(in.ui);
+        const int carrier = CarrierOf(*unit);
         double PE = 0, W = 1;
         if (unit->Heater_Nr == kSolarCollector) {
             for (int j = 1; j <= 3; ++j) collector += in.supply.Energy(0, j, 2, u) / 1000.0;
@@ -364,7 +369,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
                     else E -= R, R = 0;
                 }
                 H += E;
-                P += E * PEof(unit->Fuel.BBR_I(in.ui));
+                P += E * PEof(CarrierOf(*unit));
             }
             c.Värme_ÄrVärde = static_cast<float>(H);
             c.Värme_ÄrVärde_Korr = ort > 0.05f ? static_cast<float>(P / ort) : 0.0f;
