@@ -334,7 +334,11 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
         c.Värme_FrånSolceller_ÄrVärde = c.Värmeel_Solceller_ÄrVärde;
         c.Värme_ÄrVärde -= c.Värmeel_Solceller_ÄrVärde;
         c.Värme_ÄrVärde_Korr = c.Värme_ÄrVärde;
-        // The weighted values of this calculation, not of the one before.
+        // The weighted values of this calculation, not of the one before:
+        // property electricity with the electricity factor, the counted
+        // (district) cooling with the district-cooling factor.
+        c.Fastighetsel_ÄrVärde_Korr = c.Fastighetsel_ÄrVärde * PEof(1);
+        c.Kylenergi_ÄrVärde_Korr = c.Kylenergi_ÄrVärde * PEof(3);
         c.Byggnadens_primärenergital = c.Värme_ÄrVärde_Korr + c.Kylenergi_ÄrVärde_Korr + c.Fastighetsel_ÄrVärde_Korr;
     } else {
         c.Fastighetsel_ÄrVärde = std::max(0.0f, c.Fastighetsel_Maskiner_ÄrVärde + c.Fastighetsel_Belysning_ÄrVärde +

@@ -247,6 +247,19 @@ TEST_F(Fixture, CoolingAndElectricityComeFromTheDayParts) {
     EXPECT_FLOAT_EQ(check.Fastighetsel_ÄrVärde, 13);
 }
 
+TEST_F(Fixture, ThePrimaryEnergyNumberOfOlderEditionsIsOfThisCalculation) {
+    AddUnit(1, 2, 10000, 0, 0);  // 10 kWh/m² of district heat
+    year.FanPart()->Ene(1, 5000);  // 5 kWh/m² of fans
+    year.CoolDistrict()->Ene(1, 2000);  // 2 kWh/m² of district cooling
+    check.Kylenergi_ÄrVärde_Korr = 1000;  // left by an earlier check of another edition
+    check.Fastighetsel_ÄrVärde_Korr = 1000;
+    Calc();
+    // Heat as it is (10), fans × 1.8 (9), district cooling × 0.6 (1.2).
+    EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
+    Calc();
+    EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
+}
+
 TEST_F(Fixture, TheYearResultSetIsOnlyRead) {
     AddUnit(1, 2, 1000, 0, 0);
     auto parts = [&] {
