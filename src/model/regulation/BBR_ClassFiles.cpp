@@ -11,6 +11,7 @@
 #include "platform/UserDialogs.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,21 +129,37 @@ const std::vector<Tag>& Tags() {
 
 // A Single in a form that reads back to the same 4-byte value: the shortest
 // exact decimal of the float, with the user's decimal sign.
+// The Single a text stands for; nothing when it lies outside the Single's range.
+std::optional<float> SingleOf(double x) {
+    if (!(std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        // A text rounded up past the largest Single still means it.
+        const double m = static_cast<double>(std::numeric_limits<float>::max());
+        if (std::isfinite(x) && std::fabs(x) < m * (1 + 1e-7)) return static_cast<float>(x < 0 ? -m : m);
+        return std::nullopt;
+    }
+    return static_cast<float>(x);
+}
+
 std::string SingleText(float v, char d) {
     if (!std::isfinite(v)) return "0";
     for (int digits = 6; digits <= 9; ++digits) {
         const std::string t = GeneralText(static_cast<double>(v), '.', digits);
-        if (static_cast<float>(Val(t)) == v) return d == '.' ? t : GeneralText(static_cast<double>(v), d, digits);
+        if (SingleOf(Val(t)) == v) return d == '.' ? t : GeneralText(static_cast<double>(v), d, digits);
     }
     return GeneralText(static_cast<double>(v), d, 9);
 }
 
 // `Global.NumValue`: a comma counts as the decimal sign as well as a point;
 // the leading number counts, anything else reads as 0.
-double NumValueOf(std::string text) {
+// A number beyond the range of a double reads as nothing (not taken).
+std::optional<double> NumValueOf(std::string text) {
     for (char& c : text)
         if (c == ',') c = '.';
-    return Val(text);
+    try {
+        return Val(text);
+    } catch (const RangeError&) {
+        return std::nullopt;
+    }
 }
 
 // A value no 16-bit field holds is not taken.
@@ -185,13 +202,13 @@ void BBR_Class::LoadTextFile(std::string_view text) {
             const std::string value = line.substr(gt + 1);
             if (t.f) this->*t.f = value == "True";
             else if (t.i) {
-                if (const auto w = WholeOf(NumValueOf(value))) this->*t.i = *w;
+                const auto n = NumValueOf(value);
+                if (const auto w = n ? WholeOf(*n) : std::nullopt) this->*t.i = *w;
             }
-            else {
-                const float v = CSng(NumValueOf(value));
-                if (t.s) this->*t.s = v;
-                else if (t.tot) Primärenergifaktor_Värme_TOT(t.pe, v);
-                else Primärenergifaktor_Värme_PE(t.pe, v);
+            else if (const auto n = NumValueOf(value); const auto v = n ? SingleOf(*n) : std::nullopt) {  // a value no Single holds is not taken
+                if (t.s) this->*t.s = *v;
+                else if (t.tot) Primärenergifaktor_Värme_TOT(t.pe, *v);
+                else Primärenergifaktor_Värme_PE(t.pe, *v);
             }
             break;
         }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace kd7 {
@@ -54,6 +55,24 @@ TEST(BBR_TextFile, DecimalCommaAndPointReadBackAlike) {
     }
     const std::string text = c.SaveTextFile();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 81);
+}
+
+TEST(BBR_TextFile, TheLargestSinglesReadBackAndLargerValuesAreNotTaken) {
+    // A section may hold any Single; the text written of it must read back.
+    BBR_Class c;
+    c.A_Temp = std::numeric_limits<float>::max();
+    c.Energi = -std::numeric_limits<float>::max();
+    c.UM_Max = std::numeric_limits<float>::denorm_min();
+    BBR_Class back;
+    back.LoadTextFile(c.SaveTextFile(','));
+    EXPECT_EQ(back.A_Temp, c.A_Temp);
+    EXPECT_EQ(back.Energi, c.Energi);
+    EXPECT_EQ(back.UM_Max, c.UM_Max);
+    back.LoadTextFile("<A_Temp>1e39</>\n<Energi>-1e300</>\n<UM_Max>1e999</>\n<ZON>1e999</>\n");
+    EXPECT_EQ(back.UM_Max, c.UM_Max);
+    EXPECT_EQ(back.zon, c.zon);
+    EXPECT_EQ(back.A_Temp, c.A_Temp);
+    EXPECT_EQ(back.Energi, c.Energi);
 }
 
 TEST(BBR_TextFile, Tag38IsReadOnlyWithItsBlank) {
