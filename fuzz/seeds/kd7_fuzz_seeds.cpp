@@ -12,6 +12,7 @@
 #include "model/envelope/FasadeData.h"
 #include "model/envelope/GraphResultClass.h"
 #include "model/loads/HotWater_Class.h"
+#include "model/regulation/BBR_Class.h"
 #include "model/envelope/KD7ArchFile.h"
 #include "model/materials/Material.h"
 #include "model/loads/QVV_Class.h"
@@ -253,6 +254,25 @@ void Building() {
         PutWithMode("fuzz_hot_water_section", "stamp_200910", 2, old.data());
         PutWithMode("fuzz_hot_water_section", "stamp_200201", 3, old.data());
     }
+}
+
+// ---- the regulation check ----
+
+void RegulationCheck() {
+    BBR_Class c;
+    c.A_Temp = 130;
+    c.Version = 29;
+    c.Effekt_Ok = true;
+    BinaryWriter later, older;
+    c.StoreBin(later, 201705);
+    c.StoreBin(older, 201610);
+    // The first byte picks the stamp (201705, 201612, 201611, 201610, 0),
+    // bit 6 the restore mode 2, bit 7 the text file.
+    PutWithMode("fuzz_regulation_check", "stamp_201705", 0, later.data());
+    PutWithMode("fuzz_regulation_check", "stamp_201610", 3, older.data());
+    PutWithMode("fuzz_regulation_check", "restore_201611", 2 | 0x40, later.data());
+    PutWithMode("fuzz_regulation_check", "text_comma", 0x80, c.SaveTextFile(','));
+    PutWithMode("fuzz_regulation_check", "text_point", 0x80, c.SaveTextFile('.'));
 }
 
 // ---- heat-supply units ----
@@ -813,6 +833,7 @@ int main(int argc, char** argv) {
     fs::create_directories(g_root);
     Building();
     HeatSupplyUnits();
+    RegulationCheck();
     EnergySupplySections();
     SystemFiles();
     Schedules();

@@ -26,6 +26,40 @@
 
 namespace {
 
+// ---- regulation check: begin ----
+// The run's regulation check: its edition and state in words, and the actual
+// values it counts (kWh/m² a year, kW, W/m²·°C). Limits and the verdict only
+// where the edition gives them.
+std::string RegulationCheckText(const kd7::BBR_Class& c) {
+    auto line = [](const char* caption, double v, const char* unit) {
+        char b[160];
+        std::snprintf(b, sizeof b, "  %-34s %10.1f %s\n", caption, v, unit);
+        return std::string(b);
+    };
+    std::string t = "\nRegulation check: " + c.StateText() + "\n";
+    if (c.State == kd7::BBR_State::NotCalculated || c.State == kd7::BBR_State::NoFloorArea) return t;
+    t += line("Supplied heat", c.Värme_ÄrVärde, "kWh/m2");
+    t += line("  radiators", c.Värme_Radiator_ÄrVärde, "kWh/m2");
+    t += line("  ventilation", c.Värme_Ventilation_ÄrVärde, "kWh/m2");
+    t += line("  domestic hot water", c.Värme_Varmvatten_ÄrVärde, "kWh/m2");
+    t += line("Property electricity", c.Fastighetsel_ÄrVärde, "kWh/m2");
+    t += line("Household electricity", c.Brukarel_ÄrVärde, "kWh/m2");
+    t += line("Cooling", c.Kylenergi_ÄrVärde, "kWh/m2");
+    t += line("Solar collectors", c.Solfångare_ÄrVärde, "kWh/m2");
+    t += line("Solar cells", c.Solceller_Tot_ÄrVärde, "kWh/m2");
+    t += line("Installed electric power", c.Effekt_ÄrVärde, "kW");
+    char um[160];
+    std::snprintf(um, sizeof um, "  %-34s %10.3f %s\n", "Mean U-value with thermal bridges", c.UM_Ärvärde, "W/m2K");
+    t += um;
+    if (c.VERSIONSDATA().HasRules() && c.State == kd7::BBR_State::Checked) {
+        t += line("Primary-energy number", c.Byggnadens_primärenergital, "kWh/m2");
+        t += line("  limit", c.SpecifikEnergi_Max, "kWh/m2");
+        t += std::string("  energy requirement ") + (c.Energi_Ok ? "met" : "not met") + "\n";
+    }
+    return t;
+}
+// ---- regulation check: end ----
+
 // Exit codes.
 constexpr int kOk = 0, kWrongCall = 1, kUnreadable = 2, kCalculationFailed = 3;
 
@@ -166,6 +200,12 @@ int calculate(const Call& c) {
         {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
     const std::string text = c.json ? kd7::SummaryJson(sum) : kd7::SummaryText(sum);
     std::fwrite(text.data(), 1, text.size(), stdout);
+    // ---- regulation check: begin ----
+    if (!c.json && sum.current) {
+        const std::string reg = RegulationCheckText(p.run.RegulationCheckRun);
+        std::fwrite(reg.data(), 1, reg.size(), stdout);
+    }
+    // ---- regulation check: end ----
     if (!sum.current) {
         std::fprintf(stderr, "kd7calc: the calculation did not complete%s\n", why().c_str());
         return kCalculationFailed;

@@ -28,6 +28,7 @@
 #include "simulation/driver/WindowAiring.h"
 #include "simulation/yearloop/YearLoop.h"
 #include "simulation/accumulation/YearResultDetail.h"
+#include "simulation/regulation/RegulationCheckCalc.h"
 
 #include <array>
 #include <cmath>
@@ -109,7 +110,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"EnergyBalances", "0.95058", true},
     {"KeyFigures", "0.95058", false},
     {"HotWaterWasteYear", "0.95058", false},
-    {"PrimaryEnergy", "0.95059", false},
+    {"PrimaryEnergy", "0.95059", true},
     {"KeyFiguresPrimary", "0.9506", false},
     {"PreviousKeyFigures", "0.9506", false},
     {"HotWaterMonthSums", "0.9506", false},
@@ -493,6 +494,12 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             }
             break;
         case DriverStep::VentPartsCost: VentPartsCost(f.results, u); break;
+        case DriverStep::PrimaryEnergy:
+            // The regulation check of the run, on a copy of the project's check.
+            r.RegulationCheckRun = f.input.RegulationCheck;
+            CalcRegulationCheck(r.RegulationCheckRun, {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
+                                                       f.input.envelope.MyUm, f.input.climate, f.ctx.ui()});
+            break;
         default: break;  // not built yet
     }
 }
