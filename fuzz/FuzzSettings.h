@@ -20,8 +20,43 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kd7::fuzz {
+
+// The user as kd7calc's terminal is: every question gets its default
+// answer (as an unscripted ScriptedUserDialogs gives), and what is said is
+// dropped, not kept. A damaged building section can say thousands of
+// unknown tags; keeping each one cost more than reading it.
+class FuzzDialogs final : public UserDialogs {
+public:
+    std::optional<int> choose(std::string_view, std::string_view, const std::vector<std::string>&,
+                              int defaultIndex) override {
+        return defaultIndex;
+    }
+    std::optional<std::string> inputText(std::string_view, std::string_view, std::string_view defaultText) override {
+        return std::string(defaultText);
+    }
+    std::unique_ptr<Progress> progress(std::string_view) override { return std::make_unique<Quiet>(); }
+    std::optional<std::filesystem::path> chooseFile(const FileChoice&) override { return std::nullopt; }
+
+protected:
+    void showMessage(std::string_view, std::string_view, MessageIcon) override {}
+    int askUser(std::string_view, std::string_view, Buttons, int defaultAnswer, MessageIcon) override {
+        return defaultAnswer;
+    }
+
+private:
+    struct Quiet final : Progress {
+        void setValue(double, double) override {}
+        void setText(std::string_view) override {}
+        bool cancelRequested() const override { return false; }
+    };
+};
 
 struct FuzzSettings {
     explicit FuzzSettings(const char* folderName)
@@ -32,15 +67,11 @@ struct FuzzSettings {
           made(settings) {}
 
     // After each input: the settings as they were made (a read writes the
-    // schedule group, the part-description flags and the material layers)
-    // and no message recorded.
-    void Reset() {
-        made.Restore();
-        ui.clear();
-    }
+    // schedule group, the part-description flags and the material layers).
+    void Reset() { made.Restore(); }
 
     std::filesystem::path dir;
-    ScriptedUserDialogs ui;
+    FuzzDialogs ui;
     Registry registry;
     FixedClock clock;
     ProgramSettings settings;
