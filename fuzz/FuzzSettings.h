@@ -100,8 +100,9 @@ private:
 // the supply slice's tables of the last run (another 700 kB) and the
 // standard-year site table (331 sites of a dozen texts each, built with the
 // project and never read from a file). A reader writes only the few of
-// their fields a file holds, and those are put back. Every 256th put-back
-// compares all of them whole with the default's, so a reader that came to
+// their fields a file holds, and those are put back. Every 1024th put-back
+// (a few seconds of fuzzing; comparing megabytes of tables more often cost
+// a twentieth of the run) compares all of them whole with the default's, so a reader that came to
 // write more of them stops the target with a message.
 //
 // A file's older password field is taken over as a salted hash; at the
@@ -124,7 +125,7 @@ public:
             if (!used_[i]) continue;
             Reset(projects_[i]);
             used_[i] = false;
-            if (++putBack_ % 256 == 0 && !UnfiledAsDefault(projects_[i])) {
+            if (++putBack_ % 1024 == 0 && !UnfiledAsDefault(projects_[i])) {
                 std::fprintf(stderr,
                              "fuzz: a reader wrote more of the run, results or supply slice or of the standard-year "
                              "sites than a file holds\n");
