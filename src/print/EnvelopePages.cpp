@@ -361,7 +361,7 @@ int PrintThermalBridgePages(Printing& e, const BuildingInput& building, const Um
 int PrintConstructionPage(Printing& e, const BuildingInput& b, const OmgivningClass& surroundings,
                           const PageFormSources& src) {
     try {
-        Blankett(e, e.Text(821), 0, std::nullopt, 0, src);
+        Blankett(e, e.Text(821), std::nullopt, std::nullopt, 0, src);
         e.YieldEvents(0);
         auto heading = [&](const std::string& text, float x, float y) {
             PrintTextSpec t;
