@@ -52,7 +52,12 @@ RoomTypeLoadWindow::RoomTypeLoadWindow(RoomTypeLoadInput& project, ShemaGrupp& s
     loading_ = false;
 }
 
-RoomTypeLoadWindow::~RoomTypeLoadWindow() = default;
+RoomTypeLoadWindow::~RoomTypeLoadWindow() {
+    // A box that has the focus when the window is deleted reports its
+    // editing finished from the widget's destructor, after this window's
+    // part is gone: its handlers must not run then.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void RoomTypeLoadWindow::bind() {
     ui_->setupUi(this);
