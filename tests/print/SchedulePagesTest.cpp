@@ -236,6 +236,17 @@ TEST_F(Diagram, FanMarksAreTheEndsAndTheMiddleOnlyAtFifty) {
     EXPECT_EQ(Marks(), 2);
 }
 
+TEST_F(Diagram, ThePreviewShowsTheDiagramAsThePaper) {
+    test::RecordingSurface preview;
+    engine.SetPreview(&preview);
+    settings->prints().preview = true;
+    Shema s;
+    s.MaxEVärde = 10;
+    DrawScheduleDiagram(engine, s, false, x0, y0, w, h);
+    EXPECT_EQ(preview.lines.size(), 3u + 2 + 25 + 9 + 6 + 1);
+    EXPECT_TRUE(printer.lines.empty());
+}
+
 TEST_F(Diagram, AZeroTopDrawsAFlatLineAtZero) {
     Shema s;
     s.MaxEVärde = 0;
