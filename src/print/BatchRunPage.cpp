@@ -44,8 +44,8 @@ int PrintBatch(Printing& e, const BatchPrintSources& in, const PageFormSources& 
         BatchTable t = in.table;
         const int times = t.Bv_ZonAntalTime;
         const float areasF = t.Bv_ZonAntalArea;
+        if (times < 0 || times > 7 || !(areasF >= 0 && areasF <= 10)) throw RangeError("Subscript out of range");
         const int areas = static_cast<int>(areasF);
-        if (times < 0 || times > 7 || areas < 0 || areas > 10) throw RangeError("Subscript out of range");
         e.BatchPageState = static_cast<float>(times) * areasF > kBatchLinesPerPage ? 1 : 0;
         Blankett(e, e.Text(2487), 1, std::nullopt, 0, src);
         pages = 1;

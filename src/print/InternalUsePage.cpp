@@ -1,5 +1,6 @@
 #include "print/InternalUsePage.h"
 
+#include "base/FormatPattern.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "print/PrintoutCells.h"
@@ -51,6 +52,14 @@ void Row(Printing& e, float row, const std::string& label, const std::array<floa
     e.PrintValueRow(r);
 }
 
+// The whole part of an area as text; a value no whole number type holds is
+// written as it is.
+std::string WholePart(float area) {
+    const double a = std::floor(static_cast<double>(area));
+    if (!(std::abs(a) < 1e15)) return GeneralText(area);
+    return std::to_string(static_cast<long long>(a));
+}
+
 // Column c (0..3) is (a 1, b 1), (a 2, b 1), (a 1, b 2), (a 2, b 2).
 constexpr int ColumnA(int c) { return c % 2; }
 constexpr int ColumnB(int c) { return c / 2; }
@@ -61,7 +70,9 @@ InternalUseInput InternalUseOf(const KD7module& p, int userDay) {
     InternalUseInput in;
     in.userDay = userDay;
     in.workdayWeekend = p.loads.Ll_TwoUserDays;
-    const int n = std::clamp(static_cast<int>(RoundHalfEven(p.loads.Ll_Max_rumstyper)), 0, 100);
+    // A count read from a file may be anything; the tables end at 100.
+    const double count = RoundHalfEven(p.loads.Ll_Max_rumstyper);
+    const int n = count >= 1 ? static_cast<int>(std::min(count, 100.0)) : 0;
     for (int k = 1; k <= n; ++k) {
         InternalUseRoom r;
         r.name = p.loads.Ps_Typename(k);
@@ -99,8 +110,7 @@ void PrintInternalUse98(Printing& e, const InternalUseInput& in, int first, int 
             const std::array<float, 3> base{8.3f * p - 2, 8.3f * p + 2.16f - 2, 8.3f * p + 4.32f - 2};
             const float y1 = 6.7f + 0.6f * base[0];
             if (last > 1) {
-                const std::string head = blockHead + std::to_string(k) + " (" +
-                                         std::to_string(static_cast<long long>(std::floor(room.area))) + areaTail;
+                const std::string head = blockHead + std::to_string(k) + " (" + WholePart(room.area) + areaTail;
                 PrintPlainText(e, head, 1.5f, y1, 4, 0.6f, 12, true);
             }
             PrintPlainText(e, summer, 10, y1, 4, 0.6f, 8);

@@ -6,7 +6,9 @@
 #include "print/PrintoutCells.h"
 #include "print/ScheduleDiagram.h"
 #include "settings/ShemaGrupp.h"
+#include "simulation/project/KD7module.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -46,7 +48,9 @@ std::string Two(long v) {
 
 // The end of interval i: the break point's minute, rounded halves to even.
 std::string ClockText(float minutes) {
-    const long t = static_cast<long>(RoundHalfEven(minutes));
+    // A time read from a file may be far outside the day; it stays a number.
+    const double m = RoundHalfEven(minutes);
+    const long t = std::abs(m) < 1e9 ? static_cast<long>(m) : 0;
     return Two(t / 60) + ":" + Two(t % 60);
 }
 
@@ -153,6 +157,16 @@ private:
 };
 
 }  // namespace
+
+ScheduleSources ScheduleSourcesOf(const KD7module& p, int userDay) {
+    ScheduleSources in;
+    in.userDay = userDay;
+    const double n = RoundHalfEven(p.loads.Ll_Max_rumstyper);
+    in.roomTypes = n >= 1 ? static_cast<int>(std::min(n, 100.0)) : 0;
+    const auto& differ = p.loads.LI_Different_in_Year;
+    in.differentInYear = [differ, userDay](int kind, int room) { return differ(userDay, kind, room) != 0; };
+    return in;
+}
 
 ScheduleSize ScheduleSizeOf(const ShemaGrupp& g, const ScheduleSources& in) {
     ScheduleSize z;

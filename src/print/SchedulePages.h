@@ -12,6 +12,7 @@
 namespace kd7 {
 
 class ShemaGrupp;
+struct KD7module;
 
 // What the printout reads besides the schedules: the user-day type, the
 // number of room types (`Ll_Max_rumstyper`) and `LI_Different_in_Year`
@@ -21,6 +22,9 @@ struct ScheduleSources {
     int roomTypes = 0;
     std::function<bool(int kind, int roomType)> differentInYear;
 };
+
+// The project's room types and year-differences for the user-day type.
+ScheduleSources ScheduleSourcesOf(const KD7module& project, int userDay);
 
 // The size figures of what the printout prints: `blocks` B (a long schedule
 // 1 + (Ntal - 6) / 10, any other 1) and `lines` L (a long schedule Ntal + 2).

@@ -117,6 +117,9 @@ TEST_F(Batch, TooManyZonesIsAMessage) {
     EXPECT_EQ(PrintBatch(engine, in, src), 0);
     ASSERT_FALSE(machine.ui.said().empty());
     EXPECT_EQ(machine.ui.said().back().title, "PRINTOUT BATCH");
+    in.table.Bv_ZonAntalTime = 2;
+    in.table.Bv_ZonAntalArea = 1e30f;
+    EXPECT_EQ(PrintBatch(engine, in, src), 0);
 }
 
 }  // namespace

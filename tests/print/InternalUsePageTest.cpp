@@ -170,6 +170,11 @@ TEST(InternalUseOf, TheProjectsTablesOfTheUserDayTypeWithTheAreaInSquareMetres) 
     EXPECT_FLOAT_EQ(in.rooms[1].factor[2][1][0], 0.8f);
     EXPECT_EQ(in.workdayWeekend, 1);
     EXPECT_EQ(in.userDay, 2);
+    // A damaged count stays inside the tables.
+    p.loads.Ll_Max_rumstyper = -3;
+    EXPECT_TRUE(InternalUseOf(p, 1).rooms.empty());
+    p.loads.Ll_Max_rumstyper = 1e30f;
+    EXPECT_EQ(InternalUseOf(p, 1).rooms.size(), 100u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "PrintoutFixture.h"
 #include "settings/ShemaGrupp.h"
+#include "simulation/project/KD7module.h"
 
 using namespace kd7;
 
@@ -147,6 +148,27 @@ TEST_F(Schedules, IntervalLinesGoOnToTheNextPage) {
     EXPECT_EQ(onFirst + onSecond, 81);
     EXPECT_EQ(onFirst, 61);
     EXPECT_NEAR(top, 6.2, 1e-6);
+}
+
+TEST_F(Schedules, TheProjectGivesTheRoomTypesAndTheirYearDifferences) {
+    KD7module p;
+    p.loads.Ll_Max_rumstyper = 3;
+    p.loads.LI_Different_in_Year(2, 1, 3) = 1;
+    const ScheduleSources s = ScheduleSourcesOf(p, 2);
+    EXPECT_EQ(s.userDay, 2);
+    EXPECT_EQ(s.roomTypes, 3);
+    EXPECT_TRUE(s.differentInYear(1, 3));
+    EXPECT_FALSE(s.differentInYear(1, 2));
+    p.loads.Ll_Max_rumstyper = 1e30f;  // a damaged count stays inside the tables
+    EXPECT_EQ(ScheduleSourcesOf(p, 1).roomTypes, 100);
+}
+
+TEST_F(Schedules, TimesFarOutsideTheDayArePrintedWithoutFailing) {
+    in.roomTypes = 1;
+    Shema& s = Make(1, 1, 1, 1, "Trasig");
+    s.Mat(1, 0) = 1e30f;
+    EXPECT_EQ(PrintScheduleMax(engine, group, in, src), 1);
+    EXPECT_EQ(TextsAtX(7).size(), 2u);
 }
 
 // ---- the diagram ----

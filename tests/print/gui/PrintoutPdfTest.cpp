@@ -88,14 +88,13 @@ TEST_F(PrintoutPdfs, SchedulesShowTheirNamesAndTimes) {
     light.Mat(1, 1) = 12;
     light.MaxEVärde = 15;
     light.CalcAver();
-    ScheduleSources in;
-    in.userDay = 1;
-    in.roomTypes = 1;
+    p.loads.Ll_Max_rumstyper = 1;
+    const ScheduleSources in = ScheduleSourcesOf(p, 1);
+    EXPECT_EQ(in.roomTypes, 1);
     const std::string text = Print("schedules.pdf", [&](Printing& e) { PrintScheduleMax(e, group, in, form()); });
     EXPECT_NE(text.find("Kontorsbelysning"), std::string::npos) << text;
     for (const char* t : {"00:00", "08:00", "18:00", "24:00", "12.00"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
-    (void)p;
     // The page as an image: the diagram's frame and step line are drawn.
     const fs::path png = out / "schedules";
     Shell("pdftoppm -png -r 60 -singlefile '" + (out / "schedules.pdf").string() + "' '" + png.string() + "'");
