@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include "session/ProjectSession.h"
+#include "output/ResultPresenter.h"
+#include "results/gui/ResultWindow.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -272,6 +274,12 @@ void MainWindow::connectCommands() {
             }, true);
         };
 
+    if (s_.session)
+        for (const MenuItemSpec& m : MenuTree()) {
+            int type = 0;
+            if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
+        }
+
     for (const MenuItemSpec& m : MenuTree()) {
         if (m.count > 0) continue;
         const std::string name = m.name;
@@ -288,6 +296,27 @@ void MainWindow::connectCommands() {
         const std::string name = RecentName(i);
         connect(item(name), &QAction::triggered, this, [this, name] { run(name); });
     }
+}
+
+MainWindow::~MainWindow() {
+    // The result window draws from its presenter: it goes first.
+    delete resultWindow_.data();
+}
+
+ResultWindow* MainWindow::resultWindow() const { return resultWindow_.data(); }
+
+ResultWindow* MainWindow::ShowDiagramType(int type) {
+    if (!s_.session) return nullptr;
+    Pl_DiagramType = type;
+    if (!resultWindow_) {
+        if (!resultPresenter_) resultPresenter_ = std::make_unique<ResultPresenter>(*s_.session);
+        resultWindow_ = new ResultWindow(*resultPresenter_, this);
+        resultWindow_->setWindowFlag(Qt::Window);
+    }
+    resultWindow_->showDiagramType(type);
+    resultWindow_->show();
+    resultWindow_->raise();
+    return resultWindow_.data();
 }
 
 QDialog* MainWindow::programWindow(const std::string& name) const {
