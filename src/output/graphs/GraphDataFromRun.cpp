@@ -45,11 +45,10 @@ std::unique_ptr<GraphData> GraphDataFromRun(const KD7module& p) {
         g.Lv_MinTillatenTemp(u) = p.ventilation.Lv_MinTillatenTemp(u, 2);
         g.Lv_MaxTillatenTemp(u) = p.ventilation.HasMaxIndoorTemp(u, 2) ? p.ventilation.Lv_MaxTillatenTemp(u, 2) : 500.0f;
         for (int t = -100; t <= 100; ++t) {
-            for (int e = 0; e <= 4; ++e) {
-                const float T = r.ReturnTemp_Room(u, e - 2, t);
-                g.Lv_IndoorTempByTemp(u, e, t) = T;
-                g.Lv_SortedHourTempByTemp(u, e, t) = T;
-            }
+            for (int e = 0; e <= 4; ++e) g.Lv_IndoorTempByTemp(u, e, t) = r.ReturnTemp_Room(u, e - 2, t);
+            // No sorted hourly course is kept per class: the day part's mean stands for it (entry 2 - d).
+            g.Lv_SortedHourTempByTemp(u, 1, t) = r.ReturnTemp_Room(u, 1, t);
+            g.Lv_SortedHourTempByTemp(u, 0, t) = r.ReturnTemp_Room(u, 2, t);
             g.Lv_RecoveryEffByTemp(u, t) = r.Bv_HxEffByClass(u, t);
             for (int d = 1; d <= 2; ++d) {
                 // The heat the building needs: room heat and the supply air's heating battery.
