@@ -191,7 +191,9 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
                 else if (!firstGrey) g.DrawLineXY(x0, out0, x, out, 0xE0E0E0);
                 firstGrey = false;
                 g.DrawLineXY(x0, mean0, x, Tm(t), lc[0]);
-                if (o.Pl_AdvancedInput != 0) g.DrawLineXY(x0, airChange(t - 1), x, airChange(t), 0x00FF00);
+                // Without an air volume or scale there is no air change to draw (never a division by zero).
+                if (o.Pl_AdvancedInput != 0 && a.Bv_VOLYM != 0 && job.Pl_AirChangeScale != 0)
+                    g.DrawLineXY(x0, airChange(t - 1), x, airChange(t), 0x00FF00);
             } else {
                 if (opt[9] != 0 && out > 10) {
                     Segment(g, steps, x0, out0, x, out, lc[4]);

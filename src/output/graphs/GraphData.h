@@ -61,7 +61,7 @@ struct GraphOptions {
     int Partdesk1 = 1;
     int Raster = 0;
     bool HourScale = false;
-    std::array<int, 12> DiagOption_m2{1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0};
+    std::array<int, 12> DiagOption_m2{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0};
     std::array<Colour, 3> LineColor2{RGB(255, 128, 0), RGB(0, 160, 0), RGB(128, 0, 255)};
     std::array<Colour, 5> LineColor3{RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 0, 255), RGB(0, 160, 160),
                                      RGB(0, 128, 0)};

@@ -356,3 +356,35 @@ TEST_F(CalculatedGraphs, DurationSharesRiseToAHundred) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(NaturalDraught, AirChangeCurveInAirChangesPerHourAndNoneWithoutAVolume) {
+    // 300 m³ and 101.3 W/K: 101.3 / 300 * 3600 / 1215.6 = 1 air change per hour; scale 1.5 puts it at 2/3 of the panel.
+    for (float volume : {300.0f, 0.0f}) {
+        JobParts parts;
+        parts.options.Pl_AdvancedInput = 1;
+        parts.data->Bv_VOLYM = volume;
+        for (int t = -100; t <= 100; ++t) parts.data->Lv_StackFlowByTemp(t) = 101.3f;
+        GraphJob job = parts.job();
+        job.Pl_AirChangeScale = 1.5f;
+        test::RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = -3;
+        c.Pv_DayPart = 1;
+        Diagram g(s, c);
+        Draw_B_Temperatur2(g, job, false, nullptr);
+        const auto green = s.of("line", 0x00FF00);
+        if (volume == 0) {
+            EXPECT_TRUE(green.empty());
+            continue;
+        }
+        ASSERT_EQ(green.size(), 4u);
+        // y = 1 / 1.5 * 30 - 30 = -10 °C units: picture 500 + 150.
+        for (const auto& l : green) EXPECT_NEAR(l.y2, 650, 0.05);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
