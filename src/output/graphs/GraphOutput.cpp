@@ -54,6 +54,18 @@ double InitPrintOut(PrinterProp& p, const PrinterPage& printer, int& fontIndex, 
     return p.FontSize;
 }
 
+void PreparePreview(DrawingSurface& s, const PrinterProp& p) {
+    s.clear();
+    s.setScale(-p.Xo, -p.Yo, p.Max_X + p.Xs, p.Max_Y + p.Ys);
+    SurfaceFont f;
+    f.name = p.FontName;
+    f.size = p.FontSize / 2.0;
+    f.bold = p.FontBold != 0;
+    f.italic = p.FontItalic != 0;
+    s.setFont(f);
+    s.setLineWidth(1);
+}
+
 PageFit FitOf(const PrinterProp& p) {
     PageFit f;
     f.Scale_X1 = p.Scale_X1;

@@ -55,6 +55,11 @@ struct PrinterPage {
 double InitPrintOut(PrinterProp& prints, const PrinterPage& printer, int& fontIndex, UserDialogs* dialogs,
                     const TextTable* texts);
 
+// The preview picture for a printout: cleared, its scale from the page
+// origin offsets to the printable area plus the size corrections, the font
+// at half the printer's size, line width 1. Call after InitPrintOut.
+void PreparePreview(DrawingSurface& preview, const PrinterProp& prints);
+
 // The page fit that a prepared `prints` holds.
 PageFit FitOf(const PrinterProp& prints);
 

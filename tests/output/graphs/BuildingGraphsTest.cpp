@@ -388,3 +388,34 @@ TEST(NaturalDraught, AirChangeCurveInAirChangesPerHourAndNoneWithoutAVolume) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(IndoorTemperature, PrintingKeepsTheMemoryInsideTheDrawnRangeAndRewritesOutside) {
+    test::JobParts parts;
+    parts.options.Pl_MemRoomTempCurve = 1;
+    for (int t = -100; t <= 100; ++t) parts.memory.Lv_MemIndoorTemp(1, t) = 5;
+    GraphJob job = parts.job();
+    test::RecordingSurface s;
+    GraphContext c;
+    c.output = GraphOutput::Preview;
+    c.Pl_DiagramType = -2;
+    c.Pv_DayPart = 1;
+    Diagram g(s, c);
+    Draw_B_Temperatur(g, job, true, nullptr);
+    // Class -1 and 0 lie inside (-2 .. 1) and keep the old memory; the coldest class and below take Tm(-2) = 21,
+    // from Int(2 x 0.5) = 1 up Tm(1) = 24.
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, -1), 5);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, 0), 5);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, -2), 21);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, -100), 21);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, 1), 24);
+    EXPECT_FLOAT_EQ(parts.memory.Kv_MemDurationShare(1, 50), 100);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemLossTemp(1, -50), 14);
+    // No memory curve on paper: the only black lines are the two edge marks (the white one drawn black).
+    EXPECT_EQ(s.count("line", 0), 4);
+}
+
+}  // namespace
+}  // namespace kd7

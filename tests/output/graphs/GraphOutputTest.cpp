@@ -302,3 +302,31 @@ TEST(DiagramPrimitives, VerticalTextOnPaperLeavesOutWhatDoesNotFit) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(PreparePreview, ScalesThePictureToThePreviewPage) {
+    PrinterProp p;
+    p.preview = true;
+    p.Xo = 1;
+    p.Yo = 0.5f;
+    p.Xs = 0.2f;
+    p.Ys = -0.4f;
+    p.FontSize = 10;
+    int index = 0;
+    InitPrintOut(p, PrinterPage{}, index, nullptr, nullptr);
+    test::RecordingSurface s;
+    s.setLineWidth(3);
+    PreparePreview(s, p);
+    EXPECT_EQ(s.clears, 1);
+    ASSERT_EQ(s.calls.back().what, "scale");
+    EXPECT_FLOAT_EQ(static_cast<float>(s.calls.back().x1), -1.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.calls.back().y1), -0.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.calls.back().x2), 21.1f + 0.2f);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.calls.back().y2), 29.4f - 0.4f);
+    EXPECT_EQ(s.lineWidth(), 1);
+}
+
+}  // namespace
+}  // namespace kd7
