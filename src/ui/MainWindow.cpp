@@ -7,6 +7,8 @@
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
+#include "output/ResultPresenter.h"
+#include "results/gui/ResultWindow.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -306,6 +308,12 @@ void MainWindow::connectCommands() {
             }, true);
         };
 
+    if (s_.session)
+        for (const MenuItemSpec& m : MenuTree()) {
+            int type = 0;
+            if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
+        }
+
     for (const MenuItemSpec& m : MenuTree()) {
         if (m.count > 0) continue;
         const std::string name = m.name;
@@ -390,6 +398,27 @@ void MainWindow::MNUPrint_Click() {
         if (QAction* a = item(commands[i])) a->setEnabled(enabled[i]);
     printing_ = false;
     if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+}
+
+MainWindow::~MainWindow() {
+    // The result window draws from its presenter: it goes first.
+    delete resultWindow_.data();
+}
+
+ResultWindow* MainWindow::resultWindow() const { return resultWindow_.data(); }
+
+ResultWindow* MainWindow::ShowDiagramType(int type) {
+    if (!s_.session) return nullptr;
+    Pl_DiagramType = type;
+    if (!resultWindow_) {
+        if (!resultPresenter_) resultPresenter_ = std::make_unique<ResultPresenter>(*s_.session);
+        resultWindow_ = new ResultWindow(*resultPresenter_, this);
+        resultWindow_->setWindowFlag(Qt::Window);
+    }
+    resultWindow_->showDiagramType(type);
+    resultWindow_->show();
+    resultWindow_->raise();
+    return resultWindow_.data();
 }
 
 QDialog* MainWindow::programWindow(const std::string& name) const {

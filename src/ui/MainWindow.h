@@ -30,6 +30,8 @@ namespace kd7 {
 
 class ProjectSession;
 class Registry;
+class ResultPresenter;
+class ResultWindow;
 class UserDialogs;
 class WebBrowser;
 class ProgramSettings;
@@ -61,6 +63,7 @@ class MainWindow : public QMainWindow {
 public:
     // Without a session the window shows its menus only (nothing to act on).
     explicit MainWindow(MainWindowServices services = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The item of a name (a submenu's own action for a menu); nullptr for none.
     // Recent files are "MNUFile_last(1)" .. "MNUFile_last(15)".
@@ -77,6 +80,9 @@ public:
     int16_t DebugFlag = 0;
     // The program windows of the help and tool menus, opened once each.
     QDialog* programWindow(const std::string& name) const;
+    // The diagram-type menu: the result window (opened once) shows the type in its day and night pictures.
+    ResultWindow* ShowDiagramType(int type);
+    ResultWindow* resultWindow() const;
 
     // Re-applies every caption in the current language and the item states.
     void MDIForm_Activate();
@@ -152,6 +158,8 @@ private:
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
     bool printing_ = false;
+    std::unique_ptr<ResultPresenter> resultPresenter_;
+    QPointer<ResultWindow> resultWindow_;
 };
 
 }  // namespace kd7
