@@ -418,6 +418,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             loop.fanScheduleListed = fan.listed;
             loop.supplyState = &f.supply;
             loop.envelope = &f.input.envelope;
+            // The seasonal electricity tariff prices the cooling machines' electricity.
+            loop.elTariff = &f.input.economy.Pv_ElTariff;
             // The loop's parts go to the month sets of the pass's user-day type.
             LoopPartNotices notices(f.ctx);
             MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
