@@ -72,10 +72,7 @@ void ApplyElTariffForm(const ElTariffForm& f, EconomyInput& e) {
     }
 }
 
-void SetDefaultElTariff(EconomyInput& e) {
-    const float tariff[6] = {0.00036f, 0.000192f, 0.000174f, 0.000144f, 0.000108f, 0.000096f};
-    for (int i = 0; i <= 5; ++i) e.Pv_ElTariff(i) = tariff[i];
-}
+void SetDefaultElTariff(EconomyInput& e) { e.Pv_ElTariff = EconomyInput::DefaultElTariff(); }
 
 // ---- district-heating tariff editor ----
 
