@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "analysis/gui/PriceDialogs.h"
+
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
@@ -233,6 +235,14 @@ void MainWindow::connectCommands() {
                 QMessageBox::information(this, "KD7", Q(text(239) + "\n" + text(240) + "\n" + text(241)));
         };
     for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
+    if (s_.settings)
+        c["MNUCosts"] = [this] {
+            showProgramWindow("CostsKonstants", [this]() -> QDialog* {
+                auto* w = new CostsKonstants(*s_.settings, this);
+                connect(w, &QDialog::accepted, this, [this] { ui_.InputChanged = 1; });
+                return w;
+            }, true);
+        };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };

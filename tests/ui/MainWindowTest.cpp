@@ -18,10 +18,13 @@
 #include <QTimer>
 #include "base/NumberFormats.h"
 #include "output/CalculationSummary.h"
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <TempDir.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,6 +168,30 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
     // A command whose window is not built is present and disabled.
     EXPECT_FALSE(window->item("MNUQtvv")->isEnabled());
     EXPECT_TRUE(window->item("MNUFile_save")->isEnabled());
+}
+
+TEST_F(Desk, ThePricesItemOpensTheModalPriceDialogAndOkStoresTheSettings) {
+    click("MNUCosts");
+    QDialog* w = window->programWindow("CostsKonstants");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    w->findChild<QLineEdit*>("ElectricCE")->setText("1,75");
+    w->findChild<QLineEdit*>("HeatCP")->setText("");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/CostsKonstants_MainWindow.png"));
+    w->findChild<QPushButton*>("ok")->click();
+    EXPECT_EQ(settings->EnergyCostElectr, 1.75f);
+    EXPECT_EQ(settings->PowerCostHeat, 0.0f);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    // Cancel from a second opening keeps what the first stored.
+    QApplication::processEvents();
+    click("MNUCosts");
+    QDialog* again = window->programWindow("CostsKonstants");
+    ASSERT_NE(again, nullptr);
+    again->findChild<QLineEdit*>("ElectricCE")->setText("9");
+    again->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(settings->EnergyCostElectr, 1.75f);
 }
 
 TEST_F(Desk, LockingRestoresTheEarlierStates) {

@@ -13,6 +13,7 @@
 #include "simulation/yearloop/ClassStartValues.h"
 #include "simulation/physics/ClimateClasses.h"
 #include "simulation/driver/DayTypeCopies.h"
+#include "simulation/driver/PowerTariffs.h"
 #include "simulation/accumulation/EnergyBalanceRun.h"
 #include "simulation/driver/EnvelopeFigures.h"
 #include "simulation/physics/EnvelopeLoss.h"
@@ -106,6 +107,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"MonthsOfPass", "0.950534", true},
     {"OperatingPeriodEnergy", "0.950534", false},
     {"HotWaterWaste", "0.950534", false},
+    {"PowerTariffs", "0.950534", true},
     {"CombinePasses", "0.95056", true},
     {"EnergyBalances", "0.95058", true},
     {"KeyFigures", "0.95058", false},
@@ -419,6 +421,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             loop.fanScheduleListed = fan.listed;
             loop.supplyState = &f.supply;
             loop.envelope = &f.input.envelope;
+            // The seasonal electricity tariff prices the cooling machines' electricity.
+            loop.elTariff = &f.input.economy.Pv_ElTariff;
             // The loop's parts go to the month sets of the pass's user-day type.
             LoopPartNotices notices(f.ctx);
             MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
@@ -500,6 +504,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             CalcRegulationCheck(r.RegulationCheckRun, {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
                                                        f.input.envelope.MyUm, f.input.climate, f.ctx.ui()});
             break;
+        case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
         default: break;  // not built yet
     }
 }
@@ -587,7 +592,8 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
             call(DriverStep::WeekWeighting);
             if (r.Pl_UserDayLast == 2) call(DriverStep::VentPartsCost);
             for (DriverStep step : {DriverStep::StorePassResults, DriverStep::MonthsOfPass,
-                                    DriverStep::OperatingPeriodEnergy, DriverStep::HotWaterWaste})
+                                    DriverStep::OperatingPeriodEnergy, DriverStep::HotWaterWaste,
+                                    DriverStep::PowerTariffs})
                 call(step);
         }
         r.USERDAY_I = 1;
