@@ -1,6 +1,12 @@
 #include "model/regulation/Swedish_Roules_Class.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <system_error>
 
 namespace kd7 {
 
@@ -97,6 +103,91 @@ double Swedish_Roules_Class::MaxAloud_Energy(int index) const {
         case 4: return MaxEnergy_BBR19(SiteIndex_, BuildingType_, ElectricHeat_, AreaATemp, OutdoorAirFlow_);
         default: return kNoLimit;
     }
+}
+
+// ---- the climate link table ----
+
+std::int16_t Swedish_Roules_Class::GetIndex(std::int32_t idNr) const {
+    if (idNr >= 999999) return -1;
+    const std::int32_t last = std::min<std::int32_t>(FileLink_NrOf, kLinkSlots - 1);
+    for (std::int32_t i = 1; i <= last; ++i)
+        if (IdNr(links_.at(static_cast<std::size_t>(i))) == idNr) return static_cast<std::int16_t>(i);
+    return -1;
+}
+
+namespace {
+
+// The tagged record count: a 16-bit type code and the value in that type.
+std::int32_t ReadCount(BinaryReader& in) {
+    const std::int16_t type = in.i16();
+    double v = 0;
+    switch (type) {
+        case 2: return in.i16();
+        case 3: return in.i32();
+        case 4: v = in.f32(); break;
+        case 5: v = in.f64(); break;
+        default: throw FormatError("Unknown type code " + std::to_string(type) + " of the link file's record count");
+    }
+    if (!std::isfinite(v)) throw FormatError("The link file's record count is no number");
+    v = std::nearbyint(v);
+    return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
+bool Swedish_Roules_Class::ReadLinkTable(BinaryReader& in) {
+    links_ = {};
+    FileLink_NrOf = 0;
+    try {
+        FileLink_NrOf = ReadCount(in);
+    } catch (const FormatError&) {
+        return false;
+    }
+    const std::int32_t n = std::min<std::int32_t>(FileLink_NrOf, kLinkSlots - 1);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        FileLink_Class r;
+        try {
+            if (r.LoadFile(in) != i) return false;
+        } catch (const FormatError&) {
+            return false;
+        }
+        links_.at(static_cast<std::size_t>(i)) = std::move(r);
+    }
+    // More records claimed than the slots hold: what follows is no flag.
+    if (FileLink_NrOf > n) return false;
+    try {
+        BBR_Ask = in.i16();
+    } catch (const FormatError&) {
+        return false;
+    }
+    return true;
+}
+
+void Swedish_Roules_Class::WriteLinkTable(BinaryWriter& out) const {
+    const std::int32_t n = std::clamp<std::int32_t>(FileLink_NrOf, 0, kLinkSlots - 1);
+    out.i16(2);
+    out.i16(static_cast<std::int16_t>(n));
+    for (std::int32_t i = 1; i <= n; ++i) links_.at(static_cast<std::size_t>(i)).StoreFile(out, static_cast<std::int16_t>(i));
+    out.i16(BBR_Ask);
+}
+
+bool Swedish_Roules_Class::LoadLinkFile_(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        links_ = {};
+        FileLink_NrOf = 0;
+        return false;
+    }
+    const Bytes b = ReadFileBytes(file, 16u << 20);
+    BinaryReader in(b);
+    ReadLinkTable(in);
+    return true;
+}
+
+void Swedish_Roules_Class::StoredLinkFile(const std::filesystem::path& file) const {
+    BinaryWriter out;
+    WriteLinkTable(out);
+    WriteFileAtomic(file, out.data());
 }
 
 }  // namespace kd7
