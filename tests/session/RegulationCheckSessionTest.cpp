@@ -171,6 +171,11 @@ TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
             EXPECT_GT(run.SpecifikEnergi_Max, 0);
             EXPECT_EQ(run.Energi_Ok, run.SpecifikEnergi_ÄrVärde <= run.SpecifikEnergi_Max);
             specific = run.SpecifikEnergi_ÄrVärde;
+            // The run's edition-24 summary is there too, without a requirement.
+            const BBR24& sum = s->project().run.Bbr24Check;
+            ASSERT_TRUE(sum.SpecifikEnergi.has_value());
+            EXPECT_NEAR(*sum.SpecifikEnergi, *sum.Värme + *sum.Fjärrkyla + *sum.Fastighetsel, 1e-3);
+            EXPECT_FALSE(sum.SpecifikEnergi_Krav.has_value());
         }
         int rc = -1;
         const std::string out = RunKd7calc(tmp.path(), file.filename().string(), &rc);
@@ -192,6 +197,7 @@ TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
         EXPECT_NE(out.find("Mean U-value limit"), std::string::npos);
         EXPECT_NE(out.find("Installed power limit"), std::string::npos);
         EXPECT_EQ(out.find("not in the program yet"), std::string::npos) << out;
+        EXPECT_NE(out.find("Edition-24 summary: specific energy"), std::string::npos) << out;
     }
 }
 
