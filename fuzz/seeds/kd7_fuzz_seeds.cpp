@@ -33,6 +33,7 @@
 #include "base/FieldFile.h"
 #include "settings/FileId.h"
 #include "settings/FileLink_Class.h"
+#include "model/regulation/Swedish_Roules_Class.h"
 #include "base/IniField.h"
 #include "files/ArchiveFile.h"
 #include "files/BatchDescription.h"
@@ -636,6 +637,32 @@ void Settings() {
         Put("fuzz_filelink", "file_id", w2.data());
     }
     {
+        // A link table of two sites, and one with a float count and no records.
+        Swedish_Roules_Class t;
+        FileLink_Class a;
+        a.Text1 = "Malmö.kd7";
+        a.Text3 = "Malmö";
+        a.Number1 = 52350;
+        a.Number3 = 1;
+        a.Number9 = 3;
+        FileLink_Class b = a;
+        b.Text3 = "Kiruna";
+        b.Number1 = 180940;
+        b.Number9 = 1;
+        t.FileLink(1, a);
+        t.FileLink(2, b);
+        t.FileLink_NrOf = 2;
+        t.BBR_Ask = 1;
+        BinaryWriter w;
+        t.WriteLinkTable(w);
+        Put("fuzz_link_file", "two_sites", w.data());
+        BinaryWriter e;
+        e.i16(4);
+        e.f32(0);
+        e.i16(-1);
+        Put("fuzz_link_file", "float_count_empty", e.data());
+    }
+    {
         Material m;
         PutWithMode("fuzz_material_library", "current_point", 0, m.StoreText("Header", '.'));
         PutWithMode("fuzz_material_library", "current_comma", 1, m.StoreText("Header", ','));
@@ -759,6 +786,7 @@ void Dictionaries() {
     WordsText("fuzz_climate_file", {"\t", "\r\n", "365", "-100", "100"});
     WordsText("fuzz_sveby_hour_file", {";", "\n", "2016;", ",", "-", "E", "24"});
     WordsI16("fuzz_filelink", {3, 2, 1, 0, 20021, 20022});
+    WordsI16("fuzz_link_file", {9898, 2, 3, 4, 5, 1, 0, 255, 256});
     WordsI16("fuzz_program_image", {ProgramImage::kCurrentVersion, 20022, 20021, 20070, ProgramImage::kMark,
                                     ProgramImage::kOlderMark, ProgramImage::kStandardPrintMark16, 9602, 9801, 9900});
     WordsText("fuzz_text_fields", {"\r\n", "\xE5", "\xF6"});

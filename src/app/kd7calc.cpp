@@ -30,7 +30,7 @@ namespace {
 // The run's regulation check: its edition and state in words, and the actual
 // values it counts (kWh/m² a year, kW, W/m²·°C). Limits and the verdict only
 // where the edition gives them.
-std::string RegulationCheckText(const kd7::BBR_Class& c) {
+std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summary) {
     auto line = [](const char* caption, double v, const char* unit) {
         char b[160];
         std::snprintf(b, sizeof b, "  %-34s %10.1f %s\n", caption, v, unit);
@@ -51,10 +51,36 @@ std::string RegulationCheckText(const kd7::BBR_Class& c) {
     char um[160];
     std::snprintf(um, sizeof um, "  %-34s %10.3f %s\n", "Mean U-value with thermal bridges", c.UM_Ärvärde, "W/m2K");
     t += um;
+    if (summary.SpecifikEnergi) {
+        char b[200];
+        std::snprintf(b, sizeof b, "  %-34s %10.1f %s (no requirement)\n", "Edition-24 summary: specific energy",
+                      *summary.SpecifikEnergi, "kWh/m2");
+        t += b;
+    }
+    // A limit outside the edition's tables is negative; 9999 is no requirement.
+    auto limit = [&](const char* caption, double v, const char* unit, const char* fmt) {
+        if (v < 0) return std::string("  ") + caption + ": no requirement for this building type\n";
+        if (v >= 9999) return std::string("  ") + caption + ": no requirement\n";
+        char b[160];
+        std::snprintf(b, sizeof b, fmt, caption, v, unit);
+        return std::string(b);
+    };
+    auto verdict = [](const char* what, bool ok) { return std::string("  ") + what + (ok ? " met" : " not met") + "\n"; };
     if (c.VERSIONSDATA().HasRules() && c.State == kd7::BBR_State::Checked) {
-        t += line("Primary-energy number", c.Byggnadens_primärenergital, "kWh/m2");
-        t += line("  limit", c.SpecifikEnergi_Max, "kWh/m2");
-        t += std::string("  energy requirement ") + (c.Energi_Ok ? "met" : "not met") + "\n";
+        if (c.VERSIONSDATA().Version() < 25) {
+            // The editions up to 24 judge specific energy, mean U-value and installed power.
+            t += line("Specific energy", c.SpecifikEnergi_ÄrVärde, "kWh/m2");
+            t += limit("  limit", c.SpecifikEnergi_Max, "kWh/m2", "  %-34s %10.1f %s\n");
+            t += verdict("energy requirement", c.Energi_Ok);
+            t += limit("Mean U-value limit", c.UM_Max, "W/m2K", "  %-34s %10.3f %s\n");
+            t += verdict("U-value requirement", c.UM_Godkänd);
+            t += limit("Installed power limit", c.Effekt_MaxInstallerad, "kW", "  %-34s %10.1f %s\n");
+            t += verdict("power requirement", c.Effekt_Ok);
+        } else {
+            t += line("Primary-energy number", c.Byggnadens_primärenergital, "kWh/m2");
+            t += line("  limit", c.SpecifikEnergi_Max, "kWh/m2");
+            t += verdict("energy requirement", c.Energi_Ok);
+        }
     }
     return t;
 }
@@ -202,7 +228,7 @@ int calculate(const Call& c) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
-        const std::string reg = RegulationCheckText(p.run.RegulationCheckRun);
+        const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check);
         std::fwrite(reg.data(), 1, reg.size(), stdout);
     }
     // ---- regulation check: end ----

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
+#include <sys/wait.h>
 
 namespace kd7 {
 namespace {
@@ -119,6 +122,83 @@ TEST(RegulationCheckSession, ACutCheckSectionIsAReadingErrorAndTheOpenProjectSta
     EXPECT_NE(ui.lastMessage().find("Record 183"), std::string::npos) << ui.lastMessage();
     EXPECT_EQ(s->project().RegulationCheck.SaveTextFile(), before);
     EXPECT_TRUE(s->project().results == results);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+std::string RunKd7calc(const fs::path& dir, const std::string& args, int* rc) {
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const fs::path o = dir / "out.txt";
+    const std::string cmd = "cd '" + dir.string() + "' && '" + bin.string() + "' " + args + " > '" + o.string() +
+                            "' 2> '" + (dir / "err.txt").string() + "'";
+    const int r = std::system(cmd.c_str());
+    *rc = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    std::ifstream in(o);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A project set to BBR 22 (and one set to 24, which 22's rules serve) gets a
+// verdict from kd7calc: the specific energy, its limit and whether it is met.
+TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
+    test::TempDir tmp;
+    for (int edition : {22, 24, 16}) {
+        SCOPED_TRACE(edition);
+        const fs::path file = tmp.path() / ("bbr" + std::to_string(edition) + ".kd7");
+        ScriptedUserDialogs ui;
+        double specific = 0;
+        {
+            const auto s = test::QuietSession();
+            ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+            BBR_Class& c = s->project().RegulationCheck;
+            c.Version = static_cast<std::int16_t>(edition);
+            c.SetVersion(edition, ui);
+            ASSERT_TRUE(s->SaveAsFile(file));
+        }
+        {
+            // What the session itself makes of it, to compare the printed figures with.
+            const auto s = test::QuietSession();
+            ASSERT_TRUE(s->OpenFile(file, false));
+            ASSERT_TRUE(s->Calculate("").ok);
+            const BBR_Class& run = s->project().run.RegulationCheckRun;
+            ASSERT_EQ(run.State, BBR_State::Checked) << run.StateText();
+            // Specific energy: heat + cooling + property electricity per m².
+            EXPECT_NEAR(run.SpecifikEnergi_ÄrVärde,
+                        run.Värme_ÄrVärde + run.Kylenergi_ÄrVärde + run.Fastighetsel_ÄrVärde, 1e-3);
+            EXPECT_GT(run.SpecifikEnergi_Max, 0);
+            EXPECT_EQ(run.Energi_Ok, run.SpecifikEnergi_ÄrVärde <= run.SpecifikEnergi_Max);
+            specific = run.SpecifikEnergi_ÄrVärde;
+            // The run's edition-24 summary is there too, without a requirement.
+            const BBR24& sum = s->project().run.Bbr24Check;
+            ASSERT_TRUE(sum.SpecifikEnergi.has_value());
+            EXPECT_NEAR(*sum.SpecifikEnergi, *sum.Värme + *sum.Fjärrkyla + *sum.Fastighetsel, 1e-3);
+            EXPECT_FALSE(sum.SpecifikEnergi_Krav.has_value());
+        }
+        int rc = -1;
+        const std::string out = RunKd7calc(tmp.path(), file.filename().string(), &rc);
+        ASSERT_EQ(rc, 0) << out;
+        const int served = edition == 16 ? 16 : 22;
+        EXPECT_NE(out.find("Regulation check: edition " + std::to_string(served) + " (SVERIGE BBR " +
+                           std::to_string(served)),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("): checked, energy requirement "), std::string::npos) << out;
+        EXPECT_NE(out.find("Specific energy"), std::string::npos) << out;
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%10.1f kWh/m2", specific);
+        EXPECT_NE(out.find(std::string("Specific energy") + std::string(34 - 15, ' ') + " " + figure),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("    limit"), std::string::npos) << out;
+        EXPECT_NE(out.find("energy requirement "), std::string::npos);
+        EXPECT_NE(out.find("Mean U-value limit"), std::string::npos);
+        EXPECT_NE(out.find("Installed power limit"), std::string::npos);
+        EXPECT_EQ(out.find("not in the program yet"), std::string::npos) << out;
+        EXPECT_NE(out.find("Edition-24 summary: specific energy"), std::string::npos) << out;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/regulation/BBR_Class.h"
 
+#include "model/regulation/BBR22.h"
+
 #include "base/FormatPattern.h"
 #include "model/supply/PrimarEnergiUnits.h"
 #include "platform/Errors.h"
@@ -263,9 +265,16 @@ std::int16_t BBR_Class::SlotVersion(Slot s) {
 
 BBR_Edition& BBR_Class::ensure(Slot s) {
     auto& e = editions_.objects.at(s);
-    // The rules of 16, 19, 22 and 29 are separate objects still to come; until
-    // then every edition is served without rules.
-    if (!e) e = std::make_unique<BBR_NoRules>(SlotVersion(s));
+    if (!e) {
+        switch (s) {
+            case S16: e = std::make_unique<BBR16>(); break;
+            case S19: e = std::make_unique<BBR19>(); break;
+            case S22: e = std::make_unique<BBR22>(); break;
+            // The rules of 29 on are separate objects still to come; until
+            // then those editions are served without rules.
+            default: e = std::make_unique<BBR_NoRules>(SlotVersion(s)); break;
+        }
+    }
     return *e;
 }
 
@@ -356,7 +365,9 @@ std::string BBR_Class::StateText() const {
             break;
         case BBR_State::RulesNotBuilt: t += "the rules of this edition are not in the program yet (no limits, no verdict)"; break;
         case BBR_State::FactorMissing: t += "no verdict on the primary-energy number"; break;
-        case BBR_State::Checked: t += "checked"; break;
+        case BBR_State::Checked:
+            t += std::string("checked, energy requirement ") + (Energi_Ok ? "met" : "not met");
+            break;
     }
     if (!OrtUtanFaktor.empty()) t += "; the site " + OrtUtanFaktor + " has no geographic factor";
     if (IngenOrtsfaktor) t += "; no site factor applied (the climate is no standard-climate site)";

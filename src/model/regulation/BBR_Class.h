@@ -51,6 +51,17 @@ struct BBR_LegacyTables {
     std::int16_t& Bl_BBRLegacy(int e) { return Pl_RegulationChoice(e); }
 };
 
+// What the check calculation knows of the run besides the check's fields:
+// the building's heated floor area (m²), the energy-supply set's installed
+// electric heating power (kW of the building) and the regulation zone of the
+// chosen standard-climate site (none without one). Set by
+// `CalcRegulationCheck`; not filed, not compared.
+struct BBR_RunFacts {
+    float Bv_Totalyta = 0;
+    float MaxPower_ElectricKW = 0;
+    std::optional<float> SiteZone;
+};
+
 class BBR_Class {
 public:
     BBR_Class();
@@ -175,6 +186,7 @@ public:
     float TillLägg_Area_Effekt = 0;
 
     // ---- what the last check calculation could say (not filed) ----
+    BBR_RunFacts RunFacts;
     BBR_State State = BBR_State::NotCalculated;
     // The standard-climate site without a geographic factor (empty: none).
     std::string OrtUtanFaktor;

@@ -7,7 +7,8 @@
 // editions with `Clone`.
 //
 // `BBR_NoRules` serves every edition whose rules the program does not hold:
-// it sets no limit and gives no verdict, and says so.
+// it sets no limit and gives no verdict, and says so. The editions up to 24
+// are `BBR16`, `BBR19` and `BBR22` (BBR22.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,11 @@ public:
 
     // A named limit value of the explanation texts ("Begräns_…"); 0 = not set.
     virtual float Begräns(std::string_view name) const = 0;
+
+    // The automatic choices (electric heating, normal size, zone from the
+    // site, the cooling factors), made before the building code is formed
+    // and the cooling weighed, so that one check calculation settles them.
+    virtual void AutoChoices(BBR_Class&) const {}
 
     // Sets the check's limits, additions and pass flags.
     virtual void Calc(BBR_Class& check) = 0;

@@ -29,6 +29,7 @@
 #include "simulation/driver/WindowAiring.h"
 #include "simulation/yearloop/YearLoop.h"
 #include "simulation/accumulation/YearResultDetail.h"
+#include "simulation/regulation/BBR24Calc.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
 
 #include <array>
@@ -503,6 +504,15 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             r.RegulationCheckRun = f.input.RegulationCheck;
             CalcRegulationCheck(r.RegulationCheckRun, {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
                                                        f.input.envelope.MyUm, f.input.climate, f.ctx.ui()});
+            {
+                // The summary writes the site's zone code into the older
+                // tables: into copies, never into the project's input.
+                auto pv = f.input.regulation.Pv_RegulationLegacy;
+                auto pl = f.input.regulation.Pl_RegulationChoice;
+                r.Bbr24Check = BBR24{};
+                CalcBBR24(r.Bbr24Check, {f.results.YearResultSet, f.supply.EnergySupply, f.input.building.Bv_Totalyta,
+                                         r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui()});
+            }
             break;
         case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
         default: break;  // not built yet

@@ -1,6 +1,7 @@
 #include "simulation/regulation/RegulationCheckCalc.h"
 
 #include "model/regulation/UmWithBridges.h"
+#include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -136,6 +137,23 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
     if (c.Primärenergifaktor_Ort != kFromSite) c.Primärenergifaktor_Ort = std::clamp(c.Primärenergifaktor_Ort, 0.5f, 2.0f);
     // 1.0001 (no site factor) counts as 1.0.
     const float ort = c.Primärenergifaktor_Ort == kFromSite ? 1.0f : c.Primärenergifaktor_Ort;
+
+    // The edition's automatic choices come before the zone is bounded, the
+    // building code formed and the cooling weighed, so that a changed
+    // choice counts in this calculation, not only in the next one.
+    c.Effekt_ÄrVärde = c.Effekt_MaxInstallerad_Auto == 1 ? in.supply.MaxPower_Electric(0) * area / 1000.0f
+                                                        : c.Effekt_MaxInstallerad_Eget;
+    c.RunFacts.Bv_Totalyta = area;
+    c.RunFacts.MaxPower_ElectricKW = in.supply.MaxPower_Electric(0) * area / 1000.0f;
+    c.RunFacts.SiteZone.reset();
+    if (in.climate.tables.Kl_SvebyNr > 0) {
+        try {
+            c.RunFacts.SiteZone = in.climate.standardYear.SvebySites.BBR(in.climate.tables.Kl_SvebyNr);
+        } catch (const RangeError&) {
+            // A site number the table does not hold gives no zone: the check's own zone stays.
+        }
+    }
+    ed.AutoChoices(c);
 
     // 3: zone.
     c.zon = std::clamp<std::int16_t>(c.zon, ed.MinZon(), ed.MaxZon());
@@ -406,9 +424,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
         if (c.Version >= 25) c.SpecifikEnergi_ÄrVärde = 0;
     }
 
-    // 18, 19: installed power (kW of the building) and the mean U-value.
-    c.Effekt_ÄrVärde = c.Effekt_MaxInstallerad_Auto == 1 ? in.supply.MaxPower_Electric(0) * area / 1000.0f
-                                                        : c.Effekt_MaxInstallerad_Eget;
+    // 18 (the installed power is counted above), 19: the mean U-value.
     c.UM_Ärvärde = CalcUmWithBridges(in.building, in.um, in.ui);
 
     // 20: the edition's verdict.

@@ -358,5 +358,49 @@ TEST_F(Fixture, AnEditionWithoutRulesGivesNoVerdict) {
     EXPECT_NE(fresh.StateText().find("no rules known"), std::string::npos);
 }
 
+
+// The automatic choices count in the calculation that makes them: switching
+// electric heating to automatic gives the verdict of the electric limit at
+// once, and a second calculation changes nothing. The cooling machines are
+// weighed with the edition's factor from the first calculation on.
+TEST_F(Fixture, OneCalculationSettlesTheAutomaticChoices) {
+    AddUnit(1, 3, 100000, 0, 0);  // electric heat: 100 kWh/m²
+    BBR_Class c;
+    c.Version = 22;
+    c.SetVersion(22, ui);
+    c.ElUppvärmt_Auto = 0;
+    c.ElUppvärmt = 0;
+    c.Effekt_MaxInstallerad_Auto = 0;
+    c.Effekt_MaxInstallerad_Eget = 3;  // kW
+    CalcRegulationCheck(c, In());
+    // A new check's type index 1, a multi-dwelling building: code 210
+    // (normal size chosen from 100 m²), zone I: 115; 100 passes.
+    EXPECT_EQ(c.Byggnads_Kod, 210);
+    EXPECT_FLOAT_EQ(c.SpecifikEnergi_Max, 115);
+    EXPECT_TRUE(c.Energi_Ok);
+    c.ElUppvärmt_Auto = 1;
+    CalcRegulationCheck(c, In());
+    // 3 kW is above 0.01 kW: electric, code 211, limit 85; 100 fails.
+    EXPECT_EQ(c.ElUppvärmt, 1);
+    EXPECT_EQ(c.Byggnads_Kod, 211);
+    EXPECT_FLOAT_EQ(c.SpecifikEnergi_Max, 85);
+    EXPECT_FALSE(c.Energi_Ok);
+    const BBR_Class once = c;
+    CalcRegulationCheck(c, In());
+    EXPECT_EQ(c.Byggnads_Kod, once.Byggnads_Kod);
+    EXPECT_EQ(c.Energi_Ok, once.Energi_Ok);
+    EXPECT_FLOAT_EQ(c.SpecifikEnergi_Max, once.SpecifikEnergi_Max);
+    EXPECT_EQ(c.State, BBR_State::Checked);
+
+    // A new check, not electric: 1 kWh/m² of air cooling machines counts three times at once.
+    year.CoolMachEl()->Ene(1, 1000);
+    BBR_Class d;
+    d.Version = 22;
+    d.SetVersion(22, ui);
+    d.ElUppvärmt_Auto = 0;
+    CalcRegulationCheck(d, In());
+    EXPECT_FLOAT_EQ(d.Kyla_Kylmask_Air_ÄrVärde_Komp, 3);
+}
+
 }  // namespace
 }  // namespace kd7
