@@ -250,7 +250,7 @@ void TotalAnalysÅtgärdClass::fileFields(std::int16_t mode, ValueFile& file, Us
     if (load) {
         if (h > 0 && static_cast<std::size_t>(h) > file.reader().remaining())
             throw FormatError("Measure help count " + std::to_string(h) + " beyond the file");
-        helpAntal_ = h;
+        helpAntal_ = std::max<std::int16_t>(h, 0);
         help_.assign(static_cast<std::size_t>(std::max<std::int16_t>(h, 0)) + 1, std::string());
     } else if (help_.size() < static_cast<std::size_t>(std::max<std::int16_t>(h, 0)) + 1) {
         help_.resize(static_cast<std::size_t>(h) + 1);
