@@ -6,6 +6,7 @@
 #include "model/envelope/BuildingInput.h"
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -13,6 +14,13 @@
 namespace kd7 {
 
 namespace {
+
+// A data text's number as a Single: beyond the Single range it is the
+// largest Single of its sign.
+float Single(double v) {
+    constexpr double top = 3.4028234663852886e38;
+    return static_cast<float>(std::clamp(v, -top, top));
+}
 
 // The shortest decimal form of a Single, "." as sign.
 std::string Num(double v) {
@@ -315,7 +323,7 @@ float TotalAnalysÅtgärdClass::CalcedSolarAreaFromHotWater(const MeasureBuildin
 }
 
 void TotalAnalysÅtgärdClass::SetÅtgärdadArea(const MeasureBuilding& b, MeasureNotices* n) {
-    const auto p = static_cast<float>(NumValueH(Data(1)));
+    const float p = Single(NumValueH(Data(1)));
     if (typ == 13) {
         if (UnderTyp == 1) ÅtgärdadArea = p;
         else if (UnderTyp == 2) ÅtgärdadArea = CalcedSolarAreaFromHotWater(b);
@@ -497,7 +505,7 @@ std::string TotalAnalysÅtgärdClass::ParameterString() {
     }
     auto D = [&](int i) { return Data(i); };
     auto unitText = [&](int i) {
-        const int u = static_cast<int>(NumValueH(D(i)));
+        const double u = std::trunc(NumValueH(D(i)));
         return u == 0 ? std::string("%") : u == 1 ? std::string("MWh/år") : u == 2 ? std::string("kWh/m².år") : "";
     };
     const std::string LF = "\n";
@@ -672,8 +680,10 @@ void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::ve
     const std::string LF = "\n";
     std::string g = "Åtgärd nr " + std::to_string(nr) + " : " + Namn + LF;
     if (Parent) {
-        g += "Typ av åtgärd : " + Parent->GetÅtgärdsTypNamn(typ, 0) + LF;
-        if (typ >= 0 && typ <= 255 && Parent->ÅtgärdsSubTypAntal(typ) != 0) g += "              : " + Namn + LF;
+        // A type read from a file may lie outside the name table: no name.
+        const bool named = typ >= 0 && typ <= 255;
+        g += "Typ av åtgärd : " + (named ? Parent->GetÅtgärdsTypNamn(typ, 0) : std::string()) + LF;
+        if (named && Parent->ÅtgärdsSubTypAntal(typ) != 0) g += "              : " + Namn + LF;
     }
     const std::string desc = Help(3);
     if (desc.find_first_not_of(" \t") != std::string::npos) g += desc + LF;
@@ -687,8 +697,7 @@ void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::ve
         g += "Åtgärden ingår i en grupp av åtgärder där en av dessa måste åtgärdas (se skallgrupp " +
              std::to_string(SkallGrupp) + ")" + LF;
     if (EjKombinationsIndex > 0) {
-        std::string L = GruppText(0, EjKombinationsIndex, "");
-        L = L == "Endast denna åtgärd ingår i gruppen" ? "(" + L + ")" : "(" + L + ")";
+        const std::string L = "(" + GruppText(0, EjKombinationsIndex, "") + ")";
         g += "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp " +
              std::to_string(EjKombinationsIndex) + " " + L + ")" + LF;
     }
@@ -722,8 +731,8 @@ void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::ve
         g += "Åtgärden har ingen styrd plats" + LF;
     } else {
         const auto texts = PlacementTexts(Parent ? Parent->AntalÅtgärder : 0);
-        const auto k = static_cast<std::size_t>(std::max(0.0f, prioritet));
-        g += "Åtgärden ska placeras " + (k < texts.size() ? texts[k] : std::string()) + LF;
+        const bool known = prioritet >= 0 && prioritet < static_cast<float>(texts.size());
+        g += "Åtgärden ska placeras " + (known ? texts[static_cast<std::size_t>(prioritet)] : std::string()) + LF;
     }
     if (WorkDayAction == 1) g += "Åtgärden ska ska bara gälla på vardagar." + LF;
     else if (WeekEndAction == 1) g += "Åtgärden ska ska bara gälla på helger." + LF;

@@ -193,8 +193,10 @@ std::vector<std::string> WrapRows(std::string line, double width, Measure measur
         std::size_t blank = line.rfind(' ');
         std::size_t cut = (blank == std::string::npos || blank == 0) ? line.size() : blank;
         while (cut > 5 && measure(line.substr(0, cut)) > width) cut = boundary(cut - 5);
-        if (cut == 0) cut = boundary(std::min<std::size_t>(line.size(), 1) + 0);
-        if (cut == 0) break;
+        if (cut == 0) {  // not even one letter fits: take one
+            cut = 1;
+            while (cut < line.size() && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) ++cut;
+        }
         rows.push_back(line.substr(0, cut));
         line = line.substr(cut < line.size() && line[cut] == ' ' ? cut + 1 : cut);
     }

@@ -344,6 +344,12 @@ TEST(MeasureTexts, SentencesGroupsPlacesAndRows) {
     a->Åtgärd(5).NicePrint(Building());
     EXPECT_NE(a->Åtgärd(5).GlobalString.find("(Endast denna åtgärd ingår i gruppen)"), std::string::npos);
 
+    // A type outside the name table (as a file may hold it) is described, not refused.
+    a->Åtgärd(4).typ = 300;
+    a->Åtgärd(4).NicePrint(Building());
+    EXPECT_NE(a->Åtgärd(4).GlobalString.find("Odefinierad första index i TotalanalysÅtgärdClass:SetStrings 300"),
+              std::string::npos);
+
     const std::vector<std::string> places = {"Ingen fix placering", "Först", "Sist",
                                              "på plats 2 från början", "på plats 3 från början",
                                              "på plats 4 från början", "på plats 2 från slutet",
