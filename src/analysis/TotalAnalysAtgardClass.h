@@ -126,8 +126,8 @@ public:
     std::string DetaljSort(int i) const;
     void SetStandardDetalj();
 
-    // Copies every field but the description last built and the owning
-    // pointer's target stays the other's; the zone table becomes all 0.
+    // Copies every field, `Parent` included, but the description last built
+    // (an editor's copy must lose nothing at OK); the zone table becomes 0.
     void CopyOf(const TotalAnalysÅtgärdClass& other);
 
     // 0 saves, 1 loads the whole record at the file's position. A load that
