@@ -6,6 +6,7 @@
 #include "climate/ClimateFile.h"
 #include "climate/PostNr_Class.h"
 #include "climate/ShadingFactor.h"
+#include "analysis/TotalAnalysClass.h"
 #include "base/TextFields.h"
 #include "base/TypedValueIO.h"
 #include "model/envelope/BuildingSheild_Class.h"
@@ -360,6 +361,29 @@ void SystemFiles() {
     PutWithMode("fuzz_system_file", "template_weekend", 2, WriteTemplateFile("/klimat/Kontor.kds", *tpl, project));
     WordsI16("fuzz_system_file", {999, 1, 5, -1});
     WordsF32("fuzz_system_file", {1.1f, 1.2f, 1.4f, 1.5f});
+}
+
+// ---- measures analysis ----
+
+// Every measure of the start package and of the three built-in packages, as
+// the measure's own filing writes it.
+void MeasureRecords() {
+    auto a = std::make_unique<TotalAnalysClass>();
+    auto put = [&](const std::string& prefix) {
+        for (int i = 1; i <= a->AntalÅtgärder; ++i) {
+            BinaryWriter w;
+            ValueFile f(w);
+            a->Åtgärd(i).FileHandler(0, f);
+            Put("fuzz_measure_record", prefix + "_" + std::to_string(i), w.data());
+        }
+    };
+    put("start");
+    a->Set_Kontor_Nybyggnation(120);
+    put("office");
+    a->Set_Skola_Ombyggnad(120, ',');
+    put("school_old");
+    a->Set_Flerbostadshus_Nybyggnation(120);
+    put("flats");
 }
 
 // ---- schedules and typed values ----
@@ -865,6 +889,7 @@ int main(int argc, char** argv) {
     EnergySupplySections();
     SystemFiles();
     Schedules();
+    MeasureRecords();
     Climate();
     Settings();
     OlderProjectFiles();
