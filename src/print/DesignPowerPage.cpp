@@ -137,47 +137,48 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         ColumnHeads(e, 577, 7.8f);
         const bool own = d.DUTChoice(1) != 0, lowest = d.DUTChoice(2) != 0;
         const std::string ownTemp = TextOr(e, 3564, "Egen vald dimensionerande utetemperatur");
+        // A choice's values first, then its box over their empty label cell.
         auto gainBox = [&](int r, const std::string& text, bool on) { Box(e, text, on, 1.5f, SectionY(r), 12, 0.6f); };
-        gainBox(0, ownTemp, own);
         if (own) Pair(e, 0, "", d.OwnDUT(0), d.OwnDUT(1), degrees);
-        gainBox(1, TextOr(e, 3566, "Ange lägsta 1 timmes temperatur för byggnad"), lowest);
+        gainBox(0, ownTemp, own);
         if (lowest) Pair(e, 1, "", d.OwnDUT(0), d.OwnDUT(1), degrees);
+        gainBox(1, TextOr(e, 3566, "Ange lägsta 1 timmes temperatur för byggnad"), lowest);
         Pair(e, 2, TextOr(e, 3567, "Temp för UA-beräkning blir"), d.DesignTemp(4), d.DesignTemp(5), degrees);
         Pair(e, 3, TextOr(e, 3568, "Temp för läckage-beräkning blir"), d.DesignTemp(2), d.DesignTemp(3), degrees);
         Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), d.BuildingPower(2),
              d.BuildingPower(3), power);
         Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission )"), 2, SectionY(5), 19,
                 false);
-        gainBox(6, TextOr(e, 3571, "Värmeeffekttillskott från bottenplattan"), bit(1));
         if (bit(1)) Pair(e, 6, "", d.GainGround(0), d.GainGround(1), power);
+        gainBox(6, TextOr(e, 3571, "Värmeeffekttillskott från bottenplattan"), bit(1));
         Heading(e, TextOr(e, 3572, "Uppvärmingseffekt beroende av ventilationssytemets utformning."), 2, SectionY(7),
                 19, false);
-        gainBox(8, TextOr(e, 3573, "Värmeeffekttillskott av ventilation"), bit(2));
         if (bit(2)) Pair(e, 8, "", d.GainVentilation(0), d.GainVentilation(1), power);
+        gainBox(8, TextOr(e, 3573, "Värmeeffekttillskott av ventilation"), bit(2));
         Heading(e, TextOr(e, 3574, "Uppvärming av byggnaden pga inre aktiviteter och sol via fönster."), 2,
                 SectionY(9), 19, false);
-        gainBox(10, TextOr(e, 3575, "Värmeeffekttillskott från solen"), bit(3));
         if (bit(3)) Pair(e, 10, "", d.GainSun(0), d.GainSun(1), power);
-        gainBox(11, TextOr(e, 3576, "Värmeeffekttillskott från internvärmedata"), bit(4));
+        gainBox(10, TextOr(e, 3575, "Värmeeffekttillskott från solen"), bit(3));
         if (bit(4)) Pair(e, 11, "", d.GainInternal(0), d.GainInternal(1), power);
+        gainBox(11, TextOr(e, 3576, "Värmeeffekttillskott från internvärmedata"), bit(4));
         Pair(e, 12, TextOr(e, 3577, "Värmeeffekttillskott som skall medräknas"), d.GainSum(0), d.GainSum(1), power);
         // The user's own gain: crossed and printed by its own bit, as its neighbours.
-        gainBox(13, TextOr(e, 3578, "Eget valt värmeeffekttillskott som skall medräknas"), d.OwnGainOn != 0);
         if (d.OwnGainOn != 0) Pair(e, 13, "", d.OwnGain(0), d.OwnGain(1), power);
+        gainBox(13, TextOr(e, 3578, "Eget valt värmeeffekttillskott som skall medräknas"), d.OwnGainOn != 0);
         const std::string sum = TextOr(e, 3579, "Summa dimensionerande effekt för uppvärmning (transmission + läckage)");
         Pair(e, 14, sum, d.BuildingPower(0), d.BuildingPower(1), power);
 
         // The ventilation air.
         ColumnHeads(e, 572, SectionY(16));
         const bool ventAuto = d.EUTChoice(0) != 0;
-        gainBox(18, e.Text(574), ventAuto);
         if (ventAuto) Pair(e, 18, "", d.EUTByProgram(0), d.EUTByProgram(1), degrees);
-        gainBox(19, ownTemp, !ventAuto);
+        gainBox(18, e.Text(574), ventAuto);
         if (!ventAuto) Pair(e, 19, "", d.OwnEUT(0), d.OwnEUT(1), degrees);
-        gainBox(20, TextOr(e, 3581, "Temperatur höjning av återvinnare"), bit(5));
+        gainBox(19, ownTemp, !ventAuto);
         if (bit(5)) Pair(e, 20, "", d.RecoveryRise(0), d.RecoveryRise(1), degrees);
-        gainBox(21, TextOr(e, 3582, "Temperaturhöjning pga friktionsvärme"), bit(6));
+        gainBox(20, TextOr(e, 3581, "Temperatur höjning av återvinnare"), bit(5));
         if (bit(6)) Pair(e, 21, "", d.FanRise(0), d.FanRise(1), degrees);
+        gainBox(21, TextOr(e, 3582, "Temperaturhöjning pga friktionsvärme"), bit(6));
         Pair(e, 22, TextOr(e, 3583, "Temperatur före värmebatteri"), d.CoilInletTemp(0), d.CoilInletTemp(1), degrees);
         Pair(e, 23, TextOr(e, 3584, "Luftflöde"), d.AirFlow(0), d.AirFlow(1), flow);
         Pair(e, 24, e.Text(2421), d.CoilPower(0), d.CoilPower(1), power);

@@ -3,6 +3,7 @@
 #include "platform/UserDialogs.h"
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
+#include "settings/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 
 #include <array>
@@ -87,10 +88,25 @@ void FillBand(Printing& e, Band b, Colour c) {
 using RowPrinter = void (*)(Printing&, const FysikalClass&, PrintResultRowSpec&, const PrintResultSources&,
                             const ResultPageRow&, int unit, int set);
 
-bool Draw(Printing& e, const ResultatClass& year, const ResultPageInput& in, const Layout& lay,
+// The engine's language as the result set's names read it.
+class EngineTexts final : public TextTable {
+public:
+    explicit EngineTexts(const Printing& e) : e_(e) {}
+    std::string Strings(int n) const override { return e_.Text(n); }
+    void SetStrings(int, std::string) override {}
+
+private:
+    const Printing& e_;
+};
+
+bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, const Layout& lay,
           const std::string& title, const std::string& suffix, RowPrinter power, RowPrinter energy, int powerUnit,
           int energyUnit, int set, const PageFormSources& src) {
     try {
+        // The rows carry the parts' long names of the language in use, also
+        // for a set stored under another; the caller's set stays as it is.
+        ResultatClass year = given;
+        year.Rename(EngineTexts(e));
         Blankett(e, title, 1, std::nullopt, 0, src);
         auto section = [&](float y, float headHeight, float columnWidth, int wholeDayText, const std::string& head,
                            bool isPower) {

@@ -86,6 +86,14 @@ TEST_F(DesignPowerPage, OnlyTheChosenGainsPrintTheirPairs) {
         }
         if (c.mask == 2) {
             EXPECT_EQ(RowValues(6), (std::vector<std::string>{F(1.25f), F(1.5f)}));
+            // The box and its text come after the row's cleared label cell,
+            // which would hide them.
+            std::size_t value = 0, box = 0;
+            for (std::size_t i = 0; i < printer.calls.size(); ++i) {
+                if (printer.calls[i].text == F(1.25f)) value = i + 1;
+                if (printer.calls[i].text.rfind("Värmeeffekttillskott från bottenplattan", 0) == 0) box = i + 1;
+            }
+            EXPECT_GT(box, value);
         }
         if (c.mask == 1) EXPECT_EQ(RowValues(13)[0], F(7.25f));
         // Seven gain boxes, each crossed (two lines) when its bit is set.

@@ -17,9 +17,11 @@ struct ResultPages : Printout {
         Printout::SetUp();
         Texts({{2564, "Per m2"}, {2566, "Whole"}, {2570, "Powers"}, {2519, " (locked)"}, {1022, "Day"},
                {1023, "Night"}, {1835, "Dim"}, {2572, "Energies"}, {2573, "Total"}});
-        year.HeatRad()->Namn("Radiatorer");
-        year.PersonPart()->Namn("Personer");
-        year.SolarPart()->Namn("Sol");
+        // The long names of the language in use; the set's own are older.
+        Texts({{1531, "Radiatorer"}, {1484, "Personer"}, {1014, "Sol"}});
+        year.HeatRad()->Namn("Radiators");
+        year.PersonPart()->Namn("Persons");
+        year.SolarPart()->Namn("Sun");
         in.rows.Bv_Totalyta = 200;
         in.rows.YearWord = "år";
     }
@@ -136,6 +138,8 @@ TEST_F(ResultPages, AStoredSetPrintsItsOwnValuesUnderTheCurrentNames) {
     EXPECT_NEAR(yellow[0].y2, 16.2, 1e-4);
     EXPECT_NEAR(yellow[1].y1, 25.6, 1e-4);
     EXPECT_NEAR(yellow[1].y2, 26.8, 1e-4);
+    EXPECT_TRUE(TextsNamed("Radiators").empty());
+    EXPECT_EQ(year.HeatRad()->Namn(), "Radiators");  // the caller's set keeps its names
     // Set 0: the current results.
     printer.calls.clear();
     ASSERT_TRUE(PrintStoredResults(engine, year, in, 0, 0, 0, src));

@@ -360,7 +360,8 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
         SummarizeCalculation({pr.climate.tables, pr.building, pr.ventilation, pr.supply, pr.run, pr.results}, "x");
     const char sign = settings->DecimalSign.empty() ? '.' : settings->DecimalSign[0];
     auto text = [&](int n) { return settings->Language().Strings(n); };
-    const std::string hotWater = pr.results.YearResultSet.HotWater()->Namn();
+    const std::string hotWater = text(818);  // the long name of the hot-water part
+    ASSERT_FALSE(hotWater.empty());
     const SummaryFigure* perM2 = sum.Find("energy", "hot_water");
     const SummaryFigure* total = sum.Find("energy", "hot_water_total");
     ASSERT_TRUE(perM2 && total);
