@@ -6,6 +6,8 @@
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/DesignPowerPage.h"
+#include "print/EnergyDistributionPage.h"
+#include "print/gui/ChartImages.h"
 #include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "print/ResultsPage.h"
@@ -427,6 +429,9 @@ void MainWindow::MNUPrint_Click() {
             {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
         DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
         PrintSetpointHeat(engine, design, src);
+        // Where the heat goes, of heat leaving the building, ventilation counted.
+        page.newPage();
+        PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
         prints = before;
         written = page.endDocument();
         if (!written) failure = target.string();

@@ -18,6 +18,9 @@
 #include <QTimer>
 #include "base/NumberFormats.h"
 #include "output/CalculationSummary.h"
+#include "print/EnergyDistributionPage.h"
+#include "results/FysikalClass.h"
+#include "results/ResultatClass.h"
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -389,6 +392,17 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     const std::string pw = FormatByType(v, 2, {}, sign);
     EXPECT_TRUE(onOneLine(design, text(3579), pw)) << pw << "\n" << design;
     EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
+    // Page 5: where the heat goes, each part's share of all losses.
+    const std::string where = pageText(5);
+    EXPECT_NE(where.find(text(7355)), std::string::npos) << where;
+    const ResultatClass& y = pr.results.YearResultSet;
+    const double all = y.Transmission(1, 0)->Ene(0) + y.OfriVent(1)->Ene(0) + y.Vent(1)->Ene(0) +
+                       y.HeatWaterWaist()->Ene(0);
+    ASSERT_GT(all, 0);
+    const std::string walls = ResV(100 * y.Transmission(1, 6)->Ene(0) / all, sign);
+    EXPECT_TRUE(onOneLine(where, text(7303), walls)) << walls << "\n" << where;
+    const std::string vent = ResV(100 * y.Vent(1)->Ene(0) / all, sign);
+    EXPECT_TRUE(onOneLine(where, text(7309), vent)) << vent << "\n" << where;
     fs::create_directories(fs::path(KD7_TEST_OUTPUT_DIR) / "print");
     fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "balance-pages.pdf",
                   fs::copy_options::overwrite_existing);
