@@ -5,6 +5,11 @@
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
+#include "print/DesignPowerPage.h"
+#include "print/EnergyDistributionPage.h"
+#include "print/gui/ChartImages.h"
+#include "print/ResultPages.h"
+#include "simulation/accumulation/DesignHeatPower.h"
 #include "print/ResultsPage.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
@@ -397,6 +402,36 @@ void MainWindow::MNUPrint_Click() {
         // The result window's caption, shown without its first character.
         const std::string caption = text(31);
         PrintResultsPage(engine, summary, src, caption.size() > 1 ? caption.substr(1) : "Resultat");
+        // Then the energy balance of the year on a page of its own.
+        page.newPage();
+        ResultPageInput balance;
+        balance.designPowerLocked = p.supply.DesignPowerSettings.Locked == 1;
+        balance.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+        balance.rows.YearWord = text(736);
+        PrintResults(engine, p.results.YearResultSet, balance, src);
+        // The same balance in the result window's units, as its stored sets
+        // are printed (set 0: the current results).
+        page.newPage();
+        ResultUnits shown;
+        if (resultPresenter_) {
+            const ResultViewSettings view = resultPresenter_->View();
+            shown.StaplesPropESort = view.StaplesPropESort;
+            shown.StaplesPropPSort = view.StaplesPropPSort;
+            balance.rows.storedValue = StoredValuesOf(resultPresenter_->bars());
+        }
+        PrintStoredResults(engine, p.results.YearResultSet, balance, shown.StaplesPropPSort, shown.StaplesPropESort, 0,
+                           src);
+        // The design heating power, from a copy of the settings: printing
+        // leaves the project as it was.
+        page.newPage();
+        DesignPowerData design = SetpointHeatRecord(
+            p.supply.DesignPowerSettings,
+            {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
+        DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
+        PrintSetpointHeat(engine, design, src);
+        // Where the heat goes, of heat leaving the building, ventilation counted.
+        page.newPage();
+        PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
         prints = before;
         written = page.endDocument();
         if (!written) failure = target.string();

@@ -18,6 +18,9 @@
 #include <QTimer>
 #include "base/NumberFormats.h"
 #include "output/CalculationSummary.h"
+#include "print/EnergyDistributionPage.h"
+#include "results/FysikalClass.h"
+#include "results/ResultatClass.h"
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -309,6 +312,100 @@ TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
     ui.scriptCancel();
     click("MNUPrint");
     EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectAsItWas) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    click("MNUFile_new2");
+    const fs::path pdf = file("Balans.pdf");
+    ui.scriptText(pdf.string());
+    click("MNUPrint");  // calculates the project first
+    ASSERT_TRUE(fs::exists(pdf));
+    // The project file before and after a print of the design-power page,
+    // with the heat-gain choice never made (the page counts 126 then).
+    session->project().supply.DesignPowerSettings.GainFlags = 0;
+    session->SetChangeTime();
+    ui.scriptText(file("Hus.kd7").string());
+    click("MNUFile_save_as");
+    const std::string before = ReadFileText(file("Hus.kd7"));
+    ui.scriptText(pdf.string());
+    click("MNUPrint");
+    EXPECT_EQ(session->project().supply.DesignPowerSettings.GainFlags, 0);
+    // Nothing changed, so a plain save has nothing to write; written again
+    // under the same name.
+    fs::remove(file("Hus.kd7"));
+    ui.scriptText(file("Hus.kd7").string());
+    click("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(file("Hus.kd7")));
+    EXPECT_EQ(before, ReadFileText(file("Hus.kd7")));
+
+    auto pageText = [&](int page) {
+        std::string text;
+        const std::string cmd = "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                                pdf.string() + "' -";
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) text.append(buf, n);
+        // The PDF's fonts set "ff", "fi" and "fl" as ligatures.
+        for (const auto& [lig, plain] : {std::pair<std::string, std::string>{"\xEF\xAC\x80", "ff"},
+                                         {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}})
+            for (std::size_t at; (at = text.find(lig)) != std::string::npos;) text.replace(at, lig.size(), plain);
+        return text;
+    };
+    auto onOneLine = [](const std::string& text, const std::string& a, const std::string& b) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+        return false;
+    };
+    auto& pr = session->project();
+    const CalculationSummary sum =
+        SummarizeCalculation({pr.climate.tables, pr.building, pr.ventilation, pr.supply, pr.run, pr.results}, "x");
+    const char sign = settings->DecimalSign.empty() ? '.' : settings->DecimalSign[0];
+    auto text = [&](int n) { return settings->Language().Strings(n); };
+    const std::string hotWater = text(818);  // the long name of the hot-water part
+    ASSERT_FALSE(hotWater.empty());
+    const SummaryFigure* perM2 = sum.Find("energy", "hot_water");
+    const SummaryFigure* total = sum.Find("energy", "hot_water_total");
+    ASSERT_TRUE(perM2 && total);
+    ASSERT_GT(perM2->value, 1.0);  // a default dwelling uses hot water
+
+    // Page 2: the balance in the units of the program setting.
+    const std::string balance = pageText(2);
+    const bool whole = settings->ResPer_m2 != 0;
+    EXPECT_NE(balance.find(text(whole ? 2566 : 2564)), std::string::npos) << balance;
+    EXPECT_NE(balance.find(text(2570)), std::string::npos);
+    EXPECT_NE(balance.find(text(2572)), std::string::npos);
+    const std::string hw = FormatPrintNumber(whole ? total->value / 1000 : perM2->value, 2, sign);
+    EXPECT_TRUE(onOneLine(balance, hotWater, hw)) << hw << "\n" << balance;
+    // Page 3: the same balance in the result window's units (kWh/m²).
+    const std::string stored = pageText(3);
+    EXPECT_NE(stored.find("Resultat"), std::string::npos);
+    const std::string hwStored = FormatDecimals(settings->ResDecimals, perM2->value, 0, 40, sign);
+    EXPECT_TRUE(onOneLine(stored, hotWater, hwStored)) << hwStored << "\n" << stored;
+    // Page 4: the design heating power, its total as kd7calc gives it.
+    const std::string design = pageText(4);
+    EXPECT_NE(design.find(text(2412)), std::string::npos) << design;
+    const SummaryFigure* power = sum.Find("design", "power");
+    ASSERT_NE(power, nullptr);
+    float v = static_cast<float>(power->value);
+    const std::string pw = FormatByType(v, 2, {}, sign);
+    EXPECT_TRUE(onOneLine(design, text(3579), pw)) << pw << "\n" << design;
+    EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
+    // Page 5: where the heat goes, each part's share of all losses.
+    const std::string where = pageText(5);
+    EXPECT_NE(where.find(text(7355)), std::string::npos) << where;
+    const ResultatClass& y = pr.results.YearResultSet;
+    const double all = y.Transmission(1, 0)->Ene(0) + y.OfriVent(1)->Ene(0) + y.Vent(1)->Ene(0) +
+                       y.HeatWaterWaist()->Ene(0);
+    ASSERT_GT(all, 0);
+    const std::string walls = ResV(100 * y.Transmission(1, 6)->Ene(0) / all, sign);
+    EXPECT_TRUE(onOneLine(where, text(7303), walls)) << walls << "\n" << where;
+    const std::string vent = ResV(100 * y.Vent(1)->Ene(0) / all, sign);
+    EXPECT_TRUE(onOneLine(where, text(7309), vent)) << vent << "\n" << where;
+    fs::create_directories(fs::path(KD7_TEST_OUTPUT_DIR) / "print");
+    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "balance-pages.pdf",
+                  fs::copy_options::overwrite_existing);
 }
 
 TEST_F(Desk, AFailingWriteInTheFileMenuKeepsTheSavedFile) {
