@@ -1,6 +1,9 @@
 #include "ui/MainWindow.h"
 
+#include "analysis/gui/EconomyWindow.h"
 #include "analysis/gui/PriceDialogs.h"
+#include "model/project/EconomyInput.h"
+#include "simulation/project/KD7module.h"
 
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
@@ -243,6 +246,8 @@ void MainWindow::connectCommands() {
                 return w;
             }, true);
         };
+    if (s_.session && s_.settings)
+        c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
@@ -451,6 +456,30 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     w->activateWindow();
 }
 
+void MainWindow::openEconomyWindow() {
+    // Prices from the last calculation: calculate first when it is not current.
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
+    showProgramWindow("Ekonomi", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
+        const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        EconomyForm form(EconomySettingsOf(p.economy), EconomyEnergiesOf(p.results.YearResultSet),
+                         p.building.Bv_Totalyta, p.ventilation.Bv_CoolFactor(u) == 1, sign);
+        const std::string currency = s_.settings->EnergyCostSort.empty() ? "kr" : s_.settings->EnergyCostSort;
+        auto* w = new Ekonomi(std::move(form), *s_.settings, s_.session->services().ui, currency, text(711), this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            ApplyEconomySettings(w->storedSettings(), s_.session->project().economy);
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("Ekonomi");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
+}
+
 void MainWindow::run(const std::string& name) {
     auto it = commands_.find(name);
     if (it != commands_.end()) it->second();
@@ -473,6 +502,7 @@ void MainWindow::MDIForm_Activate() {
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
         setVisible(n, true);
     setVisible("MNUEdit_tabeller", false);
+    setVisible("MNUEkonomiF", true);
     setVisible("MNUchg", ui_.Pl_AdvanceUser != 0);
     setVisible("Mnudetal", ui_.Pl_AdvanceUser != 0);
     for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_tools", "MNUFile_last"}) setEnabled(n, true);

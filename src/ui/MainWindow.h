@@ -155,6 +155,7 @@ private:
     QPointer<QMessageBox> notice_;
     std::unique_ptr<WebBrowser> ownBrowser_;
     std::map<std::string, QPointer<QDialog>> windows_;
+    void openEconomyWindow();
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
     bool printing_ = false;

@@ -12,6 +12,8 @@
 #include "ui/MainWindow.h"
 #include "ui/MenuTree.h"
 #include "ui/UpdateCheck.h"
+#include "model/project/EconomyInput.h"
+#include "simulation/project/KD7module.h"
 #include "platform/WebBrowser.h"
 
 #include <QLabel>
@@ -458,3 +460,45 @@ TEST_F(Desk, TheClimateControlSystemTravelsThroughItsMenuItems) {
     EXPECT_TRUE(window->windowTitle().endsWith(" *"));
     EXPECT_TRUE(ui.messages().empty());
 }
+
+namespace kd7 {
+namespace {
+
+// The economy item opens the modal economy window on the calculated project;
+// OK files the settings in the project, marks it changed and recalculates;
+// Cancel from a second opening changes nothing.
+TEST_F(Desk, TheEconomyItemOpensTheEconomyWindowAndOkStoresTheProject) {
+    click("MNUFile_new2");
+    ASSERT_TRUE(window->item("MNUEkonomiF")->isVisible());
+    click("MNUEkonomiF");
+    QDialog* w = window->programWindow("Ekonomi");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    w->findChild<QLineEdit*>("EnergyCost_0")->setText("0,8");
+    w->findChild<QLineEdit*>("InvestCost")->setText("50000");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/Ekonomi_MainWindow.png"));
+    const double changedBefore = session->project().record.Pv_ChangeTime;
+    later();
+    w->findChild<QPushButton*>("ok")->click();
+    const EconomyCase& c = session->project().economy.Pv_EkonomiCase;
+    EXPECT_EQ(c.EnergyCost1, 0.8f);
+    EXPECT_EQ(c.InvestCost, 50000);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_NE(session->project().record.Pv_ChangeTime, changedBefore);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    QApplication::processEvents();
+    const EconomyInput kept = session->project().economy;
+    click("MNUEkonomiF");
+    QDialog* again = window->programWindow("Ekonomi");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0,8");
+    again->findChild<QLineEdit*>("EnergyCost_0")->setText("9");
+    again->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(session->project().economy, kept);
+}
+
+}  // namespace
+}  // namespace kd7
