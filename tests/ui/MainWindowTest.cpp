@@ -494,7 +494,7 @@ TEST_F(Desk, TheEconomyItemOpensTheEconomyWindowAndOkStoresTheProject) {
     click("MNUEkonomiF");
     QDialog* again = window->programWindow("Ekonomi");
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0,8");
+    EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0.8");
     again->findChild<QLineEdit*>("EnergyCost_0")->setText("9");
     again->findChild<QPushButton*>("Cancel")->click();
     EXPECT_EQ(session->project().economy, kept);

@@ -136,7 +136,9 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
         QLabel* cost = label(QString("Refkostnad_%1").arg(k));
         r->addWidget(cost, k + 1, 3);
         r->addWidget(label(QString("energiv_%1").arg(9 + k)), k + 1, 4);
-        if (k == 2) refCoolRow_ = {name, cost, findChild<QLabel*>("energiv_5")};
+        if (k == 2)
+            refCoolRow_ = {name, cost, findChild<QLabel*>("energiv_5"), findChild<QLabel*>("energiv_8"),
+                           findChild<QLabel*>("energiv_11")};
     }
     row = 5;
     auto rsum = [&](const char* text, const QString& w) {

@@ -56,7 +56,7 @@ private:
     QWidget* refPanel_ = nullptr;
     QWidget* resultFrame_ = nullptr;
     std::array<QWidget*, 8> presentCoolRow_{};
-    std::array<QWidget*, 3> refCoolRow_{};
+    std::array<QWidget*, 5> refCoolRow_{};
 };
 
 }  // namespace kd7

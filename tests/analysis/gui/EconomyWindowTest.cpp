@@ -89,7 +89,9 @@ TEST_F(EconomyWindowTest, TheBoxesRecalculateAndTheTakeOverEqualsThePresentObjec
     EXPECT_EQ(Text(*w, "Refkostnad_10"), "0");
     EXPECT_EQ(Text(*w, "Refkostnad_6"), "10000");
     EXPECT_EQ(Text(*w, "PayOff"), "-");
-    // The present object now saves heat: half the price again.
+    // With its own prices locked, the present object saves heat at half the price.
+    w->findChild<QCheckBox*>("prisfix")->setChecked(true);
+    EXPECT_EQ(Text(*w, "Refkostnad_7"), "0");
     Type(*w, "EnergyCost_0", "0,5");
     Type(*w, "InvestCost", "20000");
     const long saving = static_cast<long>(std::trunc(kWh)) - static_cast<long>(std::trunc(kWh * 0.5));
