@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "analysis/gui/ComparisonWindow.h"
 #include "analysis/gui/EconomyWindow.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/project/EconomyInput.h"
@@ -248,6 +249,8 @@ void MainWindow::connectCommands() {
         };
     if (s_.session && s_.settings)
         c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
+    if (s_.session && s_.settings)
+        c["MNUMMcalc"] = [this] { openComparisonWindow(); };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
@@ -469,6 +472,50 @@ void MainWindow::openEconomyWindow() {
         auto* w = new Ekonomi(std::move(form), *s_.settings, s_.session->services().ui, currency, text(711), this);
         connect(w, &QDialog::accepted, this, [this, w] {
             ApplyEconomySettings(w->storedSettings(), s_.session->project().economy);
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("Ekonomi");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
+}
+
+void MainWindow::openComparisonWindow() {
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
+    if (!comparisonNamed_) {
+        // The alternatives' first name is a language text.
+        comparison_ = MultiCalkyl(text(3663));
+        comparisonNamed_ = true;
+    }
+    showProgramWindow("MultiCalcyl", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        ProgramSettings& ps = *s_.settings;
+        TakeOverSource src;
+        const EconomyEnergies e = EconomyEnergiesOf(p.results.YearResultSet);
+        src.heatNet = e.heat;
+        src.el = e.el;
+        src.coolMachine = e.coolMachine;
+        src.Bv_Totalyta = p.building.Bv_Totalyta;
+        const auto& supply = p.supply.EnergySupply;
+        for (int u = 1; u <= supply.NrOfUnits; ++u)
+            if (auto unit = supply.Unit(u))
+                src.units.push_back({unit->Sort, unit->Price.Value(), supply.Energy(0, 0, 3, u)});
+        const char sign = ps.DecimalSign.empty() ? '.' : ps.DecimalSign[0];
+        ComparisonForm form(comparison_, {ps.EnergyCostHeat, ps.EnergyCostElectr, ps.EnergyCostCool, ps.CostSame},
+                            [this](int n) { return text(n); }, sign);
+        const std::string currency = ps.EnergyCostSort.empty() ? "kr" : ps.EnergyCostSort;
+        auto* w = new MultiCalcyl(std::move(form), std::move(src), ps, s_.session->services().ui, currency, text(711),
+                                  [this](int n) { return text(n); }, this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            // The central heat price and CostSame the take-over changed go
+            // with the rest, on OK only.
+            comparison_.SetEqual(w->form().calk);
+            comparison_.Calc();
+            s_.settings->EnergyCostHeat = w->form().central.EnergyCostHeat;
+            s_.settings->CostSame = w->form().central.CostSame;
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
             QApplication::setOverrideCursor(Qt::WaitCursor);
