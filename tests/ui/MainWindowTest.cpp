@@ -12,6 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MenuTree.h"
 #include "ui/UpdateCheck.h"
+#include "analysis/gui/ComparisonWindow.h"
 #include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
 #include "platform/WebBrowser.h"
@@ -498,6 +499,47 @@ TEST_F(Desk, TheEconomyItemOpensTheEconomyWindowAndOkStoresTheProject) {
     again->findChild<QLineEdit*>("EnergyCost_0")->setText("9");
     again->findChild<QPushButton*>("Cancel")->click();
     EXPECT_EQ(session->project().economy, kept);
+}
+
+// The profitability item opens the modal comparison window; a take-over
+// with a fuel-counted unit changes the central heat price and CostSame only
+// when OK is pressed: Cancel leaves both and the stored comparison as they were.
+TEST_F(Desk, TheComparisonItemOpensTheComparisonWindowAndOnlyOkStores) {
+    click("MNUFile_new2");
+    settings->EnergyCostHeat = 0.75f;
+    settings->CostSame = 0;
+    click("MNUMMcalc");
+    QDialog* w = window->programWindow("MultiCalcyl");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    auto* invest = w->findChild<QLineEdit*>("InvestCost_1");
+    invest->setText("25000");
+    emit invest->returnPressed();
+    w->findChild<QPushButton*>("SetData_0")->click();
+    // The window's copy of the central heat price took the alternative's (1 kr/kWh).
+    auto* comparison = qobject_cast<MultiCalcyl*>(w);
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_EQ(comparison->form().central.EnergyCostHeat, 1.0f);
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/MultiCalcyl_MainWindow.png"));
+    w->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(settings->EnergyCostHeat, 0.75f);
+    EXPECT_EQ(settings->CostSame, 0);
+    EXPECT_EQ(window->economyComparison().InvestCost(1), 1);  // the default
+    QApplication::processEvents();
+
+    click("MNUMMcalc");
+    QDialog* again = window->programWindow("MultiCalcyl");
+    ASSERT_NE(again, nullptr);
+    auto* invest2 = again->findChild<QLineEdit*>("InvestCost_1");
+    invest2->setText("25000");
+    emit invest2->returnPressed();
+    later();
+    again->findChild<QPushButton*>("ok")->click();
+    EXPECT_EQ(window->economyComparison().InvestCost(1), 25000);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
 }  // namespace
