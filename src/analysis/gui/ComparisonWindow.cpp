@@ -180,11 +180,15 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
                 destcsk_[i]->setAlignment(Qt::AlignCenter);
                 g->addWidget(destcsk_[i], r + 1, 1 + i * 2, 1, 2);
             }
-            g->addWidget(new QLabel("Skillnad i ....", table), r + 1, 0);
+            auto* head = new QLabel("Skillnad i ....", table);
+            compareCaptions_.push_back(head);
+            g->addWidget(head, r + 1, 0);
             r += 2;
             continue;
         }
-        g->addWidget(new QLabel(row.caption, table), r, 0);
+        auto* caption = new QLabel(row.caption, table);
+        if (row.result >= 3) compareCaptions_.push_back(caption);  // covered with one alternative
+        g->addWidget(caption, r, 0);
         for (int i = 0; i < 5; ++i) {
             if (row.field >= 0) {
                 auto* e = new QLineEdit(table);
@@ -294,6 +298,7 @@ void MultiCalcyl::refresh() {
         destcsk_[i]->setText(Q(col.Destcsk));
         destcsk_[i]->setVisible(col.visible && v.compareRows);
     }
+    for (QWidget* c : compareCaptions_) c->setVisible(v.compareRows);
     chart_->setVisible(v.graphView > 0);
     if (v.graphView > 0) Fill(chart_->chart(), form_.DrawChart(texts_ ? texts_(721) : "Investering"));
     filling_ = false;

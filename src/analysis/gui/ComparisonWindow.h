@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -64,6 +65,7 @@ private:
     std::array<QPushButton*, 5> setData_{}, setRef_{};
     std::array<std::array<QLabel*, 8>, 5> results_{};
     std::array<QLabel*, 5> destcsk_{};
+    std::vector<QWidget*> compareCaptions_;
     QWidget* chartHost_ = nullptr;
     QChartView* chart_ = nullptr;
     QComboBox* nrOfSim_ = nullptr;

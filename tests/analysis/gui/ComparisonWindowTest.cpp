@@ -99,6 +99,7 @@ TEST_F(ComparisonWindowTest, OneAlternativeTakesTheProjectsEnergies) {
     Save(*w, "MultiCalcyl_one.png");
     EXPECT_FALSE(w->findChild<QWidget*>("Descript_1")->isVisible());
     EXPECT_FALSE(w->findChild<QWidget*>("RefkostnadDrift_0")->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget*>("SetReference_0")->isVisible());
     EXPECT_FALSE(w->findChild<QWidget*>("mschart")->isVisible());
 }
 
