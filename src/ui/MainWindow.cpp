@@ -1,6 +1,10 @@
 #include "ui/MainWindow.h"
 
+#include "analysis/gui/ComparisonWindow.h"
+#include "analysis/gui/EconomyWindow.h"
 #include "analysis/gui/PriceDialogs.h"
+#include "model/project/EconomyInput.h"
+#include "simulation/project/KD7module.h"
 
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
@@ -248,6 +252,10 @@ void MainWindow::connectCommands() {
                 return w;
             }, true);
         };
+    if (s_.session && s_.settings)
+        c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
+    if (s_.session && s_.settings)
+        c["MNUMMcalc"] = [this] { openComparisonWindow(); };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
@@ -486,6 +494,74 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     w->activateWindow();
 }
 
+void MainWindow::openEconomyWindow() {
+    // Prices from the last calculation: calculate first when it is not current.
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
+    showProgramWindow("Ekonomi", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
+        const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        EconomyForm form(EconomySettingsOf(p.economy), EconomyEnergiesOf(p.results.YearResultSet),
+                         p.building.Bv_Totalyta, p.ventilation.Bv_CoolFactor(u) == 1, sign);
+        const std::string currency = s_.settings->EnergyCostSort.empty() ? "kr" : s_.settings->EnergyCostSort;
+        auto* w = new Ekonomi(std::move(form), *s_.settings, s_.session->services().ui, currency, text(711), this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            ApplyEconomySettings(w->storedSettings(), s_.session->project().economy);
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("Ekonomi");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
+}
+
+void MainWindow::openComparisonWindow() {
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
+    if (!comparisonNamed_) {
+        // The alternatives' first name is a language text.
+        comparison_ = MultiCalkyl(text(3663));
+        comparisonNamed_ = true;
+    }
+    showProgramWindow("MultiCalcyl", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        ProgramSettings& ps = *s_.settings;
+        TakeOverSource src;
+        const EconomyEnergies e = EconomyEnergiesOf(p.results.YearResultSet);
+        src.heatNet = e.heat;
+        src.el = e.el;
+        src.coolMachine = e.coolMachine;
+        src.Bv_Totalyta = p.building.Bv_Totalyta;
+        const auto& supply = p.supply.EnergySupply;
+        for (int u = 1; u <= supply.NrOfUnits; ++u)
+            if (auto unit = supply.Unit(u))
+                src.units.push_back({unit->Sort, unit->Price.Value(), supply.Energy(0, 0, 3, u)});
+        const char sign = ps.DecimalSign.empty() ? '.' : ps.DecimalSign[0];
+        ComparisonForm form(comparison_, {ps.EnergyCostHeat, ps.EnergyCostElectr, ps.EnergyCostCool, ps.CostSame},
+                            [this](int n) { return text(n); }, sign);
+        const std::string currency = ps.EnergyCostSort.empty() ? "kr" : ps.EnergyCostSort;
+        auto* w = new MultiCalcyl(std::move(form), std::move(src), ps, s_.session->services().ui, currency, text(711),
+                                  [this](int n) { return text(n); }, this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            // The central heat price and CostSame the take-over changed go
+            // with the rest, on OK only.
+            comparison_.SetEqual(w->form().calk);
+            comparison_.Calc();
+            s_.settings->EnergyCostHeat = w->form().central.EnergyCostHeat;
+            s_.settings->CostSame = w->form().central.CostSame;
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("Ekonomi");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
+}
+
 void MainWindow::run(const std::string& name) {
     auto it = commands_.find(name);
     if (it != commands_.end()) it->second();
@@ -508,6 +584,7 @@ void MainWindow::MDIForm_Activate() {
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
         setVisible(n, true);
     setVisible("MNUEdit_tabeller", false);
+    setVisible("MNUEkonomiF", true);
     setVisible("MNUchg", ui_.Pl_AdvanceUser != 0);
     setVisible("Mnudetal", ui_.Pl_AdvanceUser != 0);
     for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_tools", "MNUFile_last"}) setEnabled(n, true);

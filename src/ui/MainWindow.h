@@ -4,6 +4,7 @@
 // menu locking, its two one-shot timers and the shut-down. The flows
 // themselves live in the project session (session/ProjectSession); this
 // window calls them and shows what they leave.
+#include "analysis/MultiCalkyl.h"
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
@@ -68,6 +69,8 @@ public:
     // The item of a name (a submenu's own action for a menu); nullptr for none.
     // Recent files are "MNUFile_last(1)" .. "MNUFile_last(15)".
     QAction* item(const std::string& name) const;
+    // The program's stored comparison of alternatives.
+    const MultiCalkyl& economyComparison() const { return comparison_; }
     QMenu* menu(const std::string& name) const;
     // The items present but disabled because their window is not built yet.
     const std::vector<std::string>& missingItems() const { return missing_; }
@@ -154,7 +157,12 @@ private:
     QTimer TimerShutdown;
     QPointer<QMessageBox> notice_;
     std::unique_ptr<WebBrowser> ownBrowser_;
+    // The program's stored comparison of alternatives; its window edits a copy.
+    MultiCalkyl comparison_;
+    bool comparisonNamed_ = false;
     std::map<std::string, QPointer<QDialog>> windows_;
+    void openEconomyWindow();
+    void openComparisonWindow();
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
     bool printing_ = false;

@@ -12,6 +12,9 @@
 #include "ui/MainWindow.h"
 #include "ui/MenuTree.h"
 #include "ui/UpdateCheck.h"
+#include "analysis/gui/ComparisonWindow.h"
+#include "model/project/EconomyInput.h"
+#include "simulation/project/KD7module.h"
 #include "platform/WebBrowser.h"
 
 #include <QLabel>
@@ -555,3 +558,86 @@ TEST_F(Desk, TheClimateControlSystemTravelsThroughItsMenuItems) {
     EXPECT_TRUE(window->windowTitle().endsWith(" *"));
     EXPECT_TRUE(ui.messages().empty());
 }
+
+namespace kd7 {
+namespace {
+
+// The economy item opens the modal economy window on the calculated project;
+// OK files the settings in the project, marks it changed and recalculates;
+// Cancel from a second opening changes nothing.
+TEST_F(Desk, TheEconomyItemOpensTheEconomyWindowAndOkStoresTheProject) {
+    click("MNUFile_new2");
+    ASSERT_TRUE(window->item("MNUEkonomiF")->isVisible());
+    click("MNUEkonomiF");
+    QDialog* w = window->programWindow("Ekonomi");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    w->findChild<QLineEdit*>("EnergyCost_0")->setText("0,8");
+    w->findChild<QLineEdit*>("InvestCost")->setText("50000");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/Ekonomi_MainWindow.png"));
+    const double changedBefore = session->project().record.Pv_ChangeTime;
+    later();
+    w->findChild<QPushButton*>("ok")->click();
+    const EconomyCase& c = session->project().economy.Pv_EkonomiCase;
+    EXPECT_EQ(c.EnergyCost1, 0.8f);
+    EXPECT_EQ(c.InvestCost, 50000);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_NE(session->project().record.Pv_ChangeTime, changedBefore);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    QApplication::processEvents();
+    const EconomyInput kept = session->project().economy;
+    click("MNUEkonomiF");
+    QDialog* again = window->programWindow("Ekonomi");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0.8");
+    again->findChild<QLineEdit*>("EnergyCost_0")->setText("9");
+    again->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(session->project().economy, kept);
+}
+
+// The profitability item opens the modal comparison window; a take-over
+// with a fuel-counted unit changes the central heat price and CostSame only
+// when OK is pressed: Cancel leaves both and the stored comparison as they were.
+TEST_F(Desk, TheComparisonItemOpensTheComparisonWindowAndOnlyOkStores) {
+    click("MNUFile_new2");
+    settings->EnergyCostHeat = 0.75f;
+    settings->CostSame = 0;
+    click("MNUMMcalc");
+    QDialog* w = window->programWindow("MultiCalcyl");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    auto* invest = w->findChild<QLineEdit*>("InvestCost_1");
+    invest->setText("25000");
+    emit invest->returnPressed();
+    w->findChild<QPushButton*>("SetData_0")->click();
+    // The window's copy of the central heat price took the alternative's (1 kr/kWh).
+    auto* comparison = qobject_cast<MultiCalcyl*>(w);
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_EQ(comparison->form().central.EnergyCostHeat, 1.0f);
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/MultiCalcyl_MainWindow.png"));
+    w->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(settings->EnergyCostHeat, 0.75f);
+    EXPECT_EQ(settings->CostSame, 0);
+    EXPECT_EQ(window->economyComparison().InvestCost(1), 1);  // the default
+    QApplication::processEvents();
+
+    click("MNUMMcalc");
+    QDialog* again = window->programWindow("MultiCalcyl");
+    ASSERT_NE(again, nullptr);
+    auto* invest2 = again->findChild<QLineEdit*>("InvestCost_1");
+    invest2->setText("25000");
+    emit invest2->returnPressed();
+    later();
+    again->findChild<QPushButton*>("ok")->click();
+    EXPECT_EQ(window->economyComparison().InvestCost(1), 25000);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+}  // namespace
+}  // namespace kd7

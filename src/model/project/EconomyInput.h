@@ -40,6 +40,9 @@ struct EconomyReference {
     float R16 = 5, R17 = 5;
     int16_t R18 = 0, R19 = 0, R20 = 0, R21 = 0;
     std::string R22;  // a language text in a new project
+    // The reference investment, set by the economy window. The record has
+    // no place for it: it lives with the open project and is not filed.
+    float RefInvestment = 0;
     bool operator==(const EconomyReference&) const = default;
 };
 
