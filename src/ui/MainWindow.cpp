@@ -19,6 +19,12 @@
 #include "ui/ProgramWindows.h"
 #include "ui/RegistryCleanup.h"
 #include "ui/UpdateCheck.h"
+#include "ui/ProjectEditors.h"
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "output/ResultPresenter.h"
+#include "print/PageForm.h"
+#include "results/gui/ResultWindow.h"
+#include "simulation/project/KD7module.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +110,15 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     MDIForm_Activate();
     MainMenuStates();
 }
+
+MainWindow::~MainWindow() {
+    // The result window and the editors use the presenter and the editing
+    // records held here: they go first.
+    delete results_.data();
+    for (auto& [name, w] : windows_) delete w.data();
+}
+
+ResultWindow* MainWindow::resultWindow() const { return results_.data(); }
 
 std::string MainWindow::text(int n) const {
     if (!s_.texts) return {};
@@ -200,6 +215,7 @@ void MainWindow::connectCommands() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         s_.session->Calculate("Refresh", 2);
         QApplication::restoreOverrideCursor();
+        showResults(true);
     };
     c["MNU_ShowAllMenu"] = [this] {
         ui_.Pl_ShowAllMenus = !ui_.Pl_ShowAllMenus;
@@ -292,6 +308,7 @@ void MainWindow::connectCommands() {
                 afterProjectChange();
             };
     }
+    if (s_.session && s_.settings) c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
             showProgramWindow("debugg", [this]() -> QDialog* {
@@ -559,7 +576,69 @@ void MainWindow::ShowNotice(const QString& message) {
     TimerShutdown.start();
 }
 
-void MainWindow::afterProjectChange() { MDIForm_Activate(); }
+void MainWindow::afterProjectChange() {
+    MDIForm_Activate();
+    showResults(false);
+}
+
+void MainWindow::showResults(bool calculated) {
+    if (!s_.session) return;
+    if (!results_) {
+        presenter_ = std::make_unique<ResultPresenter>(*s_.session);
+        auto* w = new ResultWindow(*presenter_);
+        w->setObjectName("Res");
+        QMdiSubWindow* sub = area_->addSubWindow(w);
+        // Closing the result window hides it; the next project or run shows it again.
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->resize(std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
+        results_ = w;
+    }
+    if (calculated) results_->calculationFinished();
+    else results_->refresh();
+    if (QWidget* sub = results_->parentWidget()) sub->show();
+    results_->show();
+}
+
+EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store) {
+    EditorCommitHooks h;
+    h.inputChanged = [this, store](const std::string& name) {
+        store();
+        s_.session->SetChangeTime();
+        pendingChange_ = name;
+    };
+    h.recalculate = [this] {
+        // An OK that changed nothing leaves the results as they are.
+        if (pendingChange_.empty()) return;
+        const std::string name = std::exchange(pendingChange_, {});
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        s_.session->Calculate(name, 1);
+        QApplication::restoreOverrideCursor();
+        afterProjectChange();
+        showResults(true);
+    };
+    return h;
+}
+
+void MainWindow::openRoomTypeLoads() {
+    showProgramWindow("user", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        roomLoads_ = std::make_unique<RoomTypeLoadInput>(RoomTypeLoadInputOf(p));
+        UserDialogs& ui = s_.session->services().ui;
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        RoomTypeLoadEditor::Services svc{ui, text, commitHooks([this] {
+                                             StoreRoomTypeLoadInput(*roomLoads_, s_.session->project());
+                                         }), {}};
+        if (!numbers_)
+            numbers_ = std::make_unique<NumericInputContext>(NumericInputContext{
+                ui, text, s_.settings->DecimalSign, s_.settings->ThousandSign, s_.settings->LocaleMoneyDecimalSign,
+                s_.settings->LocaleMoneyThousandSign, {}});
+        auto* w = new RoomTypeLoadWindow(*roomLoads_, s_.settings->GS(), p.building.Bv_Totalyta, std::move(svc),
+                                         *numbers_, s_.texts, this);
+        w->setObjectName("user");
+        w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+        return w;
+    }, true);
+}
 
 void MainWindow::MNUFile_new_Clicka() { MNU_File_new_(0); }
 
@@ -614,6 +693,7 @@ void MainWindow::MNU_recalc_Click() {
     s_.session->Calculate("Recalc", 1);
     QApplication::restoreOverrideCursor();
     afterProjectChange();
+    showResults(true);
 }
 
 bool MainWindow::MNUEXIT_Click() {

@@ -8,6 +8,7 @@
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
 #include "ui/UiState.h"
+#include "editors/EditorCommit.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -35,6 +36,10 @@ class WebBrowser;
 class ProgramSettings;
 class ProgramBackup_Class;
 class TextTable;
+class ResultPresenter;
+class ResultWindow;
+struct RoomTypeLoadInput;
+struct NumericInputContext;
 
 struct MainWindowServices {
     ProjectSession* session = nullptr;
@@ -61,6 +66,7 @@ class MainWindow : public QMainWindow {
 public:
     // Without a session the window shows its menus only (nothing to act on).
     explicit MainWindow(MainWindowServices services = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The item of a name (a submenu's own action for a menu); nullptr for none.
     // Recent files are "MNUFile_last(1)" .. "MNUFile_last(15)".
@@ -77,6 +83,8 @@ public:
     int16_t DebugFlag = 0;
     // The program windows of the help and tool menus, opened once each.
     QDialog* programWindow(const std::string& name) const;
+    // The result window of the open project; nullptr before a project is open.
+    ResultWindow* resultWindow() const;
 
     // Re-applies every caption in the current language and the item states.
     void MDIForm_Activate();
@@ -128,6 +136,12 @@ private:
     void connectCommands();
     void run(const std::string& name);
     void afterProjectChange();
+    // The result window shown with the project; `calculated`: a run has just
+    // ended and its results are stored into a bar.
+    void showResults(bool calculated);
+    // An editor's OK: the change marked and named, then the calculation.
+    EditorCommitHooks commitHooks(const std::function<void()>& store);
+    void openRoomTypeLoads();
     void storeGeometry();
     void setVisible(const char* name, bool visible);
     void setEnabled(const char* name, bool enabled);
@@ -152,6 +166,11 @@ private:
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
     bool printing_ = false;
+    std::unique_ptr<ResultPresenter> presenter_;
+    QPointer<ResultWindow> results_;
+    std::unique_ptr<RoomTypeLoadInput> roomLoads_;
+    std::string pendingChange_;
+    std::unique_ptr<NumericInputContext> numbers_;
 };
 
 }  // namespace kd7

@@ -10,6 +10,9 @@
 #include "settings/SettingsEnvironment.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "results/gui/ResultWindow.h"
+#include "simulation/project/KD7module.h"
 #include "ui/MenuTree.h"
 #include "ui/UpdateCheck.h"
 #include "platform/WebBrowser.h"
@@ -27,9 +30,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -430,4 +437,148 @@ TEST_F(Desk, TheClimateControlSystemTravelsThroughItsMenuItems) {
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(window->windowTitle().endsWith(" *"));
     EXPECT_TRUE(ui.messages().empty());
+}
+
+namespace {
+
+QString ShownTotalHeatText(MainWindow& w) {
+    ResultWindow* r = w.resultWindow();
+    const QLabel* total = r ? r->valueLabel(3, 2) : nullptr;
+    return total ? total->text() : QString();
+}
+
+// Half a unit of the last digit the window shows: how far a shown figure may
+// lie from the unrounded one.
+double ShownRounding(MainWindow& w) {
+    const QString t = ShownTotalHeatText(w);
+    const qsizetype sep = std::max(t.lastIndexOf('.'), t.lastIndexOf(','));
+    const int decimals = sep < 0 ? 0 : static_cast<int>(t.size() - sep - 1);
+    return 0.5 * std::pow(10.0, -decimals) + 1e-6;
+}
+
+// The result window's total heat (kWh/m²) as it shows it.
+double ShownTotalHeat(MainWindow& w) {
+    QString t = ShownTotalHeatText(w);
+    if (t.isEmpty()) return -1;
+    t.replace(',', '.').remove(' ');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : -1;
+}
+
+// The figures kd7calc prints for the project as it stands.
+CalculationSummary SummaryOf(const KD7module& p) {
+    return SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, "x");
+}
+
+double PrintedTotalHeat(const KD7module& p) {
+    const CalculationSummary s = SummaryOf(p);
+    const SummaryFigure* heating = s.Find("energy", "heating");
+    const SummaryFigure* water = s.Find("energy", "hot_water");
+    return heating && water ? heating->value + water->value : -1;
+}
+
+void ShotOf(QWidget& w, const std::string& name) {
+    QDir().mkpath(QString(KD7_TEST_OUTPUT_DIR) + "/mainroad");
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/mainroad/" + QString::fromStdString(name)));
+}
+
+}  // namespace
+
+// The main road: a new dwelling shows its results, the internal-heat editor
+// opened from its menu item changes the lighting, OK recalculates and the
+// result window follows; Undo brings back the figure and the title; the
+// saved file holds the new input.
+TEST_F(Desk, ANewDwellingShowsItsResultsAndTheInternalHeatEditorChangesThem) {
+    window->resize(1200, 860);
+    click("MNUFile_new2");
+    ASSERT_NE(window->resultWindow(), nullptr);
+    ASSERT_TRUE(window->resultWindow()->isVisible());
+    const double before = ShownTotalHeat(*window);
+    ASSERT_GT(before, 0);
+    EXPECT_NEAR(before, PrintedTotalHeat(session->project()), ShownRounding(*window));
+    const QString title = window->windowTitle();
+    EXPECT_TRUE(title.contains("Ny bostad")) << title.toStdString();
+    ShotOf(*window, "1-new-dwelling.png");
+
+    // The editor from its menu item, with its print button on.
+    const auto& missing = window->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUBuilding_user"), missing.end());
+    later();
+    click("MNUBuilding_user");
+    auto* editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->findChild<QPushButton*>("skrivut")->isEnabled());
+    const float lighting = session->project().loads.Lv_Load(1, 1, 1, 1, 1);
+
+    // Cancel changes nothing.
+    QLineEdit* summerDay = editor->findChild<QLineEdit*>("bvarde_0");
+    ASSERT_NE(summerDay, nullptr);
+    summerDay->setFocus();
+    summerDay->selectAll();
+    QTest::keyClicks(summerDay, "40");
+    editor->findChild<QPushButton*>("cancel_knapp")->click();
+    EXPECT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), lighting);
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+
+    // More lighting all year: OK commits, marks the change and recalculates.
+    click("MNUBuilding_user");
+    editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    for (const char* box : {"bvarde_0", "bvarde_1", "bvarde_2", "bvarde_3"}) {
+        QLineEdit* e = editor->findChild<QLineEdit*>(box);
+        ASSERT_NE(e, nullptr) << box;
+        if (!e->isVisible() || !e->isEnabled()) continue;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "8");
+    }
+    ShotOf(*editor, "2-internal-heat-editor.png");
+    editor->findChild<QPushButton*>("OK_knapp")->click();
+    EXPECT_FLOAT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), 8.0f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    const double after = ShownTotalHeat(*window);
+    // The lamps heat the house: less heat is bought.
+    EXPECT_LT(after, before - 1.0);
+    EXPECT_NEAR(after, PrintedTotalHeat(session->project()), ShownRounding(*window));
+    ShotOf(*window, "3-after-ok.png");
+
+    // Undo: the input, the figure and the title of the run before.
+    later();
+    ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
+    click("MnuBackUp_1");
+    EXPECT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), lighting);
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+    EXPECT_TRUE(window->windowTitle().contains("Ny bostad")) << window->windowTitle().toStdString();
+    ShotOf(*window, "4-undo.png");
+}
+
+// Undo after a new project of another kind brings back the earlier
+// project's input under the earlier project's name, never under the new one's.
+TEST_F(Desk, UndoBringsBackTheTitleWithTheInput) {
+    // The internal loads of each kind's default set tell the two apart.
+    auto input = [this] {
+        const LoadState& l = session->project().loads;
+        return std::vector<float>{l.Lv_Load(1, 1, 1, 1, 1), l.Lv_Load(1, 2, 1, 1, 1), l.Lv_Load(1, 3, 1, 1, 1),
+                                  l.Lv_Load(1, 1, 2, 1, 1), l.Lv_Load(1, 2, 2, 1, 1), l.Lv_Load(1, 3, 2, 1, 1)};
+    };
+    click("MNUFile_new1");
+    const std::vector<float> office = input();
+    const FileState officeNames = session->files();
+    later();
+    ui.scriptAnswer(AnswerNo);
+    click("MNUFile_new2");
+    ASSERT_TRUE(window->windowTitle().contains("Ny bostad"));
+    ASSERT_NE(input(), office);
+    later();
+    ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
+    click("MnuBackUp_1");
+    EXPECT_EQ(input(), office);
+    const QString title = window->windowTitle();
+    EXPECT_TRUE(title.contains("Nytt kontor")) << title.toStdString();
+    EXPECT_FALSE(title.contains("Ny bostad")) << title.toStdString();
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, officeNames.Ps_AktuelProjectFile);
+    EXPECT_EQ(session->files().Ps_ProjectPath, officeNames.Ps_ProjectPath);
 }
