@@ -20,6 +20,8 @@
 #include "ui/RegistryCleanup.h"
 #include "ui/UpdateCheck.h"
 #include "ui/ProjectEditors.h"
+#include "climate/gui/HorizonHost.h"
+#include "climate/gui/HorizontalShading.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
@@ -67,6 +69,33 @@ bool Checkable(const std::string& name) {
     return name == "MNUShowHelpTable" || name == "MNUShowHelpGraph" || name == "MNUHelp_ShowResInSiff" ||
            name == "MNU_ShowAllMenu" || name == "MNUDispFast" || name == "MNUBuilding_kon_sel_graf";
 }
+
+// The horizon windows' view of the main window: the open project, its
+// editing state, the dialogs and the recalculation after OK.
+class MainHorizonHost final : public HorizonHost {
+public:
+    MainHorizonHost(ProjectSession& session, const NumericInputContext& numbers, const TextTable* texts,
+                    std::function<void(const std::string&)> changed, std::function<void()> showDelete)
+        : session_(session), numbers_(numbers), texts_(texts), changed_(std::move(changed)),
+          showDelete_(std::move(showDelete)) {}
+    KD7module& project() override { return session_.project(); }
+    EditingState& editing() override { return session_.editing(); }
+    UserDialogs& dialogs() override { return session_.services().ui; }
+    const NumericInputContext& numericInput() override { return numbers_; }
+    const TextTable* language() override { return texts_; }
+    void showHorizonDelete() override { showDelete_(); }
+    void inputChanged(const std::string& name) override { changed_(name); }
+    // The heat-supply window that tests the collector is not built: the
+    // collector horizon counts from the next calculation.
+    void collectorHorizonChanged() override { changed_("Horizontalshading 2"); }
+
+private:
+    ProjectSession& session_;
+    const NumericInputContext& numbers_;
+    const TextTable* texts_;
+    std::function<void(const std::string&)> changed_;
+    std::function<void()> showDelete_;
+};
 
 }  // namespace
 
@@ -116,6 +145,7 @@ MainWindow::~MainWindow() {
     // records held here: they go first.
     delete results_.data();
     for (auto& [name, w] : windows_) delete w.data();
+    windows_.clear();
 }
 
 ResultWindow* MainWindow::resultWindow() const { return results_.data(); }
@@ -308,7 +338,10 @@ void MainWindow::connectCommands() {
                 afterProjectChange();
             };
     }
-    if (s_.session && s_.settings) c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
+    if (s_.session && s_.settings) {
+        c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
+        c["MNUEdit_sun"] = [this] { openHorizon(); };
+    }
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
             showProgramWindow("debugg", [this]() -> QDialog* {
@@ -619,6 +652,34 @@ EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store) {
     return h;
 }
 
+const NumericInputContext& MainWindow::numbers() {
+    if (!numbers_) {
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        numbers_ = std::make_unique<NumericInputContext>(NumericInputContext{
+            s_.session->services().ui, text, s_.settings->DecimalSign, s_.settings->ThousandSign,
+            s_.settings->LocaleMoneyDecimalSign, s_.settings->LocaleMoneyThousandSign, {}});
+    }
+    return *numbers_;
+}
+
+void MainWindow::openHorizon() {
+    showProgramWindow("HorizontalShading", [this]() -> QDialog* {
+        // The horizon window writes into the project itself on OK and then
+        // reports the change: mark it and calculate.
+        horizonHost_ = std::make_unique<MainHorizonHost>(
+            *s_.session, numbers(), s_.texts,
+            [this](const std::string& name) {
+                const EditorCommitHooks h = commitHooks([] {});
+                h.changed(name);
+                h.calculate();
+            },
+            [this] { setVisible("MNUEdit_sunDelete", true); });
+        auto* w = new HorizontalShading(*horizonHost_, 1, this);
+        w->setObjectName("HorizontalShading");
+        return w;
+    }, true);
+}
+
 void MainWindow::openRoomTypeLoads() {
     showProgramWindow("user", [this]() -> QDialog* {
         KD7module& p = s_.session->project();
@@ -628,12 +689,8 @@ void MainWindow::openRoomTypeLoads() {
         RoomTypeLoadEditor::Services svc{ui, text, commitHooks([this] {
                                              StoreRoomTypeLoadInput(*roomLoads_, s_.session->project());
                                          }), {}};
-        if (!numbers_)
-            numbers_ = std::make_unique<NumericInputContext>(NumericInputContext{
-                ui, text, s_.settings->DecimalSign, s_.settings->ThousandSign, s_.settings->LocaleMoneyDecimalSign,
-                s_.settings->LocaleMoneyThousandSign, {}});
         auto* w = new RoomTypeLoadWindow(*roomLoads_, s_.settings->GS(), p.building.Bv_Totalyta, std::move(svc),
-                                         *numbers_, s_.texts, this);
+                                         numbers(), s_.texts, this);
         w->setObjectName("user");
         w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
         return w;

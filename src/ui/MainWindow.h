@@ -40,6 +40,7 @@ class ResultPresenter;
 class ResultWindow;
 struct RoomTypeLoadInput;
 struct NumericInputContext;
+class HorizonHost;
 
 struct MainWindowServices {
     ProjectSession* session = nullptr;
@@ -142,6 +143,8 @@ private:
     // An editor's OK: the change marked and named, then the calculation.
     EditorCommitHooks commitHooks(const std::function<void()>& store);
     void openRoomTypeLoads();
+    void openHorizon();
+    const NumericInputContext& numbers();
     void storeGeometry();
     void setVisible(const char* name, bool visible);
     void setEnabled(const char* name, bool enabled);
@@ -171,6 +174,7 @@ private:
     std::unique_ptr<RoomTypeLoadInput> roomLoads_;
     std::string pendingChange_;
     std::unique_ptr<NumericInputContext> numbers_;
+    std::unique_ptr<HorizonHost> horizonHost_;
 };
 
 }  // namespace kd7

@@ -32,6 +32,8 @@
 #include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDialog>
+#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -581,4 +583,38 @@ TEST_F(Desk, UndoBringsBackTheTitleWithTheInput) {
     EXPECT_FALSE(title.contains("Ny bostad")) << title.toStdString();
     EXPECT_EQ(session->files().Ps_AktuelProjectFile, officeNames.Ps_AktuelProjectFile);
     EXPECT_EQ(session->files().Ps_ProjectPath, officeNames.Ps_ProjectPath);
+}
+
+// The horizon window from its menu item: Cancel leaves the project and
+// its runs alone, OK calculates anew (a second run copy appears).
+TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
+    click("MNUFile_new2");
+    window->MDIForm_Activate();
+    ASSERT_FALSE(window->item("MnuBackUp_1")->isVisible());  // one run so far
+    const auto& missing = window->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUEdit_sun"), missing.end());
+    later();
+    click("MNUEdit_sun");
+    QDialog* w = window->programWindow("HorizontalShading");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    ShotOf(*w, "horizon.png");
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    window->MDIForm_Activate();
+    EXPECT_FALSE(window->item("MnuBackUp_1")->isVisible());
+
+    later();
+    click("MNUEdit_sun");
+    w = window->programWindow("HorizontalShading");
+    ASSERT_NE(w, nullptr);
+    const float before = ShownTotalHeat(*window);
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->item("MnuBackUp_1")->isVisible());  // the OK's run
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    // The horizon as it came (none) changes no figure.
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
 }
