@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "base/Version.h"
+
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
@@ -105,7 +107,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     area_ = new QMdiArea(this);
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);
-    statusBar()->showMessage("KD7 " KD7_VERSION);
+    statusBar()->showMessage(Q(ProgramVersionText()));
 
     // The stored geometry, limited to the screen.
     ResizeBusy = true;

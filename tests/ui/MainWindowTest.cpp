@@ -10,6 +10,9 @@
 #include "settings/SettingsEnvironment.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
+#include "ui/AboutBox.h"
+#include "ui/StartWindow.h"
+#include "base/Version.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "results/gui/ResultWindow.h"
 #include "simulation/project/KD7module.h"
@@ -32,6 +35,8 @@
 #include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QDialog>
 #include <QCoreApplication>
 #include <QTest>
@@ -617,4 +622,56 @@ TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
     // The horizon as it came (none) changes no figure.
     EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
+namespace {
+
+// Every version-like figure of a text ("1.2.3", "1:2:3", "2017.1.0").
+std::vector<std::string> VersionsIn(const QString& text) {
+    std::vector<std::string> out;
+    QRegularExpression re("\\d+[.:]\\d+[.:]\\d+");
+    for (auto it = re.globalMatch(text); it.hasNext();) out.push_back(it.next().captured().toStdString());
+    return out;
+}
+
+}  // namespace
+
+// The start window, the status bar, the about box, the update check and
+// kd7calc all show the build's one version in one form; the start window
+// shows no step trace.
+TEST_F(Desk, EveryPlaceShowsTheOneVersion) {
+    NoBrowser browser;
+    std::vector<std::pair<std::string, QString>> places;
+    StartWindow start;
+    places.emplace_back("start window", start.versionText());
+    places.emplace_back("status bar", window->statusBar()->currentMessage());
+    Present_about_2017 about(*settings, texts.get(), &browser, "");
+    places.emplace_back("about box", about.Versionstext->text());
+    UpdateCheckServices us;
+    us.texts = texts.get();
+    us.browser = &browser;
+    CheckUpdate check(us);
+    places.emplace_back("update check", check.ProgramVersion->text());
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    ASSERT_TRUE(fs::exists(bin)) << bin;
+    std::string printed;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("'" + bin.string() + "' --version").c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        char buf[256];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) printed.append(buf, n);
+    }
+    places.emplace_back("kd7calc --version", QString::fromStdString(printed));
+    for (const auto& [where, text] : places) {
+        EXPECT_EQ(VersionsIn(text), std::vector<std::string>{kProgramVersion}) << where << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(kProgramVersion)) << where;
+    }
+    EXPECT_EQ(std::string(kProgramVersion), KD7_VERSION);  // the build's project version
+
+    // The start's steps are not shown.
+    start.stepCaption("Start step III:6339");
+    start.show();
+    for (QLabel* l : start.findChildren<QLabel*>())
+        EXPECT_FALSE(l->isVisible() && l->text().contains("III:")) << l->objectName().toStdString();
+    EXPECT_EQ(start.lastStep(), "Start step III:6339");
 }
