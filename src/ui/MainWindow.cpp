@@ -57,14 +57,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"; }
 
-// Items that have no action of their own: a click does nothing.
-bool NoAction(const std::string& name) {
-    static constexpr const char* kNone[] = {
-        "MNU_Construc",  "MNU_Construc_FasaddelarMaterial", "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster",
-        "mnu_DistrubHeatgeneration", "MNURes_hava", "MNURes_cou", "MNUData_tabell", "MNUHelp_search",
-        "MNUEdit_insert", "MNUEDit_mean", "MNUEdit_calc"};
-    return std::find(std::begin(kNone), std::end(kNone), name) != std::end(kNone);
-}
+// The tooltip of an item whose window is not built yet.
+constexpr int kNotAvailableText = 6281;
+constexpr int kNoSiteInformationText = 6282;
+constexpr int kNoHeatPartText = 6283;
 
 // Items whose check mark is the state they show.
 bool Checkable(const std::string& name) {
@@ -198,6 +194,8 @@ void MainWindow::buildMenus() {
             sub->setObjectName(m.name);
             sub->menuAction()->setObjectName(QString(m.name) + "_action");
             menus_[m.name] = sub;
+            // The reason of a disabled item shows on its tooltip.
+            sub->setToolTipsVisible(true);
             DesignMenuCaptions.emplace_back(sub, design);
             open.push_back(sub);
             action = sub->menuAction();
@@ -365,8 +363,9 @@ void MainWindow::connectCommands() {
         if (menus_.count(name)) continue;
         if (c.count(name)) {
             connect(a, &QAction::triggered, this, [this, name] { run(name); });
-        } else if (!NoAction(name)) {
-            // Its window or routine is not built yet: shown, but not available.
+        } else {
+            // Its window or routine is not built yet: shown, but not
+            // available, and it says so. An enabled item always does something.
             missing_.push_back(name);
         }
     }
@@ -530,8 +529,28 @@ void MainWindow::MDIForm_Activate() {
             a->setText("2020 Värmeproduktion");
         }
     // What is not built stays unavailable whatever the steps above did.
+    std::string notAvailable = text(kNotAvailableText);
+    if (notAvailable.empty()) notAvailable = "Inte tillgängligt ännu";
     for (const std::string& n : missing_)
-        if (QAction* a = item(n)) a->setEnabled(false);
+        if (QAction* a = item(n)) {
+            a->setEnabled(false);
+            a->setToolTip(Q(notAvailable));
+        }
+    // The site's extra climate information is not in the climate files yet.
+    std::string noInformation = text(kNoSiteInformationText);
+    if (noInformation.empty()) noInformation = "Det finns ingen sådan information för denna ort";
+    for (const char* n : {"Climate_1", "Climate_2"})
+        if (QAction* a = item(n); a && !a->isEnabled()) a->setToolTip(Q(noInformation));
+    if (s_.session) setEnabled("MNU_recalc", true);
+    if (QAction* a = item("MNU_HeatSystem_SavePart"); a && s_.session) {
+        // Without a unit there is nothing to choose: the item says so instead of doing nothing.
+        const bool units = s_.session->project().supply.EnergySupply.UnitNr > 0;
+        a->setEnabled(units);
+        std::string why = text(kNoHeatPartText);
+        if (why.empty()) why = "Värmesystemet har inga delar att spara";
+        a->setToolTip(units ? QString() : Q(why));
+    }
+    setEnabled("Menu_SetLanguageTexts", static_cast<bool>(s_.reloadLanguage));
     if (!s_.session) {
         for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_save_as", "MnuBackUp_1", "MNU_recalc"})
             setEnabled(n, false);

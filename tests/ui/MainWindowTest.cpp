@@ -35,6 +35,8 @@
 #include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QDialog>
@@ -674,4 +676,95 @@ TEST_F(Desk, EveryPlaceShowsTheOneVersion) {
     for (QLabel* l : start.findChildren<QLabel*>())
         EXPECT_FALSE(l->isVisible() && l->text().contains("III:")) << l->objectName().toStdString();
     EXPECT_EQ(start.lastStep(), "Start step III:6339");
+}
+
+namespace {
+
+// What one menu item did when it was triggered.
+struct ItemEffect {
+    bool opened = false;  // a window or dialog showed (and was closed again)
+    bool acted = false;   // the user was asked or told, or the window changed
+};
+
+}  // namespace
+
+// Every item of the main window, in both languages: an enabled item opens a
+// window or dialog (closed again) or runs its command; a disabled one says
+// why on its tooltip.
+TEST_F(Desk, EveryMenuItemDoesSomethingOrSaysWhyNot) {
+    for (const char* lang : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(lang);
+        language = lang;
+        loadLanguage();
+        window->SetLanguageTexts();
+        later();
+        click("MNUFile_new2");
+        const std::string notAvailable = texts->Strings(6281);
+        ASSERT_FALSE(notAvailable.empty());
+        int enabledSeen = 0, disabledSeen = 0;
+        for (const MenuItemSpec& m : MenuTree()) {
+            if (m.count > 0 || window->menu(m.name)) continue;
+            const std::string name = m.name;
+            if (name == "MNUEdit_exit") continue;  // ends the program: the quit tests have it
+            // The Edit items act on the focused control (the EditMenu tests).
+            if (name == "MNUEdit_copy" || name == "MNUEdit_cut" || name == "MNUEdit_paste" || name == "MNUEdit_clear")
+                continue;
+            QAction* a = window->item(name);
+            ASSERT_NE(a, nullptr) << name;
+            if (!a->isVisible()) continue;  // not in the menu: nothing to reach
+            if (!a->isEnabled()) {
+                ++disabledSeen;
+                EXPECT_FALSE(a->toolTip().isEmpty() || a->toolTip() == a->text().remove('&'))
+                    << name << " is disabled without a reason";
+                const auto& missing = window->missingItems();
+                if (std::find(missing.begin(), missing.end(), name) != missing.end())
+                    EXPECT_EQ(a->toolTip().toStdString(), notAvailable) << name;
+                continue;
+            }
+            ++enabledSeen;
+            ItemEffect effect;
+            std::set<QWidget*> shownBefore;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) shownBefore.insert(w);
+            const std::size_t saidBefore = ui.said().size();
+            const QString titleBefore = window->windowTitle();
+            const bool checkedBefore = a->isChecked();
+            const int resultSubs = window->findChildren<QMdiSubWindow*>().size();
+            int refreshed = 0;
+            QMetaObject::Connection spy;
+            if (window->resultWindow())
+                spy = QObject::connect(window->resultWindow(), &ResultWindow::refreshed, [&] { ++refreshed; });
+            // A blocking message box is closed as soon as it shows.
+            QTimer closer;
+            closer.setInterval(20);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    effect.opened = true;
+                    modal->close();
+                }
+            });
+            closer.start();
+            ui.scriptCancel();  // a file or text question is cancelled
+            a->trigger();
+            QCoreApplication::processEvents();
+            closer.stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !shownBefore.count(w)) {
+                    effect.opened = true;
+                    w->close();
+                }
+            QCoreApplication::processEvents();
+            effect.acted = ui.said().size() > saidBefore || window->windowTitle() != titleBefore ||
+                           a->isChecked() != checkedBefore ||
+                           window->findChildren<QMdiSubWindow*>().size() != resultSubs || refreshed > 0;
+            QObject::disconnect(spy);
+            EXPECT_TRUE(effect.opened || effect.acted) << name << " is enabled and did nothing";
+            ui.clear();
+            // Leave the window as it was for the next item.
+            if (a->isCheckable() && a->isChecked() != checkedBefore) a->trigger();
+            if (!window->isVisible()) window->show();
+        }
+        EXPECT_GT(enabledSeen, 10);
+        EXPECT_GT(disabledSeen, 10);
+    }
 }
