@@ -554,13 +554,40 @@ TEST_F(Desk, ANewDwellingShowsItsResultsAndTheInternalHeatEditorChangesThem) {
     EXPECT_NEAR(after, PrintedTotalHeat(session->project()), ShownRounding(*window));
     ShotOf(*window, "3-after-ok.png");
 
+    // Saved, the file gives kd7calc the figure the window shows.
+    ui.scriptText(file("Bostad.kd7").string());
+    click("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(file("Bostad.kd7")));
+    {
+        const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+        const std::string cmd = "cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                bin.string() + "' '" + file("Bostad.kd7").string() + "' 2>&1";
+        std::string printed;
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) printed.append(buf, n);
+        auto figure = [&](const std::string& caption) {
+            const auto at = printed.find(caption);
+            return at == std::string::npos ? -1.0 : std::atof(printed.c_str() + at + caption.size());
+        };
+        const double heating = figure("Space heating (radiators and coils)");
+        const double water = figure("Hot water");
+        ASSERT_GE(heating, 0) << printed;
+        ASSERT_GE(water, 0) << printed;
+        EXPECT_NEAR(heating + water, after, ShownRounding(*window) + 0.1) << printed;
+    }
+
     // Undo: the input, the figure and the title of the run before.
     later();
     ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
     click("MnuBackUp_1");
     EXPECT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), lighting);
     EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+    // The input of that run was never saved: it comes back under its own
+    // name, so a later save cannot put it into the file of the new input.
     EXPECT_TRUE(window->windowTitle().contains("Ny bostad")) << window->windowTitle().toStdString();
+    EXPECT_NE(session->files().Ps_AktuelProjectFile, file("Bostad.kd7").string());
     ShotOf(*window, "4-undo.png");
 }
 
