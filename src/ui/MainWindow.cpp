@@ -316,17 +316,17 @@ void MainWindow::connectCommands() {
     if (s_.session) {
         // The system files and the import of envelope parts: a load changes
         // the project and recalculates, so the window shows the new state.
-        auto after = [this](bool (*command)(ProjectSession&)) {
-            return [this, command] {
-                command(*s_.session);
-                afterProjectChange();
+        auto after = [this](bool (*command)(ProjectSession&), bool loads) {
+            return [this, command, loads] {
+                const bool done = command(*s_.session);
+                afterProjectChange(loads && done);
             };
         };
-        c["mnu_SaveVent"] = after(&SaveVentSystem);
-        c["mnuLoad_Vent"] = after(&LoadVentSystem);
-        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem);
-        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem);
-        c["MNU_HeatSystem_SavePart"] = after(&SaveHeatSystemPart);
+        c["mnu_SaveVent"] = after(&SaveVentSystem, false);
+        c["mnuLoad_Vent"] = after(&LoadVentSystem, true);
+        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem, false);
+        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem, true);
+        c["MNU_HeatSystem_SavePart"] = after(&SaveHeatSystemPart, false);
         const std::pair<const char*, const char*> imports[] = {{"MNU_CopyConstruction", "All"},
                                                                {"MNU_CopyFacades", "Facades"},
                                                                {"MNU_CopyWindows", "Windows"},
@@ -334,8 +334,7 @@ void MainWindow::connectCommands() {
                                                                {"MNU_CopyThermalbridge", "Thermalbridge"}};
         for (auto [name, kind] : imports)
             c[name] = [this, kind] {
-                ImportFromProject(*s_.session, kind);
-                afterProjectChange();
+                afterProjectChange(ImportFromProject(*s_.session, kind));
             };
     }
     if (s_.session && s_.settings) {
@@ -630,9 +629,11 @@ void MainWindow::ShowNotice(const QString& message) {
     TimerShutdown.start();
 }
 
-void MainWindow::afterProjectChange() {
+void MainWindow::afterProjectChange(bool calculated) {
     MDIForm_Activate();
-    showResults(false);
+    // A project that came with a run (new, opened, restored) stores its
+    // results into a bar like any other run.
+    showResults(calculated && s_.session && s_.session->project().results.ResultsCurrent);
 }
 
 void MainWindow::showResults(bool calculated) {
@@ -667,8 +668,7 @@ EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         s_.session->Calculate(name, 1);
         QApplication::restoreOverrideCursor();
-        afterProjectChange();
-        showResults(true);
+        afterProjectChange(true);
     };
     return h;
 }
@@ -726,20 +726,20 @@ void MainWindow::MNU_File_new_(int kind) {
     if (kind >= 1 && kind <= 3) s_.session->NewStandardBuilding(kind);
     else s_.session->NewProject(kind);
     QApplication::restoreOverrideCursor();
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 void MainWindow::MNUFile_load_Click() {
     if (!s_.session) return;
     s_.session->Open();
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 void MainWindow::MNUFile_last_Click(int i) {
     if (!s_.session) return;
     if (s_.settings && i > 0) s_.settings->NewStart = -1;
     s_.session->OpenRecent(i);
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 void MainWindow::MNUFile_save_Click() {
@@ -760,7 +760,7 @@ void MainWindow::RestoreBackUp(int n) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     s_.session->RestoreBackUp(n);
     QApplication::restoreOverrideCursor();
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 void MainWindow::ShowRestorePos() { setVisible("MnuBackUp_1", s_.session && s_.session->ShowRestorePos()); }
@@ -770,8 +770,7 @@ void MainWindow::MNU_recalc_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     s_.session->Calculate("Recalc", 1);
     QApplication::restoreOverrideCursor();
-    afterProjectChange();
-    showResults(true);
+    afterProjectChange(true);
 }
 
 bool MainWindow::MNUEXIT_Click() {

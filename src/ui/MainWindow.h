@@ -136,7 +136,8 @@ private:
     void buildMenus();
     void connectCommands();
     void run(const std::string& name);
-    void afterProjectChange();
+    // `calculated`: the step ran the calculation.
+    void afterProjectChange(bool calculated = false);
     // The result window shown with the project; `calculated`: a run has just
     // ended and its results are stored into a bar.
     void showResults(bool calculated);

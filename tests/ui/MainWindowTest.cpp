@@ -35,6 +35,10 @@
 #include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -487,6 +491,14 @@ double PrintedTotalHeat(const KD7module& p) {
     return heating && water ? heating->value + water->value : -1;
 }
 
+// The stacked bars the result window draws (the stored runs), 0 for none.
+int ShownBars(MainWindow& w) {
+    auto* view = w.resultWindow() ? w.resultWindow()->chartArea()->findChild<QChartView*>() : nullptr;
+    if (!view || view->chart()->series().isEmpty()) return 0;
+    auto* bars = qobject_cast<QStackedBarSeries*>(view->chart()->series().value(0));
+    return bars && !bars->barSets().isEmpty() ? static_cast<int>(bars->barSets().front()->count()) : 0;
+}
+
 void ShotOf(QWidget& w, const std::string& name) {
     QDir().mkpath(QString(KD7_TEST_OUTPUT_DIR) + "/mainroad");
     EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/mainroad/" + QString::fromStdString(name)));
@@ -508,6 +520,7 @@ TEST_F(Desk, ANewDwellingShowsItsResultsAndTheInternalHeatEditorChangesThem) {
     EXPECT_NEAR(before, PrintedTotalHeat(session->project()), ShownRounding(*window));
     const QString title = window->windowTitle();
     EXPECT_TRUE(title.contains("Ny bostad")) << title.toStdString();
+    EXPECT_GT(ShownBars(*window), 0);  // the new project's run is stored and drawn
     ShotOf(*window, "1-new-dwelling.png");
 
     // The editor from its menu item, with its print button on.
