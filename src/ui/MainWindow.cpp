@@ -95,7 +95,26 @@ private:
     std::function<void()> showDelete_;
 };
 
+// Big enough for the menu bar and the result window.
+constexpr int kMinimumWidth = 1024, kMinimumHeight = 720;
+
 }  // namespace
+
+QRect PlaceOnScreen(const QRect& stored) {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return QRect(stored.topLeft(), stored.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
+    // A stored place whose top left lies on no screen (a screen since
+    // removed, a frame above the top) is not used.
+    QScreen* screen = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->availableGeometry().contains(stored.topLeft())) screen = s;
+    const QRect avail = (screen ? screen : primary)->availableGeometry();
+    const QSize size = stored.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)).boundedTo(avail.size());
+    QPoint at = screen ? stored.topLeft() : avail.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), avail.left(), avail.left() + avail.width() - size.width()));
+    at.setY(std::clamp(at.y(), avail.top(), avail.top() + avail.height() - size.height()));
+    return QRect(at, size);
+}
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWindow(parent), s_(std::move(services)) {
     setObjectName("Grunden");
@@ -109,13 +128,11 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     ResizeBusy = true;
     if (s_.settings) {
         ProgramSettings& p = *s_.settings;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect r = screen->availableGeometry();
-            p.Grunden_Width = std::min(p.Grunden_Width, r.width() * kTwipsPerPixel);
-            p.Grunden_Height = std::min(p.Grunden_Height, r.height() * kTwipsPerPixel);
-        }
-        setGeometry(p.Grunden_Left / kTwipsPerPixel, p.Grunden_Top / kTwipsPerPixel,
-                    std::max(320, p.Grunden_Width / kTwipsPerPixel), std::max(240, p.Grunden_Height / kTwipsPerPixel));
+        const QRect g = PlaceOnScreen(QRect(p.Grunden_Left / kTwipsPerPixel, p.Grunden_Top / kTwipsPerPixel,
+                                            p.Grunden_Width / kTwipsPerPixel, p.Grunden_Height / kTwipsPerPixel));
+        resize(g.size());
+        // move() places the frame: its title bar lands on the screen too.
+        move(g.topLeft());
         if (p.Grunden_WindowState == 2) setWindowState(Qt::WindowMaximized);
     } else {
         resize(1024, 720);
@@ -781,11 +798,14 @@ bool MainWindow::MNUEXIT_Click() {
 void MainWindow::storeGeometry() {
     if (!s_.settings || isMinimized()) return;
     ProgramSettings& p = *s_.settings;
-    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
-    p.Grunden_Top = g.top() * kTwipsPerPixel;
-    p.Grunden_Left = g.left() * kTwipsPerPixel;
-    p.Grunden_Height = g.height() * kTwipsPerPixel;
-    p.Grunden_Width = g.width() * kTwipsPerPixel;
+    // The frame's place (what move() takes at the next start) and the
+    // window's size; a maximized window keeps the place it came from.
+    if (!isMaximized()) {
+        p.Grunden_Top = pos().y() * kTwipsPerPixel;
+        p.Grunden_Left = pos().x() * kTwipsPerPixel;
+        p.Grunden_Height = height() * kTwipsPerPixel;
+        p.Grunden_Width = width() * kTwipsPerPixel;
+    }
     p.Grunden_WindowState = isMaximized() ? 2 : 0;
 }
 

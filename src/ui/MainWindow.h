@@ -11,6 +11,7 @@
 #include "editors/EditorCommit.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QPointer>
 #include <QTimer>
 
@@ -61,6 +62,12 @@ struct MainWindowServices {
     // The user's data folder (update log, debug files); empty: the usual one.
     std::filesystem::path dataFolder;
 };
+
+// Where the main window opens (frame position and size, in pixels): the
+// stored place when its top left lies on a screen, else centred on the
+// primary screen; never smaller than the menus and the result window need
+// unless the screen is, never past the screen's edges.
+QRect PlaceOnScreen(const QRect& stored);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

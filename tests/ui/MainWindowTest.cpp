@@ -35,6 +35,8 @@
 #include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -807,4 +809,55 @@ TEST_F(Desk, EveryMenuItemDoesSomethingOrSaysWhyNot) {
         EXPECT_GT(enabledSeen, 10);
         EXPECT_GT(disabledSeen, 10);
     }
+}
+
+// Where the main window opens: a place whose top left lies on no screen is
+// not used; the window is big enough for its menus and the result window as
+// far as the screen allows, and stays inside the screen.
+TEST(MainWindowPlace, OnTheScreenAndBigEnough) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize least(std::min(1024, avail.width()), std::min(720, avail.height()));
+    struct Case {
+        const char* what;
+        QRect stored;
+        bool keepsPlace;
+    } cases[] = {
+        {"the first start's frame above the top", QRect(6, -14, 666, 466), false},
+        {"a screen since removed", QRect(-5000, 3000, 1100, 800), false},
+        {"a place where it fits",
+         QRect(avail.topLeft() + QPoint((avail.width() - least.width()) / 2, (avail.height() - least.height()) / 2),
+               least),
+         true},
+    };
+    for (const Case& c : cases) {
+        const QRect g = PlaceOnScreen(c.stored);
+        EXPECT_TRUE(avail.contains(g)) << c.what;
+        EXPECT_GE(g.width(), least.width()) << c.what;
+        EXPECT_GE(g.height(), least.height()) << c.what;
+        if (c.keepsPlace) EXPECT_EQ(g.topLeft(), c.stored.topLeft()) << c.what;
+        else EXPECT_TRUE(avail.contains(g.topLeft())) << c.what;
+    }
+}
+
+// The main window of a first start opens with its frame on the screen, and
+// the place it stores brings it back to the same place.
+TEST_F(Desk, TheMainWindowOpensOnTheScreen) {
+    settings->Grunden_Top = -14 * 15;
+    settings->Grunden_Left = 6 * 15;
+    settings->Grunden_Width = 666 * 15;
+    settings->Grunden_Height = 466 * 15;
+    MainWindowServices w;
+    w.session = session.get();
+    w.settings = settings.get();
+    w.texts = texts.get();
+    MainWindow main(w);
+    main.show();
+    QCoreApplication::processEvents();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(main.frameGeometry().top(), avail.top());
+    EXPECT_GE(main.width(), std::min(1024, avail.width()));
+    const QPoint at = main.pos();
+    // Showing stored the place (as moving and resizing do).
+    MainWindow again(w);
+    EXPECT_EQ(again.pos(), at);
 }
