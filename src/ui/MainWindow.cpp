@@ -61,6 +61,7 @@ std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"
 constexpr int kNotAvailableText = 6281;
 constexpr int kNoSiteInformationText = 6282;
 constexpr int kNoHeatPartText = 6283;
+constexpr int kNoManualText = 6284;
 
 // Items whose check mark is the state they show.
 bool Checkable(const std::string& name) {
@@ -287,10 +288,19 @@ void MainWindow::connectCommands() {
         QMessageBox::information(this, "KD7", "Det finns för denna ort detaljerad information om fukt");
     };
     c["MNUData_sens"] = [this] { QMessageBox::information(this, "KD7", "Not implemented jet"); };
-    if (s_.openWithDesktop && s_.settings)
+    if (s_.settings)
         c["MNUManual"] = [this] {
             const std::string manual = s_.settings->ProgramDir + "/kd7_manual.PDF";
-            if (!s_.openWithDesktop(manual))
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(manual, ec)) {
+                // Said here rather than left to fail in the desktop's launcher.
+                std::string none = text(kNoManualText);
+                if (none.empty()) none = "Ingen manual är installerad. Den skulle ligga här:";
+                if (s_.session) s_.session->services().ui.message(none + "\n" + manual, "KD7", MessageIcon::Information);
+                else QMessageBox::information(this, "KD7", Q(none + "\n" + manual));
+                return;
+            }
+            if (!s_.openWithDesktop || !s_.openWithDesktop(manual))
                 QMessageBox::information(this, "KD7", Q(text(239) + "\n" + text(240) + "\n" + text(241)));
         };
     for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };

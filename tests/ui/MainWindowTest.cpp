@@ -861,3 +861,19 @@ TEST_F(Desk, TheMainWindowOpensOnTheScreen) {
     MainWindow again(w);
     EXPECT_EQ(again.pos(), at);
 }
+
+// Without an installed manual the Help item says where it would be, in the
+// chosen language.
+TEST_F(Desk, TheManualItemSaysWhereTheManualWouldBe) {
+    for (const char* lang : {"svenska.cod", "english.cod"}) {
+        language = lang;
+        loadLanguage();
+        window->SetLanguageTexts();
+        ui.clear();
+        click("MNUManual");
+        const std::string where = settings->ProgramDir + "/kd7_manual.PDF";
+        ASSERT_EQ(ui.messages().size(), 1u) << lang;
+        EXPECT_EQ(ui.messages().front(), texts->Strings(6284) + "\n" + where) << lang;
+    }
+    EXPECT_EQ(texts->Strings(6284), "No manual is installed. It would be here:");
+}
