@@ -877,3 +877,25 @@ TEST_F(Desk, TheManualItemSaysWhereTheManualWouldBe) {
     }
     EXPECT_EQ(texts->Strings(6284), "No manual is installed. It would be here:");
 }
+
+// A file that is no project is refused in the chosen language, the whole
+// message in one language.
+TEST_F(Desk, ARefusedFileIsToldInTheChosenLanguage) {
+    {
+        std::ofstream out(file("junk.kd7"), std::ios::binary);
+        out << "this is not a project";
+    }
+    const struct {
+        const char* cod;
+        std::string said;
+    } cases[] = {{"english.cod", "Cannot read " + file("junk.kd7").string() + " as a KD7 project file!"},
+                 {"svenska.cod", "Kan ej tolka " + file("junk.kd7").string() + " som en KD7 projektfil!"}};
+    for (const auto& c : cases) {
+        language = c.cod;
+        loadLanguage();
+        window->SetLanguageTexts();
+        ui.clear();
+        EXPECT_FALSE(session->OpenFile(file("junk.kd7"), false));
+        EXPECT_TRUE(ui.saidContaining(c.said)) << c.cod << ": " << (ui.messages().empty() ? "" : ui.messages().front());
+    }
+}
