@@ -2,6 +2,7 @@
 // makes a new project of a default input set) in a session without windows,
 // which calculates it, and prints the result summary; questions take their
 // default answers.
+#include "base/Version.h"
 #include "climate/BuiltInClimates.h"
 #include "climate/PostNr_Class.h"
 #include "platform/AtomicFile.h"
@@ -120,7 +121,7 @@ void usage(std::FILE* out) {
 int status(kd7::RunContext& run) {
     kd7::UserDialogs& ui = run.ui();
     bool ok = kd7::Guarded(ui, "Error in kd7calc,status: ", [&ui] {
-        std::printf("KD7 %s\n", KD7_VERSION);
+        std::printf("%s\n", kd7::ProgramVersionText().c_str());
         std::printf("Program data folder : %s\n", kd7::ProgramDataFolder().string().c_str());
         std::printf("Configuration folder: %s\n", kd7::UserConfigFolder().string().c_str());
         std::printf("User data folder    : %s\n", kd7::UserDataFolder().string().c_str());
@@ -257,7 +258,7 @@ int commandLine(int argc, char** argv) {
         };
         std::string v;
         if (a == "--help" || a == "-h") { usage(stdout); return kOk; }
-        if (a == "--version") { std::printf("KD7 %s\n", KD7_VERSION); return kOk; }
+        if (a == "--version") { std::printf("%s\n", kd7::ProgramVersionText().c_str()); return kOk; }
         if (a == "--status") return status(run);
         if (a == "--make-climates") return value(v) ? makeClimates(run, v) : wrong("--make-climates needs a folder");
         if (a == "--make-register") return value(v) ? makeRegister(run, v) : wrong("--make-register needs a folder");

@@ -9,8 +9,10 @@
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
 #include "ui/UiState.h"
+#include "editors/EditorCommit.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QPointer>
 #include <QTimer>
 
@@ -38,6 +40,11 @@ class WebBrowser;
 class ProgramSettings;
 class ProgramBackup_Class;
 class TextTable;
+class ResultPresenter;
+class ResultWindow;
+struct RoomTypeLoadInput;
+struct NumericInputContext;
+class HorizonHost;
 
 struct MainWindowServices {
     ProjectSession* session = nullptr;
@@ -58,6 +65,12 @@ struct MainWindowServices {
     // The user's data folder (update log, debug files); empty: the usual one.
     std::filesystem::path dataFolder;
 };
+
+// Where the main window opens (frame position and size, in pixels): the
+// stored place when its top left lies on a screen, else centred on the
+// primary screen; never smaller than the menus and the result window need
+// unless the screen is, never past the screen's edges.
+QRect PlaceOnScreen(const QRect& stored);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -83,8 +96,9 @@ public:
     int16_t DebugFlag = 0;
     // The program windows of the help and tool menus, opened once each.
     QDialog* programWindow(const std::string& name) const;
-    // The diagram-type menu: the result window (opened once) shows the type in its day and night pictures.
+    // The diagram-type menu: the result window shows the type in its day and night pictures.
     ResultWindow* ShowDiagramType(int type);
+    // The result window of the open project; nullptr before a project is open.
     ResultWindow* resultWindow() const;
 
     // Re-applies every caption in the current language and the item states.
@@ -136,7 +150,16 @@ private:
     void buildMenus();
     void connectCommands();
     void run(const std::string& name);
-    void afterProjectChange();
+    // `calculated`: the step ran the calculation.
+    void afterProjectChange(bool calculated = false);
+    // The result window shown with the project; `calculated`: a run has just
+    // ended and its results are stored into a bar.
+    void showResults(bool calculated);
+    // An editor's OK: the change marked and named, then the calculation.
+    EditorCommitHooks commitHooks(const std::function<void()>& store);
+    void openRoomTypeLoads();
+    void openHorizon();
+    const NumericInputContext& numbers();
     void storeGeometry();
     void setVisible(const char* name, bool visible);
     void setEnabled(const char* name, bool enabled);
@@ -166,8 +189,12 @@ private:
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
     bool printing_ = false;
-    std::unique_ptr<ResultPresenter> resultPresenter_;
-    QPointer<ResultWindow> resultWindow_;
+    std::unique_ptr<ResultPresenter> presenter_;
+    QPointer<ResultWindow> results_;
+    std::unique_ptr<RoomTypeLoadInput> roomLoads_;
+    std::string pendingChange_;
+    std::unique_ptr<NumericInputContext> numbers_;
+    std::unique_ptr<HorizonHost> horizonHost_;
 };
 
 }  // namespace kd7

@@ -10,6 +10,12 @@
 #include "settings/SettingsEnvironment.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
+#include "ui/AboutBox.h"
+#include "ui/StartWindow.h"
+#include "base/Version.h"
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "results/gui/ResultWindow.h"
+#include "simulation/project/KD7module.h"
 #include "ui/MenuTree.h"
 #include "ui/UpdateCheck.h"
 #include "analysis/gui/ComparisonWindow.h"
@@ -36,9 +42,25 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QDialog>
+#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -641,3 +663,449 @@ TEST_F(Desk, TheComparisonItemOpensTheComparisonWindowAndOnlyOkStores) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace {
+
+QString ShownTotalHeatText(MainWindow& w) {
+    ResultWindow* r = w.resultWindow();
+    const QLabel* total = r ? r->valueLabel(3, 2) : nullptr;
+    return total ? total->text() : QString();
+}
+
+// Half a unit of the last digit the window shows: how far a shown figure may
+// lie from the unrounded one.
+double ShownRounding(MainWindow& w) {
+    const QString t = ShownTotalHeatText(w);
+    const qsizetype sep = std::max(t.lastIndexOf('.'), t.lastIndexOf(','));
+    const int decimals = sep < 0 ? 0 : static_cast<int>(t.size() - sep - 1);
+    return 0.5 * std::pow(10.0, -decimals) + 1e-6;
+}
+
+// The result window's total heat (kWh/m²) as it shows it.
+double ShownTotalHeat(MainWindow& w) {
+    QString t = ShownTotalHeatText(w);
+    if (t.isEmpty()) return -1;
+    t.replace(',', '.').remove(' ');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : -1;
+}
+
+// The figures kd7calc prints for the project as it stands.
+CalculationSummary SummaryOf(const KD7module& p) {
+    return SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, "x");
+}
+
+double PrintedTotalHeat(const KD7module& p) {
+    const CalculationSummary s = SummaryOf(p);
+    const SummaryFigure* heating = s.Find("energy", "heating");
+    const SummaryFigure* water = s.Find("energy", "hot_water");
+    return heating && water ? heating->value + water->value : -1;
+}
+
+// The stacked bars the result window draws (the stored runs), 0 for none.
+int ShownBars(MainWindow& w) {
+    auto* view = w.resultWindow() ? w.resultWindow()->chartArea()->findChild<QChartView*>() : nullptr;
+    if (!view || view->chart()->series().isEmpty()) return 0;
+    auto* bars = qobject_cast<QStackedBarSeries*>(view->chart()->series().value(0));
+    return bars && !bars->barSets().isEmpty() ? static_cast<int>(bars->barSets().front()->count()) : 0;
+}
+
+void ShotOf(QWidget& w, const std::string& name) {
+    QDir().mkpath(QString(KD7_TEST_OUTPUT_DIR) + "/mainroad");
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/mainroad/" + QString::fromStdString(name)));
+}
+
+}  // namespace
+
+// The main road: a new dwelling shows its results, the internal-heat editor
+// opened from its menu item changes the lighting, OK recalculates and the
+// result window follows; Undo brings back the figure and the title; the
+// saved file holds the new input.
+TEST_F(Desk, ANewDwellingShowsItsResultsAndTheInternalHeatEditorChangesThem) {
+    window->resize(1200, 860);
+    click("MNUFile_new2");
+    ASSERT_NE(window->resultWindow(), nullptr);
+    ASSERT_TRUE(window->resultWindow()->isVisible());
+    const double before = ShownTotalHeat(*window);
+    ASSERT_GT(before, 0);
+    EXPECT_NEAR(before, PrintedTotalHeat(session->project()), ShownRounding(*window));
+    const QString title = window->windowTitle();
+    EXPECT_TRUE(title.contains("Ny bostad")) << title.toStdString();
+    EXPECT_GT(ShownBars(*window), 0);  // the new project's run is stored and drawn
+    ShotOf(*window, "1-new-dwelling.png");
+
+    // The editor from its menu item, with its print button on.
+    const auto& missing = window->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUBuilding_user"), missing.end());
+    later();
+    click("MNUBuilding_user");
+    auto* editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->findChild<QPushButton*>("skrivut")->isEnabled());
+    const float lighting = session->project().loads.Lv_Load(1, 1, 1, 1, 1);
+
+    // Cancel changes nothing.
+    QLineEdit* summerDay = editor->findChild<QLineEdit*>("bvarde_0");
+    ASSERT_NE(summerDay, nullptr);
+    summerDay->setFocus();
+    summerDay->selectAll();
+    QTest::keyClicks(summerDay, "40");
+    editor->findChild<QPushButton*>("cancel_knapp")->click();
+    EXPECT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), lighting);
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+
+    // More lighting all year: OK commits, marks the change and recalculates.
+    click("MNUBuilding_user");
+    editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    for (const char* box : {"bvarde_0", "bvarde_1", "bvarde_2", "bvarde_3"}) {
+        QLineEdit* e = editor->findChild<QLineEdit*>(box);
+        ASSERT_NE(e, nullptr) << box;
+        if (!e->isVisible() || !e->isEnabled()) continue;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "8");
+    }
+    ShotOf(*editor, "2-internal-heat-editor.png");
+    editor->findChild<QPushButton*>("OK_knapp")->click();
+    EXPECT_FLOAT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), 8.0f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    const double after = ShownTotalHeat(*window);
+    // The lamps heat the house: less heat is bought.
+    EXPECT_LT(after, before - 1.0);
+    EXPECT_NEAR(after, PrintedTotalHeat(session->project()), ShownRounding(*window));
+    ShotOf(*window, "3-after-ok.png");
+
+    // Saved, the file gives kd7calc the figure the window shows.
+    ui.scriptText(file("Bostad.kd7").string());
+    click("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(file("Bostad.kd7")));
+    {
+        const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+        const std::string cmd = "cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                bin.string() + "' '" + file("Bostad.kd7").string() + "' 2>&1";
+        std::string printed;
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) printed.append(buf, n);
+        auto figure = [&](const std::string& caption) {
+            const auto at = printed.find(caption);
+            return at == std::string::npos ? -1.0 : std::atof(printed.c_str() + at + caption.size());
+        };
+        const double heating = figure("Space heating (radiators and coils)");
+        const double water = figure("Hot water");
+        ASSERT_GE(heating, 0) << printed;
+        ASSERT_GE(water, 0) << printed;
+        EXPECT_NEAR(heating + water, after, ShownRounding(*window) + 0.1) << printed;
+    }
+
+    // Undo: the input, the figure and the title of the run before.
+    later();
+    ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
+    click("MnuBackUp_1");
+    EXPECT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), lighting);
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+    // The input of that run was never saved: it comes back under its own
+    // name, so a later save cannot put it into the file of the new input.
+    EXPECT_TRUE(window->windowTitle().contains("Ny bostad")) << window->windowTitle().toStdString();
+    EXPECT_NE(session->files().Ps_AktuelProjectFile, file("Bostad.kd7").string());
+    ShotOf(*window, "4-undo.png");
+}
+
+// Undo after a new project of another kind brings back the earlier
+// project's input under the earlier project's name, never under the new one's.
+TEST_F(Desk, UndoBringsBackTheTitleWithTheInput) {
+    // The internal loads of each kind's default set tell the two apart.
+    auto input = [this] {
+        const LoadState& l = session->project().loads;
+        return std::vector<float>{l.Lv_Load(1, 1, 1, 1, 1), l.Lv_Load(1, 2, 1, 1, 1), l.Lv_Load(1, 3, 1, 1, 1),
+                                  l.Lv_Load(1, 1, 2, 1, 1), l.Lv_Load(1, 2, 2, 1, 1), l.Lv_Load(1, 3, 2, 1, 1)};
+    };
+    click("MNUFile_new1");
+    const std::vector<float> office = input();
+    const FileState officeNames = session->files();
+    later();
+    ui.scriptAnswer(AnswerNo);
+    click("MNUFile_new2");
+    ASSERT_TRUE(window->windowTitle().contains("Ny bostad"));
+    ASSERT_NE(input(), office);
+    later();
+    ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
+    click("MnuBackUp_1");
+    EXPECT_EQ(input(), office);
+    const QString title = window->windowTitle();
+    EXPECT_TRUE(title.contains("Nytt kontor")) << title.toStdString();
+    EXPECT_FALSE(title.contains("Ny bostad")) << title.toStdString();
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, officeNames.Ps_AktuelProjectFile);
+    EXPECT_EQ(session->files().Ps_ProjectPath, officeNames.Ps_ProjectPath);
+}
+
+// The horizon window from its menu item: Cancel leaves the project and
+// its runs alone, OK calculates anew (a second run copy appears).
+TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
+    click("MNUFile_new2");
+    window->MDIForm_Activate();
+    ASSERT_FALSE(window->item("MnuBackUp_1")->isVisible());  // one run so far
+    const auto& missing = window->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUEdit_sun"), missing.end());
+    later();
+    click("MNUEdit_sun");
+    QDialog* w = window->programWindow("HorizontalShading");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    ShotOf(*w, "horizon.png");
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    window->MDIForm_Activate();
+    EXPECT_FALSE(window->item("MnuBackUp_1")->isVisible());
+
+    later();
+    click("MNUEdit_sun");
+    w = window->programWindow("HorizontalShading");
+    ASSERT_NE(w, nullptr);
+    const float before = ShownTotalHeat(*window);
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->item("MnuBackUp_1")->isVisible());  // the OK's run
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    // The horizon as it came (none) changes no figure.
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
+namespace {
+
+// Every version-like figure of a text ("1.2.3", "1:2:3", "2017.1.0").
+std::vector<std::string> VersionsIn(const QString& text) {
+    std::vector<std::string> out;
+    QRegularExpression re("\\d+[.:]\\d+[.:]\\d+");
+    for (auto it = re.globalMatch(text); it.hasNext();) out.push_back(it.next().captured().toStdString());
+    return out;
+}
+
+}  // namespace
+
+// The start window, the status bar, the about box, the update check and
+// kd7calc all show the build's one version in one form; the start window
+// shows no step trace.
+TEST_F(Desk, EveryPlaceShowsTheOneVersion) {
+    NoBrowser browser;
+    std::vector<std::pair<std::string, QString>> places;
+    StartWindow start;
+    places.emplace_back("start window", start.versionText());
+    places.emplace_back("status bar", window->statusBar()->currentMessage());
+    Present_about_2017 about(*settings, texts.get(), &browser, "");
+    places.emplace_back("about box", about.Versionstext->text());
+    UpdateCheckServices us;
+    us.texts = texts.get();
+    us.browser = &browser;
+    CheckUpdate check(us);
+    places.emplace_back("update check", check.ProgramVersion->text());
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    ASSERT_TRUE(fs::exists(bin)) << bin;
+    std::string printed;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("'" + bin.string() + "' --version").c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        char buf[256];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) printed.append(buf, n);
+    }
+    places.emplace_back("kd7calc --version", QString::fromStdString(printed));
+    for (const auto& [where, text] : places) {
+        EXPECT_EQ(VersionsIn(text), std::vector<std::string>{kProgramVersion}) << where << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(kProgramVersion)) << where;
+    }
+    EXPECT_EQ(std::string(kProgramVersion), KD7_VERSION);  // the build's project version
+
+    // The start's steps are not shown.
+    start.stepCaption("Start step III:6339");
+    start.show();
+    for (QLabel* l : start.findChildren<QLabel*>())
+        EXPECT_FALSE(l->isVisible() && l->text().contains("III:")) << l->objectName().toStdString();
+    EXPECT_EQ(start.lastStep(), "Start step III:6339");
+}
+
+namespace {
+
+// What one menu item did when it was triggered.
+struct ItemEffect {
+    bool opened = false;  // a window or dialog showed (and was closed again)
+    bool acted = false;   // the user was asked or told, or the window changed
+};
+
+}  // namespace
+
+// Every item of the main window, in both languages: an enabled item opens a
+// window or dialog (closed again) or runs its command; a disabled one says
+// why on its tooltip.
+TEST_F(Desk, EveryMenuItemDoesSomethingOrSaysWhyNot) {
+    for (const char* lang : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(lang);
+        language = lang;
+        loadLanguage();
+        window->SetLanguageTexts();
+        later();
+        click("MNUFile_new2");
+        const std::string notAvailable = texts->Strings(6281);
+        ASSERT_FALSE(notAvailable.empty());
+        int enabledSeen = 0, disabledSeen = 0;
+        for (const MenuItemSpec& m : MenuTree()) {
+            if (m.count > 0 || window->menu(m.name)) continue;
+            const std::string name = m.name;
+            if (name == "MNUEdit_exit") continue;  // ends the program: the quit tests have it
+            // The Edit items act on the focused control (the EditMenu tests).
+            if (name == "MNUEdit_copy" || name == "MNUEdit_cut" || name == "MNUEdit_paste" || name == "MNUEdit_clear")
+                continue;
+            QAction* a = window->item(name);
+            ASSERT_NE(a, nullptr) << name;
+            if (!a->isVisible()) continue;  // not in the menu: nothing to reach
+            if (!a->isEnabled()) {
+                ++disabledSeen;
+                EXPECT_FALSE(a->toolTip().isEmpty() || a->toolTip() == a->text().remove('&'))
+                    << name << " is disabled without a reason";
+                const auto& missing = window->missingItems();
+                if (std::find(missing.begin(), missing.end(), name) != missing.end())
+                    EXPECT_EQ(a->toolTip().toStdString(), notAvailable) << name;
+                continue;
+            }
+            ++enabledSeen;
+            ItemEffect effect;
+            std::set<QWidget*> shownBefore;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) shownBefore.insert(w);
+            const std::size_t saidBefore = ui.said().size();
+            const QString titleBefore = window->windowTitle();
+            const bool checkedBefore = a->isChecked();
+            const int resultSubs = window->findChildren<QMdiSubWindow*>().size();
+            int refreshed = 0;
+            QMetaObject::Connection spy;
+            if (window->resultWindow())
+                spy = QObject::connect(window->resultWindow(), &ResultWindow::refreshed, [&] { ++refreshed; });
+            // A blocking message box is closed as soon as it shows.
+            QTimer closer;
+            closer.setInterval(20);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    effect.opened = true;
+                    modal->close();
+                }
+            });
+            closer.start();
+            ui.scriptCancel();  // a file or text question is cancelled
+            a->trigger();
+            QCoreApplication::processEvents();
+            closer.stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !shownBefore.count(w)) {
+                    effect.opened = true;
+                    w->close();
+                }
+            QCoreApplication::processEvents();
+            effect.acted = ui.said().size() > saidBefore || window->windowTitle() != titleBefore ||
+                           a->isChecked() != checkedBefore ||
+                           window->findChildren<QMdiSubWindow*>().size() != resultSubs || refreshed > 0;
+            QObject::disconnect(spy);
+            EXPECT_TRUE(effect.opened || effect.acted) << name << " is enabled and did nothing";
+            ui.clear();
+            // Leave the window as it was for the next item.
+            if (a->isCheckable() && a->isChecked() != checkedBefore) a->trigger();
+            if (!window->isVisible()) window->show();
+        }
+        EXPECT_GT(enabledSeen, 10);
+        EXPECT_GT(disabledSeen, 10);
+    }
+}
+
+// Where the main window opens: a place whose top left lies on no screen is
+// not used; the window is big enough for its menus and the result window as
+// far as the screen allows, and stays inside the screen.
+TEST(MainWindowPlace, OnTheScreenAndBigEnough) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize least(std::min(1024, avail.width()), std::min(720, avail.height()));
+    struct Case {
+        const char* what;
+        QRect stored;
+        bool keepsPlace;
+    } cases[] = {
+        {"the first start's frame above the top", QRect(6, -14, 666, 466), false},
+        {"a screen since removed", QRect(-5000, 3000, 1100, 800), false},
+        {"a place where it fits",
+         QRect(avail.topLeft() + QPoint((avail.width() - least.width()) / 2, (avail.height() - least.height()) / 2),
+               least),
+         true},
+    };
+    for (const Case& c : cases) {
+        const QRect g = PlaceOnScreen(c.stored);
+        EXPECT_TRUE(avail.contains(g)) << c.what;
+        EXPECT_GE(g.width(), least.width()) << c.what;
+        EXPECT_GE(g.height(), least.height()) << c.what;
+        if (c.keepsPlace) EXPECT_EQ(g.topLeft(), c.stored.topLeft()) << c.what;
+        else EXPECT_TRUE(avail.contains(g.topLeft())) << c.what;
+    }
+}
+
+// The main window of a first start opens with its frame on the screen, and
+// the place it stores brings it back to the same place.
+TEST_F(Desk, TheMainWindowOpensOnTheScreen) {
+    settings->Grunden_Top = -14 * 15;
+    settings->Grunden_Left = 6 * 15;
+    settings->Grunden_Width = 666 * 15;
+    settings->Grunden_Height = 466 * 15;
+    MainWindowServices w;
+    w.session = session.get();
+    w.settings = settings.get();
+    w.texts = texts.get();
+    MainWindow main(w);
+    main.show();
+    QCoreApplication::processEvents();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(main.frameGeometry().top(), avail.top());
+    EXPECT_GE(main.width(), std::min(1024, avail.width()));
+    const QPoint at = main.pos();
+    // Showing stored the place (as moving and resizing do).
+    MainWindow again(w);
+    EXPECT_EQ(again.pos(), at);
+}
+
+// Without an installed manual the Help item says where it would be, in the
+// chosen language.
+TEST_F(Desk, TheManualItemSaysWhereTheManualWouldBe) {
+    for (const char* lang : {"svenska.cod", "english.cod"}) {
+        language = lang;
+        loadLanguage();
+        window->SetLanguageTexts();
+        ui.clear();
+        click("MNUManual");
+        const std::string where = settings->ProgramDir + "/kd7_manual.PDF";
+        ASSERT_EQ(ui.messages().size(), 1u) << lang;
+        EXPECT_EQ(ui.messages().front(), texts->Strings(6284) + "\n" + where) << lang;
+    }
+    EXPECT_EQ(texts->Strings(6284), "No manual is installed. It would be here:");
+}
+
+// A file that is no project is refused in the chosen language, the whole
+// message in one language.
+TEST_F(Desk, ARefusedFileIsToldInTheChosenLanguage) {
+    {
+        std::ofstream out(file("junk.kd7"), std::ios::binary);
+        out << "this is not a project";
+    }
+    const struct {
+        const char* cod;
+        std::string said;
+    } cases[] = {{"english.cod", "Cannot read " + file("junk.kd7").string() + " as a KD7 project file!"},
+                 {"svenska.cod", "Kan ej tolka " + file("junk.kd7").string() + " som en KD7 projektfil!"}};
+    for (const auto& c : cases) {
+        language = c.cod;
+        loadLanguage();
+        window->SetLanguageTexts();
+        ui.clear();
+        EXPECT_FALSE(session->OpenFile(file("junk.kd7"), false));
+        EXPECT_TRUE(ui.saidContaining(c.said)) << c.cod << ": " << (ui.messages().empty() ? "" : ui.messages().front());
+    }
+}
