@@ -87,7 +87,7 @@ TEST(DiagramMenu, EachTypeDrawsInTheResultWindowsTwoPictures) {
         EXPECT_EQ(main.Pl_DiagramType, it.type);
         ResultWindow* w = main.resultWindow();
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->isVisibleTo(&main));  // shown in the main window's document area
         EXPECT_EQ(w->diagrams().Pl_DiagramType, it.type);
         for (int d = 1; d <= 2; ++d) {
             const QImage& image = w->diagramPicture(d)->image();
