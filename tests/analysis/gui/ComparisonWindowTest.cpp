@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QtCharts/QChartView>
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,14 +33,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
 
 void Save(QWidget& w, const char* name) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
@@ -56,7 +50,7 @@ std::string Label(QWidget& w, const QString& name) {
 std::string Lang(int n) { return "T" + std::to_string(n); }
 
 struct ComparisonWindowTest : ::testing::Test {
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(Quiet());
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
     ProgramSettings& settings() { return session->services().settings; }
     TakeOverSource source() {
         const KD7module& p = session->project();

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,14 +31,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
 
 void Save(QWidget& w, const char* name) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
@@ -57,7 +51,7 @@ void Type(QWidget& w, const char* box, const char* text) {
 }
 
 struct EconomyWindowTest : ::testing::Test {
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(Quiet());
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
     ProgramSettings& settings() { return session->services().settings; }
     std::unique_ptr<Ekonomi> open() {
         const KD7module& p = session->project();

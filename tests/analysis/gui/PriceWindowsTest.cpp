@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "QuietSession.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,20 +47,12 @@ T* Child(QWidget& w, const char* name) {
 void Type(QWidget& w, const char* box, const QString& text) { Child<QLineEdit>(w, box)->setText(text); }
 void Press(QWidget& w, const char* button) { Child<QPushButton>(w, button)->click(); }
 
-HeadlessOptions Quiet() {
-    HeadlessOptions o;
-    o.dataDir = fs::path(KD7_SOURCE_DIR) / "data";
-    o.quiet = true;
-    o.messages = nullptr;
-    return o;
-}
-
 // ---- energy prices and power costs ----
 
 class CostsTest : public ::testing::Test {
 protected:
     ProgramSettings& settings() { return session->services().settings; }
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(Quiet());
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
 };
 
 TEST_F(CostsTest, TypedPricesAreStoredOnOkAndCancelStoresNothing) {
@@ -94,7 +88,7 @@ TEST_F(CostsTest, TypedPricesAreStoredOnOkAndCancelStoresNothing) {
 // ---- seasonal electricity tariff ----
 
 TEST(ElTariffWindow, ShowsTheDefaultsAndOkReachesTheNextCalculation) {
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(Quiet());
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
     ASSERT_TRUE(session->NewProject(1));  // the office set: cooling machines
     EconomyInput& economy = session->project().economy;
     {
@@ -155,7 +149,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
     PriceAdvanced& price() { return session->project().supply.EnergySupply.Unit(1)->Price; }
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(Quiet());
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
     ScriptedUserDialogs ui;
     fs::path folder;
 };

@@ -17,23 +17,6 @@ namespace {
 using test::JobParts;
 using test::RecordingSurface;
 
-class CountingDialogs final : public UserDialogs {
-public:
-    std::vector<std::string> messages;
-    std::optional<int> choose(std::string_view, std::string_view, const std::vector<std::string>&, int) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> inputText(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    std::unique_ptr<Progress> progress(std::string_view) override { return nullptr; }
-    std::optional<std::filesystem::path> chooseFile(const FileChoice&) override { return std::nullopt; }
-
-protected:
-    void showMessage(std::string_view text, std::string_view, MessageIcon) override { messages.emplace_back(text); }
-    int askUser(std::string_view, std::string_view, Buttons, int def, MessageIcon) override { return def; }
-};
-
 struct Drawing {
     RecordingSurface surface;
     GraphContext context;
@@ -221,11 +204,11 @@ TEST(BuildingTemperature, TickedMaxMinBoxShowsThemAlsoAsSteps) {
         parts.options.Pl_ShowMaxMinTemp = -1;  // as the options window stores a ticked box
         parts.options.Pl_CurvesAsBars = steps;
         GraphJob job = parts.job();
-        CountingDialogs dialogs;
+        ScriptedUserDialogs dialogs;
         Drawing w(-1, 1);
         Diagram g = w.diagram();
         Draw_Build_Temp(g, job, false, &dialogs);
-        EXPECT_TRUE(dialogs.messages.empty()) << steps;
+        EXPECT_TRUE(dialogs.messages().empty()) << steps;
         for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(parts.registry.CurveValue(1, 4, i - 2), 22 + i) << steps;
         EXPECT_GT(w.surface.count("line", 0x808080), 4) << steps;
     }
@@ -242,11 +225,11 @@ TEST(BuildingTemperature, WholeDayDrawsBothPassesWeighted) {
         parts.memory.Lv_MemIndoorTemp(2, t) = 32;
     }
     GraphJob job = parts.job();
-    CountingDialogs dialogs;
+    ScriptedUserDialogs dialogs;
     Drawing w(-1, 0);
     Diagram g = w.diagram();
     Draw_Build_Temp(g, job, false, &dialogs);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages().empty());
     for (int t = -2; t <= 1; ++t) {
         EXPECT_FLOAT_EQ(parts.registry.CurveValue(0, 7, t), 19);
         // The memory room temperature is registered in the whole-day view: (14 * 32 + 10 * 20) / 24 = 27.
@@ -323,9 +306,9 @@ TEST_F(CalculatedGraphs, EnergyGraphRegistryOverTheRun) {
         GraphJob job{a, options, memory, registry, nullptr};
         Drawing w(1, 1);
         Diagram g = w.diagram();
-        CountingDialogs dialogs;
+        ScriptedUserDialogs dialogs;
         DrawBuilding(g, job, &dialogs);
-        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_TRUE(dialogs.messages().empty());
         EXPECT_EQ(registry.CurveCount, 8);
         for (int k = 0; k <= 8; ++k) EXPECT_FALSE(registry.CurveName[static_cast<std::size_t>(k)].empty());
         double x0 = 0;

@@ -18,23 +18,6 @@ namespace {
 
 using test::RecordingSurface;
 
-class CountingDialogs final : public UserDialogs {
-public:
-    std::vector<std::string> messages;
-    std::optional<int> choose(std::string_view, std::string_view, const std::vector<std::string>&, int) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> inputText(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    std::unique_ptr<Progress> progress(std::string_view) override { return nullptr; }
-    std::optional<std::filesystem::path> chooseFile(const FileChoice&) override { return std::nullopt; }
-
-protected:
-    void showMessage(std::string_view text, std::string_view, MessageIcon) override { messages.emplace_back(text); }
-    int askUser(std::string_view, std::string_view, Buttons, int def, MessageIcon) override { return def; }
-};
-
 TEST(LineW, WidthStyleAndWrittenBackValuePerOutput) {
     struct Case {
         double asked;
@@ -101,17 +84,17 @@ TEST(InitPrintOut, AMissingFontIsReplacedOnceAndSizeZeroBecomesTwelve) {
     p.FontName = "NoSuchFont";
     p.FontSize = 0;
     PrinterPage page{21, 29.7, {"DejaVu Sans", "Liberation Serif"}};
-    CountingDialogs dialogs;
+    ScriptedUserDialogs dialogs;
     MapTextTable texts;
     texts.SetStrings(2731, " finns inte på skrivaren");
     int index = 5;
     EXPECT_EQ(InitPrintOut(p, page, index, &dialogs, &texts), 12);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "NoSuchFont finns inte på skrivaren");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], "NoSuchFont finns inte på skrivaren");
     EXPECT_EQ(p.FontName, "DejaVu Sans");
     EXPECT_EQ(p.FontSize, 12);
     InitPrintOut(p, page, index, &dialogs, &texts);
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
     // A later preview uses half the stored size.
     p.preview = true;
     EXPECT_EQ(InitPrintOut(p, page, index, &dialogs, &texts), 6);
