@@ -115,6 +115,7 @@ void ConstructData::FileWork(BinaryReader& r, UserDialogs& ui) {
     using sketch::ReadTagString;
     ReadTagString(r);
     const int guard = r.i16();
+    sketch::UnknownTagNotice unknown(ui);
     for (int count = 0; !r.atEnd() && count <= guard;) {
         const std::string tag = ReadTagString(r);
         ++count;
@@ -136,7 +137,7 @@ void ConstructData::FileWork(BinaryReader& r, UserDialogs& ui) {
         else if (tag == "Thickness") Thickness = r.f32();
         else if (tag == "MenuType") MenuType = r.i16();
         else if (tag == "Area") Area = r.f32();
-        else ui.message("unknown indata type" + tag, {}, MessageIcon::None);
+        else unknown.report("unknown indata type" + tag);
     }
 }
 

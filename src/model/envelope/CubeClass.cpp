@@ -189,6 +189,7 @@ void CubeClass::FileWork(BinaryReader& r, UserDialogs& ui) {
     ReadTagString(r);
     const int guard = r.i16();
     const std::string endTag = "BPEnd" + nr;
+    sketch::UnknownTagNotice unknown(ui);
     int count = 0;
     for (;;) {
         if (r.atEnd() || count > guard) {
@@ -219,7 +220,7 @@ void CubeClass::FileWork(BinaryReader& r, UserDialogs& ui) {
             if (lo < 0 || hi > 5) throw FormatError("FasadDataRef index out of range");
             for (int i = lo; i <= hi; ++i) fasadDataRef_[static_cast<std::size_t>(i)] = r.i16();
         } else {
-            ui.message("CubeFileLoad unknown indata type" + tag, {}, MessageIcon::None);
+            unknown.report("CubeFileLoad unknown indata type" + tag);
         }
     }
 }

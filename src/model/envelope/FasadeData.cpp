@@ -7,6 +7,7 @@
 #include "model/envelope/GraphResultClass.h"
 #include "model/envelope/KD7ArchFile.h"
 #include "model/envelope/LeakageData.h"
+#include "model/envelope/SketchHelpers.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
@@ -439,6 +440,7 @@ void FasadeData::FileWork(BinaryReader& r, UserDialogs& ui) {
     Nr = std::fabs(nr) < 32767.5 ? CInt(nr) : std::int16_t{0};
     ReadTagString(r);
     const int guard = r.i16();
+    sketch::UnknownTagNotice unknown(ui);
     for (int count = 0; !r.atEnd() && count <= guard;) {
         const std::string tag = ReadTagString(r);
         ++count;
@@ -464,7 +466,7 @@ void FasadeData::FileWork(BinaryReader& r, UserDialogs& ui) {
                 p.value = r.f32();
             }
         } else {
-            ui.message("unknown indata type" + tag, {}, MessageIcon::None);
+            unknown.report("unknown indata type" + tag);
         }
     }
 }

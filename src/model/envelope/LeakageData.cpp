@@ -55,6 +55,7 @@ void LeakageData::FileWork(BinaryReader& r, UserDialogs& ui) {
     using sketch::ReadTagString;
     ReadTagString(r);
     const int guard = r.i16();
+    sketch::UnknownTagNotice unknown(ui);
     for (int count = 0; !r.atEnd() && count <= guard;) {
         const std::string tag = ReadTagString(r);
         ++count;
@@ -62,7 +63,7 @@ void LeakageData::FileWork(BinaryReader& r, UserDialogs& ui) {
         if (tag == "Name") Name = ReadTagString(r);
         else if (tag == "Data1") Data1 = r.f32();
         else if (tag == "Data2") Data2 = r.f32();
-        else ui.message("LeakageFileLoad unknown indata type" + tag, {}, MessageIcon::None);
+        else unknown.report("LeakageFileLoad unknown indata type" + tag);
     }
 }
 

@@ -5,6 +5,7 @@
 // model reaches the common helpers through one door.
 #include "platform/BinaryIO.h"
 #include "base/Trigmetric.h"
+#include "platform/UserDialogs.h"
 
 #include <string>
 #include <string_view>
@@ -29,5 +30,22 @@ inline bool Between(double v, double a, double b) { return Trigmetric::Between(v
 void WriteTagString(BinaryWriter& w, std::string_view text);
 // Reads up to a 0 byte or the end of the data; the end ends the text.
 std::string ReadTagString(BinaryReader& r);
+
+// A damaged section reads out of step, and from the fault on every byte
+// string looks like an unknown tag: the user is told of the first one of a
+// section, not of each (a guard of 32767 would mean as many message boxes).
+class UnknownTagNotice {
+public:
+    explicit UnknownTagNotice(UserDialogs& ui) : ui_(ui) {}
+    void report(const std::string& text) {
+        if (told_) return;
+        told_ = true;
+        ui_.message(text, {}, MessageIcon::None);
+    }
+
+private:
+    UserDialogs& ui_;
+    bool told_ = false;
+};
 
 }  // namespace kd7::sketch
