@@ -194,4 +194,153 @@ void PrintEnergyDistribution(Printing& e, const ResultatClass& year, int kind, b
     Place(e, charts, DistributionPie(d, names), Cm(6120) + 2.8f, y0 + Cm(2040), Cm(2655), Cm(2415));
 }
 
+namespace {
+
+constexpr std::array<OrientationRow, kOrientationRows> kOrientation{{
+    {620, "söder", 2, 0, 420},
+    {618, "öster", 4, 0, 720},
+    {619, "väster", 3, 0, 1020},
+    {617, "norr", 5, 0, 1320},
+    {7320, "Transmission väggar totalt", 6, 8, 1620},
+    {620, "söder", 7, 0, 2160},
+    {618, "öster", 9, 0, 2460},
+    {619, "väster", 8, 0, 2760},
+    {617, "norr", 10, 0, 3060},
+    {7321, "Transmission fönster totalt", 11, 7, 3360},
+    {620, "söder", 12, 0, 3900},
+    {618, "öster", 14, 0, 4200},
+    {619, "väster", 13, 0, 4500},
+    {617, "norr", 15, 0, 4800},
+    {7322, "Transmission portar totalt", 16, 6, 5100},
+    {7305, "Transmission golv", 1, 5, 5460},
+    {7323, "grundkonstruktion", 22, 0, 6000},
+    {7324, "takfönster", 23, 0, 6300},
+    {7325, "Transmission tak totalt", 24, 4, 6600},
+    {7307, "Transmission totalt", 0, 0, 7080},
+    {7308, "Luftläckage", -1, 3, 7560},
+    {7309, "Ventilation", -2, 2, 8040},
+    {0, "Avloppsförluster", -3, 1, 8520},
+}};
+constexpr int kOrientationVentRow = 21;
+
+// The group headings: walls, windows, doors, roof.
+struct GroupLook {
+    int text;
+    const char* name;
+    float top;
+};
+constexpr std::array<GroupLook, 4> kGroups{{{7303, "Transmission väggar", 180},
+                                            {7318, "Transmission fönster", 1920},
+                                            {7319, "Transmission portar", 3660},
+                                            {7306, "Transmission tak", 5760}}};
+
+// Fill colours of the series 1..8.
+constexpr std::array<Colour, 9> kSeriesFill{0,        0xFFFF80, 0x0000FF, 0xC0C0FF, 0x00FF00,
+                                            0x004080, 0x0080FF, 0x00FFFF, 0xFF0000};
+
+double RowQuantity(const ResultatClass& y, int kind, const OrientationRow& r, int p) {
+    switch (r.transmission) {
+        case -1: return Read(y.OfriVent(kind), p);
+        case -2: return Read(y.Vent(kind), p);
+        case -3: return Read(y.HeatWaterWaist(), p);
+        default: return Read(y.Transmission(kind, r.transmission), p);
+    }
+}
+
+}  // namespace
+
+const std::array<OrientationRow, kOrientationRows>& OrientationRows() { return kOrientation; }
+
+OrientationDistribution OrientationDistributionOf(const ResultatClass& y, int kind, bool vent) {
+    OrientationDistribution d;
+    d.vent = vent;
+    d.kind = kind;
+    const double T = Read(y.Transmission(kind, 0), 0), L = Read(y.OfriVent(kind), 0), V = Read(y.Vent(kind), 0),
+                 D = Read(y.HeatWaterWaist(), 0);
+    d.base = (vent ? T + L + V + D : T + L + D) / 100;
+    for (int i = 0; i < kOrientationRows; ++i)
+        for (int p = 0; p <= 2; ++p)
+            d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] =
+                d.base != 0 ? RowQuantity(y, kind, kOrientation[static_cast<std::size_t>(i)], p) / d.base : 0.0;
+    return d;
+}
+
+ChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, const std::array<std::string, 3>& periodNames,
+                          const std::function<std::string(int row)>& nameOf) {
+    ChartPlan plan;
+    plan.type = ChartPlan::Type::StackedBars;
+    // Series 1..8, bottom first; without ventilation its series goes and
+    // the ones above it move down.
+    std::vector<int> rows;  // the row of each plan series
+    for (int series = 1; series <= 8; ++series)
+        for (int i = 0; i < kOrientationRows; ++i)
+            if (kOrientation[static_cast<std::size_t>(i)].series == series && (d.vent || i != kOrientationVentRow))
+                rows.push_back(i);
+    for (int i : rows) {
+        plan.seriesNames.push_back(nameOf ? nameOf(i) : kOrientation[static_cast<std::size_t>(i)].name);
+        plan.colours.push_back(kSeriesFill[static_cast<std::size_t>(kOrientation[static_cast<std::size_t>(i)].series)]);
+    }
+    const std::vector<int> periods = dayParts ? std::vector<int>{1, 2, 0} : std::vector<int>{0};
+    for (int p : periods) {
+        plan.barNames.push_back(dayParts ? periodNames[static_cast<std::size_t>(p == 1 ? 0 : p == 2 ? 1 : 2)] : "Total");
+        std::vector<double> bar;
+        for (int i : rows) bar.push_back(d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]);
+        plan.values.push_back(std::move(bar));
+    }
+    return plan;
+}
+
+void PrintEnergyDistributionByOrientation(Printing& e, const ResultatClass& year, int kind, bool vent, bool dayParts,
+                                          const ChartImages& charts, const PageFormSources& src) {
+    const OrientationDistribution d = OrientationDistributionOf(year, kind, vent);
+    Blankett(e, TextOr(e, 7361, "Energifördelning per väderstreck"), 1, std::string(), 0, src);
+    const float x0 = 1.6f, y0 = 5.0f;
+    if (kind >= 0 && kind <= 2) Cell(e, e.Text(7356 + kind), x0 + Cm(120), y0, Cm(3735), Cm(375), 12, true);
+    // The table starts under the heading.
+    const float t0 = y0 + Cm(420);
+    const float rowHeight = Cm(255);
+    const std::array<std::string, 3> heads{TextOr(e, 481, "Dag"), TextOr(e, 480, "Natt"), TextOr(e, 479, "Totalt")};
+    struct Column {
+        int period;
+        double left;
+        const std::string* head;
+    };
+    std::vector<Column> columns;
+    if (dayParts) columns = {{1, 2880, &heads[0]}, {2, 3840, &heads[1]}, {0, 4860, &heads[2]}};
+    else columns = {{0, 2880, &heads[2]}};
+    for (const Column& c : columns) Cell(e, *c.head, x0 + Cm(c.left), t0 + Cm(60), Cm(855), rowHeight, 10, true);
+    for (const GroupLook& g : kGroups) Cell(e, TextOr(e, g.text, g.name), x0 + Cm(660), t0 + Cm(g.top), Cm(2115), Cm(195), 9, true);
+    auto nameOf = [&e](int i) {
+        const OrientationRow& r = kOrientation[static_cast<std::size_t>(i)];
+        return TextOr(e, r.text, r.name);
+    };
+    const char sign = e.DecimalSign();
+    DrawingSurface& s = e.Output();
+    s.setForeColour(0);
+    for (int i = 0; i < kOrientationRows; ++i) {
+        if (i == kOrientationVentRow && !vent) continue;  // not counted: not shown
+        const OrientationRow& r = kOrientation[static_cast<std::size_t>(i)];
+        const float y = t0 + Cm(r.top);
+        if (r.series > 0) {
+            float sx1 = x0 + Cm(180), sy1 = y, sx2 = x0 + Cm(495), sy2 = y + rowHeight;
+            const float a = e.PageX(sx1), b = e.PageY(sy1), cc = e.PageX(sx2), dd = e.PageY(sy2);
+            s.fillBox(a, b, cc, dd, kSeriesFill[static_cast<std::size_t>(r.series)]);
+            s.setForeColour(0);
+            s.box(a, b, cc, dd);
+        }
+        Cell(e, nameOf(i), x0 + Cm(660), y, Cm(2115), rowHeight, 9, r.series > 0 || r.transmission == 0);
+        for (const Column& c : columns)
+            Cell(e, ResV(d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(c.period)], sign),
+                 x0 + Cm(c.left), y, Cm(855), rowHeight, 9, false);
+    }
+    // Separators between the groups, shorter with the whole day alone.
+    const double lineEnd = dayParts ? 5700 : 3840;
+    for (double ly : {1560.0, 3300.0, 5040.0, 5400.0, 6540.0}) {
+        float lx1 = x0 + Cm(180), ly1 = t0 + Cm(ly), lx2 = x0 + Cm(lineEnd), ly2 = ly1;
+        s.line(e.PageX(lx1), e.PageY(ly1), e.PageX(lx2), e.PageY(ly2));
+    }
+    Cell(e, e.Text(vent ? 7359 : 7360), x0 + Cm(240), t0 + Cm(9120), Cm(9015), rowHeight, 9, false);
+    Place(e, charts, OrientationBars(d, dayParts, heads, nameOf), Cm(5760) + 2.0f, t0, Cm(4215), Cm(8415));
+}
+
 }  // namespace kd7

@@ -54,6 +54,8 @@ struct ChartPlan {
     std::vector<Colour> colours;                   // one per series
     double valueMin = 0, valueMax = 100, valueStep = 5;
     double startAngle = 0;                         // pie, degrees
+    std::string valueTitle;                        // the value axis title, if any
+    bool legend = false;                           // the series named under the chart
 };
 struct ChartImage {
     int width = 0, height = 0;
@@ -72,5 +74,34 @@ ChartPlan DistributionPie(const EnergyDistribution& d, const std::array<std::str
 // current output. dayParts false: the whole day only.
 void PrintEnergyDistribution(Printing& engine, const ResultatClass& year, int kind, bool vent, bool dayParts,
                              const ChartImages& charts, const PageFormSources& src);
+
+// The same losses in detail: walls, windows and doors by orientation
+// (south, east, west, north) with their totals, floor, the roof's base
+// construction and roof windows, total transmission, leakage, ventilation
+// and drains; the chart holds the eight group totals.
+constexpr int kOrientationRows = 23;
+struct OrientationRow {
+    int text;          // language text of the name; 0: the built-in name alone
+    const char* name;  // the built-in name
+    int transmission;  // the transmission index read; -1 leakage, -2 ventilation, -3 drains
+    int series;        // 1..8 (bottom first) for the charted group totals, else 0
+    float top;         // twips inside the table
+};
+const std::array<OrientationRow, kOrientationRows>& OrientationRows();
+
+struct OrientationDistribution {
+    bool vent = true;
+    int kind = 1;
+    double base = 0;  // (transmission + leakage [+ ventilation] + drains) of the whole day / 100
+    std::array<std::array<double, 3>, kOrientationRows> share{};  // [row][period], of the whole day's base
+};
+// Every row and the base read the chosen kind; without losses every share is 0.
+OrientationDistribution OrientationDistributionOf(const ResultatClass& year, int kind, bool vent);
+// Stacked bars of the group totals; without ventilation its series is left out.
+ChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, const std::array<std::string, 3>& periodNames,
+                          const std::function<std::string(int row)>& nameOf);
+
+void PrintEnergyDistributionByOrientation(Printing& engine, const ResultatClass& year, int kind, bool vent,
+                                          bool dayParts, const ChartImages& charts, const PageFormSources& src);
 
 }  // namespace kd7

@@ -10,6 +10,7 @@
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
+#include "print/BarDiagramPage.h"
 #include "print/DesignPowerPage.h"
 #include "print/EnergyDistributionPage.h"
 #include "print/gui/ChartImages.h"
@@ -516,6 +517,21 @@ void MainWindow::MNUPrint_Click() {
         // Where the heat goes, of heat leaving the building, ventilation counted.
         page.newPage();
         PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
+        // The same in detail, walls, windows and doors by orientation.
+        page.newPage();
+        PrintEnergyDistributionByOrientation(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
+        // The result window's bar diagrams of its stored sets.
+        if (presenter_) {
+            const ChartGrid energy = presenter_->EnergyChart(), power = presenter_->PowerChart();
+            if (!energy.barNames.empty()) {
+                page.newPage();
+                PrintBarDiagram(engine, energy, "Stapeldiagram Energi", 4.5f, RenderChartPlan, src);
+            }
+            if (!power.barNames.empty()) {
+                page.newPage();
+                PrintBarDiagram(engine, power, "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
+            }
+        }
         prints = before;
         written = page.endDocument();
         if (!written) failure = target.string();

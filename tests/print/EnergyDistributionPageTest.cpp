@@ -121,5 +121,97 @@ TEST_F(Distribution, ThePageHidesTheVentilationRowWithoutVentilationAndPlacesBot
     EXPECT_TRUE(printer.of("image").empty());  // no chart service: no charts
 }
 
+// By orientation: walls south 120, east 60, west 40, north 80 (300); windows
+// south 90, north 60 (150); doors east 50; floor 100; roof base 70 and roof
+// windows 30 (100); leakage 100, ventilation 150, drains 50: all 1000.
+struct ByOrientation : Distribution {
+    void SetUp() override {
+        Distribution::SetUp();
+        auto whole = [this](int i, double v, double day) {
+            year.Transmission(1, i)->Ene(0, v);
+            year.Transmission(1, i)->Ene(1, day);
+            year.Transmission(1, i)->Ene(2, v - day);
+        };
+        whole(2, 120, 80);
+        whole(4, 60, 40);
+        whole(3, 40, 20);
+        whole(5, 80, 60);
+        whole(7, 90, 60);
+        whole(10, 60, 40);
+        whole(11, 150, 100);
+        whole(14, 50, 25);
+        whole(16, 50, 25);
+        whole(22, 70, 35);
+        whole(23, 30, 15);
+        // Another kind's walls must not show.
+        year.Transmission(2, 2)->Ene(0, 5555);
+    }
+    double Share(const OrientationDistribution& d, const char* name, int nth, int p) {
+        int seen = 0;
+        for (int i = 0; i < kOrientationRows; ++i)
+            if (std::string(OrientationRows()[static_cast<std::size_t>(i)].name) == name && seen++ == nth)
+                return d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
+        ADD_FAILURE() << name;
+        return -1;
+    }
+};
+
+TEST_F(ByOrientation, EachOrientationIsAShareOfAllLosses) {
+    const OrientationDistribution d = OrientationDistributionOf(year, 1, true);
+    EXPECT_DOUBLE_EQ(d.base, 10);
+    EXPECT_DOUBLE_EQ(Share(d, "söder", 0, 0), 12);  // walls south
+    EXPECT_DOUBLE_EQ(Share(d, "öster", 0, 0), 6);
+    EXPECT_DOUBLE_EQ(Share(d, "väster", 0, 0), 4);
+    EXPECT_DOUBLE_EQ(Share(d, "norr", 0, 0), 8);
+    EXPECT_DOUBLE_EQ(Share(d, "söder", 0, 1), 8);  // the day part, of the whole day's base
+    EXPECT_DOUBLE_EQ(Share(d, "söder", 1, 0), 9);  // windows south
+    EXPECT_DOUBLE_EQ(Share(d, "öster", 2, 0), 5);  // doors east
+    EXPECT_DOUBLE_EQ(Share(d, "grundkonstruktion", 0, 0), 7);
+    EXPECT_DOUBLE_EQ(Share(d, "takfönster", 0, 0), 3);
+    EXPECT_DOUBLE_EQ(Share(d, "Transmission totalt", 0, 0), 70);
+    EXPECT_DOUBLE_EQ(Share(d, "Avloppsförluster", 0, 0), 5);
+    // Without ventilation the base leaves it out (850); its row is still computed.
+    const OrientationDistribution n = OrientationDistributionOf(year, 1, false);
+    EXPECT_DOUBLE_EQ(n.base, 8.5);
+    EXPECT_DOUBLE_EQ(Share(n, "Ventilation", 0, 0), 150 / 8.5);
+    // No losses: zero shares, no division.
+    ResultatClass empty;
+    for (const auto& row : OrientationDistributionOf(empty, 1, true).share)
+        for (double v : row) EXPECT_EQ(v, 0.0);
+}
+
+TEST_F(ByOrientation, TheChartHoldsTheGroupTotalsOnly) {
+    const ChartPlan bars = OrientationBars(OrientationDistributionOf(year, 1, true), true, {"Dag", "Natt", "Tot"}, {});
+    ASSERT_EQ(bars.seriesNames.size(), 8u);
+    ASSERT_EQ(bars.values.size(), 3u);
+    EXPECT_EQ(bars.seriesNames.front(), "Avloppsförluster");  // drains at the bottom
+    EXPECT_EQ(bars.seriesNames.back(), "Transmission väggar totalt");
+    double sum = 0;
+    for (double v : bars.values[2]) sum += v;
+    EXPECT_DOUBLE_EQ(sum, 100);  // 30 + 15 + 5 + 10 + 10 + 10 + 15 + 5
+    EXPECT_EQ(bars.colours.back(), 0xFF0000);
+    const ChartPlan n = OrientationBars(OrientationDistributionOf(year, 1, false), false, {"Dag", "Natt", "Tot"}, {});
+    ASSERT_EQ(n.seriesNames.size(), 7u);
+    EXPECT_EQ(std::count(n.seriesNames.begin(), n.seriesNames.end(), "Ventilation"), 0);
+    ASSERT_EQ(n.values.size(), 1u);
+}
+
+TEST_F(ByOrientation, ThePageShowsTheWholeDayAloneInTheFirstValueColumn) {
+    Texts({{7361, "Energifördelning per väderstreck"}, {620, "söder"}, {7309, "Ventilation"}});
+    PrintEnergyDistributionByOrientation(engine, year, 1, true, false, {}, src);
+    EXPECT_TRUE(Has(printer.calls, "Energifördelning per väderstreck"));
+    // The whole-day column at 2880 twips right of the table's left edge.
+    const auto twelve = TextsNamed("12%");
+    ASSERT_EQ(twelve.size(), 1u);
+    EXPECT_NEAR(twelve[0].x1, 1.6 + 2880.0 / 567 + 0.01, 1e-3);
+    EXPECT_TRUE(Has(printer.calls, "Ventilation"));
+    EXPECT_TRUE(TextsNamed("3.5%").empty());  // no day-part column (the roof base by day)
+    printer.calls.clear();
+    PrintEnergyDistributionByOrientation(engine, year, 1, false, true, {}, src);
+    EXPECT_FALSE(Has(printer.calls, "Ventilation"));
+    // The day part's walls south, of a base without ventilation: 80 of 850.
+    EXPECT_FALSE(TextsNamed("9.4%").empty());
+}
+
 }  // namespace
 }  // namespace kd7::test

@@ -428,6 +428,17 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     EXPECT_TRUE(onOneLine(where, text(7303), walls)) << walls << "\n" << where;
     const std::string vent = ResV(100 * y.Vent(1)->Ene(0) / all, sign);
     EXPECT_TRUE(onOneLine(where, text(7309), vent)) << vent << "\n" << where;
+    // Page 6: the same losses by orientation; the windows' total share
+    // stands on its line.
+    const std::string detail = pageText(6);
+    EXPECT_NE(detail.find(text(7361)), std::string::npos) << detail;
+    const std::string windows = ResV(100 * y.Transmission(1, 11)->Ene(0) / all, sign);
+    EXPECT_TRUE(onOneLine(detail, text(7321), windows)) << windows << "\n" << detail;
+    const std::string roof = ResV(100 * y.Transmission(1, 24)->Ene(0) / all, sign);
+    EXPECT_TRUE(onOneLine(detail, text(7325), roof)) << roof << "\n" << detail;
+    // Pages 7 and 8: the bar diagrams of the result window's stored sets.
+    EXPECT_NE(pageText(7).find("Stapeldiagram Energi"), std::string::npos);
+    EXPECT_NE(pageText(8).find("Stapeldiagram Effekt"), std::string::npos);
     fs::create_directories(fs::path(KD7_TEST_OUTPUT_DIR) / "print");
     fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "balance-pages.pdf",
                   fs::copy_options::overwrite_existing);

@@ -58,10 +58,15 @@ std::optional<ChartImage> RenderChartPlan(const ChartPlan& plan, int width, int 
         y->setRange(plan.valueMin, plan.valueMax);
         if (plan.valueStep > 0)
             y->setTickCount(static_cast<int>((plan.valueMax - plan.valueMin) / plan.valueStep / 2) + 1);
+        if (!plan.valueTitle.empty()) y->setTitleText(QString::fromStdString(plan.valueTitle));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         bars->attachAxis(x);
         bars->attachAxis(y);
+    }
+    if (plan.legend) {
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->legend()->show();
     }
     chart->setGeometry(0, 0, width, height);
     QImage img(width, height, QImage::Format_ARGB32);

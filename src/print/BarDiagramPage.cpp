@@ -1,0 +1,87 @@
+#include "print/BarDiagramPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+// The result window's series colours (detailed layout: seven series).
+constexpr Colour kColours[] = {0xFF8080, 0x60D0FF, 0x80FFFF, 0xA0A0A0, 0xFF80C0, 0x8080FF, 0xFFC080};
+
+constexpr double kTwipsPerCm = 567;
+
+}  // namespace
+
+void RoundValueAxis(double low, double high, double& min, double& max, double& step) {
+    low = std::min(low, 0.0);
+    high = std::max(high, 0.0);
+    const double span = high - low;
+    if (!(span > 0) || !std::isfinite(span)) {
+        min = 0;
+        max = 1;
+        step = 0.1;
+        return;
+    }
+    const double raw = span / 10;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    step = power;
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw * (1 - 1e-12)) {
+            step = m * power;
+            break;
+        }
+    min = std::floor(low / step) * step;
+    max = std::ceil(high / step) * step;
+    if (max <= min) max = min + step;
+}
+
+ChartPlan BarDiagramPlan(const ChartGrid& g) {
+    ChartPlan plan;
+    plan.type = ChartPlan::Type::StackedBars;
+    plan.legend = true;
+    plan.valueTitle = g.heading;
+    plan.barNames = g.barNames;
+    const bool detailed = g.seriesLabels.size() == 7;
+    std::vector<std::size_t> kept;
+    for (std::size_t s = 0; s < g.seriesLabels.size(); ++s) {
+        const bool cooling = s + 1 == g.seriesLabels.size();
+        if (cooling && !g.showCooling) continue;
+        kept.push_back(s);
+        plan.seriesNames.push_back(g.seriesLabels[s]);
+        plan.colours.push_back(kColours[detailed ? s : (s == 0 ? 1 : s == 1 ? 5 : 6)]);
+    }
+    double high = 0, low = 0;
+    for (const auto& row : g.values) {
+        std::vector<double> bar;
+        double up = 0, down = 0;
+        for (std::size_t s : kept) {
+            const double v = s < row.size() ? row[s] : 0.0;
+            bar.push_back(v);
+            (v >= 0 ? up : down) += v;
+        }
+        high = std::max(high, up);
+        low = std::min(low, down);
+        plan.values.push_back(std::move(bar));
+    }
+    RoundValueAxis(low, high, plan.valueMin, plan.valueMax, plan.valueStep);
+    return plan;
+}
+
+void PrintBarDiagram(Printing& e, const ChartGrid& grid, const std::string& title, float y, const ChartImages& charts,
+                     const PageFormSources& src) {
+    Blankett(e, title, 1, std::string(), 0, src);
+    if (!charts) return;
+    const float width = static_cast<float>(10035 / kTwipsPerCm), height = static_cast<float>(9000 / kTwipsPerCm);
+    const int w = static_cast<int>(std::lround(width / 2.54 * 150)), h = static_cast<int>(std::lround(height / 2.54 * 150));
+    const std::optional<ChartImage> img = charts(BarDiagramPlan(grid), w, h);
+    if (!img || img->width <= 0 || img->height <= 0 ||
+        img->pixels.size() != static_cast<std::size_t>(img->width) * static_cast<std::size_t>(img->height))
+        return;
+    float x1 = 1.6f, y1 = y + 2.0f, x2 = x1 + width, y2 = y1 + height;
+    const float a = e.PageX(x1), b = e.PageY(y1), c = e.PageX(x2), d = e.PageY(y2);
+    e.Output().image(a, b, c, d, img->width, img->height, img->pixels);
+}
+
+}  // namespace kd7

@@ -1,0 +1,74 @@
+// The bar diagrams of the stored result sets on pages of their own.
+#include "print/BarDiagramPage.h"
+
+#include "PrintoutFixture.h"
+
+namespace kd7::test {
+namespace {
+
+TEST(BarDiagramPlan, RoundAxisEnds) {
+    const struct {
+        double low, high, min, max, step;
+    } cases[] = {{0, 87, 0, 90, 10},      {0, 100, 0, 100, 10}, {0, 101, 0, 120, 20},
+                 {0, 0.37, 0, 0.4, 0.05}, {-12, 48, -20, 50, 10}, {0, 0, 0, 1, 0.1},
+                 {0, 2400, 0, 2500, 500}};
+    for (const auto& c : cases) {
+        double min = -1, max = -1, step = -1;
+        RoundValueAxis(c.low, c.high, min, max, step);
+        EXPECT_NEAR(min, c.min, 1e-9) << c.high;
+        EXPECT_NEAR(max, c.max, 1e-9) << c.high;
+        EXPECT_NEAR(step, c.step, 1e-9) << c.high;
+    }
+}
+
+ChartGrid TwoSets() {
+    ChartGrid g;
+    g.seriesLabels = {"Värme", "El", "Kyla"};
+    g.barNames = {"Aktuell", "Sparad 1"};
+    g.values = {{60, 30, 9}, {50, 25, 5}};
+    g.heading = "kWh/m²";
+    return g;
+}
+
+TEST(BarDiagramPlan, StacksEveryUseAndLeavesOutAHiddenCooling) {
+    ChartGrid g = TwoSets();
+    ChartPlan plan = BarDiagramPlan(g);
+    ASSERT_EQ(plan.seriesNames.size(), 3u);
+    EXPECT_EQ(plan.barNames, g.barNames);
+    EXPECT_EQ(plan.valueTitle, "kWh/m²");
+    EXPECT_TRUE(plan.legend);
+    EXPECT_DOUBLE_EQ(plan.valueMax, 100);  // the highest stack is 99
+    g.showCooling = false;
+    plan = BarDiagramPlan(g);
+    ASSERT_EQ(plan.seriesNames.size(), 2u);
+    EXPECT_EQ(plan.values[0], (std::vector<double>{60, 30}));
+    EXPECT_DOUBLE_EQ(plan.valueMax, 90);
+}
+
+TEST_F(Printout, TheBarDiagramStandsTwoCentimetresBelowItsTop) {
+    std::vector<std::pair<int, int>> sizes;
+    ChartImages charts = [&](const ChartPlan&, int w, int h) -> std::optional<ChartImage> {
+        sizes.emplace_back(w, h);
+        ChartImage img;
+        img.width = w;
+        img.height = h;
+        img.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFFFFFFFF);
+        return img;
+    };
+    PrintBarDiagram(engine, TwoSets(), "Stapeldiagram Energi", 4.5f, charts, src);
+    EXPECT_FALSE(TextsNamed("Stapeldiagram Energi").empty());
+    const auto images = printer.of("image");
+    ASSERT_EQ(images.size(), 1u);
+    // 10035 × 9000 twips from (1.6, 6.5).
+    EXPECT_NEAR(images[0].x1, 1.6, 1e-4);
+    EXPECT_NEAR(images[0].y1, 6.5, 1e-4);
+    EXPECT_NEAR(images[0].x2 - images[0].x1, 10035.0 / 567, 1e-3);
+    EXPECT_NEAR(images[0].y2 - images[0].y1, 9000.0 / 567, 1e-3);
+    printer.calls.clear();
+    PrintBarDiagram(engine, TwoSets(), "Stapeldiagram Effekt", 4.5f, {}, src);
+    EXPECT_FALSE(TextsNamed("Stapeldiagram Effekt").empty());
+    EXPECT_TRUE(printer.of("image").empty());
+}
+
+}  // namespace
+}  // namespace kd7::test
