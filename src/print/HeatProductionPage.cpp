@@ -1,5 +1,8 @@
 #include "print/HeatProductionPage.h"
 
+#include "model/supply/PrimEnergyData.h"
+#include "model/supply/SupplyState.h"
+
 #include "base/NumberFormats.h"
 
 namespace kd7 {
@@ -43,6 +46,31 @@ void Bands(Printing& e, float y1, float y2) {
 
 }  // namespace
 
+HeatProductionInput HeatProductionInputOf(const SupplyState& run, const PrimEnergyData* heatPlants, bool covered) {
+    HeatProductionInput in;
+    in.baseAmountUnit = heatPlants && heatPlants->Sorts.Has(-1) ? heatPlants->Sorts.Unit(-1).Name : "kWh";
+    in.productionCovered = covered;
+    const auto& set = run.EnergySupply;
+    for (int i = 1; i <= set.UnitNr; ++i) {
+        const auto unit = set.Unit(i);
+        if (!unit) continue;
+        HeatUnitPageFigures f;
+        f.name = unit->Name;
+        f.amountUnit = unit->Sort;
+        f.fuelText = unit->Fuel.Name;
+        f.price = supply_unit::PriceValue(*unit);
+        f.heaterType = unit->Heater_TypeNr;
+        for (int part = 0; part <= 3; ++part) {
+            const auto k = static_cast<std::size_t>(part);
+            f.produced[k] = set.Energy(0, part, 2, i);
+            f.second[k] = set.Energy(0, part, 1, i);
+            f.bought[k] = set.Energy(0, part, 3, i);
+        }
+        in.units.push_back(std::move(f));
+    }
+    return in;
+}
+
 HeatProductionPlacement PrintHeatProduction(
     Printing& e, const HeatProductionInput& in, const std::string& title, const PageFormSources& src,
     const std::function<void(float x, float y, float width, float height)>& diagram) {
@@ -55,7 +83,7 @@ HeatProductionPlacement PrintHeatProduction(
     // amount unit or in one other.
     std::string other;
     bool sameUnit = false, found = false;
-    for (const HeatUnitFigures& u : in.units) {
+    for (const HeatUnitPageFigures& u : in.units) {
         if (!found) {
             if (u.amountUnit != in.baseAmountUnit) {
                 other = u.amountUnit;
@@ -67,7 +95,7 @@ HeatProductionPlacement PrintHeatProduction(
         }
     }
 
-    auto cellText = [&](const HeatUnitFigures& u, int section, int part) -> std::string {
+    auto cellText = [&](const HeatUnitPageFigures& u, int section, int part) -> std::string {
         const auto p = static_cast<std::size_t>(part);
         if (section == 0) {
             const float a = u.produced[p], b = u.second[p];
@@ -111,7 +139,7 @@ HeatProductionPlacement PrintHeatProduction(
         y += kHeadStep;
         std::array<double, 4> sums{};
         if (n > 1) {
-            for (const HeatUnitFigures& u : in.units) {
+            for (const HeatUnitPageFigures& u : in.units) {
                 room(kRowStep);
                 Bands(e, y, y + kRowStep);
                 Cell(e, u.name, kX + Cm(120), y, Cm(1680), Cm(255), 8, false);

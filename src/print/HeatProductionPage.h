@@ -14,7 +14,7 @@
 namespace kd7 {
 
 // One unit's figures; parts 0 total, 1 radiators, 2 ventilation, 3 tap water.
-struct HeatUnitFigures {
+struct HeatUnitPageFigures {
     std::string name, amountUnit, fuelText;
     std::array<float, 4> produced{}, second{}, bought{};
     float price = 0;  // per amount unit
@@ -22,7 +22,7 @@ struct HeatUnitFigures {
 };
 
 struct HeatProductionInput {
-    std::vector<HeatUnitFigures> units;
+    std::vector<HeatUnitPageFigures> units;
     std::string baseAmountUnit;  // the base sort's amount unit
     bool productionCovered = true;
 };
@@ -37,6 +37,15 @@ struct HeatProductionPlacement {
 
 // Draws below a page form the caller has drawn (`title` heads the forms of
 // further pages). `diagram` draws the diagram into the box it is given.
+class PrimEnergyData;
+struct SupplyState;
+
+// The page's figures from the last run's energy-supply set (whole day:
+// kind 2 produced, kind 1 the second figure, kind 3 bought); the base sort's
+// amount unit from the heat-plant data ("kWh" without them). `covered`:
+// whether the heat production covered the demand.
+HeatProductionInput HeatProductionInputOf(const SupplyState& run, const PrimEnergyData* heatPlants, bool covered);
+
 HeatProductionPlacement PrintHeatProduction(
     Printing& engine, const HeatProductionInput& in, const std::string& title, const PageFormSources& src,
     const std::function<void(float x, float y, float width, float height)>& diagram);

@@ -12,6 +12,7 @@
 #include "platform/gui/PageSurfaces.h"
 #include "print/BarDiagramPage.h"
 #include "print/DesignPowerPage.h"
+#include "print/HeatProductionPage.h"
 #include "print/EnergyDistributionPage.h"
 #include "print/gui/ChartImages.h"
 #include "print/ResultPages.h"
@@ -531,6 +532,25 @@ void MainWindow::MNUPrint_Click() {
                 page.newPage();
                 PrintBarDiagram(engine, power, "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
             }
+            // What each heating unit produced, bought and paid, with the
+            // heat-production diagram below.
+            page.newPage();
+            const std::string title = text(3610).empty() ? "Värmegenerering resultat" : text(3610);
+            Blankett(engine, title, 1, std::string(), 0, src);
+            const ChartGrid production = presenter_->HeatProductionChart(std::max(1, presenter_->View().Precentation_Mode_PE), false);
+            PrintHeatProduction(
+                engine,
+                HeatProductionInputOf(p.run.SupplyRun, s_.session->services().heatPlants,
+                                      presenter_->HeatProductionSufficient()),
+                title, src, [&](float x, float y, float w, float h) {
+                    const int pw = static_cast<int>(std::lround(w / 2.54 * 150));
+                    const int ph = static_cast<int>(std::lround(h / 2.54 * 150));
+                    const std::optional<ChartImage> img = RenderChartPlan(BarDiagramPlan(production), pw, ph);
+                    if (!img) return;
+                    float x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+                    engine.Output().image(engine.PageX(x1), engine.PageY(y1), engine.PageX(x2), engine.PageY(y2),
+                                          img->width, img->height, img->pixels);
+                });
         }
         prints = before;
         written = page.endDocument();

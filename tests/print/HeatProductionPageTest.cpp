@@ -2,6 +2,8 @@
 #include "print/HeatProductionPage.h"
 
 #include "PrintoutFixture.h"
+#include "model/supply/PrimEnergyData.h"
+#include "model/supply/SupplyState.h"
 
 namespace kd7::test {
 namespace {
@@ -14,8 +16,8 @@ struct HeatProduction : Printout {
             boxes.push_back({x, y, w, h});
         });
     }
-    static HeatUnitFigures Unit(const char* name, const char* amountUnit, float total) {
-        HeatUnitFigures u;
+    static HeatUnitPageFigures Unit(const char* name, const char* amountUnit, float total) {
+        HeatUnitPageFigures u;
         u.name = name;
         u.amountUnit = amountUnit;
         u.produced = {total, total / 2, 0, total / 2};
@@ -97,11 +99,48 @@ TEST_F(HeatProduction, LongSetsGoOnOnANextPageAndEmptySetsPrintTheHeadings) {
 }
 
 TEST_F(HeatProduction, ASecondFigureShowsInBrackets) {
-    HeatUnitFigures u = Unit("Vp", "kWh", 1000);
+    HeatUnitPageFigures u = Unit("Vp", "kWh", 1000);
     u.second[0] = 900;
     in.units = {u};
     Print();
     EXPECT_TRUE(Has(printer.calls, "1000 (900) kWh"));
+}
+
+TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {
+    SupplyState run;
+    auto& set = run.EnergySupply;
+    set.CheckAndSetDim_Units(2);
+    set.UnitNr = 2;
+    set.Unit(1)->Name = "Panna";
+    set.Unit(1)->Sort = "m³";
+    set.Unit(1)->Fuel.Name = "Gas";
+    set.Unit(1)->Price.SetValue(3, 0);
+    set.Unit(2)->Name = "Elpatron";
+    for (int part = 0; part <= 3; ++part) {
+        set.Energy(0, part, 2, 1, 100.0f * (part + 1));
+        set.Energy(0, part, 1, 1, 90.0f * (part + 1));
+        set.Energy(0, part, 3, 1, 10.0f * (part + 1));
+        set.Energy(1, part, 2, 1, 55555);  // the day part alone is not printed
+    }
+    const HeatProductionInput in = HeatProductionInputOf(run, nullptr, false);
+    ASSERT_EQ(in.units.size(), 2u);
+    EXPECT_EQ(in.baseAmountUnit, "kWh");
+    EXPECT_FALSE(in.productionCovered);
+    const HeatUnitPageFigures& u = in.units[0];
+    EXPECT_EQ(u.name, "Panna");
+    EXPECT_EQ(u.amountUnit, "m³");
+    EXPECT_EQ(u.fuelText, "Gas");
+    EXPECT_FLOAT_EQ(u.price, 3);
+    EXPECT_EQ(u.produced, (std::array<float, 4>{100, 200, 300, 400}));
+    EXPECT_EQ(u.second, (std::array<float, 4>{90, 180, 270, 360}));
+    EXPECT_EQ(u.bought, (std::array<float, 4>{10, 20, 30, 40}));
+    EXPECT_EQ(in.units[1].name, "Elpatron");
+    EXPECT_EQ(in.units[1].produced[0], 0);
+    // The heat-plant data name the base sort's amount unit.
+    PrimEnergyData base;
+    base.Sorts.reset(-1, 2);
+    base.Sorts.Unit(-1).Name = "MWh";
+    EXPECT_EQ(HeatProductionInputOf(run, &base, true).baseAmountUnit, "MWh");
 }
 
 }  // namespace

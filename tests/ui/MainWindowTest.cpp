@@ -439,6 +439,14 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     // Pages 7 and 8: the bar diagrams of the result window's stored sets.
     EXPECT_NE(pageText(7).find("Stapeldiagram Energi"), std::string::npos);
     EXPECT_NE(pageText(8).find("Stapeldiagram Effekt"), std::string::npos);
+    // Page 9: what each heating unit produced, bought and paid; a new
+    // project's set has no units, so the page holds the three headings.
+    const std::string production = pageText(9);
+    EXPECT_NE(production.find(text(3610)), std::string::npos) << production;
+    EXPECT_EQ(pr.run.SupplyRun.EnergySupply.UnitNr, pr.supply.EnergySupply.UnitNr);
+    for (int heading : {4340, 4341, 4342})
+        EXPECT_NE(production.find(text(heading).empty() ? "Producerad" : text(heading).substr(0, 8)), std::string::npos)
+            << heading << "\n" << production;
     fs::create_directories(fs::path(KD7_TEST_OUTPUT_DIR) / "print");
     fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "balance-pages.pdf",
                   fs::copy_options::overwrite_existing);

@@ -42,7 +42,7 @@ TEST(HeatProductionPdf, TheSumsReadBackAndTheDiagramFillsThePage) {
     HeatProductionInput in;
     in.baseAmountUnit = "kWh";
     auto unit = [](const char* name, float total) {
-        HeatUnitFigures u;
+        HeatUnitPageFigures u;
         u.name = name;
         u.amountUnit = "m3";
         u.fuelText = "Gas";
