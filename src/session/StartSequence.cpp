@@ -197,11 +197,13 @@ StartSequence::Phase StartSequence::loadSteps(bool first) {
     for (const auto& [n, t] : StartWindowDefaultTexts())
         if (lang.Strings(n) == "<" + std::to_string(n) + ">") lang.SetStrings(n, t);
 
-    // The restore item: a backup in the data folder; after an abnormal end
-    // it resumes the interrupted project.
+    // The restore item resumes the interrupted project after a run that
+    // ended without a normal exit (its running marker was left) and a backup
+    // in the data folder. After a normal exit it is not offered: the backups
+    // are reached through the restore of earlier runs.
     menu_ = StartMenu{};
-    menu_.restoreEnabled = !FindFilesMatching(s_.userDataDir, "*.kd7").empty();
     menu_.afterAbnormalEnd = s_.backup.PreviousRunUnfinished;
+    menu_.restoreEnabled = menu_.afterAbnormalEnd && !FindFilesMatching(s_.userDataDir, "*.kd7").empty();
 
     // The standard buildings: KD7start.ini beside the program, then in the
     // settings folder; the later one found wins.

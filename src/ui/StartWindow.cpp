@@ -165,6 +165,7 @@ void StartWindow::showMenu(const StartMenu& menu) {
     item(StartLatest)->setEnabled(!menu.latest.empty());
     if (!menu.latest.empty()) item(StartLatest)->setToolTip(QString::fromStdString(menu.latest));
     item(StartRestore)->setEnabled(menu.restoreEnabled);
+    item(StartRestore)->setVisible(menu.restoreEnabled);
     ui_->DERST_0->setVisible(true);
     ui_->DERSTCheck->setVisible(true);
 }

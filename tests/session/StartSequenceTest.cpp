@@ -192,6 +192,32 @@ TEST(StartSequence, ANormalStartAsksNothingAndKeepsTheLanguage) {
     EXPECT_TRUE(s.ui.messages().empty());
 }
 
+TEST(StartSequence, TheRestoreItemIsOfferedOnlyAfterARunWithoutANormalExit) {
+    Machine m;
+    {
+        Start first(m);
+        ASSERT_EQ(first.through(StartOffice), Phase::Done);
+        first.backup->QuitSafe();
+    }
+    // A backup in the data folder, left by a normal exit that discarded changes.
+    WriteFileAtomic(m.data / "KD7LT.kd7", std::string_view("x"));
+    {
+        Start normal(m);
+        ASSERT_EQ(normal.sequence->Load(""), Phase::WaitingForTimer);
+        ASSERT_EQ(normal.sequence->TimerFired(), Phase::WaitingForChoice);
+        ASSERT_TRUE(normal.view.shown);
+        EXPECT_FALSE(normal.view.shown->restoreEnabled);
+        // This run ends without a normal exit: its marker stays.
+    }
+    Start interrupted(m);
+    ASSERT_EQ(interrupted.sequence->Load(""), Phase::WaitingForTimer);
+    ASSERT_EQ(interrupted.sequence->TimerFired(), Phase::WaitingForChoice);
+    ASSERT_TRUE(interrupted.view.shown);
+    EXPECT_TRUE(interrupted.view.shown->restoreEnabled);
+    EXPECT_TRUE(interrupted.view.shown->afterAbnormalEnd);
+    EXPECT_EQ(interrupted.sequence->menu().captions[StartRestore], interrupted.settings->Language().Strings(4396));
+}
+
 TEST(StartSequence, AMissingLanguageFileIsToldAndTheStartGoesOn) {
     Machine m(false);
     Start s(m);
