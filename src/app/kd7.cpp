@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QLocale>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     KD7Application app(argc, argv);
     QApplication::setApplicationName("KD7");
     QApplication::setApplicationVersion(KD7_VERSION);
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(kd7::InstalledIconPath().string())));
 
     kd7::SystemClock clock;
     kd7::Registry registry(kd7::UserConfigFolder() / "registry");

@@ -42,6 +42,8 @@ fs::path ProgramDataFolder() {
 #endif
 }
 
+fs::path InstalledIconPath() { return ProgramDataFolder() / "kd7.svg"; }
+
 fs::path UserConfigFolder() {
     fs::path base = envPath("XDG_CONFIG_HOME");
     if (base.empty()) base = homeFolder() / ".config";

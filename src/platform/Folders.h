@@ -13,6 +13,8 @@ namespace kd7 {
 
 // Shipped data: $KD7_DATA_DIR, else <exe>/../share/kd7, else the source tree's data/.
 std::filesystem::path ProgramDataFolder();
+// The program's icon (kd7.svg in the program data folder).
+std::filesystem::path InstalledIconPath();
 // $XDG_CONFIG_HOME/kd7 (or ~/.config/kd7): settings and the registry hives.
 std::filesystem::path UserConfigFolder();
 // $XDG_DATA_HOME/kd7 (or ~/.local/share/kd7): backups and the user's own files.

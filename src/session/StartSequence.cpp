@@ -1,6 +1,8 @@
 // The start of the program as a state machine.
 #include "session/StartSequence.h"
 
+#include "settings/StartChoices.h"
+
 #include "session/ProjectSession.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
@@ -154,7 +156,10 @@ bool StartSequence::reset() {
     const bool swedish = ToLowerUtf8(s_.settings.Environment().locale.Language) == "svenska";
     std::string question = swedish ? "Vill du ta bort inställningarna för programmet och sätta dom till standard?"
                                    : "Do you want to delete the settings for the program and set them to default?";
-    question += "\n\nHKEY_CURRENT_USER\\" + std::string(Register::ProgramKey) + "\n" + ini.string();
+    question += "\n\n";
+    if (const Registry* registry = s_.settings.Environment().registry)
+        question += SettingsPlace(*registry, Register::ProgramKey) + "\n";
+    question += ini.string();
     if (s_.ui.ask(question, "KD7", Buttons::YesNo, AnswerNo, MessageIcon::Question) != AnswerYes) return false;
     s_.settings.Reg().DeleteRegKey(Register::HKEY_CURRENT_USER, Register::ProgramKey);
     std::error_code ec;

@@ -102,9 +102,15 @@ OwnSettings FindOwnSettings(const Registry& registry, const std::filesystem::pat
     return own;
 }
 
-std::string OwnSettingsList(const OwnSettings& own) {
+std::string SettingsPlace(const Registry& registry, const std::string& key) {
+    const std::size_t cut = key.find_last_of('\\');
+    return registry.hiveFile(Hive::CurrentUser).string() + " (" + (cut == std::string::npos ? key : key.substr(cut + 1)) +
+           ")";
+}
+
+std::string OwnSettingsList(const OwnSettings& own, const Registry& registry) {
     std::string list;
-    for (const std::string& k : own.registryKeys) list += "HKEY_CURRENT_USER\\" + k + "\n";
+    for (const std::string& k : own.registryKeys) list += SettingsPlace(registry, k) + "\n";
     for (const auto& f : own.files) list += f.string() + "\n";
     return list;
 }

@@ -53,7 +53,10 @@ struct OwnSettings {
 // settings folder when it exists.
 OwnSettings FindOwnSettings(const Registry& registry, const std::filesystem::path& settingsFolder, bool allEditions);
 // The list as the question shows it, one item a line.
-std::string OwnSettingsList(const OwnSettings& own);
+std::string OwnSettingsList(const OwnSettings& own, const Registry& registry);
+// Where one key of the user's settings is kept on this system: the settings
+// file of the user's registry, with the key's last part as its section.
+std::string SettingsPlace(const Registry& registry, const std::string& key);
 // Deletes what the list names; what is already gone is passed over.
 void DeleteOwnSettings(Registry& registry, const OwnSettings& own);
 

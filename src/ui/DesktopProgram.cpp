@@ -71,6 +71,13 @@ void DesktopProgram::startUpdateCheck() {
     updateWindow_->start();
 }
 
+std::string DesktopProgram::chosenLanguage() const {
+    // The language file's name says it ("svenska.cod"); the settings' defined
+    // language where no file is named.
+    if (const auto& entry = settings_->Adress().Language(); entry && !entry->FileName.empty()) return entry->FileName;
+    return settings_->Language().DefinedLanguage();
+}
+
 void DesktopProgram::start(const std::string& commandLine) { startWindow_->Form_Load(commandLine); }
 
 void DesktopProgram::showMainWindow() {
@@ -82,7 +89,10 @@ void DesktopProgram::showMainWindow() {
     w.reloadLanguage = [this] {
         auto& entry = *settings_->Adress().Language();
         settings_->Language().SetLanguage(entry.FileName, PathFromStored(settings_->Adress().DirName("Language")));
+        qtTexts_.use(chosenLanguage());
     };
+    // Qt's own buttons and dialogs follow the chosen language.
+    qtTexts_.use(chosenLanguage());
     w.openWithDesktop = s_.openWithDesktop;
     w.registry = s_.registry;
     w.dialogs = s_.dialogs;

@@ -8,6 +8,7 @@
 #include "session/ProjectSession.h"
 #include "session/StartSequence.h"
 #include "settings/ProgramBackup_Class.h"
+#include "ui/QtTranslations.h"
 #include "settings/ProgramSettings.h"
 #include "settings/ReferenceDescriptions.h"
 #include "ui/LanguageTable.h"
@@ -74,6 +75,7 @@ signals:
     void ended();
 
 private:
+    std::string chosenLanguage() const;
     void showMainWindow();
     void startUpdateCheck();
 
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<StartWindow> startWindow_;
     std::unique_ptr<StartSequence> sequence_;
     std::unique_ptr<MainWindow> mainWindow_;
+    QtTranslations qtTexts_;
     std::unique_ptr<WebBrowser> browser_;
     std::unique_ptr<CheckUpdate> updateWindow_;
 };

@@ -1,5 +1,7 @@
 #include "ui/RegistryCleanup.h"
 
+#include "platform/Folders.h"
+
 #include "platform/Errors.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -51,7 +53,11 @@ CleanReg::CleanReg(Registry& registry, UserDialogs& dialogs, const TextTable* te
     connect(SetNewValue, &QPushButton::clicked, this, [this] { SetNewValue_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    Std_icon->setText(QString::fromStdString(env_->Standard_Icon()));
+    // The editions' table gives a Windows install path; here the program's
+    // own icon file stands in for it.
+    std::string icon = env_->Standard_Icon();
+    if (icon.rfind("C:\\Program Files", 0) == 0) icon = InstalledIconPath().string();
+    Std_icon->setText(QString::fromStdString(icon));
     Refresh();
 }
 

@@ -113,7 +113,7 @@ bool StartSelectFile::resetSettings(bool allEditions) {
         return false;
     }
     // Only the program's own per-user settings, listed before the yes.
-    const std::string question = "Vill du ta bort all information om KD7 ?\n\n" + OwnSettingsList(own);
+    const std::string question = "Vill du ta bort all information om KD7 ?\n\n" + OwnSettingsList(own, *registry);
     if (settings_.ui().ask(question, "TA BORT!", Buttons::YesNo, AnswerNo, MessageIcon::Question) != AnswerYes)
         return false;
     DeleteOwnSettings(*registry, own);

@@ -80,8 +80,10 @@ TEST(MissingFile, ResetFindsOnlyTheProgramsOwnSettings) {
     const OwnSettings edition = FindOwnSettings(reg, config, false);
     EXPECT_EQ(edition.registryKeys, std::vector<std::string>{Register::ProgramKey});
     EXPECT_EQ(edition.files, std::vector<fs::path>{config / "kd7.ini"});
-    const std::string list = OwnSettingsList(edition);
-    EXPECT_NE(list.find("HKEY_CURRENT_USER\\Software\\Halvmark\\KD7_2017"), std::string::npos) << list;
+    const std::string list = OwnSettingsList(edition, reg);
+    // Linux has no registry: the user's settings file is named, with the edition's section.
+    EXPECT_NE(list.find(reg.hiveFile(Hive::CurrentUser).string() + " (KD7_2017)"), std::string::npos) << list;
+    EXPECT_EQ(list.find("HKEY_CURRENT_USER\\"), std::string::npos) << list;
     EXPECT_NE(list.find("kd7.ini"), std::string::npos) << list;
 
     const OwnSettings all = FindOwnSettings(reg, config, true);

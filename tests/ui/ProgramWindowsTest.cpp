@@ -16,6 +16,7 @@
 #include "ui/AboutBox.h"
 #include "ui/ProgramWindows.h"
 #include "ui/RegistryCleanup.h"
+#include "platform/Folders.h"
 #include "ui/UpdateCheck.h"
 
 #include <RoutedHttpServer.h>
@@ -184,6 +185,9 @@ TEST_F(Windows, RegistryCleanupListsAndRemovesOnlyAfterYes) {
         EXPECT_EQ(w.TakeAway[static_cast<std::size_t>(i)]->isHidden(), !expectThere[i]) << i;
     }
     EXPECT_EQ(S(w.Versiondata[4]->text()), "Older versions");
+    // No Windows install path: the program's own icon file.
+    EXPECT_EQ(S(w.Std_icon->text()), InstalledIconPath().string());
+    EXPECT_TRUE(fs::exists(InstalledIconPath()));
     EXPECT_EQ(w.findChild<QCheckBox*>("Versiondata(4)"), w.Versiondata[4]);
     EXPECT_EQ(w.findChild<QPushButton*>("TakeAway(0)"), w.TakeAway[0]);
     Screenshot(w, "CleanReg");

@@ -1,0 +1,53 @@
+// Qt's own dialogs follow the program's language.
+#include "ui/QtTranslations.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QLibraryInfo>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace kd7::test {
+namespace {
+
+// A text of Qt's own file dialog (the program's open and save dialogs).
+QString FilesOfType() { return QCoreApplication::translate("QFileDialog", "Files of type:").remove(QLatin1Char('&')); }
+
+QString ButtonText(QDialogButtonBox::StandardButton b) {
+    QDialogButtonBox box(b);
+    return box.button(b)->text().remove(QLatin1Char('&'));
+}
+
+TEST(QtTranslations, TheStandardButtonsSpeakSwedishInSwedishAndEnglishInEnglish) {
+    QtTranslations t;
+    EXPECT_TRUE(t.use("svenska.cod"));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::Cancel), QStringLiteral("Avbryt"));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::Yes), QStringLiteral("Ja"));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::No), QStringLiteral("Nej"));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::Ok), QStringLiteral("OK"));
+    EXPECT_FALSE(t.use("english.cod"));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::Yes), QStringLiteral("Yes"));
+}
+
+TEST(QtTranslations, SwedishWhereTheCatalogueIsInstalledAndEnglishOtherwise) {
+    const std::filesystem::path dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    const bool installed = std::filesystem::exists(dir / "qtbase_sv.qm") || std::filesystem::exists(dir / "qt_sv.qm");
+    QtTranslations t;
+    EXPECT_FALSE(t.use("english.cod"));
+    EXPECT_EQ(FilesOfType(), QStringLiteral("Files of type:"));
+    if (!installed) GTEST_SKIP() << "Qt's Swedish catalogue is not installed (qt6-translations-l10n)";
+    EXPECT_TRUE(t.use("svenska.cod"));
+    EXPECT_TRUE(t.active());
+    EXPECT_NE(FilesOfType(), QStringLiteral("Files of type:"));
+    // Back to English: the catalogue goes.
+    EXPECT_FALSE(t.use("english.cod"));
+    EXPECT_FALSE(t.active());
+    EXPECT_EQ(FilesOfType(), QStringLiteral("Files of type:"));
+}
+
+}  // namespace
+}  // namespace kd7::test
