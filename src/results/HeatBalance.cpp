@@ -189,16 +189,9 @@ HeatBalanceTable MonthHeatBalance(const FixedArray<ResultatClass, Dim<0, 2>, Dim
 }
 
 BalanceSwitches BalanceSwitchesOf(const ClimateTables& climate) {
-    BalanceSwitches b;
-    const auto& hours = climate.Kl_TempDistribution1;
-    for (int m = 1; m <= 12 && !b.monthAndTemp; ++m)
-        for (int t = -100; t <= 101; ++t)
-            if (hours(m, t) != 0) {
-                b.monthAndTemp = true;
-                break;
-            }
-    b.day = climate.MyClimate.DetaljedTemp;
-    return b;
+    // The temperature distribution is the site's .sta tables; the daily
+    // values come with a detailed climate only.
+    return {climate.Kl_StaFileFound == 1, climate.MyClimate.DetaljedTemp};
 }
 
 }  // namespace kd7
