@@ -21,19 +21,20 @@ constexpr auto L = BalanceSide::Loss;
 
 #define KD7_BALANCE_ITEM(name) [](const ResultatClass& r) { return r.name(); }
 
-constexpr std::array<HeatBalanceItem, 21> kItems{{
-    {9, "Radiatorvärme", G, S::Gain, KD7_BALANCE_ITEM(HeatRad), 0, {255, 0, 0}, F::Up, F::Up},
-    {8, "Värmebatteri i tilluft", G, S::Gain, KD7_BALANCE_ITEM(HeatBatt), 0, {255, 0, 0}, F::Down, F::Down},
-    {7, "Solinstrålning", G, S::Gain, KD7_BALANCE_ITEM(SolarPart), 0, {255, 255, 0}, F::Solid, F::Solid},
-    {6, "Personvärme", G, S::Gain, KD7_BALANCE_ITEM(PersonPart), 0, {128, 64, 64}, F::Solid, F::Solid},
-    {5, "Fläktel", G, S::Gain, KD7_BALANCE_ITEM(FanPart), 0, {0, 255, 0}, F::Up, F::Up},
-    {4, "Värme från maskiner", G, S::Gain, KD7_BALANCE_ITEM(AuxPart), 0, {0, 255, 0}, F::Down, F::Down},
-    {3, "Värme från belysning", G, S::Gain, KD7_BALANCE_ITEM(LightPart), 0, {0, 255, 0}, F::Solid, F::Solid},
+// One entry per item; a new item is one more line here.
+constexpr HeatBalanceItem kItems[] = {
+    {9, "Radiatorvärme", G, S::ItemIn, KD7_BALANCE_ITEM(HeatRad), 0, {255, 0, 0}, F::Up, F::Up},
+    {8, "Värmebatteri i tilluft", G, S::ItemIn, KD7_BALANCE_ITEM(HeatBatt), 0, {255, 0, 0}, F::Down, F::Down},
+    {7, "Solinstrålning", G, S::ItemIn, KD7_BALANCE_ITEM(SolarPart), 0, {255, 255, 0}, F::Solid, F::Solid},
+    {6, "Personvärme", G, S::ItemIn, KD7_BALANCE_ITEM(PersonPart), 0, {128, 64, 64}, F::Solid, F::Solid},
+    {5, "Fläktel", G, S::ItemIn, KD7_BALANCE_ITEM(FanPart), 0, {0, 255, 0}, F::Up, F::Up},
+    {4, "Värme från maskiner", G, S::ItemIn, KD7_BALANCE_ITEM(AuxPart), 0, {0, 255, 0}, F::Down, F::Down},
+    {3, "Värme från belysning", G, S::ItemIn, KD7_BALANCE_ITEM(LightPart), 0, {0, 255, 0}, F::Solid, F::Solid},
     {2, "Värme från tappvatten", G, S::HotWaterToBuilding, nullptr, 0, {255, 0, 0}, F::Solid, F::Solid},
     {1, "Värme till bortfört vatten", G, S::HotWaterDrained, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid},
-    {10, "Kyla i ventilation", L, S::Cooling, KD7_BALANCE_ITEM(CoolBatt), 0, {0, 0, 255}, F::Up, F::Up},
-    {11, "Kyla i rum", L, S::Cooling, KD7_BALANCE_ITEM(CoolMachWater), 0, {0, 0, 255}, F::Down, F::Down},
-    {12, "Frikyla", L, S::Cooling, KD7_BALANCE_ITEM(CoolMachWaterFree), 0, {0, 0, 255}, F::Solid, F::Up},
+    {10, "Kyla i ventilation", L, S::ItemOut, KD7_BALANCE_ITEM(CoolBatt), 0, {0, 0, 255}, F::Up, F::Up},
+    {11, "Kyla i rum", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWater), 0, {0, 0, 255}, F::Down, F::Down},
+    {12, "Frikyla", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWaterFree), 0, {0, 0, 255}, F::Solid, F::Up},
     {13, "Transmission Fasad", L, S::Transmission, nullptr, 6, {192, 192, 192}, F::Up, F::Up},
     {14, "Transmission Fönster", L, S::Transmission, nullptr, 11, {192, 192, 192}, F::Down, F::Down},
     {15, "Transmission Portar", L, S::Transmission, nullptr, 16, {192, 192, 192}, F::Solid, F::Solid},
@@ -43,7 +44,7 @@ constexpr std::array<HeatBalanceItem, 21> kItems{{
     {19, "Luftläckage", L, S::Leakage, nullptr, 0, {255, 255, 255}, F::Down, F::Down},
     {20, "Avloppsförluster", L, S::DrainLosses, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid},
     {21, "Lagring", L, S::Storage, nullptr, 0, {0, 0, 0}, F::Down, F::Solid},
-}};
+};
 
 #undef KD7_BALANCE_ITEM
 
@@ -86,8 +87,8 @@ HeatBalanceColumn Column(const PeriodInputs& in, float s) {
         const HeatBalanceItem& it = items[i];
         double v = 0;
         switch (it.source) {
-            case S::Gain: v = Ene(it.item(r), p) / 1000.0; break;
-            case S::Cooling: v = -Ene(it.item(r), p) / 1000.0; break;
+            case S::ItemIn: v = Ene(it.item(r), p) / 1000.0; break;
+            case S::ItemOut: v = -Ene(it.item(r), p) / 1000.0; break;
             case S::HotWaterToBuilding: v = toBuilding; break;
             case S::HotWaterDrained: v = drained; break;
             case S::Transmission:

@@ -28,8 +28,8 @@ enum class BalanceSide { Gain, Loss };
 enum class BalanceFill { Solid, Up, Down };
 // How an item's value is formed.
 enum class BalanceSource {
-    Gain,              // + E(item)
-    Cooling,           // − E(item)
+    ItemIn,            // + E(item): heat a result item brings in
+    ItemOut,           // − E(item): heat a result item takes out (the cooling)
     HotWaterToBuilding,  // + HW × s / 100
     HotWaterDrained,     // + HW × (100 − s) / 100
     Transmission,      // − Tj × F: the tap heat kept in the building leaves through the envelope
@@ -44,7 +44,7 @@ struct HeatBalanceItem {
     std::string_view label;  // built-in Swedish text, not translated
     BalanceSide side;
     BalanceSource source;
-    // The result item of Gain and Cooling sources.
+    // The result item of ItemIn and ItemOut sources.
     const FysikalClass* (*item)(const ResultatClass&) = nullptr;
     int part = 0;            // second index of `Transmission`
     Rgb colour{};

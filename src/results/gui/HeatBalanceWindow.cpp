@@ -140,9 +140,10 @@ HeatBalanceWindow::HeatBalanceWindow(View view, ProjectSession& session, QWidget
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     layout->addWidget(grid_, months ? 3 : 2);
     redraw();
-    resize(months ? 1500 : 1000, 620);
+    resize(months ? 1500 : 1000, 720);
 }
 
 HeatBalanceWindow::~HeatBalanceWindow() = default;
@@ -227,6 +228,7 @@ void HeatBalanceWindow::fillChart(QChart& chart) const {
     chart.addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
     bars->attachAxis(y);
+    y->applyNiceNumbers();
 }
 
 bool HeatBalanceWindow::event(QEvent* e) {
