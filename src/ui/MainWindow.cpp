@@ -22,6 +22,7 @@
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
+#include "results/gui/HeatBalanceWindow.h"
 #include "results/gui/ResultWindow.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
@@ -330,6 +331,10 @@ void MainWindow::connectCommands() {
         c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
     if (s_.session && s_.settings)
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
+    if (s_.session) {
+        c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
+        c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
+    }
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
@@ -661,6 +666,19 @@ void MainWindow::openComparisonWindow() {
         });
         return w;
     }, true);
+}
+
+void MainWindow::openHeatBalance(int view, bool modal) {
+    using View = HeatBalanceWindow::View;
+    const View v = view == 1 ? View::Months : View::Year;
+    showProgramWindow(v == View::Months ? "EnergyBalanceMonth" : "EnergyBalance", [this, v]() -> QDialog* {
+        auto* w = new HeatBalanceWindow(v, *s_.session, this);
+        // A switch closes the window first; the other view then opens modal.
+        connect(w, &HeatBalanceWindow::switchRequested, this, [this](View to) {
+            if (to == View::Year || to == View::Months) openHeatBalance(to == View::Months ? 1 : 0, true);
+        });
+        return w;
+    }, modal);
 }
 
 void MainWindow::run(const std::string& name) {

@@ -186,6 +186,8 @@ private:
     std::map<std::string, QPointer<QDialog>> windows_;
     void openEconomyWindow();
     void openComparisonWindow();
+    // The heat-balance windows: 0 the year, 1 the months.
+    void openHeatBalance(int view, bool modal);
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
     bool printing_ = false;

@@ -1,0 +1,367 @@
+// The heat-balance windows offscreen, opened from the main window's menu
+// over a calculated default project: the year window's figures against the
+// balance kd7calc prints for the same project file, the rows added up by
+// hand, the months added up to the year, the switching buttons, the redraw
+// after a new calculation, and the export and printout from the window's
+// buttons (the workbook and the PDF read back). Screenshots of each window,
+// chart and table go to the test output.
+#include "results/HeatBalance.h"
+#include "results/gui/HeatBalanceWindow.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "platform/UserDialogs.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+#include "ShellCommand.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QBarSet>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <regex>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+// Reads sheet 1 of a workbook: cell reference ("B11") to its text or number text.
+std::map<std::string, std::string> ReadSheet(const fs::path& file) {
+    std::map<std::string, std::string> cells;
+    int err = 0;
+    zip_t* z = zip_open(file.string().c_str(), ZIP_RDONLY, &err);
+    if (!z) return cells;
+    auto entry = [&](const char* name) {
+        std::string out;
+        zip_file_t* f = zip_fopen(z, name, 0);
+        if (!f) return out;
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+        zip_fclose(f);
+        return out;
+    };
+    std::vector<std::string> shared;
+    pugi::xml_document strings, sheet;
+    const std::string s = entry("xl/sharedStrings.xml");
+    if (strings.load_buffer(s.data(), s.size()))
+        for (auto si : strings.child("sst").children("si")) shared.push_back(si.child("t").text().get());
+    const std::string w = entry("xl/worksheets/sheet1.xml");
+    sheet.load_buffer(w.data(), w.size());
+    for (auto row : sheet.child("worksheet").child("sheetData").children("row"))
+        for (auto c : row.children("c")) {
+            const std::string v = c.child("v").text().get();
+            if (std::string(c.attribute("t").value()) == "s") cells[c.attribute("r").value()] = shared.at(std::stoul(v));
+            else if (!v.empty()) cells[c.attribute("r").value()] = v;
+        }
+    zip_close(z);
+    return cells;
+}
+
+struct BalanceWindows : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        MainWindowServices services;
+        services.session = session.get();
+        main = std::make_unique<MainWindow>(services);
+    }
+    void TearDown() override {
+        main.reset();
+        session.reset();
+    }
+
+    HeatBalanceWindow* open(const char* menuItem, const char* name) {
+        const auto& missing = main->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), menuItem), missing.end()) << menuItem;
+        QAction* a = main->item(menuItem);
+        EXPECT_NE(a, nullptr) << menuItem;
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        auto* w = qobject_cast<HeatBalanceWindow*>(main->programWindow(name));
+        EXPECT_NE(w, nullptr) << name;
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    }
+    // Lets the deferred deletion of a closed window run.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+// The value shown in a table cell ("–" as NaN).
+double Cell(QTableWidget* t, int row, int column) {
+    const QTableWidgetItem* item = t->item(row, column);
+    EXPECT_NE(item, nullptr) << row << "," << column;
+    bool ok = false;
+    const double v = item ? item->text().toDouble(&ok) : NAN;
+    return ok ? v : NAN;
+}
+
+int RowOf(QTableWidget* t, const QString& label) {
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (t->item(r, 0) && t->item(r, 0)->text() == label) return r;
+    ADD_FAILURE() << label.toStdString();
+    return 0;
+}
+
+// kd7calc's figure by its key in the JSON it prints.
+double Figure(const std::string& json, const std::string& section, const std::string& key) {
+    const auto at = json.find("\"" + section + "\"");
+    if (at == std::string::npos) return NAN;
+    const std::regex re("\"" + key + "\"\\s*:\\s*\\{\\s*\"value\"\\s*:\\s*(-?[0-9.eE+-]+)");
+    std::smatch m;
+    const std::string rest = json.substr(at);
+    if (!std::regex_search(rest, m, re)) return NAN;
+    return std::stod(m[1]);
+}
+
+TEST_F(BalanceWindows, YearWindowAgreesWithKd7calcAndItsRowsAddUp) {
+    HeatBalanceWindow* w = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(w, nullptr);
+    QTableWidget* t = w->tableWidget();
+    ASSERT_EQ(t->rowCount(), 23);
+    ASSERT_EQ(t->columnCount(), 5);  // label, day, night, total, unit
+    EXPECT_EQ(t->horizontalHeaderItem(3)->text(), "Totalt");
+    const int gainRow = RowOf(t, "Värme till byggnaden"), lossRow = RowOf(t, "Värme från byggnaden");
+    EXPECT_EQ(gainRow, 9);
+    EXPECT_EQ(lossRow, 22);
+    EXPECT_GT(Cell(t, RowOf(t, "Radiatorvärme"), 3), 1.0);  // a dwelling in Stockholm is heated
+
+    // The same project through kd7calc.
+    const fs::path file = tmp / "Balans.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                         bin.string() + "' --json '" + file.string() + "' 2>/dev/null");
+    const double gains = Figure(json, "balance", "gains"), losses = Figure(json, "balance", "losses");
+    const double hotWater = Figure(json, "energy", "hot_water");
+    ASSERT_FALSE(std::isnan(gains)) << json;
+    ASSERT_FALSE(std::isnan(losses)) << json;
+    ASSERT_FALSE(std::isnan(hotWater)) << json;
+    // The tapped hot water is a gain and leaves again with the envelope and the drains.
+    EXPECT_NEAR(Cell(t, gainRow, 3), gains + hotWater, 0.006);
+    EXPECT_NEAR(Cell(t, lossRow, 3), -(losses + hotWater), 0.006);
+
+    // Hand sums of the rows as shown, each rounded to 0.005.
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        double in = 0, out = 0;
+        for (int r = 0; r < gainRow; ++r) in += Cell(t, r, c);
+        for (int r = gainRow + 1; r < lossRow; ++r) out += Cell(t, r, c);
+        EXPECT_NEAR(in, Cell(t, gainRow, c), 9 * 0.005 + 1e-9);
+        // Heat leaves with the ventilation here, so the rows carry the whole loss total.
+        ASSERT_LT(Cell(t, RowOf(t, "Ventilation"), c), 0.0);
+        EXPECT_NEAR(out, Cell(t, lossRow, c), 12 * 0.005 + 1e-9);
+        if (c < 3) EXPECT_NEAR(Cell(t, lossRow, c), -Cell(t, gainRow, c), 0.011);  // in = out
+    }
+    EXPECT_EQ(t->item(RowOf(t, "Lagring"), 3)->text(), "0.00");
+    // The totals are bold and carry no swatch; the items carry theirs.
+    EXPECT_TRUE(t->item(gainRow, 0)->font().bold());
+    EXPECT_TRUE(t->item(gainRow, 0)->icon().isNull());
+    EXPECT_FALSE(t->item(0, 0)->icon().isNull());
+
+    // The chart: three stacked bars of the 21 items.
+    auto* bars = qobject_cast<QStackedBarSeries*>(w->chartView()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->count(), 21);
+    EXPECT_EQ(bars->barSets().front()->count(), 3);
+    EXPECT_EQ(bars->barSets().front()->label(), "Värme till bortfört vatten");  // item 1 by the zero line
+    EXPECT_FALSE(w->chartView()->chart()->legend()->isVisible());
+    w->resize(1100, 640);
+    EXPECT_TRUE(w->grab().save(Out("heatbalance_year.png")));
+    EXPECT_TRUE(w->chartView()->grab().save(Out("heatbalance_year_chart.png")));
+    EXPECT_TRUE(t->grab().save(Out("heatbalance_year_table.png")));
+}
+
+TEST_F(BalanceWindows, MonthsAddUpToTheYearAndTheSwitchesReopen) {
+    // A climate that carries its temperature distribution.
+    session->project().climate.tables.Kl_StaFileFound = 1;
+    HeatBalanceWindow* year = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(year, nullptr);
+    const HeatBalanceTable y = year->table();
+    auto* toMonth = year->findChild<QPushButton*>("Month");
+    ASSERT_NE(toMonth, nullptr);
+    ASSERT_TRUE(toMonth->isVisible());
+    toMonth->click();
+    settle();
+    EXPECT_EQ(main->programWindow("EnergyBalance"), nullptr);  // closed first
+    auto* month = qobject_cast<HeatBalanceWindow*>(main->programWindow("EnergyBalanceMonth"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_TRUE(month->isVisible());
+    EXPECT_TRUE(month->isModal());
+    QTableWidget* t = month->tableWidget();
+    ASSERT_EQ(t->columnCount(), 14);
+    EXPECT_EQ(t->horizontalHeaderItem(12)->text(), "Dec");
+    const int gainRow = RowOf(t, "Värme till byggnaden"), lossRow = RowOf(t, "Värme från byggnaden");
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(t->item(RowOf(t, "Lagring"), m)->text(), "0.00");
+        // The month's loss total is its rows, drained water included, while ventilation is not clipped.
+        double out = 0;
+        for (int r = gainRow + 1; r < lossRow; ++r) out += Cell(t, r, m);
+        double in = 0;
+        for (int r = 0; r < gainRow; ++r) in += Cell(t, r, m);
+        EXPECT_NEAR(in, Cell(t, gainRow, m), 9 * 0.005 + 1e-9);
+        if (Cell(t, RowOf(t, "Ventilation"), m) < 0) EXPECT_NEAR(out, Cell(t, lossRow, m), 12 * 0.005 + 1e-9);
+    }
+    // The months of each gain item add up to the year's total column.
+    for (const char* item : {"Radiatorvärme", "Solinstrålning", "Personvärme", "Värme från tappvatten",
+                             "Värme till bortfört vatten", "Värme till byggnaden"}) {
+        SCOPED_TRACE(item);
+        const int r = RowOf(t, item);
+        double sum = 0;
+        for (int m = 1; m <= 12; ++m) sum += Cell(t, r, m);
+        EXPECT_NEAR(sum, std::stod(y.rows[static_cast<std::size_t>(r)].cells[2]), 12 * 0.005 + 0.006);
+    }
+    auto* bars = qobject_cast<QStackedBarSeries*>(month->chartView()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets().front()->count(), 12);
+    month->resize(1500, 640);
+    EXPECT_TRUE(month->grab().save(Out("heatbalance_month.png")));
+    EXPECT_TRUE(month->chartView()->grab().save(Out("heatbalance_month_chart.png")));
+    EXPECT_TRUE(t->grab().save(Out("heatbalance_month_table.png")));
+
+    // Back to the year: the month window closes, the year window is new.
+    month->findChild<QPushButton*>("Year")->click();
+    settle();
+    EXPECT_EQ(main->programWindow("EnergyBalanceMonth"), nullptr);
+    auto* again = qobject_cast<HeatBalanceWindow*>(main->programWindow("EnergyBalance"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->table().rows[0].cells, y.rows[0].cells);
+    // The views by day and by temperature are not built: present, not available.
+    EXPECT_FALSE(again->findChild<QPushButton*>("Temp")->isEnabled());
+    EXPECT_FALSE(again->findChild<QPushButton*>("Day")->isEnabled());
+}
+
+TEST_F(BalanceWindows, AnOpenWindowShowsTheNewBalanceWhenActivatedAfterACalculation) {
+    HeatBalanceWindow* w = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(w, nullptr);
+    const std::string before = w->table().rows[0].cells[2];
+    // All the tap heat to the building, or none of it: the calculation and the balance both change.
+    KD7module& p = session->project();
+    p.loads.HotWaterModel.HeatToBuildingShare = p.loads.HotWaterModel.HeatToBuildingShare > 50 ? 0.0f : 100.0f;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("Test").ok);
+    EXPECT_EQ(w->table().rows[0].cells[2], before);  // drawn only when activated
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &activate);
+    const HeatBalanceTable now = YearHeatBalance(p.results.YearResultSet, p.loads.HotWaterModel.HeatToBuildingShare);
+    for (std::size_t r = 0; r < now.rows.size(); ++r)
+        EXPECT_EQ(w->table().rows[r].cells, now.rows[r].cells) << now.rows[r].label;
+    const int tap = RowOf(w->tableWidget(), "Värme från tappvatten");
+    EXPECT_EQ(w->tableWidget()->item(tap, 3)->text().toStdString(), now.rows[static_cast<std::size_t>(tap)].cells[2]);
+}
+
+TEST_F(BalanceWindows, AClimateWithoutItsDistributionHidesTheSwitches) {
+    KD7module& p = session->project();
+    for (int distribution : {1, 0}) {
+        SCOPED_TRACE(distribution);
+        p.climate.tables.Kl_StaFileFound = static_cast<std::int16_t>(distribution);
+        p.climate.tables.MyClimate.DetaljedTemp = false;
+        HeatBalanceWindow w(HeatBalanceWindow::View::Year, *session);
+        w.show();
+        for (const char* name : {"Label5", "Month", "Temp"}) {
+            QWidget* c = w.findChild<QWidget*>(name);
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_EQ(c->isVisible(), distribution == 1) << name;
+        }
+        EXPECT_FALSE(w.findChild<QWidget*>("Day")->isVisible());  // no daily values
+        // The table is whole all the same.
+        EXPECT_EQ(w.tableWidget()->rowCount(), 23);
+    }
+}
+
+TEST_F(BalanceWindows, TheYearWindowsExportAndPrintFromItsButtons) {
+    HeatBalanceWindow* w = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(w, nullptr);
+    const fs::path book = tmp / "balans.xlsx";
+    ui.scriptText(book.string());
+    w->findChild<QPushButton*>("EXCEL_Command")->click();
+    ASSERT_TRUE(fs::exists(book));
+    const auto cells = ReadSheet(book);
+    EXPECT_EQ(cells.size(), 95u);  // 3 headings and 23 × 4 table cells
+    EXPECT_EQ(cells.count("A1") + cells.count("B1"), 0u);
+    for (const auto& [ref, v] : cells) EXPECT_NE(ref[0], 'A') << ref;
+    EXPECT_EQ(cells.at("C1"), "Dag");
+    EXPECT_EQ(cells.at("E1"), "Totalt");
+    EXPECT_EQ(cells.at("B2"), "Radiatorvärme");
+    EXPECT_EQ(cells.at("B24"), "Värme från byggnaden");
+    const HeatBalanceTable& t = w->table();
+    EXPECT_NEAR(std::stod(cells.at("E11")), std::stod(t.rows[9].cells[2]), 1e-9);
+    EXPECT_NEAR(std::stod(cells.at("C2")), std::stod(t.rows[0].cells[0]), 1e-9);
+
+    const fs::path pdf = tmp / "balans.pdf";
+    ui.scriptText(pdf.string());
+    w->findChild<QPushButton*>("Print")->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+    for (const char* s : {"Värmebalans", "Radiatorvärme", "Värme till byggnaden", "Värme från byggnaden", "Totalt"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    EXPECT_NE(text.find(t.rows[9].cells[2]), std::string::npos);
+}
+
+TEST_F(BalanceWindows, TheMonthlyPrintoutsColumnsStandOnePointZeroOneCentimetresApart) {
+    HeatBalanceWindow* w = open("MNUEnergyBalanceMonth", "EnergyBalanceMonth");
+    ASSERT_NE(w, nullptr);
+    const fs::path pdf = tmp / "manad.pdf";
+    ASSERT_TRUE(w->printTo(pdf));
+    const fs::path book = tmp / "manad.xlsx";
+    ASSERT_TRUE(w->exportTo(book));
+    const auto cells = ReadSheet(book);
+    EXPECT_EQ(cells.size(), 12u + 23u * 14u);
+    EXPECT_EQ(cells.at("N1"), "Dec");
+    EXPECT_EQ(cells.at("O24"), "kWh/m²");
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    // Word boxes in points: January's heading at 6.01 cm (plus a character), December's 11 × 1.01 cm further.
+    const std::string html = test::Shell("pdftotext -bbox '" + pdf.string() + "' -");
+    auto xMin = [&](const std::string& word) {
+        const std::regex re("<word xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>");
+        std::smatch m;
+        return std::regex_search(html, m, re) ? std::stod(m[1]) : NAN;
+    };
+    const double jan = xMin("Jan"), dec = xMin("Dec");
+    ASSERT_FALSE(std::isnan(jan)) << html.substr(0, 2000);
+    ASSERT_FALSE(std::isnan(dec));
+    constexpr double ptPerCm = 72 / 2.54;
+    EXPECT_NEAR(dec - jan, 11 * 1.01 * ptPerCm, 1.5);
+    EXPECT_NEAR(jan, 6.01 * ptPerCm, 0.5 * ptPerCm);
+}
+
+}  // namespace
+}  // namespace kd7
