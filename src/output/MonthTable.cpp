@@ -159,7 +159,7 @@ struct Builder {
         if (N == 1) {
             for (int i = 0; i < 4; ++i) supplyCells(16 + i, name(1) + kUses[i], 1, kUseOf[i]);
         } else if (N > 1) {
-            for (int i = 0; i < 4; ++i) supplyCells(20 + i, std::string("Totalt") + kUses[i], 0, kUseOf[i]);
+            for (int i = 0; i < 4; ++i) supplyCells(20 + i, i == 3 ? "Totalt" : std::string("Totalt") + kUses[i], 0, kUseOf[i]);
             if (o.unitCheck[0]) {
                 int k = 0;
                 for (int u = 1; u <= std::min(N, 8) && k < std::min(N, 4); ++u)

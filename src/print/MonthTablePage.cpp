@@ -33,7 +33,6 @@ int SectionOf(int row) {
 
 MonthPageColumns ScaleMonthPage(int W) {
     MonthPageColumns p;
-    // Halves to the even number, as the current rounding mode does by default.
     p.width = static_cast<int>(std::nearbyint((double(W) - 2100.0) / 13.0));
     int x = 2100;
     for (int k = 0; k <= 12; ++k) {

@@ -12,7 +12,7 @@ namespace kd7 {
 class Printing;
 
 // The columns for a page W twips wide: width (W − 2100) / 13 rounded to the
-// nearest whole number (halves to even), the first at 2100; the section
+// nearest whole number, the first at 2100; the section
 // bands W + 100 wide.
 struct MonthPageColumns {
     int width = 0;

@@ -20,6 +20,7 @@
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
+#include "results/gui/MonthData.h"
 #include "results/gui/ResultWindow.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
@@ -44,6 +45,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QCloseEvent>
@@ -328,6 +330,20 @@ void MainWindow::connectCommands() {
         c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
     if (s_.session && s_.settings)
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
+    if (s_.session)
+        // The month table; its last choices outlive the window for the printout.
+        c["mnuMonthValues"] = [this, choices = std::make_shared<MonthTableChoices>()] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("MonthData");
+            showProgramWindow("MonthData", [this, choices]() -> QDialog* {
+                MonthDataServices m;
+                m.settings = &s_.session->services().settings;
+                m.ui = &s_.session->services().ui;
+                m.openWithDesktop = s_.openWithDesktop;
+                m.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+                m.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                return new MonthData(s_.session->project(), *choices, std::move(m), this);
+            }, false);
+        };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
