@@ -14,17 +14,27 @@ struct RowSpec {
     const char* part;
     int help;
     bool air, water, machine;
+    int caption;          // language text of the design caption
+    const char* design;   // the design caption
 };
 
 constexpr RowSpec kRows[16] = {
-    {"HeatRad", 2907, false, false, false},        {"HeatBatt", 2901, true, false, false},
-    {"HotWater", 2912, false, false, false},       {"TotalHeat", 2895, false, false, false},
-    {"HeatHX", 2903, true, false, false},          {"CoolMachWaterEl", 2908, false, true, true},
-    {"CoolMachEl", 2899, true, false, true},       {"LightPart", 2904, false, false, false},
-    {"AuxPart", 2898, false, false, false},        {"FanPart", 2900, true, false, false},
-    {"ExtraEl", 2911, false, false, false},        {"ElTotal", 2896, false, false, false},
-    {"CoolMachWater", 2909, false, true, false},   {"CoolBatt", 2902, true, false, false},
-    {"CoolTotal", 2910, false, false, false},      {"CoolHX", 2897, true, false, false}};
+    {"HeatRad", 2907, false, false, false, 2892, "Radiator"},
+    {"HeatBatt", 2901, true, false, false, 2889, "Värmebatt"},
+    {"HotWater", 2912, false, false, false, 1542, "Tappvarmv."},
+    {"TotalHeat", 2895, false, false, false, 2872, "Totalt"},
+    {"HeatHX", 2903, true, false, false, 2891, "Återvinning"},
+    {"CoolMachWaterEl", 2908, false, true, true, 2885, "Kylmaskiner"},
+    {"CoolMachEl", 2899, true, false, true, 2885, "Kylmaskiner"},
+    {"LightPart", 2904, false, false, false, 879, "Belysning"},
+    {"AuxPart", 2898, false, false, false, 881, "Maskiner"},
+    {"FanPart", 2900, true, false, false, 1476, "Fläktar"},
+    {"ExtraEl", 2911, false, false, false, 1545, "Extra"},
+    {"ElTotal", 2896, false, false, false, 2872, "Totalt"},
+    {"CoolMachWater", 2909, false, true, false, 2883, "Vattenkrets"},
+    {"CoolBatt", 2902, true, false, false, 2890, "Kylbatt"},
+    {"CoolTotal", 2910, false, false, false, 2872, "Totalt"},
+    {"CoolHX", 2897, true, false, false, 2891, "Återvinning"}};
 
 const FysikalClass* Part(const ResultatClass& y, const std::string& name) {
     if (name == "HeatRad") return y.HeatRad();
@@ -88,10 +98,13 @@ ResultFigures MakeResultFigures(const ResultatClass& y, const FigureInputs& in, 
         f.energyDivisor = prefix ? 1 : 1e6;
         f.areaFactor = in.floorArea;
     }
-    auto fill = [&](FigureRow& r) {
+    // The part's short name; a part the run left unnamed keeps its caption.
+    auto fill = [&](FigureRow& r, int caption, const char* design) {
         const FysikalClass* q = Part(y, r.part);
         if (!q) return;
         r.label = q->sNamn();
+        if (r.label.empty()) r.label = Text(in, caption);
+        if (r.label.empty()) r.label = design;
         auto text = [&](double v, double divisor) {
             return FormatDecimals(in.decimals, v * f.areaFactor / divisor, 0, 40, in.decimalSign);
         };
@@ -114,14 +127,15 @@ ResultFigures MakeResultFigures(const ResultatClass& y, const FigureInputs& in, 
             default: r.visible = true; break;
         }
         if (in.coolFactor == 1.0f && s.machine) r.visible = false;
-        fill(r);
+        fill(r, s.caption, s.design);
         f.rows.push_back(std::move(r));
     }
     f.net[0].part = "BuildingHeat";
     f.net[0].helpText = 2906;
     f.net[1].part = "BuildingCool";
     f.net[1].helpText = 2905;
-    for (FigureRow& r : f.net) fill(r);
+    fill(f.net[0], 1500, "Värmebehov");
+    fill(f.net[1], 1497, "Kylbehov");
     return f;
 }
 

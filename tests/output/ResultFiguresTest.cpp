@@ -123,6 +123,11 @@ TEST(ResultFigures, ProjectLabels) {
     EXPECT_EQ(t.Make().changeLabel, "20260301093000");
     t.in.projectFile.clear();
     EXPECT_EQ(t.Make().projectLabel, "Ej sparat projekt");
+    // A part without a short name keeps its caption.
+    t.year.HeatRad()->sNamn("");
+    t.year.BuildingCool()->sNamn("");
+    EXPECT_EQ(t.Make().Row("HeatRad")->label, "Radiator");
+    EXPECT_EQ(t.Make().Row("BuildingCool")->label, "Kylbehov");
 }
 
 TEST(ResultFigures, CopiedTextHasItsRowsAndTabs) {

@@ -176,6 +176,14 @@ TEST_F(MonthTableDesk, ExportHoldsTheShownNumbers) {
     ui.scriptCancel();
     w->findChild<QPushButton*>("Export")->click();
     EXPECT_EQ(opened.size(), 1u);
+    // A file that cannot be written is told, and nothing is opened.
+    const std::size_t told = ui.messages().size();
+    ui.scriptText((tmp.path() / "missing" / "m.xlsx").string());
+    w->findChild<QPushButton*>("Export")->click();
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(ui.messages().size(), told + 1);
+    EXPECT_NE(ui.messages().back().find("could not be exported"), std::string::npos) << ui.messages().back();
+    EXPECT_FALSE(fs::exists(tmp.path() / "missing" / "m.xlsx"));
 }
 
 TEST_F(MonthTableDesk, PrintoutShowsTheChosenDayPart) {

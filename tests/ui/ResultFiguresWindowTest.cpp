@@ -87,6 +87,7 @@ TEST_F(FiguresDesk, WholeBuildingMultipliesByTheFloorAreaAndIsKept) {
     const double perM2 = p.results.YearResultSet.HeatRad()->Ene(0) / 1000.0;
     EXPECT_NEAR(w->table()->item(rad, 5)->text().toDouble(), perM2, 0.006);
     EXPECT_TRUE(w->table()->horizontalHeaderItem(0)->text().contains("[W/m²]"));
+    for (int r = 0; r < w->table()->rowCount(); ++r) EXPECT_FALSE(w->table()->verticalHeaderItem(r)->text().isEmpty()) << r;
     w->findChild<QRadioButton*>("dataval_1")->click();
     EXPECT_TRUE(w->table()->horizontalHeaderItem(0)->text().contains("[kW]"));
     EXPECT_TRUE(w->table()->horizontalHeaderItem(3)->text().contains("[MWh/"));

@@ -5,6 +5,7 @@
 #include "print/MonthTablePage.h"
 #include "print/PageForm.h"
 #include "print/gui/PdfPrint.h"
+#include "settings/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include "ui_MonthData.h"
@@ -118,8 +119,9 @@ void MonthData::exportTable() {
     try {
         presenter_.Export(target);
     } catch (const std::exception& e) {
-        s_.ui->message(std::string("The table could not be exported: ") + e.what(), "Månadsdata",
-                       MessageIcon::Warning);
+        std::string why = s_.settings->Language().Strings(8541);
+        if (why.empty()) why = "Tabellen kunde inte exporteras: ";
+        s_.ui->message(why + e.what(), "Månadsdata", MessageIcon::Warning);
         return;
     }
     // Left open for the user, as a spreadsheet program would leave it.

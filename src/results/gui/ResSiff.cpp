@@ -63,6 +63,8 @@ ResSiff::ResSiff(const KD7module& project, const FileState& files, ResSiffServic
     own(3457, ui_->prefix, "text");
     own(2877, ui_->Command3, "text");
     own(1053, ui_->Command2, "text");
+    own(48, ui_->Command1, "text");
+    own(8542, ui_->copyknapp, "text");
     own(287, ui_->OK_butt, "text");
     own(2870, ui_->Label6, "text");
     (presenter_.wholeBuilding() ? ui_->dataval_1 : ui_->dataval_0)->setChecked(true);
