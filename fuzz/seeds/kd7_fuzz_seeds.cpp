@@ -30,6 +30,7 @@
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
+#include "platform/XlsxWorkbook.h"
 #include "settings/BenamningarClass.h"
 #include "base/FieldFile.h"
 #include "settings/FileId.h"
@@ -874,6 +875,39 @@ void OlderProjectFiles() {
     }
 }
 
+// Workbooks as the exports write them: texts, numbers, blanks and a text
+// that looks like a formula.
+void Workbooks() {
+    const fs::path tmp = fs::temp_directory_path() / "kd7_fuzz_seed_workbook.xlsx";
+    auto put = [&](const std::string& name, const XlsxWorkbook& w) {
+        w.Save(tmp);
+        Put("fuzz_xlsx_reader", name, ReadFileBytes(tmp));
+        std::error_code ec;
+        fs::remove(tmp, ec);
+    };
+    {
+        XlsxWorkbook w;
+        w.Text(1, 2, "Energier [kWh/m²,år]");
+        w.Text(1, 3, "Total");
+        w.Text(2, 1, "V Ä R M E");
+        w.Text(2, 2, "Radiator");
+        w.Number(2, 3, 12.5);
+        w.Number(2, 4, -1234.5, XlsxWorkbook::Style::TwoDecimals);
+        w.Text(3, 2, "=SUM(A1:A2)");
+        w.Text(3, 3, "", XlsxWorkbook::Style::Bold);
+        w.ColumnWidth(2, 20);
+        put("month_table", w);
+    }
+    {
+        XlsxWorkbook w;
+        w.Number(1, 1, 0);
+        put("one_number", w);
+    }
+    WordsText("fuzz_xlsx_reader", {"xl/workbook.xml", "xl/sharedStrings.xml", "xl/_rels/workbook.xml.rels",
+                                   "xl/worksheets/sheet1.xml", "<sheet ", "<c r=\"", "t=\"s\"", "t=\"inlineStr\"",
+                                   "<v>", "<si><t>", "<is><t>", "r:id=\"rId1\""});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -898,6 +932,7 @@ int main(int argc, char** argv) {
     ReferenceLists();
     ReferenceStations();
     ClimateLibrary();
+    Workbooks();
     Dictionaries();
     WriteDicts();
     return 0;

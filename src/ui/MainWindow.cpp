@@ -23,6 +23,8 @@
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "results/gui/HeatBalanceWindow.h"
+#include "results/gui/MonthData.h"
+#include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
@@ -47,6 +49,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QCloseEvent>
@@ -335,6 +338,40 @@ void MainWindow::connectCommands() {
         c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
         c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
     }
+    if (s_.session)
+        // The month table; its last choices outlive the window for the printout.
+        c["mnuMonthValues"] = [this, choices = std::make_shared<MonthTableChoices>()] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("MonthData");
+            showProgramWindow("MonthData", [this, choices]() -> QDialog* {
+                MonthDataServices m;
+                m.settings = &s_.session->services().settings;
+                m.ui = &s_.session->services().ui;
+                m.openWithDesktop = s_.openWithDesktop;
+                m.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+                m.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                return new MonthData(s_.session->project(), *choices, std::move(m), this);
+            }, false);
+        };
+    if (s_.session)
+        // The results in figures; the check mark says whether they are shown.
+        c["MNUHelp_ShowResInSiff"] = [this] {
+            QAction* a = item("MNUHelp_ShowResInSiff");
+            if (QDialog* open = programWindow("ResSiff"); open && !a->isChecked()) {
+                open->close();
+                return;
+            }
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ResSiff");
+            showProgramWindow("ResSiff", [this, a]() -> QDialog* {
+                ResSiffServices r;
+                r.settings = &s_.session->services().settings;
+                r.ui = &s_.session->services().ui;
+                r.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+                auto* w = new ResSiff(s_.session->project(), s_.session->files(), std::move(r), this);
+                connect(w, &QDialog::finished, a, [a] { a->setChecked(false); });
+                return w;
+            }, false);
+            a->setChecked(true);
+        };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };

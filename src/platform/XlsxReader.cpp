@@ -1,0 +1,216 @@
+#include "platform/XlsxReader.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace kd7 {
+
+namespace {
+
+// A workbook part larger than this is refused: a small compressed file must
+// not unpack into all of memory.
+constexpr zip_uint64_t kMaxPart = 64u << 20;
+constexpr std::size_t kMaxCells = 2'000'000;
+
+struct Archive {
+    zip_t* zip = nullptr;
+    ~Archive() {
+        if (zip) zip_discard(zip);
+    }
+};
+
+[[noreturn]] void Refuse(const std::string& why) { throw FileError("The file is no spreadsheet workbook: " + why); }
+
+// The part's text, or nothing when the archive has no such part.
+std::optional<std::string> Part(zip_t* zip, const std::string& name) {
+    const zip_int64_t index = zip_name_locate(zip, name.c_str(), 0);
+    if (index < 0) return std::nullopt;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0) Refuse(name + " cannot be read");
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPart) Refuse(name + " is too large");
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0),
+                                                         zip_fclose);
+    if (!f) Refuse(name + " cannot be opened");
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        const zip_int64_t n = zip_fread(f.get(), buf, sizeof buf);
+        if (n < 0) Refuse(name + " is damaged");
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxPart) Refuse(name + " is too large");
+    }
+    return text;
+}
+
+void Xml(pugi::xml_document& doc, const std::string& text, const std::string& name) {
+    if (!doc.load_buffer(text.data(), text.size())) Refuse(name + " is no XML");
+}
+
+// The element's name without its namespace prefix.
+std::string_view Local(const pugi::xml_node& n) {
+    std::string_view s = n.name();
+    const auto colon = s.find(':');
+    return colon == std::string_view::npos ? s : s.substr(colon + 1);
+}
+
+pugi::xml_node Child(const pugi::xml_node& n, std::string_view name) {
+    for (pugi::xml_node c : n.children())
+        if (Local(c) == name) return c;
+    return {};
+}
+
+// The text of a string item: its own <t>, or the runs' <t> joined.
+std::string ItemText(const pugi::xml_node& si) {
+    std::string s;
+    for (pugi::xml_node c : si.children()) {
+        if (Local(c) == "t") s += c.text().get();
+        else if (Local(c) == "r")
+            if (pugi::xml_node t = Child(c, "t")) s += t.text().get();
+    }
+    return s;
+}
+
+std::string Resolve(const std::string& target) {
+    if (!target.empty() && target[0] == '/') return target.substr(1);
+    return "xl/" + target;
+}
+
+}  // namespace
+
+std::pair<int, int> XlsxReader::Address(const std::string& a) {
+    std::size_t i = 0;
+    long column = 0;
+    while (i < a.size() && std::isalpha(static_cast<unsigned char>(a[i]))) {
+        column = column * 26 + (std::toupper(static_cast<unsigned char>(a[i])) - 'A' + 1);
+        if (column > 16384) return {0, 0};
+        ++i;
+    }
+    long row = 0;
+    const std::size_t digits = i;
+    while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i]))) {
+        row = row * 10 + (a[i] - '0');
+        if (row > 1048576) return {0, 0};
+        ++i;
+    }
+    if (column == 0 || i == digits || i != a.size() || row == 0) return {0, 0};
+    return {static_cast<int>(row), static_cast<int>(column)};
+}
+
+XlsxReader XlsxReader::Open(const std::filesystem::path& file) { return FromBytes(ReadFileBytes(file, 256u << 20)); }
+
+XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    if (!src) {
+        zip_error_fini(&err);
+        Refuse("out of memory");
+    }
+    Archive a;
+    a.zip = zip_open_from_source(src, ZIP_RDONLY, &err);
+    zip_error_fini(&err);
+    if (!a.zip) {
+        zip_source_free(src);
+        Refuse("not a zip archive");
+    }
+
+    std::vector<std::string> shared;
+    if (auto text = Part(a.zip, "xl/sharedStrings.xml")) {
+        pugi::xml_document doc;
+        Xml(doc, *text, "xl/sharedStrings.xml");
+        for (pugi::xml_node si : Child(doc, "sst").children())
+            if (Local(si) == "si") shared.push_back(ItemText(si));
+    }
+
+    std::map<std::string, std::string> targets;  // relation id → part
+    if (auto text = Part(a.zip, "xl/_rels/workbook.xml.rels")) {
+        pugi::xml_document doc;
+        Xml(doc, *text, "xl/_rels/workbook.xml.rels");
+        for (pugi::xml_node r : Child(doc, "Relationships").children())
+            if (Local(r) == "Relationship") targets[r.attribute("Id").value()] = Resolve(r.attribute("Target").value());
+    }
+    const auto book = Part(a.zip, "xl/workbook.xml");
+    if (!book) Refuse("xl/workbook.xml is missing");
+    pugi::xml_document doc;
+    Xml(doc, *book, "xl/workbook.xml");
+
+    XlsxReader reader;
+    std::size_t cells = 0;
+    int number = 0;
+    for (pugi::xml_node s : Child(Child(doc, "workbook"), "sheets").children()) {
+        if (Local(s) != "sheet") continue;
+        ++number;
+        const std::string name = s.attribute("name").value();
+        std::string part = "xl/worksheets/sheet" + std::to_string(number) + ".xml";
+        for (pugi::xml_attribute at : s.attributes()) {
+            const std::string_view an = at.name();
+            if (an.size() >= 3 && an.substr(an.size() - 3) == ":id" && targets.count(at.value()))
+                part = targets[at.value()];
+        }
+        if (reader.sheets_.count(name)) Refuse("two sheets are named " + name);
+        reader.names_.push_back(name);
+        auto& sheet = reader.sheets_[name];
+        const auto text = Part(a.zip, part);
+        if (!text) Refuse(part + " is missing");
+        pugi::xml_document ws;
+        Xml(ws, *text, part);
+        for (pugi::xml_node row : Child(Child(ws, "worksheet"), "sheetData").children()) {
+            if (Local(row) != "row") continue;
+            for (pugi::xml_node c : row.children()) {
+                if (Local(c) != "c") continue;
+                const auto at = Address(c.attribute("r").value());
+                if (at.first == 0) Refuse(std::string("a cell has the address \"") + c.attribute("r").value() + "\"");
+                if (++cells > kMaxCells) Refuse("too many cells");
+                const std::string type = c.attribute("t").value();
+                const pugi::xml_node v = Child(c, "v");
+                XlsxValue value;
+                if (type == "s") {
+                    const std::string t = v.text().get();
+                    char* end = nullptr;
+                    const unsigned long i = std::strtoul(t.c_str(), &end, 10);
+                    if (t.empty() || *end != '\0' || i >= shared.size()) Refuse("a text cell names no shared string");
+                    value = shared[i];
+                } else if (type == "inlineStr") {
+                    value = ItemText(Child(c, "is"));
+                } else if (type == "str" || type == "e") {
+                    value = std::string(v.text().get());
+                } else if (v) {
+                    const std::string t = v.text().get();
+                    char* end = nullptr;
+                    const double d = std::strtod(t.c_str(), &end);
+                    if (t.empty() || *end != '\0') Refuse("a number cell holds \"" + t + "\"");
+                    value = d;
+                }
+                sheet[at] = std::move(value);
+            }
+        }
+    }
+    if (reader.names_.empty()) Refuse("it has no sheets");
+    return reader;
+}
+
+XlsxValue XlsxReader::Cell(const std::string& sheet, int row, int column) const {
+    const auto s = sheets_.find(sheet);
+    if (s == sheets_.end()) return {};
+    const auto c = s->second.find({row, column});
+    return c == s->second.end() ? XlsxValue{} : c->second;
+}
+
+XlsxValue XlsxReader::Cell(const std::string& sheet, const std::string& address) const {
+    const auto [r, c] = Address(address);
+    return Cell(sheet, r, c);
+}
+
+XlsxValue XlsxReader::Cell(int row, int column) const { return names_.empty() ? XlsxValue{} : Cell(names_[0], row, column); }
+
+}  // namespace kd7

@@ -1,0 +1,157 @@
+// The results in figures from the main window's menu, offscreen over a
+// calculated dwelling: the mode and its units, the mode kept for the next
+// opening, the net-demand panel, both copies on the clipboard and the
+// printout into a PDF.
+#include "output/ResultFigures.h"
+#include "platform/UserDialogs.h"
+#include "results/ResultatClass.h"
+#include "results/gui/ResSiff.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/MainWindow.h"
+
+#include <QuietSession.h>
+#include <TempDir.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FiguresDesk : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        session->services().settings.ResPer_m2 = 0;
+        session->services().settings.ResDecimals = 2;
+        MainWindowServices w;
+        w.session = session.get();
+        main = std::make_unique<MainWindow>(w);
+        main->show();
+    }
+    ResSiff* open() {
+        QAction* a = main->item("MNUHelp_ShowResInSiff");
+        EXPECT_NE(a, nullptr);
+        const auto& missing = main->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUHelp_ShowResInSiff"), missing.end());
+        a->setEnabled(true);
+        a->trigger();
+        EXPECT_TRUE(a->isChecked());
+        auto* w = qobject_cast<ResSiff*>(main->programWindow("ResSiff"));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    void shot(QWidget& w, const char* name) {
+        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+    }
+    static int Row(const ResultFigures& f, const std::string& part) {
+        for (std::size_t i = 0; i < f.rows.size(); ++i)
+            if (f.rows[i].part == part) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(FiguresDesk, WholeBuildingMultipliesByTheFloorAreaAndIsKept) {
+    ResSiff* w = open();
+    ASSERT_NE(w, nullptr);
+    shot(*w, "result_figures.png");
+    const KD7module& p = session->project();
+    const float area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    const int rad = Row(w->presenter().figures(), "HeatRad");
+    ASSERT_GE(rad, 0);
+    // Per m²: the year's radiator energy in kWh/m² as the result set holds it.
+    const double perM2 = p.results.YearResultSet.HeatRad()->Ene(0) / 1000.0;
+    EXPECT_NEAR(w->table()->item(rad, 5)->text().toDouble(), perM2, 0.006);
+    EXPECT_TRUE(w->table()->horizontalHeaderItem(0)->text().contains("[W/m²]"));
+    for (int r = 0; r < w->table()->rowCount(); ++r) EXPECT_FALSE(w->table()->verticalHeaderItem(r)->text().isEmpty()) << r;
+    w->findChild<QRadioButton*>("dataval_1")->click();
+    EXPECT_TRUE(w->table()->horizontalHeaderItem(0)->text().contains("[kW]"));
+    EXPECT_TRUE(w->table()->horizontalHeaderItem(3)->text().contains("[MWh/"));
+    EXPECT_NEAR(w->table()->item(rad, 5)->text().toDouble(), perM2 * area / 1000.0, 0.006);
+    EXPECT_NE(session->services().settings.ResPer_m2, 0);
+    shot(*w, "result_figures_building.png");
+    // Closed and opened again: the whole building still.
+    w->findChild<QPushButton*>("OK_butt")->click();
+    EXPECT_FALSE(main->item("MNUHelp_ShowResInSiff")->isChecked());
+    ResSiff* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->findChild<QRadioButton*>("dataval_1")->isChecked());
+    EXPECT_TRUE(again->table()->horizontalHeaderItem(0)->text().contains("[kW]"));
+    again->findChild<QRadioButton*>("dataval_0")->click();
+    again->close();
+    EXPECT_EQ(session->services().settings.ResPer_m2, 0);
+}
+
+TEST_F(FiguresDesk, NetDemandPanelCopiesAndPrint) {
+    ResSiff* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* net = w->findChild<QWidget*>("b_netto");
+    auto* copy = w->findChild<QPushButton*>("Command1");
+    auto* print = w->findChild<QPushButton*>("Command2");
+    auto* toggle = w->findChild<QPushButton*>("Command3");
+    EXPECT_FALSE(net->isVisible());
+    toggle->click();
+    EXPECT_TRUE(net->isVisible());
+    EXPECT_FALSE(copy->isVisible());
+    EXPECT_FALSE(print->isVisible());
+    shot(*w, "result_figures_net.png");
+    EXPECT_EQ(w->netTable()->rowCount(), 2);
+    toggle->click();
+    EXPECT_FALSE(net->isVisible());
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_TRUE(print->isVisible());
+
+    // The copy as text: the rows' labels and figures between tabs.
+    copy->click();
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(text, w->presenter().ClipboardText());
+    const FigureRow* rad = w->presenter().figures().Row("HeatRad");
+    ASSERT_NE(rad, nullptr);
+    EXPECT_NE(text.find(rad->label + "\t" + rad->power[0] + "\t" + rad->power[1] + "\t" + rad->power[2] + "\r\n"),
+              std::string::npos)
+        << text;
+    // The table copy: cells as tab-separated text and as an HTML table.
+    w->findChild<QPushButton*>("copyknapp")->click();
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_TRUE(mime->hasHtml());
+    EXPECT_TRUE(mime->html().contains("<table>"));
+    const QStringList lines = mime->text().split("\r\n");
+    ASSERT_GE(lines.size(), 15);
+    EXPECT_EQ(lines[2].split('\t').size(), 7);
+    EXPECT_EQ(lines[12].split('\t')[0].toStdString(), rad->label);  // row 13: HeatRad
+
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) return;
+    const fs::path pdf = tmp.path() / "figures.pdf";
+    ui.scriptText(pdf.string());
+    print->click();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+}
+
+}  // namespace
+}  // namespace kd7
