@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(KD7_VERSION);
     QApplication::setWindowIcon(QIcon(QString::fromStdString(kd7::InstalledIconPath().string())));
 
+    app.dialogs.setErrorLog(kd7::UserDataFolder() / "KD7_errors.log");
     kd7::SystemClock clock;
     kd7::Registry registry(kd7::UserConfigFolder() / "registry");
     // The calculation's texts come from the settings once they exist.

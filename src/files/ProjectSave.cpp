@@ -21,6 +21,13 @@ void Write(SaveContext& ctx, const fs::path& path, const Bytes& bytes) {
 
 void Tell(SaveContext& ctx, const std::string& text) { ctx.ui.message(text, kFileMessageTitle, MessageIcon::Warning); }
 
+// The language's text n, the Swedish built-in text where it has none.
+std::string Say(const SaveContext& ctx, int n, const char* swedish) {
+    const std::string t = ctx.project.languageText ? ctx.project.languageText(n) : std::string();
+    return t.empty() || t.front() == '<' ? std::string(swedish) : t;
+}
+constexpr const char* kNoFileName = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
+
 // The target of the writer, by the file state's switches.
 std::string TargetOf(const FileState& f) {
     if (f.Pl_SaveToBackup != 0) return f.Ps_BackupTarget;
@@ -60,17 +67,17 @@ struct WriteProblem {
 // The writer with its checks.
 WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& target, WriteProblem& problem) {
     if (target.empty()) {
-        problem.text = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
+        problem.text = Say(ctx, 8603, kNoFileName);
         return WriteResult::Refused;
     }
     const fs::path path(target);
     if (!path.is_absolute() || !path.has_filename()) {
-        problem.text = "Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!";
+        problem.text = Say(ctx, 8604, "Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!");
         return WriteResult::Refused;
     }
     std::error_code ec;
     if (!fs::is_directory(path.parent_path(), ec)) {
-        problem.text = "Markerad mapp spara till finns ej! Använd 'spara som'!";
+        problem.text = Say(ctx, 8605, "Markerad mapp spara till finns ej! Använd 'spara som'!");
         return WriteResult::Refused;
     }
     try {
@@ -107,7 +114,10 @@ bool Lp_WriteProjectBody(KD7module& project, SaveContext& ctx) {
         case WriteResult::Written: return true;
         case WriteResult::Refused: ctx.ui.message(problem.text, kFileMessageTitle); return false;
         case WriteResult::Failed:
-            ctx.ui.message(problem.text + "\n" + problem.text, kFileMessageTitle, MessageIcon::Warning);
+            // The cause in the user's language; the system's own words to the log.
+            ctx.ui.logError("Lp_WriteProjectBody", problem.text);
+            ctx.ui.message(problem.cause.empty() ? problem.text : problem.cause, kFileMessageTitle,
+                           MessageIcon::Warning);
             return false;
     }
     return false;
@@ -118,19 +128,20 @@ bool Lp_Save_exp(KD7module& project, SaveContext& ctx) {
     ApplySaveRules(project);
     WriteProblem problem;
     if (P.empty() || WriteBody(project, ctx, P, problem) == WriteResult::Refused) {
-        if (problem.text.empty()) problem.text = "Har inget aktuellt filnamn att spara till! Använd 'spara som'!";
+        if (problem.text.empty()) problem.text = Say(ctx, 8603, kNoFileName);
         ctx.ui.message(problem.text, kFileMessageTitle);
         return false;
     }
     if (ctx.files.Pl_LoadFailed != 0) {
         // A read-only project file is the copy over it that fails; the file
         // is left as it was.
-        if (problem.fault == FileFault::ReadOnly)
-            Tell(ctx, "Misslyckades att spara! Kan inte kopiera till " + P + " Fel i Lp_Save_exp plats 6 " +
-                          "och filen är inte uppdaterad.\n" + problem.cause);
-        else
-            Tell(ctx, "Misslyckades att spara! Kan inte spara mapp " + P + " Fel i Lp_Save_exp plats 5 " +
-                          "och filen är inte uppdaterad.\n" + problem.cause);
+        // The user reads what failed in the chosen language; the routine and
+        // place go to the error log with the system's own words.
+        const bool readOnly = problem.fault == FileFault::ReadOnly;
+        ctx.ui.logError(readOnly ? "Lp_Save_exp place 6" : "Lp_Save_exp place 5", P + ": " + problem.text);
+        Tell(ctx, (readOnly ? Say(ctx, 8600, "Misslyckades att spara! Kan inte kopiera till ")
+                            : Say(ctx, 8602, "Misslyckades att spara! Kan inte spara mapp ")) +
+                      P + Say(ctx, 8601, " och filen är inte uppdaterad.") + "\n" + problem.cause);
         return false;
     }
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;

@@ -38,6 +38,11 @@ void TerminalUserDialogs::showMessage(std::string_view text, std::string_view ti
     std::fprintf(out_, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+void TerminalUserDialogs::writeErrorLog(std::string_view where, std::string_view what) {
+    std::fprintf(out_, "KD7 log: %.*s: %.*s\n", static_cast<int>(where.size()), where.data(),
+                 static_cast<int>(what.size()), what.data());
+}
+
 int TerminalUserDialogs::askUser(std::string_view text, std::string_view title, Buttons, int defaultAnswer,
                              MessageIcon icon) {
     message(text, title, icon);
@@ -107,6 +112,10 @@ bool ScriptedUserDialogs::saidContaining(std::string_view part) const {
     for (const auto& s : said_)
         if (s.text.find(part) != std::string::npos) return true;
     return false;
+}
+
+void ScriptedUserDialogs::writeErrorLog(std::string_view where, std::string_view what) {
+    said_.push_back({"log", std::string(what), std::string(where)});
 }
 
 void ScriptedUserDialogs::setBusyPointer(bool busy) {

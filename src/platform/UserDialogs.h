@@ -71,7 +71,13 @@ public:
     // calculation started from a dialog runs (true), the default after it.
     void busyPointer(bool busy) { setBusyPointer(busy); }
 
+    // The routine and place of a failure, for the error log beside the
+    // message the user sees (messages name no routines).
+    void logError(std::string_view where, std::string_view what) { writeErrorLog(where, what); }
+
 protected:
+    // No log where nobody keeps one.
+    virtual void writeErrorLog(std::string_view /*where*/, std::string_view /*what*/) {}
     // Nothing to show where there is no pointer (the terminal).
     virtual void setBusyPointer(bool /*busy*/) {}
     virtual void showMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
@@ -92,6 +98,7 @@ public:
                                          std::string_view defaultText) override;
     std::unique_ptr<Progress> progress(std::string_view title) override;
     std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override;
+    void writeErrorLog(std::string_view where, std::string_view what) override;
 
 private:
     std::FILE* out_;
@@ -102,7 +109,7 @@ private:
 class ScriptedUserDialogs final : public UserDialogs {
 public:
     struct Said {
-        std::string kind;  // "message", "ask", "choose", "input", "progress", "file", "pointer"
+        std::string kind;  // "message", "ask", "choose", "input", "progress", "file", "pointer", "log"
         std::string text;
         std::string title;
     };
@@ -129,6 +136,8 @@ public:
     std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override;
     // Recorded as "pointer" with the text "busy" or "default".
     void setBusyPointer(bool busy) override;
+    // Recorded as "log" with the place as its title.
+    void writeErrorLog(std::string_view where, std::string_view what) override;
 
     std::vector<double> progressValues;  // done/total of every progress step
 

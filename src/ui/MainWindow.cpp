@@ -299,13 +299,15 @@ void MainWindow::connectCommands() {
         MDIForm_Activate();
     };
     c["Menu_SetLanguageTexts"] = [this] { SetLanguageTexts(); };
+    // The site's extra climate information, in the chosen language.
     c["Climate_1"] = [this] {
-        QMessageBox::information(this, "KD7", "Det finns för denna ort detaljerad information om fördelingen över året");
+        const std::string t = text(8607);
+        QMessageBox::information(this, "KD7", Q(t.empty() || t.front() == '<' ? "Det finns för denna ort detaljerad information om fördelingen över året" : t));
     };
     c["Climate_2"] = [this] {
-        QMessageBox::information(this, "KD7", "Det finns för denna ort detaljerad information om fukt");
+        const std::string t = text(8608);
+        QMessageBox::information(this, "KD7", Q(t.empty() || t.front() == '<' ? "Det finns för denna ort detaljerad information om fukt" : t));
     };
-    c["MNUData_sens"] = [this] { QMessageBox::information(this, "KD7", "Not implemented jet"); };
     if (s_.settings)
         c["MNUManual"] = [this] {
             const std::string manual = s_.settings->ProgramDir + "/kd7_manual.PDF";
@@ -604,7 +606,11 @@ void MainWindow::MNUPrint_Click() {
     for (std::size_t i = 0; i < std::size(commands); ++i)
         if (QAction* a = item(commands[i])) a->setEnabled(enabled[i]);
     printing_ = false;
-    if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    if (!written) {
+        const std::string head = text(8606);
+        ui.message((head.empty() || head.front() == '<' ? std::string("Utskriften kunde inte skrivas: ") : head) + failure,
+                   "KD7", MessageIcon::Warning);
+    }
 }
 
 ResultWindow* MainWindow::ShowDiagramType(int type) {

@@ -107,14 +107,22 @@ void StartSelectFile::end_program_Click() {
 bool StartSelectFile::resetSettings(bool allEditions) {
     Registry* registry = settings_.Environment().registry;
     if (!registry) return false;
+    // The chosen language's words, the Swedish ones where it has none.
+    auto say = [this](int n, const char* swedish) {
+        const std::string t = settings_.Language().Strings(n);
+        return t.empty() || t.front() == '<' ? std::string(swedish) : t;
+    };
+    const std::string title = say(5727, "TA BORT!");
     const OwnSettings own = FindOwnSettings(*registry, PathFromStored(settings_.IniDir), allEditions);
     if (own.registryKeys.empty() && own.files.empty()) {
-        settings_.ui().message("Det finns inga inställningar för KD7 att ta bort.", "TA BORT!", MessageIcon::Information);
+        settings_.ui().message(say(8610, "Det finns inga inställningar för KD7 att ta bort."), title,
+                               MessageIcon::Information);
         return false;
     }
     // Only the program's own per-user settings, listed before the yes.
-    const std::string question = "Vill du ta bort all information om KD7 ?\n\n" + OwnSettingsList(own, *registry);
-    if (settings_.ui().ask(question, "TA BORT!", Buttons::YesNo, AnswerNo, MessageIcon::Question) != AnswerYes)
+    const std::string question =
+        say(8609, "Vill du ta bort all information om KD7 ?") + "\n\n" + OwnSettingsList(own, *registry);
+    if (settings_.ui().ask(question, title, Buttons::YesNo, AnswerNo, MessageIcon::Question) != AnswerYes)
         return false;
     DeleteOwnSettings(*registry, own);
     return true;

@@ -20,6 +20,8 @@
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <csignal>
 #include <set>
 #include <tuple>
@@ -299,7 +301,12 @@ TEST_F(SaveFixture, AReadOnlyProjectFileIsNeitherReplacedNorItsNotes) {
     m.ui.clear();
     EXPECT_FALSE(Lp_Save_exp(a, ctx));
     EXPECT_TRUE(m.ui.saidContaining("Misslyckades att spara! Kan inte kopiera till " + project.string() +
-                                    " Fel i Lp_Save_exp plats 6 och filen är inte uppdaterad.\n"));
+                                    " och filen är inte uppdaterad.\n"));
+    // The routine and place go to the error log, not into the message.
+    EXPECT_FALSE(m.ui.saidContaining("Lp_Save_exp plats"));
+    EXPECT_TRUE(std::any_of(m.ui.said().begin(), m.ui.said().end(), [](const auto& s) {
+        return s.kind == "log" && s.title == "Lp_Save_exp place 6";
+    }));
     EXPECT_TRUE(m.ui.saidContaining("The file is read-only"));
     EXPECT_EQ(files.Pl_LoadFailed, -1);
     EXPECT_NE(files.Pv_SaveTime, a.record.Pv_ChangeTime);

@@ -11,6 +11,8 @@
 #include <ProjectMachine.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <sys/stat.h>
 #include <filesystem>
@@ -182,11 +184,13 @@ TEST_F(SessionFixture, AReadOnlyProjectFileIsNeverReplaced) {
     m.ui.clear();
     EXPECT_FALSE(session->Save());
     EXPECT_TRUE(m.ui.saidContaining("Misslyckades att spara! Kan inte kopiera till " + hus.string() +
-                                    " Fel i Lp_Save_exp plats 6 och filen är inte uppdaterad."));
+                                    " och filen är inte uppdaterad."));
     EXPECT_TRUE(m.ui.saidContaining("The file is read-only"));
     m.ui.clear();
     EXPECT_FALSE(session->SaveAsFile(other));
-    EXPECT_TRUE(m.ui.saidContaining("plats 6"));
+    EXPECT_TRUE(std::any_of(m.ui.said().begin(), m.ui.said().end(), [](const auto& s) {
+        return s.kind == "log" && s.title == "Lp_Save_exp place 6";
+    }));
     EXPECT_EQ(ReadFileText(hus), saved);
     EXPECT_EQ(ReadFileText(other), "someone else's");
     for (const fs::path& f : {hus, other}) EXPECT_EQ(fs::status(f).permissions(), fs::perms(0444)) << f;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QDateTime>
+#include <fstream>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QStringList>
@@ -137,6 +139,21 @@ void QtUserDialogs::setBusyPointer(bool busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void QtUserDialogs::writeErrorLog(std::string_view where, std::string_view what) {
+    if (errorLog_.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(errorLog_.parent_path(), ec);
+    // One older log is kept; the log never grows past about a megabyte.
+    if (std::filesystem::file_size(errorLog_, ec) > (1u << 20) && !ec) {
+        std::filesystem::path old = errorLog_;
+        old += ".1";
+        std::filesystem::rename(errorLog_, old, ec);
+    }
+    std::ofstream out(errorLog_, std::ios::app | std::ios::binary);
+    if (!out) return;  // a log that cannot be written is no reason to fail
+    out << QDateTime::currentDateTime().toString(Qt::ISODate).toStdString() << "  " << where << ": " << what << "\n";
 }
 
 }  // namespace kd7

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 // UserDialogs answered with Qt dialogs, parented to the active window.
 #include "platform/UserDialogs.h"
 
@@ -23,10 +24,15 @@ public:
     // The hourglass as the application's override cursor while busy.
     void setBusyPointer(bool busy) override;
 
+    // The error log's file; none: nothing is logged.
+    void setErrorLog(std::filesystem::path file) { errorLog_ = std::move(file); }
+    void writeErrorLog(std::string_view where, std::string_view what) override;
+
     // "Text (*.a)|*.a|All (*.*)|*.*" -> "Text (*.a);;All (*.*)".
     static std::string QtFilter(std::string_view filter);
 
 private:
+    std::filesystem::path errorLog_;
     QWidget* parent_;
     bool busy_ = false;
 };
