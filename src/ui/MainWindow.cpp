@@ -36,6 +36,7 @@
 #include "ui/ProjectEditors.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
+#include "model/loads/gui/HotWaterWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
@@ -391,6 +392,16 @@ void MainWindow::connectCommands() {
     if (s_.session && s_.settings) {
         c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
         c["MNUEdit_sun"] = [this] { openHorizon(); };
+        c["MNUQtvv"] = [this] {
+            showProgramWindow("HotWater", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                HotWaterEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
+                auto* w = new HotWaterWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, this);
+                w->setObjectName("HotWater");
+                return w;
+            }, true);
+        };
     }
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
