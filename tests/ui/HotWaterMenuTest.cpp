@@ -4,6 +4,7 @@
 // hot-water energy is the one a hand calculation gives.
 #include "model/loads/gui/HotWaterWindow.h"
 #include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"
