@@ -1,8 +1,10 @@
-// The hot-water editor as the user reaches it: the main window's
-// "Tappvarmvatten" item over a new dwelling. Cancel leaves the saved file as
-// it was; the wizard's energy with OK is stored and the recalculated
-// hot-water energy is the one a hand calculation gives.
+// The hot-water editor and the monthly operating periods as the user
+// reaches them: the main window's "Tappvarmvatten" and
+// "Månadsavgränsningar" items over a new dwelling. Cancel leaves the saved
+// file as it was; OK stores the input and the recalculated hot-water energy
+// is the one a hand calculation gives.
 #include "model/loads/gui/HotWaterWindow.h"
+#include "model/loads/gui/MonthCutOffsWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,19 +90,22 @@ struct HotWaterMenu : ::testing::Test {
         window = std::make_unique<MainWindow>(s);
     }
 
-    HotWaterWindow* open() {
-        QAction* a = window->item("MNUQtvv");
+    template <typename W>
+    W* open(const char* item, const char* name) {
+        QAction* a = window->item(item);
         EXPECT_NE(a, nullptr);
         if (!a) return nullptr;
         EXPECT_TRUE(a->isEnabled());
         const auto& missing = window->missingItems();
-        EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUQtvv"), missing.end());
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), item), missing.end());
         a->trigger();
-        auto* w = qobject_cast<HotWaterWindow*>(window->programWindow("HotWater"));
+        auto* w = qobject_cast<W*>(window->programWindow(name));
         EXPECT_NE(w, nullptr);
         if (w) EXPECT_TRUE(w->isVisible());
         return w;
     }
+    HotWaterWindow* open() { return open<HotWaterWindow>("MNUQtvv", "HotWater"); }
+    MonthCutOffsWindow* openMonths() { return open<MonthCutOffsWindow>("MNUMonthLimit", "MonthCutOffs"); }
 };
 
 TEST_F(HotWaterMenu, CancelLeavesTheSavedFileAndOkStoresTheWizardsEnergyAndRecalculates) {
@@ -172,6 +178,63 @@ TEST_F(HotWaterMenu, TheDaySplitTypedInTheWindowReachesTheCalculation) {
     EXPECT_NEAR(q.Ene(2), 0.4 * q.Ene(0), 1e-4);
     // The yearly energy is the same, only its hours differ.
     EXPECT_NEAR(HotWaterResult(session->project()), 30.0, 0.05);
+}
+
+TEST_F(HotWaterMenu, MonthlyOperationMovesTheHotWaterOutOfJulyAndCancelLeavesTheFile) {
+    KD7module& p = session->project();
+    ASSERT_NEAR(HotWaterResult(p), 30.0, 0.05);
+    ASSERT_EQ(p.loads.Bl_HotWaterRealYear, 0);
+    // The month's hot water, kWh/m².
+    auto month = [&](int m) { return p.results.MonthResultSets(1, m).HotWater()->Ene(0) / 1000.0; };
+    EXPECT_NEAR(month(1), 30.0 * 31 / 365, 0.01);
+    EXPECT_NEAR(month(7), 30.0 * 31 / 365, 0.01);
+    const fs::path file = tmp.path() / "Bostad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    MonthCutOffsWindow* w = openMonths();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Inputdata_1");
+    EXPECT_EQ(w->cell(0, 2)->text(), "28");
+    Type(*w, "TPart_2", "14");
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+
+    // The hot-water row gets its own values: none in July.
+    w = openMonths();
+    ASSERT_NE(w, nullptr);
+    auto* copy = w->findChild<QComboBox*>("Kopia_5");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->currentIndex(), 2);  // as the lighting
+    ASSERT_FALSE(w->cell(5, 7)->isEnabled());
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Home);  // "Unikt värde"
+    ASSERT_TRUE(w->cell(5, 7)->isEnabled());
+    Type(*w, "TPart5_7", "0");
+    EXPECT_EQ(w->cell(5, 0)->text(), "92");  // 11 · 100 / 12
+    Shot(*w, "month-operating-periods.png");
+    Press(*w, "ok_0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.loads.Ll_MonthFlags(1), 1);
+    EXPECT_EQ(p.loads.Ll_MonthFlags(8), 0);
+    EXPECT_FLOAT_EQ(p.loads.Lv_MonthFraction(5, 7), 0.0f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    // The year's use stays; July's goes to the other 334 days.
+    EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
+    EXPECT_NEAR(month(7), 0.0, 1e-6);
+    EXPECT_NEAR(month(1), 30.0 * 31 / 334, 0.01);
+
+    // "Använd EJ månadsdrifttider": the whole use again.
+    w = openMonths();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "ok_1");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.loads.Ll_MonthFlags(1), 0);
+    EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
 }
 
 }  // namespace
