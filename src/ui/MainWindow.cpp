@@ -41,6 +41,8 @@
 #include "ui/ProjectEditors.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
+#include "model/loads/gui/HotWaterWindow.h"
+#include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
@@ -437,6 +439,36 @@ void MainWindow::connectCommands() {
     if (s_.session && s_.settings) {
         c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
         c["MNUEdit_sun"] = [this] { openHorizon(); };
+        c["MNUQtvv"] = [this] {
+            showProgramWindow("HotWater", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                HotWaterEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
+                auto* w = new HotWaterWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, this);
+                w->setObjectName("HotWater");
+                return w;
+            }, true);
+        };
+        c["MNUMonthLimit"] = [this] {
+            showProgramWindow("MonthCutOffs", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                // The climate's month shares of each class and each class's day and night hours.
+                const ClimateTables& k = p.climate.tables;
+                MonthClassClimate climate;
+                for (int t = -100; t <= 100; ++t) {
+                    for (int m = 0; m <= 12; ++m) climate.monthShare(m, t) = k.Kv_MonthPartOfClass(0, m, t);
+                    const double day = k.Kl_ClassHours(1, 1, t), night = k.Kl_ClassHours(2, 1, t);
+                    if (day + night > 0) {
+                        climate.dayNight(1, t) = static_cast<float>(day / (day + night));
+                        climate.dayNight(2, t) = static_cast<float>(night / (day + night));
+                    }
+                }
+                MonthOperationEditor::Services svc{commitHooks([] {}), {}};
+                auto* w = new MonthCutOffsWindow(p.loads, std::move(climate), std::move(svc), numbers(), s_.texts, this);
+                w->setObjectName("MonthCutOffs");
+                return w;
+            }, true);
+        };
     }
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {

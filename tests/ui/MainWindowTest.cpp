@@ -194,7 +194,8 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
     EXPECT_TRUE(window->item("MNUShowHelpTable")->isChecked());
     EXPECT_FALSE(window->item("MNUHelp_ShowEnergy")->isEnabled());
     // A command whose window is not built is present and disabled.
-    EXPECT_FALSE(window->item("MNUQtvv")->isEnabled());
+    ASSERT_FALSE(window->missingItems().empty());
+    EXPECT_FALSE(window->item(window->missingItems().front())->isEnabled());
     EXPECT_TRUE(window->item("MNUFile_save")->isEnabled());
 }
 

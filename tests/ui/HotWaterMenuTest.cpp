@@ -1,0 +1,241 @@
+// The hot-water editor and the monthly operating periods as the user
+// reaches them: the main window's "Tappvarmvatten" and
+// "Månadsavgränsningar" items over a new dwelling. Cancel leaves the saved
+// file as it was; OK stores the input and the recalculated hot-water energy
+// is the one a hand calculation gives.
+#include "model/loads/gui/HotWaterWindow.h"
+#include "model/loads/gui/MonthCutOffsWindow.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Type(QWidget& w, const char* box, const QString& text) {
+    auto* e = w.findChild<QLineEdit*>(box);
+    ASSERT_NE(e, nullptr) << box;
+    ASSERT_TRUE(e->isVisible()) << box;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void Press(QWidget& w, const char* button) {
+    auto* b = w.findChild<QAbstractButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+double HotWaterResult(const KD7module& p) {
+    const CalculationSummary s = test::SummaryOf(p, "hot water");
+    const SummaryFigure* f = s.Find("energy", "hot_water");
+    return f ? f->value : -1;
+}
+
+struct HotWaterMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+
+    template <typename W>
+    W* open(const char* item, const char* name) {
+        QAction* a = window->item(item);
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isEnabled());
+        const auto& missing = window->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), item), missing.end());
+        a->trigger();
+        auto* w = qobject_cast<W*>(window->programWindow(name));
+        EXPECT_NE(w, nullptr);
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    }
+    HotWaterWindow* open() { return open<HotWaterWindow>("MNUQtvv", "HotWater"); }
+    MonthCutOffsWindow* openMonths() { return open<MonthCutOffsWindow>("MNUMonthLimit", "MonthCutOffs"); }
+};
+
+TEST_F(HotWaterMenu, CancelLeavesTheSavedFileAndOkStoresTheWizardsEnergyAndRecalculates) {
+    KD7module& p = session->project();
+    const float area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    // A new dwelling has 30 kWh/m² a year; the result carries it as it is.
+    ASSERT_FLOAT_EQ(p.loads.QVV.Ene(0), 30.0f);
+    EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
+
+    const fs::path file = tmp.path() / "Bostad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    ASSERT_FALSE(saved.empty());
+
+    // Everything changed, then Cancel.
+    HotWaterWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "typval_1");
+    Press(*w, "sorv_1");
+    Type(*w, "ford_0", "70");
+    Press(*w, "Tvvenergic");
+    Type(*w, "TvvenergiT", "99");
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
+
+    // The wizard: 20 flats using 100 m³ a year each, half of it hot water.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Wizard");
+    ASSERT_EQ(w->findChild<QStackedWidget*>("Panels")->currentIndex(), 2);
+    Type(*w, "HelpTT_0", "20");
+    Type(*w, "HelpTT_1", "100");
+    Type(*w, "HelpTT_3", "50");
+    EXPECT_EQ(w->findChild<QLineEdit*>("HelpTT_4")->text(), "1000.0");
+    Shot(*w, "hotwater-editor-wizard.png");
+    Press(*w, "EHelpOk");
+    ASSERT_EQ(w->findChild<QStackedWidget*>("Panels")->currentIndex(), 0);
+    EXPECT_FALSE(w->findChild<QCheckBox*>("Tvvenergic")->isChecked());
+    Shot(*w, "hotwater-editor.png");
+    Press(*w, "ok_0");
+    QCoreApplication::processEvents();
+
+    // 1000 m³ · 1000 kg/m³ · 4.18 kJ/kgK · (55 − 10) K / 3600 kJ/kWh, over the floor area.
+    const double expected = 1000.0 * 4.18 * 45.0 / 3.6 / area;
+    const QVV_Class& q = p.loads.QVV;
+    EXPECT_NEAR(q.Ene(0), expected, 0.05);
+    EXPECT_EQ(q.EnergyAuto, 0);
+    EXPECT_NEAR(q.Ene(1) + q.Ene(2), q.Ene(0), 1e-3);
+    EXPECT_NEAR(q.AuxValue, 100.5, 1e-4);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_NEAR(HotWaterResult(p), expected, 0.06);
+}
+
+TEST_F(HotWaterMenu, TheDaySplitTypedInTheWindowReachesTheCalculation) {
+    HotWaterWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "ford_0", "60");
+    EXPECT_EQ(w->findChild<QLineEdit*>("ford_1")->text(), "40.00");
+    EXPECT_FALSE(w->findChild<QCheckBox*>("Same")->isChecked());
+    Press(*w, "ok_0");
+    const QVV_Class& q = session->project().loads.QVV;
+    EXPECT_FLOAT_EQ(q.DayShare, 60.0f);
+    EXPECT_NEAR(q.Ene(1), 0.6 * q.Ene(0), 1e-4);
+    EXPECT_NEAR(q.Ene(2), 0.4 * q.Ene(0), 1e-4);
+    // The yearly energy is the same, only its hours differ.
+    EXPECT_NEAR(HotWaterResult(session->project()), 30.0, 0.05);
+}
+
+TEST_F(HotWaterMenu, MonthlyOperationMovesTheHotWaterOutOfJulyAndCancelLeavesTheFile) {
+    KD7module& p = session->project();
+    ASSERT_NEAR(HotWaterResult(p), 30.0, 0.05);
+    ASSERT_EQ(p.loads.Bl_HotWaterRealYear, 0);
+    // The month's hot water, kWh/m².
+    auto month = [&](int m) { return p.results.MonthResultSets(1, m).HotWater()->Ene(0) / 1000.0; };
+    EXPECT_NEAR(month(1), 30.0 * 31 / 365, 0.01);
+    EXPECT_NEAR(month(7), 30.0 * 31 / 365, 0.01);
+    const fs::path file = tmp.path() / "Bostad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    MonthCutOffsWindow* w = openMonths();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Inputdata_1");
+    EXPECT_EQ(w->cell(0, 2)->text(), "28");
+    Type(*w, "TPart_2", "14");
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+
+    // The hot-water row gets its own values: none in July.
+    w = openMonths();
+    ASSERT_NE(w, nullptr);
+    auto* copy = w->findChild<QComboBox*>("Kopia_5");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->currentIndex(), 2);  // as the lighting
+    ASSERT_FALSE(w->cell(5, 7)->isEnabled());
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Home);  // "Unikt värde"
+    ASSERT_TRUE(w->cell(5, 7)->isEnabled());
+    Type(*w, "TPart5_7", "0");
+    EXPECT_EQ(w->cell(5, 0)->text(), "92");  // 11 · 100 / 12
+    Shot(*w, "month-operating-periods.png");
+    Press(*w, "ok_0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.loads.Ll_MonthFlags(1), 1);
+    EXPECT_EQ(p.loads.Ll_MonthFlags(8), 0);
+    EXPECT_FLOAT_EQ(p.loads.Lv_MonthFraction(5, 7), 0.0f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    // The year's use stays; July's goes to the other 334 days.
+    EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
+    EXPECT_NEAR(month(7), 0.0, 1e-6);
+    EXPECT_NEAR(month(1), 30.0 * 31 / 334, 0.01);
+
+    // "Använd EJ månadsdrifttider": the whole use again.
+    w = openMonths();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "ok_1");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.loads.Ll_MonthFlags(1), 0);
+    EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
+}
+
+}  // namespace
+}  // namespace kd7
