@@ -1,5 +1,7 @@
 #include "ui/StartSelectFile.h"
 
+#include "settings/Language.h"
+
 #include "platform/Folders.h"
 #include "settings/ProgramSettings.h"
 #include "platform/Encoding.h"
