@@ -690,6 +690,8 @@ void MainWindow::MDIForm_Activate() {
     }
     grunTimer.start();
     SetExportMenu();
+    // The heat-supply editor is built: its item shows (the setting only renames it).
+    if (s_.session && s_.settings) setVisible("MNU_HeatGeneration", true);
     if (ui_.Pl_HeatProduction2020 != 0)
         if (QAction* a = item("MNU_HeatGeneration")) {
             a->setVisible(true);
