@@ -3,6 +3,8 @@
 #include "ui_EnergiTillforsel_2.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +43,11 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
+    // The tariff is chosen in the price windows; here it is shown.
+    for (QRadioButton* r : {ui_->TaxeOption_0, ui_->TaxeOption_1, ui_->TaxeOption_2}) {
+        r->setEnabled(false);
+        r->setToolTip(Q(later));
+    }
     // The heater type is chosen with its own panel; here it is shown.
     ui_->HeaterType->setEnabled(false);
     for (QWidget* d : {static_cast<QWidget*>(ui_->SaveEdits), static_cast<QWidget*>(ui_->DisscardEdits),
@@ -51,6 +58,9 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
         ui_->SelectANewUnitTypelist->addItem(Q(t));
     }
     editor_.Open(source);
+    // Only the power menu is the user's; the others follow the unit.
+    for (QComboBox* c : {ui_->COPmenyLista, ui_->FuelMenyLista, ui_->SysTempMenyLista}) c->setEnabled(debugMode_);
+    ui_->LimetedPower->setReadOnly(true);
     connectControls();
     refresh();
 }
@@ -75,9 +85,19 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.AddUnit, &QPushButton::clicked, this, after([this](bool) { editor_.OpenAddPanel(); }));
     connect(u.HeaterName, &QLineEdit::textEdited, this,
             after([this](const QString& t) { editor_.NameChanged(t.toStdString(), true); }));
-    connect(u.Efficiency, &QLineEdit::textEdited, this,
-            after([this](const QString& t) { editor_.EfficiencyChanged(t.toStdString()); }));
-    connect(u.Efficiency, &QLineEdit::editingFinished, this, after([this] { editor_.EfficiencyLeft(); }));
+    for (int r = 1; r <= 12; ++r) {
+        auto* box = findChild<QLineEdit*>(QString("DetailDataText_%1").arg(r));
+        connect(box, &QLineEdit::textEdited, this,
+                after([this, r](const QString& t) { editor_.DetailRowTyped(r, t.toStdString()); }));
+        connect(box, &QLineEdit::editingFinished, this, after([this, r] { editor_.DetailRowLeft(r); }));
+    }
+    connect(u.PowerMenyLista, &QComboBox::activated, this,
+            after([this](int line) { editor_.PowerMenuChosen(line, true); }));
+    connect(u.COPmenyLista, &QComboBox::activated, this, after([this](int line) { editor_.CopMenuChosen(line, true); }));
+    connect(u.FuelMenyLista, &QComboBox::activated, this,
+            after([this](int line) { editor_.FuelMenuChosen(line, true); }));
+    connect(u.SysTempMenyLista, &QComboBox::activated, this,
+            after([this](int line) { editor_.SysTempMenuChosen(line, true); }));
     const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
     for (int m = 0; m < 4; ++m)
         connect(modes[m], &QRadioButton::clicked, this, after([this, m](bool) { editor_.WorkModeChosen(m); }));
@@ -145,10 +165,54 @@ void EnergiTillforsel_2::refresh() {
     // The detail panel.
     if (u.HeaterName->text() != Q(e.NameText())) u.HeaterName->setText(Q(e.NameText()));
     u.HeaterType->setCurrentIndex(e.HeaterTypeIndex());
-    if (u.Efficiency->text() != Q(e.EfficiencyText())) u.Efficiency->setText(Q(e.EfficiencyText()));
     const QString marked = "background-color: #ffff00;";
     u.HeaterName->setStyleSheet(e.Marked("HeaterName") ? marked : QString());
-    u.Efficiency->setStyleSheet(e.Marked("Efficiency") ? marked : QString());
+
+    // The value menus and what they show.
+    const ValueMenuView& m = e.Menus();
+    auto fill = [](QComboBox* c, const std::vector<std::string>& lines, int line) {
+        if (c->count() != static_cast<int>(lines.size())) c->clear();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (static_cast<int>(i) < c->count()) c->setItemText(static_cast<int>(i), Q(lines[i]));
+            else c->addItem(Q(lines[i]));
+        }
+        c->setCurrentIndex(line >= 0 && line < c->count() ? line : -1);
+    };
+    fill(u.PowerMenyLista, e.PowerLines(), m.powerLine);
+    fill(u.COPmenyLista, e.CopLines(), m.copLine);
+    fill(u.FuelMenyLista, e.FuelLines(), m.fuelLine);
+    fill(u.SysTempMenyLista, e.SysTempLines(), m.sysTempLine);
+    for (int r = 1; r <= 12; ++r) {
+        const DetailRow& row = m.rows[static_cast<std::size_t>(r - 1)];
+        auto* label = findChild<QLabel*>(QString("DetailDataLabel_%1").arg(r));
+        auto* box = findChild<QLineEdit*>(QString("DetailDataText_%1").arg(r));
+        auto* unit = findChild<QLabel*>(QString("DetailDataSort_%1").arg(r));
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(box), static_cast<QWidget*>(unit)})
+            w->setVisible(row.shown);
+        label->setText(Q(row.label));
+        unit->setText(Q(row.unit));
+        if (box->text() != Q(row.value)) box->setText(Q(row.value));
+        box->setEnabled(row.enabled);
+        box->setStyleSheet(e.Marked("DetailDataText(" + std::to_string(r) + ")") ? marked : QString());
+    }
+    u.VPPic->setVisible(m.copPicture);
+    if (const QString t = text(m.powerLabel); !t.isEmpty()) u.LimetedPowerLabel->setText(t);
+    u.LimetedPower->setVisible(m.powerView == 2);
+    u.LimetedPower->setText(Q(m.limitedPower));
+    u.Solarcollector->setVisible(m.powerView == 3);
+    if (const QString t = text(m.collectorText); !t.isEmpty()) u.Solarcollector->setText(t);
+    u.NoFuel->setVisible(m.noFuel);
+    for (QWidget* w : {static_cast<QWidget*>(u.PropertySimple_FuelName),
+                       static_cast<QWidget*>(u.PropertySimple_FuelNameShort),
+                       static_cast<QWidget*>(u.PropertySimple_FuelPriceLabel),
+                       static_cast<QWidget*>(u.PropertySimple_FuelPrice)})
+        w->setVisible(m.pricesVisible);
+    u.PropertySimple_FuelName->setText(Q(m.fuelName));
+    u.PropertySimple_FuelNameShort->setText(Q(m.fuelShortName));
+    u.PropertySimple_FuelPrice->setText(Q(m.fuelPrice));
+    u.SysTempPic->setVisible(m.sysTempDiagram);
+    const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
+    tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);
 
     // The priority panel.
     const PriorityPanel& p = e.Priorities;

@@ -359,19 +359,15 @@ void HeatSupplyEditor::NameChanged(const std::string& name, bool focused) {
 }
 
 void HeatSupplyEditor::EfficiencyChanged(const std::string& t) {
-    efficiencyText_ = t;
-    const auto v = Typed(t);
-    // Kept as typed only when a 4-byte float holds it.
-    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return;
-    CurrentUnit.Efficiency = static_cast<float>(*v);
-    SetEdit("Efficiency");
+    // The efficiency is row 1 of the first COP lines; a value is kept as
+    // typed only when a 4-byte float holds it.
+    if (menus_.copLine > 2) return;
+    DetailRowTyped(1, t);
 }
 
 void HeatSupplyEditor::EfficiencyLeft() {
-    const auto v = Typed(efficiencyText_);
-    if (v && std::fabs(*v) <= std::numeric_limits<float>::max()) return;
-    s_.ui.message(text(kNotANumber) + " " + efficiencyText_, "KD7", MessageIcon::Warning);
-    efficiencyText_ = NumberText(CurrentUnit.Efficiency, s_.decimalSign);
+    if (menus_.copLine > 2) return;
+    DetailRowLeft(1);
 }
 
 PriorityUnit HeatSupplyEditor::PriorityUnitOf() const {
@@ -380,7 +376,7 @@ PriorityUnit HeatSupplyEditor::PriorityUnitOf() const {
     u.DoVent = CurrentUnit.DoVent;
     u.DoWater = CurrentUnit.DoWater;
     u.SystemType = CurrentUnit.Heater_Nr;
-    u.solarCollector = CurrentUnit.Heater_TypeNr == 3 && CurrentUnit.Heater_Nr != kSolarCells;
+    u.solarCollector = menus_.powerLine == 3;
     return u;
 }
 
@@ -422,6 +418,209 @@ void HeatSupplyEditor::loadPanelFromUnit() {
     priorSet();
 }
 
+std::vector<std::string> HeatSupplyEditor::blockLines(int which) const {
+    std::vector<std::string> out;
+    if (!s_.base) return out;
+    const PrimEnergyDataUnitBlock& b = which == 0 ? s_.base->COPs : which == 1 ? s_.base->Types : s_.base->SysTemps;
+    for (int i = 0; i <= b.IndexStop; ++i) {
+        const auto k = static_cast<std::int16_t>(i);
+        out.push_back(i >= b.IndexStart && b.Has(k) ? b.Unit(k).Name : std::string());
+    }
+    return out;
+}
+
+std::vector<std::string> HeatSupplyEditor::CopLines() const { return blockLines(0); }
+
+std::vector<std::string> HeatSupplyEditor::PowerLines() const {
+    std::vector<std::string> out = blockLines(1);
+    // The fourth line names the collector only for a collector unit.
+    if (CurrentUnit.TypeNr == 3) {
+        while (out.size() < 4) out.emplace_back();
+        out[3] = text(5440);
+    } else if (out.size() > 3) {
+        out[3].clear();
+    }
+    return out;
+}
+
+std::vector<std::string> HeatSupplyEditor::FuelLines() const { return {text(5397), text(5402)}; }
+
+std::vector<std::string> HeatSupplyEditor::SysTempLines() const { return blockLines(2); }
+
+namespace {
+
+// The collector values of COP lines 5 (rows 1..6) and 7 (rows 2..3), by field name.
+constexpr const char* kCollectorRows[] = {"OutdoorTempMin", "SolarEfficiencyDiffuse", "SolarEfficiencyDirect",
+                                          "SolarMediaTemp", "SolarUValue", "SolarMediaMass"};
+
+}  // namespace
+
+float* HeatSupplyEditor::rowTarget(int row) {
+    PrimärEnergiUnits& u = CurrentUnit;
+    switch (menus_.copLine) {
+        case 0:
+            return row == 1 ? &u.Efficiency : nullptr;
+        case 1:
+        case 2:
+            return row == 1 ? &u.Efficiency : row == 2 ? &u.OutdoorTempMin : row == 3 ? &u.OutdoorTempMax : nullptr;
+        case 5:
+        case 7: {
+            if (menus_.copLine == 7 && row != 2 && row != 3) return nullptr;
+            float* values[] = {&u.OutdoorTempMin, &u.SolarEfficiencyDiffuse, &u.SolarEfficiencyDirect,
+                               &u.SolarMediaTemp, &u.SolarUValue,        &u.SolarMediaMass};
+            return row >= 1 && row <= 6 ? values[row - 1] : nullptr;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void HeatSupplyEditor::CopMenuChosen(int line, bool user) {
+    if (user) {
+        CurrentUnit.COPMenyNr = static_cast<std::int16_t>(line);
+        SetEdit("COPmenyLista");
+    }
+    menus_.copLine = line;
+    menus_.copPicture = line == 3 || line == 4 || line == 6;
+    for (DetailRow& r : menus_.rows) r = DetailRow{};
+    auto show = [&](int row, std::string label, std::string unit, bool enabled = true) {
+        DetailRow& r = menus_.rows.at(static_cast<std::size_t>(row - 1));
+        r.shown = true;
+        r.label = std::move(label);
+        r.unit = std::move(unit);
+        r.enabled = enabled;
+        if (float* v = rowTarget(row)) r.value = NumberText(*v, s_.decimalSign);
+    };
+    switch (line) {
+        case 0:
+            show(1, text(5472), "0 - 1");
+            break;
+        case 1:
+        case 2:
+            show(1, text(5472), "0 - 1");
+            show(2, text(5420), "[°C]");
+            show(3, text(5415), "[°C]");
+            break;
+        case 5:
+        case 7: {
+            // Captions, units and locks from the collector entry of the base data.
+            const PrimEnergyDataUnitBlockUnit* entry =
+                s_.base && s_.base->COPs.Has(5) ? &s_.base->COPs.Unit(5) : nullptr;
+            for (int row = line == 5 ? 1 : 2; row <= (line == 5 ? 6 : 3); ++row) {
+                std::string label = row == 1 ? text(5420) : std::string(kCollectorRows[row - 1]);
+                std::string unit = row == 1 ? "[°C]" : "";
+                bool enabled = true;
+                if (entry)
+                    for (int p = entry->IndexStart; p <= entry->IndexStop; ++p) {
+                        const auto k = static_cast<std::int16_t>(p);
+                        if (entry->ShortPreText(k) != kCollectorRows[row - 1]) continue;
+                        label = entry->PreText(k);
+                        unit = entry->Sort(k);
+                        enabled = entry->Disabled(k) == 0;
+                    }
+                show(row, label, unit, enabled);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    for (std::size_t i = 0; i < rowTexts_.size(); ++i) rowTexts_[i] = menus_.rows[i].value;
+    if (line <= 2) efficiencyText_ = menus_.rows[0].value;
+}
+
+void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
+    const std::vector<std::string> lines = PowerLines();
+    const int count = static_cast<int>(lines.size());
+    if (line == 0 && count > 0) line = std::min(count - 1, 1);  // the first line is no choice
+    if (line == 3 && user && (count <= 3 || lines[3].empty())) line = 1;
+    if (user) {
+        CurrentUnit.TypeNr = static_cast<std::int16_t>(line);
+        SetEdit("PowerMenyLista");
+    }
+    ValueMenuView& m = menus_;
+    m.powerLine = line;
+    m.inputTypeFrame = false;
+    m.sourceChecks = false;
+    m.inputTypeData = "1";
+    switch (line) {
+        case 2: {
+            m.powerView = 2;
+            m.powerLabel = 5500;
+            m.limitedPower = NumberText(CurrentUnit.LimitedPower, s_.decimalSign);
+            if (CurrentUnit.Heater_TypeNr == 2) {
+                m.inputTypeFrame = true;
+                m.inputType = CurrentUnit.LimitedPowerType;
+                m.inputTypeData = NumberText(CurrentUnit.LimitedPowerTypeData, s_.decimalSign);
+            }
+            const int kind = CurrentUnit.Heater_Nr;
+            m.sourceChecks = kind == 1 || kind == 12 || kind == 13;
+            break;
+        }
+        case 3:
+            m.powerView = 3;
+            m.collectorText = CurrentUnit.COPMenyNr == 7 ? 5318 : 5440;
+            m.powerLabel = CurrentUnit.COPMenyNr == 7 ? 5318 : 5457;
+            break;
+        default:
+            m.powerView = 1;
+            m.powerLabel = 5429;
+            break;
+    }
+}
+
+void HeatSupplyEditor::FuelMenuChosen(int line, bool user) {
+    if (user) {
+        CurrentUnit.FuelsMenyNr = static_cast<std::int16_t>(line);
+        SetEdit("FuelMenyLista");
+    }
+    ValueMenuView& m = menus_;
+    m.fuelLine = line;
+    m.noFuel = line == 0;
+    m.pricesVisible = line != 0;
+    if (line != 0) {
+        m.fuelName = CurrentUnit.Fuel.Name;
+        m.fuelShortName = CurrentUnit.Fuel.NameShort;
+        m.fuelPrice = NumberText(CurrentUnit.Price.Value(0), s_.decimalSign);
+    }
+}
+
+void HeatSupplyEditor::SysTempMenuChosen(int line, bool user) {
+    if (user) {
+        CurrentUnit.SysTempMenyNr = static_cast<std::int16_t>(line);
+        SetEdit("SysTempMenyLista");
+    }
+    menus_.sysTempLine = line;
+    // The lines that set the diagram up show it.
+    menus_.sysTempDiagram = line == 0 || (line >= 3 && line <= 6);
+}
+
+void HeatSupplyEditor::DetailRowTyped(int row, const std::string& t) {
+    if (row < 1 || row > 12) return;
+    rowTexts_[static_cast<std::size_t>(row - 1)] = t;
+    menus_.rows[static_cast<std::size_t>(row - 1)].value = t;
+    if (row == 1 && menus_.copLine <= 2) efficiencyText_ = t;
+    float* target = rowTarget(row);
+    const auto v = Typed(t);
+    if (!target || !v || std::fabs(*v) > std::numeric_limits<float>::max()) return;
+    *target = static_cast<float>(*v);
+    // Each row is marked: a unit left with typed rows is asked about.
+    SetEdit("DetailDataText(" + std::to_string(row) + ")");
+}
+
+void HeatSupplyEditor::DetailRowLeft(int row) {
+    if (row < 1 || row > 12) return;
+    float* target = rowTarget(row);
+    const std::string& typed = rowTexts_[static_cast<std::size_t>(row - 1)];
+    const auto v = Typed(typed);
+    if (!target || (v && std::fabs(*v) <= std::numeric_limits<float>::max())) return;
+    s_.ui.message(text(kNotANumber) + " " + typed, "KD7", MessageIcon::Warning);
+    const std::string shown = NumberText(*target, s_.decimalSign);
+    rowTexts_[static_cast<std::size_t>(row - 1)] = shown;
+    menus_.rows[static_cast<std::size_t>(row - 1)].value = shown;
+    if (row == 1 && menus_.copLine <= 2) efficiencyText_ = shown;
+}
+
 void HeatSupplyEditor::Update() {
     const std::vector<std::string> types = HeaterTypes();
     const int start = s_.base ? s_.base->Heaters.IndexStart : 0;
@@ -435,9 +634,18 @@ void HeatSupplyEditor::Update() {
             return;
         }
     }
+    // The menus follow the unit; a redraw writes nothing into it.
+    const int power = CurrentUnit.TypeNr;
+    const int powerLines = static_cast<int>(PowerLines().size());
+    PowerMenuChosen(power >= 0 && power < powerLines ? power : 0, false);
+    CopMenuChosen(CurrentUnit.COPMenyNr, false);
+    SysTempMenuChosen(CurrentUnit.SysTempMenyNr, false);
+    const int fuel = CurrentUnit.FuelsMenyNr;
+    FuelMenuChosen(fuel >= 0 && fuel < 2 ? fuel : 1, false);
+    menus_.tariffOption = std::clamp<int>(CurrentUnit.Price.TaxeSystem, 0, 2);
+    // The priorities last: a collector's day accumulation follows its power line.
     loadPanelFromUnit();
     nameText_ = CurrentUnit.Name;
-    efficiencyText_ = NumberText(CurrentUnit.Efficiency, s_.decimalSign);
 }
 
 void HeatSupplyEditor::storePanelIntoUnit(PrimärEnergiUnits& u) const {

@@ -75,6 +75,38 @@ void PriorSet(PriorityPanel& panel, const PriorityUnit& unit);
 // first (a use is served at one level), then the panel is made consistent.
 void PriorTicked(PriorityPanel& panel, const PriorityUnit& unit, int level, int use, bool on);
 
+// One row of the detail table (rows 1..12).
+struct DetailRow {
+    bool shown = false;
+    std::string label, value, unit;
+    bool enabled = true;
+};
+
+// What the four value menus of the detail panel show. Menu lines are the
+// entry numbers of their base-data blocks (line k is entry k).
+struct ValueMenuView {
+    int copLine = 0, powerLine = 0, fuelLine = 0, sysTempLine = 0;
+    std::array<DetailRow, 12> rows{};  // rows 1..12 at 0..11
+    bool copPicture = false;           // the heat-pump COP picture
+    // Power menu: 1 unlimited production, 2 limited power, 3 solar collector.
+    int powerView = 1;
+    int powerLabel = 5429;             // language text of the power label
+    std::string limitedPower;          // the limit as text (view 2)
+    bool inputTypeFrame = false;       // a heat pump's power input type (view 2)
+    int inputType = 0;
+    std::string inputTypeData = "1";
+    bool sourceChecks = false;         // the source-limit boxes
+    int collectorText = 5440;          // the collector's caption (view 3)
+    // Fuel menu: line 0 no bought fuel.
+    bool noFuel = false;
+    bool pricesVisible = false;
+    std::string fuelName, fuelShortName, fuelPrice;
+    // The tariff option: 0 fixed price, 1 "Effekttaxa I", 2 "Effekttaxa II".
+    int tariffOption = 0;
+    // System-temperature menu: the diagram for lines 0 and 3..6.
+    bool sysTempDiagram = false;
+};
+
 class HeatSupplyEditor {
 public:
     static constexpr int kMaxUnits = 25;
@@ -135,10 +167,27 @@ public:
     // The name typed (HeaterName Change); `focused` while the user types in it.
     void NameChanged(const std::string& text, bool focused);
     const std::string& NameText() const { return nameText_; }
-    // The efficiency box: typed, and left.
+    // The efficiency (detail row 1 of COP lines 0..2): typed, and left.
     void EfficiencyChanged(const std::string& text);
     void EfficiencyLeft();
     const std::string& EfficiencyText() const { return efficiencyText_; }
+
+    // ---- the value menus ----
+    // Lines of the COP, power, fuel and system-temperature menus.
+    std::vector<std::string> CopLines() const;
+    std::vector<std::string> PowerLines() const;
+    std::vector<std::string> FuelLines() const;
+    std::vector<std::string> SysTempLines() const;
+    // A menu line chosen; `user` when the user chose it (stores the line in
+    // the unit and marks the menu), otherwise a redraw that writes nothing.
+    void CopMenuChosen(int line, bool user);
+    void PowerMenuChosen(int line, bool user);
+    void FuelMenuChosen(int line, bool user);
+    void SysTempMenuChosen(int line, bool user);
+    const ValueMenuView& Menus() const { return menus_; }
+    // A detail row typed (1..12) and left: stored at once into the value the row shows.
+    void DetailRowTyped(int row, const std::string& text);
+    void DetailRowLeft(int row);
     // Work mode chosen (WorkMode Click) and a priority box changed by the user.
     void WorkModeChosen(int mode);
     void PriorityClicked(int level, int use, bool on);
@@ -189,6 +238,11 @@ private:
     void loadPanelFromUnit();
     void storePanelIntoUnit(PrimärEnergiUnits& u) const;
     void priorSet();
+    float* rowTarget(int row);
+    std::vector<std::string> blockLines(int block) const;
+
+    ValueMenuView menus_;
+    std::array<std::string, 12> rowTexts_{};
 
     Services s_;
     std::vector<std::string> lines_;

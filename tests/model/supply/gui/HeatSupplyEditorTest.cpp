@@ -207,7 +207,7 @@ TEST_F(Editor, EveryChangedBoxGetsOneMarkAndDiscardingRestoresTheUnit) {
     // Two boxes of one array: two marks.
     ed.PriorityClicked(1, 1, false);
     ed.PriorityClicked(1, 2, false);
-    EXPECT_EQ(ed.EditMarks(), (std::vector<std::string>{"Efficiency", "Prior1(1)", "Prior1(2)"}));
+    EXPECT_EQ(ed.EditMarks(), (std::vector<std::string>{"DetailDataText(1)", "Prior1(1)", "Prior1(2)"}));
     EXPECT_TRUE(ed.UnsavedEdits);
     ed.DiscardEdits();
     EXPECT_TRUE(ed.EditMarks().empty());
@@ -283,6 +283,111 @@ TEST_F(Editor, TheDisplayShowsTheUnitAndChangesNothing) {
     auto& shown = open(s);
     EXPECT_EQ(shown.HeaterTypeIndex(), 2);
     EXPECT_EQ(shown.HeaterTypes().at(2), "Bergvärmepump");
+}
+
+// ---- the value menus ----
+
+TEST_F(Editor, TheCopMenuShowsItsRowsOrOnlyThePicture) {
+    Primärenergi s = SetOf(1);
+    auto& ed = open(s);
+    struct Line {
+        int line;
+        bool picture;
+        std::vector<int> rows;
+    };
+    const Line lines[] = {{0, false, {1}},       {1, false, {1, 2, 3}}, {2, false, {1, 2, 3}},
+                          {3, true, {}},         {4, true, {}},         {5, false, {1, 2, 3, 4, 5, 6}},
+                          {6, true, {}},         {7, false, {2, 3}},    {9, false, {}}};
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.line);
+        ed.CopMenuChosen(l.line, false);
+        EXPECT_EQ(ed.Menus().copPicture, l.picture);
+        std::vector<int> shown;
+        for (int r = 1; r <= 12; ++r)
+            if (ed.Menus().rows[r - 1].shown) shown.push_back(r);
+        EXPECT_EQ(shown, l.rows);
+    }
+    EXPECT_TRUE(ed.EditMarks().empty());
+    EXPECT_EQ(ed.CurrentUnit.COPMenyNr, 0);  // a redraw writes nothing
+    // The collector rows take their captions and units from the base data.
+    ed.CopMenuChosen(5, false);
+    EXPECT_EQ(ed.Menus().rows[1].label, "Verkningsgrad för diffus strålning");
+    EXPECT_EQ(ed.Menus().rows[5].unit, "kJ/m²K");
+    ed.CopMenuChosen(1, true);
+    EXPECT_EQ(ed.CurrentUnit.COPMenyNr, 1);
+    EXPECT_TRUE(ed.Marked("COPmenyLista"));
+    EXPECT_EQ(ed.Menus().rows[0].label, "T5472");
+    EXPECT_EQ(ed.Menus().rows[1].unit, "[°C]");
+}
+
+TEST_F(Editor, DetailRowsStoreIntoTheValueTheirLineShowsAndEachIsMarked) {
+    auto& ed = open(SetOf(1));
+    const float efficiency = ed.CurrentUnit.Efficiency;
+    ed.CopMenuChosen(1, false);
+    ed.DetailRowTyped(2, "5");
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.OutdoorTempMin, 5.0f);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.Efficiency, efficiency);
+    ed.CopMenuChosen(2, false);
+    ed.DetailRowTyped(1, "0.4");
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.Efficiency, 0.4f);
+    // Two rows of the one array: two marks.
+    EXPECT_EQ(ed.EditMarks(), (std::vector<std::string>{"DetailDataText(2)", "DetailDataText(1)"}));
+    // Collector rows are kept too, so that leaving the unit asks about them.
+    ed.CopMenuChosen(5, false);
+    ed.DetailRowTyped(3, "0,75");
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.SolarEfficiencyDirect, 0.75f);
+    EXPECT_TRUE(ed.UnsavedEdits);
+}
+
+TEST_F(Editor, ThePowerMenuSkipsItsFirstLineAndShowsTheCollectorForItsKind) {
+    Primärenergi s = SetOf(1);
+    auto& ed = open(s);
+    ed.PowerMenuChosen(0, true);
+    EXPECT_EQ(ed.Menus().powerLine, 1);
+    EXPECT_EQ(ed.CurrentUnit.TypeNr, 1);
+    EXPECT_EQ(ed.Menus().powerView, 1);
+    EXPECT_EQ(ed.Menus().powerLabel, 5429);
+    // Not a collector: the fourth line is empty, and choosing it gives the second.
+    ASSERT_EQ(ed.PowerLines().size(), 4u);
+    EXPECT_EQ(ed.PowerLines()[3], "");
+    ed.PowerMenuChosen(3, true);
+    EXPECT_EQ(ed.Menus().powerLine, 1);
+    ed.PowerMenuChosen(2, true);
+    EXPECT_EQ(ed.Menus().powerView, 2);
+    EXPECT_EQ(ed.Menus().powerLabel, 5500);
+    EXPECT_TRUE(ed.Menus().sourceChecks);  // district heating (kind 1)
+    // A collector unit: its line names the collector and the estimate view shows.
+    s.Unit(1)->TypeNr = 3;
+    s.Unit(1)->Heater_TypeNr = 3;
+    auto& collector = open(s);
+    EXPECT_EQ(collector.PowerLines()[3], "T5440");
+    EXPECT_EQ(collector.Menus().powerLine, 3);
+    EXPECT_EQ(collector.Menus().powerView, 3);
+    // Its day accumulation is ticked and locked.
+    EXPECT_EQ(collector.Priorities.dayAcc, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(collector.Priorities.dayAccEnabled, (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(collector.CurrentUnit, *s.Unit(1));  // shown, not changed
+}
+
+TEST_F(Editor, TheFuelMenuHidesThePricesOnItsFirstLineAndTheDiagramShowsForItsLines) {
+    Primärenergi s = SetOf(1);
+    s.Unit(1)->FuelsMenyNr = 7;  // beyond the menu: its second line
+    s.Unit(1)->Price.SetValue(0.95f);
+    s.Unit(1)->Price.TaxeSystem = 2;
+    auto& ed = open(s);
+    EXPECT_EQ(ed.Menus().tariffOption, 2);  // "Effekttaxa II"
+    EXPECT_EQ(ed.Menus().fuelLine, 1);
+    EXPECT_TRUE(ed.Menus().pricesVisible);
+    EXPECT_EQ(ed.Menus().fuelPrice, "0,95");
+    ed.FuelMenuChosen(0, false);
+    EXPECT_FALSE(ed.Menus().pricesVisible);
+    EXPECT_TRUE(ed.Menus().noFuel);
+    for (int line = 0; line <= 7; ++line) {
+        ed.SysTempMenuChosen(line, false);
+        EXPECT_EQ(ed.Menus().sysTempDiagram, line == 0 || (line >= 3 && line <= 6)) << line;
+    }
+    EXPECT_TRUE(ed.EditMarks().empty());
+    EXPECT_EQ(ed.CurrentUnit, *s.Unit(1));
 }
 
 // ---- the priority panel ----

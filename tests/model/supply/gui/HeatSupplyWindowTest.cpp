@@ -97,7 +97,9 @@ struct HeatSupplyWindow : ::testing::Test {
         a->trigger();
         auto* w = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) {
+            EXPECT_TRUE(w->isVisible());
+        }
         return w;
     }
     void close(EnergiTillforsel_2* w, const char* button) {
@@ -124,8 +126,8 @@ TEST_F(HeatSupplyWindow, ALowerEfficiencyBuysMoreEnergyForTheSameHeat) {
     EXPECT_TRUE(w->editor().EditMarks().empty());
     EXPECT_FALSE(w->editor().UnsavedEdits);
     EXPECT_FALSE(Child<QListWidget>(*w, "SelectSystem")->isVisible());  // one unit
-    Type(*w, "Efficiency", "0,8");
-    EXPECT_TRUE(w->editor().Marked("Efficiency"));
+    Type(*w, "DetailDataText_1", "0,8");
+    EXPECT_TRUE(w->editor().Marked("DetailDataText(1)"));
     Shot(*w, "heat-supply-editor.png");
     close(w, "ok");
     EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
@@ -198,7 +200,7 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
 
     EnergiTillforsel_2* w = open();
     ASSERT_NE(w, nullptr);
-    Type(*w, "Efficiency", "0,5");
+    Type(*w, "DetailDataText_1", "0,5");
     Type(*w, "HeaterName", "Annan");
     Type(*w, "NrOfUnits", "3");
     EXPECT_EQ(Child<QListWidget>(*w, "SelectSystem")->count(), 3);
