@@ -91,6 +91,11 @@ void EnergiTillforsel_2::connectControls() {
                 after([this, r](const QString& t) { editor_.DetailRowTyped(r, t.toStdString()); }));
         connect(box, &QLineEdit::editingFinished, this, after([this, r] { editor_.DetailRowLeft(r); }));
     }
+    for (int k = 0; k < HeatSupplyEditor::kHPBoxes; ++k) {
+        auto* box = findChild<QLineEdit*>(QString("HPtext_%1").arg(k));
+        connect(box, &QLineEdit::textEdited, this,
+                after([this, k](const QString& t) { editor_.HPTextTyped(k, t.toStdString()); }));
+    }
     connect(u.PowerMenyLista, &QComboBox::activated, this,
             after([this](int line) { editor_.PowerMenuChosen(line, true); }));
     connect(u.COPmenyLista, &QComboBox::activated, this, after([this](int line) { editor_.CopMenuChosen(line, true); }));
@@ -196,6 +201,15 @@ void EnergiTillforsel_2::refresh() {
         box->setStyleSheet(e.Marked("DetailDataText(" + std::to_string(r) + ")") ? marked : QString());
     }
     u.VPPic->setVisible(m.copPicture);
+    u.SysTempPic->setVisible(m.sysTempDiagram);
+    for (int k = 0; k < HeatSupplyEditor::kHPBoxes; ++k) {
+        auto* box = findChild<QLineEdit*>(QString("HPtext_%1").arg(k));
+        const bool mapped = HeatSupplyEditor::HPBoxMapped(k);
+        box->setVisible(mapped);
+        if (!mapped) continue;
+        if (box->text() != Q(e.HPText(k))) box->setText(Q(e.HPText(k)));
+        box->setStyleSheet(e.Marked("HPtext(" + std::to_string(k) + ")") ? marked : QString());
+    }
     if (const QString t = text(m.powerLabel); !t.isEmpty()) u.LimetedPowerLabel->setText(t);
     u.LimetedPower->setVisible(m.powerView == 2);
     u.LimetedPower->setText(Q(m.limitedPower));
@@ -210,7 +224,6 @@ void EnergiTillforsel_2::refresh() {
     u.PropertySimple_FuelName->setText(Q(m.fuelName));
     u.PropertySimple_FuelNameShort->setText(Q(m.fuelShortName));
     u.PropertySimple_FuelPrice->setText(Q(m.fuelPrice));
-    u.SysTempPic->setVisible(m.sysTempDiagram);
     const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
     tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);
 

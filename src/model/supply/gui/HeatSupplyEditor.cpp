@@ -480,6 +480,7 @@ void HeatSupplyEditor::CopMenuChosen(int line, bool user) {
         CurrentUnit.COPMenyNr = static_cast<std::int16_t>(line);
         SetEdit("COPmenyLista");
     }
+    Print_HPtext_AllData();
     menus_.copLine = line;
     menus_.copPicture = line == 3 || line == 4 || line == 6;
     for (DetailRow& r : menus_.rows) r = DetailRow{};
@@ -590,9 +591,97 @@ void HeatSupplyEditor::SysTempMenuChosen(int line, bool user) {
         CurrentUnit.SysTempMenyNr = static_cast<std::int16_t>(line);
         SetEdit("SysTempMenyLista");
     }
+    Print_HPtext_AllData();
     menus_.sysTempLine = line;
     // The lines that set the diagram up show it.
     menus_.sysTempDiagram = line == 0 || (line >= 3 && line <= 6);
+}
+
+namespace {
+
+// The unit's value of heat-pump box k: a 4-byte float or a 16-bit whole number.
+struct HPValue {
+    float* f = nullptr;
+    std::int16_t* i = nullptr;
+};
+
+HPValue HPValueOf(PrimärEnergiUnits& u, int k) {
+    switch (k) {
+        case 0: return {&u.UMinDt};
+        case 1: return {&u.OutdoorTempMin};
+        case 2: return {nullptr, &u.NoLoEff};
+        case 3: return {&u.SysTempBrineLow};
+        case 4: return {&u.SysTempBrineHigh};
+        case 5: return {&u.SysTempHeatCircLow(3)};
+        case 6: return {&u.SysTempHeatCircLow(1)};
+        case 7: return {&u.SysTempHeatCircLow(2)};
+        case 8: return {&u.SysTempHeatCircHigh(3)};
+        case 9: return {&u.SysTempHeatCircHigh(1)};
+        case 10: return {&u.SysTempHeatCircHigh(2)};
+        case 11: return {&u.OutdoorTempLow};
+        case 12: return {&u.OutdoorTempHigh};
+        case 13: return {&u.BrineLow};
+        case 14: return {&u.BrineHigh};
+        case 15: return {&u.HeatCircHigh};
+        case 16: return {&u.HeatCircLow};
+        case 17: return {&u.COPBrineLowHeatCircHigh};
+        case 18: return {&u.COPBrineHighHeatCircHigh};
+        case 19: return {&u.COPBrineLowHeatCircLow};
+        case 20: return {&u.COPBrineHighHeatCircLow};
+        case 21: return {&u.HeatCircHighLimit};
+        case 22: return {&u.BrineLowLimit};
+        case 23: return {&u.OutdoorTempMax};
+        case 24: return {&u.BrineHighLimit};
+        case 25: return {&u.HeatCircLowLimit};
+        case 43: return {&u.AdvancedCOP(1)};
+        case 44: return {&u.AdvancedCOP(4)};
+        case 45: return {&u.AdvancedCOP(6)};
+        case 46: return {&u.AdvancedCOP(3)};
+        case 47: return {&u.AdvancedCOP(8)};
+        case 48: return {&u.AdvancedCOP(5)};
+        case 49: return {&u.AdvancedCOP(7)};
+        case 50: return {&u.AdvancedCOP(2)};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+bool HeatSupplyEditor::HPBoxMapped(int k) { return (k >= 0 && k <= 25) || (k >= 43 && k <= 50); }
+
+void HeatSupplyEditor::Print_HPtext_AllData() {
+    for (int k = 0; k < kHPBoxes; ++k) {
+        const HPValue v = HPValueOf(CurrentUnit, k);
+        if (v.f) hpText_[static_cast<std::size_t>(k)] = NumberText(*v.f, s_.decimalSign);
+        else if (v.i) hpText_[static_cast<std::size_t>(k)] = std::to_string(*v.i);
+    }
+}
+
+void HeatSupplyEditor::Read_HPtext_UnoData(int k) {
+    if (k < 0 || k >= kHPBoxes) return;
+    const HPValue v = HPValueOf(CurrentUnit, k);
+    if (!v.f && !v.i) return;
+    // The leading number, either decimal sign; a text that is none is 0.
+    const double x = Leading(hpText_[static_cast<std::size_t>(k)]);
+    // A number the value cannot hold keeps the unit's previous value.
+    if (v.f) {
+        if (std::fabs(x) <= std::numeric_limits<float>::max()) *v.f = static_cast<float>(x);
+    } else {
+        const double r = std::nearbyint(x);  // halves to the even neighbour
+        if (r >= -32768 && r <= 32767) *v.i = static_cast<std::int16_t>(r);
+    }
+}
+
+void HeatSupplyEditor::Read_HPtext_AllData() {
+    for (int k = 0; k < kHPBoxes; ++k) Read_HPtext_UnoData(k);
+}
+
+void HeatSupplyEditor::HPTextTyped(int k, const std::string& t) {
+    if (k < 0 || k >= kHPBoxes) return;
+    hpText_[static_cast<std::size_t>(k)] = t;
+    if (!HPBoxMapped(k)) return;
+    Read_HPtext_UnoData(k);
+    SetEdit("HPtext(" + std::to_string(k) + ")");
 }
 
 void HeatSupplyEditor::DetailRowTyped(int row, const std::string& t) {
@@ -604,6 +693,8 @@ void HeatSupplyEditor::DetailRowTyped(int row, const std::string& t) {
     const auto v = Typed(t);
     if (!target || !v || std::fabs(*v) > std::numeric_limits<float>::max()) return;
     *target = static_cast<float>(*v);
+    // The heat-pump boxes show some of the same values.
+    Print_HPtext_AllData();
     // Each row is marked: a unit left with typed rows is asked about.
     SetEdit("DetailDataText(" + std::to_string(row) + ")");
 }

@@ -185,6 +185,19 @@ public:
     void FuelMenuChosen(int line, bool user);
     void SysTempMenuChosen(int line, bool user);
     const ValueMenuView& Menus() const { return menus_; }
+    // ---- the heat-pump value boxes HPtext(0..50) ----
+    static constexpr int kHPBoxes = 51;
+    // Whether box k holds a value of the unit (27..42 hold none).
+    static bool HPBoxMapped(int k);
+    // Writes the unit's values into every box (`Print_HPtext_AllData`).
+    void Print_HPtext_AllData();
+    // Reads box k, or every box, into the unit (`Read_HPtext_UnoData`, `Read_HPtext_AllData`).
+    void Read_HPtext_UnoData(int k);
+    void Read_HPtext_AllData();
+    const std::string& HPText(int k) const { return hpText_.at(static_cast<std::size_t>(k)); }
+    // A box typed: the value goes into the unit at once, and the box is marked.
+    void HPTextTyped(int k, const std::string& text);
+
     // A detail row typed (1..12) and left: stored at once into the value the row shows.
     void DetailRowTyped(int row, const std::string& text);
     void DetailRowLeft(int row);
@@ -243,6 +256,7 @@ private:
 
     ValueMenuView menus_;
     std::array<std::string, 12> rowTexts_{};
+    std::array<std::string, kHPBoxes> hpText_{};
 
     Services s_;
     std::vector<std::string> lines_;

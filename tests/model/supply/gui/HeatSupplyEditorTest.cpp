@@ -390,6 +390,82 @@ TEST_F(Editor, TheFuelMenuHidesThePricesOnItsFirstLineAndTheDiagramShowsForItsLi
     EXPECT_EQ(ed.CurrentUnit, *s.Unit(1));
 }
 
+// ---- the heat-pump value boxes ----
+
+TEST_F(Editor, HeatPumpBoxesStoreRoundedOrZeroAndKeepWhatTheyCannotHold) {
+    Primärenergi s = SetOf(1);
+    s.Unit(1)->Heater_Nr = 3;
+    s.Unit(1)->COPMenyNr = 3;
+    s.Unit(1)->BrineLow = -3.25f;
+    s.Unit(1)->AdvancedCOP(6) = 0.123f;
+    auto& ed = open(s);
+    EXPECT_TRUE(ed.Menus().copPicture);
+    EXPECT_EQ(ed.HPText(13), "-3,25");
+    EXPECT_EQ(ed.HPText(45), "0,123");  // box 45 is the sixth parameter
+    struct Case {
+        const char* text;
+        int value;
+    };
+    for (const Case& c : {Case{"1", 1}, {"0,6", 1}, {"0.6", 1}, {"0,5", 0}, {"1,5", 2}, {"", 0}, {"abc", 0}}) {
+        ed.HPTextTyped(2, c.text);
+        EXPECT_EQ(ed.CurrentUnit.NoLoEff, c.value) << c.text;
+    }
+    ed.HPTextTyped(2, "3");
+    ed.HPTextTyped(2, "40000");  // beyond 16 bits: not stored wrapped
+    EXPECT_EQ(ed.CurrentUnit.NoLoEff, 3);
+    ed.HPTextTyped(14, "1e40");
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.BrineHigh, s.Unit(1)->BrineHigh);
+    ed.HPTextTyped(14, "");
+    EXPECT_EQ(ed.CurrentUnit.BrineHigh, 0.0f);
+    // An unmapped box changes nothing.
+    const PrimärEnergiUnits before = ed.CurrentUnit;
+    ed.HPTextTyped(30, "99");
+    EXPECT_EQ(ed.CurrentUnit, before);
+    EXPECT_FALSE(ed.Marked("HPtext(30)"));
+    EXPECT_TRUE(ed.Marked("HPtext(2)"));
+    EXPECT_TRUE(ed.Marked("HPtext(14)"));
+}
+
+TEST_F(Editor, PrintingThenReadingTheBoxesLeavesTheUnitUnchanged) {
+    Primärenergi s = SetOf(1);
+    PrimärEnergiUnits& u = *s.Unit(1);
+    float v = 0.1f;
+    for (float* f : {&u.UMinDt, &u.OutdoorTempMin, &u.SysTempBrineLow, &u.SysTempBrineHigh, &u.OutdoorTempLow,
+                     &u.OutdoorTempHigh, &u.BrineLow, &u.BrineHigh, &u.HeatCircHigh, &u.HeatCircLow,
+                     &u.COPBrineLowHeatCircHigh, &u.COPBrineHighHeatCircHigh, &u.COPBrineLowHeatCircLow,
+                     &u.COPBrineHighHeatCircLow, &u.HeatCircHighLimit, &u.BrineLowLimit, &u.OutdoorTempMax,
+                     &u.BrineHighLimit, &u.HeatCircLowLimit})
+    {
+        v += 1.37f;
+        *f = v * (v > 10 ? -1.0f : 1.0f) / 3.0f;
+    }
+    for (int j = 1; j <= 3; ++j) u.SysTempHeatCircLow(j) = 30.0f + j / 7.0f, u.SysTempHeatCircHigh(j) = 50.0f - j / 9.0f;
+    for (int j = 1; j <= 8; ++j) u.AdvancedCOP(j) = j / 11.0f;
+    u.NoLoEff = 1;
+    auto& ed = open(s);
+    const PrimärEnergiUnits shown = ed.CurrentUnit;
+    ed.Print_HPtext_AllData();
+    ed.Read_HPtext_AllData();
+    EXPECT_EQ(ed.CurrentUnit, shown);
+    // Every mapped box reaches a value of the unit, and no two boxes share one.
+    for (int k = 0; k < HeatSupplyEditor::kHPBoxes; ++k) {
+        if (!HeatSupplyEditor::HPBoxMapped(k) || k == 26) continue;
+        SCOPED_TRACE(k);
+        ed.CurrentUnit = shown;
+        ed.Print_HPtext_AllData();
+        ed.HPTextTyped(k, "77");
+        EXPECT_NE(ed.CurrentUnit, shown);
+        const PrimärEnergiUnits typed = ed.CurrentUnit;
+        ed.Print_HPtext_AllData();
+        int sevens = 0;
+        for (int b = 0; b < HeatSupplyEditor::kHPBoxes; ++b) sevens += ed.HPText(b) == "77";
+        EXPECT_EQ(sevens, 1);
+        ed.Read_HPtext_AllData();
+        EXPECT_EQ(ed.CurrentUnit, typed);
+    }
+    ed.CurrentUnit = shown;
+}
+
 // ---- the priority panel ----
 
 struct PriorCase {
