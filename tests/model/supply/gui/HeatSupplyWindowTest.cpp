@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace kd7 {
@@ -42,6 +43,8 @@ std::string Bytes(const fs::path& p) {
 
 void Shot(QWidget& w, const char* name) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    // Shown and hidden panels are placed by the layout first.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
 }
 
@@ -188,6 +191,40 @@ TEST_F(HeatSupplyWindow, AHeatPumpAddedFirstForHotWaterTakesThatHeatFromTheDistr
     // Its electricity is its heat over a COP above 1: less is bought in all.
     EXPECT_LT(run().Energy(0, 0, 3, 1), pumped);
     EXPECT_LT(run().Energy(0, 0, 3, 1) + run().Energy(0, 0, 3, 2), bought);
+}
+
+// Screenshots of the detail panel with each value menu; the panels the
+// lines name are the ones shown.
+TEST_F(HeatSupplyWindow, EachValueMenuLineShowsItsPanel) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    HeatSupplyEditor& e = w->editor();
+    struct Shown {
+        const char* name;
+        std::function<void()> choose;
+        const char* visible;
+        const char* hidden;
+    };
+    const Shown lines[] = {
+        {"power-1", [&] { e.PowerMenuChosen(1, true); }, "LimetedPowerLabel", "LimetedPower"},
+        {"power-2", [&] { e.PowerMenuChosen(2, true); }, "LimetedPower", "Solarcollector"},
+        {"cop-1", [&] { e.CopMenuChosen(1, true); }, "DetailDataText_3", "VPPic"},
+        {"cop-3", [&] { e.CopMenuChosen(3, true); }, "VPPic", "DetailDataText_1"},
+        {"cop-5", [&] { e.CopMenuChosen(5, true); }, "DetailDataText_6", "VPPic"},
+        {"fuel-0", [&] { e.FuelMenuChosen(0, true); }, "NoFuel", "PropertySimple_FuelPrice"},
+        {"fuel-1", [&] { e.FuelMenuChosen(1, true); }, "PropertySimple_FuelPrice", "NoFuel"},
+        {"systemp-1", [&] { e.SysTempMenuChosen(1, true); }, "LimetedPowerLabel", "SysTempPic"},
+        {"systemp-3", [&] { e.SysTempMenuChosen(3, true); }, "SysTempPic", "NoFuel"},
+    };
+    for (const Shown& l : lines) {
+        SCOPED_TRACE(l.name);
+        l.choose();
+        w->refresh();
+        EXPECT_TRUE(Child<QWidget>(*w, l.visible)->isVisible());
+        EXPECT_FALSE(Child<QWidget>(*w, l.hidden)->isVisible());
+        Shot(*w, (std::string("heat-supply-menu-") + l.name + ".png").c_str());
+    }
+    close(w, "Cancel");
 }
 
 TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
