@@ -95,6 +95,7 @@ void EnergiTillforsel_2::connectControls() {
         auto* box = findChild<QLineEdit*>(QString("HPtext_%1").arg(k));
         connect(box, &QLineEdit::textEdited, this,
                 after([this, k](const QString& t) { editor_.HPTextTyped(k, t.toStdString()); }));
+        connect(box, &QLineEdit::editingFinished, this, after([this, k] { editor_.HPTextLeft(k); }));
     }
     connect(u.PowerMenyLista, &QComboBox::activated, this,
             after([this](int line) { editor_.PowerMenuChosen(line, true); }));

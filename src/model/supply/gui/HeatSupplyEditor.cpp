@@ -684,6 +684,19 @@ void HeatSupplyEditor::HPTextTyped(int k, const std::string& t) {
     SetEdit("HPtext(" + std::to_string(k) + ")");
 }
 
+void HeatSupplyEditor::HPTextLeft(int k) {
+    if (k < 0 || k >= kHPBoxes || !HPBoxMapped(k)) return;
+    const HPValue v = HPValueOf(CurrentUnit, k);
+    if (!v.f && !v.i) return;
+    const std::string typed = hpText_[static_cast<std::size_t>(k)];
+    const double x = Leading(typed);
+    const bool held = v.f ? std::fabs(x) <= std::numeric_limits<float>::max()
+                          : std::nearbyint(x) >= -32768 && std::nearbyint(x) <= 32767;
+    if (held) return;
+    s_.ui.message(text(kNotANumber) + " " + typed, "KD7", MessageIcon::Warning);
+    hpText_[static_cast<std::size_t>(k)] = v.f ? NumberText(*v.f, s_.decimalSign) : std::to_string(*v.i);
+}
+
 void HeatSupplyEditor::DetailRowTyped(int row, const std::string& t) {
     if (row < 1 || row > 12) return;
     rowTexts_[static_cast<std::size_t>(row - 1)] = t;

@@ -197,6 +197,8 @@ public:
     const std::string& HPText(int k) const { return hpText_.at(static_cast<std::size_t>(k)); }
     // A box typed: the value goes into the unit at once, and the box is marked.
     void HPTextTyped(int k, const std::string& text);
+    // A box left: a number its value cannot hold is told and the value shown again.
+    void HPTextLeft(int k);
 
     // A detail row typed (1..12) and left: stored at once into the value the row shows.
     void DetailRowTyped(int row, const std::string& text);

@@ -411,8 +411,12 @@ TEST_F(Editor, HeatPumpBoxesStoreRoundedOrZeroAndKeepWhatTheyCannotHold) {
         EXPECT_EQ(ed.CurrentUnit.NoLoEff, c.value) << c.text;
     }
     ed.HPTextTyped(2, "3");
+    ui.clear();
     ed.HPTextTyped(2, "40000");  // beyond 16 bits: not stored wrapped
     EXPECT_EQ(ed.CurrentUnit.NoLoEff, 3);
+    ed.HPTextLeft(2);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"T6297 40000"});
+    EXPECT_EQ(ed.HPText(2), "3");
     ed.HPTextTyped(14, "1e40");
     EXPECT_FLOAT_EQ(ed.CurrentUnit.BrineHigh, s.Unit(1)->BrineHigh);
     ed.HPTextTyped(14, "");
