@@ -44,6 +44,7 @@
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/supply/gui/EnergiTillforsel_2.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
 #include "results/gui/ResultWindow.h"
@@ -469,6 +470,7 @@ void MainWindow::connectCommands() {
                 return w;
             }, true);
         };
+        c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
     }
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
@@ -817,6 +819,8 @@ void MainWindow::MDIForm_Activate() {
     }
     grunTimer.start();
     SetExportMenu();
+    // The heat-supply editor is built: its item shows (the setting only renames it).
+    if (s_.session && s_.settings) setVisible("MNU_HeatGeneration", true);
     if (ui_.Pl_HeatProduction2020 != 0)
         if (QAction* a = item("MNU_HeatGeneration")) {
             a->setVisible(true);
@@ -1009,6 +1013,26 @@ void MainWindow::openRoomTypeLoads() {
                                          numbers(), s_.texts, this);
         w->setObjectName("user");
         w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+        return w;
+    }, true);
+}
+
+void MainWindow::openHeatSupply() {
+    showProgramWindow("EnergiTillforsel_2", [this]() -> QDialog* {
+        const SessionServices& svc = s_.session->services();
+        HeatSupplyEditor::Services e{svc.ui, [this](int n) { return text(n); }, svc.heatPlants,
+                                     DebugFlag != 0, s_.settings->DecimalSign.empty() ? "," : s_.settings->DecimalSign};
+        auto commit = [this](HeatSupplyEditor& editor) {
+            Primärenergi& set = s_.session->project().supply.EnergySupply;
+            const Primärenergi before = set;
+            if (!editor.Commit(set)) return false;
+            const EditorCommitHooks h = commitHooks([] {});
+            if (!(set == before)) h.changed("EnergyProduce");
+            h.calculate();
+            return true;
+        };
+        auto* w = new EnergiTillforsel_2(std::move(e), s_.session->project().supply.EnergySupply, commit, this);
+        w->setObjectName("EnergiTillforsel_2");
         return w;
     }, true);
 }

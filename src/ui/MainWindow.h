@@ -159,6 +159,7 @@ private:
     EditorCommitHooks commitHooks(const std::function<void()>& store);
     void openRoomTypeLoads();
     void openHorizon();
+    void openHeatSupply();
     const NumericInputContext& numbers();
     void storeGeometry();
     void setVisible(const char* name, bool visible);

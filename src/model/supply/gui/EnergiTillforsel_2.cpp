@@ -1,0 +1,284 @@
+#include "model/supply/gui/EnergiTillforsel_2.h"
+
+#include "ui_EnergiTillforsel_2.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <array>
+
+namespace kd7 {
+
+namespace {
+
+constexpr int kNotAvailableText = 6281;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, const Primärenergi& source,
+                                       std::function<bool(HeatSupplyEditor&)> commit, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::EnergiTillforsel_2>()), editor_(services),
+      commit_(std::move(commit)), text_(services.text), debugMode_(services.debugMode) {
+    ui_->setupUi(this);
+    setObjectName("EnergiTillforsel_2");
+    if (text_) {
+        const std::string caption = text_(5237);
+        if (!caption.empty() && caption.front() != '<') setWindowTitle(Q(caption));
+    }
+    // The panels of the fuel, the solar collector, the unit files, the
+    // tariff, the heat-pump test and the time control come later.
+    std::string later = text_ ? text_(kNotAvailableText) : std::string();
+    if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
+    for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->LoadUnit, ui_->SaveUnit, ui_->TaxaEdit,
+                           ui_->HeatPumpTest, ui_->TimeControl}) {
+        b->setEnabled(false);
+        b->setToolTip(Q(later));
+    }
+    // The tariff is chosen in the price windows; here it is shown.
+    for (QRadioButton* r : {ui_->TaxeOption_0, ui_->TaxeOption_1, ui_->TaxeOption_2}) {
+        r->setEnabled(false);
+        r->setToolTip(Q(later));
+    }
+    // The heater type is chosen with its own panel; here it is shown.
+    ui_->HeaterType->setEnabled(false);
+    for (QWidget* d : {static_cast<QWidget*>(ui_->SaveEdits), static_cast<QWidget*>(ui_->DisscardEdits),
+                       static_cast<QWidget*>(ui_->Update)})
+        d->setVisible(debugMode_);
+    for (const std::string& t : editor_.HeaterTypes()) {
+        ui_->HeaterType->addItem(Q(t));
+        ui_->SelectANewUnitTypelist->addItem(Q(t));
+    }
+    editor_.Open(source);
+    // Only the power menu is the user's; the others follow the unit.
+    for (QComboBox* c : {ui_->COPmenyLista, ui_->FuelMenyLista, ui_->SysTempMenyLista}) c->setEnabled(debugMode_);
+    ui_->LimetedPower->setReadOnly(true);
+    connectControls();
+    refresh();
+}
+
+EnergiTillforsel_2::~EnergiTillforsel_2() = default;
+
+void EnergiTillforsel_2::connectControls() {
+    auto& u = *ui_;
+    auto after = [this](auto f) {
+        return [this, f](auto&&... args) {
+            f(args...);
+            refresh();
+        };
+    };
+    connect(u.NrOfUnits, &QLineEdit::textEdited, this,
+            after([this](const QString& t) { editor_.CountChanged(t.toStdString()); }));
+    connect(u.NrOfUnits, &QLineEdit::editingFinished, this, after([this] { editor_.CountLeft(); }));
+    connect(u.SelectSystem, &QListWidget::currentRowChanged, this, after([this](int row) { editor_.Select(row); }));
+    connect(u.MoveUp, &QPushButton::clicked, this, after([this](bool) { editor_.MoveUp(); }));
+    connect(u.MoveDown, &QPushButton::clicked, this, after([this](bool) { editor_.MoveDown(); }));
+    connect(u.SubUnit, &QPushButton::clicked, this, after([this](bool) { editor_.SubUnit(); }));
+    connect(u.AddUnit, &QPushButton::clicked, this, after([this](bool) { editor_.OpenAddPanel(); }));
+    connect(u.HeaterName, &QLineEdit::textEdited, this,
+            after([this](const QString& t) { editor_.NameChanged(t.toStdString(), true); }));
+    for (int r = 1; r <= 12; ++r) {
+        auto* box = findChild<QLineEdit*>(QString("DetailDataText_%1").arg(r));
+        connect(box, &QLineEdit::textEdited, this,
+                after([this, r](const QString& t) { editor_.DetailRowTyped(r, t.toStdString()); }));
+        connect(box, &QLineEdit::editingFinished, this, after([this, r] { editor_.DetailRowLeft(r); }));
+    }
+    for (int k = 0; k < HeatSupplyEditor::kHPBoxes; ++k) {
+        auto* box = findChild<QLineEdit*>(QString("HPtext_%1").arg(k));
+        connect(box, &QLineEdit::textEdited, this,
+                after([this, k](const QString& t) { editor_.HPTextTyped(k, t.toStdString()); }));
+        connect(box, &QLineEdit::editingFinished, this, after([this, k] { editor_.HPTextLeft(k); }));
+    }
+    connect(u.PowerMenyLista, &QComboBox::activated, this,
+            after([this](int line) { editor_.PowerMenuChosen(line, true); }));
+    connect(u.COPmenyLista, &QComboBox::activated, this, after([this](int line) { editor_.CopMenuChosen(line, true); }));
+    connect(u.FuelMenyLista, &QComboBox::activated, this,
+            after([this](int line) { editor_.FuelMenuChosen(line, true); }));
+    connect(u.SysTempMenyLista, &QComboBox::activated, this,
+            after([this](int line) { editor_.SysTempMenuChosen(line, true); }));
+    const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
+    for (int m = 0; m < 4; ++m)
+        connect(modes[m], &QRadioButton::clicked, this, after([this, m](bool) { editor_.WorkModeChosen(m); }));
+    const std::array<std::array<QCheckBox*, 3>, 3> boxes{{{u.Prior1_1, u.Prior1_2, u.Prior1_3},
+                                                          {u.Prior2_1, u.Prior2_2, u.Prior2_3},
+                                                          {u.Prior3_1, u.Prior3_2, u.Prior3_3}}};
+    for (int l = 0; l < 3; ++l)
+        for (int j = 0; j < 3; ++j)
+            connect(boxes[l][j], &QCheckBox::clicked, this,
+                    after([this, l, j](bool on) { editor_.PriorityClicked(l + 1, j + 1, on); }));
+    const std::array<QCheckBox*, 3> acc{u.DayAcc_0, u.DayAcc_1, u.DayAcc_2};
+    for (int j = 0; j < 3; ++j)
+        connect(acc[j], &QCheckBox::clicked, this, after([this, j](bool on) { editor_.DayAccClicked(j + 1, on); }));
+    connect(u.SaveEdits, &QPushButton::clicked, this, after([this](bool) { editor_.SaveEdits(); }));
+    connect(u.DisscardEdits, &QPushButton::clicked, this, after([this](bool) { editor_.DiscardEdits(); }));
+    connect(u.Update, &QPushButton::clicked, this, after([this](bool) { editor_.Update(); }));
+
+    connect(u.SelectANewUnitTypelist, &QListWidget::currentRowChanged, this,
+            after([this](int row) { editor_.NewKindChosen(row); }));
+    connect(u.SelectANewUnitText, &QLineEdit::textEdited, this,
+            after([this](const QString& t) { editor_.NewNameTyped(t.toStdString()); }));
+    auto place = [this] {
+        editor_.NewPlaceChosen(ui_->SelectANewUnitReorder->currentRow(), ui_->SelectANewUnitPrioritet_0->isChecked());
+    };
+    connect(u.SelectANewUnitReorder, &QListWidget::currentRowChanged, this, after([place](int) { place(); }));
+    connect(u.SelectANewUnitPrioritet_0, &QRadioButton::clicked, this, after([place](bool) { place(); }));
+    connect(u.SelectANewUnitPrioritet_1, &QRadioButton::clicked, this, after([place](bool) { place(); }));
+    connect(u.SelectANewUnitPicOk, &QPushButton::clicked, this, after([this](bool) { editor_.ConfirmAdd(); }));
+    connect(u.SelectANewUnitCancel, &QPushButton::clicked, this, after([this](bool) { editor_.CancelAddPanel(); }));
+
+    connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(u.Cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void EnergiTillforsel_2::refresh() {
+    auto& u = *ui_;
+    const HeatSupplyEditor& e = editor_;
+    const QList<QWidget*> all = findChildren<QWidget*>();
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QWidget* w : all) quiet.push_back(std::make_unique<QSignalBlocker>(w));
+    auto text = [this](int n) {
+        const std::string t = text_ ? text_(n) : std::string();
+        return t.empty() || t.front() == '<' ? QString() : Q(t);
+    };
+
+    // The unit list and the count.
+    if (u.NrOfUnits->text() != Q(e.CountText())) u.NrOfUnits->setText(Q(e.CountText()));
+    const auto& lines = e.Lines();
+    if (u.SelectSystem->count() != static_cast<int>(lines.size())) {
+        u.SelectSystem->clear();
+        for (const std::string& l : lines) u.SelectSystem->addItem(Q(l));
+    } else {
+        for (int i = 0; i < u.SelectSystem->count(); ++i)
+            if (u.SelectSystem->item(i)->text() != Q(lines[static_cast<std::size_t>(i)]))
+                u.SelectSystem->item(i)->setText(Q(lines[static_cast<std::size_t>(i)]));
+    }
+    u.SelectSystem->setCurrentRow(e.ListIndex());
+    u.SelectSystem->setVisible(e.ListVisible());
+    u.SelectSystemLabel->setVisible(e.ListVisible());
+    u.AddUnit->setVisible(e.AddUnitVisible());
+    u.SubUnit->setVisible(e.SubUnitVisible());
+    u.MoveUp->setVisible(e.MoveUpVisible());
+    u.MoveDown->setVisible(e.MoveDownVisible());
+
+    // The detail panel.
+    if (u.HeaterName->text() != Q(e.NameText())) u.HeaterName->setText(Q(e.NameText()));
+    u.HeaterType->setCurrentIndex(e.HeaterTypeIndex());
+    const QString marked = "background-color: #ffff00;";
+    u.HeaterName->setStyleSheet(e.Marked("HeaterName") ? marked : QString());
+
+    // The value menus and what they show.
+    const ValueMenuView& m = e.Menus();
+    auto fill = [](QComboBox* c, const std::vector<std::string>& lines, int line) {
+        if (c->count() != static_cast<int>(lines.size())) c->clear();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (static_cast<int>(i) < c->count()) c->setItemText(static_cast<int>(i), Q(lines[i]));
+            else c->addItem(Q(lines[i]));
+        }
+        c->setCurrentIndex(line >= 0 && line < c->count() ? line : -1);
+    };
+    fill(u.PowerMenyLista, e.PowerLines(), m.powerLine);
+    fill(u.COPmenyLista, e.CopLines(), m.copLine);
+    fill(u.FuelMenyLista, e.FuelLines(), m.fuelLine);
+    fill(u.SysTempMenyLista, e.SysTempLines(), m.sysTempLine);
+    for (int r = 1; r <= 12; ++r) {
+        const DetailRow& row = m.rows[static_cast<std::size_t>(r - 1)];
+        auto* label = findChild<QLabel*>(QString("DetailDataLabel_%1").arg(r));
+        auto* box = findChild<QLineEdit*>(QString("DetailDataText_%1").arg(r));
+        auto* unit = findChild<QLabel*>(QString("DetailDataSort_%1").arg(r));
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(box), static_cast<QWidget*>(unit)})
+            w->setVisible(row.shown);
+        label->setText(Q(row.label));
+        unit->setText(Q(row.unit));
+        if (box->text() != Q(row.value)) box->setText(Q(row.value));
+        box->setEnabled(row.enabled);
+        box->setStyleSheet(e.Marked("DetailDataText(" + std::to_string(r) + ")") ? marked : QString());
+    }
+    u.VPPic->setVisible(m.copPicture);
+    u.SysTempPic->setVisible(m.sysTempDiagram);
+    for (int k = 0; k < HeatSupplyEditor::kHPBoxes; ++k) {
+        auto* box = findChild<QLineEdit*>(QString("HPtext_%1").arg(k));
+        const bool mapped = HeatSupplyEditor::HPBoxMapped(k);
+        box->setVisible(mapped);
+        if (!mapped) continue;
+        if (box->text() != Q(e.HPText(k))) box->setText(Q(e.HPText(k)));
+        box->setStyleSheet(e.Marked("HPtext(" + std::to_string(k) + ")") ? marked : QString());
+    }
+    if (const QString t = text(m.powerLabel); !t.isEmpty()) u.LimetedPowerLabel->setText(t);
+    u.LimetedPower->setVisible(m.powerView == 2);
+    u.LimetedPower->setText(Q(m.limitedPower));
+    u.Solarcollector->setVisible(m.powerView == 3);
+    if (const QString t = text(m.collectorText); !t.isEmpty()) u.Solarcollector->setText(t);
+    u.NoFuel->setVisible(m.noFuel);
+    for (QWidget* w : {static_cast<QWidget*>(u.PropertySimple_FuelName),
+                       static_cast<QWidget*>(u.PropertySimple_FuelNameShort),
+                       static_cast<QWidget*>(u.PropertySimple_FuelPriceLabel),
+                       static_cast<QWidget*>(u.PropertySimple_FuelPrice)})
+        w->setVisible(m.pricesVisible);
+    u.PropertySimple_FuelName->setText(Q(m.fuelName));
+    u.PropertySimple_FuelNameShort->setText(Q(m.fuelShortName));
+    u.PropertySimple_FuelPrice->setText(Q(m.fuelPrice));
+    const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
+    tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);
+
+    // The priority panel.
+    const PriorityPanel& p = e.Priorities;
+    const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
+    modes[static_cast<std::size_t>(p.mode)]->setChecked(true);
+    const std::array<QGroupBox*, 3> frames{u.PriorSimFrame_0, u.PriorSimFrame_1, u.PriorSimFrame_2};
+    const std::array<std::array<QCheckBox*, 3>, 3> boxes{{{u.Prior1_1, u.Prior1_2, u.Prior1_3},
+                                                          {u.Prior2_1, u.Prior2_2, u.Prior2_3},
+                                                          {u.Prior3_1, u.Prior3_2, u.Prior3_3}}};
+    const QString useOne = text(p.useOneText);
+    for (int l = 0; l < 3; ++l) {
+        frames[l]->setVisible(p.levelVisible[l]);
+        for (int j = 0; j < 3; ++j) {
+            boxes[l][j]->setChecked(p.box[l][j] == 1);
+            boxes[l][j]->setEnabled(p.enabled[l][j]);
+        }
+        boxes[l][1]->setVisible(p.useTwoVisible);
+        if (!useOne.isEmpty()) boxes[l][0]->setText(useOne);
+    }
+    const std::array<QCheckBox*, 3> acc{u.DayAcc_0, u.DayAcc_1, u.DayAcc_2};
+    for (int j = 0; j < 3; ++j) {
+        acc[j]->setVisible(p.dayAccVisible[j]);
+        acc[j]->setEnabled(p.dayAccEnabled[j]);
+        acc[j]->setChecked(p.dayAcc[j] == 1);
+        if (const QString t = text(p.dayAccText[j]); !t.isEmpty()) acc[j]->setText(t);
+    }
+    u.ImageOff->setVisible(p.offImage);
+    u.Infotext_45->setText(p.infoText ? text(p.infoText) : QString());
+    u.Infotext_45->setVisible(p.infoText != 0);
+
+    // The panel for a new unit.
+    u.SelectANewUnitPic->setVisible(e.AddPanelVisible());
+    if (e.AddPanelVisible()) {
+        u.SelectANewUnitTypelist->setCurrentRow(e.NewKindLine());
+        if (u.SelectANewUnitText->text() != Q(e.NewName())) u.SelectANewUnitText->setText(Q(e.NewName()));
+        if (u.SelectANewUnitReorder->count() != static_cast<int>(lines.size())) {
+            u.SelectANewUnitReorder->clear();
+            for (const std::string& l : lines) u.SelectANewUnitReorder->addItem(Q(l));
+        }
+        u.SelectANewUnitReorder->setCurrentRow(e.NewPlaceLine());
+        (e.NewBefore() ? u.SelectANewUnitPrioritet_0 : u.SelectANewUnitPrioritet_1)->setChecked(true);
+    } else {
+        u.SelectANewUnitReorder->clear();
+    }
+}
+
+void EnergiTillforsel_2::ok_Click() {
+    if (commit_ && !commit_(editor_)) {
+        refresh();
+        return;
+    }
+    accept();
+}
+
+}  // namespace kd7

@@ -1,0 +1,44 @@
+#pragma once
+// The heat-supply editor's window ("Värmeproduktion", form
+// EnergiTillforsel_2): a thin window over HeatSupplyEditor. It shows what
+// the editor holds (filling a control never runs the user's handlers) and
+// hands what the user does to it. The layout is EnergiTillforsel_2.ui.
+// OK hands the editor to the owner, which writes the working set into the
+// project and recalculates; Cancel closes and the project stays as it was.
+#include "model/supply/gui/HeatSupplyEditor.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class EnergiTillforsel_2;
+}
+
+namespace kd7 {
+
+class EnergiTillforsel_2 : public QDialog {
+    Q_OBJECT
+public:
+    // `commit` writes the editor's working set into the project; false keeps the window open.
+    EnergiTillforsel_2(HeatSupplyEditor::Services services, const Primärenergi& source,
+                       std::function<bool(HeatSupplyEditor&)> commit, QWidget* parent = nullptr);
+    ~EnergiTillforsel_2() override;
+
+    HeatSupplyEditor& editor() { return editor_; }
+    // Shows the editor's state in every control.
+    void refresh();
+
+private:
+    void connectControls();
+    void ok_Click();
+
+    std::unique_ptr<Ui::EnergiTillforsel_2> ui_;
+    HeatSupplyEditor editor_;
+    std::function<bool(HeatSupplyEditor&)> commit_;
+    std::function<std::string(int)> text_;
+    bool debugMode_ = false;
+};
+
+}  // namespace kd7

@@ -1,0 +1,894 @@
+#include "model/supply/gui/HeatSupplyEditor.h"
+
+#include "model/supply/PrimEnergyData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace kd7 {
+
+namespace {
+
+// Texts of this editor.
+constexpr int kTooManyUnits = 5501;
+constexpr int kCountBelowZero = 5504;
+constexpr int kCountAboveMax = 5505;
+constexpr int kNoHeaterTypes = 5383;
+constexpr int kStoreEditsBefore = 7479;
+constexpr int kStoreEditsAfter = 7480;
+constexpr int kNewUnitName = 3059;
+constexpr int kNoUnitsOnOk = 6296;
+constexpr int kNotANumber = 6297;
+
+constexpr int kSolarCells = 14;
+
+std::string Trim(std::string s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+// A typed number, either decimal sign; nothing when the text is not one.
+// An empty box is 0.
+std::optional<double> Typed(const std::string& text) {
+    std::string t = Trim(text);
+    if (t.empty()) return 0.0;
+    std::replace(t.begin(), t.end(), ',', '.');
+    if (t.front() == '+') t.erase(0, 1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// The leading number of a count box ("3 st" is 3, "abc" is 0).
+double Leading(const std::string& text) {
+    std::string t = Trim(text);
+    std::replace(t.begin(), t.end(), ',', '.');
+    if (!t.empty() && t.front() == '+') t.erase(0, 1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    (void)end;
+    return ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+
+int CountOf(const std::string& text) {
+    const double v = Leading(text);
+    if (v >= 32767) return 32767;
+    if (v <= -32768) return -32768;
+    return static_cast<int>(std::lround(v));
+}
+
+std::string NumberText(float v, const std::string& decimalSign) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, ec == std::errc() ? end : buf);
+    if (const auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, decimalSign);
+    return s;
+}
+
+}  // namespace
+
+int WorkModeOfConnect(int connect) {
+    switch (connect) {
+        case 0: return 0;
+        case 12: return 2;
+        case 123: return 3;
+        default: return 1;
+    }
+}
+
+std::int16_t ConnectOfWorkMode(int mode) {
+    switch (mode) {
+        case 0: return 0;
+        case 2: return 12;
+        case 3: return 123;
+        default: return 1;
+    }
+}
+
+void PriorSet(PriorityPanel& p, const PriorityUnit& u) {
+    auto& box = p.box;
+    p.offImage = false;
+    p.pictureX = false;
+    p.solarCells = u.SystemType == kSolarCells;
+    p.infoText = 0;
+    const int s = u.DoRad + u.DoVent + u.DoWater;
+    if (s == 1) {
+        // A heater of one use: that use at level 1, nothing else to choose.
+        p.dayAccVisible = {u.DoRad == 1, u.DoVent == 1, u.DoWater == 1};
+        p.infoText = 3061;
+        p.mode = 1;
+        box[0] = {u.DoRad, u.DoVent, u.DoWater};
+        box[1] = {0, 0, 0};
+        box[2] = {0, 0, 0};
+        p.pictureX = u.SystemType != kSolarCells;
+        return;
+    }
+    if (s == 0) {
+        p.dayAccVisible = {false, false, false};
+        p.infoText = 3054;
+        p.mode = 1;
+        p.pictureX = u.SystemType != kSolarCells;
+    }
+    std::array<int, 3> c{};
+    switch (p.mode) {
+        case 0:
+            p.dayAccVisible = {false, false, false};
+            p.levelVisible = {false, false, false};
+            box[0] = {0, 0, 0};
+            p.offImage = true;
+            return;
+        case 3:
+            p.dayAccVisible = {true, false, false};
+            p.dayAccText[0] = 5502;
+            p.levelVisible = {false, false, false};
+            box[0] = {1, 1, 1};
+            return;
+        case 2:
+            // The hidden ventilation box follows the radiator box.
+            if (box[0][0] != box[0][1]) box[0][1] = box[0][0];
+            p.dayAccVisible = {true, false, true};
+            p.dayAccText[0] = 5368;
+            p.dayAccText[2] = 5366;
+            p.levelVisible = {true, false, false};
+            p.useOneText = 5432;
+            p.useTwoVisible = false;
+            for (int l = 0; l < 3; ++l) c[l] = box[l][0] + box[l][2];
+            break;
+        default:
+            p.mode = 1;
+            p.dayAccVisible = {true, true, true};
+            p.dayAccText = {5367, 5369, 5366};
+            p.levelVisible = {true, false, false};
+            p.useOneText = 5431;
+            p.useTwoVisible = true;
+            for (int l = 0; l < 3; ++l) c[l] = box[l][0] + box[l][1] + box[l][2];
+            break;
+    }
+    // A solar collector stores over the day in every use.
+    for (int j = 0; j < 3; ++j) {
+        if (u.solarCollector) p.dayAcc[j] = 1;
+        p.dayAccEnabled[j] = !u.solarCollector;
+    }
+    for (auto& row : p.enabled) row = {true, true, true};
+    p.levelVisible[1] = p.levelVisible[2] = false;
+    p.split = {false, false};
+    p.noSplit = {true, false, false};
+    auto level2 = [&] {
+        p.split[0] = true;
+        p.noSplit[0] = false;
+        p.levelVisible[1] = true;
+        p.split[1] = false;
+        p.noSplit[1] = true;
+    };
+    if (c[0] == 2) {
+        if (p.mode == 2) return;
+        for (int j = 0; j < 3; ++j) {
+            if (box[0][j] == 1) box[1][j] = 0;
+            p.enabled[1][j] = box[0][j] == 0;
+        }
+        level2();
+        return;
+    }
+    if (c[0] == 1 && p.mode == 2) {
+        const int a = box[0][0] == 1 ? 0 : 2;
+        const int b = a == 0 ? 2 : 0;
+        p.enabled[0][a] = false;
+        box[1][a] = 0;
+        p.enabled[1][a] = false;
+        p.enabled[1][b] = true;
+        level2();
+        return;
+    }
+    if (c[0] == 1) {
+        const int k = box[0][0] + 2 * box[0][1] + 3 * box[0][2];
+        p.enabled[0][k - 1] = false;
+        p.enabled[1][k - 1] = false;
+        level2();
+    }
+    // Level 3 (mode 1 only).
+    if (!p.levelVisible[1]) return;
+    bool served = true;
+    for (int j = 0; j < 3; ++j) served = served && (!p.enabled[1][j] || box[1][j] == 1);
+    if (served) {
+        p.levelVisible[2] = false;
+        return;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const int above = box[0][j] + box[1][j];
+        if (above == 1) box[2][j] = 0;
+        p.enabled[2][j] = above == 0;
+    }
+    p.levelVisible[2] = true;
+    const bool any = box[1][0] + box[1][1] + box[1][2] > 0;
+    p.split[1] = any;
+    p.noSplit[1] = !any;
+    p.noSplit[2] = any;
+}
+
+void PriorTicked(PriorityPanel& p, const PriorityUnit& u, int level, int use, bool on) {
+    p.Box(level, use) = on ? 1 : 0;
+    for (int j = 1; j <= 3; ++j)
+        if (p.Box(level, j) == 1)
+            for (int l = 1; l <= 3; ++l)
+                if (l != level) p.Box(l, j) = 0;
+    PriorSet(p, u);
+}
+
+HeatSupplyEditor::HeatSupplyEditor(Services services) : s_(std::move(services)) {}
+
+std::string HeatSupplyEditor::text(int n) const {
+    std::string t = s_.text ? s_.text(n) : std::string();
+    return t.empty() ? "<" + std::to_string(n) + ">" : t;
+}
+
+void HeatSupplyEditor::Open(const Primärenergi& source) {
+    FormReady = false;
+    UnsavedEdits = false;
+    ShownUnitNr = -99;
+    FocusField.clear();
+    marks_.clear();
+    addPanel_ = false;
+    WorkSet = source;
+    int n = std::clamp<int>(WorkSet.UnitNr, 0, kMaxUnits);
+    if (n == 0) {
+        n = 1;
+        WorkSet.Unit(1, std::make_shared<PrimärEnergiUnits>());
+    }
+    for (int i = 1; i <= n; ++i)
+        if (!WorkSet.Unit(i)) WorkSet.Unit(i, std::make_shared<PrimärEnergiUnits>());
+    WorkSet.UnitNr = WorkSet.NrOfUnits = static_cast<std::int16_t>(n);
+    CurrentUnitNr = n;
+    FocusField = "X";
+    CountChanged(std::to_string(n));
+    FocusField.clear();
+    if (!UnsavedEdits) FormReady = true;
+}
+
+void HeatSupplyEditor::rebuildList() {
+    const int n = WorkSet.NrOfUnits;
+    lines_.clear();
+    for (int i = 1; i <= n; ++i) {
+        if (!WorkSet.Unit(i)) WorkSet.Unit(i, std::make_shared<PrimärEnergiUnits>());
+        lines_.push_back(WorkSet.Unit(i)->Name);
+    }
+    if (listIndex_ >= n) listIndex_ = n - 1;
+}
+
+void HeatSupplyEditor::refreshButtons() {
+    const int n = static_cast<int>(lines_.size());
+    listVisible_ = n > 1 || s_.debugMode;
+    subVisible_ = n > 1;
+    addVisible_ = n < kMaxUnits;
+    moveUpVisible_ = n > 1 && listIndex_ > 0;
+    moveDownVisible_ = n > 1 && listIndex_ >= 0 && listIndex_ < n - 1;
+}
+
+void HeatSupplyEditor::CountChanged(const std::string& text) {
+    countText_ = text;
+    int n = CountOf(text);
+    // A count above the set's unit positions reaches neither the set nor
+    // the list; the box is corrected when it is left.
+    if (n > kMaxUnits) return;
+    if (n < 1) n = 1;
+    WorkSet.UnitNr = WorkSet.NrOfUnits = static_cast<std::int16_t>(n);
+    rebuildList();
+    Select(n - 1);
+}
+
+void HeatSupplyEditor::CountLeft() {
+    FocusField = "unset";
+    double v = std::trunc(Leading(countText_));
+    if (v < 0) {
+        v = 0;
+        s_.ui.message(text(kCountBelowZero), "KD7", MessageIcon::Information);
+    } else if (v > kMaxUnits) {
+        v = kMaxUnits;
+        s_.ui.message(text(kCountAboveMax), "KD7", MessageIcon::Information);
+    }
+    const std::string shown = std::to_string(static_cast<int>(v));
+    if (shown != countText_) CountChanged(shown);
+}
+
+void HeatSupplyEditor::Select(int index) {
+    if (index < 0 || index >= static_cast<int>(lines_.size())) {
+        refreshButtons();
+        return;
+    }
+    const bool same = index + 1 == CurrentUnitNr && ShownUnitNr == CurrentUnitNr;
+    listIndex_ = index;
+    if (!same) {
+        Check_HitchUnit();
+        CurrentUnitNr = index + 1;
+        if (!WorkSet.Unit(CurrentUnitNr)) WorkSet.Unit(CurrentUnitNr, std::make_shared<PrimärEnergiUnits>());
+        CurrentUnit = *WorkSet.Unit(CurrentUnitNr);
+        ShownUnitNr = CurrentUnitNr;
+        marks_.clear();
+        Update();
+    }
+    refreshButtons();
+}
+
+void HeatSupplyEditor::MoveUp() {
+    const int k = listIndex_;
+    if (k < 1 || k >= static_cast<int>(lines_.size())) return;
+    // The moved unit keeps what was typed into it.
+    if (UnsavedEdits) SaveEdits();
+    WorkSet.SwitchUnit(k, k + 1);
+    rebuildList();
+    ShownUnitNr = -99;
+    Select(k - 1);
+}
+
+void HeatSupplyEditor::MoveDown() {
+    const int k = listIndex_;
+    if (k < 0 || k + 1 >= static_cast<int>(lines_.size())) return;
+    if (UnsavedEdits) SaveEdits();
+    WorkSet.SwitchUnit(k + 1, k + 2);
+    rebuildList();
+    ShownUnitNr = -99;
+    Select(k);
+}
+
+void HeatSupplyEditor::SubUnit() {
+    const int n = WorkSet.NrOfUnits;
+    if (n <= 1 || listIndex_ < 0) return;
+    const int index = listIndex_;
+    // The removed unit's edits go with it.
+    UnsavedEdits = false;
+    marks_.clear();
+    WorkSet.Remove_SpecItem(index + 1);
+    WorkSet.NrOfUnits = WorkSet.UnitNr;
+    countText_ = std::to_string(WorkSet.UnitNr);
+    rebuildList();
+    ShownUnitNr = -99;
+    Select(std::min(index, static_cast<int>(lines_.size()) - 1));
+}
+
+void HeatSupplyEditor::NameChanged(const std::string& name, bool focused) {
+    nameText_ = name;
+    if (focused) {
+        CurrentUnit.Name = name;
+        SetEdit("HeaterName");
+    }
+    if (listIndex_ >= 0 && listIndex_ < static_cast<int>(lines_.size())) lines_[listIndex_] = name;
+}
+
+void HeatSupplyEditor::EfficiencyChanged(const std::string& t) {
+    // The efficiency is row 1 of the first COP lines; a value is kept as
+    // typed only when a 4-byte float holds it.
+    if (menus_.copLine > 2) return;
+    DetailRowTyped(1, t);
+}
+
+void HeatSupplyEditor::EfficiencyLeft() {
+    if (menus_.copLine > 2) return;
+    DetailRowLeft(1);
+}
+
+PriorityUnit HeatSupplyEditor::PriorityUnitOf() const {
+    PriorityUnit u;
+    u.DoRad = CurrentUnit.DoRad;
+    u.DoVent = CurrentUnit.DoVent;
+    u.DoWater = CurrentUnit.DoWater;
+    u.SystemType = CurrentUnit.Heater_Nr;
+    u.solarCollector = menus_.powerLine == 3;
+    return u;
+}
+
+void HeatSupplyEditor::priorSet() { PriorSet(Priorities, PriorityUnitOf()); }
+
+void HeatSupplyEditor::WorkModeChosen(int mode) {
+    if (mode < 0 || mode > 3) return;
+    Priorities.mode = mode;
+    priorSet();
+    SetEdit("WorkMode(" + std::to_string(mode) + ")");
+}
+
+void HeatSupplyEditor::PriorityClicked(int level, int use, bool on) {
+    if (level < 1 || level > 3 || use < 1 || use > 3) return;
+    PriorTicked(Priorities, PriorityUnitOf(), level, use, on);
+    SetEdit("Prior" + std::to_string(level) + "(" + std::to_string(use) + ")");
+}
+
+void HeatSupplyEditor::DayAccClicked(int use, bool on) {
+    if (use < 1 || use > 3 || !Priorities.dayAccEnabled[use - 1]) return;
+    Priorities.dayAcc[use - 1] = on ? 1 : 0;
+    SetEdit("DayAcc(" + std::to_string(use - 1) + ")");
+}
+
+std::vector<std::string> HeatSupplyEditor::HeaterTypes() const {
+    std::vector<std::string> out;
+    if (!s_.base) return out;
+    const auto& h = s_.base->Heaters;
+    for (int i = h.IndexStart; i <= h.IndexStop; ++i)
+        out.push_back(h.Has(static_cast<std::int16_t>(i)) ? h.Unit(static_cast<std::int16_t>(i)).Name : std::string());
+    return out;
+}
+
+void HeatSupplyEditor::loadPanelFromUnit() {
+    Priorities.mode = WorkModeOfConnect(CurrentUnit.Connect);
+    for (int l = 1; l <= 3; ++l)
+        for (int j = 1; j <= 3; ++j) Priorities.Box(l, j) = CurrentUnit.Prior(l, j) != 0 ? 1 : 0;
+    for (int j = 1; j <= 3; ++j) Priorities.dayAcc[j - 1] = CurrentUnit.DayAcc(j) != 0 ? 1 : 0;
+    priorSet();
+}
+
+std::vector<std::string> HeatSupplyEditor::blockLines(int which) const {
+    std::vector<std::string> out;
+    if (!s_.base) return out;
+    const PrimEnergyDataUnitBlock& b = which == 0 ? s_.base->COPs : which == 1 ? s_.base->Types : s_.base->SysTemps;
+    for (int i = 0; i <= b.IndexStop; ++i) {
+        const auto k = static_cast<std::int16_t>(i);
+        out.push_back(i >= b.IndexStart && b.Has(k) ? b.Unit(k).Name : std::string());
+    }
+    return out;
+}
+
+std::vector<std::string> HeatSupplyEditor::CopLines() const { return blockLines(0); }
+
+std::vector<std::string> HeatSupplyEditor::PowerLines() const {
+    std::vector<std::string> out = blockLines(1);
+    // The fourth line names the collector only for a collector unit.
+    if (CurrentUnit.TypeNr == 3) {
+        while (out.size() < 4) out.emplace_back();
+        out[3] = text(5440);
+    } else if (out.size() > 3) {
+        out[3].clear();
+    }
+    return out;
+}
+
+std::vector<std::string> HeatSupplyEditor::FuelLines() const { return {text(5397), text(5402)}; }
+
+std::vector<std::string> HeatSupplyEditor::SysTempLines() const { return blockLines(2); }
+
+namespace {
+
+// The collector values of COP lines 5 (rows 1..6) and 7 (rows 2..3), by field name.
+constexpr const char* kCollectorRows[] = {"OutdoorTempMin", "SolarEfficiencyDiffuse", "SolarEfficiencyDirect",
+                                          "SolarMediaTemp", "SolarUValue", "SolarMediaMass"};
+
+}  // namespace
+
+float* HeatSupplyEditor::rowTarget(int row) {
+    PrimärEnergiUnits& u = CurrentUnit;
+    switch (menus_.copLine) {
+        case 0:
+            return row == 1 ? &u.Efficiency : nullptr;
+        case 1:
+        case 2:
+            return row == 1 ? &u.Efficiency : row == 2 ? &u.OutdoorTempMin : row == 3 ? &u.OutdoorTempMax : nullptr;
+        case 5:
+        case 7: {
+            if (menus_.copLine == 7 && row != 2 && row != 3) return nullptr;
+            float* values[] = {&u.OutdoorTempMin, &u.SolarEfficiencyDiffuse, &u.SolarEfficiencyDirect,
+                               &u.SolarMediaTemp, &u.SolarUValue,        &u.SolarMediaMass};
+            return row >= 1 && row <= 6 ? values[row - 1] : nullptr;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void HeatSupplyEditor::CopMenuChosen(int line, bool user) {
+    if (user) {
+        CurrentUnit.COPMenyNr = static_cast<std::int16_t>(line);
+        SetEdit("COPmenyLista");
+    }
+    Print_HPtext_AllData();
+    menus_.copLine = line;
+    menus_.copPicture = line == 3 || line == 4 || line == 6;
+    for (DetailRow& r : menus_.rows) r = DetailRow{};
+    auto show = [&](int row, std::string label, std::string unit, bool enabled = true) {
+        DetailRow& r = menus_.rows.at(static_cast<std::size_t>(row - 1));
+        r.shown = true;
+        r.label = std::move(label);
+        r.unit = std::move(unit);
+        r.enabled = enabled;
+        if (float* v = rowTarget(row)) r.value = NumberText(*v, s_.decimalSign);
+    };
+    switch (line) {
+        case 0:
+            show(1, text(5472), "0 - 1");
+            break;
+        case 1:
+        case 2:
+            show(1, text(5472), "0 - 1");
+            show(2, text(5420), "[°C]");
+            show(3, text(5415), "[°C]");
+            break;
+        case 5:
+        case 7: {
+            // Captions, units and locks from the collector entry of the base data.
+            const PrimEnergyDataUnitBlockUnit* entry =
+                s_.base && s_.base->COPs.Has(5) ? &s_.base->COPs.Unit(5) : nullptr;
+            for (int row = line == 5 ? 1 : 2; row <= (line == 5 ? 6 : 3); ++row) {
+                std::string label = row == 1 ? text(5420) : std::string(kCollectorRows[row - 1]);
+                std::string unit = row == 1 ? "[°C]" : "";
+                bool enabled = true;
+                if (entry)
+                    for (int p = entry->IndexStart; p <= entry->IndexStop; ++p) {
+                        const auto k = static_cast<std::int16_t>(p);
+                        if (entry->ShortPreText(k) != kCollectorRows[row - 1]) continue;
+                        label = entry->PreText(k);
+                        unit = entry->Sort(k);
+                        enabled = entry->Disabled(k) == 0;
+                    }
+                show(row, label, unit, enabled);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    for (std::size_t i = 0; i < rowTexts_.size(); ++i) rowTexts_[i] = menus_.rows[i].value;
+    if (line <= 2) efficiencyText_ = menus_.rows[0].value;
+}
+
+void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
+    const std::vector<std::string> lines = PowerLines();
+    const int count = static_cast<int>(lines.size());
+    if (line == 0 && count > 0) line = std::min(count - 1, 1);  // the first line is no choice
+    if (line == 3 && user && (count <= 3 || lines[3].empty())) line = 1;
+    if (user) {
+        CurrentUnit.TypeNr = static_cast<std::int16_t>(line);
+        SetEdit("PowerMenyLista");
+    }
+    ValueMenuView& m = menus_;
+    m.powerLine = line;
+    m.inputTypeFrame = false;
+    m.sourceChecks = false;
+    m.inputTypeData = "1";
+    switch (line) {
+        case 2: {
+            m.powerView = 2;
+            m.powerLabel = 5500;
+            m.limitedPower = NumberText(CurrentUnit.LimitedPower, s_.decimalSign);
+            if (CurrentUnit.Heater_TypeNr == 2) {
+                m.inputTypeFrame = true;
+                m.inputType = CurrentUnit.LimitedPowerType;
+                m.inputTypeData = NumberText(CurrentUnit.LimitedPowerTypeData, s_.decimalSign);
+            }
+            const int kind = CurrentUnit.Heater_Nr;
+            m.sourceChecks = kind == 1 || kind == 12 || kind == 13;
+            break;
+        }
+        case 3:
+            m.powerView = 3;
+            m.collectorText = CurrentUnit.COPMenyNr == 7 ? 5318 : 5440;
+            m.powerLabel = CurrentUnit.COPMenyNr == 7 ? 5318 : 5457;
+            break;
+        default:
+            m.powerView = 1;
+            m.powerLabel = 5429;
+            break;
+    }
+}
+
+void HeatSupplyEditor::FuelMenuChosen(int line, bool user) {
+    if (user) {
+        CurrentUnit.FuelsMenyNr = static_cast<std::int16_t>(line);
+        SetEdit("FuelMenyLista");
+    }
+    ValueMenuView& m = menus_;
+    m.fuelLine = line;
+    m.noFuel = line == 0;
+    m.pricesVisible = line != 0;
+    if (line != 0) {
+        m.fuelName = CurrentUnit.Fuel.Name;
+        m.fuelShortName = CurrentUnit.Fuel.NameShort;
+        m.fuelPrice = NumberText(CurrentUnit.Price.Value(0), s_.decimalSign);
+    }
+}
+
+void HeatSupplyEditor::SysTempMenuChosen(int line, bool user) {
+    if (user) {
+        CurrentUnit.SysTempMenyNr = static_cast<std::int16_t>(line);
+        SetEdit("SysTempMenyLista");
+    }
+    Print_HPtext_AllData();
+    menus_.sysTempLine = line;
+    // The lines that set the diagram up show it.
+    menus_.sysTempDiagram = line == 0 || (line >= 3 && line <= 6);
+}
+
+namespace {
+
+// The unit's value of heat-pump box k: a 4-byte float or a 16-bit whole number.
+struct HPValue {
+    float* f = nullptr;
+    std::int16_t* i = nullptr;
+};
+
+HPValue HPValueOf(PrimärEnergiUnits& u, int k) {
+    switch (k) {
+        case 0: return {&u.UMinDt};
+        case 1: return {&u.OutdoorTempMin};
+        case 2: return {nullptr, &u.NoLoEff};
+        case 3: return {&u.SysTempBrineLow};
+        case 4: return {&u.SysTempBrineHigh};
+        case 5: return {&u.SysTempHeatCircLow(3)};
+        case 6: return {&u.SysTempHeatCircLow(1)};
+        case 7: return {&u.SysTempHeatCircLow(2)};
+        case 8: return {&u.SysTempHeatCircHigh(3)};
+        case 9: return {&u.SysTempHeatCircHigh(1)};
+        case 10: return {&u.SysTempHeatCircHigh(2)};
+        case 11: return {&u.OutdoorTempLow};
+        case 12: return {&u.OutdoorTempHigh};
+        case 13: return {&u.BrineLow};
+        case 14: return {&u.BrineHigh};
+        case 15: return {&u.HeatCircHigh};
+        case 16: return {&u.HeatCircLow};
+        case 17: return {&u.COPBrineLowHeatCircHigh};
+        case 18: return {&u.COPBrineHighHeatCircHigh};
+        case 19: return {&u.COPBrineLowHeatCircLow};
+        case 20: return {&u.COPBrineHighHeatCircLow};
+        case 21: return {&u.HeatCircHighLimit};
+        case 22: return {&u.BrineLowLimit};
+        case 23: return {&u.OutdoorTempMax};
+        case 24: return {&u.BrineHighLimit};
+        case 25: return {&u.HeatCircLowLimit};
+        case 43: return {&u.AdvancedCOP(1)};
+        case 44: return {&u.AdvancedCOP(4)};
+        case 45: return {&u.AdvancedCOP(6)};
+        case 46: return {&u.AdvancedCOP(3)};
+        case 47: return {&u.AdvancedCOP(8)};
+        case 48: return {&u.AdvancedCOP(5)};
+        case 49: return {&u.AdvancedCOP(7)};
+        case 50: return {&u.AdvancedCOP(2)};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+bool HeatSupplyEditor::HPBoxMapped(int k) { return (k >= 0 && k <= 25) || (k >= 43 && k <= 50); }
+
+void HeatSupplyEditor::Print_HPtext_AllData() {
+    for (int k = 0; k < kHPBoxes; ++k) {
+        const HPValue v = HPValueOf(CurrentUnit, k);
+        if (v.f) hpText_[static_cast<std::size_t>(k)] = NumberText(*v.f, s_.decimalSign);
+        else if (v.i) hpText_[static_cast<std::size_t>(k)] = std::to_string(*v.i);
+    }
+}
+
+void HeatSupplyEditor::Read_HPtext_UnoData(int k) {
+    if (k < 0 || k >= kHPBoxes) return;
+    const HPValue v = HPValueOf(CurrentUnit, k);
+    if (!v.f && !v.i) return;
+    // The leading number, either decimal sign; a text that is none is 0.
+    const double x = Leading(hpText_[static_cast<std::size_t>(k)]);
+    // A number the value cannot hold keeps the unit's previous value.
+    if (v.f) {
+        if (std::fabs(x) <= std::numeric_limits<float>::max()) *v.f = static_cast<float>(x);
+    } else {
+        const double r = std::nearbyint(x);  // halves to the even neighbour
+        if (r >= -32768 && r <= 32767) *v.i = static_cast<std::int16_t>(r);
+    }
+}
+
+void HeatSupplyEditor::Read_HPtext_AllData() {
+    for (int k = 0; k < kHPBoxes; ++k) Read_HPtext_UnoData(k);
+}
+
+void HeatSupplyEditor::HPTextTyped(int k, const std::string& t) {
+    if (k < 0 || k >= kHPBoxes) return;
+    hpText_[static_cast<std::size_t>(k)] = t;
+    if (!HPBoxMapped(k)) return;
+    Read_HPtext_UnoData(k);
+    SetEdit("HPtext(" + std::to_string(k) + ")");
+}
+
+void HeatSupplyEditor::HPTextLeft(int k) {
+    if (k < 0 || k >= kHPBoxes || !HPBoxMapped(k)) return;
+    const HPValue v = HPValueOf(CurrentUnit, k);
+    if (!v.f && !v.i) return;
+    const std::string typed = hpText_[static_cast<std::size_t>(k)];
+    const double x = Leading(typed);
+    const bool held = v.f ? std::fabs(x) <= std::numeric_limits<float>::max()
+                          : std::nearbyint(x) >= -32768 && std::nearbyint(x) <= 32767;
+    if (held) return;
+    s_.ui.message(text(kNotANumber) + " " + typed, "KD7", MessageIcon::Warning);
+    hpText_[static_cast<std::size_t>(k)] = v.f ? NumberText(*v.f, s_.decimalSign) : std::to_string(*v.i);
+}
+
+void HeatSupplyEditor::DetailRowTyped(int row, const std::string& t) {
+    if (row < 1 || row > 12) return;
+    rowTexts_[static_cast<std::size_t>(row - 1)] = t;
+    menus_.rows[static_cast<std::size_t>(row - 1)].value = t;
+    if (row == 1 && menus_.copLine <= 2) efficiencyText_ = t;
+    float* target = rowTarget(row);
+    const auto v = Typed(t);
+    if (!target || !v || std::fabs(*v) > std::numeric_limits<float>::max()) return;
+    *target = static_cast<float>(*v);
+    // The heat-pump boxes show some of the same values.
+    Print_HPtext_AllData();
+    // Each row is marked: a unit left with typed rows is asked about.
+    SetEdit("DetailDataText(" + std::to_string(row) + ")");
+}
+
+void HeatSupplyEditor::DetailRowLeft(int row) {
+    if (row < 1 || row > 12) return;
+    float* target = rowTarget(row);
+    const std::string& typed = rowTexts_[static_cast<std::size_t>(row - 1)];
+    const auto v = Typed(typed);
+    if (!target || (v && std::fabs(*v) <= std::numeric_limits<float>::max())) return;
+    s_.ui.message(text(kNotANumber) + " " + typed, "KD7", MessageIcon::Warning);
+    const std::string shown = NumberText(*target, s_.decimalSign);
+    rowTexts_[static_cast<std::size_t>(row - 1)] = shown;
+    menus_.rows[static_cast<std::size_t>(row - 1)].value = shown;
+    if (row == 1 && menus_.copLine <= 2) efficiencyText_ = shown;
+}
+
+void HeatSupplyEditor::Update() {
+    const std::vector<std::string> types = HeaterTypes();
+    const int start = s_.base ? s_.base->Heaters.IndexStart : 0;
+    const int index = CurrentUnit.Heater_Nr - start;
+    if (index >= 0 && index < static_cast<int>(types.size())) heaterIndex_ = index;
+    else if (!types.empty()) heaterIndex_ = 0;
+    else {
+        heaterIndex_ = -1;
+        if (s_.base) {
+            s_.ui.message(text(kNoHeaterTypes), "KD7", MessageIcon::Information);
+            return;
+        }
+    }
+    // The menus follow the unit; a redraw writes nothing into it.
+    const int power = CurrentUnit.TypeNr;
+    const int powerLines = static_cast<int>(PowerLines().size());
+    PowerMenuChosen(power >= 0 && power < powerLines ? power : 0, false);
+    CopMenuChosen(CurrentUnit.COPMenyNr, false);
+    SysTempMenuChosen(CurrentUnit.SysTempMenyNr, false);
+    const int fuel = CurrentUnit.FuelsMenyNr;
+    FuelMenuChosen(fuel >= 0 && fuel < 2 ? fuel : 1, false);
+    menus_.tariffOption = std::clamp<int>(CurrentUnit.Price.TaxeSystem, 0, 2);
+    // The priorities last: a collector's day accumulation follows its power line.
+    loadPanelFromUnit();
+    nameText_ = CurrentUnit.Name;
+}
+
+void HeatSupplyEditor::storePanelIntoUnit(PrimärEnergiUnits& u) const {
+    u.Connect = ConnectOfWorkMode(Priorities.mode);
+    for (int l = 1; l <= 3; ++l)
+        for (int j = 1; j <= 3; ++j) u.Prior(l, j) = static_cast<std::int16_t>(Priorities.Box(l, j));
+    for (int j = 1; j <= 3; ++j) u.DayAcc(j) = static_cast<std::int16_t>(Priorities.dayAcc[j - 1]);
+}
+
+void HeatSupplyEditor::SaveEdits() {
+    storePanelIntoUnit(CurrentUnit);
+    if (CurrentUnitNr >= 1 && CurrentUnitNr <= kMaxUnits) {
+        if (auto u = WorkSet.Unit(CurrentUnitNr)) *u = CurrentUnit;  // in place: shared slots stay shared
+        else WorkSet.Unit(CurrentUnitNr, std::make_shared<PrimärEnergiUnits>(CurrentUnit));
+    }
+    if (listIndex_ >= 0 && listIndex_ < static_cast<int>(lines_.size())) lines_[listIndex_] = CurrentUnit.Name;
+    ResetAllEditMarks();
+    UnsavedEdits = false;
+}
+
+void HeatSupplyEditor::DiscardEdits() {
+    ResetAllEditMarks();
+    if (auto u = WorkSet.Unit(CurrentUnitNr)) CurrentUnit = *u;
+    ShownUnitNr = CurrentUnitNr;
+    Update();
+    if (listIndex_ >= 0 && listIndex_ < static_cast<int>(lines_.size())) lines_[listIndex_] = CurrentUnit.Name;
+    UnsavedEdits = false;
+}
+
+void HeatSupplyEditor::Check_HitchUnit() {
+    if (!UnsavedEdits) return;
+    const std::string q = text(kStoreEditsBefore) + std::to_string(CurrentUnitNr) + text(kStoreEditsAfter);
+    if (s_.ui.yes(q, "KD7", true)) SaveEdits();
+    UnsavedEdits = false;
+    ResetAllEditMarks();
+}
+
+void HeatSupplyEditor::SetEdit(const std::string& field) {
+    UnsavedEdits = true;
+    if (Marked(field) || static_cast<int>(marks_.size()) >= kMaxEditMarks) return;
+    marks_.push_back(field);
+}
+
+bool HeatSupplyEditor::Marked(const std::string& field) const {
+    return std::find(marks_.begin(), marks_.end(), field) != marks_.end();
+}
+
+bool HeatSupplyEditor::OpenAddPanel() {
+    if (WorkSet.NrOfUnits >= kMaxUnits) {
+        s_.ui.message(text(kTooManyUnits), "KD7", MessageIcon::Information);
+        return false;
+    }
+    Check_HitchUnit();
+    newNameEdited_ = false;
+    const int kinds = static_cast<int>(HeaterTypes().size());
+    NewKindChosen(kinds > 3 ? 3 : 0);
+    newPlace_ = 0;
+    newBefore_ = true;
+    addPanel_ = true;
+    return true;
+}
+
+void HeatSupplyEditor::NewKindChosen(int line) {
+    const std::vector<std::string> kinds = HeaterTypes();
+    newKind_ = line >= 0 && line < static_cast<int>(kinds.size()) ? line : 0;
+    if (newNameEdited_) return;
+    const std::string kind = newKind_ < static_cast<int>(kinds.size()) ? kinds[newKind_] : std::string();
+    newName_ = text(kNewUnitName) + ":" + std::to_string(WorkSet.NrOfUnits + 1) + " " + kind;
+}
+
+void HeatSupplyEditor::NewNameTyped(const std::string& t) {
+    newName_ = t;
+    newNameEdited_ = true;
+}
+
+void HeatSupplyEditor::NewPlaceChosen(int line, bool before) {
+    newPlace_ = std::clamp(line, 0, std::max(0, static_cast<int>(lines_.size()) - 1));
+    newBefore_ = before;
+}
+
+bool HeatSupplyEditor::ConfirmAdd() {
+    FormReady = false;
+    if (WorkSet.NrOfUnits >= kMaxUnits) {
+        s_.ui.message(text(kTooManyUnits), "KD7", MessageIcon::Information);
+        addPanel_ = false;
+        FormReady = true;
+        return false;
+    }
+    const int pos = newBefore_ ? newPlace_ + 1 : newPlace_ + 2;
+    auto u = std::make_shared<PrimärEnergiUnits>();
+    if (s_.base && !HeaterTypes().empty()) {
+        u->Heater_Nr = static_cast<std::int16_t>(s_.base->Heaters.IndexStart + newKind_);
+        u->SetStandardValues(*s_.base, u->Heater_Nr, s_.ui);
+        if (s_.base->Heaters.Has(u->Heater_Nr)) {
+            u->FuelNr = s_.base->Heaters.Unit(u->Heater_Nr).HeatersFuelNr();
+            if (s_.base->Fuels.Has(u->FuelNr)) u->FuelCO2 = s_.base->Fuels.Unit(u->FuelNr).FuelsCO2();
+        }
+    }
+    u->Name = newName_;
+    WorkSet.UnitNr = WorkSet.NrOfUnits;
+    if (!WorkSet.Add_SpecItem(u, pos)) {
+        addPanel_ = false;
+        FormReady = true;
+        return false;
+    }
+    WorkSet.NrOfUnits = WorkSet.UnitNr;
+    countText_ = std::to_string(WorkSet.UnitNr);
+    rebuildList();
+    ShownUnitNr = -99;
+    Select(pos - 1);
+    addPanel_ = false;
+    FormReady = true;
+    return true;
+}
+
+bool HeatSupplyEditor::Commit(Primärenergi& target) {
+    Check_HitchUnit();
+    SaveEdits();
+    const int n = std::min(CountOf(countText_), kMaxUnits);
+    if (n < 1) {
+        // A set without units would leave the building without heat supply.
+        s_.ui.message(text(kNoUnitsOnOk), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    for (int i = 1; i <= n; ++i)
+        if (!WorkSet.Unit(i)) WorkSet.Unit(i, std::make_shared<PrimärEnergiUnits>());
+    const int old = std::clamp<int>(target.UnitNr, 0, kMaxUnits);
+    for (int i = 1; i <= old; ++i) target.Unit(i, nullptr);
+    bool solarCellsPassed = false;
+    for (int i = 1; i <= n; ++i) {
+        auto u = std::make_shared<PrimärEnergiUnits>(*WorkSet.Unit(i));
+        if (u->Heater_Nr == kSolarCells && !solarCellsPassed) {
+            target.Solceller_Prod_(0, u->Solceller_Use(0));
+            solarCellsPassed = true;
+        }
+        target.Unit(i, std::move(u));
+    }
+    target.UnitNr = target.NrOfUnits = static_cast<std::int16_t>(n);
+    return true;
+}
+
+}  // namespace kd7

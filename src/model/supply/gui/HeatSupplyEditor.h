@@ -1,0 +1,281 @@
+#pragma once
+// The heat-supply editor ("Värmeproduktion", window EnergiTillforsel_2)
+// without its window: the working set it edits, the unit shown in the
+// detail panel, the unit list and count, unit order, names, edit marks,
+// adding a unit, the priority panel and the commit of OK. The window is thin
+// over it: it shows what this holds and forwards what the user does.
+//
+// Names: the model goes by the window's own names (`WorkSet`,
+// `CurrentUnitNr`, `ShownUnitNr`, `UnsavedEdits`); the supply classes keep
+// theirs. The one table of names between them:
+//   NrOf            -> Primärenergi::UnitNr
+//   NrOfInUse       -> Primärenergi::NrOfUnits
+//   SystemType      -> PrimärEnergiUnits::Heater_Nr (UnitKind)
+//   EditSet         -> WorkSet
+//   CurrentUnitIndex-> CurrentUnitNr - 1
+//   LoadedUnitIndex -> ShownUnitNr - 1
+//   UnitEdited      -> UnsavedEdits
+//   SetEdit(control, colour, flag) -> SetEdit(field)
+//
+// Indices: level 1..3 (priority), use 1 radiators, 2 ventilation, 3 hot water.
+#include "model/supply/Primarenergi.h"
+#include "platform/UserDialogs.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+class PrimEnergyData;
+
+// Work mode of a unit (option buttons WorkMode 0..3) from and to `Connect`.
+int WorkModeOfConnect(int connect);
+std::int16_t ConnectOfWorkMode(int mode);
+
+// What the priority panel reads of the unit.
+struct PriorityUnit {
+    int DoRad = 1, DoVent = 1, DoWater = 1;
+    int SystemType = 0;          // 14: solar cells
+    bool solarCollector = false;  // the power menu shows its collector line
+};
+
+// The priority panel: the work mode, the nine boxes of three levels, which
+// of them can be changed, which levels and day-accumulation boxes show.
+struct PriorityPanel {
+    int mode = 1;  // CurrentWorkMode 0..3
+    std::array<std::array<int, 3>, 3> box{};        // [level-1][use-1], 0 or 1
+    std::array<std::array<bool, 3>, 3> enabled{};   // [level-1][use-1]
+    std::array<bool, 3> levelVisible{true, false, false};
+    std::array<int, 3> dayAcc{};  // ticked, 0 or 1
+    std::array<bool, 3> dayAccVisible{true, true, true};
+    std::array<bool, 3> dayAccEnabled{true, true, true};
+    std::array<int, 3> dayAccText{5367, 5369, 5366};  // language text of each day-accumulation box
+    int useOneText = 5431;        // caption of the radiator box of every row
+    bool useTwoVisible = true;    // the ventilation box of every row
+    bool offImage = false;        // the unit is switched off
+    int infoText = 0;             // language text of the information label; 0 none
+    bool pictureX = false;        // the limited-source inputs
+    bool solarCells = false;      // the solar-cell use panel
+    std::array<bool, 2> split{};    // markers beside levels 1 and 2: remaining uses go on
+    std::array<bool, 3> noSplit{};  // markers: nothing goes on
+
+    int& Box(int level, int use) { return box.at(level - 1).at(use - 1); }
+    int Box(int level, int use) const { return box.at(level - 1).at(use - 1); }
+    bool Enabled(int level, int use) const { return enabled.at(level - 1).at(use - 1); }
+};
+
+// Brings the panel into its consistent state for the unit, the work mode and
+// the present boxes (`PriorSet`).
+void PriorSet(PriorityPanel& panel, const PriorityUnit& unit);
+// A box ticked by the user: the same use is cleared on the other levels
+// first (a use is served at one level), then the panel is made consistent.
+void PriorTicked(PriorityPanel& panel, const PriorityUnit& unit, int level, int use, bool on);
+
+// One row of the detail table (rows 1..12).
+struct DetailRow {
+    bool shown = false;
+    std::string label, value, unit;
+    bool enabled = true;
+};
+
+// What the four value menus of the detail panel show. Menu lines are the
+// entry numbers of their base-data blocks (line k is entry k).
+struct ValueMenuView {
+    int copLine = 0, powerLine = 0, fuelLine = 0, sysTempLine = 0;
+    std::array<DetailRow, 12> rows{};  // rows 1..12 at 0..11
+    bool copPicture = false;           // the heat-pump COP picture
+    // Power menu: 1 unlimited production, 2 limited power, 3 solar collector.
+    int powerView = 1;
+    int powerLabel = 5429;             // language text of the power label
+    std::string limitedPower;          // the limit as text (view 2)
+    bool inputTypeFrame = false;       // a heat pump's power input type (view 2)
+    int inputType = 0;
+    std::string inputTypeData = "1";
+    bool sourceChecks = false;         // the source-limit boxes
+    int collectorText = 5440;          // the collector's caption (view 3)
+    // Fuel menu: line 0 no bought fuel.
+    bool noFuel = false;
+    bool pricesVisible = false;
+    std::string fuelName, fuelShortName, fuelPrice;
+    // The tariff option: 0 fixed price, 1 "Effekttaxa I", 2 "Effekttaxa II".
+    int tariffOption = 0;
+    // System-temperature menu: the diagram for lines 0 and 3..6.
+    bool sysTempDiagram = false;
+};
+
+class HeatSupplyEditor {
+public:
+    static constexpr int kMaxUnits = 25;
+    static constexpr int kMaxEditMarks = 255;
+
+    struct Services {
+        UserDialogs& ui;
+        std::function<std::string(int)> text;  // language text by number
+        const PrimEnergyData* base = nullptr;  // the heat-plant base data; none: no kinds to add
+        bool debugMode = false;                // DebugFlag at opening
+        std::string decimalSign = ",";         // the computer's decimal sign, for the numbers shown
+    };
+
+    explicit HeatSupplyEditor(Services services);
+
+    // ---- opening and closing ----
+    // Copies `source` into the working set; a set without units gets one new
+    // default unit. The last unit is shown.
+    void Open(const Primärenergi& source);
+    // OK: stores the current unit (asking first when it has unsaved edits),
+    // then writes the working units into `target`. False (target unchanged)
+    // when the count leaves no unit.
+    bool Commit(Primärenergi& target);
+
+    // ---- the working state ----
+    Primärenergi WorkSet;
+    PrimärEnergiUnits CurrentUnit;
+    int CurrentUnitNr = 1;
+    int ShownUnitNr = -99;
+    bool UnsavedEdits = false;
+    bool FormReady = false;
+    std::string FocusField;
+    PriorityPanel Priorities;
+
+    // ---- the unit list and the count ----
+    const std::vector<std::string>& Lines() const { return lines_; }
+    int ListIndex() const { return listIndex_; }
+    const std::string& CountText() const { return countText_; }
+    bool ListVisible() const { return listVisible_; }
+    bool AddUnitVisible() const { return addVisible_; }
+    bool SubUnitVisible() const { return subVisible_; }
+    bool MoveUpVisible() const { return moveUpVisible_; }
+    bool MoveDownVisible() const { return moveDownVisible_; }
+
+    // NrOfUnits typed (Change): the list follows a count of 1..25.
+    void CountChanged(const std::string& text);
+    // NrOfUnits left: below 0 and above 25 are corrected with a message.
+    void CountLeft();
+    // A line of the list chosen (SelectSystem Click).
+    void Select(int index);
+    // The selected unit one step up or down in the priority order.
+    void MoveUp();
+    void MoveDown();
+    // Removes the selected unit (SubUnit); the list keeps at least one.
+    void SubUnit();
+
+    // ---- the detail panel ----
+    // The name typed (HeaterName Change); `focused` while the user types in it.
+    void NameChanged(const std::string& text, bool focused);
+    const std::string& NameText() const { return nameText_; }
+    // The efficiency (detail row 1 of COP lines 0..2): typed, and left.
+    void EfficiencyChanged(const std::string& text);
+    void EfficiencyLeft();
+    const std::string& EfficiencyText() const { return efficiencyText_; }
+
+    // ---- the value menus ----
+    // Lines of the COP, power, fuel and system-temperature menus.
+    std::vector<std::string> CopLines() const;
+    std::vector<std::string> PowerLines() const;
+    std::vector<std::string> FuelLines() const;
+    std::vector<std::string> SysTempLines() const;
+    // A menu line chosen; `user` when the user chose it (stores the line in
+    // the unit and marks the menu), otherwise a redraw that writes nothing.
+    void CopMenuChosen(int line, bool user);
+    void PowerMenuChosen(int line, bool user);
+    void FuelMenuChosen(int line, bool user);
+    void SysTempMenuChosen(int line, bool user);
+    const ValueMenuView& Menus() const { return menus_; }
+    // ---- the heat-pump value boxes HPtext(0..50) ----
+    static constexpr int kHPBoxes = 51;
+    // Whether box k holds a value of the unit (27..42 hold none).
+    static bool HPBoxMapped(int k);
+    // Writes the unit's values into every box (`Print_HPtext_AllData`).
+    void Print_HPtext_AllData();
+    // Reads box k, or every box, into the unit (`Read_HPtext_UnoData`, `Read_HPtext_AllData`).
+    void Read_HPtext_UnoData(int k);
+    void Read_HPtext_AllData();
+    const std::string& HPText(int k) const { return hpText_.at(static_cast<std::size_t>(k)); }
+    // A box typed: the value goes into the unit at once, and the box is marked.
+    void HPTextTyped(int k, const std::string& text);
+    // A box left: a number its value cannot hold is told and the value shown again.
+    void HPTextLeft(int k);
+
+    // A detail row typed (1..12) and left: stored at once into the value the row shows.
+    void DetailRowTyped(int row, const std::string& text);
+    void DetailRowLeft(int row);
+    // Work mode chosen (WorkMode Click) and a priority box changed by the user.
+    void WorkModeChosen(int mode);
+    void PriorityClicked(int level, int use, bool on);
+    void DayAccClicked(int use, bool on);
+    // The heater type shown: index into the heater list, -1 when none.
+    int HeaterTypeIndex() const { return heaterIndex_; }
+    std::vector<std::string> HeaterTypes() const;
+    PriorityUnit PriorityUnitOf() const;
+
+    // Shows CurrentUnit in the panel (`Update`); changes no unit field and marks nothing.
+    void Update();
+    // Stores the panel into CurrentUnit and the working set (`SaveEdits`).
+    void SaveEdits();
+    // Throws the current unit's edits away (`DisscardEdits`).
+    void DiscardEdits();
+    // Asks whether pending edits are stored (`Check_HitchUnit`).
+    void Check_HitchUnit();
+
+    // ---- edit marks ----
+    // Marks a field as edited (`SetEdit`): remembered once, in order.
+    void SetEdit(const std::string& field);
+    const std::vector<std::string>& EditMarks() const { return marks_; }
+    bool Marked(const std::string& field) const;
+    void ResetAllEditMarks() { marks_.clear(); }
+
+    // ---- adding a unit ----
+    // Opens the panel for a new unit; false (with a message) at 24 units.
+    bool OpenAddPanel();
+    bool AddPanelVisible() const { return addPanel_; }
+    void CancelAddPanel() { addPanel_ = false; }
+    // Kind line chosen (proposes a name until one is typed), name typed,
+    // position chosen: the line of the existing unit and before or after it.
+    void NewKindChosen(int line);
+    void NewNameTyped(const std::string& text);
+    void NewPlaceChosen(int line, bool before);
+    int NewKindLine() const { return newKind_; }
+    const std::string& NewName() const { return newName_; }
+    int NewPlaceLine() const { return newPlace_; }
+    bool NewBefore() const { return newBefore_; }
+    // Inserts the new unit and shows it; false (with a message) at 25 units.
+    bool ConfirmAdd();
+
+private:
+    std::string text(int n) const;
+    void rebuildList();
+    void refreshButtons();
+    void showUnit();
+    void loadPanelFromUnit();
+    void storePanelIntoUnit(PrimärEnergiUnits& u) const;
+    void priorSet();
+    float* rowTarget(int row);
+    std::vector<std::string> blockLines(int block) const;
+
+    ValueMenuView menus_;
+    std::array<std::string, 12> rowTexts_{};
+    std::array<std::string, kHPBoxes> hpText_{};
+
+    Services s_;
+    std::vector<std::string> lines_;
+    int listIndex_ = -1;
+    std::string countText_ = "1";
+    bool listVisible_ = false, addVisible_ = true, subVisible_ = false;
+    bool moveUpVisible_ = false, moveDownVisible_ = false;
+    std::string nameText_;
+    std::string efficiencyText_;
+    int heaterIndex_ = -1;
+    std::vector<std::string> marks_;
+    bool addPanel_ = false;
+    int newKind_ = 0;
+    std::string newName_;
+    bool newNameEdited_ = false;
+    int newPlace_ = 0;
+    bool newBefore_ = true;
+};
+
+}  // namespace kd7

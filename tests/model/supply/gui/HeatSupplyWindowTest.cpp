@@ -1,0 +1,271 @@
+// The heat-supply editor offscreen through the desktop program: opened
+// from the main window's "Värmeproduktion" item over a calculated project,
+// a changed efficiency and an added heat pump reach the project on OK and the
+// recalculated bought energy follows a hand calculation; Cancel leaves the
+// saved project file byte for byte. Screenshots go to the test output.
+#include "model/supply/gui/EnergiTillforsel_2.h"
+
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "QuietSession.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    // Shown and hidden panels are placed by the layout first.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
+}
+
+template <class W>
+W* Child(QWidget& w, const char* name) {
+    auto* c = w.findChild<W*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void Type(QWidget& w, const char* box, const char* text) {
+    QLineEdit* e = Child<QLineEdit>(w, box);
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromUtf8(text));
+}
+
+struct HeatSupplyWindow : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices w;
+        w.session = session.get();
+        w.settings = &settings;
+        w.texts = texts.get();
+        main = std::make_unique<MainWindow>(w);
+        main->show();
+    }
+    const Primärenergi& set() const { return session->project().supply.EnergySupply; }
+    // The energies of the last run (the run works on its own copy of the set).
+    const Primärenergi& run() const { return session->project().run.SupplyRun.EnergySupply; }
+    EnergiTillforsel_2* open() {
+        const auto& missing = main->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNU_HeatGeneration"), missing.end());
+        QAction* a = main->item("MNU_HeatGeneration");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        auto* w = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(w->isVisible());
+        }
+        return w;
+    }
+    void close(EnergiTillforsel_2* w, const char* button) {
+        Child<QPushButton>(*w, button)->click();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(HeatSupplyWindow, ALowerEfficiencyBuysMoreEnergyForTheSameHeat) {
+    ASSERT_EQ(set().UnitNr, 1);
+    const PrimärEnergiUnits& unit = *set().Unit(1);
+    const float efficiency = unit.Efficiency;
+    const float perUnit = unit.Energy;
+    ASSERT_GT(efficiency, 0.8f);
+    // Delivered (2) and bought (3) energy of the year, all uses.
+    const double delivered = run().Energy(0, 0, 2, 1);
+    const double bought = run().Energy(0, 0, 3, 1);
+    ASSERT_GT(delivered, 1.0);
+    EXPECT_NEAR(bought, delivered / (efficiency * perUnit), 1e-4 * bought);
+
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    // Filling the window ran none of the user's handlers.
+    EXPECT_TRUE(w->editor().EditMarks().empty());
+    EXPECT_FALSE(w->editor().UnsavedEdits);
+    EXPECT_FALSE(Child<QListWidget>(*w, "SelectSystem")->isVisible());  // one unit
+    Type(*w, "DetailDataText_1", "0,8");
+    EXPECT_TRUE(w->editor().Marked("DetailDataText(1)"));
+    Shot(*w, "heat-supply-editor.png");
+    close(w, "ok");
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+
+    EXPECT_FLOAT_EQ(set().Unit(1)->Efficiency, 0.8f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    // The heat the building needs is the same; the fuel for it is 1/0.8 of the heat.
+    EXPECT_NEAR(run().Energy(0, 0, 2, 1), delivered, 1e-4 * delivered);
+    EXPECT_NEAR(run().Energy(0, 0, 3, 1), delivered / (0.8 * perUnit), 1e-4 * bought);
+    EXPECT_NEAR(run().Energy(0, 0, 3, 1), bought * efficiency / 0.8, 1e-4 * bought);
+}
+
+TEST_F(HeatSupplyWindow, AHeatPumpAddedFirstForHotWaterTakesThatHeatFromTheDistrictHeating) {
+    const double water = run().Energy(0, 3, 2, 1);
+    const double heating = run().Energy(0, 1, 2, 1) + run().Energy(0, 2, 2, 1);
+    const double bought = run().Energy(0, 0, 3, 1);
+    ASSERT_GT(water, 0.1);
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "AddUnit")->click();
+    ASSERT_TRUE(Child<QWidget>(*w, "SelectANewUnitPic")->isVisible());
+    Child<QListWidget>(*w, "SelectANewUnitTypelist")->setCurrentRow(2);  // Bergvärmepump
+    EXPECT_TRUE(Child<QRadioButton>(*w, "SelectANewUnitPrioritet_0")->isChecked());  // "Före"
+    Shot(*w, "heat-supply-editor-add.png");
+    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Child<QLineEdit>(*w, "NrOfUnits")->text(), "2");
+    EXPECT_TRUE(list->item(0)->text().contains("Bergvärmepump")) << list->item(0)->text().toStdString();
+    // The heat pump serves hot water only, at level 1.
+    Child<QRadioButton>(*w, "WorkMode_1")->click();
+    Child<QCheckBox>(*w, "Prior1_1")->click();
+    Child<QCheckBox>(*w, "Prior1_2")->click();
+    EXPECT_FALSE(Child<QCheckBox>(*w, "Prior1_1")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*w, "Prior1_3")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*w, "Prior1_3")->isEnabled());  // the one use left at level 1
+    Shot(*w, "heat-supply-editor-priorities.png");
+    close(w, "ok");
+
+    ASSERT_EQ(set().UnitNr, 2);
+    const PrimärEnergiUnits& pump = *set().Unit(1);
+    EXPECT_EQ(pump.Heater_Nr, 3);
+    EXPECT_EQ(pump.Connect, 1);
+    EXPECT_EQ(pump.Prior(1, 1), 0);
+    EXPECT_EQ(pump.Prior(1, 2), 0);
+    EXPECT_EQ(pump.Prior(1, 3), 1);
+    EXPECT_EQ(set().Unit(2)->Name, "Fjärrvärme");
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    // The heat pump covers hot water and nothing else; the district heating keeps the space heating.
+    EXPECT_NEAR(run().Energy(0, 1, 2, 1) + run().Energy(0, 2, 2, 1), 0.0, 1e-3);
+    const double pumped = run().Energy(0, 3, 2, 1);
+    EXPECT_GT(pumped, 0.5 * water);
+    EXPECT_NEAR(run().Energy(0, 1, 2, 2) + run().Energy(0, 2, 2, 2), heating, 1e-3 * heating);
+    EXPECT_NEAR(run().Energy(0, 3, 2, 2) + pumped, water, 1e-3 * water);
+    // Its electricity is its heat over a COP above 1: less is bought in all.
+    EXPECT_LT(run().Energy(0, 0, 3, 1), pumped);
+    EXPECT_LT(run().Energy(0, 0, 3, 1) + run().Energy(0, 0, 3, 2), bought);
+}
+
+// Screenshots of the detail panel with each value menu; the panels the
+// lines name are the ones shown.
+TEST_F(HeatSupplyWindow, EachValueMenuLineShowsItsPanel) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    HeatSupplyEditor& e = w->editor();
+    struct Shown {
+        const char* name;
+        std::function<void()> choose;
+        const char* visible;
+        const char* hidden;
+    };
+    const Shown lines[] = {
+        {"power-1", [&] { e.PowerMenuChosen(1, true); }, "LimetedPowerLabel", "LimetedPower"},
+        {"power-2", [&] { e.PowerMenuChosen(2, true); }, "LimetedPower", "Solarcollector"},
+        {"cop-1", [&] { e.CopMenuChosen(1, true); }, "DetailDataText_3", "VPPic"},
+        {"cop-3", [&] { e.CopMenuChosen(3, true); }, "VPPic", "DetailDataText_1"},
+        {"cop-5", [&] { e.CopMenuChosen(5, true); }, "DetailDataText_6", "VPPic"},
+        {"fuel-0", [&] { e.FuelMenuChosen(0, true); }, "NoFuel", "PropertySimple_FuelPrice"},
+        {"fuel-1", [&] { e.FuelMenuChosen(1, true); }, "PropertySimple_FuelPrice", "NoFuel"},
+        {"systemp-1", [&] { e.SysTempMenuChosen(1, true); }, "LimetedPowerLabel", "SysTempPic"},
+        {"systemp-3", [&] { e.SysTempMenuChosen(3, true); }, "SysTempPic", "NoFuel"},
+    };
+    for (const Shown& l : lines) {
+        SCOPED_TRACE(l.name);
+        l.choose();
+        w->refresh();
+        EXPECT_TRUE(Child<QWidget>(*w, l.visible)->isVisible());
+        EXPECT_FALSE(Child<QWidget>(*w, l.hidden)->isVisible());
+        Shot(*w, (std::string("heat-supply-menu-") + l.name + ".png").c_str());
+    }
+    close(w, "Cancel");
+}
+
+TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
+    const fs::path file = tmp.path() / "Värme.kd7";
+    ui.scriptText(file.string());
+    main->item("MNUFile_save_as")->trigger();
+    ASSERT_TRUE(fs::exists(file));
+    const std::string saved = Bytes(file);
+    ASSERT_FALSE(session->Changed());
+
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "DetailDataText_1", "0,5");
+    Type(*w, "HeaterName", "Annan");
+    Type(*w, "NrOfUnits", "3");
+    EXPECT_EQ(Child<QListWidget>(*w, "SelectSystem")->count(), 3);
+    close(w, "Cancel");
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_FALSE(session->Changed());
+    EXPECT_EQ(set().UnitNr, 1);
+
+    main->item("MNUFile_save")->trigger();
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
+    const float efficiency = set().Unit(1)->Efficiency;
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "NrOfUnits", "-3");
+    Child<QPushButton>(*w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(ui.saidContaining("minst en enhet")) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(set().UnitNr, 1);
+    EXPECT_FALSE(session->Changed());
+    Type(*w, "NrOfUnits", "1");
+    close(w, "ok");
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_EQ(set().Unit(1)->Efficiency, efficiency);
+}
+
+}  // namespace
+}  // namespace kd7
