@@ -37,6 +37,7 @@
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/envelope/gui/Bygg_kon.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
 #include "results/gui/ResultWindow.h"
@@ -388,6 +389,29 @@ void MainWindow::connectCommands() {
                 afterProjectChange(ImportFromProject(*s_.session, kind));
             };
     }
+    if (s_.session)
+        c["MNUBuilding_kon"] = [this] {
+            showProgramWindow("Bygg_kon", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                EditorCommitHooks h = commitHooks([] {});
+                // The envelope's OK runs the calculation twice in a row.
+                h.recalculate = [this] {
+                    if (pendingChange_.empty()) return;
+                    const std::string name = std::exchange(pendingChange_, {});
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate(name, 2);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                };
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                ConstructionOverview::Services svc{s_.session->services().ui, [this](int n) { return text(n); },
+                                                   std::move(h), sign};
+                auto* w = new Bygg_kon(p, p, std::move(svc), this);
+                w->setObjectName("Bygg_kon");
+                if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+                return w;
+            }, true);
+        };
     if (s_.session && s_.settings) {
         c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
         c["MNUEdit_sun"] = [this] { openHorizon(); };
