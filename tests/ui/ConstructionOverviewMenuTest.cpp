@@ -10,6 +10,7 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 
 #include <QuietSession.h>
@@ -61,6 +62,7 @@ struct Menu : ::testing::Test {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
     std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
 
     void SetUp() override {
@@ -72,6 +74,8 @@ struct Menu : ::testing::Test {
         MainWindowServices s;
         s.session = session.get();
         s.settings = &session->services().settings;
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        s.texts = texts.get();
         main = std::make_unique<MainWindow>(s);
         main->show();
     }
@@ -134,16 +138,19 @@ TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     Bygg_kon* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(child<QLineEdit>(w, "leaking")->text().toStdString(), GeneralText(p.building.Bv_Leaking));
+    // The envelope's UA under its caption (the session speaks English).
+    EXPECT_EQ(child<QLabel>(w, "ua_text_0")->text().toStdString().rfind("UA value: ", 0), 0u)
+        << child<QLabel>(w, "ua_text_0")->text().toStdString();
     w->grab().save(Out("construction-overview.png"));
 
     // The areas panel: the volume stays the input, the floor area doubles.
     w->showAreas();
     QLineEdit* volume = child<QLineEdit>(w, "voltext");
     QTest::mouseClick(volume, Qt::LeftButton);
-    Type(volume, "1000");
+    Type(volume, "3000");
     Type(child<QLineEdit>(w, "totyta"), QString::number(2 * oldArea));
     EXPECT_EQ(child<QLineEdit>(w, "hpp")->text().toStdString(),
-              GeneralText(static_cast<float>(std::floor(1000.0 / (2 * oldArea) * 1000 + 0.5) / 1000)));
+              GeneralText(static_cast<float>(std::floor(3000.0 / (2 * oldArea) * 1000 + 0.5) / 1000)));
     w->grab().save(Out("construction-overview-areas.png"));
     child<QPushButton>(w, "OK_AREAS")->click();
 
@@ -157,17 +164,17 @@ TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
 
     EXPECT_FLOAT_EQ(p.building.Bv_Totalyta, 2 * oldArea);
-    EXPECT_FLOAT_EQ(p.building.Bv_VOLYM, 1000);
+    EXPECT_FLOAT_EQ(p.building.Bv_VOLYM, 3000);
     EXPECT_FLOAT_EQ(p.building.Bv_Leaking, 0.4f);
     EXPECT_FLOAT_EQ(p.building.Bv_Leakfakt, 0);
     EXPECT_TRUE(session->Changed());
     ASSERT_TRUE(p.results.ResultsCurrent);
-    // The run's leakage coefficient: 0.4 air changes of 1000 m³ an hour,
-    // 1215.6 J/(m³·K): 0.4 × 1000 / 3600 × 1215.6 = 135.07 W/K in every class.
+    // The run's leakage coefficient: 0.4 air changes of 3000 m³ an hour,
+    // 1215.6 J/(m³·K): 0.4 × 3000 / 3600 × 1215.6 = 405.2 W/K in every class.
     const int c = p.run.Kl_FtempMin(0);
-    EXPECT_NEAR(p.run.Bv_LeakLoss(0, c), 0.4 * 1000 / 3600 * 1215.6, 0.01);
+    EXPECT_NEAR(p.run.Bv_LeakLoss(0, c), 0.4 * 3000 / 3600 * 1215.6, 0.01);
     // The loss per m² is the envelope's UA and the leakage over the new area.
-    EXPECT_NEAR(p.run.Bv_LossPerArea(1, c), (p.run.Bv_UA(8) + p.run.Bv_UA(6) + 0.4 * 1000 / 3600 * 1215.6) /
+    EXPECT_NEAR(p.run.Bv_LossPerArea(1, c), (p.run.Bv_UA(8) + p.run.Bv_UA(6) + 0.4 * 3000 / 3600 * 1215.6) /
                                                 (2 * oldArea), 1e-4);
     EXPECT_NE(p.run.Bv_LossPerArea(1, c), lossBefore);
     main->grab().save(Out("construction-overview-after-ok.png"));

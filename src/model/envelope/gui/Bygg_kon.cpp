@@ -217,7 +217,7 @@ void Bygg_kon::drawLeaking() {
         g.drawText(QPointF(X(20), Y(lo + 0.2 * r)), "+25°C");
         const char sign = '.';
         for (double y : {lo, (lo + hi) / 2, hi})
-            g.drawText(QPointF(X(-24), Y(y + 0.06 * r) + 10), Q(GeneralText(static_cast<float>(y), sign) + " 1/h"));
+            g.drawText(QPointF(X(-24), Y(y + 0.06 * r) + 10), Q(GeneralText(static_cast<float>(y), sign) + " " + presenter_->languageText(7541)));
         for (int t = -24; t <= 25; ++t)
             g.drawLine(QPointF(X(t - 1), Y(v[static_cast<std::size_t>(t + 24)])),
                        QPointF(X(t), Y(v[static_cast<std::size_t>(t + 25)])));

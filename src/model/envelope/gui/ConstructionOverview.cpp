@@ -23,7 +23,8 @@ std::optional<double> ParseField(std::string t) {
     if (t == "." || t == "-" || t == "-.") return 0.0;
     double v = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    // Beyond what a stored single can take is no number for these fields.
+    if (ec != std::errc() || end != t.data() + t.size() || !(std::fabs(v) <= 1e15)) return std::nullopt;
     return v;
 }
 
@@ -327,7 +328,10 @@ void ConstructionOverview::volumeLeft() {
 // ---- orientation ----
 
 ConstructionOverview::AngleOutcome ConstructionOverview::orientationLeft() {
-    const double v = Global::ModReal(number(fields.vink) + 360, 360);
+    // Brought into 0..360 whatever was typed: a far-off angle is out of
+    // range like any other, never a failed reduction.
+    double v = std::fmod(number(fields.vink) + 360, 360.0);
+    if (v < 0) v += 360;
     if (v >= 315 || v <= 45) {
         fields.vink = txt(v >= 315 ? v - 360 : v);
         angleMark_ = false;
@@ -431,7 +435,9 @@ bool ConstructionOverview::standardChecked(StandardPart part) {
 // ---- OK ----
 
 std::optional<double> ConstructionOverview::checked(const std::string& t, const std::string& caption) {
-    const auto v = ParseField(t);
+    auto v = ParseField(t);
+    // What the project stores as singles and whole hours must fit them.
+    if (v && std::fabs(*v) > 1e9) v.reset();
     if (!v) services_.ui.message(text(8474) + caption + ": \"" + t + "\"", text(1980), MessageIcon::Critical);
     return v;
 }

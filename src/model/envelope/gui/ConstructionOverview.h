@@ -177,6 +177,7 @@ public:
     bool Commit(KD7module& project);
 
     double number(const std::string& text) const;
+    std::string languageText(int n) const { return text(n); }
 
 private:
     // A field's number; nothing (after telling the user) when it is not one.

@@ -77,6 +77,18 @@ TEST_F(Overview, OrientationShowsFromMinus45To315AndRefusesOutsidePlusMinus45Onc
     EXPECT_EQ(o->orientationLeft(), ConstructionOverview::AngleOutcome::Reset);
     EXPECT_EQ(o->fields.vink, "0");
     EXPECT_EQ(ui.messages().size(), 1u);
+    // Every angle is brought into a turn: −500° is 220°, outside; an angle
+    // far beyond a 16-bit number of turns is out of range, not a failure.
+    for (const char* far : {"-500", "1e12"}) {
+        o->activated();
+        ui.clear();
+        o->fields.vink = far;
+        EXPECT_EQ(o->orientationLeft(), ConstructionOverview::AngleOutcome::AskAgain) << far;
+        EXPECT_EQ(ui.messages().size(), 1u) << far;
+    }
+    o->fields.vink = "-400";
+    EXPECT_EQ(o->orientationLeft(), ConstructionOverview::AngleOutcome::Accepted);
+    EXPECT_EQ(o->fields.vink, "-40");
 }
 
 TEST_F(Overview, StoreysTimesAreaHeightAndVolume) {
@@ -282,6 +294,12 @@ TEST_F(Overview, RefusedCommitsWriteNothing) {
          [](ConstructionOverview& o) { o.draft.Kv_MarkReflektion = -0.1f; }, "<411>\n<412>"},
         {"a volume that is no number", [](KD7module&) {},
          [](ConstructionOverview& o) { o.fields.voltext = "12a"; }, "<8474>Inre volym [m³]: \"12a\""},
+        {"an own mass no whole number of hours can hold", [](KD7module&) {},
+         [](ConstructionOverview& o) {
+             o.massClicked(3);
+             o.fields.EValIM = "1e12";
+         },
+         "<8474>Eget värde [tim]: \"1e12\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
