@@ -38,6 +38,7 @@
 #include "climate/gui/HorizontalShading.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/CalcLeakForm.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
 #include "results/gui/ResultWindow.h"
@@ -409,6 +410,22 @@ void MainWindow::connectCommands() {
                 auto* w = new Bygg_kon(p, p, std::move(svc), this);
                 w->setObjectName("Bygg_kon");
                 if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNU_CalcWind"] = [this] {
+            showProgramWindow("CalcLeakForm", [this]() -> QDialog* {
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new CalcLeakForm([this](int n) { return text(n); }, sign, this);
+                w->setObjectName("CalcLeakForm");
+                // The figures go into the overview's leakage fields; the
+                // overview opens for them when it is not open.
+                connect(w, &QDialog::accepted, this, [this, w] {
+                    const auto [leaking, leakfakt] = w->figures();
+                    if (!programWindow("Bygg_kon")) run("MNUBuilding_kon");
+                    if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) o->setLeakage(leaking, leakfakt);
+                });
                 return w;
             }, true);
         };

@@ -6,6 +6,7 @@
 // the U-value summary and its printout. Screenshots go to the test output.
 #include "base/FormatPattern.h"
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/CalcLeakForm.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -252,6 +253,50 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     child<QPushButton>(w, "RefView")->click();
     EXPECT_TRUE(ui.saidContaining("större än hela delytan")) << (ui.messages().empty() ? "" : ui.messages().back());
     child<QPushButton>(w, "Cancel")->click();
+}
+
+// The leakage from measured values from its own menu item: the fit of the
+// two measurements goes into the overview's leakage fields, and only the
+// overview's OK stores it.
+TEST_F(Menu, MeasuredLeakageReachesTheProjectThroughTheOverview) {
+    const auto& missing = main->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNU_CalcWind"), missing.end());
+    QAction* a = main->item("MNU_CalcWind");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* m = qobject_cast<CalcLeakForm*>(main->programWindow("CalcLeakForm"));
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->isVisible());
+    // As it opens: 0.34 1/h at no difference, 0.38 1/h at 10 K.
+    EXPECT_EQ(child<QLineEdit>(m, "Data_6")->text().toStdString(), "0.34");
+    EXPECT_EQ(child<QLineEdit>(m, "Data_7")->text().toStdString(), "0.397");
+    EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "Värden för byggnaden blir");
+    m->grab().save(Out("leakage-from-measurements.png"));
+    // The same difference twice is no fit: said, and OK is off.
+    child<QLineEdit>(m, "Data_0")->setText("10");
+    child<QLineEdit>(m, "Data_1")->setText("20");
+    EXPECT_FALSE(m->fit());
+    EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "OBS: Orealistiska värden");
+    EXPECT_FALSE(child<QPushButton>(m, "Ok")->isEnabled());
+    child<QLineEdit>(m, "Data_0")->setText("");
+    child<QLineEdit>(m, "Data_1")->setText("");
+    const float stored = session->project().building.Bv_Leaking;
+    child<QPushButton>(m, "Ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Leaking, stored);  // not yet
+
+    auto* w = qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(child<QLineEdit>(w, "leaking")->text().toStdString(), "0.34");
+    EXPECT_EQ(child<QLineEdit>(w, "leakfakt")->text().toStdString(), "0.397");
+    child<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    const BuildingInput& b = session->project().building;
+    EXPECT_FLOAT_EQ(b.Bv_Leaking, 0.34f);
+    EXPECT_FLOAT_EQ(b.Bv_Leaking2, 0.397f);
+    // 100 × (0.397 / 0.34 − 1) / √20 = 3.7487 per cent per √K.
+    EXPECT_NEAR(b.Bv_Leakfakt, 3.7487, 1e-3);
 }
 
 }  // namespace

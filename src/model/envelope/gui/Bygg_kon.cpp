@@ -5,14 +5,13 @@
 #include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
+#include "model/envelope/gui/LeakageGraph.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"
 #include "simulation/project/KD7module.h"
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QPainter>
-#include <QPixmap>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -193,36 +192,17 @@ void Bygg_kon::refresh() {
 }
 
 void Bygg_kon::drawLeaking() {
-    const std::vector<double> v = presenter_->leakageCurve();
-    QPixmap pix(form_->LeakingPicture->minimumSize());
-    pix.fill(palette().color(QPalette::Window));
-    double hi = 0, lo = 99999;
-    for (double x : v) hi = std::max(hi, x), lo = std::min(lo, x);
-    if (std::fabs(lo - hi) < 0.000001) hi *= 1.1, lo *= 0.9;
-    hi = Global::RoundScale(hi, "MAX");
-    lo = Global::RoundScale(lo, "MIN");
-    if (lo < 0.1) lo = 0;
-    const double r = hi - lo;
-    if (0.05 * r > 0) {
-        QPainter g(&pix);
-        const double w = pix.width(), h = pix.height();
-        const double top = hi + 0.05 * r, bottom = lo - 0.05 * r;
-        auto X = [&](double t) { return (t + 30) / 60 * w; };
-        auto Y = [&](double y) { return (top - y) / (top - bottom) * h; };
-        g.fillRect(QRectF(QPointF(X(-29), Y(hi + 0.04 * r)), QPointF(X(29), Y(lo - 0.04 * r))), Qt::white);
-        g.setPen(QColor(192, 192, 192));
-        for (double t : {-25.0, 0.0, 25.0}) g.drawLine(QPointF(X(t), Y(lo)), QPointF(X(t), Y(hi)));
-        g.setPen(Qt::black);
-        g.drawText(QPointF(X(-27), Y(lo + 0.2 * r)), "-25°C");
-        g.drawText(QPointF(X(20), Y(lo + 0.2 * r)), "+25°C");
-        const char sign = '.';
-        for (double y : {lo, (lo + hi) / 2, hi})
-            g.drawText(QPointF(X(-24), Y(y + 0.06 * r) + 10), Q(GeneralText(static_cast<float>(y), sign) + " " + presenter_->languageText(7541)));
-        for (int t = -24; t <= 25; ++t)
-            g.drawLine(QPointF(X(t - 1), Y(v[static_cast<std::size_t>(t + 24)])),
-                       QPointF(X(t), Y(v[static_cast<std::size_t>(t + 25)])));
-    }
-    form_->LeakingPicture->setPixmap(pix);
+    const ConstructionOverview& p = *presenter_;
+    const double L = p.number(p.fields.leaking);
+    form_->LeakingPicture->setPixmap(DrawLeakageGraph(form_->LeakingPicture->minimumSize(), L,
+                                                      LeakageGrowth(L, p.number(p.fields.leakfakt)),
+                                                      p.languageText(7541), p.decimalSign()));
+}
+
+void Bygg_kon::setLeakage(const std::string& leaking, const std::string& leakfakt) {
+    presenter_->fields.leaking = leaking;
+    presenter_->fields.leakfakt = leakfakt;
+    refresh();
 }
 
 void Bygg_kon::fillSummary() {

@@ -43,6 +43,9 @@ public:
     // Prints the summary into `file` (the printout without the file question).
     std::string printSummary(const std::filesystem::path& file);
 
+    // The leakage window hands its two figures to the leakage fields.
+    void setLeakage(const std::string& leaking, const std::string& leakfakt);
+
     void accept() override;
 
 protected:

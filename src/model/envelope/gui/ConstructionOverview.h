@@ -178,6 +178,7 @@ public:
 
     double number(const std::string& text) const;
     std::string languageText(int n) const { return text(n); }
+    char decimalSign() const { return services_.decimalSign; }
 
 private:
     // A field's number; nothing (after telling the user) when it is not one.
