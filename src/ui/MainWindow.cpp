@@ -45,6 +45,8 @@
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/CalcLeakForm.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
 #include "results/gui/ResultWindow.h"
@@ -437,6 +439,45 @@ void MainWindow::connectCommands() {
                 afterProjectChange(ImportFromProject(*s_.session, kind));
             };
     }
+    if (s_.session)
+        c["MNUBuilding_kon"] = [this] {
+            showProgramWindow("Bygg_kon", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                EditorCommitHooks h = commitHooks([] {});
+                // The envelope's OK runs the calculation twice in a row.
+                h.recalculate = [this] {
+                    if (pendingChange_.empty()) return;
+                    const std::string name = std::exchange(pendingChange_, {});
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate(name, 2);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                };
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                ConstructionOverview::Services svc{s_.session->services().ui, [this](int n) { return text(n); },
+                                                   std::move(h), sign};
+                auto* w = new Bygg_kon(p, p, std::move(svc), this);
+                w->setObjectName("Bygg_kon");
+                if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNU_CalcWind"] = [this] {
+            showProgramWindow("CalcLeakForm", [this]() -> QDialog* {
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new CalcLeakForm([this](int n) { return text(n); }, sign, this);
+                w->setObjectName("CalcLeakForm");
+                // The figures go into the overview's leakage fields; the
+                // overview opens for them when it is not open.
+                connect(w, &QDialog::accepted, this, [this, w] {
+                    const auto [leaking, leakfakt] = w->figures();
+                    if (!programWindow("Bygg_kon")) run("MNUBuilding_kon");
+                    if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) o->setLeakage(leaking, leakfakt);
+                });
+                return w;
+            }, true);
+        };
     if (s_.session && s_.settings) {
         c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
         c["MNUEdit_sun"] = [this] { openHorizon(); };

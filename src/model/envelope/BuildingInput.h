@@ -65,6 +65,12 @@ struct BuildingInput {
     // How the storage was entered; 3 = chosen as a storage step.
     // Other name (probable): Bl_StorageClass.
     std::int16_t Bl_StorageInputMode = 0;
+    // How the construction overview's internal mass was chosen: 0 heavy,
+    // 1 medium, 2 light, 3 own value in hours (Bv_InternalMassOwn); -1 not
+    // chosen here (the class follows Lv_MaxStoreEffekt). The calculation
+    // reads only Lv_MaxStoreEffekt; the project file does not carry these.
+    std::int16_t Bl_InternalMassKind = -1;
+    std::int32_t Bv_InternalMassOwn = 0;
     // Foundation couplings Eo = (0) x (1), Ef = (2) x (3) W/K, and the
     // outdoor share of foundation variant 1.
     FixedArray<float, Dim<0, 3>> Bv_BaseCoupling;

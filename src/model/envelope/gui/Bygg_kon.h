@@ -1,0 +1,70 @@
+#pragma once
+// The construction overview window ("Byggnaden"), thin over
+// `ConstructionOverview`: the envelope as a whole (UA, mean heaviness,
+// floor area and volume on the areas panel, leakage with its graph,
+// internal mass, orientation) and the U-value summary with its printout.
+// OK hands the fields to the presenter's commit and closes only when it
+// went through; Cancel drops the draft.
+#include "model/envelope/gui/ConstructionOverview.h"
+#include "print/PageForm.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <memory>
+
+namespace Ui {
+class Bygg_kon;
+}
+
+class QLineEdit;
+class QTableWidget;
+
+namespace kd7 {
+
+class ProgramSettings;
+
+class Bygg_kon : public QDialog {
+    Q_OBJECT
+public:
+    Bygg_kon(const KD7module& project, KD7module& target, ConstructionOverview::Services services,
+             QWidget* parent = nullptr);
+    ~Bygg_kon() override;
+
+    // The printout of the summary goes to a PDF the user picks.
+    void SetPrintout(ProgramSettings& settings, PageFormSources form);
+
+    ConstructionOverview& presenter() { return *presenter_; }
+    // Shows the areas panel, the summary panel or the face.
+    void showAreas();
+    void showSummary();
+    void showFace();
+    QTableWidget* summaryTable() const;
+    // Prints the summary into `file` (the printout without the file question).
+    std::string printSummary(const std::filesystem::path& file);
+
+    // The leakage window hands its two figures to the leakage fields.
+    void setLeakage(const std::string& leaking, const std::string& leakfakt);
+
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectField(QLineEdit* box, std::string& field, void (ConstructionOverview::*changed)());
+    void showFields();
+    void refresh();
+    void drawLeaking();
+    void fillSummary();
+
+    KD7module& target_;
+    UserDialogs& ui;
+    std::unique_ptr<ConstructionOverview> presenter_;
+    std::unique_ptr<Ui::Bygg_kon> form_;
+    ProgramSettings* printSettings_ = nullptr;
+    PageFormSources printForm_;
+    bool showing_ = false;
+};
+
+}  // namespace kd7
