@@ -67,7 +67,43 @@ std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summa
         return std::string(b);
     };
     auto verdict = [](const char* what, bool ok) { return std::string("  ") + what + (ok ? " met" : " not met") + "\n"; };
-    if (c.VERSIONSDATA().HasRules() && c.State == kd7::BBR_State::Checked) {
+    const bool weighted = c.VERSIONSDATA().HasRules() && c.VERSIONSDATA().Version() >= 29;
+    if (weighted && (c.State == kd7::BBR_State::Checked || c.State == kd7::BBR_State::FactorMissing ||
+                     c.State == kd7::BBR_State::FuelWithoutFactor)) {
+        // From 29 on: the primary-energy number with the geographic factor it used.
+        const bool checked = c.State == kd7::BBR_State::Checked;
+        const bool factorKnown = c.State != kd7::BBR_State::FactorMissing;
+        char b[200];
+        if (!factorKnown)
+            std::snprintf(b, sizeof b, "  %-34s %10s (site %s)\n", "Geographic factor", "missing",
+                          c.OrtUtanFaktor.c_str());
+        else if (c.IngenOrtsfaktor)
+            std::snprintf(b, sizeof b, "  %-34s %10.2f (no standard-climate site)\n", "Geographic factor", 1.0);
+        else if (!c.OrtMedFaktor.empty())
+            std::snprintf(b, sizeof b, "  %-34s %10.2f (site %s)\n", "Geographic factor", c.Primärenergifaktor_Ort,
+                          c.OrtMedFaktor.c_str());
+        else
+            std::snprintf(b, sizeof b, "  %-34s %10.2f (own factor, as entered)\n", "Geographic factor",
+                          c.Primärenergifaktor_Ort);
+        t += b;
+        if (checked) {
+            t += line("Primary-energy number", c.Byggnadens_primärenergital, "kWh/m2");
+            t += limit("  limit", c.SpecifikEnergi_Max, "kWh/m2", "  %-34s %10.1f %s\n");
+            if (c.TillLägg_Flöde_Energi > 0) t += line("    of which air-flow addition", c.TillLägg_Flöde_Energi, "kWh/m2");
+            t += verdict("energy requirement", c.Energi_Ok);
+        } else {
+            t += "  Primary-energy number: no verdict (" +
+                 std::string(factorKnown ? "a fuel without weighting factor" : "geographic factor missing") + ")\n";
+        }
+        if (factorKnown) {
+            t += limit("Installed power limit", c.Effekt_MaxInstallerad, "kW", "  %-34s %10.2f %s\n");
+            t += verdict("power requirement", c.Effekt_Ok);
+        } else {
+            t += "  Installed power: no verdict (geographic factor missing)\n";
+        }
+        t += limit("Mean U-value limit", c.UM_Max, "W/m2K", "  %-34s %10.3f %s\n");
+        t += verdict("U-value requirement", c.UM_Godkänd);
+    } else if (c.VERSIONSDATA().HasRules() && c.State == kd7::BBR_State::Checked) {
         if (c.VERSIONSDATA().Version() < 25) {
             // The editions up to 24 judge specific energy, mean U-value and installed power.
             t += line("Specific energy", c.SpecifikEnergi_ÄrVärde, "kWh/m2");

@@ -203,3 +203,97 @@ TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+std::string Figure(const char* caption, double v, const char* fmt) {
+    char b[200];
+    std::snprintf(b, sizeof b, fmt, caption, v);
+    return b;
+}
+
+// Projects set to BBR 29 (with the user's own geographic factor) and to
+// BBR 33 (on a climate that is no standard-climate site, factor 1.0) get the
+// primary-energy number, its limit, the factor used and the verdict from
+// kd7calc. The number is worked out again from the run's supplied energies
+// with the weighting factors of the regulation typed in here: district
+// heating 0.7, electricity 1.8 (also property electricity), and the space
+// and ventilation heat divided by the geographic factor.
+TEST(RegulationCheckSession, Kd7calcGivesThePrimaryEnergyVerdictOfEditions29To33) {
+    test::TempDir tmp;
+    struct Case {
+        int edition;
+        float ownFactor;  // 0: none
+    };
+    for (const Case& k : {Case{29, 1.2f}, Case{33, 0.0f}}) {
+        SCOPED_TRACE(k.edition);
+        const fs::path file = tmp.path() / ("bbr" + std::to_string(k.edition) + ".kd7");
+        ScriptedUserDialogs ui;
+        {
+            const auto s = test::QuietSession();
+            ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+            BBR_Class& c = s->project().RegulationCheck;
+            c.Version = static_cast<std::int16_t>(k.edition);
+            c.SetVersion(k.edition, ui);
+            if (k.ownFactor > 0) c.Primärenergifaktor_Ort = k.ownFactor;
+            ASSERT_TRUE(s->SaveAsFile(file));
+        }
+        double number = 0, limit = 0;
+        bool met = false;
+        {
+            const auto s = test::QuietSession();
+            ASSERT_TRUE(s->OpenFile(file, false));
+            ASSERT_TRUE(s->Calculate("").ok);
+            const BBR_Class& run = s->project().run.RegulationCheckRun;
+            ASSERT_EQ(run.State, BBR_State::Checked) << run.StateText();
+            const double F = k.ownFactor > 0 ? k.ownFactor : 1.0;
+            // The new dwelling is heated by district heating and electricity only.
+            const double dh = run.Andelar(0, 2), el = run.Andelar(0, 1);
+            ASSERT_GT(dh + el, 0);
+            EXPECT_NEAR(dh + el, run.Värme_ÄrVärde, 1e-3);
+            const double spaceShare =
+                ((run.Värme_Radiator_ÄrVärde + run.Värme_Ventilation_ÄrVärde) / F + run.Värme_Varmvatten_ÄrVärde) /
+                run.Värme_ÄrVärde;
+            const double cooling = run.Fjärrkyla_ÄrVärde * 0.6 +
+                                   (run.Kyla_Kylmask_Air_ÄrVärde_Komp + run.Kyla_Kylmask_Water_ÄrVärde_Komp) * 1.8;
+            const double hand = (0.7 * dh + 1.8 * el) * spaceShare + 1.8 * run.Fastighetsel_ÄrVärde + cooling;
+            EXPECT_NEAR(run.Byggnadens_primärenergital, hand, 1e-3 * hand);
+            // The building code's limit: 90 for houses, 75 for multi-dwelling buildings, 70 for premises.
+            const int code = run.Byggnads_Kod;
+            const double base = code / 100 == 1 ? 90 : code / 100 == 2 ? 75 : 70;
+            EXPECT_NEAR(run.SpecifikEnergi_Max, base + run.TillLägg_Flöde_Energi, 1e-4);
+            EXPECT_NEAR(run.Effekt_MaxInstallerad_UtanTillägg, 4.5 + 1.7 * (F - 1), 1e-5);
+            number = run.Byggnadens_primärenergital;
+            limit = run.SpecifikEnergi_Max;
+            met = run.Energi_Ok;
+            EXPECT_EQ(met, number <= limit);
+        }
+        int rc = -1;
+        const std::string out = RunKd7calc(tmp.path(), file.filename().string(), &rc);
+        ASSERT_EQ(rc, 0) << out;
+        const std::string served = std::to_string(k.edition == 33 ? 31 : 29);
+        EXPECT_NE(out.find("Regulation check: edition " + served + " (SVERIGE BBR " + served), std::string::npos) << out;
+        if (k.edition == 33) EXPECT_NE(out.find(", for edition 33): checked"), std::string::npos) << out;
+        EXPECT_NE(out.find(Figure("Primary-energy number", number, "  %-34s %10.1f kWh/m2\n")), std::string::npos)
+            << out;
+        EXPECT_NE(out.find(Figure("  limit", limit, "  %-34s %10.1f kWh/m2\n")), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("  energy requirement ") + (met ? "met\n" : "not met\n")), std::string::npos)
+            << out;
+        if (k.ownFactor > 0)
+            EXPECT_NE(out.find(Figure("Geographic factor", 1.2, "  %-34s %10.2f (own factor, as entered)\n")),
+                      std::string::npos)
+                << out;
+        else
+            EXPECT_NE(out.find(Figure("Geographic factor", 1.0, "  %-34s %10.2f (no standard-climate site)\n")),
+                      std::string::npos)
+                << out;
+        EXPECT_NE(out.find("Installed power limit"), std::string::npos) << out;
+        EXPECT_NE(out.find("power requirement "), std::string::npos) << out;
+        EXPECT_NE(out.find("U-value requirement "), std::string::npos) << out;
+        EXPECT_EQ(out.find("not in the program yet"), std::string::npos) << out;
+    }
+}
+
+}  // namespace
+}  // namespace kd7

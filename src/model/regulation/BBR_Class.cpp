@@ -1,6 +1,7 @@
 #include "model/regulation/BBR_Class.h"
 
 #include "model/regulation/BBR22.h"
+#include "model/regulation/BBR29.h"
 
 #include "base/FormatPattern.h"
 #include "model/supply/PrimarEnergiUnits.h"
@@ -191,6 +192,7 @@ bool BBR_Class::operator==(const BBR_Class& o) const {
         TillLägg_Flöde_Effekt == o.TillLägg_Flöde_Effekt &&
         TillLägg_Area_Effekt == o.TillLägg_Area_Effekt;
     return fields && State == o.State && OrtUtanFaktor == o.OrtUtanFaktor && IngenOrtsfaktor == o.IngenOrtsfaktor &&
+           EnheterUtanFaktor == o.EnheterUtanFaktor && OrtMedFaktor == o.OrtMedFaktor &&
            EnergiPerBärare == o.EnergiPerBärare && AndelPerBärare == o.AndelPerBärare && Solcell_Klass == o.Solcell_Klass &&
            Behov == o.Behov && Behov_Summa == o.Behov_Summa && Täckt == o.Täckt &&
            Solcell_Produktion_Summa == o.Solcell_Produktion_Summa && pe_ == o.pe_ && peTot_ == o.peTot_ && w_ == o.w_ &&
@@ -270,8 +272,12 @@ BBR_Edition& BBR_Class::ensure(Slot s) {
             case S16: e = std::make_unique<BBR16>(); break;
             case S19: e = std::make_unique<BBR19>(); break;
             case S22: e = std::make_unique<BBR22>(); break;
-            // The rules of 29 on are separate objects still to come; until
-            // then those editions are served without rules.
+            // 29, 30 and 31 (serving 31 to 33) have objects, and so factor
+            // tables, of their own.
+            case S29: e = std::make_unique<BBR29>(29); break;
+            case S30: e = std::make_unique<BBR29>(30); break;
+            case S31: e = std::make_unique<BBR29>(31); break;
+            // 25 to 28: no rules known.
             default: e = std::make_unique<BBR_NoRules>(SlotVersion(s)); break;
         }
     }
@@ -355,7 +361,11 @@ std::int16_t BBR_Class::BuildingCode() const {
 
 std::string BBR_Class::StateText() const {
     const int v = VERSIONSDATA().Version();
-    std::string t = "edition " + std::to_string(v) + " (" + VersionsNamnOf(v) + "): ";
+    std::string t = "edition " + std::to_string(v) + " (" + VersionsNamnOf(v);
+    // An edition served by the object of an earlier one (24 by 22, 32 and 33
+    // by 31) is named too, so that the chosen edition can be read.
+    if (Version != v && SlotOf(Version) && SlotOf(Version) == SlotOf(v)) t += ", for edition " + std::to_string(Version);
+    t += "): ";
     switch (State) {
         case BBR_State::NotCalculated: t += "not calculated"; break;
         case BBR_State::NoFloorArea: t += "no floor area, no verdict"; break;
@@ -364,7 +374,12 @@ std::string BBR_Class::StateText() const {
             t += "no rules known for this edition (no limits, no verdict); editions with rules: 15-24, 29-33";
             break;
         case BBR_State::RulesNotBuilt: t += "the rules of this edition are not in the program yet (no limits, no verdict)"; break;
-        case BBR_State::FactorMissing: t += "no verdict on the primary-energy number"; break;
+        case BBR_State::FactorMissing:
+            t += "geographic factor missing, no verdict on the primary-energy number and the installed power";
+            break;
+        case BBR_State::FuelWithoutFactor:
+            t += "no verdict on the primary-energy number: no weighting factor for the fuel of " + EnheterUtanFaktor;
+            break;
         case BBR_State::Checked:
             t += std::string("checked, energy requirement ") + (Energi_Ok ? "met" : "not met");
             break;

@@ -38,6 +38,7 @@ enum class BBR_State : std::int16_t {
     NoRulesKnown,   // editions 25..28: the program holds no rules for them
     RulesNotBuilt,  // an edition with rules the program does not hold yet
     FactorMissing,  // the site has no geographic factor: no primary-energy verdict
+    FuelWithoutFactor,  // a heat-supply unit's fuel has no factor: no primary-energy verdict
     Checked,        // the edition compared the values with its limits
 };
 
@@ -190,9 +191,15 @@ public:
     BBR_State State = BBR_State::NotCalculated;
     // The standard-climate site without a geographic factor (empty: none).
     std::string OrtUtanFaktor;
+    // The standard-climate site whose geographic factor was applied (empty:
+    // an own factor, none, or a missing one).
+    std::string OrtMedFaktor;
     // True when the climate is no standard-climate site, so that no site
     // factor was applied (1.0001 is taken as 1.0).
     bool IngenOrtsfaktor = false;
+    // The heat-supply units whose fuel has no factor in the edition, by name
+    // (empty: none).
+    std::string EnheterUtanFaktor;
     // The state in words, naming the edition ("no rules known for this
     // edition …"); what kd7calc and the panel show.
     std::string StateText() const;

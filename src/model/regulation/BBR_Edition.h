@@ -8,7 +8,7 @@
 //
 // `BBR_NoRules` serves every edition whose rules the program does not hold:
 // it sets no limit and gives no verdict, and says so. The editions up to 24
-// are `BBR16`, `BBR19` and `BBR22` (BBR22.h).
+// are `BBR16`, `BBR19` and `BBR22` (BBR22.h), 29 to 33 `BBR29` (BBR29.h).
 #include <cstdint>
 #include <memory>
 #include <optional>

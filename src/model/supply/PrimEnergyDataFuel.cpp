@@ -7,11 +7,14 @@
 namespace kd7 {
 
 std::optional<std::int16_t> PrimEnergyDataFuel::CarrierOf(std::int16_t fuelNr) {
-    // The heat-plant numbering (1 district heating, 3 electricity, ...) to
-    // the regulation's carriers. Carrier 3 is not produced.
+    // The heat-plant numbering of the shipped base data (1 district heating,
+    // 2 district cooling, 3 electricity, ...; data/HeatPlants/README.md) to
+    // the regulation's carriers (1 electricity, 2 district heating, 3
+    // district cooling, ...).
     switch (fuelNr) {
-        case -1: case 0: case 1: return 0;
-        case 2: return 2;
+        case -1: case 0: return 0;
+        case 1: return 2;
+        case 2: return 3;
         case 3: case 12: return 1;
         case 4: case 13: case 14: case 15: case 16: case 17: return 5;
         case 5: case 7: case 8: return 6;

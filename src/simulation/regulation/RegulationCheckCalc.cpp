@@ -24,6 +24,13 @@ float DayNight(const FysikalClass* q) { return (q->Ene(1) + q->Ene(2)) / 1000.0f
 // runs in quiet batch and analysis runs too.
 int CarrierOf(const PrimärEnergiUnits& unit) { return PrimEnergyDataFuel::CarrierOf(unit.FuelNr).value_or(0); }
 
+// A unit as the check names it: its name, or its number without one.
+std::string UnitName(const PrimärEnergiUnits& unit, int u) {
+    std::string name = unit.Name.empty() ? "unit " + std::to_string(u) : "\"" + unit.Name + "\"";
+    if (!unit.Fuel.Name.empty()) name += " (" + unit.Fuel.Name + ")";
+    return name;
+}
+
 float ClassHours(const RunState& run, int p, int T) { return run.Kv_ClassHours(p, T); }
 
 float DayPartHours(const RunState& run, int p) {
@@ -113,6 +120,8 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
     // `Version` field says 26, until an edition is chosen).
     BBR_Edition& ed = c.VERSIONSDATA();
     c.OrtUtanFaktor.clear();
+    c.OrtMedFaktor.clear();
+    c.EnheterUtanFaktor.clear();
     c.IngenOrtsfaktor = false;
 
     // 1, 2: carriers and the location factor. A site without factor is
@@ -129,6 +138,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
                 c.OrtUtanFaktor = sites.SiteName(site, 0) + " (" + std::to_string(site) + ")";
             } else {
                 c.Primärenergifaktor_Ort = f;
+                c.OrtMedFaktor = sites.SiteName(site, 0) + " (" + std::to_string(site) + ")";
             }
         } else {
             c.IngenOrtsfaktor = true;
@@ -185,7 +195,11 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
             anyHeatUnit = true;
             const auto pe = ed.Primärenergifaktor(carrier);
             const auto w = weighting ? ed.Viktningsfaktor(carrier) : std::optional<float>(1.0f);
-            if (!pe || !w) factorsKnown = false;
+            if (!pe || !w) {
+                factorsKnown = false;
+                if (!c.EnheterUtanFaktor.empty()) c.EnheterUtanFaktor += ", ";
+                c.EnheterUtanFaktor += UnitName(*unit, u);
+            }
             PE = pe.value_or(0.0f);
             W = w.value_or(0.0f);
             for (int j = 1; j <= 3; ++j)
@@ -330,8 +344,10 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
         c.Solceller_Export_ÄrVärde = 0;
 
     // 15, 16: the edition's totals.
+    // From 29 on every carrier is weighed with its weighting factor, the
+    // cooling as the heat (the three objects of 29 to 33 share their rules).
     const auto F = [&](int carrier) -> float {
-        const auto v = c.Version == 29 ? ed.Viktningsfaktor(carrier) : ed.Primärenergifaktor(carrier);
+        const auto v = weighting ? ed.Viktningsfaktor(carrier) : ed.Primärenergifaktor(carrier);
         if (!v) factorsKnown = false;
         return v.value_or(0.0f);
     };
@@ -371,7 +387,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
         const float meanCool = c.Kylenergi_ÄrVärde > 1e-12f && c.Kylenergi_ÄrVärde_Korr > 1e-4f
                                    ? c.Kylenergi_ÄrVärde_Korr / c.Kylenergi_ÄrVärde
                                    : F(1);
-        (c.Version == 29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla) = meanCool;
+        (weighting ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla) = meanCool;
         if (c.Värmeel_Solceller_ÄrVärde > 0) {
             c.Värme_ÄrVärde -= c.Värmeel_Solceller_ÄrVärde;
             c.Värme_ÄrVärde_Korr = c.Värme_ÄrVärde * r;
@@ -391,7 +407,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
                     else E -= R, R = 0;
                 }
                 H += E;
-                P += E * PEof(CarrierOf(*unit));
+                P += E * (weighting ? F(CarrierOf(*unit)) : PEof(CarrierOf(*unit)));
             }
             c.Värme_ÄrVärde = static_cast<float>(H);
             c.Värme_ÄrVärde_Korr = ort > 0.05f ? static_cast<float>(P / ort) : 0.0f;
@@ -402,7 +418,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
     // 17: delivered cooling.
     c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr;
     const float D = std::fabs(c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde - c.Kylenergi_ÄrVärde);
-    if (c.Version == 29) {
+    if (weighting) {
         const float el = ed.Viktningsfaktor(1).value_or(0.0f);
         if (D < 0.01f) {
             c.Viktningsfaktor_Kyla_Disp = el;
@@ -435,7 +451,13 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
     } else {
         ed.Calc(c);
         if (c.State == BBR_State::Checked && factorMissing && ed.UsesSiteFactor()) {
+            // Both the primary-energy number and the installed-power limit
+            // depend on the geographic factor.
             c.State = BBR_State::FactorMissing;
+            c.Energi_Ok = c.Effekt_Ok = false;
+        } else if (c.State == BBR_State::Checked && !factorsKnown) {
+            // A unit weighed 0 would pass any limit: no verdict instead.
+            c.State = BBR_State::FuelWithoutFactor;
             c.Energi_Ok = false;
         }
     }

@@ -343,7 +343,8 @@ TEST(PrimEnergyDataRecords, CarrierOfTheRegulation) {
         std::int16_t nr;
         int carrier;  // -1: none
     };
-    const Row rows[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 2},  {3, 1},  {12, 1}, {4, 5},  {13, 5}, {17, 5}, {5, 6},
+    // Fuel 1 is district heating and 2 district cooling in the shipped data.
+    const Row rows[] = {{-1, 0}, {0, 0}, {1, 2}, {2, 3},  {3, 1},  {12, 1}, {4, 5},  {13, 5}, {17, 5}, {5, 6},
                         {7, 6},  {8, 6}, {6, 4}, {9, 4},  {11, 4}, {18, 4}, {19, -1}, {-2, -1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nr);
@@ -528,7 +529,7 @@ TEST(PrimEnergyDataShipped, FuelFiguresAndCarriers) {
     // Weighting factors of BBR 29: electricity 1.8, district heating 0.7,
     // district cooling 0.6, biofuel 0.6, oil and gas 1.8.
     const Fuel fuels[] = {
-        {1, "FJV", 1, 0.05f, 0.7f, 0},     {2, "FJK", 1, 0.01f, 0.6f, 2},
+        {1, "FJV", 1, 0.05f, 0.7f, 2},     {2, "FJK", 1, 0.01f, 0.6f, 3},
         {3, "El", 1, 0.04f, 1.8f, 1},      {4, "Olja", 35800 / 3.6f, 74.3f * 3.6f / 1000, 1.8f, 5},
         {6, "Bio", 1, 0, 0.6f, 4},         {7, "Gasol", 46.0f / 3.6f, 63.1f * 3.6f / 1000, 1.8f, 6},
         {8, "NG", 39.6f / 3.6f, 56.1f * 3.6f / 1000, 1.8f, 6}, {9, "Pellets", 4800, 0, 0.6f, 4},

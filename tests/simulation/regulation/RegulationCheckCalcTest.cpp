@@ -3,6 +3,7 @@
 // expected values are hand calculations in kWh/m² (the sets hold Wh/m²).
 #include "simulation/regulation/RegulationCheckCalc.h"
 
+#include "model/regulation/BBR29.h"
 #include "model/supply/PrimEnergyDataFuel.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -14,6 +15,10 @@
 
 namespace kd7 {
 namespace {
+
+// Heat-plant fuel numbers of the shipped base data.
+constexpr std::int16_t kDistrictHeating = 1;
+constexpr std::int16_t kElectricHeating = 3;
 
 // An edition with rules for the tests: factors by carrier, zones 1..4.
 class TestEdition final : public BBR_Edition {
@@ -88,13 +93,15 @@ struct Fixture : ::testing::Test {
 };
 
 TEST(RegulationCarriers, HeatPlantFuelNumbersMapToTheRegulationCarriers) {
-    // Heat-plant numbering (2 district heating, 3 electric heating, 4 oil,
-    // 5 gas, 6 biofuel) onto the carrier table where 1 is "EL".
+    // Heat-plant numbering of the shipped data (1 district heating,
+    // 2 district cooling, 3 electric heating, 4 oil, 5 gas, 6 biofuel) onto
+    // the carrier table where 1 is "EL".
     struct Case {
         std::int16_t fuelNr;
         const char* carrierName;
     };
-    for (const Case& k : {Case{3, "EL"}, Case{2, "FJÄRRVÄRME"}, Case{4, "OLJA"}, Case{5, "GAS"}, Case{6, "BIOBRÄNSLE"}}) {
+    for (const Case& k : {Case{3, "EL"}, Case{1, "FJÄRRVÄRME"}, Case{2, "FJÄRRKYLA"}, Case{4, "OLJA"}, Case{5, "GAS"},
+                          Case{6, "BIOBRÄNSLE"}}) {
         std::int16_t c = *PrimEnergyDataFuel::CarrierOf(k.fuelNr);
         EXPECT_EQ(BBR_Class::Get_FuelName(c), k.carrierName) << k.fuelNr;
     }
@@ -102,7 +109,7 @@ TEST(RegulationCarriers, HeatPlantFuelNumbersMapToTheRegulationCarriers) {
 
 TEST_F(Fixture, DistrictHeatIsCountedPerSquareMetre) {
     // 2 MWh of district heat to the radiators of 100 m²: 20 kWh/m².
-    AddUnit(1, 2, 20000, 5000, 10000);
+    AddUnit(1, kDistrictHeating, 20000, 5000, 10000);
     Calc();
     EXPECT_FLOAT_EQ(check.Värme_Radiator_ÄrVärde, 20);
     EXPECT_FLOAT_EQ(check.Värme_Ventilation_ÄrVärde, 5);
@@ -126,8 +133,8 @@ TEST_F(Fixture, DistrictHeatIsCountedPerSquareMetre) {
 }
 
 TEST_F(Fixture, ElectricHeatAndDistrictHeatShareTheParts) {
-    AddUnit(1, 2, 30000, 0, 0);  // district heat: 30 kWh/m² radiators
-    AddUnit(1, 3, 10000, 0, 0);  // electric heat: 10 kWh/m² radiators
+    AddUnit(1, kDistrictHeating, 30000, 0, 0);  // district heat: 30 kWh/m² radiators
+    AddUnit(1, kElectricHeating, 10000, 0, 0);  // electric heat: 10 kWh/m² radiators
     Calc();
     EXPECT_FLOAT_EQ(check.Värme_Radiator_ÄrVärde, 40);
     EXPECT_FLOAT_EQ(check.AndelarPart(1, 2), 0.75f);
@@ -137,7 +144,7 @@ TEST_F(Fixture, ElectricHeatAndDistrictHeatShareTheParts) {
 }
 
 TEST_F(Fixture, OwnLocationFactorIsLimited) {
-    AddUnit(1, 2, 1000, 0, 0);
+    AddUnit(1, kDistrictHeating, 1000, 0, 0);
     struct Case {
         float in, out;
     };
@@ -149,7 +156,7 @@ TEST_F(Fixture, OwnLocationFactorIsLimited) {
 }
 
 TEST_F(Fixture, SiteFactorIsTakenOrTheMissingOneIsSaid) {
-    AddUnit(1, 2, 1000, 0, 0);
+    AddUnit(1, kDistrictHeating, 1000, 0, 0);
     const int karlstad = SiteNamed("Karlstad");
     const int adelso = SiteNamed("Adelsö");
     ASSERT_GT(karlstad, 0);
@@ -180,7 +187,7 @@ TEST_F(Fixture, SiteFactorIsTakenOrTheMissingOneIsSaid) {
 }
 
 TEST_F(Fixture, ZoneIsLimitedToTheEdition) {
-    AddUnit(1, 2, 1000, 0, 0);
+    AddUnit(1, kDistrictHeating, 1000, 0, 0);
     check.zon = 5;
     Calc();
     EXPECT_EQ(check.zon, 4);
@@ -206,7 +213,7 @@ TEST_F(Fixture, NoHeatSupplyGivesZeroPartsAndNoVerdict) {
 }
 
 TEST_F(Fixture, NoFloorAreaGivesAStateAndNoVerdict) {
-    AddUnit(1, 2, 1000, 0, 0);
+    AddUnit(1, kDistrictHeating, 1000, 0, 0);
     building.Bv_Totalyta = 0;
     check.Energi_Ok = true;
     Calc();
@@ -216,7 +223,7 @@ TEST_F(Fixture, NoFloorAreaGivesAStateAndNoVerdict) {
 }
 
 TEST_F(Fixture, AFailedCheckLeavesThePreviousOneWhole) {
-    AddUnit(1, 2, 20000, 0, 0);
+    AddUnit(1, kDistrictHeating, 20000, 0, 0);
     Calc();
     const float heat = check.Värme_ÄrVärde;
     supply.Energy(0, 1, 3, 1, 90000);
@@ -229,7 +236,7 @@ TEST_F(Fixture, AFailedCheckLeavesThePreviousOneWhole) {
 }
 
 TEST_F(Fixture, CoolingAndElectricityComeFromTheDayParts) {
-    AddUnit(1, 2, 1000, 0, 0);
+    AddUnit(1, kDistrictHeating, 1000, 0, 0);
     year.CoolDistrict()->Ene(1, 3000);
     year.CoolDistrict()->Ene(2, 2000);
     year.FanPart()->Ene(1, 4000);
@@ -248,7 +255,7 @@ TEST_F(Fixture, CoolingAndElectricityComeFromTheDayParts) {
 }
 
 TEST_F(Fixture, ThePrimaryEnergyNumberOfOlderEditionsIsOfThisCalculation) {
-    AddUnit(1, 2, 10000, 0, 0);  // 10 kWh/m² of district heat
+    AddUnit(1, kDistrictHeating, 10000, 0, 0);  // 10 kWh/m² of district heat
     year.FanPart()->Ene(1, 5000);  // 5 kWh/m² of fans
     year.CoolDistrict()->Ene(1, 2000);  // 2 kWh/m² of district cooling
     check.Kylenergi_ÄrVärde_Korr = 1000;  // left by an earlier check of another edition
@@ -261,7 +268,7 @@ TEST_F(Fixture, ThePrimaryEnergyNumberOfOlderEditionsIsOfThisCalculation) {
 }
 
 TEST_F(Fixture, TheYearResultSetIsOnlyRead) {
-    AddUnit(1, 2, 1000, 0, 0);
+    AddUnit(1, kDistrictHeating, 1000, 0, 0);
     auto parts = [&] {
         std::vector<float> v;
         const ResultatClass& y = year;
@@ -283,7 +290,7 @@ TEST_F(Fixture, TheYearResultSetIsOnlyRead) {
 // take the production of a unit giving 10 W/m² in that class.
 struct SolarFixture : Fixture {
     void Cells(float fanPower) {
-        AddUnit(1, 2, 1000, 0, 0);
+        AddUnit(1, kDistrictHeating, 1000, 0, 0);
         PrimärEnergiUnits& cell = AddUnit(14, 0, 0, 0, 0);
         for (std::int16_t* p : {&cell.Solceller_UseForLight_B, &cell.Solceller_UseForAux_B, &cell.Solceller_UseForExtra_B,
                                 &cell.Solceller_UseForCool_A, &cell.Solceller_UseForCool_W, &cell.Solceller_UseForLight_U,
@@ -346,7 +353,7 @@ TEST_F(Fixture, CoolingMachinesAreInKilowattHoursLikeTheOthers) {
 }
 
 TEST_F(Fixture, AnEditionWithoutRulesGivesNoVerdict) {
-    AddUnit(1, 2, 20000, 0, 0);
+    AddUnit(1, kDistrictHeating, 20000, 0, 0);
     BBR_Class fresh;  // edition 28, no rules
     CalcRegulationCheck(fresh, In());
     EXPECT_EQ(fresh.State, BBR_State::NoRulesKnown);
@@ -364,7 +371,7 @@ TEST_F(Fixture, AnEditionWithoutRulesGivesNoVerdict) {
 // once, and a second calculation changes nothing. The cooling machines are
 // weighed with the edition's factor from the first calculation on.
 TEST_F(Fixture, OneCalculationSettlesTheAutomaticChoices) {
-    AddUnit(1, 3, 100000, 0, 0);  // electric heat: 100 kWh/m²
+    AddUnit(1, kElectricHeating, 100000, 0, 0);  // electric heat: 100 kWh/m²
     BBR_Class c;
     c.Version = 22;
     c.SetVersion(22, ui);
@@ -400,6 +407,147 @@ TEST_F(Fixture, OneCalculationSettlesTheAutomaticChoices) {
     d.ElUppvärmt_Auto = 0;
     CalcRegulationCheck(d, In());
     EXPECT_FLOAT_EQ(d.Kyla_Kylmask_Air_ÄrVärde_Komp, 3);
+}
+
+// ---- the primary-energy editions ----
+
+// A building of 100 m² heated by district heating and electricity, with
+// fans, checked against edition 29 (or another of 29 to 33).
+struct WeightedFixture : Fixture {
+    explicit WeightedFixture(int edition = 29) { Use(edition); }
+    void Use(int edition) {
+        check = BBR_Class();
+        check.Version = static_cast<std::int16_t>(edition);
+        check.SetVersion(edition, ui);
+        check.Effekt_MaxInstallerad_Auto = 0;
+        check.Effekt_MaxInstallerad_Eget = 3;  // kW: electrically heated
+    }
+    void Building() {
+        // District heat: radiators 40, ventilation 10, hot water 20 kWh/m².
+        AddUnit(1, kDistrictHeating, 40000, 10000, 20000);
+        // Electric heat: radiators 10, hot water 5 kWh/m².
+        AddUnit(1, kElectricHeating, 10000, 0, 5000);
+        // Fans: 6 kWh/m² of property electricity.
+        year.FanPart()->Ene(1, 4000);
+        year.FanPart()->Ene(2, 2000);
+    }
+};
+
+// By hand: space and ventilation heat 60, hot water 25, all 85 kWh/m².
+// The geographic factor divides the space and ventilation heat:
+// ((50 + 10) / F + 25) / 85 is the mean factor of the heat. Weighted heat
+// 0.7 × 70 + 1.8 × 15 = 76; fans 6 × 1.8 = 10.8.
+double HandNumber(double F) { return 76.0 * ((60.0 / F + 25.0) / 85.0) + 10.8; }
+
+TEST_F(WeightedFixture, ThePrimaryEnergyNumberOfDistrictHeatAndElectricity) {
+    Building();
+    check.Primärenergifaktor_Ort = 1.2f;  // the user's own factor
+    Calc();
+    ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+    EXPECT_FLOAT_EQ(check.Värme_ÄrVärde, 85);
+    EXPECT_NEAR(check.Viktningsfaktor_Värme_PE(0), 76.0 / 85, 1e-6);
+    EXPECT_NEAR(check.Primärenergifaktor_OrtKvot, 75.0 / 85, 1e-6);
+    EXPECT_NEAR(check.Värme_ÄrVärde_Korr, 76.0 * 75 / 85, 1e-4);
+    EXPECT_NEAR(check.Fastighetsel_ÄrVärde_Korr, 10.8, 1e-5);
+    EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2), 1e-4);  // 77.86
+    EXPECT_FLOAT_EQ(check.SpecifikEnergi_ÄrVärde, check.Byggnadens_primärenergital);
+    // Electric multi-dwelling building of normal size: code 211, limit 75.
+    EXPECT_EQ(check.Byggnads_Kod, 211);
+    EXPECT_EQ(check.zon, 0);
+    EXPECT_FLOAT_EQ(check.SpecifikEnergi_Max, 75);
+    EXPECT_FALSE(check.Energi_Ok);
+    // 4.5 + 1.7 × 0.2 kW; 3 kW passes.
+    EXPECT_NEAR(check.Effekt_MaxInstallerad, 4.84, 1e-5);
+    EXPECT_TRUE(check.Effekt_Ok);
+    // A factor of 1.5 takes the number under the limit.
+    check.Primärenergifaktor_Ort = 1.5f;
+    Calc();
+    EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.5), 1e-4);  // 68.9
+    EXPECT_TRUE(check.Energi_Ok);
+}
+
+TEST_F(WeightedFixture, TheSiteGivesTheFactorOrSaysItHasNone) {
+    Building();
+    const int karlstad = SiteNamed("Karlstad");
+    const int adelso = SiteNamed("Adelsö");
+    ASSERT_GT(karlstad, 0);
+    ASSERT_GT(adelso, 0);
+    const BBR_Class fresh = check;
+    climate->tables.Kl_SvebyNr = static_cast<std::int16_t>(karlstad);
+    Calc();
+    ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Ort, 1.1f);
+    EXPECT_NE(check.OrtMedFaktor.find("Karlstad"), std::string::npos);
+    EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.1), 1e-4);
+
+    check = fresh;
+    climate->tables.Kl_SvebyNr = static_cast<std::int16_t>(adelso);
+    check.Energi_Ok = check.Effekt_Ok = true;
+    Calc();
+    EXPECT_EQ(check.State, BBR_State::FactorMissing);
+    EXPECT_FALSE(check.Energi_Ok);
+    EXPECT_FALSE(check.Effekt_Ok);
+    EXPECT_TRUE(check.OrtMedFaktor.empty());
+    EXPECT_NE(check.StateText().find("geographic factor missing"), std::string::npos) << check.StateText();
+    EXPECT_NE(check.StateText().find("Adelsö"), std::string::npos);
+    EXPECT_EQ(check.StateText().find("requirement met"), std::string::npos);
+
+    // The user's own factor gives the verdict again.
+    check = fresh;
+    check.Primärenergifaktor_Ort = 1.2f;
+    Calc();
+    EXPECT_EQ(check.State, BBR_State::Checked);
+    EXPECT_TRUE(check.OrtMedFaktor.empty());
+    EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2), 1e-4);
+}
+
+TEST_F(WeightedFixture, EveryEditionFrom29WeighsDistrictCoolingAlike) {
+    Building();
+    year.CoolDistrict()->Ene(1, 5000);  // 5 kWh/m² of district cooling
+    check.Primärenergifaktor_Ort = 1.2f;
+    for (int edition : {29, 30, 31, 33}) {
+        SCOPED_TRACE(edition);
+        Use(edition);
+        check.Primärenergifaktor_Ort = 1.2f;
+        Calc();
+        ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+        // Weighting factor of district cooling 0.6 (its primary-energy factor is 0.3).
+        EXPECT_NEAR(check.Kylenergi_ÄrVärde_Korr, 3.0, 1e-5);
+        EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.2) + 3.0, 1e-4);
+        EXPECT_FLOAT_EQ(check.Viktningsfaktor_Kyla_Disp, 0.6f);
+    }
+}
+
+TEST_F(WeightedFixture, AUnitWhoseFuelHasNoFactorIsNamedAndGetsNoVerdict) {
+    Building();
+    PrimärEnergiUnits& odd = AddUnit(1, 0, 30000, 0, 0);  // no fuel: no carrier
+    odd.Name = "Gammal panna";
+    check.Primärenergifaktor_Ort = 1.2f;
+    Calc();
+    EXPECT_EQ(check.State, BBR_State::FuelWithoutFactor);
+    EXPECT_FALSE(check.Energi_Ok);
+    EXPECT_FLOAT_EQ(check.Byggnadens_primärenergital, 0);
+    EXPECT_NE(check.EnheterUtanFaktor.find("Gammal panna"), std::string::npos);
+    EXPECT_NE(check.StateText().find("Gammal panna"), std::string::npos) << check.StateText();
+    EXPECT_FLOAT_EQ(check.Värme_ÄrVärde, 115);  // its heat is still counted as supplied
+}
+
+TEST_F(WeightedFixture, OneCalculationSettlesTheElectricHeatingChoice) {
+    Building();
+    check.Primärenergifaktor_Ort = 1.5f;
+    check.ElUppvärmt_Auto = 0;
+    check.ElUppvärmt = 0;
+    Calc();
+    EXPECT_EQ(check.Byggnads_Kod, 210);
+    // Not electric: the cooling machines would count 1.875 times.
+    EXPECT_FLOAT_EQ(check.KylUppräkning, 1.875f);
+    check.ElUppvärmt_Auto = 1;
+    Calc();
+    EXPECT_EQ(check.Byggnads_Kod, 211);
+    EXPECT_FLOAT_EQ(check.KylUppräkning, 1.0f);
+    const BBR_Class once = check;
+    Calc();
+    EXPECT_EQ(check, once);
 }
 
 }  // namespace
