@@ -1,7 +1,13 @@
 // Measures applied to a project state: each case on a small fixture building
 // with the new values worked out by hand.
 #include "analysis/MeasureApply.h"
+#include "files/FileMessages.h"
+#include "files/SystemFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserDialogs.h"
+#include "settings/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +18,8 @@
 
 namespace kd7 {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Four facades of 100 m² wall (20 m² windows) at U 0.5, roof 200 m² at U 0.5,
 // slab 200 m² at U 0.3, leakage 0.5 / 0.8, doors U 2.
@@ -345,6 +353,111 @@ TEST(MeasureApply, HeatingSystemFilesThatAreMissing) {
     Apply({"", 8, 4, {"", "0", "0", "0", "1", "1"}, nullptr, {}}, *p, run2, a);
     SetTotalAnalysFaktorer(a, 1, {*p}, run2);
     EXPECT_EQ(run2.notices.size(), 1u);
+}
+
+// System files named by a measure, written by the program's own writers:
+// read whole into the copy when the measure is applied and never written;
+// a cut file or one that is no regular file leaves the measure no candidate
+// with its text, and the copy as it was.
+TEST(MeasureApply, SystemFilesAreReadIntoTheCopyOnly) {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    ShemaGrupp schedules;
+    auto source = Fixture();
+    source->ventilation.Bv_Systemval(1) = source->ventilation.Bv_Systemval(2) = 2;
+    source->ventilation.Bv_Fantal(1) = 3.5f;
+    source->ventilation.Bv_Verkningsgrad(2) = 77;
+    const fs::path kds = tmp.path() / "system.kds";
+    const Bytes written = WriteSystemFile(*source, schedules);
+    WriteFileAtomic(kds, written);
+    WriteFileAtomic(tmp.path() / "cut.kds", Bytes(written.begin(), written.begin() + 100));
+    fs::create_directories(tmp.path() / "folder.kds");
+    auto one = [&](KD7module& p, int typ, int sub, std::vector<std::string> data, MeasureRunState& run) {
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(1);
+        a.Åtgärd(1).typ = static_cast<std::int16_t>(typ);
+        a.Åtgärd(1).UnderTyp = static_cast<std::int16_t>(sub);
+        for (std::size_t k = 0; k < data.size(); ++k) a.Åtgärd(1).Data(static_cast<int>(k) + 1) = data[k];
+        ShemaGrupp own;
+        SetTotalAnalysFaktorer(a, 1, {p, &own}, run);
+    };
+    {
+        auto p = Fixture();
+        MeasureRunState run;
+        one(*p, 6, 1, {kds.string()}, run);
+        EXPECT_EQ(run.KandidatTillåten[1], 1);
+        EXPECT_FLOAT_EQ(p->ventilation.Bv_Fantal(1), 3.5f);
+        EXPECT_FLOAT_EQ(p->ventilation.Bv_Verkningsgrad(2), 77);
+        EXPECT_EQ(ReadProjectFileBytes(kds), written);
+    }
+    for (const char* name : {"cut.kds", "folder.kds"}) {
+        auto p = Fixture();
+        const VentilationState before = p->ventilation;
+        MeasureRunState run;
+        one(*p, 6, 1, {(tmp.path() / name).string()}, run);
+        if (std::string(name) == "cut.kds") {
+            EXPECT_EQ(run.KandidatTillåten[1], 0);
+            EXPECT_EQ(run.FelText[1], "Unsynk in file!");
+        } else {
+            ASSERT_EQ(run.notices.size(), 1u);
+            EXPECT_EQ(run.notices[0].rfind("Kan ej hitta filen till Klimathållningssystem", 0), 0u);
+        }
+        EXPECT_TRUE(p->ventilation == before) << name;
+    }
+    // The heating system whole, and one unit exchanged in place, added, or
+    // (its file missing) only removed.
+    Primärenergi set;
+    set.UnitNr = set.NrOfUnits = 3;
+    for (int i = 1; i <= 3; ++i) {
+        auto u = std::make_shared<PrimärEnergiUnits>();
+        u->Name = "enhet " + std::to_string(i);
+        set.Unit(i, u);
+    }
+    const fs::path kdh = tmp.path() / "värme.kdh", bhp = tmp.path() / "del.bhp";
+    WriteFileAtomic(kdh, WriteHeatSystemFile(set, ui));
+    PrimärEnergiUnits part;
+    part.Name = "ny";
+    WriteFileAtomic(bhp, WriteHeatPartFile(part, ui));
+    auto twoUnits = [] {
+        auto p = Fixture();
+        Primärenergi& s = p->supply.EnergySupply;
+        s.UnitNr = s.NrOfUnits = 2;
+        for (int i = 1; i <= 2; ++i) {
+            auto u = std::make_shared<PrimärEnergiUnits>();
+            u->Name = "gammal " + std::to_string(i);
+            s.Unit(i, u);
+        }
+        return p;
+    };
+    auto names = [](const KD7module& p) {
+        std::vector<std::string> n;
+        for (int i = 1; i <= p.supply.EnergySupply.UnitNr; ++i) n.push_back(p.supply.EnergySupply.Unit(i)->Name);
+        return n;
+    };
+    {
+        auto p = twoUnits();
+        MeasureRunState run;
+        one(*p, 8, 1, {kdh.string()}, run);
+        EXPECT_EQ(names(*p), (std::vector<std::string>{"enhet 1", "enhet 2", "enhet 3"}));
+    }
+    {
+        auto p = twoUnits();
+        MeasureRunState run;
+        one(*p, 8, 2, {bhp.string(), "", "", "", "1", "1"}, run);
+        EXPECT_EQ(names(*p), (std::vector<std::string>{"ny", "gammal 2"}));
+    }
+    {
+        auto p = twoUnits();
+        MeasureRunState run;
+        one(*p, 8, 2, {bhp.string(), "", "", "", "3", "0"}, run);
+        EXPECT_EQ(names(*p), (std::vector<std::string>{"gammal 1", "gammal 2", "ny"}));
+    }
+    {
+        auto p = twoUnits();
+        MeasureRunState run;
+        one(*p, 8, 2, {(tmp.path() / "saknas.bhp").string(), "", "", "", "1", "2"}, run);
+        EXPECT_EQ(names(*p), (std::vector<std::string>{"gammal 1"}));
+    }
 }
 
 }  // namespace
