@@ -334,6 +334,11 @@ int commandLine(int argc, char** argv) {
     if (c.newSet.empty() && !c.saveTo.empty()) return wrong("--save goes with --new");
     if (!c.newSet.empty() && !c.files.empty()) return wrong("--new takes no project file");
     if (c.files.size() > 1) return wrong("one project file at a time");
+    // ---- measures: begin ----
+    const bool measures = !c.measures.empty() || !c.measurePackage.empty();
+    if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");
+    if (c.json && measures) return wrong("the measures are printed as text; leave out --json");
+    // ---- measures: end ----
     // The site is chosen for a new project; a project file keeps its own.
     if (c.site && !c.files.empty())
         return wrong("--site is for a new project; " + c.files.front() + " keeps the site it was saved with");

@@ -127,6 +127,8 @@ TEST_F(Kd7calc, RanksMeasuresOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_NE(out.find("Package in that order"), std::string::npos);
     EXPECT_EQ(Run("ex.kd7 --measure 'type=99'"), 1);
     EXPECT_EQ(Run("ex.kd7 --measures nosuch"), 1);
+    EXPECT_EQ(Run("ex.kd7 --as-package"), 1);
+    EXPECT_EQ(Run("--json ex.kd7 --measures office-new"), 1);
     EXPECT_EQ(bytes(), before);
 }
 
