@@ -153,7 +153,7 @@ void Doors(TotalAnalysÅtgärdClass& m, BuildingInput& b) {
     if (x == 0) m.Data(1) = "0";
 }
 
-void ClimateControl(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, MeasureTarget& t, MeasureRunState& run) {
+void ClimateControl(int i, TotalAnalysÅtgärdClass& m, MeasureTarget& t, MeasureRunState& run) {
     VentilationState& v = t.project.ventilation;
     const float x = X(m, 1);
     switch (m.UnderTyp) {
@@ -224,7 +224,7 @@ void ClimateControl(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Mea
         v.Bv_Fantal(2) = v.Bv_Fantal(1);
         return;
     }
-    default: (void)a; return;
+    default: return;
     }
 }
 
@@ -412,7 +412,7 @@ void Dispatch(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, MeasureTa
     case 3: ImplementWindowMeasure(m, b, run); return;
     case 4: EnvelopePart(m, b.Bv_Roof(2), true); return;
     case 5: EnvelopePart(m, b.Bv_Base(2), false); return;
-    case 6: ClimateControl(a, i, m, t, run); return;
+    case 6: ClimateControl(i, m, t, run); return;
     case 7: InternalUse(m, t.project.loads, 1); return;
     case 15: InternalUse(m, t.project.loads, 2); return;
     case 9: InternalUse(m, t.project.loads, 3); return;

@@ -21,7 +21,8 @@ float Annuity(float r, float n) {
 }  // namespace
 
 float GetRent(float F, float n) {
-    if (!(F > 0.005f)) return 0;
+    // No life, no rate (the annuity of 0 years has no value to search).
+    if (!(F > 0.005f) || !(n > 0)) return 0;
     if (F == 1.0f) return 100;
     float r = 20, d = 10;
     for (int k = 1; k <= 101; ++k) {

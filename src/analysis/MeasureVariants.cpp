@@ -143,7 +143,9 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         v.saved = Less(r.base, v.after);
         v.Besparing = baseCost - Cost(a, v.after);
         v.Lönsamhet = std::fabs(v.kostnad) > 0.00001f ? v.Besparing / v.kostnad : 1e20f;
-        v.IntRänta = std::fabs(v.kostnad) > 0.00001f ? GetRent(v.Lönsamhet, v.Brukstid) : kNoInvestment;
+        v.IntRänta = !(std::fabs(v.kostnad) > 0.00001f) ? kNoInvestment
+                     : v.Brukstid > 0                    ? GetRent(v.Lönsamhet, v.Brukstid)
+                                                         : kNoRate;
         r.variants.push_back(v);
         lönsamhet.push_back(v.Lönsamhet);
         calculated.push_back(i);
@@ -169,7 +171,6 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         }
     }
     r.ok = true;
-    (void)options.decimalSign;
     return r;
 }
 
@@ -210,7 +211,7 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
         } else if (key == "unit") {
             bad = whole(m.KostnadSort, 0, 10);
         } else if (key == "life") {
-            bad = whole(m.Brukstid, 1, 255);
+            bad = whole(m.Brukstid, 1, 3);
         } else if (key == "share") {
             bad = share(value, m.Andel);
         } else if (key == "roof") {

@@ -61,7 +61,6 @@ struct MeasureRankingResult {
 
 struct RankOptions {
     bool package = false;
-    char decimalSign = ',';
 };
 
 // Ranks measures 1..AntalÅtgärder of `a` on copies of the session's

@@ -27,6 +27,7 @@ TEST(MeasureRanking, StepAndPackageRates) {
     EXPECT_EQ(GetRent(0.005f, 20), 0);
     EXPECT_EQ(GetRent(-1, 20), 0);
     EXPECT_EQ(GetRent(1.0f, 20), 100);
+    EXPECT_EQ(GetRent(0.1f, 0), 0);
     // One step of 1000 kr saving 100 kr a year for 20 years: 7.7547 % by hand;
     // the step's rate and the package rate of the same step agree.
     const float step = GetRent(0.1f, 20);

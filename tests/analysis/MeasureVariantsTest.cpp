@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 namespace {
@@ -102,7 +103,28 @@ TEST(MeasureVariants, RankedByProfitabilityAsThePricesSay) {
     ASSERT_EQ(r.package.size(), 4u);
     const MeasureVariant& first = r.variants[static_cast<std::size_t>(r.order[0] - 1)];
     EXPECT_NEAR(r.package[0].Besparing, first.Besparing, 0.5);
-    if (first.IntRänta > 0.5f) EXPECT_NEAR(r.package[0].IntRäntaTot, first.IntRänta, 0.05);
+    ASSERT_GT(first.IntRänta, 0.5f);
+    EXPECT_NEAR(r.package[0].IntRäntaTot, first.IntRänta, 0.05);
+    // After each step the package's rate is the r at which the steps'
+    // savings, each over its own life, are worth their investments, found
+    // here by a plain bisection.
+    for (std::size_t k = 0; k < r.package.size(); ++k) {
+        auto worth = [&](double rate) {
+            double v = 0;
+            for (std::size_t j = 0; j <= k; ++j) {
+                const MeasureVariant& m = r.variants[static_cast<std::size_t>(r.package[j].nr - 1)];
+                v += r.package[j].Besparing * (1 - std::pow(1 + rate, -m.Brukstid)) / rate - m.kostnad;
+            }
+            return v;
+        };
+        double lo = 1e-6, hi = 10;
+        if (worth(lo) < 0) continue;  // does not repay: no positive rate
+        for (int i = 0; i < 200; ++i) {
+            const double mid = (lo + hi) / 2;
+            (worth(mid) > 0 ? lo : hi) = mid;
+        }
+        EXPECT_NEAR(r.package[k].IntRäntaTot, lo * 100, 0.05 + 0.001 * lo * 100) << "step " << k + 1;
+    }
 }
 
 // The project in the session is the same before and after every measure of
