@@ -256,7 +256,9 @@ void InternalUse(TotalAnalysÅtgärdClass& m, LoadState& l, int c) {
         if (D[1] != D[3] || D[2] != D[4]) differentInYear();
     }
     for (int I = 1; I <= N; ++I) {
-        const float w = (m.PartOfRoom == 1 || l.Ll_Max_rumstyper > 1) ? m.Andel * m.RumVal(I) : m.Andel;
+        // The room-type shares count only for a measure limited to room types:
+        // a measure on every room of a building with several types acts on all.
+        const float w = m.PartOfRoom == 1 ? m.Andel * m.RumVal(I) : m.Andel;
         for (int u = 1; u <= 2; ++u)
             for (int d = 1; d <= 2; ++d)
                 for (int k = 1; k <= 2; ++k) {

@@ -291,6 +291,24 @@ TEST(MeasureApply, SystemAndUseMeasuresAsByHand) {
                 }
     }
     {
+        // Two room types: a measure on every room acts on both, whatever its
+        // (unused) room shares; one limited to room types acts by its shares.
+        auto p = setUp();
+        p->loads.Ll_Max_rumstyper = 2;
+        for (int u = 1; u <= 2; ++u)
+            for (int d = 1; d <= 2; ++d)
+                for (int k = 1; k <= 2; ++k) p->loads.Lv_Load(u, 3, d, k, 2) = 20;
+        run1(*p, 7, 4, {"50", "50", "50", "50"});
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 1), 5.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 3, 2, 2, 2), 10.0f);
+        run1(*p, 7, 4, {"50", "50", "50", "50"}, [](TotalAnalysÅtgärdClass& m) {
+            m.PartOfRoom = 1;
+            m.RumVal(2) = 0.5f;
+        });
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 1), 5.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 2), 7.5f);
+    }
+    {
         // Workday and weekend restrictions together: the weekend.
         auto p = setUp();
         run1(*p, 9, 2, {"1", "1", "1", "1"}, [](TotalAnalysÅtgärdClass& m) {
