@@ -51,6 +51,14 @@ void TakeMessages(const ScriptedUserDialogs& ui, MeasureRunState& run) {
     for (const std::string& m : ui.messages()) run.notices.push_back(m);
 }
 
+// The calculation reads the leakage's temperature factor, not the leakage at
+// a large difference: it follows the two leakages.
+void LeakFactorFromLeakages(BuildingInput& b) {
+    b.Bv_Leakfakt = std::fabs(b.Bv_Leaking) > 0.01f
+                        ? static_cast<float>((b.Bv_Leaking2 / b.Bv_Leaking - 1) / std::sqrt(20.0) * 100)
+                        : 0.0f;
+}
+
 // Leakage lowered by p per cent on the treated share of each facade's
 // share of the envelope, facade after facade; the temperature factor anew.
 void FacadeSealing(const TotalAnalysÅtgärdClass& m, BuildingInput& b, float p) {
@@ -62,9 +70,7 @@ void FacadeSealing(const TotalAnalysÅtgärdClass& m, BuildingInput& b, float p)
         b.Bv_Leaking *= 1 - p * share / 100;
         b.Bv_Leaking2 *= 1 - p * share / 100;
     }
-    b.Bv_Leakfakt = std::fabs(b.Bv_Leaking) > 0.01f
-                        ? static_cast<float>((b.Bv_Leaking2 / b.Bv_Leaking - 1) / std::sqrt(20.0) * 100)
-                        : 0.0f;
+    LeakFactorFromLeakages(b);
 }
 
 // Roof (4) and slab (5): the new U of the part.
@@ -140,8 +146,9 @@ void Sealing(TotalAnalysÅtgärdClass& m, BuildingInput& b) {
         b.Bv_Leaking2 *= f;
         break;
     }
-    default: break;
+    default: return;
     }
+    LeakFactorFromLeakages(b);
 }
 
 void Doors(TotalAnalysÅtgärdClass& m, BuildingInput& b) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Four facades of 100 m² wall (20 m² windows) at U 0.5, roof 200 m² at U 0.5,
-// slab 200 m² at U 0.3, leakage 0.5 / 0.8, doors U 2.
+// slab 200 m² at U 0.3, leakage 0.5 / 0.8 with its temperature factor, doors U 2.
 std::unique_ptr<KD7module> Fixture() {
     auto p = std::make_unique<KD7module>();
     BuildingInput& b = p->building;
@@ -41,6 +42,7 @@ std::unique_ptr<KD7module> Fixture() {
     b.Bv_Base(2) = 0.3f;
     b.Bv_Leaking = 0.5f;
     b.Bv_Leaking2 = 0.8f;
+    b.Bv_Leakfakt = static_cast<float>((b.Bv_Leaking2 / b.Bv_Leaking - 1) / std::sqrt(20.0) * 100);
     b.Bv_Totalyta = 400;
     return p;
 }
@@ -92,6 +94,12 @@ TEST(MeasureApply, EnvelopeMeasuresAsByHand) {
          [](const BuildingInput&, const BuildingInput& b) {
              EXPECT_FLOAT_EQ(b.Bv_Leaking, 0.0f);
              EXPECT_FLOAT_EQ(b.Bv_Leaking2, 0.3f);
+         }},
+        {"new leakages set the temperature factor", 16, 3, {"0.4", "0.6"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_Leaking, 0.4f);
+             EXPECT_FLOAT_EQ(b.Bv_Leaking2, 0.6f);
+             EXPECT_NEAR(b.Bv_Leakfakt, 50 / std::sqrt(20.0), 1e-4);
          }},
         {"sealing 40 per cent", 16, 4, {"40"}, nullptr,
          [](const BuildingInput&, const BuildingInput& b) {
