@@ -290,13 +290,20 @@ void Warn(TotalAnalysClass& a, int i, int kind, const std::string& text, Measure
     if (a.ExitIfError_Auto == 1) run.Pl_TotalAnalysAvbryt = true;
 }
 
-Primärenergi::UnitPtr ReadUnit(const std::string& f, const PrimEnergyData* base, MeasureRunState& run) {
+// A unit read whole, or none: the measure is then no candidate.
+Primärenergi::UnitPtr ReadUnit(int i, const std::string& f, const PrimEnergyData* base, MeasureRunState& run) {
     ScriptedUserDialogs ui;
-    const Bytes bytes = ReadProjectFileBytes(f);
-    BinaryReader in(bytes);
-    ValueFile file(in);
     auto unit = std::make_shared<PrimärEnergiUnits>();
-    FileIt(*unit, file, "Read", static_cast<float>(kHeatPartFileStamp), kHeatPartFileStamp, ui, base);
+    try {
+        const Bytes bytes = ReadProjectFileBytes(f);
+        BinaryReader in(bytes);
+        ValueFile file(in);
+        FileIt(*unit, file, "Read", static_cast<float>(kHeatPartFileStamp), kHeatPartFileStamp, ui, base);
+    } catch (const KD7Error& e) {
+        run.KandidatTillåten[static_cast<std::size_t>(i)] = 0;
+        run.FelText[static_cast<std::size_t>(i)] = e.what();
+        unit.reset();
+    }
     TakeMessages(ui, run);
     return unit;
 }
@@ -328,7 +335,8 @@ void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Meas
             return;
         }
         if (IsFile(f)) {
-            auto unit = ReadUnit(f, t.heatPlants, run);
+            auto unit = ReadUnit(i, f, t.heatPlants, run);
+            if (!unit) return;
             if (pR == pA) set.Replace_SpecItem(unit, pR);
             else if (pR > 0 && pA > 0) {
                 set.Remove_SpecItem(pR);
@@ -347,7 +355,9 @@ void HeatingSystem(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Meas
     case 4:
         if (f.empty()) Warn(a, i, 3, nr + ": Ingen information om indatafil för enhet!", run);
         else if (!IsFile(f)) Warn(a, i, 2, nr + ": Hittar inte indatafilen:" + f, run);
-        else if (pA > 0) set.Add_SpecItem(ReadUnit(f, t.heatPlants, run), pA);
+        else if (pA > 0) {
+            if (auto unit = ReadUnit(i, f, t.heatPlants, run)) set.Add_SpecItem(unit, pA);
+        }
         else Warn(a, i, 1, nr + ": Plats ska vara större än noll!", run);
         return;
     default: return;

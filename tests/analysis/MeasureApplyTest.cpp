@@ -479,6 +479,19 @@ TEST(MeasureApply, SystemFilesAreReadIntoTheCopyOnly) {
         EXPECT_EQ(names(*p), (std::vector<std::string>{"gammal 1", "gammal 2", "ny"}));
     }
     {
+        // A cut part file: no candidate, the units as they were.
+        const Bytes whole = ReadProjectFileBytes(bhp);
+        WriteFileAtomic(tmp.path() / "kort.bhp", Bytes(whole.begin(), whole.begin() + 10));
+        for (const char* sub : {"2", "4"}) {
+            auto p = twoUnits();
+            MeasureRunState run;
+            one(*p, 8, std::stoi(sub), {(tmp.path() / "kort.bhp").string(), "", "", "", "1", "1"}, run);
+            EXPECT_EQ(run.KandidatTillåten[1], 0) << sub;
+            EXPECT_FALSE(run.FelText[1].empty());
+            EXPECT_EQ(names(*p), (std::vector<std::string>{"gammal 1", "gammal 2"}));
+        }
+    }
+    {
         auto p = twoUnits();
         MeasureRunState run;
         one(*p, 8, 2, {(tmp.path() / "saknas.bhp").string(), "", "", "", "1", "2"}, run);
