@@ -27,7 +27,11 @@ struct ApplyFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-float X(TotalAnalysÅtgärdClass& m, int k) { return static_cast<float>(NumValueH(m.Data(k))); }
+// A field's number as a Single; a number beyond the Single's range is its largest.
+float X(TotalAnalysÅtgärdClass& m, int k) {
+    constexpr double top = 3.4028234663852886e38;
+    return static_cast<float>(std::clamp(NumValueH(m.Data(k)), -top, top));
+}
 
 // The whole number of a field, halves to even.
 int Whole(TotalAnalysÅtgärdClass& m, int k) {

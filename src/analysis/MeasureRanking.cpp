@@ -3,6 +3,7 @@
 #include "analysis/TotalAnalysAtgardClass.h"
 #include "base/FormatPattern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -161,8 +162,12 @@ std::string InfoOfAnalyticText(AnalyticProgress& a, float progress, int n, std::
     if (p > 1) p = 1;
     if (p < 0) p = 0;
     if (p > 0.001f) {
-        a.AnalysTidTotal = static_cast<std::int32_t>(std::nearbyint(0.25 * elapsed / p + 0.75 * a.AnalysTidTotal));
-        a.AnalysTidKvar = static_cast<std::int32_t>(std::nearbyint((1 - p) * static_cast<double>(a.AnalysTidTotal)));
+        // Seconds as a Long: an estimate beyond it stays at its largest.
+        auto seconds = [](double s) {
+            return static_cast<std::int32_t>(std::clamp(std::nearbyint(s), -2147483648.0, 2147483647.0));
+        };
+        a.AnalysTidTotal = seconds(0.25 * elapsed / p + 0.75 * a.AnalysTidTotal);
+        a.AnalysTidKvar = seconds((1 - p) * static_cast<double>(a.AnalysTidTotal));
     }
     std::string t = "Genomförd analys = " + FormatPattern(p * 100, "0") + "%. " + " Totalt tid = " +
                     TidVisning(a.AnalysTidTotal) + " Kvarvarande tid = " + TidVisning(a.AnalysTidKvar) +

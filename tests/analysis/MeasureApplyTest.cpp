@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,10 @@ TEST(MeasureApply, EnvelopeMeasuresAsByHand) {
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDiff(1, 0), 0.5f);
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 1), 1.0f);
              for (int d : {0, 2, 3, 4}) EXPECT_EQ(b.Bv_ShadeFaktorDir(d, 0), o.Bv_ShadeFaktorDir(d, 0)) << d;
+         }},
+        {"a factor beyond the Single's range", 4, 1, {"1e39"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_Roof(2), 0.5f * std::numeric_limits<float>::max());
          }},
         {"manual and type 13 change nothing", 13, 1, {"5"}, nullptr,
          [](const BuildingInput& o, const BuildingInput& b) { EXPECT_EQ(b, o); }},

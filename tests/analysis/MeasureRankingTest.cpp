@@ -171,6 +171,9 @@ TEST(MeasureRanking, ProgressTexts) {
                  "totalt 12st. ");
     InfoOfAnalyticText(p, 0.001f, 0, 500);
     EXPECT_EQ(p.AnalysTidTotal, 30);
+    AnalyticProgress huge;
+    InfoOfAnalyticText(huge, 0.002f, 0, 2000000000);
+    EXPECT_EQ(huge.AnalysTidTotal, 2147483647);
     p.StepWidthSAA = 0.5f;
     p.CombinedBuilding = true;
     const std::string full = InfoOfAnalyticText(p, 0.4f, 2, 100);
