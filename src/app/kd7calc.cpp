@@ -15,6 +15,7 @@
 #include "simulation/project/KD7module.h"
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
+#include "analysis/MeasureVariants.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -142,6 +143,15 @@ void usage(std::FILE* out) {
                  "  --new SET --save FILE.kd7\n"
                  "               write a new project of a default input set (standard, office,\n"
                  "               dwelling, school) to FILE.kd7, calculated\n"
+                 "  --measure SPEC\n"
+                 "               rank a measure on a copy of the project (repeatable), e.g.\n"
+                 "               type=2,sub=3,data=0.15;0,cost=50000,unit=0,life=2,facades=1;0;0;0\n"
+                 "               (keys type sub data cost unit life share roof facades name;\n"
+                 "               cost in kr unless unit says, life a service-life class 1..3)\n"
+                 "  --measures PACKAGE\n"
+                 "               rank a built-in package: office-new, office-renovation, school-new,\n"
+                 "               school-renovation, flats-new, flats-renovation\n"
+                 "  --as-package also take the ranked measures one after the other as a package\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
                  "               write the six built-in sites' climate files into DIR\n"
@@ -223,6 +233,11 @@ struct Call {
     std::string newSet;
     std::string saveTo;
     std::vector<std::string> files;
+    // ---- measures: begin ----
+    std::vector<std::string> measures;
+    std::string measurePackage;
+    bool package = false;
+    // ---- measures: end ----
 };
 
 int calculate(const Call& c) {
@@ -269,6 +284,27 @@ int calculate(const Call& c) {
         std::fwrite(reg.data(), 1, reg.size(), stdout);
     }
     // ---- regulation check: end ----
+    // ---- measures: begin ----
+    if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
+        kd7::TotalAnalysClass a;
+        a.SetAntalÅtgärder(0);
+        if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
+        for (const std::string& spec : c.measures) {
+            kd7::TotalAnalysÅtgärdClass& m = a.Add();
+            if (const auto bad = kd7::ReadMeasureSpec(spec, m)) {
+                std::fprintf(stderr, "kd7calc: --measure %s: %s\n", spec.c_str(), bad->c_str());
+                return kWrongCall;
+            }
+        }
+        const kd7::MeasureRankingResult r = kd7::RankMeasures(*s, a, {c.package});
+        if (!r.ok) {
+            std::fprintf(stderr, "kd7calc: the measures could not be calculated: %s\n", r.message.c_str());
+            return kCalculationFailed;
+        }
+        const std::string t = kd7::MeasureRankingText(a, r);
+        std::fwrite(t.data(), 1, t.size(), stdout);
+    }
+    // ---- measures: end ----
     if (!sum.current) {
         std::fprintf(stderr, "kd7calc: the calculation did not complete%s\n", why().c_str());
         return kCalculationFailed;
@@ -314,6 +350,20 @@ int commandLine(int argc, char** argv) {
             if (!value(c.saveTo)) return wrong("--save needs a file name");
             continue;
         }
+        // ---- measures: begin ----
+        if (a == "--measure") {
+            if (!value(v)) return wrong("--measure needs a measure");
+            c.measures.push_back(v);
+            continue;
+        }
+        if (a == "--measures") {
+            if (!value(c.measurePackage)) return wrong("--measures needs a package name");
+            kd7::TotalAnalysClass probe;
+            if (!kd7::SetPackageOfName(probe, c.measurePackage, 0)) return wrong("unknown package " + c.measurePackage);
+            continue;
+        }
+        if (a == "--as-package") { c.package = true; continue; }
+        // ---- measures: end ----
         if (!a.empty() && a[0] == '-') return wrong("unknown option " + a);
         c.files.push_back(a);
     }
@@ -321,6 +371,11 @@ int commandLine(int argc, char** argv) {
     if (c.newSet.empty() && !c.saveTo.empty()) return wrong("--save goes with --new");
     if (!c.newSet.empty() && !c.files.empty()) return wrong("--new takes no project file");
     if (c.files.size() > 1) return wrong("one project file at a time");
+    // ---- measures: begin ----
+    const bool measures = !c.measures.empty() || !c.measurePackage.empty();
+    if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");
+    if (c.json && measures) return wrong("the measures are printed as text; leave out --json");
+    // ---- measures: end ----
     // The site is chosen for a new project; a project file keeps its own.
     if (c.site && !c.files.empty())
         return wrong("--site is for a new project; " + c.files.front() + " keeps the site it was saved with");

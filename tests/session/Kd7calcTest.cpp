@@ -88,6 +88,50 @@ TEST_F(Kd7calc, PrintsTheRegulationCheckOfANewProject) {
     EXPECT_EQ(json.find("Regulation check"), std::string::npos);  // JSON stays JSON
 }
 
+// Measures ranked from the command line on the example project: each row
+// is calculated on a copy, the order follows the printed profitability, a
+// measure that cannot be applied is told and left out, and the project file
+// stays byte for byte as it was. A measure that cannot be read is a wrong
+// call.
+TEST_F(Kd7calc, RanksMeasuresOnCopiesAndLeavesTheFileAsItWas) {
+    std::string out;
+    ASSERT_EQ(Run("--new dwelling --save ex.kd7", &out), 0);
+    auto bytes = [&] {
+        std::ifstream in(tmp.path() / "ex.kd7", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    ASSERT_EQ(Run("ex.kd7 --as-package --measure 'type=2,sub=3,data=0.1;0,cost=100000,life=2,facades=1;0;0;0' "
+                  "--measure 'type=16,sub=1,data=0.5,cost=5000' --measure 'type=4,sub=9,data=1'",
+                  &out),
+              0);
+    EXPECT_EQ(bytes(), before);
+    ASSERT_NE(out.find("Measures, each alone on a copy of the project"), std::string::npos) << out;
+    // Rows "  nr  heat  el  wall  saving  investment  life  profitability  rate".
+    std::map<int, double> profitability;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        int nr = 0;
+        double h, e, w, sav, inv, life, prof, rate;
+        if (std::sscanf(line.c_str(), " %d %lf %lf %lf %lf %lf %lf %lf %lf", &nr, &h, &e, &w, &sav, &inv, &life, &prof,
+                        &rate) == 9) {
+            profitability[nr] = prof;
+            EXPECT_NEAR(prof, sav / inv, 1e-4) << line;
+        }
+    }
+    ASSERT_EQ(profitability.size(), 2u) << out;
+    const std::string order = profitability[2] > profitability[1] ? "Profitability order: 2, 1" : "Profitability order: 1, 2";
+    EXPECT_NE(out.find(order), std::string::npos) << out;
+    EXPECT_NE(out.find("   3  left out: För åtgärd nr 3 är angiven som typ nr 4 med under klass nr 9"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Package in that order"), std::string::npos);
+    EXPECT_EQ(Run("ex.kd7 --measure 'type=99'"), 1);
+    EXPECT_EQ(Run("ex.kd7 --measures nosuch"), 1);
+    EXPECT_EQ(Run("ex.kd7 --as-package"), 1);
+    EXPECT_EQ(Run("--json ex.kd7 --measures office-new"), 1);
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(Kd7calc, ExitStatus) {
     std::string out;
     EXPECT_EQ(Run("--help", &out), 0);

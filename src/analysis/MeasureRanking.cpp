@@ -1,0 +1,182 @@
+#include "analysis/MeasureRanking.h"
+
+#include "analysis/TotalAnalysAtgardClass.h"
+#include "base/FormatPattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kd7 {
+
+namespace {
+
+// Relative tolerance of both rate searches on the annuity factor.
+constexpr float kRateTolerance = 0.0005f;
+
+float Annuity(float r, float n) {
+    const float a = 1 - std::pow(1 + r, -n);
+    return std::fabs(a) > 1e-10f ? r / a : a;
+}
+
+}  // namespace
+
+float GetRent(float F, float n) {
+    // No life, no rate (the annuity of 0 years has no value to search).
+    if (!(F > 0.005f) || !(n > 0)) return 0;
+    if (F == 1.0f) return 100;
+    float r = 20, d = 10;
+    for (int k = 1; k <= 101; ++k) {
+        const float a = Annuity(r, n);
+        if (std::fabs(a - F) < kRateTolerance * F) break;
+        r = a > F ? r - d : r + d;
+        d /= 2;
+    }
+    return r * 100;
+}
+
+float CalculateFactor_TV(float r, float n) {
+    if (r < -1) {
+        const float y = std::pow(10.0f, -n * (1 / std::log(10.0f)));
+        return (1 - y) / r;
+    }
+    const float y = std::pow(10.0f, -n * (std::log(std::fabs(1 + r)) / std::log(10.0f)));
+    return std::fabs(r) > 1e-20f ? (1 - y) / r : 9999.0f;
+}
+
+float CalculateFactorHole_TV(float r, const std::vector<PackageStep>& steps) {
+    float sum = 0;
+    for (const PackageStep& s : steps) sum += CalculateFactor_TV(r, s.Brukstid) * s.Besparing;
+    return sum;
+}
+
+float CalculateRent_Acc_TV(const std::vector<PackageStep>& steps) {
+    float S = 0, SN = 0, Q = 0;
+    double C = 0;
+    for (const PackageStep& s : steps) {
+        // A step without a life has no rate (its sums would divide by zero).
+        if (!(s.Brukstid > 0)) return kNoRate;
+        S += s.Besparing;
+        C += s.kostnad;
+        SN += s.Besparing * s.Brukstid;
+        Q += (s.kostnad / s.Brukstid) * s.Besparing / s.Brukstid;
+    }
+    if (!(S > 0)) return kNoRate;
+    const float N = SN / S, P = static_cast<float>(C / S);
+    if (std::fabs(N) < 1e-22f || N < 0.001f) return kNoRate;
+    if (std::fabs(P) < 0.001f) return kNoInvestment;
+    if (Q == 1.0f) return 0;
+    auto factor = [&](float r) { return CalculateFactorHole_TV(r, steps) / S; };
+    const float F0 = factor(-1e-6f);
+    if (P > F0) {
+        // Does not repay: the factor grows as the rate falls towards -100 %.
+        float lo = -0.9999f, hi = -1e-6f;
+        if (factor(lo) < P) return kNoRate;
+        float r = hi;
+        for (int j = 0; j < 100; ++j) {
+            r = (lo + hi) / 2;
+            const float F = factor(r);
+            if (std::fabs(F - P) / P <= kRateTolerance) break;
+            if (F < P) hi = r;
+            else lo = r;
+        }
+        return r * 100;
+    }
+    float F = P - 1, r = 1e4f;
+    int k = 4;
+    for (int j = 0; F < P && k > -8 && j < 100; ++j) {
+        --k;
+        r = std::pow(10.0f, static_cast<float>(k));
+        F = factor(r);
+    }
+    ++k;
+    r = std::pow(10.0f, static_cast<float>(k));
+    F = factor(r);
+    float d = r, e = 1000;
+    for (int j = 0; e > kRateTolerance && j < 100; ++j) {
+        d /= 2;
+        r = F < P ? r - d : r + d;
+        F = factor(r);
+        e = std::fabs(F - P) / P;
+    }
+    return r * 100;
+}
+
+std::vector<int> Sortera(int flag, const std::vector<float>& lönsamhet) {
+    const int n = static_cast<int>(lönsamhet.size());
+    std::vector<int> plats(static_cast<std::size_t>(n));
+    if (flag == 0) {
+        for (int p = 1; p <= n; ++p) plats[static_cast<std::size_t>(p - 1)] = p;
+        return plats;
+    }
+    std::vector<bool> placed(static_cast<std::size_t>(n), false);
+    for (int p = 1; p <= n; ++p) {
+        // Every step is placed once: one at or below the search's start comes
+        // after the others, in step order.
+        int best = 0;
+        float value = -1e14f;
+        for (int j = 1; j <= n; ++j) {
+            const auto jj = static_cast<std::size_t>(j - 1);
+            if (placed[jj]) continue;
+            if (best == 0 || lönsamhet[jj] > value) best = j, value = lönsamhet[jj];
+        }
+        placed[static_cast<std::size_t>(best - 1)] = true;
+        plats[static_cast<std::size_t>(p - 1)] = best;
+    }
+    return plats;
+}
+
+float CalcArea(int kind, const MeasureBuilding& b, const TotalAnalysÅtgärdClass* m, std::string* notice) {
+    float W = 0, Wi = 0;
+    for (int d = 0; d < 4; ++d) {
+        W += b.Wall[d];
+        Wi += b.Window[d];
+    }
+    switch (kind) {
+    case 0: return 0;
+    case 1: return b.Totalyta;
+    case 2: return W - Wi;
+    default: break;
+    }
+    if (kind >= 3 && kind <= 10) {
+        TotalAnalysÅtgärdClass own;
+        if (m) own.CopyOf(*m);
+        return own.NormAreaI(kind, b);
+    }
+    if (notice) *notice = "This is jet still tio come!";
+    return 0;
+}
+
+std::string TidVisning(std::int32_t s) {
+    if (s <= 59) return std::to_string(s) + "sek ";
+    std::int32_t m = s / 60;
+    const std::int32_t r = s - 60 * m;
+    if (m <= 59) return std::to_string(m) + "min " + std::to_string(r) + "sek ";
+    const std::int32_t h = m / 60;
+    m -= 60 * h;
+    return std::to_string(h) + "tim " + std::to_string(m) + "min ";
+}
+
+std::string InfoOfAnalyticText(AnalyticProgress& a, float progress, int n, std::int32_t elapsed) {
+    float p = static_cast<float>(n) * a.StepWidthSAA + progress;
+    if (p > 1) p = 1;
+    if (p < 0) p = 0;
+    if (p > 0.001f) {
+        // Seconds as a Long: an estimate beyond it stays at its largest.
+        auto seconds = [](double s) {
+            return static_cast<std::int32_t>(std::clamp(std::nearbyint(s), -2147483648.0, 2147483647.0));
+        };
+        a.AnalysTidTotal = seconds(0.25 * elapsed / p + 0.75 * a.AnalysTidTotal);
+        a.AnalysTidKvar = seconds((1 - p) * static_cast<double>(a.AnalysTidTotal));
+    }
+    std::string t = "Genomförd analys = " + FormatPattern(p * 100, "0") + "%. " + " Totalt tid = " +
+                    TidVisning(a.AnalysTidTotal) + " Kvarvarande tid = " + TidVisning(a.AnalysTidKvar) +
+                    std::to_string(a.ActualSimulations + n) + " årssimuleringar klara av totalt " +
+                    std::to_string(a.SimuleringsRäknare[0]) + "st. ";
+    if (a.CombinedBuilding)
+        t += "(" + std::to_string(a.SimuleringsRäknare[1]) + "st. byggnadssimuleringar och " +
+             std::to_string(a.SimuleringsRäknare[2]) + "st. zoner)";
+    return t;
+}
+
+}  // namespace kd7

@@ -1,0 +1,290 @@
+#include "analysis/MeasureVariants.h"
+
+#include "analysis/MeasureDescription.h"
+#include "base/FormatPattern.h"
+#include "settings/ProgramSettings.h"
+#include "settings/ShemaGrupp.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+// One calculation of a copy as the session calculates its project (two
+// passes), quiet, with the copy's own schedule group.
+RunOutcome CalculateCopy(ProjectSession& s, KD7module& p, const ShemaGrupp& schedules) {
+    DriverArguments args;
+    args.schedules = &schedules;
+    args.options = s.options();
+    args.options.Pl_AutoAnalysis = 1;
+    args.options.Ps_ChangedInput = "Totalanalys 5";
+    RunContext& run = s.run();
+    const bool quiet = run.Quiet();
+    run.SetQuiet(true);
+    RunOutcome out;
+    for (int k = 0; k < 2 && out.ok; ++k) out = s.services().driver(p, run, args);
+    run.SetQuiet(quiet);
+    return out;
+}
+
+// The yearly cost of the energies under the analysis's prices.
+float Cost(TotalAnalysClass& a, const VariantEnergies& e) {
+    return a.GetPrice("El", 0, static_cast<float>(e.el), 0, 0, 0, 0, 0) +
+           a.GetPrice("Värme", 0, static_cast<float>(e.heat), 0, 1, 1, 1, 0) +
+           a.GetPrice("Kyla", 0, static_cast<float>(e.cool), 0, 0, 0, 0, 0);
+}
+
+VariantEnergies Less(const VariantEnergies& a, const VariantEnergies& b) {
+    return {a.el - b.el, a.heat - b.heat, a.cool - b.cool, a.wallLoss - b.wallLoss};
+}
+
+void TakeNotices(int i, MeasureRunState& run, std::vector<std::string>& into) {
+    const std::string head = "Åtgärd nr " + std::to_string(i);
+    for (std::string& n : run.notices) into.push_back(n.rfind(head, 0) == 0 ? n : head + ": " + n);
+    run.notices.clear();
+}
+
+std::string Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::vector<std::string> Split(std::string_view s, char by) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = s.find(by, from);
+        out.push_back(Trim(s.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from)));
+        if (at == std::string_view::npos) return out;
+        from = at + 1;
+    }
+}
+
+bool Number(const std::string& t, double& v) {
+    if (t.empty()) return false;
+    char* end = nullptr;
+    v = std::strtod(t.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(v);
+}
+
+}  // namespace
+
+VariantEnergies EnergiesOf(const KD7module& p) {
+    const ResultatClass& y = p.results.YearResultSet;
+    const double A = p.building.Bv_Totalyta / 1000.0;  // the sets hold Wh/m²
+    VariantEnergies e;
+    for (const FysikalClass* q :
+         {y.LightPart(), y.AuxPart(), y.ExtraEl(), y.FanPart(), y.CoolMachWaterEl(), y.CoolMachEl()})
+        e.el += q->Ene(0) * A;
+    for (const FysikalClass* q : {y.HeatRad(), y.HeatBatt(), y.HotWater()}) e.heat += q->Ene(0) * A;
+    if (p.ventilation.Bv_CoolFactor(1) == 1.0f) e.cool = y.CoolTotal()->Ene(0) * A;
+    e.wallLoss = std::fabs(y.Transmission(1, 6)->Ene(0)) * A;
+    return e;
+}
+
+MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& analysis, RankOptions options) {
+    MeasureRankingResult r;
+    TotalAnalysClass a(analysis);
+    const ShemaGrupp& schedules = s.services().settings.GS();
+    // Step 0: the project as it is, calculated on a copy.
+    auto base = std::make_unique<KD7module>(s.project());
+    {
+        const RunOutcome out = CalculateCopy(s, *base, schedules);
+        if (!out.ok) {
+            r.message = out.message.empty() ? out.step : out.message;
+            return r;
+        }
+    }
+    r.base = EnergiesOf(*base);
+    const float baseCost = Cost(a, r.base);
+    const MeasureBuilding building = MeasureBuildingOf(s.project().building);
+    MeasureRunState run;
+    std::vector<float> lönsamhet;
+    std::vector<int> calculated;
+    for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+        if (!a.ÅtgärdIfAny(i)) continue;
+        TotalAnalysÅtgärdClass& m = a.Åtgärd(i);
+        MeasureVariant v;
+        v.nr = i;
+        v.name = m.Namn;
+        v.kostnad = m.TotalKostnad(building);
+        v.Brukstid = m.Brukstid >= 0 && m.Brukstid <= 255 ? a.BrukstidsTid(m.Brukstid) : 0;
+        if (!MeasureApplicable(m.typ, m.UnderTyp)) {
+            // Told once and left out of this run; the measure stays as it is.
+            v.why = NotImplementedText(i, m.typ, m.UnderTyp);
+            r.notices.push_back(v.why);
+            r.variants.push_back(v);
+            continue;
+        }
+        auto copy = std::make_unique<KD7module>(*base);
+        ShemaGrupp copySchedules(schedules);
+        SetTotalAnalysFaktorer(a, i, {*copy, &copySchedules, s.services().heatPlants}, run);
+        TakeNotices(i, run, r.notices);
+        if (run.KandidatTillåten[static_cast<std::size_t>(i)] == 0) {
+            v.why = run.FelText[static_cast<std::size_t>(i)];
+            r.variants.push_back(v);
+            continue;
+        }
+        const RunOutcome out = CalculateCopy(s, *copy, copySchedules);
+        if (!out.ok) {
+            v.why = out.message.empty() ? out.step : out.message;
+            r.variants.push_back(v);
+            continue;
+        }
+        v.calculated = true;
+        v.after = EnergiesOf(*copy);
+        v.saved = Less(r.base, v.after);
+        v.Besparing = baseCost - Cost(a, v.after);
+        v.Lönsamhet = std::fabs(v.kostnad) > 0.00001f ? v.Besparing / v.kostnad : 1e20f;
+        v.IntRänta = !(std::fabs(v.kostnad) > 0.00001f) ? kNoInvestment
+                     : v.Brukstid > 0                    ? GetRent(v.Lönsamhet, v.Brukstid)
+                                                         : kNoRate;
+        r.variants.push_back(v);
+        lönsamhet.push_back(v.Lönsamhet);
+        calculated.push_back(i);
+        if (run.Pl_TotalAnalysAvbryt) break;
+    }
+    for (int p : Sortera(1, lönsamhet)) r.order.push_back(calculated[static_cast<std::size_t>(p - 1)]);
+    if (options.package && !run.Pl_TotalAnalysAvbryt) {
+        // The ranked measures one after the other on one copy.
+        auto pack = std::make_unique<KD7module>(*base);
+        ShemaGrupp packSchedules(schedules);
+        float before = baseCost;
+        std::vector<PackageStep> steps;
+        for (int i : r.order) {
+            SetTotalAnalysFaktorer(a, i, {*pack, &packSchedules, s.services().heatPlants}, run);
+            TakeNotices(i, run, r.notices);
+            if (!CalculateCopy(s, *pack, packSchedules).ok) break;
+            const float now = Cost(a, EnergiesOf(*pack));
+            const MeasureVariant& v = *std::find_if(r.variants.begin(), r.variants.end(),
+                                                    [i](const MeasureVariant& x) { return x.nr == i; });
+            steps.push_back({before - now, v.kostnad, v.Brukstid});
+            r.package.push_back({i, before - now, CalculateRent_Acc_TV(steps)});
+            before = now;
+        }
+    }
+    r.ok = true;
+    return r;
+}
+
+std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m) {
+    bool typed = false;
+    m.KostnadSort = 0;  // kr unless the spec names a unit
+    for (const std::string& part : Split(spec, ',')) {
+        if (part.empty()) continue;
+        const std::size_t eq = part.find('=');
+        if (eq == std::string::npos) return "\"" + part + "\" is not key=value";
+        const std::string key = Trim(std::string_view(part).substr(0, eq));
+        const std::string value = Trim(std::string_view(part).substr(eq + 1));
+        double v = 0;
+        auto whole = [&](std::int16_t& into, int lo, int hi) -> std::optional<std::string> {
+            if (!Number(value, v) || v != std::floor(v) || v < lo || v > hi)
+                return key + " must be a whole number " + std::to_string(lo) + ".." + std::to_string(hi);
+            into = static_cast<std::int16_t>(v);
+            return std::nullopt;
+        };
+        auto share = [&](const std::string& t, float& into) -> std::optional<std::string> {
+            if (!Number(t, v) || v < 0 || v > 1) return key + " must be a share 0..1";
+            into = static_cast<float>(v);
+            return std::nullopt;
+        };
+        std::optional<std::string> bad;
+        if (key == "type") {
+            bad = whole(m.typ, 1, 17);
+            typed = true;
+        } else if (key == "sub") {
+            bad = whole(m.UnderTyp, 0, 32767);
+        } else if (key == "data") {
+            const auto fields = Split(value, ';');
+            m.SetDataAntal(std::max<int>(m.DataAntal(), static_cast<int>(fields.size())));
+            for (std::size_t k = 0; k < fields.size(); ++k) m.Data(static_cast<int>(k) + 1) = fields[k];
+        } else if (key == "cost") {
+            if (!Number(value, v) || std::fabs(v) > 3e38) bad = "cost must be a number";
+            else m.kostnad = static_cast<float>(v);
+        } else if (key == "unit") {
+            bad = whole(m.KostnadSort, 0, 10);
+        } else if (key == "life") {
+            bad = whole(m.Brukstid, 1, 3);
+        } else if (key == "share") {
+            bad = share(value, m.Andel);
+        } else if (key == "roof") {
+            bad = share(value, m.ROOF);
+        } else if (key == "facades") {
+            const auto f = Split(value, ';');
+            if (f.size() != 4) bad = "facades takes four shares (south;east;west;north)";
+            for (std::size_t d = 0; !bad && d < f.size(); ++d) {
+                float x = 0;
+                bad = share(f[d], x);
+                if (!bad) m.SetFasad(static_cast<int>(d) + 1, x);
+            }
+        } else if (key == "name") {
+            m.Namn = value;
+        } else {
+            bad = "unknown key " + key;
+        }
+        if (bad) return bad;
+    }
+    if (!typed) return std::string("a measure needs type=1..17");
+    return std::nullopt;
+}
+
+bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea) {
+    if (name == "office-new") a.Set_Kontor_Nybyggnation(roofArea);
+    else if (name == "office-renovation") a.Set_Kontor_Ombyggnad(roofArea);
+    else if (name == "school-new") a.Set_Skola_Nybyggnation(roofArea);
+    else if (name == "school-renovation") a.Set_Skola_Ombyggnad(roofArea);
+    else if (name == "flats-new") a.Set_Flerbostadshus_Nybyggnation(roofArea);
+    else if (name == "flats-renovation") a.Set_Flerbostadshus_Ombyggnad(roofArea);
+    else return false;
+    return true;
+}
+
+std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r) {
+    std::string t = "\nMeasures, each alone on a copy of the project (the project itself is not changed)\n";
+    char b[400];
+    std::snprintf(b, sizeof b, "  Project as it is: electricity %.0f kWh, heat %.0f kWh, cooling %.0f kWh a year\n",
+                  r.base.el, r.base.heat, r.base.cool);
+    t += b;
+    t += "  nr  heat saved  el saved  wall loss saved  saving  investment  life  profitability  rate\n"
+         "           [kWh]     [kWh]            [kWh]  [kr/yr]       [kr]  [yr]        [1/yr]   [%]\n";
+    for (const MeasureVariant& v : r.variants) {
+        if (!v.calculated) {
+            std::snprintf(b, sizeof b, "  %2d  left out: %s\n", v.nr, v.why.c_str());
+            t += b;
+            continue;
+        }
+        std::snprintf(b, sizeof b, "  %2d  %10.0f  %8.0f  %15.0f  %7.0f  %10.0f  %4.0f  %13.4f  %6.2f  %s\n", v.nr,
+                      v.saved.heat, v.saved.el, v.saved.wallLoss, v.Besparing, v.kostnad, v.Brukstid, v.Lönsamhet,
+                      v.IntRänta, v.name.c_str());
+        t += b;
+    }
+    t += "  Profitability order:";
+    for (std::size_t k = 0; k < r.order.size(); ++k) t += (k ? ", " : " ") + std::to_string(r.order[k]);
+    t += "\n";
+    if (!r.package.empty()) {
+        t += "  Package in that order: step, measure, saving of the step [kr/yr], package rate [%]\n";
+        for (std::size_t k = 0; k < r.package.size(); ++k) {
+            std::snprintf(b, sizeof b, "  %4zu  %2d  %9.0f  %9.2f\n", k + 1, r.package[k].nr, r.package[k].Besparing,
+                          r.package[k].IntRäntaTot);
+            t += b;
+        }
+    }
+    for (const MeasureVariant& v : r.variants) {
+        const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(v.nr);
+        if (!m) continue;
+        t += "  Measure " + std::to_string(v.nr) + ":";
+        for (const std::string& line : MeasureDescriptionLines(*m)) t += " " + line;
+        t += "\n";
+    }
+    for (const std::string& n : r.notices) t += "  Notice: " + n + "\n";
+    return t;
+}
+
+}  // namespace kd7

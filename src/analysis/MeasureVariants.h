@@ -1,0 +1,83 @@
+#pragma once
+// Each measure of an analysis on its own copy of the session's project:
+// the copy is changed by the measure (`SetTotalAnalysFaktorer`), calculated
+// by the session's calculation, and its bought energies compared with the
+// calculated copy of the project as it is (step 0). The saving is priced
+// with the analysis's prices, set against the measure's investment, and the
+// measures are ranked by profitability. Optionally the ranked measures are
+// then taken one after the other into a package on one copy, with the
+// package's rate after every step. The session's project is only copied.
+#include "analysis/MeasureApply.h"
+#include "analysis/MeasureRanking.h"
+#include "analysis/TotalAnalysClass.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kd7 {
+
+class ProjectSession;
+
+// Bought energies of a calculated project (kWh a year): electricity,
+// heat and bought cooling, and the walls' transmission loss.
+struct VariantEnergies {
+    double el = 0, heat = 0, cool = 0;
+    double wallLoss = 0;
+    double total() const { return el + heat + cool; }
+};
+VariantEnergies EnergiesOf(const KD7module& calculated);
+
+struct MeasureVariant {
+    int nr = 0;
+    std::string name;
+    bool calculated = false;  // false: left out, `why` says why
+    std::string why;
+    VariantEnergies after;
+    VariantEnergies saved;  // step 0 less after
+    float Besparing = 0;    // kr a year, all carriers
+    float kostnad = 0;      // investment, kr
+    float Brukstid = 0;     // years
+    float Lönsamhet = 0;    // saving per invested krona
+    float IntRänta = 0;     // per cent
+};
+
+struct PackageRow {
+    int nr = 0;             // the measure taken at this step
+    float Besparing = 0;    // the step's saving on the package before it, kr a year
+    float IntRäntaTot = 0;  // the package's rate after this step, per cent
+};
+
+struct MeasureRankingResult {
+    bool ok = false;
+    std::string message;       // why the project itself could not be calculated
+    VariantEnergies base;      // step 0
+    std::vector<MeasureVariant> variants;
+    std::vector<int> order;    // measure numbers by profitability (calculated ones)
+    std::vector<PackageRow> package;
+    std::vector<std::string> notices;
+};
+
+struct RankOptions {
+    bool package = false;
+};
+
+// Ranks measures 1..AntalÅtgärder of `a` on copies of the session's
+// project. The analysis is not changed (its measures are applied from a
+// copy of it).
+MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& a, RankOptions options = {});
+
+// A measure from the command line: "type=2,sub=3,data=0.15;0,cost=50000,
+// unit=0,life=1,share=1,facades=1;1;1;1,roof=1,name=Bättre vägg" (any
+// order; data fields and shares split by ';', '.' as decimal sign). The
+// error in words, none when read.
+std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m);
+// A built-in package by name: office-new, office-renovation, school-new,
+// school-renovation, flats-new, flats-renovation. False for another name.
+bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea);
+
+// The ranking as the terminal shows it.
+std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r);
+
+}  // namespace kd7

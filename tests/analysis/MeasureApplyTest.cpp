@@ -1,0 +1,508 @@
+// Measures applied to a project state: each case on a small fixture building
+// with the new values worked out by hand.
+#include "analysis/MeasureApply.h"
+#include "files/FileMessages.h"
+#include "files/SystemFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserDialogs.h"
+#include "settings/ShemaGrupp.h"
+#include "simulation/project/KD7module.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Four facades of 100 m² wall (20 m² windows) at U 0.5, roof 200 m² at U 0.5,
+// slab 200 m² at U 0.3, leakage 0.5 / 0.8 with its temperature factor, doors U 2.
+std::unique_ptr<KD7module> Fixture() {
+    auto p = std::make_unique<KD7module>();
+    BuildingInput& b = p->building;
+    for (int k = 0; k <= 3; ++k) {
+        b.Bv_Wall(k, 0) = 100;
+        b.Bv_Wall(k, 2) = 0.5f;
+        b.Bv_Window(k, 0) = 20;
+        b.Bv_Window(k, 1) = 0.6f;
+        b.Bv_Window(k, 2) = 2.0f;
+        b.Bv_Window(k, 3) = 80;
+        b.Bv_PortUVal(k) = 2;
+    }
+    b.Bv_Roof(0) = 200;
+    b.Bv_Roof(2) = 0.5f;
+    b.Bv_Base(0) = 200;
+    b.Bv_Base(2) = 0.3f;
+    b.Bv_Leaking = 0.5f;
+    b.Bv_Leaking2 = 0.8f;
+    b.Bv_Leakfakt = static_cast<float>((b.Bv_Leaking2 / b.Bv_Leaking - 1) / std::sqrt(20.0) * 100);
+    b.Bv_Totalyta = 400;
+    return p;
+}
+
+struct Case {
+    const char* what;
+    int typ, sub;
+    std::vector<std::string> data;
+    std::function<void(TotalAnalysÅtgärdClass&)> shares;  // none: every share 1
+    std::function<void(const BuildingInput& before, const BuildingInput& after)> check;
+};
+
+void Apply(const Case& c, KD7module& p, MeasureRunState& run, TotalAnalysClass& a) {
+    a.SetAntalÅtgärder(1);
+    TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+    m.typ = static_cast<std::int16_t>(c.typ);
+    m.UnderTyp = static_cast<std::int16_t>(c.sub);
+    for (std::size_t k = 0; k < c.data.size(); ++k) m.Data(static_cast<int>(k) + 1) = c.data[k];
+    if (c.shares) c.shares(m);
+    SetTotalAnalysFaktorer(a, 1, {p}, run);
+}
+
+TEST(MeasureApply, EnvelopeMeasuresAsByHand) {
+    const std::vector<Case> cases = {
+        {"roof factor 0.5 on the whole roof", 4, 1, {"0.5"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) { EXPECT_FLOAT_EQ(b.Bv_Roof(2), 0.25f); }},
+        {"roof factor with Andel 0", 4, 1, {"0.5"}, [](TotalAnalysÅtgärdClass& m) { m.Andel = 0; },
+         [](const BuildingInput& o, const BuildingInput& b) { EXPECT_EQ(b, o); }},
+        {"roof layer with Andel 0", 4, 2, {"0.2"}, [](TotalAnalysÅtgärdClass& m) { m.Andel = 0; },
+         [](const BuildingInput& o, const BuildingInput& b) { EXPECT_EQ(b, o); }},
+        {"roof 100 mm mineral wool", 4, 5, {"100"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) { EXPECT_NEAR(b.Bv_Roof(2), 1 / (2 + 2.7027), 1e-4); }},
+        {"roof 0 mm changes nothing", 4, 5, {"0"}, nullptr,
+         [](const BuildingInput& o, const BuildingInput& b) { EXPECT_EQ(b, o); }},
+        {"roof new U 0 keeps 1E-10", 4, 3, {"0"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) { EXPECT_FLOAT_EQ(b.Bv_Roof(2), 1e-10f); }},
+        {"roof layer of U 0 changes nothing", 4, 2, {"0"}, nullptr,
+         [](const BuildingInput& o, const BuildingInput& b) { EXPECT_EQ(b, o); }},
+        {"slab 25 per cent better, comma decimal", 5, 4, {"12,5"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) { EXPECT_FLOAT_EQ(b.Bv_Base(2), 0.3f * 0.875f); }},
+        {"sealing factor 1.5 is 1", 16, 1, {"1.5"}, nullptr,
+         [](const BuildingInput& o, const BuildingInput& b) { EXPECT_EQ(b, o); }},
+        {"sealing factor -1 is 0", 16, 1, {"-1"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_EQ(b.Bv_Leaking, 0.0f);
+             EXPECT_EQ(b.Bv_Leaking2, 0.0f);
+         }},
+        {"sealing by more than the leakage", 16, 2, {"3"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_Leaking, 0.0f);
+             EXPECT_FLOAT_EQ(b.Bv_Leaking2, 0.3f);
+         }},
+        {"new leakages set the temperature factor", 16, 3, {"0.4", "0.6"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_Leaking, 0.4f);
+             EXPECT_FLOAT_EQ(b.Bv_Leaking2, 0.6f);
+             EXPECT_NEAR(b.Bv_Leakfakt, 50 / std::sqrt(20.0), 1e-4);
+         }},
+        {"sealing 40 per cent", 16, 4, {"40"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_Leaking, 0.3f);
+             EXPECT_FLOAT_EQ(b.Bv_Leaking2, 0.48f);
+         }},
+        {"facade factor 0.5 on the south only", 2, 1, {"0.5", "0"},
+         [](TotalAnalysÅtgärdClass& m) {
+             for (int d = 2; d <= 4; ++d) m.SetFasad(d, 0);
+         },
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_Wall(0, 2), 0.25f);
+             for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(b.Bv_Wall(k, 2), 0.5f);
+             EXPECT_EQ(b.Bl_Wall(0), 4);
+         }},
+        {"facade new U 0.2 on half of every facade", 2, 3, {"0.2", "0"},
+         [](TotalAnalysÅtgärdClass& m) {
+             for (int d = 1; d <= 4; ++d) m.SetFasad(d, 0.5f);
+         },
+         [](const BuildingInput&, const BuildingInput& b) {
+             for (int k = 0; k <= 3; ++k) EXPECT_FLOAT_EQ(b.Bv_Wall(k, 2), 0.35f);
+         }},
+        {"facade 25 per cent better", 2, 4, {"25", "0"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             for (int k = 0; k <= 3; ++k) EXPECT_FLOAT_EQ(b.Bv_Wall(k, 2), 0.375f);
+         }},
+        {"facade mineral wool 100 mm", 2, 5, {"100", "0"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) { EXPECT_NEAR(b.Bv_Wall(2, 2), 0.2126, 1e-4); }},
+        {"facade new U with 10 % sealing, once", 2, 3, {"0.2", "10"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             // Each facade is 100 of 600.00001 m² of envelope: four times 1 - 10 % / 6.
+             const double f = std::pow(1 - 0.1 * 100 / 600.00001, 4);
+             EXPECT_NEAR(b.Bv_Leaking, 0.5 * f, 1e-6);
+             EXPECT_NEAR(b.Bv_Leaking2, 0.8 * f, 1e-6);
+             EXPECT_NEAR(b.Bv_Leakfakt, (0.8 / 0.5 - 1) / std::sqrt(20.0) * 100, 1e-3);
+         }},
+        {"windows replaced on the facades, not the roof", 3, 1, {"0.3", "1.0", "70"},
+         [](TotalAnalysÅtgärdClass& m) { m.ROOF = 0; },
+         [](const BuildingInput& o, const BuildingInput& b) {
+             for (int k = 0; k <= 3; ++k) {
+                 EXPECT_FLOAT_EQ(b.Bv_Window(k, 1), 0.3f);
+                 EXPECT_FLOAT_EQ(b.Bv_Window(k, 2), 1.0f);
+                 EXPECT_FLOAT_EQ(b.Bv_Window(k, 3), 70.0f);
+                 EXPECT_EQ(b.Bv_Window(k, 0), o.Bv_Window(k, 0));
+             }
+             EXPECT_EQ(b.Bv_Roof(6), o.Bv_Roof(6));
+         }},
+        {"doors U 1.2 on east and north", 17, 1, {"1.2"},
+         [](TotalAnalysÅtgärdClass& m) {
+             m.SetFasad(1, 0);
+             m.SetFasad(3, 0);
+         },
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_PortUVal(0), 2.0f);
+             EXPECT_FLOAT_EQ(b.Bv_PortUVal(1), 1.2f);
+             EXPECT_FLOAT_EQ(b.Bv_PortUVal(2), 2.0f);
+             EXPECT_FLOAT_EQ(b.Bv_PortUVal(3), 1.2f);
+         }},
+        {"shading factor 0.5 on the south only", 12, 1, {"0.5", "0.5", "0", "0"},
+         [](TotalAnalysÅtgärdClass& m) {
+             for (int d = 2; d <= 4; ++d) m.SetFasad(d, 0);
+             m.ROOF = 0;
+         },
+         [](const BuildingInput& o, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 0), 0.5f);
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDiff(1, 0), 0.5f);
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 1), 1.0f);
+             for (int d : {0, 2, 3, 4}) EXPECT_EQ(b.Bv_ShadeFaktorDir(d, 0), o.Bv_ShadeFaktorDir(d, 0)) << d;
+         }},
+        {"a factor beyond the Single's range", 4, 1, {"1e39"}, nullptr,
+         [](const BuildingInput&, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_Roof(2), 0.5f * std::numeric_limits<float>::max());
+         }},
+        {"manual and type 13 change nothing", 13, 1, {"5"}, nullptr,
+         [](const BuildingInput& o, const BuildingInput& b) { EXPECT_EQ(b, o); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = Fixture();
+        const BuildingInput before = p->building;
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply(c, *p, run, a);
+        EXPECT_TRUE(run.notices.empty()) << run.notices.front();
+        c.check(before, p->building);
+    }
+}
+
+// A window sub-type without handling is told and only marks the window
+// classes; doors with 0 rewrite their first field; a roof measure applied
+// twice is applied twice.
+TEST(MeasureApply, NoticesRewritesAndRepeats) {
+    {
+        auto p = Fixture();
+        const BuildingInput before = p->building;
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply({"", 3, 2, {"0.3", "1", "70"}, nullptr, {}}, *p, run, a);
+        ASSERT_EQ(run.notices.size(), 1u);
+        EXPECT_EQ(run.notices[0], "Kan inte tolka. undetyp nr 2 ej implementerad!");
+        BuildingInput expected = before;
+        for (int j = 0; j <= 2; ++j) expected.Bl_Window(j) = 4;
+        EXPECT_EQ(p->building, expected);
+    }
+    {
+        auto p = Fixture();
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply({"", 17, 1, {"0,0"}, nullptr, {}}, *p, run, a);
+        EXPECT_EQ(a.Åtgärd(1).Data(1), "0");
+        EXPECT_EQ(p->building.Bv_PortUVal(2), 0.0f);
+    }
+    {
+        auto p = Fixture();
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply({"", 4, 1, {"0.8"}, nullptr, {}}, *p, run, a);
+        SetTotalAnalysFaktorer(a, 1, {*p}, run);
+        EXPECT_FLOAT_EQ(p->building.Bv_Roof(2), 0.5f * 0.64f);
+    }
+}
+
+// A type or sub-type without handling is no candidate of the run and its
+// record stays; a slab layer of U 0 is a failure of the run, told with the
+// measure's number, and stops the run when the analysis says so.
+TEST(MeasureApply, WhatCannotBeAppliedIsLeftOutAndTold) {
+    for (const auto& [typ, sub] : std::vector<std::pair<int, int>>{{20, 1}, {4, 6}, {17, 2}, {10, 3}, {0, 0}}) {
+        auto p = Fixture();
+        const BuildingInput before = p->building;
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply({"", typ, sub, {"1"}, nullptr, {}}, *p, run, a);
+        EXPECT_EQ(run.KandidatTillåten[1], 0) << typ << ":" << sub;
+        EXPECT_NE(run.FelText[1].find("Denna finns ej implementerad"), std::string::npos);
+        EXPECT_EQ(a.Åtgärd(1).typ, typ);
+        EXPECT_EQ(a.Åtgärd(1).UnderTyp, sub);
+        EXPECT_EQ(p->building, before);
+    }
+    auto p = Fixture();
+    MeasureRunState run;
+    TotalAnalysClass a;
+    a.ExitIfError_Auto = 1;
+    Apply({"", 5, 2, {"0"}, nullptr, {}}, *p, run, a);
+    ASSERT_EQ(run.notices.size(), 1u);
+    EXPECT_EQ(run.notices[0].rfind("Åtgärd nr 1:", 0), 0u) << run.notices[0];
+    EXPECT_TRUE(run.Pl_TotalAnalysAvbryt);
+    EXPECT_FLOAT_EQ(p->building.Bv_Base(2), 0.3f);
+}
+
+TEST(MeasureApply, SystemAndUseMeasuresAsByHand) {
+    auto setUp = [] {
+        auto p = Fixture();
+        VentilationState& v = p->ventilation;
+        for (int u = 1; u <= 2; ++u) {
+            v.Bv_Fantal(u) = 2.0f;
+            v.Bv_Verkningsgrad(u) = 50;
+        }
+        p->loads.Ll_Max_rumstyper = 1;
+        for (int u = 1; u <= 2; ++u)
+            for (int d = 1; d <= 2; ++d)
+                for (int k = 1; k <= 2; ++k) {
+                    p->loads.Lv_Load(u, 3, d, k, 1) = 10;  // lighting
+                    p->loads.Lv_Load(u, 5, d, k, 1) = 4;   // appliances
+                }
+        p->loads.QVV.Ene(1) = 10;
+        p->loads.QVV.Ene(2) = 15;
+        return p;
+    };
+    auto run1 = [](KD7module& p, int typ, int sub, std::vector<std::string> data,
+                   std::function<void(TotalAnalysÅtgärdClass&)> more = nullptr) {
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply({"", typ, sub, std::move(data), std::move(more), {}}, p, run, a);
+        EXPECT_TRUE(run.notices.empty());
+    };
+    {
+        auto p = setUp();
+        run1(*p, 6, 2, {"80", "*"});
+        EXPECT_EQ(p->ventilation.Bv_Verkningsgrad(1), 80);
+        EXPECT_EQ(p->ventilation.Bv_Verkningsgrad(2), 80);
+        EXPECT_EQ(p->ventilation.Bv_Fantal(1), 2.0f);
+        run1(*p, 6, 2, {"80", "250"});
+        EXPECT_FLOAT_EQ(p->ventilation.Bv_Fantal(2), 4.0f);
+        run1(*p, 6, 2, {"80", "-150"});
+        EXPECT_FLOAT_EQ(p->ventilation.Bv_Fantal(1), 0.0f);
+    }
+    {
+        auto p = setUp();
+        run1(*p, 6, 4, {"5"});
+        EXPECT_FLOAT_EQ(p->ventilation.Bv_Fantal(1), 1e-5f);
+        EXPECT_FLOAT_EQ(p->ventilation.Bv_Fantal(2), 1e-5f);
+    }
+    {
+        auto p = setUp();
+        run1(*p, 7, 1, {"0.8", "0.8", "0.8", "0.8", "0", "0", "0", "0", "0", "0"});
+        for (int u = 1; u <= 2; ++u)
+            for (int d = 1; d <= 2; ++d)
+                for (int k = 1; k <= 2; ++k) {
+                    EXPECT_FLOAT_EQ(p->loads.Lv_Load(u, 3, d, k, 1), 8.0f);
+                    EXPECT_FLOAT_EQ(p->loads.Lv_Load(u, 5, d, k, 1), 4.0f);
+                }
+    }
+    {
+        // Two room types: a measure on every room acts on both, whatever its
+        // (unused) room shares; one limited to room types acts by its shares.
+        auto p = setUp();
+        p->loads.Ll_Max_rumstyper = 2;
+        for (int u = 1; u <= 2; ++u)
+            for (int d = 1; d <= 2; ++d)
+                for (int k = 1; k <= 2; ++k) p->loads.Lv_Load(u, 3, d, k, 2) = 20;
+        run1(*p, 7, 4, {"50", "50", "50", "50"});
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 1), 5.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 3, 2, 2, 2), 10.0f);
+        run1(*p, 7, 4, {"50", "50", "50", "50"}, [](TotalAnalysÅtgärdClass& m) {
+            m.PartOfRoom = 1;
+            m.RumVal(2) = 0.5f;
+        });
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 1), 5.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 2), 7.5f);
+    }
+    {
+        // Workday and weekend restrictions together: the weekend.
+        auto p = setUp();
+        run1(*p, 9, 2, {"1", "1", "1", "1"}, [](TotalAnalysÅtgärdClass& m) {
+            m.WorkDayAction = 1;
+            m.WeekEndAction = 1;
+        });
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 5, 1, 1, 1), 4.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 5, 1, 1, 1), 1.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 5, 2, 2, 1), 1.0f);
+    }
+    {
+        auto p = setUp();
+        run1(*p, 9, 3, {"6", "6", "6", "6"});
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 5, 1, 1, 1), 0.0f);
+    }
+    {
+        // 30 000 kWh removed from 400 m² is 75 kWh/m², more than the 25 there are.
+        auto p = setUp();
+        run1(*p, 11, 2, {"30"});
+        EXPECT_EQ(p->loads.QVV.Ene(1), 0.0f);
+        EXPECT_EQ(p->loads.QVV.Ene(2), 0.0f);
+        EXPECT_EQ(p->loads.QVV.Ene(0), 0.0f);
+        auto q = setUp();
+        run1(*q, 11, 4, {"20"});
+        EXPECT_FLOAT_EQ(q->loads.QVV.Ene(0), 20.0f);
+    }
+    {
+        auto p = setUp();
+        for (int e = 0; e <= 31; ++e) p->ventilation.ExtraLossFlat(e) = static_cast<float>(e);
+        const auto before = p->ventilation;
+        std::vector<std::string> data(16, "-9999");
+        data.push_back("1");
+        data.push_back("0");
+        run1(*p, 14, 0, data);
+        for (int e = 0; e <= 31; ++e) EXPECT_EQ(p->ventilation.ExtraLossFlat(e), before.ExtraLossFlat(e));
+        EXPECT_EQ(p->ventilation.Ll_ExtraLossOn, 1);
+        EXPECT_EQ(p->ventilation.Ll_ExtraLossDaySplit, 1);
+    }
+    {
+        // Indoor temperature not kept apart: the weekend follows the changed workday.
+        auto p = setUp();
+        p->ventilation.Lv_BörTemp(1, 1) = 20;
+        p->ventilation.Lv_BörTemp(2, 1) = 16;
+        run1(*p, 10, 1, {"0", "0", "1", "5", "0", "0", "0"});
+        EXPECT_EQ(p->ventilation.Lv_BörTemp(1, 1), 21);
+        EXPECT_EQ(p->ventilation.Lv_BörTemp(2, 1), 21);
+    }
+}
+
+// A heating-system measure whose file is missing is no candidate, with the
+// file named; a part measure without a file name warns once per measure.
+TEST(MeasureApply, HeatingSystemFilesThatAreMissing) {
+    auto p = Fixture();
+    MeasureRunState run;
+    TotalAnalysClass a;
+    Apply({"", 8, 1, {"/nonexistent/heat.kdh", "0", "0", "0", "1", "1"}, nullptr, {}}, *p, run, a);
+    EXPECT_EQ(run.KandidatTillåten[1], 0);
+    EXPECT_EQ(run.FelText[1], "Kan inte hitta filen '/nonexistent/heat.kdh'");
+    MeasureRunState run2;
+    Apply({"", 8, 4, {"", "0", "0", "0", "1", "1"}, nullptr, {}}, *p, run2, a);
+    SetTotalAnalysFaktorer(a, 1, {*p}, run2);
+    EXPECT_EQ(run2.notices.size(), 1u);
+}
+
+// System files named by a measure, written by the program's own writers:
+// read whole into the copy when the measure is applied and never written;
+// a cut file or one that is no regular file leaves the measure no candidate
+// with its text, and the copy as it was.
+TEST(MeasureApply, SystemFilesAreReadIntoTheCopyOnly) {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    ShemaGrupp schedules;
+    auto source = Fixture();
+    source->ventilation.Bv_Systemval(1) = source->ventilation.Bv_Systemval(2) = 2;
+    source->ventilation.Bv_Fantal(1) = 3.5f;
+    source->ventilation.Bv_Verkningsgrad(2) = 77;
+    const fs::path kds = tmp.path() / "system.kds";
+    const Bytes written = WriteSystemFile(*source, schedules);
+    WriteFileAtomic(kds, written);
+    WriteFileAtomic(tmp.path() / "cut.kds", Bytes(written.begin(), written.begin() + 100));
+    fs::create_directories(tmp.path() / "folder.kds");
+    auto one = [&](KD7module& p, int typ, int sub, std::vector<std::string> data, MeasureRunState& run) {
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(1);
+        a.Åtgärd(1).typ = static_cast<std::int16_t>(typ);
+        a.Åtgärd(1).UnderTyp = static_cast<std::int16_t>(sub);
+        for (std::size_t k = 0; k < data.size(); ++k) a.Åtgärd(1).Data(static_cast<int>(k) + 1) = data[k];
+        ShemaGrupp own;
+        SetTotalAnalysFaktorer(a, 1, {p, &own}, run);
+    };
+    {
+        auto p = Fixture();
+        MeasureRunState run;
+        one(*p, 6, 1, {kds.string()}, run);
+        EXPECT_EQ(run.KandidatTillåten[1], 1);
+        EXPECT_FLOAT_EQ(p->ventilation.Bv_Fantal(1), 3.5f);
+        EXPECT_FLOAT_EQ(p->ventilation.Bv_Verkningsgrad(2), 77);
+        EXPECT_EQ(ReadProjectFileBytes(kds), written);
+    }
+    for (const char* name : {"cut.kds", "folder.kds"}) {
+        auto p = Fixture();
+        const VentilationState before = p->ventilation;
+        MeasureRunState run;
+        one(*p, 6, 1, {(tmp.path() / name).string()}, run);
+        if (std::string(name) == "cut.kds") {
+            EXPECT_EQ(run.KandidatTillåten[1], 0);
+            EXPECT_EQ(run.FelText[1], "Unsynk in file!");
+        } else {
+            ASSERT_EQ(run.notices.size(), 1u);
+            EXPECT_EQ(run.notices[0].rfind("Kan ej hitta filen till Klimathållningssystem", 0), 0u);
+        }
+        EXPECT_TRUE(p->ventilation == before) << name;
+    }
+    // The heating system whole, and one unit exchanged in place, added, or
+    // (its file missing) only removed.
+    Primärenergi set;
+    set.UnitNr = set.NrOfUnits = 3;
+    for (int i = 1; i <= 3; ++i) {
+        auto u = std::make_shared<PrimärEnergiUnits>();
+        u->Name = "enhet " + std::to_string(i);
+        set.Unit(i, u);
+    }
+    const fs::path kdh = tmp.path() / "värme.kdh", bhp = tmp.path() / "del.bhp";
+    WriteFileAtomic(kdh, WriteHeatSystemFile(set, ui));
+    PrimärEnergiUnits part;
+    part.Name = "ny";
+    WriteFileAtomic(bhp, WriteHeatPartFile(part, ui));
+    auto twoUnits = [] {
+        auto p = Fixture();
+        Primärenergi& s = p->supply.EnergySupply;
+        s.UnitNr = s.NrOfUnits = 2;
+        for (int i = 1; i <= 2; ++i) {
+            auto u = std::make_shared<PrimärEnergiUnits>();
+            u->Name = "gammal " + std::to_string(i);
+            s.Unit(i, u);
+        }
+        return p;
+    };
+    auto names = [](const KD7module& p) {
+        std::vector<std::string> n;
+        for (int i = 1; i <= p.supply.EnergySupply.UnitNr; ++i) n.push_back(p.supply.EnergySupply.Unit(i)->Name);
+        return n;
+    };
+    {
+        auto p = twoUnits();
+        MeasureRunState run;
+        one(*p, 8, 1, {kdh.string()}, run);
+        EXPECT_EQ(names(*p), (std::vector<std::string>{"enhet 1", "enhet 2", "enhet 3"}));
+    }
+    {
+        auto p = twoUnits();
+        MeasureRunState run;
+        one(*p, 8, 2, {bhp.string(), "", "", "", "1", "1"}, run);
+        EXPECT_EQ(names(*p), (std::vector<std::string>{"ny", "gammal 2"}));
+    }
+    {
+        auto p = twoUnits();
+        MeasureRunState run;
+        one(*p, 8, 2, {bhp.string(), "", "", "", "3", "0"}, run);
+        EXPECT_EQ(names(*p), (std::vector<std::string>{"gammal 1", "gammal 2", "ny"}));
+    }
+    {
+        // A cut part file: no candidate, the units as they were.
+        const Bytes whole = ReadProjectFileBytes(bhp);
+        WriteFileAtomic(tmp.path() / "kort.bhp", Bytes(whole.begin(), whole.begin() + 10));
+        for (const char* sub : {"2", "4"}) {
+            auto p = twoUnits();
+            MeasureRunState run;
+            one(*p, 8, std::stoi(sub), {(tmp.path() / "kort.bhp").string(), "", "", "", "1", "1"}, run);
+            EXPECT_EQ(run.KandidatTillåten[1], 0) << sub;
+            EXPECT_FALSE(run.FelText[1].empty());
+            EXPECT_EQ(names(*p), (std::vector<std::string>{"gammal 1", "gammal 2"}));
+        }
+    }
+    {
+        auto p = twoUnits();
+        MeasureRunState run;
+        one(*p, 8, 2, {(tmp.path() / "saknas.bhp").string(), "", "", "", "1", "2"}, run);
+        EXPECT_EQ(names(*p), (std::vector<std::string>{"gammal 1"}));
+    }
+}
+
+}  // namespace
+}  // namespace kd7

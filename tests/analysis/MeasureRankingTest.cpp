@@ -1,0 +1,185 @@
+// The ranking arithmetic, the description sentences and the progress texts,
+// against hand-worked figures.
+#include "analysis/MeasureDescription.h"
+#include "analysis/MeasureRanking.h"
+#include "analysis/TotalAnalysClass.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+// The exact rate whose annuity over n years is F, by a fine bisection.
+double ExactRate(double F, double n) {
+    double lo = 1e-9, hi = 10;
+    for (int k = 0; k < 200; ++k) {
+        const double r = (lo + hi) / 2;
+        (r / (1 - std::pow(1 + r, -n)) > F ? hi : lo) = r;
+    }
+    return lo * 100;
+}
+
+TEST(MeasureRanking, StepAndPackageRates) {
+    EXPECT_EQ(GetRent(0.005f, 20), 0);
+    EXPECT_EQ(GetRent(-1, 20), 0);
+    EXPECT_EQ(GetRent(1.0f, 20), 100);
+    EXPECT_EQ(GetRent(0.1f, 0), 0);
+    // One step of 1000 kr saving 100 kr a year for 20 years: 7.7547 % by hand;
+    // the step's rate and the package rate of the same step agree.
+    const float step = GetRent(0.1f, 20);
+    const float pack = CalculateRent_Acc_TV({{100, 1000, 20}});
+    EXPECT_NEAR(step, ExactRate(0.1, 20), 0.01);
+    EXPECT_NEAR(pack, ExactRate(0.1, 20), 0.01);
+    EXPECT_NEAR(step, pack, 0.01);
+    for (const auto& [F, n] : std::vector<std::pair<float, float>>{{0.05f, 40}, {0.2f, 15}, {0.3f, 10}})
+        EXPECT_NEAR(GetRent(F, n), ExactRate(F, n), 0.02) << F << " " << n;
+    EXPECT_NEAR(GetRent(50, 20), 4000, 1);
+
+    EXPECT_EQ(CalculateRent_Acc_TV({{0, 1000, 20}}), kNoRate);
+    EXPECT_EQ(CalculateRent_Acc_TV({{100, 0, 20}}), kNoInvestment);
+    EXPECT_EQ(CalculateRent_Acc_TV({{100, 1000, 0}}), kNoRate);
+    // Two steps by hand: the rate r where 100·A(r, 20) + 50·A(r, 10) = 1500.
+    {
+        double lo = 0, hi = 1;
+        auto f = [](double r) {
+            return 100 * (1 - std::pow(1 + r, -20)) / r + 50 * (1 - std::pow(1 + r, -10)) / r;
+        };
+        for (int k = 0; k < 200; ++k) {
+            const double r = (lo + hi) / 2;
+            (f(r) > 1500 ? lo : hi) = r;
+        }
+        EXPECT_NEAR(CalculateRent_Acc_TV({{100, 1000, 20}, {50, 500, 10}}), lo * 100, 0.02);
+    }
+    // Not repaid: 50 kr a year for 10 years on 1000 kr, -12.9 % by hand
+    // (50 · A(r, 10) = 1000); never repaid at all: -9999.
+    {
+        double lo = -0.99, hi = -1e-6;
+        for (int k = 0; k < 200; ++k) {
+            const double r = (lo + hi) / 2;
+            (50 * (1 - std::pow(1 + r, -10)) / r > 1000 ? lo : hi) = r;
+        }
+        EXPECT_NEAR(CalculateRent_Acc_TV({{50, 1000, 10}}), lo * 100, 0.05);
+        EXPECT_EQ(CalculateRent_Acc_TV({{0.0001f, 1e9f, 1}}), kNoRate);
+    }
+}
+
+TEST(MeasureRanking, OrderAreasAndNumbers) {
+    EXPECT_EQ(Sortera(0, {0.2f, 0.5f, 0.5f, 0.1f}), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Sortera(1, {0.2f, 0.5f, 0.5f, 0.1f}), (std::vector<int>{2, 3, 1, 4}));
+    EXPECT_EQ(Sortera(1, {-1e20f, 0.1f}), (std::vector<int>{2, 1}));
+    EXPECT_DOUBLE_EQ(NumValueH("1,5"), 1.5);
+    EXPECT_DOUBLE_EQ(NumValueH("12 kr"), 12);
+    EXPECT_DOUBLE_EQ(NumValueH("1.234,5"), 1.234);
+    EXPECT_DOUBLE_EQ(NumValueH(""), 0);
+    EXPECT_DOUBLE_EQ(NumValueH("abc"), 0);
+    MeasureBuilding b;
+    for (int d = 0; d < 4; ++d) b.Wall[d] = 100, b.Window[d] = 20;
+    b.Roof = 150;
+    b.Base = 140;
+    b.Totalyta = 1500;
+    const std::vector<std::pair<int, float>> areas = {{0, 0},    {1, 1500}, {2, 320}, {3, 1500}, {4, 320},
+                                                      {5, 150},  {6, 140},  {7, 80},  {9, 20}};
+    for (const auto& [kind, area] : areas) EXPECT_FLOAT_EQ(CalcArea(kind, b), area) << kind;
+    std::string notice;
+    EXPECT_EQ(CalcArea(11, b, nullptr, &notice), 0);
+    EXPECT_EQ(notice, "This is jet still tio come!");
+}
+
+TEST(MeasureRanking, DescriptionSentences) {
+    TotalAnalysÅtgärdClass roof;
+    roof.typ = 4;
+    roof.UnderTyp = 1;
+    roof.Data(1) = "0,8";
+    const auto r = MeasureDescriptionLines(roof);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], "Takets u-värdet på hela byggnaden ändras med en faktor 0,8");
+    EXPECT_EQ(r[1], "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1");
+
+    TotalAnalysÅtgärdClass facade;
+    facade.typ = 2;
+    facade.UnderTyp = 3;
+    facade.Data(1) = "0,2";
+    facade.Data(2) = "0";
+    for (int d = 2; d <= 4; ++d) facade.SetFasad(d, 0);
+    const auto f = MeasureDescriptionLines(facade);
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_NE(f[0].find("på 25% av byggnaden"), std::string::npos) << f[0];
+    EXPECT_EQ(f[1], "Fasaderna på 25% av byggnaden har samma täthet som tidigare ");
+    EXPECT_EQ(f[2], "Andel av fasad som ska åtgärdas. Söder:1 Öster:0 Väster:0 Norr:0");
+
+    TotalAnalysÅtgärdClass window;
+    window.typ = 3;
+    window.UnderTyp = 1;
+    window.ROOF = 0;
+    EXPECT_NE(MeasureDescriptionLines(window)[0].find("på 80% av byggnaden"), std::string::npos);
+
+    TotalAnalysÅtgärdClass shading;
+    shading.typ = 12;
+    shading.UnderTyp = 1;
+    EXPECT_EQ(MeasureDescriptionLines(shading)[0],
+              "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd 12:1");
+
+    // A manual measure: two lines when Data(3) is 0; a unit outside the table
+    // and a cooling text that is no number are "?" rather than a failure.
+    TotalAnalysÅtgärdClass manual;
+    manual.typ = 1;
+    manual.Andel = 0.5f;
+    manual.Data(1) = "10";
+    manual.Data(2) = "5";
+    manual.Data(3) = "0";
+    manual.Data(5) = "1";
+    manual.Data(6) = "7";
+    auto m = MeasureDescriptionLines(manual);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0], "VärmeEnergin på 50% av byggnaden ändras med 10 MWh/år");
+    EXPECT_EQ(m[1], "ElEnergin på 50% av byggnaden ändras med 5 ");
+    manual.Data(3) = "mycket";
+    manual.Data(7) = "40";
+    m = MeasureDescriptionLines(manual);
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[2], "FjärrkyleEnergin på 50% av byggnaden ändras med ? ?");
+
+    // A description longer than the analysis's buffer is returned whole.
+    TotalAnalysÅtgärdClass solar;
+    solar.typ = 14;
+    solar.UnderTyp = 1;
+    solar.Detajed_indata = 1;
+    TotalAnalysClass a;
+    const auto lines = SetStrings(a, solar);
+    EXPECT_EQ(lines.size(), 3u + static_cast<std::size_t>(solar.AntalDetaljer()));
+    EXPECT_EQ(a.UTempAntal, static_cast<int>(lines.size()));
+    EXPECT_EQ(a.UTempString(2), "Detaljerade indata för åtgärden");
+}
+
+TEST(MeasureRanking, ProgressTexts) {
+    EXPECT_EQ(TidVisning(59), "59sek ");
+    EXPECT_EQ(TidVisning(60), "1min 0sek ");
+    EXPECT_EQ(TidVisning(3599), "59min 59sek ");
+    EXPECT_EQ(TidVisning(3600), "1tim 0min ");
+    EXPECT_EQ(TidVisning(3661), "1tim 1min ");
+    EXPECT_EQ(TidVisning(-5), "-5sek ");
+    AnalyticProgress p;
+    p.SimuleringsRäknare[0] = 12;
+    const std::string t = InfoOfAnalyticText(p, 0.5f, 0, 60);
+    EXPECT_EQ(p.AnalysTidTotal, 30);
+    EXPECT_EQ(p.AnalysTidKvar, 15);
+    EXPECT_EQ(t, "Genomförd analys = 50%.  Totalt tid = 30sek  Kvarvarande tid = 15sek 0 årssimuleringar klara av "
+                 "totalt 12st. ");
+    InfoOfAnalyticText(p, 0.001f, 0, 500);
+    EXPECT_EQ(p.AnalysTidTotal, 30);
+    AnalyticProgress huge;
+    InfoOfAnalyticText(huge, 0.002f, 0, 2000000000);
+    EXPECT_EQ(huge.AnalysTidTotal, 2147483647);
+    p.StepWidthSAA = 0.5f;
+    p.CombinedBuilding = true;
+    const std::string full = InfoOfAnalyticText(p, 0.4f, 2, 100);
+    EXPECT_EQ(full.rfind("Genomförd analys = 100%. ", 0), 0u);
+    EXPECT_NE(full.find("st. byggnadssimuleringar och "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,160 @@
+// Measures ranked on copies of a calculated example project, as the
+// analysis runs them: the heat a better wall saves against a degree-hour
+// sum of the site's climate, the ranking against the analysis's prices
+// worked by hand, and the user's project untouched.
+#include "analysis/MeasureVariants.h"
+#include "QuietSession.h"
+#include "TempDir.h"
+#include "files/FileMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+void Measures(TotalAnalysClass& a, const std::vector<std::string>& specs) {
+    a.SetAntalÅtgärder(0);
+    for (const std::string& spec : specs) {
+        const auto bad = ReadMeasureSpec(spec, a.Add());
+        EXPECT_FALSE(bad) << *bad;
+    }
+}
+
+// Degree-hours of the site's year below an indoor temperature: every class
+// of both day parts, its hours times indoor less class temperature.
+double DegreeHours(const ClimateTables& k, double indoor) {
+    double s = 0;
+    for (int t = -100; t <= 100; ++t) s += (k.Kl_ClassHours(1, 1, t) + k.Kl_ClassHours(2, 1, t)) * (indoor - t / 2.0);
+    return s;
+}
+
+TEST(MeasureVariants, ABetterSouthWallSavesItsDegreeHours) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const KD7module& p = s->project();
+    const float U = p.building.Bv_Wall(0, 2);
+    const double A = p.building.Bv_Wall(0, 0) - p.building.Bv_Window(0, 0);  // the wall without windows
+    ASSERT_GT(U, 0.15f);
+    TotalAnalysClass a;
+    Measures(a, {"type=2,sub=3,data=0.1;0,cost=100000,facades=1;0;0;0"});
+    const MeasureRankingResult r = RankMeasures(*s, a);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(r.variants.size(), 1u);
+    const MeasureVariant& v = r.variants[0];
+    ASSERT_TRUE(v.calculated) << v.why;
+    // The room is held at least at its lowest allowed temperature and floats
+    // a little above it in warm hours: the saved wall loss lies between the
+    // degree-hours at that temperature and one degree above.
+    const double indoor = p.ventilation.Lv_MinTillatenTemp(1, 1);
+    const double low = (U - 0.1) * A * DegreeHours(p.climate.tables, indoor) / 1000;
+    const double high = (U - 0.1) * A * DegreeHours(p.climate.tables, indoor + 1) / 1000;
+    EXPECT_GE(v.saved.wallLoss, low);
+    EXPECT_LE(v.saved.wallLoss, high);
+    EXPECT_LE(v.saved.wallLoss, 1.03 * low);
+    // The heat saved is the wall's saving but what the warm hours did not need.
+    EXPECT_LE(v.saved.heat, v.saved.wallLoss);
+    EXPECT_GE(v.saved.heat, 0.85 * v.saved.wallLoss);
+    EXPECT_NEAR(v.saved.el, 0, 1);
+    // Priced at the analysis's heat price 0.8 kr/kWh.
+    EXPECT_NEAR(v.Besparing, 0.8 * v.saved.heat, 0.5);
+    EXPECT_FLOAT_EQ(v.kostnad, 100000);
+    EXPECT_NEAR(v.Lönsamhet, v.Besparing / 100000, 1e-6);
+}
+
+TEST(MeasureVariants, RankedByProfitabilityAsThePricesSay) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    TotalAnalysClass a;
+    Measures(a, {
+        "type=2,sub=3,data=0.1;0,cost=100000,life=2,facades=1;0;0;0",  // a better south wall, dear
+        "type=4,sub=1,data=0.5,cost=20000,life=2",                       // half the roof's U
+        "type=16,sub=1,data=0.5,cost=5000,life=1",                       // half the leakage
+        "type=7,sub=1,data=0.5;0.5;0.5;0.5,cost=30000,life=1",           // half the lighting
+        "type=4,sub=6,data=1",                                           // no such roof measure
+    });
+    const MeasureRankingResult r = RankMeasures(*s, a, {true});
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(r.variants.size(), 5u);
+    std::vector<std::pair<float, int>> byHand;
+    for (const MeasureVariant& v : r.variants) {
+        if (v.nr == 5) {
+            EXPECT_FALSE(v.calculated);
+            EXPECT_NE(v.why.find("Denna finns ej implementerad"), std::string::npos);
+            continue;
+        }
+        ASSERT_TRUE(v.calculated) << v.nr << v.why;
+        const double kr = 0.8 * v.saved.heat + 1.0 * v.saved.el + 1.0 * v.saved.cool;
+        EXPECT_NEAR(v.Besparing, kr, 0.01 * std::fabs(kr) + 1) << v.nr;
+        byHand.push_back({static_cast<float>(-kr / v.kostnad), v.nr});
+        EXPECT_NEAR(v.Brukstid, v.nr == 3 || v.nr == 4 ? 15 : 30, 0) << v.nr;
+    }
+    // Lighting saves electricity and costs heat: it must show as both.
+    EXPECT_GT(r.variants[3].saved.el, 0);
+    EXPECT_LT(r.variants[3].saved.heat, 0);
+    std::stable_sort(byHand.begin(), byHand.end());
+    std::vector<int> expected;
+    for (const auto& h : byHand) expected.push_back(h.second);
+    EXPECT_EQ(r.order, expected);
+    // The package takes them in that order; its first step's rate is the
+    // step's own, found by the same tolerance.
+    ASSERT_EQ(r.package.size(), 4u);
+    const MeasureVariant& first = r.variants[static_cast<std::size_t>(r.order[0] - 1)];
+    EXPECT_NEAR(r.package[0].Besparing, first.Besparing, 0.5);
+    ASSERT_GT(first.IntRänta, 0.5f);
+    EXPECT_NEAR(r.package[0].IntRäntaTot, first.IntRänta, 0.05);
+    // After each step the package's rate is the r at which the steps'
+    // savings, each over its own life, are worth their investments, found
+    // here by a plain bisection.
+    for (std::size_t k = 0; k < r.package.size(); ++k) {
+        auto worth = [&](double rate) {
+            double v = 0;
+            for (std::size_t j = 0; j <= k; ++j) {
+                const MeasureVariant& m = r.variants[static_cast<std::size_t>(r.package[j].nr - 1)];
+                v += r.package[j].Besparing * (1 - std::pow(1 + rate, -m.Brukstid)) / rate - m.kostnad;
+            }
+            return v;
+        };
+        double lo = 1e-6, hi = 10;
+        if (worth(lo) < 0) continue;  // does not repay: no positive rate
+        for (int i = 0; i < 200; ++i) {
+            const double mid = (lo + hi) / 2;
+            (worth(mid) > 0 ? lo : hi) = mid;
+        }
+        EXPECT_NEAR(r.package[k].IntRäntaTot, lo * 100, 0.05 + 0.001 * lo * 100) << "step " << k + 1;
+    }
+}
+
+// The project in the session is the same before and after every measure of
+// package A is applied and calculated on copies, and a saved file of it
+// saved again under its name writes the same bytes.
+TEST(MeasureVariants, TheOpenProjectStaysAsItWas) {
+    test::TempDir tmp;
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    ASSERT_TRUE(s->SaveAsFile(tmp.path() / "a.kd7"));
+    const auto saved = ReadProjectFileBytes(tmp.path() / "a.kd7");
+    const auto before = std::make_unique<KD7module>(s->project());
+    TotalAnalysClass a;
+    a.Set_Kontor_Nybyggnation(s->project().building.Bv_Roof(0));
+    const TotalAnalysClass analysisBefore(a);
+    const MeasureRankingResult r = RankMeasures(*s, a, {true});
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.variants.size(), 11u);
+    EXPECT_GE(r.order.size(), 1u);
+    EXPECT_TRUE(a == analysisBefore);
+    const KD7module& p = s->project();
+    EXPECT_TRUE(p.building == before->building);
+    EXPECT_TRUE(p.loads.Lv_Load == before->loads.Lv_Load);
+    EXPECT_TRUE(p.loads.QVV == before->loads.QVV);
+    EXPECT_TRUE(p.ventilation == before->ventilation);
+    EXPECT_TRUE(p.supply == before->supply);
+    EXPECT_TRUE(p.results == before->results);
+    ASSERT_TRUE(s->SaveAsFile(tmp.path() / "a.kd7"));
+    EXPECT_TRUE(ReadProjectFileBytes(tmp.path() / "a.kd7") == saved);
+}
+
+}  // namespace
+}  // namespace kd7
