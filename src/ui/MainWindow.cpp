@@ -22,6 +22,7 @@
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
+#include "results/gui/HeatBalanceTempWindow.h"
 #include "results/gui/HeatBalanceWindow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
@@ -344,6 +345,7 @@ void MainWindow::connectCommands() {
     if (s_.session) {
         c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
         c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
+        c["MNUEnergyBalanceTemp"] = [this] { openHeatBalance(2, false); };
     }
     if (s_.session)
         // The month table; its last choices outlive the window for the printout.
@@ -788,12 +790,22 @@ void MainWindow::openComparisonWindow() {
 
 void MainWindow::openHeatBalance(int view, bool modal) {
     using View = HeatBalanceWindow::View;
+    if (view == 2) {
+        // By outdoor temperature; its settings outlive the window.
+        showProgramWindow("EnergybalanceTemp", [this]() -> QDialog* {
+            auto* w = new HeatBalanceTempWindow(*s_.session, balanceView_, this);
+            connect(w, &HeatBalanceTempWindow::switchRequested, this, [this](int to) { openHeatBalance(to, true); });
+            return w;
+        }, modal);
+        return;
+    }
     const View v = view == 1 ? View::Months : View::Year;
     showProgramWindow(v == View::Months ? "EnergyBalanceMonth" : "EnergyBalance", [this, v]() -> QDialog* {
         auto* w = new HeatBalanceWindow(v, *s_.session, this);
         // A switch closes the window first; the other view then opens modal.
         connect(w, &HeatBalanceWindow::switchRequested, this, [this](View to) {
             if (to == View::Year || to == View::Months) openHeatBalance(to == View::Months ? 1 : 0, true);
+            else if (to == View::Temp) openHeatBalance(2, true);
         });
         return w;
     }, modal);

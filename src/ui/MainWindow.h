@@ -1,4 +1,5 @@
 #pragma once
+#include "output/HeatBalanceByClass.h"
 // The main window `Grunden`: the menu tree (built from ui/MenuTree), the
 // document area of the project's windows, the File menu, the undo item, the
 // menu locking, its two one-shot timers and the shut-down. The flows
@@ -193,6 +194,8 @@ private:
     bool ResizeBusy = false;
     bool printing_ = false;
     std::unique_ptr<ResultPresenter> presenter_;
+    // The balance-by-temperature view's settings, kept while the program runs.
+    BalanceViewSettings balanceView_;
     QPointer<ResultWindow> results_;
     std::unique_ptr<RoomTypeLoadInput> roomLoads_;
     std::string pendingChange_;

@@ -328,8 +328,12 @@ TEST_F(SaveFixture, AProjectTooLargeToReadBackIsNotWritten) {
     a.record.Pv_ChangeTime = 1;
     m.ui.clear();
     EXPECT_FALSE(Lp_Save_exp(a, ctx));
-    EXPECT_TRUE(m.ui.saidContaining("plats 5"));
-    EXPECT_TRUE(m.ui.saidContaining("Larger than " + std::to_string(kMaxProjectFileBytes) + " bytes"));
+    EXPECT_TRUE(m.ui.saidContaining("Misslyckades att spara! Kan inte spara mapp "));
+    // The system's own words and the place go to the error log.
+    EXPECT_TRUE(std::any_of(m.ui.said().begin(), m.ui.said().end(), [](const auto& s) {
+        return s.kind == "log" && s.title == "Lp_Save_exp place 5" &&
+               s.text.find("Larger than " + std::to_string(kMaxProjectFileBytes) + " bytes") != std::string::npos;
+    }));
     EXPECT_EQ(ReadFileBytes(project), old);
 }
 

@@ -333,7 +333,8 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
     };
     const Row rows[] = {
         {"read-only target", {"--new", "office", "--save", "fixed.kd7"}, 2,
-         {"kd7calc: fixed.kd7 cannot be written", "Kan inte kopiera till", "plats 6", "The file is read-only."}},
+         {"kd7calc: fixed.kd7 cannot be written", "Saving failed! Cannot copy to", "and the file is not updated",
+          "The file is read-only."}},
         {"standard output full", {"kept.kd7"}, 2,
          {"kd7calc: the standard output cannot be written: No space left on device"}, "/dev/full"},
         {"standard output full, JSON", {"--json", "kept.kd7"}, 2,
@@ -365,7 +366,7 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
         {"climates onto a full disk", {"--make-climates", "disk/klm"}, 2,
          {"Error in kd7calc,make-climates: ", fullDiskWords}, "/dev/null", fullDisk},
         {"a project onto a full disk", {"--new", "office", "--save", "disk/hus.kd7"}, 2,
-         {"kd7calc: disk/hus.kd7 cannot be written", "plats 5", disk.mounted() ? "The disk is full." : fullDiskWords},
+         {"kd7calc: disk/hus.kd7 cannot be written", "Saving failed! Cannot save to", disk.mounted() ? "The disk is full." : fullDiskWords},
          "/dev/null", fullDisk},
     };
     for (const Row& row : rows) {

@@ -6,6 +6,7 @@
 // buttons (the workbook and the PDF read back). Screenshots of each window,
 // chart and table go to the test output.
 #include "results/HeatBalance.h"
+#include "results/gui/HeatBalanceTempWindow.h"
 #include "results/gui/HeatBalanceWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QRadioButton>
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -361,6 +364,52 @@ TEST_F(BalanceWindows, TheMonthlyPrintoutsColumnsStandOnePointZeroOneCentimetres
     constexpr double ptPerCm = 72 / 2.54;
     EXPECT_NEAR(dec - jan, 11 * 1.01 * ptPerCm, 1.5);
     EXPECT_NEAR(jan, 6.01 * ptPerCm, 0.5 * ptPerCm);
+}
+
+TEST_F(BalanceWindows, TheBalanceByTemperatureAddsUpToTheYearAndOpensFromTheYearWindow) {
+    QAction* a = main->item("MNUEnergyBalanceTemp");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    auto* w = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const KD7module& p = session->project();
+    // The table at the fictive temperature shows that class's radiator power.
+    const int cls = w->table().cls;
+    EXPECT_NEAR(w->tableWidget()->item(0, 2)->text().toDouble(), p.results.BalanceByDayTemp(0, 1, cls), 0.006);
+    // In Wh/m², summed over the classes by their hours, the radiator heat of
+    // every class adds up to the year's radiator heat.
+    w->findChild<QComboBox*>("Unit")->setCurrentIndex(1);
+    w->findChild<QRadioButton*>("Mode1")->click();
+    const double summed = w->tableWidget()->item(0, 2)->text().toDouble();
+    const double year = p.results.YearResultSet.HeatRad()->Ene(0);
+    ASSERT_GT(year, 1000);
+    EXPECT_NEAR(summed, year, 0.01 * year) << summed << " " << year;
+    // And the difference against the year is near nothing.
+    w->findChild<QRadioButton*>("Mode3")->click();
+    const QString pct = w->tableWidget()->item(0, 2)->text();
+    EXPECT_TRUE(pct.endsWith('%')) << pct.toStdString();
+    EXPECT_LT(std::abs(pct.chopped(1).toDouble()), 1.0) << pct.toStdString();
+    // The chart has one column per half degree of the range.
+    EXPECT_EQ(w->chart().columns.size(), 81u);  // −20 … +20 °C
+    w->grab().save(Out("heatbalance_temp.png"));
+    // "År" closes it and opens the year window; its "Temp" button comes back here.
+    w->findChild<QPushButton*>("Year")->click();
+    settle();
+    auto* year1 = qobject_cast<HeatBalanceWindow*>(main->programWindow("EnergyBalance"));
+    ASSERT_NE(year1, nullptr);
+    QPushButton* temp = year1->findChild<QPushButton*>("Temp");
+    ASSERT_NE(temp, nullptr);
+    EXPECT_TRUE(temp->isEnabled());
+    temp->click();
+    settle();
+    auto* again = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    ASSERT_NE(again, nullptr);
+    // The settings outlive the window: the unit chosen before.
+    EXPECT_EQ(again->findChild<QComboBox*>("Unit")->currentIndex(), 1);
+    again->close();
+    settle();
 }
 
 }  // namespace

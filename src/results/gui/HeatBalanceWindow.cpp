@@ -108,11 +108,10 @@ HeatBalanceWindow::HeatBalanceWindow(View view, ProjectSession& session, QWidget
     other->setVisible(switches.monthAndTemp);
     temp->setVisible(switches.monthAndTemp);
     day->setVisible(switches.day);
-    // The views by day and by outdoor temperature are not built yet.
-    for (QPushButton* b : {temp, day}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Inte tillgängligt ännu"));
-    }
+    // The view by day is not built yet.
+    day->setEnabled(false);
+    day->setToolTip(QStringLiteral("Inte tillgängligt ännu"));
+    connect(temp, &QPushButton::clicked, this, [this] { switchTo(View::Temp); });
     connect(other, &QPushButton::clicked, this, [this, months] { switchTo(months ? View::Year : View::Months); });
     left->addLayout(switchRow);
 

@@ -1,0 +1,279 @@
+#include "output/HeatBalanceByClass.h"
+
+#include "results/FysikalClass.h"
+#include "results/ResultatClass.h"
+#include "simulation/project/KD7module.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kd7 {
+
+namespace {
+
+constexpr const char* kItemText[23] = {"",
+                                       "Radiatorvärme",
+                                       "Värmebatteri i tilluft",
+                                       "Solinstrålning",
+                                       "Personvärme",
+                                       "Fläktel",
+                                       "Värme från maskiner",
+                                       "Värme från belysning",
+                                       "Kyla i ventilation",
+                                       "Kyla i rum",
+                                       "Frikyla",
+                                       "Transmission Fasad",
+                                       "Transmission Fönster",
+                                       "Transmission Portar",
+                                       "Transmission Tak",
+                                       "Transmission Bottenplatta",
+                                       "Ventilation",
+                                       "Luftläckage",
+                                       "Lagring",
+                                       "Obalans",
+                                       "Värme till bortfört vatten",
+                                       "Värme från tappvatten",
+                                       "Avloppsförluster"};
+
+std::string Fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string t = buf;
+    // Never "-0.00".
+    if (t.front() == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+    return t;
+}
+
+double Ene(const FysikalClass* q, int p) { return q ? q->Ene(p) : 0.0; }
+
+int ClampClass(int c) { return std::clamp(c, -100, 100); }
+
+}  // namespace
+
+int GetIndexOfCurve(int series) {
+    static constexpr int kItems[23] = {9999, 20, 21, 7, 6, 5, 4, 3, 2, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 999, 9999};
+    return series >= 1 && series <= 22 ? kItems[series] : 9999;
+}
+
+const char* ClassBalanceItemText(int item) { return item >= 1 && item <= 22 ? kItemText[item] : ""; }
+
+int ClassOfTemperature(double celsius) { return static_cast<int>(std::nearbyint(2 * celsius)); }
+
+double HeatBalanceByClass::SetDataForTemp(int item, int cls, int period, int unit) const {
+    if (item < 0 || item > 25 || period < 0 || period > 2) return 0;
+    cls = ClampClass(cls);
+    const double b = p_.results.BalanceByDayTemp(period, item, cls);
+    const auto& hours = p_.run.Kv_ClimateClassHours;
+    const double area = p_.building.Bv_Totalyta;
+    const double perArea =
+        b * (period == 0 ? static_cast<double>(hours(1, cls)) + hours(2, cls) : static_cast<double>(hours(period, cls)));
+    switch (unit) {
+        case 0: return b;
+        case 1: return perArea;
+        case 2: return b * area / 1000;
+        default: return perArea * area / 1000;
+    }
+}
+
+double HeatBalanceByClass::YearPartEnergy(int period, int item) const {
+    const ResultatClass& y = p_.results.YearResultSet;
+    const int p = std::clamp(period, 0, 2);
+    switch (item) {
+        case 1: return Ene(y.HeatRad(), p);
+        case 2: return Ene(y.HeatBatt(), p);
+        case 3: return Ene(y.SolarPart(), p);
+        case 4: return Ene(y.PersonPart(), p);
+        case 5: return Ene(y.FanPart(), p);
+        case 6: return Ene(y.AuxPart(), p);
+        case 7: return Ene(y.LightPart(), p);
+        case 8: return -Ene(y.CoolBatt(), p);
+        case 9: return -Ene(y.CoolMachWater(), p);
+        case 10: return -Ene(y.CoolMachWaterFree(), p);
+        case 11: return -Ene(y.Transmission(1, 6), p);
+        case 12: return -Ene(y.Transmission(1, 11), p);
+        case 13: return -Ene(y.Transmission(1, 16), p);
+        case 14: return -Ene(y.Transmission(1, 24), p);
+        case 15: return -Ene(y.Transmission(1, 1), p);
+        case 16: return -Ene(y.Vent(1), p);
+        case 17: return -Ene(y.OfriVent(1), p);
+        default: return 0;
+    }
+}
+
+int HeatBalanceByClass::MinClass() const { return p_.run.Kl_FtempMin(0); }
+int HeatBalanceByClass::MaxClass() const { return p_.run.Kl_FtempMax(0); }
+
+HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverRange(const BalanceViewSettings& s) const {
+    Chart c;
+    const int period = std::clamp(static_cast<int>(s.v[0]), 0, 2), unit = static_cast<int>(s.v[5]);
+    // The range in class units, within −25 … +25 °C.
+    const double from = std::clamp(2.0 * s.v[1], -50.0, 50.0), to = std::clamp(2.0 * s.v[2], -50.0, 50.0);
+    const int first = static_cast<int>(std::nearbyint(from)), last = static_cast<int>(std::nearbyint(to));
+    static const char* kTitles[] = {"Effekt [W/m²]", "Energi [Wh/m²]", "Effekt [kW]", "Energi [kWh]"};
+    c.valueTitle = unit >= 0 && unit <= 3 ? kTitles[unit] : "undef";
+    if (last - first + 1 <= 0) return c;
+    c.drawn = true;
+    for (int cls = first; cls <= last; ++cls) {
+        const double t = cls / 2.0;
+        std::string label = Fixed(t, cls % 2 == 0 ? 0 : 1);
+        c.columns.push_back((t >= 0 ? " " : "") + label + "C");
+        std::array<double, 23> col{};
+        double sum = 0;
+        for (int series = 1; series <= 22; ++series) {
+            const int item = GetIndexOfCurve(series);
+            if (item > 22) continue;
+            col[static_cast<std::size_t>(series)] = SetDataForTemp(item, cls, period, unit);
+            if (item <= 19) sum += col[static_cast<std::size_t>(series)];
+        }
+        col[21] = -sum;  // what the building stores closes the column
+        col[22] = 0;
+        c.values.push_back(col);
+    }
+    return c;
+}
+
+HeatBalanceByClass::Summed HeatBalanceByClass::SumOverClasses(int item, int period, int unit) const {
+    // The weighted class hours with the whole day as day + night, on a copy:
+    // the run's own table is not touched.
+    const auto& h = p_.run.Kv_ClassHours;
+    auto hoursOf = [&h](int per, int c) {
+        return per == 0 ? static_cast<double>(h(1, c)) + h(2, c) : static_cast<double>(h(per, c));
+    };
+    const double area = p_.building.Bv_Totalyta;
+    Summed s;
+    for (int c = -100; c <= 100; ++c) {
+        const double hours = hoursOf(period, c);
+        if (hours == 0) continue;
+        const double b = p_.results.BalanceByDayTemp(period, item, c);
+        ++s.count;
+        s.hours += hours;
+        switch (unit) {
+            case 0: s.sum += b; break;
+            case 1: s.sum += b * hours; break;
+            case 2: s.sum += b * area / 1000; break;
+            default: s.sum += b * hours * area / 1000; break;
+        }
+    }
+    return s;
+}
+
+std::string HeatBalanceByClass::Cell(int item, int cls, int period, int unit, ClassBalanceMode mode) const {
+    if (mode == ClassBalanceMode::Normal) return Fixed(SetDataForTemp(item, cls, period, unit), 2);
+    const Summed s = SumOverClasses(item, period, unit);
+    const bool energy = unit == 1 || unit == 3;
+    // A period without a class with hours has a mean of 0.
+    const double figure = energy ? s.sum : (s.count > 0 ? s.sum / s.count : 0.0);
+    if (mode == ClassBalanceMode::Sum) return Fixed(figure, energy ? 0 : 2);
+    // The year's energy in the unit of the table (Wh/m², or kWh for the
+    // whole building), as an hourly mean for the power units.
+    double y = YearPartEnergy(period, item);
+    if (unit == 2 || unit == 3 || unit < 0 || unit > 3) y = y * p_.building.Bv_Totalyta / 1000;
+    if (mode == ClassBalanceMode::Diff) {
+        if (energy) return Fixed(figure - y, 2);
+        if (y == 0 || s.hours == 0) return "Sum=" + Fixed(s.sum, 0);
+        return Fixed(figure - y / s.hours, 2);
+    }
+    if (y == 0 || (!energy && s.hours == 0)) return "Sum=" + Fixed(s.sum, 0);
+    const double ratio = energy ? (figure - y) / y : (figure - y / s.hours) / (y / s.hours);
+    return Fixed(100 * ratio, 3) + "%";
+}
+
+HeatBalanceByClass::Table HeatBalanceByClass::TableAtTemperature(BalanceViewSettings& s, ClassBalanceMode mode) const {
+    Table t;
+    s.v[3] = std::clamp(s.v[3], -50.0f, 50.0f);
+    const int cls = ClampClass(ClassOfTemperature(s.v[3]));
+    t.cls = cls;
+    const int unit = static_cast<int>(s.v[5]);
+    const int u = std::clamp(static_cast<int>(p_.run.USERDAY_I), 1, 2);
+    t.indoorDay = Fixed(p_.run.ReturnTemp_Room(u, 1, cls), 1);
+    t.indoorNight = Fixed(p_.run.ReturnTemp_Room(u, 2, cls), 1);
+    t.outdoorDay = Fixed(p_.run.Kv_ClassTemp(1, cls), 1);
+    t.outdoorNight = Fixed(p_.run.Kv_ClassTemp(2, cls), 1);
+    const std::string temp = Fixed(s.v[3], 1);
+    static const char* kHead[] = {"Effekter vid fiktiv utetemperatur = ", "Energier vid fiktiv utetemperatur = ",
+                                  "Effekter vid fiktiv utetemperatur = ", "Energier vid fiktiv utetemperatur = "};
+    static const char* kUnit[] = {" °C i W/m²", " °C i Wh/m²", " °C i kW", " °C i kWh"};
+    const int h = unit >= 0 && unit <= 3 ? unit : 3;
+    t.headline = kHead[h] + temp + kUnit[h];
+    // Columns: day, night, whole day.
+    constexpr int kPeriodOfColumn[3] = {1, 2, 0};
+    for (int col = 0; col < 3; ++col) {
+        const int period = kPeriodOfColumn[col];
+        double sum = 0;
+        for (int item = 1; item <= 17; ++item) {
+            t.cells[static_cast<std::size_t>(item)][static_cast<std::size_t>(col)] = Cell(item, cls, period, unit, mode);
+            sum += SetDataForTemp(item, cls, period, unit);
+        }
+        // What the building stores at this class closes its balance, so
+        // nothing is left unbalanced.
+        t.cells[18][static_cast<std::size_t>(col)] = Fixed(-sum, 2);
+        t.cells[19][static_cast<std::size_t>(col)] = Fixed(0, 2);
+        t.cells[20][static_cast<std::size_t>(col)] = "Frekvens i timmar";
+        const auto& hours = p_.run.Kv_ClimateClassHours;
+        const double hrs = period == 0 ? static_cast<double>(hours(1, cls)) + hours(2, cls)
+                                       : static_cast<double>(hours(period, cls));
+        t.cells[21][static_cast<std::size_t>(col)] = Fixed(hrs, 1);
+        t.cells[22][static_cast<std::size_t>(col)] = Fixed(SetDataForTemp(21, cls, period, unit), 2);
+        t.cells[23][static_cast<std::size_t>(col)] = Fixed(SetDataForTemp(20, cls, period, unit), 2);
+        t.cells[24][static_cast<std::size_t>(col)] = Fixed(SetDataForTemp(22, cls, period, unit), 2);
+    }
+    return t;
+}
+
+std::vector<SheetCell> HeatBalanceByClass::SheetOf(const Table& t) {
+    std::vector<SheetCell> cells;
+    cells.push_back({1, 1, t.headline});
+    cells.push_back({1, 2, std::string("Dag")});
+    cells.push_back({1, 3, std::string("Natt")});
+    cells.push_back({1, 4, std::string("Dygn")});
+    // Legend order; 0 leaves the sheet row empty.
+    constexpr int kRows[] = {1, 2, 3, 4, 5, 6, 7, 22, 23, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 18};
+    static const char* kRowText[25] = {"",
+                                       "Radiatorvärme",
+                                       "Värmebatteri i tilluft",
+                                       "Solinstrålning",
+                                       "Personvärme",
+                                       "Fläktel",
+                                       "Värme från maskiner",
+                                       "Värme från belysning",
+                                       "Kyla i ventilation",
+                                       "Kyla i rum",
+                                       "Frikyla",
+                                       "Transmission Fasad",
+                                       "Transmission Fönster",
+                                       "Transmission Portar",
+                                       "Transmission Tak",
+                                       "Transmission Bottenplatta",
+                                       "Ventilation",
+                                       "Luftläckage",
+                                       "Lagring",
+                                       "Obalans",
+                                       "Frekvens i timmar",
+                                       "",
+                                       "Värme från tappvatten",
+                                       "Värme till bortfört vatten",
+                                       "Avloppsförluster"};
+    int sheetRow = 2;
+    for (int r : kRows) {
+        if (r > 0) {
+            cells.push_back({sheetRow, 1, std::string(kRowText[r])});
+            for (int col = 0; col < 3; ++col) {
+                const std::string& text = t.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
+                // Figures go in as numbers; "Sum=…" and percentages as text.
+                char* end = nullptr;
+                const double v = std::strtod(text.c_str(), &end);
+                SheetCell c{sheetRow, 2 + col, text};
+                if (!text.empty() && end && *end == '\0') {
+                    c.value = v;
+                    c.twoDecimals = true;
+                }
+                cells.push_back(c);
+            }
+        }
+        ++sheetRow;
+    }
+    return cells;
+}
+
+}  // namespace kd7

@@ -1,0 +1,85 @@
+#pragma once
+// The heat balance item by item at one outdoor-temperature class: the
+// calculation's mean power of every balance item per class
+// (`BalanceByDayTemp`), shown as a bar chart over a range of outdoor
+// temperatures and as a table at one fictive outdoor temperature, with the
+// class's temperatures and hours and four comparison modes against the
+// year. Read only: nothing here changes the project or starts a run.
+#include "output/ResultExport.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+struct KD7module;
+
+// The view settings the windows share while the program runs: 0 period
+// (0 whole day, 1 day, 2 night), 1 "from" and 2 "to" temperature (°C),
+// 3 fictive temperature (°C; the day window keeps its day number here),
+// 4 unused, 5 unit (0 W/m², 1 Wh/m², 2 kW, 3 kWh).
+struct BalanceViewSettings {
+    std::array<float, 6> v{0, -20, 20, 2, 0, 0};
+};
+
+enum class ClassBalanceMode { Normal = 0, Sum = 1, Diff = 2, DiffPercent = 3 };
+
+// The balance item (1..22) of a chart series 1..22; 999 for "Lagring",
+// 9999 for "Obalans" and any other series.
+int GetIndexOfCurve(int series);
+// The built-in text of an item 1..22.
+const char* ClassBalanceItemText(int item);
+// The class of a typed temperature: CInt(2·T), halves to even.
+int ClassOfTemperature(double celsius);
+
+class HeatBalanceByClass {
+public:
+    explicit HeatBalanceByClass(const KD7module& project) : p_(project) {}
+
+    // One item in one class in a unit (any other unit reads as kWh).
+    double SetDataForTemp(int item, int cls, int period, int unit) const;
+    // The year energy of items 1..17 for a period (cooling and losses
+    // negated), 0 for the others; in Wh/m².
+    double YearPartEnergy(int period, int item) const;
+    // The lowest and highest class of the whole day that occur.
+    int MinClass() const;
+    int MaxClass() const;
+
+    struct Chart {
+        bool drawn = false;  // false: no column in the range, keep the previous chart
+        std::vector<std::string> columns;           // " 5C", "-2.5C" ...
+        std::vector<std::array<double, 23>> values;  // [column][series 1..22]
+        std::string valueTitle;
+    };
+    Chart ChartOverRange(const BalanceViewSettings& s) const;
+
+    struct Table {
+        std::string headline;
+        std::array<std::string, 3> heads{"Dag", "Natt", "Totalt"};
+        // Rows 1..24 (index 0 unused), columns day, night, total.
+        std::array<std::array<std::string, 3>, 25> cells{};
+        std::string indoorDay, indoorNight, outdoorDay, outdoorNight;
+        int cls = 0;
+    };
+    // The table at the fictive temperature of `s` (element 3 is limited
+    // to −50..50 here, as the window stores it).
+    Table TableAtTemperature(BalanceViewSettings& s, ClassBalanceMode mode) const;
+
+    // The workbook of a table: the headline and "Dag", "Natt", "Dygn" in
+    // row 1, the rows in legend order below (row 11 empty).
+    static std::vector<SheetCell> SheetOf(const Table& t);
+
+private:
+    // Sum, count and hours of the classes with hours in a period.
+    struct Summed {
+        double sum = 0;
+        int count = 0;
+        double hours = 0;
+    };
+    Summed SumOverClasses(int item, int period, int unit) const;
+    std::string Cell(int item, int cls, int period, int unit, ClassBalanceMode mode) const;
+    const KD7module& p_;
+};
+
+}  // namespace kd7

@@ -1,0 +1,72 @@
+#pragma once
+// "Värmebalans vid olika temperaturer": the balance items as stacked bars
+// over a range of outdoor temperatures and a table at one fictive outdoor
+// temperature, with its class's temperatures and hours and the comparison
+// modes. The figures come from output/HeatBalanceByClass.h; the view
+// settings outlive the window.
+#include "output/HeatBalanceByClass.h"
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QButtonGroup;
+class QCheckBox;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace kd7 {
+
+class ProjectSession;
+
+class HeatBalanceTempWindow : public QDialog {
+    Q_OBJECT
+public:
+    HeatBalanceTempWindow(ProjectSession& session, BalanceViewSettings& settings, QWidget* parent = nullptr);
+    ~HeatBalanceTempWindow() override;
+
+    const HeatBalanceByClass::Table& table() const { return table_; }
+    const HeatBalanceByClass::Chart& chart() const { return chart_; }
+    QTableWidget* tableWidget() const { return grid_; }
+    QChartView* chartView() const { return chartView_; }
+
+    // The chart over the "from"–"to" range and then the table.
+    void DrawEnergyBalance();
+    // The table at the fictive temperature.
+    void RefreshTable();
+    // Writes the table as a workbook; false when it could not (the user is told).
+    bool exportTo(const std::filesystem::path& file);
+
+signals:
+    // "Månad" or "År": this window has closed itself (1 months, 0 year).
+    void switchRequested(int view);
+
+private:
+    double typed(const QLineEdit* box) const;
+    void exportClicked();
+
+    ProjectSession& session_;
+    BalanceViewSettings& settings_;
+    HeatBalanceByClass::Chart chart_;
+    HeatBalanceByClass::Table table_;
+    QComboBox* period_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QLineEdit* fictive_ = nullptr;
+    QScrollBar* scroll_ = nullptr;
+    QButtonGroup* modes_ = nullptr;
+    QCheckBox* showTable_ = nullptr;
+    QLabel* headline_ = nullptr;
+    QLabel* temps_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QWidget* tableFrame_ = nullptr;
+    QChartView* chartView_ = nullptr;
+};
+
+}  // namespace kd7
