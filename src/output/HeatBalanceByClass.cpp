@@ -221,6 +221,63 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableAtTemperature(BalanceViewSett
     return t;
 }
 
+std::optional<int> HeatBalanceByClass::DayClass(int day) const {
+    const ClimateClass& c = p_.climate.tables.MyClimate;
+    if (!c.DetaljedTemp || day < 0 || day > 365) return std::nullopt;
+    const float t = c.OutDoorTempDayAct(1, day);
+    if (t <= -999) return std::nullopt;
+    return ClampClass(ClassOfTemperature(t));
+}
+
+HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverDays(int period, int unit) const {
+    Chart c;
+    c.valueTitle = unit == 2 ? "Effekt [kW]" : "Effekt [W/m²]";
+    if (!DayClass(0)) return c;
+    c.drawn = true;
+    for (int day = 0; day <= 365; ++day) {
+        const int cls = DayClass(day).value_or(0);
+        c.columns.push_back("Dag " + std::to_string(day));
+        std::array<double, 23> col{};
+        double sum = 0;
+        for (int item = 1; item <= 17; ++item) {
+            col[static_cast<std::size_t>(item)] = SetDataForTemp(item, cls, period, unit);
+            sum += col[static_cast<std::size_t>(item)];
+        }
+        col[18] = -sum;
+        col[19] = 0;
+        c.values.push_back(col);
+    }
+    return c;
+}
+
+HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) const {
+    Table t;
+    day = std::clamp(day, 0, 365);
+    const int cls = DayClass(day).value_or(0);
+    t.cls = cls;
+    unit = unit == 2 ? 2 : 0;
+    t.headline = unit == 0 ? "Effekter för dagnr = " + std::to_string(day) + " i W/m²"
+                           : "Effekter vid dagnr = " + std::to_string(day) + " i kW";
+    constexpr int kPeriodOfColumn[3] = {1, 2, 0};
+    const auto& hours = p_.run.Kv_ClimateClassHours;
+    for (int col = 0; col < 3; ++col) {
+        const int period = kPeriodOfColumn[col];
+        double sum = 0;
+        for (int item = 1; item <= 17; ++item) {
+            const double v = SetDataForTemp(item, cls, period, unit);
+            t.cells[static_cast<std::size_t>(item)][static_cast<std::size_t>(col)] = Fixed(v, 2);
+            sum += v;
+        }
+        t.cells[18][static_cast<std::size_t>(col)] = Fixed(-sum, 2);
+        t.cells[19][static_cast<std::size_t>(col)] = Fixed(0, 2);
+        t.cells[20][static_cast<std::size_t>(col)] = "Frekvens i timmar";
+        const double hrs = period == 0 ? static_cast<double>(hours(1, cls)) + hours(2, cls)
+                                       : static_cast<double>(hours(period, cls));
+        t.cells[21][static_cast<std::size_t>(col)] = Fixed(hrs, 1);
+    }
+    return t;
+}
+
 std::vector<SheetCell> HeatBalanceByClass::SheetOf(const Table& t) {
     std::vector<SheetCell> cells;
     cells.push_back({1, 1, t.headline});

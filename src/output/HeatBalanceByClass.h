@@ -8,6 +8,7 @@
 #include "output/ResultExport.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct KD7module;
 // 4 unused, 5 unit (0 W/m², 1 Wh/m², 2 kW, 3 kWh).
 struct BalanceViewSettings {
     std::array<float, 6> v{0, -20, 20, 2, 0, 0};
+    int dayNumber = 0;  // the day view's day, 0..365, kept apart from the temperature
 };
 
 enum class ClassBalanceMode { Normal = 0, Sum = 1, Diff = 2, DiffPercent = 3 };
@@ -65,6 +67,15 @@ public:
     // The table at the fictive temperature of `s` (element 3 is limited
     // to −50..50 here, as the window stores it).
     Table TableAtTemperature(BalanceViewSettings& s, ClassBalanceMode mode) const;
+
+    // The class of a day's mean outdoor temperature by day (day part) of
+    // the climate's active year; nothing without daily values.
+    std::optional<int> DayClass(int day) const;
+    // One column per day 0..365 ("Dag n"), series 1..17 the items 1..17,
+    // 18 "Lagring", 19 "Obalans"; power units only (0 W/m², 2 kW).
+    Chart ChartOverDays(int period, int unit) const;
+    // The table of a day's class in a power unit; the headline names the day.
+    Table TableForDay(int day, int unit) const;
 
     // The workbook of a table: the headline and "Dag", "Natt", "Dygn" in
     // row 1, the rows in legend order below (row 11 empty).

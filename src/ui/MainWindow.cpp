@@ -346,6 +346,7 @@ void MainWindow::connectCommands() {
         c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
         c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
         c["MNUEnergyBalanceTemp"] = [this] { openHeatBalance(2, false); };
+        c["MNUEnergyBalanceDay"] = [this] { openHeatBalance(3, false); };
     }
     if (s_.session)
         // The month table; its last choices outlive the window for the printout.
@@ -790,6 +791,15 @@ void MainWindow::openComparisonWindow() {
 
 void MainWindow::openHeatBalance(int view, bool modal) {
     using View = HeatBalanceWindow::View;
+    if (view == 3) {
+        // By day of the climate year; its settings outlive the window.
+        showProgramWindow("EnergybalanceDay", [this]() -> QDialog* {
+            auto* w = new HeatBalanceDayWindow(*s_.session, balanceView_, this);
+            connect(w, &HeatBalanceDayWindow::switchRequested, this, [this](int to) { openHeatBalance(to, true); });
+            return w;
+        }, modal);
+        return;
+    }
     if (view == 2) {
         // By outdoor temperature; its settings outlive the window.
         showProgramWindow("EnergybalanceTemp", [this]() -> QDialog* {
@@ -806,6 +816,7 @@ void MainWindow::openHeatBalance(int view, bool modal) {
         connect(w, &HeatBalanceWindow::switchRequested, this, [this](View to) {
             if (to == View::Year || to == View::Months) openHeatBalance(to == View::Months ? 1 : 0, true);
             else if (to == View::Temp) openHeatBalance(2, true);
+            else if (to == View::Day) openHeatBalance(3, true);
         });
         return w;
     }, modal);

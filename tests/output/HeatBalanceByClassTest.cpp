@@ -121,5 +121,29 @@ TEST_F(ByClass, TheSheetHoldsTheRowsInLegendOrderWithRowElevenEmpty) {
     EXPECT_TRUE(dygn);
 }
 
+TEST_F(ByClass, EachDayFallsInTheClassOfItsOutdoorTemperature) {
+    const HeatBalanceByClass b(p);
+    EXPECT_FALSE(b.DayClass(0));  // no daily values
+    EXPECT_FALSE(b.ChartOverDays(0, 0).drawn);
+    ClimateClass& c = p.climate.tables.MyClimate;
+    c.DetaljedTemp = true;
+    for (int d = 0; d <= 370; ++d) c.SetOutdoorTempDay(1, d, c.ActHeavy, d < 100 ? 0.2f : 5.1f);
+    EXPECT_EQ(b.DayClass(10), 0);   // 0.2 °C
+    EXPECT_EQ(b.DayClass(200), 10); // 5.1 °C
+    const auto chart = b.ChartOverDays(0, 2);
+    ASSERT_TRUE(chart.drawn);
+    ASSERT_EQ(chart.columns.size(), 366u);
+    EXPECT_EQ(chart.columns[5], "Dag 5");
+    EXPECT_DOUBLE_EQ(chart.values[5][1], 20 * 0.2);     // kW on 200 m²
+    EXPECT_DOUBLE_EQ(chart.values[200][18], 5 * 0.2);   // storage closes the day
+    EXPECT_EQ(chart.valueTitle, "Effekt [kW]");
+    const auto t = b.TableForDay(200, 0);
+    EXPECT_EQ(t.cls, 10);
+    EXPECT_EQ(t.headline, "Effekter för dagnr = 200 i W/m²");
+    EXPECT_EQ(t.cells[1][2], "10.00");
+    EXPECT_EQ(t.cells[21][2], "200.0");
+    EXPECT_EQ(b.TableForDay(3, 2).headline, "Effekter vid dagnr = 3 i kW");
+}
+
 }  // namespace
 }  // namespace kd7::test

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTableWidget>
@@ -265,9 +266,9 @@ TEST_F(BalanceWindows, MonthsAddUpToTheYearAndTheSwitchesReopen) {
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->table().rows[0].cells, y.rows[0].cells);
-    // The views by day and by temperature are not built: present, not available.
-    EXPECT_FALSE(again->findChild<QPushButton*>("Temp")->isEnabled());
-    EXPECT_FALSE(again->findChild<QPushButton*>("Day")->isEnabled());
+    // The views by temperature and by day are there too.
+    EXPECT_TRUE(again->findChild<QPushButton*>("Temp")->isEnabled());
+    EXPECT_TRUE(again->findChild<QPushButton*>("Day")->isEnabled());
 }
 
 TEST_F(BalanceWindows, AnOpenWindowShowsTheNewBalanceWhenActivatedAfterACalculation) {
@@ -410,6 +411,39 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureAddsUpToTheYearAndOpensFromTheYear
     EXPECT_EQ(again->findChild<QComboBox*>("Unit")->currentIndex(), 1);
     again->close();
     settle();
+}
+
+TEST_F(BalanceWindows, TheBalanceByDayPutsEachDayInItsClassAndShowsTheDaysTable) {
+    // Daily values: a cold spring and a mild rest of the year.
+    ClimateClass& c = session->project().climate.tables.MyClimate;
+    c.DetaljedTemp = true;
+    for (int d = 0; d <= 370; ++d) c.SetOutdoorTempDay(1, d, c.ActHeavy, d < 90 ? -5.0f : 8.0f);
+    QAction* a = main->item("MNUEnergyBalanceDay");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    auto* w = qobject_cast<HeatBalanceDayWindow*>(main->programWindow("EnergybalanceDay"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->chart().columns.size(), 366u);
+    const KD7module& p = session->project();
+    // Day 10 lies in class −10 (−5 °C): its radiator power, whole day.
+    auto* box = w->findChild<QLineEdit*>("DayNumber");
+    box->setText("10");
+    w->RefreshTable();
+    EXPECT_EQ(w->table().cls, -10);
+    EXPECT_NEAR(w->tableWidget()->item(0, 2)->text().toDouble(), p.results.BalanceByDayTemp(0, 1, -10), 0.006);
+    // The chart's column of day 10 holds the same, and its storage closes it.
+    const auto& col = w->chart().values[10];
+    double sum = 0;
+    for (int item = 1; item <= 17; ++item) sum += col[static_cast<std::size_t>(item)];
+    EXPECT_NEAR(col[18], -sum, 1e-9);
+    EXPECT_NEAR(col[1], p.results.BalanceByDayTemp(0, 1, -10), 1e-6);
+    w->grab().save(Out("heatbalance_day.png"));
+    // "Temperatur" closes it and opens the view by temperature.
+    w->findChild<QPushButton*>("View2")->click();
+    settle();
+    EXPECT_NE(qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp")), nullptr);
+    EXPECT_EQ(main->programWindow("EnergybalanceDay"), nullptr);
 }
 
 }  // namespace

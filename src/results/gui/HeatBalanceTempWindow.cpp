@@ -142,8 +142,12 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     excel->setObjectName("Excel");
     auto* day = new QPushButton(QStringLiteral("Dag"), this);
     day->setObjectName("Day");
-    day->setEnabled(false);  // the day-number view is not in the program yet
-    day->setToolTip(QStringLiteral("Inte tillgängligt ännu"));
+    // The day view needs the climate's daily values.
+    day->setVisible(session_.project().climate.tables.MyClimate.DetaljedTemp);
+    connect(day, &QPushButton::clicked, this, [this] {
+        close();
+        emit switchRequested(3);
+    });
     auto* month = new QPushButton(QStringLiteral("Månad"), this);
     month->setObjectName("Month");
     auto* year = new QPushButton(QStringLiteral("År"), this);
@@ -296,6 +300,150 @@ void HeatBalanceTempWindow::exportClicked() {
     std::filesystem::path target = *file;
     if (target.extension().empty()) target += ".xlsx";
     exportTo(target);
+}
+
+HeatBalanceDayWindow::HeatBalanceDayWindow(ProjectSession& session, BalanceViewSettings& settings, QWidget* parent)
+    : QDialog(parent), session_(session), settings_(settings) {
+    setObjectName("EnergybalanceDay");
+    setWindowTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+    auto* top = new QVBoxLayout(this);
+    auto* controls = new QHBoxLayout;
+    periodBox_ = new QComboBox(this);
+    periodBox_->setObjectName("Period");
+    periodBox_->addItems({QStringLiteral("Dygn"), QStringLiteral("Dag"), QStringLiteral("Natt")});
+    unitBox_ = new QComboBox(this);
+    unitBox_->setObjectName("Unit");
+    unitBox_->addItems({QStringLiteral("[W/m²]"), QStringLiteral("[kW]")});
+    day_ = new QLineEdit(this);
+    day_->setObjectName("DayNumber");
+    showTable_ = new QCheckBox(QStringLiteral("Tabell"), this);
+    showTable_->setObjectName("ShowTable");
+    showTable_->setChecked(true);
+    controls->addWidget(periodBox_);
+    controls->addWidget(unitBox_);
+    controls->addWidget(new QLabel(QStringLiteral("Dagnr"), this));
+    controls->addWidget(day_);
+    controls->addWidget(showTable_);
+    controls->addStretch(1);
+    top->addLayout(controls);
+    chartView_ = new QChartView(this);
+    chartView_->setMinimumSize(700, 300);
+    top->addWidget(chartView_, 1);
+    headline_ = new QLabel(this);
+    headline_->setObjectName("Headline");
+    top->addWidget(headline_);
+    grid_ = new QTableWidget(21, 3, this);
+    grid_->setObjectName("Table");
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Dag"), QStringLiteral("Natt"), QStringLiteral("Totalt")});
+    QStringList rows;
+    for (int r = 1; r <= 21; ++r)
+        rows << (r <= 19 ? QString::fromUtf8(ClassBalanceItemText(r)) : r == 21 ? QStringLiteral("Timmar") : QString());
+    grid_->setVerticalHeaderLabels(rows);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    top->addWidget(grid_, 1);
+    auto* buttons = new QHBoxLayout;
+    const char* views[] = {"Årsbalans", "Månadsbalans", "Temperatur"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(views[i]), this);
+        b->setObjectName(QStringLiteral("View%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            close();
+            emit switchRequested(i);
+        });
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    // No action is defined for these two here.
+    for (const char* name : {"Till Excel", "Skriv ut"}) {
+        auto* b = new QPushButton(QString::fromUtf8(name), this);
+        b->setEnabled(false);
+        buttons->addWidget(b);
+    }
+    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+
+    period_ = std::clamp(static_cast<int>(settings_.v[0]), 0, 2);
+    // The shared unit: kW for the whole-building units, W/m² otherwise.
+    unit_ = static_cast<int>(settings_.v[5]) >= 2 ? 1 : 0;
+    periodBox_->setCurrentIndex(period_);
+    unitBox_->setCurrentIndex(unit_);
+    day_->setText(QString::number(settings_.dayNumber));
+    connect(periodBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        period_ = i;
+        Redraw();
+    });
+    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        unit_ = i;
+        Redraw();
+    });
+    connect(day_, &QLineEdit::editingFinished, this, [this] { RefreshTable(); });
+    connect(showTable_, &QCheckBox::toggled, this, [this](bool on) {
+        grid_->setVisible(on);
+        headline_->setVisible(on);
+    });
+    Redraw();
+}
+
+HeatBalanceDayWindow::~HeatBalanceDayWindow() = default;
+
+void HeatBalanceDayWindow::Redraw() {
+    const HeatBalanceByClass calc(session_.project());
+    chart_ = calc.ChartOverDays(period_, unit_ == 1 ? 2 : 0);
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignRight);
+    auto* bars = new QStackedBarSeries;
+    for (int series = 1; series <= 19; ++series) {
+        auto* set = new QBarSet(QString::fromUtf8(ClassBalanceItemText(series)));
+        set->setColor(SeriesColour(series == 18 || series == 19 ? 0 : [series] {
+            for (int s = 1; s <= 22; ++s)
+                if (GetIndexOfCurve(s) == series) return s;
+            return 0;
+        }()));
+        for (const auto& col : chart_.values) *set << col[static_cast<std::size_t>(series)];
+        // A click on a day shows that day's table.
+        connect(set, &QBarSet::clicked, this, [this](int index) {
+            day_->setText(QString::number(index));
+            showTable_->setChecked(true);
+            RefreshTable();
+        });
+        bars->append(set);
+    }
+    bars->setBarWidth(1.0);
+    chart->addSeries(bars);
+    auto* x = new QBarCategoryAxis;
+    for (const std::string& n : chart_.columns) x->append(Q(n));
+    x->setLabelsVisible(false);
+    auto* y = new QValueAxis;
+    y->setTitleText(Q(chart_.valueTitle));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    QChart* old = chartView_->chart();
+    chartView_->setChart(chart);
+    delete old;
+    RefreshTable();
+}
+
+void HeatBalanceDayWindow::RefreshTable() {
+    bool ok = false;
+    const int day = std::clamp(day_->text().trimmed().toInt(&ok), 0, 365);
+    settings_.dayNumber = ok ? day : 0;
+    const HeatBalanceByClass calc(session_.project());
+    table_ = calc.TableForDay(settings_.dayNumber, unit_ == 1 ? 2 : 0);
+    // Without daily values no day has a class.
+    headline_->setText(chart_.drawn ? Q(table_.headline)
+                                    : QStringLiteral("Det finns ingen fil som ger temperaturdetaljeringen för denna ort!"));
+    for (int r = 1; r <= 21; ++r)
+        for (int col = 0; col < 3; ++col) {
+            auto* item = new QTableWidgetItem(Q(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(r - 1, col, item);
+        }
 }
 
 }  // namespace kd7

@@ -69,4 +69,38 @@ private:
     QChartView* chartView_ = nullptr;
 };
 
+// The same balance for every day of the climate year, each day in the
+// class of its outdoor temperature, and the table of one day's class.
+class HeatBalanceDayWindow : public QDialog {
+    Q_OBJECT
+public:
+    HeatBalanceDayWindow(ProjectSession& session, BalanceViewSettings& settings, QWidget* parent = nullptr);
+    ~HeatBalanceDayWindow() override;
+
+    const HeatBalanceByClass::Table& table() const { return table_; }
+    const HeatBalanceByClass::Chart& chart() const { return chart_; }
+    QTableWidget* tableWidget() const { return grid_; }
+
+    void Redraw();
+    void RefreshTable();
+
+signals:
+    // "Årsbalans", "Månadsbalans", "Temperatur": 0, 1, 2; this window closes.
+    void switchRequested(int view);
+
+private:
+    ProjectSession& session_;
+    BalanceViewSettings& settings_;
+    int period_ = 0, unit_ = 0;  // the window's own choices
+    HeatBalanceByClass::Chart chart_;
+    HeatBalanceByClass::Table table_;
+    QComboBox* periodBox_ = nullptr;
+    QComboBox* unitBox_ = nullptr;
+    QLineEdit* day_ = nullptr;
+    QCheckBox* showTable_ = nullptr;
+    QLabel* headline_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QChartView* chartView_ = nullptr;
+};
+
 }  // namespace kd7

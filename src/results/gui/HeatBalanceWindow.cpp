@@ -108,10 +108,8 @@ HeatBalanceWindow::HeatBalanceWindow(View view, ProjectSession& session, QWidget
     other->setVisible(switches.monthAndTemp);
     temp->setVisible(switches.monthAndTemp);
     day->setVisible(switches.day);
-    // The view by day is not built yet.
-    day->setEnabled(false);
-    day->setToolTip(QStringLiteral("Inte tillgängligt ännu"));
     connect(temp, &QPushButton::clicked, this, [this] { switchTo(View::Temp); });
+    connect(day, &QPushButton::clicked, this, [this] { switchTo(View::Day); });
     connect(other, &QPushButton::clicked, this, [this, months] { switchTo(months ? View::Year : View::Months); });
     left->addLayout(switchRow);
 
