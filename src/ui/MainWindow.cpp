@@ -45,6 +45,7 @@
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/user_2017.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/CalcLeakForm.h"
@@ -482,7 +483,12 @@ void MainWindow::connectCommands() {
             }, true);
         };
     if (s_.session && s_.settings) {
-        c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
+        // The editor version chooses the room-type editor or the per-zone one.
+        c["MNUBuilding_user"] = [this] {
+            if (QDialog* other = programWindow(userEditorVersion_ == 2017 ? "user" : "user_2017")) other->close();
+            if (userEditorVersion_ == 2017) openZoneLoads();
+            else openRoomTypeLoads();
+        };
         c["MNUEdit_sun"] = [this] { openHorizon(); };
         c["MNUQtvv"] = [this] {
             showProgramWindow("HotWater", [this]() -> QDialog* {
@@ -1064,6 +1070,23 @@ void MainWindow::openHorizon() {
     }, true);
 }
 
+void MainWindow::openZoneLoads() {
+    showProgramWindow("user_2017", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        // OK hands the zones' set back and marks the change; the set is not
+        // read by the calculation, so nothing is recalculated.
+        EditorCommitHooks hooks;
+        hooks.inputChanged = [this](const std::string&) { s_.session->SetChangeTime(); };
+        auto* w = new user_2017(p.loads.InternalLoads, std::move(hooks), numbers(), this);
+        w->setObjectName("user_2017");
+        w->switchEditor = [this] {
+            userEditorVersion_ = 2016;
+            run("MNUBuilding_user");
+        };
+        return w;
+    }, false);
+}
+
 void MainWindow::openRoomTypeLoads() {
     showProgramWindow("user", [this]() -> QDialog* {
         KD7module& p = s_.session->project();
@@ -1076,6 +1099,10 @@ void MainWindow::openRoomTypeLoads() {
         auto* w = new RoomTypeLoadWindow(*roomLoads_, s_.settings->GS(), p.building.Bv_Totalyta, std::move(svc),
                                          numbers(), s_.texts, this);
         w->setObjectName("user");
+        w->switchEditor = [this] {
+            userEditorVersion_ = 2017;
+            run("MNUBuilding_user");
+        };
         w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
         return w;
     }, true);

@@ -159,6 +159,7 @@ private:
     // An editor's OK: the change marked and named, then the calculation.
     EditorCommitHooks commitHooks(const std::function<void()>& store);
     void openRoomTypeLoads();
+    void openZoneLoads();
     void openHorizon();
     void openHeatSupply();
     const NumericInputContext& numbers();
@@ -196,6 +197,8 @@ private:
     std::unique_ptr<ResultPresenter> presenter_;
     // The balance-by-temperature view's settings, kept while the program runs.
     BalanceViewSettings balanceView_;
+    // Which internal-heat editor opens: 2017 the per-zone one, else the room-type one.
+    int userEditorVersion_ = 0;
     QPointer<ResultWindow> results_;
     std::unique_ptr<RoomTypeLoadInput> roomLoads_;
     std::string pendingChange_;

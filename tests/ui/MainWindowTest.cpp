@@ -14,6 +14,7 @@
 #include "ui/StartWindow.h"
 #include "base/Version.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/user_2017.h"
 #include "results/gui/ResultWindow.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MenuTree.h"
@@ -957,6 +958,36 @@ struct ItemEffect {
     bool opened = false;  // a window or dialog showed (and was closed again)
     bool acted = false;   // the user was asked or told, or the window changed
 };
+
+TEST_F(Desk, EachInternalHeatEditorSwitchesToTheOther) {
+    click("MNUFile_new2");
+    click("MNUBuilding_user");
+    ASSERT_NE(qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user")), nullptr);
+    // "Använd avancerad meny": the room-type editor closes, the per-zone one opens.
+    window->programWindow("user")->findChild<QPushButton*>("UseAdvanceMenu")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->programWindow("user"), nullptr);
+    auto* zones = qobject_cast<user_2017*>(window->programWindow("user_2017"));
+    ASSERT_NE(zones, nullptr);
+    EXPECT_TRUE(zones->isVisible());
+    // The menu item now opens the per-zone editor.
+    click("MNUBuilding_user");
+    EXPECT_EQ(window->programWindow("user"), nullptr);
+    EXPECT_EQ(window->programWindow("user_2017"), zones);
+    // OK hands the zones' set back and marks the change.
+    ui.scriptText(file("Zoner.kd7").string());
+    click("MNUFile_save_as");
+    ASSERT_FALSE(session->Changed());
+    zones->findChild<QPushButton*>("ok")->click();
+    EXPECT_TRUE(session->Changed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // And back to the room-type editor.
+    click("MNUBuilding_user");
+    window->programWindow("user_2017")->findChild<QPushButton*>("MNU_2016")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->programWindow("user_2017"), nullptr);
+    EXPECT_NE(qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user")), nullptr);
+}
 
 }  // namespace
 

@@ -61,6 +61,9 @@ RoomTypeLoadWindow::~RoomTypeLoadWindow() {
 
 void RoomTypeLoadWindow::bind() {
     ui_->setupUi(this);
+    connect(ui_->UseAdvanceMenu, &QPushButton::clicked, this, [this] {
+        if (switchEditor) switchEditor();
+    });
     roomNr_ = ui_->Rumstypsnr;
     typnamn_ = ui_->typnamn;
     scroll_ = ui_->VScroll1;

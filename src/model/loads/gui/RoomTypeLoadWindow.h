@@ -14,6 +14,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <array>
 #include <memory>
 
@@ -33,6 +35,9 @@ namespace kd7 {
 class RoomTypeLoadWindow : public QDialog {
     Q_OBJECT
 public:
+    // The other internal-heat editor: the main window switches the editor
+    // version and opens it (this window closes).
+    std::function<void()> switchEditor;
     // `texts` may be null (captions stay Swedish).
     RoomTypeLoadWindow(RoomTypeLoadInput& project, ShemaGrupp& schedules, float totalArea,
                        RoomTypeLoadEditor::Services services, const NumericInputContext& numbers,

@@ -86,6 +86,9 @@ void user_2017::bind() {
         accept();
     });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->MNU_2016, &QPushButton::clicked, this, [this] {
+        if (switchEditor) switchEditor();
+    });
 
     makeRows();
 }

@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <array>
 #include <memory>
 
@@ -30,6 +32,9 @@ class PictureBox;
 class user_2017 : public QDialog, public InternalHeatHost {
     Q_OBJECT
 public:
+    // The other internal-heat editor: the main window switches the editor
+    // version and opens it (this window closes).
+    std::function<void()> switchEditor;
     user_2017(InternalLoad_All_Class& program, EditorCommitHooks hooks, const NumericInputContext& numbers,
               QWidget* parent = nullptr);
     ~user_2017() override;
