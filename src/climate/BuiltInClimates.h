@@ -36,6 +36,14 @@ void SetBuiltInSolarCurves(ClimateTables& tables, int set);
 
 // The climate tables of built-in site 0..5.
 ClimateTables MakeBuiltInClimate(int site);
+// The month tables of built-in site 0..5 into `tables`: the hours of each
+// month by class (`Kl_TempDistribution1`: month 0 the year, class 101 the
+// month's sum) and each class's share of its hours in each month
+// (`Kv_MonthPartOfClass`, row 0 both day parts, 1 day, 2 night; the twelve
+// shares of a class with hours add up to 1). The generator makes the year
+// month by month, so these are exact; a built-in climate file does not
+// carry them, and the loader sets them again.
+void SetBuiltInMonthTables(ClimateTables& tables, int site);
 // Writes the six files into `folder` as one set (made when missing): a
 // failure leaves none of them. Returns the paths written.
 std::vector<std::filesystem::path> MakeBuiltInClimateFiles(const std::filesystem::path& folder);

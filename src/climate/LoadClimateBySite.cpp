@@ -1,5 +1,6 @@
 #include "climate/LoadClimateBySite.h"
 
+#include "climate/BuiltInClimates.h"
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateFile.h"
 #include "platform/AtomicFile.h"
@@ -302,6 +303,8 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
         auto sta = Companion(climateFile, ".sta");
         k.Kl_StaFileFound = sta.empty() ? 0 : 1;
         if (!sta.empty() && !FindBuiltInSite(n)) ReadStaFile(ReadFileText(sta), k);
+        // A built-in site's file carries no month tables: the generator's.
+        if (FindBuiltInSite(n)) SetBuiltInMonthTables(k, n);
         auto hum = Companion(climateFile, ".hum");
         k.Kl_HumPresent = hum.empty() ? 0 : 1;
         if (!hum.empty()) ReadHumFile(ReadFileText(hum), k);

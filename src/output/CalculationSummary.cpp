@@ -157,6 +157,76 @@ SummarySection DesignHeating(const SummarySources& p, double area) {
     return s;
 }
 
+
+// ---- the month table (heating, hot water, cooling, fans, electricity) ----
+
+// The week's month m (1..12) of an item: the user-day types' month sets,
+// each already weighted by its share of the week. Month 0 is the year set.
+using MonthItem = const FysikalClass* (ResultatClass::*)() const;
+double MonthKWh(const ResultState& r, const RunState& run, int m, MonthItem item) {
+    if (m == 0) return (r.YearResultSet.*item)()->Ene(0) / 1000.0;
+    double sum = 0;
+    const int last = run.Pl_UserDayLast == 2 ? 2 : 1;
+    for (int u = 1; u <= last; ++u) sum += (r.MonthResultSets(u, m).*item)()->Ene(0) / 1000.0;
+    return sum;
+}
+
+// One figure per month and quantity ("heating_01" .. "heating_12") and the
+// year ("heating_year"), kWh/m².
+SummarySection MonthTable(const ResultState& r, const RunState& run) {
+    static constexpr const char* kMonth[13] = {"year", "01", "02", "03", "04", "05", "06",
+                                               "07",   "08", "09", "10", "11", "12"};
+    using Item = MonthItem;
+    struct Column {
+        const char* key;
+        const char* caption;
+        std::vector<Item> items;
+    };
+    const std::vector<Column> columns = {
+        {"heating", "Heating", {&ResultatClass::HeatRad, &ResultatClass::HeatBatt}},
+        {"hot_water", "Hot water", {&ResultatClass::HotWater}},
+        {"cooling", "Cooling", {&ResultatClass::CoolTotal}},
+        {"fans", "Fans", {&ResultatClass::FanPart}},
+        {"electricity", "Electricity", {&ResultatClass::ElTotal}},
+    };
+    SummarySection s{"months", "Month table (kWh/m2)", {}};
+    for (int m = 1; m <= 12; ++m)
+        for (const Column& c : columns) {
+            double v = 0;
+            for (Item i : c.items) v += MonthKWh(r, run, m, i);
+            s.figures.push_back({std::string(c.key) + "_" + kMonth[m], c.caption, v, "kWh/m2"});
+        }
+    for (const Column& c : columns) {
+        double v = 0;
+        for (Item i : c.items) v += MonthKWh(r, run, 0, i);
+        s.figures.push_back({std::string(c.key) + "_year", c.caption, v, "kWh/m2"});
+    }
+    return s;
+}
+
+// The month table as rows of months and columns of quantities.
+std::string MonthTableText(const SummarySection& s) {
+    static constexpr const char* kNames[13] = {"Year", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul",  "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string out = "\n" + s.caption + "\n";
+    char line[256];
+    std::snprintf(line, sizeof line, "  %-6s %10s %10s %10s %10s %12s\n", "", "Heating", "Hot water", "Cooling",
+                  "Fans", "Electricity");
+    out += line;
+    constexpr std::size_t kColumns = 5;
+    auto row = [&](const char* name, std::size_t first) {
+        std::snprintf(line, sizeof line, "  %-6s %10.2f %10.2f %10.2f %10.2f %12.2f\n", name, s.figures[first].value,
+                      s.figures[first + 1].value, s.figures[first + 2].value, s.figures[first + 3].value,
+                      s.figures[first + 4].value);
+        out += line;
+    };
+    for (int m = 1; m <= 12; ++m) row(kNames[m], static_cast<std::size_t>(m - 1) * kColumns);
+    row(kNames[0], 12 * kColumns);
+    return out;
+}
+
+// ---- end of the month table ----
+
 std::string Escape(const std::string& t) {
     std::string out;
     for (unsigned char c : t) {
@@ -199,6 +269,7 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     // The design case reads the last run's tables: none without a result.
     if (s.current) s.sections.push_back(DesignHeating(p, s.area));
     s.sections.push_back(Balance(p.results));
+    s.sections.push_back(MonthTable(p.results, p.run));  // the month table
     return s;
 }
 
@@ -210,6 +281,10 @@ std::string SummaryText(const CalculationSummary& s) {
     out += line;
     if (!s.current) out += "The results are not current: the calculation did not complete.\n";
     for (const auto& sec : s.sections) {
+        if (sec.key == "months" && sec.figures.size() == 65) {  // the month table
+            out += MonthTableText(sec);
+            continue;
+        }
         out += "\n" + sec.caption + "\n";
         for (std::size_t i = 0; i < sec.figures.size(); ++i) {
             const SummaryFigure& f = sec.figures[i];

@@ -12,6 +12,7 @@
 // count as filling it. Data only: `RunState` is made of these tables.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
+#include "climate/SolarTables.h"
 #include "model/supply/SupplyState.h"
 
 #include <cstdint>
@@ -183,6 +184,10 @@ struct DriverTables {
     // (the project's own set is never written by a calculation).
     // Started by the driver from the project's set; the year loop hands it the heat demand.
     SupplyState SupplyRun;
+    // The run's copy of the project's solar tables: the solar-load set-up
+    // (SolarLoadSetUp) writes the day shares at the site into it, the solar
+    // step (SolarGains) the facade radiation and gains of each class.
+    SolarTables SolarRun;
 
     // ---- readers that index differently from the stored tables ----
 

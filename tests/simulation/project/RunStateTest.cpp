@@ -58,7 +58,7 @@ TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
     yearLoop.Pv_SavedClassEnergy = {1.0f, 2.0f};
     yearLoop.Bv_MinTempBeforeHXRun(1) = 5.0f;
     accumulation.Bv_CoolMachElWeek(2) = 3.0f;
-    accumulation.HourTempOfDampedClass(0, 100) = 30.0f;
+    accumulation.Lv_MeanIndoorTempWeight(2, 14) = 30.0f;
     // What a step writes through its room's struct is the run state's.
     EXPECT_EQ(r->Kv_ClassTemp(1, -20), -10.0f);
     EXPECT_FALSE(*r == RunState{});
@@ -72,7 +72,7 @@ TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
     EXPECT_TRUE(r->Pv_SavedClassEnergy.empty());
     EXPECT_EQ(r->Bv_MinTempBeforeHXRun(1), -99.0f);
     EXPECT_EQ(r->Bv_CoolMachElWeek(2), 0.0f);
-    EXPECT_EQ(r->HourTempOfDampedClass(0, 100), 0.0f);
+    EXPECT_EQ(r->Lv_MeanIndoorTempWeight(2, 14), 0.0f);
     EXPECT_TRUE(static_cast<const DriverTables&>(*r) == DriverTables{});
     EXPECT_TRUE(static_cast<const PhysicsTables&>(*r) == PhysicsTables{});
     EXPECT_TRUE(static_cast<const YearLoopTables&>(*r) == YearLoopTables{});
