@@ -123,8 +123,8 @@ SummarySection DesignHeating(const SummarySources& p, double area) {
     d.UAByProgram = set.UAAuto;
     d.UA = set.UAAuto != 0 ? (run.Bv_UA(6) + run.Bv_UA(8)) / 1000.0f : set.UAValue;
     d.DUTChoice(std::clamp<int>(set.DUTChoice, 0, 2)) = -1;
-    // A choice never made reads as every program gain and rise counting.
-    const int flags = set.GainFlags == 0 ? 126 : set.GainFlags & 127;
+    // The gains the design-power dialog starts with.
+    const int flags = DesignPowerStartGainOptions(set.GainFlags);
     d.GainOptions = static_cast<int16_t>(flags);
     d.OwnGainOn = static_cast<int16_t>(flags & 1);
     d.EUTChoice(std::clamp<int>(set.EUTChoice, 0, 1)) = -1;
@@ -154,6 +154,11 @@ SummarySection DesignHeating(const SummarySources& p, double area) {
     s.figures.push_back({"ventilation_outdoor_temp", "Ventilation air design outdoor temperature",
                          d.EUTByProgram(k), "°C"});
     s.figures.push_back({"indoor_temp", "Indoor temperature", d.IndoorTemp, "°C"});
+    std::string counted;
+    for (int bit = 0; bit <= 6; ++bit)
+        if ((flags >> bit & 1) != 0) counted += (counted.empty() ? "" : ", ") + std::string(DesignPowerGainName(bit));
+    s.figures.push_back({"gains_counted", "Gains and rises counted", static_cast<double>(flags), "",
+                         counted.empty() ? "none" : counted});
     return s;
 }
 
@@ -294,6 +299,8 @@ std::string SummaryText(const CalculationSummary& s) {
                 std::snprintf(line, sizeof line, t.unit == "kW" ? "  %-46s %10.1f %-8s %12.1f %s\n"
                                                                 : "  %-46s %10.1f %-8s %12.0f %s\n",
                               f.caption.c_str(), f.value, f.unit.c_str(), t.value, t.unit.c_str());
+            } else if (!f.text.empty()) {
+                std::snprintf(line, sizeof line, "  %-46s %s\n", f.caption.c_str(), f.text.c_str());
             } else {
                 std::snprintf(line, sizeof line, "  %-46s %10.2f %s\n", f.caption.c_str(), f.value, f.unit.c_str());
             }
@@ -314,7 +321,9 @@ std::string SummaryJson(const CalculationSummary& s) {
         for (std::size_t j = 0; j < sec.figures.size(); ++j) {
             const auto& f = sec.figures[j];
             if (j) out += ",";
-            out += "\"" + Escape(f.key) + "\":{\"value\":" + Number(f.value) + ",\"unit\":\"" + Escape(f.unit) + "\"}";
+            out += "\"" + Escape(f.key) + "\":{\"value\":" + Number(f.value) + ",\"unit\":\"" + Escape(f.unit) + "\"";
+            if (!f.text.empty()) out += ",\"text\":\"" + Escape(f.text) + "\"";
+            out += "}";
         }
         out += "}";
     }

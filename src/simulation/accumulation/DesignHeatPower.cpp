@@ -101,6 +101,13 @@ VentilationCase VentilationSide(const RunState& run, const DesignPowerData& data
 
 }  // namespace
 
+const char* DesignPowerGainName(int bit) {
+    // In the order the calculation reads the bits (option n is bit n + 1).
+    static constexpr const char* kNames[7] = {"own gain", "ground slab",        "ventilation", "sun",
+                                              "internal gains", "heat-recovery rise", "fan heat"};
+    return bit >= 0 && bit <= 6 ? kNames[bit] : "";
+}
+
 int TempClass(float t) {
     if (t > 49.5f) return 100;
     if (t < -49.5f) return -100;

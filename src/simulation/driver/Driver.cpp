@@ -6,6 +6,7 @@
 #include "base/Interpolation.h"
 #include "base/NumericHelpers.h"
 #include "base/Trigmetric.h"
+#include "climate/HorizonViews.h"
 #include "climate/SolLastSetup.h"
 #include "climate/SolarRadiation.h"
 #include "platform/Errors.h"
@@ -50,7 +51,7 @@ struct StepInfo {
 constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSteps{{
     {"SetPointTables", "", true},
     {"MonthOperatingFactors", "", true},
-    {"CheckSchedules", "", false},
+    {"CheckSchedules", "", true},
     {"SplitFlags", "", true},
     {"SolarLoadSetUp", "", true},
     {"HygieneFlowCopy", "", true},
@@ -58,8 +59,8 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"PeriodSwitch", "", false},
     {"StorageValue", "", true},
     {"HeatStorageShare", "", true},
-    {"UnitFlags", "", false},
-    {"HorizonShading", "", false},
+    {"UnitFlags", "", true},
+    {"HorizonShading", "", true},
     {"AirFlowTableMarks", "", false},
     {"DayTypeCopies", "", true},
     {"PassBounds", "", true},
@@ -194,7 +195,7 @@ void FlowLimits(RunFrame& f) {
 // loads are split but the climate control is not, the weekend fans run the
 // workday schedule.
 void CopyFanSchedules(RunFrame& f) {
-    const ShemaGrupp* group = f.args.schedules;
+    const ShemaGrupp* group = f.schedules;
     for (int u = 1; u <= 2; ++u) {
         RunFanSchedule& fan = f.FanSchedule(u);
         fan = {};
@@ -278,7 +279,7 @@ void SolarGainsOfPass(RunFrame& f) {
     OmgivningClass omgivning = f.input.envelope.Omgivning;
     RunContext& ctx = f.ctx;
     SolarRadiation solar(r.SolarRun, f.input.climate, f.input.building, omgivning, in,
-                         f.input.envelope.BuildingHorizon, ctx.ui(), [&ctx](int n) { return ctx.Text(n); });
+                         r.BuildingHorizonRun, ctx.ui(), [&ctx](int n) { return ctx.Text(n); });
     SolarGainRows rows = NewSolarGainRows();
     // A failed set-up has said why; the classes it reached keep their gains.
     solar.Sol4(rows);
@@ -383,6 +384,45 @@ void KeyFigureRows(RunState& r, ResultatClass& y, int first, int last) {
         r.RunKeyValues(2, row) = row == 21 ? 0.0f : item->MaxEff(0);
         r.RunKeyValues(4, row) = item->Ene(0);
     }
+}
+
+// The heat-supply units of the run's set start without the limit flags of
+// an earlier run; the units' horizon choices say which horizons the run needs.
+void UnitFlagsOfRun(RunFrame& f) {
+    RunState& r = f.run;
+    Primärenergi& set = f.supply.EnergySupply;
+    const bool ownHorizon = f.input.envelope.CollectorHorizon.HorizonActive == 1;
+    int16_t mode = 0;
+    for (int i = 1; i <= set.UnitNr; ++i) {
+        const auto unit = set.Unit(i);
+        if (!unit) continue;
+        unit->HeatCircHighLimit_Flag = unit->HeatCircLowLimit_Flag = unit->BrineLowLimit_Flag = false;
+        unit->BrineHighLimit_Flag = unit->NoLoEff_Flag = unit->UMinDt_Flag = false;
+        if (ownHorizon) {
+            if (unit->UseHorisont == 1 && mode >= 0 && mode <= 2) mode = 1;
+            if (unit->UseHorisont == 2 && (mode == 0 || mode == 2)) mode = 2;
+        } else if (unit->UseHorisont > 0) {
+            mode = 2;
+        }
+    }
+    r.Pl_UnitHorizonMode = mode;
+}
+
+// A horizon computed for another latitude is computed again, on the run's
+// copy, for the climate's.
+void HorizonOfRun(ShadingFactor& horizon, bool needed, float latitude, const std::string& caption, RunContext& ctx) {
+    if (!needed || horizon.HorizonActive != 1 || std::fabs(horizon.Latitude - latitude) <= 0.001f) return;
+    ShadingStatusWindow window(caption);
+    horizon.Draw(window, 0, latitude, ctx.ui());
+    horizon.Calculated = 1;
+}
+
+// The hot-water model's summer and winter limits, when not set, are the
+// temperatures below which 80 % and 20 % of the air-temperature hours lie
+// (on the run's copy of the loads).
+void HotWaterSeasonLimits(HotWater_Class& hw, const RunState& r) {
+    if (hw.SummerTemp == HotWater_Class::kNotSet) hw.SummerTemp = static_cast<float>(Global::RoundBySize(r.Kv_AirTemp80(0)));
+    if (hw.WinterTemp == HotWater_Class::kNotSet) hw.WinterTemp = static_cast<float>(Global::RoundBySize(r.Kv_AirTemp20(0)));
 }
 }  // namespace
 
@@ -500,6 +540,20 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                     hw->Ene(0, static_cast<float>(double(hw->Ene(1)) + hw->Ene(2)));
                 }
             break;
+        case DriverStep::CheckSchedules:
+            // A group with no key in use holds nothing a run can read.
+            if (f.schedules && !f.schedules->AnyKeyInUse()) f.schedules = nullptr;
+            break;
+        case DriverStep::UnitFlags: UnitFlagsOfRun(f); break;
+        case DriverStep::HorizonShading: {
+            const float latitude = f.input.climate.tables.MyClimate.Latitude;
+            r.BuildingHorizonRun = f.input.envelope.BuildingHorizon;
+            r.CollectorHorizonRun = f.input.envelope.CollectorHorizon;
+            HorizonOfRun(r.BuildingHorizonRun, true, latitude, "Beräkning av horisontskuggning", f.ctx);
+            HorizonOfRun(r.CollectorHorizonRun, r.Pl_UnitHorizonMode == 2, latitude,
+                         "Beräkning av horisontskuggning för solfångare", f.ctx);
+            break;
+        }
         case DriverStep::SolarLoadSetUp: SolarLoadSetUpOfRun(f); break;
         case DriverStep::SolarGains: SolarGainsOfPass(f); break;
         case DriverStep::HygieneFlowCopy: r.Bv_HygienFlowRun = f.vent.Bv_HygienFlow; break;
@@ -513,7 +567,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::DayTypeCopies:
             // Into the run copies: the loads of type 1 where no schedule drives them, the
             // climate-control settings of type 1 when only loads or hot water are split.
-            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads, f.args.schedules);
+            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads, f.schedules);
             if (r.Pl_SplitAny != 0 && f.vent.HVACDAY == 0) {
                 SetHvacDayTypeFrom(f.vent, 2, 1);
                 CopyHvacDayType(f.vent, 1, 2);
@@ -575,6 +629,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             // The classes of the pass: before the mean U-value, which reads their lowest temperature.
             ClimateClassSetup(f.input.climate, f.input.building, f.input.envelope, f.vent, f.args.averageYearTemp, r,
                               f.ctx);
+            HotWaterSeasonLimits(f.loads.HotWaterModel, r);
             break;
         case DriverStep::MeanUValue: MeanUValue(f.input.building, f.vent, r); break;
         case DriverStep::PeriodClassFactors: PeriodClassFactors(f.loads, r); break;
@@ -590,7 +645,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::FlowLimits: FlowLimits(f); break;
         case DriverStep::ScheduleLoads:
             // Scheduled levels are replaced in the run copy of the loads only.
-            ScheduleLoads(f.loads, f.input.building.Bv_Totalyta, f.args.schedules, f.results.YearResultSet, r, f.ctx);
+            ScheduleLoads(f.loads, f.input.building.Bv_Totalyta, f.schedules, f.results.YearResultSet, r, f.ctx);
             break;
         case DriverStep::DesignPower: DesignPower(f.loads, f.results.YearResultSet, r, f.ctx); break;
         case DriverStep::FanFlows: FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), r.Kl_FtempMax(0), 1); break;

@@ -113,6 +113,9 @@ struct RunFrame {
     ResultState& results;
     RunContext& ctx;
     const DriverArguments& args;
+    // The schedule group the run reads: the caller's, or none when no key of
+    // it is in use (CheckSchedules).
+    const ShemaGrupp* schedules = args.schedules;
     int iteration = 1;  // of the block around the year loop: 1, then 0 for the second
     // Fan schedules of user-day types 1 and 2 (run copies).
     std::array<RunFanSchedule, 2> fanSchedules{};
