@@ -165,20 +165,18 @@ SummarySection DesignHeating(const SummarySources& p, double area) {
 
 // ---- the month table (heating, hot water, cooling, fans, electricity) ----
 
-// The week's month m (1..12) of an item: the user-day types' month sets,
-// each already weighted by its share of the week. Month 0 is the year set.
+// The week's month m (1..12) of an item: the month sets of user-day type 1
+// hold the whole week (with two user-day types the weekend's weighted
+// months are added into them). Month 0 is the year set.
 using MonthItem = const FysikalClass* (ResultatClass::*)() const;
-double MonthKWh(const ResultState& r, const RunState& run, int m, MonthItem item) {
-    if (m == 0) return (r.YearResultSet.*item)()->Ene(0) / 1000.0;
-    double sum = 0;
-    const int last = run.Pl_UserDayLast == 2 ? 2 : 1;
-    for (int u = 1; u <= last; ++u) sum += (r.MonthResultSets(u, m).*item)()->Ene(0) / 1000.0;
-    return sum;
+double MonthKWh(const ResultState& r, int m, MonthItem item) {
+    const ResultatClass& set = m == 0 ? r.YearResultSet : r.MonthResultSets(1, m);
+    return (set.*item)()->Ene(0) / 1000.0;
 }
 
 // One figure per month and quantity ("heating_01" .. "heating_12") and the
 // year ("heating_year"), kWh/m².
-SummarySection MonthTable(const ResultState& r, const RunState& run) {
+SummarySection MonthTable(const ResultState& r) {
     static constexpr const char* kMonth[13] = {"year", "01", "02", "03", "04", "05", "06",
                                                "07",   "08", "09", "10", "11", "12"};
     using Item = MonthItem;
@@ -198,12 +196,12 @@ SummarySection MonthTable(const ResultState& r, const RunState& run) {
     for (int m = 1; m <= 12; ++m)
         for (const Column& c : columns) {
             double v = 0;
-            for (Item i : c.items) v += MonthKWh(r, run, m, i);
+            for (Item i : c.items) v += MonthKWh(r, m, i);
             s.figures.push_back({std::string(c.key) + "_" + kMonth[m], c.caption, v, "kWh/m2"});
         }
     for (const Column& c : columns) {
         double v = 0;
-        for (Item i : c.items) v += MonthKWh(r, run, 0, i);
+        for (Item i : c.items) v += MonthKWh(r, 0, i);
         s.figures.push_back({std::string(c.key) + "_year", c.caption, v, "kWh/m2"});
     }
     return s;
@@ -274,7 +272,7 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     // The design case reads the last run's tables: none without a result.
     if (s.current) s.sections.push_back(DesignHeating(p, s.area));
     s.sections.push_back(Balance(p.results));
-    s.sections.push_back(MonthTable(p.results, p.run));  // the month table
+    s.sections.push_back(MonthTable(p.results));  // the month table
     return s;
 }
 

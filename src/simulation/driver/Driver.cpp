@@ -539,6 +539,9 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                     const ResultatClass::ItemRef& hw = f.results.MonthResultSets(t, m).HotWater();
                     hw->Ene(0, static_cast<float>(double(hw->Ene(1)) + hw->Ene(2)));
                 }
+            // The months are complete now (the weekend's added in, the hot
+            // water summed): their totals hold every part.
+            MonthTableTotals(f.results);
             break;
         case DriverStep::CheckSchedules:
             // A group with no key in use holds nothing a run can read.

@@ -132,7 +132,7 @@ TEST(RunState, C20_IndoorItemIsRowPlusTwo) {
 TEST(RunState, TempDiffEnergyFromLowestAndHighest) {
     RunState r;
     r.USERDAY_I = 2;
-    r.Lv_ClassLossFactor(0, -10) = 1.2f;
+    r.Bv_LossPerArea(1, -10) = 1.2f;  // the loss factor of the day part
     r.ReturnTemp_Room(2, -1, -10) = 20;
     r.ReturnTemp_Room(2, 0, -10) = 20;
     EXPECT_EQ(r.TempDiffEnergy(-10), 0.0);
