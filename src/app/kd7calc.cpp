@@ -165,7 +165,12 @@ int calculate(const Call& c) {
     const kd7::CalculationSummary sum = kd7::SummarizeCalculation(
         {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
     const std::string text = c.json ? kd7::SummaryJson(sum) : kd7::SummaryText(sum);
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    // A figure set larger than the output's buffer fails here, not at the
+    // closing flush: say why while the cause is known.
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n", std::strerror(errno));
+        return kUnreadable;
+    }
     if (!sum.current) {
         std::fprintf(stderr, "kd7calc: the calculation did not complete%s\n", why().c_str());
         return kCalculationFailed;
@@ -236,7 +241,8 @@ int main(int argc, char** argv) {
     // A result that never reached its reader (a full disk, a closed pipe) is
     // a failure, not a success.
     const int flushError = std::fflush(stdout) != 0 ? errno : 0;
-    if (flushError != 0 || std::ferror(stdout)) {
+    // A failed write already told (kUnreadable) is not told twice.
+    if ((flushError != 0 || std::ferror(stdout)) && rc != kUnreadable) {
         std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n",
                      flushError != 0 ? std::strerror(flushError) : "write error");
         if (rc == kOk) rc = kUnreadable;

@@ -234,7 +234,6 @@ void YearTotals(int u, const LoadState& loads, bool combined, ResultState& resul
 
 void MonthTableTotals(ResultState& results) {
     for (int p = 0; p <= 2; ++p) {
-        double el = 0, heat = 0, cool = 0;
         for (int m = 1; m <= 12; ++m) {
             ResultatClass& s = results.MonthResultSets(1, m);
             auto e = [&](const ResultatClass::ItemRef& q) { return double(q->Ene(p)); };
@@ -245,14 +244,7 @@ void MonthTableTotals(ResultState& results) {
             s.ElTotal()->Ene(p, monthEl);
             s.TotalHeat()->Ene(p, monthHeat);
             s.CoolTotal()->Ene(p, monthCool);
-            el += s.ElTotal()->Ene(p);
-            heat += s.TotalHeat()->Ene(p);
-            cool += s.CoolTotal()->Ene(p);
         }
-        ResultatClass& column = results.MonthResultSets(1, 0);
-        column.ElTotal()->Ene(p, el);
-        column.TotalHeat()->Ene(p, heat);
-        column.CoolTotal()->Ene(p, cool);
     }
 }
 
