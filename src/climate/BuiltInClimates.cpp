@@ -53,6 +53,13 @@ constexpr float kCurves[9][8] = {
 
 }  // namespace
 
+float BuiltInLatitude(int site) {
+    // The stations' positions (SMHI), to a tenth of a degree.
+    static constexpr float kLatitude[6] = {55.6f, 56.9f, 57.7f, 59.3f, 60.5f, 63.2f};
+    if (site < 0 || site > 5) throw RangeError("Subscript out of range");
+    return kLatitude[site];
+}
+
 const MonthlyNormals& BuiltInNormals(int site) {
     if (site < 0 || site > 5) throw RangeError("Subscript out of range");
     return kNormals[site];
@@ -150,6 +157,7 @@ ClimateTables MakeBuiltInClimate(int site) {
     gen.DOO(0, k);
     for (int s = 0; s <= 2; ++s) SetBuiltInSolarCurves(k, s);
     SetBuiltInMonthTables(k, site);
+    k.MyClimate.Latitude = BuiltInLatitude(site);
     return k;
 }
 

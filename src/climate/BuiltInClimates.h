@@ -20,6 +20,10 @@ struct MonthlyNormals {
 
 // Sites 0..5 in the built-in order.
 const MonthlyNormals& BuiltInNormals(int site);
+// The latitude of built-in site 0..5's station, degrees north: the solar
+// set-up at the site and the horizons are computed for it (the climate
+// file of a built-in site carries no position).
+float BuiltInLatitude(int site);
 
 // Day and night part maximum and minimum of a month, from a sine-shaped day
 // between the mean daily minimum (at 03) and maximum (at 15): each part's

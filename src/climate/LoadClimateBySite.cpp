@@ -303,8 +303,12 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
         auto sta = Companion(climateFile, ".sta");
         k.Kl_StaFileFound = sta.empty() ? 0 : 1;
         if (!sta.empty() && !FindBuiltInSite(n)) ReadStaFile(ReadFileText(sta), k);
-        // A built-in site's file carries no month tables: the generator's.
-        if (FindBuiltInSite(n)) SetBuiltInMonthTables(k, n);
+        // A built-in site's file carries no month tables and no position:
+        // the generator's tables and the station's latitude.
+        if (FindBuiltInSite(n)) {
+            SetBuiltInMonthTables(k, n);
+            k.MyClimate.Latitude = BuiltInLatitude(n);
+        }
         auto hum = Companion(climateFile, ".hum");
         k.Kl_HumPresent = hum.empty() ? 0 : 1;
         if (!hum.empty()) ReadHumFile(ReadFileText(hum), k);

@@ -9,6 +9,7 @@
 #include "climate/BuiltInClimates.h"
 #include "output/CalculationSummary.h"
 #include "results/FysikalClass.h"
+#include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
@@ -130,6 +131,27 @@ TEST(SolarGains, NoneWithTheSolarLoadSwitchedOff) {
     EXPECT_GT(HeatingKWh(p.results.YearResultSet), on);
 }
 
+// A parametric study's solar factor scales every class's solar gain.
+TEST(SolarGains, TheStudyFactorScalesThem) {
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    KD7module plain = s->project(), study = s->project();
+    ASSERT_TRUE(D____M_A_I_N(plain, s->run(), {}).ok);
+    DriverArguments args;
+    args.options.Pl_ParamStudy = 1;
+    args.options.Pv_StudySolarFactor = 0.5f;
+    ASSERT_TRUE(D____M_A_I_N(study, s->run(), args).ok);
+    int compared = 0;
+    for (int p = 0; p <= 1; ++p)
+        for (int t = -100; t <= 100; ++t) {
+            const double a = plain.run.SolarGain(1, p, t);
+            if (a <= 0) continue;
+            EXPECT_NEAR(study.run.SolarGain(1, p, t), 0.5 * a, 1e-5 * a) << t;
+            ++compared;
+        }
+    EXPECT_GT(compared, 50);
+}
+
 // ---- months ----
 
 TEST(BuiltInMonths, EveryClassSharesItsHoursOutOverTheMonths) {
@@ -171,6 +193,13 @@ TEST(BuiltInMonths, TheLoadedSiteCarriesThem) {
     const ClimateTables made = MakeBuiltInClimate(3);
     for (int t = -100; t <= 100; ++t)
         for (int m = 1; m <= 12; ++m) ASSERT_EQ(loaded.Kv_MonthPartOfClass(0, m, t), made.Kv_MonthPartOfClass(0, m, t));
+    // And the station's latitude, which the solar-load distribution reads:
+    // at 59 °N most of the summer's direct sun on a south facade heats the
+    // day part (the standard table: 86 % for a normal building).
+    EXPECT_NEAR(loaded.MyClimate.Latitude, 59.3, 0.05);
+    const RunState& r = s->project().run;
+    EXPECT_GT(r.SolarRun.Kv_SolarDayShare(0, 1, 1), 0.5);
+    EXPECT_LE(r.SolarRun.Kv_SolarDayShare(0, 1, 1), 1.0);
 }
 
 const SummarySection& Months(const CalculationSummary& sum) {

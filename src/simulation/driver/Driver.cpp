@@ -29,11 +29,13 @@
 #include "simulation/accumulation/PartAccumulation.h"
 #include "simulation/accumulation/PartValues.h"
 #include "simulation/driver/PreRunSetUp.h"
+#include "simulation/driver/SolLastData.h"
 #include "simulation/accumulation/WeekWeighting.h"
 #include "simulation/driver/WindowAiring.h"
 #include "simulation/yearloop/YearLoop.h"
 #include "simulation/accumulation/YearResultDetail.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -243,6 +245,11 @@ double FanFlowSetUpOfPass(RunFrame& f, float outdoor, int t, int dp) {
 void SolarLoadSetUpOfRun(RunFrame& f) {
     RunState& r = f.run;
     r.SolarRun = f.input.climate.solar;
+    // No project file carries the distribution table: a project that holds
+    // none (all zeros would put all the sun into the night part) runs with
+    // the standard distribution and its storage factors.
+    if (r.SolarRun.Kl_SolarLoadTable == NewSolarLoadTable())
+        SolLastData::FillTable(r.SolarRun.Kl_SolarLoadTable, r.SolarRun.Kv_SolarMoveFactor);
     InternalShadeByDirection shades{};
     shades.fill(f.input.building.Lv_InternalShade);
     SolLastSetup(r.SolarRun, f.input.climate.tables, f.input.building, shades);
