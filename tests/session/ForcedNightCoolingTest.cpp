@@ -60,9 +60,7 @@ Pair OffAndOn(int kind) {
 TEST(ForcedNightCooling, OnVentilatesTheWarmNights) {
     // The standard set: variable air volume with the fan off at night.
     const Pair r = OffAndOn(KindStandard);
-    // With the sun in the rooms the warm nights need cooling, and the
-    // system's own night flow runs there even with forced night cooling off.
-    EXPECT_GE(r.on.nightFlow, r.off.nightFlow);
+    EXPECT_EQ(r.off.nightFlow, 0.0);
     EXPECT_GT(r.on.nightFlow, 0.5);
     EXPECT_GT(r.on.nightVent, r.off.nightVent * 1.01);
     // The run switches and shifts its own copies only.
