@@ -37,6 +37,8 @@
 #include "files/BatchDescription.h"
 #include "files/FieldPass.h"
 #include "files/ProjectFile.h"
+#include "files/SystemFile.h"
+#include "files/SystemTemplate.h"
 #include "settings/IniFile.h"
 #include "settings/Language.h"
 #include "settings/ProgramImage.h"
@@ -306,6 +308,37 @@ void EnergySupplySections() {
     PutWithMode("fuzz_energy_supply_section", "three_units_201602", 2, section(*set, 201602));
     PutWithMode("fuzz_energy_supply_section", "three_units_201010", 4, section(*set, 201010));
     PutWithMode("fuzz_energy_supply_section", "set_version", 5, section(*set, 5));
+}
+
+// The system files; the target's first byte picks the reader: 0 the
+// climate-control system file, 1 the heating-system file, 2 the template.
+void SystemFiles() {
+    ScriptedUserDialogs ui;
+    auto p = std::make_unique<KD7module>();
+    ShemaGrupp gs;
+    PutWithMode("fuzz_system_file", "system_empty_group", 0, WriteSystemFile(*p, gs));
+    gs.Initialize();
+    ShemaGruppMessages msg{ui, {}};
+    gs.LShema(1, 0, 1, 1, msg).Namn = "Vardag";
+    gs.LShema(2, 0, 1, 1, msg).Namn = "Helg";
+    p->ventilation.Bv_Systemval(1) = 5;
+    p->ventilation.Bs_FlowTextProject(1, 2) = "0,35 l/s";
+    p->ventilation.Bl_DetaljFan(2).Text = "Fläkt";
+    p->building.Bv_Leaking = 0.5f;
+    PutWithMode("fuzz_system_file", "system_natural_draught", 0, WriteSystemFile(*p, gs));
+    auto set = std::make_unique<Primärenergi>();
+    set->Additem();
+    set->Additem();
+    PutWithMode("fuzz_system_file", "heat_system_two_units", 1, WriteHeatSystemFile(*set, ui));
+    auto tpl = std::make_unique<SystemTemplateCopy>();
+    VentilationState project;
+    tpl->edit.Bs_FlowTextProject(1, 1) = "0,35";
+    PutWithMode("fuzz_system_file", "template_split_off", 2, WriteTemplateFile("System", *tpl, project));
+    tpl->GSEdit.LShema(2, 0, 1, 1, msg).Namn = "Helg";
+    tpl->edit.Bv_Systemval(2) = 2;
+    PutWithMode("fuzz_system_file", "template_weekend", 2, WriteTemplateFile("/klimat/Kontor.kds", *tpl, project));
+    WordsI16("fuzz_system_file", {999, 1, 5, -1});
+    WordsF32("fuzz_system_file", {1.1f, 1.2f, 1.4f, 1.5f});
 }
 
 // ---- schedules and typed values ----
@@ -781,6 +814,7 @@ int main(int argc, char** argv) {
     Building();
     HeatSupplyUnits();
     EnergySupplySections();
+    SystemFiles();
     Schedules();
     Climate();
     Settings();

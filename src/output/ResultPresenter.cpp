@@ -70,8 +70,15 @@ void ResultPresenter::StoreInBar(int bar) {
                                               : std::filesystem::path(file).stem().string());
 }
 
+void ResultPresenter::RefreshEconomy() {
+    const KD7module& p = session_.project();
+    economy_.Refresh(EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta,
+                     &session_.run());
+}
+
 int ResultPresenter::CalculationFinished() {
     if (!session_.project().results.ResultsCurrent) return -1;
+    RefreshEconomy();
     session_.project().results.YearResultSet.Rename(*texts_);
     const int n = std::clamp<int>(settings_.StaplesPropNrOfCol, 1, 25);
     int bar = -1;

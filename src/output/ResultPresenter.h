@@ -5,6 +5,7 @@
 // diagram and status, and the copies and exports. The window calls
 // `CalculationFinished` once after each calculation (a signal, never a
 // window event) and draws what the presenter returns.
+#include "analysis/EconomiClass.h"
 #include "output/ResultExport.h"
 #include "results/BarCharts.h"
 #include "results/DurationCurve.h"
@@ -40,10 +41,18 @@ public:
     // 0..6 from the modes: what the numbers panel and chart show.
     int ChartKind() const { return chartKind_; }
 
-    // After a calculation: stores the results into a bar (`Staples_NewData`,
+    // After a calculation: refreshes the present-value comparison from the
+    // new results, then stores the results into a bar (`Staples_NewData`,
     // `select_staple`); with several bars and no automatic bar the user picks
     // one (cancel: nothing stored). Returns the bar stored, or -1.
     int CalculationFinished();
+    // The present-value comparison of the project as last calculated and its
+    // reference (`PresentEconomy`, `ReferenceEconomy`): what the report
+    // variables and the economy window read.
+    const EconomyComparison& Economy() const { return economy_; }
+    // `SetPrecent` and `SetRef` over the project's economy input and year
+    // results, as after a calculation and after the economy window's OK.
+    void RefreshEconomy();
     // Stores the current results into `bar` under the project's name.
     void StoreInBar(int bar);
 
@@ -83,6 +92,7 @@ private:
     StoredResultSets bars_;
     int chartKind_ = 1;
     float lastCoolFactor_ = 0;
+    EconomyComparison economy_;
 };
 
 }  // namespace kd7

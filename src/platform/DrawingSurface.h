@@ -93,6 +93,8 @@ public:
         currentX_ = x;
         currentY_ = y;
     }
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
     // Text in a colour with its top-left corner at (x, y).
@@ -106,6 +108,22 @@ public:
     // (a diagram accepts its clicks once it is drawn); surfaces without a
     // control, such as printer pages, ignore it.
     virtual void setEnabled(bool enabled) = 0;
+
+    // An image of `width` × `height` pixels (0xAARRGGBB, rows top down)
+    // stretched into the box from (x1, y1) to (x2, y2); surfaces that cannot
+    // show images ignore it.
+    virtual void image(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, int /*width*/,
+                       int /*height*/, std::span<const std::uint32_t> /*pixels*/) {}
+
+    // Pages of a document (the printer, a PDF file, the preview's pages).
+    // A surface without pages (a window's picture) has one page and keeps it.
+    // Each returns false when the device refused; the print engine then
+    // ends the printout.
+    virtual bool newPage() { return true; }
+    // Ends the document: the printer gets the job, the file is written.
+    virtual bool endDocument() { return true; }
+    // Drops the document: nothing reaches the printer or the file.
+    virtual void discardDocument() {}
 
 protected:
     void rememberScale(double left, double top, double right, double bottom) {

@@ -5,6 +5,7 @@
 
 #include "files/FileMessages.h"
 #include "files/NewProject.h"
+#include "files/SettingsSnapshot.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
@@ -193,6 +194,19 @@ bool ProjectSession::readProject(const fs::path& file, KD7module& into, EditingS
                       MessageIcon::Warning);
         return false;
     }
+}
+
+bool ProjectSession::ReadOtherProject(const fs::path& file, KD7module& into, ShemaGrupp* schedules) {
+    // The reader files the schedules and a few part settings into the
+    // program settings: they are put back whatever the file held.
+    SettingsSnapshot keep(s_.settings);
+    KD7module work = *project_;
+    EditingState editing;
+    const bool ok = readProject(file, work, editing);
+    if (ok && schedules) *schedules = s_.settings.GS();
+    keep.Restore();
+    if (ok) into = std::move(work);
+    return ok;
 }
 
 void ProjectSession::setNamesOf(const fs::path& file) {

@@ -41,6 +41,7 @@ namespace kd7 {
 
 class PrimEnergyData;
 class ProgramSettings;
+class ShemaGrupp;
 
 // Building kinds of a new project: 0 the standard building (and any other
 // value), 1 office, 2 dwelling, 3 school.
@@ -153,6 +154,11 @@ public:
     RunOutcome Calculate(const std::string& changedInput, int times = 1);
     // Whether the undo item is shown: the copy of the run before exists.
     bool ShowRestorePos() const;
+    // Reads another project file into `into` (a copy of the open project
+    // first, so what the file lacks is the open project's) without touching
+    // the open project or the settings; `schedules` receives the file's
+    // schedule group. A file that cannot be read is told; false then.
+    bool ReadOtherProject(const std::filesystem::path& file, KD7module& into, ShemaGrupp* schedules = nullptr);
     // Reads run copy n (1..3) back as the current project and recalculates;
     // a missing copy is told and the current project is recalculated.
     bool RestoreBackUp(int n);

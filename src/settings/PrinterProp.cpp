@@ -2,6 +2,9 @@
 
 #include "settings/IniFile.h"
 
+#include "base/TextFields.h"
+#include "platform/BinaryIO.h"
+
 namespace kd7 {
 
 void PrinterProp::Initialize() {
@@ -15,6 +18,52 @@ void PrinterProp::Initialize() {
     preview = false;
     Scale_X0 = Scale_Y0 = Scale_X1 = Scale_Y1 = 0;
     Max_X = Max_Y = Min_X = Min_Y = 0;
+}
+
+int PrinterProp::Save(std::vector<Record>& out) const {
+    auto n = [&](const char* label, double v) { out.push_back({label, v}); };
+    out.push_back({"FontNAME", FontName});
+    n("FontNr", FontNr);
+    n("FontSize", FontSize);
+    n("FontBold", FontBold);
+    n("FontItalic", FontItalic);
+    n("Xo", Xo);
+    n("Yo", Yo);
+    n("Xs", Xs);
+    n("Ys", Ys);
+    n("ActivePrint", ActivePrint);
+    out.push_back({"preview", preview});
+    n("Scale_X0", Scale_X0);
+    n("Scale_Y0", Scale_Y0);
+    n("Scale_X1", Scale_X1);
+    n("Scale_Y1", Scale_Y1);
+    n("Max_X", Max_X);
+    n("Max_Y", Max_Y);
+    n("Min_X", Min_X);
+    n("Min_Y", Min_Y);
+    return 0;
+}
+
+int PrinterProp::StoreBin(BinaryWriter& out) const {
+    WriteCodedString(out, FontName);
+    for (std::int16_t v : {FontNr, FontSize, FontBold, FontItalic}) out.i16(v);
+    for (float v : {Xo, Yo, Xs, Ys}) out.f32(v);
+    out.i16(ActivePrint);
+    out.i16(preview ? -1 : 0);
+    for (float v : {Scale_X0, Scale_Y0, Scale_X1, Scale_Y1, Max_X, Max_Y, Min_X, Min_Y}) out.f32(v);
+    return 0;
+}
+
+int PrinterProp::load(BinaryReader& in) { return load(in, TextFieldMessages{}); }
+
+int PrinterProp::load(BinaryReader& in, const TextFieldMessages& msgs) {
+    FontName = ReadCodedString(in, msgs);
+    for (std::int16_t* v : {&FontNr, &FontSize, &FontBold, &FontItalic}) *v = in.i16();
+    for (float* v : {&Xo, &Yo, &Xs, &Ys}) *v = in.f32();
+    ActivePrint = in.i16();
+    preview = in.i16() != 0;
+    for (float* v : {&Scale_X0, &Scale_Y0, &Scale_X1, &Scale_Y1, &Max_X, &Max_Y, &Min_X, &Min_Y}) *v = in.f32();
+    return 0;
 }
 
 int PrinterProp::filing(IniFile& file, int direction, std::string& tag) {

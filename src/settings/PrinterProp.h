@@ -1,12 +1,18 @@
 #pragma once
-// The printer and page-scale properties of the print engine, as far as the
-// settings keep them: the fields, their defaults and their block of the
-// settings file. The print engine itself adds its drawing state later.
+// The printer and page-scale properties of the print engine: the fields,
+// their defaults, their block of the settings file (`filing`, what the
+// settings read), their records in the settings' program image (`Save`,
+// which nothing reads back) and their binary form (`StoreBin`, `load`).
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace kd7 {
 
+class BinaryReader;
+class BinaryWriter;
+struct TextFieldMessages;
 class IniFile;
 class ProgramSettings;
 
@@ -32,6 +38,21 @@ public:
     // Its block of typed field lines; returns 1 whatever the lines gave (a
     // failed line only stops the later ones).
     int filing(IniFile& file, int direction, std::string& tag);
+
+    // One record of the program image: the property's label and value.
+    struct Record {
+        std::string label;
+        std::variant<std::string, double, bool> value;
+    };
+    // Appends the image's records (every field but mm_scale and Status; Xo,
+    // Yo, Xs, Ys in that order); returns 0.
+    int Save(std::vector<Record>& out) const;
+    // The binary form at the writer's or reader's position; `load` is its
+    // exact counterpart and leaves mm_scale and Status alone. Return 0.
+    int StoreBin(BinaryWriter& out) const;
+    int load(BinaryReader& in);
+    // The same with the messages the coded text reports its faults with.
+    int load(BinaryReader& in, const TextFieldMessages& msgs);
 
     ProgramSettings* Parent() const { return parent_; }
     void SetParent(ProgramSettings* p) { parent_ = p; }

@@ -126,25 +126,13 @@ std::string TextForm(ProgramSettings& s, const MainWindowPlace& w) {
     for (std::int16_t v : {s.Timbas, s.Tidskonstant, s.toolbar, s.AutoCalc, s.AutoView, s.CheckChange, s.ColorMeny})
         line(num(v, s));
     auto& p = s.prints();
-    line("FontNAME\t" + p.FontName);
-    line("FontNr\t" + num(p.FontNr, s));
-    line("FontSize\t" + num(p.FontSize, s));
-    line("FontBold\t" + num(p.FontBold, s));
-    line("FontItalic\t" + num(p.FontItalic, s));
-    line("Xo\t" + num(p.Xo, s));
-    line("Yo\t" + num(p.Yo, s));
-    line("Xs\t" + num(p.Xs, s));
-    line("Ys\t" + num(p.Ys, s));
-    line("ActivePrint\t" + num(p.ActivePrint, s));
-    line(std::string("preview\t") + truth(p.preview));
-    line("Scale_X0\t" + num(p.Scale_X0, s));
-    line("Scale_Y0\t" + num(p.Scale_Y0, s));
-    line("Scale_X1\t" + num(p.Scale_X1, s));
-    line("Scale_Y1\t" + num(p.Scale_Y1, s));
-    line("Max_X\t" + num(p.Max_X, s));
-    line("Max_Y\t" + num(p.Max_Y, s));
-    line("Min_X\t" + num(p.Min_X, s));
-    line("Min_Y\t" + num(p.Min_Y, s));
+    std::vector<PrinterProp::Record> records;
+    p.Save(records);
+    for (const PrinterProp::Record& r : records) {
+        if (const auto* t = std::get_if<std::string>(&r.value)) line(r.label + "\t" + *t);
+        else if (const auto* b = std::get_if<bool>(&r.value)) line(r.label + "\t" + truth(*b));
+        else line(r.label + "\t" + num(static_cast<float>(std::get<double>(r.value)), s));
+    }
     line(num(s.ProjectFileMemoryNrAct, s));
     for (std::int16_t v : {s.Raster, s.SelHoleCoke, s.ManuelScale, s.MScale, s.ResPer_m2, s.Temptyp, s.FixTyp})
         line(num(v, s));
@@ -254,26 +242,7 @@ void Get_ProgramImage(ProgramSettings& s, BinaryReader& in) {
     const TextFieldMessages m = messagesOf(s);
     std::int16_t version = in.i16();
     readOptionFlags(s, in);
-    auto& p = s.prints();
-    p.FontName = ReadCodedString(in, m);
-    p.FontNr = in.i16();
-    p.FontSize = in.i16();
-    p.FontBold = in.i16();
-    p.FontItalic = in.i16();
-    p.Xo = in.f32();
-    p.Yo = in.f32();
-    p.Xs = in.f32();
-    p.Ys = in.f32();
-    p.ActivePrint = in.i16();
-    p.preview = in.i16() != 0;
-    p.Scale_X0 = in.f32();
-    p.Scale_Y0 = in.f32();
-    p.Scale_X1 = in.f32();
-    p.Scale_Y1 = in.f32();
-    p.Max_X = in.f32();
-    p.Max_Y = in.f32();
-    p.Min_X = in.f32();
-    p.Min_Y = in.f32();
+    s.prints().load(in, m);
     s.ProjectFileMemoryNrAct = in.i32();
     s.Raster = in.i16();
     s.SelHoleCoke = in.i16();

@@ -1,6 +1,12 @@
 #include "ui/MainWindow.h"
 
 #include "session/ProjectSession.h"
+#include "output/CalculationSummary.h"
+#include "platform/gui/PageSurfaces.h"
+#include "print/ResultsPage.h"
+#include "settings/PrinterProp.h"
+#include "simulation/project/RunContext.h"
+#include "session/SystemFileCommands.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -16,6 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -186,6 +194,7 @@ void MainWindow::connectCommands() {
     c["MNUEdit_exit"] = [this] { close(); };
     c["MnuBackUp_1"] = [this] { RestoreBackUp(2); };
     c["MNU_recalc"] = [this] { MNU_recalc_Click(); };
+    if (s_.session && s_.settings) c["MNUPrint"] = [this] { MNUPrint_Click(); };
     c["MNU_emerge"] = [this] {
         if (!s_.session) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -258,6 +267,31 @@ void MainWindow::connectCommands() {
                 return new CleanReg(*s_.registry, *s_.dialogs, s_.texts, this);
             }, false);
         };
+    if (s_.session) {
+        // The system files and the import of envelope parts: a load changes
+        // the project and recalculates, so the window shows the new state.
+        auto after = [this](bool (*command)(ProjectSession&)) {
+            return [this, command] {
+                command(*s_.session);
+                afterProjectChange();
+            };
+        };
+        c["mnu_SaveVent"] = after(&SaveVentSystem);
+        c["mnuLoad_Vent"] = after(&LoadVentSystem);
+        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem);
+        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem);
+        c["MNU_HeatSystem_SavePart"] = after(&SaveHeatSystemPart);
+        const std::pair<const char*, const char*> imports[] = {{"MNU_CopyConstruction", "All"},
+                                                               {"MNU_CopyFacades", "Facades"},
+                                                               {"MNU_CopyWindows", "Windows"},
+                                                               {"MNU_Solarshadings", "Solarshadings"},
+                                                               {"MNU_CopyThermalbridge", "Thermalbridge"}};
+        for (auto [name, kind] : imports)
+            c[name] = [this, kind] {
+                ImportFromProject(*s_.session, kind);
+                afterProjectChange();
+            };
+    }
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
             showProgramWindow("debugg", [this]() -> QDialog* {
@@ -288,6 +322,74 @@ void MainWindow::connectCommands() {
         const std::string name = RecentName(i);
         connect(item(name), &QAction::triggered, this, [this, name] { run(name); });
     }
+}
+
+void MainWindow::MNUPrint_Click() {
+    if (!s_.session || !s_.settings || printing_) return;
+    UserDialogs& ui = s_.session->services().ui;
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = text(6124);
+    choice.filter = "PDF (*.pdf)|*.pdf";
+    const std::string& current = s_.session->files().Ps_AktuelProjectFile;
+    if (!current.empty()) {
+        choice.folder = std::filesystem::path(current).parent_path();
+        choice.suggestedName = std::filesystem::path(current).stem().string() + ".pdf";
+    } else {
+        choice.suggestedName = "KD7.pdf";
+    }
+    const auto file = ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".pdf";
+
+    // A second print started from an event while this one runs would
+    // corrupt the page counters: every print command is off until it ends.
+    printing_ = true;
+    const char* commands[] = {"MNUPrint", "mnuStandardPrint"};
+    std::vector<bool> enabled;
+    for (const char* n : commands) {
+        QAction* a = item(n);
+        enabled.push_back(a && a->isEnabled());
+        if (a) a->setEnabled(false);
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool written = false;
+    std::string failure;
+    try {
+        KD7module& p = s_.session->project();
+        if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+        const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
+        const CalculationSummary summary = SummarizeCalculation(
+            {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
+        PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+        const std::time_t now = std::chrono::system_clock::to_time_t(s_.session->run().clock().now());
+        std::tm local{};
+        localtime_r(&now, &local);
+        src.now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+
+        PdfPageSurface page(target, "KD7 " + name);
+        Printing engine(*s_.settings, &ui);
+        engine.SetPrinter(&page);
+        engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        PrinterProp& prints = s_.settings->prints();
+        const PrinterProp before = prints;
+        SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
+        engine.PrintJobActive = 1;
+        // The result window's caption, shown without its first character.
+        const std::string caption = text(31);
+        PrintResultsPage(engine, summary, src, caption.size() > 1 ? caption.substr(1) : "Resultat");
+        prints = before;
+        written = page.endDocument();
+        if (!written) failure = target.string();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    QApplication::restoreOverrideCursor();
+    for (std::size_t i = 0; i < std::size(commands); ++i)
+        if (QAction* a = item(commands[i])) a->setEnabled(enabled[i]);
+    printing_ = false;
+    if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
 }
 
 QDialog* MainWindow::programWindow(const std::string& name) const {

@@ -98,6 +98,10 @@ public:
     void RestoreBackUp(int n);
     void ShowRestorePos();
     void MNU_recalc_Click();
+    // File > Print: the result summary through the print engine into a PDF
+    // file the user names. Every print command is off while it runs.
+    void MNUPrint_Click();
+    bool printJobRunning() const { return printing_; }
     // The shut-down question; true when the program may end.
     bool MNUEXIT_Click();
 
@@ -147,6 +151,7 @@ private:
     std::map<std::string, QPointer<QDialog>> windows_;
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
+    bool printing_ = false;
 };
 
 }  // namespace kd7

@@ -1,6 +1,6 @@
 // Every source file includes only folders at or below its own layer:
 // platform -> base -> settings -> climate, model (one level) -> results ->
-// simulation -> files -> session -> regulations, output, analysis, solar ->
+// simulation -> files -> session -> regulations, output, print, analysis, solar ->
 // the windows (any */gui/, ui, editors) -> app. The core includes no Qt
 // header and no generated window form (ui_*.h).
 //
@@ -38,7 +38,7 @@ const std::map<std::string, int>& FolderLayers() {
         {"platform", 0},    {"base", 1},         {"settings", 2},
         {"climate", 3},     {"model", 3},  // one level
         {"results", 4},     {"simulation", 5},   {"files", 6},      {"session", 7},
-        {"regulations", 8}, {"output", 8},       {"analysis", 8},   {"solar", 8},
+        {"regulations", 8}, {"output", 8},       {"print", 8},      {"analysis", 8},   {"solar", 8},
         {"ui", kGuiLayer},  {"editors", kGuiLayer},  // and every */gui/
         {"app", 10}};
     return layers;

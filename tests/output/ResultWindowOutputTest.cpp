@@ -1,6 +1,7 @@
 // The result window's figures after a whole calculation: the numbers panel
 // against what kd7calc prints, the spreadsheet export read back from the
 // file, the text export's save dialog, and where new results are stored.
+#include "analysis/EconomiClass.h"
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
 #include "output/ResultExport.h"
@@ -19,6 +20,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -208,6 +210,43 @@ TEST(ResultTextExport, SaveDialogAsksBeforeReplacing) {
     ui.file = dir / "missing" / "r.txt";
     EXPECT_FALSE(SaveResultsText(ui, "x", dir.path()));
     EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+// After a calculation the result window prices the bought energy of the
+// new results (the present case) against the project's reference case:
+// 4 % over 20 years, annuity factor (1 − 1.04^−20) / 0.04 = 13.590326.
+TEST_F(ResultWindowOutput, CalculationRefreshesThePresentValueComparison) {
+    KD7module& p = session->project();
+    EconomyCase& present = p.economy.Pv_EkonomiCase;
+    present.EnergyCost1 = 0.8f;  // heat, kr/kWh
+    present.Rate = 4;
+    present.Period = 20;
+    present.InvestCost = 250000;
+    p.economy.Pv_EkonomiRef.R02 = 50;  // the reference buys 50 MWh heat a year
+    const EconomyInput typed = p.economy;
+    settings().StaplesPropNrOfCol = 1;
+    ResultPresenter presenter(*session);
+    ASSERT_EQ(presenter.CalculationFinished(), 1);
+
+    const ResultatClass& year = p.results.YearResultSet;
+    const double heatMWh =
+        (double(year.TotalHeat()->Ene(1)) + year.TotalHeat()->Ene(2)) * p.building.Bv_Totalyta / 1e6;
+    ASSERT_GT(heatMWh, 1);
+    const EconomiClass& now = presenter.Economy().PresentEconomy;
+    const EconomiClass& ref = presenter.Economy().ReferenceEconomy;
+    EXPECT_NEAR(now.HeatEnergy, heatMWh, 1e-4 * heatMWh);
+    const double heatCost = std::trunc(double(now.HeatEnergy) * 1000 * double(0.8f));
+    EXPECT_EQ(now.HeatCost, heatCost);
+    EXPECT_NEAR(now.HeatNuValue, heatCost * 13.590326, 1 + 1e-6 * heatCost * 13.59);
+    EXPECT_EQ(now.LifeTime, 20);
+    // The reference: 50 MWh at the present price, 40 000 kr a year, worth
+    // 40000 × 13.590326 = 543613.05 over the period.
+    EXPECT_EQ(ref.HeatCost, 40000);
+    EXPECT_EQ(ref.HeatNuValue, 543613);
+    EXPECT_EQ(now.DiffHeatNuValue(ref), 543613 - now.HeatNuValue);
+    EXPECT_FLOAT_EQ(now.PayBackTime(ref), (ref.TotalNuvalue - now.TotalNuvalue) / 250000);
+    // Pricing the results changes no input.
+    EXPECT_EQ(p.economy, typed);
 }
 
 TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {

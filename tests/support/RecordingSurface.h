@@ -6,6 +6,9 @@
 #include "platform/DrawingSurface.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,13 +33,15 @@ struct RecordingSurface : DrawingSurface {
     };
     // One call: "clear", "scale" (left, top, right, bottom), "line", "box"
     // (outline in the fore colour), "fill", "circle" (x, y, r), "text" (its
-    // top left corner), "enabled" (x1 1 or 0).
+    // top left corner), "enabled" (x1 1 or 0), "image" (its box), "page"
+    // (a new page), "end" and "discard" (of the document).
     struct Call {
         std::string what;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         Colour colour = 0;
         std::string text;
         double width = 1;
+        SurfaceFont font{};  // of a text
     };
     std::vector<Line> lines;
     std::vector<Box> boxes, outlines;
@@ -50,8 +55,15 @@ struct RecordingSurface : DrawingSurface {
     LineStyle style_ = LineStyle::Solid;
     FillPattern pattern_ = FillPattern::Solid;
     double devW = 400, devH = 200;
-    // Text measures: a character's width and a line's height in user units.
+    // Text measures: a character's width and a line's height in user units;
+    // with `perPoint` both grow with the font size (times the size in points).
     double charWidth = 1, lineHeight = 1;
+    bool perPoint = false;
+    SurfaceFont font_{};
+    // Makes the next `failPrints` texts throw, as a failing device would.
+    int failPrints = 0;
+    int pages = 0;
+    bool ended = false, discarded = false;
 
     std::vector<Call> of(const std::string& what, Colour colour) const {
         std::vector<Call> out;
@@ -101,15 +113,46 @@ struct RecordingSurface : DrawingSurface {
         calls.push_back({"circle", x, y, r, 0, fore_, {}, width_});
     }
     void arc(double, double, double, double, double) override {}
-    void setFont(const SurfaceFont&) override {}
+    void setFont(const SurfaceFont& f) override { font_ = f; }
     void print(std::string_view t) override {
+        if (failPrints > 0) {
+            --failPrints;
+            throw std::runtime_error("device failed");
+        }
         texts.emplace_back(t);
-        calls.push_back({"text", currentX_, currentY_, 0, 0, fore_, std::string(t), width_});
+        calls.push_back({"text", currentX_, currentY_, 0, 0, fore_, std::string(t), width_, font_});
         currentX_ = scaleLeft();
         currentY_ += scaleHeight() < 0 ? -lineHeight : lineHeight;
     }
-    double textWidth(std::string_view t) const override { return charWidth * static_cast<double>(t.size()); }
-    double textHeight(std::string_view) const override { return lineHeight; }
+    double textWidth(std::string_view t) const override {
+        return charWidth * static_cast<double>(t.size()) * (perPoint ? font_.size : 1);
+    }
+    double textHeight(std::string_view) const override { return lineHeight * (perPoint ? font_.size : 1); }
+    void image(double x1, double y1, double x2, double y2, int, int, std::span<const std::uint32_t>) override {
+        calls.push_back({"image", x1, y1, x2, y2, 0, {}, width_});
+    }
+    bool newPage() override {
+        ++pages;
+        calls.push_back({"page", 0, 0, 0, 0, 0, {}, width_});
+        return true;
+    }
+    bool endDocument() override {
+        ended = true;
+        calls.push_back({"end", 0, 0, 0, 0, 0, {}, width_});
+        return true;
+    }
+    void discardDocument() override {
+        discarded = true;
+        calls.push_back({"discard", 0, 0, 0, 0, 0, {}, width_});
+    }
+    // The texts printed, in order, with their calls.
+    std::vector<Call> textCalls() const { return of("text"); }
+    std::vector<Call> of(const std::string& what) const {
+        std::vector<Call> out;
+        for (const Call& c : calls)
+            if (c.what == what) out.push_back(c);
+        return out;
+    }
     void setEnabled(bool e) override { calls.push_back({"enabled", e ? 1.0 : 0.0, 0, 0, 0, 0, {}, width_}); }
 };
 

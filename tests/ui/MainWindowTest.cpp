@@ -15,6 +15,9 @@
 #include "platform/WebBrowser.h"
 
 #include <QLabel>
+#include <QTimer>
+#include "base/NumberFormats.h"
+#include "output/CalculationSummary.h"
 
 #include <TempDir.h>
 
@@ -228,6 +231,59 @@ TEST_F(Desk, TheFileMenuRoundTripWithUndoAndQuit) {
     EXPECT_TRUE(fs::exists(tmp.path() / "config" / "KD7.INI"));
 }
 
+// File > Print writes the result summary through the print engine as a PDF.
+TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    click("MNUFile_new2");
+    // While the job runs, the print commands are off (checked from an event
+    // the job lets run).
+    bool checked = false, offDuring = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        checked = true;
+        offDuring = !window->item("MNUPrint")->isEnabled() && window->printJobRunning();
+    });
+    const fs::path pdf = file("Bostad.pdf");
+    ui.scriptText(pdf.string());
+    click("MNUPrint");
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(offDuring);
+    EXPECT_TRUE(window->item("MNUPrint")->isEnabled());
+    EXPECT_FALSE(window->printJobRunning());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);  // calculated for the printout
+    std::string text;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r"),
+                                                pclose);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) text.append(buf, n);
+    }
+    EXPECT_NE(text.find("Resultat"), std::string::npos) << text;
+    const auto& pr = session->project();
+    const CalculationSummary sum =
+        SummarizeCalculation({pr.climate.tables, pr.building, pr.ventilation, pr.supply, pr.run, pr.results}, "x");
+    const SummaryFigure* power = sum.Find("design", "power");
+    ASSERT_NE(power, nullptr);
+    float v = static_cast<float>(power->value);
+    const std::string value = FormatByType(v, 1);
+    bool onItsLine = false;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Design heating power") != std::string::npos && line.find(value) != std::string::npos &&
+            line.find("[W/m2]") != std::string::npos)
+            onItsLine = true;
+    EXPECT_TRUE(onItsLine) << value << "\n" << text;
+    // Kept for a look at the page.
+    fs::create_directories(fs::path(KD7_TEST_OUTPUT_DIR) / "print");
+    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "results-page.pdf",
+                  fs::copy_options::overwrite_existing);
+    // Cancelling the file choice prints nothing.
+    fs::remove(pdf);
+    ui.scriptCancel();
+    click("MNUPrint");
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
 TEST_F(Desk, AFailingWriteInTheFileMenuKeepsTheSavedFile) {
     ui.scriptText(file("Hus.kd7").string());
     click("MNUFile_save_as");
@@ -338,4 +394,40 @@ TEST_F(Desk, TheProgramWindowsOpenFromTheirMenuItemsOnce) {
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->INfolab->text().toStdString(), "Adressen för programuppdateringar är inte inställd.");
     EXPECT_TRUE(browser.opened.empty());
+}
+
+// The climate-control system saved and loaded through the File menu's items,
+// with the real calculation: the loaded system reaches the project, the
+// project is marked changed and the results are those of the loaded system.
+TEST_F(Desk, TheClimateControlSystemTravelsThroughItsMenuItems) {
+    window->MNU_File_new_(0);
+    KD7module& p = session->project();
+    for (const char* n : {"mnu_SaveVent", "mnuLoad_Vent", "MNU_HeatSystem_Save", "MNU_HeatSystem_Load",
+                          "MNU_CopyConstruction", "MNU_CopyFacades"}) {
+        const auto& missing = window->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), n), missing.end()) << n;
+    }
+    const float efficiency = p.ventilation.Bv_Verkningsgrad(1);
+    ASSERT_GT(efficiency, 0.0f);
+    session->Calculate("test", 1);
+    const double heatWith = p.results.YearResultSet.TotalHeat()->Ene(0);
+    ui.scriptText(file("Systemet.kds").string());
+    click("mnu_SaveVent");
+    ASSERT_TRUE(fs::is_regular_file(file("Systemet.kds")));
+
+    // Without heat recovery the building needs more heat.
+    p.ventilation.Bv_Verkningsgrad(1) = 0;
+    p.ventilation.Bv_Verkningsgrad(2) = 0;
+    session->Calculate("test", 1);
+    const double heatWithout = p.results.YearResultSet.TotalHeat()->Ene(0);
+    ASSERT_GT(heatWithout, heatWith);
+
+    later();
+    ui.scriptText(file("Systemet.kds").string());
+    click("mnuLoad_Vent");
+    EXPECT_EQ(p.ventilation.Bv_Verkningsgrad(1), efficiency);
+    EXPECT_NEAR(p.results.YearResultSet.TotalHeat()->Ene(0), heatWith, 1e-6 * std::abs(heatWith));
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    EXPECT_TRUE(ui.messages().empty());
 }

@@ -93,6 +93,16 @@ void QtDrawingSurface::setEnabled(bool enabled) {
     if (control_) control_->setEnabled(enabled);
 }
 
+void QtDrawingSurface::image(double x1, double y1, double x2, double y2, int width, int height,
+                             std::span<const std::uint32_t> pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return;
+    const QImage picture(reinterpret_cast<const uchar*>(pixels.data()), width, height, width * 4,
+                         QImage::Format_ARGB32);
+    QPainter& p = painter();
+    p.drawImage(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), picture);
+}
+
 void QtDrawingSurface::clear() {
     QPainter& p = painter();
     p.save();

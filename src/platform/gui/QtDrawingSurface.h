@@ -18,7 +18,7 @@ namespace kd7 {
 QColor ToQColor(Colour c);
 Colour FromQColor(const QColor& c);
 
-class QtDrawingSurface final : public DrawingSurface {
+class QtDrawingSurface : public DrawingSurface {
 public:
     // The device (and the control, if any) must outlive the surface.
     explicit QtDrawingSurface(QPaintDevice& device, QWidget* control = nullptr);
@@ -51,6 +51,8 @@ public:
     double textHeight(std::string_view text) const override;
 
     void setEnabled(bool enabled) override;
+    void image(double x1, double y1, double x2, double y2, int width, int height,
+               std::span<const std::uint32_t> pixels) override;
 
     // The painter, begun on the device with the user scale; for drawing
     // that the surface does not offer (rich text).

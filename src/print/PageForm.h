@@ -1,0 +1,51 @@
+#pragma once
+// The page form every printed or previewed page carries (`Blankett`): the
+// frame along the printable area, the program's name box with its edition,
+// the title, the page number at the foot, and in the full layout the
+// climate-control system line, the climate line and the user's header
+// fields; in the short layout the date and time. It neither starts nor ends
+// a page. `HeaderFieldText` is the text of one header field.
+#include "print/Printing.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kd7 {
+
+struct FileState;
+struct KD7module;
+
+// What the form shows of the project, taken when the page is drawn.
+struct PageFormSources {
+    std::string projectFile;                     // Ps_AktuelProjectFile
+    double changeTime = 999999999999.0;          // Pv_ChangeTime, 999999999999 unset
+    std::array<std::string, 11> Bs_beskriv{};    // the project description texts
+    std::string placeName;                       // MyClimate.PlaceName
+    std::int16_t specialControl = 0;             // Bl_SpecialControl(1, 3)
+    float specialControlTemp = 0;                // Bv_SpecialControlTemp(1, 12)
+    std::int16_t systemType = -1;                // Bv_Systemval(USERDAY_I); outside 0..5 no line
+    float supplyAirFlow = 0;                     // Bv_SupplyAirFlow_Dim(USERDAY_I), l/s,m²
+    // Report variable n with its variant (header field kind 15); none: empty.
+    std::function<std::string(int n, int variant)> reportValue;
+    // The moment the page is printed (short layout): year, month, day, hour,
+    // minute, second.
+    std::array<int, 6> now{2000, 1, 1, 0, 0, 0};
+};
+
+// The project's part of the sources; `USERDAY_I` is the user-day type shown.
+PageFormSources PageFormSourcesOf(const KD7module& project, const FileState& files, int userDay = 1);
+
+// The text of a header field (kind and two values of `BlanketHeaderIndex`);
+// a kind without an entry (below 0, above 29) throws RangeError.
+std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int fieldKind, int value1, int value2);
+
+// Draws the page form. `kind` 1 (or missing) the full layout, any other the
+// short one; a `subtitle` (even empty) gives the two-line title. A failure
+// ends the form with the message "ERROR BLANKETT"; what was drawn stays.
+void Blankett(Printing& engine, const std::string& title, std::optional<int> kind,
+              const std::optional<std::string>& subtitle, std::int16_t keepPage, const PageFormSources& src);
+
+}  // namespace kd7

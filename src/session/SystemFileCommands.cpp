@@ -1,0 +1,212 @@
+#include "session/SystemFileCommands.h"
+
+#include "files/FileMessages.h"
+#include "files/SystemFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "settings/Adress.h"
+#include "settings/ProgramSettings.h"
+#include "settings/ShemaGrupp.h"
+#include "session/ProjectSession.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+std::optional<fs::path> Choose(ProjectSession& s, FileChoice::Mode mode, std::string title, std::string filter,
+                               fs::path folder, std::string suggested) {
+    FileChoice c;
+    c.mode = mode;
+    c.title = std::move(title);
+    c.filter = std::move(filter);
+    c.folder = std::move(folder);
+    c.suggestedName = std::move(suggested);
+    auto file = s.services().ui.chooseFile(c);
+    if (!file || file->empty()) return std::nullopt;
+    return file;
+}
+
+fs::path ProjectFolder(ProjectSession& s) { return s.services().settings.Adress().Project()->Dir; }
+fs::path ClimateControlFolder(ProjectSession& s) { return s.services().settings.Adress().ClimateControl()->Dir; }
+
+// The folder of a chosen file becomes the project folder.
+void RememberFolder(ProjectSession& s, const fs::path& file) {
+    if (file.has_parent_path()) s.services().settings.Adress().Project()->SetDir(file.string());
+}
+
+void Write(ProjectSession& s, const fs::path& file, const Bytes& bytes) {
+    if (s.services().writeFile) s.services().writeFile(file, bytes);
+    else WriteFileAtomic(file, bytes);
+}
+
+void Fail(ProjectSession& s, const char* what, const std::string& cause) {
+    s.services().ui.message(cause.empty() ? std::string(what) : std::string(what) + "\n" + cause, "KD7",
+                            MessageIcon::Warning);
+}
+
+// A read that changed the project: marked changed, then one recalculation.
+void Changed(ProjectSession& s, const std::string& input) {
+    s.SetChangeTime();
+    s.Calculate(input, 2);
+}
+
+}  // namespace
+
+VentFilePath VentFilePathOf(const fs::path& file) {
+    const std::string name = Upper(file.filename().string());
+    if (name.find(".KDS") != std::string::npos) return VentFilePath::SystemFile;
+    if (name.find(".KD7") != std::string::npos) return VentFilePath::ProjectFile;
+    return VentFilePath::NotReadable;
+}
+
+bool SaveVentSystem(ProjectSession& s) {
+    const auto file = Choose(s, FileChoice::Mode::Save, "Spara klimathållningssytem", kSystemFileFilter,
+                             ClimateControlFolder(s), "*.kds");
+    return file && SaveVentSystemFile(s, *file);
+}
+
+bool SaveVentSystemFile(ProjectSession& s, const fs::path& file) {
+    try {
+        Write(s, file, WriteSystemFile(s.project(), s.services().settings.GS()));
+    } catch (const KD7Error& e) {
+        Fail(s, kSaveVentFailed, e.what());
+        return false;
+    }
+    RememberFolder(s, file);
+    return true;
+}
+
+bool LoadVentSystem(ProjectSession& s) {
+    const auto file = Choose(s, FileChoice::Mode::Open, "Hämta klimathållningssytem", kSystemLoadFilter,
+                             ClimateControlFolder(s), "*.kds");
+    return file && LoadVentSystemFile(s, *file);
+}
+
+bool LoadVentSystemFile(ProjectSession& s, const fs::path& file) {
+    UserDialogs& ui = s.services().ui;
+    ShemaGrupp& schedules = s.services().settings.GS();
+    const VentFilePath path = VentFilePathOf(file);
+    if (path == VentFilePath::NotReadable) {
+        ui.message(kNotReadableFile);
+        return false;
+    }
+    if (path == VentFilePath::SystemFile) {
+        Bytes bytes;
+        try {
+            bytes = ReadProjectFileBytes(file);
+        } catch (const KD7Error& e) {
+            Fail(s, kLoadVentFailed, e.what());
+            return false;
+        }
+        // Read whole or not at all; the reader has told what was wrong.
+        if (!ReadSystemFile(bytes, s.project(), schedules, ui)) return false;
+    } else {
+        auto other = std::make_unique<KD7module>();
+        ShemaGrupp otherSchedules;
+        if (!s.ReadOtherProject(file, *other, &otherSchedules)) return false;
+        try {
+            TakeSystemFromProject(*other, otherSchedules, s.project(), schedules, ui);
+        } catch (const KD7Error& e) {
+            Fail(s, kLoadVentFailed, e.what());
+            return false;
+        }
+    }
+    RememberFolder(s, file);
+    Changed(s, "Klimathållningssystem");
+    return true;
+}
+
+bool SaveHeatSystem(ProjectSession& s) {
+    const auto file =
+        Choose(s, FileChoice::Mode::Save, "Spara uppvärmningssystem", kHeatSystemFilter, ProjectFolder(s), "*.kdh");
+    return file && SaveHeatSystemFile(s, *file);
+}
+
+bool SaveHeatSystemFile(ProjectSession& s, const fs::path& file) {
+    try {
+        Write(s, file, WriteHeatSystemFile(s.project().supply.EnergySupply, s.services().ui));
+    } catch (const KD7Error& e) {
+        Fail(s, kSaveHeatFailed, e.what());
+        return false;
+    }
+    RememberFolder(s, file);
+    return true;
+}
+
+bool LoadHeatSystem(ProjectSession& s) {
+    const auto file =
+        Choose(s, FileChoice::Mode::Open, "Hämta Uppvärmningssystem", kHeatSystemFilter, ProjectFolder(s), "*.kdh");
+    return file && LoadHeatSystemFile(s, *file);
+}
+
+bool LoadHeatSystemFile(ProjectSession& s, const fs::path& file) {
+    try {
+        const Bytes bytes = ReadProjectFileBytes(file);
+        ReadHeatSystemFile(bytes, s.project().supply.EnergySupply, s.services().ui, s.services().heatPlants);
+    } catch (const KD7Error& e) {
+        Fail(s, kLoadHeatFailed, e.what());
+        return false;
+    }
+    RememberFolder(s, file);
+    Changed(s, "Uppvärmningssystem");
+    return true;
+}
+
+bool SaveHeatSystemPart(ProjectSession& s) {
+    const Primärenergi& set = s.project().supply.EnergySupply;
+    std::vector<std::string> names;
+    for (int i = 1; i <= set.UnitNr; ++i) names.push_back(set.Unit(i) ? set.Unit(i)->Name : std::string());
+    if (names.empty()) return false;
+    const auto chosen = s.services().ui.choose("Välj den del av värmesystemet som ska sparas",
+                                               "Spara del av värmesystem", names, 0);
+    if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(names.size())) return false;
+    const auto file = Choose(s, FileChoice::Mode::Save, "Spara uppvärmningssystems del", kHeatPartFilter,
+                             ProjectFolder(s), "*.bhp");
+    return file && SaveHeatSystemPartFile(s, *chosen + 1, *file);
+}
+
+bool SaveHeatSystemPartFile(ProjectSession& s, int unit, const fs::path& file) {
+    const Primärenergi& set = s.project().supply.EnergySupply;
+    try {
+        if (unit < 1 || unit > set.UnitNr || !set.Unit(unit))
+            throw RangeError("The heating system has no unit " + std::to_string(unit) + ".");
+        Write(s, file, WriteHeatPartFile(*set.Unit(unit), s.services().ui));
+    } catch (const KD7Error& e) {
+        Fail(s, kSaveHeatFailed, e.what());
+        return false;
+    }
+    RememberFolder(s, file);
+    return true;
+}
+
+bool ImportFromProject(ProjectSession& s, std::string_view kind) {
+    const std::string title = s.services().text ? s.services().text(220) : std::string();
+    const auto file = Choose(s, FileChoice::Mode::Open,
+                             title.empty() || title.front() == '<' ? std::string("Öppna projekt") : title,
+                             kProjectFileFilter, ProjectFolder(s), "*.kd7");
+    return file && ImportFromProjectFile(s, kind, *file);
+}
+
+bool ImportFromProjectFile(ProjectSession& s, std::string_view kind, const fs::path& file) {
+    s.services().ui.busyPointer(true);
+    auto other = std::make_unique<KD7module>();
+    const bool read = s.ReadOtherProject(file, *other);
+    s.services().ui.busyPointer(false);
+    if (!read) return false;
+    if (ImportParts(kind, *other, s.project()).empty()) return true;
+    Changed(s, "Import");
+    return true;
+}
+
+}  // namespace kd7

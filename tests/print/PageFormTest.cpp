@@ -1,0 +1,185 @@
+// The page form and its header fields on the recording surface.
+#include "print/PageForm.h"
+
+#include "../settings/SettingsFixture.h"
+#include "RecordingSurface.h"
+#include "files/FileState.h"
+#include "session/ProjectSession.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
+#include "simulation/project/KD7module.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+
+using namespace kd7;
+using kd7::test::RecordingSurface;
+
+namespace {
+
+struct Form : ::testing::Test {
+    test::SettingsMachine machine;
+    std::unique_ptr<ProgramSettings> settings = machine.settings();
+    RecordingSurface printer;
+    Printing engine{*settings, &machine.ui};
+    PageFormSources src;
+
+    void SetUp() override {
+        engine.SetPrinter(&printer);
+        SetUpPage(settings->prints(), 1, 1, false);
+        printer.charWidth = 0.01;
+        printer.lineHeight = 0.2;
+        settings->Language().SetStrings(1467, "Klimat");
+        settings->Language().SetStrings(2470, "Ej ändrad");
+        for (int i = 0; i < 30; ++i) settings->BlanketHeaderVisible(i) = 0;
+        src.placeName = "Lund";
+        src.systemType = 0;
+        src.now = {2017, 5, 23, 14, 30, 5};
+    }
+    bool Printed(const std::string& t) const {
+        return std::find(printer.texts.begin(), printer.texts.end(), t) != printer.texts.end();
+    }
+    const RecordingSurface::Call* TextCall(const std::string& t) const {
+        for (const auto& c : printer.calls)
+            if (c.what == "text" && c.text == t) return &c;
+        return nullptr;
+    }
+    // The frames drawn at a top edge, left to right.
+    std::vector<double> WidthsAt(double y) const {
+        std::vector<double> out;
+        for (const auto& b : printer.outlines)
+            if (std::abs(b.y1 - y) < 1e-4) out.push_back(b.x2 - b.x1);
+        return out;
+    }
+};
+
+TEST_F(Form, LayoutKinds) {
+    struct Case {
+        std::optional<int> kind;
+        bool shortLayout;
+    } cases[] = {{std::nullopt, false}, {1, false}, {0, true}, {2, true}};
+    for (const Case& c : cases) {
+        printer.calls.clear();
+        printer.texts.clear();
+        Blankett(engine, "Resultat", c.kind, std::nullopt, 0, src);
+        EXPECT_EQ(Printed("2017-05-23"), c.shortLayout);
+        EXPECT_EQ(Printed("14:30:05"), c.shortLayout);
+        EXPECT_EQ(Printed("Klimat:Lund"), !c.shortLayout);
+        EXPECT_TRUE(Printed("Resultat"));
+        EXPECT_TRUE(Printed("KD7"));
+    }
+}
+
+TEST_F(Form, PageNumbersAtTheFoot) {
+    struct Case {
+        std::int16_t page, total;
+        const char* text;
+        double x;
+        std::int16_t pageAfter;
+    } cases[] = {
+        {0, 0, "KD7 2017", 17.5, 0},
+        {3, 12, "KD7 2017 sida 3 (12)", 15, 3},
+        {14, 12, "KD7 2017 sida 12 (12)", 15, 12},
+        {1000, 1200, "KD7 2017", 17.5, 1000},
+        {-2, 12, "KD7 2017", 17.5, -2},
+    };
+    for (const Case& c : cases) {
+        printer.calls.clear();
+        engine.PrintPageNumber = c.page;
+        engine.PrintPageTotal = c.total;
+        Blankett(engine, "T", 1, std::nullopt, 0, src);
+        const auto* t = TextCall(c.text);
+        ASSERT_NE(t, nullptr) << c.text;
+        EXPECT_GT(t->x1, c.x);
+        EXPECT_LT(t->x1, c.x + 0.2);
+        EXPECT_EQ(engine.PrintPageNumber, c.pageAfter);
+    }
+}
+
+TEST_F(Form, HeaderFieldWidthsMakeRoomForTheFieldsBesideThem) {
+    struct Case {
+        std::vector<int> shown;
+        std::vector<double> widths;
+    } cases[] = {{{0, 10, 20}, {6, 6, 6}}, {{0}, {18}}, {{0, 20}, {12, 6}}, {{0, 10}, {6, 12}}, {{10}, {12}}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 30; ++i) settings->BlanketHeaderVisible(i) = 0;
+        for (int i : c.shown) {
+            settings->BlanketHeaderVisible(i) = 1;
+            settings->BlanketHeaderIndex(i, 0) = 4;
+        }
+        printer.outlines.clear();
+        Blankett(engine, "T", 1, std::nullopt, 0, src);
+        const auto w = WidthsAt(1.2);
+        ASSERT_EQ(w.size(), c.widths.size()) << c.shown.size();
+        for (std::size_t i = 0; i < w.size(); ++i) EXPECT_NEAR(w[i], c.widths[i], 1e-5);
+    }
+}
+
+TEST_F(Form, AFieldKindWithoutAnEntryEndsTheFormAndTheCallerGoesOn) {
+    settings->BlanketHeaderVisible(3) = 1;
+    settings->BlanketHeaderIndex(3, 0) = 30;
+    Blankett(engine, "T", 1, std::nullopt, 0, src);
+    EXPECT_TRUE(machine.ui.saidContaining("Subscript out of range"));
+    ASSERT_FALSE(machine.ui.said().empty());
+    EXPECT_EQ(machine.ui.said().back().title, "ERROR BLANKETT");
+    PrintCell c{"Efter", "", 2, 8, 5, 0.5f, 8, false, false, 1, 0};
+    engine.PrintTextAt(c);
+    EXPECT_TRUE(Printed("Efter"));
+}
+
+TEST_F(Form, TheFormResetsTheStepsAndGivesAFirstExpectedCount) {
+    engine.PrintFormId = 9;
+    settings->Count_Form_Max(9) = 0;
+    engine.PrintStepCount = 55;
+    Blankett(engine, "T", 0, std::nullopt, 0, src);
+    EXPECT_EQ(settings->Count_Form_Max(9), 100);
+    EXPECT_GT(engine.PrintStepCount, 0);
+    EXPECT_LT(engine.PrintStepCount, 20);  // counted from 0 by this form's own cells
+}
+
+TEST_F(Form, HeaderFieldTexts) {
+    std::tm t{};
+    t.tm_year = 2017 - 1900;
+    t.tm_mon = 4;
+    t.tm_mday = 23;
+    t.tm_hour = 14;
+    t.tm_min = 30;
+    t.tm_sec = 5;
+    src.changeTime = ProjectSession::ChangeTimeOf(t);
+    src.projectFile = "/p/Hus.kd7";
+    for (int k = 0; k <= 10; ++k) src.Bs_beskriv[static_cast<std::size_t>(k)] = "b" + std::to_string(k);
+    settings->BlanketHeaderIndex(16, 0) = 7;
+    EXPECT_EQ(HeaderFieldText(engine, src, 1, 0, 0), "170523143005");
+    EXPECT_EQ(HeaderFieldText(engine, src, 0, 0, 0), "/p/Hus.kd7");
+    EXPECT_EQ(HeaderFieldText(engine, src, 4, 9, 9), "b0");
+    EXPECT_EQ(HeaderFieldText(engine, src, 14, 0, 0), "b10");
+    EXPECT_EQ(HeaderFieldText(engine, src, 16, 0, 0), "target=7");
+    EXPECT_THROW(HeaderFieldText(engine, src, 30, 0, 0), RangeError);
+    src.reportValue = [](int n, int v) { return std::to_string(n) + "/" + std::to_string(v); };
+    EXPECT_EQ(HeaderFieldText(engine, src, 15, 201, 2), "201/2");
+    // A project never changed shows text 2470.
+    const auto project = std::make_unique<KD7module>();
+    const PageFormSources fresh = PageFormSourcesOf(*project, FileState{});
+    EXPECT_EQ(HeaderFieldText(engine, fresh, 1, 0, 0), "Ej ändrad");
+}
+
+TEST_F(Form, SystemLineAndSubtitle) {
+    settings->Language().SetStrings(895, "CAV");
+    settings->Language().SetStrings(2458, "flöde ");
+    src.systemType = 1;
+    src.supplyAirFlow = 1.239f;
+    Blankett(engine, "Titel", 1, std::string(), 0, src);
+    EXPECT_TRUE(Printed("CAV"));
+    EXPECT_TRUE(Printed("flöde 1.23 l/s,m²"));
+    EXPECT_TRUE(Printed("Titel"));
+    printer.texts.clear();
+    src.systemType = 6;
+    settings->Language().SetStrings(2457, "Inget system");
+    Blankett(engine, "Titel", 1, std::nullopt, 0, src);
+    EXPECT_FALSE(Printed("CAV"));
+    EXPECT_FALSE(Printed("Inget system"));
+}
+
+}  // namespace
