@@ -120,6 +120,10 @@ struct ResultState {
     // True once a calculation has completed with these results; false while one
     // runs and after one failed (what a failed run left is not a result).
     bool ResultsCurrent = false;
+    // Why the last calculation left no current results (the climate that
+    // failed to load, the error that ended the run); empty after a run
+    // that completed.
+    std::string NotCurrentReason;
 
     bool operator==(const ResultState&) const = default;
 
