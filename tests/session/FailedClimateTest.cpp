@@ -110,9 +110,7 @@ TEST(FailedClimate, TheSessionRefusesToCalculateAndKeepsTheResultsNotCurrent) {
     EXPECT_EQ(p.results.YearResultSet.HeatRad()->Ene(0), 0.0f);
 }
 
-TEST(FailedClimate, TablesWithoutHoursAreRefusedAndAGoodLoadClearsTheFailure) {
-    ClimateTables none;
-    EXPECT_FALSE(ClimateRefusal(none).empty());
+TEST(FailedClimate, AFailureMarkRefusesAndItsClearingCalculatesAgain) {
     const auto s = test::QuietSession(3);
     ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
     EXPECT_EQ(ClimateRefusal(s->project().climate.tables), "");

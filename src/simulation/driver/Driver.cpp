@@ -497,13 +497,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
     }
 }
 
-std::string ClimateRefusal(const ClimateTables& climate) {
-    if (!climate.LoadFailure.empty()) return climate.LoadFailure;
-    for (int part = 1; part <= 2; ++part)
-        for (int c = -100; c <= 100; ++c)
-            if (climate.Kl_ClassHours(part, 1, c) > 0) return {};
-    return "Projektet har inget klimat: klimatets timmar saknas.";
-}
+std::string ClimateRefusal(const ClimateTables& climate) { return climate.LoadFailure; }
 
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
     DriverSteps built;

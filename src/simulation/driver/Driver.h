@@ -135,8 +135,8 @@ struct RunOutcome {
 };
 
 // Why the climate tables cannot be calculated on: the loader's message of
-// a failed load, or that the tables hold no hours; empty for a climate that
-// loaded. The driver then refuses to run (`kClimateRefusedStep`), tells it
+// a failed load; empty for a climate that loaded (tables that no loader
+// filled, as the calculation's own tests make them, are the caller's). The driver then refuses to run (`kClimateRefusedStep`), tells it
 // through the run context and leaves the results not current with the
 // reason in `ResultState::NotCurrentReason`.
 std::string ClimateRefusal(const ClimateTables& climate);

@@ -304,7 +304,8 @@ void NoCoolingBattery(VentilationState& vent, const DriverTables& driver, Physic
         if (std::abs(v.Bv_CoolFactor(u)) < 0.001f) v.Bv_CoolFactor(u) = 0.01f;
         loop.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / v.Bv_CoolFactor(u));
         in3 = in2;
-        physics.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterHX(d);
+        // The fan's share after the coils, as in every other branch.
+        physics.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterCoils(d);
         loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + cool;
     }
     ClearBuildingHeatOfClass(loop, n);

@@ -150,6 +150,7 @@ TEST(ResultWindowFailedClimate, TheWindowSaysWhyTheResultsAreNotCurrent) {
     namespace fs = std::filesystem;
     const fs::path tmp = fs::temp_directory_path() / ("kd7-result-window-" + std::to_string(::getpid()));
     fs::remove_all(tmp);
+    fs::create_directories(tmp);
     fs::copy(fs::path(KD7_SOURCE_DIR) / "data", tmp / "data", fs::copy_options::recursive);
     ASSERT_TRUE(fs::remove(tmp / "data" / "climate" / "klm" / "Stokholm.klm"));
     HeadlessOptions o = Quiet();
