@@ -14,6 +14,7 @@
 #include "simulation/project/KD7module.h"
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
+#include "simulation/driver/Driver.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -54,7 +55,7 @@ void usage(std::FILE* out) {
                  "  --version    show the program version\n"
                  "\n"
                  "Exit status: 0 done, 1 wrong call, 2 a file cannot be read or written,\n"
-                 "3 the calculation did not complete.\n");
+                 "3 the calculation did not complete, or did not run (a climate that failed to load).\n");
 }
 
 int status(kd7::RunContext& run) {
@@ -139,10 +140,19 @@ int calculate(const Call& c) {
     o.dialogs = &ui;
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
     auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };
+    // A project without a valid climate is not calculated: the loader's
+    // message, no figures, nothing written.
+    auto refused = [&s] {
+        const std::string reason = kd7::ClimateRefusal(s->project().climate.tables);
+        if (reason.empty()) return false;
+        std::fprintf(stderr, "kd7calc: the calculation did not run: %s\n", reason.c_str());
+        return true;
+    };
     std::string name;
     if (!c.newSet.empty()) {
         const auto kind = kd7::BuildingKindOfName(c.newSet);
         s->NewProject(*kind);
+        if (refused()) return kCalculationFailed;
         ui.forgetLastMessage();
         if (!s->SaveAsFile(c.saveTo)) {
             std::fprintf(stderr, "kd7calc: %s cannot be written%s\n", c.saveTo.c_str(), why().c_str());
@@ -161,6 +171,7 @@ int calculate(const Call& c) {
         name = "New dwelling (default input set)";
         s->NewProject(kd7::KindDwelling);
     }
+    if (refused()) return kCalculationFailed;
     const kd7::KD7module& p = s->project();
     const kd7::CalculationSummary sum = kd7::SummarizeCalculation(
         {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);

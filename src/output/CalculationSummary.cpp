@@ -63,6 +63,48 @@ SummarySection Balance(const ResultState& r) {
     return s;
 }
 
+// ---- the year balance item by item (begin) ----
+// Every part the year balance counts, by a stable name: the gains (heating,
+// the sun, persons, fans, equipment, lighting) and the losses (cooling, the
+// envelope by building part, ventilation, leakage, the fans' heat that no air
+// stream carries and the surplus aired out), as the closed year holds them;
+// gains positive, losses negative.
+SummarySection BalanceItems(const ResultState& r) {
+    struct Item {
+        int part;
+        const char* key;
+        const char* caption;
+    };
+    static constexpr Item kItems[] = {
+        {1, "radiators", "Radiator heat"},
+        {2, "heating_coil", "Heating coil in the supply air"},
+        {3, "solar", "Sun through windows"},
+        {4, "persons", "Persons"},
+        {5, "fans", "Fan electricity"},
+        {6, "equipment", "Equipment"},
+        {7, "lighting", "Lighting"},
+        {8, "cooling_supply_air", "Cooling in the supply air"},
+        {9, "cooling_rooms", "Cooling in the rooms"},
+        {10, "free_cooling", "Free cooling"},
+        {11, "walls", "Transmission, walls"},
+        {12, "windows", "Transmission, windows"},
+        {13, "doors", "Transmission, doors and gates"},
+        {14, "roof", "Transmission, roof"},
+        {15, "slab", "Transmission, slab on ground"},
+        {16, "ventilation", "Ventilation"},
+        {17, "leakage", "Air leakage"},
+        {kBalanceFanHeatOut, "fan_heat_out", "Fan heat with the exhaust air / outside"},
+        {kBalanceHeatAiredOut, "heat_aired_out", "Excess heat aired out"},
+    };
+    const ResultatClass& y = r.YearResultSet;
+    SummarySection s{"balance_items", "Energy balance of the year by item (gains +, losses -)", {}};
+    for (const Item& i : kItems)
+        s.figures.push_back({i.key, i.caption, BalancePartSign(i.part) * BalancePart(y, i.part).Ene(0) / 1000.0,
+                             "kWh/m2"});
+    return s;
+}
+// ---- the year balance item by item (end) ----
+
 // Bought energy of a unit in kWh: the store holds it in the unit's own
 // energy unit (`Sort`); an unknown unit text goes by the unit's own factor.
 double UnitBoughtKWh(const PrimärEnergiUnits& u, float bought) {
@@ -272,6 +314,7 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     // The design case reads the last run's tables: none without a result.
     if (s.current) s.sections.push_back(DesignHeating(p, s.area));
     s.sections.push_back(Balance(p.results));
+    s.sections.push_back(BalanceItems(p.results));
     s.sections.push_back(MonthTable(p.results));  // the month table
     return s;
 }

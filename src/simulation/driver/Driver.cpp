@@ -769,11 +769,21 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
     }
 }
 
+std::string ClimateRefusal(const ClimateTables& climate) { return climate.LoadFailure; }
+
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
     DriverSteps built;
     DriverSteps& s = steps ? *steps : built;
     ctx.BeginRun();
     project.results.ResultsCurrent = false;
+    // No calculation on a climate that is not the project's: a failed load
+    // left the tables of before (or none), and the loader said why.
+    if (const std::string why = ClimateRefusal(project.climate.tables); !why.empty()) {
+        project.results.NotCurrentReason = why;
+        ctx.Notice(kClimateRefusedStep, why, false, MessageIcon::Warning);
+        ctx.EndRun();
+        return {false, std::string(kClimateRefusedStep), why};
+    }
     // A run starts from nothing an earlier run left in the working tables.
     project.run.Reset();
     RunFrame f(project, project.run, project.results, ctx, args);
@@ -875,9 +885,11 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         ctx.Notice("Module:GLOBAL-D____M_A_I_N", text, false, MessageIcon::Warning);
         ctx.EndRun();
         r.USERDAY_I = 1;
+        project.results.NotCurrentReason = text;
         return {false, current == DriverStep::Count ? std::string{} : std::string(DriverStepName(current)), e.what()};
     }
     project.results.ResultsCurrent = true;
+    project.results.NotCurrentReason.clear();
     ctx.EndRun();
     return {};
 }

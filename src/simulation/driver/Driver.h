@@ -137,6 +137,14 @@ struct RunOutcome {
     std::string message;
 };
 
+// Why the climate tables cannot be calculated on: the loader's message of
+// a failed load; empty for a climate that loaded (tables that no loader
+// filled, as the calculation's own tests make them, are the caller's). The driver then refuses to run (`kClimateRefusedStep`), tells it
+// through the run context and leaves the results not current with the
+// reason in `ResultState::NotCurrentReason`.
+std::string ClimateRefusal(const ClimateTables& climate);
+inline constexpr std::string_view kClimateRefusedStep = "Climate";
+
 // One calculation of the project. Writes `project.run` and
 // `project.results` only.
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args = {},

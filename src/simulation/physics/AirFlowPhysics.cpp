@@ -62,6 +62,11 @@ bool CoolingNeedHour(const ClassPhysics& p, float temp, int) {
         default: break;
     }
     if (start && r.Bv_NightCoolLatchTemp > temp) r.Bv_NightCoolLatchTemp = temp;
+    // A night below its balance temperature (its own, or the next colder
+    // class's) is heated by the radiators: it has no surplus to cool away,
+    // and forcing outdoor air through it would only cool what they then
+    // heat again. The latch stays where the start condition put it.
+    if (balNight > r.Kv_ClassTemp(2, b) || r.Lv_BalansTemp(u, 2, c) > tn) return false;
     return r.Bv_NightCoolLatchTemp <= temp;
 }
 

@@ -6,6 +6,7 @@
 #include "model/supply/Primarenergi.h"
 #include "model/supply/SupplyState.h"
 #include "model/ventilation/VentilationState.h"
+#include "results/EnergyBalance.h"
 #include "results/ResultState.h"
 #include "simulation/physics/AirFlowPhysics.h"
 #include "simulation/physics/DayPartTransmission.h"
@@ -240,8 +241,33 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         bal(dp, r, t) = static_cast<float>(rows[r]);
         s += rows[r];
     }
+
+    // The fans' heat that the air streams carry: what the supply and exhaust
+    // air take on between intake and outlet beyond the room's own exchange,
+    // the heating battery and the cooling battery. The rest of the fans'
+    // electricity leaves outside any air stream (motors, fan losses).
+    const double qc = q * kAirHeat;
+    const double carried = qc > 1e-9 ? qc * (dT - (tin - static_cast<double>(physics.InAirTemp_Room(u, dp, t)))) -
+                                           heat(1) + static_cast<double>(w.CoolBattDayPower(dp))
+                                     : 0.0;
+    const double fanOut = static_cast<double>(w.FanPartPower(dp)) - carried;
+    s -= fanOut;
+    // With the fans off and no radiator heat, what the day part's gains leave
+    // over (a warm night) is heat that neither cooling nor an air flow takes
+    // away: it is aired out. Where air flows, the model's room temperature
+    // already holds the balance, and what is left there is storage.
+    const double airedOut = qc <= 1e-9 && heat(3) + heat(2) <= 1e-6 && s > 0 ? s : 0.0;
+    s -= airedOut;
+    bal(dp, kBalanceFanHeatOut, t) = static_cast<float>(-fanOut);
+    bal(dp, kBalanceHeatAiredOut, t) = static_cast<float>(-airedOut);
     bal(dp, 18, t) = static_cast<float>(-s);
     w.BalanceResidual(dp) = static_cast<float>(s);
+    year.FanHeatOut()->Ene_Add(dp, h * fanOut);
+    year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
+    if (h > 0.000001) {
+        MonthOnly(sinks, driver, w, "FanHeatOut", fanOut);
+        MonthOnly(sinks, driver, w, "HeatAiredOut", airedOut);
+    }
 
     const double hw = driver.Lv_HotWaterPower(dp, 0, t);
     const double share = w.HotWaterHeatSharePct;
@@ -250,7 +276,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     bal(dp, 22, t) = static_cast<float>(-hw * (100 - share) / 100);
 
     if (dp != 2) return;
-    for (int r = 1; r <= 18; ++r)
+    for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, kBalanceFanHeatOut,
+                  kBalanceHeatAiredOut})
         bal(0, r, t) = static_cast<float>((static_cast<double>(bal(2, r, t)) * 14 + bal(1, r, t) * 10) / 24);
     // Both day parts are posted after the night part.
     for (int d = 1; d <= 2; ++d) {
@@ -314,7 +341,10 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     RecordMax(sinks, w, "HeatBatt", *year.HeatBatt(), run.Bv_PlantHeatBatt(u, dp, t), 0);
     if (run.Bv_PlantHeatBatt(u, dp, t) < 0) run.Bv_PlantHeatBatt(u, dp, t) = 0;
 
-    const double px = (static_cast<double>(run.InAirTemp_2(u, dp, t)) - run.InAirTemp_1(u, dp, t)) * q * kAirHeat;
+    // The exchanger's own rise: InAirTemp_2 holds the supply fan's share after it too.
+    const double px = (static_cast<double>(run.InAirTemp_2(u, dp, t)) - run.InAirTemp_1(u, dp, t) -
+                       w.SupplyRiseAfterHX(dp)) *
+                      q * kAirHeat;
     run.Bv_PlantHeatHX(u, dp, t) = static_cast<float>(px);
     RecordMax(sinks, w, "HeatHX", *year.HeatHX(), px, 0);
     const double ps = (static_cast<double>(run.Bv_SupplyAirTempNeed(u, dp, t)) - tsup) * q * kAirHeat;
