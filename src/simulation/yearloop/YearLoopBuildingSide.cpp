@@ -409,8 +409,13 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         }
     }
 
+    // The machine's electricity and power go with the machine's cooling: it
+    // runs wherever the water-borne step did not hand the class to free
+    // cooling. (A supply-air margin below the free-cooling limit would leave
+    // cooling the machine gives in the cold classes without electricity.)
+    const bool freeCooled = tout <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1;
     const bool water = (vent.Bl_AC(u) & (vent.Bl_ACnight(u) | static_cast<int16_t>(dp == 1 ? 1 : 0))) != 0 &&
-                       vent.Bv_Systemval(u) == 3 && tsup - vent.Bv_FreeCoolTemp(u) < tout;
+                       vent.Bv_Systemval(u) == 3 && !freeCooled;
     if (water && cf > 0.01) {
         const double pa = (tin - tsup) * run.Bv_HygienFlowRun(u, dp) * kAirHeat;
         const double wc = -static_cast<double>(coolCh->Eff(dp)) - pa;
