@@ -349,7 +349,8 @@ void ResultatClass::SetNewSteps(bool keepSolar) {
         S::CoolDistrict, S::CoolCh,   S::SecHeat,         S::BuildingHeat,    S::FanPart,
         S::LightPart,    S::AuxPart,  S::PersonPart,      S::SolarPart,       S::CoolHX,
         S::CoolMach,     S::CoolMachEl, S::CoolMachDi,    S::CoolBatt,        S::CoolMachWater,
-        S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt};
+        S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt,
+        S::FanHeatOut,   S::HeatAiredOut};
     static constexpr S kEnergyCost[] = {S::SecHeat,  S::BuildingHeat, S::FanPart,    S::LightPart,
                                         S::AuxPart,  S::PersonPart,   S::CoolHX,     S::CoolMachEl,
                                         S::CoolBatt, S::CoolMachWaterEl, S::CoolMachWaterFree,

@@ -593,6 +593,13 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
     for (int m = 1; m <= 12; ++m) {
         results.MonthResultSets(u, m).SetSumEne_Transmission();
         results.MonthResultSets(u, m).SetSumSolar();
+        // The two further losses reach the months by day part only.
+        ResultatClass& ms = results.MonthResultSets(u, m);
+        for (const auto* item : {&ms.FanHeatOut(), &ms.HeatAiredOut()}) {
+            FysikalClass& q = **item;
+            q.Ene(0, double(q.Ene(1)) + q.Ene(2));
+            q.Eff(0, std::max(q.Eff(1), q.Eff(2)));
+        }
     }
     year.SetSumEne_Transmission();
     year.SetSumSolar();
