@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -24,8 +25,24 @@ namespace {
 class BeforeClosure : public DriverSteps {
 public:
     ResultatClass year;
+    std::vector<ResultatClass> months;  // 1..12 at 0..11
     void Run(DriverStep step, RunFrame& f) override {
-        if (step == DriverStep::EnergyBalances) year = f.results.YearResultSet;
+        if (step == DriverStep::EnergyBalances) {
+            year = f.results.YearResultSet;
+            // With two user-day types the week's months are still held by
+            // type (5/7 and 2/7) here: a month is the two together.
+            const int types = f.run.Pl_UserDayLast == 2 ? 2 : 1;
+            for (int m = 1; m <= 12; ++m) {
+                ResultatClass month = f.results.MonthResultSets(1, m);
+                if (types == 2) {
+                    month.SumEne();
+                    ResultatClass weekend = f.results.MonthResultSets(2, m);
+                    weekend.SumEne();
+                    month.AddOne(weekend);
+                }
+                months.push_back(month);
+            }
+        }
         DriverSteps::Run(step, f);
     }
 };
@@ -53,18 +70,18 @@ Open OpenOf(ProjectSession& s) {
     o.losses = -BalanceLosses(steps.year, 0);
     o.year = BalanceGains(steps.year, 0) + BalanceLosses(steps.year, 0);
     EXPECT_NEAR(p.results.YearBalanceResidual, o.year, 1e-3 * o.losses + 1);
-    // The months as the run leaves them: every balance part, the two further
-    // losses among them, adds up over the twelve months to the year's, and
-    // every month closes. (Until the months come from the classes' month
-    // shares, what a month holds before its closure is not yet its own.)
-    const ResultatClass& y = p.results.YearResultSet;
+    // The months before their closure, as the classes' month shares book
+    // them: every balance part, the two further losses among them, adds up
+    // over the twelve months to the year's, and every month leaves less than
+    // 1 % of the heat leaving it open.
+    EXPECT_EQ(steps.months.size(), 12u);
+    if (steps.months.size() != 12) return o;
     for (int k : kBalanceAllParts) {
         double sum = 0;
-        for (int m = 1; m <= 12; ++m) sum += BalancePart(p.results.MonthResultSets(1, m), k, 1).Ene(0);
-        EXPECT_NEAR(sum, BalancePart(y, k, 1).Ene(0), 1e-3 * o.losses + 1) << BalancePartCaption(k);
+        for (const ResultatClass& ms : steps.months) sum += BalancePart(ms, k, 1).Ene(0);
+        EXPECT_NEAR(sum, BalancePart(steps.year, k, 1).Ene(0), 1e-3 * o.losses + 1) << BalancePartCaption(k);
     }
-    for (int m = 1; m <= 12; ++m) {
-        const ResultatClass& ms = p.results.MonthResultSets(1, m);
+    for (const ResultatClass& ms : steps.months) {
         const double leaving = Leaving(ms);
         if (leaving <= 1) continue;
         const double r = BalanceGains(ms, 0) + BalanceLossesMonth(ms, 0);

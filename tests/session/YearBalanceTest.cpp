@@ -2,6 +2,9 @@
 // the outdoor classes, weighted by their hours and the year scaling, agree
 // with the parts booked to the year result set, and for the dwelling (an
 // exhaust-air system) what the year leaves open is below 0.1 % of the losses.
+// The runs here have the solar load switched off: the checks were made for
+// sunless runs; with the sun, what the year leaves open is checked in
+// BalanceClosureTest.
 #include "session/HeadlessSession.h"
 #include "results/EnergyBalance.h"
 #include "simulation/driver/Driver.h"
@@ -42,6 +45,9 @@ TEST(YearBalance, ClassRowsAddUpToTheYearPartsAndTheDwellingCloses) {
         const auto s = test::QuietSession();
         ASSERT_TRUE(test::NewCalculated(*s, kind));
         KD7module p = s->project();
+        // These rows were pinned on runs without the sun; the sun's share of
+        // the balance is checked where the closure is (BalanceClosureTest).
+        p.climate.tables.SOLBELASTNING = false;
         BeforeBalances steps;
         const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
@@ -120,6 +126,9 @@ TEST(YearBalance, EveryDefaultSetLeavesOpenOnlyTheFanHeatTheAirDoesNotCarry) {
         const auto s = test::QuietSession();
         ASSERT_TRUE(test::NewCalculated(*s, c.kind)) << c.name;
         KD7module p = s->project();
+        // Without the sun, as the streams above were worked out for; the sun's
+        // share is checked where the closure is (BalanceClosureTest).
+        p.climate.tables.SOLBELASTNING = false;
         StreamsAtBalances steps;
         const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << c.name << ": " << out.step << ": " << out.message;
