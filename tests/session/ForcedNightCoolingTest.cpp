@@ -47,10 +47,11 @@ struct Pair {
     Outcome off, on;
 };
 
-Pair OffAndOn(int kind) {
+Pair OffAndOn(int kind, bool sun = true) {
     const auto s = test::QuietSession();
     EXPECT_TRUE(test::NewCalculated(*s, kind));
     KD7module off = s->project();
+    off.climate.tables.SOLBELASTNING = sun;
     for (int u = 1; u <= 2; ++u) off.ventilation.Bl_ForcedNightCool(u) = 0;
     KD7module on = off;
     for (int u = 1; u <= 2; ++u) on.ventilation.Bl_ForcedNightCool(u) = 1;
@@ -58,8 +59,11 @@ Pair OffAndOn(int kind) {
 }
 
 TEST(ForcedNightCooling, OnVentilatesTheWarmNights) {
-    // The standard set: variable air volume with the fan off at night.
-    const Pair r = OffAndOn(KindStandard);
+    // The standard set: variable air volume with the fan off at night. With
+    // the sun its warm nights get the system's own flow; the fixture keeps
+    // the sun out so that the nights forced night cooling adds are the only
+    // ones with a flow.
+    const Pair r = OffAndOn(KindStandard, false);
     EXPECT_EQ(r.off.nightFlow, 0.0);
     EXPECT_GT(r.on.nightFlow, 0.5);
     EXPECT_GT(r.on.nightVent, r.off.nightVent * 1.01);
