@@ -20,7 +20,7 @@ int ClassOf(float to) { return ClimateClassOfTemp(to); }
 
 double DesignFlow(const ClassPhysics& p) { return p.run.Bv_SupplyAirFlow_DimRun(Ud(p)); }
 double MinFlow(const ClassPhysics& p) {
-    return p.ventilation.MinFlowAbsolute(Ud(p), static_cast<float>(DesignFlow(p)));
+    return p.ventilation.MinFlowAbsolute(Ud(p), static_cast<float>(DesignFlow(p)), p.run.Bv_FlowSortRun(5));
 }
 double Hygiene(const ClassPhysics& p, int dp) { return p.run.Bv_HygienFlowRun(Ud(p), dp); }
 double FanShare(const ClassPhysics& p, int dp) { return p.run.Bv_FanRunShare(dp - 1); }
@@ -176,7 +176,12 @@ double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to) {
             return DayPartFlow(p, dp, to, false);
         }
         case 2: {
-            if (dp == 1) return AtLeast(0, h);
+            // While the fans run, the boxes close no further than the system's
+            // minimum flow (never above the design flow); the hygiene flow is
+            // the floor below that.
+            const bool running = dp == 1 || v.Bv_NightFan(u) != 0;
+            const double low = running ? std::max(h, std::min(MinFlow(p), DesignFlow(p)) * FanShare(p, dp)) : h;
+            if (dp == 1) return AtLeast(0, low);
             double f = 0;
             if (CoolingNeedHour(p, to, 1)) {
                 const int t = ClassOf(to);
@@ -188,7 +193,7 @@ double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to) {
                     f = FlowForIndoorTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
                                           p.run.Kv_ClassTemp(2, t));
             }
-            return AtLeast(f, h);
+            return AtLeast(f, low);
         }
         default: return CommonFlow(p, dp, to, out) ? out : 0;
     }

@@ -442,7 +442,9 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
             const double second = v.Bv_SecondFlow(u);
             for (int d = 1; d <= 2; ++d) {
                 const double hours = d == 1 ? 10.0 : 14.0;
-                if (D(d) > second)
+                // The two flow levels weight the day part only with two-flow
+                // operation; otherwise the share follows the class's need.
+                if (v.TwoFlowOn(u) && D(d) > second)
                     Q(d) = static_cast<float>(
                         (r.Bv_FlowLevelHours(d, n, 1) * second + r.Bv_FlowLevelHours(d, n, 0) * D(d)) * R(d) / hours);
                 else
@@ -488,7 +490,7 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
                     Q(d) = static_cast<float>(Global::InterpolateAnyOrder(r.Kv_ClassTemp(d, n),
                                                                           v.Bv_SpecialInairValueProject(u, 5),
                                                                           v.Bv_SpecialInairValueProject(u, 4), H(d),
-                                                                          v.MinFlowAbsolute(u, w.DesignFlow(0))) *
+                                                                          v.MinFlowAbsolute(u, w.DesignFlow(0), r.Bv_FlowSortRun(5))) *
                                               R(d));
             } else {
                 Q(1) = static_cast<float>(H(1));
