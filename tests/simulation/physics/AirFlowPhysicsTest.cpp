@@ -110,6 +110,7 @@ TEST(DayPartFlows, TwoFlowBreakFanOffAndNightCooling) {
     auto& r = f.p->run;
     r.Bv_SupplyAirFlow_DimRun(1) = 2;
     v.Bv_FlowSort(5) = 1;
+    r.Bv_FlowSortRun(5) = 1;  // the run's copy, as the driver sets it
     v.Bv_MinFlow(1, 1) = 0.5f;
     r.Bv_FanRunShare(0) = 0.5f;
     r.Bv_FanRunShare(1) = 0.25f;
@@ -138,6 +139,7 @@ TEST(DayPartFlows, TemperatureControlledFlowAndItsLowEnd) {
     auto& r = f.p->run;
     r.Bv_SupplyAirFlow_DimRun(1) = 2;
     v.Bv_FlowSort(5) = 1;
+    r.Bv_FlowSortRun(5) = 1;  // the run's copy, as the driver sets it
     v.Bv_MinFlow(1, 1) = 0.5f;
     r.Bv_FanRunShare(0) = 1;
     v.AirControlOption(1, 2) = 1;

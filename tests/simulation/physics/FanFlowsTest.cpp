@@ -38,6 +38,7 @@ struct Fixture {
         v.AirControlOption(1, 4) = 1;
         v.Bv_NightFan(1) = 1;
         v.Bv_FlowSort(5) = 1;
+        r.Bv_FlowSortRun(5) = 1;  // the run's copy, as the driver sets it
         v.Bv_MinFlow(1, 1) = 1;
         r.Bv_SupplyAirFlow_DimRun(1) = 2;
         r.Bv_SupplyAirFlow_MaxRun(1) = 3;
