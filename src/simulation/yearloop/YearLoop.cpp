@@ -418,7 +418,37 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
                 calls.Required(1, Q(1), A(1));
             else
                 r.Bv_SupplyAirTempNeed(u, 1, n) = r.Lv_MinTempByClass(u, n, 1);
-            if (CoolingNeedHour(calls.phys, T, 1)) Q(2) = lowAction0 ? nightCoolFlow() : static_cast<float>(S(2) * D(2));
+            if (CoolingNeedHour(calls.phys, T, 1)) {
+                Q(2) = lowAction0 ? nightCoolFlow() : static_cast<float>(S(2) * D(2));
+                // Forced outdoor air takes only the night's surplus: where its
+                // flow would need warmer supply air (the radiators or the coil
+                // heating what it cools), the flow goes down until it does not,
+                // to no less than the hygiene flow.
+                const float ts = r.InAirTemp_Room(u, 2, n);
+                auto needsHeat = [&](float q) {
+                    calls.Required(2, q, A(2));
+                    return r.Bv_SupplyAirTempNeed(u, 2, n) > ts + 0.1f;
+                };
+                if (lowAction0 && D(2) > 0.001 && Q(2) > 0 && needsHeat(Q(2))) {
+                    float lo = std::min(Q(2), static_cast<float>(H(2))), hi = Q(2);
+                    if (!needsHeat(lo)) {
+                        for (int i = 0; i < 30; ++i) {
+                            const float mid = (lo + hi) / 2;
+                            (needsHeat(mid) ? hi : lo) = mid;
+                        }
+                        Q(2) = lo;
+                    } else {
+                        // No surplus even at the hygiene flow: the night runs the
+                        // hygiene flow on the system's own supply air (the
+                        // curve's value, as the day part has it), as without
+                        // forced cooling.
+                        Q(2) = lo;
+                        r.InAirTemp_Room(u, 2, n) = std::max(ts, r.InAirTemp_Room(u, 1, n));
+                    }
+                    S(2) = static_cast<float>(Q(2) / D(2));
+                    r.Bv_DayPartFlowByClass(2, n) = Q(2);
+                }
+            }
             if (D(2) > 0.001)
                 calls.Required(2, Q(2), A(2));
             else
