@@ -38,7 +38,6 @@ struct Fixture {
         v.AirControlOption(1, 4) = 1;
         v.Bv_NightFan(1) = 1;
         v.Bv_FlowSort(5) = 1;
-        r.Bv_FlowSortRun(5) = 1;  // the run's copy, as the driver sets it
         v.Bv_MinFlow(1, 1) = 1;
         r.Bv_SupplyAirFlow_DimRun(1) = 2;
         r.Bv_SupplyAirFlow_MaxRun(1) = 3;
@@ -103,6 +102,7 @@ TEST(DesignCoolingLoad, LargestGainAndLaterEqualSituationsDoNotReplace) {
 
 TEST(FanFlowSetUp, ScheduleScaledToTheFullFlowGivesTheDayPartFlows) {
     Fixture f;
+    f.p->run.Bv_FlowSortRun(5) = 1;  // the run's copy of the unit choice, as the driver sets it
     Shema schedule = f.Schedule();
     const double full = FanFlowSetUp(f.phys, f.in, {true, &schedule}, 16, 25, 50, 1, f.ctx);
     ASSERT_NEAR(full, 2.0, 1e-5);
