@@ -95,6 +95,7 @@ SummarySection BalanceItems(const ResultState& r) {
         {17, "leakage", "Air leakage"},
         {kBalanceFanHeatOut, "fan_heat_out", "Fan heat with the exhaust air / outside"},
         {kBalanceHeatAiredOut, "heat_aired_out", "Excess heat aired out"},
+        {kBalanceStoredDayNight, "heat_stored_day_night", "Heat stored day -> night"},
     };
     const ResultatClass& y = r.YearResultSet;
     SummarySection s{"balance_items", "Energy balance of the year by item (gains +, losses -)", {}};

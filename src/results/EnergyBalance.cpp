@@ -26,7 +26,9 @@ float CoolingSum(const ResultatClass& s, int p) {
 }
 
 // The losses beside the cooling and the envelope and air.
-float FurtherLosses(const ResultatClass& s, int p) { return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p); }
+float FurtherLosses(const ResultatClass& s, int p) {
+    return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p) + s.HeatStoredDayNight()->Ene(p);
+}
 
 float EnvelopeSum(const ResultatClass& s, int b, int p) {
     float sum = 0;
@@ -37,13 +39,14 @@ float EnvelopeSum(const ResultatClass& s, int b, int p) {
 // The items that the month sets are made to add up to the year with, in
 // their order: the ten named ones (i = 0..9), then ventilation, leakage and
 // the five building parts, each with account 1 and then 2 (i = 10..23), then
-// the fan heat out and the heat aired out (24, 25).
-constexpr int kReconciledItems = 26;
+// the fan heat out, the heat aired out and the heat stored day → night (24..26).
+constexpr int kReconciledItems = 27;
 template <typename Set>
 auto& ReconciledItem(Set& set, int i) {
     if (i < 10) return BalancePart(set, i + 1);
     if (i == 24) return BalancePart(set, kBalanceFanHeatOut);
     if (i == 25) return BalancePart(set, kBalanceHeatAiredOut);
+    if (i == 26) return BalancePart(set, kBalanceStoredDayNight);
     static constexpr int order[] = {5, 6, 0, 1, 2, 3, 4};
     return Envelope(set, order[(i - 10) / 2], 1 + (i - 10) % 2);
 }
@@ -51,7 +54,10 @@ auto& ReconciledItem(Set& set, int i) {
 }  // namespace
 
 int BalancePartSign(int k) {
-    return (k >= 8 && k <= kBalanceParts) || k == kBalanceFanHeatOut || k == kBalanceHeatAiredOut ? -1 : 1;
+    return (k >= 8 && k <= kBalanceParts) || k == kBalanceFanHeatOut || k == kBalanceHeatAiredOut ||
+                   k == kBalanceStoredDayNight
+               ? -1
+               : 1;
 }
 
 std::string_view BalancePartCaption(int k) {
@@ -79,6 +85,7 @@ std::string_view BalancePartCaption(int k) {
     };
     if (k == kBalanceFanHeatOut) return "Fläktvärme ut med frånluften / utanför byggnaden";
     if (k == kBalanceHeatAiredOut) return "Överskottsvärme bortvädrad";
+    if (k == kBalanceStoredDayNight) return "Värme lagrad dag → natt";
     return k >= 1 && k <= kBalanceImbalance ? captions[k] : std::string_view{};
 }
 
@@ -96,6 +103,7 @@ FysikalClass& BalancePart(ResultatClass& set, int k, int b) {
         case 10: return *set.CoolMachWaterFree();
         case kBalanceFanHeatOut: return *set.FanHeatOut();
         case kBalanceHeatAiredOut: return *set.HeatAiredOut();
+        case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -116,6 +124,7 @@ const FysikalClass& BalancePart(const ResultatClass& set, int k, int b) {
         case 10: return *set.CoolMachWaterFree();
         case kBalanceFanHeatOut: return *set.FanHeatOut();
         case kBalanceHeatAiredOut: return *set.HeatAiredOut();
+        case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -217,7 +226,7 @@ void EnergyBalanceMonths(const ResultatClass& year, MonthSets& months, int u) {
 void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& table,
                        ClassHourTable& hours) {
     for (int T = -100; T <= 100; ++T) hours(0, T) = hours(1, T) + hours(2, T);
-    float E[3][kBalanceHeatAiredOut + 1] = {};
+    float E[3][kBalanceStoredDayNight + 1] = {};
     float H[3] = {};
     for (int i = 0; i <= 2; ++i) {
         for (int T = -100; T <= 100; ++T) {

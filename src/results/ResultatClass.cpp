@@ -94,6 +94,8 @@ ResultatClass::ResultatClass() {
     FanHeatOut()->sNamn("Fläktvärme ut");
     HeatAiredOut()->Namn("Överskottsvärme bortvädrad");
     HeatAiredOut()->sNamn("Bortvädrad värme");
+    HeatStoredDayNight()->Namn("Värme lagrad dag → natt");
+    HeatStoredDayNight()->sNamn("Lagrad dag → natt");
 }
 
 ResultatClass::ResultatClass(const TextTable& language) : ResultatClass() { Rename(language); }
@@ -209,6 +211,7 @@ constexpr UnitName kUnitNames[] = {
     {"FanPart", NameKind::Single, S::FanPart},
     {"FanHeatOut", NameKind::Single, S::FanHeatOut},
     {"HeatAiredOut", NameKind::Single, S::HeatAiredOut},
+    {"HeatStoredDayNight", NameKind::Single, S::HeatStoredDayNight},
     {"HeatBatt", NameKind::Single, S::HeatBatt},
     {"HeatHX", NameKind::Single, S::HeatHX},
     {"HeatRad", NameKind::Single, S::HeatRad},
@@ -350,7 +353,7 @@ void ResultatClass::SetNewSteps(bool keepSolar) {
         S::LightPart,    S::AuxPart,  S::PersonPart,      S::SolarPart,       S::CoolHX,
         S::CoolMach,     S::CoolMachEl, S::CoolMachDi,    S::CoolBatt,        S::CoolMachWater,
         S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt,
-        S::FanHeatOut,   S::HeatAiredOut};
+        S::FanHeatOut,   S::HeatAiredOut, S::HeatStoredDayNight};
     static constexpr S kEnergyCost[] = {S::SecHeat,  S::BuildingHeat, S::FanPart,    S::LightPart,
                                         S::AuxPart,  S::PersonPart,   S::CoolHX,     S::CoolMachEl,
                                         S::CoolBatt, S::CoolMachWaterEl, S::CoolMachWaterFree,
@@ -436,7 +439,7 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
         for (const ItemRef* q : {&CoolHX(), &CoolBatt(), &HeatHX(), &HeatBatt()}) Scaled(**q, f);
         // The losses the balance books beside the air: on the class hours, as the envelope.
-        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut()}) Scaled(**q, g);
+        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight()}) Scaled(**q, g);
     } else {
         Scaled(*SecHeat(), f);
         for (const ItemRef* q : {&CoolMachEl(), &CoolMachWaterEl(), &CoolMachDi(), &CoolMachWaterDi()})
@@ -444,7 +447,7 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         Scaled(*LightPart(), f);
         Scaled(*AuxPart(), f);
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
-        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut()}) Scaled(**q, g);
+        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight()}) Scaled(**q, g);
     }
     for (int j = 0; j <= kPositions; ++j) {
         FysikalClass& sum = *Transmission(0, j);
@@ -518,6 +521,8 @@ void ResultatClass::Rename(const TextTable& language) {
     FanHeatOut()->sNamn("Fläktvärme ut");
     HeatAiredOut()->Namn("Överskottsvärme bortvädrad");
     HeatAiredOut()->sNamn("Bortvädrad värme");
+    HeatStoredDayNight()->Namn("Värme lagrad dag → natt");
+    HeatStoredDayNight()->sNamn("Lagrad dag → natt");
 }
 
 int ResultatClass::QuantityCount() const {

@@ -33,13 +33,16 @@ class TextTable;
 // room or out with the exhaust air (motor heat outside the air stream, the
 // loss shares of the fans); `HeatAiredOut` is a class's surplus that neither
 // cooling nor the air flow removes (warm hours with the fans off), aired out.
-// Both are losses of the energy balance.
+// `HeatStoredDayNight` is the internal gain that the building's store moves
+// from one day part to the other: the heating sees the moved gains, the
+// balance books the gains as they arise (positive while heat goes into store).
+// All three are losses of the energy balance.
 #define KD7_RESULT_BALANCE_ITEMS(X)                                                                      \
     X(FanPart) X(AuxPart) X(LightPart) X(PersonPart) X(SolarPart) X(TotalHeat) X(SecHeat) X(CoolTotal) \
     X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach) X(CoolMachEl) X(CoolMachDi)      \
     X(CoolMachWater) X(CoolMachWaterEl) X(CoolMachWaterDi) X(CoolMachWaterFree) X(CoolBatt) X(CoolHX)  \
     X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX) X(HotWater) X(ExtraEl) X(ElTotal)    \
-    X(FanHeatOut) X(HeatAiredOut)
+    X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight)
 #define KD7_RESULT_REGULATION_ITEMS(X)                                                            \
     X(PrimEnergy_Radiator) X(PrimEnergy_Ventilation) X(PrimEnergy_Hotwater) X(PrimEnergy_Total) \
     X(PrimEnergy_SolarCollector) X(BBR)

@@ -22,7 +22,7 @@ float Single(double v) { return CSng(v); }
 // The rows of the balance table that the week weighting averages: the parts,
 // storage and imbalance, and the fan heat out and the heat aired out.
 constexpr int kWeekBalanceRows[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                    12, 13, 14, 15, 16, 17, 18, 19, 23, 24};
+                                    12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 25};
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void MonthResults(ResultState& results, int userDay) {
         KD7_MONTH_ITEM(CoolMachEl) KD7_MONTH_ITEM(CoolMachWater) KD7_MONTH_ITEM(CoolMachWaterDi)
         KD7_MONTH_ITEM(CoolMachWaterEl) KD7_MONTH_ITEM(CoolMachWaterFree) KD7_MONTH_ITEM(CoolNeed)
         KD7_MONTH_ITEM(CoolTotal) KD7_MONTH_ITEM(ElTotal) KD7_MONTH_ITEM(ExtraEl) KD7_MONTH_ITEM(FanPart)
-        KD7_MONTH_ITEM(FanHeatOut) KD7_MONTH_ITEM(HeatAiredOut)
+        KD7_MONTH_ITEM(FanHeatOut) KD7_MONTH_ITEM(HeatAiredOut) KD7_MONTH_ITEM(HeatStoredDayNight)
         KD7_MONTH_ITEM(HeatBatt) KD7_MONTH_ITEM(HeatHX) KD7_MONTH_ITEM(HeatRad) KD7_MONTH_ITEM(HotWater)
         KD7_MONTH_ITEM(LightPart) KD7_MONTH_ITEM(PersonPart) KD7_MONTH_ITEM(SecHeat) KD7_MONTH_ITEM(SolarPart)
         KD7_MONTH_ITEM(TotalHeat)

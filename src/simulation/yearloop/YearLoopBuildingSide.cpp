@@ -252,6 +252,19 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
                                      : 0.0;
     const double fanOut = static_cast<double>(w.FanPartPower(dp)) - carried;
     s -= fanOut;
+    // The heat demand sees the internal gains after the store has moved part
+    // of them between the day and the night (`Lv_GainPerArea`, items 1..4);
+    // the balance books them as they arise. The difference is the heat put
+    // into store (positive) or taken back from it (negative). It cancels over
+    // a whole day, not within one day part, a month's classes or a class row
+    // of the balance table, so it is booked as an item of its own.
+    const double heatingSees = static_cast<double>(driver.Lv_GainPerArea(u, 1, dp, t)) +
+                               driver.Lv_GainPerArea(u, 2, dp, t) + driver.Lv_GainPerArea(u, 3, dp, t) +
+                               driver.Lv_GainPerArea(u, 4, dp, t);
+    const double booked = static_cast<double>(w.LightPartPower(dp)) + w.PersonPartPower(dp) +
+                          w.AuxPartPower(dp) + w.SolarPartPower(dp);
+    const double stored = booked - heatingSees;
+    s -= stored;
     // With the fans off and no radiator heat, what the day part's gains leave
     // over (a warm night) is heat that neither cooling nor an air flow takes
     // away: it is aired out. Where air flows, the model's room temperature
@@ -260,13 +273,16 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     s -= airedOut;
     bal(dp, kBalanceFanHeatOut, t) = static_cast<float>(-fanOut);
     bal(dp, kBalanceHeatAiredOut, t) = static_cast<float>(-airedOut);
+    bal(dp, kBalanceStoredDayNight, t) = static_cast<float>(-stored);
     bal(dp, 18, t) = static_cast<float>(-s);
     w.BalanceResidual(dp) = static_cast<float>(s);
     year.FanHeatOut()->Ene_Add(dp, h * fanOut);
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
+    year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
     if (h > 0.000001) {
         MonthOnly(sinks, driver, w, "FanHeatOut", fanOut);
         MonthOnly(sinks, driver, w, "HeatAiredOut", airedOut);
+        MonthOnly(sinks, driver, w, "HeatStoredDayNight", stored);
     }
 
     const double hw = driver.Lv_HotWaterPower(dp, 0, t);
@@ -277,7 +293,7 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
 
     if (dp != 2) return;
     for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, kBalanceFanHeatOut,
-                  kBalanceHeatAiredOut})
+                  kBalanceHeatAiredOut, kBalanceStoredDayNight})
         bal(0, r, t) = static_cast<float>((static_cast<double>(bal(2, r, t)) * 14 + bal(1, r, t) * 10) / 24);
     // Both day parts are posted after the night part.
     for (int d = 1; d <= 2; ++d) {
@@ -593,9 +609,9 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
     for (int m = 1; m <= 12; ++m) {
         results.MonthResultSets(u, m).SetSumEne_Transmission();
         results.MonthResultSets(u, m).SetSumSolar();
-        // The two further losses reach the months by day part only.
+        // The further losses reach the months by day part only.
         ResultatClass& ms = results.MonthResultSets(u, m);
-        for (const auto* item : {&ms.FanHeatOut(), &ms.HeatAiredOut()}) {
+        for (const auto* item : {&ms.FanHeatOut(), &ms.HeatAiredOut(), &ms.HeatStoredDayNight()}) {
             FysikalClass& q = **item;
             q.Ene(0, double(q.Ene(1)) + q.Ene(2));
             q.Eff(0, std::max(q.Eff(1), q.Eff(2)));
