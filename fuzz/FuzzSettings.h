@@ -20,8 +20,43 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kd7::fuzz {
+
+// The user as kd7calc's terminal is: every question gets its default
+// answer (as an unscripted ScriptedUserDialogs gives), and what is said is
+// dropped, not kept. A damaged building section can say thousands of
+// unknown tags; keeping each one cost more than reading it.
+class FuzzDialogs final : public UserDialogs {
+public:
+    std::optional<int> choose(std::string_view, std::string_view, const std::vector<std::string>&,
+                              int defaultIndex) override {
+        return defaultIndex;
+    }
+    std::optional<std::string> inputText(std::string_view, std::string_view, std::string_view defaultText) override {
+        return std::string(defaultText);
+    }
+    std::unique_ptr<Progress> progress(std::string_view) override { return std::make_unique<Quiet>(); }
+    std::optional<std::filesystem::path> chooseFile(const FileChoice&) override { return std::nullopt; }
+
+protected:
+    void showMessage(std::string_view, std::string_view, MessageIcon) override {}
+    int askUser(std::string_view, std::string_view, Buttons, int defaultAnswer, MessageIcon) override {
+        return defaultAnswer;
+    }
+
+private:
+    struct Quiet final : Progress {
+        void setValue(double, double) override {}
+        void setText(std::string_view) override {}
+        bool cancelRequested() const override { return false; }
+    };
+};
 
 struct FuzzSettings {
     explicit FuzzSettings(const char* folderName)
@@ -32,15 +67,11 @@ struct FuzzSettings {
           made(settings) {}
 
     // After each input: the settings as they were made (a read writes the
-    // schedule group, the part-description flags and the material layers)
-    // and no message recorded.
-    void Reset() {
-        made.Restore();
-        ui.clear();
-    }
+    // schedule group, the part-description flags and the material layers).
+    void Reset() { made.Restore(); }
 
     std::filesystem::path dir;
-    ScriptedUserDialogs ui;
+    FuzzDialogs ui;
     Registry registry;
     FixedClock clock;
     ProgramSettings settings;
@@ -63,15 +94,28 @@ private:
 // A project an input used is put back when the input is done (`Done`), so
 // that what the input made is freed within it: libFuzzer takes an input
 // that leaves more allocated than it found for a leak and checks it again.
-// The input slices are copied back from a default project. The run and
-// results slices (a run's working tables and the result sets, megabytes
-// that most of a copy was spent on) are no file's: a reader writes only the
-// few of their fields a file holds, and those are put back. Every 256th
-// put-back compares both slices whole with the default's, so a reader that
-// came to write more of them stops the target with a message.
+// The input slices are copied back from a default project, apart from the
+// parts that are no file's: the run and results slices (a run's working
+// tables and the result sets, megabytes that most of a copy was spent on),
+// the supply slice's tables of the last run (another 700 kB) and the
+// standard-year site table (331 sites of a dozen texts each, built with the
+// project and never read from a file). A reader writes only the few of
+// their fields a file holds, and those are put back. Every 1024th put-back
+// (a few seconds of fuzzing; comparing megabytes of tables more often cost
+// a twentieth of the run) compares all of them whole with the default's, so a reader that came to
+// write more of them stops the target with a message.
+//
+// A file's older password field is taken over as a salted hash; at the
+// program's work limits (64 MB of memory per hash) that one hash cost more
+// than the rest of an input, so the projects hash at the smallest limits, as
+// the tests do: the same reader and the same hashing, far less work.
 template <std::size_t N>
 class FuzzProjects {
 public:
+    FuzzProjects() {
+        default_.envelope.BuildingArch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+        for (KD7module& p : projects_) p.envelope.BuildingArch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+    }
     KD7module& Fresh(std::size_t i) {
         used_[i] = true;
         return projects_[i];
@@ -81,22 +125,39 @@ public:
             if (!used_[i]) continue;
             Reset(projects_[i]);
             used_[i] = false;
-            if (++putBack_ % 256 == 0 && !(projects_[i].run == default_.run && projects_[i].results == default_.results)) {
-                std::fprintf(stderr, "fuzz: a reader wrote more of the run or results slice than a file holds\n");
+            if (++putBack_ % 1024 == 0 && !UnfiledAsDefault(projects_[i])) {
+                std::fprintf(stderr,
+                             "fuzz: a reader wrote more of the run, results or supply slice or of the standard-year "
+                             "sites than a file holds\n");
                 std::abort();
             }
         }
     }
 
 private:
-    void Reset(KD7module& p) const {
+    bool UnfiledAsDefault(const KD7module& p) const {
         const KD7module& d = default_;
+        return p.run == d.run && p.results == d.results && p.supply == d.supply &&
+               p.climate.standardYear.SvebySites.SameSites(d.climate.standardYear.SvebySites);
+    }
+
+    void Reset(KD7module& p) {
+        KD7module& d = default_;
         p.building = d.building;
         p.envelope = d.envelope;
-        p.climate = d.climate;
+        {
+            // The site tables stand aside (moves only) while the slice is copied.
+            SVEBY16_DataClass own = std::move(p.climate.standardYear.SvebySites);
+            SVEBY16_DataClass made = std::move(d.climate.standardYear.SvebySites);
+            p.climate = d.climate;
+            p.climate.standardYear.SvebySites = std::move(own);
+            d.climate.standardYear.SvebySites = std::move(made);
+        }
         p.loads = d.loads;
         p.ventilation = d.ventilation;
-        p.supply = d.supply;
+        // The supply slice but its tables of the last run.
+        p.supply.EnergySupply = d.supply.EnergySupply;
+        p.supply.DesignPowerSettings = d.supply.DesignPowerSettings;
         p.record = d.record;
         p.regulation = d.regulation;
         p.economy = d.economy;
@@ -106,7 +167,7 @@ private:
         p.results.OperatingDays = d.results.OperatingDays;
     }
 
-    const KD7module default_ = KD7module();
+    KD7module default_;
     std::array<KD7module, N> projects_;
     std::array<bool, N> used_{};
     unsigned putBack_ = 0;

@@ -6,12 +6,14 @@
 #include "climate/ClimateFile.h"
 #include "climate/PostNr_Class.h"
 #include "climate/ShadingFactor.h"
+#include "analysis/TotalAnalysClass.h"
 #include "base/TextFields.h"
 #include "base/TypedValueIO.h"
 #include "model/envelope/BuildingSheild_Class.h"
 #include "model/envelope/FasadeData.h"
 #include "model/envelope/GraphResultClass.h"
 #include "model/loads/HotWater_Class.h"
+#include "model/regulation/BBR_Class.h"
 #include "model/envelope/KD7ArchFile.h"
 #include "model/materials/Material.h"
 #include "model/loads/QVV_Class.h"
@@ -32,6 +34,7 @@
 #include "base/FieldFile.h"
 #include "settings/FileId.h"
 #include "settings/FileLink_Class.h"
+#include "model/regulation/Swedish_Roules_Class.h"
 #include "base/IniField.h"
 #include "files/ArchiveFile.h"
 #include "files/BatchDescription.h"
@@ -255,6 +258,25 @@ void Building() {
     }
 }
 
+// ---- the regulation check ----
+
+void RegulationCheck() {
+    BBR_Class c;
+    c.A_Temp = 130;
+    c.Version = 29;
+    c.Effekt_Ok = true;
+    BinaryWriter later, older;
+    c.StoreBin(later, 201705);
+    c.StoreBin(older, 201610);
+    // The first byte picks the stamp (201705, 201612, 201611, 201610, 0),
+    // bit 6 the restore mode 2, bit 7 the text file.
+    PutWithMode("fuzz_regulation_check", "stamp_201705", 0, later.data());
+    PutWithMode("fuzz_regulation_check", "stamp_201610", 3, older.data());
+    PutWithMode("fuzz_regulation_check", "restore_201611", 2 | 0x40, later.data());
+    PutWithMode("fuzz_regulation_check", "text_comma", 0x80, c.SaveTextFile(','));
+    PutWithMode("fuzz_regulation_check", "text_point", 0x80, c.SaveTextFile('.'));
+}
+
 // ---- heat-supply units ----
 
 void HeatSupplyUnits() {
@@ -339,6 +361,29 @@ void SystemFiles() {
     PutWithMode("fuzz_system_file", "template_weekend", 2, WriteTemplateFile("/klimat/Kontor.kds", *tpl, project));
     WordsI16("fuzz_system_file", {999, 1, 5, -1});
     WordsF32("fuzz_system_file", {1.1f, 1.2f, 1.4f, 1.5f});
+}
+
+// ---- measures analysis ----
+
+// Every measure of the start package and of the three built-in packages, as
+// the measure's own filing writes it.
+void MeasureRecords() {
+    auto a = std::make_unique<TotalAnalysClass>();
+    auto put = [&](const std::string& prefix) {
+        for (int i = 1; i <= a->AntalÅtgärder; ++i) {
+            BinaryWriter w;
+            ValueFile f(w);
+            a->Åtgärd(i).FileHandler(0, f);
+            Put("fuzz_measure_record", prefix + "_" + std::to_string(i), w.data());
+        }
+    };
+    put("start");
+    a->Set_Kontor_Nybyggnation(120);
+    put("office");
+    a->Set_Skola_Ombyggnad(120, ',');
+    put("school_old");
+    a->Set_Flerbostadshus_Nybyggnation(120);
+    put("flats");
 }
 
 // ---- schedules and typed values ----
@@ -616,6 +661,32 @@ void Settings() {
         Put("fuzz_filelink", "file_id", w2.data());
     }
     {
+        // A link table of two sites, and one with a float count and no records.
+        Swedish_Roules_Class t;
+        FileLink_Class a;
+        a.Text1 = "Malmö.kd7";
+        a.Text3 = "Malmö";
+        a.Number1 = 52350;
+        a.Number3 = 1;
+        a.Number9 = 3;
+        FileLink_Class b = a;
+        b.Text3 = "Kiruna";
+        b.Number1 = 180940;
+        b.Number9 = 1;
+        t.FileLink(1, a);
+        t.FileLink(2, b);
+        t.FileLink_NrOf = 2;
+        t.BBR_Ask = 1;
+        BinaryWriter w;
+        t.WriteLinkTable(w);
+        Put("fuzz_link_file", "two_sites", w.data());
+        BinaryWriter e;
+        e.i16(4);
+        e.f32(0);
+        e.i16(-1);
+        Put("fuzz_link_file", "float_count_empty", e.data());
+    }
+    {
         Material m;
         PutWithMode("fuzz_material_library", "current_point", 0, m.StoreText("Header", '.'));
         PutWithMode("fuzz_material_library", "current_comma", 1, m.StoreText("Header", ','));
@@ -739,6 +810,7 @@ void Dictionaries() {
     WordsText("fuzz_climate_file", {"\t", "\r\n", "365", "-100", "100"});
     WordsText("fuzz_sveby_hour_file", {";", "\n", "2016;", ",", "-", "E", "24"});
     WordsI16("fuzz_filelink", {3, 2, 1, 0, 20021, 20022});
+    WordsI16("fuzz_link_file", {9898, 2, 3, 4, 5, 1, 0, 255, 256});
     WordsI16("fuzz_program_image", {ProgramImage::kCurrentVersion, 20022, 20021, 20070, ProgramImage::kMark,
                                     ProgramImage::kOlderMark, ProgramImage::kStandardPrintMark16, 9602, 9801, 9900});
     WordsText("fuzz_text_fields", {"\r\n", "\xE5", "\xF6"});
@@ -813,9 +885,11 @@ int main(int argc, char** argv) {
     fs::create_directories(g_root);
     Building();
     HeatSupplyUnits();
+    RegulationCheck();
     EnergySupplySections();
     SystemFiles();
     Schedules();
+    MeasureRecords();
     Climate();
     Settings();
     OlderProjectFiles();

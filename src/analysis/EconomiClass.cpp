@@ -52,7 +52,7 @@ EconomySettings EconomySettingsOf(const EconomyInput& economy) {
     s.LockInterestBox = r.R20;
     s.LockPeriodBox = r.R21;
     s.CommentRef = r.R22;
-    s.RefInvestment = 0;
+    s.RefInvestment = r.RefInvestment;
     s.RefPriceMaint = 0;
     return s;
 }

@@ -43,8 +43,9 @@ struct EconomySettings {
 
 // The settings as the project holds them: the project case's record
 // (`Pv_EkonomiCase`) and the reference case's numbered record
-// (`Pv_EkonomiRef`, R01..R22). The records have no place for the reference
-// investment and the reference maintenance "price": both read 0.
+// (`Pv_EkonomiRef`, R01..R22). The file records have no place for the
+// reference investment (held with the open project only) and the reference
+// maintenance "price" (reads 0).
 EconomySettings EconomySettingsOf(const EconomyInput& economy);
 
 // One side of the comparison. All fields Single, all 0 at creation.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QPrinterInfo>
 #include <QUrl>
 #include <exception>
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     services.clock = &clock;
     services.run = &run;
     services.environment = kd7::SettingsEnvironment::FromSystem(app.dialogs, registry, clock);
+    // The currency texts of a settings reset: the locale's own currency symbol.
+    if (const QString currency = QLocale().currencySymbol(); !currency.isEmpty())
+        services.environment.locale.Currency = currency.toStdString();
     services.climateDir = kd7::ProgramDataFolder() / "climate";
     services.tempDir = kd7::TempFolder();
     services.openWithDesktop = [](const std::string& file) {

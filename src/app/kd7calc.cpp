@@ -2,6 +2,7 @@
 // makes a new project of a default input set) in a session without windows,
 // which calculates it, and prints the result summary; questions take their
 // default answers.
+#include "base/Version.h"
 #include "climate/BuiltInClimates.h"
 #include "climate/PostNr_Class.h"
 #include "platform/AtomicFile.h"
@@ -26,6 +27,66 @@
 #include <vector>
 
 namespace {
+
+// ---- regulation check: begin ----
+// The run's regulation check: its edition and state in words, and the actual
+// values it counts (kWh/m² a year, kW, W/m²·°C). Limits and the verdict only
+// where the edition gives them.
+std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summary) {
+    auto line = [](const char* caption, double v, const char* unit) {
+        char b[160];
+        std::snprintf(b, sizeof b, "  %-34s %10.1f %s\n", caption, v, unit);
+        return std::string(b);
+    };
+    std::string t = "\nRegulation check: " + c.StateText() + "\n";
+    if (c.State == kd7::BBR_State::NotCalculated || c.State == kd7::BBR_State::NoFloorArea) return t;
+    t += line("Supplied heat", c.Värme_ÄrVärde, "kWh/m2");
+    t += line("  radiators", c.Värme_Radiator_ÄrVärde, "kWh/m2");
+    t += line("  ventilation", c.Värme_Ventilation_ÄrVärde, "kWh/m2");
+    t += line("  domestic hot water", c.Värme_Varmvatten_ÄrVärde, "kWh/m2");
+    t += line("Property electricity", c.Fastighetsel_ÄrVärde, "kWh/m2");
+    t += line("Household electricity", c.Brukarel_ÄrVärde, "kWh/m2");
+    t += line("Cooling", c.Kylenergi_ÄrVärde, "kWh/m2");
+    t += line("Solar collectors", c.Solfångare_ÄrVärde, "kWh/m2");
+    t += line("Solar cells", c.Solceller_Tot_ÄrVärde, "kWh/m2");
+    t += line("Installed electric power", c.Effekt_ÄrVärde, "kW");
+    char um[160];
+    std::snprintf(um, sizeof um, "  %-34s %10.3f %s\n", "Mean U-value with thermal bridges", c.UM_Ärvärde, "W/m2K");
+    t += um;
+    if (summary.SpecifikEnergi) {
+        char b[200];
+        std::snprintf(b, sizeof b, "  %-34s %10.1f %s (no requirement)\n", "Edition-24 summary: specific energy",
+                      *summary.SpecifikEnergi, "kWh/m2");
+        t += b;
+    }
+    // A limit outside the edition's tables is negative; 9999 is no requirement.
+    auto limit = [&](const char* caption, double v, const char* unit, const char* fmt) {
+        if (v < 0) return std::string("  ") + caption + ": no requirement for this building type\n";
+        if (v >= 9999) return std::string("  ") + caption + ": no requirement\n";
+        char b[160];
+        std::snprintf(b, sizeof b, fmt, caption, v, unit);
+        return std::string(b);
+    };
+    auto verdict = [](const char* what, bool ok) { return std::string("  ") + what + (ok ? " met" : " not met") + "\n"; };
+    if (c.VERSIONSDATA().HasRules() && c.State == kd7::BBR_State::Checked) {
+        if (c.VERSIONSDATA().Version() < 25) {
+            // The editions up to 24 judge specific energy, mean U-value and installed power.
+            t += line("Specific energy", c.SpecifikEnergi_ÄrVärde, "kWh/m2");
+            t += limit("  limit", c.SpecifikEnergi_Max, "kWh/m2", "  %-34s %10.1f %s\n");
+            t += verdict("energy requirement", c.Energi_Ok);
+            t += limit("Mean U-value limit", c.UM_Max, "W/m2K", "  %-34s %10.3f %s\n");
+            t += verdict("U-value requirement", c.UM_Godkänd);
+            t += limit("Installed power limit", c.Effekt_MaxInstallerad, "kW", "  %-34s %10.1f %s\n");
+            t += verdict("power requirement", c.Effekt_Ok);
+        } else {
+            t += line("Primary-energy number", c.Byggnadens_primärenergital, "kWh/m2");
+            t += line("  limit", c.SpecifikEnergi_Max, "kWh/m2");
+            t += verdict("energy requirement", c.Energi_Ok);
+        }
+    }
+    return t;
+}
+// ---- regulation check: end ----
 
 // Exit codes.
 constexpr int kOk = 0, kWrongCall = 1, kUnreadable = 2, kCalculationFailed = 3;
@@ -61,7 +122,7 @@ void usage(std::FILE* out) {
 int status(kd7::RunContext& run) {
     kd7::UserDialogs& ui = run.ui();
     bool ok = kd7::Guarded(ui, "Error in kd7calc,status: ", [&ui] {
-        std::printf("KD7 %s\n", KD7_VERSION);
+        std::printf("%s\n", kd7::ProgramVersionText().c_str());
         std::printf("Program data folder : %s\n", kd7::ProgramDataFolder().string().c_str());
         std::printf("Configuration folder: %s\n", kd7::UserConfigFolder().string().c_str());
         std::printf("User data folder    : %s\n", kd7::UserDataFolder().string().c_str());
@@ -182,6 +243,12 @@ int calculate(const Call& c) {
         std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n", std::strerror(errno));
         return kUnreadable;
     }
+    // ---- regulation check: begin ----
+    if (!c.json && sum.current) {
+        const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check);
+        std::fwrite(reg.data(), 1, reg.size(), stdout);
+    }
+    // ---- regulation check: end ----
     if (!sum.current) {
         std::fprintf(stderr, "kd7calc: the calculation did not complete%s\n", why().c_str());
         return kCalculationFailed;
@@ -207,7 +274,7 @@ int commandLine(int argc, char** argv) {
         };
         std::string v;
         if (a == "--help" || a == "-h") { usage(stdout); return kOk; }
-        if (a == "--version") { std::printf("KD7 %s\n", KD7_VERSION); return kOk; }
+        if (a == "--version") { std::printf("%s\n", kd7::ProgramVersionText().c_str()); return kOk; }
         if (a == "--status") return status(run);
         if (a == "--make-climates") return value(v) ? makeClimates(run, v) : wrong("--make-climates needs a folder");
         if (a == "--make-register") return value(v) ? makeRegister(run, v) : wrong("--make-register needs a folder");

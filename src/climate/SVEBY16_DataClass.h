@@ -86,6 +86,13 @@ public:
     // missing or gives no hours; the tables are then as before.
     bool CalcCorr(int index, ClimateTables& tables, SvebyHourTargets& out);
 
+    // The same site table: generation, counts, sites, special sites, year
+    // folders and radiation corrections (not the hourly-file object).
+    bool SameSites(const SVEBY16_DataClass& o) const {
+        return Generation == o.Generation && NrOfSite == o.NrOfSite && NrOfRef == o.NrOfRef && sites_ == o.sites_ &&
+               special_ == o.special_ && fileplace_ == o.fileplace_ && radCorr_ == o.radCorr_;
+    }
+
 private:
     struct Site {
         std::string name;
@@ -101,6 +108,7 @@ private:
         std::int32_t kd7Nr = 0;
         std::string svebyName = "unset";
         std::array<std::string, 11> fileNames;
+        bool operator==(const Site&) const = default;
     };
     const Site& site(int nr) const;
     Site& site(int nr);

@@ -242,6 +242,7 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     b.Bv_Basealfa = 6.4f;
     const float tax[6] = {0.00036f, 0.000192f, 0.000174f, 0.000144f, 0.000108f, 0.000096f};
     for (int i = 0; i <= 5; ++i) p.economy.Pv_EnergyTax(i) = tax[i];
+    p.economy.Pv_ElTariff = EconomyInput::DefaultElTariff();
     Envelope(b, s);
     p.climate.Kv_MarkReflektion = 0;
 

@@ -2,6 +2,7 @@
 
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
+#include "platform/Numerics.h"
 #include "model/envelope/EditingState.h"
 #include "model/supply/EnergySupplySection.h"
 #include "settings/ProgramSettings.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace kd7 {
 
@@ -807,8 +809,35 @@ void R181(Pass& x) { x.f.I(x.v().Ll_WindPartCount); }
 void R182(Pass& x) {
     for (int k = 0; k <= 10; ++k) x.f.T(x.v().Ps_WindPart(k)), x.f.S(x.v().Bv_WindValue(k)), x.f.I(x.v().Bl_WindFlag(k));
 }
-// The regulation check has no section writer yet: its section is empty.
-void R183(Pass&) {}
+// The regulation check's section: the layout of the file's stamp (306 bytes
+// from 201612, 244 before). A damaged section is a reading error of the file.
+float ClimateFactorOfOlderCheck(const KD7module& p) {
+    // Older sections hold no location factor: the site's, or "take it from
+    // the site" (1.0001) when the site has none or the climate is no
+    // standard-climate site, so that the check says so instead of borrowing
+    // a neighbour's factor.
+    const int site = p.climate.tables.Kl_SvebyNr;
+    if (site <= 0) return 1.0001f;
+    const float f = p.climate.standardYear.SvebySites.PrimEnergyFaktor(site);
+    return f == 999 ? 1.0001f : f;
+}
+void R183(Pass& x) {
+    if (x.f.filling()) return;
+    if (x.writing()) {
+        x.p.RegulationCheck.StoreBin(x.f.out(), static_cast<float>(x.ver()));
+        return;
+    }
+    x.p.RegulationCheck.LoadBin(x.f.in(), static_cast<float>(x.ver()), x.ctx.Pl_RestoreVersion,
+                                ClimateFactorOfOlderCheck(x.p), x.ctx.ui);
+}
+// Files up to 201603 keep the check in the older tables (records 153, 155).
+void CheckFromLegacy(Pass& x) {
+    const int site = x.p.climate.tables.Kl_SvebyNr;
+    std::optional<std::int16_t> zone;
+    if (site > 0) zone = CInt(x.p.climate.standardYear.SvebySites.BBR(site));
+    x.p.RegulationCheck.SetFromLegacy({x.p.regulation.Pv_RegulationLegacy, x.p.regulation.Pl_RegulationChoice}, zone,
+                                      x.ctx.ui);
+}
 void R184(Pass& x) { x.f.I(x.v().Ll_ExtraLossDaySplit); }
 void R185(Pass& x) {
     // Bv_Loss(a, b, c, w), w innermost, is the flat extra-loss table e = 0..31.
@@ -1033,7 +1062,7 @@ constexpr ProjectRecordRow kRecords[] = {
     {180, "-", "ProgramSettings.LagerMaterial(-1..12)", R180},
     {181, "I", "ventilation.Ll_WindPartCount", R181},
     {182, "-", "ventilation.Ps_WindPart, Bv_WindValue, Bl_WindFlag (0..10)", R182},
-    {183, "section", "RegulationCheck (empty)", R183},
+    {183, "section", "RegulationCheck", R183},
     {184, "I", "ventilation.Ll_ExtraLossDaySplit (Bl_LossDaySet)", R184},
     {185, "S", "ventilation.Lv_ExtraLoss as Bv_Loss (32)", R185},
     {186, "I", "Ll_ExtraLossWeekSplit, Ll_ExtraLossDistrib, Ll_ExtraLossOn, Ll_PersonNorm, Ll_PersonSource", R186},
@@ -1673,6 +1702,9 @@ void AfterRecord(Pass& x, int number, bool read) {
             if (x.ver() <= 201009)
                 for (int u = 1; u <= 2; ++u) v.HvacPerUserDay(u).SetFromOld(u, v.Bl_TwoFlow(u), v.Bv_Systemval(u));
             if (x.l().Pl_SplitLoads == 0) CopyLoads1To2(x.l(), x.RoomTypes());
+            break;
+        case 183:
+            if (!read) CheckFromLegacy(x);
             break;
         case 184:
             if (v.Ll_ExtraLossDaySplit < 0) v.Ll_ExtraLossDaySplit = 0;

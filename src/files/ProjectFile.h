@@ -61,6 +61,9 @@ struct ProjectFileContext {
     // and whether files before 201602 hold the climate year.
     std::int16_t Pl_ScenarioClimate = 0;
     std::int16_t Pl_ReadSvebyYear = 0;
+    // Reading: the restore window's choice (`Pl_RestoreVersion`): 2 reads the
+    // regulation check of a file before 201612 with the later layout's tail.
+    std::int16_t Pl_RestoreVersion = 0;
     // Reading: whether a file exists (the in-step check of record 97); none:
     // the file system is asked.
     std::function<bool(const std::string&)> fileExists{};

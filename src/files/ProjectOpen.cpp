@@ -252,7 +252,8 @@ ProjectFileRead Lp_ReadProjectFile(const Bytes& file, const std::string& name, K
     const StampJudgement j = JudgeStamp(stamp);
     switch (j.format) {
         case StampFormat::Refused:
-            ctx.ui.message("Kan ej tolka " + name + " som en KD7 projektfil!", {}, MessageIcon::None);
+            ctx.ui.message(Said(ctx, 8475, "Kan ej tolka ") + name + Said(ctx, 8476, " som en KD7 projektfil!"), {},
+                           MessageIcon::None);
             r.kind = ProjectFileRead::Refused;
             return r;
         case StampFormat::Format1995: {

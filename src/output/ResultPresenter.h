@@ -28,6 +28,7 @@ class ResultPresenter {
 public:
     explicit ResultPresenter(ProjectSession& session);
     ~ResultPresenter();
+    ProjectSession& session() { return session_; }
 
     StoredResultSets& bars() { return bars_; }
     const StoredResultSets& bars() const { return bars_; }

@@ -159,6 +159,9 @@ public:
     std::int16_t PrintJobActive = 0;
     std::int16_t PrintFormId = 0;
     std::int16_t PrintPageNumber = 0, PrintPageTotal = 0;
+    // The batch-run list's pages: 0 one page, 1 the first of several, 2 a
+    // following page (the page form marks batch pages by it).
+    std::int16_t BatchPageState = 0;
 
     // The progress bar: the filled share (0..1) of whoever shows progress.
     std::function<void(double share)> progress;

@@ -338,7 +338,12 @@ void ProjectSession::backupBeforeRun(const std::string& changedInput) {
     backup.freeSpace = s_.freeSpace;
     SaveContext ctx = saveContext();
     // Never throws; a copy that cannot be written is no reason not to calculate.
-    BackupBeforeRun(*project_, ctx, backup, changedInput, now);
+    if (BackupBeforeRun(*project_, ctx, backup, changedInput, now)) {
+        copyNames_[2] = copyNames_[1];
+        copyNames_[1] = copyNames_[0];
+        copyNames_[0] = {true, files_.Ps_AktuelProjectFile, files_.Ps_ProjectPath, files_.Ps_ProjectFileName,
+                         files_.Ps_LoadedFileName, files_.Ps_LoadedFileNote};
+    }
 }
 
 RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times) {
@@ -378,6 +383,15 @@ bool ProjectSession::RestoreBackUp(int n) {
             if (readProject(*file, *work, editing)) {
                 project_ = std::move(work);
                 editing_.Pl_GraphicActive = editing.Pl_GraphicActive;
+                // The input comes back under the name it had; copies left by
+                // an earlier run of the program keep the present names.
+                if (const CopyNames& c = copyNames_[static_cast<std::size_t>(n - 1)]; c.known) {
+                    files_.Ps_AktuelProjectFile = c.aktuelProjectFile;
+                    files_.Ps_ProjectPath = c.projectPath;
+                    files_.Ps_ProjectFileName = c.projectFileName;
+                    files_.Ps_LoadedFileName = c.loadedFileName;
+                    files_.Ps_LoadedFileNote = c.loadedFileNote;
+                }
                 // The restored input is not what the project file holds.
                 SetChangeTime();
                 restored = true;

@@ -184,6 +184,14 @@ private:
     ArchiveFileContext actx_;
     RunOptions options_;
     Clock::time_point lastRunEnd_{};
+    // The project's names when each rotating run copy was written (latest
+    // first): the copy holds the input only, and an undo must bring back the
+    // title and file the input belongs to.
+    struct CopyNames {
+        bool known = false;
+        std::string aktuelProjectFile, projectPath, projectFileName, loadedFileName, loadedFileNote;
+    };
+    std::array<CopyNames, 3> copyNames_{};
 };
 
 }  // namespace kd7

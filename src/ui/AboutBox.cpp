@@ -1,5 +1,7 @@
 #include "ui/AboutBox.h"
 
+#include "base/Version.h"
+
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
@@ -47,9 +49,7 @@ Present_about_2017::Present_about_2017(ProgramSettings& settings, const TextTabl
     Cancel = ui_->Cancel;
     if (texts) SetFormLanguageTexts(*this, *texts, "en");
 
-    int minor = 0, revision = 0;
-    ProgramMinorRevision(minor, revision);
-    Versionstext->setText(Q(AboutVersionText(minor, revision, KD7_VERSION)));
+    Versionstext->setText(Q(ProgramVersionText()));
     const std::string site = UpdateSiteFolder(site_).empty() ? std::string() : site_;
     Label2->setText(Q(site));
     Label2->setVisible(!site.empty());

@@ -1,12 +1,26 @@
 #include "ui/MainWindow.h"
 
+#include "analysis/gui/ComparisonWindow.h"
+#include "analysis/gui/EconomyWindow.h"
+#include "analysis/gui/PriceDialogs.h"
+#include "model/project/EconomyInput.h"
+#include "simulation/project/KD7module.h"
+#include "base/Version.h"
+
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
+#include "print/DesignPowerPage.h"
+#include "print/EnergyDistributionPage.h"
+#include "print/gui/ChartImages.h"
+#include "print/ResultPages.h"
+#include "simulation/accumulation/DesignHeatPower.h"
 #include "print/ResultsPage.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
+#include "output/ResultPresenter.h"
+#include "results/gui/ResultWindow.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -19,6 +33,14 @@
 #include "ui/ProgramWindows.h"
 #include "ui/RegistryCleanup.h"
 #include "ui/UpdateCheck.h"
+#include "ui/ProjectEditors.h"
+#include "climate/gui/HorizonHost.h"
+#include "climate/gui/HorizontalShading.h"
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "output/ResultPresenter.h"
+#include "print/PageForm.h"
+#include "results/gui/ResultWindow.h"
+#include "simulation/project/KD7module.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,14 +69,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"; }
 
-// Items that have no action of their own: a click does nothing.
-bool NoAction(const std::string& name) {
-    static constexpr const char* kNone[] = {
-        "MNU_Construc",  "MNU_Construc_FasaddelarMaterial", "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster",
-        "mnu_DistrubHeatgeneration", "MNURes_hava", "MNURes_cou", "MNUData_tabell", "MNUHelp_search",
-        "MNUEdit_insert", "MNUEDit_mean", "MNUEdit_calc"};
-    return std::find(std::begin(kNone), std::end(kNone), name) != std::end(kNone);
-}
+// The tooltip of an item whose window is not built yet.
+constexpr int kNotAvailableText = 6281;
+constexpr int kNoSiteInformationText = 6282;
+constexpr int kNoHeatPartText = 6283;
+constexpr int kNoManualText = 6284;
 
 // Items whose check mark is the state they show.
 bool Checkable(const std::string& name) {
@@ -62,7 +81,53 @@ bool Checkable(const std::string& name) {
            name == "MNU_ShowAllMenu" || name == "MNUDispFast" || name == "MNUBuilding_kon_sel_graf";
 }
 
+// The horizon windows' view of the main window: the open project, its
+// editing state, the dialogs and the recalculation after OK.
+class MainHorizonHost final : public HorizonHost {
+public:
+    MainHorizonHost(ProjectSession& session, const NumericInputContext& numbers, const TextTable* texts,
+                    std::function<void(const std::string&)> changed, std::function<void()> showDelete)
+        : session_(session), numbers_(numbers), texts_(texts), changed_(std::move(changed)),
+          showDelete_(std::move(showDelete)) {}
+    KD7module& project() override { return session_.project(); }
+    EditingState& editing() override { return session_.editing(); }
+    UserDialogs& dialogs() override { return session_.services().ui; }
+    const NumericInputContext& numericInput() override { return numbers_; }
+    const TextTable* language() override { return texts_; }
+    void showHorizonDelete() override { showDelete_(); }
+    void inputChanged(const std::string& name) override { changed_(name); }
+    // The heat-supply window that tests the collector is not built: the
+    // collector horizon counts from the next calculation.
+    void collectorHorizonChanged() override { changed_("Horizontalshading 2"); }
+
+private:
+    ProjectSession& session_;
+    const NumericInputContext& numbers_;
+    const TextTable* texts_;
+    std::function<void(const std::string&)> changed_;
+    std::function<void()> showDelete_;
+};
+
+// Big enough for the menu bar and the result window.
+constexpr int kMinimumWidth = 1024, kMinimumHeight = 720;
+
 }  // namespace
+
+QRect PlaceOnScreen(const QRect& stored) {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return QRect(stored.topLeft(), stored.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
+    // A stored place whose top left lies on no screen (a screen since
+    // removed, a frame above the top) is not used.
+    QScreen* screen = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->availableGeometry().contains(stored.topLeft())) screen = s;
+    const QRect avail = (screen ? screen : primary)->availableGeometry();
+    const QSize size = stored.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)).boundedTo(avail.size());
+    QPoint at = screen ? stored.topLeft() : avail.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), avail.left(), avail.left() + avail.width() - size.width()));
+    at.setY(std::clamp(at.y(), avail.top(), avail.top() + avail.height() - size.height()));
+    return QRect(at, size);
+}
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWindow(parent), s_(std::move(services)) {
     setObjectName("Grunden");
@@ -70,19 +135,17 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     area_ = new QMdiArea(this);
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);
-    statusBar()->showMessage("KD7 " KD7_VERSION);
+    statusBar()->showMessage(Q(ProgramVersionText()));
 
     // The stored geometry, limited to the screen.
     ResizeBusy = true;
     if (s_.settings) {
         ProgramSettings& p = *s_.settings;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect r = screen->availableGeometry();
-            p.Grunden_Width = std::min(p.Grunden_Width, r.width() * kTwipsPerPixel);
-            p.Grunden_Height = std::min(p.Grunden_Height, r.height() * kTwipsPerPixel);
-        }
-        setGeometry(p.Grunden_Left / kTwipsPerPixel, p.Grunden_Top / kTwipsPerPixel,
-                    std::max(320, p.Grunden_Width / kTwipsPerPixel), std::max(240, p.Grunden_Height / kTwipsPerPixel));
+        const QRect g = PlaceOnScreen(QRect(p.Grunden_Left / kTwipsPerPixel, p.Grunden_Top / kTwipsPerPixel,
+                                            p.Grunden_Width / kTwipsPerPixel, p.Grunden_Height / kTwipsPerPixel));
+        resize(g.size());
+        // move() places the frame: its title bar lands on the screen too.
+        move(g.topLeft());
         if (p.Grunden_WindowState == 2) setWindowState(Qt::WindowMaximized);
     } else {
         resize(1024, 720);
@@ -104,6 +167,16 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     MDIForm_Activate();
     MainMenuStates();
 }
+
+MainWindow::~MainWindow() {
+    // The result window and the editors use the presenter and the editing
+    // records held here: they go first.
+    delete results_.data();
+    for (auto& [name, w] : windows_) delete w.data();
+    windows_.clear();
+}
+
+ResultWindow* MainWindow::resultWindow() const { return results_.data(); }
 
 std::string MainWindow::text(int n) const {
     if (!s_.texts) return {};
@@ -151,6 +224,8 @@ void MainWindow::buildMenus() {
             sub->setObjectName(m.name);
             sub->menuAction()->setObjectName(QString(m.name) + "_action");
             menus_[m.name] = sub;
+            // The reason of a disabled item shows on its tooltip.
+            sub->setToolTipsVisible(true);
             DesignMenuCaptions.emplace_back(sub, design);
             open.push_back(sub);
             action = sub->menuAction();
@@ -200,6 +275,7 @@ void MainWindow::connectCommands() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         s_.session->Calculate("Refresh", 2);
         QApplication::restoreOverrideCursor();
+        showResults(true);
     };
     c["MNU_ShowAllMenu"] = [this] {
         ui_.Pl_ShowAllMenus = !ui_.Pl_ShowAllMenus;
@@ -224,13 +300,34 @@ void MainWindow::connectCommands() {
         QMessageBox::information(this, "KD7", "Det finns för denna ort detaljerad information om fukt");
     };
     c["MNUData_sens"] = [this] { QMessageBox::information(this, "KD7", "Not implemented jet"); };
-    if (s_.openWithDesktop && s_.settings)
+    if (s_.settings)
         c["MNUManual"] = [this] {
             const std::string manual = s_.settings->ProgramDir + "/kd7_manual.PDF";
-            if (!s_.openWithDesktop(manual))
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(manual, ec)) {
+                // Said here rather than left to fail in the desktop's launcher.
+                std::string none = text(kNoManualText);
+                if (none.empty()) none = "Ingen manual är installerad. Den skulle ligga här:";
+                if (s_.session) s_.session->services().ui.message(none + "\n" + manual, "KD7", MessageIcon::Information);
+                else QMessageBox::information(this, "KD7", Q(none + "\n" + manual));
+                return;
+            }
+            if (!s_.openWithDesktop || !s_.openWithDesktop(manual))
                 QMessageBox::information(this, "KD7", Q(text(239) + "\n" + text(240) + "\n" + text(241)));
         };
     for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
+    if (s_.settings)
+        c["MNUCosts"] = [this] {
+            showProgramWindow("CostsKonstants", [this]() -> QDialog* {
+                auto* w = new CostsKonstants(*s_.settings, this);
+                connect(w, &QDialog::accepted, this, [this] { ui_.InputChanged = 1; });
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
+    if (s_.session && s_.settings)
+        c["MNUMMcalc"] = [this] { openComparisonWindow(); };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
@@ -270,17 +367,17 @@ void MainWindow::connectCommands() {
     if (s_.session) {
         // The system files and the import of envelope parts: a load changes
         // the project and recalculates, so the window shows the new state.
-        auto after = [this](bool (*command)(ProjectSession&)) {
-            return [this, command] {
-                command(*s_.session);
-                afterProjectChange();
+        auto after = [this](bool (*command)(ProjectSession&), bool loads) {
+            return [this, command, loads] {
+                const bool done = command(*s_.session);
+                afterProjectChange(loads && done);
             };
         };
-        c["mnu_SaveVent"] = after(&SaveVentSystem);
-        c["mnuLoad_Vent"] = after(&LoadVentSystem);
-        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem);
-        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem);
-        c["MNU_HeatSystem_SavePart"] = after(&SaveHeatSystemPart);
+        c["mnu_SaveVent"] = after(&SaveVentSystem, false);
+        c["mnuLoad_Vent"] = after(&LoadVentSystem, true);
+        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem, false);
+        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem, true);
+        c["MNU_HeatSystem_SavePart"] = after(&SaveHeatSystemPart, false);
         const std::pair<const char*, const char*> imports[] = {{"MNU_CopyConstruction", "All"},
                                                                {"MNU_CopyFacades", "Facades"},
                                                                {"MNU_CopyWindows", "Windows"},
@@ -288,9 +385,12 @@ void MainWindow::connectCommands() {
                                                                {"MNU_CopyThermalbridge", "Thermalbridge"}};
         for (auto [name, kind] : imports)
             c[name] = [this, kind] {
-                ImportFromProject(*s_.session, kind);
-                afterProjectChange();
+                afterProjectChange(ImportFromProject(*s_.session, kind));
             };
+    }
+    if (s_.session && s_.settings) {
+        c["MNUBuilding_user"] = [this] { openRoomTypeLoads(); };
+        c["MNUEdit_sun"] = [this] { openHorizon(); };
     }
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
@@ -306,6 +406,12 @@ void MainWindow::connectCommands() {
             }, true);
         };
 
+    if (s_.session)
+        for (const MenuItemSpec& m : MenuTree()) {
+            int type = 0;
+            if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
+        }
+
     for (const MenuItemSpec& m : MenuTree()) {
         if (m.count > 0) continue;
         const std::string name = m.name;
@@ -313,8 +419,9 @@ void MainWindow::connectCommands() {
         if (menus_.count(name)) continue;
         if (c.count(name)) {
             connect(a, &QAction::triggered, this, [this, name] { run(name); });
-        } else if (!NoAction(name)) {
-            // Its window or routine is not built yet: shown, but not available.
+        } else {
+            // Its window or routine is not built yet: shown, but not
+            // available, and it says so. An enabled item always does something.
             missing_.push_back(name);
         }
     }
@@ -379,6 +486,36 @@ void MainWindow::MNUPrint_Click() {
         // The result window's caption, shown without its first character.
         const std::string caption = text(31);
         PrintResultsPage(engine, summary, src, caption.size() > 1 ? caption.substr(1) : "Resultat");
+        // Then the energy balance of the year on a page of its own.
+        page.newPage();
+        ResultPageInput balance;
+        balance.designPowerLocked = p.supply.DesignPowerSettings.Locked == 1;
+        balance.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+        balance.rows.YearWord = text(736);
+        PrintResults(engine, p.results.YearResultSet, balance, src);
+        // The same balance in the result window's units, as its stored sets
+        // are printed (set 0: the current results).
+        page.newPage();
+        ResultUnits shown;
+        if (presenter_) {
+            const ResultViewSettings view = presenter_->View();
+            shown.StaplesPropESort = view.StaplesPropESort;
+            shown.StaplesPropPSort = view.StaplesPropPSort;
+            balance.rows.storedValue = StoredValuesOf(presenter_->bars());
+        }
+        PrintStoredResults(engine, p.results.YearResultSet, balance, shown.StaplesPropPSort, shown.StaplesPropESort, 0,
+                           src);
+        // The design heating power, from a copy of the settings: printing
+        // leaves the project as it was.
+        page.newPage();
+        DesignPowerData design = SetpointHeatRecord(
+            p.supply.DesignPowerSettings,
+            {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
+        DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
+        PrintSetpointHeat(engine, design, src);
+        // Where the heat goes, of heat leaving the building, ventilation counted.
+        page.newPage();
+        PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
         prints = before;
         written = page.endDocument();
         if (!written) failure = target.string();
@@ -390,6 +527,16 @@ void MainWindow::MNUPrint_Click() {
         if (QAction* a = item(commands[i])) a->setEnabled(enabled[i]);
     printing_ = false;
     if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+}
+
+ResultWindow* MainWindow::ShowDiagramType(int type) {
+    if (!s_.session) return nullptr;
+    Pl_DiagramType = type;
+    // The diagrams show in the project's one result window.
+    showResults(false);
+    results_->showDiagramType(type);
+    if (QWidget* sub = results_->parentWidget()) sub->raise();
+    return results_.data();
 }
 
 QDialog* MainWindow::programWindow(const std::string& name) const {
@@ -410,6 +557,74 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+void MainWindow::openEconomyWindow() {
+    // Prices from the last calculation: calculate first when it is not current.
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
+    showProgramWindow("Ekonomi", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
+        const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        EconomyForm form(EconomySettingsOf(p.economy), EconomyEnergiesOf(p.results.YearResultSet),
+                         p.building.Bv_Totalyta, p.ventilation.Bv_CoolFactor(u) == 1, sign);
+        const std::string currency = s_.settings->EnergyCostSort.empty() ? "kr" : s_.settings->EnergyCostSort;
+        auto* w = new Ekonomi(std::move(form), *s_.settings, s_.session->services().ui, currency, text(711), this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            ApplyEconomySettings(w->storedSettings(), s_.session->project().economy);
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("Ekonomi");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
+}
+
+void MainWindow::openComparisonWindow() {
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
+    if (!comparisonNamed_) {
+        // The alternatives' first name is a language text.
+        comparison_ = MultiCalkyl(text(3663));
+        comparisonNamed_ = true;
+    }
+    showProgramWindow("MultiCalcyl", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        ProgramSettings& ps = *s_.settings;
+        TakeOverSource src;
+        const EconomyEnergies e = EconomyEnergiesOf(p.results.YearResultSet);
+        src.heatNet = e.heat;
+        src.el = e.el;
+        src.coolMachine = e.coolMachine;
+        src.Bv_Totalyta = p.building.Bv_Totalyta;
+        const auto& supply = p.supply.EnergySupply;
+        for (int u = 1; u <= supply.NrOfUnits; ++u)
+            if (auto unit = supply.Unit(u))
+                src.units.push_back({unit->Sort, unit->Price.Value(), supply.Energy(0, 0, 3, u)});
+        const char sign = ps.DecimalSign.empty() ? '.' : ps.DecimalSign[0];
+        ComparisonForm form(comparison_, {ps.EnergyCostHeat, ps.EnergyCostElectr, ps.EnergyCostCool, ps.CostSame},
+                            [this](int n) { return text(n); }, sign);
+        const std::string currency = ps.EnergyCostSort.empty() ? "kr" : ps.EnergyCostSort;
+        auto* w = new MultiCalcyl(std::move(form), std::move(src), ps, s_.session->services().ui, currency, text(711),
+                                  [this](int n) { return text(n); }, this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            // The central heat price and CostSame the take-over changed go
+            // with the rest, on OK only.
+            comparison_.SetEqual(w->form().calk);
+            comparison_.Calc();
+            s_.settings->EnergyCostHeat = w->form().central.EnergyCostHeat;
+            s_.settings->CostSame = w->form().central.CostSame;
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("Ekonomi");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
 }
 
 void MainWindow::run(const std::string& name) {
@@ -434,6 +649,7 @@ void MainWindow::MDIForm_Activate() {
                           "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil"})
         setVisible(n, true);
     setVisible("MNUEdit_tabeller", false);
+    setVisible("MNUEkonomiF", true);
     setVisible("MNUchg", ui_.Pl_AdvanceUser != 0);
     setVisible("Mnudetal", ui_.Pl_AdvanceUser != 0);
     for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_tools", "MNUFile_last"}) setEnabled(n, true);
@@ -478,8 +694,28 @@ void MainWindow::MDIForm_Activate() {
             a->setText("2020 Värmeproduktion");
         }
     // What is not built stays unavailable whatever the steps above did.
+    std::string notAvailable = text(kNotAvailableText);
+    if (notAvailable.empty()) notAvailable = "Inte tillgängligt ännu";
     for (const std::string& n : missing_)
-        if (QAction* a = item(n)) a->setEnabled(false);
+        if (QAction* a = item(n)) {
+            a->setEnabled(false);
+            a->setToolTip(Q(notAvailable));
+        }
+    // The site's extra climate information is not in the climate files yet.
+    std::string noInformation = text(kNoSiteInformationText);
+    if (noInformation.empty()) noInformation = "Det finns ingen sådan information för denna ort";
+    for (const char* n : {"Climate_1", "Climate_2"})
+        if (QAction* a = item(n); a && !a->isEnabled()) a->setToolTip(Q(noInformation));
+    if (s_.session) setEnabled("MNU_recalc", true);
+    if (QAction* a = item("MNU_HeatSystem_SavePart"); a && s_.session) {
+        // Without a unit there is nothing to choose: the item says so instead of doing nothing.
+        const bool units = s_.session->project().supply.EnergySupply.UnitNr > 0;
+        a->setEnabled(units);
+        std::string why = text(kNoHeatPartText);
+        if (why.empty()) why = "Värmesystemet har inga delar att spara";
+        a->setToolTip(units ? QString() : Q(why));
+    }
+    setEnabled("Menu_SetLanguageTexts", static_cast<bool>(s_.reloadLanguage));
     if (!s_.session) {
         for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_save_as", "MnuBackUp_1", "MNU_recalc"})
             setEnabled(n, false);
@@ -559,7 +795,94 @@ void MainWindow::ShowNotice(const QString& message) {
     TimerShutdown.start();
 }
 
-void MainWindow::afterProjectChange() { MDIForm_Activate(); }
+void MainWindow::afterProjectChange(bool calculated) {
+    MDIForm_Activate();
+    // A project that came with a run (new, opened, restored) stores its
+    // results into a bar like any other run.
+    showResults(calculated && s_.session && s_.session->project().results.ResultsCurrent);
+}
+
+void MainWindow::showResults(bool calculated) {
+    if (!s_.session) return;
+    if (!results_) {
+        presenter_ = std::make_unique<ResultPresenter>(*s_.session);
+        auto* w = new ResultWindow(*presenter_);
+        w->setObjectName("Res");
+        QMdiSubWindow* sub = area_->addSubWindow(w);
+        // Closing the result window hides it; the next project or run shows it again.
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->resize(std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
+        results_ = w;
+    }
+    if (calculated) results_->calculationFinished();
+    else results_->refresh();
+    if (QWidget* sub = results_->parentWidget()) sub->show();
+    results_->show();
+}
+
+EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store) {
+    EditorCommitHooks h;
+    h.inputChanged = [this, store](const std::string& name) {
+        store();
+        s_.session->SetChangeTime();
+        pendingChange_ = name;
+    };
+    h.recalculate = [this] {
+        // An OK that changed nothing leaves the results as they are.
+        if (pendingChange_.empty()) return;
+        const std::string name = std::exchange(pendingChange_, {});
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        s_.session->Calculate(name, 1);
+        QApplication::restoreOverrideCursor();
+        afterProjectChange(true);
+    };
+    return h;
+}
+
+const NumericInputContext& MainWindow::numbers() {
+    if (!numbers_) {
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        numbers_ = std::make_unique<NumericInputContext>(NumericInputContext{
+            s_.session->services().ui, text, s_.settings->DecimalSign, s_.settings->ThousandSign,
+            s_.settings->LocaleMoneyDecimalSign, s_.settings->LocaleMoneyThousandSign, {}});
+    }
+    return *numbers_;
+}
+
+void MainWindow::openHorizon() {
+    showProgramWindow("HorizontalShading", [this]() -> QDialog* {
+        // The horizon window writes into the project itself on OK and then
+        // reports the change: mark it and calculate.
+        horizonHost_ = std::make_unique<MainHorizonHost>(
+            *s_.session, numbers(), s_.texts,
+            [this](const std::string& name) {
+                const EditorCommitHooks h = commitHooks([] {});
+                h.changed(name);
+                h.calculate();
+            },
+            [this] { setVisible("MNUEdit_sunDelete", true); });
+        auto* w = new HorizontalShading(*horizonHost_, 1, this);
+        w->setObjectName("HorizontalShading");
+        return w;
+    }, true);
+}
+
+void MainWindow::openRoomTypeLoads() {
+    showProgramWindow("user", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        roomLoads_ = std::make_unique<RoomTypeLoadInput>(RoomTypeLoadInputOf(p));
+        UserDialogs& ui = s_.session->services().ui;
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        RoomTypeLoadEditor::Services svc{ui, text, commitHooks([this] {
+                                             StoreRoomTypeLoadInput(*roomLoads_, s_.session->project());
+                                         }), {}};
+        auto* w = new RoomTypeLoadWindow(*roomLoads_, s_.settings->GS(), p.building.Bv_Totalyta, std::move(svc),
+                                         numbers(), s_.texts, this);
+        w->setObjectName("user");
+        w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+        return w;
+    }, true);
+}
 
 void MainWindow::MNUFile_new_Clicka() { MNU_File_new_(0); }
 
@@ -569,20 +892,20 @@ void MainWindow::MNU_File_new_(int kind) {
     if (kind >= 1 && kind <= 3) s_.session->NewStandardBuilding(kind);
     else s_.session->NewProject(kind);
     QApplication::restoreOverrideCursor();
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 void MainWindow::MNUFile_load_Click() {
     if (!s_.session) return;
     s_.session->Open();
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 void MainWindow::MNUFile_last_Click(int i) {
     if (!s_.session) return;
     if (s_.settings && i > 0) s_.settings->NewStart = -1;
     s_.session->OpenRecent(i);
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 void MainWindow::MNUFile_save_Click() {
@@ -603,7 +926,7 @@ void MainWindow::RestoreBackUp(int n) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     s_.session->RestoreBackUp(n);
     QApplication::restoreOverrideCursor();
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 void MainWindow::ShowRestorePos() { setVisible("MnuBackUp_1", s_.session && s_.session->ShowRestorePos()); }
@@ -613,7 +936,7 @@ void MainWindow::MNU_recalc_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     s_.session->Calculate("Recalc", 1);
     QApplication::restoreOverrideCursor();
-    afterProjectChange();
+    afterProjectChange(true);
 }
 
 bool MainWindow::MNUEXIT_Click() {
@@ -624,11 +947,14 @@ bool MainWindow::MNUEXIT_Click() {
 void MainWindow::storeGeometry() {
     if (!s_.settings || isMinimized()) return;
     ProgramSettings& p = *s_.settings;
-    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
-    p.Grunden_Top = g.top() * kTwipsPerPixel;
-    p.Grunden_Left = g.left() * kTwipsPerPixel;
-    p.Grunden_Height = g.height() * kTwipsPerPixel;
-    p.Grunden_Width = g.width() * kTwipsPerPixel;
+    // The frame's place (what move() takes at the next start) and the
+    // window's size; a maximized window keeps the place it came from.
+    if (!isMaximized()) {
+        p.Grunden_Top = pos().y() * kTwipsPerPixel;
+        p.Grunden_Left = pos().x() * kTwipsPerPixel;
+        p.Grunden_Height = height() * kTwipsPerPixel;
+        p.Grunden_Width = width() * kTwipsPerPixel;
+    }
     p.Grunden_WindowState = isMaximized() ? 2 : 0;
 }
 

@@ -4,12 +4,15 @@
 // menu locking, its two one-shot timers and the shut-down. The flows
 // themselves live in the project session (session/ProjectSession); this
 // window calls them and shows what they leave.
+#include "analysis/MultiCalkyl.h"
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
 #include "ui/UiState.h"
+#include "editors/EditorCommit.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QPointer>
 #include <QTimer>
 
@@ -30,11 +33,18 @@ namespace kd7 {
 
 class ProjectSession;
 class Registry;
+class ResultPresenter;
+class ResultWindow;
 class UserDialogs;
 class WebBrowser;
 class ProgramSettings;
 class ProgramBackup_Class;
 class TextTable;
+class ResultPresenter;
+class ResultWindow;
+struct RoomTypeLoadInput;
+struct NumericInputContext;
+class HorizonHost;
 
 struct MainWindowServices {
     ProjectSession* session = nullptr;
@@ -56,15 +66,24 @@ struct MainWindowServices {
     std::filesystem::path dataFolder;
 };
 
+// Where the main window opens (frame position and size, in pixels): the
+// stored place when its top left lies on a screen, else centred on the
+// primary screen; never smaller than the menus and the result window need
+// unless the screen is, never past the screen's edges.
+QRect PlaceOnScreen(const QRect& stored);
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Without a session the window shows its menus only (nothing to act on).
     explicit MainWindow(MainWindowServices services = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The item of a name (a submenu's own action for a menu); nullptr for none.
     // Recent files are "MNUFile_last(1)" .. "MNUFile_last(15)".
     QAction* item(const std::string& name) const;
+    // The program's stored comparison of alternatives.
+    const MultiCalkyl& economyComparison() const { return comparison_; }
     QMenu* menu(const std::string& name) const;
     // The items present but disabled because their window is not built yet.
     const std::vector<std::string>& missingItems() const { return missing_; }
@@ -77,6 +96,10 @@ public:
     int16_t DebugFlag = 0;
     // The program windows of the help and tool menus, opened once each.
     QDialog* programWindow(const std::string& name) const;
+    // The diagram-type menu: the result window shows the type in its day and night pictures.
+    ResultWindow* ShowDiagramType(int type);
+    // The result window of the open project; nullptr before a project is open.
+    ResultWindow* resultWindow() const;
 
     // Re-applies every caption in the current language and the item states.
     void MDIForm_Activate();
@@ -127,7 +150,16 @@ private:
     void buildMenus();
     void connectCommands();
     void run(const std::string& name);
-    void afterProjectChange();
+    // `calculated`: the step ran the calculation.
+    void afterProjectChange(bool calculated = false);
+    // The result window shown with the project; `calculated`: a run has just
+    // ended and its results are stored into a bar.
+    void showResults(bool calculated);
+    // An editor's OK: the change marked and named, then the calculation.
+    EditorCommitHooks commitHooks(const std::function<void()>& store);
+    void openRoomTypeLoads();
+    void openHorizon();
+    const NumericInputContext& numbers();
     void storeGeometry();
     void setVisible(const char* name, bool visible);
     void setEnabled(const char* name, bool enabled);
@@ -148,10 +180,21 @@ private:
     QTimer TimerShutdown;
     QPointer<QMessageBox> notice_;
     std::unique_ptr<WebBrowser> ownBrowser_;
+    // The program's stored comparison of alternatives; its window edits a copy.
+    MultiCalkyl comparison_;
+    bool comparisonNamed_ = false;
     std::map<std::string, QPointer<QDialog>> windows_;
+    void openEconomyWindow();
+    void openComparisonWindow();
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
     bool ResizeBusy = false;
     bool printing_ = false;
+    std::unique_ptr<ResultPresenter> presenter_;
+    QPointer<ResultWindow> results_;
+    std::unique_ptr<RoomTypeLoadInput> roomLoads_;
+    std::string pendingChange_;
+    std::unique_ptr<NumericInputContext> numbers_;
+    std::unique_ptr<HorizonHost> horizonHost_;
 };
 
 }  // namespace kd7

@@ -258,7 +258,7 @@ bool DiagramTypeOf(const std::string& item, int& type) {
     static constexpr std::pair<const char*, int> kTypes[] = {
         {"MNUDiagramtyp_Indoor_TempSpec", -3}, {"MNUDiagramtyp_Indoor_Temp", -2}, {"MNUDiagramtyp_Temp", -1},
         {"MNUDiagramtyp_Klimat_Temp", 0},      {"MNUDiagramtyp_Effekt", 1},       {"MNUDiagramtyp_Klimat_Eff", 2},
-        {"MNUDiagramtyp_Sens", 3}};
+        {"MNUDiagramtyp_Sens", 3},             {"MNUDiagramtyp_Flow", 4}};
     for (const auto& [name, t] : kTypes)
         if (item == name) {
             type = t;

@@ -1,5 +1,7 @@
 #include "ui/StartWindow.h"
 
+#include "base/Version.h"
+
 #include "settings/LanguageTexts.h"
 #include "ui/StartSelectFile.h"
 #include "ui_StartWindow.h"
@@ -56,14 +58,18 @@ void StartWindow::showVersion(const std::string& updateText) {
     // version as built.
     int part[3] = {0, 0, 0};
     int k = 0;
-    for (const char* c = KD7_VERSION; *c && k < 3; ++c) {
+    for (const char* c = kProgramVersion; *c && k < 3; ++c) {
         if (*c == '.') ++k;
         else if (*c >= '0' && *c <= '9') part[k] = part[k] * 10 + (*c - '0');
     }
-    const VersionCaptions v = VersionTexts(2017, part[0], part[1], part[2], "KD7 " KD7_VERSION, updateText);
-    ui_->NewVersionX_0->setText(QString::fromStdString(v.version));
+    const VersionCaptions v = VersionTexts(2017, part[0], part[1], part[2], ProgramVersionText(), updateText);
+    // The version in the one form every window shows; the edition's own
+    // numbering stays behind the update check.
+    ui_->NewVersionX_0->setText(QString("Version ") + kProgramVersion);
     ui_->Released->setText(QString::fromStdString(v.build));
 }
+
+QString StartWindow::versionText() const { return ui_->NewVersionX_0->text(); }
 
 void StartWindow::visaAllDara(int i) {
     if (i == PageNr) return;
@@ -133,7 +139,10 @@ void StartWindow::progress(std::string_view text) {
 }
 
 void StartWindow::stepCaption(std::string_view text) {
-    ui_->Label2Programstart_step_2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // The start's step is a trace for the developer, never shown to the user.
+    lastStep_.assign(text);
+    ui_->Label2Programstart_step_2->clear();
+    ui_->Label2Programstart_step_2->hide();
 }
 
 void StartWindow::SetStatus(std::string_view text) {

@@ -40,6 +40,10 @@ public:
     // StartView
     void progress(std::string_view text) override;
     void stepCaption(std::string_view text) override;
+    // The last step the start reported (kept for the developer, not shown).
+    const std::string& lastStep() const { return lastStep_; }
+    // The version label.
+    QString versionText() const;
     void showMenu(const StartMenu& menu) override;
     // FileSearchWindows: the file opener's progress line.
     void SetStatus(std::string_view text) override;
@@ -71,6 +75,7 @@ private:
 
     std::unique_ptr<Ui::StartWindow> ui_;
     StartSequence* sequence_ = nullptr;
+    std::string lastStep_;
     const TextTable* texts_ = nullptr;
     bool reported_ = false;
 };

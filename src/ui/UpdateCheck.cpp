@@ -1,5 +1,7 @@
 #include "ui/UpdateCheck.h"
 
+#include "base/Version.h"
+
 #include "platform/WebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
@@ -38,9 +40,7 @@ CheckUpdate::CheckUpdate(UpdateCheckServices services, QWidget* parent)
     OpenPage->setVisible(false);
 
     if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
-    int minor = 0, revision = 0;
-    ProgramMinorRevision(minor, revision);
-    ProgramVersion->setText(Q(std::to_string(kEditionYear) + "." + std::to_string(minor) + "." + std::to_string(revision)));
+    ProgramVersion->setText(Q(kProgramVersion));
 
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(OpenPage, &QPushButton::clicked, this, [this] { OpenPage_Click(); });

@@ -69,6 +69,25 @@ TEST_F(Kd7calc, ASavedProjectCalculatesFromItsFileAsItWasSaved) {
     EXPECT_EQ(again, made);
 }
 
+// A new project calculated by kd7calc is checked against its regulation
+// edition: a new check is edition 28, for which the program knows no rules,
+// and kd7calc says so with the figures the check counts. The file it saves
+// gives the same check when it is calculated again.
+TEST_F(Kd7calc, PrintsTheRegulationCheckOfANewProject) {
+    std::string made, again;
+    ASSERT_EQ(Run("--new dwelling --save bo.kd7", &made), 0);
+    EXPECT_NE(made.find("Regulation check: edition 28 (SVERIGE BBR 28(2019)): no rules known for this edition"),
+              std::string::npos)
+        << made;
+    EXPECT_NE(made.find("Mean U-value with thermal bridges"), std::string::npos);
+    EXPECT_EQ(made.find("Primary-energy number"), std::string::npos);  // no edition factors, no number
+    ASSERT_EQ(Run("bo.kd7", &again), 0);
+    EXPECT_EQ(again, made);
+    std::string json;
+    ASSERT_EQ(Run("--json bo.kd7", &json), 0);
+    EXPECT_EQ(json.find("Regulation check"), std::string::npos);  // JSON stays JSON
+}
+
 TEST_F(Kd7calc, ExitStatus) {
     std::string out;
     EXPECT_EQ(Run("--help", &out), 0);

@@ -10,26 +10,57 @@
 #include "settings/SettingsEnvironment.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
+#include "ui/AboutBox.h"
+#include "ui/StartWindow.h"
+#include "base/Version.h"
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "results/gui/ResultWindow.h"
+#include "simulation/project/KD7module.h"
 #include "ui/MenuTree.h"
 #include "ui/UpdateCheck.h"
+#include "analysis/gui/ComparisonWindow.h"
+#include "model/project/EconomyInput.h"
+#include "simulation/project/KD7module.h"
 #include "platform/WebBrowser.h"
 
 #include <QLabel>
 #include <QTimer>
 #include "base/NumberFormats.h"
 #include "output/CalculationSummary.h"
+#include "print/EnergyDistributionPage.h"
+#include "results/FysikalClass.h"
+#include "results/ResultatClass.h"
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <TempDir.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QDialog>
+#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -167,6 +198,30 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
     EXPECT_TRUE(window->item("MNUFile_save")->isEnabled());
 }
 
+TEST_F(Desk, ThePricesItemOpensTheModalPriceDialogAndOkStoresTheSettings) {
+    click("MNUCosts");
+    QDialog* w = window->programWindow("CostsKonstants");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    w->findChild<QLineEdit*>("ElectricCE")->setText("1,75");
+    w->findChild<QLineEdit*>("HeatCP")->setText("");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/CostsKonstants_MainWindow.png"));
+    w->findChild<QPushButton*>("ok")->click();
+    EXPECT_EQ(settings->EnergyCostElectr, 1.75f);
+    EXPECT_EQ(settings->PowerCostHeat, 0.0f);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    // Cancel from a second opening keeps what the first stored.
+    QApplication::processEvents();
+    click("MNUCosts");
+    QDialog* again = window->programWindow("CostsKonstants");
+    ASSERT_NE(again, nullptr);
+    again->findChild<QLineEdit*>("ElectricCE")->setText("9");
+    again->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(settings->EnergyCostElectr, 1.75f);
+}
+
 TEST_F(Desk, LockingRestoresTheEarlierStates) {
     window->item("MNUData")->setEnabled(false);
     window->LOCKME();
@@ -282,6 +337,100 @@ TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
     ui.scriptCancel();
     click("MNUPrint");
     EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectAsItWas) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    click("MNUFile_new2");
+    const fs::path pdf = file("Balans.pdf");
+    ui.scriptText(pdf.string());
+    click("MNUPrint");  // calculates the project first
+    ASSERT_TRUE(fs::exists(pdf));
+    // The project file before and after a print of the design-power page,
+    // with the heat-gain choice never made (the page counts 126 then).
+    session->project().supply.DesignPowerSettings.GainFlags = 0;
+    session->SetChangeTime();
+    ui.scriptText(file("Hus.kd7").string());
+    click("MNUFile_save_as");
+    const std::string before = ReadFileText(file("Hus.kd7"));
+    ui.scriptText(pdf.string());
+    click("MNUPrint");
+    EXPECT_EQ(session->project().supply.DesignPowerSettings.GainFlags, 0);
+    // Nothing changed, so a plain save has nothing to write; written again
+    // under the same name.
+    fs::remove(file("Hus.kd7"));
+    ui.scriptText(file("Hus.kd7").string());
+    click("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(file("Hus.kd7")));
+    EXPECT_EQ(before, ReadFileText(file("Hus.kd7")));
+
+    auto pageText = [&](int page) {
+        std::string text;
+        const std::string cmd = "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                                pdf.string() + "' -";
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) text.append(buf, n);
+        // The PDF's fonts set "ff", "fi" and "fl" as ligatures.
+        for (const auto& [lig, plain] : {std::pair<std::string, std::string>{"\xEF\xAC\x80", "ff"},
+                                         {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}})
+            for (std::size_t at; (at = text.find(lig)) != std::string::npos;) text.replace(at, lig.size(), plain);
+        return text;
+    };
+    auto onOneLine = [](const std::string& text, const std::string& a, const std::string& b) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+        return false;
+    };
+    auto& pr = session->project();
+    const CalculationSummary sum =
+        SummarizeCalculation({pr.climate.tables, pr.building, pr.ventilation, pr.supply, pr.run, pr.results}, "x");
+    const char sign = settings->DecimalSign.empty() ? '.' : settings->DecimalSign[0];
+    auto text = [&](int n) { return settings->Language().Strings(n); };
+    const std::string hotWater = text(818);  // the long name of the hot-water part
+    ASSERT_FALSE(hotWater.empty());
+    const SummaryFigure* perM2 = sum.Find("energy", "hot_water");
+    const SummaryFigure* total = sum.Find("energy", "hot_water_total");
+    ASSERT_TRUE(perM2 && total);
+    ASSERT_GT(perM2->value, 1.0);  // a default dwelling uses hot water
+
+    // Page 2: the balance in the units of the program setting.
+    const std::string balance = pageText(2);
+    const bool whole = settings->ResPer_m2 != 0;
+    EXPECT_NE(balance.find(text(whole ? 2566 : 2564)), std::string::npos) << balance;
+    EXPECT_NE(balance.find(text(2570)), std::string::npos);
+    EXPECT_NE(balance.find(text(2572)), std::string::npos);
+    const std::string hw = FormatPrintNumber(whole ? total->value / 1000 : perM2->value, 2, sign);
+    EXPECT_TRUE(onOneLine(balance, hotWater, hw)) << hw << "\n" << balance;
+    // Page 3: the same balance in the result window's units (kWh/m²).
+    const std::string stored = pageText(3);
+    EXPECT_NE(stored.find("Resultat"), std::string::npos);
+    const std::string hwStored = FormatDecimals(settings->ResDecimals, perM2->value, 0, 40, sign);
+    EXPECT_TRUE(onOneLine(stored, hotWater, hwStored)) << hwStored << "\n" << stored;
+    // Page 4: the design heating power, its total as kd7calc gives it.
+    const std::string design = pageText(4);
+    EXPECT_NE(design.find(text(2412)), std::string::npos) << design;
+    const SummaryFigure* power = sum.Find("design", "power");
+    ASSERT_NE(power, nullptr);
+    float v = static_cast<float>(power->value);
+    const std::string pw = FormatByType(v, 2, {}, sign);
+    EXPECT_TRUE(onOneLine(design, text(3579), pw)) << pw << "\n" << design;
+    EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
+    // Page 5: where the heat goes, each part's share of all losses.
+    const std::string where = pageText(5);
+    EXPECT_NE(where.find(text(7355)), std::string::npos) << where;
+    const ResultatClass& y = pr.results.YearResultSet;
+    const double all = y.Transmission(1, 0)->Ene(0) + y.OfriVent(1)->Ene(0) + y.Vent(1)->Ene(0) +
+                       y.HeatWaterWaist()->Ene(0);
+    ASSERT_GT(all, 0);
+    const std::string walls = ResV(100 * y.Transmission(1, 6)->Ene(0) / all, sign);
+    EXPECT_TRUE(onOneLine(where, text(7303), walls)) << walls << "\n" << where;
+    const std::string vent = ResV(100 * y.Vent(1)->Ene(0) / all, sign);
+    EXPECT_TRUE(onOneLine(where, text(7309), vent)) << vent << "\n" << where;
+    fs::create_directories(fs::path(KD7_TEST_OUTPUT_DIR) / "print");
+    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "balance-pages.pdf",
+                  fs::copy_options::overwrite_existing);
 }
 
 TEST_F(Desk, AFailingWriteInTheFileMenuKeepsTheSavedFile) {
@@ -430,4 +579,533 @@ TEST_F(Desk, TheClimateControlSystemTravelsThroughItsMenuItems) {
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(window->windowTitle().endsWith(" *"));
     EXPECT_TRUE(ui.messages().empty());
+}
+
+namespace kd7 {
+namespace {
+
+// The economy item opens the modal economy window on the calculated project;
+// OK files the settings in the project, marks it changed and recalculates;
+// Cancel from a second opening changes nothing.
+TEST_F(Desk, TheEconomyItemOpensTheEconomyWindowAndOkStoresTheProject) {
+    click("MNUFile_new2");
+    ASSERT_TRUE(window->item("MNUEkonomiF")->isVisible());
+    click("MNUEkonomiF");
+    QDialog* w = window->programWindow("Ekonomi");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    w->findChild<QLineEdit*>("EnergyCost_0")->setText("0,8");
+    w->findChild<QLineEdit*>("InvestCost")->setText("50000");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/Ekonomi_MainWindow.png"));
+    const double changedBefore = session->project().record.Pv_ChangeTime;
+    later();
+    w->findChild<QPushButton*>("ok")->click();
+    const EconomyCase& c = session->project().economy.Pv_EkonomiCase;
+    EXPECT_EQ(c.EnergyCost1, 0.8f);
+    EXPECT_EQ(c.InvestCost, 50000);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_NE(session->project().record.Pv_ChangeTime, changedBefore);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    QApplication::processEvents();
+    const EconomyInput kept = session->project().economy;
+    click("MNUEkonomiF");
+    QDialog* again = window->programWindow("Ekonomi");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0.8");
+    again->findChild<QLineEdit*>("EnergyCost_0")->setText("9");
+    again->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(session->project().economy, kept);
+}
+
+// The profitability item opens the modal comparison window; a take-over
+// with a fuel-counted unit changes the central heat price and CostSame only
+// when OK is pressed: Cancel leaves both and the stored comparison as they were.
+TEST_F(Desk, TheComparisonItemOpensTheComparisonWindowAndOnlyOkStores) {
+    click("MNUFile_new2");
+    settings->EnergyCostHeat = 0.75f;
+    settings->CostSame = 0;
+    click("MNUMMcalc");
+    QDialog* w = window->programWindow("MultiCalcyl");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    auto* invest = w->findChild<QLineEdit*>("InvestCost_1");
+    invest->setText("25000");
+    emit invest->returnPressed();
+    w->findChild<QPushButton*>("SetData_0")->click();
+    // The window's copy of the central heat price took the alternative's (1 kr/kWh).
+    auto* comparison = qobject_cast<MultiCalcyl*>(w);
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_EQ(comparison->form().central.EnergyCostHeat, 1.0f);
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/MultiCalcyl_MainWindow.png"));
+    w->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(settings->EnergyCostHeat, 0.75f);
+    EXPECT_EQ(settings->CostSame, 0);
+    EXPECT_EQ(window->economyComparison().InvestCost(1), 1);  // the default
+    QApplication::processEvents();
+
+    click("MNUMMcalc");
+    QDialog* again = window->programWindow("MultiCalcyl");
+    ASSERT_NE(again, nullptr);
+    auto* invest2 = again->findChild<QLineEdit*>("InvestCost_1");
+    invest2->setText("25000");
+    emit invest2->returnPressed();
+    later();
+    again->findChild<QPushButton*>("ok")->click();
+    EXPECT_EQ(window->economyComparison().InvestCost(1), 25000);
+    EXPECT_EQ(window->uiState().InputChanged, 1);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace {
+
+QString ShownTotalHeatText(MainWindow& w) {
+    ResultWindow* r = w.resultWindow();
+    const QLabel* total = r ? r->valueLabel(3, 2) : nullptr;
+    return total ? total->text() : QString();
+}
+
+// Half a unit of the last digit the window shows: how far a shown figure may
+// lie from the unrounded one.
+double ShownRounding(MainWindow& w) {
+    const QString t = ShownTotalHeatText(w);
+    const qsizetype sep = std::max(t.lastIndexOf('.'), t.lastIndexOf(','));
+    const int decimals = sep < 0 ? 0 : static_cast<int>(t.size() - sep - 1);
+    return 0.5 * std::pow(10.0, -decimals) + 1e-6;
+}
+
+// The result window's total heat (kWh/m²) as it shows it.
+double ShownTotalHeat(MainWindow& w) {
+    QString t = ShownTotalHeatText(w);
+    if (t.isEmpty()) return -1;
+    t.replace(',', '.').remove(' ');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : -1;
+}
+
+// The figures kd7calc prints for the project as it stands.
+CalculationSummary SummaryOf(const KD7module& p) {
+    return SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, "x");
+}
+
+double PrintedTotalHeat(const KD7module& p) {
+    const CalculationSummary s = SummaryOf(p);
+    const SummaryFigure* heating = s.Find("energy", "heating");
+    const SummaryFigure* water = s.Find("energy", "hot_water");
+    return heating && water ? heating->value + water->value : -1;
+}
+
+// The stacked bars the result window draws (the stored runs), 0 for none.
+int ShownBars(MainWindow& w) {
+    auto* view = w.resultWindow() ? w.resultWindow()->chartArea()->findChild<QChartView*>() : nullptr;
+    if (!view || view->chart()->series().isEmpty()) return 0;
+    auto* bars = qobject_cast<QStackedBarSeries*>(view->chart()->series().value(0));
+    return bars && !bars->barSets().isEmpty() ? static_cast<int>(bars->barSets().front()->count()) : 0;
+}
+
+void ShotOf(QWidget& w, const std::string& name) {
+    QDir().mkpath(QString(KD7_TEST_OUTPUT_DIR) + "/mainroad");
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/mainroad/" + QString::fromStdString(name)));
+}
+
+}  // namespace
+
+// The main road: a new dwelling shows its results, the internal-heat editor
+// opened from its menu item changes the lighting, OK recalculates and the
+// result window follows; Undo brings back the figure and the title; the
+// saved file holds the new input.
+TEST_F(Desk, ANewDwellingShowsItsResultsAndTheInternalHeatEditorChangesThem) {
+    window->resize(1200, 860);
+    click("MNUFile_new2");
+    ASSERT_NE(window->resultWindow(), nullptr);
+    ASSERT_TRUE(window->resultWindow()->isVisible());
+    const double before = ShownTotalHeat(*window);
+    ASSERT_GT(before, 0);
+    EXPECT_NEAR(before, PrintedTotalHeat(session->project()), ShownRounding(*window));
+    const QString title = window->windowTitle();
+    EXPECT_TRUE(title.contains("Ny bostad")) << title.toStdString();
+    EXPECT_GT(ShownBars(*window), 0);  // the new project's run is stored and drawn
+    ShotOf(*window, "1-new-dwelling.png");
+
+    // The editor from its menu item, with its print button on.
+    const auto& missing = window->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUBuilding_user"), missing.end());
+    later();
+    click("MNUBuilding_user");
+    auto* editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->findChild<QPushButton*>("skrivut")->isEnabled());
+    const float lighting = session->project().loads.Lv_Load(1, 1, 1, 1, 1);
+
+    // Cancel changes nothing.
+    QLineEdit* summerDay = editor->findChild<QLineEdit*>("bvarde_0");
+    ASSERT_NE(summerDay, nullptr);
+    summerDay->setFocus();
+    summerDay->selectAll();
+    QTest::keyClicks(summerDay, "40");
+    editor->findChild<QPushButton*>("cancel_knapp")->click();
+    EXPECT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), lighting);
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+
+    // More lighting all year: OK commits, marks the change and recalculates.
+    click("MNUBuilding_user");
+    editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    for (const char* box : {"bvarde_0", "bvarde_1", "bvarde_2", "bvarde_3"}) {
+        QLineEdit* e = editor->findChild<QLineEdit*>(box);
+        ASSERT_NE(e, nullptr) << box;
+        if (!e->isVisible() || !e->isEnabled()) continue;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "8");
+    }
+    ShotOf(*editor, "2-internal-heat-editor.png");
+    editor->findChild<QPushButton*>("OK_knapp")->click();
+    EXPECT_FLOAT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), 8.0f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    const double after = ShownTotalHeat(*window);
+    // The lamps heat the house: less heat is bought.
+    EXPECT_LT(after, before - 1.0);
+    EXPECT_NEAR(after, PrintedTotalHeat(session->project()), ShownRounding(*window));
+    ShotOf(*window, "3-after-ok.png");
+
+    // Saved, the file gives kd7calc the figure the window shows.
+    ui.scriptText(file("Bostad.kd7").string());
+    click("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(file("Bostad.kd7")));
+    {
+        const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+        const std::string cmd = "cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                bin.string() + "' '" + file("Bostad.kd7").string() + "' 2>&1";
+        std::string printed;
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) printed.append(buf, n);
+        auto figure = [&](const std::string& caption) {
+            const auto at = printed.find(caption);
+            return at == std::string::npos ? -1.0 : std::atof(printed.c_str() + at + caption.size());
+        };
+        const double heating = figure("Space heating (radiators and coils)");
+        const double water = figure("Hot water");
+        ASSERT_GE(heating, 0) << printed;
+        ASSERT_GE(water, 0) << printed;
+        EXPECT_NEAR(heating + water, after, ShownRounding(*window) + 0.1) << printed;
+    }
+
+    // Undo: the input, the figure and the title of the run before.
+    later();
+    ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
+    click("MnuBackUp_1");
+    EXPECT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), lighting);
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+    // The input of that run was never saved: it comes back under its own
+    // name, so a later save cannot put it into the file of the new input.
+    EXPECT_TRUE(window->windowTitle().contains("Ny bostad")) << window->windowTitle().toStdString();
+    EXPECT_NE(session->files().Ps_AktuelProjectFile, file("Bostad.kd7").string());
+    ShotOf(*window, "4-undo.png");
+}
+
+// Undo after a new project of another kind brings back the earlier
+// project's input under the earlier project's name, never under the new one's.
+TEST_F(Desk, UndoBringsBackTheTitleWithTheInput) {
+    // The internal loads of each kind's default set tell the two apart.
+    auto input = [this] {
+        const LoadState& l = session->project().loads;
+        return std::vector<float>{l.Lv_Load(1, 1, 1, 1, 1), l.Lv_Load(1, 2, 1, 1, 1), l.Lv_Load(1, 3, 1, 1, 1),
+                                  l.Lv_Load(1, 1, 2, 1, 1), l.Lv_Load(1, 2, 2, 1, 1), l.Lv_Load(1, 3, 2, 1, 1)};
+    };
+    click("MNUFile_new1");
+    const std::vector<float> office = input();
+    const FileState officeNames = session->files();
+    later();
+    ui.scriptAnswer(AnswerNo);
+    click("MNUFile_new2");
+    ASSERT_TRUE(window->windowTitle().contains("Ny bostad"));
+    ASSERT_NE(input(), office);
+    later();
+    ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
+    click("MnuBackUp_1");
+    EXPECT_EQ(input(), office);
+    const QString title = window->windowTitle();
+    EXPECT_TRUE(title.contains("Nytt kontor")) << title.toStdString();
+    EXPECT_FALSE(title.contains("Ny bostad")) << title.toStdString();
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, officeNames.Ps_AktuelProjectFile);
+    EXPECT_EQ(session->files().Ps_ProjectPath, officeNames.Ps_ProjectPath);
+}
+
+// The horizon window from its menu item: Cancel leaves the project and
+// its runs alone, OK calculates anew (a second run copy appears).
+TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
+    click("MNUFile_new2");
+    window->MDIForm_Activate();
+    ASSERT_FALSE(window->item("MnuBackUp_1")->isVisible());  // one run so far
+    const auto& missing = window->missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUEdit_sun"), missing.end());
+    later();
+    click("MNUEdit_sun");
+    QDialog* w = window->programWindow("HorizontalShading");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    ShotOf(*w, "horizon.png");
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    window->MDIForm_Activate();
+    EXPECT_FALSE(window->item("MnuBackUp_1")->isVisible());
+
+    later();
+    click("MNUEdit_sun");
+    w = window->programWindow("HorizontalShading");
+    ASSERT_NE(w, nullptr);
+    const float before = ShownTotalHeat(*window);
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->item("MnuBackUp_1")->isVisible());  // the OK's run
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    // The horizon as it came (none) changes no figure.
+    EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
+namespace {
+
+// Every version-like figure of a text ("1.2.3", "1:2:3", "2017.1.0").
+std::vector<std::string> VersionsIn(const QString& text) {
+    std::vector<std::string> out;
+    QRegularExpression re("\\d+[.:]\\d+[.:]\\d+");
+    for (auto it = re.globalMatch(text); it.hasNext();) out.push_back(it.next().captured().toStdString());
+    return out;
+}
+
+}  // namespace
+
+// The start window, the status bar, the about box, the update check and
+// kd7calc all show the build's one version in one form; the start window
+// shows no step trace.
+TEST_F(Desk, EveryPlaceShowsTheOneVersion) {
+    NoBrowser browser;
+    std::vector<std::pair<std::string, QString>> places;
+    StartWindow start;
+    places.emplace_back("start window", start.versionText());
+    places.emplace_back("status bar", window->statusBar()->currentMessage());
+    Present_about_2017 about(*settings, texts.get(), &browser, "");
+    places.emplace_back("about box", about.Versionstext->text());
+    UpdateCheckServices us;
+    us.texts = texts.get();
+    us.browser = &browser;
+    CheckUpdate check(us);
+    places.emplace_back("update check", check.ProgramVersion->text());
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    ASSERT_TRUE(fs::exists(bin)) << bin;
+    std::string printed;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("'" + bin.string() + "' --version").c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        char buf[256];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) printed.append(buf, n);
+    }
+    places.emplace_back("kd7calc --version", QString::fromStdString(printed));
+    for (const auto& [where, text] : places) {
+        EXPECT_EQ(VersionsIn(text), std::vector<std::string>{kProgramVersion}) << where << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(kProgramVersion)) << where;
+    }
+    EXPECT_EQ(std::string(kProgramVersion), KD7_VERSION);  // the build's project version
+
+    // The start's steps are not shown.
+    start.stepCaption("Start step III:6339");
+    start.show();
+    for (QLabel* l : start.findChildren<QLabel*>())
+        EXPECT_FALSE(l->isVisible() && l->text().contains("III:")) << l->objectName().toStdString();
+    EXPECT_EQ(start.lastStep(), "Start step III:6339");
+}
+
+namespace {
+
+// What one menu item did when it was triggered.
+struct ItemEffect {
+    bool opened = false;  // a window or dialog showed (and was closed again)
+    bool acted = false;   // the user was asked or told, or the window changed
+};
+
+}  // namespace
+
+// Every item of the main window, in both languages: an enabled item opens a
+// window or dialog (closed again) or runs its command; a disabled one says
+// why on its tooltip.
+TEST_F(Desk, EveryMenuItemDoesSomethingOrSaysWhyNot) {
+    for (const char* lang : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(lang);
+        language = lang;
+        loadLanguage();
+        window->SetLanguageTexts();
+        later();
+        click("MNUFile_new2");
+        const std::string notAvailable = texts->Strings(6281);
+        ASSERT_FALSE(notAvailable.empty());
+        int enabledSeen = 0, disabledSeen = 0;
+        for (const MenuItemSpec& m : MenuTree()) {
+            if (m.count > 0 || window->menu(m.name)) continue;
+            const std::string name = m.name;
+            if (name == "MNUEdit_exit") continue;  // ends the program: the quit tests have it
+            // The Edit items act on the focused control (the EditMenu tests).
+            if (name == "MNUEdit_copy" || name == "MNUEdit_cut" || name == "MNUEdit_paste" || name == "MNUEdit_clear")
+                continue;
+            QAction* a = window->item(name);
+            ASSERT_NE(a, nullptr) << name;
+            if (!a->isVisible()) continue;  // not in the menu: nothing to reach
+            if (!a->isEnabled()) {
+                ++disabledSeen;
+                EXPECT_FALSE(a->toolTip().isEmpty() || a->toolTip() == a->text().remove('&'))
+                    << name << " is disabled without a reason";
+                const auto& missing = window->missingItems();
+                if (std::find(missing.begin(), missing.end(), name) != missing.end())
+                    EXPECT_EQ(a->toolTip().toStdString(), notAvailable) << name;
+                continue;
+            }
+            ++enabledSeen;
+            ItemEffect effect;
+            std::set<QWidget*> shownBefore;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) shownBefore.insert(w);
+            const std::size_t saidBefore = ui.said().size();
+            const QString titleBefore = window->windowTitle();
+            const bool checkedBefore = a->isChecked();
+            const int resultSubs = window->findChildren<QMdiSubWindow*>().size();
+            int refreshed = 0;
+            QMetaObject::Connection spy;
+            if (window->resultWindow())
+                spy = QObject::connect(window->resultWindow(), &ResultWindow::refreshed, [&] { ++refreshed; });
+            // A blocking message box is closed as soon as it shows.
+            QTimer closer;
+            closer.setInterval(20);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    effect.opened = true;
+                    modal->close();
+                }
+            });
+            closer.start();
+            ui.scriptCancel();  // a file or text question is cancelled
+            a->trigger();
+            QCoreApplication::processEvents();
+            closer.stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !shownBefore.count(w)) {
+                    effect.opened = true;
+                    w->close();
+                }
+            QCoreApplication::processEvents();
+            effect.acted = ui.said().size() > saidBefore || window->windowTitle() != titleBefore ||
+                           a->isChecked() != checkedBefore ||
+                           window->findChildren<QMdiSubWindow*>().size() != resultSubs || refreshed > 0;
+            QObject::disconnect(spy);
+            EXPECT_TRUE(effect.opened || effect.acted) << name << " is enabled and did nothing";
+            ui.clear();
+            // Leave the window as it was for the next item.
+            if (a->isCheckable() && a->isChecked() != checkedBefore) a->trigger();
+            if (!window->isVisible()) window->show();
+        }
+        EXPECT_GT(enabledSeen, 10);
+        EXPECT_GT(disabledSeen, 10);
+    }
+}
+
+// Where the main window opens: a place whose top left lies on no screen is
+// not used; the window is big enough for its menus and the result window as
+// far as the screen allows, and stays inside the screen.
+TEST(MainWindowPlace, OnTheScreenAndBigEnough) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize least(std::min(1024, avail.width()), std::min(720, avail.height()));
+    struct Case {
+        const char* what;
+        QRect stored;
+        bool keepsPlace;
+    } cases[] = {
+        {"the first start's frame above the top", QRect(6, -14, 666, 466), false},
+        {"a screen since removed", QRect(-5000, 3000, 1100, 800), false},
+        {"a place where it fits",
+         QRect(avail.topLeft() + QPoint((avail.width() - least.width()) / 2, (avail.height() - least.height()) / 2),
+               least),
+         true},
+    };
+    for (const Case& c : cases) {
+        const QRect g = PlaceOnScreen(c.stored);
+        EXPECT_TRUE(avail.contains(g)) << c.what;
+        EXPECT_GE(g.width(), least.width()) << c.what;
+        EXPECT_GE(g.height(), least.height()) << c.what;
+        if (c.keepsPlace) EXPECT_EQ(g.topLeft(), c.stored.topLeft()) << c.what;
+        else EXPECT_TRUE(avail.contains(g.topLeft())) << c.what;
+    }
+}
+
+// The main window of a first start opens with its frame on the screen, and
+// the place it stores brings it back to the same place.
+TEST_F(Desk, TheMainWindowOpensOnTheScreen) {
+    settings->Grunden_Top = -14 * 15;
+    settings->Grunden_Left = 6 * 15;
+    settings->Grunden_Width = 666 * 15;
+    settings->Grunden_Height = 466 * 15;
+    MainWindowServices w;
+    w.session = session.get();
+    w.settings = settings.get();
+    w.texts = texts.get();
+    MainWindow main(w);
+    main.show();
+    QCoreApplication::processEvents();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(main.frameGeometry().top(), avail.top());
+    EXPECT_GE(main.width(), std::min(1024, avail.width()));
+    const QPoint at = main.pos();
+    // Showing stored the place (as moving and resizing do).
+    MainWindow again(w);
+    EXPECT_EQ(again.pos(), at);
+}
+
+// Without an installed manual the Help item says where it would be, in the
+// chosen language.
+TEST_F(Desk, TheManualItemSaysWhereTheManualWouldBe) {
+    for (const char* lang : {"svenska.cod", "english.cod"}) {
+        language = lang;
+        loadLanguage();
+        window->SetLanguageTexts();
+        ui.clear();
+        click("MNUManual");
+        const std::string where = settings->ProgramDir + "/kd7_manual.PDF";
+        ASSERT_EQ(ui.messages().size(), 1u) << lang;
+        EXPECT_EQ(ui.messages().front(), texts->Strings(6284) + "\n" + where) << lang;
+    }
+    EXPECT_EQ(texts->Strings(6284), "No manual is installed. It would be here:");
+}
+
+// A file that is no project is refused in the chosen language, the whole
+// message in one language.
+TEST_F(Desk, ARefusedFileIsToldInTheChosenLanguage) {
+    {
+        std::ofstream out(file("junk.kd7"), std::ios::binary);
+        out << "this is not a project";
+    }
+    const struct {
+        const char* cod;
+        std::string said;
+    } cases[] = {{"english.cod", "Cannot read " + file("junk.kd7").string() + " as a KD7 project file!"},
+                 {"svenska.cod", "Kan ej tolka " + file("junk.kd7").string() + " som en KD7 projektfil!"}};
+    for (const auto& c : cases) {
+        language = c.cod;
+        loadLanguage();
+        window->SetLanguageTexts();
+        ui.clear();
+        EXPECT_FALSE(session->OpenFile(file("junk.kd7"), false));
+        EXPECT_TRUE(ui.saidContaining(c.said)) << c.cod << ": " << (ui.messages().empty() ? "" : ui.messages().front());
+    }
 }

@@ -1,3 +1,4 @@
+#include "base/Version.h"
 // The program windows of the help and tool menus, offscreen with the English
 // language texts: the update check against a local site, the registry
 // clean-up, the command, debug and program-location windows, the about box
@@ -400,7 +401,7 @@ TEST_F(Windows, AboutBoxSwitchesTheStartOptions) {
     EXPECT_EQ(S(w.windowTitle()), "About KD7");
     int minor = 0, revision = 0;
     ProgramMinorRevision(minor, revision);
-    EXPECT_EQ(S(w.Versionstext->text()), AboutVersionText(minor, revision, KD7_VERSION));
+    EXPECT_EQ(S(w.Versionstext->text()), ProgramVersionText());
     EXPECT_TRUE(w.CheckVersionStatus->isChecked());
     EXPECT_TRUE(w.DERSTCheck->isChecked());
     Screenshot(w, "About");

@@ -51,6 +51,10 @@ bool Material::HasEntry(int i) const {
     return i >= kFirst && i <= kLast && lists_[static_cast<std::size_t>(i - kFirst)] != nullptr;
 }
 
+const MaterialSpec* Material::Entry(int i) const {
+    return HasEntry(i) ? lists_[static_cast<std::size_t>(i - kFirst)].get() : nullptr;
+}
+
 void Material::Initialize(const std::function<std::string(int)>& languageText) {
     for (int i = -1; i <= 40; ++i) lists_[static_cast<std::size_t>(i - kFirst)] = std::make_unique<MaterialSpec>();
     NrOfMaterials = 39;

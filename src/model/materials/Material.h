@@ -24,6 +24,9 @@ public:
     MaterialSpec& Lists(int i);
     void SetLists(int i, const MaterialSpec& entry);
     bool HasEntry(int i) const;
+    // Entry i as it stands, without making one; nullptr for an empty slot
+    // or an index outside -1..250.
+    const MaterialSpec* Entry(int i) const;
 
     std::int16_t NrOfMaterials = 0;
 

@@ -40,6 +40,9 @@ struct EconomyReference {
     float R16 = 5, R17 = 5;
     int16_t R18 = 0, R19 = 0, R20 = 0, R21 = 0;
     std::string R22;  // a language text in a new project
+    // The reference investment, set by the economy window. The record has
+    // no place for it: it lives with the open project and is not filed.
+    float RefInvestment = 0;
     bool operator==(const EconomyReference&) const = default;
 };
 
@@ -53,8 +56,9 @@ struct EconomyInput {
     EconomyReference Pv_EkonomiRef{};
     // Electricity tariff kr/Wh, six values (day part d 1..2, season column 1..3) stored
     // with the day part fastest: e = (d - 1) + 2(column - 1); read through ElTariff.
-    // Edited in the tariff window `energitaxa`.
-    FixedArray<float, Dim<0, 5>> Pv_ElTariff{};
+    // Edited in the tariff window `energitaxa`. Not part of the project
+    // file: every project, new or read, starts from the defaults.
+    FixedArray<float, Dim<0, 5>> Pv_ElTariff = DefaultElTariff();
     // Energy-tax price table per Wh. Also ≈ the defaults of `Pv_ElTariff`.
     FixedArray<float, Dim<0, 5>> Pv_EnergyTax{};
 
@@ -62,6 +66,15 @@ struct EconomyInput {
     float ElTariff(int d, int column) const { return Pv_ElTariff(TariffIndex(d, column)); }
 
     bool operator==(const EconomyInput&) const = default;
+
+    // The seasonal electricity tariff of a new project: winter 0.36/0.192,
+    // spring and autumn 0.174/0.144, summer 0.108/0.096 kr/kWh (day/night).
+    static FixedArray<float, Dim<0, 5>> DefaultElTariff() {
+        FixedArray<float, Dim<0, 5>> t{};
+        const float v[6] = {0.00036f, 0.000192f, 0.000174f, 0.000144f, 0.000108f, 0.000096f};
+        for (int i = 0; i <= 5; ++i) t(i) = v[i];
+        return t;
+    }
 
 private:
     static int TariffIndex(int d, int column) {

@@ -13,8 +13,9 @@ struct RegulationInput {
     // FEBY12_class Feby12;  (comes with its own class)
     // Primary-energy factors (own section of the project file).
     // PE_Faktorer_Class PeFactors;  (comes with its own class)
-    // The shared regulation-check object (own section of the project file).
-    // BBR_Class RegulationCheck;  (comes with its own class)
+    // The shared regulation-check object (own section of the project file)
+    // is `KD7module::RegulationCheck` (model/regulation/BBR_Class.h): a data
+    // slice of this room cannot hold a class of a room above it.
 
     // Climate zone of the regulation, derived from Pv_RegulationLegacy(6) when a file is read.
     int16_t Pl_RegulationZone = 0;

@@ -5,10 +5,27 @@
 
 namespace kd7 {
 
+namespace {
+bool HasTariff(std::int32_t stamp) { return stamp > 201604; }
+bool HasManualTariff(std::int32_t stamp) { return stamp > 201703; }
+}  // namespace
+
+void PriceAdvanced::SetTaxesystem() {
+    TaxeSystem = 0;
+    Taxa = Taxesystem_Class{};
+}
+
+void PriceAdvanced::SetTaxesystem_man() {
+    TaxeSystem = 0;
+    Taxa_man = Taxesystem_man_Class{};
+}
+
 void PriceAdvanced::CopyOf(const PriceAdvanced& other) {
     ValueKind = other.ValueKind;
     Values(0, 0) = other.Value();
     TaxeSystem = other.TaxeSystem;
+    Taxa.CopyOf(other.Taxa);
+    Taxa_man.CopyOf(other.Taxa_man);
 }
 
 void PriceAdvanced::Save(BinaryWriter& out) const { Save(out, 201705); }
@@ -19,7 +36,11 @@ void PriceAdvanced::Save(BinaryWriter& out, std::int32_t fileVersion) const {
     out.i16(valuesMax2_);
     for (int k = 0; k <= valuesMax1_; ++k)
         for (int j = 0; j <= valuesMax2_; ++j) out.f32(Values(k, j));
-    if (fileVersion > 201604) out.i16(TaxeSystem);
+    if (HasTariff(fileVersion)) {
+        out.i16(TaxeSystem);
+        Taxa.StoreBin(out);
+    }
+    if (HasManualTariff(fileVersion)) Taxa_man.StoreBin(out);
 }
 
 void PriceAdvanced::load(BinaryReader& in, std::int32_t fileVersion) {
@@ -32,12 +53,20 @@ void PriceAdvanced::load(BinaryReader& in, std::int32_t fileVersion) {
     for (int k = 0; k <= max1; ++k)
         for (int j = 0; j <= max2; ++j) table(k, j) = in.f32();
     std::int16_t choice = TaxeSystem;
-    if (fileVersion > 201604) choice = in.i16();
+    Taxesystem_Class taxa = Taxa;
+    Taxesystem_man_Class taxaMan = Taxa_man;
+    if (HasTariff(fileVersion)) {
+        choice = in.i16();
+        taxa.LoadBin(in);
+    }
+    if (HasManualTariff(fileVersion)) taxaMan.LoadBin(in);
     ValueKind = kind;
     valuesMax1_ = max1;
     valuesMax2_ = max2;
     Values = table;
     TaxeSystem = choice;
+    Taxa = std::move(taxa);
+    Taxa_man = std::move(taxaMan);
 }
 
 void PriceAdvanced::FileIt(ValueFile& file, std::string_view mode, std::int32_t fileVersion) {

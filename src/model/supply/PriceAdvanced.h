@@ -3,10 +3,10 @@
 // (0, 0) of a price table) and the choice of pricing. Owners create one with
 // themselves, copy it with CopyOf and file it inside their own sections.
 //
-// The two tariff objects of the economy model (a tariff and a manual
-// district-heating tariff) are not held yet: the record written and read
-// here ends after the tariff choice.
+// It always answers with the fixed price; callers that price by tariff read
+// the choice `TaxeSystem` and ask `Taxa` (1) or `Taxa_man` (2) themselves.
 #include "base/BoundedArray.h"
+#include "model/supply/Taxesystem_man_Class.h"
 #include "platform/BinaryIO.h"
 
 #include <cstdint>
@@ -22,20 +22,30 @@ public:
     std::int16_t TaxeSystem = 0;
     // A stored and copied mode word; nothing depends on it.
     std::int16_t ValueKind = 0;
+    // The power tariff ("Effekttaxa I") and the manual district-heating tariff ("Effekttaxa II").
+    Taxesystem_Class Taxa;
+    Taxesystem_man_Class Taxa_man;
+
+    // Fixed price again, and a fresh tariff in place of the old one.
+    void SetTaxesystem();
+    void SetTaxesystem_man();
 
     // The fixed price; the index is not used (owners pass 0).
     float Value(std::int16_t /*index*/ = 0) const { return Values(0, 0); }
     void SetValue(float v, std::int16_t /*index*/ = 0) { Values(0, 0) = v; }
 
-    // Copies the mode word, the fixed price and the tariff choice; the table
-    // bounds and the other table values stay this object's own.
+    // Copies the mode word, the fixed price, the tariff choice and what each
+    // tariff's CopyOf copies; the table bounds and the other table values
+    // stay this object's own.
     void CopyOf(const PriceAdvanced& other);
 
-    // The price record at the current position. The tariff choice is part of
-    // records stamped above 201604. Bounds above 99 are a FormatError.
+    // The price record at the current position: mode word, table bounds and
+    // table, then the tariff choice and the power tariff's record (stamps
+    // above 201604), then the manual tariff's record (above 201703). Bounds
+    // above 99 are a FormatError and change nothing.
     void Save(BinaryWriter& out) const;
-    // The record as a file of stamp `fileVersion` holds it: without the
-    // tariff choice up to 201604, so that load reads back what was written.
+    // The record as a file of stamp `fileVersion` holds it, so that load
+    // reads back what was written.
     void Save(BinaryWriter& out, std::int32_t fileVersion) const;
     void load(BinaryReader& in, std::int32_t fileVersion);
     // "Read" reads, any other mode writes.

@@ -1,7 +1,18 @@
 #include "results/gui/ResultWindow.h"
 
+#include "platform/gui/QtDrawingSurface.h"
 #include "settings/LanguageTexts.h"
+#include "settings/PrinterProp.h"
+#include "settings/ProgramSettings.h"
+#include "session/ProjectSession.h"
 #include "ui_ResultWindow.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +49,36 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     chart_ = new QChartView(ui_->ChartHolder);
     chart_->setRenderHint(QPainter::Antialiasing);
     ui_->chartLayout->addWidget(chart_);
+
+    // The day and night diagram pictures, side by side, shown while a diagram type is chosen.
+    diagrams_ = std::make_unique<DiagramPresenter>(presenter_.session(), presenter_.texts());
+    pictures_ = new QWidget(ui_->ChartHolder);
+    auto* row = new QHBoxLayout(pictures_);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int d = 0; d < 2; ++d) {
+        varak_[d] = new PictureBox(440, 560, pictures_);
+        varak_[d]->setObjectName(QStringLiteral("Varak_%1").arg(d + 1));
+        row->addWidget(varak_[d]);
+    }
+    ui_->chartLayout->addWidget(pictures_);
+    pictures_->hide();
+    ui_->DiagramType->addItem(QStringLiteral("—"), QVariant(99));
+    for (const auto& [type, name] : DiagramPresenter::Types()) ui_->DiagramType->addItem(Q(name), QVariant(type));
+    connect(ui_->DiagramType, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        const int type = ui_->DiagramType->itemData(i).toInt();
+        if (type == 99) {
+            diagramShown_ = false;
+            refresh();
+        } else {
+            showDiagramType(type);
+        }
+    });
+    connect(ui_->PrintDiagramPdf, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Diagram som PDF"), QString(),
+                                                          QStringLiteral("PDF (*.pdf)"));
+        if (!path.isEmpty()) printDiagramToPdf(path);
+    });
 
     QWidget* panel = ui_->EnergiInSiff;
     heading_ = new QLabel(panel);
@@ -101,7 +142,59 @@ void ResultWindow::calculationFinished() {
 
 void ResultWindow::setView(int g, int d) {
     presenter_.SetMeAt(g, d);
+    diagramShown_ = false;
     refresh();
+}
+
+PictureBox* ResultWindow::diagramPicture(int dayPart) const {
+    return dayPart == 1 || dayPart == 2 ? varak_[dayPart - 1] : nullptr;
+}
+
+void ResultWindow::showDiagramType(int type) {
+    diagrams_->Pl_DiagramType = type;
+    diagramShown_ = true;
+    const int index = ui_->DiagramType->findData(QVariant(type));
+    if (index >= 0 && index != ui_->DiagramType->currentIndex()) {
+        const bool was = refreshing_;
+        refreshing_ = true;
+        ui_->DiagramType->setCurrentIndex(index);
+        refreshing_ = was;
+    }
+    refresh();
+}
+
+void ResultWindow::drawDiagrams() {
+    for (PictureBox* p : varak_) p->surface().clear();
+    diagrams_->Draw(varak_[0]->surface(), varak_[1]->surface());
+    for (PictureBox* p : varak_) p->refresh();
+}
+
+bool ResultWindow::printDiagramToPdf(const QString& path) {
+    // Written beside the target and renamed over it, so that a failed printout leaves the old file.
+    const QString temp = path + QStringLiteral(".part");
+    bool ok = false;
+    {
+        QPdfWriter pdf(temp);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QtDrawingSurface page(pdf);
+        PrinterPage printer;
+        const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+        printer.widthCm = mm.width() / 10;
+        printer.heightCm = mm.height() / 10;
+        for (const QString& f : QFontDatabase::families()) printer.fonts.push_back(f.toStdString());
+        ProgramSettings& settings = presenter_.session().services().settings;
+        diagrams_->Print(page, settings.prints(), printer, printFontIndex_);
+        page.flush();
+    }
+    ok = QFile::exists(temp) && QFile(temp).size() > 0;
+    if (!ok) {
+        QFile::remove(temp);
+        return false;
+    }
+    QFile::remove(path);
+    return QFile::rename(temp, path);
 }
 
 void ResultWindow::refresh() {
@@ -127,7 +220,10 @@ void ResultWindow::refresh() {
     fillBarList();
     ui_->ViewResInSiff->setVisible(presenter_.ChartKind() != 0);
     fillNumbers();
-    drawChart();
+    chart_->setVisible(!diagramShown_);
+    pictures_->setVisible(diagramShown_);
+    if (diagramShown_) drawDiagrams();
+    else drawChart();
     refreshing_ = false;
     emit refreshed();
 }

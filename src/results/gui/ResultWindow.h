@@ -5,6 +5,7 @@
 // `ResultPresenter`: it draws what the presenter returns and redraws on the
 // `refresh` slot, which the program connects to the end of each calculation.
 #include "output/ResultPresenter.h"
+#include "output/graphs/DiagramPresenter.h"
 
 #include <QWidget>
 
@@ -13,12 +14,15 @@
 
 class QLabel;
 class QChartView;
+class QString;
 
 namespace Ui {
 class ResultWindow;
 }
 
 namespace kd7 {
+
+class PictureBox;
 
 class ResultWindow : public QWidget {
     Q_OBJECT
@@ -31,6 +35,11 @@ public:
     const QLabel* valueLabel(int row, int column) const;
     QWidget* numbersPanel() const;
     QWidget* chartArea() const;
+    // The day (1) and night (2) diagram pictures (`Varak`).
+    PictureBox* diagramPicture(int dayPart) const;
+    DiagramPresenter& diagrams() { return *diagrams_; }
+    // Writes the shown diagram type, printed for the day part, into a PDF file; false when it could not be written.
+    bool printDiagramToPdf(const QString& path);
 
 public slots:
     // A calculation has finished: store the results into a bar and redraw.
@@ -39,6 +48,8 @@ public slots:
     void refresh();
     // `SetMeAt`.
     void setView(int g, int d);
+    // The diagram-type choice: -3 .. 4 draw that diagram in the two pictures.
+    void showDiagramType(int type);
 
 signals:
     void refreshed();
@@ -46,6 +57,7 @@ signals:
 private:
     void fillNumbers();
     void drawChart();
+    void drawDiagrams();
     void fillBarList();
     void copyFigures();
     void copyResults();
@@ -55,6 +67,11 @@ private:
     ResultPresenter& presenter_;
     std::unique_ptr<Ui::ResultWindow> ui_;
     QChartView* chart_ = nullptr;
+    std::unique_ptr<DiagramPresenter> diagrams_;
+    PictureBox* varak_[2] = {nullptr, nullptr};
+    QWidget* pictures_ = nullptr;
+    bool diagramShown_ = false;
+    int printFontIndex_ = 0;
     struct RowLabels {
         int row;
         QLabel* name;

@@ -18,6 +18,7 @@
 #include "simulation/yearloop/ClassStartValues.h"
 #include "simulation/physics/ClimateClasses.h"
 #include "simulation/driver/DayTypeCopies.h"
+#include "simulation/driver/PowerTariffs.h"
 #include "simulation/accumulation/EnergyBalanceRun.h"
 #include "simulation/driver/EnvelopeFigures.h"
 #include "simulation/physics/EnvelopeLoss.h"
@@ -34,6 +35,8 @@
 #include "simulation/driver/WindowAiring.h"
 #include "simulation/yearloop/YearLoop.h"
 #include "simulation/accumulation/YearResultDetail.h"
+#include "simulation/regulation/BBR24Calc.h"
+#include "simulation/regulation/RegulationCheckCalc.h"
 
 #include <algorithm>
 #include <array>
@@ -112,11 +115,12 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"MonthsOfPass", "0.950534", true},
     {"OperatingPeriodEnergy", "0.950534", true},
     {"HotWaterWaste", "0.950534", true},
+    {"PowerTariffs", "0.950534", true},
     {"CombinePasses", "0.95056", true},
     {"EnergyBalances", "0.95058", true},
     {"KeyFigures", "0.95058", true},
     {"HotWaterWasteYear", "0.95058", true},
-    {"PrimaryEnergy", "0.95059", false},
+    {"PrimaryEnergy", "0.95059", true},
     {"KeyFiguresPrimary", "0.9506", true},
     {"PreviousKeyFigures", "0.9506", true},
     {"HotWaterMonthSums", "0.9506", true},
@@ -689,6 +693,8 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             loop.fanScheduleListed = fan.listed;
             loop.supplyState = &f.supply;
             loop.envelope = &f.input.envelope;
+            // The seasonal electricity tariff prices the cooling machines' electricity.
+            loop.elTariff = &f.input.economy.Pv_ElTariff;
             // The loop's parts go to the month sets of the pass's user-day type.
             LoopPartNotices notices(f.ctx);
             MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
@@ -765,6 +771,22 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             }
             break;
         case DriverStep::VentPartsCost: VentPartsCost(f.results, u); break;
+        case DriverStep::PrimaryEnergy:
+            // The regulation check of the run, on a copy of the project's check.
+            r.RegulationCheckRun = f.input.RegulationCheck;
+            CalcRegulationCheck(r.RegulationCheckRun, {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
+                                                       f.input.envelope.MyUm, f.input.climate, f.ctx.ui()});
+            {
+                // The summary writes the site's zone code into the older
+                // tables: into copies, never into the project's input.
+                auto pv = f.input.regulation.Pv_RegulationLegacy;
+                auto pl = f.input.regulation.Pl_RegulationChoice;
+                r.Bbr24Check = BBR24{};
+                CalcBBR24(r.Bbr24Check, {f.results.YearResultSet, f.supply.EnergySupply, f.input.building.Bv_Totalyta,
+                                         r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui()});
+            }
+            break;
+        case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
         default: break;  // not built yet
     }
 }
@@ -862,7 +884,8 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
             call(DriverStep::WeekWeighting);
             if (r.Pl_UserDayLast == 2) call(DriverStep::VentPartsCost);
             for (DriverStep step : {DriverStep::StorePassResults, DriverStep::MonthsOfPass,
-                                    DriverStep::OperatingPeriodEnergy, DriverStep::HotWaterWaste})
+                                    DriverStep::OperatingPeriodEnergy, DriverStep::HotWaterWaste,
+                                    DriverStep::PowerTariffs})
                 call(step);
         }
         r.USERDAY_I = 1;

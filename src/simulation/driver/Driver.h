@@ -47,7 +47,7 @@ enum class DriverStep {
     UserPartsFromLoads, YearLoop,
     // after the year loop of a pass
     WindowAiring, MonthResults, MeanIndoorTemp, WeekWeighting, VentPartsCost, StorePassResults, MonthsOfPass,
-    OperatingPeriodEnergy, HotWaterWaste,
+    OperatingPeriodEnergy, HotWaterWaste, PowerTariffs,
     // after the passes
     CombinePasses, EnergyBalances, KeyFigures, HotWaterWasteYear, PrimaryEnergy, KeyFiguresPrimary,
     PreviousKeyFigures, HotWaterMonthSums, SolarCells,

@@ -15,6 +15,7 @@
 #include "model/project/EconomyInput.h"
 #include "model/loads/LoadState.h"
 #include "model/project/RegulationInput.h"
+#include "model/regulation/BBR_Class.h"
 #include "model/supply/SupplyState.h"
 #include "model/ventilation/VentilationState.h"
 #include "results/ResultState.h"
@@ -34,6 +35,10 @@ struct KD7module {
     ResultState results;           // result sets, balance tables, week sums
     ProjectRecord record;          // what the project file holds that no model subsystem owns
     RegulationInput regulation;    // data only; the checks take it const&
+    // The project's regulation check (`RegulationCheck`, record 183): the
+    // user's choices and the values filed with them. A run checks a copy
+    // (`RunState::RegulationCheckRun`) and leaves this one as it is.
+    BBR_Class RegulationCheck;
     EconomyInput economy;          // data only; the analyses take it const&
 };
 

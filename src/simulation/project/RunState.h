@@ -21,12 +21,19 @@
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
 #include "simulation/yearloop/YearLoopTables.h"
+#include "model/regulation/BBR24.h"
+#include "model/regulation/BBR_Class.h"
 
 namespace kd7 {
 
 struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTables {
     // The state of a new run: every table back to its default.
     void Reset() { *this = RunState{}; }
+    // The run's regulation check: the project's check with the actual values,
+    // limits and verdict of this run (the driver's step PrimaryEnergy).
+    BBR_Class RegulationCheckRun;
+    // The run's edition-24 energy summary (same step).
+    BBR24 Bbr24Check;
 
     // The energy term of class t for the current user-day type: the difference
     // of the class's lowest and highest indoor temperature (items 1 and 2) times

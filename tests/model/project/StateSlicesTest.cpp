@@ -216,6 +216,10 @@ TEST(EconomyInput, CopyIsIndependentAndNewProjectDefaults) {
     EXPECT_EQ(a.Pv_EkonomiCase.Comment, "case");
     EXPECT_EQ(a.Pv_EkonomiRef.R17, 5);
     EXPECT_EQ(a.Pv_EnergyTax(5), 0);
+    // A project read from a file starts from the seasonal tariff's defaults too.
+    EXPECT_EQ(a.ElTariff(1, 1), 0.00036f);
+    EXPECT_EQ(a.ElTariff(2, 2), 0.000144f);
+    EXPECT_EQ(a.ElTariff(2, 3), 0.000096f);
     EXPECT_EQ(a.Pv_EkonomiCase.EnergyCost1, 0.5f);
     EXPECT_EQ(a.Pv_EkonomiCase.Rate, 5);
 }

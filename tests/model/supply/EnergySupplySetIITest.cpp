@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <numeric>
+#include <string>
+#include <vector>
 
 using namespace kd7;
 
@@ -431,6 +433,93 @@ TEST(CopyOfSet, MissingSourceUnitIsReportedAndReplaced) {
     EXPECT_EQ(from->Unit(3)->Name, PrimärEnergiUnits{}.Name);
     EXPECT_EQ(to->Unit(3)->Name, PrimärEnergiUnits{}.Name);  // the target's unit 3 is not kept
     EXPECT_NE(to->Unit(3), from->Unit(3));
+}
+
+// A whole set copied over one that already holds units takes most of them
+// in place (EnergySupplySet's assignment); the result must still be the
+// source's, the source untouched, and nothing of the target's left over,
+// also when the target had more units and patterns than the source.
+TEST(CopyOfSet, ASetAssignedOverALargerOneEqualsTheSourceAndLeavesItAlone) {
+    ScriptedUserDialogs ui;
+    auto source = SetWithUnits(3);
+    source->Unit(1)->Name = "pellets", source->Unit(1)->BrineTemp = 4;
+    source->Unit(2)->Name = "heat pump", source->Unit(2)->COPBrineLowHeatCircLow = 2.5f;
+    source->Unit(3)->Name = "oil", source->Unit(3)->OutdoorTempMin = -12;
+    source->NrOfUnits = 3, source->UseZone = 1, source->FrWaterFram = 55;
+    source->ZoneCrossValue(2, 1, 3) = 1;
+    source->SetNew_DayTimeControlPattern(0, "nights", ui);
+    const auto sourceBefore = std::make_unique<Primärenergi>(*source);
+    std::vector<const PrimärEnergiUnits*> sourceUnits;
+    for (int i = 1; i <= 3; ++i) sourceUnits.push_back(source->Unit(i).get());
+
+    const std::vector<std::unique_ptr<Primärenergi>> targets = [] {
+        std::vector<std::unique_ptr<Primärenergi>> t;
+        t.push_back(SetWithUnits(8));  // more units than the source
+        t.push_back(SetWithUnits(3));  // as many
+        t.push_back(SetWithUnits(1));  // fewer
+        return t;
+    }();
+    for (const auto& target : targets) {
+        SCOPED_TRACE(testing::Message() << target->UnitNr << " units before");
+        for (int i = 1; i <= target->UnitNr; ++i) {
+            target->Unit(i)->Name = "target's " + std::to_string(i);
+            target->Unit(i)->BrineTemp = -7, target->Unit(i)->OutdoorTempMax = 30;
+        }
+        target->NrOfUnits = target->UnitNr, target->FrWaterFram = 80;
+        target->ZoneCrossValue(2, 1, 3) = 2, target->ZoneCrossValue(1, 2, 8) = 1;
+        for (int p = 0; p < 3; ++p) target->SetNew_DayTimeControlPattern(0, "target's pattern", ui);
+        const PrimärEnergiUnits* firstBefore = target->Unit(1).get();
+
+        *target = *source;
+        EXPECT_TRUE(*target == *source);
+        EXPECT_TRUE(*source == *sourceBefore);
+        EXPECT_EQ(target->UnitNr, 3);
+        EXPECT_EQ(target->DayTimeControlPattern_NrOf, 1);
+        EXPECT_EQ(target->ZoneCrossValue(1, 2, 8), 0);
+        for (int i = 4; i <= 8; ++i) EXPECT_FALSE(target->Unit(i)) << i;  // the target's extra units are gone
+        EXPECT_EQ(target->Unit(1).get(), firstBefore);                      // taken in place
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(source->Unit(i).get(), sourceUnits[static_cast<std::size_t>(i - 1)]);
+            EXPECT_NE(target->Unit(i), source->Unit(i));
+        }
+        // The copy is the target's own: changing it leaves the source as it was.
+        target->Unit(2)->Name = "changed";
+        target->DayTimeControlPattern(1)->New_DayTimeControlPattern("changed");
+        EXPECT_TRUE(*source == *sourceBefore);
+    }
+}
+
+// CopyOf over a set with more units: unit 1 takes the copy in place, the
+// target's units beyond the source's count are gone, the source is as it was.
+TEST(CopyOfSet, OverALargerSetKeepsNoneOfItsExtraUnitsAndLeavesTheSourceAlone) {
+    auto from = SetWithUnits(3);
+    for (int i = 1; i <= 3; ++i) from->Unit(i)->Name = "from " + std::to_string(i), from->Unit(i)->BrineTemp = 1.5f * i;
+    from->Advanced = 1, from->FrWaterRetur = 35;
+    const auto fromBefore = std::make_unique<Primärenergi>(*from);
+    auto to = SetWithUnits(8);
+    for (int i = 1; i <= 8; ++i) to->Unit(i)->Name = "to " + std::to_string(i), to->Unit(i)->BrineTemp = -3;
+    const PrimärEnergiUnits* firstBefore = to->Unit(1).get();
+    ScriptedUserDialogs ui;
+    to->CopyOf(*from, ui);
+    EXPECT_TRUE(ui.said().empty());
+    EXPECT_TRUE(*from == *fromBefore);
+    EXPECT_EQ(to->UnitNr, 3);
+    EXPECT_EQ(to->Unit(1).get(), firstBefore);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(to->Unit(i));
+        EXPECT_NE(to->Unit(i), from->Unit(i));
+        // The unit's filed values (its zone shares are left at 0 by design).
+        EXPECT_EQ(to->Unit(i)->Name, from->Unit(i)->Name);
+        EXPECT_EQ(to->Unit(i)->BrineTemp, from->Unit(i)->BrineTemp);
+        EXPECT_TRUE(to->Unit(i)->Fuel == from->Unit(i)->Fuel);
+        EXPECT_TRUE(to->Unit(i)->Price == from->Unit(i)->Price);
+    }
+    for (int i = 4; i <= 8; ++i) EXPECT_FALSE(to->Unit(i)) << i;
+    EXPECT_EQ(to->Advanced, 1);
+    EXPECT_EQ(to->FrWaterRetur, 35);
+    to->Unit(2)->Name = "changed";
+    EXPECT_TRUE(*from == *fromBefore);
 }
 
 TEST(SwitchUnitTest, SwapsWithinNrOfUnitsOnly) {

@@ -127,7 +127,8 @@ TEST(UnitSection, RoundTripsByteForByteForEveryKind) {
 
 TEST(UnitSection, OlderStampsLeaveOutTheNewerItems) {
     // Bytes of the items a stamp adds: the two price records' tariff choice
-    // (after 201604), horizon 2, CO2 and export 8, limited source 12, solar
+    // and power tariff (2 + 194 each, after 201604) and manual tariff (194
+    // each, after 201703), horizon 2, CO2 and export 8, limited source 12, solar
     // cells 180, advanced COP 32, compressor power 2.
     UnitPtr u = Unit(2);
     const std::size_t now = Section(*u, 201705).size();
@@ -137,7 +138,8 @@ TEST(UnitSection, OlderStampsLeaveOutTheNewerItems) {
     };
     for (const Case c : {Case{201620, 0}, Case{201619, 2}, Case{201606, 34}, Case{201605, 214}, Case{201206, 214},
                          Case{201201, 226}, Case{200800, 234}, Case{200700, 236}}) {
-        EXPECT_EQ(Section(*u, c.stamp).size() + c.less + (c.stamp <= 201604 ? 4 : 0), now) << c.stamp;
+        const std::size_t prices = (c.stamp <= 201604 ? 2 * (2 + 194) : 0) + (c.stamp <= 201703 ? 2 * 194 : 0);
+        EXPECT_EQ(Section(*u, c.stamp).size() + c.less + prices, now) << c.stamp;
         auto back = std::make_unique<PrimärEnergiUnits>();
         std::size_t end = 0;
         const Bytes old = Section(*u, c.stamp);

@@ -12,6 +12,7 @@
 
 #include <QImage>
 
+#include <ShellCommand.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,16 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
-    if (!p) return out;
-    std::array<char, 4096> buf{};
-    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p.get())) > 0;) out.append(buf.data(), n);
-    return out;
-}
-
-bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+using test::Have;
+using test::Shell;
 
 // The sample page: the form with two header fields, texts, cells, value
 // rows of three kinds, check boxes and two result rows.

@@ -3,6 +3,8 @@
 #include "base/FormatPattern.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "platform/Numerics.h"
+#include "print/gui/PdfPrint.h"
 #include "ui_RoomTypeLoadWindow.h"
 
 #include <QCheckBox>
@@ -50,7 +52,12 @@ RoomTypeLoadWindow::RoomTypeLoadWindow(RoomTypeLoadInput& project, ShemaGrupp& s
     loading_ = false;
 }
 
-RoomTypeLoadWindow::~RoomTypeLoadWindow() = default;
+RoomTypeLoadWindow::~RoomTypeLoadWindow() {
+    // A box that has the focus when the window is deleted reports its
+    // editing finished from the widget's destructor, after this window's
+    // part is gone: its handlers must not run then.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void RoomTypeLoadWindow::bind() {
     ui_->setupUi(this);
@@ -116,6 +123,8 @@ void RoomTypeLoadWindow::bind() {
     connect(aSam_, &QCheckBox::clicked, this, [this](bool on) { A_Sam_Click(on); });
     connect(personVariated_, &QCheckBox::clicked, this, [this](bool on) { editor_->PersonVariated = on ? 1 : 0; });
 
+    connect(ui_->skrivut, &QPushButton::clicked, this, [this] { skrivut_Click(); });
+    ui_->skrivut->setEnabled(false);
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
 }
@@ -383,5 +392,46 @@ void RoomTypeLoadWindow::OK_knapp_Click() {
 }
 
 void RoomTypeLoadWindow::cancel_knapp_Click() { reject(); }
+
+void RoomTypeLoadWindow::SetPrintout(ProgramSettings& settings, PageFormSources form) {
+    printSettings_ = &settings;
+    printForm_ = std::move(form);
+    ui_->skrivut->setEnabled(true);
+}
+
+InternalUseInput RoomTypeLoadWindow::ShownInternalUse() const {
+    const RoomTypeLoadEditor& e = *editor_;
+    InternalUseInput in;
+    in.userDay = e.USERDAY_I;
+    in.workdayWeekend = e.TwoUserDays != 0 ? 1 : 0;
+    for (int r = 1; r <= e.Get_Llt_Max_rumstyper(); ++r) {
+        InternalUseRoom room;
+        room.name = e.Pst_Typename(r);
+        room.area = e.Lvt_diff_area(r) * e.TotalArea() / 100;
+        for (int j = 1; j <= 3; ++j)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b) {
+                    const auto J = static_cast<std::size_t>(j - 1), A = static_cast<std::size_t>(a - 1),
+                               B = static_cast<std::size_t>(b - 1);
+                    room.load[J][A][B] = e.Lvt_Load(e.USERDAY_I, j, a, b, r);
+                    room.factor[J][A][B] = e.Lvt_SamEne(e.USERDAY_I, j, a, b, r);
+                }
+        in.rooms.push_back(std::move(room));
+    }
+    return in;
+}
+
+void RoomTypeLoadWindow::skrivut_Click() {
+    if (!printSettings_) return;
+    // The boxes of the room type shown go into the copies first: the page
+    // shows what the window shows.
+    skriv(editor_->Ll_CurrentRoomType);
+    const InternalUseInput in = ShownInternalUse();
+    const PageFormSources form = printForm_;
+    ui_->skrivut->setEnabled(false);
+    ChoosePdfAndPrint(*printSettings_, editor_->ui(), "Internlaster.pdf", "KD7 " + editor_->text(2561),
+                      [&](Printing& engine) { PrintInternalUse(engine, in, form); });
+    ui_->skrivut->setEnabled(true);
+}
 
 }  // namespace kd7

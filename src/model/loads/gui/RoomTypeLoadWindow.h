@@ -8,6 +8,7 @@
 // energy factor). The layout is RoomTypeLoadWindow.ui; captions carry text
 // numbers in their "Tag".
 #include "model/loads/gui/RoomTypeLoadEditor.h"
+#include "print/InternalUsePage.h"
 #include "settings/LanguageTexts.h"
 #include "base/NumericInput.h"
 
@@ -47,6 +48,12 @@ public:
     void RoomTypeChange();
     void WorkingDay_Weekend_Click(int index);
     void OK_knapp_Click();
+    // "Skriv ut": the internal-use printout of what the window shows, into a
+    // PDF file the user picks. Off until `SetPrintout` gave it the settings.
+    void skrivut_Click();
+    void SetPrintout(ProgramSettings& settings, PageFormSources form);
+    // The room types as the window shows them (the editing copies).
+    InternalUseInput ShownInternalUse() const;
     void cancel_knapp_Click();
     void vbel_Click(int index);
     // The persons box toggled by the user: converts the persons values.
@@ -71,6 +78,8 @@ private:
     QString text(float v) const;
 
     std::unique_ptr<RoomTypeLoadEditor> editor_;
+    ProgramSettings* printSettings_ = nullptr;
+    PageFormSources printForm_;
     const NumericInputContext& numbers_;
     bool loading_ = true;
     bool filling_ = false;

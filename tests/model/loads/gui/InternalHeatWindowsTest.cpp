@@ -5,6 +5,9 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "settings/Language.h"
+
+#include "../../../settings/SettingsFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,8 @@
 #include "TabOrder.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <fstream>
 
 namespace kd7 {
@@ -101,6 +106,55 @@ TEST(RoomTypeLoadWindow, TypedValuesWithEitherDecimalSignAreCommittedAndRecalcul
     Find<QPushButton>(*again, "cancel_knapp")->click();
     EXPECT_FLOAT_EQ(host.project.Lv_Load(1, 1, 1, 1, 1), 12.5f);
     EXPECT_EQ(host.runs, 1);
+}
+
+// "Skriv ut" prints what the window shows, before OK, into a PDF through the
+// print engine; the project stays as it was. (The window is then deleted
+// while it is shown: its box handlers must not run from the boxes' destructors.)
+TEST(RoomTypeLoadWindow, PrintWritesTheShownRoomTypesAsAPdf) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    RoomHost host;
+    host.project.Ll_Max_rumstyper = 2;
+    host.project.Ps_Typename(1) = "Kontor";
+    host.project.Ps_Typename(2) = "Lager";
+    host.project.Lv_diff_area(1) = 50;
+    host.project.Lv_diff_area(2) = 50;
+    const RoomTypeLoadInput before = host.project;
+    auto w = host.open();
+    w->show();
+    QPushButton* print = Find<QPushButton>(*w, "skrivut");
+    EXPECT_FALSE(print->isEnabled());  // nothing to print with yet
+    test::SettingsMachine machine;
+    auto settings = machine.settings();
+    settings->DecimalSign = ",";
+    settings->Language().SetStrings(2641, "Rumstyp ");
+    settings->Language().SetStrings(2673, " m²)");
+    settings->Language().SetStrings(2642, "Belysning");
+    w->SetPrintout(*settings, PageFormSources{});
+    ASSERT_TRUE(print->isEnabled());
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "12,5");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    const std::string pdf = std::string(KD7_TEST_OUTPUT_DIR) + "/internal-heat-window.pdf";
+    std::remove(pdf.c_str());
+    host.ui.scriptText(std::string(KD7_TEST_OUTPUT_DIR) + "/internal-heat-window");  // ".pdf" is added
+    print->click();
+    std::string text;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) text.append(buf, n);
+    }
+    for (const char* t : {"Rumstyp 1 (500 m²)", "Kontor", "Lager", "Belysning", "12,5"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_EQ(host.runs, 0);
+    EXPECT_FLOAT_EQ(host.project.Lv_Load(1, 1, 1, 1, 1), before.Lv_Load(1, 1, 1, 1, 1));
+    // A cancelled file choice prints nothing.
+    std::remove(pdf.c_str());
+    host.ui.scriptCancel();
+    print->click();
+    EXPECT_FALSE(std::ifstream(pdf).good());
 }
 
 TEST(RoomTypeLoadWindow, RoomTypesSharesAndPersons) {

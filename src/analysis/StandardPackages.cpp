@@ -1,0 +1,157 @@
+// The built-in measure packages for offices, schools and multi-family houses.
+#include "analysis/TotalAnalysClass.h"
+
+namespace kd7 {
+
+namespace {
+
+struct PackageRow {
+    const char* namn;
+    int typ, sub;
+    std::vector<const char*> data;  // "." is the decimal sign here
+    float kostnad;
+    int kostnadSort, brukstid, komb, ejKomb;
+    const char* source;
+    const char* description;
+    bool standardDetails = false;
+};
+
+const char* kA1 = "Förstärkning av isolering i fasad med 220 mm isolering. U-värde i fasad ändras från 0,32 till 0,13 W/m2K.";
+const char* kA4 = "Ändring av ventilationssystem typ FT till FTX med 90 % verkningsgrad, SFP höjs från 2,0 till 2,5.";
+const char* kA6 = "Ändring av fönster från U-värde från tvåglas U-värde 1,5 (g-värde 0,6) till treglas U-värde 1.0 W/m2 °C (g-värde 0,3).";
+const char* kA7 = "Behovsstyrd ventilationEnergi i bebyggelsen - resultat från projektet BETSI    15  Sänkning av minflöde i VAV-system från dag: 1,5 till 1,0 l/s m2 och natt och helg: 0,5 till 0,1 l/s m2.";
+const char* kA8 = "Fastighetsrelaterad belysning förbättras: belysningsenergi halveras (fastighetsbelysning).";
+const char* kA9 = "Eleffektivitet i ventilationssystem förbättras SFP-värde från 2,3 till 1,5 kW/m3/s.";
+const char* kA10 = "Elbehovet försvinner genom att täcka tillräcklig takyta med solceller, panelerna producerar 100 kWh/m2år";
+const char* kA11 = "Noggrannare konstruktion och utförande ger ökad täthet motsvarande från 0,13 till 0,08 oms/h (vid drift).";
+
+// Window data in the order solar factor, U-value, glass share: g 0.30, U 1.0
+// as the description says.
+const std::vector<PackageRow>& PackageA() {
+    static const std::vector<PackageRow> rows = {
+        {"Bättre fasadisolering", 2, 3, {"0.13", "10"}, 260, 4, 3, 0, 0, "", kA1},
+        {"Bättre takisolering", 4, 3, {"0.09", "10"}, 366, 5, 3, 0, 0, "",
+         "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,2 till U=0,09 W/m2 °C."},
+        {"Bättre grundisolering", 5, 3, {"0.10", "0"}, 330, 6, 3, 0, 0, "",
+         "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,25 till U=0,1 W/m2 °C."},
+        {"FTX 70%", 6, 2, {"70", "-20.00"}, 111, 3, 2, 0, 1, "", kA4},
+        {"FTX 90%", 6, 2, {"90", "-20.00"}, 48, 3, 2, 0, 1, "Leverantörer", kA4},
+        {"Bättre fönster", 3, 1, {"0.30", "1.0", "100"}, 500, 7, 3, 0, 0, "", kA6},
+        {"Behovsstyrd ventilation", 6, 3, {"1", "2"}, 216, 3, 1, 0, 0, "Leverantörer", kA7},
+        {"Fastighetselåtgärder belysningsenergi", 7, 4, {"1", "50"}, 17, 3, 1, 0, 0, "Byggherrar", kA8},
+        {"Fastighetselåtgärder Ventilation", 6, 5, {"1.5"}, 4.5f, 3, 1, 0, 0, "Byggherrar", kA9},
+        {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, Publicerad studie", kA10},
+        {"Tätare klimatskal", 2, 1, {"0.1"}, 0, 1, 3, 0, 0, "Leverantörer, Publicerad studie", kA11},
+    };
+    return rows;
+}
+
+const std::vector<PackageRow>& PackageB() {
+    static const std::vector<PackageRow> rows = [] {
+        std::vector<PackageRow> r = {
+            {"Tilläggsisolering av fasad med 200 mm isolering", 2, 2, {"0.19", "10"}, 2000, 4, 3, 0, 0,
+             "Publicerad studie",
+             "Tilläggsisolering av fasad med 200 mm isolering. U-värdet minskas med U=0,185 W/m2 °C."},
+            {"Tilläggsisolering tak", 4, 2, {"0.12", "10"}, 114, 5, 3, 0, 0, "",
+             "Förstärkning av isolering i tak med 300 mm isolering. U-värdet minskas med U=0,123 W/m2 °C."},
+            {"Fönsterbyte", 3, 1, {"0.30", "1.0", "100"}, 7000, 7, 3, 1, 0, "", kA6},
+            {"Tätare klimatskal", 2, 1, {"0.06", "3", "0.06", "3"}, 0, 1, 3, 1, 0, "Leverantörer, Publicerad studie",
+             "Åtgärden förväntas också ge ökad täthet motsvarande en sänkning med 0,06 oms/h."},
+        };
+        for (int i = 4; i <= 9; ++i) r.push_back(PackageA()[static_cast<std::size_t>(i)]);
+        return r;
+    }();
+    return rows;
+}
+
+const std::vector<PackageRow>& PackageC() {
+    static const std::vector<PackageRow> rows = {
+        {"Bättre fasadisolering", 2, 3, {"0.13", "10"}, 260, 5, 3, 0, 0, "", kA1},
+        {"Bättre takisolering", 4, 3, {"0.10", "10"}, 366, 6, 3, 0, 0, "",
+         "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,23 till U=0,10 W/m2 °C."},
+        {"Bättre grundisolering", 5, 3, {"0.13", "0"}, 330, 7, 3, 0, 0, "",
+         "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,26 till U=0,13 W/m2 °C."},
+        {"FTX 70%", 6, 2, {"70", "-20.00"}, 6, 4, 2, 0, 1, "",
+         "Ändring av ventilationssystem typ FT till FTX med 70 % verkningsgrad, SFP höjs från 2,0 till 2,5."},
+        {"FTX 90%", 6, 2, {"90", "-20.00"}, 15, 4, 2, 0, 1, "Leverantörer", kA4},
+        {"Bättre fönster", 3, 1, {"0.60", "1.00", "100"}, 500, 8, 3, 0, 0, "",
+         "Ändring av fönster från U-värde från tvåglas U-värde 1,3 (g-värde 0,6) till treglas U-värde 1.0 W/m2 °C."},
+        {"Behovsstyrd ventilation", 6, 3, {"0.25", "0"}, 3150, 9, 1, 0, 0, "Leverantörer",
+         "Ventilationsluftflödet minskas från 0,35 till 0,25 l/s,m2."},
+        {"Bättre styrning värme", 10, 1, {"0", "0", "0", "0", "-2", "-2"}, 3, 4, 1, 0, 0, "Publicerad studie",
+         "Bättre styrning efter behov och prognos."},
+        {"Fastighetselåtgärder Ventilation", 6, 3, {"-1"}, 4.5f, 4, 1, 1, 0, "Byggherrar",
+         "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). "},
+        {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50"}, 0, 4, 1, 1, 0, "Byggherrar", kA8},
+        {"Individuell mätning tvv", 11, 4, {"20"}, 2400, 9, 1, 0, 0, "", "Tappvattenvärmebehovet minskas med 20 %."},
+        {"Solvärme", 14, 2, {"70"}, 4000, 10, 2, 0, 0, "Leverantörer, Publicerad studie",
+         "Tappvattenvärmebehovet minskas med 70 %. Solfångarna producerar 400 kWh/m2år.", true},
+        {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, Publicerad studie", kA10, true},
+        {"Tätare klimatskal", 16, 3, {"0.08", "0.08"}, 0, 1, 3, 0, 0, "Leverantörer, Publicerad studie", kA11},
+        {"Byte till fjärrkyla", 6, 4, {}, 0, 1, 3, 0, 0, "", ""},
+    };
+    return rows;
+}
+
+std::string Signed(const char* text, char sign) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == '.') c = sign;
+    return s;
+}
+
+}  // namespace
+
+void TotalAnalysClass::package(int which, float roofArea, char sign) {
+    const auto& rows = which == 0 ? PackageA() : which == 1 ? PackageB() : PackageC();
+    for (auto& m : list_) m.reset();
+    AntalÅtgärder = 0;
+    SetAntalÅtgärder(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PackageRow& r = rows[i];
+        auto& m = Åtgärd(static_cast<int>(i) + 1);
+        m.Namn = r.namn;
+        m.SetHelp(1, r.namn);
+        m.SetHelp(2, r.source);
+        m.SetHelp(3, r.description);
+        m.typ = static_cast<std::int16_t>(r.typ);
+        m.UnderTyp = static_cast<std::int16_t>(r.sub);
+        for (std::size_t k = 0; k < r.data.size(); ++k) m.Data(static_cast<int>(k) + 1) = Signed(r.data[k], sign);
+        m.kostnad = r.kostnad;
+        m.KostnadSort = static_cast<std::int16_t>(r.kostnadSort);
+        m.Brukstid = static_cast<std::int16_t>(r.brukstid);
+        m.KombinationsIndex = static_cast<std::int16_t>(r.komb);
+        m.EjKombinationsIndex = static_cast<std::int16_t>(r.ejKomb);
+        if (r.standardDetails) m.SetStandardDetalj();
+    }
+    AntalBrukstider = 3;
+    brukstidsTid_(1) = 15;
+    brukstidsTid_(2) = 20;
+    brukstidsTid_(3) = 40;
+    brukstidsFärg_(1) = 16711680;
+    brukstidsFärg_(2) = 65280;
+    brukstidsFärg_(3) = 255;
+    gruppnamn_(3, 1) = "Värmeåtervinning";
+    gruppKostnad_(3, 1) = 0;
+    gruppKostnadsSort_(3, 1) = 3;
+    if (which == 1) {
+        gruppnamn_(2, 1) = "Fönsterbyten";
+        gruppKostnad_(2, 1) = 0;
+        gruppKostnadsSort_(2, 1) = 0;
+    } else if (which == 2) {
+        gruppnamn_(2, 1) = "Fastighetselåtgärder";
+        gruppKostnad_(2, 1) = 4.5f;
+        gruppKostnadsSort_(2, 1) = 3;
+    }
+    SolarArea = roofArea;
+    SolarAreaRoof = 1;
+}
+
+void TotalAnalysClass::Set_Kontor_Nybyggnation(float roof, char sign) { package(0, roof, sign); }
+void TotalAnalysClass::Set_Kontor_Ombyggnad(float roof, char sign) { package(0, roof, sign); }
+void TotalAnalysClass::Set_Skola_Nybyggnation(float roof, char sign) { package(0, roof, sign); }
+void TotalAnalysClass::Set_Skola_Ombyggnad(float roof, char sign) { package(1, roof, sign); }
+void TotalAnalysClass::Set_Flerbostadshus_Nybyggnation(float roof, char sign) { package(2, roof, sign); }
+void TotalAnalysClass::Set_Flerbostadshus_Ombyggnad(float roof, char sign) { package(2, roof, sign); }
+
+}  // namespace kd7

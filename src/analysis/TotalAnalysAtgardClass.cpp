@@ -1,0 +1,757 @@
+#include "analysis/TotalAnalysAtgardClass.h"
+
+#include "analysis/TotalAnalysClass.h"
+#include "base/FormatPattern.h"
+#include "base/TextFields.h"
+#include "model/envelope/BuildingInput.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace kd7 {
+
+namespace {
+
+// A data text's number as a Single: beyond the Single range it is the
+// largest Single of its sign.
+float Single(double v) {
+    constexpr double top = 3.4028234663852886e38;
+    return static_cast<float>(std::clamp(v, -top, top));
+}
+
+// The shortest decimal form of a Single, "." as sign.
+std::string Num(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+    std::string s(buf, r.ptr);
+    if (s == "-0") s = "0";
+    return s;
+}
+
+}  // namespace
+
+MeasureBuilding MeasureBuildingOf(const BuildingInput& b, float elTotal, float hotWater) {
+    MeasureBuilding m;
+    for (int d = 0; d < 4; ++d) {
+        m.Wall[d] = b.Bv_Wall(d, 0);
+        m.Window[d] = b.Bv_Window(d, 0);
+    }
+    m.Roof = b.Bv_Roof(0);
+    m.Base = b.Bv_Base(0);
+    m.Totalyta = b.Bv_Totalyta;
+    m.ElTotal = elTotal;
+    m.HotWater = hotWater;
+    return m;
+}
+
+void MeasureNotices::once(int measure, std::string_view text) {
+    if (shown_.emplace(measure, std::string(text)).second) texts_.emplace_back(text);
+}
+
+double NumValueH(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i < s.size() && s[i] == '+') ++i;
+    double v = 0;
+    auto r = std::from_chars(s.data() + i, s.data() + s.size(), v);
+    if (r.ec != std::errc{} || !std::isfinite(v)) return 0;
+    return v;
+}
+
+TotalAnalysÅtgärdClass::TotalAnalysÅtgärdClass() : help_(kHelpStart + 1) {}
+
+std::string& TotalAnalysÅtgärdClass::Data(int i) {
+    if (i <= 0 || i > 32767) throw RangeError("Data index");
+    if (static_cast<std::size_t>(i) > data_.size()) data_.resize(static_cast<std::size_t>(i), "0");
+    return data_[static_cast<std::size_t>(i - 1)];
+}
+
+void TotalAnalysÅtgärdClass::SetDataAntal(int n) { data_.resize(static_cast<std::size_t>(std::max(0, n)), "0"); }
+
+void TotalAnalysÅtgärdClass::SetHelp(int i, std::string text) {
+    if (i < 0 || i > 32766) throw RangeError("Help index");
+    if (i > helpAntal_) {
+        if (help_.size() < static_cast<std::size_t>(i) + 2) help_.resize(static_cast<std::size_t>(i) + 2);
+        helpAntal_ = static_cast<std::int16_t>(i);
+    }
+    if (help_.size() <= static_cast<std::size_t>(i)) help_.resize(static_cast<std::size_t>(i) + 1);
+    help_[static_cast<std::size_t>(i)] = std::move(text);
+}
+
+std::string TotalAnalysÅtgärdClass::Help(int i) const {
+    if (i < 0) throw RangeError("Help index");
+    return static_cast<std::size_t>(i) < help_.size() ? help_[static_cast<std::size_t>(i)] : std::string();
+}
+
+float TotalAnalysÅtgärdClass::fasad(int d) const {
+    if (d < 1) return Ground;
+    if (d > 4) return ROOF;
+    return fasad_[d];
+}
+
+void TotalAnalysÅtgärdClass::SetFasad(int d, float v) {
+    if (d < 1) {
+        Ground = v;
+        if (d == 0) fasad_[0] = v;
+    } else if (d > 4) {
+        ROOF = v;
+    } else {
+        fasad_[d] = v;
+    }
+}
+
+std::int16_t TotalAnalysÅtgärdClass::AntalDetaljer() const { return typ == 14 ? 9 : typ == 15 ? 6 : 0; }
+
+std::string TotalAnalysÅtgärdClass::DetaljNamn(int i) const {
+    static const char* names[] = {"",
+                                  "Väderstreck (söder=0,Väster=180 öster=-180)",
+                                  "Höjdvinkel (mot horisonten=90,rakt upp=0)",
+                                  "Lägsta utetemperatur för drift",
+                                  "Optisk verkningsgrad för diffus solstrålning",
+                                  "Optisk verkningsgrad för direkt solstrålning",
+                                  "Horisontavskärmning",
+                                  "Mediatemperatur",
+                                  "Effektivt u-Värde",
+                                  "Termik massa i utedel"};
+    if (typ == 14) return i >= 1 && i <= 9 ? names[i] : "Solfångardetalj " + std::to_string(i);
+    if (typ == 15) return i >= 1 && i <= 6 ? names[i] : "Solcellsdetalj " + std::to_string(i);
+    return "Detalj " + std::to_string(i) + " för typ " + std::to_string(typ);
+}
+
+std::string TotalAnalysÅtgärdClass::DetaljSort(int i) const {
+    static const char* units14[] = {"", "grader", "grader", "°C", "(0 till 1)", "(0 till 1)", "", "°C", "W/°C.m²",
+                                    "Wh/°C"};
+    if (typ == 14) return i >= 1 && i <= 9 ? units14[i] : "sort " + std::to_string(i);
+    if (typ == 15) {
+        if (i >= 1 && i <= 6) return units14[i];
+        if (i >= 7 && i <= 9) return "";
+        return "sort " + std::to_string(i);
+    }
+    return "sort " + std::to_string(i) + " för typ " + std::to_string(typ);
+}
+
+void TotalAnalysÅtgärdClass::SetStandardDetalj() {
+    for (int k = 0; k <= 25; ++k) {
+        detalj_(k) = 0;
+        detaljText_(k).clear();
+    }
+    if (typ == 14) {
+        const float v[] = {0, 0, 45, -20, 0.8f, 0.8f, 0, 50, 3, 0};
+        for (int k = 1; k <= 9; ++k) detalj_(k) = v[k];
+        detaljText_(6) = "ingen";
+    } else if (typ == 15) {
+        const float v[] = {0, 0, 45, -99, 0.14f, 0.14f};
+        for (int k = 1; k <= 5; ++k) detalj_(k) = v[k];
+        detaljText_(6) = "ingen";
+    }
+}
+
+void TotalAnalysÅtgärdClass::CopyOf(const TotalAnalysÅtgärdClass& o) {
+    // Every field, so that an editor's working copy loses nothing at OK; the
+    // description is rebuilt on demand and the zone table is never carried.
+    std::string keep = GlobalString;
+    *this = o;
+    GlobalString = std::move(keep);
+    for (int z = 1; z <= 10; ++z)
+        for (int t = 1; t <= 7; ++t) zonVal_(z, t) = 0;
+}
+
+bool TotalAnalysÅtgärdClass::operator==(const TotalAnalysÅtgärdClass& o) const {
+    auto sized = [](const std::vector<std::string>& h, int n) {
+        std::vector<std::string> r(h.begin(), h.begin() + std::min<std::ptrdiff_t>(h.size(), n + 1));
+        r.resize(static_cast<std::size_t>(n) + 1);
+        return r;
+    };
+    return Parent == o.Parent && GlobalString == o.GlobalString && nr == o.nr && Namn == o.Namn &&
+           Datum.serial == o.Datum.serial && typ == o.typ && UnderTyp == o.UnderTyp && Version == o.Version &&
+           ROOF == o.ROOF && Ground == o.Ground && Beskrivning == o.Beskrivning &&
+           EfterAnnanÅtgärd == o.EfterAnnanÅtgärd && kostnad == o.kostnad && KostnadSort == o.KostnadSort &&
+           DriftKostnad == o.DriftKostnad && DriftKostnadSort == o.DriftKostnadSort &&
+           DriftKostnadSortAntal == o.DriftKostnadSortAntal && KostnadSortAntal == o.KostnadSortAntal &&
+           Brukstid == o.Brukstid && prioritet == o.prioritet && Färg == o.Färg && Andel == o.Andel &&
+           SkallGrupp == o.SkallGrupp && KombinationsIndex == o.KombinationsIndex &&
+           EjKombinationsIndex == o.EjKombinationsIndex && UseHorisont == o.UseHorisont &&
+           UseHorisontFile == o.UseHorisontFile && OrdningsPlats == o.OrdningsPlats &&
+           WorkDayAction == o.WorkDayAction && WeekEndAction == o.WeekEndAction && PartOfRoom == o.PartOfRoom &&
+           PartOfBatch == o.PartOfBatch && ÅtgärdadArea == o.ÅtgärdadArea &&
+           ÅtgärdadAreaLock == o.ÅtgärdadAreaLock && Detajed_indata == o.Detajed_indata &&
+           Detajed_indata_enabled == o.Detajed_indata_enabled && DayAction == o.DayAction &&
+           NightAction == o.NightAction && data_ == o.data_ && helpAntal_ == o.helpAntal_ &&
+           sized(help_, helpAntal_) == sized(o.help_, o.helpAntal_) &&
+           std::equal(fasad_, fasad_ + 5, o.fasad_) && detalj_ == o.detalj_ && detaljText_ == o.detaljText_ &&
+           rumVal_ == o.rumVal_ && zonVal_ == o.zonVal_;
+}
+
+// ---- filing ----
+
+void TotalAnalysÅtgärdClass::FileHandler(std::int16_t mode, ValueFile& file) {
+    ScriptedUserDialogs ui;  // every value of the record has a filed kind
+    if (mode == 1) {
+        // Read into a copy: data that ends inside the record leaves this one whole.
+        TotalAnalysÅtgärdClass read(*this);
+        read.fileFields(mode, file, ui);
+        const TotalAnalysClass* parent = Parent;
+        *this = std::move(read);
+        Parent = parent;
+    } else if (mode == 0) {
+        fileFields(mode, file, ui);
+    }
+}
+
+void TotalAnalysÅtgärdClass::fileFields(std::int16_t mode, ValueFile& file, UserDialogs& ui) {
+    auto io = [&](auto* v) { Global::AnalysisValueIO(mode, file, ValueRef(v), ui); };
+    const bool load = mode == 1;
+    io(&GlobalString);
+    io(&nr);
+    io(&Namn);
+    io(&Datum);
+    io(&typ);
+    io(&UnderTyp);
+    io(&Version);
+    for (float& f : fasad_) io(&f);
+    io(&ROOF);
+    io(&Ground);
+    io(&Beskrivning);
+    io(&EfterAnnanÅtgärd);
+    io(&kostnad);
+    io(&KostnadSort);
+    io(&KostnadSortAntal);
+    io(&Brukstid);
+    io(&prioritet);
+    io(&Färg);
+    io(&Andel);
+    io(&SkallGrupp);
+    io(&KombinationsIndex);
+    io(&EjKombinationsIndex);
+    io(&UseHorisont);
+    io(&UseHorisontFile);
+    io(&WorkDayAction);
+    io(&WeekEndAction);
+    io(&PartOfRoom);
+    io(&PartOfBatch);
+    io(&ÅtgärdadArea);
+    io(&ÅtgärdadAreaLock);
+    std::int16_t reserved = 0;
+    io(&reserved);
+    std::int16_t n = DataAntal();
+    io(&n);
+    if (load) {
+        // A count can be at most what the remaining bytes can hold (a coded
+        // text takes at least one byte), so a wrong count cannot make a list
+        // larger than the file.
+        if (n > 0 && static_cast<std::size_t>(n) > file.reader().remaining())
+            throw FormatError("Measure data count " + std::to_string(n) + " beyond the file");
+        data_.assign(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)), std::string());
+    }
+    for (std::string& d : data_) io(&d);
+    for (int z = 1; z <= 10; ++z)
+        for (int t = 1; t <= 7; ++t) io(&zonVal_(z, t));
+    for (int i = 1; i <= kRoomTypes; ++i) io(&rumVal_(i));
+    std::int16_t h = helpAntal_;
+    io(&h);
+    if (load) {
+        if (h > 0 && static_cast<std::size_t>(h) > file.reader().remaining())
+            throw FormatError("Measure help count " + std::to_string(h) + " beyond the file");
+        helpAntal_ = std::max<std::int16_t>(h, 0);
+        help_.assign(static_cast<std::size_t>(std::max<std::int16_t>(h, 0)) + 1, std::string());
+    } else if (help_.size() < static_cast<std::size_t>(std::max<std::int16_t>(h, 0)) + 1) {
+        help_.resize(static_cast<std::size_t>(h) + 1);
+    }
+    if (h > 0)
+        for (int i = 0; i <= h; ++i) io(&help_[static_cast<std::size_t>(i)]);
+    for (int k = 0; k <= 25; ++k) {
+        io(&detalj_(k));
+        io(&detaljText_(k));
+    }
+    io(&DayAction);
+    io(&NightAction);
+    io(&DriftKostnad);
+    io(&DriftKostnadSort);
+    io(&DriftKostnadSortAntal);
+    io(&Detajed_indata);
+    io(&Detajed_indata_enabled);
+    io(&OrdningsPlats);
+}
+
+// ---- costs and areas ----
+
+float TotalAnalysÅtgärdClass::TreatedFacadeArea(const MeasureBuilding& b) const {
+    float s = 0;
+    for (int d = 0; d < 4; ++d) s += (b.Wall[d] - b.Window[d]) * fasad(d + 1) * Andel;
+    return s;
+}
+
+float TotalAnalysÅtgärdClass::TreatedWindowArea(const MeasureBuilding& b) const {
+    float s = 0;
+    for (int d = 0; d < 4; ++d) s += b.Window[d] * fasad(d + 1) * Andel;
+    return s;
+}
+
+float TotalAnalysÅtgärdClass::TreatedArea(const MeasureBuilding& b) const {
+    switch (typ) {
+        case 2: return TreatedFacadeArea(b);
+        case 3:
+        case 12: return TreatedWindowArea(b);
+        case 4: return Andel * b.Roof;
+        case 5: return Andel * b.Base;
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10: return b.Totalyta * Andel;
+        case 11: {
+            float s = 0;
+            for (int d = 0; d < 4; ++d) s += b.Wall[d] * fasad(d + 1);
+            return (s + ROOF * b.Roof + Ground * b.Base) * Andel;
+        }
+        case 13:
+        case 14:
+        case 15: return ÅtgärdadArea;
+        default: return 0;
+    }
+}
+
+float TotalAnalysÅtgärdClass::CalcedSolarAreaFromHotWater(const MeasureBuilding& b) {
+    const double h = static_cast<double>(b.HotWater) * b.Totalyta / 1000.0;
+    return static_cast<float>(h / 500.0 * NumValueH(Data(1)) / 100.0 * Andel);
+}
+
+void TotalAnalysÅtgärdClass::SetÅtgärdadArea(const MeasureBuilding& b, MeasureNotices* n) {
+    const float p = Single(NumValueH(Data(1)));
+    if (typ == 13) {
+        if (UnderTyp == 1) ÅtgärdadArea = p;
+        else if (UnderTyp == 2) ÅtgärdadArea = CalcedSolarAreaFromHotWater(b);
+        else {
+            if (n) n->once(nr, "Fel undertyp");
+            ÅtgärdadArea = 0;
+        }
+    } else if (typ == 14) {
+        if (UnderTyp == 1) ÅtgärdadArea = p;
+        else if (UnderTyp >= 2 && UnderTyp <= 4)
+            ÅtgärdadArea = b.ElTotal * p / 100000000.0f * b.Totalyta * Andel;
+        else if (UnderTyp > 16) {
+            if (n) n->once(nr, "Fel undertyp");
+            ÅtgärdadArea = 0;
+        }
+    } else {
+        ÅtgärdadArea = 0;
+    }
+}
+
+std::string TotalAnalysÅtgärdClass::KostnadsLabelI(int unit) {
+    static const char* labels[] = {"kr",
+                                   "kkr",
+                                   "Mkr",
+                                   "kr/m² golvarea (BTA)",
+                                   "kr/m² fasadarea",
+                                   "kr/m² takarea",
+                                   "kr/m² grundplattans area",
+                                   "kr/m² fönsterarea",
+                                   "kr/m² åtgärdad area",
+                                   "kr/lägenhet",
+                                   "kr/m² solceller/solfångare"};
+    if (unit >= 0 && unit <= 10) return labels[unit];
+    return "Ej tillgänlig index (" + std::to_string(unit) + ")";
+}
+
+float TotalAnalysÅtgärdClass::NormAreaI(int unit, const MeasureBuilding& b, MeasureNotices* n) {
+    SetÅtgärdadArea(b, n);
+    float w = 0, g = 0;
+    for (int d = 0; d < 4; ++d) {
+        w += b.Wall[d];
+        g += b.Window[d];
+    }
+    switch (unit) {
+        case 0:
+        case 1:
+        case 2: return 1;
+        case 3: return b.Totalyta;
+        case 4: return w - g;
+        case 5: return b.Roof;
+        case 6: return b.Base;
+        case 7: return g;
+        case 8: return TreatedArea(b);
+        case 9: return b.Totalyta / 75.0f;
+        case 10: return ÅtgärdadArea;
+        default: return unit >= 11 && unit <= 15 ? ÅtgärdadArea : 0;
+    }
+}
+
+float TotalAnalysÅtgärdClass::NormKostnadsFaktorI(int unit, const MeasureBuilding& b, MeasureNotices* n) {
+    switch (unit) {
+        case 0: return 1;
+        case 1: return 1000;
+        case 2: return 1000000;
+        // A cost per flat counts every flat of the building.
+        case 9:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 10: return NormAreaI(unit, b, n);
+        default: return -1;
+    }
+}
+
+float TotalAnalysÅtgärdClass::NormKostnadI(int unit, const MeasureBuilding& b, MeasureNotices* n) {
+    return NormKostnadsFaktorI(unit, b, n) * kostnad;
+}
+
+float TotalAnalysÅtgärdClass::TotalKostnad(const MeasureBuilding& b, MeasureNotices* n) {
+    return NormKostnadI(KostnadSort, b, n);
+}
+
+std::string TotalAnalysÅtgärdClass::DriftKostnadsLabelI(int unit) {
+    static const char* labels[] = {"Kr/År",        "Kkr/År",          "Mkr/År",
+                                   "Kr/Månad",     "Kkr/Månad",       "kr/år.m² BTA",
+                                   "kr/månad.m² BTA", "kr/år.m² arbetad area", "kkr/år.m² arbetad area",
+                                   "kr/månad.m² arbetad area"};
+    if (unit >= 0 && unit <= 9) return labels[unit];
+    if (unit >= 10 && unit <= 16) return KostnadsLabelI(unit - 6) + " per år";
+    if (unit >= 17 && unit <= 23) return KostnadsLabelI(unit - 13) + " per månad";
+    return "Ej tillgänlig index (" + std::to_string(unit) + ")";
+}
+
+float TotalAnalysÅtgärdClass::NormDriftAreaI(int unit, const MeasureBuilding& b, MeasureNotices* n) {
+    SetÅtgärdadArea(b, n);
+    switch (unit) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: return 1;
+        case 5:
+        case 6: return b.Totalyta;
+        case 7:
+        case 8:
+        case 9: return TreatedArea(b);
+        case 10:
+        case 17: return TreatedFacadeArea(b);
+        case 11:
+        case 18: return b.Roof * Andel;
+        case 12:
+        case 19: return b.Base * Andel;
+        case 13:
+        case 20: return TreatedWindowArea(b);
+        case 14:
+        case 15:
+        case 16:
+        case 21:
+        case 22:
+        case 23: return b.Totalyta * Andel;
+        default: return 0;
+    }
+}
+
+float TotalAnalysÅtgärdClass::NormDriftKostnadsFaktorI(int unit, const MeasureBuilding& b, MeasureNotices* n) {
+    switch (unit) {
+        case 0: return 1;
+        case 1: return 1000;
+        case 2: return 1000000;
+        case 3: return 12;
+        case 4: return 12000;
+        case 5:
+        case 7: return NormDriftAreaI(unit, b, n);
+        case 6:
+        case 9: return NormDriftAreaI(unit, b, n) * 12;
+        case 8: return NormDriftAreaI(unit, b, n) * 1000;
+        default:
+            if (unit >= 10 && unit <= 16) return NormDriftAreaI(unit, b, n);
+            if (unit >= 17 && unit <= 23) return NormDriftAreaI(unit, b, n) * 12;
+            return -1;
+    }
+}
+
+float TotalAnalysÅtgärdClass::NormDriftKostnadI(int unit, const MeasureBuilding& b, MeasureNotices* n) {
+    return NormDriftKostnadsFaktorI(unit, b, n) * DriftKostnad;
+}
+
+float TotalAnalysÅtgärdClass::NormDriftKostnad(const MeasureBuilding& b, MeasureNotices* n) {
+    return NormDriftKostnadI(DriftKostnadSort, b, n);
+}
+
+// ---- description texts ----
+
+std::string TotalAnalysÅtgärdClass::NamnCmx(MeasureNotices* n) const {
+    if (!Parent) {
+        if (n) n->once(nr, "Åtgärd nr " + std::to_string(nr) + " Namn:" + Namn + " har ingen förälder!");
+        return Namn;
+    }
+    if (Parent->Combine != 0 && KombinationsIndex != 0 && KombinationsIndex >= 0 && KombinationsIndex <= 25)
+        return Parent->Gruppnamn(2, KombinationsIndex);
+    return Namn;
+}
+
+std::string TotalAnalysÅtgärdClass::ParameterString() {
+    float share = 0;
+    bool scoped = true;
+    if (typ == 2) share = (fasad(1) + fasad(2) + fasad(3) + fasad(4)) / 4;
+    else if (typ == 3) share = (fasad(1) + fasad(2) + fasad(3) + fasad(4) + ROOF) / 5;
+    else if (typ == 4) share = ROOF;
+    else scoped = false;
+    std::string S;
+    if (scoped) {
+        if (share == 0) S = "för byggnaden";
+        else if (share == 1) S = "på hela byggnaden";
+        else S = "på " + FormatPattern(share * 100, "0") + "%" + " av byggnaden";
+    }
+    auto D = [&](int i) { return Data(i); };
+    auto unitText = [&](int i) {
+        const double u = std::trunc(NumValueH(D(i)));
+        return u == 0 ? std::string("%") : u == 1 ? std::string("MWh/år") : u == 2 ? std::string("kWh/m².år") : "";
+    };
+    const std::string LF = "\n";
+    const std::string undefined =
+        "Odefinierad index i TotalanalysÅtgärdClass:SetStrings " + std::to_string(typ) + ":" + std::to_string(UnderTyp);
+    switch (typ) {
+        case 1: {
+            std::string s = "Värme-Energin " + S + " ändras med " + D(1) + " " + unitText(5) + LF + "El-Energin " + S +
+                            " ändras med " + D(2) + " " + unitText(6);
+            if (NumValueH(D(3)) != 0) s += LF + "Kyl-Energin " + S + " ändras med " + D(3) + " " + unitText(7);
+            return s;
+        }
+        case 2: {
+            std::string s;
+            switch (UnderTyp) {
+                case 1: s = "Fasadernas u-värdet " + S + " ändras med en faktor " + D(1); break;
+                case 2: s = "Fasaderna " + S + " kompletteras med ett skikt som har uvärde " + D(1) + " W/m²·°C "; break;
+                case 3: s = "Fasaderna " + S + " ändras så de får ett uvärde på " + D(1) + " W/m²·°C "; break;
+                case 4: s = "Fasadernas u-värdet " + S + " ändras med en procentsiffra på " + D(1); break;
+                default: s = undefined;
+            }
+            if (NumValueH(D(1)) == 0) s += LF + "Fasaderna " + S + " har samma täthet som tidigare ";
+            else s += LF + "Fasaderna " + S + " tätas så läckaget blir " + D(1) + " % mindre ";
+            return s;
+        }
+        case 3:
+            if (UnderTyp == 1)
+                return "Fönster " + S + " byts till fönster med följande egenskaper" + LF + "Solfaktor = " + D(1) +
+                       " -" + LF + "Uvärde = " + D(2) + " W/m²·°C " + LF + "Glasandel = " + D(3) + " %";
+            return undefined;
+        case 4:
+        case 5: {
+            const bool roof = typ == 4;
+            const std::string own = roof ? "Takets u-värdet " : "Bottenplattans u-värdet ";
+            const std::string part = roof ? "Taket " : "Bottenplattan ";
+            switch (UnderTyp) {
+                case 1: return own + S + " ändras med en faktor " + D(1);
+                case 2:
+                    return part + S + (roof ? " kompletteras" : " komletteras") + " med ett skikt som har uvärde " +
+                           D(1) + " W/m²·°C ";
+                case 3: return part + S + " ändras så de får ett uvärde på " + D(1) + " W/m²·°C ";
+                case 4: return own + S + " ändras med en procentsiffra på " + D(1);
+                default: return undefined;
+            }
+        }
+        case 6:
+            switch (UnderTyp) {
+                case 1: return "Byte av ventilationssystem. Systemet hämtas från fil:" + D(1);
+                case 2: return "Värmeåtervinning ändras till " + D(1) + " % ";
+                case 3: return "Luftflöde ändras till " + D(1) + " l/s.m² ";
+                default: return undefined;
+            }
+        case 7:
+        case 9:
+        case 15: {
+            if (UnderTyp < 1 || UnderTyp > 4) return undefined;
+            const double d10 = NumValueH(D(10)), d9 = NumValueH(D(9));
+            const int st = UnderTyp;
+            const char* word = st == 2 ? "Värde för " : st == 3 ? "Minskning för " : "Faktor för ";
+            const std::string tail = (st == 2 || st == 3) ? "w/m²" : "";
+            std::string s;
+            if (d10 == 1) {
+                static const char* heads[] = {
+                    "", "Olika faktorer sommar/vinter och olika vardag/helg (1 = lika .5 = halva värdet)",
+                    "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]",
+                    "Olika minskningar av förbukningar sommar/vinter och olika vardag/helg [w/m²]",
+                    "Olika faktorer sommar/vinter och olika vardag/helg [%]"};
+                s = heads[st];
+                static const char* parts[] = {"vardag dag", "vardag natt", "helg dag", "helg natt"};
+                for (int k = 0; k < 4; ++k) {
+                    s += LF + word + "sommar " + parts[k] + " = " + D(1 + k) + tail;
+                    std::string winter = std::string(st == 1 ? "" : " ") + word + "vinter " + parts[k] + " = ";
+                    if (k == 3 && st == 3) winter = "Minskning för vinter helg natt = ";
+                    if (k == 3 && st == 4) winter = "F aktor för vinter helg natt = ";
+                    s += LF + winter + D(5 + k) + tail;
+                }
+                return s;
+            }
+            if (d10 == 0 && (d9 == 0 || d9 == 1)) {
+                const bool seasons = d9 == 0;
+                static const char* headsS[] = {
+                    "", "Olika faktorer sommar/vinter och olika vardag/helg (1 = lika .5 = halva värdet)",
+                    "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]",
+                    "Olika minskningar av förbukningar sommar/vinter och olika vardag/helg [w/m²]",
+                    "Olika faktorer sommar/vinter och olika vardag/helg %"};
+                static const char* headsW[] = {"", "Olika faktorer vardag/helg (1 = lika .5 = halva värdet)",
+                                               "Olika förbukningar vardag/helg [w/m²]",
+                                               "Olika minskningar av förbukningar vardag/helg [w/m²]",
+                                               "Olika faktorer vardag/helg [%]"};
+                static const char* ps[] = {"sommar dag", "sommar natt", "vinter dag", "vinter natt"};
+                static const char* pw[] = {"vardag dag", "vardag natt", "helg dag", "helg natt"};
+                s = seasons ? headsS[st] : headsW[st];
+                for (int k = 0; k < 4; ++k)
+                    s += LF + word + (seasons ? ps[k] : pw[k]) + " = " + LF + D(1 + k) + tail;
+                return s;
+            }
+            return "";
+        }
+        case 8:
+            if (UnderTyp == 1) return "Byte av värmeproduktion. Systemet hämtas från fil:" + D(1);
+            return undefined;
+        case 10:
+            if (UnderTyp == 1) return "Innetemperaturen " + S + " ändras med " + D(1) + "°C";
+            if (UnderTyp == 2) return "Innetemperaturen " + S + " blir efter åtgärden " + D(1) + "°C";
+            return undefined;
+        case 11:
+            switch (UnderTyp) {
+                case 1: return "Förändring av varmvattenförbrukning ändras med en faktor på " + D(1);
+                case 2: return "Varmvattenförbrukning " + D(1);
+                case 3: return "Varmvattenförbrukning ändras till " + D(1) + "kWh/m²";
+                case 4: return "Varmvattenförbrukning minskas med " + D(1) + "%";
+                default: return undefined;
+            }
+        case 12:
+        case 13:
+            if (UnderTyp == 1) return "Fasadernas solskydd " + S + " ändras med en faktor " + D(1);
+            return undefined;
+        case 14:
+            if (UnderTyp == 1) return "Ersätt " + D(1) + "% av varmvattenproduktionen med solfångarvärme.";
+            if (UnderTyp == 2) return "Lägg till " + D(1) + " m² solfångare";
+            return undefined;
+        case 16:
+            switch (UnderTyp) {
+                case 1: return "Tätning av byggnad med faktor på " + D(1);
+                case 2: return "Tätning av byggnad " + D(1);
+                case 3: return "Nya värden på luftläckage i byggnad " + D(1) + "oms/h";
+                case 4: return "Tätning av byggnadens läckage med " + D(1) + "%";
+                default: return undefined;
+            }
+        default: return "Odefinierad första index i TotalanalysÅtgärdClass:SetStrings " + std::to_string(typ);
+    }
+}
+
+namespace {
+// "a,b och c" for the numbers of a group.
+std::string JoinNumbers(const std::vector<int>& nrs) {
+    std::string s;
+    for (std::size_t i = 0; i < nrs.size(); ++i) {
+        if (i > 0) s += i + 1 == nrs.size() ? " och " : ",";
+        s += std::to_string(nrs[i]);
+    }
+    return s;
+}
+}  // namespace
+
+std::string TotalAnalysÅtgärdClass::GruppText(int, int group, std::string_view start) const {
+    if (group <= 0) return "";
+    std::vector<int> nrs;
+    bool self = false;
+    if (Parent) {
+        for (int i = 1; i <= Parent->AntalÅtgärder; ++i) {
+            const TotalAnalysÅtgärdClass* m = Parent->ÅtgärdIfAny(i);
+            if (!m || m->EjKombinationsIndex != EjKombinationsIndex) continue;
+            if (m == this || m->nr == nr) self = true;
+            nrs.push_back(m->nr);
+        }
+    }
+    if (!self) nrs.push_back(nr);
+    if (nrs.size() < 2) return "Endast denna åtgärd ingår i gruppen";
+    return std::string(start) + JoinNumbers(nrs);
+}
+
+std::vector<std::string> PlacementTexts(int n) {
+    std::vector<std::string> t{"Ingen fix placering", "Först", "Sist"};
+    for (int k = 2; k <= n - 1; ++k) t.push_back("på plats " + std::to_string(k) + " från början");
+    for (int k = 2; k <= n - 1; ++k) t.push_back("på plats " + std::to_string(k) + " från slutet");
+    return t;
+}
+
+void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::vector<std::string>& roomNames,
+                                       MeasureNotices* n) {
+    const std::string LF = "\n";
+    std::string g = "Åtgärd nr " + std::to_string(nr) + " : " + Namn + LF;
+    if (Parent) {
+        // A type read from a file may lie outside the name table: no name.
+        const bool named = typ >= 0 && typ <= 255;
+        g += "Typ av åtgärd : " + (named ? Parent->GetÅtgärdsTypNamn(typ, 0) : std::string()) + LF;
+        if (named && Parent->ÅtgärdsSubTypAntal(typ) != 0) g += "              : " + Namn + LF;
+    }
+    const std::string desc = Help(3);
+    if (desc.find_first_not_of(" \t") != std::string::npos) g += desc + LF;
+    g += ParameterString() + LF;
+    if (Parent && Brukstid >= 0 && Brukstid <= 255)
+        g += "Den ekonomiska livslängden på åtgärden är " + Num(Parent->BrukstidsTid(Brukstid)) + " År" + LF;
+    if (KombinationsIndex > 0)
+        g += "Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp " + std::to_string(KombinationsIndex) +
+             ")" + LF;
+    if (SkallGrupp > 0)
+        g += "Åtgärden ingår i en grupp av åtgärder där en av dessa måste åtgärdas (se skallgrupp " +
+             std::to_string(SkallGrupp) + ")" + LF;
+    if (EjKombinationsIndex > 0) {
+        const std::string L = "(" + GruppText(0, EjKombinationsIndex, "") + ")";
+        g += "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp " +
+             std::to_string(EjKombinationsIndex) + " " + L + ")" + LF;
+    }
+    if (EfterAnnanÅtgärd > 0) {
+        const TotalAnalysÅtgärdClass* other = Parent ? Parent->ÅtgärdIfAny(EfterAnnanÅtgärd) : nullptr;
+        g += "Åtgärden kan ej utföras om inte åtgärd " + std::to_string(EfterAnnanÅtgärd) + "(" +
+             (other ? other->Namn : std::string()) + ") är utförd" + LF;
+    }
+    g += "Kostnaden för åtgärden = " + Num(kostnad) + " " + KostnadsLabelI(KostnadSort);
+    if (KostnadSort >= 3)
+        g += "Totalt " + FormatPattern(NormKostnadI(KostnadSort, b, n) / 1000, "0.0") + " Kkr" + " (" +
+             FormatPattern(NormAreaI(KostnadSort, b, n), "0") + "m²)";
+    g += LF;
+    const std::string L = DriftKostnadsLabelI(DriftKostnadSort);
+    if (DriftKostnad < 0)
+        g += "Minskning av driftkostnad utanför energikostnaden pga åtgärden = " + Num(-DriftKostnad) + " " + L;
+    else if (DriftKostnad > 0)
+        g += "Åtgärden medför en ökad driftkostnad utanför energikostnaden på = " + Num(DriftKostnad) + " " + L;
+    else
+        g += "Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden " + Num(DriftKostnad) + " " + L;
+    if (DriftKostnadSort >= 5 && DriftKostnad != 0) {
+        float total = NormDriftKostnadI(DriftKostnadSort, b, n) / 1000;
+        if (DriftKostnad < 0) total = -total;
+        g += "Totalt " + FormatPattern(total, "0.0") + " Kkr/år" + " (" +
+             FormatPattern(NormDriftAreaI(DriftKostnadSort, b, n), "0") + "m²)";
+    }
+    g += LF + LF;
+    if (Parent)
+        for (int i = 1; i <= Parent->UTempAntal && i <= 25; ++i) g += Parent->UTempString(i) + LF;
+    if (prioritet == 0) {
+        g += "Åtgärden har ingen styrd plats" + LF;
+    } else {
+        const auto texts = PlacementTexts(Parent ? Parent->AntalÅtgärder : 0);
+        const bool known = prioritet >= 0 && prioritet < static_cast<float>(texts.size());
+        g += "Åtgärden ska placeras " + (known ? texts[static_cast<std::size_t>(prioritet)] : std::string()) + LF;
+    }
+    if (WorkDayAction == 1) g += "Åtgärden ska ska bara gälla på vardagar." + LF;
+    else if (WeekEndAction == 1) g += "Åtgärden ska ska bara gälla på helger." + LF;
+    if (PartOfRoom == 1 && roomNames.size() > 2) {
+        std::string list;
+        for (std::size_t i = 1; i < roomNames.size() && i <= 255; ++i) {
+            const float v = rumVal_(static_cast<int>(i));
+            if (v <= 0) continue;
+            if (v == 1) list += roomNames[i] + ", ";
+            else list += roomNames[i] + " (" + FormatPattern(v * 100, "0") + "%" + "), " + ", ";
+        }
+        if (!list.empty()) g += "Åtgärden ska ska bara i följande rum." + LF + list + LF;
+    }
+    if (typ == 14 || typ == 15) {
+        if (UseHorisont == 0) g += "Ingen horisontavskärmning." + LF;
+        else if (UseHorisont == 1) g += "Samma horisontavskärmning som för byggnad" + LF;
+        else if (UseHorisont == 2) g += "Egen angiven horisontavskärmning (" + UseHorisontFile + ")" + LF;
+    }
+    GlobalString = std::move(g);
+}
+
+}  // namespace kd7

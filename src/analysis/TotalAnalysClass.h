@@ -1,0 +1,153 @@
+#pragma once
+// One whole-building measures analysis: its settings, the list of up to 255
+// measures, the group and service-life tables, the measure type names, the
+// prices of heat, electricity and cooling, and the built-in packages. The
+// run and its step tables come with the automatic analysis.
+#include "analysis/TotalAnalysAtgardClass.h"
+#include "base/BoundedArray.h"
+#include "model/supply/Taxesystem_man_Class.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kd7 {
+
+// One heating unit of the project's heat supply as its own heat price reads
+// it: parts 0 all, 1 radiators, 2 ventilation, 3 hot water.
+struct HeatUnitPricing {
+    bool hasFuel = true;                 // FuelNr not -1
+    float produced[4] = {0, 0, 0, 0};    // Energy(0, p, 2, unit)
+    float bought[4] = {0, 0, 0, 0};      // Energy(0, p, 3, unit)
+    bool tariff = false;                 // its price object has a tariff
+    float tariffTotalCost = 0;           // Totalkostnad_Resultat
+    float fuelPrice = 0;                 // price per bought unit when it has no tariff
+};
+struct HeatSupplyPricing {
+    std::vector<HeatUnitPricing> units;  // units 1..UnitNr at [0..]
+    float Totalyta = 0;
+};
+
+class TotalAnalysClass {
+public:
+    static constexpr int kMaxMeasures = 255;
+
+    TotalAnalysClass();
+    TotalAnalysClass(const TotalAnalysClass& o);
+    TotalAnalysClass& operator=(const TotalAnalysClass& o);
+    TotalAnalysClass(TotalAnalysClass&&) = delete;
+
+    // Settings, in declaration order.
+    std::int16_t UseAllMeasure = 0, ExitIfError_Auto = 0, AntalProv = 0;
+    float KostnadA = 0;
+    std::int16_t ValKod = 2;
+    bool ValKodValue1 = false, ValKodValue2 = false;
+    std::int16_t Combine = 1, AntalSimulations = 0, AntalSimulationPoints = 0, ActualSimulations = 0;
+    std::string Namn;
+    DateValue Datum{};
+    std::int16_t typ = 0, SubType = 0, Version = 0;
+    std::int16_t ÅtgärdsTypAntal = 17, KombineraÅtgärder = 0, ProcessSimulation = 0;
+    float MedelBrukstid = 30, TotalInvestering = 0, TotalBesparing = 0, MVA = 0, MEA = 0;
+    bool CombinedBuilding = false;
+    std::string BatchRunDescriptionFile;
+    std::int16_t BATCH_UseFile = 0;
+    float PrisVärme = 0.8f;
+    std::int16_t PrisVärmeVal = 0, PrisVärmeTaxeUseSystem = 0;
+    float PrisEl = 1.0f;
+    std::int16_t PrisElVal = 0, PrisElTaxeUseSystem = 0;
+    float PrisKyla = 1.0f;
+    std::int16_t PrisKylaVal = 0, PrisKylaTaxeUseSystem = 0;
+    std::int16_t EfterAnnanÅtgärd = 0;
+    std::string SparaMall_filnamn;
+    float StepWidth = 0, StepWidthS = 0, StepWidthA = 0, StepWidthSA = 0, StepWidthSAA = 0, StepWidthSI = 0;
+    std::int32_t StepCombineNrOf = 0;
+    DateValue Starttid{};
+    bool LimitedRent = false;
+    float LimitedRentValue = 0, ElBehov = 0, XPos = 0, YPos = 0;
+    bool ShowPercentage = true, ShowNameInGraph = true, ShowPercentInGraph = true, PrintNr = true,
+         ShowListInGraph = true, ShowNrInGraph = true;
+    float AnalyticTime_1 = 0, AnalyticTime_2 = 0, AnalyticTime_3 = 0;
+    float LägstaLönsamhet = 0, LägstaLönsamhetInd = 0, LägstaLönsamhetVärme = 0, LägstaLönsamhetIndVärme = 0;
+    std::int16_t TaVärmeSist = 0, DrawBruksLines = 1, AnvändBrukstidsfärg = 1, AntalBrukstider = 3;
+    std::int16_t AntalÅtgärder = 5, AntalÅtgärderValda = 0, MaxTal = 0;
+    float SolarArea = 999999;
+    std::int16_t SolarAreaRoof = 0;
+    float Fob = 0;
+    std::int16_t AntalImplementeringar = 0;
+    float BasKostnad = 0;
+    std::int16_t UTempAntal = 0, Calcmode = 0;
+
+    // The measure list, 1..AntalÅtgärder. Reading never changes the list: a
+    // slot without a measure throws RangeError. The list grows only
+    // through SetAntalÅtgärder or Add.
+    TotalAnalysÅtgärdClass& Åtgärd(int i);
+    const TotalAnalysÅtgärdClass& Åtgärd(int i) const;
+    const TotalAnalysÅtgärdClass* ÅtgärdIfAny(int i) const;
+    // Stores the measure as it is (its Parent and nr are kept) in slot i.
+    void SetÅtgärd(int i, const TotalAnalysÅtgärdClass& m);
+    // Exactly n measures (0..255): new ones numbered and owned, surplus dropped.
+    void SetAntalÅtgärder(int n);
+    TotalAnalysÅtgärdClass& Add();
+
+    std::string& Gruppnamn(int kind, int g) { return gruppnamn_(kind, g); }
+    const std::string& Gruppnamn(int kind, int g) const { return gruppnamn_(kind, g); }
+    float& GruppKostnad(int kind, int g) { return gruppKostnad_(kind, g); }
+    std::int16_t& GruppKostnadsSort(int kind, int g) { return gruppKostnadsSort_(kind, g); }
+    std::int16_t& ÅtgärdsSubTypAntal(int t) { return subTypAntal_(t); }
+    std::int16_t ÅtgärdsSubTypAntal(int t) const { return subTypAntal_(t); }
+    std::string ÅtgärdsSubTypNamn(int t, int s) const;
+    void SetÅtgärdsSubTypNamn(int t, int s, std::string name);
+    std::string GetÅtgärdsTypNamn(int t, int s) const { return ÅtgärdsSubTypNamn(t, s); }
+    float& BrukstidsTid(int k) { return brukstidsTid_(k); }
+    float BrukstidsTid(int k) const { return brukstidsTid_(k); }
+    std::int32_t& BrukstidsFärg(int k) { return brukstidsFärg_(k); }
+    std::string& UTempString(int i) { return uTempString_(i); }
+    const std::string& UTempString(int i) const { return uTempString_(i); }
+
+    // The start package of five measures.
+    void SetStandard(char decimalSign = '.');
+
+    // The built-in packages; `roofArea` is the project's Bv_Roof(0) now.
+    void Set_Kontor_Nybyggnation(float roofArea, char decimalSign = '.');
+    void Set_Kontor_Ombyggnad(float roofArea, char decimalSign = '.');
+    void Set_Skola_Nybyggnation(float roofArea, char decimalSign = '.');
+    void Set_Skola_Ombyggnad(float roofArea, char decimalSign = '.');
+    void Set_Flerbostadshus_Nybyggnation(float roofArea, char decimalSign = '.');
+    void Set_Flerbostadshus_Ombyggnad(float roofArea, char decimalSign = '.');
+
+    // Prices. Carrier "Värme", "El", "Kyla" in any letter case; others 0.
+    Taxesystem_Class& PrisVärmeTaxeSystem() { return tariff(0); }
+    Taxesystem_Class& PrisElTaxeSystem() { return tariff(1); }
+    Taxesystem_Class& PrisKylaTaxeSystem() { return tariff(2); }
+    float GetPrice(std::string_view carrier, float a, float b, int c, int d, int e, int f, float g,
+                   const HeatSupplyPricing* own = nullptr, MeasureNotices* n = nullptr);
+    float GetPriceOfSaving(std::string_view carrier, float a1, float a2, float b1, float b2, int c, int d, int e,
+                           int f, float g, const HeatSupplyPricing* own = nullptr, MeasureNotices* n = nullptr);
+
+    bool operator==(const TotalAnalysClass& o) const;
+
+private:
+    Taxesystem_Class& tariff(int i);
+    void repoint(const TotalAnalysClass& from);
+    void package(int which, float roofArea, char decimalSign);
+
+    std::vector<std::unique_ptr<TotalAnalysÅtgärdClass>> list_ = std::vector<std::unique_ptr<TotalAnalysÅtgärdClass>>(256);
+    FixedArray<std::string, Dim<1, 3>, Dim<0, 25>> gruppnamn_{};
+    FixedArray<float, Dim<1, 3>, Dim<0, 25>> gruppKostnad_{};
+    FixedArray<std::int16_t, Dim<1, 3>, Dim<0, 25>> gruppKostnadsSort_{};
+    FixedArray<std::int16_t, Dim<0, 255>> subTypAntal_{};
+    std::vector<std::vector<std::string>> subTypNamn_ = std::vector<std::vector<std::string>>(256);
+    FixedArray<float, Dim<0, 255>> brukstidsTid_{};
+    FixedArray<std::int32_t, Dim<0, 255>> brukstidsFärg_{};
+    FixedArray<std::string, Dim<0, 25>> uTempString_{};
+    std::array<std::optional<Taxesystem_Class>, 3> tariffs_{};
+};
+
+// Carrier names as the prices compare them: capitals, with å ä ö as Å Ä Ö.
+std::string CarrierUpper(std::string_view carrier);
+
+}  // namespace kd7

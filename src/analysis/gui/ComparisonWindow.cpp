@@ -1,0 +1,377 @@
+#include "analysis/gui/ComparisonWindow.h"
+
+#include "platform/DrawingSurface.h"
+#include "platform/UserDialogs.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
+#include "settings/ProgramSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+#include <vector>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Rows of the table: the input field, or -1 for a result label (its index in
+// the column's results).
+struct Row {
+    const char* caption;
+    int field;   // AltField index, or -1
+    int result;  // 0 summakostnad, 1 nuvärde, 2 NuvärdeTotalt, 3 RefkostnadDrift, 4 RefkostnadNuDrift,
+                 // 5 RefkostnadInvest, 6 Refkostnad, 7 PayOff
+};
+const Row kRows[] = {
+    {"Värme MWh", 0, -1},          {"Energipris", 1, -1},        {"Real Förändring %", 2, -1},
+    {"Kostnad", 3, -1},            {"El MWh", 4, -1},            {"Energipris", 5, -1},
+    {"Real Förändring %", 6, -1},  {"Kostnad", 7, -1},           {"Kyla MWh", 8, -1},
+    {"Energipris", 9, -1},         {"Real Förändring %", 10, -1}, {"Kostnad", 11, -1},
+    {"Real Förändring %", 12, -1}, {"Underhåll", 13, -1},        {"Summa driftskostnad", -1, 0},
+    {"Kalkylränta %", 14, -1},     {"Kalkylperiod år", 15, -1},  {"Nuvärde driftskostnad", -1, 1},
+    {"Investering", 16, -1},       {"Nuvärde totalt", -1, 2},    {"", -2, -1},
+    {"Driftskostnad", -1, 3},      {"Nuvärde driftskost.", -1, 4}, {"Investering", -1, 5},
+    {"Nuvärde totalt", -1, 6},     {"Återbetalningstid (PayOff) år", -1, 7},
+};
+const char* const kResultNames[8] = {"summakostnad",      "nuvärde",          "NuvärdeTotalt", "RefkostnadDrift",
+                                     "RefkostnadNuDrift", "RefkostnadInvest", "Refkostnad",    "PayOff"};
+
+// The series fills: light red, light green, light cyan, light grey, light yellow.
+const QColor kSeries[5] = {QColor(255, 128, 128), QColor(128, 255, 128), QColor(128, 255, 255),
+                           QColor(224, 224, 224), QColor(255, 255, 192)};
+
+void Fill(QChart* chart, const ChartTable& t) {
+    chart->removeAllSeries();
+    // removeAxis hands the axis back to us.
+    for (QAbstractAxis* a : chart->axes()) {
+        chart->removeAxis(a);
+        delete a;
+    }
+    auto* series = new QStackedBarSeries;
+    for (std::size_t s = 0; s < t.series.size(); ++s) {
+        auto* set = new QBarSet(Q(t.series[s]));
+        set->setColor(kSeries[s % 5]);
+        set->setBorderColor(Qt::black);
+        for (const auto& row : t.values) *set << row[s];
+        series->append(set);
+    }
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    QStringList names;
+    for (const auto& r : t.rows) names << Q(r);
+    x->append(names);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    chart->legend()->setVisible(true);
+}
+
+}  // namespace
+
+MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSettings& settings, UserDialogs& ui,
+                         std::string currency, std::string yearWord, std::function<std::string(int)> texts,
+                         QWidget* parent)
+    : QDialog(parent), form_(std::move(form)), source_(std::move(source)), settings_(settings), ui_(ui),
+      currency_(std::move(currency)), year_(std::move(yearWord)), texts_(std::move(texts)) {
+    setObjectName("MultiCalcyl");
+    setWindowTitle("Lönsamhetsberäkning");
+    setModal(true);
+    auto* top = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    QMenu* edit = bar->addMenu("&Redigera");
+    edit->addAction("Kopiera &tabell", this, [this] { copyTable(); })->setObjectName("MNUEditCopyTable");
+    edit->addAction("Kopiera &diagram", this, [this] { copyChart(); })->setObjectName("MNUEditCopyChart");
+    QMenu* file = bar->addMenu("&Arkiv");
+    file->addAction("Skriv &ut", this, [this] { print(); })->setObjectName("MNUFilePrint");
+    top->setMenuBar(bar);
+
+    // The options, always at hand.
+    auto* options = new QHBoxLayout;
+    nrOfSim_ = new QComboBox(this);
+    nrOfSim_->setObjectName("NrOfSim");
+    for (int i = 1; i <= 5; ++i) nrOfSim_->addItem(QString::number(i));
+    graphView_ = new QComboBox(this);
+    graphView_->setObjectName("DiagraphOption");
+    graphView_->addItems({"Visa ej diagram", "Visa diagram med totala nuvärden [kr]",
+                          "Visa diagram med nuvärde driftskostnader [kr]",
+                          "Visa diagram med summa driftskostnader [kr/år]"});
+    fetch_ = new QComboBox(this);
+    fetch_->setObjectName("FetchShoice");
+    fetch_->addItems({"Hämta energidata från nettoanvändningen", "Hämta värden från värmeproduktion"});
+    options->addWidget(new QLabel("Jämförelser", this));
+    options->addWidget(nrOfSim_);
+    options->addWidget(graphView_);
+    options->addWidget(fetch_);
+    const char* eqNames[4] = {"EqualEnergyprice", "EqualRealPriceAlternation", "EqualPeriod", "EqualRent"};
+    const char* eqTexts[4] = {"Lika energipris", "Lika Real Förändring", "Lika Kalkylperiod", "Lika Kalkylränta"};
+    for (int k = 0; k < 4; ++k) {
+        equal_[k] = new QCheckBox(eqTexts[k], this);
+        equal_[k]->setObjectName(eqNames[k]);
+        options->addWidget(equal_[k]);
+    }
+    options->addStretch();
+    top->addLayout(options);
+    auto applyOptions = [this] {
+        if (filling_) return;
+        form_.SetOptions(nrOfSim_->currentIndex() + 1, graphView_->currentIndex(), fetch_->currentIndex(),
+                         equal_[0]->isChecked(), equal_[1]->isChecked(), equal_[2]->isChecked(),
+                         equal_[3]->isChecked());
+        refresh();
+    };
+    for (QComboBox* c : {nrOfSim_, graphView_, fetch_})
+        connect(c, &QComboBox::currentIndexChanged, this, applyOptions);
+    for (QCheckBox* c : equal_) connect(c, &QCheckBox::toggled, this, applyOptions);
+
+    auto* body = new QHBoxLayout;
+    auto* table = new QWidget(this);
+    table->setObjectName("Tables");
+    auto* g = new QGridLayout(table);
+    g->setVerticalSpacing(1);
+    for (int i = 0; i < 5; ++i) {
+        setData_[i] = new QPushButton("Ange data", table);
+        setData_[i]->setObjectName(QString("SetData_%1").arg(i));
+        connect(setData_[i], &QPushButton::clicked, this, [this, i] {
+            form_.TakeOver(i, source_);
+            refresh();
+        });
+        g->addWidget(setData_[i], 0, 1 + i * 2, 1, 2);
+        descript_[i] = new QLineEdit(table);
+        descript_[i]->setObjectName(QString("Descript_%1").arg(i));
+        connect(descript_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            form_.SetDescript(i, t.toStdString());
+            refresh();
+        });
+        g->addWidget(descript_[i], 1, 1 + i * 2, 1, 2);
+    }
+    int r = 2;
+    for (const Row& row : kRows) {
+        if (row.field == -2) {
+            for (int i = 0; i < 5; ++i) {
+                setRef_[i] = new QPushButton(table);
+                setRef_[i]->setObjectName(QString("SetReference_%1").arg(i));
+                connect(setRef_[i], &QPushButton::clicked, this, [this, i] {
+                    form_.SetReference(i);
+                    refresh();
+                });
+                g->addWidget(setRef_[i], r, 1 + i * 2, 1, 2);
+                destcsk_[i] = new QLabel(table);
+                destcsk_[i]->setObjectName(QString("Destcsk_%1").arg(i));
+                destcsk_[i]->setAlignment(Qt::AlignCenter);
+                g->addWidget(destcsk_[i], r + 1, 1 + i * 2, 1, 2);
+            }
+            auto* head = new QLabel("Skillnad i ....", table);
+            compareCaptions_.push_back(head);
+            g->addWidget(head, r + 1, 0);
+            r += 2;
+            continue;
+        }
+        auto* caption = new QLabel(row.caption, table);
+        if (row.result >= 3) compareCaptions_.push_back(caption);  // covered with one alternative
+        g->addWidget(caption, r, 0);
+        for (int i = 0; i < 5; ++i) {
+            if (row.field >= 0) {
+                auto* e = new QLineEdit(table);
+                e->setObjectName(QString("%1_%2").arg(AltFieldName(static_cast<AltField>(row.field))).arg(i));
+                e->setMaximumWidth(90);
+                const int field = row.field;
+                connect(e, &QLineEdit::textEdited, this,
+                        [e] { e->setStyleSheet("background-color: #C0FFC0;"); });  // not yet accepted
+                connect(e, &QLineEdit::returnPressed, this, [this, e, field, i] {
+                    e->setStyleSheet({});
+                    form_.Enter(static_cast<AltField>(field), i, e->text().toStdString());
+                    refresh();
+                });
+                boxes_[i][field] = e;
+                g->addWidget(e, r, 1 + i * 2);
+                if (field == 3 || field == 7 || field == 11) {
+                    auto* b = new QPushButton("<", table);
+                    const int kind = field / 4;
+                    b->setObjectName(QString("%1_%2").arg(kind == 0 ? "BackH" : kind == 1 ? "BackE" : "BackC").arg(i));
+                    b->setMaximumWidth(24);
+                    connect(b, &QPushButton::clicked, this, [this, kind, i] {
+                        form_.Back(kind, i);
+                        refresh();
+                    });
+                    back_[i][kind] = b;
+                    g->addWidget(b, r, 2 + i * 2);
+                }
+            } else {
+                auto* l = new QLabel(table);
+                l->setObjectName(QString("%1_%2").arg(kResultNames[row.result]).arg(i));
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                results_[i][row.result] = l;
+                g->addWidget(l, r, 1 + i * 2);
+            }
+        }
+        ++r;
+    }
+    body->addWidget(table);
+    chart_ = new QChartView(new QChart, this);
+    chart_->setObjectName("mschart");
+    chart_->setMinimumSize(380, 300);
+    chart_->setRenderHint(QPainter::Antialiasing);
+    body->addWidget(chart_, 1);
+    top->addLayout(body);
+
+    auto* buttons = new QHBoxLayout;
+    auto* doit = new QPushButton("Verkställ", this);
+    doit->setObjectName("doit");
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("ok");
+    auto* cancel = new QPushButton("&Avbryt", this);
+    cancel->setObjectName("Cancel");
+    buttons->addStretch();
+    buttons->addWidget(doit);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    // Apply: every shown box as if Enter had been pressed in it.
+    connect(doit, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < 5; ++i)
+            for (int k = 0; k < kAltFields; ++k)
+                if (boxes_[i][k]->isVisible() && boxes_[i][k]->isEnabled()) {
+                    boxes_[i][k]->setStyleSheet({});
+                    form_.Enter(static_cast<AltField>(k), i, boxes_[i][k]->text().toStdString());
+                }
+        refresh();
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    refresh();
+}
+
+void MultiCalcyl::refresh() {
+    filling_ = true;
+    const ComparisonView& v = form_.view();
+    const MultiCalkyl& c = form_.calk;
+    nrOfSim_->setCurrentIndex(std::clamp<int>(c.NrOfSim, 1, 5) - 1);
+    graphView_->setCurrentIndex(v.graphView);
+    fetch_->setCurrentIndex(std::clamp<int>(c.FetchShoice, 0, 1));
+    const float flags[4] = {c.EqualEnergyprice, c.EqualRealPriceAlternation, c.EqualPeriod, c.EqualRent};
+    for (int k = 0; k < 4; ++k) equal_[k]->setChecked(flags[k] != 0);
+    equal_[0]->setEnabled(v.equalPriceBoxEnabled);
+    for (int i = 0; i < 5; ++i) {
+        const ComparisonColumn& col = v.col[i];
+        setData_[i]->setVisible(col.visible);
+        descript_[i]->setVisible(col.visible);
+        if (descript_[i]->text().toStdString() != col.Descript) descript_[i]->setText(Q(col.Descript));
+        for (int k = 0; k < kAltFields; ++k) {
+            QLineEdit* e = boxes_[i][k];
+            if (e->styleSheet().isEmpty()) e->setText(Q(col.box[k]));
+            e->setVisible(col.boxVisible[k]);
+            const bool price = k == 1 || k == 5 || k == 9;
+            if (price) e->setEnabled(col.pricesEnabled);
+        }
+        back_[i][0]->setVisible(col.visible && col.BackH);
+        back_[i][1]->setVisible(col.visible && col.BackE);
+        back_[i][2]->setVisible(col.visible && col.BackC);
+        const std::string res[8] = {col.summakostnad,     col.nuvärde,          col.NuvärdeTotalt, col.RefkostnadDrift,
+                                    col.RefkostnadNuDrift, col.RefkostnadInvest, col.Refkostnad,    col.PayOff};
+        for (int k = 0; k < 8; ++k) {
+            results_[i][k]->setText(Q(res[k]));
+            const bool diff = k >= 3 && k <= 6;
+            results_[i][k]->setVisible(col.visible && (!diff || col.diffVisible) && (k < 3 || v.compareRows));
+        }
+        setRef_[i]->setText(Q(col.SetReference));
+        setRef_[i]->setVisible(col.visible && v.compareRows);
+        destcsk_[i]->setText(Q(col.Destcsk));
+        destcsk_[i]->setVisible(col.visible && v.compareRows);
+    }
+    for (QWidget* c : compareCaptions_) c->setVisible(v.compareRows);
+    chart_->setVisible(v.graphView > 0);
+    if (v.graphView > 0) Fill(chart_->chart(), form_.DrawChart(texts_ ? texts_(721) : "Investering"));
+    filling_ = false;
+}
+
+QImage MultiCalcyl::chartImage(QSize size) const {
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    chart_->render(&p);
+    return img;
+}
+
+void MultiCalcyl::copyTable() {
+    QGuiApplication::clipboard()->setText(Q(form_.StringOfCalc()));
+}
+
+void MultiCalcyl::copyChart() {
+    QGuiApplication::clipboard()->setImage(chartImage(chart_->size()));
+}
+
+void MultiCalcyl::print() {
+    ChoosePdfAndPrint(settings_, ui_, "Lonsamhet.pdf", "Lönsamhetsberäkning",
+                      [this](Printing& e) { drawPage(e.Output()); });
+}
+
+void MultiCalcyl::drawPage(DrawingSurface& page) const {
+    const QImage chart = form_.view().graphView > 0
+                             ? chartImage(QSize(800, 500)).convertToFormat(QImage::Format_ARGB32)
+                             : QImage();
+    {
+        page.setScale(0, 0, 21, 29.7);
+        const ComparisonView& v = form_.view();
+        const int n = std::clamp<int>(form_.calk.NrOfSim, 1, 5);
+        const Colour black = 0;
+        page.printAt(1.6, 1.5, "Lönsamhetsberäkning", black);
+        double y = 3;
+        for (int i = 0; i < n; ++i) page.printAt(7 + i * 2.6, y, v.col[i].Descript, black);
+        y += 0.5;
+        for (const Row& row : kRows) {
+            if (row.field == -2) {
+                if (n > 1)
+                    for (int i = 0; i < n; ++i) page.printAt(7 + i * 2.6, y, v.col[i].Destcsk, black);
+                page.printAt(1.6, y, n > 1 ? "Skillnad i ...." : "", black);
+                y += 0.42;
+                continue;
+            }
+            if (row.result >= 3 && n == 1) continue;
+            page.printAt(1.6, y, row.caption, black);
+            for (int i = 0; i < n; ++i) {
+                const ComparisonColumn& col = v.col[i];
+                std::string t;
+                if (row.field >= 0) t = col.boxVisible[row.field] ? col.box[row.field] : "";
+                else {
+                    const std::string res[8] = {col.summakostnad,     col.nuvärde,          col.NuvärdeTotalt,
+                                                col.RefkostnadDrift,   col.RefkostnadNuDrift, col.RefkostnadInvest,
+                                                col.Refkostnad,        col.PayOff};
+                    const bool diff = row.result >= 3 && row.result <= 6;
+                    t = diff && !col.diffVisible ? "" : res[row.result];
+                }
+                page.printAt(7 + i * 2.6, y, t, black);
+            }
+            y += 0.42;
+        }
+        if (!chart.isNull()) {
+            std::vector<std::uint32_t> px(static_cast<std::size_t>(chart.width()) * chart.height());
+            for (int yy = 0; yy < chart.height(); ++yy) {
+                const auto* line = reinterpret_cast<const std::uint32_t*>(chart.constScanLine(yy));
+                std::copy(line, line + chart.width(), px.begin() + static_cast<std::ptrdiff_t>(yy) * chart.width());
+            }
+            page.image(1.6, y + 0.5, 1.6 + 16, y + 0.5 + 10, chart.width(), chart.height(), px);
+        }
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,78 @@
+#pragma once
+// The comparison window "MultiCalcyl": up to five alternatives A..E side by
+// side with a stacked bar chart, thin over `ComparisonForm`. Modal; it
+// works on a copy of the program's comparison and of the central heat price
+// and `CostSame`; OK hands them to the caller (`accepted`), Cancel and the
+// close box drop every change.
+// moc does not read the form's identifiers with "ö"; it needs none of them.
+#ifndef Q_MOC_RUN
+#include "analysis/ComparisonForm.h"
+#endif
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class QGridLayout;
+
+class QChartView;
+
+namespace kd7 {
+
+class DrawingSurface;
+class ProgramSettings;
+class UserDialogs;
+
+class MultiCalcyl : public QDialog {
+    Q_OBJECT
+public:
+    MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSettings& settings, UserDialogs& ui,
+                std::string currency, std::string yearWord, std::function<std::string(int)> texts,
+                QWidget* parent = nullptr);
+
+    const ComparisonForm& form() const { return form_; }
+    ComparisonForm& form() { return form_; }
+    // The chart as shown (for the printout and the copy).
+    QImage chartImage(QSize size) const;
+    // Edit menu: the table text and the chart image on the clipboard.
+    void copyTable();
+    void copyChart();
+    void print();
+    // The page: the table of the shown alternatives, the chart below it.
+    void drawPage(DrawingSurface& page) const;
+
+private:
+    void refresh();
+
+    ComparisonForm form_;
+    TakeOverSource source_;
+    ProgramSettings& settings_;
+    UserDialogs& ui_;
+    std::string currency_, year_;
+    std::function<std::string(int)> texts_;
+    std::array<std::array<QLineEdit*, kAltFields>, 5> boxes_{};
+    std::array<QLineEdit*, 5> descript_{};
+    std::array<std::array<QPushButton*, 3>, 5> back_{};
+    std::array<QPushButton*, 5> setData_{}, setRef_{};
+    std::array<std::array<QLabel*, 8>, 5> results_{};
+    std::array<QLabel*, 5> destcsk_{};
+    std::vector<QWidget*> compareCaptions_;
+    QWidget* chartHost_ = nullptr;
+    QChartView* chart_ = nullptr;
+    QComboBox* nrOfSim_ = nullptr;
+    QComboBox* graphView_ = nullptr;
+    QComboBox* fetch_ = nullptr;
+    std::array<QCheckBox*, 4> equal_{};
+    bool filling_ = false;
+};
+
+}  // namespace kd7

@@ -1,0 +1,62 @@
+#pragma once
+// The economy window "Ekonomi": the present object against the stored
+// reference, thin over `EconomyForm`. Modal; it works on a copy of the
+// project's economy settings and OK hands them to the caller (`stored`),
+// which files them in the project and recalculates. Cancel and the close
+// box change nothing.
+#include "analysis/EconomyForm.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kd7 {
+
+class DrawingSurface;
+class ProgramSettings;
+class UserDialogs;
+
+class Ekonomi : public QDialog {
+    Q_OBJECT
+public:
+    // `currency` heads the money units, `yearWord` is language text 711.
+    Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, std::string currency,
+            std::string yearWord, QWidget* parent = nullptr);
+
+    const EconomyForm& form() const { return form_; }
+    // The settings OK stored (valid after `accepted`).
+    const EconomySettings& storedSettings() const { return stored_; }
+    void accept() override;
+    // "Skriv ut": the page into a PDF file the user picks.
+    void print();
+    // Draws the one page: present object, and with the comparison the
+    // reference object and the differences.
+    void drawPage(DrawingSurface& page) const;
+
+private:
+    void refresh();
+    QLineEdit* box(const QString& name, std::string* text);
+    QLabel* label(const QString& name);
+
+    EconomyForm form_;
+    ProgramSettings& settings_;
+    UserDialogs& ui_;
+    std::string currency_, year_;
+    EconomySettings stored_;
+    QCheckBox* showAll_ = nullptr;
+    QCheckBox* colour_ = nullptr;
+    QWidget* refPanel_ = nullptr;
+    QWidget* resultFrame_ = nullptr;
+    std::array<QWidget*, 8> presentCoolRow_{};
+    std::array<QWidget*, 5> refCoolRow_{};
+};
+
+}  // namespace kd7

@@ -1,0 +1,193 @@
+#include "model/regulation/Swedish_Roules_Class.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <system_error>
+
+namespace kd7 {
+
+namespace {
+
+constexpr double kNoLimit = -999;
+
+struct LimitRow {
+    double electricBase, k1, k2, notElectric16, notElectric19;
+};
+
+// By building type (0 premises, 1 dwellings) and zone index 0..2.
+constexpr std::array<std::array<LimitRow, 3>, 2> kLimits{{
+    {{{55, 0.025, 0.022, 100, 80}, {75, 0.03, 0.026, 120, 100}, {95, 0.035, 0.03, 140, 120}}},
+    {{{55, 0.025, 0, 110, 90}, {75, 0.03, 0, 130, 110}, {95, 0.035, 0, 150, 130}}},
+}};
+
+double MaxEnergy(int zone, int type, bool electric, double area, double flow, bool bbr19) {
+    if (zone < 0 || zone > 2 || type < 0 || type > 1) return kNoLimit;
+    const LimitRow& r = kLimits.at(static_cast<std::size_t>(type)).at(static_cast<std::size_t>(zone));
+    if (!electric) return bbr19 ? r.notElectric19 : r.notElectric16;
+    double v = r.electricBase;
+    if (area > 130) v += (area - 130) * r.k1;
+    // The air-flow addition is for premises only.
+    if (type == 0 && flow > 0.35) v += (flow - 0.35) * r.k2 * area;
+    return v;
+}
+
+std::string NotImplemented(int index) { return "nr" + std::to_string(index) + " är icke implementerat!"; }
+
+}  // namespace
+
+void Swedish_Roules_Class::ElectricHeat(bool v) {
+    ElectricHeat_ = v;
+    countUp_ = v ? 1.0 : 3.0;
+}
+
+void Swedish_Roules_Class::BuildingType(std::int16_t v) {
+    BuildingType_ = v;
+    countUp_ = ElectricHeat_ ? 1.0 : 3.0;
+}
+
+std::string Swedish_Roules_Class::RouleName(int index) const {
+    switch (index) {
+        case 0: return "SVERIGE BBR 15";
+        case 1: return "SVERIGE BBR 16 (2010)";
+        case 2: return "SVERIGE BBR 19 (2012)";
+        case 3: return "SVERIGE BBR 20 (2013)";
+        case 4: return "SVERIGE BBR 21 (2014" + PreliminärText + ")";
+        case 5: return "ESTLAND";
+        case 6: return "PassivhusFEBY12";
+        case 7: return "Nollenergihus FEBY12";
+        case 8: return "Minienergihus FEBY12";
+        default: return NotImplemented(index);
+    }
+}
+
+std::string Swedish_Roules_Class::RouleNameShort(int index) const {
+    switch (index) {
+        case 0: return "BBR 15";
+        case 1: return "BBR 16";
+        case 2: return "BBR 19\r(2012)";
+        case 3: return "BBR 20\r(2013)";
+        case 4: return "BBR 21\r(2014)";
+        case 5: return "ESTLAND";
+        case 6: return "Passivhus\rFEBY12";
+        case 7: return "Nollenergi\rFEBY12";
+        case 8: return "Minienergi\rFEBY12";
+        default: return NotImplemented(index);
+    }
+}
+
+double Swedish_Roules_Class::MaxEnergy_BBR15(int zone, int, bool electric) {
+    if (zone == 0) return electric ? 75 : 110;
+    if (zone == 1) return electric ? 95 : 130;
+    return kNoLimit;
+}
+
+double Swedish_Roules_Class::MaxEnergy_BBR16(int zone, int type, bool electric, double area, double flow) {
+    return MaxEnergy(zone, type, electric, area, flow, false);
+}
+
+double Swedish_Roules_Class::MaxEnergy_BBR19(int zone, int type, bool electric, double area, double flow) {
+    return MaxEnergy(zone, type, electric, area, flow, true);
+}
+
+double Swedish_Roules_Class::MaxAloud_Energy(int index) const {
+    if (index == -1) index = RouleIndex_;
+    switch (index) {
+        case 0: return MaxEnergy_BBR15(SiteIndex_, BuildingType_, ElectricHeat_);
+        case 1: return MaxEnergy_BBR16(SiteIndex_, BuildingType_, ElectricHeat_, AreaATemp, OutdoorAirFlow_);
+        case 2:
+        case 3:
+        case 4: return MaxEnergy_BBR19(SiteIndex_, BuildingType_, ElectricHeat_, AreaATemp, OutdoorAirFlow_);
+        default: return kNoLimit;
+    }
+}
+
+// ---- the climate link table ----
+
+std::int16_t Swedish_Roules_Class::GetIndex(std::int32_t idNr) const {
+    if (idNr >= 999999) return -1;
+    const std::int32_t last = std::min<std::int32_t>(FileLink_NrOf, kLinkSlots - 1);
+    for (std::int32_t i = 1; i <= last; ++i)
+        if (IdNr(links_.at(static_cast<std::size_t>(i))) == idNr) return static_cast<std::int16_t>(i);
+    return -1;
+}
+
+namespace {
+
+// The tagged record count: a 16-bit type code and the value in that type.
+std::int32_t ReadCount(BinaryReader& in) {
+    const std::int16_t type = in.i16();
+    double v = 0;
+    switch (type) {
+        case 2: return in.i16();
+        case 3: return in.i32();
+        case 4: v = in.f32(); break;
+        case 5: v = in.f64(); break;
+        default: throw FormatError("Unknown type code " + std::to_string(type) + " of the link file's record count");
+    }
+    if (!std::isfinite(v)) throw FormatError("The link file's record count is no number");
+    v = std::nearbyint(v);
+    return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
+bool Swedish_Roules_Class::ReadLinkTable(BinaryReader& in) {
+    links_ = {};
+    FileLink_NrOf = 0;
+    try {
+        FileLink_NrOf = ReadCount(in);
+    } catch (const FormatError&) {
+        return false;
+    }
+    const std::int32_t n = std::min<std::int32_t>(FileLink_NrOf, kLinkSlots - 1);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        FileLink_Class r;
+        try {
+            if (r.LoadFile(in) != i) return false;
+        } catch (const FormatError&) {
+            return false;
+        }
+        links_.at(static_cast<std::size_t>(i)) = std::move(r);
+    }
+    // More records claimed than the slots hold: what follows is no flag.
+    if (FileLink_NrOf > n) return false;
+    try {
+        BBR_Ask = in.i16();
+    } catch (const FormatError&) {
+        return false;
+    }
+    return true;
+}
+
+void Swedish_Roules_Class::WriteLinkTable(BinaryWriter& out) const {
+    const std::int32_t n = std::clamp<std::int32_t>(FileLink_NrOf, 0, kLinkSlots - 1);
+    out.i16(2);
+    out.i16(static_cast<std::int16_t>(n));
+    for (std::int32_t i = 1; i <= n; ++i) links_.at(static_cast<std::size_t>(i)).StoreFile(out, static_cast<std::int16_t>(i));
+    out.i16(BBR_Ask);
+}
+
+bool Swedish_Roules_Class::LoadLinkFile_(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        links_ = {};
+        FileLink_NrOf = 0;
+        return false;
+    }
+    const Bytes b = ReadFileBytes(file, 16u << 20);
+    BinaryReader in(b);
+    ReadLinkTable(in);
+    return true;
+}
+
+void Swedish_Roules_Class::StoredLinkFile(const std::filesystem::path& file) const {
+    BinaryWriter out;
+    WriteLinkTable(out);
+    WriteFileAtomic(file, out.data());
+}
+
+}  // namespace kd7

@@ -1,0 +1,81 @@
+#pragma once
+// The catalogue of the named rule sets of the older editions (BBR 15 to 21,
+// an Estonian rule set and the three FEBY12 levels): their names and the
+// allowed specific energy of the older editions, kWh per m² Atemp and year.
+// The zone index counts from the south (0 the southernmost zone); building
+// type 0 is premises, 1 dwellings. −999 is "no limit known".
+//
+// It also holds the climate link table of the link file `Standard_Link.prn`:
+// one record per climate site, tying the site's identification number to
+// its regulation zones and its FEBY12 row, in slots 1..`FileLink_NrOf`.
+#include "platform/BinaryIO.h"
+#include "settings/FileLink_Class.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace kd7 {
+
+// The link record's fields by the names of the link file.
+inline std::int32_t IdNr(const FileLink_Class& r) { return r.Number1; }
+inline std::int16_t FEBY_Index(const FileLink_Class& r) { return r.Number3; }
+inline std::int16_t BBR15Zon(const FileLink_Class& r) { return r.Number8; }
+inline std::int16_t BBR19Zon(const FileLink_Class& r) { return r.Number9; }
+
+class Swedish_Roules_Class {
+public:
+    static constexpr int kLinkSlots = 256;  // slots 0..255; slot 0 is never filled
+    std::string PreliminärText;
+    double OutdoorAirFlow_ = 0;  // l/s per m² floor area
+    double AreaATemp = 0;        // m²
+    std::int16_t SiteIndex_ = 0;
+    std::int16_t RouleIndex_ = 0;
+    std::int16_t RouleNrOf = 8;
+
+    bool ElectricHeat() const { return ElectricHeat_; }
+    // Also sets the cooling-machine multiplier: 1 when electrically heated, else 3.
+    void ElectricHeat(bool v);
+    std::int16_t BuildingType() const { return BuildingType_; }
+    void BuildingType(std::int16_t v);
+    double CountUppOfCoolMashine() const { return countUp_; }
+
+    std::string RouleName(int index) const;
+    std::string RouleNameShort(int index) const;
+    // −1 means the chosen rule set `RouleIndex_`.
+    double MaxAloud_Energy(int index) const;
+
+    static double MaxEnergy_BBR15(int zone, int buildingType, bool electric);
+    static double MaxEnergy_BBR16(int zone, int buildingType, bool electric, double area, double flow);
+    static double MaxEnergy_BBR19(int zone, int buildingType, bool electric, double area, double flow);
+
+    // ---- the climate link table ----
+    std::int16_t BBR_Ask = 0;
+    // The record count the file claimed (kept as read, even when fewer records follow).
+    std::int32_t FileLink_NrOf = 0;
+    const FileLink_Class& FileLink(int slot) const { return links_.at(static_cast<std::size_t>(slot)); }
+    void FileLink(int slot, const FileLink_Class& r) { links_.at(static_cast<std::size_t>(slot)) = r; }
+    // The slot of the site's record, −1 when there is none (999999 and above never match).
+    std::int16_t GetIndex(std::int32_t idNr) const;
+    // Reads the link table from bytes: the tagged record count, the records
+    // 1..count and `BBR_Ask`. A record whose marker or number is wrong, or
+    // that is cut short, ends the reading: the records before it stay and
+    // `BBR_Ask` keeps its value. At most 255 records are read. A count that
+    // cannot be read leaves the table empty. Returns false when the reading
+    // ended early.
+    bool ReadLinkTable(BinaryReader& in);
+    void WriteLinkTable(BinaryWriter& out) const;
+    // The file forms: reading a file that is not there gives false and an
+    // empty table; writing is atomic (FileError on failure).
+    bool LoadLinkFile_(const std::filesystem::path& file);
+    void StoredLinkFile(const std::filesystem::path& file) const;
+
+private:
+    std::array<FileLink_Class, kLinkSlots> links_{};
+    bool ElectricHeat_ = false;
+    std::int16_t BuildingType_ = 0;
+    double countUp_ = 3.0;
+};
+
+}  // namespace kd7

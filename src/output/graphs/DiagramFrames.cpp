@@ -1,0 +1,328 @@
+#include "output/graphs/DiagramFrames.h"
+
+#include "base/FormatPattern.h"
+#include "platform/UserDialogs.h"
+#include "settings/LanguageTexts.h"
+
+#include <cmath>
+#include <exception>
+
+namespace kd7 {
+
+std::string GraphJob::Text(int n) const { return texts ? texts->Strings(n) : "<" + std::to_string(n) + ">"; }
+
+AirFlowScale AirFlowScaleFor(double m) {
+    AirFlowScale a;
+    if (m != 0) {
+        double s = std::pow(10.0, std::floor(std::log10(m) + 1));
+        double step = s / 10;
+        if (m < 0.2 * s) {
+            s = 0.2 * s;
+            step = s / 2;
+        } else if (m < 0.5 * s) {
+            s = 0.5 * s;
+            step = s / 5;
+        }
+        a.top = s;
+        a.step = step;
+    }
+    a.format = a.top > 99 ? "0" : a.top > 9 ? "0.0" : "0.00";
+    return a;
+}
+
+double AirChangeScaleFor(double n) {
+    static constexpr double kSteps[][2] = {{300, 3000}, {150, 300}, {90, 150}, {60, 90}, {30, 60}, {15, 30},
+                                           {9, 15},     {6, 9},     {3, 6},    {1.5, 3}, {0.9, 1.5}, {0.6, 0.9},
+                                           {0.3, 0.6},  {0.15, 0.3}};
+    double scale = 0.15;
+    for (const auto& s : kSteps)
+        if (n > s[0]) {
+            scale = s[1];
+            break;
+        }
+    return n > 0 ? scale : 1;
+}
+
+namespace {
+
+std::string Num(double v) { return GeneralText(v); }
+
+void Bold(Diagram& g, bool on) {
+    SurfaceFont f;
+    f.name = "Sans Serif";
+    f.size = 8;
+    f.bold = on;
+    g.surface().setFont(f);
+}
+
+// The subtitle: the site alone for day parts 0 and 3, else the day-part word
+// (and the user-day word when the day types differ) before the site.
+std::string Subtitle(const GraphJob& job, int dayPart, int dayWord) {
+    const std::string& site = job.data.siteName;
+    if (dayPart != 1 && dayPart != 2) return site;
+    const std::string part = job.Text(dayWord + dayPart - 1);
+    if (job.data.Pl_DayTypesDiffer != 0) return job.Text(job.USERDAY_I == 2 ? 7579 : 7578) + " " + part + site;
+    return part + site;
+}
+
+// Ticks out from both vertical axes at y, `len` long.
+void SideTicks(Diagram& g, double y, double len, Colour c, bool left = true, bool right = true) {
+    if (left) g.DrawLineXY(0, y, -len, y, c);
+    if (right) g.DrawLineXY(100, y, 100 + len, y, c);
+}
+
+// The temperature scale of the frames -2 and -1/0: ticks every 5 °C, numbers
+// every 10 °C on both sides, fine ticks every degree, and the right side's
+// extra marks at 35, 40 and 45 °C.
+void TemperatureScale(Diagram& g, int leftFrom, int leftTo, int rightFrom, int rightTo, Colour c) {
+    for (int y = std::min(leftFrom, rightFrom); y <= std::max(leftTo, rightTo); ++y) {
+        const bool onLeft = y >= leftFrom && y <= leftTo, onRight = y >= rightFrom && y <= rightTo && y < 35;
+        if (y % 10 == 0) {
+            SideTicks(g, y, 2, c, onLeft, onRight);
+            if (onLeft) g.DrawTextXY(3, -5, y, Num(y));
+            if (onRight) g.DrawTextXY(2, 105, y, Num(y));
+        } else if (y % 5 == 0) {
+            SideTicks(g, y, 1.5, c, onLeft, onRight);
+        } else {
+            const bool fineLeft = onLeft && y > leftFrom && y < leftTo;
+            const bool fineRight = y > rightFrom && y < rightTo;
+            SideTicks(g, y, 0.7, c, fineLeft, fineRight);
+        }
+    }
+    g.DrawLineXY(100, 35, 101.5, 35, c);
+    g.DrawLineXY(100, 40, 102, 40, c);
+    g.DrawTextXY(2, 105, 40, "40");
+    g.DrawLineXY(100, 45, 101.5, 45, c);
+}
+
+// The per-cent duration axis under a base line at `base`: ticks of three
+// lengths (every mark, tens, twenties), numbers at the twenties.
+void PercentAxis(Diagram& g, double start, double base, double l1, double l10, double l20, double numberY,
+                 Colour c) {
+    auto mark = [&](int p, double x) {
+        const double len = p % 20 == 0 ? l20 : p % 10 == 0 ? l10 : l1;
+        g.DrawLineXY(x, base, x, base - len, c);
+        if (p % 20 == 0) g.DrawTextXY(1, x, numberY, Num(p));
+    };
+    if (start <= 0) {
+        for (int p = 5; p <= 95; p += 5) mark(p, p);
+    } else {
+        for (int p = static_cast<int>(start) + 1; p <= 99; ++p) mark(p, (p - start) / ((100 - start) / 100));
+    }
+}
+
+void Fail(UserDialogs* dialogs, const GraphJob& job, const std::exception& e, int dayPart, int step) {
+    if (!dialogs) return;
+    std::string text = std::string(e.what()) + "  Pv_DayPart = " + std::to_string(dayPart) + "\n" + job.Text(2687);
+    if (step >= 0) text += std::to_string(step);
+    dialogs->message(text, "Modul:GLOBAL:Axlar", MessageIcon::Warning);
+}
+
+void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
+    Bold(g, false);
+    g.DrawTextXY(1, 50, 45.5, job.Text(1360));
+    Bold(g, true);
+    g.DrawTextXY(1, 50, 44, Subtitle(job, d, 2675));
+    g.LineW(-1);
+    for (int y = 12; y <= 44; ++y) g.DrawLineXY(0, y, 100, y, grid);
+    g.LineW(4);
+    g.DrawLineXY(0, 10, 100, 10, axis);
+    if (job.options.DiagOption_m2[0] != 0) {
+        for (int p = 50; p <= 100; ++p) {
+            const double x = 2 * p - 100;
+            g.DrawLineXY(x, 10, x, p % 10 == 0 ? 9 : 9.5, axis);
+            if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p));
+        }
+    } else {
+        for (int p = 5; p <= 95; p += 5) {
+            g.DrawLineXY(p, 10, p, p % 20 == 0 ? 9 : 9.5, axis);
+            if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
+        }
+    }
+    if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
+    g.DrawVerticalTextXY(-10, -20, job.Text(544));
+    g.DrawTextXY(0, -10, 35, "[°C]");
+    g.DrawLineXY(0, 10, 0, 45, axis);
+    g.DrawLineXY(100, 10, 100, 45, axis);
+    TemperatureScale(g, 10, 45, 10, 45, axis);
+}
+
+void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
+    double m = 0;
+    const GraphData& a = job.data;
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int t = a.Kl_FirstTempClass(d == 1 || d == 2 ? d : 0); t <= a.Kl_LastTempClass(d == 1 || d == 2 ? d : 0);
+             ++t)
+            m = std::max(m, static_cast<double>(a.Lv_AirFlowByTemp(job.USERDAY_I, dp, t)));
+    const AirFlowScale s = AirFlowScaleFor(m);
+    job.Pl_AirFlowScale = static_cast<float>(1000 / s.top);
+    Bold(g, false);
+    g.DrawTextXY(1, 10, 1000, "Luftflöde [l/s.m²]");
+    g.DrawTextXY(1, 90, 1000, "Verkningsgrad [%]");
+    Bold(g, true);
+    const double subY = d == 0 ? -100 : (d == 3 || job.data.Pl_DayTypesDiffer != 0) ? -50 : 1070;
+    g.DrawTextXY(1, 50, subY, Subtitle(job, d, 2675));
+    g.LineW(1);
+    for (double v = 0; v <= s.top + s.step / 10; v += s.step) g.DrawLineXY(0, 1000 * v / s.top, 100, 1000 * v / s.top, grid);
+    g.LineW(4);
+    g.DrawLineXY(0, 0, 100, 0, axis);
+    for (double v = 0; v <= s.top + s.step / 10; v += s.step) {
+        const double y = 1000 * v / s.top;
+        g.DrawLineXY(0, y, -1, y, axis);
+        g.DrawTextXY(3, -5, y, FormatPattern(v, s.format));
+    }
+    g.DrawLineXY(0, 0, 0, 1000, axis);
+    g.DrawBoxXY(0, 0, -0.5, 1000, 0x8000);
+    for (int p = 0; p <= 100; p += 10) {
+        g.DrawLineXY(100, 10 * p, 101, 10 * p, axis);
+        g.DrawTextXY(3, 105, 10 * p, Num(p) + "%");
+    }
+    g.DrawBoxXY(100, 0, 100.5, 1000, 0xFF0000);
+    PercentAxis(g, job.options.Pl_DurationStart, 0, 1000.0 / 80, 1000.0 / 60, 1000.0 / 40, -1000.0 / 12, axis);
+    g.DrawTextXY(1, 50, -1000.0 / 6, job.Text(2680));
+}
+
+void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
+    const double P = g.context().Pl_PowerScaleMax;
+    Bold(g, false);
+    g.DrawTextXY(1, 50, -0.3 * P, job.Text(2679));
+    Bold(g, true);
+    g.DrawTextXY(1, 50, 1.07 * P, Subtitle(job, d, 2675));
+    g.LineW(-1);
+    for (int i = 0; i <= 25; ++i) g.DrawLineXY(0, -P / 4 + i * P / 20, 100, -P / 4 + i * P / 20, grid);
+    g.LineW(5);
+    g.DrawLineXY(0, 0, 100, 0, axis);
+    g.LineW(4);
+    g.DrawVerticalTextXY(-10, -P / 8, job.Text(989));
+    g.DrawTextXY(0, -10, P, "[W/m²]");
+    g.DrawLineXY(0, -P / 4, 0, P, axis);
+    g.DrawLineXY(100, -P / 4, 100, P, axis);
+    for (int i = -1; i <= 4; ++i) {
+        const double y = i * P / 4;
+        SideTicks(g, y, 2, axis);
+        g.DrawTextXY(3, -5, y, Num(y));
+        g.DrawTextXY(2, 105, y, Num(y));
+    }
+    for (int t = 20; t <= 30; t += 5) {
+        const double y = -P * ((t - 15) / 75.0 + 0.3);
+        g.LineW(-1);
+        g.DrawLineXY(0, y, 100, y, grid);
+        g.LineW(4);
+        SideTicks(g, y, 2, axis);
+        g.DrawTextXY(3, -5, y + 0.025 * P, Num(t));
+        g.DrawTextXY(2, 105, y + 0.025 * P, Num(t));
+    }
+    g.DrawLineXY(0, -0.35 * P, 0, -0.5 * P, axis);
+    g.DrawLineXY(100, -0.35 * P, 100, -0.5 * P, axis);
+    g.DrawTextXY(1, 50, -0.6 * P, job.Text(2681));
+    PercentAxis(g, job.options.Pl_DurationStart, 0, P / 80, P / 60, P / 40, -P / 12, axis);
+    g.DrawTextXY(1, 50, -P / 6, job.Text(2680));
+}
+
+void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, bool climate) {
+    if (!climate) Bold(g, false);
+    g.DrawTextXY(1, climate ? 50 : 40, climate ? 32 : 45, job.Text(climate ? 2682 : 2683));
+    if (!climate) Bold(g, true);
+    g.DrawTextXY(1, 50, -30, Subtitle(job, d, 2684));
+    g.LineW(-1);
+    for (int y = -30; y <= 30; y += 2) g.DrawLineXY(0, y, 100, y, grid);
+    g.LineW(4);
+    g.DrawLineXY(0, 0, 100, 0, axis);
+    for (int p = 5; p <= 95; p += 5) {
+        g.DrawLineXY(p, 0, p, p % 20 == 0 ? -1.5 : p % 10 == 0 ? -0.5 : -1, axis);
+        if (p % 20 == 0) g.DrawTextXY(1, p, -4, Num(p));
+    }
+    g.DrawTextXY(1, 50, -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
+    g.DrawVerticalTextXY(-10, -20, job.Text(544));
+    g.DrawTextXY(0, -10, 35, "[°C]");
+    g.DrawLineXY(0, -30, 0, 30, axis);
+    g.DrawLineXY(100, -30, 100, 45, axis);
+    TemperatureScale(g, -30, 30, -30, 45, axis);
+}
+
+}  // namespace
+
+void Axlar(Diagram& g, GraphJob& job, int dayPart, Colour axis, Colour grid, UserDialogs* dialogs) {
+    GraphContext& c = g.context();
+    if (c.Pl_PowerScaleMax == 0) c.Pl_PowerScaleMax = 40;
+    const int type = c.Pl_DiagramType;
+    try {
+        if (type == -2) IndoorFrame(g, job, dayPart, axis, grid);
+        else if (type == 4) AirFrame(g, job, dayPart, axis, grid);
+        else if (type > 0) PowerFrame(g, job, dayPart, axis, grid);
+        else if (type == 0) BuildingFrame(g, job, dayPart, axis, grid, true);
+        else BuildingFrame(g, job, dayPart, axis, grid, false);
+    } catch (const std::exception& e) {
+        Fail(dialogs, job, e, dayPart, type > 0 ? 0 : -1);
+    }
+}
+
+void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, UserDialogs* dialogs) {
+    GraphContext& c = g.context();
+    if (c.Pl_PowerScaleMax == 0) c.Pl_PowerScaleMax = 40;
+    try {
+        Bold(g, false);
+        g.DrawTextXY(1, 50, 45.5, "Byggnadens inomhustemperatur självdrag");
+        Bold(g, true);
+        g.DrawTextXY(1, 50, 40,
+                     d == 1 || d == 2 ? job.Text(2674 + d) + job.data.siteName : job.data.siteName);
+        g.LineW(-1);
+        for (int y = 15; y <= 40; ++y) g.DrawLineXY(0, y, 100, y, grid);
+        for (int y = -30; y <= 0; ++y) g.DrawLineXY(0, y, 100, y, grid);
+        g.LineW(4);
+        g.DrawLineXY(0, 10, 100, 10, axis);
+        if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
+        if (job.options.DiagOption_m2[0] != 0) {
+            for (int p = 50; p <= 100; ++p) {
+                const double x = 2 * p - 100;
+                g.DrawLineXY(x, 11, x, 9, axis);
+                if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p));
+            }
+        } else {
+            for (int p = 5; p <= 95; p += 5) {
+                g.DrawLineXY(p, 11, p, 9, axis);
+                if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
+            }
+        }
+        g.DrawVerticalTextXY(-8, -45, job.Text(544));
+        g.DrawTextXY(0, 2, 45, "[°C]");
+        g.DrawLineXY(0, 15, 0, 41, axis);
+        g.DrawLineXY(100, 15, 100, 41, axis);
+        for (int y = 15; y <= 40; ++y) {
+            if (y % 10 == 0) {
+                SideTicks(g, y, 2, axis);
+                g.DrawTextXY(3, -5, y, Num(y));
+                g.DrawTextXY(2, 105, y, Num(y));
+            } else if (y % 5 == 0) {
+                SideTicks(g, y, 1.1, axis);
+            } else {
+                SideTicks(g, y, 0.5, axis);
+            }
+        }
+        g.DrawVerticalTextXY(-8, 0, "Självdrag");
+        g.DrawTextXY(0, 2, 0, "[oms/timma]");
+        g.DrawLineXY(0, 0, 0, -30, axis);
+        g.DrawLineXY(100, 0, 100, -30, axis);
+        if (job.data.Bv_VOLYM == 0) throw std::domain_error("Division by zero");
+        double n = 0;
+        for (int t = -100; t <= 100; ++t)
+            n = std::max(n, job.data.Lv_StackFlowByTemp(t) / job.data.Bv_VOLYM * 3600 / 1215.6);
+        job.Pl_AirChangeScale = static_cast<float>(AirChangeScaleFor(n));
+        for (int y = -30; y <= 0; ++y) {
+            if (y % 10 == 0) {
+                SideTicks(g, y, 2, axis);
+                const std::string v = FormatPattern((y + 30) / 30.0 * job.Pl_AirChangeScale, "0.0");
+                g.DrawTextXY(3, -5, y, v);
+                g.DrawTextXY(2, 105, y, v);
+            } else if (y % 5 == 0) {
+                SideTicks(g, y, 1.1, axis);
+            } else {
+                SideTicks(g, y, 0.5, axis);
+            }
+        }
+    } catch (const std::exception& e) {
+        Fail(dialogs, job, e, d, -1);
+    }
+}
+
+}  // namespace kd7

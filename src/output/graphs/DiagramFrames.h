@@ -1,0 +1,32 @@
+#pragma once
+// The frames of the result diagrams by diagram type (title, subtitle, grid,
+// axes, ticks, scale numbers, captions) and the scales they choose from the
+// data: the air-flow scale of the air-handling diagram and the air-change
+// scale of the natural-draught diagram, which the curves then use.
+#include "output/graphs/DiagramPrimitives.h"
+#include "output/graphs/GraphData.h"
+
+#include <string>
+
+namespace kd7 {
+
+class UserDialogs;
+
+struct AirFlowScale {
+    double top = 1;   // s, l/s·m²
+    double step = 0.1;
+    std::string format = "0.00";
+};
+// The air-flow axis for the largest flow m.
+AirFlowScale AirFlowScaleFor(double m);
+// The top of the air-change axis (per hour) for the largest air change n.
+double AirChangeScaleFor(double n);
+
+// The frame of `Pl_DiagramType` for one day part (0 and 3: the site name
+// alone as subtitle). A power scale of 0 is first set to 40.
+void Axlar(Diagram& g, GraphJob& job, int dayPart, Colour axis, Colour grid, UserDialogs* dialogs = nullptr);
+// The frame of the natural-draught diagram (type -3).
+void Axlar_SelfDraught(Diagram& g, GraphJob& job, int dayPart, Colour axis, Colour grid,
+                       UserDialogs* dialogs = nullptr);
+
+}  // namespace kd7

@@ -1,0 +1,50 @@
+#pragma once
+// The result window's diagrams without the window: the diagram type chosen,
+// the options from the settings, the memory curves and the curve registry
+// kept between drawings, and the drawing of the day and night pictures or
+// of one diagram on a printed page, over the session's calculated project.
+#include "output/graphs/BuildingGraphs.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kd7 {
+
+class ProjectSession;
+class PrinterProp;
+
+class DiagramPresenter {
+public:
+    DiagramPresenter(ProjectSession& session, const TextTable& texts);
+    ~DiagramPresenter();
+
+    // The types the window offers (-3 .. 4) with their names.
+    static std::vector<std::pair<int, std::string>> Types();
+
+    int Pl_DiagramType = 1;
+    int Pl_PowerScaleMax = 40;
+    int USERDAY_I = 1;
+    GraphOptions options;
+
+    // The day and night pictures of the chosen type.
+    void Draw(DrawingSurface& day, DrawingSurface& night);
+    // One diagram (day part 1) on a printer page of `printer`'s size, through
+    // the printer preparation; `fontIndex` is kept by the caller.
+    void Print(DrawingSurface& page, PrinterProp& prints, const PrinterPage& printer, int& fontIndex);
+
+    const CurveRegistry& registry() const { return *registry_; }
+    const GraphData* data() const { return data_.get(); }
+
+private:
+    void Refresh();
+
+    ProjectSession& session_;
+    const TextTable& texts_;
+    std::unique_ptr<GraphData> data_;
+    std::unique_ptr<GraphMemory> memory_;
+    std::unique_ptr<CurveRegistry> registry_;
+};
+
+}  // namespace kd7

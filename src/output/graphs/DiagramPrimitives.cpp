@@ -1,0 +1,228 @@
+#include "output/graphs/DiagramPrimitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kd7 {
+
+namespace {
+
+struct Place {
+    double A, C, S;
+};
+
+Place PlaceOf(float pos) {
+    if (pos == 1) return {0, 1, 1};
+    if (pos == 2) return {0, 0.5, 1};
+    if (pos == 3) return {8, 0.5, 1};
+    return {0, 0, 0};
+}
+
+// (c, m): the indoor-temperature diagram is drawn twice as tall around 23 °C.
+std::pair<double, double> TempPair(int type) { return type == -2 ? std::pair{-23.0, 2.0} : std::pair{0.0, 1.0}; }
+
+// A text's characters, whole UTF-8 sequences each.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+Colour PageColour(GraphOutput o, Colour c) { return OnPage(o) && c == 0xFFFFFF ? 0 : c; }
+
+std::optional<double> Fit(double a, double b, double lo, double hi, double scale) {
+    const double from = std::min(a, b), to = std::max(a, b);
+    lo += 0.01;
+    hi -= 0.01;
+    if (to - from > hi - lo) return std::nullopt;
+    double shift = 0;
+    if (from < lo) shift = lo - from;
+    else if (to > hi) shift = hi - to;
+    return (a + shift) * scale;
+}
+
+}  // namespace
+
+std::optional<double> Diagram::ScreenY(double y) const {
+    const int t = c_.Pl_DiagramType;
+    if (t <= 0) {
+        const auto [c, m] = TempPair(t);
+        return 500 - 15 * m * (y + c);
+    }
+    if (t == 4) return y;
+    if (c_.Pl_PowerScaleMax == 0) return std::nullopt;
+    return 230 + 670 * y / c_.Pl_PowerScaleMax;
+}
+
+double Diagram::PageXOf(double x) const {
+    const Place p = PlaceOf(c_.Pv_GraphPagePos);
+    return 5 + p.A + 0.1 * p.C * x;
+}
+
+std::optional<double> Diagram::PageYOf(double y) const {
+    const Place p = PlaceOf(c_.Pv_GraphPagePos);
+    const int t = c_.Pl_DiagramType;
+    if (t <= 0) {
+        const auto [c, m] = TempPair(t);
+        return 18.5 - 0.2 * p.S * m * (y + c);
+    }
+    if (c_.Pl_PowerScaleMax == 0) return std::nullopt;
+    return 13.5 + 10 * p.S * y / c_.Pl_PowerScaleMax;
+}
+
+double Diagram::PageX(double X) const {
+    return std::clamp(X, c_.page.Min_X + 0.01, c_.page.Max_X - 0.01) * c_.page.Scale_X1;
+}
+double Diagram::PageY(double Y) const {
+    return std::clamp(Y, c_.page.Min_Y + 0.01, c_.page.Max_Y - 0.01) * c_.page.Scale_Y1;
+}
+std::optional<double> Diagram::FitSpanX(double a, double b) const {
+    return Fit(a, b, c_.page.Min_X, c_.page.Max_X, c_.page.Scale_X1);
+}
+std::optional<double> Diagram::FitSpanY(double a, double b) const {
+    return Fit(a, b, c_.page.Min_Y, c_.page.Max_Y, c_.page.Scale_Y1);
+}
+
+std::optional<std::pair<double, double>> Diagram::Map(double x, double y) const {
+    if (OnPage(c_.output)) {
+        const auto Y = PageYOf(y);
+        if (!Y) return std::nullopt;
+        if (c_.output == GraphOutput::Printer) return std::pair{PageX(PageXOf(x)), PageY(*Y)};
+        return std::pair{PageXOf(x), *Y};
+    }
+    const auto Y = ScreenY(y);
+    if (!Y) return std::nullopt;
+    return std::pair{ScreenX(x), *Y};
+}
+
+void Diagram::DrawLineXY(double x1, double y1, double x2, double y2, Colour colour) {
+    const auto a = Map(x1, y1), b = Map(x2, y2);
+    if (!a || !b) return;
+    s_.setForeColour(PageColour(c_.output, colour));
+    s_.line(a->first, a->second, b->first, b->second);
+}
+
+void Diagram::DrawBoxXY(double x1, double y1, double x2, double y2, Colour colour) {
+    const auto a = Map(x1, y1), b = Map(x2, y2);
+    if (!a || !b) return;
+    s_.setForeColour(PageColour(c_.output, colour));
+    s_.box(a->first, a->second, b->first, b->second);
+}
+
+void Diagram::DrawTextXY(int align, double x, double y, std::string_view text) {
+    ++textSteps;
+    double X = 0, Y = 0;
+    if (OnPage(c_.output)) {
+        X = PageXOf(x);
+        if (c_.Pl_DiagramType == 4) {
+            Y = y;  // texts of the air-handling diagram keep their y on the page
+        } else {
+            const auto m = PageYOf(y);
+            if (!m) return;
+            Y = *m;
+        }
+    } else {
+        const auto m = ScreenY(y);
+        if (!m) return;
+        X = ScreenX(x);
+        Y = *m;
+    }
+    double w = s_.textWidth(text), h = std::abs(s_.textHeight(text));
+    if (c_.output == GraphOutput::Printer) {
+        w /= c_.page.Scale_X1;
+        h /= c_.page.Scale_Y1;
+    }
+    double left = 0, top = 0;
+    bool placed = true;
+    switch (align) {
+    case 0: left = X, top = Y; break;
+    case 1: left = X - w / 2, top = Y; break;
+    case 2: left = X, top = Y - h; break;
+    case 3: left = X - w / 2, top = Y - h; break;
+    case 4: left = X - w, top = Y; break;
+    default: placed = false;
+    }
+    if (placed) {
+        if (c_.output == GraphOutput::Printer) {
+            const auto fx = FitSpanX(left, left + w);
+            const auto fy = align == 2 || align == 3 ? FitSpanY(Y - h, Y) : FitSpanY(Y, Y - h);
+            if (fx && fy) s_.setCurrent(*fx, *fy);
+        } else {
+            s_.setCurrent(left, top);
+        }
+    }
+    s_.print(text);
+}
+
+void Diagram::DrawVerticalTextXY(double x, double y, std::string_view text) {
+    const int t = c_.Pl_DiagramType;
+    const std::vector<std::string_view> chars = Characters(text);
+    if (OnPage(c_.output)) {
+        const Place p = PlaceOf(c_.Pv_GraphPagePos);
+        double Y = 0;
+        if (t <= 0) {
+            Y = 18.5 - 0.2 * p.S * y;
+        } else {
+            if (c_.Pl_PowerScaleMax == 0) return;
+            Y = 13.5 + 10 * p.S * y / c_.Pl_PowerScaleMax;
+        }
+        const double X = PageXOf(x);
+        const double H = std::abs(s_.textHeight(text));
+        for (std::size_t i = 1; i <= chars.size(); ++i) {
+            const std::string_view ch = chars[i - 1];
+            const double wi = s_.textWidth(ch), hi = std::abs(s_.textHeight(ch));
+            const double left = X - wi / 2, top = Y + static_cast<double>(i) * H / 2;
+            if (c_.output == GraphOutput::Printer) {
+                const auto fx = FitSpanX(left, left + wi / c_.page.Scale_X1);
+                const auto fy = FitSpanY(top, top - hi / c_.page.Scale_Y1);
+                if (!fx || !fy) continue;
+                s_.setCurrent(*fx, *fy);
+            } else {
+                s_.setCurrent(left, top);
+            }
+            s_.print(ch);
+        }
+        return;
+    }
+    double Y = 0;
+    if (t <= 0) {
+        Y = 500 + 15 * y;
+    } else {
+        if (c_.Pl_PowerScaleMax == 0) return;
+        Y = 230 + 670 * y / c_.Pl_PowerScaleMax;
+    }
+    const double H = std::abs(s_.textHeight(text));
+    const double step = s_.scaleHeight() < 0 ? -H : H;
+    for (std::size_t i = 1; i <= chars.size(); ++i) {
+        const std::string_view ch = chars[i - 1];
+        s_.setCurrent(ScreenX(x) - s_.textWidth(ch) / 2, Y + static_cast<double>(i - 1) * step);
+        s_.print(ch);
+    }
+}
+
+void ScaleGraphPicture(DrawingSurface& s, bool upward, Colour back, Colour frame) {
+    if (upward) {
+        s.setScale(0, 1100, 800, -100);
+        s.fillBox(0, -200, 800, 1100, back);
+        s.setForeColour(frame);
+        s.box(1, -199, 799, 1099);
+    } else {
+        s.setScale(0, -200, 800, 1000);
+        s.fillBox(0, -200, 800, 1000, back);
+        s.setForeColour(frame);
+        s.box(1, -199, 799, 999);
+    }
+    SurfaceFont f;
+    f.name = "Sans Serif";
+    f.size = 8;
+    s.setFont(f);
+    s.setCurrent(200, 15);
+}
+
+}  // namespace kd7

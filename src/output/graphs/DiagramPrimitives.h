@@ -1,0 +1,66 @@
+#pragma once
+// The four primitives every result diagram is drawn with: a line, a box
+// outline, a horizontal text and a vertical text, given in diagram
+// coordinates (x 0..100 across the plot, y in the diagram type's unit) and
+// mapped onto the output of the context: the result picture's own scale
+// (set by ScaleGraphPicture), or page centimetres for the preview and the
+// printer, where the printer's points are fitted into the printable area.
+#include "output/graphs/GraphOutput.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kd7 {
+
+class Diagram {
+public:
+    Diagram(DrawingSurface& surface, GraphContext& context) : s_(surface), c_(context) {}
+
+    DrawingSurface& surface() { return s_; }
+    GraphContext& context() { return c_; }
+
+    // A line in the colour, with the output's current width and style. On
+    // the page white is drawn black. A power scale of 0 ends the call
+    // silently (nothing drawn).
+    void DrawLineXY(double x1, double y1, double x2, double y2, Colour colour);
+    void DrawBoxXY(double x1, double y1, double x2, double y2, Colour colour);
+    // Alignment: 0 starts at the point, 1 centred, 2 ends above, 3 centred
+    // above, 4 right-aligned; any other code writes at the current position.
+    void DrawTextXY(int align, double x, double y, std::string_view text);
+    // One character under the other, centred on x.
+    void DrawVerticalTextXY(double x, double y, std::string_view text);
+    void LineW(double& width) { kd7::LineW(c_, s_, width); }
+    void LineW(double&& width) { kd7::LineW(c_, s_, width); }
+    void SetTextColour(Colour colour) { kd7::SetTextColour(s_, colour); }
+
+    // The mappings (public for the tests and the cursor read-out). Screen
+    // mappings are in the picture's units; page mappings in centimetres
+    // before the printer's fitting. Nothing when the power scale is 0.
+    double ScreenX(double x) const { return 100 + 6 * x; }
+    std::optional<double> ScreenY(double y) const;
+    double PageXOf(double x) const;
+    std::optional<double> PageYOf(double y) const;
+    // The printer's fitting of one coordinate into the printable area.
+    double PageX(double X) const;
+    double PageY(double Y) const;
+    // A span shifted inside the printable area and scaled; nothing when it
+    // is wider than the area.
+    std::optional<double> FitSpanX(double a, double b) const;
+    std::optional<double> FitSpanY(double a, double b) const;
+
+    // Texts written (the print progress count of a printout).
+    int textSteps = 0;
+
+private:
+    std::optional<std::pair<double, double>> Map(double x, double y) const;
+
+    DrawingSurface& s_;
+    GraphContext& c_;
+};
+
+// Prepares a result window picture for a diagram: the picture's scale
+// (upward for the power and air-handling types), its background and frame.
+void ScaleGraphPicture(DrawingSurface& s, bool upward, Colour back, Colour frame);
+
+}  // namespace kd7

@@ -1,0 +1,196 @@
+#include "print/DesignPowerPage.h"
+
+#include "model/supply/SupplyState.h"
+#include "platform/UserDialogs.h"
+
+#include <exception>
+
+namespace kd7 {
+
+DesignPowerData SetpointHeatRecord(const DesignPowerRecord& set, const DesignPowerPageInput& in) {
+    DesignPowerData d{};
+    d.IndoorTempByProgram = set.IndoorTempAuto;
+    d.IndoorTemp = set.IndoorTempAuto == 1 ? in.programIndoorTemp : set.IndoorTemp;
+    d.UAByProgram = set.UAAuto;
+    d.UA = set.UAAuto == 1 ? (in.uaRest + in.uaWalls) / 1000.0f : set.UAValue;
+    const int dut = set.DUTChoice < 0 || set.DUTChoice > 2 ? 0 : set.DUTChoice;
+    d.DUTChoice(dut) = 1;
+    d.EUTChoice(set.EUTChoice == 1 ? 1 : 0) = 1;
+    d.DayNightDiffer = set.DayNightSeparate;
+    d.StaticTemp = set.StaticOutdoorTemp;
+    d.WholeBuilding = set.WholeBuilding;
+    const int mask = (set.GainFlags == 0 ? 126 : set.GainFlags) & 127;
+    d.GainOptions = static_cast<std::int16_t>(mask);
+    d.OwnGainOn = static_cast<std::int16_t>(mask & 1);
+    const int unit = set.WholeBuilding != 0 ? 1 : 0;
+    for (int p = 0; p <= 1; ++p) {
+        // Without separate day and night values the window keeps the one own
+        // value in the second day part; both parts take it. The own
+        // ventilation-air temperatures are always kept per day part.
+        const int c = set.DayNightSeparate == 0 ? 1 : p;
+        d.OwnDUT(p) = set.DUTOwn(c, 1);
+        d.OwnGain(p) = d.OwnGainOn ? set.GainOwn(c, unit) : 0.0f;
+        d.OwnEUT(p) = set.EUTOwn(p, 1);
+    }
+    return d;
+}
+
+namespace {
+
+// A language text, or the window's own wording where the language has none.
+std::string TextOr(Printing& e, int n, const char* builtIn) {
+    std::string t = e.Text(n);
+    return t.empty() || t.front() == '<' ? std::string(builtIn) : t;
+}
+
+void Box(Printing& e, const std::string& text, bool ticked, float x, float y, float width, float height) {
+    PrintLabelBoxSpec b;
+    b.Ticked = ticked ? 1 : 0;
+    b.Label = text;
+    b.X = x;
+    b.Y = y;
+    b.Width = width;
+    b.Height = height;
+    b.FontSize = 10;
+    b.DrawWidth = 1;
+    b.FrameStyle = 0;
+    e.PrintLabelBox(b);
+}
+
+void Heading(Printing& e, const std::string& text, float x, float y, float width, bool bold) {
+    PrintTextSpec t;
+    t.Label = text;
+    t.X = x;
+    t.Y = y;
+    t.Width = width;
+    t.Height = 0.6f;
+    t.LabelFontSize = 10;
+    t.ValueFontSize = bold ? 12 : 10;
+    t.LabelBold = bold;
+    t.DrawWidth = 1;
+    e.PrintText(t);
+}
+
+// A two-column section row r (day and night).
+void Pair(Printing& e, int r, const std::string& label, float day, float night, const std::string& unit) {
+    PrintValueRowSpec v;
+    v.FormatType = 2;
+    v.Kind = 7;
+    v.Columns = 2;
+    v.Label = label;
+    v.Value[0] = day;
+    v.Value[1] = night;
+    v.Unit = unit;
+    v.FrameCode = 1;
+    v.ValuesX = 11;
+    v.UnitX = 18;
+    v.Row = 3.7f + static_cast<float>(r);
+    v.LabelFontSize = 10;
+    v.ValueFontSize = 10;
+    e.PrintValueRow(v);
+}
+
+float SectionY(int r) { return 8.9f + 0.6f * static_cast<float>(r); }
+
+void ColumnHeads(Printing& e, int text, float y) {
+    Heading(e, e.Text(text), 2, y, 9, true);
+    Heading(e, e.Text(1022), 11, y, 3.6f, true);
+    Heading(e, e.Text(1023), 14.2f, y, 3.6f, true);
+}
+
+}  // namespace
+
+bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSources& src) {
+    try {
+        Blankett(e, e.Text(2412), 1, std::nullopt, 0, src);
+        const bool whole = d.WholeBuilding != 0;
+        const std::string power = whole ? "[kW]" : "[W/m²]";
+        const std::string flow = whole ? "[l/s]" : "[l/s.m²]";
+        const std::string degrees = "[°C]";
+        auto bit = [&](int b) { return (d.GainOptions >> b & 1) != 0; };
+
+        // The top block: indoor temperature and UA, each with its program box.
+        PrintValueRowSpec v;
+        v.FormatType = 2;
+        v.Kind = 0;
+        v.Columns = 1;
+        v.Value[0] = d.IndoorTemp;
+        v.Unit = degrees;
+        v.FrameCode = 1;
+        v.ValuesX = 7;
+        v.UnitX = 9;
+        v.Row = -1;
+        v.LabelFontSize = 12;
+        v.ValueFontSize = 12;
+        e.PrintValueRow(v);
+        Box(e, e.Text(567), d.IndoorTempByProgram == 1, 1.5f, 6.1f, 5, 0.6f);
+        v.Value[0] = d.UA;
+        v.Unit = "[kW/°C]";
+        v.FrameCode = 11;
+        v.ValuesX = 16;
+        v.UnitX = 18;
+        v.Row = -1;
+        e.PrintValueRow(v);
+        Box(e, e.Text(2415), d.UAByProgram == 1, 10.6f, 6.1f, 5, 0.5f);
+
+        // The building.
+        ColumnHeads(e, 577, 7.8f);
+        const bool own = d.DUTChoice(1) != 0, lowest = d.DUTChoice(2) != 0;
+        const std::string ownTemp = TextOr(e, 3564, "Egen vald dimensionerande utetemperatur");
+        // A choice's values first, then its box over their empty label cell.
+        auto gainBox = [&](int r, const std::string& text, bool on) { Box(e, text, on, 1.5f, SectionY(r), 12, 0.6f); };
+        if (own) Pair(e, 0, "", d.OwnDUT(0), d.OwnDUT(1), degrees);
+        gainBox(0, ownTemp, own);
+        if (lowest) Pair(e, 1, "", d.OwnDUT(0), d.OwnDUT(1), degrees);
+        gainBox(1, TextOr(e, 3566, "Ange lägsta 1 timmes temperatur för byggnad"), lowest);
+        Pair(e, 2, TextOr(e, 3567, "Temp för UA-beräkning blir"), d.DesignTemp(4), d.DesignTemp(5), degrees);
+        Pair(e, 3, TextOr(e, 3568, "Temp för läckage-beräkning blir"), d.DesignTemp(2), d.DesignTemp(3), degrees);
+        Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), d.BuildingPower(2),
+             d.BuildingPower(3), power);
+        Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission )"), 2, SectionY(5), 19,
+                false);
+        if (bit(1)) Pair(e, 6, "", d.GainGround(0), d.GainGround(1), power);
+        gainBox(6, TextOr(e, 3571, "Värmeeffekttillskott från bottenplattan"), bit(1));
+        Heading(e, TextOr(e, 3572, "Uppvärmingseffekt beroende av ventilationssytemets utformning."), 2, SectionY(7),
+                19, false);
+        if (bit(2)) Pair(e, 8, "", d.GainVentilation(0), d.GainVentilation(1), power);
+        gainBox(8, TextOr(e, 3573, "Värmeeffekttillskott av ventilation"), bit(2));
+        Heading(e, TextOr(e, 3574, "Uppvärming av byggnaden pga inre aktiviteter och sol via fönster."), 2,
+                SectionY(9), 19, false);
+        if (bit(3)) Pair(e, 10, "", d.GainSun(0), d.GainSun(1), power);
+        gainBox(10, TextOr(e, 3575, "Värmeeffekttillskott från solen"), bit(3));
+        if (bit(4)) Pair(e, 11, "", d.GainInternal(0), d.GainInternal(1), power);
+        gainBox(11, TextOr(e, 3576, "Värmeeffekttillskott från internvärmedata"), bit(4));
+        Pair(e, 12, TextOr(e, 3577, "Värmeeffekttillskott som skall medräknas"), d.GainSum(0), d.GainSum(1), power);
+        // The user's own gain: crossed and printed by its own bit, as its neighbours.
+        if (d.OwnGainOn != 0) Pair(e, 13, "", d.OwnGain(0), d.OwnGain(1), power);
+        gainBox(13, TextOr(e, 3578, "Eget valt värmeeffekttillskott som skall medräknas"), d.OwnGainOn != 0);
+        const std::string sum = TextOr(e, 3579, "Summa dimensionerande effekt för uppvärmning (transmission + läckage)");
+        Pair(e, 14, sum, d.BuildingPower(0), d.BuildingPower(1), power);
+
+        // The ventilation air.
+        ColumnHeads(e, 572, SectionY(16));
+        const bool ventAuto = d.EUTChoice(0) != 0;
+        if (ventAuto) Pair(e, 18, "", d.EUTByProgram(0), d.EUTByProgram(1), degrees);
+        gainBox(18, e.Text(574), ventAuto);
+        if (!ventAuto) Pair(e, 19, "", d.OwnEUT(0), d.OwnEUT(1), degrees);
+        gainBox(19, ownTemp, !ventAuto);
+        if (bit(5)) Pair(e, 20, "", d.RecoveryRise(0), d.RecoveryRise(1), degrees);
+        gainBox(20, TextOr(e, 3581, "Temperatur höjning av återvinnare"), bit(5));
+        if (bit(6)) Pair(e, 21, "", d.FanRise(0), d.FanRise(1), degrees);
+        gainBox(21, TextOr(e, 3582, "Temperaturhöjning pga friktionsvärme"), bit(6));
+        Pair(e, 22, TextOr(e, 3583, "Temperatur före värmebatteri"), d.CoilInletTemp(0), d.CoilInletTemp(1), degrees);
+        Pair(e, 23, TextOr(e, 3584, "Luftflöde"), d.AirFlow(0), d.AirFlow(1), flow);
+        Pair(e, 24, e.Text(2421), d.CoilPower(0), d.CoilPower(1), power);
+
+        // The total.
+        ColumnHeads(e, 572, SectionY(26));
+        Pair(e, 28, sum, d.TotalPower(0), d.TotalPower(1), power);
+        return true;
+    } catch (const std::exception& ex) {
+        if (UserDialogs* ui = e.Dialogs()) ui->message(std::string("Error:") + ex.what(), "PRINTOUT SETPOINT HEAT");
+        return false;
+    }
+}
+
+}  // namespace kd7

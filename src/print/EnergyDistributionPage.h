@@ -1,0 +1,76 @@
+#pragma once
+// Where the heat goes: the losses of the year result set split into
+// transmission (walls, windows and doors, floor, roof, total), air leakage,
+// ventilation and drain losses, each as a share in percent of all losses,
+// for the day part, the night part and the whole day; with a stacked bar
+// chart of the shares and a pie chart of the main groups. The charts are
+// drawn by whoever can (the desktop with its chart toolkit) from the plan
+// the page hands over, and placed on the page as images.
+#include "print/PageForm.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+class ResultatClass;
+
+// The printed text of a share: "0" for 0, else whole numbers from 10 on,
+// one decimal above 0.1, two below, followed by "%".
+std::string ResV(double share, char decimalSign = '.');
+
+// The table rows: walls, windows and doors, floor, roof, total
+// transmission, air leakage, ventilation, drain losses.
+constexpr int kDistributionRows = 8;
+constexpr int kTotalTransmissionRow = 4, kVentilationRow = 6;
+
+struct EnergyDistribution {
+    bool vent = true;  // ventilation is counted
+    int kind = 1;      // the first index of every transmission read
+    double base = 0;   // all losses of the whole day / 100
+    // Share (%) of row i for period 0 whole day, 1 day part, 2 night part,
+    // always of the whole day's losses; 0 when there are no losses.
+    std::array<std::array<double, 3>, kDistributionRows> share{};
+    // The pie: transmission, ventilation (0 without), leakage, drains, as
+    // shares of the losses counted; and its starting angle in degrees.
+    std::array<double, 4> pie{};
+    double pieStart = -180;
+};
+
+// Every row and the base read the chosen kind.
+EnergyDistribution EnergyDistributionOf(const ResultatClass& year, int kind, bool vent);
+
+// What a chart image is made from: stacked bars (one bar per period
+// column, one series per charted row, bottom series first) or a pie.
+struct ChartPlan {
+    enum class Type { StackedBars, Pie } type = Type::StackedBars;
+    std::vector<std::string> barNames;             // one per bar
+    std::vector<std::string> seriesNames;          // one per series
+    std::vector<std::vector<double>> values;       // [bar][series]
+    std::vector<Colour> colours;                   // one per series
+    double valueMin = 0, valueMax = 100, valueStep = 5;
+    double startAngle = 0;                         // pie, degrees
+};
+struct ChartImage {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, rows top down
+};
+// Renders a plan at a size in pixels; none: the chart is left out.
+using ChartImages = std::function<std::optional<ChartImage>(const ChartPlan&, int width, int height)>;
+
+// The stacked-bar plan of the table (the total-transmission row is not
+// charted: it would count its parts twice).
+ChartPlan DistributionBars(const EnergyDistribution& d, bool dayParts, const std::array<std::string, 8>& names,
+                           const std::array<std::string, 3>& periodNames);
+ChartPlan DistributionPie(const EnergyDistribution& d, const std::array<std::string, 8>& names);
+
+// Draws the page form, the heading, the table and the two charts on the
+// current output. dayParts false: the whole day only.
+void PrintEnergyDistribution(Printing& engine, const ResultatClass& year, int kind, bool vent, bool dayParts,
+                             const ChartImages& charts, const PageFormSources& src);
+
+}  // namespace kd7

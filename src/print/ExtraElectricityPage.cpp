@@ -1,0 +1,104 @@
+#include "print/ExtraElectricityPage.h"
+
+#include "model/loads/LoadState.h"
+#include "platform/Errors.h"
+#include "print/PrintoutCells.h"
+
+#include <exception>
+#include <vector>
+
+namespace kd7 {
+
+namespace {
+
+constexpr float kRowStep = 0.35f;
+
+void Cell(Printing& e, const std::string& t, float x, float y, float width) { PrintPlainText(e, t, x, y, width, 0.6f, 8); }
+
+}  // namespace
+
+int ExtraElRowsPerPage(int layout) { return layout == 0 ? 70 : 60; }
+
+int ExtraElPages(int rows, int layout) {
+    const int r = ExtraElRowsPerPage(layout);
+    return rows < 0 ? 1 : rows / r + 1;
+}
+
+std::int16_t ExtraElPageCount(const LoadState& loads) {
+    return static_cast<std::int16_t>(ExtraElPages(loads.Bv_Antal_ExtraEl, 1));
+}
+
+int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int n, int layout,
+                         const PageFormSources& src) {
+    int drawn = 0;
+    try {
+        // A count beyond the table is refused before anything is drawn.
+        if (n < 0 || static_cast<std::size_t>(n) > table.size()) throw RangeError("Subscript out of range");
+        const float y0 = layout == 0 ? 2.5f : 6.0f;
+        const int R = ExtraElRowsPerPage(layout);
+        float P = 0, E = 0;
+        for (int i = 0; i < n; ++i) {
+            const ExtraElRecord& r = table[static_cast<std::size_t>(i)];
+            P += r.Effekt;
+            E += r.Effekt * r.Drifttid / 1000.0f;
+        }
+        const int pages = ExtraElPages(n, layout);
+        const std::string head[4] = {e.Text(837), e.Text(984), e.Text(985), e.Text(989)};
+        const std::string total = e.Text(1105) + SingleText(e, E) + e.Text(1106) + SingleText(e, P) + " kW";
+        auto S = [&](float v) { return SingleText(e, v); };
+        for (int p = 0; p < pages; ++p) {
+            if (p > 0 && !e.Output().newPage()) throw FileError("The printer refused a new page");
+            const std::string title = pages > 1 ? e.Text(2689) + std::to_string(p + 1) + " (" +
+                                                      std::to_string(pages) + ")"
+                                                : e.Text(817);
+            Blankett(e, title, layout == 1 ? 1 : 0, std::nullopt, 0, src);
+            ++drawn;
+            Cell(e, head[0], 2, y0, 4);
+            Cell(e, head[1], 7, y0, 4);
+            Cell(e, head[2], 8, y0, 4);
+            Cell(e, head[3], 18, y0, 4);
+            const int first = p * R, last = std::min((p + 1) * R, n);
+            for (int i = first; i < last; ++i) {
+                const ExtraElRecord& r = table[static_cast<std::size_t>(i)];
+                const float y = y0 + static_cast<float>(i - first + 1) * kRowStep;
+                Cell(e, std::to_string(i), 1.5f, y, 4);
+                Cell(e, r.Beskriv, 2, y, 5);
+                Cell(e, S(r.Antal) + " [st]", 7, y, 1);
+                Cell(e, S(r.Drifttid) + " [tim]", 8, y, 1.5f);
+                Cell(e, S(r.Effekt) + " [kW]", 18, y, 4);
+                switch (r.typ) {
+                    case 0: Cell(e, e.Text(2693) + S(r.Data_1) + " [kW]", 9.5f, y, 8); break;
+                    case 1:
+                        Cell(e, e.Text(2693) + S(r.Data_1) + " [kW]", 9.5f, y, 3.2f);
+                        Cell(e, e.Text(2694) + S(r.Data_2) + " [-]", 12.7f, y, 4);
+                        break;
+                    case 2:
+                        Cell(e, e.Text(2695) + S(r.Data_1) + " [pa]", 9.5f, y, 3.2f);
+                        Cell(e, e.Text(1286) + S(r.Data_2) + " [m3/s]", 12.7f, y, 2.8f);
+                        Cell(e, e.Text(2698) + S(r.Data_3) + " [%]", 15.5f, y, 2.5f);
+                        break;
+                    default:
+                        Cell(e, "Datatyp=" + std::to_string(r.typ), 10, y, 2);
+                        Cell(e, "D1=" + S(r.Data_1), 12, y, 2);
+                        Cell(e, "D2=" + S(r.Data_2), 14, y, 2);
+                        Cell(e, "D3=" + S(r.Data_3), 16, y, 2);
+                        break;
+                }
+                e.YieldEvents(0);
+            }
+            Cell(e, total, 1.5f, y0 + static_cast<float>(last - first + 2) * kRowStep, 17);
+        }
+    } catch (const std::exception& x) {
+        ReportPrintoutFailure(e, x, "PRINTOUT EXTRA ELECTRICAL");
+        return 0;
+    }
+    return drawn;
+}
+
+int PrintExtraElectrical(Printing& e, const LoadState& loads, const PageFormSources& src) {
+    std::vector<ExtraElRecord> rows;
+    for (int i = 0; i <= 100; ++i) rows.push_back(loads.Bv_ExtraEl(i));
+    return PrintExtraElectrical(e, rows, loads.Bv_Antal_ExtraEl, 1, src);
+}
+
+}  // namespace kd7

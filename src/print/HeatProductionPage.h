@@ -1,0 +1,44 @@
+#pragma once
+// What each heating unit of the energy-supply set produced, bought and paid
+// on one page: three sections (produced heat, bought fuel, fuel cost), each
+// with a row per unit and a summary row over radiators, ventilation, tap
+// hot water and total; the primary-energy diagram below them down to
+// 28 cm. Long sets go on under the page form of a next page.
+#include "print/PageForm.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+// One unit's figures; parts 0 total, 1 radiators, 2 ventilation, 3 tap water.
+struct HeatUnitFigures {
+    std::string name, amountUnit, fuelText;
+    std::array<float, 4> produced{}, second{}, bought{};
+    float price = 0;  // per amount unit
+    int heaterType = 0;
+};
+
+struct HeatProductionInput {
+    std::vector<HeatUnitFigures> units;
+    std::string baseAmountUnit;  // the base sort's amount unit
+    bool productionCovered = true;
+};
+
+// Where the diagram went: its page (0 the first), top and height in cm;
+// height 0 when none is drawn.
+struct HeatProductionPlacement {
+    int pages = 1;
+    int diagramPage = 0;
+    float diagramTop = 0, diagramHeight = 0;
+};
+
+// Draws below a page form the caller has drawn (`title` heads the forms of
+// further pages). `diagram` draws the diagram into the box it is given.
+HeatProductionPlacement PrintHeatProduction(
+    Printing& engine, const HeatProductionInput& in, const std::string& title, const PageFormSources& src,
+    const std::function<void(float x, float y, float width, float height)>& diagram);
+
+}  // namespace kd7

@@ -1,0 +1,189 @@
+#include "print/ResultPages.h"
+
+#include "platform/UserDialogs.h"
+#include "results/ResultatClass.h"
+#include "results/StoredResultSets.h"
+#include "settings/LanguageTexts.h"
+#include "settings/ProgramSettings.h"
+
+#include <array>
+#include <exception>
+
+namespace kd7 {
+
+namespace {
+
+using R = ResultatClass;
+
+// Power and energy rows of the current results.
+constexpr std::array<ResultPageRow, 18> kCurrentRows{{
+    {&R::HeatRad, 1, 0, 0, 20.3f},           {&R::HeatBatt, 1, 1, 1, 21.3f},
+    {&R::HotWater, 1, 2, 2, 22.3f},          {&R::TotalHeat, 1, 3, 3, 23.3f},
+    {&R::HeatHX, 1, 4, 4, 24.3f},            {&R::CoolMachWaterEl, 2, 5, 5.5f, 25.8f},
+    {&R::CoolMachEl, 2, 6, 6.5f, 26.8f},     {&R::LightPart, 2, 7, 7.5f, 27.8f},
+    {&R::AuxPart, 2, 8, 8.5f, 28.8f},        {&R::FanPart, 2, 9, 9.5f, 29.8f},
+    {&R::ExtraEl, 2, 10, 10.5f, 30.8f},      {&R::ElTotal, 2, 11, 11.5f, 31.8f},
+    {&R::CoolMachWater, 3, 12, 13, 33.3f},   {&R::CoolBatt, 3, 13, 14, 34.3f},
+    {&R::CoolTotal, 3, 14, 15, 35.3f},       {&R::CoolHX, 3, 15, 16, 36.3f},
+    {&R::SolarPart, 4, 37, 17, 37.3f},       {&R::PersonPart, 4, 36, 18, 38.3f},
+}};
+
+// The stored layout: the energy section half a unit lower, persons before
+// the sun.
+constexpr std::array<ResultPageRow, 18> kStoredRows{{
+    {&R::HeatRad, 1, 0, 0, 21.3f},           {&R::HeatBatt, 1, 1, 1, 22.3f},
+    {&R::HotWater, 1, 2, 2, 23.3f},          {&R::TotalHeat, 1, 3, 3, 24.3f},
+    {&R::HeatHX, 1, 4, 4, 25.3f},            {&R::CoolMachWaterEl, 2, 5, 5.5f, 26.8f},
+    {&R::CoolMachEl, 2, 6, 6.5f, 27.8f},     {&R::LightPart, 2, 7, 7.5f, 28.8f},
+    {&R::AuxPart, 2, 8, 8.5f, 29.8f},        {&R::FanPart, 2, 9, 9.5f, 30.8f},
+    {&R::ExtraEl, 2, 10, 10.5f, 31.8f},      {&R::ElTotal, 2, 11, 11.5f, 32.8f},
+    {&R::CoolMachWater, 3, 12, 13, 34.3f},   {&R::CoolBatt, 3, 13, 14, 35.3f},
+    {&R::CoolTotal, 3, 14, 15, 36.3f},       {&R::CoolHX, 3, 15, 16, 37.3f},
+    {&R::PersonPart, 4, 36, 17.5f, 38.8f},   {&R::SolarPart, 4, 37, 18.5f, 39.8f},
+}};
+
+struct Band {
+    float top, bottom;
+};
+struct Layout {
+    const std::array<ResultPageRow, 18>* rows;
+    float energyHeadY;
+    std::array<Band, 4> power, energy;
+};
+
+constexpr Colour kBandColour[4] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)};
+
+const Layout kCurrent{&kCurrentRows,
+                      16.1f,
+                      {{{6.2f, 8.85f}, {8.95f, 12.6f}, {12.7f, 14.85f}, {14.95f, 15.8f}}},
+                      {{{16.35f, 19}, {19.1f, 22.75f}, {22.85f, 25}, {25.1f, 26}}}};
+const Layout kStored{&kStoredRows,
+                     16.6f,
+                     {{{6.2f, 8.85f}, {8.95f, 12.6f}, {12.7f, 14.85f}, {14.95f, 16.2f}}},
+                     {{{16.85f, 19.45f}, {19.6f, 23.2f}, {23.35f, 25.45f}, {25.6f, 26.8f}}}};
+
+void Heading(Printing& e, const std::string& text, float x, float y, float width, float height) {
+    PrintTextSpec t;
+    t.Label = text;
+    t.X = x;
+    t.Y = y;
+    t.Width = width;
+    t.Height = height;
+    t.LabelFontSize = 10;
+    t.LabelBold = true;
+    t.DrawWidth = 1;
+    t.FrameStyle = 0;
+    e.PrintText(t);
+}
+
+void FillBand(Printing& e, Band b, Colour c) {
+    float x1 = 1.4f, x2 = 19.7f, y1 = b.top, y2 = b.bottom;
+    const float a = e.PageX(x1), bb = e.PageY(y1), cc = e.PageX(x2), d = e.PageY(y2);
+    DrawingSurface& s = e.Output();
+    s.setForeColour(c);
+    s.fillBox(a, bb, cc, d, c);
+}
+
+// The row printers of one layout: power or energy, current or stored.
+using RowPrinter = void (*)(Printing&, const FysikalClass&, PrintResultRowSpec&, const PrintResultSources&,
+                            const ResultPageRow&, int unit, int set);
+
+// The engine's language as the result set's names read it.
+class EngineTexts final : public TextTable {
+public:
+    explicit EngineTexts(const Printing& e) : e_(e) {}
+    std::string Strings(int n) const override { return e_.Text(n); }
+    void SetStrings(int, std::string) override {}
+
+private:
+    const Printing& e_;
+};
+
+bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, const Layout& lay,
+          const std::string& title, const std::string& suffix, RowPrinter power, RowPrinter energy, int powerUnit,
+          int energyUnit, int set, const PageFormSources& src) {
+    try {
+        // The rows carry the parts' long names of the language in use, also
+        // for a set stored under another; the caller's set stays as it is.
+        ResultatClass year = given;
+        year.Rename(EngineTexts(e));
+        Blankett(e, title, 1, std::nullopt, 0, src);
+        auto section = [&](float y, float headHeight, float columnWidth, int wholeDayText, const std::string& head,
+                           bool isPower) {
+            Heading(e, head, 2, y, 6, headHeight);
+            Heading(e, e.Text(1022), 8, y, columnWidth, headHeight);
+            Heading(e, e.Text(1023), 11, y, columnWidth, headHeight);
+            Heading(e, e.Text(wholeDayText), 14, y, columnWidth, headHeight);
+            for (int g = 1; g <= 4; ++g) {
+                FillBand(e, (isPower ? lay.power : lay.energy)[static_cast<std::size_t>(g - 1)], kBandColour[g - 1]);
+                for (const ResultPageRow& row : *lay.rows) {
+                    if (row.group != g) continue;
+                    PrintResultRowSpec r;
+                    r.Row = isPower ? row.powerRow : row.energyRow;
+                    r.Height = 0.45f;
+                    r.FontSize = 10;
+                    (isPower ? power : energy)(e, *(year.*row.part)(), r, in.rows, row,
+                                                isPower ? powerUnit : energyUnit, set);
+                }
+            }
+        };
+        section(5.9f, 0.6f, 3.6f, 1835, e.Text(2570) + suffix, true);
+        section(lay.energyHeadY, 0.45f, 4, 2573, e.Text(2572), false);
+        return true;
+    } catch (const std::exception& ex) {
+        if (UserDialogs* ui = e.Dialogs()) ui->message(std::string("Error:") + ex.what(), "PRINTOUT RESULTS");
+        return false;
+    }
+}
+
+void CurrentPower(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& s,
+                  const ResultPageRow&, int, int) {
+    e.PrintPowerRow(q, r, s);
+}
+void CurrentEnergy(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& s,
+                   const ResultPageRow&, int, int) {
+    e.PrintEnergyRow(q, r, s);
+}
+void Stored(PrintResultRowSpec& r, const ResultPageRow& row, int unit, int set) {
+    r.Unit = unit;
+    r.StoredSet = static_cast<std::int16_t>(set);
+    r.Item = row.item;
+    r.CostKind = row.group == 2 ? 2 : row.group == 3 ? 3 : 1;
+}
+void StoredPower(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& s,
+                 const ResultPageRow& row, int unit, int set) {
+    Stored(r, row, unit, set);
+    e.PrintStoredPowerRow(q, r, s);
+}
+void StoredEnergy(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& s,
+                  const ResultPageRow& row, int unit, int set) {
+    Stored(r, row, unit, set);
+    e.PrintStoredEnergyRow(q, r, s);
+}
+
+}  // namespace
+
+std::function<float(int item, int set, int k)> StoredValuesOf(const StoredResultSets& bars) {
+    return [&bars](int item, int set, int k) -> float {
+        if (item < 0 || item > StoredResultSets::kRows || set < 0 || set > StoredResultSets::kBars || k < 0 || k > 6)
+            return 0.0f;
+        return bars.StoredDataMem(item, set, k);
+    };
+}
+
+bool PrintResults(Printing& e, const ResultatClass& year, const ResultPageInput& in, const PageFormSources& src) {
+    // The title says what the values are: per m² of floor area or for the
+    // whole building.
+    const std::string title = e.Text(e.Settings().ResPer_m2 == 0 ? 2564 : 2566);
+    const std::string suffix = in.designPowerLocked ? e.Text(2519) : std::string();
+    return Draw(e, year, in, kCurrent, title, suffix, CurrentPower, CurrentEnergy, 0, 0, 0, src);
+}
+
+bool PrintStoredResults(Printing& e, const ResultatClass& year, const ResultPageInput& in, int powerUnit,
+                        int energyUnit, int setNumber, const PageFormSources& src) {
+    const std::string suffix = in.designPowerLocked ? " (enligt värmedim.meny)" : "";
+    return Draw(e, year, in, kStored, "Resultat", suffix, StoredPower, StoredEnergy, powerUnit, energyUnit,
+                setNumber, src);
+}
+
+}  // namespace kd7

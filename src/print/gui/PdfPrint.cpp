@@ -1,0 +1,72 @@
+#include "print/gui/PdfPrint.h"
+
+#include "platform/UserDialogs.h"
+#include "platform/gui/PageSurfaces.h"
+#include "print/Printing.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
+#include "settings/ProgramSettings.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <exception>
+
+namespace kd7 {
+
+namespace {
+
+// Puts the print properties back however the printout ends.
+struct KeepPrintProperties {
+    PrinterProp& prints;
+    PrinterProp before;
+    explicit KeepPrintProperties(PrinterProp& p) : prints(p), before(p) {}
+    ~KeepPrintProperties() { prints = before; }
+};
+
+}  // namespace
+
+std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::filesystem::path& target,
+                       const std::string& documentTitle, const std::function<void(Printing&)>& draw) {
+    try {
+        PdfPageSurface page(target, documentTitle);
+        Printing engine(settings, &ui);
+        engine.SetPrinter(&page);
+        engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        KeepPrintProperties keep(settings.prints());
+        SetUpPage(settings.prints(), static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()),
+                  false);
+        engine.PrintJobActive = 1;
+        draw(engine);
+        engine.PrintJobActive = 0;
+        if (!page.endDocument()) return target.string();
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+std::optional<std::filesystem::path> ChoosePdfAndPrint(ProgramSettings& settings, UserDialogs& ui,
+                                                       const std::string& suggestedName,
+                                                       const std::string& documentTitle,
+                                                       const std::function<void(Printing&)>& draw) {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = settings.Language().Strings(6124);
+    choice.filter = "PDF (*.pdf)|*.pdf";
+    choice.suggestedName = suggestedName;
+    const auto file = ui.chooseFile(choice);
+    if (!file) return std::nullopt;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".pdf";
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string failure = PrintToPdf(settings, ui, target, documentTitle, draw);
+    QApplication::restoreOverrideCursor();
+    if (!failure.empty()) {
+        ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace kd7

@@ -1,0 +1,78 @@
+#include "simulation/regulation/BBR24Calc.h"
+
+#include "platform/Errors.h"
+#include "platform/Numerics.h"
+#include "platform/UserDialogs.h"
+
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+// Whole-year energy of a result part in kWh/m²: day part plus night part.
+float Year(const FysikalClass* q) { return (q->Ene(1) + q->Ene(2)) / 1000.0f; }
+
+// The supplied energy (kind 3) of use b over both day parts and every unit, Wh/m².
+double Supplied(const Primärenergi& supply, int b) {
+    double e = 0;
+    for (int u = 1; u <= supply.UnitNr; ++u) {
+        const auto unit = supply.Unit(u);
+        if (!unit || unit->SortNr == -1) continue;
+        for (int c = 1; c <= 2; ++c) e += supply.Energy(c, b, 3, u);
+    }
+    return e;
+}
+
+}  // namespace
+
+void CalcBBR24(BBR24& s, const BBR24Inputs& in) {
+    try {
+        BBR_LegacyTables t = in.legacy;
+        const int code = static_cast<int>(std::lround(t.Bv_BBRLegacy(4)));
+        if (const auto v = BBR24::VersionOfCode(code)) s.Version = *v;
+        if (code == 6 && in.siteZone) {
+            const auto z = static_cast<std::int16_t>(RoundHalfEven(4.0 - *in.siteZone));
+            t.Bl_BBRLegacy(1) = z;
+            t.Bv_BBRLegacy(5) = z;
+        }
+        s.UM = 0.001f;
+        s.ATempArea = in.Bv_Totalyta;
+        if (!(in.Bv_Totalyta > 0)) throw RangeError("The building has no heated floor area");
+        // Uses 1..3 are radiators, ventilation and hot water; 0 all of them.
+        s.Radiatorvärme = static_cast<float>(Supplied(in.supply, 1) / 1000.0);
+        s.Ventilationsvärme = static_cast<float>(Supplied(in.supply, 2) / 1000.0);
+        s.Varmvattenvärme = static_cast<float>(Supplied(in.supply, 3) / 1000.0);
+        s.Värme = static_cast<float>(Supplied(in.supply, 0) / 1000.0);
+        const ResultatClass& y = in.year;
+        s.Fjärrkyla = Year(y.CoolDistrict());
+        s.Fastighetsel_KlylMaskWater = 3 * Year(y.CoolMachWaterEl());
+        s.Fastighetsel_KlylMaskAir = 3 * Year(y.CoolMachEl());
+        s.FastighetselAndel_Belysning = t.Bv_BBRLegacy(0) / 100;
+        s.Fastighetsel_Belysning = Year(y.LightPart()) * *s.FastighetselAndel_Belysning;
+        s.FastighetselAndel_Maskiner = t.Bv_BBRLegacy(1) / 100;
+        s.Fastighetsel_Maskiner = Year(y.AuxPart()) * *s.FastighetselAndel_Maskiner;
+        s.Fastighetsel_Fläktar = Year(y.FanPart());
+        s.ExtraElAnvändare = Year(y.ExtraEl());
+        s.Solceller = Year(y.SolCellPart());
+        s.Fastighetsel = *s.Fastighetsel_KlylMaskAir + *s.Fastighetsel_KlylMaskWater + *s.Fastighetsel_Belysning +
+                         *s.Fastighetsel_Maskiner + *s.Fastighetsel_Fläktar + *s.ExtraElAnvändare;
+        // The solar-collector heat of the combined figures (units of kind 10, day part 1).
+        double collector = 0;
+        for (int u = 1; u <= in.supply.UnitNr; ++u) {
+            const auto unit = in.supply.Unit(u);
+            if (unit && unit->Heater_Nr == 10 && unit->SortNr != -1) collector += in.supply.Energy(1, 0, 3, u);
+        }
+        s.Solfångare = static_cast<float>(collector / 1000.0);
+        s.SpecifikEnergi = *s.Värme + *s.Fjärrkyla + *s.Fastighetsel;
+        s.MaxInstEffekt = t.Bv_BBRLegacy(3);
+        s.Tillägg_Luftflöde = 0;
+        s.Tillägg_Area = 0;
+        // The requirement (`Eluppvärmd` 1) needs a zone and two air flows
+        // that nothing sets: `SpecifikEnergi_Krav` stays as it is.
+    } catch (const KD7Error& e) {
+        in.ui.message(std::string("Error in BBRText12:BBR22,BBR24 ErrorMessage:") + e.what());
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,445 @@
+#include "simulation/regulation/RegulationCheckCalc.h"
+
+#include "model/regulation/UmWithBridges.h"
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+constexpr float kFromSite = 1.0001f;  // the location factor that means: take it from the site
+constexpr int kSolarCollector = 10;
+constexpr int kSolarCells = 14;
+constexpr int kElectricFuel = 3;  // heat-plant fuel number of electric heating
+
+// Whole-day energy of a result part in kWh/m²: day part plus night part.
+float DayNight(const FysikalClass* q) { return (q->Ene(1) + q->Ene(2)) / 1000.0f; }
+
+// The regulation carrier of a unit's heat-plant fuel number (the one mapping,
+// `CarrierOf`); a fuel without one counts as carrier 0. Silent: the check
+// runs in quiet batch and analysis runs too.
+int CarrierOf(const PrimärEnergiUnits& unit) { return PrimEnergyDataFuel::CarrierOf(unit.FuelNr).value_or(0); }
+
+float ClassHours(const RunState& run, int p, int T) { return run.Kv_ClassHours(p, T); }
+
+float DayPartHours(const RunState& run, int p) {
+    double h = 0;
+    for (int T = -100; T <= 100; ++T) h += run.Kv_ClassHours(p, T);
+    return static_cast<float>(h);
+}
+
+// The class of the design winter temperature: the coldest class with hours.
+int DesignClass(const RunState& run) {
+    for (int T = -100; T <= 100; ++T)
+        if (run.Kv_ClassHours(0, T) > 0 || run.Kv_ClassHours(1, T) > 0 || run.Kv_ClassHours(2, T) > 0) return T;
+    return -100;
+}
+
+float AirFlow(const BBR_Class& c, const RunState& run, int kind) {
+    switch (kind) {
+        case 0: return run.Bv_RegFlows(0);
+        case 1: return run.Bv_RegFlows(3);
+        case 2: return run.Bv_RegFlows(6);
+        case 3: return c.Luftflöde_Eget;
+        default: return 0;
+    }
+}
+
+float DesignAirFlow(const BBR_Class& c, const RunState& run) {
+    if (c.Luftflöde_DVUT_Auto != 1) return c.Luftflöde_DVUT_Eget;
+    const int T = DesignClass(run);
+    return std::max(run.Bv_FlowByClass(1, 1, T), run.Bv_FlowByClass(1, 2, T));
+}
+
+}  // namespace
+
+void FillSolarCellDemand(BBR_Class& c, const RegulationCheckInputs& in, int p) {
+    const RunState& run = in.run;
+    const float hoursOfPart = DayPartHours(run, p);
+    // A day part's energy spread over its hours in the year: a constant user
+    // has the same power in every class of the day part.
+    auto powerOf = [&](const FysikalClass* q) { return hoursOfPart > 0 ? q->Ene(p) / hoursOfPart : 0.0f; };
+    const float extraPower = powerOf(in.year.ExtraEl());
+    const float airMachinePower = powerOf(in.year.CoolMachEl());
+    const float waterMachinePower = powerOf(in.year.CoolMachWaterEl());
+    const float light = c.Fastighetsel_Belysning_Andel / 100.0f;
+    const float aux = c.Fastighetsel_Maskiner_Andel / 100.0f;
+    const float extra = c.Fastighetsel_Extra_Andel / 100.0f;
+    for (int k = 1; k <= 12; ++k) c.Behov_Summa.at(k)(p) = 0;
+    for (int T = -100; T <= 100; ++T) {
+        const float h = ClassHours(run, p, T);
+        if (!(h > 0)) continue;
+        const float kh = h / 1000.0f;
+        const float lighting = run.Lv_GainPerArea(1, 1, p, T) * kh;
+        const float machines = run.Lv_GainPerArea(1, 3, p, T) * kh;
+        const float extraEl = extraPower * kh;
+        std::array<float, 13> B{};
+        B[1] = lighting * light;
+        B[2] = machines * aux;
+        B[3] = extraEl * extra;
+        B[4] = airMachinePower * kh;
+        B[5] = waterMachinePower * kh;
+        B[6] = run.Bv_FanElPowerByClass(1, p, T) * kh;
+        B[7] = lighting * (1 - light);
+        B[8] = machines * (1 - aux);
+        B[9] = extraEl * (1 - extra);
+        for (int u = 1; u <= in.supply.UnitNr; ++u) {
+            const auto unit = in.supply.Unit(u);
+            if (!unit || unit->FuelNr != kElectricFuel) continue;
+            for (int j = 1; j <= 3; ++j) B[static_cast<std::size_t>(9 + j)] += unit->DayPower(3, p, j, T) * unit->Energy * kh;
+        }
+        c.Solcell_Klass(p, T) = 0;
+        for (int k = 1; k <= 12; ++k) {
+            c.Behov.at(k)(p, T) = B[static_cast<std::size_t>(k)];
+            c.Behov_Summa.at(k)(p) += B[static_cast<std::size_t>(k)];
+        }
+    }
+}
+
+void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
+    const float area = in.building.Bv_Totalyta;
+    if (!(area > 0)) {
+        // Nothing is per m² of a building without floor area: no values, no verdict.
+        check.State = BBR_State::NoFloorArea;
+        check.Energi_Ok = check.Effekt_Ok = check.UM_Godkänd = false;
+        return;
+    }
+    BBR_Class c(check);
+    // The edition object in use decides (a new check serves 28 while its
+    // `Version` field says 26, until an edition is chosen).
+    BBR_Edition& ed = c.VERSIONSDATA();
+    c.OrtUtanFaktor.clear();
+    c.IngenOrtsfaktor = false;
+
+    // 1, 2: carriers and the location factor. A site without factor is
+    // recorded as such: no neighbour's factor is borrowed.
+    c.EnergiPerBärare = {};
+    bool factorMissing = false;
+    if (c.Primärenergifaktor_Ort == kFromSite) {
+        const int site = in.climate.tables.Kl_SvebyNr;
+        if (site > 0) {
+            const SVEBY16_DataClass& sites = in.climate.standardYear.SvebySites;
+            const float f = sites.PrimEnergyFaktor(site);
+            if (f == 999) {
+                factorMissing = true;
+                c.OrtUtanFaktor = sites.SiteName(site, 0) + " (" + std::to_string(site) + ")";
+            } else {
+                c.Primärenergifaktor_Ort = f;
+            }
+        } else {
+            c.IngenOrtsfaktor = true;
+        }
+    }
+    if (c.Primärenergifaktor_Ort != kFromSite) c.Primärenergifaktor_Ort = std::clamp(c.Primärenergifaktor_Ort, 0.5f, 2.0f);
+    // 1.0001 (no site factor) counts as 1.0.
+    const float ort = c.Primärenergifaktor_Ort == kFromSite ? 1.0f : c.Primärenergifaktor_Ort;
+
+    // The edition's automatic choices come before the zone is bounded, the
+    // building code formed and the cooling weighed, so that a changed
+    // choice counts in this calculation, not only in the next one.
+    c.Effekt_ÄrVärde = c.Effekt_MaxInstallerad_Auto == 1 ? in.supply.MaxPower_Electric(0) * area / 1000.0f
+                                                        : c.Effekt_MaxInstallerad_Eget;
+    c.RunFacts.Bv_Totalyta = area;
+    c.RunFacts.MaxPower_ElectricKW = in.supply.MaxPower_Electric(0) * area / 1000.0f;
+    c.RunFacts.SiteZone.reset();
+    if (in.climate.tables.Kl_SvebyNr > 0) {
+        try {
+            c.RunFacts.SiteZone = in.climate.standardYear.SvebySites.BBR(in.climate.tables.Kl_SvebyNr);
+        } catch (const RangeError&) {
+            // A site number the table does not hold gives no zone: the check's own zone stays.
+        }
+    }
+    ed.AutoChoices(c);
+
+    // 3: zone.
+    c.zon = std::clamp<std::int16_t>(c.zon, ed.MinZon(), ed.MaxZon());
+
+    // 4: air flows.
+    c.Värme_FrånSolceller_ÄrVärde = 0;
+    c.Luftflöde_DVUT_ÄrVärde = DesignAirFlow(c, in.run);
+    c.Luftflöde_ÄrVärde = AirFlow(c, in.run, c.Luftflöde_Typ);
+
+    // 5: building code.
+    c.Byggnads_Index = std::clamp<std::int16_t>(c.Byggnads_Index, 0, static_cast<std::int16_t>(c.BuildNr() - 1));
+    c.Byggnads_Kod = c.BuildingCode();
+
+    // 6: supplied heat per unit and carrier (kWh/m²).
+    const bool weighting = c.Version > 28;
+    bool factorsKnown = true;
+    bool anyHeatUnit = false;
+    std::array<double, 5> total{}, peSum{}, wSum{};
+    double collector = 0;
+    for (int u = 1; u <= in.supply.UnitNr; ++u) {
+        const auto unit = in.supply.Unit(u);
+        if (!unit) continue;
+        std::array<double, 5> partE{};
+        const int carrier = CarrierOf(*unit);
+        double PE = 0, W = 1;
+        if (unit->Heater_Nr == kSolarCollector) {
+            for (int j = 1; j <= 3; ++j) collector += in.supply.Energy(0, j, 2, u) / 1000.0;
+        } else if (unit->Heater_Nr != kSolarCells) {
+            anyHeatUnit = true;
+            const auto pe = ed.Primärenergifaktor(carrier);
+            const auto w = weighting ? ed.Viktningsfaktor(carrier) : std::optional<float>(1.0f);
+            if (!pe || !w) factorsKnown = false;
+            PE = pe.value_or(0.0f);
+            W = w.value_or(0.0f);
+            for (int j = 1; j <= 3; ++j)
+                partE[static_cast<std::size_t>(j)] = in.supply.Energy(0, j, 3, u) * static_cast<double>(unit->Energy) / 1000.0;
+            partE[4] = partE[1] + partE[2];
+            partE[0] = partE[1] + partE[2] + partE[3];
+        }
+        for (int m = 0; m <= 4; ++m) total[static_cast<std::size_t>(m)] += partE[static_cast<std::size_t>(m)];
+        const int cc = std::clamp(carrier, 0, 6);
+        c.EnergiPerBärare(0, cc) += static_cast<float>(partE[1] + partE[2] + partE[3]);
+        for (int m = 1; m <= 4; ++m) {
+            const auto i = static_cast<std::size_t>(m);
+            c.EnergiPerBärare(m, cc) += static_cast<float>(partE[i]);
+            peSum[i] += PE * partE[i];
+            wSum[i] += W * partE[i];
+        }
+    }
+    peSum[0] = peSum[1] + peSum[2] + peSum[3];
+    wSum[0] = wSum[1] + wSum[2] + wSum[3];
+    c.Solfångare_ÄrVärde = static_cast<float>(collector);
+
+    // 7: factors per part.
+    for (int m = 0; m <= 4; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        if (total[i] > 1e-12 && factorsKnown) {
+            c.Primärenergifaktor_Värme_PE(m, static_cast<float>(peSum[i] / total[i]));
+            c.Viktningsfaktor_Värme_PE(m, static_cast<float>(wSum[i] / total[i]));
+        } else {
+            c.Primärenergifaktor_Värme_PE(m, 999);
+            c.Viktningsfaktor_Värme_PE(m, 999);
+        }
+        for (int k = 0; k <= 6; ++k)
+            c.AndelPerBärare(m, k) = total[i] > 1e-12 ? static_cast<float>(c.EnergiPerBärare(m, k) / total[i]) : 0.0f;
+    }
+    c.Primärenergifaktor_OrtKvot =
+        total[0] > 0 ? static_cast<float>(((total[2] + total[1]) / ort + total[3]) / total[0]) : ort;
+    for (int m = 0; m <= 4; ++m) {
+        const bool none = c.Primärenergifaktor_Värme_PE(m) == 999;
+        c.Primärenergifaktor_Värme_TOT(m, none ? 999 : c.Primärenergifaktor_Värme_PE(m) * c.Primärenergifaktor_OrtKvot);
+        c.Viktningsfaktor_Värme_TOT(m, none ? 999 : c.Viktningsfaktor_Värme_PE(m) * c.Primärenergifaktor_OrtKvot);
+    }
+
+    // 8: heat actual values.
+    c.Värme_Radiator_ÄrVärde = static_cast<float>(total[1]);
+    c.Värme_Ventilation_ÄrVärde = static_cast<float>(total[2]);
+    c.Värme_Varmvatten_ÄrVärde = static_cast<float>(total[3]);
+    c.Värme_ÄrVärde = static_cast<float>(total[0]);
+    const double S = c.Version <= 28 ? peSum[0] : wSum[0];
+    c.Värme_ÄrVärde_Korr = factorsKnown ? static_cast<float>(c.Primärenergifaktor_OrtKvot > 0.05 ? S * c.Primärenergifaktor_OrtKvot
+                                                              : ort > 0.05f                       ? S / ort
+                                                                                                  : S)
+                                        : 0.0f;
+    const float r = c.Värme_ÄrVärde > 0 ? c.Värme_ÄrVärde_Korr / c.Värme_ÄrVärde : 1.0f;
+
+    // 9, 10: cooling. The year result set is read, never written: the
+    // whole-day energies are formed here.
+    const ResultatClass& y = in.year;
+    c.Fjärrkyla_ÄrVärde = DayNight(y.CoolDistrict());
+    c.Kyla_Kylmask_Water_ÄrVärde = DayNight(y.CoolMachWaterEl());
+    c.Kyla_Kylmask_Air_ÄrVärde = DayNight(y.CoolMachEl());
+    const float k = c.ElUppvärmt == 1 ? c.Kylmultiplikator_Eluppvärmd : c.Kylmultiplikator_EjEluppvärmd;
+    c.Kyla_Kylmask_Water_ÄrVärde_Komp = c.Kyla_Kylmask_Water_ÄrVärde * k;
+    c.Kyla_Kylmask_Air_ÄrVärde_Komp = c.Kyla_Kylmask_Air_ÄrVärde * k;
+    c.KylUppräkning = k;
+
+    // 11, 12: fans and property electricity.
+    c.Fastighetsel_Fläktar_ÄrVärde = DayNight(y.FanPart());
+    const float lightKWh = DayNight(y.LightPart()), auxKWh = DayNight(y.AuxPart()), extraKWh = DayNight(y.ExtraEl());
+    if (c.Fastighetsel_Sort == 1) {
+        c.Fastighetsel_Belysning_ÄrVärde = lightKWh * c.Fastighetsel_Belysning_Andel / 100;
+        c.Fastighetsel_Maskiner_ÄrVärde = auxKWh * c.Fastighetsel_Maskiner_Andel / 100;
+        c.Fastighetsel_Extra_ÄrVärde = extraKWh * c.Fastighetsel_Extra_Andel / 100;
+    } else {
+        c.Fastighetsel_Belysning_ÄrVärde = c.Fastighetsel_Belysning;
+        c.Fastighetsel_Maskiner_ÄrVärde = c.Fastighetsel_Maskiner;
+        c.Fastighetsel_Extra_ÄrVärde = c.Fastighetsel_Extra;
+    }
+    c.Brukarel_Belysning_ÄrVärde = std::max(0.0f, lightKWh - c.Fastighetsel_Belysning_ÄrVärde);
+    c.Brukarel_Maskiner_ÄrVärde = std::max(0.0f, auxKWh - c.Fastighetsel_Maskiner_ÄrVärde);
+    c.Brukarel_Extra_ÄrVärde = std::max(0.0f, extraKWh - c.Fastighetsel_Extra_ÄrVärde);
+    c.Brukarel_ÄrVärde = c.Brukarel_Belysning_ÄrVärde + c.Brukarel_Maskiner_ÄrVärde + c.Brukarel_Extra_ÄrVärde;
+
+    // 13: solar cells.
+    for (float* v : {&c.Kyla_Solceller_ÄrVärde, &c.Värmeel_Solceller_ÄrVärde, &c.Kyla_Kylmask_Air_Solceller_ÄrVärde,
+                     &c.Kyla_Kylmask_Water_Solceller_ÄrVärde, &c.Fastighetsel_Solceller_ÄrVärde_Bel,
+                     &c.Fastighetsel_Solceller_ÄrVärde_Aux, &c.Fastighetsel_Solceller_ÄrVärde_Ext,
+                     &c.Fastighetsel_Solceller_ÄrVärde_Fan, &c.Brukarel_Solceller_ÄrVärde_Bel,
+                     &c.Brukarel_Solceller_ÄrVärde_Ext, &c.Brukarel_Solceller_ÄrVärde_Aux, &c.Kyla_Solceller_ÄrVärde_Komp})
+        *v = 0;
+    c.Solcell_Produktion_Summa = {};
+    for (int u = 1; u <= in.supply.UnitNr; ++u) {
+        const auto unit = in.supply.Unit(u);
+        if (!unit || unit->Heater_Nr != kSolarCells) continue;
+        c.Solcell_Produktion_Summa(1) += unit->SolarCellEnergy(1) / 1000.0f;
+        c.Solcell_Produktion_Summa(2) += unit->SolarCellEnergy(2) / 1000.0f;
+    }
+    c.Solceller_Tot_ÄrVärde = c.Solceller_ÄrVärde = c.Solceller_Export_ÄrVärde =
+        c.Solcell_Produktion_Summa(1) + c.Solcell_Produktion_Summa(2);
+    if (c.Solceller_ÄrVärde > 0) {
+        for (int p = 1; p <= 2; ++p) {
+            FillSolarCellDemand(c, in, p);
+            for (int kk = 1; kk <= 12; ++kk)
+                for (int col = 0; col <= 26; ++col) c.Täckt.at(kk)(p, col) = 0;
+            for (int u = 1; u <= in.supply.UnitNr; ++u) {
+                const auto unit = in.supply.Unit(u);
+                if (!unit || unit->Heater_Nr != kSolarCells) continue;
+                for (int T = -100; T <= 100; ++T) {
+                    const float h = ClassHours(in.run, p, T);
+                    if (!(h > 0)) continue;
+                    // The unit's production of the class: its power times the class's hours.
+                    c.Solcell_Klass(p, T) = unit->SolCellEnergy(p, T) * h / 1000.0f;
+                    for (int n = 1; n <= 12; ++n) c.CheckPrior(*unit, u, n, 0, p, T);
+                }
+                for (int kk = 1; kk <= 12; ++kk) c.Täckt.at(kk)(p, 1) += c.Täckt.at(kk)(p, u + 1);
+            }
+        }
+        for (int kk = 1; kk <= 12; ++kk) c.Behov_Summa.at(kk)(0) = c.Behov_Summa.at(kk)(1) + c.Behov_Summa.at(kk)(2);
+        auto covered = [&](int kk) { return c.Täckt.at(kk)(1, 1) + c.Täckt.at(kk)(2, 1); };
+        c.Kyla_Kylmask_Air_Solceller_ÄrVärde = covered(4);
+        c.Kyla_Kylmask_Water_Solceller_ÄrVärde = covered(5);
+        c.Kyla_Solceller_ÄrVärde = covered(4) + covered(5);
+        c.Kyla_Solceller_ÄrVärde_Komp = c.Kyla_Solceller_ÄrVärde * k;
+        c.Fastighetsel_Solceller_ÄrVärde_Bel = covered(1);
+        c.Fastighetsel_Solceller_ÄrVärde_Aux = covered(2);
+        c.Fastighetsel_Solceller_ÄrVärde_Ext = covered(3);
+        c.Fastighetsel_Solceller_ÄrVärde_Fan = covered(6);
+        c.Brukarel_Solceller_ÄrVärde_Bel = covered(7);
+        c.Brukarel_Solceller_ÄrVärde_Aux = covered(8);
+        c.Brukarel_Solceller_ÄrVärde_Ext = covered(9);
+        c.Värmeel_Solceller_ÄrVärde = covered(10) + covered(11) + covered(12);
+    }
+
+    // 14: totals and the surplus.
+    c.Fastighetsel_Solceller_ÄrVärde_Tot = c.Fastighetsel_Solceller_ÄrVärde_Aux + c.Fastighetsel_Solceller_ÄrVärde_Bel +
+                                           c.Fastighetsel_Solceller_ÄrVärde_Ext + c.Fastighetsel_Solceller_ÄrVärde_Fan +
+                                           c.Kyla_Kylmask_Air_Solceller_ÄrVärde + c.Kyla_Kylmask_Water_Solceller_ÄrVärde;
+    c.Brukarel_Solceller_ÄrVärde_Tot =
+        c.Brukarel_Solceller_ÄrVärde_Aux + c.Brukarel_Solceller_ÄrVärde_Bel + c.Brukarel_Solceller_ÄrVärde_Ext;
+    c.Solceller_Export_ÄrVärde = c.Solceller_Tot_ÄrVärde - c.Fastighetsel_Solceller_ÄrVärde_Tot -
+                                 c.Värmeel_Solceller_ÄrVärde - c.Brukarel_Solceller_ÄrVärde_Tot;
+    if (c.Solceller_Tot_ÄrVärde > 0 && 0.01f * c.Solceller_Tot_ÄrVärde > c.Solceller_Export_ÄrVärde)
+        c.Solceller_Export_ÄrVärde = 0;
+
+    // 15, 16: the edition's totals.
+    const auto F = [&](int carrier) -> float {
+        const auto v = c.Version == 29 ? ed.Viktningsfaktor(carrier) : ed.Primärenergifaktor(carrier);
+        if (!v) factorsKnown = false;
+        return v.value_or(0.0f);
+    };
+    const auto PEof = [&](int carrier) -> float {
+        const auto v = ed.Primärenergifaktor(carrier);
+        if (!v) factorsKnown = false;
+        return v.value_or(0.0f);
+    };
+    c.Brukarel_ÄrVärde = c.Brukarel_Belysning_ÄrVärde + c.Brukarel_Maskiner_ÄrVärde + c.Brukarel_Extra_ÄrVärde -
+                         c.Brukarel_Solceller_ÄrVärde_Tot;
+    if (c.Version < 25) {
+        c.Fastighetsel_ÄrVärde = c.Kyla_Kylmask_Water_ÄrVärde_Komp + c.Kyla_Kylmask_Air_ÄrVärde_Komp +
+                                 c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
+                                 c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
+                                 c.Fastighetsel_Solceller_ÄrVärde_Tot;
+        c.Kylenergi_ÄrVärde = c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde;
+        c.SpecifikEnergi_ÄrVärde = c.Kylenergi_ÄrVärde + c.Värme_ÄrVärde + c.Fastighetsel_ÄrVärde - c.Värmeel_Solceller_ÄrVärde;
+        c.Värme_FrånSolceller_ÄrVärde = c.Värmeel_Solceller_ÄrVärde;
+        c.Värme_ÄrVärde -= c.Värmeel_Solceller_ÄrVärde;
+        c.Värme_ÄrVärde_Korr = c.Värme_ÄrVärde;
+        // The weighted values of this calculation, not of the one before:
+        // property electricity with the electricity factor, the counted
+        // (district) cooling with the district-cooling factor.
+        c.Fastighetsel_ÄrVärde_Korr = c.Fastighetsel_ÄrVärde * PEof(1);
+        c.Kylenergi_ÄrVärde_Korr = c.Kylenergi_ÄrVärde * PEof(3);
+        c.Byggnadens_primärenergital = c.Värme_ÄrVärde_Korr + c.Kylenergi_ÄrVärde_Korr + c.Fastighetsel_ÄrVärde_Korr;
+    } else {
+        c.Fastighetsel_ÄrVärde = std::max(0.0f, c.Fastighetsel_Maskiner_ÄrVärde + c.Fastighetsel_Belysning_ÄrVärde +
+                                                    c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
+                                                    c.Fastighetsel_Solceller_ÄrVärde_Tot);
+        c.Fastighetsel_ÄrVärde_Korr = c.Fastighetsel_ÄrVärde * PEof(1);
+        c.Kylenergi_ÄrVärde =
+            c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde + c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde;
+        c.Kylenergi_ÄrVärde_Korr = c.Fjärrkyla_ÄrVärde * F(3) + c.Frikyla_ÄrVärde * F(3) +
+                                   c.Kyla_Kylmask_Water_ÄrVärde_Komp * F(1) + c.Kyla_Kylmask_Air_ÄrVärde_Komp * F(1) -
+                                   c.Kyla_Solceller_ÄrVärde_Komp * F(1);
+        const float meanCool = c.Kylenergi_ÄrVärde > 1e-12f && c.Kylenergi_ÄrVärde_Korr > 1e-4f
+                                   ? c.Kylenergi_ÄrVärde_Korr / c.Kylenergi_ÄrVärde
+                                   : F(1);
+        (c.Version == 29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla) = meanCool;
+        if (c.Värmeel_Solceller_ÄrVärde > 0) {
+            c.Värme_ÄrVärde -= c.Värmeel_Solceller_ÄrVärde;
+            c.Värme_ÄrVärde_Korr = c.Värme_ÄrVärde * r;
+        }
+        c.SpecifikEnergi_ÄrVärde = c.Byggnadens_primärenergital =
+            c.Värme_ÄrVärde_Korr + c.Kylenergi_ÄrVärde_Korr + c.Fastighetsel_ÄrVärde_Korr;
+        c.Värme_FrånSolceller_ÄrVärde = c.Värmeel_Solceller_ÄrVärde;
+        if (c.Värmeel_Solceller_ÄrVärde > 0) {
+            double R = c.Värmeel_Solceller_ÄrVärde, H = 0, P = 0;
+            for (int u = 1; u <= in.supply.UnitNr; ++u) {
+                const auto unit = in.supply.Unit(u);
+                if (!unit || unit->Heater_Nr == kSolarCells || unit->Heater_Nr == kSolarCollector) continue;
+                double E = 0;
+                for (int j = 1; j <= 3; ++j) E += in.supply.Energy(0, j, 3, u) * static_cast<double>(unit->Energy) / 1000.0;
+                if (unit->FuelNr == kElectricFuel) {
+                    if (R > E) R -= E, E = 0;
+                    else E -= R, R = 0;
+                }
+                H += E;
+                P += E * PEof(CarrierOf(*unit));
+            }
+            c.Värme_ÄrVärde = static_cast<float>(H);
+            c.Värme_ÄrVärde_Korr = ort > 0.05f ? static_cast<float>(P / ort) : 0.0f;
+            c.Byggnadens_primärenergital = c.Värme_ÄrVärde_Korr + c.Kylenergi_ÄrVärde_Korr + c.Fastighetsel_ÄrVärde_Korr;
+        }
+    }
+
+    // 17: delivered cooling.
+    c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr;
+    const float D = std::fabs(c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde - c.Kylenergi_ÄrVärde);
+    if (c.Version == 29) {
+        const float el = ed.Viktningsfaktor(1).value_or(0.0f);
+        if (D < 0.01f) {
+            c.Viktningsfaktor_Kyla_Disp = el;
+            if (el != 0) c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr / el;
+        } else {
+            c.Viktningsfaktor_Kyla_Disp = ed.Viktningsfaktor(3).value_or(0.0f);
+        }
+    } else if (D < 0.01f) {
+        c.Primärenergifaktor_Kyla_Disp = 1.6f;
+        c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr / 1.6f;
+    } else {
+        c.Primärenergifaktor_Kyla_Disp = ed.Primärenergifaktor(3).value_or(0.0f);
+    }
+
+    // Without the edition's factors no weighted value means anything.
+    if (!factorsKnown) {
+        c.Värme_ÄrVärde_Korr = c.Kylenergi_ÄrVärde_Korr = c.Kylenergi_ÄrVärde_SubKorr = c.Fastighetsel_ÄrVärde_Korr = 0;
+        c.Byggnadens_primärenergital = 0;
+        if (c.Version >= 25) c.SpecifikEnergi_ÄrVärde = 0;
+    }
+
+    // 18 (the installed power is counted above), 19: the mean U-value.
+    c.UM_Ärvärde = CalcUmWithBridges(in.building, in.um, in.ui);
+
+    // 20: the edition's verdict.
+    c.State = BBR_State::Checked;
+    if (!anyHeatUnit && ed.HasRules()) {
+        c.State = BBR_State::NoHeatSupply;
+        c.Energi_Ok = c.Effekt_Ok = c.UM_Godkänd = false;
+    } else {
+        ed.Calc(c);
+        if (c.State == BBR_State::Checked && factorMissing && ed.UsesSiteFactor()) {
+            c.State = BBR_State::FactorMissing;
+            c.Energi_Ok = false;
+        }
+    }
+    check = std::move(c);
+}
+
+}  // namespace kd7

@@ -1,0 +1,508 @@
+// The measure record and the analysis that holds it: defaults, list growth,
+// costs in kronor by hand calculation, description sentences, prices, the
+// built-in packages and the filed layout.
+#include "analysis/TotalAnalysClass.h"
+#include "base/TextFields.h"
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+namespace kd7 {
+namespace {
+
+Bytes Filed(TotalAnalysÅtgärdClass& m) {
+    BinaryWriter w;
+    ValueFile f(w);
+    m.FileHandler(0, f);
+    return w.take();
+}
+
+TotalAnalysÅtgärdClass ReadBack(const Bytes& b, std::size_t* used = nullptr) {
+    BinaryReader r(b);
+    ValueFile f(r);
+    TotalAnalysÅtgärdClass m;
+    m.FileHandler(1, f);
+    if (used) *used = r.position();
+    return m;
+}
+
+// Walls 100/80/100/80 and windows 20/10/20/10 m²: W − G = 360 − 60 = 300.
+MeasureBuilding Building() {
+    MeasureBuilding b;
+    const float walls[] = {100, 80, 100, 80}, windows[] = {20, 10, 20, 10};
+    for (int d = 0; d < 4; ++d) {
+        b.Wall[d] = walls[d];
+        b.Window[d] = windows[d];
+    }
+    b.Roof = 40;
+    b.Base = 30;
+    b.Totalyta = 1500;
+    return b;
+}
+
+TEST(MeasureRecord, DataGrowsOnReadAndFacadeEndsAreGroundAndRoof) {
+    TotalAnalysÅtgärdClass m;
+    EXPECT_EQ(m.DataAntal(), 0);
+    EXPECT_EQ(m.Data(5), "0");
+    EXPECT_EQ(m.DataAntal(), 5);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.Data(i), "0") << i;
+    EXPECT_THROW(m.Data(0), RangeError);
+
+    EXPECT_EQ(m.fasad(0), 0.0f);  // Ground of a new measure
+    EXPECT_EQ(m.fasad(5), 1.0f);  // ROOF
+    EXPECT_EQ(m.fasad(3), 1.0f);
+    m.SetFasad(9, 0.5f);
+    EXPECT_EQ(m.ROOF, 0.5f);
+    for (int d = 1; d <= 4; ++d) EXPECT_EQ(m.fasad(d), 1.0f);
+    EXPECT_EQ(m.Ground, 0.0f);
+}
+
+TEST(MeasureRecord, NumValueHTakesEitherDecimalSign) {
+    struct Case {
+        const char* text;
+        double expected;
+    } const cases[] = {{"0,75", 0.75}, {"0.75", 0.75}, {"letters", 0}, {"", 0}, {"-20,00", -20}, {" 12abc", 12}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumValueH(c.text), c.expected) << c.text;
+}
+
+TEST(MeasureRecord, HelpTextsAreFiledWithTheirCount) {
+    TotalAnalysÅtgärdClass m;
+    (void)m.Help(1);
+    m.SetHelp(3, "beskrivning");
+    m.SetHelp(0, "noll");
+    m.SetHelp(1, "katalog");
+    EXPECT_EQ(m.HelpAntal(), 3);
+    const Bytes b = Filed(m);
+    const TotalAnalysÅtgärdClass r = ReadBack(b);
+    EXPECT_EQ(r.HelpAntal(), 3);
+    EXPECT_EQ(r.Help(0), "noll");
+    EXPECT_EQ(r.Help(1), "katalog");
+    EXPECT_EQ(r.Help(2), "");
+    EXPECT_EQ(r.Help(3), "beskrivning");
+
+    // Filed layout by hand: the help count follows data, zone and room
+    // tables; four coded texts follow it.
+    TotalAnalysÅtgärdClass bare;
+    const std::size_t without = Filed(bare).size();
+    bare.SetHelp(3, "");
+    BinaryWriter four;
+    for (int i = 0; i < 4; ++i) WriteCodedString(four, "");
+    EXPECT_EQ(Filed(bare).size(), without + four.size());
+}
+
+TEST(MeasureRecord, NoDataFilesCountZero) {
+    TotalAnalysÅtgärdClass m;
+    const Bytes b = Filed(m);
+    // GlobalString, nr, Namn, Datum ... the data count sits behind the
+    // reserved Integer at a fixed offset from the end of the scalar part.
+    BinaryWriter head;
+    WriteCodedString(head, "");
+    head.i16(0);
+    WriteCodedString(head, "Ny åtgärd");
+    head.f64(0);
+    head.i16(0);
+    head.i16(0);
+    head.i16(1);
+    ASSERT_GT(b.size(), head.size());
+    EXPECT_EQ(0, std::memcmp(b.data(), head.data().data(), head.size()));
+    std::size_t used = 0;
+    const auto r = ReadBack(b, &used);
+    EXPECT_EQ(used, b.size());
+    EXPECT_EQ(r.DataAntal(), 0);
+}
+
+TEST(MeasureRecord, StandardDetailsOfTheSolarTypes) {
+    TotalAnalysÅtgärdClass m;
+    m.typ = 14;
+    m.SetStandardDetalj();
+    EXPECT_EQ(m.Detalj(3), -20.0f);
+    EXPECT_EQ(m.DetaljText(6), "ingen");
+    EXPECT_EQ(m.AntalDetaljer(), 9);
+    m.typ = 15;
+    m.SetStandardDetalj();
+    EXPECT_EQ(m.Detalj(3), -99.0f);
+    EXPECT_EQ(m.Detalj(7), 0.0f);
+    EXPECT_EQ(m.DetaljSort(8), "");
+    m.typ = 2;
+    m.SetStandardDetalj();
+    for (int k = 0; k <= 25; ++k) {
+        EXPECT_EQ(m.Detalj(k), 0.0f);
+        EXPECT_EQ(m.DetaljText(k), "");
+    }
+    m.typ = 3;
+    EXPECT_EQ(m.DetaljNamn(2), "Detalj 2 för typ 3");
+    m.typ = 13;
+    EXPECT_EQ(m.AntalDetaljer(), 0);
+}
+
+TotalAnalysÅtgärdClass RandomMeasure(std::mt19937& g) {
+    std::uniform_int_distribution<int> i16(-32768, 32767), small(0, 12);
+    std::uniform_real_distribution<float> f(-1e6f, 1e6f);
+    auto text = [&] {
+        std::string s;
+        for (int k = small(g); k > 0; --k) s += static_cast<char>('a' + small(g));
+        return s + "åäö";
+    };
+    auto s16 = [&] { return static_cast<std::int16_t>(i16(g)); };
+    TotalAnalysÅtgärdClass m;
+    m.GlobalString = text();
+    m.nr = s16();
+    m.Namn = text();
+    m.Datum.serial = 45000.25;
+    m.typ = s16();
+    m.UnderTyp = s16();
+    m.Version = s16();
+    for (int d = 0; d <= 4; ++d) m.SetFasad(d, f(g));
+    m.ROOF = f(g);
+    m.Ground = f(g);
+    m.Beskrivning = text();
+    m.EfterAnnanÅtgärd = s16();
+    m.kostnad = f(g);
+    m.KostnadSort = s16();
+    m.KostnadSortAntal = s16();
+    m.Brukstid = s16();
+    m.prioritet = f(g);
+    m.Färg = 0x123456;
+    m.Andel = f(g);
+    m.SkallGrupp = s16();
+    m.KombinationsIndex = s16();
+    m.EjKombinationsIndex = s16();
+    m.UseHorisont = s16();
+    m.UseHorisontFile = text();
+    m.WorkDayAction = s16();
+    m.WeekEndAction = s16();
+    m.PartOfRoom = s16();
+    m.PartOfBatch = s16();
+    m.ÅtgärdadArea = f(g);
+    m.ÅtgärdadAreaLock = s16();
+    for (int k = 1, n = small(g) + 1; k <= n; ++k) m.Data(k) = text();
+    for (int k = 1; k <= 255; ++k) m.RumVal(k) = f(g);
+    m.SetHelp(small(g) + 1, text());
+    for (int k = 0; k <= 25; ++k) {
+        m.Detalj(k) = f(g);
+        m.DetaljText(k) = text();
+    }
+    m.DayAction = f(g);
+    m.NightAction = f(g);
+    m.DriftKostnad = f(g);
+    m.DriftKostnadSort = s16();
+    m.DriftKostnadSortAntal = s16();
+    m.Detajed_indata = s16();
+    m.Detajed_indata_enabled = s16();
+    m.OrdningsPlats = s16();
+    return m;
+}
+
+TEST(MeasureRecord, RandomMeasuresRoundTripByteForByteAndCopyEqual) {
+    std::mt19937 g(126);
+    for (int round = 0; round < 20; ++round) {
+        TotalAnalysÅtgärdClass m = RandomMeasure(g);
+        const Bytes b = Filed(m);
+        std::size_t used = 0;
+        TotalAnalysÅtgärdClass r = ReadBack(b, &used);
+        EXPECT_EQ(used, b.size());
+        EXPECT_EQ(Filed(r), b) << round;
+        EXPECT_TRUE(r == m) << round;
+        TotalAnalysÅtgärdClass c;
+        c.CopyOf(m);
+        c.GlobalString = m.GlobalString;
+        EXPECT_TRUE(c == m) << round;
+        // The treated share, day and night factors survive the editor's copy.
+        EXPECT_EQ(c.Andel, m.Andel);
+        EXPECT_EQ(c.DayAction, m.DayAction);
+        EXPECT_EQ(c.ÅtgärdadArea, m.ÅtgärdadArea);
+    }
+}
+
+TEST(MeasureRecord, TruncatedOrOverlongRecordLeavesTheMeasureAsItWas) {
+    std::mt19937 g(7);
+    TotalAnalysÅtgärdClass m = RandomMeasure(g);
+    const Bytes b = Filed(m);
+    for (std::size_t cut : {std::size_t{0}, std::size_t{10}, b.size() / 2, b.size() - 1}) {
+        Bytes part(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(cut));
+        BinaryReader r(part);
+        ValueFile f(r);
+        TotalAnalysÅtgärdClass target;
+        target.Namn = "kept";
+        EXPECT_THROW(target.FileHandler(1, f), KD7Error) << cut;
+        EXPECT_EQ(target.Namn, "kept");
+        EXPECT_EQ(target.DataAntal(), 0);
+    }
+}
+
+TEST(MeasureCosts, UnitsTurnIntoKronorAndAreas) {
+    const MeasureBuilding b = Building();
+    TotalAnalysÅtgärdClass m;
+    m.kostnad = 260;
+    m.KostnadSort = 4;
+    m.SetFasad(1, 0.2f);  // facade shares do not matter for the facade unit
+    EXPECT_FLOAT_EQ(m.TotalKostnad(b), 78000);  // 260 × 300
+
+    TotalAnalysÅtgärdClass t2;
+    t2.typ = 2;
+    t2.SetFasad(1, 1);
+    t2.SetFasad(2, 0);
+    t2.SetFasad(3, 1);
+    t2.SetFasad(4, 0);
+    t2.Andel = 0.5f;
+    EXPECT_FLOAT_EQ(t2.NormAreaI(8, b), 80);  // (80 + 80) × 0.5
+
+    TotalAnalysÅtgärdClass op;
+    op.DriftKostnad = -5;
+    op.DriftKostnadSort = 4;
+    EXPECT_FLOAT_EQ(op.NormDriftKostnad(b), -60000);  // -5 × 1000 × 12
+
+    struct Label {
+        int unit;
+        const char* text;
+    } const labels[] = {{12, "kr/m² grundplattans area per år"},
+                        {23, "kr/m² solceller/solfångare per månad"},
+                        {24, "Ej tillgänlig index (24)"}};
+    for (const auto& l : labels) EXPECT_EQ(TotalAnalysÅtgärdClass::DriftKostnadsLabelI(l.unit), l.text);
+    EXPECT_EQ(op.NormDriftKostnadsFaktorI(24, b), -1.0f);
+
+    // A cost per flat: 1500 m² / 75 = 20 flats, each at the amount.
+    TotalAnalysÅtgärdClass flat;
+    flat.kostnad = 30000;
+    flat.KostnadSort = 9;
+    EXPECT_FLOAT_EQ(flat.NormAreaI(9, b), 20);
+    EXPECT_FLOAT_EQ(flat.TotalKostnad(b), 600000);
+}
+
+TEST(MeasureCosts, SolarAreasFromTheMainResult) {
+    MeasureBuilding b;
+    b.Totalyta = 1000;
+    b.ElTotal = 40000;
+    b.HotWater = 25000;
+    TotalAnalysÅtgärdClass cells;
+    cells.typ = 14;
+    cells.UnderTyp = 2;
+    cells.Data(1) = "100";
+    cells.SetÅtgärdadArea(b);
+    EXPECT_FLOAT_EQ(cells.ÅtgärdadArea, 40);  // 40000 × 100 / 1e8 × 1000
+    TotalAnalysÅtgärdClass collectors;
+    collectors.typ = 13;
+    collectors.UnderTyp = 2;
+    collectors.Data(1) = "50";
+    collectors.SetÅtgärdadArea(b);
+    EXPECT_FLOAT_EQ(collectors.ÅtgärdadArea, 25);  // 25000 kWh / 500 × 50 %
+
+    // A wrong sub-type: area 0, one notice however often it is asked.
+    TotalAnalysÅtgärdClass wrong;
+    wrong.typ = 13;
+    wrong.UnderTyp = 3;
+    wrong.kostnad = 10;
+    wrong.KostnadSort = 10;
+    MeasureNotices notices;
+    EXPECT_EQ(wrong.TotalKostnad(b, &notices), 0.0f);
+    EXPECT_EQ(wrong.NormAreaI(10, b, &notices), 0.0f);
+    ASSERT_EQ(notices.texts().size(), 1u);
+    EXPECT_EQ(notices.texts()[0], "Fel undertyp");
+}
+
+TEST(MeasureTexts, SentencesGroupsPlacesAndRows) {
+    TotalAnalysÅtgärdClass roof;
+    roof.typ = 4;
+    roof.UnderTyp = 1;
+    roof.ROOF = 0.5f;
+    roof.Data(1) = "0.8";
+    EXPECT_EQ(roof.ParameterString(), "Takets u-värdet på 50% av byggnaden ändras med en faktor 0.8");
+
+    TotalAnalysÅtgärdClass wall;
+    wall.typ = 2;
+    wall.UnderTyp = 3;
+    wall.Data(1) = "0.13";
+    EXPECT_EQ(wall.ParameterString(),
+              "Fasaderna på hela byggnaden ändras så de får ett uvärde på 0.13 W/m²·°C \n"
+              "Fasaderna på hela byggnaden tätas så läckaget blir 0.13 % mindre ");
+
+    TotalAnalysÅtgärdClass manual;
+    manual.typ = 1;
+    manual.Data(1) = "10";
+    manual.Data(2) = "5";
+    EXPECT_EQ(manual.ParameterString().find("Kyl-Energin"), std::string::npos);
+
+    TotalAnalysÅtgärdClass light;
+    light.typ = 7;
+    light.UnderTyp = 1;
+    light.Data(9) = "2";
+    light.Data(10) = "0";
+    EXPECT_EQ(light.ParameterString(), "");
+
+    auto a = std::make_unique<TotalAnalysClass>();
+    a->SetAntalÅtgärder(7);
+    for (int i : {2, 5, 7}) a->Åtgärd(i).EjKombinationsIndex = 3;
+    EXPECT_EQ(a->Åtgärd(5).GruppText(0, 3, "("), "(2,5 och 7");
+    a->Åtgärd(5).NicePrint(Building());
+    EXPECT_NE(a->Åtgärd(5).GlobalString.find("(se ejkombinationsgrupp 3 (2,5 och 7))"), std::string::npos);
+    a->Åtgärd(2).EjKombinationsIndex = 0;
+    a->Åtgärd(7).EjKombinationsIndex = 0;
+    a->Åtgärd(5).NicePrint(Building());
+    EXPECT_NE(a->Åtgärd(5).GlobalString.find("(Endast denna åtgärd ingår i gruppen)"), std::string::npos);
+
+    // A type outside the name table (as a file may hold it) is described, not refused.
+    a->Åtgärd(4).typ = 300;
+    a->Åtgärd(4).NicePrint(Building());
+    EXPECT_NE(a->Åtgärd(4).GlobalString.find("Odefinierad första index i TotalanalysÅtgärdClass:SetStrings 300"),
+              std::string::npos);
+
+    const std::vector<std::string> places = {"Ingen fix placering", "Först", "Sist",
+                                             "på plats 2 från början", "på plats 3 från början",
+                                             "på plats 4 från början", "på plats 2 från slutet",
+                                             "på plats 3 från slutet", "på plats 4 från slutet"};
+    EXPECT_EQ(PlacementTexts(5), places);
+
+    // One character one unit wide: a 20-letter line into 17 is cut at 15.
+    auto width = [](const std::string& s) { return static_cast<double>(s.size()); };
+    const auto rows = WrapRows(std::string(20, 'x'), 17, width);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].size(), 15u);
+    EXPECT_EQ(rows[1].size(), 5u);
+    const auto words = WrapRows("aaa bbb ccc", 8, width);
+    EXPECT_EQ(words, (std::vector<std::string>{"aaa bbb", "ccc"}));
+}
+
+TEST(AnalysisPrices, FixedHeatPriceAndLetterCase) {
+    auto a = std::make_unique<TotalAnalysClass>();
+    EXPECT_FLOAT_EQ(a->GetPrice("VÄRME", 0, 12000, 0, 1, 1, 1, 0), 9600);
+    EXPECT_FLOAT_EQ(a->GetPriceOfSaving("VÄRME", 0, 0, 12000, 9000, 0, 1, 1, 1, 0), 2400);
+    for (const char* c : {"Värme", "värme", "VäRmE", "VÄRME"})
+        EXPECT_FLOAT_EQ(a->GetPrice(c, 0, 100, 0, 1, 1, 1, 0), 80) << c;
+    EXPECT_EQ(a->GetPrice("Gas", 0, 100, 0, 1, 1, 1, 0), 0.0f);
+    a->PrisElVal = 1;
+    MeasureNotices n;
+    EXPECT_FLOAT_EQ(a->GetPriceOfSaving("El", 0, 0, 100, 50, 0, 0, 0, 0, 0, nullptr, &n), 50);
+    EXPECT_EQ(n.texts().size(), 1u);
+
+    // The project's own heat price: 10 000 kWh produced, bought at 0.5 kr
+    // for 12 000 kWh of fuel = 6000 kr, so 5000 kWh cost 3000 kr.
+    HeatSupplyPricing own;
+    HeatUnitPricing u;
+    u.produced[1] = 10000;
+    u.bought[0] = u.bought[1] = 12000;
+    u.fuelPrice = 0.5f;
+    own.units.push_back(u);
+    own.Totalyta = 100;
+    a->PrisVärmeVal = 1;
+    EXPECT_FLOAT_EQ(a->GetPrice("Värme", 0, 5000, 0, 1, 0, 0, 0, &own), 3000);
+    EXPECT_FLOAT_EQ(a->GetPriceOfSaving("Värme", 0, 0, 0, 5000, 0, 1, 0, 0, 4000, &own), 1000);
+}
+
+TEST(AnalysisRecord, NewRecordAndTypeNames) {
+    auto a = std::make_unique<TotalAnalysClass>();
+    EXPECT_EQ(a->AntalÅtgärder, 5);
+    EXPECT_EQ(a->ValKod, 2);
+    EXPECT_EQ(a->MedelBrukstid, 30.0f);
+    EXPECT_EQ(a->SolarArea, 999999.0f);
+    EXPECT_EQ(a->BrukstidsTid(1), 15.0f);
+    EXPECT_EQ(a->BrukstidsTid(2), 30.0f);
+    EXPECT_EQ(a->BrukstidsTid(3), 40.0f);
+    EXPECT_EQ(a->Gruppnamn(2, 1), "Fasad & fönsterbyte");
+    EXPECT_EQ(a->Gruppnamn(3, 25), "Ej Kombinationsgrupp nr 25");
+    EXPECT_THROW(a->Gruppnamn(4, 0), RangeError);
+    EXPECT_THROW(a->Gruppnamn(1, 26), RangeError);
+    struct Name {
+        int t, s;
+        const char* text;
+    } const names[] = {{13, 0, "-"},
+                       {8, 0, "Åtgärder på uppvärmningssystem"},
+                       {10, 1, "Ändring av  innetemperatur"},
+                       {2, 1, "Faktorförändring av uvärde"},
+                       {17, 1, "Byte av dörrar"}};
+    for (const auto& n : names) EXPECT_EQ(a->GetÅtgärdsTypNamn(n.t, n.s), n.text) << n.t << ":" << n.s;
+    EXPECT_EQ(a->ÅtgärdsSubTypAntal(13), 0);
+    EXPECT_EQ(a->ÅtgärdsSubTypAntal(6), 6);
+    EXPECT_EQ(a->Åtgärd(1).Namn, "Tilläggsisolering fasader");
+    EXPECT_EQ(a->Åtgärd(2).Data(1), "0.45");
+    EXPECT_EQ(a->Åtgärd(5).Data(7), "1");
+
+    a->SetAntalÅtgärder(12);
+    a->SetStandard();
+    EXPECT_EQ(a->AntalÅtgärder, 5);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(a->Åtgärd(i).nr, i);
+        EXPECT_EQ(a->Åtgärd(i).Parent, a.get());
+    }
+    EXPECT_EQ(a->ÅtgärdIfAny(6), nullptr);
+    // Reading beyond the list grows nothing.
+    EXPECT_THROW(a->Åtgärd(7), RangeError);
+    EXPECT_EQ(a->AntalÅtgärder, 5);
+
+    // A copy owns its own measures.
+    auto c = std::make_unique<TotalAnalysClass>(*a);
+    EXPECT_EQ(c->Åtgärd(3).Parent, c.get());
+    EXPECT_TRUE(*c == *a);
+    EXPECT_EQ(c->Åtgärd(1).NamnCmx(), "Fasad & fönsterbyte");  // Combine 1, group 1
+}
+
+TEST(StandardPackages, ReplaceTheListWithConstantData) {
+    auto a = std::make_unique<TotalAnalysClass>();
+    a->SetAntalÅtgärder(20);
+    a->BrukstidsTid(4) = 99;
+    a->AntalBrukstider = 4;
+    a->Gruppnamn(3, 2) = "egen";
+    a->Set_Kontor_Nybyggnation(345);
+    EXPECT_EQ(a->AntalÅtgärder, 11);
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(a->Åtgärd(i).nr, i);
+        EXPECT_EQ(a->Åtgärd(i).Namn, a->Åtgärd(i).Help(1));
+    }
+    for (int i = 12; i <= 20; ++i) EXPECT_EQ(a->ÅtgärdIfAny(i), nullptr);
+    EXPECT_EQ(a->SolarArea, 345.0f);
+    EXPECT_EQ(a->SolarAreaRoof, 1);
+    EXPECT_EQ(a->AntalBrukstider, 3);
+    EXPECT_EQ(a->BrukstidsTid(1), 15.0f);
+    EXPECT_EQ(a->BrukstidsTid(2), 20.0f);
+    EXPECT_EQ(a->BrukstidsTid(3), 40.0f);
+    EXPECT_EQ(a->Gruppnamn(3, 1), "Värmeåtervinning");
+    EXPECT_EQ(a->Gruppnamn(3, 2), "egen");
+    // The window of U 1.0 and g 0.30 as its description says.
+    EXPECT_EQ(a->Åtgärd(6).Data(1), "0.30");
+    EXPECT_EQ(a->Åtgärd(6).Data(2), "1.0");
+    EXPECT_EQ(a->Åtgärd(6).Data(3), "100");
+
+    auto twice = std::make_unique<TotalAnalysClass>(*a);
+    twice->Set_Kontor_Nybyggnation(345);
+    EXPECT_TRUE(*twice == *a);
+
+    auto comma = std::make_unique<TotalAnalysClass>();
+    comma->Set_Kontor_Nybyggnation(0, ',');
+    EXPECT_EQ(comma->Åtgärd(1).Data(1), "0,13");
+    EXPECT_EQ(comma->Åtgärd(1).Data(2), "10");
+    EXPECT_EQ(comma->Åtgärd(9).Data(1), "1,5");
+    EXPECT_EQ(comma->SolarArea, 0.0f);
+
+    auto office = std::make_unique<TotalAnalysClass>();
+    auto officeOld = std::make_unique<TotalAnalysClass>();
+    auto school = std::make_unique<TotalAnalysClass>();
+    office->Set_Kontor_Nybyggnation(50);
+    officeOld->Set_Kontor_Ombyggnad(50);
+    school->Set_Skola_Nybyggnation(50);
+    EXPECT_TRUE(*office == *officeOld);
+    EXPECT_TRUE(*office == *school);
+    auto flatsNew = std::make_unique<TotalAnalysClass>();
+    auto flatsOld = std::make_unique<TotalAnalysClass>();
+    flatsNew->Set_Flerbostadshus_Nybyggnation(50);
+    flatsOld->Set_Flerbostadshus_Ombyggnad(50);
+    EXPECT_TRUE(*flatsNew == *flatsOld);
+    EXPECT_EQ(flatsNew->AntalÅtgärder, 15);
+    EXPECT_EQ(flatsNew->Åtgärd(12).Detalj(3), -20.0f);
+    EXPECT_EQ(flatsNew->Gruppnamn(2, 1), "Fastighetselåtgärder");
+    EXPECT_EQ(flatsNew->Åtgärd(15).DataAntal(), 0);
+
+    auto schoolOld = std::make_unique<TotalAnalysClass>();
+    schoolOld->Set_Skola_Ombyggnad(50);
+    EXPECT_EQ(schoolOld->AntalÅtgärder, 10);
+    EXPECT_EQ(schoolOld->Åtgärd(5).Namn, "FTX 90%");
+    EXPECT_EQ(schoolOld->Åtgärd(5).EjKombinationsIndex, 1);
+    EXPECT_EQ(schoolOld->Åtgärd(3).KombinationsIndex, 1);
+    EXPECT_EQ(schoolOld->Gruppnamn(2, 1), "Fönsterbyten");
+    EXPECT_EQ(schoolOld->Åtgärd(1).Data(1), "0.19");
+}
+
+}  // namespace
+}  // namespace kd7

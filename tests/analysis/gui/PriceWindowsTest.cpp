@@ -1,0 +1,318 @@
+// The price windows offscreen, each with a screenshot: the seasonal
+// electricity tariff over a calculated project (OK reaches the next
+// calculation's cooling-machine cost), and the district-heating tariff editor
+// on a heat-supply unit's price object with its extra-cost panel, files and
+// favourites. The energy-price dialog is opened from the main window's menu
+// (tests/ui/MainWindowTest.cpp) and here directly for its boxes.
+#include "analysis/gui/Fjarrvarmetaxa_man.h"
+#include "analysis/gui/PriceDialogs.h"
+#include "session/HeadlessSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "QuietSession.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Save(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    w.show();
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
+}
+
+template <typename T>
+T* Child(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void Type(QWidget& w, const char* box, const QString& text) { Child<QLineEdit>(w, box)->setText(text); }
+void Press(QWidget& w, const char* button) { Child<QPushButton>(w, button)->click(); }
+
+// ---- energy prices and power costs ----
+
+class CostsTest : public ::testing::Test {
+protected:
+    ProgramSettings& settings() { return session->services().settings; }
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
+};
+
+TEST_F(CostsTest, TypedPricesAreStoredOnOkAndCancelStoresNothing) {
+    settings().EnergyCostSort = "kr";
+    {
+        CostsKonstants w(settings());
+        Type(w, "HeatCE", "2,5");
+        Type(w, "ElectricCE", "2.5");
+        Type(w, "CoolCP", "");
+        Type(w, "ECostSort", "EUR");
+        EXPECT_EQ(Child<QLabel>(w, "ESort_2")->text(), "EUR/kWh");  // while typing, all three
+        Save(w, "CostsKonstants.png");
+        Press(w, "ok");
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(settings().EnergyCostHeat, 2.5f);
+    EXPECT_EQ(settings().EnergyCostElectr, 2.5f);
+    EXPECT_EQ(settings().PowerCostCool, 0.0f);
+    EXPECT_EQ(settings().EnergyCostSort, "EUR");
+    {
+        CostsKonstants w(settings());
+        Type(w, "HeatCE", "9");
+        Type(w, "ECostSort", "SEK");
+        Child<QCheckBox>(w, "UsePowerCost")->setChecked(false);
+        EXPECT_TRUE(Child<QLineEdit>(w, "HeatCP")->isHidden());
+        Press(w, "Cancel");
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(settings().EnergyCostHeat, 2.5f);
+    EXPECT_EQ(settings().EnergyCostSort, "EUR");
+}
+
+// ---- seasonal electricity tariff ----
+
+TEST(ElTariffWindow, ShowsTheDefaultsAndOkReachesTheNextCalculation) {
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
+    ASSERT_TRUE(session->NewProject(1));  // the office set: cooling machines
+    EconomyInput& economy = session->project().economy;
+    {
+        energitaxa w(economy, '.');
+        // Dag / Natt of winter, spring/autumn, summer (rows bottom to top).
+        EXPECT_EQ(Child<QLineEdit>(w, "dvalue_2")->text(), "0.36");
+        EXPECT_EQ(Child<QLineEdit>(w, "nvalue_2")->text(), "0.192");
+        EXPECT_EQ(Child<QLineEdit>(w, "dvalue_1")->text(), "0.174");
+        EXPECT_EQ(Child<QLineEdit>(w, "nvalue_1")->text(), "0.144");
+        EXPECT_EQ(Child<QLineEdit>(w, "dvalue_0")->text(), "0.108");
+        EXPECT_EQ(Child<QLineEdit>(w, "nvalue_0")->text(), "0.096");
+        EXPECT_FALSE(Child<QWidget>(w, "Frame3D1_0")->isEnabled());
+        Save(w, "energitaxa.png");
+        Type(w, "dvalue_2", "3");  // winter and summer are read by no calculation
+        Type(w, "dvalue_0", "3");
+        Press(w, "ok");
+    }
+    ASSERT_TRUE(session->Calculate("Taxeändring").ok);
+    const float before = session->project().results.YearResultSet.CoolMachEl()->KostEff(1);
+    const float energyBefore = session->project().results.YearResultSet.CoolMachEl()->Eff(1);
+    ASSERT_GT(before, 0);
+    {
+        energitaxa w(economy, '.');
+        EXPECT_EQ(Child<QLineEdit>(w, "dvalue_2")->text(), "3");
+        Type(w, "dvalue_2", "0.36");
+        Type(w, "dvalue_0", "0.108");
+        Type(w, "dvalue_1", "0,5");
+        Press(w, "ok");
+    }
+    EXPECT_FLOAT_EQ(economy.ElTariff(1, 2), 0.0005f);
+    EXPECT_FLOAT_EQ(economy.ElTariff(2, 3), 0.000096f);
+    // The next calculation prices the cooling machines' electricity with the
+    // spring/autumn price: the cost grows by the price ratio, the energy not.
+    ASSERT_TRUE(session->Calculate("Taxeändring").ok);
+    const auto& el = session->project().results.YearResultSet.CoolMachEl();
+    ASSERT_GT(el->Eff(1), 0);
+    EXPECT_NEAR(el->KostEff(1) / before, 0.5 / 0.174, 1e-4);
+    EXPECT_EQ(el->Eff(1), energyBefore);
+    // Cancel after editing leaves the table.
+    {
+        energitaxa w(economy, '.');
+        Type(w, "dvalue_2", "7");
+        Press(w, "Command3D1");
+    }
+    EXPECT_FLOAT_EQ(economy.ElTariff(1, 1), 0.00036f);
+}
+
+// ---- the district-heating tariff editor ----
+
+class TariffEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session->NewProject(0));
+        folder = fs::temp_directory_path() / ("kd7-tariff-editor-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    PriceAdvanced& price() { return session->project().supply.EnergySupply.Unit(1)->Price; }
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
+    ScriptedUserDialogs ui;
+    fs::path folder;
+};
+
+TEST_F(TariffEditorTest, OpensOnTheStandardTariffAndSwitchesResolutions) {
+    Fjarrvarmetaxa_man w(price(), ui, folder);
+    w.resize(1000, 700);
+    w.show();
+    EXPECT_EQ(w.DTextBox(1, 0)->text(), "0.25");
+    EXPECT_EQ(w.DTextBox(2, 0)->text(), "0.64");
+    EXPECT_EQ(w.periodLabel(1)->text(), "april-oktober");
+    EXPECT_EQ(w.periodLabel(2)->text(), "november-mars");
+    EXPECT_TRUE(w.DTextBox(5, 2)->isVisible());
+    EXPECT_EQ(w.DTextBox(5, 2)->text(), "Obegränsad");
+    EXPECT_FALSE(w.DTextBox(6, 2)->isVisible());
+    EXPECT_FALSE(w.DTextBox(3, 0)->isVisible());
+    Save(w, "Fjarrvarmetaxa_man.png");
+
+    auto* energy = Child<QComboBox>(w, "ValAvupplosning_0");
+    energy->setCurrentIndex(3);
+    emit energy->activated(3);
+    for (int r = 1; r <= 12; ++r) EXPECT_TRUE(w.DTextBox(r, 0)->isVisible()) << r;
+    EXPECT_EQ(w.periodLabel(1)->text(), "Januari");
+    EXPECT_EQ(w.periodLabel(12)->text(), "December");
+    Save(w, "Fjarrvarmetaxa_man_Manader.png");
+    energy->setCurrentIndex(0);
+    emit energy->activated(0);
+    EXPECT_TRUE(w.DTextBox(1, 0)->isVisible());
+    EXPECT_FALSE(w.DTextBox(2, 0)->isVisible());
+    EXPECT_EQ(w.periodLabel(1)->text(), "Energiavgift");
+    EXPECT_EQ(w.DTextBox(13, 0), nullptr);
+}
+
+TEST_F(TariffEditorTest, UnlimitedTogglesAndIsStoredAsMinus9999) {
+    Fjarrvarmetaxa_man w(price(), ui, folder);
+    w.DTextBox(2, 2)->setText("500");
+    w.unlimitedButton(2)->click();
+    EXPECT_EQ(w.DTextBox(2, 2)->text(), "Obegränsad");
+    w.unlimitedButton(2)->click();
+    EXPECT_EQ(w.DTextBox(2, 2)->text(), "500");
+    w.unlimitedButton(3)->click();
+    w.accept();
+    EXPECT_EQ(price().Taxa_man.MaxEffekt(3), -9999);
+    EXPECT_EQ(price().Taxa_man.MaxEffekt(2), 500);
+}
+
+TEST_F(TariffEditorTest, OkSetsTheManualTariffSavesAndRecalculates) {
+    const PriceAdvanced before = price();
+    {
+        Fjarrvarmetaxa_man w(price(), ui, folder);
+        w.DTextBox(1, 0)->setText("0,31");
+        w.DTextBox(2, 4)->setText("700");
+        Press(w, "Cancel");
+    }
+    EXPECT_EQ(price(), before);
+
+    Fjarrvarmetaxa_man w(price(), ui, folder);
+    // The caller's part of OK: the project is written and calculated again.
+    const fs::path file = folder / "taxa.kd7";
+    bool calculated = false;
+    QObject::connect(&w, &Fjarrvarmetaxa_man::committed, [&] {
+        ASSERT_TRUE(session->SaveAsFile(file));
+        calculated = session->Calculate("Taxeändring").ok;
+    });
+    w.DTextBox(1, 0)->setText("0,31");
+    w.DTextBox(2, 4)->setText("700");
+    Child<QLineEdit>(w, "Namn")->setText("Egen taxa");
+    Press(w, "ok");
+    EXPECT_TRUE(calculated);
+    EXPECT_EQ(price().TaxeSystem, 2);
+    EXPECT_FLOAT_EQ(price().Taxa_man.Energiavgift(1), 0.31f);
+    EXPECT_EQ(price().Taxa_man.Effektavgift(2), 700);
+    EXPECT_EQ(price().Taxa_man.Namn, "Standardtaxa fjärrvärme");  // not what CopyOf takes
+    // The saved project holds the edited tariff.
+    ASSERT_TRUE(session->OpenFile(file));
+    EXPECT_EQ(price().TaxeSystem, 2);
+    EXPECT_FLOAT_EQ(price().Taxa_man.Energiavgift(1), 0.31f);
+    EXPECT_EQ(price().Taxa_man.Effektavgift(2), 700);
+}
+
+TEST_F(TariffEditorTest, TheSwitchEditsThePowerTariff) {
+    Fjarrvarmetaxa_man w(price(), ui, folder);
+    w.DTextBox(1, 0)->setText("0.5");
+    w.SwitchMode();
+    EXPECT_EQ(w.editor().mode(), 1);
+    EXPECT_EQ(w.DTextBox(1, 0)->text(), "0.25");  // the power tariff's own
+    w.DTextBox(1, 3)->setText("111");
+    w.accept();
+    EXPECT_EQ(price().TaxeSystem, 1);
+    EXPECT_EQ(price().Taxa.Fastavgift(1), 111);
+    EXPECT_EQ(price().Taxa_man.Energiavgift(1), 0.25f);
+}
+
+TEST_F(TariffEditorTest, RemovingExtraOneKeepsTheChosenExtraUnderItsNewNumber) {
+    Fjarrvarmetaxa_man w(price(), ui, folder);
+    w.resize(1300, 700);
+    EXPECT_EQ(w.Extra(2)->currentText(), "Straff Vinter");
+    w.OpenExtraView();
+    auto* list = Child<QListWidget>(w, "List1");
+    ASSERT_EQ(list->count(), 2);
+    Save(w, "Fjarrvarmetaxa_man_ExtraView.png");
+    list->setCurrentRow(0);
+    Press(w, "SUB_Button");
+    EXPECT_EQ(list->count(), 1);
+    Press(w, "ExtraView_OK");
+    EXPECT_EQ(w.Extra(2)->currentText(), "Straff Vinter");
+    EXPECT_EQ(w.Extra(2)->currentIndex(), 1);
+    EXPECT_EQ(w.Extra(1)->currentText(), "Inga!");
+    // Adding one offers it after "Inga!" in every row; cancelling the panel changes nothing.
+    w.OpenExtraView();
+    Press(w, "AddButton");
+    EXPECT_EQ(Child<QLineEdit>(w, "Namn_TextBox")->text(), "Ny extra kostnad");
+    Press(w, "ExtraView_OK");
+    EXPECT_EQ(w.Extra(7)->itemText(2), "Ny extra kostnad");
+    w.OpenExtraView();
+    Press(w, "SUB_Button");
+    Press(w, "ExtraView_Cancel");
+    EXPECT_EQ(w.Extra(7)->count(), 3);
+    EXPECT_EQ(w.Extra(2)->currentText(), "Straff Vinter");
+}
+
+TEST_F(TariffEditorTest, SelectingAnExtraFillsWithoutWritingAndEditsWriteTheShownOne) {
+    Fjarrvarmetaxa_man w(price(), ui, folder);
+    w.OpenExtraView();
+    auto* list = Child<QListWidget>(w, "List1");
+    list->setCurrentRow(1);
+    EXPECT_EQ(Child<QComboBox>(w, "Villkar_Combo_1")->currentIndex(), 2);
+    EXPECT_EQ(Child<QLineEdit>(w, "Inverkan_Text")->text(), "20.5");
+    EXPECT_FLOAT_EQ(w.editor().workingAttr(6, 1), 6.15f);  // filling wrote nothing into extra 1
+    auto* amount = Child<QLineEdit>(w, "Inverkan_Text");
+    amount->setText("30");
+    emit amount->textEdited("30");
+    EXPECT_FLOAT_EQ(w.editor().workingAttr(6, 2), 30);
+    EXPECT_FLOAT_EQ(w.editor().workingAttr(6, 1), 6.15f);
+}
+
+TEST_F(TariffEditorTest, FilesAndFavouritesThroughTheMenus) {
+    Fjarrvarmetaxa_man w(price(), ui, folder);
+    w.show();
+    auto* energy = Child<QComboBox>(w, "ValAvupplosning_0");
+    energy->setCurrentIndex(3);
+    emit energy->activated(3);
+    w.DTextBox(11, 0)->setText("0.77");
+    const fs::path file = folder / "egen.xml";
+    ui.scriptText(file.string());
+    w.SaveTariff(true);
+    ASSERT_TRUE(fs::exists(file));
+    w.DTextBox(11, 0)->setText("0");
+    ui.scriptText(file.string());
+    w.LoadTariff();
+    EXPECT_EQ(w.DTextBox(11, 0)->text(), "0.77");
+    EXPECT_TRUE(w.DTextBox(11, 0)->isVisible());
+
+    Child<QLineEdit>(w, "Namn")->setText("Favorit A");
+    w.AddToFavourites();
+    EXPECT_EQ(w.favouriteItem(1)->text(), "Favorit A");
+    EXPECT_TRUE(w.favouriteItem(1)->isVisible());
+    EXPECT_FALSE(w.favouriteItem(2)->isVisible());
+    w.OpenFavourite(0);
+    EXPECT_EQ(w.DTextBox(11, 0)->isVisible(), false);  // the standard tariff: two periods
+    w.OpenFavourite(1);
+    EXPECT_EQ(w.DTextBox(11, 0)->text(), "0.77");
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,404 @@
+// The curves of the result diagrams on the recording surface: the curve
+// registry's names and values, the skipped and kept classes, the mended
+// faults, over the small hand-made tables and over one calculated project.
+#include "GraphFixture.h"
+#include "QuietSession.h"
+#include "output/graphs/GraphDataFromRun.h"
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+using test::JobParts;
+using test::RecordingSurface;
+
+struct Drawing {
+    RecordingSurface surface;
+    GraphContext context;
+    Drawing(int type, int dayPart) {
+        context.Pl_DiagramType = type;
+        context.Pv_DayPart = dayPart;
+        context.Pl_PowerScaleMax = 40;
+    }
+    Diagram diagram() { return Diagram(surface, context); }
+};
+
+TEST(DrawBuilding, RegistryNamesAndValuesEachCurve) {
+    JobParts parts;
+    GraphJob job = parts.job();
+    Drawing w(1, 1);
+    Diagram g = w.diagram();
+    DrawBuilding(g, job);
+    const CurveRegistry& r = parts.registry;
+    EXPECT_EQ(r.CurveCount, 8);
+    EXPECT_EQ(r.CurveName[4], "<989>");
+    EXPECT_EQ(r.CurveName[8], "<1220>");
+    EXPECT_EQ(r.CurveUnit[0], "<1215>");
+    EXPECT_EQ(r.CurveColour[8], 0xFF0000);
+    EXPECT_EQ(r.CurveColour[8 + 26], 0xFFFFFF);
+    const int classes[] = {-2, -1, 0, 1};
+    const double x[] = {20, 50, 70, 100};
+    for (int i = 0; i < 4; ++i) {
+        const int t = classes[i];
+        EXPECT_FLOAT_EQ(r.CurvePlotY(1, 0, t), x[i]);
+        EXPECT_FLOAT_EQ(r.CurveValue(1, 4, t), 30 - 5 * i);  // |need - part 0|
+        // Room temperature 21 + i °C on the power scale: -((T - 15) / 75 + 0.3) * 40.
+        const double T = 21 + i;
+        EXPECT_FLOAT_EQ(r.CurveValue(1, 8, t), T);
+        EXPECT_NEAR(r.CurvePlotY(1, 8, t), -((T - 15) / 75 + 0.3) * 40, 1e-5);
+        // Stacked parts 1, 1 + 2, 1 + 2 + 3 of the day part.
+        EXPECT_FLOAT_EQ(r.CurvePlotY(1, 5, t), 1);
+        EXPECT_FLOAT_EQ(r.CurvePlotY(1, 6, t), 3);
+        EXPECT_FLOAT_EQ(r.CurvePlotY(1, 7, t), 6);
+        EXPECT_FLOAT_EQ(r.CurveValue(1, 6, t), 2);
+        EXPECT_FLOAT_EQ(r.CurveValue(1, 7, t), 3);
+    }
+    // The memory room temperature is named but never filled.
+    for (int t = -100; t <= 100; ++t) EXPECT_EQ(r.CurvePlotY(1, 2, t), kNoValue);
+    // Below the coldest class: x 0 and no value; above the warmest: x 100.
+    EXPECT_EQ(r.CurvePlotY(1, 0, -50), 0);
+    EXPECT_EQ(r.CurvePlotY(1, 4, -50), kNoValue);
+    EXPECT_EQ(r.CurvePlotY(1, 0, 40), 100);
+    // The warmest room temperature as text: 24.0 -> "24".
+    EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "24"), w.surface.texts.end());
+}
+
+TEST(DrawBuilding, WithoutStackedPartsCurvesFiveToSevenKeepNoValue) {
+    JobParts parts;
+    parts.options.Partdesk1 = 0;
+    GraphJob job = parts.job();
+    Drawing w(1, 1);
+    Diagram g = w.diagram();
+    DrawBuilding(g, job);
+    for (int k = 5; k <= 7; ++k)
+        for (int t = -100; t <= 100; ++t) EXPECT_EQ(parts.registry.CurvePlotY(1, k, t), kNoValue) << k << " " << t;
+}
+
+TEST(DrawBuilding, TheNightGraphStacksTheNightParts) {
+    JobParts parts;
+    GraphJob job = parts.job();
+    Drawing w(1, 2);
+    Diagram g = w.diagram();
+    DrawBuilding(g, job);
+    // Night parts are 10, 20 and 30 W/m² in the fixture.
+    EXPECT_FLOAT_EQ(parts.registry.CurvePlotY(2, 5, 0), 10);
+    EXPECT_FLOAT_EQ(parts.registry.CurvePlotY(2, 6, 0), 30);
+    EXPECT_FLOAT_EQ(parts.registry.CurvePlotY(2, 7, 0), 60);
+}
+
+TEST(DrawBuilding, HatchFollowsTheLossTemperature) {
+    JobParts parts;
+    parts.options.Raster = 1;
+    parts.options.Partdesk1 = 0;
+    // Class 0 (0 °C) equal to its loss temperature: no hatch there; class 1 (0.5 °C) above it: blue.
+    for (int u = 1; u <= 2; ++u) {
+        parts.data->Lv_LossTempByTemp(u, 1, 0) = 0;
+        parts.data->Lv_LossTempByTemp(u, 1, 1) = 0;
+    }
+    GraphJob job = parts.job();
+    Drawing w(1, 1);
+    Diagram g = w.diagram();
+    DrawBuilding(g, job);
+    // Classes -2 and -1 lie below 13 and 12 °C: two red hatch lines; class 1 one blue line, at x 100 (picture 700).
+    EXPECT_EQ(w.surface.count("line", 0xFF), 2);
+    ASSERT_EQ(w.surface.count("line", 0xFF0000), 1);
+    EXPECT_EQ(w.surface.of("line", 0xFF0000)[0].x1, 700);
+}
+
+TEST(IndoorTemperature, OptionZeroSkipsTheColderHalf) {
+    JobParts parts;
+    parts.options.DiagOption_m2[0] = 1;
+    parts.options.Pl_MemRoomTempCurve = 1;
+    parts.memory.Lv_MemIndoorTemp(1, -1) = 99;
+    GraphJob job = parts.job();
+    Drawing w(-2, 1);
+    Diagram g = w.diagram();
+    Draw_B_Temperatur(g, job, false);
+    const CurveRegistry& r = parts.registry;
+    EXPECT_EQ(r.CurveCount, 6);
+    // Shares 20 and 50 % fall on x = 0: nothing drawn, no memory update.
+    EXPECT_EQ(r.CurvePlotY(1, 6, -2), kNoValue);
+    EXPECT_EQ(r.CurvePlotY(1, 6, -1), kNoValue);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, -1), 99);
+    // 70 % -> x = 40, 100 % -> x = 100.
+    EXPECT_FLOAT_EQ(r.CurvePlotY(1, 0, 0), 40);
+    EXPECT_FLOAT_EQ(r.CurvePlotY(1, 6, 0), 23);
+    EXPECT_FLOAT_EQ(r.CurvePlotY(1, 6, 1), 24);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, 0), 23);
+    // Sorted hourly temperatures plotted 0.1 °C low, valued at their own.
+    EXPECT_NEAR(r.CurvePlotY(1, 5, 1), 23.9, 1e-5);
+    EXPECT_FLOAT_EQ(r.CurveValue(1, 5, 1), 24);
+    // The mean curve's first segment starts at x 0 and 0 °C: picture (100, 500 - 30 * (0 - 23)).
+    const auto mean = w.surface.of("line", parts.options.LineColor3[0]);
+    ASSERT_FALSE(mean.empty());
+    EXPECT_DOUBLE_EQ(mean[0].x1, 100);
+    EXPECT_DOUBLE_EQ(mean[0].y1, 500 + 30 * 23);
+    EXPECT_DOUBLE_EQ(mean[0].x2, 340);
+    EXPECT_DOUBLE_EQ(mean[0].y2, 500);
+}
+
+TEST(IndoorTemperature, OutdoorTemperatureAtOrBelowTenIsNeverDrawn) {
+    JobParts parts;
+    GraphJob job = parts.job();
+    Drawing w(-2, 1);
+    Diagram g = w.diagram();
+    Draw_B_Temperatur(g, job, false);
+    for (int t = -2; t <= 1; ++t) EXPECT_EQ(parts.registry.CurvePlotY(1, 2, t), kNoValue);
+}
+
+TEST(ClimateGraph, SystemTypeZeroDrawsNoBandContents) {
+    JobParts parts;
+    for (int u = 1; u <= 2; ++u) parts.data->Bv_Systemval(u) = 0;
+    GraphJob job = parts.job();
+    Drawing w(0, 1);
+    Diagram g = w.diagram();
+    Draw_Klimat_FTemp(g, job, 0, nullptr);
+    // Only the legend line 2719; no design-flow caption.
+    EXPECT_EQ(w.surface.texts, (std::vector<std::string>{"<2719>"}));
+    // In the band (40..45 °C, picture -175..-100) only the rectangle and its four dividers.
+    const auto inBand = std::count_if(w.surface.lines.begin(), w.surface.lines.end(), [](const auto& l) {
+        return l.y1 >= -175 - 1e-9 && l.y1 <= -100 + 1e-9 && l.y2 >= -175 - 1e-9 && l.y2 <= -100 + 1e-9;
+    });
+    EXPECT_EQ(inBand, 8);
+    // The air flow is still registered.
+    EXPECT_FLOAT_EQ(parts.registry.CurveValue(1, 1, 0), 0.35f);
+    EXPECT_EQ(parts.registry.CurveCount, 15);
+
+    JobParts withAir;
+    GraphJob airJob = withAir.job();
+    Drawing a(0, 1);
+    Diagram ga = a.diagram();
+    Draw_Klimat_FTemp(ga, airJob, -1, nullptr);
+    EXPECT_GT(std::count_if(a.surface.lines.begin(), a.surface.lines.end(),
+                            [](const auto& l) { return l.y1 >= -175 && l.y1 <= -100 && l.y2 >= -175 && l.y2 <= -100; }),
+              8);
+    // Design flow 0.35 at every class: the band top at 45 °C.
+    EXPECT_FLOAT_EQ(withAir.registry.CurvePlotY(1, 1, 0), 45);
+}
+
+TEST(ClimateGraph, DesignFlowCaptionIsCutNotRounded) {
+    struct Case {
+        double q;
+        const char* text;
+    };
+    const Case cases[] = {{0.357, "0.35"}, {0.35, "0.35"}, {0.15, "0.15"}, {0.123456, "0.12345"},
+                          {0.2, "0.2"},    {1.999, "1.99"}, {0, "0"}};
+    for (const Case& c : cases) EXPECT_EQ(DesignFlowCaption(c.q), c.text) << c.q;
+    JobParts parts;
+    for (int u = 1; u <= 2; ++u) parts.data->Bv_SupplyAirFlow_Dim(u) = 0.357f;
+    GraphJob job = parts.job();
+    Drawing w(0, 1);
+    Diagram g = w.diagram();
+    Draw_Klimat_FTemp(g, job, -1, nullptr);
+    EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "<2717>0.35 l/s·m²"), w.surface.texts.end());
+}
+
+TEST(BuildingTemperature, TickedMaxMinBoxShowsThemAlsoAsSteps) {
+    for (int steps : {0, 1}) {
+        JobParts parts;
+        parts.options.Pl_ShowMaxMinTemp = -1;  // as the options window stores a ticked box
+        parts.options.Pl_CurvesAsBars = steps;
+        GraphJob job = parts.job();
+        ScriptedUserDialogs dialogs;
+        Drawing w(-1, 1);
+        Diagram g = w.diagram();
+        Draw_Build_Temp(g, job, false, &dialogs);
+        EXPECT_TRUE(dialogs.messages().empty()) << steps;
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(parts.registry.CurveValue(1, 4, i - 2), 22 + i) << steps;
+        EXPECT_GT(w.surface.count("line", 0x808080), 4) << steps;
+    }
+}
+
+TEST(BuildingTemperature, WholeDayDrawsBothPassesWeighted) {
+    JobParts parts;
+    parts.options.Pl_MemRoomTempCurve = 1;
+    // Loss temperatures 12 by day and 24 by night: (10 * 12 + 14 * 24) / 24 = 19.
+    for (int t = -2; t <= 1; ++t) {
+        parts.data->Lv_LossTempByTemp(1, 1, t) = 12;
+        parts.data->Lv_LossTempByTemp(1, 2, t) = 24;
+        parts.memory.Lv_MemIndoorTemp(1, t) = 20;
+        parts.memory.Lv_MemIndoorTemp(2, t) = 32;
+    }
+    GraphJob job = parts.job();
+    ScriptedUserDialogs dialogs;
+    Drawing w(-1, 0);
+    Diagram g = w.diagram();
+    Draw_Build_Temp(g, job, false, &dialogs);
+    EXPECT_TRUE(dialogs.messages().empty());
+    for (int t = -2; t <= 1; ++t) {
+        EXPECT_FLOAT_EQ(parts.registry.CurveValue(0, 7, t), 19);
+        // The memory room temperature is registered in the whole-day view: (14 * 32 + 10 * 20) / 24 = 27.
+        EXPECT_FLOAT_EQ(parts.registry.CurveValue(0, 2, t), 27);
+        EXPECT_FLOAT_EQ(parts.registry.CurveValue(0, 9, t), t / 2.0f);
+    }
+    // Day part 1 keeps it unregistered.
+    JobParts day;
+    day.options.Pl_MemRoomTempCurve = 1;
+    GraphJob dayJob = day.job();
+    Drawing d(-1, 1);
+    Diagram gd = d.diagram();
+    Draw_Build_Temp(gd, dayJob, false, nullptr);
+    EXPECT_EQ(day.registry.CurvePlotY(1, 2, 0), kNoValue);
+}
+
+TEST(BuildingTemperature, ALimitOfFiveHundredNeverTurnsTheMeanRed) {
+    JobParts parts;
+    GraphJob job = parts.job();
+    Drawing w(-1, 1);
+    Diagram g = w.diagram();
+    Draw_Build_Temp(g, job, false, nullptr);
+    for (int t = -2; t <= 1; ++t) EXPECT_EQ(parts.registry.CurvePlotY(1, 5, t), kNoValue);
+    JobParts hot;
+    for (int u = 1; u <= 2; ++u) hot.data->Lv_MaxTillatenTemp(u) = 23.5f;  // highest 22 + i: classes 0 and 1 exceed it
+    GraphJob hotJob = hot.job();
+    Drawing h(-1, 1);
+    Diagram gh = h.diagram();
+    Draw_Build_Temp(gh, hotJob, false, nullptr);
+    EXPECT_EQ(hot.registry.CurvePlotY(1, 5, -1), kNoValue);
+    EXPECT_FLOAT_EQ(hot.registry.CurveValue(1, 5, 0), 23);
+    EXPECT_FLOAT_EQ(hot.registry.CurveValue(1, 5, 1), 24);
+}
+
+TEST(AirHandlingCurves, ADesignFlowOfZeroDrawsTheFlowAtOne) {
+    JobParts parts;
+    for (int u = 1; u <= 2; ++u) parts.data->Bv_SupplyAirFlow_Dim(u) = 0;
+    GraphJob job = parts.job();
+    Drawing w(4, 1);
+    Diagram g = w.diagram();
+    Draw_Klimat_FTempFrame(g, job, nullptr);
+    const auto flow = w.surface.of("line", RGB(0, 128, 0));
+    ASSERT_EQ(flow.size(), 4u);
+    for (const auto& l : flow) EXPECT_DOUBLE_EQ(l.y2, 1);
+    EXPECT_EQ(job.Pl_ClassMark(0), 10);
+}
+
+// One small project calculated once: the registry over the run's own tables.
+class CalculatedGraphs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        session_ = test::QuietSession().release();
+        ASSERT_TRUE(test::NewCalculated(*session_, 0));
+        data_ = GraphDataFromRun(session_->project()).release();
+    }
+    static void TearDownTestSuite() {
+        delete data_;
+        delete session_;
+    }
+    static ProjectSession* session_;
+    static GraphData* data_;
+};
+ProjectSession* CalculatedGraphs::session_ = nullptr;
+GraphData* CalculatedGraphs::data_ = nullptr;
+
+TEST_F(CalculatedGraphs, EnergyGraphRegistryOverTheRun) {
+    const GraphData& a = *data_;
+    ASSERT_LT(a.Kl_FirstTempClass(1), a.Kl_LastTempClass(1));
+    for (int partdesk : {1, 0}) {
+        GraphOptions options;
+        options.Partdesk1 = partdesk;
+        GraphMemory memory;
+        CurveRegistry registry;
+        GraphJob job{a, options, memory, registry, nullptr};
+        Drawing w(1, 1);
+        Diagram g = w.diagram();
+        ScriptedUserDialogs dialogs;
+        DrawBuilding(g, job, &dialogs);
+        EXPECT_TRUE(dialogs.messages().empty());
+        EXPECT_EQ(registry.CurveCount, 8);
+        for (int k = 0; k <= 8; ++k) EXPECT_FALSE(registry.CurveName[static_cast<std::size_t>(k)].empty());
+        double x0 = 0;
+        for (int t = a.Kl_FirstTempClass(1); t <= a.Kl_LastTempClass(1); ++t) {
+            const double x = registry.CurvePlotY(1, 0, t);
+            EXPECT_GE(x, x0);
+            EXPECT_LE(x, 100);
+            x0 = x;
+            EXPECT_EQ(registry.CurvePlotY(1, 2, t), kNoValue);
+            EXPECT_GE(registry.CurveValue(1, 4, t), 0);
+            EXPECT_NE(registry.CurvePlotY(1, 8, t), kNoValue);
+            if (partdesk == 0) {
+                for (int k = 5; k <= 7; ++k) EXPECT_EQ(registry.CurvePlotY(1, k, t), kNoValue);
+            }
+        }
+        EXPECT_FLOAT_EQ(registry.CurvePlotY(1, 0, a.Kl_LastTempClass(1)), 100);
+    }
+}
+
+TEST_F(CalculatedGraphs, DurationSharesRiseToAHundred) {
+    const GraphData& a = *data_;
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_GT(a.Kv_DurationShareByTemp(d, a.Kl_FirstTempClass(d)), 0);
+        EXPECT_NEAR(a.Kv_DurationShareByTemp(d, a.Kl_LastTempClass(d)), 100, 1e-3);
+        EXPECT_EQ(a.Kv_DurationShareByTemp(d, a.Kl_FirstTempClass(d) - 1), 0);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(NaturalDraught, AirChangeCurveInAirChangesPerHourAndNoneWithoutAVolume) {
+    // 300 m³ and 101.3 W/K: 101.3 / 300 * 3600 / 1215.6 = 1 air change per hour; scale 1.5 puts it at 2/3 of the panel.
+    for (float volume : {300.0f, 0.0f}) {
+        JobParts parts;
+        parts.options.Pl_AdvancedInput = 1;
+        parts.data->Bv_VOLYM = volume;
+        for (int t = -100; t <= 100; ++t) parts.data->Lv_StackFlowByTemp(t) = 101.3f;
+        GraphJob job = parts.job();
+        job.Pl_AirChangeScale = 1.5f;
+        test::RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = -3;
+        c.Pv_DayPart = 1;
+        Diagram g(s, c);
+        Draw_B_Temperatur2(g, job, false, nullptr);
+        const auto green = s.of("line", 0x00FF00);
+        if (volume == 0) {
+            EXPECT_TRUE(green.empty());
+            continue;
+        }
+        ASSERT_EQ(green.size(), 4u);
+        // y = 1 / 1.5 * 30 - 30 = -10 °C units: picture 500 + 150.
+        for (const auto& l : green) EXPECT_NEAR(l.y2, 650, 0.05);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(IndoorTemperature, PrintingKeepsTheMemoryInsideTheDrawnRangeAndRewritesOutside) {
+    test::JobParts parts;
+    parts.options.Pl_MemRoomTempCurve = 1;
+    for (int t = -100; t <= 100; ++t) parts.memory.Lv_MemIndoorTemp(1, t) = 5;
+    GraphJob job = parts.job();
+    test::RecordingSurface s;
+    GraphContext c;
+    c.output = GraphOutput::Preview;
+    c.Pl_DiagramType = -2;
+    c.Pv_DayPart = 1;
+    Diagram g(s, c);
+    Draw_B_Temperatur(g, job, true, nullptr);
+    // Class -1 and 0 lie inside (-2 .. 1) and keep the old memory; the coldest class and below take Tm(-2) = 21,
+    // from Int(2 x 0.5) = 1 up Tm(1) = 24.
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, -1), 5);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, 0), 5);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, -2), 21);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, -100), 21);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemIndoorTemp(1, 1), 24);
+    EXPECT_FLOAT_EQ(parts.memory.Kv_MemDurationShare(1, 50), 100);
+    EXPECT_FLOAT_EQ(parts.memory.Lv_MemLossTemp(1, -50), 14);
+    // No memory curve on paper: the only black lines are the two edge marks (the white one drawn black).
+    EXPECT_EQ(s.count("line", 0), 4);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,191 @@
+// The frames' scales chosen from the data and the axes they draw, on the
+// recording surface, against hand-computed values.
+#include "GraphFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+using test::JobParts;
+using test::RecordingSurface;
+
+TEST(AirFlowScale, TopStepAndFormat) {
+    struct Case {
+        double m, top, step;
+        const char* format;
+    };
+    const Case cases[] = {{0, 1, 0.1, "0.00"},  {1.3, 2, 1, "0.00"},   {4, 5, 1, "0.00"},      {7, 10, 1, "0.0"},
+                          {120, 200, 100, "0"}, {0.5, 1, 0.1, "0.00"}, {45, 50, 10, "0.0"}};
+    for (const Case& c : cases) {
+        const AirFlowScale s = AirFlowScaleFor(c.m);
+        EXPECT_DOUBLE_EQ(s.top, c.top) << c.m;
+        EXPECT_NEAR(s.step, c.step, 1e-12) << c.m;
+        EXPECT_EQ(s.format, c.format) << c.m;
+    }
+}
+
+TEST(AirChangeScale, Thresholds) {
+    struct Case {
+        double n, top;
+    };
+    const Case cases[] = {{0, 1}, {2, 3}, {0.5, 0.6}, {400, 3000}, {0.1, 0.15}, {7, 9}, {200, 300}, {-1, 1}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(AirChangeScaleFor(c.n), c.top) << c.n;
+}
+
+std::vector<std::string> TextsAt(const RecordingSurface& s, double y) {
+    std::vector<std::string> out;
+    for (const auto& c : s.calls)
+        if (c.what == "text" && std::abs(c.y1 - y) < 1e-9) out.push_back(c.text);
+    return out;
+}
+
+TEST(AirHandlingFrame, ScaleNumbersFromTheLargestFlow) {
+    struct Case {
+        float flow;
+        std::vector<std::string> numbers;
+        float airFlowScale;
+    };
+    const Case cases[] = {
+        {0, {"0.00", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70", "0.80", "0.90", "1.00"}, 1000},
+        {120, {"0", "100", "200"}, 5},
+        {1.3f, {"0.00", "1.00", "2.00"}, 500},
+    };
+    for (const Case& k : cases) {
+        JobParts parts;
+        for (int u = 1; u <= 2; ++u)
+            for (int d = 1; d <= 2; ++d)
+                for (int t = -100; t <= 100; ++t) parts.data->Lv_AirFlowByTemp(u, d, t) = t == 0 ? k.flow : 0;
+        GraphJob job = parts.job();
+        RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = 4;
+        Diagram g(s, c);
+        Axlar(g, job, 1, 0, 0xE0E0E0);
+        // Left numbers stand at x = -5 (picture x 70), centred above their level.
+        std::vector<std::string> left;
+        for (const auto& call : s.calls)
+            if (call.what == "text" && call.x1 < 70 && call.x1 > 60) left.push_back(call.text);
+        EXPECT_EQ(left, k.numbers) << k.flow;
+        EXPECT_FLOAT_EQ(job.Pl_AirFlowScale, k.airFlowScale);
+    }
+}
+
+TEST(PowerFrame, AScaleOfZeroDrawsTheFrameToFortyWattsAndKeepsForty) {
+    JobParts parts;
+    GraphJob job = parts.job();
+    RecordingSurface s;
+    GraphContext c;
+    c.Pl_DiagramType = 1;
+    c.Pl_PowerScaleMax = 0;
+    Diagram g(s, c);
+    Axlar(g, job, 1, 0, 0xE0E0E0);
+    EXPECT_EQ(c.Pl_PowerScaleMax, 40);
+    // The left axis from -P/4 to P: picture y 230 - 670/4 = 62.5 to 230 + 670 = 900.
+    const bool axis = std::any_of(s.lines.begin(), s.lines.end(), [](const RecordingSurface::Line& l) {
+        return l.x1 == 100 && l.x2 == 100 && std::abs(l.y1 - 62.5) < 1e-9 && std::abs(l.y2 - 900) < 1e-9;
+    });
+    EXPECT_TRUE(axis);
+    // Left of the axis: the scale numbers at the quarters of 40, then the indoor-temperature band's 20, 25, 30 °C.
+    std::vector<std::string> left;
+    for (const auto& call : s.calls)
+        if (call.what == "text" && call.x1 < 70 && call.x1 > 60) left.push_back(call.text);
+    EXPECT_EQ(left, (std::vector<std::string>{"-10", "0", "10", "20", "30", "40", "20", "25", "30"}));
+}
+
+TEST(PowerFrame, DurationStartStretchesTheAxis) {
+    JobParts parts;
+    parts.options.Pl_DurationStart = 40;
+    GraphJob job = parts.job();
+    RecordingSurface s;
+    GraphContext c;
+    c.Pl_DiagramType = 1;
+    c.Pl_PowerScaleMax = 40;
+    Diagram g(s, c);
+    Axlar(g, job, 1, 0, 0xE0E0E0);
+    // The numbers of the per-cent axis stand at y = -P/12, picture 230 - 670/12.
+    const double y = 230 - 670.0 / 12;
+    EXPECT_EQ(TextsAt(s, y), (std::vector<std::string>{"60", "80"}));
+    std::vector<double> xs;
+    for (const auto& call : s.calls)
+        if (call.what == "text" && std::abs(call.y1 - y) < 1e-9) xs.push_back(call.x1 + 1);  // width 2, centred
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_NEAR(xs[0], 100 + 6 * (20 / 0.6), 1e-9);  // p = 60 at x = 33.3
+    EXPECT_NEAR(xs[1], 100 + 6 * (40 / 0.6), 1e-9);  // p = 80 at x = 66.7
+    // 41 .. 99: 59 ticks hang from the base line.
+    const auto ticks = std::count_if(s.lines.begin(), s.lines.end(), [](const RecordingSurface::Line& l) {
+        return l.x1 == l.x2 && l.y1 == 230 && l.y2 < 230;
+    });
+    EXPECT_EQ(ticks, 59);
+}
+
+TEST(Frames, EachTypeHasItsTitle) {
+    struct Case {
+        int type;
+        const char* title;
+    };
+    const Case cases[] = {{-2, "<1360>"}, {-1, "<2683>"}, {-3, "<2683>"}, {0, "<2682>"},
+                          {1, "<2679>"},  {2, "<2679>"},  {3, "<2679>"}};
+    for (const Case& k : cases) {
+        JobParts parts;
+        GraphJob job = parts.job();
+        RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = k.type;
+        Diagram g(s, c);
+        Axlar(g, job, 1, 0, 0xE0E0E0);
+        EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), k.title), s.texts.end()) << k.type;
+    }
+}
+
+TEST(Frames, SubtitleNamesTheUserDayOnceWhenTheDayTypesDiffer) {
+    JobParts parts;
+    parts.data->Pl_DayTypesDiffer = 1;
+    GraphJob job = parts.job();
+    job.USERDAY_I = 2;
+    RecordingSurface s;
+    GraphContext c;
+    c.Pl_DiagramType = 1;
+    Diagram g(s, c);
+    Axlar(g, job, 2, 0, 0xE0E0E0);
+    EXPECT_EQ(std::count(s.texts.begin(), s.texts.end(), "<7579> <2676>Testort"), 1);
+    RecordingSurface s3;
+    Diagram g3(s3, c);
+    Axlar(g3, job, 3, 0, 0xE0E0E0);
+    EXPECT_EQ(std::count(s3.texts.begin(), s3.texts.end(), "Testort"), 1);
+}
+
+TEST(SelfDraughtFrame, AirChangeNumbersAndTheScaleTheCurvesUse) {
+    struct Case {
+        float flow;  // W/K in one class
+        float scale;
+        std::vector<std::string> numbers;
+    };
+    // The air change of a flow q W/K in 300 m³: q / 300 * 3600 / 1215.6 per hour.
+    const double perWK = 3600 / 1215.6 / 300;
+    const Case cases[] = {{0, 1, {"0.0", "0.3", "0.7", "1.0"}},
+                          {static_cast<float>(2 / perWK), 3, {"0.0", "1.0", "2.0", "3.0"}}};
+    for (const Case& k : cases) {
+        JobParts parts;
+        parts.data->Lv_StackFlowByTemp(100) = k.flow;  // the search runs over every class
+        GraphJob job = parts.job();
+        RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = -3;
+        Diagram g(s, c);
+        Axlar_SelfDraught(g, job, 1, 0, 0xE0E0E0);
+        EXPECT_FLOAT_EQ(job.Pl_AirChangeScale, k.scale);
+        std::vector<std::string> left;
+        for (const auto& call : s.calls)
+            if (call.what == "text" && call.x1 < 70 && call.x1 > 60 && call.y1 > 480) left.push_back(call.text);
+        EXPECT_EQ(left, k.numbers);
+    }
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,315 @@
+// Line widths on the four outputs, the printer preparation, and the
+// primitives' mapping of diagram coordinates to the picture and the page,
+// each against hand-computed coordinates.
+#include "output/graphs/DiagramPrimitives.h"
+#include "output/graphs/GraphOutput.h"
+#include "platform/UserDialogs.h"
+#include "settings/LanguageTexts.h"
+#include "settings/PrinterProp.h"
+
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+using test::RecordingSurface;
+
+TEST(LineW, WidthStyleAndWrittenBackValuePerOutput) {
+    struct Case {
+        double asked;
+        GraphOutput output;
+        double width;
+        LineStyle style;
+        double after;
+    };
+    using enum GraphOutput;
+    const LineStyle S = LineStyle::Solid, D = LineStyle::Dot;
+    const Case cases[] = {
+        {4, ResultPicture, 1, S, 4},   {4, CopyPicture, 1, S, 4},   {4, Preview, 1, S, 4},   {4, Printer, 4, S, 4},
+        {12, ResultPicture, 3, S, 12}, {12, CopyPicture, 3, S, 12}, {12, Preview, 3, S, 12}, {12, Printer, 12, S, 12},
+        {-1, ResultPicture, 1, D, -1}, {-1, CopyPicture, 1, D, -1}, {-1, Preview, 1, D, -4}, {-1, Printer, 1, D, -1},
+        {0, ResultPicture, 1, D, 0},   {0, CopyPicture, 1, D, 0},   {0, Preview, 1, D, -4},  {0, Printer, 1, D, -1},
+        {2, ResultPicture, 1, S, 2},   {2, Preview, 1, S, 4},       {2, Printer, 2, S, 2},   {-8, Printer, 8, D, -8},
+    };
+    for (const Case& c : cases) {
+        RecordingSurface s;
+        GraphContext ctx;
+        ctx.output = c.output;
+        double w = c.asked;
+        LineW(ctx, s, w);
+        SCOPED_TRACE(testing::Message() << "width " << c.asked << " output " << static_cast<int>(c.output));
+        EXPECT_EQ(s.lineWidth(), c.width);
+        EXPECT_EQ(s.style_, c.style);
+        EXPECT_EQ(w, c.after);
+    }
+}
+
+TEST(InitPrintOut, FitsTheFixedPageOrPrintsOneToOne) {
+    PrinterProp p;
+    p.mm_scale = 0;
+    p.Xo = p.Yo = p.Xs = p.Ys = 0;
+    p.FontName = "Arial";
+    p.FontSize = 8;
+    PrinterPage page{20.3, 28.7, {"Arial"}};
+    int index = 0;
+    InitPrintOut(p, page, index, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(p.Scale_X1, static_cast<float>(20.3 / 19.7));
+    EXPECT_FLOAT_EQ(p.Scale_Y1, static_cast<float>(28.7 / 28.35));
+    EXPECT_FLOAT_EQ(p.Max_X, 19.7f);
+    EXPECT_FLOAT_EQ(p.Max_Y, 28.35f);
+    EXPECT_FLOAT_EQ(p.Min_X, 1.4f);
+    EXPECT_FLOAT_EQ(p.Min_Y, 0.0f);
+
+    p.mm_scale = 1;
+    p.Xo = 1;
+    InitPrintOut(p, page, index, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(p.Max_X, 19.1f);  // 20.3 - 1 - 0.2
+    EXPECT_FLOAT_EQ(p.Max_Y, 28.5f);  // 28.7 - 0 - 0.2
+    EXPECT_FLOAT_EQ(p.Scale_X1, 1.0f);
+
+    // A negative page sum keeps the factor 1.
+    p.mm_scale = 0;
+    p.Xo = 0;
+    p.Xs = -30;
+    InitPrintOut(p, page, index, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(p.Scale_X1, 1.0f);
+}
+
+TEST(InitPrintOut, AMissingFontIsReplacedOnceAndSizeZeroBecomesTwelve) {
+    PrinterProp p;
+    p.FontName = "NoSuchFont";
+    p.FontSize = 0;
+    PrinterPage page{21, 29.7, {"DejaVu Sans", "Liberation Serif"}};
+    ScriptedUserDialogs dialogs;
+    MapTextTable texts;
+    texts.SetStrings(2731, " finns inte på skrivaren");
+    int index = 5;
+    EXPECT_EQ(InitPrintOut(p, page, index, &dialogs, &texts), 12);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], "NoSuchFont finns inte på skrivaren");
+    EXPECT_EQ(p.FontName, "DejaVu Sans");
+    EXPECT_EQ(p.FontSize, 12);
+    InitPrintOut(p, page, index, &dialogs, &texts);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    // A later preview uses half the stored size.
+    p.preview = true;
+    EXPECT_EQ(InitPrintOut(p, page, index, &dialogs, &texts), 6);
+    EXPECT_FLOAT_EQ(p.Max_X, 21.1f);
+    EXPECT_FLOAT_EQ(p.Max_Y, 29.4f);
+}
+
+TEST(ChooseOutput, PrintoutPreviewAndCopyPicture) {
+    PrinterProp p;
+    p.ActivePrint = 0;
+    EXPECT_EQ(ChooseOutput(p, 0), GraphOutput::ResultPicture);
+    EXPECT_EQ(ChooseOutput(p, 3), GraphOutput::CopyPicture);
+    p.ActivePrint = 1;
+    p.preview = true;
+    EXPECT_EQ(ChooseOutput(p, 3), GraphOutput::Preview);
+    p.preview = false;
+    EXPECT_EQ(ChooseOutput(p, 0), GraphOutput::Printer);
+}
+
+struct Drawn {
+    double x1, y1, x2, y2;
+};
+
+Drawn LineOn(GraphOutput output, int type, float place, double x1, double y1, double x2, double y2,
+             Colour colour = 0, Colour* used = nullptr, PageFit fit = {}) {
+    RecordingSurface s;
+    GraphContext c;
+    c.output = output;
+    c.Pl_DiagramType = type;
+    c.Pv_GraphPagePos = place;
+    c.page = fit;
+    Diagram g(s, c);
+    g.DrawLineXY(x1, y1, x2, y2, colour);
+    EXPECT_EQ(s.lines.size(), 1u);
+    if (s.lines.empty()) return {};
+    if (used) *used = s.lines[0].colour;
+    return {s.lines[0].x1, s.lines[0].y1, s.lines[0].x2, s.lines[0].y2};
+}
+
+TEST(DiagramPrimitives, MapsTheIndoorTemperatureDiagramToPictureAndPage) {
+    // Type -2 is drawn twice as tall around 23 °C: screen 500 - 30 (y - 23), page 18.5 - 0.4 (y - 23).
+    const Drawn screen = LineOn(GraphOutput::ResultPicture, -2, 1, 0, 23, 100, 33);
+    EXPECT_DOUBLE_EQ(screen.x1, 100);
+    EXPECT_DOUBLE_EQ(screen.y1, 500);
+    EXPECT_DOUBLE_EQ(screen.x2, 700);
+    EXPECT_DOUBLE_EQ(screen.y2, 200);
+    const Drawn page = LineOn(GraphOutput::Preview, -2, 1, 0, 23, 100, 33);
+    EXPECT_DOUBLE_EQ(page.x1, 5);
+    EXPECT_DOUBLE_EQ(page.y1, 18.5);
+    EXPECT_DOUBLE_EQ(page.x2, 15);
+    EXPECT_DOUBLE_EQ(page.y2, 14.5);
+    // Other temperature types keep the plain scale: 500 - 15 y.
+    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::ResultPicture, -1, 1, 0, 10, 0, 10).y1, 350);
+    // Power: 230 + 670 y / 40 at the scale 40; page 13.5 + 10 y / 40.
+    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::ResultPicture, 1, 1, 0, 20, 0, 20).y1, 565);
+    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::Preview, 1, 1, 0, 20, 0, 20).y1, 18.5);
+    // Air handling: y unchanged on the picture.
+    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::ResultPicture, 4, 1, 0, 640, 0, 640).y1, 640);
+}
+
+TEST(DiagramPrimitives, PagePlaces) {
+    struct Case {
+        float place;
+        double x, y, X, Y;
+    };
+    const Case cases[] = {
+        {3, 0, 0, 13, 18.5},   // right half: 5 + 8
+        {2, 0, 0, 5, 18.5},    // left half
+        {1, 100, 0, 15, 18.5}, // whole width: 5 + 0.1 * 100
+        {2, 100, 0, 10, 18.5}, // left half: 5 + 0.05 * 100
+        {0, 50, 20, 5, 18.5},  // any other place: the diagram's origin
+        {7, 80, -10, 5, 18.5},
+    };
+    for (const Case& c : cases) {
+        const Drawn d = LineOn(GraphOutput::Preview, -1, c.place, c.x, c.y, c.x, c.y);
+        EXPECT_DOUBLE_EQ(d.x1, c.X) << c.place;
+        EXPECT_DOUBLE_EQ(d.y1, c.Y) << c.place;
+    }
+    // The power diagram's origin on the page for an unknown place.
+    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::Preview, 1, 9, 30, 20, 30, 20).y1, 13.5);
+}
+
+TEST(DiagramPrimitives, WhiteIsBlackOnPaper) {
+    Colour used = -1;
+    LineOn(GraphOutput::ResultPicture, 1, 1, 0, 0, 10, 10, 0xFFFFFF, &used);
+    EXPECT_EQ(used, 0xFFFFFF);
+    LineOn(GraphOutput::Preview, 1, 1, 0, 0, 10, 10, 0xFFFFFF, &used);
+    EXPECT_EQ(used, 0);
+    LineOn(GraphOutput::Printer, 1, 1, 0, 0, 10, 10, 0xFFFFFF, &used);
+    EXPECT_EQ(used, 0);
+    LineOn(GraphOutput::Printer, 1, 1, 0, 0, 10, 10, 0xFF, &used);
+    EXPECT_EQ(used, 0xFF);
+}
+
+TEST(DiagramPrimitives, PrinterDrawsToTheClampedEndNotCutAtTheBorder) {
+    PageFit fit;
+    fit.Scale_X1 = 1.1f;
+    fit.Scale_Y1 = 0.9f;
+    fit.Min_X = 1.4f;
+    fit.Max_X = 19.7f;
+    fit.Min_Y = 0;
+    fit.Max_Y = 28.35f;
+    // x = 200 lies at 5 + 20 = 25 cm, beyond Max_X; x = -100 at -5 cm, before Min_X; y = -100 at 38.5 cm.
+    const Drawn d = LineOn(GraphOutput::Printer, -1, 1, 200, 0, -100, -100, 0, nullptr, fit);
+    EXPECT_NEAR(d.x1, (19.7 - 0.01) * 1.1, 1e-5);
+    EXPECT_NEAR(d.x2, (1.4 + 0.01) * 1.1, 1e-5);
+    EXPECT_NEAR(d.y1, 18.5 * 0.9, 1e-5);
+    EXPECT_NEAR(d.y2, (28.35 - 0.01) * 0.9, 1e-5);
+}
+
+TEST(DiagramPrimitives, APowerScaleOfZeroEndsTheLineSilently) {
+    RecordingSurface s;
+    GraphContext c;
+    c.Pl_DiagramType = 1;
+    c.Pl_PowerScaleMax = 0;
+    Diagram g(s, c);
+    g.DrawLineXY(0, 0, 100, 10, 0);
+    g.DrawBoxXY(0, 0, 100, 10, 0);
+    EXPECT_TRUE(s.lines.empty());
+    EXPECT_TRUE(s.outlines.empty());
+}
+
+TEST(DiagramPrimitives, TextAlignmentOnThePicture) {
+    struct Case {
+        int align;
+        double left, top;
+    };
+    // "abcd" is 4 wide and 1 high; the point (10, 10) of type -1 is (160, 350).
+    const Case cases[] = {{0, 160, 350}, {1, 158, 350}, {2, 160, 349}, {3, 158, 349}, {4, 156, 350}};
+    for (const Case& k : cases) {
+        RecordingSurface s;
+        GraphContext c;
+        c.Pl_DiagramType = -1;
+        Diagram g(s, c);
+        g.DrawTextXY(k.align, 10, 10, "abcd");
+        ASSERT_EQ(s.calls.size(), 1u);
+        EXPECT_DOUBLE_EQ(s.calls[0].x1, k.left) << k.align;
+        EXPECT_DOUBLE_EQ(s.calls[0].y1, k.top) << k.align;
+        EXPECT_EQ(g.textSteps, 1);
+    }
+    // Any other code writes at the current position.
+    RecordingSurface s;
+    GraphContext c;
+    Diagram g(s, c);
+    s.setCurrent(7, 8);
+    g.DrawTextXY(9, 10, 10, "x");
+    EXPECT_DOUBLE_EQ(s.calls[0].x1, 7);
+    EXPECT_DOUBLE_EQ(s.calls[0].y1, 8);
+}
+
+TEST(DiagramPrimitives, AirHandlingTextKeepsItsYOnThePage) {
+    RecordingSurface s;
+    GraphContext c;
+    c.output = GraphOutput::Preview;
+    c.Pl_DiagramType = 4;
+    Diagram g(s, c);
+    g.DrawTextXY(0, 0, 12, "a");
+    EXPECT_DOUBLE_EQ(s.calls[0].y1, 12);
+    g.DrawLineXY(0, 12, 0, 12, 0);
+    EXPECT_DOUBLE_EQ(s.lines[0].y1, 13.5 + 10 * 12 / 40.0);
+}
+
+TEST(DiagramPrimitives, VerticalTextOnPaperLeavesOutWhatDoesNotFit) {
+    RecordingSurface s;
+    GraphContext c;
+    c.output = GraphOutput::Printer;
+    c.Pl_DiagramType = -1;
+    c.page.Min_Y = 0;
+    c.page.Max_Y = 20;
+    Diagram g(s, c);
+    s.lineHeight = 2;  // H = 2: characters at Y + 1, Y + 2, Y + 3
+    // y = 8 lies at 18.5 - 1.6 = 16.9 cm; the third character's span (19.9, 17.9) fits, not beyond 19.99.
+    g.DrawVerticalTextXY(50, 8, "åbc");
+    ASSERT_EQ(s.texts.size(), 3u);
+    EXPECT_EQ(s.texts[0], "å");
+    EXPECT_NEAR(s.calls[0].y1, 17.9, 1e-9);
+    EXPECT_NEAR(s.calls[1].y1, 18.9, 1e-9);
+    s.texts.clear();
+    s.calls.clear();
+    g.DrawVerticalTextXY(50, 5, "abcd");  // 17.5: the spans reach 21.5 and are shifted back inside
+    EXPECT_EQ(s.texts.size(), 4u);
+    // A page lower than a character's height prints none of them.
+    s.texts.clear();
+    c.page.Max_Y = 1;
+    g.DrawVerticalTextXY(50, 5, "abc");
+    EXPECT_TRUE(s.texts.empty());
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(PreparePreview, ScalesThePictureToThePreviewPage) {
+    PrinterProp p;
+    p.preview = true;
+    p.Xo = 1;
+    p.Yo = 0.5f;
+    p.Xs = 0.2f;
+    p.Ys = -0.4f;
+    p.FontSize = 10;
+    int index = 0;
+    InitPrintOut(p, PrinterPage{}, index, nullptr, nullptr);
+    test::RecordingSurface s;
+    s.setLineWidth(3);
+    PreparePreview(s, p);
+    EXPECT_EQ(s.clears, 1);
+    ASSERT_EQ(s.calls.back().what, "scale");
+    EXPECT_FLOAT_EQ(static_cast<float>(s.calls.back().x1), -1.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.calls.back().y1), -0.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.calls.back().x2), 21.1f + 0.2f);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.calls.back().y2), 29.4f - 0.4f);
+    EXPECT_EQ(s.lineWidth(), 1);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,147 @@
+// The design heating power page on the recording surface.
+#include "print/DesignPowerPage.h"
+
+#include "PrintoutFixture.h"
+#include "model/supply/SupplyState.h"
+#include "base/NumberFormats.h"
+
+#include <algorithm>
+
+namespace kd7::test {
+namespace {
+
+struct DesignPowerPage : Printout {
+    DesignPowerData d{};
+    void SetUp() override {
+        Printout::SetUp();
+        d.DUTChoice(0) = 1;
+        d.EUTChoice(0) = 1;
+        // Every gain pair distinct, so that a printed value names its row.
+        d.GainGround(0) = 1.25f;
+        d.GainGround(1) = 1.5f;
+        d.GainVentilation(0) = 2.25f;
+        d.GainSun(0) = 3.25f;
+        d.GainInternal(0) = 4.25f;
+        d.RecoveryRise(0) = 5.25f;
+        d.FanRise(0) = 6.25f;
+        d.OwnGain(0) = 7.25f;
+    }
+    // The value texts of section row r, day column first.
+    std::vector<std::string> RowValues(int r) const {
+        std::vector<std::string> out;
+        const double y = 8.92 + 0.6 * r + 0.25 - 0.1;
+        for (double x : {11.0, 14.5})
+            for (const auto& t : TextsAtX(x))
+                if (std::abs(t.y1 - y) < 1e-3) out.push_back(t.text);
+        return out;
+    }
+    static std::string F(float v) { return FormatByType(v, 2, {}, '.'); }
+};
+
+TEST_F(DesignPowerPage, TheProgramsUAIsTheSumOfTheTwoTermsInKilowatts) {
+    DesignPowerRecord set;
+    set.UAAuto = 1;
+    const DesignPowerData r = SetpointHeatRecord(set, {20, 80000, 20000});
+    EXPECT_FLOAT_EQ(r.UA, 100);
+    set.UAAuto = 0;
+    set.UAValue = 3.5f;
+    EXPECT_FLOAT_EQ(SetpointHeatRecord(set, {20, 80000, 20000}).UA, 3.5f);
+    ASSERT_TRUE(PrintSetpointHeat(engine, r, src));
+    bool shown = false;
+    for (const auto& t : TextsAtX(16))
+        if (t.text == F(100)) shown = true;
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(TextsNamed("[kW/°C]").size(), 1u);
+}
+
+TEST_F(DesignPowerPage, AnUnsetGainChoiceCountsEveryProgramGainWithoutChangingTheSettings) {
+    DesignPowerRecord set;
+    set.GainFlags = 0;
+    const DesignPowerRecord before = set;
+    const DesignPowerData r = SetpointHeatRecord(set, {});
+    EXPECT_EQ(r.GainOptions, 126);
+    EXPECT_EQ(r.OwnGainOn, 0);
+    EXPECT_EQ(set.GainFlags, before.GainFlags);
+    set.GainFlags = 2 + 1 + 128;  // a stray bit above the seven is dropped
+    EXPECT_EQ(SetpointHeatRecord(set, {}).GainOptions, 3);
+    EXPECT_EQ(SetpointHeatRecord(set, {}).OwnGainOn, 1);
+}
+
+TEST_F(DesignPowerPage, OnlyTheChosenGainsPrintTheirPairs) {
+    struct Case {
+        int mask;
+        std::vector<int> printed;  // the gain rows with values
+    } cases[] = {{2, {6}}, {126, {6, 8, 10, 11, 20, 21}}, {1, {13}}, {0, {}}};
+    const int gainRows[] = {6, 8, 10, 11, 13, 20, 21};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        printer.calls.clear();
+        printer.lines.clear();
+        d.GainOptions = static_cast<std::int16_t>(c.mask);
+        d.OwnGainOn = static_cast<std::int16_t>(c.mask & 1);
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        for (int r : gainRows) {
+            const bool on = std::find(c.printed.begin(), c.printed.end(), r) != c.printed.end();
+            EXPECT_EQ(RowValues(r).size(), on ? 2u : 0u) << "row " << r;
+        }
+        if (c.mask == 2) {
+            EXPECT_EQ(RowValues(6), (std::vector<std::string>{F(1.25f), F(1.5f)}));
+            // The box and its text come after the row's cleared label cell,
+            // which would hide them.
+            std::size_t value = 0, box = 0;
+            for (std::size_t i = 0; i < printer.calls.size(); ++i) {
+                if (printer.calls[i].text == F(1.25f)) value = i + 1;
+                if (printer.calls[i].text.rfind("Värmeeffekttillskott från bottenplattan", 0) == 0) box = i + 1;
+            }
+            EXPECT_GT(box, value);
+        }
+        if (c.mask == 1) EXPECT_EQ(RowValues(13)[0], F(7.25f));
+        // Seven gain boxes, each crossed (two lines) when its bit is set.
+        std::size_t crosses = 0;
+        for (const auto& l : printer.lines)
+            if (l.width == 4) ++crosses;
+        EXPECT_EQ(crosses, 2 * (c.printed.size() + 1 /* the program's ventilation temperature */));
+    }
+}
+
+TEST_F(DesignPowerPage, PowerUnitsPerSquareMetreOrForTheWholeBuilding) {
+    struct Case {
+        std::int16_t whole;
+        const char *power, *flow, *other;
+    } cases[] = {{0, "[W/m²]", "[l/s.m²]", "[kW]"}, {1, "[kW]", "[l/s]", "[W/m²]"}};
+    for (const Case& c : cases) {
+        printer.calls.clear();
+        d.WholeBuilding = c.whole;
+        d.GainOptions = 126;
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        // Rows 4, 6, 8, 10, 11, 12, 14, 24 and 28 carry the power unit.
+        EXPECT_EQ(TextsNamed(c.power).size(), 9u);
+        EXPECT_EQ(TextsNamed(c.flow).size(), 1u);
+        EXPECT_TRUE(TextsNamed(c.other).empty());
+    }
+}
+
+TEST_F(DesignPowerPage, OwnTemperaturesWithoutSeparateDayAndNight) {
+    DesignPowerRecord set;
+    set.DUTChoice = 1;
+    set.EUTChoice = 1;
+    set.DayNightSeparate = 0;
+    set.DUTOwn(0, 1) = -5;
+    set.DUTOwn(1, 1) = -12;
+    set.EUTOwn(0, 1) = -20;
+    set.EUTOwn(1, 1) = -22;
+    const DesignPowerData r = SetpointHeatRecord(set, {});
+    EXPECT_FLOAT_EQ(r.OwnDUT(0), -12);
+    EXPECT_FLOAT_EQ(r.OwnDUT(1), -12);
+    // The ventilation air keeps its own value per day part.
+    EXPECT_FLOAT_EQ(r.OwnEUT(0), -20);
+    EXPECT_FLOAT_EQ(r.OwnEUT(1), -22);
+    ASSERT_TRUE(PrintSetpointHeat(engine, r, src));
+    EXPECT_EQ(RowValues(0), (std::vector<std::string>{F(-12), F(-12)}));
+    EXPECT_TRUE(RowValues(1).empty());
+    EXPECT_EQ(RowValues(19), (std::vector<std::string>{F(-20), F(-22)}));
+    EXPECT_TRUE(RowValues(18).empty());
+}
+
+}  // namespace
+}  // namespace kd7::test

@@ -1,0 +1,144 @@
+// The extra-electricity printout on the recording surface.
+#include "print/ExtraElectricityPage.h"
+
+#include "PrintoutFixture.h"
+#include "model/loads/LoadState.h"
+
+using namespace kd7;
+
+namespace {
+
+struct ExtraEl : test::Printout {
+    LoadState loads;
+    void SetUp() override {
+        Printout::SetUp();
+        Texts({{817, "Extra elförbrukare"}, {2689, "Extra elförbrukare "}, {837, "Beskrivning"}, {984, "Antal"},
+               {985, "Drifttid [tim]"}, {989, "Effekt"}, {1105, "Total elförbrukning "},
+               {1106, " MWh, total effekt "}, {2693, "Effekt/enhet"}, {2694, "Faktor"}, {2695, "Tryck"},
+               {1286, "Flöde = "}, {2698, "Verkningsgrad"}});
+    }
+    // n users of 2 kW for 1000 hours each: 2 MWh apiece.
+    void Users(int n) {
+        loads.Bv_Antal_ExtraEl = static_cast<std::int16_t>(n);
+        for (int i = 0; i < n; ++i) {
+            ExtraElRecord& r = loads.Bv_ExtraEl(i);
+            r.Beskriv = "Pump " + std::to_string(i);
+            r.Antal = 1;
+            r.Drifttid = 1000;
+            r.Effekt = 2;
+        }
+    }
+    std::vector<test::RecordingSurface::Call> Totals() const { return TextsStarting("Total elförbrukning "); }
+};
+
+TEST_F(ExtraEl, NoUserIsOnePageWithZeroTotalsAndNoNewPage) {
+    EXPECT_EQ(PrintExtraElectrical(engine, loads, src), 1);
+    EXPECT_EQ(printer.pages, 0);
+    EXPECT_TRUE(Has(printer.calls, "Extra elförbrukare"));
+    const auto* head = Find(printer.calls, "Beskrivning");
+    ASSERT_NE(head, nullptr);
+    EXPECT_NEAR(head->y1, 6 + 0.2, 1e-5);
+    const auto totals = Totals();
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals[0].text, "Total elförbrukning 0 MWh, total effekt 0 kW");
+    EXPECT_NEAR(totals[0].y1, 6.7 + 0.2, 1e-5);
+    EXPECT_EQ(ExtraElPageCount(loads), 1);
+}
+
+TEST_F(ExtraEl, SixtyUsersFillAPageAndTheTotalsGoToTheNext) {
+    Users(60);
+    EXPECT_EQ(PrintExtraElectrical(engine, loads, src), 2);
+    EXPECT_EQ(ExtraElPageCount(loads), 2);
+    EXPECT_EQ(printer.pages, 1);
+    const auto p1 = Page(0), p2 = Page(1);
+    EXPECT_TRUE(Has(p1, "Extra elförbrukare 1 (2)"));
+    EXPECT_TRUE(Has(p2, "Extra elförbrukare 2 (2)"));
+    EXPECT_TRUE(Has(p1, "Pump 59"));
+    const auto* last = Find(p1, "Pump 59");
+    EXPECT_NEAR(last->y1, 27 + 0.2, 1e-4);  // the 60th row at 6 + 60 x 0.35
+    // The whole table's totals on both pages: below the 60 rows, and alone
+    // under the headings of page 2.
+    const auto* first = Find(p1, "Total elförbrukning 120 MWh, total effekt 120 kW");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->y1, 6 + 62 * 0.35 + 0.2, 1e-4);
+    const auto* total = Find(p2, "Total elförbrukning 120 MWh, total effekt 120 kW");
+    ASSERT_NE(total, nullptr);
+    EXPECT_NEAR(total->y1, 6.7 + 0.2, 1e-5);
+    EXPECT_EQ(Totals().size(), 2u);
+}
+
+TEST_F(ExtraEl, SixtyOneUsersPutTheLastAloneOnPageTwoWithTheWholeTablesTotals) {
+    Users(61);
+    EXPECT_EQ(PrintExtraElectrical(engine, loads, src), 2);
+    EXPECT_EQ(ExtraElPageCount(loads), 2);
+    EXPECT_EQ(printer.pages, 1);
+    const auto p2 = Page(1);
+    const auto* row = Find(p2, "60");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->x1, 1.51, 1e-4);
+    EXPECT_NEAR(row->y1, 6.35 + 0.2, 1e-5);
+    EXPECT_TRUE(Has(p2, "Pump 60"));
+    EXPECT_FALSE(Has(p2, "Pump 59"));
+    const auto totals = Totals();
+    ASSERT_EQ(totals.size(), 2u);
+    for (const auto& t : totals) EXPECT_EQ(t.text, "Total elförbrukning 122 MWh, total effekt 122 kW");
+    EXPECT_NEAR(totals[1].y1, 7.05 + 0.2, 1e-5);
+}
+
+TEST_F(ExtraEl, EachKindShowsItsData) {
+    Users(4);
+    loads.Bv_ExtraEl(0).typ = 0;
+    loads.Bv_ExtraEl(0).Data_1 = 1.5f;
+    loads.Bv_ExtraEl(1).typ = 1;
+    loads.Bv_ExtraEl(1).Data_2 = 0.8f;
+    loads.Bv_ExtraEl(2).typ = 2;
+    loads.Bv_ExtraEl(2).Data_1 = 250;
+    loads.Bv_ExtraEl(2).Data_2 = 1.2f;
+    loads.Bv_ExtraEl(2).Data_3 = 60;
+    loads.Bv_ExtraEl(3).typ = 5;
+    loads.Bv_ExtraEl(3).Data_1 = 1.5f;
+    loads.Bv_ExtraEl(3).Data_2 = 2;
+    loads.Bv_ExtraEl(3).Data_3 = 3;
+    PrintExtraElectrical(engine, loads, src);
+    for (const char* t : {"Effekt/enhet1.5 [kW]", "Faktor0.8 [-]", "Tryck250 [pa]", "Flöde = 1.2 [m3/s]",
+                          "Verkningsgrad60 [%]", "Datatyp=5", "D1=1.5", "D2=2", "D3=3", "1 [st]", "1000 [tim]",
+                          "2 [kW]"})
+        EXPECT_TRUE(Has(printer.calls, t)) << t;
+    const auto* kind = Find(printer.calls, "Flöde = 1.2 [m3/s]");
+    EXPECT_NEAR(kind->x1, 12.71, 1e-4);
+    EXPECT_NEAR(kind->y1, 6 + 3 * 0.35 + 0.2, 1e-5);
+}
+
+TEST_F(ExtraEl, TheEditorsLayoutStartsHigherWithSeventyRowsAPage) {
+    Users(3);
+    std::vector<ExtraElRecord> rows;
+    for (int i = 0; i < 3; ++i) rows.push_back(loads.Bv_ExtraEl(i));
+    EXPECT_EQ(PrintExtraElectrical(engine, rows, 3, 0, src), 1);
+    EXPECT_NEAR(Find(printer.calls, "Beskrivning")->y1, 2.5 + 0.2, 1e-5);
+    EXPECT_NEAR(Find(printer.calls, "Pump 2")->y1, 3.55 + 0.2, 1e-5);
+    EXPECT_NEAR(Totals()[0].y1, 4.25 + 0.2, 1e-5);
+    EXPECT_EQ(ExtraElPages(69, 0), 1);
+    EXPECT_EQ(ExtraElPages(70, 0), 2);
+    EXPECT_EQ(ExtraElPages(140, 0), 3);
+}
+
+TEST_F(ExtraEl, ACountBeyondTheTableIsRefusedBeforeAnythingIsDrawn) {
+    std::vector<ExtraElRecord> rows(3);
+    EXPECT_EQ(PrintExtraElectrical(engine, rows, 4, 1, src), 0);
+    EXPECT_TRUE(printer.calls.empty());
+    EXPECT_TRUE(Said("Error:"));
+    ASSERT_FALSE(machine.ui.said().empty());
+    EXPECT_EQ(machine.ui.said().back().title, "PRINTOUT EXTRA ELECTRICAL");
+}
+
+TEST_F(ExtraEl, ThePreviewGetsThePages) {
+    test::RecordingSurface preview;
+    engine.SetPreview(&preview);
+    settings->prints().preview = true;
+    Users(61);
+    EXPECT_EQ(PrintExtraElectrical(engine, loads, src), 2);
+    EXPECT_EQ(preview.pages, 1);
+    EXPECT_TRUE(printer.calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The heat-production results page on the recording surface.
+#include "print/HeatProductionPage.h"
+
+#include "PrintoutFixture.h"
+
+namespace kd7::test {
+namespace {
+
+struct HeatProduction : Printout {
+    HeatProductionInput in;
+    std::vector<std::array<float, 4>> boxes;  // the diagram's boxes
+    HeatProductionPlacement Print() {
+        return PrintHeatProduction(engine, in, "Värmegenerering resultat", src, [&](float x, float y, float w, float h) {
+            boxes.push_back({x, y, w, h});
+        });
+    }
+    static HeatUnitFigures Unit(const char* name, const char* amountUnit, float total) {
+        HeatUnitFigures u;
+        u.name = name;
+        u.amountUnit = amountUnit;
+        u.produced = {total, total / 2, 0, total / 2};
+        u.second = u.produced;
+        u.bought = {total, total / 2, 0, total / 2};
+        u.price = 2;
+        return u;
+    }
+};
+
+TEST_F(HeatProduction, OneUnitGivesItsOwnSummaryRowAndNoSum) {
+    in.baseAmountUnit = "kWh";
+    in.units = {Unit("Panna", "kWh", 1000)};
+    const HeatProductionPlacement p = Print();
+    EXPECT_EQ(TextsNamed("Panna").size(), 3u);  // one row a section
+    EXPECT_TRUE(TextsNamed("Summa").empty());
+    EXPECT_TRUE(Has(printer.calls, "1000 kWh"));
+    EXPECT_TRUE(Has(printer.calls, "2000 kr"));
+    EXPECT_EQ(TextsNamed("- - -").size(), 3u);  // ventilation: nothing, in each section
+    // 4.5 + 3 (1020 + 495) / 567 + 3 · 0.4 cm: the diagram takes the rest to 28 cm.
+    EXPECT_NEAR(p.diagramHeight, 28 - (4.5 + 3 * (1020.0 / 567 + 495.0 / 567 + 0.4)), 1e-4);
+    EXPECT_NEAR(p.diagramHeight, 14.3, 0.05);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(boxes[0][1] + boxes[0][3], 28, 1e-4);
+}
+
+TEST_F(HeatProduction, TwoUnitsInOneOtherFuelUnitShowItAfterTheSums) {
+    in.baseAmountUnit = "kWh";
+    in.units = {Unit("Panna 1", "m3", 1000), Unit("Panna 2", "m3", 500)};
+    const HeatProductionPlacement p = Print();
+    EXPECT_EQ(TextsNamed("Summa").size(), 3u);
+    EXPECT_TRUE(Has(printer.calls, "1500 kWh"));  // produced in all
+    EXPECT_TRUE(Has(printer.calls, "1500 m3"));   // bought in all, in their unit
+    EXPECT_TRUE(Has(printer.calls, "3000 kr"));
+    EXPECT_NEAR(p.diagramHeight, 11.1, 0.05);
+    // A third unit in yet another unit: the bought-fuel sum row is blank.
+    printer.calls.clear();
+    in.units.push_back(Unit("Panna 3", "ton", 100));
+    Print();
+    EXPECT_EQ(TextsNamed("Summa").size(), 2u);
+    EXPECT_FALSE(Has(printer.calls, "1600 m3"));
+    EXPECT_TRUE(Has(printer.calls, "1600 kWh"));
+    // Every unit in the base sort's unit: the sums carry no unit.
+    printer.calls.clear();
+    in.units = {Unit("A", "kWh", 100), Unit("B", "kWh", 200)};
+    Print();
+    EXPECT_TRUE(Has(printer.calls, "300"));
+}
+
+TEST_F(HeatProduction, AShortfallIsWarnedInEverySectionHeading) {
+    Texts({{4350, "Underskott!"}});
+    in.units = {Unit("Panna", "kWh", 1000)};
+    in.productionCovered = false;
+    Print();
+    EXPECT_EQ(TextsNamed("Underskott!").size(), 3u);
+    EXPECT_EQ(printer.count("fill", RGB(255, 0, 0)), 3);
+    printer.calls.clear();
+    in.productionCovered = true;
+    Print();
+    EXPECT_TRUE(TextsNamed("Underskott!").empty());
+}
+
+TEST_F(HeatProduction, LongSetsGoOnOnANextPageAndEmptySetsPrintTheHeadings) {
+    for (int i = 0; i < 12; ++i) in.units.push_back(Unit(("U" + std::to_string(i)).c_str(), "kWh", 10));
+    const HeatProductionPlacement p = Print();
+    EXPECT_GE(p.pages, 2);
+    EXPECT_EQ(TextsNamed("Värmegenerering resultat").size(), static_cast<std::size_t>(p.pages - 1));
+    EXPECT_GE(p.diagramHeight, 4.0f);  // never squeezed to nothing
+    // The rows stay above the foot of the form.
+    for (const auto& c : printer.textCalls())
+        if (c.text.find("kWh") != std::string::npos || c.text.find(" kr") != std::string::npos) EXPECT_LT(c.y1, 28.0);
+    // No units: headings, no rows and no sums, and no unit is read.
+    printer.calls.clear();
+    in.units.clear();
+    const HeatProductionPlacement e = Print();
+    EXPECT_EQ(e.pages, 1);
+    EXPECT_TRUE(TextsNamed("Summa").empty());
+    EXPECT_TRUE(Has(printer.calls, "Producerad värme"));
+}
+
+TEST_F(HeatProduction, ASecondFigureShowsInBrackets) {
+    HeatUnitFigures u = Unit("Vp", "kWh", 1000);
+    u.second[0] = 900;
+    in.units = {u};
+    Print();
+    EXPECT_TRUE(Has(printer.calls, "1000 (900) kWh"));
+}
+
+}  // namespace
+}  // namespace kd7::test

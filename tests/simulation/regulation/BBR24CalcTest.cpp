@@ -1,0 +1,119 @@
+// The edition-24 energy summary on a small fixture: a year result set, an
+// energy-supply set with one heating unit and the older regulation tables.
+// Expected values by hand (the sets hold Wh/m²; the summary kWh/m²).
+#include "simulation/regulation/BBR24Calc.h"
+
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+struct Bbr24Fixture : ::testing::Test {
+    ResultatClass year;
+    Primärenergi supply;
+    FixedArray<float, Dim<1, 15>> pv{};
+    FixedArray<std::int16_t, Dim<0, 2>> pl{};
+    ScriptedUserDialogs ui;
+    BBR24 s;
+    float area = 100;
+    std::optional<float> zone;
+    BBR_LegacyTables t{pv, pl};
+
+    void Calc() { CalcBBR24(s, {year, supply, area, zone, t, ui}); }
+    void AddHeat(float rad, float vent, float water) {
+        supply.Additem();
+        const int u = supply.UnitNr;
+        supply.Unit(u)->Heater_Nr = 1;
+        // Day and night parts; use 0 holds the sum of the uses.
+        for (int c = 1; c <= 2; ++c) {
+            supply.Energy(c, 1, 3, u, rad / 2);
+            supply.Energy(c, 2, 3, u, vent / 2);
+            supply.Energy(c, 3, 3, u, water / 2);
+            supply.Energy(c, 0, 3, u, (rad + vent + water) / 2);
+        }
+    }
+};
+
+TEST_F(Bbr24Fixture, EditionByTheCodeOfTheOlderTables) {
+    struct Case {
+        float code, before, after;
+    };
+    for (const Case& k : {Case{6, 24, 24}, Case{3, 24, 20}, Case{9, 24, 24}, Case{9, 20, 20}, Case{0, 24, 15},
+                          Case{5, 24, 22}}) {
+        s = BBR24{};
+        s.Version = k.before;
+        t.Bv_BBRLegacy(4) = k.code;
+        Calc();
+        EXPECT_FLOAT_EQ(s.Version, k.after) << k.code;
+    }
+}
+
+TEST_F(Bbr24Fixture, TheZoneCodeOfAStandardSiteGoesIntoTheCopiedTables) {
+    t.Bv_BBRLegacy(4) = 6;
+    zone = 3.0f;  // zone III
+    Calc();
+    EXPECT_EQ(t.Bl_BBRLegacy(1), 1);
+    EXPECT_FLOAT_EQ(t.Bv_BBRLegacy(5), 1);
+    // Another edition code, or no site: nothing written.
+    t.Bl_BBRLegacy(1) = 7;
+    t.Bv_BBRLegacy(4) = 5;
+    Calc();
+    EXPECT_EQ(t.Bl_BBRLegacy(1), 7);
+    t.Bv_BBRLegacy(4) = 6;
+    zone.reset();
+    Calc();
+    EXPECT_EQ(t.Bl_BBRLegacy(1), 7);
+}
+
+TEST_F(Bbr24Fixture, PropertyElectricityAndTheSpecificEnergy) {
+    EXPECT_FALSE(s.SpecifikEnergi.has_value());  // empty before the first calculation
+    t.Bv_BBRLegacy(0) = 60;  // lighting share, %
+    t.Bv_BBRLegacy(1) = 50;  // equipment share, %
+    t.Bv_BBRLegacy(3) = 4.5f;
+    year.LightPart()->Ene(1, 10000000);
+    year.CoolMachEl()->Ene(1, 1000000);
+    year.CoolMachWaterEl()->Ene(2, 2000);
+    year.AuxPart()->Ene(1, 8000);
+    year.FanPart()->Ene(2, 5000);
+    year.ExtraEl()->Ene(1, 1000);
+    year.CoolDistrict()->Ene(1, 3000);
+    AddHeat(60000, 20000, 25000);
+    Calc();
+    EXPECT_FLOAT_EQ(*s.FastighetselAndel_Belysning, 0.6f);
+    EXPECT_FLOAT_EQ(*s.Fastighetsel_Belysning, 6000);
+    EXPECT_FLOAT_EQ(*s.Fastighetsel_KlylMaskAir, 3000);
+    EXPECT_FLOAT_EQ(*s.Fastighetsel_KlylMaskWater, 6);
+    EXPECT_FLOAT_EQ(*s.Fastighetsel_Maskiner, 4);
+    EXPECT_FLOAT_EQ(*s.Radiatorvärme, 60);
+    EXPECT_FLOAT_EQ(*s.Ventilationsvärme, 20);
+    EXPECT_FLOAT_EQ(*s.Varmvattenvärme, 25);
+    EXPECT_FLOAT_EQ(*s.Värme, 105);
+    EXPECT_FLOAT_EQ(*s.Fjärrkyla, 3);
+    // 3000 + 6 + 6000 + 4 + 5 fans + 1 extra
+    EXPECT_FLOAT_EQ(*s.Fastighetsel, 9016);
+    // heat + district cooling + property electricity, all per m²
+    EXPECT_FLOAT_EQ(*s.SpecifikEnergi, 105 + 3 + 9016);
+    EXPECT_FLOAT_EQ(*s.MaxInstEffekt, 4.5f);
+    EXPECT_FLOAT_EQ(*s.Tillägg_Area, 0);
+    EXPECT_FLOAT_EQ(s.ATempArea, 100);
+    EXPECT_FLOAT_EQ(s.UM, 0.001f);
+    EXPECT_FALSE(s.SpecifikEnergi_Krav.has_value());
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(Bbr24Fixture, NoFloorAreaIsToldAndKeepsWhatWasSetBefore) {
+    t.Bv_BBRLegacy(4) = 3;
+    area = 0;
+    Calc();
+    EXPECT_FLOAT_EQ(s.Version, 20);
+    EXPECT_FALSE(s.Värme.has_value());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].rfind("Error in BBRText12:BBR22,BBR24 ErrorMessage:", 0), 0u);
+}
+
+}  // namespace
+}  // namespace kd7

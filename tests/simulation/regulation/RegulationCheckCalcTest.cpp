@@ -1,0 +1,406 @@
+// The regulation check calculation on a small fixture: a year result set, an
+// energy-supply set with a few units and the per-class tables of a run. The
+// expected values are hand calculations in kWh/m² (the sets hold Wh/m²).
+#include "simulation/regulation/RegulationCheckCalc.h"
+
+#include "model/supply/PrimEnergyDataFuel.h"
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace kd7 {
+namespace {
+
+// An edition with rules for the tests: factors by carrier, zones 1..4.
+class TestEdition final : public BBR_Edition {
+public:
+    std::unique_ptr<BBR_Edition> Clone() const override { return std::make_unique<TestEdition>(*this); }
+    std::int16_t Version() const override { return 22; }
+    bool HasRules() const override { return true; }
+    std::int16_t MinZon() const override { return 1; }
+    std::int16_t MaxZon() const override { return 4; }
+    std::int16_t ZonNr(std::string_view) const override { return 1; }
+    std::string ZonNamn(int) const override { return "I"; }
+    std::int16_t BuildNr() const override { return 3; }
+    std::string BuildNamn(int) const override { return "x"; }
+    std::optional<float> Primärenergifaktor(int carrier) const override {
+        switch (carrier) {
+            case 1: return 1.8f;
+            case 2: return 0.7f;
+            case 3: return 0.6f;
+            default: return 1.0f;
+        }
+    }
+    std::optional<float> Viktningsfaktor(int carrier) const override { return Primärenergifaktor(carrier); }
+    bool UsesSiteFactor() const override { return true; }
+    float Begräns(std::string_view) const override { return 0; }
+    void Calc(BBR_Class& c) override {
+        if (fail) throw RangeError("Overflow");
+        calls++;
+        c.Energi_Ok = c.SpecifikEnergi_ÄrVärde <= 100;
+    }
+    bool fail = false;
+    int calls = 0;
+};
+
+struct Fixture : ::testing::Test {
+    ResultatClass year;
+    Primärenergi supply;
+    std::unique_ptr<RunState> run = std::make_unique<RunState>();
+    BuildingInput building{};
+    UmClass um;
+    std::unique_ptr<ClimateState> climate = std::make_unique<ClimateState>();
+    ScriptedUserDialogs ui;
+    BBR_Class check;
+
+    Fixture() {
+        building.Bv_Totalyta = 100;
+        check.InstallEdition(std::make_unique<TestEdition>());
+        check.Version = 22;
+        climate->tables.Kl_SvebyNr = 0;
+    }
+    RegulationCheckInputs In() { return {year, supply, *run, building, um, *climate, ui}; }
+    void Calc() { CalcRegulationCheck(check, In()); }
+    // A heating unit of heat-plant fuel `fuelNr` with bought energy (Wh/m²) per use 1..3.
+    PrimärEnergiUnits& AddUnit(int heater, std::int16_t fuelNr, float rad, float vent, float water) {
+        supply.Additem();
+        const int u = supply.UnitNr;
+        PrimärEnergiUnits& unit = *supply.Unit(u);
+        unit.Heater_Nr = static_cast<std::int16_t>(heater);
+        unit.FuelNr = fuelNr;
+        unit.Fuel.nr = fuelNr;
+        unit.Energy = 1;
+        supply.Energy(0, 1, 3, u, rad);
+        supply.Energy(0, 2, 3, u, vent);
+        supply.Energy(0, 3, 3, u, water);
+        return unit;
+    }
+    int SiteNamed(const std::string& name) {
+        const SVEBY16_DataClass& t = climate->standardYear.SvebySites;
+        for (int nr = 1; nr <= t.NrOfSite; ++nr)
+            if (t.SiteName(nr, 0) == name) return nr;
+        return 0;
+    }
+};
+
+TEST(RegulationCarriers, HeatPlantFuelNumbersMapToTheRegulationCarriers) {
+    // Heat-plant numbering (2 district heating, 3 electric heating, 4 oil,
+    // 5 gas, 6 biofuel) onto the carrier table where 1 is "EL".
+    struct Case {
+        std::int16_t fuelNr;
+        const char* carrierName;
+    };
+    for (const Case& k : {Case{3, "EL"}, Case{2, "FJÄRRVÄRME"}, Case{4, "OLJA"}, Case{5, "GAS"}, Case{6, "BIOBRÄNSLE"}}) {
+        std::int16_t c = *PrimEnergyDataFuel::CarrierOf(k.fuelNr);
+        EXPECT_EQ(BBR_Class::Get_FuelName(c), k.carrierName) << k.fuelNr;
+    }
+}
+
+TEST_F(Fixture, DistrictHeatIsCountedPerSquareMetre) {
+    // 2 MWh of district heat to the radiators of 100 m²: 20 kWh/m².
+    AddUnit(1, 2, 20000, 5000, 10000);
+    Calc();
+    EXPECT_FLOAT_EQ(check.Värme_Radiator_ÄrVärde, 20);
+    EXPECT_FLOAT_EQ(check.Värme_Ventilation_ÄrVärde, 5);
+    EXPECT_FLOAT_EQ(check.Värme_Varmvatten_ÄrVärde, 10);
+    EXPECT_FLOAT_EQ(check.Värme_ÄrVärde, 35);
+    EXPECT_FLOAT_EQ(check.Andelar(0, 2), 35);
+    EXPECT_FLOAT_EQ(check.AndelarPart(1, 2), 1);
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Värme_PE(0), 0.7f);
+    // No site: 1.0001 stays and counts as 1.
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Ort, 1.0001f);
+    EXPECT_TRUE(check.IngenOrtsfaktor);
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_OrtKvot, 1);
+    // Editions below 25 count the heat as it is.
+    EXPECT_FLOAT_EQ(check.Värme_ÄrVärde_Korr, 35);
+    EXPECT_EQ(check.State, BBR_State::Checked);
+    // From 25 on it is weighted with the carrier's factor.
+    check.Version = 26;
+    Calc();
+    EXPECT_NEAR(check.Värme_ÄrVärde_Korr, 35 * 0.7, 1e-4);
+    EXPECT_NEAR(check.Byggnadens_primärenergital, 35 * 0.7, 1e-4);
+}
+
+TEST_F(Fixture, ElectricHeatAndDistrictHeatShareTheParts) {
+    AddUnit(1, 2, 30000, 0, 0);  // district heat: 30 kWh/m² radiators
+    AddUnit(1, 3, 10000, 0, 0);  // electric heat: 10 kWh/m² radiators
+    Calc();
+    EXPECT_FLOAT_EQ(check.Värme_Radiator_ÄrVärde, 40);
+    EXPECT_FLOAT_EQ(check.AndelarPart(1, 2), 0.75f);
+    EXPECT_FLOAT_EQ(check.AndelarPart(1, 1), 0.25f);
+    // (30 × 0.7 + 10 × 1.8) / 40
+    EXPECT_NEAR(check.Primärenergifaktor_Värme_PE(1), 39.0 / 40, 1e-6);
+}
+
+TEST_F(Fixture, OwnLocationFactorIsLimited) {
+    AddUnit(1, 2, 1000, 0, 0);
+    struct Case {
+        float in, out;
+    };
+    for (const Case& k : {Case{0.3f, 0.5f}, Case{2.5f, 2.0f}, Case{0.5f, 0.5f}, Case{2.0f, 2.0f}, Case{1.2f, 1.2f}}) {
+        check.Primärenergifaktor_Ort = k.in;
+        Calc();
+        EXPECT_FLOAT_EQ(check.Primärenergifaktor_Ort, k.out) << k.in;
+    }
+}
+
+TEST_F(Fixture, SiteFactorIsTakenOrTheMissingOneIsSaid) {
+    AddUnit(1, 2, 1000, 0, 0);
+    const int karlstad = SiteNamed("Karlstad");
+    const int adelso = SiteNamed("Adelsö");
+    ASSERT_GT(karlstad, 0);
+    ASSERT_GT(adelso, 0);
+    ASSERT_EQ(climate->standardYear.SvebySites.PrimEnergyFaktor(adelso), 999);
+    ASSERT_GT(climate->standardYear.SvebySites.NearPrimEnergyFaktorOrt(adelso), 0);  // a neighbour exists
+
+    climate->tables.Kl_SvebyNr = static_cast<std::int16_t>(karlstad);
+    BBR_Class fresh = check;
+    Calc();
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Ort, 1.1f);
+    EXPECT_EQ(check.State, BBR_State::Checked);
+
+    check = fresh;
+    climate->tables.Kl_SvebyNr = static_cast<std::int16_t>(adelso);
+    Calc();
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Ort, 1.0001f);  // no neighbour's factor
+    EXPECT_EQ(check.State, BBR_State::FactorMissing);
+    EXPECT_FALSE(check.Energi_Ok);
+    EXPECT_NE(check.OrtUtanFaktor.find("Adelsö"), std::string::npos);
+    EXPECT_NE(check.StateText().find("Adelsö"), std::string::npos);
+
+    // An own factor decides; the site's missing one does not matter.
+    check = fresh;
+    check.Primärenergifaktor_Ort = 1.2f;
+    Calc();
+    EXPECT_EQ(check.State, BBR_State::Checked);
+}
+
+TEST_F(Fixture, ZoneIsLimitedToTheEdition) {
+    AddUnit(1, 2, 1000, 0, 0);
+    check.zon = 5;
+    Calc();
+    EXPECT_EQ(check.zon, 4);
+    check.zon = 0;
+    Calc();
+    EXPECT_EQ(check.zon, 1);
+}
+
+TEST_F(Fixture, NoHeatSupplyGivesZeroPartsAndNoVerdict) {
+    check.Energi_Ok = true;
+    Calc();
+    for (int m = 0; m <= 4; ++m) {
+        EXPECT_FLOAT_EQ(check.Primärenergifaktor_Värme_PE(m), 999) << m;
+        EXPECT_FLOAT_EQ(check.Viktningsfaktor_Värme_PE(m), 999) << m;
+        for (int c = 0; c <= 6; ++c) {
+            EXPECT_FLOAT_EQ(check.Andelar(m, c), 0);
+            EXPECT_FLOAT_EQ(check.AndelarPart(m, c), 0);
+        }
+    }
+    EXPECT_FLOAT_EQ(check.Värme_ÄrVärde, 0);
+    EXPECT_EQ(check.State, BBR_State::NoHeatSupply);
+    EXPECT_FALSE(check.Energi_Ok);
+}
+
+TEST_F(Fixture, NoFloorAreaGivesAStateAndNoVerdict) {
+    AddUnit(1, 2, 1000, 0, 0);
+    building.Bv_Totalyta = 0;
+    check.Energi_Ok = true;
+    Calc();
+    EXPECT_EQ(check.State, BBR_State::NoFloorArea);
+    EXPECT_FALSE(check.Energi_Ok);
+    EXPECT_NE(check.StateText().find("no floor area"), std::string::npos);
+}
+
+TEST_F(Fixture, AFailedCheckLeavesThePreviousOneWhole) {
+    AddUnit(1, 2, 20000, 0, 0);
+    Calc();
+    const float heat = check.Värme_ÄrVärde;
+    supply.Energy(0, 1, 3, 1, 90000);
+    auto failing = std::make_unique<TestEdition>();
+    failing->fail = true;
+    BBR_Class withFailing = check;
+    withFailing.InstallEdition(std::move(failing));
+    EXPECT_THROW(CalcRegulationCheck(withFailing, In()), RangeError);
+    EXPECT_FLOAT_EQ(withFailing.Värme_ÄrVärde, heat);
+}
+
+TEST_F(Fixture, CoolingAndElectricityComeFromTheDayParts) {
+    AddUnit(1, 2, 1000, 0, 0);
+    year.CoolDistrict()->Ene(1, 3000);
+    year.CoolDistrict()->Ene(2, 2000);
+    year.FanPart()->Ene(1, 4000);
+    year.FanPart()->Ene(2, 6000);
+    year.LightPart()->Ene(1, 8000);
+    year.LightPart()->Ene(2, 2000);
+    check.Fastighetsel_Sort = 1;
+    check.Fastighetsel_Belysning_Andel = 30;
+    Calc();
+    EXPECT_FLOAT_EQ(check.Fjärrkyla_ÄrVärde, 5);
+    EXPECT_FLOAT_EQ(check.Fastighetsel_Fläktar_ÄrVärde, 10);
+    EXPECT_FLOAT_EQ(check.Fastighetsel_Belysning_ÄrVärde, 3);
+    EXPECT_FLOAT_EQ(check.Brukarel_Belysning_ÄrVärde, 7);
+    // Editions below 25: property electricity = fans + lighting (no machines here).
+    EXPECT_FLOAT_EQ(check.Fastighetsel_ÄrVärde, 13);
+}
+
+TEST_F(Fixture, ThePrimaryEnergyNumberOfOlderEditionsIsOfThisCalculation) {
+    AddUnit(1, 2, 10000, 0, 0);  // 10 kWh/m² of district heat
+    year.FanPart()->Ene(1, 5000);  // 5 kWh/m² of fans
+    year.CoolDistrict()->Ene(1, 2000);  // 2 kWh/m² of district cooling
+    check.Kylenergi_ÄrVärde_Korr = 1000;  // left by an earlier check of another edition
+    check.Fastighetsel_ÄrVärde_Korr = 1000;
+    Calc();
+    // Heat as it is (10), fans × 1.8 (9), district cooling × 0.6 (1.2).
+    EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
+    Calc();
+    EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
+}
+
+TEST_F(Fixture, TheYearResultSetIsOnlyRead) {
+    AddUnit(1, 2, 1000, 0, 0);
+    auto parts = [&] {
+        std::vector<float> v;
+        const ResultatClass& y = year;
+        for (const FysikalClass* q : {y.CoolDistrict(), y.CoolMachWaterEl(), y.CoolMachEl(), y.FanPart(), y.LightPart(),
+                                      y.AuxPart(), y.ExtraEl()})
+            for (int p = 0; p <= 2; ++p) v.push_back(q->Ene(p));
+        return v;
+    };
+    year.FanPart()->Ene(1, 4000);
+    year.FanPart()->Ene(2, 6000);
+    year.FanPart()->Ene(0, 1);  // a whole-day value the check must not rewrite
+    year.ExtraEl()->Ene(1, 700);
+    const std::vector<float> before = parts();
+    Calc();
+    EXPECT_EQ(parts(), before);
+}
+
+// Solar cells: one class of 1000 day hours; the fans (10 W/m² less a little)
+// take the production of a unit giving 10 W/m² in that class.
+struct SolarFixture : Fixture {
+    void Cells(float fanPower) {
+        AddUnit(1, 2, 1000, 0, 0);
+        PrimärEnergiUnits& cell = AddUnit(14, 0, 0, 0, 0);
+        for (std::int16_t* p : {&cell.Solceller_UseForLight_B, &cell.Solceller_UseForAux_B, &cell.Solceller_UseForExtra_B,
+                                &cell.Solceller_UseForCool_A, &cell.Solceller_UseForCool_W, &cell.Solceller_UseForLight_U,
+                                &cell.Solceller_UseForAux_U, &cell.Solceller_UseForExtra_U})
+            *p = 0;
+        cell.Solceller_UseForFan = 1;
+        cell.Solceller_UseAllHeater = 0;
+        cell.Solceller_UseForRad.fill(0);
+        cell.Solceller_UseForVent.fill(0);
+        cell.Solceller_UseForHotWater.fill(0);
+        cell.SolCellEnergy(1, 0) = 10;        // W/m² in class 0
+        cell.SolarCellEnergy(1) = 10 * 1000;  // Wh/m² of the year
+        run->Kv_ClassHours(1, 0) = 1000;
+        run->Bv_FanElPowerByClass(1, 1, 0) = fanPower;
+        year.FanPart()->Ene(1, fanPower * 1000);
+    }
+};
+
+TEST_F(SolarFixture, ASmallSurplusIsCountedAsNone) {
+    Cells(9.95f);  // surplus 0.05 of 10: 0.5 %
+    Calc();
+    EXPECT_NEAR(check.Fastighetsel_Solceller_ÄrVärde_Fan, 9.95, 1e-4);
+    EXPECT_FLOAT_EQ(check.Solceller_Tot_ÄrVärde, 10);
+    EXPECT_FLOAT_EQ(check.Solceller_Export_ÄrVärde, 0);
+}
+
+TEST_F(SolarFixture, ASurplusOfTwoPerCentStays) {
+    Cells(9.8f);  // surplus 0.2 of 10: 2 %
+    Calc();
+    EXPECT_NEAR(check.Solceller_Export_ÄrVärde, 0.2, 1e-4);
+    EXPECT_NEAR(check.Fastighetsel_ÄrVärde, 0, 1e-4);  // the fans' electricity is covered
+}
+
+TEST_F(Fixture, AConstantUserHasTheSamePowerInBothDayParts) {
+    // 1 kW in 100 m² (10 W/m²) all year: 3650 day hours, 5110 night hours.
+    run->Kv_ClassHours(1, 0) = 1000;
+    run->Kv_ClassHours(1, 4) = 2650;
+    run->Kv_ClassHours(2, 0) = 5110;
+    year.ExtraEl()->Ene(1, 10 * 3650);
+    year.ExtraEl()->Ene(2, 10 * 5110);
+    check.Fastighetsel_Extra_Andel = 100;
+    FillSolarCellDemand(check, In(), 1);
+    FillSolarCellDemand(check, In(), 2);
+    EXPECT_NEAR(check.Behov.at(3)(1, 0), 10.0 * 1000 / 1000, 1e-4);
+    EXPECT_NEAR(check.Behov.at(3)(1, 4), 10.0 * 2650 / 1000, 1e-4);
+    EXPECT_NEAR(check.Behov.at(3)(2, 0), 10.0 * 5110 / 1000, 1e-4);
+    EXPECT_NEAR(check.Behov_Summa.at(3)(1) + check.Behov_Summa.at(3)(2), 87.6, 1e-3);
+}
+
+TEST_F(Fixture, CoolingMachinesAreInKilowattHoursLikeTheOthers) {
+    // 2000 Wh/m² of machine electricity in the day part's 1000 hours: 2 kWh/m²
+    // over the classes, as much as a constant 2 W/m² user.
+    run->Kv_ClassHours(1, -2) = 400;
+    run->Kv_ClassHours(1, 3) = 600;
+    year.CoolMachEl()->Ene(1, 2000);
+    FillSolarCellDemand(check, In(), 1);
+    EXPECT_NEAR(check.Behov.at(4)(1, -2), 0.8, 1e-5);
+    EXPECT_NEAR(check.Behov.at(4)(1, 3), 1.2, 1e-5);
+    EXPECT_NEAR(check.Behov_Summa.at(4)(1), 2.0, 1e-5);
+}
+
+TEST_F(Fixture, AnEditionWithoutRulesGivesNoVerdict) {
+    AddUnit(1, 2, 20000, 0, 0);
+    BBR_Class fresh;  // edition 28, no rules
+    CalcRegulationCheck(fresh, In());
+    EXPECT_EQ(fresh.State, BBR_State::NoRulesKnown);
+    EXPECT_FLOAT_EQ(fresh.Värme_ÄrVärde, 20);  // actual values are still counted
+    EXPECT_FLOAT_EQ(fresh.Byggnadens_primärenergital, 0);  // no factors: no weighted number
+    EXPECT_FLOAT_EQ(fresh.Primärenergifaktor_Värme_PE(0), 999);
+    EXPECT_FALSE(fresh.Energi_Ok);
+    EXPECT_NE(fresh.StateText().find("edition 28"), std::string::npos);
+    EXPECT_NE(fresh.StateText().find("no rules known"), std::string::npos);
+}
+
+
+// The automatic choices count in the calculation that makes them: switching
+// electric heating to automatic gives the verdict of the electric limit at
+// once, and a second calculation changes nothing. The cooling machines are
+// weighed with the edition's factor from the first calculation on.
+TEST_F(Fixture, OneCalculationSettlesTheAutomaticChoices) {
+    AddUnit(1, 3, 100000, 0, 0);  // electric heat: 100 kWh/m²
+    BBR_Class c;
+    c.Version = 22;
+    c.SetVersion(22, ui);
+    c.ElUppvärmt_Auto = 0;
+    c.ElUppvärmt = 0;
+    c.Effekt_MaxInstallerad_Auto = 0;
+    c.Effekt_MaxInstallerad_Eget = 3;  // kW
+    CalcRegulationCheck(c, In());
+    // A new check's type index 1, a multi-dwelling building: code 210
+    // (normal size chosen from 100 m²), zone I: 115; 100 passes.
+    EXPECT_EQ(c.Byggnads_Kod, 210);
+    EXPECT_FLOAT_EQ(c.SpecifikEnergi_Max, 115);
+    EXPECT_TRUE(c.Energi_Ok);
+    c.ElUppvärmt_Auto = 1;
+    CalcRegulationCheck(c, In());
+    // 3 kW is above 0.01 kW: electric, code 211, limit 85; 100 fails.
+    EXPECT_EQ(c.ElUppvärmt, 1);
+    EXPECT_EQ(c.Byggnads_Kod, 211);
+    EXPECT_FLOAT_EQ(c.SpecifikEnergi_Max, 85);
+    EXPECT_FALSE(c.Energi_Ok);
+    const BBR_Class once = c;
+    CalcRegulationCheck(c, In());
+    EXPECT_EQ(c.Byggnads_Kod, once.Byggnads_Kod);
+    EXPECT_EQ(c.Energi_Ok, once.Energi_Ok);
+    EXPECT_FLOAT_EQ(c.SpecifikEnergi_Max, once.SpecifikEnergi_Max);
+    EXPECT_EQ(c.State, BBR_State::Checked);
+
+    // A new check, not electric: 1 kWh/m² of air cooling machines counts three times at once.
+    year.CoolMachEl()->Ene(1, 1000);
+    BBR_Class d;
+    d.Version = 22;
+    d.SetVersion(22, ui);
+    d.ElUppvärmt_Auto = 0;
+    CalcRegulationCheck(d, In());
+    EXPECT_FLOAT_EQ(d.Kyla_Kylmask_Air_ÄrVärde_Komp, 3);
+}
+
+}  // namespace
+}  // namespace kd7

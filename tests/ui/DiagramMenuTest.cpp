@@ -1,0 +1,134 @@
+// The main window's diagram-type menu over a calculated project: each type
+// is drawn in the result window's day and night pictures; screenshots of
+// the pictures, and one diagram printed to a PDF whose first page is
+// rendered (pdftoppm) and looked at, go to the test output.
+#include "output/graphs/DiagramPresenter.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "results/gui/ResultWindow.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/MainWindow.h"
+#include "ui/MenuTree.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+std::unique_ptr<ProjectSession> Calculated() {
+    HeadlessOptions o;
+    o.dataDir = std::filesystem::path(KD7_SOURCE_DIR) / "data";
+    o.quiet = true;
+    o.messages = nullptr;
+    auto s = MakeHeadlessSession(o);
+    EXPECT_TRUE(s->NewProject(0));
+    EXPECT_TRUE(s->project().results.ResultsCurrent);
+    return s;
+}
+
+// Pixels that are neither the white background nor the light grey grid.
+int InkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 200 || c.green() < 200 || c.blue() < 200) ++n;
+        }
+    return n;
+}
+
+// Ink pixels in a band of rows (as a share of the height).
+int InkRows(const QImage& image, double from, double to) {
+    return InkPixels(image.copy(0, static_cast<int>(from * image.height()), image.width(),
+                                static_cast<int>((to - from) * image.height())));
+}
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+TEST(DiagramMenu, EachTypeDrawsInTheResultWindowsTwoPictures) {
+    auto session = Calculated();
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    struct Item {
+        const char* name;
+        int type;
+        const char* shot;
+    };
+    const Item items[] = {{"MNUDiagramtyp_Indoor_TempSpec", -3, "diagram_m3_natural.png"},
+                          {"MNUDiagramtyp_Indoor_Temp", -2, "diagram_m2_indoor.png"},
+                          {"MNUDiagramtyp_Temp", -1, "diagram_m1_temperature.png"},
+                          {"MNUDiagramtyp_Klimat_Temp", 0, "diagram_0_climate.png"},
+                          {"MNUDiagramtyp_Effekt", 1, "diagram_1_power.png"},
+                          {"MNUDiagramtyp_Klimat_Eff", 2, "diagram_2.png"},
+                          {"MNUDiagramtyp_Sens", 3, "diagram_3.png"},
+                          {"MNUDiagramtyp_Flow", 4, "diagram_4_air.png"}};
+    for (const Item& it : items) {
+        SCOPED_TRACE(it.name);
+        const auto& missing = main.missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), it.name), missing.end());
+        QAction* a = main.item(it.name);
+        ASSERT_NE(a, nullptr);
+        a->setEnabled(true);
+        a->trigger();
+        EXPECT_EQ(main.Pl_DiagramType, it.type);
+        ResultWindow* w = main.resultWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisibleTo(&main));  // shown in the main window's document area
+        EXPECT_EQ(w->diagrams().Pl_DiagramType, it.type);
+        for (int d = 1; d <= 2; ++d) {
+            const QImage& image = w->diagramPicture(d)->image();
+            // A frame with its axes, numbers and curves: far more than the picture's border.
+            EXPECT_GT(InkPixels(image), 4000) << d;
+        }
+        EXPECT_TRUE(w->grab().save(Out(it.shot)));
+    }
+    // The power diagram's registry names its curves for the read-out.
+    main.item("MNUDiagramtyp_Effekt")->trigger();
+    EXPECT_EQ(main.resultWindow()->diagrams().registry().CurveCount, 8);
+    // The window's own choice returns to the charts.
+    auto* combo = main.resultWindow()->findChild<QComboBox*>("DiagramType");
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(0);
+    EXPECT_FALSE(main.resultWindow()->diagramPicture(1)->isVisible());
+}
+
+TEST(DiagramMenu, APrintedDiagramMakesAPdfPage) {
+    auto session = Calculated();
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    ResultWindow* w = main.ShowDiagramType(1);
+    ASSERT_NE(w, nullptr);
+    const QString pdf = Out("diagram_power.pdf");
+    QFile::remove(pdf);
+    ASSERT_TRUE(w->printDiagramToPdf(pdf));
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(pdf + ".part"));
+    const QString png = Out("diagram_power_page");
+    QFile::remove(png + "-1.png");
+    const int rc = QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, png});
+    if (rc < 0) GTEST_SKIP() << "pdftoppm not found";
+    ASSERT_EQ(rc, 0);
+    QImage page(png + "-1.png");
+    ASSERT_FALSE(page.isNull());
+    // The power diagram sits on the upper part of the page (13.5 cm ± the scale of 10 cm).
+    EXPECT_GT(InkPixels(page), 2000);
+    EXPECT_GT(InkRows(page, 0.3, 0.8), InkRows(page, 0.85, 1.0));
+}
+
+}  // namespace
+}  // namespace kd7
