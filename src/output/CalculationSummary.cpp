@@ -96,6 +96,7 @@ SummarySection BalanceItems(const ResultState& r) {
         {kBalanceFanHeatOut, "fan_heat_out", "Fan heat with the exhaust air / outside"},
         {kBalanceHeatAiredOut, "heat_aired_out", "Excess heat aired out"},
         {kBalanceStoredDayNight, "heat_stored_day_night", "Heat stored day -> night"},
+        {kBalanceStoredMass, "heat_stored_in_mass", "Heat stored in the building's mass"},
     };
     const ResultatClass& y = r.YearResultSet;
     SummarySection s{"balance_items", "Energy balance of the year by item (gains +, losses -)", {}};

@@ -27,7 +27,8 @@ float CoolingSum(const ResultatClass& s, int p) {
 
 // The losses beside the cooling and the envelope and air.
 float FurtherLosses(const ResultatClass& s, int p) {
-    return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p) + s.HeatStoredDayNight()->Ene(p);
+    return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p) + s.HeatStoredDayNight()->Ene(p) +
+           s.HeatStoredMass()->Ene(p);
 }
 
 float EnvelopeSum(const ResultatClass& s, int b, int p) {
@@ -39,14 +40,16 @@ float EnvelopeSum(const ResultatClass& s, int b, int p) {
 // The items that the month sets are made to add up to the year with, in
 // their order: the ten named ones (i = 0..9), then ventilation, leakage and
 // the five building parts, each with account 1 and then 2 (i = 10..23), then
-// the fan heat out, the heat aired out and the heat stored day → night (24..26).
-constexpr int kReconciledItems = 27;
+// the fan heat out, the heat aired out, the heat stored day → night and the
+// heat stored in the mass (24..27).
+constexpr int kReconciledItems = 28;
 template <typename Set>
 auto& ReconciledItem(Set& set, int i) {
     if (i < 10) return BalancePart(set, i + 1);
     if (i == 24) return BalancePart(set, kBalanceFanHeatOut);
     if (i == 25) return BalancePart(set, kBalanceHeatAiredOut);
     if (i == 26) return BalancePart(set, kBalanceStoredDayNight);
+    if (i == 27) return BalancePart(set, kBalanceStoredMass);
     static constexpr int order[] = {5, 6, 0, 1, 2, 3, 4};
     return Envelope(set, order[(i - 10) / 2], 1 + (i - 10) % 2);
 }
@@ -55,7 +58,7 @@ auto& ReconciledItem(Set& set, int i) {
 
 int BalancePartSign(int k) {
     return (k >= 8 && k <= kBalanceParts) || k == kBalanceFanHeatOut || k == kBalanceHeatAiredOut ||
-                   k == kBalanceStoredDayNight
+                   k == kBalanceStoredDayNight || k == kBalanceStoredMass
                ? -1
                : 1;
 }
@@ -104,6 +107,7 @@ FysikalClass& BalancePart(ResultatClass& set, int k, int b) {
         case kBalanceFanHeatOut: return *set.FanHeatOut();
         case kBalanceHeatAiredOut: return *set.HeatAiredOut();
         case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
+        case kBalanceStoredMass: return *set.HeatStoredMass();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -125,6 +129,7 @@ const FysikalClass& BalancePart(const ResultatClass& set, int k, int b) {
         case kBalanceFanHeatOut: return *set.FanHeatOut();
         case kBalanceHeatAiredOut: return *set.HeatAiredOut();
         case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
+        case kBalanceStoredMass: return *set.HeatStoredMass();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);

@@ -96,6 +96,8 @@ ResultatClass::ResultatClass() {
     HeatAiredOut()->sNamn("Bortvädrad värme");
     HeatStoredDayNight()->Namn("Värme lagrad dag → natt");
     HeatStoredDayNight()->sNamn("Lagrad dag → natt");
+    HeatStoredMass()->Namn("Värme lagrad i stommen");
+    HeatStoredMass()->sNamn("Lagring");
 }
 
 ResultatClass::ResultatClass(const TextTable& language) : ResultatClass() { Rename(language); }
@@ -212,6 +214,7 @@ constexpr UnitName kUnitNames[] = {
     {"FanHeatOut", NameKind::Single, S::FanHeatOut},
     {"HeatAiredOut", NameKind::Single, S::HeatAiredOut},
     {"HeatStoredDayNight", NameKind::Single, S::HeatStoredDayNight},
+    {"HeatStoredMass", NameKind::Single, S::HeatStoredMass},
     {"HeatBatt", NameKind::Single, S::HeatBatt},
     {"HeatHX", NameKind::Single, S::HeatHX},
     {"HeatRad", NameKind::Single, S::HeatRad},
@@ -353,7 +356,7 @@ void ResultatClass::SetNewSteps(bool keepSolar) {
         S::LightPart,    S::AuxPart,  S::PersonPart,      S::SolarPart,       S::CoolHX,
         S::CoolMach,     S::CoolMachEl, S::CoolMachDi,    S::CoolBatt,        S::CoolMachWater,
         S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt,
-        S::FanHeatOut,   S::HeatAiredOut, S::HeatStoredDayNight};
+        S::FanHeatOut,   S::HeatAiredOut, S::HeatStoredDayNight, S::HeatStoredMass};
     static constexpr S kEnergyCost[] = {S::SecHeat,  S::BuildingHeat, S::FanPart,    S::LightPart,
                                         S::AuxPart,  S::PersonPart,   S::CoolHX,     S::CoolMachEl,
                                         S::CoolBatt, S::CoolMachWaterEl, S::CoolMachWaterFree,
@@ -439,7 +442,8 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
         for (const ItemRef* q : {&CoolHX(), &CoolBatt(), &HeatHX(), &HeatBatt()}) Scaled(**q, f);
         // The losses the balance books beside the air: on the class hours, as the envelope.
-        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight()}) Scaled(**q, g);
+        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass()})
+            Scaled(**q, g);
     } else {
         Scaled(*SecHeat(), f);
         for (const ItemRef* q : {&CoolMachEl(), &CoolMachWaterEl(), &CoolMachDi(), &CoolMachWaterDi()})
@@ -447,7 +451,8 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         Scaled(*LightPart(), f);
         Scaled(*AuxPart(), f);
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
-        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight()}) Scaled(**q, g);
+        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass()})
+            Scaled(**q, g);
     }
     for (int j = 0; j <= kPositions; ++j) {
         FysikalClass& sum = *Transmission(0, j);
@@ -523,6 +528,8 @@ void ResultatClass::Rename(const TextTable& language) {
     HeatAiredOut()->sNamn("Bortvädrad värme");
     HeatStoredDayNight()->Namn("Värme lagrad dag → natt");
     HeatStoredDayNight()->sNamn("Lagrad dag → natt");
+    HeatStoredMass()->Namn("Värme lagrad i stommen");
+    HeatStoredMass()->sNamn("Lagring");
 }
 
 int ResultatClass::QuantityCount() const {

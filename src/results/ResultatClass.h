@@ -36,13 +36,15 @@ class TextTable;
 // `HeatStoredDayNight` is the internal gain that the building's store moves
 // from one day part to the other: the heating sees the moved gains, the
 // balance books the gains as they arise (positive while heat goes into store).
-// All three are losses of the energy balance.
+// `HeatStoredMass` is the heat the building's mass takes in while the room
+// floats up in one day part and gives back in the other (positive while it
+// goes in). All four are losses of the energy balance.
 #define KD7_RESULT_BALANCE_ITEMS(X)                                                                      \
     X(FanPart) X(AuxPart) X(LightPart) X(PersonPart) X(SolarPart) X(TotalHeat) X(SecHeat) X(CoolTotal) \
     X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach) X(CoolMachEl) X(CoolMachDi)      \
     X(CoolMachWater) X(CoolMachWaterEl) X(CoolMachWaterDi) X(CoolMachWaterFree) X(CoolBatt) X(CoolHX)  \
     X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX) X(HotWater) X(ExtraEl) X(ElTotal)    \
-    X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight)
+    X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight) X(HeatStoredMass)
 #define KD7_RESULT_REGULATION_ITEMS(X)                                                            \
     X(PrimEnergy_Radiator) X(PrimEnergy_Ventilation) X(PrimEnergy_Hotwater) X(PrimEnergy_Total) \
     X(PrimEnergy_SolarCollector) X(BBR)

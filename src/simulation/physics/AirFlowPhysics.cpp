@@ -230,9 +230,13 @@ double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double t
     const double gHw = p.extras.hotWaterHeatSharePct / a / 100;
     const double g = gVent + gLeak + ua(6) + ua(8) + ua(5) + ua(7) + gHw;
     if (std::fabs(g) <= 0.0001) return 1;
-    // The floor counts in the conductance with a far side at 0 °C.
+    // The floor's far side is the ground's temperature of the day part, as in
+    // the heating's balance temperatures and the balance's slab item: with
+    // 0 °C there a floating room came out colder than its gains make it, and
+    // the heat in between was booked nowhere.
     return (gVent * ts + gLeak * toDp + (static_cast<double>(ua(8)) + ua(6)) * to + ExternalTemp(p, dp) * ua(7) +
-            0 * ua(5) + p.extras.hotWaterHeatSharePct / a * p.extras.hotWaterLossTemp / 100 +
+            static_cast<double>(p.run.GroundSideTemp(0, dp, t)) * ua(5) +
+            p.extras.hotWaterHeatSharePct / a * p.extras.hotWaterLossTemp / 100 +
             a * p.run.Lv_GainPerArea(u, 0, dp, t)) /
            g;
 }

@@ -480,6 +480,17 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
                 else
                     Q(d) = static_cast<float>(S(d) * D(d));
             }
+            // A forced night runs the flow the room's course was cooled with:
+            // the design flow, or (going down in flow) the flow that brings the
+            // room to the night's minimum, never less than the system's own.
+            if (D(2) > 0.001 && CoolingNeedHour(calls.phys, T, 1)) {
+                const double forced =
+                    v.AktivNattKyla.Lowtempaction == 1 ? D(2) : DayPartHygieneFlow(calls.phys, 2, T);
+                if (forced > Q(2)) {
+                    Q(2) = static_cast<float>(forced);
+                    S(2) = static_cast<float>(forced / D(2));
+                }
+            }
             calls.Required(1, Q(1), r.IntakeTemp(u, 1, n));
             calls.Required(2, Q(2), r.IntakeTemp(u, 2, n));
             break;

@@ -184,6 +184,61 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
     MonthOnly(sinks, driver, w, "BuildingHeat", heat);
 }
 
+namespace {
+
+// The room's course over the class's day. Where the room floats in a day
+// part, that part warms the building's mass and the other part takes the
+// heat back (or the other way round): what the two parts leave open cancels
+// over the class's 24 hours (10 by day, 14 by night), and that is the heat
+// stored in the mass. A surplus left over the whole day is heat that neither
+// an air flow nor cooling removes: it is aired out in the part that floats.
+// A class whose parts both heat holds its room at its minimum, and stores
+// nothing.
+void ClassDayStore(const DriverTables& driver, const YearLoopTables& loop, YearLoopSinks& sinks,
+                   ResultState& results, YearLoopClass& w) {
+    const int t = w.FtempI;
+    auto& year = results.YearResultSet;
+    auto& bal = results.BalanceByDayTemp;
+    constexpr double kPartHours[3] = {0, 10, 14};
+    bool heated[3] = {false, false, false}, floats[3] = {false, false, false};
+    for (int d = 1; d <= 2; ++d) {
+        const double heat = static_cast<double>(loop.Bv_HeatParts(3, d, t)) + loop.Bv_HeatParts(2, d, t);
+        const double cool = std::fabs(static_cast<double>(w.CoolBattDayPower(d))) + std::fabs(w.CoolWaterMach(d)) +
+                            std::fabs(w.CoolWaterFree(d));
+        heated[d] = heat > 1e-6;
+        floats[d] = !heated[d] && cool <= 1e-6;
+    }
+    if (heated[1] && heated[2]) return;
+    const double open[3] = {0, w.BalanceResidual(1), w.BalanceResidual(2)};
+    const double surplus = kPartHours[1] * open[1] + kPartHours[2] * open[2];  // Wh/m² over the class's day
+    double aired[3] = {0, 0, 0};
+    if (surplus > 0) {
+        if (floats[1] && floats[2])
+            aired[1] = aired[2] = surplus / 24;
+        else if (floats[1])
+            aired[1] = surplus / kPartHours[1];
+        else if (floats[2])
+            aired[2] = surplus / kPartHours[2];
+    }
+    const double dayLeft = aired[1] > 0 || aired[2] > 0 ? 0.0 : surplus / 24;
+    for (int d = 1; d <= 2; ++d) {
+        const double stored = open[d] - aired[d] - dayLeft;
+        const double h = driver.Kv_ClassHours(d, t);
+        year.HeatStoredMass()->Ene_Add(d, h * stored);
+        year.HeatAiredOut()->Ene_Add(d, h * aired[d]);
+        if (h > 0.000001 && sinks.monthPart) {
+            sinks.monthPart("HeatStoredMass", static_cast<float>(stored), static_cast<float>(h), t, d, 0, 0);
+            sinks.monthPart("HeatAiredOut", static_cast<float>(aired[d]), static_cast<float>(h), t, d, 0, 0);
+        }
+        bal(d, kBalanceStoredMass, t) = static_cast<float>(-stored);
+        bal(d, kBalanceHeatAiredOut, t) = static_cast<float>(bal(d, kBalanceHeatAiredOut, t) - aired[d]);
+        bal(d, kBalanceImbalance, t) = static_cast<float>(-dayLeft);
+        w.BalanceResidual(d) = static_cast<float>(dayLeft);
+    }
+}
+
+}  // namespace
+
 // ---- envelope, ventilation and the energy balance ----
 void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& vent, const DriverTables& driver,
                         const PhysicsTables& physics, const YearLoopTables& loop, ResultState& results,
@@ -274,7 +329,10 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     bal(dp, kBalanceFanHeatOut, t) = static_cast<float>(-fanOut);
     bal(dp, kBalanceHeatAiredOut, t) = static_cast<float>(-airedOut);
     bal(dp, kBalanceStoredDayNight, t) = static_cast<float>(-stored);
-    bal(dp, 18, t) = static_cast<float>(-s);
+    // What the part leaves open; a floating class's course moves what its
+    // mass stores out of it once both parts are known.
+    bal(dp, kBalanceStoredMass, t) = 0;
+    bal(dp, kBalanceImbalance, t) = static_cast<float>(-s);
     w.BalanceResidual(dp) = static_cast<float>(s);
     year.FanHeatOut()->Ene_Add(dp, h * fanOut);
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
@@ -285,6 +343,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         MonthOnly(sinks, driver, w, "HeatStoredDayNight", stored);
     }
 
+    if (dp == 2) ClassDayStore(driver, loop, sinks, results, w);
+
     const double hw = driver.Lv_HotWaterPower(dp, 0, t);
     const double share = w.HotWaterHeatSharePct;
     bal(dp, 20, t) = static_cast<float>(hw * (100 - share) / 100);
@@ -292,8 +352,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     bal(dp, 22, t) = static_cast<float>(-hw * (100 - share) / 100);
 
     if (dp != 2) return;
-    for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, kBalanceFanHeatOut,
-                  kBalanceHeatAiredOut, kBalanceStoredDayNight})
+    for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, kBalanceStoredMass, kBalanceImbalance,
+                  kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight})
         bal(0, r, t) = static_cast<float>((static_cast<double>(bal(2, r, t)) * 14 + bal(1, r, t) * 10) / 24);
     // Both day parts are posted after the night part.
     for (int d = 1; d <= 2; ++d) {
@@ -611,7 +671,8 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
         results.MonthResultSets(u, m).SetSumSolar();
         // The further losses reach the months by day part only.
         ResultatClass& ms = results.MonthResultSets(u, m);
-        for (const auto* item : {&ms.FanHeatOut(), &ms.HeatAiredOut(), &ms.HeatStoredDayNight()}) {
+        for (const auto* item :
+             {&ms.FanHeatOut(), &ms.HeatAiredOut(), &ms.HeatStoredDayNight(), &ms.HeatStoredMass()}) {
             FysikalClass& q = **item;
             q.Ene(0, double(q.Ene(1)) + q.Ene(2));
             q.Eff(0, std::max(q.Eff(1), q.Eff(2)));
