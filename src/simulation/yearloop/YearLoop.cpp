@@ -521,6 +521,12 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
             const double b2 = w.FanScheduleFound ? r.Bv_DayPartBaseFlow(u, 2) : H(2);
             Q(1) = static_cast<float>(DayPartLowFlow(calls.phys, 1, T, b1, b2));
             Q(2) = static_cast<float>(DayPartLowFlow(calls.phys, 2, T, b1, b2));
+            // The supply air the rooms get is the low flow: what it needs to
+            // be heated to is that flow's (with the smaller flow cooling by air
+            // would need, a cold day part at its minimum lost the booked flow's
+            // extra cooling and nothing heated it back).
+            calls.Required(1, Q(1), A(1));
+            calls.Required(2, Q(2), A(2));
             break;
         }
         case 4:
