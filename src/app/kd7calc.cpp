@@ -16,6 +16,7 @@
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
+#include "simulation/driver/Driver.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -161,7 +162,7 @@ void usage(std::FILE* out) {
                  "  --version    show the program version\n"
                  "\n"
                  "Exit status: 0 done, 1 wrong call, 2 a file cannot be read or written,\n"
-                 "3 the calculation did not complete.\n");
+                 "3 the calculation did not complete, or did not run (a climate that failed to load).\n");
 }
 
 int status(kd7::RunContext& run) {
@@ -251,10 +252,19 @@ int calculate(const Call& c) {
     o.dialogs = &ui;
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
     auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };
+    // A project without a valid climate is not calculated: the loader's
+    // message, no figures, nothing written.
+    auto refused = [&s] {
+        const std::string reason = kd7::ClimateRefusal(s->project().climate.tables);
+        if (reason.empty()) return false;
+        std::fprintf(stderr, "kd7calc: the calculation did not run: %s\n", reason.c_str());
+        return true;
+    };
     std::string name;
     if (!c.newSet.empty()) {
         const auto kind = kd7::BuildingKindOfName(c.newSet);
         s->NewProject(*kind);
+        if (refused()) return kCalculationFailed;
         ui.forgetLastMessage();
         if (!s->SaveAsFile(c.saveTo)) {
             std::fprintf(stderr, "kd7calc: %s cannot be written%s\n", c.saveTo.c_str(), why().c_str());
@@ -273,11 +283,17 @@ int calculate(const Call& c) {
         name = "New dwelling (default input set)";
         s->NewProject(kd7::KindDwelling);
     }
+    if (refused()) return kCalculationFailed;
     const kd7::KD7module& p = s->project();
     const kd7::CalculationSummary sum = kd7::SummarizeCalculation(
         {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
     const std::string text = c.json ? kd7::SummaryJson(sum) : kd7::SummaryText(sum);
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    // A figure set larger than the output's buffer fails here, not at the
+    // closing flush: say why while the cause is known.
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n", std::strerror(errno));
+        return kUnreadable;
+    }
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
         const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check);
@@ -394,7 +410,8 @@ int main(int argc, char** argv) {
     // A result that never reached its reader (a full disk, a closed pipe) is
     // a failure, not a success.
     const int flushError = std::fflush(stdout) != 0 ? errno : 0;
-    if (flushError != 0 || std::ferror(stdout)) {
+    // A failed write already told (kUnreadable) is not told twice.
+    if ((flushError != 0 || std::ferror(stdout)) && rc != kUnreadable) {
         std::fprintf(stderr, "kd7calc: the standard output cannot be written: %s\n",
                      flushError != 0 ? std::strerror(flushError) : "write error");
         if (rc == kOk) rc = kUnreadable;

@@ -20,6 +20,10 @@ struct MonthlyNormals {
 
 // Sites 0..5 in the built-in order.
 const MonthlyNormals& BuiltInNormals(int site);
+// The latitude of built-in site 0..5's station, degrees north: the solar
+// set-up at the site and the horizons are computed for it (the climate
+// file of a built-in site carries no position).
+float BuiltInLatitude(int site);
 
 // Day and night part maximum and minimum of a month, from a sine-shaped day
 // between the mean daily minimum (at 03) and maximum (at 15): each part's
@@ -36,6 +40,14 @@ void SetBuiltInSolarCurves(ClimateTables& tables, int set);
 
 // The climate tables of built-in site 0..5.
 ClimateTables MakeBuiltInClimate(int site);
+// The month tables of built-in site 0..5 into `tables`: the hours of each
+// month by class (`Kl_TempDistribution1`: month 0 the year, class 101 the
+// month's sum) and each class's share of its hours in each month
+// (`Kv_MonthPartOfClass`, row 0 both day parts, 1 day, 2 night; the twelve
+// shares of a class with hours add up to 1). The generator makes the year
+// month by month, so these are exact; a built-in climate file does not
+// carry them, and the loader sets them again.
+void SetBuiltInMonthTables(ClimateTables& tables, int site);
 // Writes the six files into `folder` as one set (made when missing): a
 // failure leaves none of them. Returns the paths written.
 std::vector<std::filesystem::path> MakeBuiltInClimateFiles(const std::filesystem::path& folder);

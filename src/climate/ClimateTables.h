@@ -20,6 +20,11 @@ struct ClimateTables {
     ClimateClass MyClimate;
 
     std::int32_t Kl_SiteNr = -1;
+    // Why these tables are not the project's climate: the loader's message
+    // when the project's last climate load failed (the tables then hold what
+    // was there before), empty once a load has succeeded. Not filed: the
+    // next open loads again. A calculation refuses to run while it is set.
+    std::string LoadFailure;
     std::string Ks_ClimateFile;
     std::string Ks_ClimatePath;
     std::string Ks_SiteName;

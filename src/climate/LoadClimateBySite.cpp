@@ -1,5 +1,6 @@
 #include "climate/LoadClimateBySite.h"
 
+#include "climate/BuiltInClimates.h"
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateFile.h"
 #include "platform/AtomicFile.h"
@@ -152,10 +153,17 @@ void ReadHumFile(std::string_view text, ClimateTables& k) {
     k.Kl_HumidityHours = hum;
 }
 
-bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, const std::string& nameIn) {
+void ClimateLoadContext::say(std::string_view words, std::string_view title, MessageIcon icon) {
+    lastSaid = words;
+    ui.message(words, title, icon);
+}
+
+namespace {
+
+bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, const std::string& nameIn) {
     if (live.Kl_SvebyNr > 0) {
         if (ctx.loadSvebyClimate) return ctx.loadSvebyClimate(live);
-        ctx.ui.message("Standard-year climates are not available in this installation.");
+        ctx.say("Standard-year climates are not available in this installation.");
         return false;
     }
     if (n == live.MyClimate.SiteNr) return true;  // already loaded
@@ -184,7 +192,7 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
             const BuiltInSite* builtIn = FindBuiltInSite(n);
             if (builtIn) {
                 if (!ctx.testMode.empty() && ctx.testMode == ctx.diagnosticWord)
-                    ctx.ui.message(ctx.text(1227) + k.MyClimate.Name);
+                    ctx.say(ctx.text(1227) + k.MyClimate.Name);
                 // A drive letter marked a full path; here a full path starts with "/".
                 if (name.find(':') != std::string::npos || (!name.empty() && name.front() == '/')) {
                     k.Ks_ClimatePath = k.MyClimate.Name;
@@ -195,7 +203,7 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
                 }
                 path = Locate(PathFromStored(k.Ks_ClimatePath));
                 if (path.empty()) {
-                    ctx.ui.message(ctx.text(1228) + "\n" + ctx.text(1229) + "\n" + ctx.text(1230) + "\n" +
+                    ctx.say(ctx.text(1228) + "\n" + ctx.text(1229) + "\n" + ctx.text(1230) + "\n" +
                                    k.Ks_ClimatePath);
                     return false;
                 }
@@ -209,14 +217,14 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
                     if (!matches.empty()) found = matches.front().filename().string();
                 }
                 if (found.empty()) {
-                    ctx.ui.message("Kan inte hitta klimat med nr " + std::to_string(n));
+                    ctx.say("Kan inte hitta klimat med nr " + std::to_string(n));
                     if (PathExists(ctx.infoFile)) {
                         if (ctx.climatInfo) {
                             ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
                             ctx.climatInfo->SetClimateNr(n);
                         }
                     } else {
-                        ctx.ui.message("NoFile:" + PathToStored(ctx.infoFile));
+                        ctx.say("NoFile:" + PathToStored(ctx.infoFile));
                     }
                     if (IsFolder(climateDir) && !FindFilesMatching(climateDir, "*.CLM").empty()) {
                         FileChoice choice;
@@ -236,7 +244,7 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
                         }
                     }
                     if (found.empty()) {
-                        ctx.ui.message(ctx.text(1233) + k.Ks_SiteName);
+                        ctx.say(ctx.text(1233) + k.Ks_SiteName);
                         return false;  // the previous climate stays
                     }
                 }
@@ -262,7 +270,7 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
             checksWrong = data.checksWrong();
             check1 = data.check1;
             check2 = data.check2;
-            if (data.zoneBlockBad) ctx.ui.message("error last part of 2010");
+            if (data.zoneBlockBad) ctx.say("error last part of 2010");
             fileOpened = false;
 
             if (ctx.languageCode == 2 && k.MyClimate.SiteArea != 2 &&
@@ -283,7 +291,7 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
                         }
                 k.MyClimate.Name = "Unvalid climatefile!";
                 live = std::move(k);
-                ctx.ui.message("Unvalid climatefile!");
+                ctx.say("Unvalid climatefile!");
                 return false;
             }
             break;
@@ -294,7 +302,7 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
         k.MyClimate.mvarFileName = k.Ks_ClimateFile;
         k.MyClimate.FilenameFull = k.Ks_ClimatePath;
         if (!ctx.testMode.empty() && ctx.testMode == ctx.text(1202))
-            ctx.ui.message(ctx.text(1250) + Tenths(k.Kv_RowTable(0, 0)) + " / " + Tenths(k.Kv_RowTable(1, 0)) + "\n" +
+            ctx.say(ctx.text(1250) + Tenths(k.Kv_RowTable(0, 0)) + " / " + Tenths(k.Kv_RowTable(1, 0)) + "\n" +
                            ctx.text(1251) + Tenths(k.Kv_RowTable(2, 0)) + " / " + Tenths(k.Kv_RowTable(3, 0)));
         k.SOLBELASTNING = true;
 
@@ -302,6 +310,12 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
         auto sta = Companion(climateFile, ".sta");
         k.Kl_StaFileFound = sta.empty() ? 0 : 1;
         if (!sta.empty() && !FindBuiltInSite(n)) ReadStaFile(ReadFileText(sta), k);
+        // A built-in site's file carries no month tables and no position:
+        // the generator's tables and the station's latitude.
+        if (FindBuiltInSite(n)) {
+            SetBuiltInMonthTables(k, n);
+            k.MyClimate.Latitude = BuiltInLatitude(n);
+        }
         auto hum = Companion(climateFile, ".hum");
         k.Kl_HumPresent = hum.empty() ? 0 : 1;
         if (!hum.empty()) ReadHumFile(ReadFileText(hum), k);
@@ -312,10 +326,10 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
     } catch (const std::exception& e) {
         ok = false;
         if (fileOpened)
-            ctx.ui.message(std::string(e.what()) + "\n" + ctx.text(1254) + "step=" + std::to_string(step.value),
+            ctx.say(std::string(e.what()) + "\n" + ctx.text(1254) + "step=" + std::to_string(step.value),
                            {}, MessageIcon::Critical);
         else
-            ctx.ui.message(ctx.text(1255) + "\n" + e.what() + ctx.text(1254), {}, MessageIcon::Critical);
+            ctx.say(ctx.text(1255) + "\n" + e.what() + ctx.text(1254), {}, MessageIcon::Critical);
     }
     if (!ok || !loaded) return false;
 
@@ -323,7 +337,7 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
     ctx.climateDir = climateDir;
     ctx.climateFileName = live.Ks_ClimateFile;
     if (checksWrong)
-        ctx.ui.message(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
+        ctx.say(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
     if (ctx.menu) {
         ctx.menu->setClimateItem(1, live.Kl_StaFileFound ? "Information om temperaturfördelning" : "",
                                  live.Kl_StaFileFound != 0);
@@ -332,6 +346,19 @@ bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_
     }
     if (ctx.GetBBRZone == 1 && live.Kl_BBR2008Zone == 0 && ctx.showZoneWindow) ctx.showZoneWindow();
     return true;
+}
+
+}  // namespace
+
+bool LoadClimateBySite(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, const std::string& name) {
+    ctx.lastSaid.clear();
+    if (LoadTables(live, ctx, n, name)) {
+        live.LoadFailure.clear();
+        return true;
+    }
+    live.LoadFailure = ctx.lastSaid.empty() ? "Klimatet för ort " + std::to_string(n) + " kan inte läsas."
+                                            : ctx.lastSaid;
+    return false;
 }
 
 }  // namespace kd7

@@ -54,11 +54,17 @@ struct ClimateLoadContext {
     std::function<bool(ClimateTables&)> loadSvebyClimate;  // the standard-year loader
 
     std::string text(int number) const;
+    // Tells the user and keeps the text: the last thing a load said is
+    // what a failed load gives as its reason.
+    void say(std::string_view words, std::string_view title = {}, MessageIcon icon = MessageIcon::Information);
+    std::string lastSaid;
 };
 
 // Loads the climate of site `siteNr` (with an optional file-name text).
 // Returns true when the climate is loaded (or was already), false when the
-// previous climate was kept.
+// previous climate was kept; the tables' `LoadFailure` then holds what the
+// loader said (a refused file, a missing file, a standard-year site without
+// its year file), and a later successful load clears it.
 bool LoadClimateBySite(ClimateTables& tables, ClimateLoadContext& ctx, std::int32_t siteNr,
                        const std::string& name = {});
 

@@ -133,7 +133,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
 
             if (fileName.empty()) {
                 step.value = 7;
-                ctx.ui.message("Kan inte hitta klimat med nr " + std::to_string(requested));
+                ctx.say("Kan inte hitta klimat med nr " + std::to_string(requested));
                 if (PathExists(ctx.infoFile) && ctx.climatInfo) {
                     ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
                     ctx.climatInfo->SetClimateNr(requested);
@@ -159,7 +159,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
                     }
                 }
                 if (fileName.empty()) {
-                    ctx.ui.message(ctx.text(1233) + k.Ks_SiteName);
+                    ctx.say(ctx.text(1233) + k.Ks_SiteName);
                     return false;  // the previous climate stays
                 }
             }
@@ -174,7 +174,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
             k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
             climatePath = PathFromStored(k.Ks_ClimatePath);
             if (PathExists(climatePath)) break;
-            ctx.ui.message(ctx.text(1233) + k.Ks_SiteName);
+            ctx.say(ctx.text(1233) + k.Ks_SiteName);
             if (attempt >= kMaxAttempts) return false;
         }
 
@@ -189,7 +189,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         checksWrong = data.checksWrong();
         check1 = data.check1;
         check2 = data.check2;
-        if (data.zoneBlockBad) ctx.ui.message("error last part of 2010");
+        if (data.zoneBlockBad) ctx.say("error last part of 2010");
         fileOpen = false;
         k.MyClimate.SiteNr = k.Kl_SiteNr;
         k.MyClimate.Name = s.Ks_SvebySiteName;
@@ -199,7 +199,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
 
         step.value = 10;
         if (!ctx.testMode.empty() && ctx.testMode == ctx.text(1202))
-            ctx.ui.message(ctx.text(1250) + std::to_string(k.Kv_RowTable(0, 0)) + " / " +
+            ctx.say(ctx.text(1250) + std::to_string(k.Kv_RowTable(0, 0)) + " / " +
                            std::to_string(k.Kv_RowTable(1, 0)) + "\n" + ctx.text(1251) +
                            std::to_string(k.Kv_RowTable(2, 0)) + " / " + std::to_string(k.Kv_RowTable(3, 0)));
         k.SOLBELASTNING = true;
@@ -241,10 +241,10 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         if (!D.CalcCorr(k.Kl_SvebyNr, k, out)) return false;
     } catch (const std::exception& e) {
         if (fileOpen)
-            ctx.ui.message(std::string(e.what()) + "\nstep=" + std::to_string(step.value), ctx.text(1254),
+            ctx.say(std::string(e.what()) + "\nstep=" + std::to_string(step.value), ctx.text(1254),
                            MessageIcon::Warning);
         else
-            ctx.ui.message(ctx.text(1255) + "\n" + e.what(), ctx.text(1254), MessageIcon::Warning);
+            ctx.say(ctx.text(1255) + "\n" + e.what(), ctx.text(1254), MessageIcon::Warning);
         return false;
     }
 
@@ -253,7 +253,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
     ctx.climateDir = climateDir;
     ctx.climateFileName = live.Ks_ClimateFile;
     if (checksWrong)
-        ctx.ui.message(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
+        ctx.say(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
     if (ctx.GetBBRZone == 1 && live.Kl_BBR2008Zone == 0 && ctx.showZoneWindow) ctx.showZoneWindow();
     return true;
 }

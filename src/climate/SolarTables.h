@@ -53,6 +53,8 @@ struct SolarTables {
     DynArray<float, 4> Kv_SolarFacade{{{{0, 5}, {0, 2}, {1, 2}, {-100, 100}}}};
     // Last curve polynomial per kind and direction (moving-factor curves).
     DynArray<float, 2> Kv_SolarPolyLast{{{{0, 4}, {0, 4}}}};
+
+    bool operator==(const SolarTables&) const = default;
 };
 
 }  // namespace kd7

@@ -588,7 +588,11 @@ bool ReadArchiveInto(const Bytes& bytes, KD7module& project, EditingState& editi
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
     ctx.files.Pl_ScheduleChanged = 0;
     ClimateTables& t = project.climate.tables;
-    if (t.MyClimate.SiteNr != t.Kl_SiteNr && ctx.loadClimateBySite) ctx.loadClimateBySite(t.Kl_SiteNr);
+    if ((t.MyClimate.SiteNr != t.Kl_SiteNr || !t.LoadFailure.empty()) && ctx.loadClimateBySite) {
+        // A climate whose last load failed is loaded again, whatever its site.
+        if (!t.LoadFailure.empty()) t.MyClimate.SiteNr = -1;
+        ctx.loadClimateBySite(t.Kl_SiteNr);
+    }
     ctx.files.Pl_LoadFailed = 0;
     return true;
 }
@@ -674,10 +678,11 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
     ctx.files.Pl_ScheduleChanged = 0;
     // The project's climate: loaded when the file names another site than
-    // the one loaded, or when none is loaded yet (the first project read).
+    // the one loaded, when none is loaded yet (the first project read), or
+    // when the last load failed.
     ClimateTables& t = project.climate.tables;
     const std::int32_t site = t.MyClimate.SiteNr;
-    if (ctx.loadClimateBySite && (site != loadedSite || !HasClimateHours(t))) {
+    if (ctx.loadClimateBySite && (site != loadedSite || !HasClimateHours(t) || !t.LoadFailure.empty())) {
         t.Kl_SiteNr = site;
         t.MyClimate.SiteNr = -1;
         ctx.loadClimateBySite(site);

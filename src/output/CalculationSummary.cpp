@@ -63,6 +63,50 @@ SummarySection Balance(const ResultState& r) {
     return s;
 }
 
+// ---- the year balance item by item (begin) ----
+// Every part the year balance counts, by a stable name: the gains (heating,
+// the sun, persons, fans, equipment, lighting) and the losses (cooling, the
+// envelope by building part, ventilation, leakage, the fans' heat that no air
+// stream carries and the surplus aired out), as the closed year holds them;
+// gains positive, losses negative.
+SummarySection BalanceItems(const ResultState& r) {
+    struct Item {
+        int part;
+        const char* key;
+        const char* caption;
+    };
+    static constexpr Item kItems[] = {
+        {1, "radiators", "Radiator heat"},
+        {2, "heating_coil", "Heating coil in the supply air"},
+        {3, "solar", "Sun through windows"},
+        {4, "persons", "Persons"},
+        {5, "fans", "Fan electricity"},
+        {6, "equipment", "Equipment"},
+        {7, "lighting", "Lighting"},
+        {8, "cooling_supply_air", "Cooling in the supply air"},
+        {9, "cooling_rooms", "Cooling in the rooms"},
+        {10, "free_cooling", "Free cooling"},
+        {11, "walls", "Transmission, walls"},
+        {12, "windows", "Transmission, windows"},
+        {13, "doors", "Transmission, doors and gates"},
+        {14, "roof", "Transmission, roof"},
+        {15, "slab", "Transmission, slab on ground"},
+        {16, "ventilation", "Ventilation"},
+        {17, "leakage", "Air leakage"},
+        {kBalanceFanHeatOut, "fan_heat_out", "Fan heat with the exhaust air / outside"},
+        {kBalanceHeatAiredOut, "heat_aired_out", "Excess heat aired out"},
+        {kBalanceStoredDayNight, "heat_stored_day_night", "Heat stored day -> night"},
+        {kBalanceStoredMass, "heat_stored_in_mass", "Heat stored in the building's mass"},
+    };
+    const ResultatClass& y = r.YearResultSet;
+    SummarySection s{"balance_items", "Energy balance of the year by item (gains +, losses -)", {}};
+    for (const Item& i : kItems)
+        s.figures.push_back({i.key, i.caption, BalancePartSign(i.part) * BalancePart(y, i.part).Ene(0) / 1000.0,
+                             "kWh/m2"});
+    return s;
+}
+// ---- the year balance item by item (end) ----
+
 // Bought energy of a unit in kWh: the store holds it in the unit's own
 // energy unit (`Sort`); an unknown unit text goes by the unit's own factor.
 double UnitBoughtKWh(const PrimärEnergiUnits& u, float bought) {
@@ -123,8 +167,8 @@ SummarySection DesignHeating(const SummarySources& p, double area) {
     d.UAByProgram = set.UAAuto;
     d.UA = set.UAAuto != 0 ? (run.Bv_UA(6) + run.Bv_UA(8)) / 1000.0f : set.UAValue;
     d.DUTChoice(std::clamp<int>(set.DUTChoice, 0, 2)) = -1;
-    // A choice never made reads as every program gain and rise counting.
-    const int flags = set.GainFlags == 0 ? 126 : set.GainFlags & 127;
+    // The gains the design-power dialog starts with.
+    const int flags = DesignPowerStartGainOptions(set.GainFlags);
     d.GainOptions = static_cast<int16_t>(flags);
     d.OwnGainOn = static_cast<int16_t>(flags & 1);
     d.EUTChoice(std::clamp<int>(set.EUTChoice, 0, 1)) = -1;
@@ -154,8 +198,81 @@ SummarySection DesignHeating(const SummarySources& p, double area) {
     s.figures.push_back({"ventilation_outdoor_temp", "Ventilation air design outdoor temperature",
                          d.EUTByProgram(k), "°C"});
     s.figures.push_back({"indoor_temp", "Indoor temperature", d.IndoorTemp, "°C"});
+    std::string counted;
+    for (int bit = 0; bit <= 6; ++bit)
+        if ((flags >> bit & 1) != 0) counted += (counted.empty() ? "" : ", ") + std::string(DesignPowerGainName(bit));
+    s.figures.push_back({"gains_counted", "Gains and rises counted", static_cast<double>(flags), "",
+                         counted.empty() ? "none" : counted});
     return s;
 }
+
+
+// ---- the month table (heating, hot water, cooling, fans, electricity) ----
+
+// The week's month m (1..12) of an item: the month sets of user-day type 1
+// hold the whole week (with two user-day types the weekend's weighted
+// months are added into them). Month 0 is the year set.
+using MonthItem = const FysikalClass* (ResultatClass::*)() const;
+double MonthKWh(const ResultState& r, int m, MonthItem item) {
+    const ResultatClass& set = m == 0 ? r.YearResultSet : r.MonthResultSets(1, m);
+    return (set.*item)()->Ene(0) / 1000.0;
+}
+
+// One figure per month and quantity ("heating_01" .. "heating_12") and the
+// year ("heating_year"), kWh/m².
+SummarySection MonthTable(const ResultState& r) {
+    static constexpr const char* kMonth[13] = {"year", "01", "02", "03", "04", "05", "06",
+                                               "07",   "08", "09", "10", "11", "12"};
+    using Item = MonthItem;
+    struct Column {
+        const char* key;
+        const char* caption;
+        std::vector<Item> items;
+    };
+    const std::vector<Column> columns = {
+        {"heating", "Heating", {&ResultatClass::HeatRad, &ResultatClass::HeatBatt}},
+        {"hot_water", "Hot water", {&ResultatClass::HotWater}},
+        {"cooling", "Cooling", {&ResultatClass::CoolTotal}},
+        {"fans", "Fans", {&ResultatClass::FanPart}},
+        {"electricity", "Electricity", {&ResultatClass::ElTotal}},
+    };
+    SummarySection s{"months", "Month table (kWh/m2)", {}};
+    for (int m = 1; m <= 12; ++m)
+        for (const Column& c : columns) {
+            double v = 0;
+            for (Item i : c.items) v += MonthKWh(r, m, i);
+            s.figures.push_back({std::string(c.key) + "_" + kMonth[m], c.caption, v, "kWh/m2"});
+        }
+    for (const Column& c : columns) {
+        double v = 0;
+        for (Item i : c.items) v += MonthKWh(r, 0, i);
+        s.figures.push_back({std::string(c.key) + "_year", c.caption, v, "kWh/m2"});
+    }
+    return s;
+}
+
+// The month table as rows of months and columns of quantities.
+std::string MonthTableText(const SummarySection& s) {
+    static constexpr const char* kNames[13] = {"Year", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul",  "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string out = "\n" + s.caption + "\n";
+    char line[256];
+    std::snprintf(line, sizeof line, "  %-6s %10s %10s %10s %10s %12s\n", "", "Heating", "Hot water", "Cooling",
+                  "Fans", "Electricity");
+    out += line;
+    constexpr std::size_t kColumns = 5;
+    auto row = [&](const char* name, std::size_t first) {
+        std::snprintf(line, sizeof line, "  %-6s %10.2f %10.2f %10.2f %10.2f %12.2f\n", name, s.figures[first].value,
+                      s.figures[first + 1].value, s.figures[first + 2].value, s.figures[first + 3].value,
+                      s.figures[first + 4].value);
+        out += line;
+    };
+    for (int m = 1; m <= 12; ++m) row(kNames[m], static_cast<std::size_t>(m - 1) * kColumns);
+    row(kNames[0], 12 * kColumns);
+    return out;
+}
+
+// ---- end of the month table ----
 
 std::string Escape(const std::string& t) {
     std::string out;
@@ -199,6 +316,8 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     // The design case reads the last run's tables: none without a result.
     if (s.current) s.sections.push_back(DesignHeating(p, s.area));
     s.sections.push_back(Balance(p.results));
+    s.sections.push_back(BalanceItems(p.results));
+    s.sections.push_back(MonthTable(p.results));  // the month table
     return s;
 }
 
@@ -210,6 +329,10 @@ std::string SummaryText(const CalculationSummary& s) {
     out += line;
     if (!s.current) out += "The results are not current: the calculation did not complete.\n";
     for (const auto& sec : s.sections) {
+        if (sec.key == "months" && sec.figures.size() == 65) {  // the month table
+            out += MonthTableText(sec);
+            continue;
+        }
         out += "\n" + sec.caption + "\n";
         for (std::size_t i = 0; i < sec.figures.size(); ++i) {
             const SummaryFigure& f = sec.figures[i];
@@ -219,6 +342,8 @@ std::string SummaryText(const CalculationSummary& s) {
                 std::snprintf(line, sizeof line, t.unit == "kW" ? "  %-46s %10.1f %-8s %12.1f %s\n"
                                                                 : "  %-46s %10.1f %-8s %12.0f %s\n",
                               f.caption.c_str(), f.value, f.unit.c_str(), t.value, t.unit.c_str());
+            } else if (!f.text.empty()) {
+                std::snprintf(line, sizeof line, "  %-46s %s\n", f.caption.c_str(), f.text.c_str());
             } else {
                 std::snprintf(line, sizeof line, "  %-46s %10.2f %s\n", f.caption.c_str(), f.value, f.unit.c_str());
             }
@@ -239,7 +364,9 @@ std::string SummaryJson(const CalculationSummary& s) {
         for (std::size_t j = 0; j < sec.figures.size(); ++j) {
             const auto& f = sec.figures[j];
             if (j) out += ",";
-            out += "\"" + Escape(f.key) + "\":{\"value\":" + Number(f.value) + ",\"unit\":\"" + Escape(f.unit) + "\"}";
+            out += "\"" + Escape(f.key) + "\":{\"value\":" + Number(f.value) + ",\"unit\":\"" + Escape(f.unit) + "\"";
+            if (!f.text.empty()) out += ",\"text\":\"" + Escape(f.text) + "\"";
+            out += "}";
         }
         out += "}";
     }

@@ -164,6 +164,12 @@ std::string ResultPresenter::SiteLine() const {
     return "Klimatfil " + session_.project().climate.tables.Ks_SiteName;
 }
 
+std::string ResultPresenter::NotCurrentLine() const {
+    const ResultState& r = session_.project().results;
+    if (r.ResultsCurrent || r.NotCurrentReason.empty()) return {};
+    return "Resultaten är inte aktuella: " + r.NotCurrentReason;
+}
+
 std::string ResultPresenter::FigureText() const { return FigureCopyText(bars_, View(), *texts_); }
 
 std::string ResultPresenter::ResultsText() const {

@@ -74,6 +74,10 @@ public:
     std::string ChangeLine() const;
     // "Klimatfil" and the site of the current climate (`SiteShowLabel`).
     std::string SiteLine() const;
+    // Why the results are not current (`NotCurrentLabel`): the climate that
+    // failed to load or the error that ended the run; empty while the
+    // results are current or nothing said why.
+    std::string NotCurrentLine() const;
     // `SetToString` and `OUT_Text`.
     std::string FigureText() const;
     std::string ResultsText() const;

@@ -25,6 +25,12 @@ float CoolingSum(const ResultatClass& s, int p) {
     return s.CoolMachWater()->Ene(p) + s.CoolMachWaterFree()->Ene(p) + s.CoolBatt()->Ene(p);
 }
 
+// The losses beside the cooling and the envelope and air.
+float FurtherLosses(const ResultatClass& s, int p) {
+    return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p) + s.HeatStoredDayNight()->Ene(p) +
+           s.HeatStoredMass()->Ene(p);
+}
+
 float EnvelopeSum(const ResultatClass& s, int b, int p) {
     float sum = 0;
     for (int n = 0; n < 7; ++n) sum += Envelope(s, n, b).Ene(p);
@@ -33,18 +39,29 @@ float EnvelopeSum(const ResultatClass& s, int b, int p) {
 
 // The items that the month sets are made to add up to the year with, in
 // their order: the ten named ones (i = 0..9), then ventilation, leakage and
-// the five building parts, each with account 1 and then 2 (i = 10..23).
-constexpr int kReconciledItems = 24;
+// the five building parts, each with account 1 and then 2 (i = 10..23), then
+// the fan heat out, the heat aired out, the heat stored day → night and the
+// heat stored in the mass (24..27).
+constexpr int kReconciledItems = 28;
 template <typename Set>
 auto& ReconciledItem(Set& set, int i) {
     if (i < 10) return BalancePart(set, i + 1);
+    if (i == 24) return BalancePart(set, kBalanceFanHeatOut);
+    if (i == 25) return BalancePart(set, kBalanceHeatAiredOut);
+    if (i == 26) return BalancePart(set, kBalanceStoredDayNight);
+    if (i == 27) return BalancePart(set, kBalanceStoredMass);
     static constexpr int order[] = {5, 6, 0, 1, 2, 3, 4};
     return Envelope(set, order[(i - 10) / 2], 1 + (i - 10) % 2);
 }
 
 }  // namespace
 
-int BalancePartSign(int k) { return k >= 8 && k <= kBalanceParts ? -1 : 1; }
+int BalancePartSign(int k) {
+    return (k >= 8 && k <= kBalanceParts) || k == kBalanceFanHeatOut || k == kBalanceHeatAiredOut ||
+                   k == kBalanceStoredDayNight || k == kBalanceStoredMass
+               ? -1
+               : 1;
+}
 
 std::string_view BalancePartCaption(int k) {
     static constexpr std::string_view captions[] = {
@@ -69,6 +86,9 @@ std::string_view BalancePartCaption(int k) {
         "Lagring",
         "Obalans",
     };
+    if (k == kBalanceFanHeatOut) return "Fläktvärme ut med frånluften / utanför byggnaden";
+    if (k == kBalanceHeatAiredOut) return "Överskottsvärme bortvädrad";
+    if (k == kBalanceStoredDayNight) return "Värme lagrad dag → natt";
     return k >= 1 && k <= kBalanceImbalance ? captions[k] : std::string_view{};
 }
 
@@ -84,6 +104,10 @@ FysikalClass& BalancePart(ResultatClass& set, int k, int b) {
         case 8: return *set.CoolBatt();
         case 9: return *set.CoolMachWater();
         case 10: return *set.CoolMachWaterFree();
+        case kBalanceFanHeatOut: return *set.FanHeatOut();
+        case kBalanceHeatAiredOut: return *set.HeatAiredOut();
+        case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
+        case kBalanceStoredMass: return *set.HeatStoredMass();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -102,6 +126,10 @@ const FysikalClass& BalancePart(const ResultatClass& set, int k, int b) {
         case 8: return *set.CoolBatt();
         case 9: return *set.CoolMachWater();
         case 10: return *set.CoolMachWaterFree();
+        case kBalanceFanHeatOut: return *set.FanHeatOut();
+        case kBalanceHeatAiredOut: return *set.HeatAiredOut();
+        case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
+        case kBalanceStoredMass: return *set.HeatStoredMass();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -113,7 +141,9 @@ float BalanceGains(const ResultatClass& s, int p) {
            s.FanPart()->Ene(p) + s.AuxPart()->Ene(p) + s.LightPart()->Ene(p);
 }
 
-float BalanceLosses(const ResultatClass& s, int p) { return -(CoolingSum(s, p) + EnvelopeSum(s, 1, p)); }
+float BalanceLosses(const ResultatClass& s, int p) {
+    return -(CoolingSum(s, p) + EnvelopeSum(s, 1, p) + FurtherLosses(s, p));
+}
 
 float EnvelopeBalanceMonth(const ResultatClass& m, int p) {
     float sum = 0;
@@ -121,7 +151,9 @@ float EnvelopeBalanceMonth(const ResultatClass& m, int p) {
     return sum;
 }
 
-float BalanceLossesMonth(const ResultatClass& m, int p) { return -CoolingSum(m, p) + EnvelopeBalanceMonth(m, p); }
+float BalanceLossesMonth(const ResultatClass& m, int p) {
+    return -CoolingSum(m, p) - FurtherLosses(m, p) + EnvelopeBalanceMonth(m, p);
+}
 
 void SpreadYearResidual(FysikalClass& item, float r, float S) {
     const float old = item.Ene(0);
@@ -199,17 +231,17 @@ void EnergyBalanceMonths(const ResultatClass& year, MonthSets& months, int u) {
 void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<-100, 101>>& table,
                        ClassHourTable& hours) {
     for (int T = -100; T <= 100; ++T) hours(0, T) = hours(1, T) + hours(2, T);
-    float E[3][kBalanceParts + 1] = {};
+    float E[3][kBalanceStoredDayNight + 1] = {};
     float H[3] = {};
     for (int i = 0; i <= 2; ++i) {
         for (int T = -100; T <= 100; ++T) {
             if (hours(i, T) <= 0) continue;
             H[i] += hours(i, T);
-            for (int k = 1; k <= kBalanceParts; ++k) E[i][k] += table(i, k, T) * hours(i, T);
+            for (int k : kBalanceAllParts) E[i][k] += table(i, k, T) * hours(i, T);
         }
     }
     for (int i = 0; i <= 2; ++i) {
-        for (int k = 1; k <= kBalanceParts; ++k) {
+        for (int k : kBalanceAllParts) {
             const float Y = static_cast<float>(BalancePartSign(k)) * BalancePart(year, k).Ene(i);
             if (std::fabs(E[i][k] - Y) <= 0.0001f) continue;
             if (std::fabs(E[i][k]) > kMonthLimit) {

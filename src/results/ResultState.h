@@ -51,8 +51,8 @@ struct ResultState {
     FixedArray<double, Dim<0, 2>, Dim<0, 2>, Dim<0, 2>> WeekVentSums{};
     // Week-weighted energy, power and cost (q, ·, ·) of the infiltration.
     FixedArray<double, Dim<0, 2>, Dim<0, 2>, Dim<0, 2>> WeekInfiltrationSums{};
-    // Five times the type-1 balance table (0..2, 0..19, 0..200).
-    FixedArray<float, Dim<0, 2>, Dim<0, 19>, Dim<0, 200>> WeekBalanceByTemp{};
+    // Five times the type-1 balance table (0..2, 0..25, 0..200); rows 1..19, 23 and 24.
+    FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<0, 200>> WeekBalanceByTemp{};
     // Five times the type-1 loss energies: row 0 infiltration, 1 ventilation, 2..26 transmission part r - 2.
     FixedArray<float, Dim<0, 12>, Dim<0, 2>, Dim<0, 26>> WeekLossParts{};
 
@@ -120,6 +120,10 @@ struct ResultState {
     // True once a calculation has completed with these results; false while one
     // runs and after one failed (what a failed run left is not a result).
     bool ResultsCurrent = false;
+    // Why the last calculation left no current results (the climate that
+    // failed to load, the error that ended the run); empty after a run
+    // that completed.
+    std::string NotCurrentReason;
 
     bool operator==(const ResultState&) const = default;
 

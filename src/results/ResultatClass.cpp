@@ -60,7 +60,7 @@ void ResultatClass::Walk(Op op, Each&& each) {
     // the regulation items are formed after the balance, so the combining
     // operations only clear their powers.
     static constexpr CoverageRow kCoverage[] = {
-        {at(S::FanPart), at(S::SolCellPart), {A, A, A, A, A, A, A, A, A, A, A}},  // 28 balance items
+        {at(S::FanPart), at(S::SolCellPart), {A, A, A, A, A, A, A, A, A, A, A}},  // 30 balance items
         {at(S::SolCellPart), at(S::LoadsFirst), {A, A, A, A, A, A, N, A, A, A, A}},
         {at(S::LoadsFirst), at(S::TransmissionFirst), {A, A, A, A, A, A, A, A, A, A, A}},  // user, Exch
         {at(S::TransmissionFirst), at(S::VentFirst), {A, A, A, A, A, N, N, A, A, A, A}},
@@ -90,6 +90,14 @@ ResultatClass::ResultatClass() {
     SolCellPart()->sNamn("SolCeller");
     HeatWaterWaist()->Namn("Avloppsförluster");
     HeatWaterWaist()->sNamn("Avloppsförluster");
+    FanHeatOut()->Namn("Fläktvärme ut med frånluften / utanför byggnaden");
+    FanHeatOut()->sNamn("Fläktvärme ut");
+    HeatAiredOut()->Namn("Överskottsvärme bortvädrad");
+    HeatAiredOut()->sNamn("Bortvädrad värme");
+    HeatStoredDayNight()->Namn("Värme lagrad dag → natt");
+    HeatStoredDayNight()->sNamn("Lagrad dag → natt");
+    HeatStoredMass()->Namn("Värme lagrad i stommen");
+    HeatStoredMass()->sNamn("Lagring");
 }
 
 ResultatClass::ResultatClass(const TextTable& language) : ResultatClass() { Rename(language); }
@@ -203,6 +211,10 @@ constexpr UnitName kUnitNames[] = {
     {"Exch", NameKind::Exch, S::Count},
     {"ExtraEl", NameKind::Single, S::ExtraEl},
     {"FanPart", NameKind::Single, S::FanPart},
+    {"FanHeatOut", NameKind::Single, S::FanHeatOut},
+    {"HeatAiredOut", NameKind::Single, S::HeatAiredOut},
+    {"HeatStoredDayNight", NameKind::Single, S::HeatStoredDayNight},
+    {"HeatStoredMass", NameKind::Single, S::HeatStoredMass},
     {"HeatBatt", NameKind::Single, S::HeatBatt},
     {"HeatHX", NameKind::Single, S::HeatHX},
     {"HeatRad", NameKind::Single, S::HeatRad},
@@ -343,7 +355,8 @@ void ResultatClass::SetNewSteps(bool keepSolar) {
         S::CoolDistrict, S::CoolCh,   S::SecHeat,         S::BuildingHeat,    S::FanPart,
         S::LightPart,    S::AuxPart,  S::PersonPart,      S::SolarPart,       S::CoolHX,
         S::CoolMach,     S::CoolMachEl, S::CoolMachDi,    S::CoolBatt,        S::CoolMachWater,
-        S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt};
+        S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt,
+        S::FanHeatOut,   S::HeatAiredOut, S::HeatStoredDayNight, S::HeatStoredMass};
     static constexpr S kEnergyCost[] = {S::SecHeat,  S::BuildingHeat, S::FanPart,    S::LightPart,
                                         S::AuxPart,  S::PersonPart,   S::CoolHX,     S::CoolMachEl,
                                         S::CoolBatt, S::CoolMachWaterEl, S::CoolMachWaterFree,
@@ -428,6 +441,9 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
             Scaled(**q, f);
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
         for (const ItemRef* q : {&CoolHX(), &CoolBatt(), &HeatHX(), &HeatBatt()}) Scaled(**q, f);
+        // The losses the balance books beside the air: on the class hours, as the envelope.
+        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass()})
+            Scaled(**q, g);
     } else {
         Scaled(*SecHeat(), f);
         for (const ItemRef* q : {&CoolMachEl(), &CoolMachWaterEl(), &CoolMachDi(), &CoolMachWaterDi()})
@@ -435,6 +451,8 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         Scaled(*LightPart(), f);
         Scaled(*AuxPart(), f);
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
+        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass()})
+            Scaled(**q, g);
     }
     for (int j = 0; j <= kPositions; ++j) {
         FysikalClass& sum = *Transmission(0, j);
@@ -504,6 +522,14 @@ void ResultatClass::Rename(const TextTable& language) {
     SolCellPart()->sNamn("SolCeller");
     HeatWaterWaist()->Namn("Avloppsförluster");
     HeatWaterWaist()->sNamn("Avloppsförluster");
+    FanHeatOut()->Namn("Fläktvärme ut med frånluften / utanför byggnaden");
+    FanHeatOut()->sNamn("Fläktvärme ut");
+    HeatAiredOut()->Namn("Överskottsvärme bortvädrad");
+    HeatAiredOut()->sNamn("Bortvädrad värme");
+    HeatStoredDayNight()->Namn("Värme lagrad dag → natt");
+    HeatStoredDayNight()->sNamn("Lagrad dag → natt");
+    HeatStoredMass()->Namn("Värme lagrad i stommen");
+    HeatStoredMass()->sNamn("Lagring");
 }
 
 int ResultatClass::QuantityCount() const {

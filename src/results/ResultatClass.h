@@ -27,13 +27,24 @@ namespace kd7 {
 class ResultNotices;
 class TextTable;
 
-// The single items in slot order: the 28 balance items, the solar-cell item,
+// The single items in slot order: the 30 balance items, the solar-cell item,
 // then (after the tables) the waste-water item and the six regulation items.
+// `FanHeatOut` is the fans' electricity that no air stream carries into the
+// room or out with the exhaust air (motor heat outside the air stream, the
+// loss shares of the fans); `HeatAiredOut` is a class's surplus that neither
+// cooling nor the air flow removes (warm hours with the fans off), aired out.
+// `HeatStoredDayNight` is the internal gain that the building's store moves
+// from one day part to the other: the heating sees the moved gains, the
+// balance books the gains as they arise (positive while heat goes into store).
+// `HeatStoredMass` is the heat the building's mass takes in while the room
+// floats up in one day part and gives back in the other (positive while it
+// goes in). All four are losses of the energy balance.
 #define KD7_RESULT_BALANCE_ITEMS(X)                                                                      \
     X(FanPart) X(AuxPart) X(LightPart) X(PersonPart) X(SolarPart) X(TotalHeat) X(SecHeat) X(CoolTotal) \
     X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach) X(CoolMachEl) X(CoolMachDi)      \
     X(CoolMachWater) X(CoolMachWaterEl) X(CoolMachWaterDi) X(CoolMachWaterFree) X(CoolBatt) X(CoolHX)  \
-    X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX) X(HotWater) X(ExtraEl) X(ElTotal)
+    X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX) X(HotWater) X(ExtraEl) X(ElTotal)    \
+    X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight) X(HeatStoredMass)
 #define KD7_RESULT_REGULATION_ITEMS(X)                                                            \
     X(PrimEnergy_Radiator) X(PrimEnergy_Ventilation) X(PrimEnergy_Hotwater) X(PrimEnergy_Total) \
     X(PrimEnergy_SolarCollector) X(BBR)
@@ -54,7 +65,7 @@ public:
     static constexpr int kUserPersons = 2;
     static constexpr int kUserMachines = 3;
 
-    // A new set: every item but Vent(3..5) present and zero; the two
+    // A new set: every item but Vent(3..5) present and zero; the four
     // fixed names are set. The language names come with Rename.
     ResultatClass();
     // As above, then Rename in the given language.
@@ -161,7 +172,7 @@ public:
     // Whole-day energy and power of the solar gain.
     void SetSumSolar();
 
-    // Quantities the set holds (153 new, 156 once Vent(3..5) were read).
+    // Quantities the set holds (155 new, 158 once Vent(3..5) were read).
     int QuantityCount() const;
 
     enum class Slot : int {

@@ -236,13 +236,17 @@ void ShemaGrupp::RemoveShema_All() {
     G_Antal = 0;
 }
 
-void ShemaGrupp::CheckShema_All() {
+bool ShemaGrupp::AnyKeyInUse() const {
     for (const auto& day : mvarLShemaI)
         for (const auto& kind : day)
             for (const auto& season : kind)
                 for (std::int16_t slot : season)
-                    if (slot != 0) return;
-    RemoveShema_All();
+                    if (slot != 0) return true;
+    return false;
+}
+
+void ShemaGrupp::CheckShema_All() {
+    if (!AnyKeyInUse()) RemoveShema_All();
 }
 
 void ShemaGrupp::Clear() {

@@ -76,6 +76,8 @@ public:
     void RemoveShema(int d, int a, int s, int r, ShemaGruppMessages& msg);
     // Empties the group when no key points to a slot.
     void CheckShema_All();
+    // True when some key points to a slot (CheckShema_All keeps the group).
+    bool AnyKeyInUse() const;
     void RemoveShema_All();
     // Empties the whole group and marks it not initialised.
     void Clear();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 
 namespace kd7 {
@@ -197,6 +199,55 @@ TEST(LoadClimateBySite, BadCompanionFileKeepsThePreviousClimate) {
     EXPECT_EQ(l.ui.messages().size(), 1u);
     EXPECT_EQ(l.k->MyClimate.SiteNr, 1);
     EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650);
+}
+
+// Every way a load fails marks the tables with what the loader said last:
+// a missing file, a damaged one, a bad companion file, a standard-year site
+// where no standard-year loader is installed. A load that then succeeds
+// clears the mark.
+TEST(LoadClimateBySite, AFailedLoadMarksTheTablesWithTheLoadersMessage) {
+    struct Case {
+        const char* name;
+        std::function<bool(Loader&)> fail;
+    };
+    const Case cases[] = {
+        {"missing built-in file", [](Loader& l) { return l.load(2); }},
+        {"damaged file",
+         [](Loader& l) {
+             Bytes cut = ClimateFileBytes(*Tables(100), 1);
+             cut.resize(4400);
+             WriteFileAtomic(l.dir / "klm" / "Borlange.klm", cut);
+             return l.load(4);
+         }},
+        {"bad companion file",
+         [](Loader& l) {
+             WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000));
+             WriteFileAtomic(l.dir / "37418 Kiruna.sta", std::string("only\t1\n"));
+             return l.load(37418);
+         }},
+        {"standard-year site without its loader",
+         [](Loader& l) {
+             l.k->Kl_SvebyNr = 3;
+             const bool ok = l.load(1);
+             l.k->Kl_SvebyNr = 0;
+             return ok;
+         }},
+    };
+    for (const Case& c : cases) {
+        Loader l;
+        WriteFileAtomic(l.dir / "klm" / "Vaxjo.klm", ClimateFileBytes(*Tables(3650), 1));
+        ASSERT_TRUE(l.load(1)) << c.name;
+        EXPECT_EQ(l.k->LoadFailure, "") << c.name;
+        l.ui.clear();
+        EXPECT_FALSE(c.fail(l)) << c.name;
+        ASSERT_FALSE(l.ui.messages().empty()) << c.name;
+        EXPECT_EQ(l.k->LoadFailure, l.ui.messages().back()) << c.name;
+        // The previous climate's tables stay, marked.
+        EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650) << c.name;
+        WriteFileAtomic(l.dir / "klm" / "Malmo.klm", ClimateFileBytes(*Tables(2000), 1));
+        EXPECT_TRUE(l.load(0)) << c.name;
+        EXPECT_EQ(l.k->LoadFailure, "") << c.name;
+    }
 }
 
 TEST(LoadClimateBySite, NumberedSiteNotFound) {

@@ -37,7 +37,9 @@ TEST(EnergyBalance, PartsSignsAndCaptions) {
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(BalancePartSign(k), 1) << k;
     for (int k = 8; k <= 17; ++k) EXPECT_EQ(BalancePartSign(k), -1) << k;
     EXPECT_EQ(BalancePartSign(0), 1);
-    EXPECT_EQ(BalancePartSign(18), 1);
+    // Row 18, the storage, is the heat the mass takes in: a loss.
+    EXPECT_EQ(BalancePartSign(18), -1);
+    EXPECT_EQ(BalancePartSign(19), 1);
     EXPECT_EQ(BalancePartCaption(1), "Radiatorvärme");
     EXPECT_EQ(BalancePartCaption(15), "Transmission Bottenplatta");
     EXPECT_EQ(BalancePartCaption(18), "Lagring");
@@ -49,6 +51,7 @@ TEST(EnergyBalance, PartsSignsAndCaptions) {
     EXPECT_EQ(&BalancePart(set, 15), set.Transmission(1, 1).get());
     EXPECT_EQ(&BalancePart(set, 16), set.Vent(1).get());
     EXPECT_EQ(&BalancePart(set, 17), set.OfriVent(1).get());
+    EXPECT_EQ(&BalancePart(set, 18), set.HeatStoredMass().get());
     EXPECT_EQ(&BalancePart(set, 99), set.Transmission(1, 1).get());
 }
 

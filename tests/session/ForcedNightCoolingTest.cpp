@@ -21,6 +21,7 @@ struct Outcome {
     double nightVent = 0;  // heat the night air carries out over the year
     double nightFlow = 0;  // night flow of the warm classes (15 °C and up), hour-weighted
     double heating = 0;
+    double hygieneNight = 0;  // the input's night hygiene flow
     float switchAfter[2] = {};
 };
 
@@ -38,6 +39,7 @@ Outcome Calculate(KD7module p, RunContext& ctx) {
         o.nightFlow += h * p.run.Bv_FlowByClass(1, 2, t);
     }
     if (hours > 0) o.nightFlow /= hours;
+    o.hygieneNight = p.ventilation.Bv_HygienFlow(1, 2);
     o.switchAfter[0] = p.ventilation.Bl_ForcedNightCool(1);
     o.switchAfter[1] = p.ventilation.Bl_ForcedNightCool(2);
     return o;
@@ -47,10 +49,13 @@ struct Pair {
     Outcome off, on;
 };
 
-Pair OffAndOn(int kind) {
+Pair OffAndOn(int kind, bool sun = true, bool nightFanOff = false) {
     const auto s = test::QuietSession();
     EXPECT_TRUE(test::NewCalculated(*s, kind));
     KD7module off = s->project();
+    off.climate.tables.SOLBELASTNING = sun;
+    if (nightFanOff)
+        for (int u = 1; u <= 2; ++u) off.ventilation.Bv_NightFan(u) = 0;
     for (int u = 1; u <= 2; ++u) off.ventilation.Bl_ForcedNightCool(u) = 0;
     KD7module on = off;
     for (int u = 1; u <= 2; ++u) on.ventilation.Bl_ForcedNightCool(u) = 1;
@@ -58,9 +63,14 @@ Pair OffAndOn(int kind) {
 }
 
 TEST(ForcedNightCooling, OnVentilatesTheWarmNights) {
-    // The standard set: variable air volume with the fan off at night.
-    const Pair r = OffAndOn(KindStandard);
-    EXPECT_EQ(r.off.nightFlow, 0.0);
+    // The standard set: variable air volume, here with the fan off at night
+    // (the set's own night fan runs its minimum flow all night). With the sun
+    // its warm nights get the system's own flow; the fixture keeps the sun out
+    // so that the nights forced night cooling adds are the only ones with a
+    // flow above the hygiene flow that a night with the fan off keeps.
+    const Pair r = OffAndOn(KindStandard, false, true);
+    ASSERT_GT(r.off.hygieneNight, 0.0);
+    EXPECT_NEAR(r.off.nightFlow, r.off.hygieneNight, 1e-6);
     EXPECT_GT(r.on.nightFlow, 0.5);
     EXPECT_GT(r.on.nightVent, r.off.nightVent * 1.01);
     // The run switches and shifts its own copies only.

@@ -2,6 +2,9 @@
 // the outdoor classes, weighted by their hours and the year scaling, agree
 // with the parts booked to the year result set, and for the dwelling (an
 // exhaust-air system) what the year leaves open is below 0.1 % of the losses.
+// The runs here have the solar load switched off: the checks were made for
+// sunless runs; with the sun, what the year leaves open is checked in
+// BalanceClosureTest.
 #include "session/HeadlessSession.h"
 #include "results/EnergyBalance.h"
 #include "simulation/driver/Driver.h"
@@ -42,6 +45,9 @@ TEST(YearBalance, ClassRowsAddUpToTheYearPartsAndTheDwellingCloses) {
         const auto s = test::QuietSession();
         ASSERT_TRUE(test::NewCalculated(*s, kind));
         KD7module p = s->project();
+        // These rows were pinned on runs without the sun; the sun's share of
+        // the balance is checked where the closure is (BalanceClosureTest).
+        p.climate.tables.SOLBELASTNING = false;
         BeforeBalances steps;
         const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
@@ -68,8 +74,9 @@ TEST(YearBalance, ClassRowsAddUpToTheYearPartsAndTheDwellingCloses) {
     }
 }
 
-// Every default set: what the year leaves open before its closure is the
-// fans' heat that the air chain does not carry (the temperature rise counts
+// Every default set: what the year would leave open before its closure
+// without the two losses booked for it is the fans' heat that the air chain
+// does not carry (the temperature rise counts
 // fan times motor efficiency, and the supply fan's share after the coils is
 // not carried) and the surplus of warm classes with no air flow, whose room
 // stays at its set point. Both are worked out here from the air streams
@@ -90,7 +97,10 @@ public:
                     if (h == 0) continue;
                     const double qc = r.Bv_FlowByClass(u, d, t) * 1.2156;
                     if (qc < 1e-6) {
-                        noFlowSurplus -= bal(d, 18, t) * h;
+                        // What the parts of the class leave over, from their rows.
+                        double rows = 0;
+                        for (int k = 1; k <= kBalanceParts; ++k) rows += bal(d, k, t);
+                        noFlowSurplus += rows * h;
                         continue;
                     }
                     // Heat the streams take on between intake and exhaust that
@@ -116,15 +126,25 @@ TEST(YearBalance, EveryDefaultSetLeavesOpenOnlyTheFanHeatTheAirDoesNotCarry) {
         const auto s = test::QuietSession();
         ASSERT_TRUE(test::NewCalculated(*s, c.kind)) << c.name;
         KD7module p = s->project();
+        // Without the sun, as the streams above were worked out for; the sun's
+        // share is checked where the closure is (BalanceClosureTest).
+        p.climate.tables.SOLBELASTNING = false;
         StreamsAtBalances steps;
         const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << c.name << ": " << out.step << ": " << out.message;
         const double losses = -BalanceLosses(steps.year, 0);
         ASSERT_GT(losses, 1000.0) << c.name;
-        const double open = p.results.YearBalanceResidual;
+        // What the year leaves open without the two losses booked for it.
+        const double fanOut = steps.year.FanHeatOut()->Ene(0), airedOut = steps.year.HeatAiredOut()->Ene(0);
+        const double open = p.results.YearBalanceResidual + fanOut + airedOut;
         EXPECT_LT(std::fabs(open - steps.fanNotCarried - steps.noFlowSurplus), 0.006 * losses)
             << c.name << ": open " << open << ", fan heat not carried " << steps.fanNotCarried
             << ", surplus without flow " << steps.noFlowSurplus << " Wh/m2";
+        // The balance books them: the fan heat as the streams give it, the
+        // surplus without flow (its positive part) as aired out.
+        EXPECT_NEAR(fanOut, steps.fanNotCarried, 0.001 * losses) << c.name;
+        EXPECT_GE(airedOut, steps.noFlowSurplus - 0.001 * losses) << c.name;
+        EXPECT_LT(std::fabs(p.results.YearBalanceResidual), 0.005 * losses) << c.name;
         if (c.kind == KindDwelling) {
             EXPECT_LT(std::fabs(open), 0.001 * losses);
         } else {

@@ -397,21 +397,26 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     ASSERT_TRUE(perM2 && total);
     ASSERT_GT(perM2->value, 1.0);  // a default dwelling uses hot water
 
-    // Page 2: the balance in the units of the program setting.
-    const std::string balance = pageText(2);
+    // The summary of page 1 may run on over more pages (the month table, the
+    // balance items); the pages below follow it in this order.
     const bool whole = settings->ResPer_m2 != 0;
+    int first = 2;
+    while (first < 8 && pageText(first).find(text(whole ? 2566 : 2564)) == std::string::npos) ++first;
+    auto page = [&](int n) { return pageText(n - 2 + first); };
+    // Page 2: the balance in the units of the program setting.
+    const std::string balance = page(2);
     EXPECT_NE(balance.find(text(whole ? 2566 : 2564)), std::string::npos) << balance;
     EXPECT_NE(balance.find(text(2570)), std::string::npos);
     EXPECT_NE(balance.find(text(2572)), std::string::npos);
     const std::string hw = FormatPrintNumber(whole ? total->value / 1000 : perM2->value, 2, sign);
     EXPECT_TRUE(onOneLine(balance, hotWater, hw)) << hw << "\n" << balance;
     // Page 3: the same balance in the result window's units (kWh/m²).
-    const std::string stored = pageText(3);
+    const std::string stored = page(3);
     EXPECT_NE(stored.find("Resultat"), std::string::npos);
     const std::string hwStored = FormatDecimals(settings->ResDecimals, perM2->value, 0, 40, sign);
     EXPECT_TRUE(onOneLine(stored, hotWater, hwStored)) << hwStored << "\n" << stored;
     // Page 4: the design heating power, its total as kd7calc gives it.
-    const std::string design = pageText(4);
+    const std::string design = page(4);
     EXPECT_NE(design.find(text(2412)), std::string::npos) << design;
     const SummaryFigure* power = sum.Find("design", "power");
     ASSERT_NE(power, nullptr);
@@ -420,7 +425,7 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     EXPECT_TRUE(onOneLine(design, text(3579), pw)) << pw << "\n" << design;
     EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
     // Page 5: where the heat goes, each part's share of all losses.
-    const std::string where = pageText(5);
+    const std::string where = page(5);
     EXPECT_NE(where.find(text(7355)), std::string::npos) << where;
     const ResultatClass& y = pr.results.YearResultSet;
     const double all = y.Transmission(1, 0)->Ene(0) + y.OfriVent(1)->Ene(0) + y.Vent(1)->Ene(0) +

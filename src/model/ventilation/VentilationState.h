@@ -406,8 +406,11 @@ struct VentilationState {
     bool HasMaxIndoorTemp(int u, int p) const { return Lv_MaxTillatenTemp(u, p) < 100.0f; }
     // The minimum flow in l/s·m²: the absolute entry when Bv_FlowSort(5) is 1,
     // else the percentage entry of the given design flow.
-    float MinFlowAbsolute(int u, float designFlow) const {
-        return Bv_FlowSort(5) == 1 ? Bv_MinFlow(u, 1) : Bv_MinFlow(u, 0) * designFlow / 100.0f;
+    float MinFlowAbsolute(int u, float designFlow) const { return MinFlowAbsolute(u, designFlow, Bv_FlowSort(5)); }
+    // The same with the unit choice given: a run takes the minimum flow by its
+    // own copy of the choice, not by the input's.
+    float MinFlowAbsolute(int u, float designFlow, int unitChoice) const {
+        return unitChoice == 1 ? Bv_MinFlow(u, 1) : Bv_MinFlow(u, 0) * designFlow / 100.0f;
     }
 
     bool operator==(const VentilationState&) const = default;

@@ -205,6 +205,9 @@ void ResultWindow::refresh() {
     ui_->Text1->setText(Q(presenter_.ProjectLine()));
     ui_->Text2->setText(Q(presenter_.ChangeLine()));
     ui_->SiteShowLabel->setText(Q(presenter_.SiteLine()));
+    const std::string why = presenter_.NotCurrentLine();
+    ui_->NotCurrentLabel->setText(Q(why));
+    ui_->NotCurrentLabel->setVisible(!why.empty());
     for (auto* b : {ui_->ViewEnergyStapleSelect, ui_->ViewPowerStapleSelect, ui_->ViewDurationSelect,
                     ui_->ViewSystemSelect}) {
         QFont f = b->font();

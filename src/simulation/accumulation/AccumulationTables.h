@@ -1,7 +1,9 @@
 #pragma once
 // The result accumulation's working tables of a run: the week's cooling
-// electricity, the mean indoor temperatures, the week shares and the
-// design-power tables of the last run.
+// electricity, the mean indoor temperatures and the week shares. The
+// design power reads the class set-up's tables: the one-hour temperature
+// of a damped class is `Kv_ClassTemp`, the per-cent weights by class
+// (`FanHoursPercent`) are `Bv_HxEffByClass`.
 //
 // A table lives with the room whose step fills it; where several rooms
 // write it, with the room that fills it first in a run (its comment says
@@ -26,10 +28,6 @@ struct AccumulationTables {
     FixedArray<float, Dim<1, 2>, Dim<0, 14>> Lv_MeanIndoorTempWeight{};
     // Days per week of type 1 and 2 (5, 2). Also `UserDayDays`.
     FixedArray<float, Dim<1, 2>> DaysPerWeek{};
-    // Per-cent weights by class of the fans (16-bit). Also `≈ Bv_HxEffByClass`.
-    FixedArray<int16_t, Dim<1, 2>, Dim<-100, 100>> FanHoursPercent{};
-    // One-hour temperature belonging to damped class c.
-    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> HourTempOfDampedClass{};
 
     bool operator==(const AccumulationTables&) const = default;
 };

@@ -86,7 +86,9 @@ VentilationCase VentilationSide(const RunState& run, const DesignPowerData& data
         v.CE = run.Kl_FtempMin(d);
         return v;
     }
-    const auto& table = run.HourTempOfDampedClass;
+    // The one-hour temperature of each damped class is the class set-up's
+    // mean air temperature of the class.
+    const auto& table = run.Kv_ClassTemp;
     int i = -99;
     if (table(d, -99) > v.TE) {
         while (i < 100 && table(d, i) == table(d, i + 1)) ++i;
@@ -98,6 +100,13 @@ VentilationCase VentilationSide(const RunState& run, const DesignPowerData& data
 }
 
 }  // namespace
+
+const char* DesignPowerGainName(int bit) {
+    // In the order the calculation reads the bits (option n is bit n + 1).
+    static constexpr const char* kNames[7] = {"own gain", "ground slab",        "ventilation", "sun",
+                                              "internal gains", "heat-recovery rise", "fan heat"};
+    return bit >= 0 && bit <= 6 ? kNames[bit] : "";
+}
 
 int TempClass(float t) {
     if (t > 49.5f) return 100;
@@ -119,7 +128,7 @@ int DampedClassOfHourTemp(const RunState& run, float t, int d) {
         return ClassOf(2.0 * s);
     }
     int i = -99;
-    while (i < 100 && !(run.HourTempOfDampedClass(d, i) > t)) ++i;
+    while (i < 100 && !(run.Kv_ClassTemp(d, i) > t)) ++i;
     return ClassOf(std::max(2.0 * t, static_cast<double>(i)));
 }
 
@@ -185,8 +194,9 @@ void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
 
         if (option(5)) TA += R1;
         const float TX = data.IndoorTemp + (option(5) ? R2 : 0.0f);
-        // The fan-hour weight of the design class of the ventilation side.
-        const float w = run.FanHoursPercent(U, CE);
+        // The per-cent weight of the design class of the ventilation side:
+        // the heat-recovery share of the class.
+        const float w = run.Bv_HxEffByClass(U, CE);
         data.FanRise(d - 1) = w * R2 / 100 + R3;
 
         const float HR = (TX - TA) * run.Bv_VerkningsgradRun(U) / 100;

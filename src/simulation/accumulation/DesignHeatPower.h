@@ -30,6 +30,16 @@ int DampedClassOfHourTemp(const RunState& run, float t, int d);
 // Fan part-load factor at flow q of the design flow qDim.
 float FanPartLoadFactor(float q, float qDim);
 
+// The gain options the design-power dialog starts with from the project's
+// choice `GainFlags` (bit 0 the own gain, bits 1..6 ground slab,
+// ventilation, sun, internal gains, heat-recovery rise, fan heat): a choice
+// never made (0) counts the five program gains and both rises (126).
+inline int16_t DesignPowerStartGainOptions(int16_t gainFlags) {
+    return static_cast<int16_t>(gainFlags == 0 ? 126 : gainFlags & 127);
+}
+// The names of the gains and rises that `gainOptions` counts, in bit order.
+const char* DesignPowerGainName(int bit);
+
 // Fills the out fields of `data` for day parts 1 and 2. An own ventilation
 // temperature outside -49.5..49.5 °C sets that day part's `CoilPower` to
 // -999 and ends the calculation there.

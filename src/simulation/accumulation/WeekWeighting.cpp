@@ -19,6 +19,11 @@ void ForEachWeekItem(ResultatClass& set, F&& f) {
 
 float Single(double v) { return CSng(v); }
 
+// The rows of the balance table that the week weighting averages: the parts,
+// storage and imbalance, and the fan heat out and the heat aired out.
+constexpr int kWeekBalanceRows[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                    12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 25};
+
 }  // namespace
 
 void VentParts(ResultState& results, int userDay) {
@@ -30,7 +35,7 @@ void VentParts(ResultState& results, int userDay) {
             });
         }
         for (int t = -100; t <= 100; ++t)
-            for (int k = 1; k <= 19; ++k)
+            for (int k : kWeekBalanceRows)
                 results.WeekBalanceByTemp(p, k, t + 100) = results.BalanceByDayTemp(p, k, t) * 5.0f;
     }
 }
@@ -44,7 +49,7 @@ void VentPartsWeek(ResultState& results, int userDay) {
             });
         }
         for (int t = -100; t <= 100; ++t)
-            for (int k = 1; k <= 19; ++k) {
+            for (int k : kWeekBalanceRows) {
                 float& v = results.BalanceByDayTemp(p, k, t);
                 v = Single((2.0 * v + results.WeekBalanceByTemp(p, k, t + 100)) / 7.0);
             }
@@ -87,6 +92,7 @@ void MonthResults(ResultState& results, int userDay) {
         KD7_MONTH_ITEM(CoolMachEl) KD7_MONTH_ITEM(CoolMachWater) KD7_MONTH_ITEM(CoolMachWaterDi)
         KD7_MONTH_ITEM(CoolMachWaterEl) KD7_MONTH_ITEM(CoolMachWaterFree) KD7_MONTH_ITEM(CoolNeed)
         KD7_MONTH_ITEM(CoolTotal) KD7_MONTH_ITEM(ElTotal) KD7_MONTH_ITEM(ExtraEl) KD7_MONTH_ITEM(FanPart)
+        KD7_MONTH_ITEM(FanHeatOut) KD7_MONTH_ITEM(HeatAiredOut) KD7_MONTH_ITEM(HeatStoredDayNight) KD7_MONTH_ITEM(HeatStoredMass)
         KD7_MONTH_ITEM(HeatBatt) KD7_MONTH_ITEM(HeatHX) KD7_MONTH_ITEM(HeatRad) KD7_MONTH_ITEM(HotWater)
         KD7_MONTH_ITEM(LightPart) KD7_MONTH_ITEM(PersonPart) KD7_MONTH_ITEM(SecHeat) KD7_MONTH_ITEM(SolarPart)
         KD7_MONTH_ITEM(TotalHeat)

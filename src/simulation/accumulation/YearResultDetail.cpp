@@ -232,6 +232,22 @@ void YearTotals(int u, const LoadState& loads, bool combined, ResultState& resul
     }
 }
 
+void MonthTableTotals(ResultState& results) {
+    for (int p = 0; p <= 2; ++p) {
+        for (int m = 1; m <= 12; ++m) {
+            ResultatClass& s = results.MonthResultSets(1, m);
+            auto e = [&](const ResultatClass::ItemRef& q) { return double(q->Ene(p)); };
+            const double monthEl =
+                e(s.LightPart()) + e(s.CoolMachEl()) + e(s.CoolMachWaterEl()) + e(s.FanPart()) + e(s.ExtraEl()) + e(s.AuxPart());
+            const double monthHeat = e(s.HeatBatt()) + e(s.HeatRad()) + e(s.HotWater());
+            const double monthCool = e(s.CoolBatt()) + e(s.CoolMachWater());
+            s.ElTotal()->Ene(p, monthEl);
+            s.TotalHeat()->Ene(p, monthHeat);
+            s.CoolTotal()->Ene(p, monthCool);
+        }
+    }
+}
+
 void TransmissionTotals(ResultatClass& year) {
     struct Group {
         int first, last, total;

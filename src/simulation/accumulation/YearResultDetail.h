@@ -47,6 +47,11 @@ void HotWaterResults(int u, const LoadState& loads, ResultState& results);
 // year result set, and the electricity, heat and cooling totals of each month
 // with the year's as their sums (over both types when they are combined).
 void YearTotals(int u, const LoadState& loads, bool combined, ResultState& results);
+// The electricity, heat and cooling totals of the week's months (the month
+// sets of type 1, which hold the whole week once the passes are combined and
+// balanced), formed from every part of the filled months: run after the
+// months are complete. The year column keeps YearTotals' totals.
+void MonthTableTotals(ResultState& results);
 
 // Scales the direction parts of each transmission group of the year set so
 // that they add up to the group total, each period on its own.

@@ -4,6 +4,11 @@
 
 #include "base/ClassConversion.h"
 #include "base/Interpolation.h"
+#include "base/NumericHelpers.h"
+#include "base/Trigmetric.h"
+#include "climate/HorizonViews.h"
+#include "climate/SolLastSetup.h"
+#include "climate/SolarRadiation.h"
 #include "platform/Errors.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/physics/ActiveCooling.h"
@@ -25,6 +30,7 @@
 #include "simulation/accumulation/PartAccumulation.h"
 #include "simulation/accumulation/PartValues.h"
 #include "simulation/driver/PreRunSetUp.h"
+#include "simulation/driver/SolLastData.h"
 #include "simulation/accumulation/WeekWeighting.h"
 #include "simulation/driver/WindowAiring.h"
 #include "simulation/yearloop/YearLoop.h"
@@ -32,6 +38,7 @@
 #include "simulation/regulation/BBR24Calc.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -49,16 +56,16 @@ struct StepInfo {
 constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSteps{{
     {"SetPointTables", "", true},
     {"MonthOperatingFactors", "", true},
-    {"CheckSchedules", "", false},
+    {"CheckSchedules", "", true},
     {"SplitFlags", "", true},
-    {"SolarLoadSetUp", "", false},
+    {"SolarLoadSetUp", "", true},
     {"HygieneFlowCopy", "", true},
     {"FanScheduleCopy", "", true},
     {"PeriodSwitch", "", false},
     {"StorageValue", "", true},
     {"HeatStorageShare", "", true},
-    {"UnitFlags", "", false},
-    {"HorizonShading", "", false},
+    {"UnitFlags", "", true},
+    {"HorizonShading", "", true},
     {"AirFlowTableMarks", "", false},
     {"DayTypeCopies", "", true},
     {"PassBounds", "", true},
@@ -84,7 +91,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"HotWaterPreSet", "4", false},
     {"DesignFlow", "4", true},
     {"FlowLimits", "4", true},
-    {"SolarGains", "5", false},
+    {"SolarGains", "5", true},
     {"ScheduleLoads", "5.5", true},
     {"ExchangeParts", "5.7", true},
     {"HotWaterSetUp", "5.7", true},
@@ -101,22 +108,22 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"YearLoop", "0.950531", true},
     {"WindowAiring", "0.950532", true},
     {"MonthResults", "0.950532", true},
-    {"MeanIndoorTemp", "0.950533", false},
+    {"MeanIndoorTemp", "0.950533", true},
     {"WeekWeighting", "0.950534", true},
     {"VentPartsCost", "0.950534", true},
     {"StorePassResults", "0.950534", true},
     {"MonthsOfPass", "0.950534", true},
-    {"OperatingPeriodEnergy", "0.950534", false},
-    {"HotWaterWaste", "0.950534", false},
+    {"OperatingPeriodEnergy", "0.950534", true},
+    {"HotWaterWaste", "0.950534", true},
     {"PowerTariffs", "0.950534", true},
     {"CombinePasses", "0.95056", true},
     {"EnergyBalances", "0.95058", true},
-    {"KeyFigures", "0.95058", false},
-    {"HotWaterWasteYear", "0.95058", false},
+    {"KeyFigures", "0.95058", true},
+    {"HotWaterWasteYear", "0.95058", true},
     {"PrimaryEnergy", "0.95059", true},
-    {"KeyFiguresPrimary", "0.9506", false},
-    {"PreviousKeyFigures", "0.9506", false},
-    {"HotWaterMonthSums", "0.9506", false},
+    {"KeyFiguresPrimary", "0.9506", true},
+    {"PreviousKeyFigures", "0.9506", true},
+    {"HotWaterMonthSums", "0.9506", true},
     {"SolarCells", "0.96", false},
 }};
 
@@ -194,7 +201,7 @@ void FlowLimits(RunFrame& f) {
 // loads are split but the climate control is not, the weekend fans run the
 // workday schedule.
 void CopyFanSchedules(RunFrame& f) {
-    const ShemaGrupp* group = f.args.schedules;
+    const ShemaGrupp* group = f.schedules;
     for (int u = 1; u <= 2; ++u) {
         RunFanSchedule& fan = f.FanSchedule(u);
         fan = {};
@@ -236,6 +243,198 @@ double FanFlowSetUpOfPass(RunFrame& f, float outdoor, int t, int dp) {
                         t, dp, f.ctx);
 }
 
+
+// The solar-load distribution at the site into the run's copy of the solar
+// tables: every direction takes the building's internal shade.
+void SolarLoadSetUpOfRun(RunFrame& f) {
+    RunState& r = f.run;
+    r.SolarRun = f.input.climate.solar;
+    // No project file carries the distribution table: a project that holds
+    // none (all zeros would put all the sun into the night part) runs with
+    // the standard distribution and its storage factors.
+    if (r.SolarRun.Kl_SolarLoadTable == NewSolarLoadTable())
+        SolLastData::FillTable(r.SolarRun.Kl_SolarLoadTable, r.SolarRun.Kv_SolarMoveFactor);
+    InternalShadeByDirection shades{};
+    shades.fill(f.input.building.Lv_InternalShade);
+    SolLastSetup(r.SolarRun, f.input.climate.tables, f.input.building, shades);
+}
+
+// What the solar step reads of the pass: the moving-factor row and mid
+// temperature and the break temperatures of the class set-up, the
+// standard-year site's radiation corrections, the site temperature
+// correction and the study factor of the run.
+SolarRunInput SolarInputOfPass(const RunFrame& f) {
+    const RunState& r = f.run;
+    SolarRunInput in;
+    in.Pl_SolarMoveRow = r.Kl_SolarSet;
+    in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
+    in.WinterLimit = r.Kv_Temp20(1);
+    in.SummerLimit = r.Kv_Temp80(1);
+    if (f.input.climate.tables.Kl_SvebyNr > 0) {
+        in.RadCorrectionDirect = f.input.climate.standardYear.SvebySites.RadCorrection(1);
+        in.RadCorrectionDiffuse = f.input.climate.standardYear.SvebySites.RadCorrection(2);
+    }
+    in.SiteTemperatureCorrectionOn = f.vent.AirControlOption(1, 4) == 1 ? 1 : 0;
+    in.SiteTemperatureCorrection = in.SiteTemperatureCorrectionOn ? f.vent.Bv_SpecialInairValueProject(1, 12) : 0.0f;
+    in.Pl_StudyActive = f.args.options.Pl_ParamStudy == 1 ? 1 : 0;
+    in.Pv_StudySolarFactor = f.args.options.Pv_StudySolarFactor;
+    return in;
+}
+
+// The solar gains of the pass's user-day type per m² floor area into the
+// solar rows of the gain table. The building angle is normalised on a copy.
+void SolarGainsOfPass(RunFrame& f) {
+    RunState& r = f.run;
+    const int u = r.USERDAY_I;
+    const SolarRunInput in = SolarInputOfPass(f);
+    OmgivningClass omgivning = f.input.envelope.Omgivning;
+    RunContext& ctx = f.ctx;
+    SolarRadiation solar(r.SolarRun, f.input.climate, f.input.building, omgivning, in,
+                         r.BuildingHorizonRun, ctx.ui(), [&ctx](int n) { return ctx.Text(n); });
+    SolarGainRows rows = NewSolarGainRows();
+    // A failed set-up has said why; the classes it reached keep their gains.
+    solar.Sol4(rows);
+    for (int p = 0; p <= 1; ++p)
+        for (int c = -100; c <= 100; ++c) r.SolarGain(u, p, c) = rows(p, c);
+}
+
+// The pass's sums of the mean indoor temperature: per day part, the class's
+// indoor temperature weighted by its hours in the year (period 0), in each
+// month (1..12) and in the two cold periods, the coldest (13: rising from
+// the 20 % class to the 80 % class) and the mild (14: falling between them).
+void MeanIndoorTempOfPass(RunState& r) {
+    const int u = r.USERDAY_I;
+    for (int p = 1; p <= 2; ++p) {
+        for (int i = 0; i <= 14; ++i) {
+            r.Lv_MeanIndoorTempWeight(p, i) = 0.0f;
+            r.Lv_MeanIndoorTemp(u, i, p) = 0.0f;
+        }
+        const double lo = r.Kl_ColdClassLow(p), hi = r.Kl_ColdClassHigh(p);
+        for (int t = -100; t <= 100; ++t) {
+            std::array<double, 15> w{};
+            w[0] = r.Kv_ClimateClassHours(p, t);
+            for (int m = 1; m <= 12; ++m) w[static_cast<std::size_t>(m)] = r.Kv_MonthShareRun(m, t) * w[0];
+            w[13] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, 0.0, w[0]));
+            w[14] = Trigmetric::MaxSng(0.0, Global::InterpolateLinear(t, lo, hi, w[0], 0.0));
+            const double temp = r.IndoorTempItem(u, p + 2, t);
+            for (int i = 0; i <= 14; ++i) {
+                const double wi = w[static_cast<std::size_t>(i)];
+                r.Lv_MeanIndoorTemp(u, i, p) = static_cast<float>(r.Lv_MeanIndoorTemp(u, i, p) + temp * wi);
+                r.Lv_MeanIndoorTempWeight(p, i) = static_cast<float>(r.Lv_MeanIndoorTempWeight(p, i) + wi);
+            }
+        }
+    }
+}
+
+// The sums into means: with two user-day types after the weekend pass
+// (5/7 and 2/7 of the week), otherwise after the single pass, which then
+// stands for the whole week.
+void MeanIndoorTempMeans(RunState& r) {
+    auto T = [&r](int u, int i, int p) -> float& { return r.Lv_MeanIndoorTemp(u, i, p); };
+    if (r.Pl_SplitAny != 0) {
+        if (r.USERDAY_I != 2 && r.Pl_UserDayLast == 2) return;
+        const bool weekend = r.Pl_UserDayLast == 2;
+        for (int i = 0; i <= 14; ++i) {
+            for (int p = 1; p <= 2; ++p)
+                if (std::fabs(r.Lv_MeanIndoorTempWeight(p, i)) < 0.001f) r.Lv_MeanIndoorTempWeight(p, i) = 1.0f;
+            const double D = r.Lv_MeanIndoorTempWeight(1, i), N = r.Lv_MeanIndoorTempWeight(2, i);
+            // A hot-water split alone runs one pass: the weekend is the workday.
+            if (!weekend) {
+                T(2, i, 1) = T(1, i, 1);
+                T(2, i, 2) = T(1, i, 2);
+            }
+            const double t11 = T(1, i, 1), t12 = T(1, i, 2), t21 = T(2, i, 1), t22 = T(2, i, 2);
+            T(0, i, 1) = static_cast<float>((5 * t11 + 2 * t21) / (7 * D));
+            T(0, i, 2) = static_cast<float>((5 * t12 + 2 * t22) / (7 * N));
+            T(1, i, 0) = static_cast<float>((t11 + t12) / (D + N));
+            T(2, i, 0) = static_cast<float>((t21 + t22) / (D + N));
+            T(0, i, 0) = static_cast<float>((5 * (t11 + t12) + 2 * (t21 + t22)) / (7 * (D + N)));
+            T(1, i, 1) = static_cast<float>(t11 / D);
+            T(2, i, 1) = static_cast<float>(t21 / D);
+            T(1, i, 2) = static_cast<float>(t12 / N);
+            T(2, i, 2) = static_cast<float>(t22 / N);
+        }
+        return;
+    }
+    for (int i = 0; i <= 14; ++i) {
+        const double D = r.Lv_MeanIndoorTempWeight(1, i), N = r.Lv_MeanIndoorTempWeight(2, i);
+        if (D == 0 || N == 0) continue;
+        T(1, i, 0) = static_cast<float>((double(T(1, i, 1)) + T(1, i, 2)) / (D + N));
+        T(1, i, 1) = static_cast<float>(T(1, i, 1) / D);
+        T(1, i, 2) = static_cast<float>(T(1, i, 2) / N);
+        for (int p = 0; p <= 2; ++p) T(0, i, p) = T(1, i, p);
+    }
+}
+
+// The heat leaving with the drained hot water: what of the hot water does
+// not heat the building.
+void HotWaterWasteOf(ResultatClass& set, float heatToBuildingPercent) {
+    const double keep = 1.0 - heatToBuildingPercent / 100.0;
+    for (int k = 0; k <= 2; ++k) set.HeatWaterWaist()->Ene(k, static_cast<float>(set.HotWater()->Ene(k) * keep));
+}
+
+// Key-figure rows: the peak power (column 2) and the energy (column 4) of
+// the parts of the year set.
+void KeyFigureRows(RunState& r, ResultatClass& y, int first, int last) {
+    using Getter = const ResultatClass::ItemRef& (ResultatClass::*)();
+    static const std::array<std::pair<int, Getter>, 19> rows{{
+        {1, &ResultatClass::TotalHeat},           {2, &ResultatClass::CoolTotal},
+        {3, &ResultatClass::ElTotal},             {4, &ResultatClass::AuxPart},
+        {5, &ResultatClass::LightPart},           {6, &ResultatClass::ExtraEl},
+        {7, &ResultatClass::PersonPart},          {8, &ResultatClass::SolarPart},
+        {9, &ResultatClass::CoolDistrict},        {10, &ResultatClass::SolCellPart},
+        {11, &ResultatClass::HeatRad},            {12, &ResultatClass::HeatBatt},
+        {13, &ResultatClass::HotWater},           {16, &ResultatClass::PrimEnergy_Radiator},
+        {17, &ResultatClass::PrimEnergy_Ventilation}, {18, &ResultatClass::PrimEnergy_Hotwater},
+        {19, &ResultatClass::PrimEnergy_Total},   {20, &ResultatClass::PrimEnergy_SolarCollector},
+        {21, &ResultatClass::BBR},
+    }};
+    for (const auto& [row, get] : rows) {
+        if (row < first || row > last) continue;
+        const ResultatClass::ItemRef& item = (y.*get)();
+        r.RunKeyValues(2, row) = row == 21 ? 0.0f : item->MaxEff(0);
+        r.RunKeyValues(4, row) = item->Ene(0);
+    }
+}
+
+// The heat-supply units of the run's set start without the limit flags of
+// an earlier run; the units' horizon choices say which horizons the run needs.
+void UnitFlagsOfRun(RunFrame& f) {
+    RunState& r = f.run;
+    Primärenergi& set = f.supply.EnergySupply;
+    const bool ownHorizon = f.input.envelope.CollectorHorizon.HorizonActive == 1;
+    int16_t mode = 0;
+    for (int i = 1; i <= set.UnitNr; ++i) {
+        const auto unit = set.Unit(i);
+        if (!unit) continue;
+        unit->HeatCircHighLimit_Flag = unit->HeatCircLowLimit_Flag = unit->BrineLowLimit_Flag = false;
+        unit->BrineHighLimit_Flag = unit->NoLoEff_Flag = unit->UMinDt_Flag = false;
+        if (ownHorizon) {
+            if (unit->UseHorisont == 1 && mode >= 0 && mode <= 2) mode = 1;
+            if (unit->UseHorisont == 2 && (mode == 0 || mode == 2)) mode = 2;
+        } else if (unit->UseHorisont > 0) {
+            mode = 2;
+        }
+    }
+    r.Pl_UnitHorizonMode = mode;
+}
+
+// A horizon computed for another latitude is computed again, on the run's
+// copy, for the climate's.
+void HorizonOfRun(ShadingFactor& horizon, bool needed, float latitude, const std::string& caption, RunContext& ctx) {
+    if (!needed || horizon.HorizonActive != 1 || std::fabs(horizon.Latitude - latitude) <= 0.001f) return;
+    ShadingStatusWindow window(caption);
+    horizon.Draw(window, 0, latitude, ctx.ui());
+    horizon.Calculated = 1;
+}
+
+// The hot-water model's summer and winter limits, when not set, are the
+// temperatures below which 80 % and 20 % of the air-temperature hours lie
+// (on the run's copy of the loads).
+void HotWaterSeasonLimits(HotWater_Class& hw, const RunState& r) {
+    if (hw.SummerTemp == HotWater_Class::kNotSet) hw.SummerTemp = static_cast<float>(Global::RoundBySize(r.Kv_AirTemp80(0)));
+    if (hw.WinterTemp == HotWater_Class::kNotSet) hw.WinterTemp = static_cast<float>(Global::RoundBySize(r.Kv_AirTemp20(0)));
+}
 }  // namespace
 
 std::string_view DriverStepName(DriverStep s) { return Info(s).name; }
@@ -300,6 +499,77 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::SplitFlags:
             r.Pl_SplitAny = (f.loads.Pl_SplitHotWater == 1 || f.vent.HVACDAY == 1 || f.loads.Pl_SplitLoads == 1) ? -1 : 0;
             break;
+        case DriverStep::MeanIndoorTemp: MeanIndoorTempOfPass(r); break;
+        case DriverStep::OperatingPeriodEnergy:
+            // A year of monthly periods: the machines and the lighting run
+            // only their months' share.
+            if (f.loads.Ll_MonthFlags(1) == 1) {
+                ResultatClass& y = f.results.YearResultSet;
+                for (int k = 0; k <= 2; ++k) {
+                    y.AuxPart()->Ene(k, y.AuxPart()->Ene(k) * r.Lv_MonthOperatingFactor(3, 0));
+                    y.LightPart()->Ene(k, y.LightPart()->Ene(k) * r.Lv_MonthOperatingFactor(1, 0));
+                }
+            }
+            break;
+        case DriverStep::HotWaterWaste:
+            for (int m = 1; m <= 12; ++m)
+                HotWaterWasteOf(f.results.MonthResultSets(u, m), f.loads.HotWaterModel.HeatToBuildingShare);
+            break;
+        case DriverStep::HotWaterWasteYear:
+            HotWaterWasteOf(f.results.YearResultSet, f.loads.HotWaterModel.HeatToBuildingShare);
+            break;
+        case DriverStep::KeyFigures:
+            if (r.Pl_KeepPreviousKeyValues != 0) {
+                r.RunKeyValues(1, 0) = r.RunKeyValues(0, 0);
+                r.RunKeyValues(1, 1) = r.RunKeyValues(0, 1);
+                for (int row = 1; row <= 13; ++row) {
+                    r.RunKeyValues(3, row) = r.RunKeyValues(2, row);
+                    r.RunKeyValues(5, row) = r.RunKeyValues(4, row);
+                }
+            }
+            r.RunKeyValues(0, 0) = 1.0f;
+            r.RunKeyValues(0, 1) = f.vent.Bv_CoolFactor(1);
+            KeyFigureRows(r, f.results.YearResultSet, 1, 13);
+            break;
+        case DriverStep::KeyFiguresPrimary: KeyFigureRows(r, f.results.YearResultSet, 16, 21); break;
+        case DriverStep::PreviousKeyFigures:
+            // No earlier run is recorded (a run starts from nothing): the
+            // previous columns show this run.
+            if (r.RunKeyValues(1, 0) == 0.0f) {
+                r.RunKeyValues(1, 0) = r.RunKeyValues(0, 0);
+                r.RunKeyValues(1, 1) = r.RunKeyValues(0, 1);
+                for (int row = 1; row <= 9; ++row) {
+                    r.RunKeyValues(3, row) = r.RunKeyValues(2, row);
+                    r.RunKeyValues(5, row) = r.RunKeyValues(4, row);
+                }
+            }
+            break;
+        case DriverStep::HotWaterMonthSums:
+            for (int m = 0; m <= 12; ++m)
+                for (int t = 1; t <= 2; ++t) {
+                    const ResultatClass::ItemRef& hw = f.results.MonthResultSets(t, m).HotWater();
+                    hw->Ene(0, static_cast<float>(double(hw->Ene(1)) + hw->Ene(2)));
+                }
+            // The months are complete now (the weekend's added in, the hot
+            // water summed): their totals hold every part.
+            MonthTableTotals(f.results);
+            break;
+        case DriverStep::CheckSchedules:
+            // A group with no key in use holds nothing a run can read.
+            if (f.schedules && !f.schedules->AnyKeyInUse()) f.schedules = nullptr;
+            break;
+        case DriverStep::UnitFlags: UnitFlagsOfRun(f); break;
+        case DriverStep::HorizonShading: {
+            const float latitude = f.input.climate.tables.MyClimate.Latitude;
+            r.BuildingHorizonRun = f.input.envelope.BuildingHorizon;
+            r.CollectorHorizonRun = f.input.envelope.CollectorHorizon;
+            HorizonOfRun(r.BuildingHorizonRun, true, latitude, "Beräkning av horisontskuggning", f.ctx);
+            HorizonOfRun(r.CollectorHorizonRun, r.Pl_UnitHorizonMode == 2, latitude,
+                         "Beräkning av horisontskuggning för solfångare", f.ctx);
+            break;
+        }
+        case DriverStep::SolarLoadSetUp: SolarLoadSetUpOfRun(f); break;
+        case DriverStep::SolarGains: SolarGainsOfPass(f); break;
         case DriverStep::HygieneFlowCopy: r.Bv_HygienFlowRun = f.vent.Bv_HygienFlow; break;
         case DriverStep::FanScheduleCopy: CopyFanSchedules(f); break;
         case DriverStep::StorageValue: r.Lv_MaxStoreEffektRun = MaxOf(f.input.building.Lv_MaxStoreEffekt, 1.0f); break;
@@ -311,7 +581,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::DayTypeCopies:
             // Into the run copies: the loads of type 1 where no schedule drives them, the
             // climate-control settings of type 1 when only loads or hot water are split.
-            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads, f.args.schedules);
+            if (f.vent.HVACDAY == 1 && f.loads.Pl_SplitLoads == 0) CopyLoadsToDayType2(f.loads, f.schedules);
             if (r.Pl_SplitAny != 0 && f.vent.HVACDAY == 0) {
                 SetHvacDayTypeFrom(f.vent, 2, 1);
                 CopyHvacDayType(f.vent, 1, 2);
@@ -373,6 +643,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             // The classes of the pass: before the mean U-value, which reads their lowest temperature.
             ClimateClassSetup(f.input.climate, f.input.building, f.input.envelope, f.vent, f.args.averageYearTemp, r,
                               f.ctx);
+            HotWaterSeasonLimits(f.loads.HotWaterModel, r);
             break;
         case DriverStep::MeanUValue: MeanUValue(f.input.building, f.vent, r); break;
         case DriverStep::PeriodClassFactors: PeriodClassFactors(f.loads, r); break;
@@ -388,7 +659,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::FlowLimits: FlowLimits(f); break;
         case DriverStep::ScheduleLoads:
             // Scheduled levels are replaced in the run copy of the loads only.
-            ScheduleLoads(f.loads, f.input.building.Bv_Totalyta, f.args.schedules, f.results.YearResultSet, r, f.ctx);
+            ScheduleLoads(f.loads, f.input.building.Bv_Totalyta, f.schedules, f.results.YearResultSet, r, f.ctx);
             break;
         case DriverStep::DesignPower: DesignPower(f.loads, f.results.YearResultSet, r, f.ctx); break;
         case DriverStep::FanFlows: FanFlowSetUpOfPass(f, r.Kv_AirTempMax(0), r.Kl_FtempMax(0), 1); break;
@@ -480,6 +751,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::UserPartsFromLoads: UserPartsFromLoads(GainInputsOf(f), r, f.results); break;
         case DriverStep::MonthResults: MonthResults(f.results, u); break;
         case DriverStep::WeekWeighting:
+            MeanIndoorTempMeans(r);
             // Only the loss items: the driver's combined set weights the others.
             if (r.Pl_SplitAny != 0) {
                 if (u == 1)
@@ -519,11 +791,21 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
     }
 }
 
+std::string ClimateRefusal(const ClimateTables& climate) { return climate.LoadFailure; }
+
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
     DriverSteps built;
     DriverSteps& s = steps ? *steps : built;
     ctx.BeginRun();
     project.results.ResultsCurrent = false;
+    // No calculation on a climate that is not the project's: a failed load
+    // left the tables of before (or none), and the loader said why.
+    if (const std::string why = ClimateRefusal(project.climate.tables); !why.empty()) {
+        project.results.NotCurrentReason = why;
+        ctx.Notice(kClimateRefusedStep, why, false, MessageIcon::Warning);
+        ctx.EndRun();
+        return {false, std::string(kClimateRefusedStep), why};
+    }
     // A run starts from nothing an earlier run left in the working tables.
     project.run.Reset();
     RunFrame f(project, project.run, project.results, ctx, args);
@@ -626,9 +908,11 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         ctx.Notice("Module:GLOBAL-D____M_A_I_N", text, false, MessageIcon::Warning);
         ctx.EndRun();
         r.USERDAY_I = 1;
+        project.results.NotCurrentReason = text;
         return {false, current == DriverStep::Count ? std::string{} : std::string(DriverStepName(current)), e.what()};
     }
     project.results.ResultsCurrent = true;
+    project.results.NotCurrentReason.clear();
     ctx.EndRun();
     return {};
 }

@@ -113,6 +113,9 @@ struct RunFrame {
     ResultState& results;
     RunContext& ctx;
     const DriverArguments& args;
+    // The schedule group the run reads: the caller's, or none when no key of
+    // it is in use (CheckSchedules).
+    const ShemaGrupp* schedules = args.schedules;
     int iteration = 1;  // of the block around the year loop: 1, then 0 for the second
     // Fan schedules of user-day types 1 and 2 (run copies).
     std::array<RunFanSchedule, 2> fanSchedules{};
@@ -133,6 +136,14 @@ struct RunOutcome {
     std::string step;
     std::string message;
 };
+
+// Why the climate tables cannot be calculated on: the loader's message of
+// a failed load; empty for a climate that loaded (tables that no loader
+// filled, as the calculation's own tests make them, are the caller's). The driver then refuses to run (`kClimateRefusedStep`), tells it
+// through the run context and leaves the results not current with the
+// reason in `ResultState::NotCurrentReason`.
+std::string ClimateRefusal(const ClimateTables& climate);
+inline constexpr std::string_view kClimateRefusedStep = "Climate";
 
 // One calculation of the project. Writes `project.run` and
 // `project.results` only.

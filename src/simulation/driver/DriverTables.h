@@ -12,6 +12,8 @@
 // count as filling it. Data only: `RunState` is made of these tables.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
+#include "climate/ShadingFactor.h"
+#include "climate/SolarTables.h"
 #include "model/supply/SupplyState.h"
 
 #include <cstdint>
@@ -183,6 +185,18 @@ struct DriverTables {
     // (the project's own set is never written by a calculation).
     // Started by the driver from the project's set; the year loop hands it the heat demand.
     SupplyState SupplyRun;
+    // The run's copy of the project's solar tables: the solar-load set-up
+    // (SolarLoadSetUp) writes the day shares at the site into it, the solar
+    // step (SolarGains) the facade radiation and gains of each class.
+    SolarTables SolarRun;
+    // The run's copies of the building's and the solar units' horizons,
+    // recomputed (HorizonShading) when the climate's latitude is not the one
+    // they were computed for; the solar step reads the building's.
+    ShadingFactor BuildingHorizonRun;
+    ShadingFactor CollectorHorizonRun;
+    // Which horizon the solar units need (UnitFlags): 0 none, 1 the
+    // building's, 2 their own as well.
+    int16_t Pl_UnitHorizonMode = 0;
 
     // ---- readers that index differently from the stored tables ----
 

@@ -200,6 +200,9 @@ void SetDesignAirFlow(float q, VentilationState& v, RunState& run, RunContext& c
                     run.Bv_MinFlowRun = v.Bv_MinFlow(u, 1);
                     break;
             }
+            // The boxes never close below the minimum flow, so the design flow
+            // cannot be below it either.
+            if (run.Bv_FlowSortRun(5) == 1 && dim < run.Bv_MinFlowRun) dim = run.Bv_MinFlowRun;
             hygiene();
             break;
         case 3:

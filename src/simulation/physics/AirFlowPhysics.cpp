@@ -20,7 +20,7 @@ int ClassOf(float to) { return ClimateClassOfTemp(to); }
 
 double DesignFlow(const ClassPhysics& p) { return p.run.Bv_SupplyAirFlow_DimRun(Ud(p)); }
 double MinFlow(const ClassPhysics& p) {
-    return p.ventilation.MinFlowAbsolute(Ud(p), static_cast<float>(DesignFlow(p)));
+    return p.ventilation.MinFlowAbsolute(Ud(p), static_cast<float>(DesignFlow(p)), p.run.Bv_FlowSortRun(5));
 }
 double Hygiene(const ClassPhysics& p, int dp) { return p.run.Bv_HygienFlowRun(Ud(p), dp); }
 double FanShare(const ClassPhysics& p, int dp) { return p.run.Bv_FanRunShare(dp - 1); }
@@ -62,6 +62,11 @@ bool CoolingNeedHour(const ClassPhysics& p, float temp, int) {
         default: break;
     }
     if (start && r.Bv_NightCoolLatchTemp > temp) r.Bv_NightCoolLatchTemp = temp;
+    // A night below its balance temperature (its own, or the next colder
+    // class's) is heated by the radiators: it has no surplus to cool away,
+    // and forcing outdoor air through it would only cool what they then
+    // heat again. The latch stays where the start condition put it.
+    if (balNight > r.Kv_ClassTemp(2, b) || r.Lv_BalansTemp(u, 2, c) > tn) return false;
     return r.Bv_NightCoolLatchTemp <= temp;
 }
 
@@ -171,7 +176,12 @@ double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to) {
             return DayPartFlow(p, dp, to, false);
         }
         case 2: {
-            if (dp == 1) return AtLeast(0, h);
+            // While the fans run, the boxes close no further than the system's
+            // minimum flow (never above the design flow); the hygiene flow is
+            // the floor below that.
+            const bool running = dp == 1 || v.Bv_NightFan(u) != 0;
+            const double low = running ? std::max(h, std::min(MinFlow(p), DesignFlow(p)) * FanShare(p, dp)) : h;
+            if (dp == 1) return AtLeast(0, low);
             double f = 0;
             if (CoolingNeedHour(p, to, 1)) {
                 const int t = ClassOf(to);
@@ -183,7 +193,7 @@ double DayPartHygieneFlow(const ClassPhysics& p, int dp, float to) {
                     f = FlowForIndoorTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
                                           p.run.Kv_ClassTemp(2, t));
             }
-            return AtLeast(f, h);
+            return AtLeast(f, low);
         }
         default: return CommonFlow(p, dp, to, out) ? out : 0;
     }
@@ -220,9 +230,13 @@ double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double t
     const double gHw = p.extras.hotWaterHeatSharePct / a / 100;
     const double g = gVent + gLeak + ua(6) + ua(8) + ua(5) + ua(7) + gHw;
     if (std::fabs(g) <= 0.0001) return 1;
-    // The floor counts in the conductance with a far side at 0 °C.
+    // The floor's far side is the ground's temperature of the day part, as in
+    // the heating's balance temperatures and the balance's slab item: with
+    // 0 °C there a floating room came out colder than its gains make it, and
+    // the heat in between was booked nowhere.
     return (gVent * ts + gLeak * toDp + (static_cast<double>(ua(8)) + ua(6)) * to + ExternalTemp(p, dp) * ua(7) +
-            0 * ua(5) + p.extras.hotWaterHeatSharePct / a * p.extras.hotWaterLossTemp / 100 +
+            static_cast<double>(p.run.GroundSideTemp(0, dp, t)) * ua(5) +
+            p.extras.hotWaterHeatSharePct / a * p.extras.hotWaterLossTemp / 100 +
             a * p.run.Lv_GainPerArea(u, 0, dp, t)) /
            g;
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -403,15 +402,35 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
 
     // Night cooling after the course; the call may move the start latch.
     if (CoolingNeedHour(p, tout, 1) && type == 1 && v.AktivNattKyla.Lowtempaction == 0 && v.Bv_NightFan(u) == 0) {
+        // Where the forced night leaves the store: at its minimum when the
+        // drift reaches it, else where 14 hours at the high flow bring it.
+        double nightEnd = highNight;
         if (highNight >= Tmin[2]) {
             run.Bv_HighFlowHours(2, c) = 14;
+            if (khighNight > 0) {
+                ExpDrift d = Cooling(run.ReturnTemp_Room(u, 0, c), highNight, -9999, 14, khighNight);
+                ExpDriftTemp(d);
+                nightEnd = d.end;
+            }
         } else {
             ExpDrift d = Cooling(run.ReturnTemp_Room(u, 0, c), highNight, Tmin[2], 14, khighNight);
             ExpDriftTemp(d);
+            nightEnd = d.time < 14 ? Tmin[2] : d.end;
             if (d.time < 14) {
                 StoreTempRecord(run, 125, c, 2, 0, Hours(d.time), -3, d);
                 run.Bv_FlowLevelHours(2, c, 0) = run.Bv_HighFlowHours(2, c) = Hours(d.time);
             }
+        }
+        // The stored night cooling passes to the next day: the day starts
+        // colder than the night of the course left it by `drop`, and the
+        // difference fades at the day's rate, so the day's mean is lower by
+        // drop · (1 − e^(−k·10)) / (k·10), never below the day's minimum.
+        const double drop = static_cast<double>(run.ReturnTemp_Room(u, -1, c)) - nightEnd;
+        const int dayPos = m.dp[1] == 1 ? 1 : 2;
+        const double k = m.khigh[dayPos];
+        if (drop > 0 && k > 0 && store >= 1 && store <= 20e6) {
+            const double fade = (1 - std::exp(-k * 10)) / (k * 10);
+            dayMean = std::max(Tmin[1], dayMean - drop * fade);
         }
     }
     if (std::fabs(dayMean - nightMean) < 0.005) nightMean = dayMean;

@@ -262,7 +262,7 @@ double FanFlowSetUp(const ClassPhysics& p, const FanFlowInputs& in, const FanSch
     }
     Shema& s = *fan.schedule;
     s.Vag = true;
-    s.VagHalv = v.MinFlowAbsolute(ud, r.Bv_SupplyAirFlow_DimRun(ud));
+    s.VagHalv = v.MinFlowAbsolute(ud, r.Bv_SupplyAirFlow_DimRun(ud), r.Bv_FlowSortRun(5));
     if (v.Bv_Systemval(ud) == 3) {
         if (std::fabs(s.VagHel) <= 0.0001f) s.Avg(1) = s.Avg(2) = static_cast<float>(f);
         r.Bv_FanRunShare(0) = r.Bv_FanRunShare(1) = 1;

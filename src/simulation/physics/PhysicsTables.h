@@ -172,14 +172,11 @@ struct PhysicsTables {
     FixedArray<float, Dim<0, 2>> Kv_SmoothTempMin{};
     // Hour-weighted mean radiation per facade direction; hour sums; cleared set table.
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>> Kv_SolarSetTable{};
-    // Summer limit temperature (element 1 used), written by the indoor-temperature loop. Also `Kv_Temp80`,
-    // `Kv_Temp20`.
-    FixedArray<float, Dim<0, 2>> Kv_SummerLimit{};
-    // Outdoor temperature where the cumulative share passes 20 % (-999 not found). Also `Kv_WinterLimit`,
-    // `Kv_SummerLimit`.
+    // Outdoor temperature where the cumulative share passes 20 % (-999 not found); element 1 is the solar
+    // step's winter break temperature. Also `Kv_WinterLimit`.
     FixedArray<float, Dim<0, 2>> Kv_Temp20 = Filled<FixedArray<float, Dim<0, 2>>>(-999.0f);
-    // Outdoor temperature where the cumulative share passes 80 % (-999 not found). Also `Kv_WinterLimit`,
-    // `Kv_SummerLimit`.
+    // Outdoor temperature where the cumulative share passes 80 % (-999 not found); element 1 is the solar
+    // step's summer break temperature. Also `Kv_SummerLimit`.
     FixedArray<float, Dim<0, 2>> Kv_Temp80 = Filled<FixedArray<float, Dim<0, 2>>>(-999.0f);
     // Air temperature where the cumulative share passes 20 % (-999 not found). Also `Kv_WinterLimit`,
     // `Kv_SummerLimit`.
@@ -187,9 +184,6 @@ struct PhysicsTables {
     // Air temperature where the cumulative share passes 80 % (-999 not found). Also `Kv_WinterLimit`,
     // `Kv_SummerLimit`.
     FixedArray<float, Dim<0, 2>> Kv_AirTemp80 = Filled<FixedArray<float, Dim<0, 2>>>(-999.0f);
-    // Winter limit temperature (element 1 used), written by the indoor-temperature loop. Also `Kv_Temp80`,
-    // `Kv_Temp20`.
-    FixedArray<float, Dim<0, 2>> Kv_WinterLimit{};
     // Factors 3650/hours and 5110/hours of the smoothed hours. Also `YearHourFactor`, `YearFactorClassHours`.
     FixedArray<float, Dim<0, 2>> Kv_YearScale{};
     // Balance temperature (outdoor temperature above which gains give a surplus); companion value; smoothed
@@ -244,6 +238,10 @@ struct PhysicsTables {
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
     // Passes active cooling ran for each class in the last user-day type (at most 50).
     FixedArray<int16_t, Dim<-100, 100>> CoolingPassesByClass{};
+
+    // The loss factor per m² and K of the class (`Lv_ClassLossFactor`(j, c),
+    // j = day part - 1) is the envelope-and-leakage loss per area.
+    float ClassLossFactor(int j, int c) const { return Bv_LossPerArea(j + 1, c); }
 
     // Indoor-temperature item k = 0..4 (`Lv_IndoorTemp`, `Lv_ClassIndoorTemp`):
     // row k - 2 of ReturnTemp_Room (item 3 day, 4 night, 1 lowest, 2 highest, 0 regime).

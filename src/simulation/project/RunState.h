@@ -37,11 +37,11 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
 
     // The energy term of class t for the current user-day type: the difference
     // of the class's lowest and highest indoor temperature (items 1 and 2) times
-    // its loss factor per m², over 2.4.
+    // its loss factor per m² (the day part's, `Lv_ClassLossFactor`(0, t)), over 2.4.
     double TempDiffEnergy(int t) const {
         const int u = USERDAY_I;
-        return (static_cast<double>(IndoorTempItem(u, 1, t)) - IndoorTempItem(u, 2, t)) *
-               Lv_ClassLossFactor(0, t) / 2.4;
+        return (static_cast<double>(IndoorTempItem(u, 1, t)) - IndoorTempItem(u, 2, t)) * ClassLossFactor(0, t) /
+               2.4;
     }
 
     bool operator==(const RunState&) const = default;

@@ -56,7 +56,7 @@ ClassStart ClassBaseLoads(int t, const BuildingInput& building, const Ventilatio
     // by a stand-in of 1E-12 and giving an enormous one).
     const double flow = double(run.Bv_SupplyAirFlow_DimRun(u)) * run.Bv_FanRunShare(0);
     if (flow > 0) {
-        const double a = (classTemp - run.Lv_BalansTemp(u, 1, t)) * run.Lv_ClassLossFactor(0, t);
+        const double a = (classTemp - run.Lv_BalansTemp(u, 1, t)) * run.ClassLossFactor(0, t);
         const double c = double(run.ReturnTemp_Room(u, 1, t)) - run.PreTempByClass(0, t);
         const double d = static_cast<float>(run.TempDiffEnergy(t));
         const double ventLoss = (c - d) * run.VentLossFactor / building.Bv_Totalyta;

@@ -418,7 +418,37 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
                 calls.Required(1, Q(1), A(1));
             else
                 r.Bv_SupplyAirTempNeed(u, 1, n) = r.Lv_MinTempByClass(u, n, 1);
-            if (CoolingNeedHour(calls.phys, T, 1)) Q(2) = lowAction0 ? nightCoolFlow() : static_cast<float>(S(2) * D(2));
+            if (CoolingNeedHour(calls.phys, T, 1)) {
+                Q(2) = lowAction0 ? nightCoolFlow() : static_cast<float>(S(2) * D(2));
+                // Forced outdoor air takes only the night's surplus: where its
+                // flow would need warmer supply air (the radiators or the coil
+                // heating what it cools), the flow goes down until it does not,
+                // to no less than the hygiene flow.
+                const float ts = r.InAirTemp_Room(u, 2, n);
+                auto needsHeat = [&](float q) {
+                    calls.Required(2, q, A(2));
+                    return r.Bv_SupplyAirTempNeed(u, 2, n) > ts + 0.1f;
+                };
+                if (lowAction0 && D(2) > 0.001 && Q(2) > 0 && needsHeat(Q(2))) {
+                    float lo = std::min(Q(2), static_cast<float>(H(2))), hi = Q(2);
+                    if (!needsHeat(lo)) {
+                        for (int i = 0; i < 30; ++i) {
+                            const float mid = (lo + hi) / 2;
+                            (needsHeat(mid) ? hi : lo) = mid;
+                        }
+                        Q(2) = lo;
+                    } else {
+                        // No surplus even at the hygiene flow: the night runs the
+                        // hygiene flow on the system's own supply air (the
+                        // curve's value, as the day part has it), as without
+                        // forced cooling.
+                        Q(2) = lo;
+                        r.InAirTemp_Room(u, 2, n) = std::max(ts, r.InAirTemp_Room(u, 1, n));
+                    }
+                    S(2) = static_cast<float>(Q(2) / D(2));
+                    r.Bv_DayPartFlowByClass(2, n) = Q(2);
+                }
+            }
             if (D(2) > 0.001)
                 calls.Required(2, Q(2), A(2));
             else
@@ -442,11 +472,24 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
             const double second = v.Bv_SecondFlow(u);
             for (int d = 1; d <= 2; ++d) {
                 const double hours = d == 1 ? 10.0 : 14.0;
-                if (D(d) > second)
+                // The two flow levels weight the day part only with two-flow
+                // operation; otherwise the share follows the class's need.
+                if (v.TwoFlowOn(u) && D(d) > second)
                     Q(d) = static_cast<float>(
                         (r.Bv_FlowLevelHours(d, n, 1) * second + r.Bv_FlowLevelHours(d, n, 0) * D(d)) * R(d) / hours);
                 else
                     Q(d) = static_cast<float>(S(d) * D(d));
+            }
+            // A forced night runs the flow the room's course was cooled with:
+            // the design flow, or (going down in flow) the flow that brings the
+            // room to the night's minimum, never less than the system's own.
+            if (D(2) > 0.001 && CoolingNeedHour(calls.phys, T, 1)) {
+                const double forced =
+                    v.AktivNattKyla.Lowtempaction == 1 ? D(2) : DayPartHygieneFlow(calls.phys, 2, T);
+                if (forced > Q(2)) {
+                    Q(2) = static_cast<float>(forced);
+                    S(2) = static_cast<float>(forced / D(2));
+                }
             }
             calls.Required(1, Q(1), r.IntakeTemp(u, 1, n));
             calls.Required(2, Q(2), r.IntakeTemp(u, 2, n));
@@ -478,6 +521,12 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
             const double b2 = w.FanScheduleFound ? r.Bv_DayPartBaseFlow(u, 2) : H(2);
             Q(1) = static_cast<float>(DayPartLowFlow(calls.phys, 1, T, b1, b2));
             Q(2) = static_cast<float>(DayPartLowFlow(calls.phys, 2, T, b1, b2));
+            // The supply air the rooms get is the low flow: what it needs to
+            // be heated to is that flow's (with the smaller flow cooling by air
+            // would need, a cold day part at its minimum lost the booked flow's
+            // extra cooling and nothing heated it back).
+            calls.Required(1, Q(1), A(1));
+            calls.Required(2, Q(2), A(2));
             break;
         }
         case 4:
@@ -488,7 +537,7 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
                     Q(d) = static_cast<float>(Global::InterpolateAnyOrder(r.Kv_ClassTemp(d, n),
                                                                           v.Bv_SpecialInairValueProject(u, 5),
                                                                           v.Bv_SpecialInairValueProject(u, 4), H(d),
-                                                                          v.MinFlowAbsolute(u, w.DesignFlow(0))) *
+                                                                          v.MinFlowAbsolute(u, w.DesignFlow(0), r.Bv_FlowSortRun(5))) *
                                               R(d));
             } else {
                 Q(1) = static_cast<float>(H(1));

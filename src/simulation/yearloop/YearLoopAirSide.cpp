@@ -304,7 +304,8 @@ void NoCoolingBattery(VentilationState& vent, const DriverTables& driver, Physic
         if (std::abs(v.Bv_CoolFactor(u)) < 0.001f) v.Bv_CoolFactor(u) = 0.01f;
         loop.Bv_HxCool(-d, n) = static_cast<float>(AirPower(q, cool) / v.Bv_CoolFactor(u));
         in3 = in2;
-        physics.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterHX(d);
+        // The fan's share after the coils, as in every other branch.
+        physics.InAirTemp_Room(u, d, n) = in3 + w.SupplyRiseAfterCoils(d);
         loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + cool;
     }
     ClearBuildingHeatOfClass(loop, n);
@@ -353,10 +354,16 @@ void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTab
     loop.Bv_HxCool(d, n) = loop.Bv_HxCool(-d, n) = 0.0f;
     loop.Bv_CoolCoilTemp(u, d, n) = in1;
     w.HxTempDiff = loop.ReturnTemp_1(u, d, n) - in1;
+    // InAirTemp_2 is the air that reaches the coils: out of the exchanger and
+    // through the supply fan's share after it. That rise is fan heat, so the
+    // heating battery lifts the air from there to the room's supply
+    // temperature less the fan's share after the coils, in every branch.
+    const float afterHX = w.SupplyRiseAfterHX(d);
+    const float afterCoils = w.SupplyRiseAfterCoils(d);
     if (w.HxTempDiff <= 0 || eff <= 0) {
         loop.Bv_HxHeat(d, n) = loop.Bv_HxHeat(-d, n) = 0.0f;
-        in2 = in1;
-        in3 = physics.InAirTemp_Room(u, d, n) - w.SupplyRiseAfterHX(d);
+        in2 = in1 + afterHX;
+        in3 = physics.InAirTemp_Room(u, d, n) - afterCoils;
         rt2 = loop.ReturnTemp_1(u, d, n);
         physics.Bv_HxEffActual(d, n) = 0.0f;
         loop.Bv_HeatParts(0, d, n) = 0.0f;
@@ -395,19 +402,19 @@ void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTab
         const int e = eff;
         double rise = e / 100.0 * w.HxTempDiff;
         loop.Bv_HxHeat(d, n) = static_cast<float>(rise);
-        in2 = static_cast<float>(in1 + rise);
+        in2 = static_cast<float>(in1 + rise + afterHX);
         rt3 = static_cast<float>(rt2 - rise);
         if (v.Bv_HxControl(u) == 0 && in2 > in3) {
             // The exchanger would pass the target.
             if (!ductOrNoHeating) {
-                rise = static_cast<double>(in3) - in1;
+                rise = static_cast<double>(in3) - afterHX - in1;
                 physics.Bv_HxEffActual(d, n) = static_cast<float>(rise / w.HxTempDiff);
                 in2 = in3;
             } else if (in3 > limit) {
-                rise = static_cast<double>(limit) - in1;
+                in3 = limit - afterCoils;
+                in2 = in3;
+                rise = static_cast<double>(in2) - afterHX - in1;
                 physics.Bv_HxEffActual(d, n) = static_cast<float>(rise / w.HxTempDiff);
-                in3 = limit - w.SupplyRiseAfterCoils(d);
-                in2 = in3 - w.SupplyRiseAfterHX(d);
                 physics.InAirTemp_Room(u, d, n) = limit;
             } else {
                 physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
@@ -418,15 +425,15 @@ void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTab
             if (!ductOrNoHeating) {
                 physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
             } else if (v.Bv_HxControl(u) != 0 || in3 <= limit) {
-                rise = static_cast<double>(in3) - in1;
+                rise = static_cast<double>(in3) - afterHX - in1;
                 physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
             } else {
-                rise = static_cast<double>(limit) - in1;
-                physics.Bv_HxEffActual(d, n) =
-                    static_cast<float>(rise / (static_cast<double>(in3) - in1) * verk / 100.0);
+                const double full = static_cast<double>(in3) - afterHX - in1;
                 physics.InAirTemp_Room(u, d, n) = limit;
-                in3 = limit - w.SupplyRiseAfterCoils(d);
-                in2 = in3 - w.SupplyRiseAfterHX(d);
+                in3 = limit - afterCoils;
+                in2 = in3;
+                rise = static_cast<double>(in2) - afterHX - in1;
+                physics.Bv_HxEffActual(d, n) = full != 0 ? static_cast<float>(rise / full * verk / 100.0) : 0.0f;
             }
         }
         const double power = AirPower(q, rise);

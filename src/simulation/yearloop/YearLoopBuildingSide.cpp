@@ -6,6 +6,7 @@
 #include "model/supply/Primarenergi.h"
 #include "model/supply/SupplyState.h"
 #include "model/ventilation/VentilationState.h"
+#include "results/EnergyBalance.h"
 #include "results/ResultState.h"
 #include "simulation/physics/AirFlowPhysics.h"
 #include "simulation/physics/DayPartTransmission.h"
@@ -183,6 +184,61 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
     MonthOnly(sinks, driver, w, "BuildingHeat", heat);
 }
 
+namespace {
+
+// The room's course over the class's day. Where the room floats in a day
+// part, that part warms the building's mass and the other part takes the
+// heat back (or the other way round): what the two parts leave open cancels
+// over the class's 24 hours (10 by day, 14 by night), and that is the heat
+// stored in the mass. A surplus left over the whole day is heat that neither
+// an air flow nor cooling removes: it is aired out in the part that floats.
+// A class whose parts both heat holds its room at its minimum, and stores
+// nothing.
+void ClassDayStore(const DriverTables& driver, const YearLoopTables& loop, YearLoopSinks& sinks,
+                   ResultState& results, YearLoopClass& w) {
+    const int t = w.FtempI;
+    auto& year = results.YearResultSet;
+    auto& bal = results.BalanceByDayTemp;
+    constexpr double kPartHours[3] = {0, 10, 14};
+    bool heated[3] = {false, false, false}, floats[3] = {false, false, false};
+    for (int d = 1; d <= 2; ++d) {
+        const double heat = static_cast<double>(loop.Bv_HeatParts(3, d, t)) + loop.Bv_HeatParts(2, d, t);
+        const double cool = std::fabs(static_cast<double>(w.CoolBattDayPower(d))) + std::fabs(w.CoolWaterMach(d)) +
+                            std::fabs(w.CoolWaterFree(d));
+        heated[d] = heat > 1e-6;
+        floats[d] = !heated[d] && cool <= 1e-6;
+    }
+    if (heated[1] && heated[2]) return;
+    const double open[3] = {0, w.BalanceResidual(1), w.BalanceResidual(2)};
+    const double surplus = kPartHours[1] * open[1] + kPartHours[2] * open[2];  // Wh/m² over the class's day
+    double aired[3] = {0, 0, 0};
+    if (surplus > 0) {
+        if (floats[1] && floats[2])
+            aired[1] = aired[2] = surplus / 24;
+        else if (floats[1])
+            aired[1] = surplus / kPartHours[1];
+        else if (floats[2])
+            aired[2] = surplus / kPartHours[2];
+    }
+    const double dayLeft = aired[1] > 0 || aired[2] > 0 ? 0.0 : surplus / 24;
+    for (int d = 1; d <= 2; ++d) {
+        const double stored = open[d] - aired[d] - dayLeft;
+        const double h = driver.Kv_ClassHours(d, t);
+        year.HeatStoredMass()->Ene_Add(d, h * stored);
+        year.HeatAiredOut()->Ene_Add(d, h * aired[d]);
+        if (h > 0.000001 && sinks.monthPart) {
+            sinks.monthPart("HeatStoredMass", static_cast<float>(stored), static_cast<float>(h), t, d, 0, 0);
+            sinks.monthPart("HeatAiredOut", static_cast<float>(aired[d]), static_cast<float>(h), t, d, 0, 0);
+        }
+        bal(d, kBalanceStoredMass, t) = static_cast<float>(-stored);
+        bal(d, kBalanceHeatAiredOut, t) = static_cast<float>(bal(d, kBalanceHeatAiredOut, t) - aired[d]);
+        bal(d, kBalanceImbalance, t) = static_cast<float>(-dayLeft);
+        w.BalanceResidual(d) = static_cast<float>(dayLeft);
+    }
+}
+
+}  // namespace
+
 // ---- envelope, ventilation and the energy balance ----
 void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& vent, const DriverTables& driver,
                         const PhysicsTables& physics, const YearLoopTables& loop, ResultState& results,
@@ -240,8 +296,54 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         bal(dp, r, t) = static_cast<float>(rows[r]);
         s += rows[r];
     }
-    bal(dp, 18, t) = static_cast<float>(-s);
+
+    // The fans' heat that the air streams carry: what the supply and exhaust
+    // air take on between intake and outlet beyond the room's own exchange,
+    // the heating battery and the cooling battery. The rest of the fans'
+    // electricity leaves outside any air stream (motors, fan losses).
+    const double qc = q * kAirHeat;
+    const double carried = qc > 1e-9 ? qc * (dT - (tin - static_cast<double>(physics.InAirTemp_Room(u, dp, t)))) -
+                                           heat(1) + static_cast<double>(w.CoolBattDayPower(dp))
+                                     : 0.0;
+    const double fanOut = static_cast<double>(w.FanPartPower(dp)) - carried;
+    s -= fanOut;
+    // The heat demand sees the internal gains after the store has moved part
+    // of them between the day and the night (`Lv_GainPerArea`, items 1..4);
+    // the balance books them as they arise. The difference is the heat put
+    // into store (positive) or taken back from it (negative). It cancels over
+    // a whole day, not within one day part, a month's classes or a class row
+    // of the balance table, so it is booked as an item of its own.
+    const double heatingSees = static_cast<double>(driver.Lv_GainPerArea(u, 1, dp, t)) +
+                               driver.Lv_GainPerArea(u, 2, dp, t) + driver.Lv_GainPerArea(u, 3, dp, t) +
+                               driver.Lv_GainPerArea(u, 4, dp, t);
+    const double booked = static_cast<double>(w.LightPartPower(dp)) + w.PersonPartPower(dp) +
+                          w.AuxPartPower(dp) + w.SolarPartPower(dp);
+    const double stored = booked - heatingSees;
+    s -= stored;
+    // With the fans off and no radiator heat, what the day part's gains leave
+    // over (a warm night) is heat that neither cooling nor an air flow takes
+    // away: it is aired out. Where air flows, the model's room temperature
+    // already holds the balance, and what is left there is storage.
+    const double airedOut = qc <= 1e-9 && heat(3) + heat(2) <= 1e-6 && s > 0 ? s : 0.0;
+    s -= airedOut;
+    bal(dp, kBalanceFanHeatOut, t) = static_cast<float>(-fanOut);
+    bal(dp, kBalanceHeatAiredOut, t) = static_cast<float>(-airedOut);
+    bal(dp, kBalanceStoredDayNight, t) = static_cast<float>(-stored);
+    // What the part leaves open; a floating class's course moves what its
+    // mass stores out of it once both parts are known.
+    bal(dp, kBalanceStoredMass, t) = 0;
+    bal(dp, kBalanceImbalance, t) = static_cast<float>(-s);
     w.BalanceResidual(dp) = static_cast<float>(s);
+    year.FanHeatOut()->Ene_Add(dp, h * fanOut);
+    year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
+    year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
+    if (h > 0.000001) {
+        MonthOnly(sinks, driver, w, "FanHeatOut", fanOut);
+        MonthOnly(sinks, driver, w, "HeatAiredOut", airedOut);
+        MonthOnly(sinks, driver, w, "HeatStoredDayNight", stored);
+    }
+
+    if (dp == 2) ClassDayStore(driver, loop, sinks, results, w);
 
     const double hw = driver.Lv_HotWaterPower(dp, 0, t);
     const double share = w.HotWaterHeatSharePct;
@@ -250,7 +352,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     bal(dp, 22, t) = static_cast<float>(-hw * (100 - share) / 100);
 
     if (dp != 2) return;
-    for (int r = 1; r <= 18; ++r)
+    for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, kBalanceStoredMass, kBalanceImbalance,
+                  kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight})
         bal(0, r, t) = static_cast<float>((static_cast<double>(bal(2, r, t)) * 14 + bal(1, r, t) * 10) / 24);
     // Both day parts are posted after the night part.
     for (int d = 1; d <= 2; ++d) {
@@ -314,7 +417,10 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     RecordMax(sinks, w, "HeatBatt", *year.HeatBatt(), run.Bv_PlantHeatBatt(u, dp, t), 0);
     if (run.Bv_PlantHeatBatt(u, dp, t) < 0) run.Bv_PlantHeatBatt(u, dp, t) = 0;
 
-    const double px = (static_cast<double>(run.InAirTemp_2(u, dp, t)) - run.InAirTemp_1(u, dp, t)) * q * kAirHeat;
+    // The exchanger's own rise: InAirTemp_2 holds the supply fan's share after it too.
+    const double px = (static_cast<double>(run.InAirTemp_2(u, dp, t)) - run.InAirTemp_1(u, dp, t) -
+                       w.SupplyRiseAfterHX(dp)) *
+                      q * kAirHeat;
     run.Bv_PlantHeatHX(u, dp, t) = static_cast<float>(px);
     RecordMax(sinks, w, "HeatHX", *year.HeatHX(), px, 0);
     const double ps = (static_cast<double>(run.Bv_SupplyAirTempNeed(u, dp, t)) - tsup) * q * kAirHeat;
@@ -379,8 +485,13 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
         }
     }
 
+    // The machine's electricity and power go with the machine's cooling: it
+    // runs wherever the water-borne step did not hand the class to free
+    // cooling. (A supply-air margin below the free-cooling limit would leave
+    // cooling the machine gives in the cold classes without electricity.)
+    const bool freeCooled = tout <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1;
     const bool water = (vent.Bl_AC(u) & (vent.Bl_ACnight(u) | static_cast<int16_t>(dp == 1 ? 1 : 0))) != 0 &&
-                       vent.Bv_Systemval(u) == 3 && tsup - vent.Bv_FreeCoolTemp(u) < tout;
+                       vent.Bv_Systemval(u) == 3 && !freeCooled;
     if (water && cf > 0.01) {
         const double pa = (tin - tsup) * run.Bv_HygienFlowRun(u, dp) * kAirHeat;
         const double wc = -static_cast<double>(coolCh->Eff(dp)) - pa;
@@ -558,6 +669,14 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
     for (int m = 1; m <= 12; ++m) {
         results.MonthResultSets(u, m).SetSumEne_Transmission();
         results.MonthResultSets(u, m).SetSumSolar();
+        // The further losses reach the months by day part only.
+        ResultatClass& ms = results.MonthResultSets(u, m);
+        for (const auto* item :
+             {&ms.FanHeatOut(), &ms.HeatAiredOut(), &ms.HeatStoredDayNight(), &ms.HeatStoredMass()}) {
+            FysikalClass& q = **item;
+            q.Ene(0, double(q.Ene(1)) + q.Ene(2));
+            q.Eff(0, std::max(q.Eff(1), q.Eff(2)));
+        }
     }
     year.SetSumEne_Transmission();
     year.SetSumSolar();

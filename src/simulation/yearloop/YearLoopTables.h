@@ -143,8 +143,6 @@ struct YearLoopTables {
     // Unit energies of user-day type 1, written back at the start of type 2 (kinds 0..3). Also
     // `KeptUnitEnergy`, `SavedSetEnergy`.
     FixedArray<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> Pv_SavedUnitEnergy{};
-    // Loss factor per m² and K; item 0 read. Also `≈ Bv_InvLossPerArea`, `≈ Bv_LossPerArea`.
-    FixedArray<float, Dim<0, 1>, Dim<-100, 100>> Lv_ClassLossFactor{};
     // The run's copy of the lowest supply-air temperature before the heat exchanger (-99 for system types 0, 4,
     // 5). Also `Bv_MinTempBeforeHX`.
     FixedArray<float, Dim<1, 2>> Bv_MinTempBeforeHXRun = Filled<FixedArray<float, Dim<1, 2>>>(-99.0f);

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 
 namespace kd7 {
 namespace {
@@ -139,6 +141,46 @@ TEST_F(ResultWindowTest, DurationViewDrawsTheHeatingCurve) {
     for (int t = -100; t <= 100; ++t) hours += session->project().run.Kv_ClassHours(0, t);
     EXPECT_NEAR(line->at(line->count() - 1).x(), hours, 1e-6 * hours);
     Save(&w, "ResultWindow_Duration.png");
+}
+
+// A project whose climate file is missing: the session refuses to
+// calculate, the window says why in its header and stores no bar, and once
+// a calculation completes the line is gone.
+TEST(ResultWindowFailedClimate, TheWindowSaysWhyTheResultsAreNotCurrent) {
+    namespace fs = std::filesystem;
+    const fs::path tmp = fs::temp_directory_path() / ("kd7-result-window-" + std::to_string(::getpid()));
+    fs::remove_all(tmp);
+    fs::create_directories(tmp);
+    fs::copy(fs::path(KD7_SOURCE_DIR) / "data", tmp / "data", fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(tmp / "data" / "climate" / "klm" / "Stokholm.klm"));
+    HeadlessOptions o = Quiet();
+    o.dataDir = tmp / "data";
+    o.site = 3;
+    const auto session = MakeHeadlessSession(o);
+    session->NewProject(KindDwelling);
+    ASSERT_FALSE(session->project().results.ResultsCurrent);
+
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    EXPECT_EQ(presenter.CalculationFinished(), -1);
+    w.calculationFinished();
+    const QLabel* why = w.findChild<QLabel*>("NotCurrentLabel");
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_TRUE(why->text().contains("Stokholm.klm")) << why->text().toStdString();
+    EXPECT_TRUE(why->text().startsWith("Resultaten är inte aktuella"));
+    Save(&w, "ResultWindow_FailedClimate.png");
+
+    // The climate is there again: a new project calculates, and the line goes.
+    fs::copy_file(fs::path(KD7_SOURCE_DIR) / "data" / "climate" / "klm" / "Stokholm.klm",
+                  tmp / "data" / "climate" / "klm" / "Stokholm.klm");
+    ASSERT_TRUE(session->NewProject(KindDwelling));
+    ASSERT_TRUE(session->project().results.ResultsCurrent);
+    w.calculationFinished();
+    EXPECT_FALSE(why->isVisible());
+    fs::remove_all(tmp);
 }
 
 }  // namespace

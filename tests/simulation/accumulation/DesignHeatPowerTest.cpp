@@ -149,7 +149,7 @@ TEST(DesignHeatPower, DampedClassOfHourTemp) {
     // Below the coldest hour: shifted up by the damping (4 K).
     EXPECT_EQ(DampedClassOfHourTemp(run, -25, 1), -42);
     // Inside: the first damped class whose hour temperature lies above t.
-    for (int c = -100; c <= 100; ++c) run.HourTempOfDampedClass(1, c) = c / 2.0f - 3;
+    for (int c = -100; c <= 100; ++c) run.Kv_ClassTemp(1, c) = c / 2.0f - 3;
     EXPECT_EQ(DampedClassOfHourTemp(run, -10, 1), -13);
 }
 

@@ -77,6 +77,19 @@ TEST(Driver, EveryStepHasItsOwnName) {
     EXPECT_EQ(DriverStepLabel(DriverStep::YearLoop), "0.950531");
 }
 
+// Only the steps of subsystems not built yet (the hot-water pre-set of the
+// later regulation editions, the solar cells) and the steps that have no
+// table of this system to act on do nothing; every other step the driver
+// names does its work.
+TEST(Driver, OnlyTheStepsOfUnbuiltSubsystemsDoNothing) {
+    const std::vector<std::string_view> idle = {"PeriodSwitch",    "AirFlowTableMarks", "DiagramCopies", "ClearClassPairs",
+                                                "HotWaterPreSet", "SolarCells"};
+    std::vector<std::string_view> notConnected;
+    for (int i = 0; i < static_cast<int>(DriverStep::Count); ++i)
+        if (!DriverStepConnected(static_cast<DriverStep>(i))) notConnected.push_back(DriverStepName(static_cast<DriverStep>(i)));
+    EXPECT_EQ(notConnected, idle);
+}
+
 TEST(Driver, OnePassRunsTheStepsInOrder) {
     KD7module p = SmallProject();
     ScriptedRunContext ctx;

@@ -110,6 +110,7 @@ TEST(DayPartFlows, TwoFlowBreakFanOffAndNightCooling) {
     auto& r = f.p->run;
     r.Bv_SupplyAirFlow_DimRun(1) = 2;
     v.Bv_FlowSort(5) = 1;
+    r.Bv_FlowSortRun(5) = 1;  // the run's copy, as the driver sets it
     v.Bv_MinFlow(1, 1) = 0.5f;
     r.Bv_FanRunShare(0) = 0.5f;
     r.Bv_FanRunShare(1) = 0.25f;
@@ -138,6 +139,7 @@ TEST(DayPartFlows, TemperatureControlledFlowAndItsLowEnd) {
     auto& r = f.p->run;
     r.Bv_SupplyAirFlow_DimRun(1) = 2;
     v.Bv_FlowSort(5) = 1;
+    r.Bv_FlowSortRun(5) = 1;  // the run's copy, as the driver sets it
     v.Bv_MinFlow(1, 1) = 0.5f;
     r.Bv_FanRunShare(0) = 1;
     v.AirControlOption(1, 2) = 1;
@@ -190,7 +192,7 @@ TEST(RoomBalance, HandCalculationOfTheIndoorTemperature) {
     b.Bv_VOLYM = 0;  // no leakage
     r.Bv_UA(6) = 50;
     r.Bv_UA(8) = 30;
-    r.Bv_UA(5) = 20;  // floor: far side at 0 °C
+    r.Bv_UA(5) = 20;  // floor: far side at the ground's 0 °C
     r.Lv_GainPerArea(1, 0, 1, 0) = 5;
     // 1 l/s·m² over 100 m² = 121.56 W/K at 18 °C supply; outdoor 0 °C.
     const double g = 121.56 + 50 + 30 + 20;
@@ -200,6 +202,14 @@ TEST(RoomBalance, HandCalculationOfTheIndoorTemperature) {
     EXPECT_NEAR(FlowForIndoorTemp(f.phys, 1, 0, (121.56 * 18 + 500) / g, 18, 0), 1.0, 1e-6);
     // Target equal to the supply temperature: the fixed 1000 W/K.
     EXPECT_NEAR(FlowForIndoorTemp(f.phys, 1, 0, 18, 18, 0), 1000 / 1215.6 * 1000 / 100, 1e-9);
+    // With the ground at 8 °C the floor loses to 8 °C, in the free
+    // temperature as in the flow that holds it; a far side at 0 °C left a
+    // floating room 20 · 8 / g colder than its gains make it.
+    r.GroundSideTemp(0, 1, 0) = 8;
+    const double warm = (121.56 * 18 + 20 * 8 + 500) / g;
+    EXPECT_NEAR(IndoorTempAtFlow(f.phys, 1, 0, 1.0, 18, 20, 0), warm, 1e-9);
+    EXPECT_NEAR(FlowForIndoorTemp(f.phys, 1, 0, warm, 18, 0), 1.0, 1e-6);
+    r.GroundSideTemp(0, 1, 0) = 0;
     // Nothing conducts: 1 °C.
     Fixture e;
     e.p->building.Bv_Totalyta = 100;

@@ -102,6 +102,7 @@ TEST(DesignCoolingLoad, LargestGainAndLaterEqualSituationsDoNotReplace) {
 
 TEST(FanFlowSetUp, ScheduleScaledToTheFullFlowGivesTheDayPartFlows) {
     Fixture f;
+    f.p->run.Bv_FlowSortRun(5) = 1;  // the run's copy of the unit choice, as the driver sets it
     Shema schedule = f.Schedule();
     const double full = FanFlowSetUp(f.phys, f.in, {true, &schedule}, 16, 25, 50, 1, f.ctx);
     ASSERT_NEAR(full, 2.0, 1e-5);

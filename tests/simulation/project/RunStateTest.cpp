@@ -58,7 +58,7 @@ TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
     yearLoop.Pv_SavedClassEnergy = {1.0f, 2.0f};
     yearLoop.Bv_MinTempBeforeHXRun(1) = 5.0f;
     accumulation.Bv_CoolMachElWeek(2) = 3.0f;
-    accumulation.HourTempOfDampedClass(0, 100) = 30.0f;
+    accumulation.Lv_MeanIndoorTempWeight(2, 14) = 30.0f;
     // What a step writes through its room's struct is the run state's.
     EXPECT_EQ(r->Kv_ClassTemp(1, -20), -10.0f);
     EXPECT_FALSE(*r == RunState{});
@@ -72,7 +72,7 @@ TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
     EXPECT_TRUE(r->Pv_SavedClassEnergy.empty());
     EXPECT_EQ(r->Bv_MinTempBeforeHXRun(1), -99.0f);
     EXPECT_EQ(r->Bv_CoolMachElWeek(2), 0.0f);
-    EXPECT_EQ(r->HourTempOfDampedClass(0, 100), 0.0f);
+    EXPECT_EQ(r->Lv_MeanIndoorTempWeight(2, 14), 0.0f);
     EXPECT_TRUE(static_cast<const DriverTables&>(*r) == DriverTables{});
     EXPECT_TRUE(static_cast<const PhysicsTables&>(*r) == PhysicsTables{});
     EXPECT_TRUE(static_cast<const YearLoopTables&>(*r) == YearLoopTables{});
@@ -132,7 +132,7 @@ TEST(RunState, C20_IndoorItemIsRowPlusTwo) {
 TEST(RunState, TempDiffEnergyFromLowestAndHighest) {
     RunState r;
     r.USERDAY_I = 2;
-    r.Lv_ClassLossFactor(0, -10) = 1.2f;
+    r.Bv_LossPerArea(1, -10) = 1.2f;  // the loss factor of the day part
     r.ReturnTemp_Room(2, -1, -10) = 20;
     r.ReturnTemp_Room(2, 0, -10) = 20;
     EXPECT_EQ(r.TempDiffEnergy(-10), 0.0);

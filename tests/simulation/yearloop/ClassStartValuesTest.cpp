@@ -53,7 +53,7 @@ protected:
         r.ReturnTemp_Room(1, 1, 0) = 20.0f;
         r.ReturnTemp_Room(1, 2, 0) = 18.0f;
         r.Lv_BalansTemp(1, 1, 0) = 10.0f;
-        r.Lv_ClassLossFactor(0, 0) = 2.0f;
+        r.Bv_LossPerArea(1, 0) = 2.0f;  // the class loss factor of the day part
         r.PreTempByClass(0, 0) = 15.0f;
         r.VentLossFactor = 100.0f;
         r.Bv_SupplyAirFlow_DimRun(1) = 1.0f;

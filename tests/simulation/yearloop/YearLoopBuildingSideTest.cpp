@@ -566,6 +566,10 @@ struct HandClass : Loop {
             run.Bv_HeatParts(1, dp, t) = static_cast<float>((20 - afterHx) * q * kAir);  // the air side's battery
             run.Lv_GainPerArea(1, 2, dp, t) = 2;                           // persons
             run.Lv_GainPerArea(1, 4, dp, t) = 1;                           // sun
+            // The heating's view of the lighting and the equipment: no store
+            // moves them here, so they are the 3 and 4 W/m² as they arise.
+            run.Lv_GainPerArea(1, 1, dp, t) = 3;
+            run.Lv_GainPerArea(1, 3, dp, t) = 4;
         }
     }
     void RunClass(int c) {
