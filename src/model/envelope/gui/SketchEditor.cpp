@@ -32,6 +32,47 @@ double Degrees(std::string text) {
     }
 }
 
+// The plan as the bodies see it: the body's handles are sized in device
+// units of the layout unit they were made for, a fifth of a pixel, so on a
+// screen picture they come out about ten pixels wide, not fifty.
+class HandleUnits final : public DrawingSurface {
+public:
+    explicit HandleUnits(DrawingSurface& s) : s_(s) {}
+    void setScale(double l, double t, double r, double b) override {
+        rememberScale(l, t, r, b);
+        s_.setScale(l, t, r, b);
+    }
+    void resetScale() override { s_.resetScale(); }
+    double deviceWidth() const override { return s_.deviceWidth() * 5; }
+    double deviceHeight() const override { return s_.deviceHeight() * 5; }
+    void clear() override { s_.clear(); }
+    void setBackColour(Colour c) override { s_.setBackColour(c); }
+    void setForeColour(Colour c) override { s_.setForeColour(c); }
+    void setLineWidth(double w) override { s_.setLineWidth(w); }
+    void setLineStyle(LineStyle st) override { s_.setLineStyle(st); }
+    double lineWidth() const override { return s_.lineWidth(); }
+    void setFillPattern(FillPattern p) override { s_.setFillPattern(p); }
+    void line(double a, double b, double c, double d) override { s_.line(a, b, c, d); }
+    void box(double a, double b, double c, double d) override { s_.box(a, b, c, d); }
+    void fillBox(double a, double b, double c, double d, Colour f) override { s_.fillBox(a, b, c, d, f); }
+    void polyline(std::span<const SurfacePoint> p) override { s_.polyline(p); }
+    void polygon(std::span<const SurfacePoint> p, Colour f) override { s_.polygon(p, f); }
+    void circle(double x, double y, double r, Colour f = -1) override { s_.circle(x, y, r, f); }
+    void arc(double x, double y, double r, double a, double b) override { s_.arc(x, y, r, a, b); }
+    void setFont(const SurfaceFont& f) override { s_.setFont(f); }
+    void print(std::string_view t) override {
+        s_.setCurrent(currentX(), currentY());
+        s_.print(t);
+        setCurrent(s_.currentX(), s_.currentY());
+    }
+    double textWidth(std::string_view t) const override { return s_.textWidth(t); }
+    double textHeight(std::string_view t) const override { return s_.textHeight(t); }
+    void setEnabled(bool e) override { s_.setEnabled(e); }
+
+private:
+    DrawingSurface& s_;
+};
+
 }  // namespace
 
 SketchEditor::SketchEditor(KD7ArchFile& arch, BuildingInput& input, Services services)
@@ -52,8 +93,9 @@ void SketchEditor::rebuild() { t().Set_all_point_and_lines(s_.ui); }
 
 float SketchEditor::Trunc(float v) const {
     const float grid = arch_.Lot_Grid;
-    if (grid == 0) return std::floor(v + 0.4999f);
-    return std::floor(v / grid + 0.4999f) * grid;
+    // Halves go up: 2.5 snaps to 3, 2.4999 to 2.
+    if (grid == 0) return std::floor(v + 0.5f);
+    return std::floor(v / grid + 0.5f) * grid;
 }
 
 double SketchEditor::RadOf(double degrees) { return degrees * kPi / 180; }
@@ -314,16 +356,15 @@ void SketchEditor::Turn_MyCube(int index, double xm, double ym, double angle) {
 void SketchEditor::Turnx(int index, const std::string& degrees) {
     const double theta = Degrees(degrees) * (index == 0 ? 1 : -1);
     if (arch_.CubeNr == 0) return;
-    rebuild();
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (int i = 1; i <= t().PunktNr; ++i) {
-        const PointClass& p = t().Punkt(i);
-        minX = std::min<double>(minX, p.x);
-        maxX = std::max<double>(maxX, p.x);
-        minY = std::min<double>(minY, p.Y);
-        maxY = std::max<double>(maxY, p.Y);
+    // About the mean of the bodies' centres: a turn leaves it in place, so
+    // a turn back restores every body.
+    double cx = 0, cy = 0;
+    for (int i = 1; i <= arch_.CubeNr; ++i) {
+        cx += arch_.Cube(i).Xo;
+        cy += arch_.Cube(i).Yo;
     }
-    const double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    cx /= arch_.CubeNr;
+    cy /= arch_.CubeNr;
     for (int i = 1; i <= arch_.CubeNr; ++i) Turn_MyCube(i, cx, cy, theta);
     rebuild();
     if (s_.hooks.inputChanged) s_.hooks.changed("Graph_Menu");
@@ -412,8 +453,9 @@ void SketchEditor::DrawAll(DrawingSurface& pic) {
         }
         pic.setLineWidth(1);
     }
+    HandleUnits bodies(pic);
     for (int i = 1; i <= arch_.CubeNr; ++i)
-        arch_.Cube(i).DrawRecs(t(), pic, i == t().ValdFigur ? 1 : 0, RGB(0, 0, 0));
+        arch_.Cube(i).DrawRecs(t(), bodies, i == t().ValdFigur ? 1 : 0, RGB(0, 0, 0));
     // The picked body's outline while it is dragged.
     if (t().GraphicMode == 5 && t().ValdFigur > 0 && t().Moved == 1) {
         const auto c = PickedOutline();
