@@ -108,9 +108,15 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Se
     lot_->setObjectName("Lot");
     ui_->LotArea->setWidget(lot_);
     if (texts_) ui_->Degrq->setToolTip(QString::fromStdString(texts_->Strings(3562)));
-    // Opening a drawing and printing come with the sketch files.
-    ui_->filing->hide();
+    // The description's printout is not built yet.
     ui_->PrintGraph->hide();
+    connect(ui_->filing, &QPushButton::clicked, this, [this] {
+        if (editor_.OpenSketchFile()) DrawLot();
+    });
+    connect(ui_->SaveGraph, &QPushButton::clicked, this, [this] {
+        editor_.SaveSketchFile();
+        DrawAll();
+    });
 
     connect(ui_->NewSquar, &QPushButton::clicked, this, [this] {
         editor_.NewSquar();

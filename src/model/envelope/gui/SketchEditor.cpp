@@ -3,6 +3,7 @@
 #include "base/NumericInput.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/SketchFile.h"
 #include "model/envelope/SketchGeometry.h"
 #include "model/envelope/SketchHelpers.h"
 #include "platform/DrawingSurface.h"
@@ -465,6 +466,52 @@ void SketchEditor::DrawAll(DrawingSurface& pic) {
             pic.line(c[static_cast<std::size_t>(k)][0], c[static_cast<std::size_t>(k)][1],
                      c[static_cast<std::size_t>((k + 1) % 4)][0], c[static_cast<std::size_t>((k + 1) % 4)][1]);
     }
+}
+
+namespace {
+constexpr const char* kSketchFilter = "KD7 grafik (*.kd7_graph)|*.kd7_graph|Alla filer (*.*)|*.*";
+}
+
+bool SketchEditor::OpenSketchFile() {
+    FileChoice c;
+    c.mode = FileChoice::Mode::Open;
+    c.title = s_.text ? s_.text(220) : std::string();
+    c.filter = kSketchFilter;
+    c.suggestedName = "*.kd7_graph";
+    const auto file = s_.ui.chooseFile(c);
+    if (!file) return false;
+    s_.ui.busyPointer(true);
+    const bool read = LoadSketchFile(*file, arch_, s_.ui);
+    s_.ui.busyPointer(false);
+    if (!read) {
+        s_.ui.message((s_.text ? s_.text(8851) : std::string()) + " " + file->filename().string(), "KD7",
+                      MessageIcon::Warning);
+        return false;
+    }
+    Load();
+    if (s_.hooks.inputChanged) s_.hooks.changed("Graph_Menu");
+    return true;
+}
+
+bool SketchEditor::SaveSketchFile() {
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = s_.text ? s_.text(8854) : std::string();
+    c.filter = kSketchFilter;
+    c.suggestedName = "Skiss.kd7_graph";
+    auto file = s_.ui.chooseFile(c);
+    if (!file) return false;
+    if (!file->has_extension()) file->replace_extension(".kd7_graph");
+    try {
+        WriteSketchFile(*file, arch_);
+    } catch (const std::exception& e) {
+        s_.ui.logError("Graph_Menu.SaveSketchFile", e.what());
+        s_.ui.message((s_.text ? s_.text(8855) : std::string()) + " " + file->string(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    // Writing the section lays the sketch out anew: the editor's state follows.
+    Load();
+    return true;
 }
 
 int SketchEditor::SetKD7_Data() {

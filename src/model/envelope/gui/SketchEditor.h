@@ -94,6 +94,11 @@ public:
     // The picked outline (corners) from the drawing state.
     std::array<std::array<double, 2>, 4> PickedOutline() const;
 
+    // Sketch files: the user chooses one; false when cancelled, refused or
+    // not written (the user is told), and the building is then as it was.
+    bool OpenSketchFile();
+    bool SaveSketchFile();
+
     // Calculate: the geometry, the acceptance, the transfer and the run.
     // Returns 1 when the summary was accepted and transferred, else 0; any
     // failure is told to the user and leaves the building input as it was.

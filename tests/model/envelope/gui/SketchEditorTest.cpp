@@ -5,11 +5,14 @@
 
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/SketchFile.h"
 #include "model/envelope/SketchGeometry.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
 
 #include <RecordingSurface.h>
 #include <SketchBodies.h>
+#include <TempDir.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -298,6 +301,53 @@ TEST_F(SketchEditing, BodiesWithoutExtentShareTheWallsHalfAndHalf) {
     calc.WallArea = 100;
     EXPECT_EQ(ed->SetKD7_Data(), 1);
     for (int k = 1; k <= 4; ++k) EXPECT_NEAR(shown.Fasade(k).WallArea, 25, 1e-4) << k;
+}
+
+TEST_F(SketchEditing, ASavedSketchOpensAgainAndARefusedOneChangesNothing) {
+    test::TempDir tmp;
+    Body(50, 30, 10, 8).Name = "Hus";
+    Body(70, 30, 6, 6, 30);
+    Start();
+    const auto file = tmp.path() / "Hus";
+    ui.scriptText(file.string());
+    ASSERT_TRUE(ed->SaveSketchFile());
+    const auto written = file.parent_path() / "Hus.kd7_graph";
+    ASSERT_TRUE(std::filesystem::exists(written));
+    // One section from the first byte: another building reads it whole.
+    {
+        KD7ArchFile other;
+        other.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+        other.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
+        ASSERT_TRUE(ReadSketchFile(ReadFileBytes(written), other, ui));
+        EXPECT_EQ(other.CubeNr, 2);
+    }
+
+    arch.Cube(1).XL = 99;
+    arch.CubeNr = 1;
+    ui.scriptText(written.string());
+    ASSERT_TRUE(ed->OpenSketchFile());
+    ASSERT_EQ(arch.CubeNr, 2);
+    EXPECT_FLOAT_EQ(arch.Cube(1).XL, 10);
+    EXPECT_EQ(arch.Cube(1).Name, "Hus");
+    EXPECT_FLOAT_EQ(arch.Cube(2).Angle, 30);
+    EXPECT_FLOAT_EQ(arch.Sketch().Udx, 0.1f);
+
+    // A damaged file: the building stays as it was.
+    const Bytes before = SketchFileBytes(arch);
+    Bytes damaged = ReadFileBytes(written);
+    damaged.resize(damaged.size() / 2);
+    const auto bad = tmp.path() / "Trasig.kd7_graph";
+    WriteFileAtomic(bad, damaged);
+    ui.scriptText(bad.string());
+    EXPECT_FALSE(ed->OpenSketchFile());
+    EXPECT_EQ(SketchFileBytes(arch), before);
+    ui.scriptText((tmp.path() / "saknas.kd7_graph").string());
+    EXPECT_FALSE(ed->OpenSketchFile());
+    EXPECT_EQ(SketchFileBytes(arch), before);
+    // Cancelling the dialog changes nothing either.
+    ui.scriptCancel();
+    EXPECT_FALSE(ed->OpenSketchFile());
+    EXPECT_EQ(arch.CubeNr, 2);
 }
 
 }  // namespace
