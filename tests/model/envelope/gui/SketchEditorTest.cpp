@@ -294,6 +294,20 @@ TEST_F(SketchEditing, AcceptingTransfersTheSummaryAndRecalculatesOnce) {
     ASSERT_NE(arch.Sketch().Rev, nullptr);
 }
 
+TEST_F(SketchEditing, AFailureInTheCalculationIsAMessageAndTransfersNothing) {
+    CubeClass& b = Body(5, 4, 10, 8);
+    b.Height = 6;
+    // A roof record number outside the drawing's list.
+    b.SetFasadDataRef(0, 2000);
+    Start();
+    const float volume = input.Bv_VOLYM;
+    EXPECT_EQ(ed->Calculate(), 0);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(input.Bv_VOLYM, volume);
+    EXPECT_TRUE(ui.saidContaining("T8850"));
+}
+
 TEST_F(SketchEditing, BodiesWithoutExtentShareTheWallsHalfAndHalf) {
     arch.Sketch().HouseExtentX = 0;
     arch.Sketch().HouseExtentY = 0;
