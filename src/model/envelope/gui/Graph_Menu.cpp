@@ -3,7 +3,9 @@
 #include "model/envelope/KD7ArchFile.h"
 #include "model/envelope/SketchGeometry.h"
 #include "model/envelope/gui/Accknow.h"
+#include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "platform/UserDialogs.h"
 #include "settings/LanguageTexts.h"
 #include "ui_Graph_Menu.h"
 
@@ -108,8 +110,7 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Se
     lot_->setObjectName("Lot");
     ui_->LotArea->setWidget(lot_);
     if (texts_) ui_->Degrq->setToolTip(QString::fromStdString(texts_->Strings(3562)));
-    // The description's printout is not built yet.
-    ui_->PrintGraph->hide();
+    connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
     connect(ui_->filing, &QPushButton::clicked, this, [this] {
         if (editor_.OpenSketchFile()) DrawLot();
     });
@@ -243,6 +244,25 @@ int Graph_Menu::ask(const GraphResultClass& calc, GraphResultClass& revised) {
     w.exec();
     // Closed without an answer (its close box): as Cancel.
     return host.status == 1 ? 1 : 2;
+}
+
+void Graph_Menu::PrintGraph_Click() {
+    // The description goes to a PDF document the user names.
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = texts_ ? texts_->Strings(7102) : std::string();
+    c.filter = "PDF (*.pdf)|*.pdf";
+    c.suggestedName = "Beskrivning.pdf";
+    UserDialogs& ui = editor_.Dialogs();
+    auto file = ui.chooseFile(c);
+    if (!file) return;
+    if (!file->has_extension()) file->replace_extension(".pdf");
+    const SketchEditor::DescriptionPages d = editor_.Description();
+    PdfPageSurface pdf(*file, d.title);
+    if (!SketchEditor::PrintDescription(d, pdf, pdf.unitsPerCm())) {
+        pdf.discardDocument();
+        ui.message((texts_ ? texts_->Strings(8856) : std::string()) + " " + file->string(), "KD7", MessageIcon::Warning);
+    }
 }
 
 void Graph_Menu::Calculate_Click() {

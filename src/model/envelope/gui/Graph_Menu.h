@@ -37,6 +37,8 @@ public:
     // Lays the plan out for the window or, ticked, the fill-screen size.
     void DrawLot();
     void Calculate_Click();
+    // Prints the building's description (to a PDF document).
+    void PrintGraph_Click();
 
 signals:
     // The summary was accepted and the calculation ran: the result window

@@ -3,7 +3,9 @@
 #include "base/NumericInput.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/Printme.h"
 #include "model/envelope/SketchFile.h"
+#include "model/project/ModelContext.h"
 #include "model/envelope/SketchGeometry.h"
 #include "model/envelope/SketchHelpers.h"
 #include "platform/DrawingSurface.h"
@@ -512,6 +514,40 @@ bool SketchEditor::SaveSketchFile() {
     // Writing the section lays the sketch out anew: the editor's state follows.
     Load();
     return true;
+}
+
+SketchEditor::DescriptionPages SketchEditor::PaginateDescription(const std::vector<std::string>& lines,
+                                                                const std::string& title) {
+    constexpr std::size_t kLines = 40;
+    DescriptionPages d;
+    const std::size_t n = lines.size();
+    const std::size_t pages = n <= kLines ? 1 : (n - 1) / kLines + 1;
+    d.title = pages > 1 ? title + ", " + std::to_string(pages) + "sidor" : title;
+    for (std::size_t p = 0; p < pages; ++p) {
+        std::vector<std::string> page(kLines);
+        for (std::size_t j = 0; j < kLines && p * kLines + j < n; ++j) page[j] = lines[p * kLines + j];
+        d.pages.push_back(std::move(page));
+    }
+    return d;
+}
+
+SketchEditor::DescriptionPages SketchEditor::Description() {
+    std::vector<std::string> lines;
+    const int n = Printme(arch_, lines, ModelContext{s_.ui, s_.text});
+    lines.resize(static_cast<std::size_t>(std::max(0, n)));
+    return PaginateDescription(lines, s_.text ? s_.text(7102) : std::string());
+}
+
+bool SketchEditor::PrintDescription(const DescriptionPages& d, DrawingSurface& page, double cm) {
+    for (std::size_t p = 0; p < d.pages.size(); ++p) {
+        if (p > 0 && !page.newPage()) return false;
+        page.setFont(SurfaceFont{"Arial", 14, true, false, false});
+        page.printAt(3 * cm, 2 * cm, d.title, RGB(0, 0, 0));
+        page.setFont(SurfaceFont{"Arial", 10, false, false, false});
+        for (std::size_t j = 0; j < d.pages[p].size(); ++j)
+            page.printAt(3 * cm, (7 + 0.4 * static_cast<double>(j + 1) - 4) * cm, d.pages[p][j], RGB(0, 0, 0));
+    }
+    return page.endDocument();
 }
 
 int SketchEditor::SetKD7_Data() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -40,6 +41,7 @@ public:
     SketchEditor(KD7ArchFile& arch, BuildingInput& input, Services services);
 
     KD7ArchFile& Arch() { return arch_; }
+    UserDialogs& Dialogs() { return s_.ui; }
 
     // The window's load: nothing selected, resolution 0.1 m.
     void Load();
@@ -98,6 +100,18 @@ public:
     // not written (the user is told), and the building is then as it was.
     bool OpenSketchFile();
     bool SaveSketchFile();
+
+    // The building's description in pages of 40 lines, every page headed by
+    // the title (with ", <P>sidor" when there is more than one page).
+    struct DescriptionPages {
+        std::string title;
+        std::vector<std::vector<std::string>> pages;
+    };
+    static DescriptionPages PaginateDescription(const std::vector<std::string>& lines, const std::string& title);
+    DescriptionPages Description();
+    // Prints the pages on a page surface of `unitsPerCm` device units to a
+    // centimetre; false when the device refused a page.
+    static bool PrintDescription(const DescriptionPages& d, DrawingSurface& page, double unitsPerCm);
 
     // Calculate: the geometry, the acceptance, the transfer and the run.
     // Returns 1 when the summary was accepted and transferred, else 0; any

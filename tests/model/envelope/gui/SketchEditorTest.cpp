@@ -10,6 +10,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/UserDialogs.h"
 
+#include "platform/gui/PageSurfaces.h"
+
 #include <RecordingSurface.h>
 #include <SketchBodies.h>
 #include <TempDir.h>
@@ -315,6 +317,48 @@ TEST_F(SketchEditing, BodiesWithoutExtentShareTheWallsHalfAndHalf) {
     calc.WallArea = 100;
     EXPECT_EQ(ed->SetKD7_Data(), 1);
     for (int k = 1; k <= 4; ++k) EXPECT_NEAR(shown.Fasade(k).WallArea, 25, 1e-4) << k;
+}
+
+TEST_F(SketchEditing, TheDescriptionPrintsFortyLinesAPage) {
+    test::TempDir tmp;
+    auto lines = [](int n) {
+        std::vector<std::string> v;
+        for (int i = 1; i <= n; ++i) v.push_back("rad " + std::to_string(i));
+        return v;
+    };
+    auto pdfPages = [](const std::filesystem::path& f) {
+        const Bytes b = ReadFileBytes(f);
+        const std::string s(b.begin(), b.end());
+        int n = 0;
+        for (std::size_t at = s.find("/Type /Page"); at != std::string::npos; at = s.find("/Type /Page", at + 1))
+            if (s.compare(at, 12, "/Type /Pages") != 0) ++n;
+        return n;
+    };
+    const auto one = SketchEditor::PaginateDescription(lines(40), "Beskrivning av byggnaden");
+    EXPECT_EQ(one.title, "Beskrivning av byggnaden");
+    ASSERT_EQ(one.pages.size(), 1u);
+    EXPECT_EQ(one.pages[0].back(), "rad 40");
+    const auto two = SketchEditor::PaginateDescription(lines(41), "Beskrivning av byggnaden");
+    EXPECT_EQ(two.title, "Beskrivning av byggnaden, 2sidor");
+    ASSERT_EQ(two.pages.size(), 2u);
+    EXPECT_EQ(two.pages[1][0], "rad 41");
+    EXPECT_EQ(two.pages[1][1], "");
+    EXPECT_EQ(two.pages[1].size(), 40u);
+    EXPECT_EQ(SketchEditor::PaginateDescription({}, "T").pages.size(), 1u);
+
+    for (const auto& [d, count] : {std::pair{one, 1}, std::pair{two, 2}}) {
+        const auto file = tmp.path() / ("beskrivning" + std::to_string(count) + ".pdf");
+        {
+            PdfPageSurface pdf(file, d.title, 72);
+            ASSERT_TRUE(SketchEditor::PrintDescription(d, pdf, pdf.unitsPerCm()));
+        }
+        EXPECT_EQ(pdfPages(file), count);
+    }
+    // The drawn building's own description goes the same way.
+    Body(50, 30, 10, 8).Name = "Hus";
+    const auto d = ed->Description();
+    EXPECT_EQ(d.title.rfind("T7102", 0), 0u);
+    EXPECT_FALSE(d.pages.empty());
 }
 
 TEST_F(SketchEditing, ASavedSketchOpensAgainAndARefusedOneChangesNothing) {
