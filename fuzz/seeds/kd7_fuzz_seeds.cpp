@@ -15,6 +15,7 @@
 #include "model/loads/HotWater_Class.h"
 #include "model/regulation/BBR_Class.h"
 #include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/SketchFile.h"
 #include "model/materials/Material.h"
 #include "model/loads/QVV_Class.h"
 #include "model/supply/UnitFiles.h"
@@ -198,6 +199,16 @@ Bytes ArchSection(bool filled, bool envelope) {
 void Building() {
     Put("fuzz_arch_section", "empty", ArchSection(false, false));
     Put("fuzz_arch_section", "three_bodies", ArchSection(true, false));
+    {
+        // Sketch files as the sketch editor writes them.
+        ScriptedUserDialogs ui;
+        KD7ArchFile a;
+        a.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+        a.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
+        Put("fuzz_sketch_file", "empty", SketchFileBytes(a));
+        FillBuilding(a, ui);
+        Put("fuzz_sketch_file", "three_bodies", SketchFileBytes(a));
+    }
 
     const std::string t = "fuzz_envelope_records";
     {
@@ -783,7 +794,7 @@ void ReferenceStations() {
 }
 
 void Dictionaries() {
-    for (const char* t : {"fuzz_arch_section", "fuzz_envelope_records"}) {
+    for (const char* t : {"fuzz_arch_section", "fuzz_envelope_records", "fuzz_sketch_file"}) {
         WordsTag(t, {"CubeList", "ConstructList", "FasadeDataList", "LeakageList", "EndKD7ArchFile", "FileId",
                      "SubDate", "SubName", "SubDescript", "PasswordHash", "Verification", "UserRights",
                      "GraphicRights", "ClimateRights", "HvacTypeRights", "HvacTempF1Rights", "HvacTempF2Rights",

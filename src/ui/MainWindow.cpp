@@ -42,6 +42,8 @@
 #include "ui/ProjectEditors.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
+#include "model/envelope/NewSet.h"
+#include "model/envelope/gui/Graph_Menu.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
@@ -522,6 +524,25 @@ void MainWindow::connectCommands() {
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
     }
+    if (s_.session && s_.settings)
+        c["MNUBuilding_kon_sel_graf"] = [this] {
+            // Sketch input: the building is drawn; a building that does not
+            // come from a drawing is drawn from its input first.
+            KD7module& p = s_.session->project();
+            EditingState& editing = s_.session->editing();
+            p.building.Pl_GraphicInput = 1;
+            if (QAction* a = item("MNUBuilding_kon_sel_graf")) a->setChecked(true);
+            auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+            if (editing.Pl_GraphicActive == 0 || p.envelope.BuildingArch.CubeNr == 0)
+                NewSet(p.building, p.envelope.BuildingArch, editing, ModelContext{s_.session->services().ui, text});
+            showProgramWindow("Graph_Menu", [this, text]() -> QDialog* {
+                KD7module& q = s_.session->project();
+                SketchEditor::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
+                auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, this);
+                connect(w, &Graph_Menu::calculated, this, [this] { showResults(false); });
+                return w;
+            }, false);
+        };
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
             showProgramWindow("debugg", [this]() -> QDialog* {

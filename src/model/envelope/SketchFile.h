@@ -1,0 +1,26 @@
+#pragma once
+// The building sketch file (".kd7_graph"): one drawn-building section from
+// its first byte, nothing before or after. Written atomically; read into a
+// copy that replaces the building only after a reading that succeeded.
+#include "platform/BinaryIO.h"
+
+#include <filesystem>
+
+namespace kd7 {
+
+class KD7ArchFile;
+class UserDialogs;
+
+// The version the sketch editor passes to the section.
+inline constexpr float kSketchFileVersion = 201800;
+
+Bytes SketchFileBytes(KD7ArchFile& arch);
+// Throws when the file cannot be written; an old file stays as it was.
+void WriteSketchFile(const std::filesystem::path& file, KD7ArchFile& arch);
+// True when the bytes held a whole section; then `arch` is the building
+// read. Otherwise `arch` is unchanged (the reader has told the user why).
+bool ReadSketchFile(const Bytes& data, KD7ArchFile& arch, UserDialogs& ui);
+// The same from a file; false (with `arch` unchanged) when it cannot be read.
+bool LoadSketchFile(const std::filesystem::path& file, KD7ArchFile& arch, UserDialogs& ui);
+
+}  // namespace kd7

@@ -1,0 +1,62 @@
+#pragma once
+// The geometry behind the sketch editor's calculate command: the level list
+// and which bodies fill each level, the plan areas counted once where bodies
+// overlap (per level, for the roof and for the base), the exposed walls of
+// each level and the building summary made of them. Plain computation over
+// the drawn building; the editor shows the result and transfers it.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+class GraphResultClass;
+class KD7ArchFile;
+class UserDialogs;
+
+namespace sketch {
+
+// The simulation's facade slot of a sketch side (1 +Y, 2 +X, 3 -Y, 4 -X;
+// 0 roof, 5 base) and back; anything else gives 0.
+int NormToKD7(int side);
+int KD7ToNorm(int slot);
+
+// A body's footprint: its four corners counter-clockwise, and for each edge
+// (from corner k to corner k + 1) the sketch side the wall faces.
+struct Footprint {
+    std::array<std::array<double, 2>, 4> p{};
+    std::array<int, 4> side{};
+    // The body's own side number of each edge (1..4).
+    std::array<int, 4> bodySide{};
+};
+// The rectangle of centre (xo, yo), length xl along its own X, width yl,
+// turned clockwise by `angle` degrees, as the body lays out its corners.
+Footprint FootprintOf(double xo, double yo, double xl, double yl, double angle);
+
+// The area of the union of the footprints: overlapping parts count once.
+double UnionArea(const std::vector<Footprint>& shapes);
+
+// A piece of an outer wall: the edge of footprint `shape`, its length, the
+// direction it faces and its body side.
+struct ExposedWall {
+    int shape = 0;
+    int bodySide = 0;
+    int side = 0;
+    double length = 0;
+};
+// The edges (and parts of edges) that lie on the outline of the union:
+// walls against another footprint are inside, walls that coincide count once.
+std::vector<ExposedWall> ExposedWalls(const std::vector<Footprint>& shapes);
+
+// Rebuilds the level list (Heigth, HeigthNr of the sketch) from the bodies'
+// base levels and heights, and each body's HeightRef per level.
+void CalcHeights(KD7ArchFile& arch);
+
+// The building summary of the drawing into `out`: walls (total, to be split
+// by the extents), windows per direction, floor, storeys, user area,
+// volume, roof and base. Also sets the house corners and extents. Returns
+// an empty text, or the message why the sketch cannot be calculated.
+std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui);
+
+}  // namespace sketch
+}  // namespace kd7

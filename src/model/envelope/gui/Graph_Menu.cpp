@@ -1,0 +1,274 @@
+#include "model/envelope/gui/Graph_Menu.h"
+
+#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/SketchGeometry.h"
+#include "model/envelope/gui/Accknow.h"
+#include "platform/gui/PageSurfaces.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "platform/UserDialogs.h"
+#include "settings/LanguageTexts.h"
+#include "ui_Graph_Menu.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+// What the acceptance window needs of the sketch and the program.
+class SketchAccknowHost final : public AccknowHost {
+public:
+    SketchAccknowHost(KD7ArchFile& arch, const NumericInputContext& numbers, const TextTable* texts)
+        : arch_(arch), numbers_(numbers), texts_(texts) {}
+    const NumericInputContext& numericInput() override { return numbers_; }
+    const TextTable* language() override { return texts_; }
+    void setStatusFlag(int flag) override { status = flag; }
+    void setResultRefreshFlag(int) override {}
+    void setBuildingInputMode(int) override {}
+    int heightCount() override { return arch_.Sketch().HeigthNr; }
+    float height(int n) override { return arch_.Sketch().Heigth(n); }
+    float lotWidth() override { return arch_.Lot_Width; }
+    float lotLength() override { return arch_.Lot_Length; }
+    int status = 0;
+
+private:
+    KD7ArchFile& arch_;
+    const NumericInputContext& numbers_;
+    const TextTable* texts_;
+};
+
+}  // namespace
+
+// The site plan: the picture with the pointer handed to the editor in
+// plan metres.
+class Graph_Menu::Lot final : public PictureBox {
+public:
+    explicit Lot(Graph_Menu& owner) : PictureBox(owner.lotArea()), owner_(owner) { setMouseTracking(true); }
+
+    QPointF planOf(const QPointF& px) const {
+        const KD7ArchFile& a = owner_.editor_.Arch();
+        const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
+        const QSize s = pictureSize();
+        return {w * px.x() / std::max(1, s.width()), l * (1 - px.y() / std::max(1, s.height()))};
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPointF p = planOf(e->position());
+        const int button = e->button() == Qt::RightButton ? SketchEditor::Right : SketchEditor::Left;
+        owner_.editor_.MouseDown(button, (e->modifiers() & Qt::ShiftModifier) != 0, static_cast<float>(p.x()),
+                                 static_cast<float>(p.y()));
+        owner_.DrawAll();
+        if (owner_.editor_.ShownMenu == 1) owner_.showPanel(e->globalPosition().toPoint());
+        else if (owner_.editor_.ShownMenu == 2) owner_.showSelection();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPointF p = planOf(e->position());
+        const bool down = (e->buttons() & (Qt::LeftButton | Qt::RightButton)) != 0;
+        owner_.editor_.MouseMove(down, static_cast<float>(p.x()), static_cast<float>(p.y()));
+        if (owner_.editor_.TimerWanted()) {
+            // One side step per tick of the resize timer.
+            QTimer::singleShot(300, &owner_, [this] { owner_.editor_.GraphTimerTick(); });
+        }
+        if (down) owner_.DrawAll();
+        const int figure = owner_.editor_.Arch().Sketch().ValdFigurControl;
+        setCursor(figure == 5 ? Qt::SizeAllCursor
+                  : figure >= 11 && figure <= 14 ? Qt::SizeVerCursor
+                  : figure == 25                 ? Qt::ForbiddenCursor
+                                                 : Qt::ArrowCursor);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const QPointF p = planOf(e->position());
+        owner_.editor_.MouseUp(static_cast<float>(p.x()), static_cast<float>(p.y()));
+        owner_.DrawAll();
+    }
+
+private:
+    Graph_Menu& owner_;
+};
+
+Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Services services,
+                       const NumericInputContext& numbers, const TextTable* texts, QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::Graph_Menu>()),
+      editor_(arch, input,
+              [this, s = std::move(services)]() mutable {
+                  s.accept = [this](const GraphResultClass& calc, GraphResultClass& rev) { return ask(calc, rev); };
+                  return std::move(s);
+              }()),
+      numbers_(numbers),
+      texts_(texts) {
+    ui_->setupUi(this);
+    setObjectName("Graph_Menu");
+    lot_ = new Lot(*this);
+    lot_->setObjectName("Lot");
+    ui_->LotArea->setWidget(lot_);
+    if (texts_) ui_->Degrq->setToolTip(QString::fromStdString(texts_->Strings(3562)));
+    connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
+    connect(ui_->filing, &QPushButton::clicked, this, [this] {
+        if (editor_.OpenSketchFile()) DrawLot();
+    });
+    connect(ui_->SaveGraph, &QPushButton::clicked, this, [this] {
+        editor_.SaveSketchFile();
+        DrawAll();
+    });
+
+    connect(ui_->NewSquar, &QPushButton::clicked, this, [this] {
+        editor_.NewSquar();
+        DrawAll();
+    });
+    connect(ui_->elPart, &QPushButton::clicked, this, [this] { showSelection(); });
+    connect(ui_->Turnx_0, &QPushButton::clicked, this, [this] {
+        editor_.Turnx(0, ui_->Degrq->text().toStdString());
+        DrawAll();
+    });
+    connect(ui_->Turnx_1, &QPushButton::clicked, this, [this] {
+        editor_.Turnx(1, ui_->Degrq->text().toStdString());
+        DrawAll();
+    });
+    connect(ui_->TurnLeft, &QPushButton::clicked, this, [this] { ui_->TurnAngle->setValue(ui_->TurnAngle->value() - 1); });
+    connect(ui_->TurnRight, &QPushButton::clicked, this, [this] { ui_->TurnAngle->setValue(ui_->TurnAngle->value() + 1); });
+    connect(ui_->TurnAngle, &QSpinBox::valueChanged, this, [this](int v) {
+        editor_.TurnAngleChanged(turnAngle_, v);
+        turnAngle_ = v;
+        DrawAll();
+    });
+    connect(ui_->Side, &QCheckBox::toggled, this, [this] { DrawLot(); });
+    connect(ui_->PartSelection, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = ui_->PartSelection->row(item);
+        ui_->PartSelection->hide();
+        editor_.Arch().Sketch().ValdFigur = static_cast<std::int16_t>(row + 1);
+        editor_.SelectCube(static_cast<std::int16_t>(row + 1), 0, 0);
+        DrawAll();
+    });
+    connect(ui_->Calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] {
+        // Nothing is computed or transferred; the result window shows.
+        emit calculated();
+        hide();
+    });
+
+    editor_.Load();
+    DrawLot();
+}
+
+Graph_Menu::~Graph_Menu() = default;
+
+QWidget* Graph_Menu::lotArea() const { return ui_->LotArea; }
+
+QPoint Graph_Menu::pixelOf(double x, double y) const {
+    const KD7ArchFile& a = const_cast<Graph_Menu*>(this)->editor_.Arch();
+    const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
+    const QSize s = lot_->pictureSize();
+    return {static_cast<int>(std::lround(x / w * s.width())), static_cast<int>(std::lround((1 - y / l) * s.height()))};
+}
+
+void Graph_Menu::DrawLot() {
+    KD7ArchFile& a = editor_.Arch();
+    const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
+    a.Sketch().HBK = static_cast<float>(l / w);
+    // The plan keeps the site's proportions; filling the screen doubles it
+    // and the area scrolls.
+    const int width = ui_->Side->isChecked() ? 1600 : 800;
+    lot_->resizePicture(width, static_cast<int>(std::lround(width * l / w)));
+    lot_->resize(lot_->pictureSize());
+    DrawAll();
+}
+
+void Graph_Menu::DrawAll() {
+    editor_.DrawAll(lot_->surface());
+    lot_->refresh();
+}
+
+void Graph_Menu::showPanel(const QPoint& at) {
+    const int body = editor_.Arch().Sketch().ValdFigur;
+    if (body <= 0) return;
+    auto* panel = new QMenu(this);
+    panel->setObjectName("PartProperty");
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    auto text = [this](int n, const char* fallback) {
+        const std::string s = texts_ ? texts_->Strings(n) : std::string();
+        return QString::fromStdString(s.empty() || s.front() == '<' ? fallback : s);
+    };
+    QAction* copy = panel->addAction(text(8852, "Gör en ny kopia av denna"));
+    copy->setObjectName("PropL_2");
+    QAction* del = panel->addAction(text(8853, "Ta bort"));
+    del->setObjectName("PropL_3");
+    connect(copy, &QAction::triggered, this, [this, body] {
+        editor_.CopyBody(body);
+        DrawAll();
+    });
+    connect(del, &QAction::triggered, this, [this, body] {
+        editor_.DeleteBody(body);
+        DrawAll();
+    });
+    panel->popup(at);
+}
+
+void Graph_Menu::showSelection() {
+    QListWidget* list = ui_->PartSelection;
+    list->clear();
+    KD7ArchFile& a = editor_.Arch();
+    for (int i = 1; i <= a.CubeNr; ++i)
+        list->addItem(QString::number(i) + " " + QString::fromStdString(a.Cube(i).Name));
+    list->show();
+}
+
+int Graph_Menu::ask(const GraphResultClass& calc, GraphResultClass& revised) {
+    KD7ArchFile& a = editor_.Arch();
+    SketchAccknowHost host(a, numbers_, texts_);
+    Accknow w(host, calc, revised, this);
+    // The site plan: line 0 the house's box, then every body's walls.
+    std::vector<std::array<float, 4>> plan;
+    const SketchTables& t = a.Sketch();
+    plan.push_back({t.HouseCorner(1, 1), t.HouseCorner(1, 2), t.HouseCorner(2, 1), t.HouseCorner(2, 2)});
+    for (int i = 1; i <= a.CubeNr; ++i) {
+        const CubeClass& b = a.Cube(i);
+        const sketch::Footprint f = sketch::FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle);
+        for (int k = 0; k < 4; ++k) {
+            const auto& p = f.p[static_cast<std::size_t>(k)];
+            const auto& q = f.p[static_cast<std::size_t>((k + 1) % 4)];
+            plan.push_back({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(q[0]),
+                            static_cast<float>(q[1])});
+        }
+    }
+    Accknow::LevelRanges ranges{{{{0, 256}, {0, 256}}}};
+    Accknow::LevelLines lines{{{{0, 256}, {0, 256}, {0, 3}}}};
+    w.SetData(static_cast<int>(plan.size()) - 1, plan, ranges, lines);
+    w.exec();
+    // Closed without an answer (its close box): as Cancel.
+    return host.status == 1 ? 1 : 2;
+}
+
+void Graph_Menu::PrintGraph_Click() {
+    // The description goes to a PDF document the user names.
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = texts_ ? texts_->Strings(7102) : std::string();
+    c.filter = "PDF (*.pdf)|*.pdf";
+    c.suggestedName = "Beskrivning.pdf";
+    UserDialogs& ui = editor_.Dialogs();
+    auto file = ui.chooseFile(c);
+    if (!file) return;
+    if (!file->has_extension()) file->replace_extension(".pdf");
+    const SketchEditor::DescriptionPages d = editor_.Description();
+    PdfPageSurface pdf(*file, d.title);
+    if (!SketchEditor::PrintDescription(d, pdf, pdf.unitsPerCm())) {
+        pdf.discardDocument();
+        ui.message((texts_ ? texts_->Strings(8856) : std::string()) + " " + file->string(), "KD7", MessageIcon::Warning);
+    }
+}
+
+void Graph_Menu::Calculate_Click() {
+    if (editor_.Calculate() != 1) return;
+    emit calculated();
+    hide();
+}
+
+}  // namespace kd7

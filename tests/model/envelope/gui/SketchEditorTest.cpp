@@ -1,0 +1,412 @@
+// The sketch editor's logic without its window: snapping, picking, dragging
+// centres, sides and the turning figure, turning the house, and the
+// transfer of the accepted summary.
+#include "model/envelope/gui/SketchEditor.h"
+
+#include "model/envelope/BuildingInput.h"
+#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/SketchFile.h"
+#include "model/envelope/SketchGeometry.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserDialogs.h"
+
+#include "platform/gui/PageSurfaces.h"
+
+#include <RecordingSurface.h>
+#include <SketchBodies.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+struct SketchEditing : ::testing::Test {
+    ScriptedUserDialogs ui;
+    KD7ArchFile arch;
+    BuildingInput input;
+    int asked = 0, answer = 1, calculations = 0;
+    std::vector<std::string> changes;
+    GraphResultClass shown;
+    std::unique_ptr<SketchEditor> ed;
+
+    SketchEditing() {
+        arch.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+        arch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
+        EditorCommitHooks hooks;
+        hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
+        hooks.recalculate = [this] { ++calculations; };
+        SketchEditor::Services s{ui, [](int n) { return "T" + std::to_string(n); },
+                                 [this](const GraphResultClass& calc, GraphResultClass& rev) {
+                                     ++asked;
+                                     shown = calc;
+                                     // As the acceptance window does on OK: the values to use.
+                                     rev.CopyFrom(calc);
+                                     return answer;
+                                 },
+                                 hooks};
+        ed = std::make_unique<SketchEditor>(arch, input, std::move(s));
+    }
+    CubeClass& Body(float xo, float yo, float xl, float yl, float angle = 0) {
+        CubeClass& b = test::AddBody(arch, xo, yo, xl, yl, angle, "Del");
+        b.Nr = arch.CubeNr;
+        return b;
+    }
+    // Loads the editor and draws once, as the window does: the handles get
+    // their size from the drawing.
+    void Start() {
+        ed->Load();
+        draw();
+    }
+    void draw() {
+        test::RecordingSurface s;
+        s.devW = 1000;
+        s.devH = 620;
+        ed->DrawAll(s);
+    }
+    // Picks body `nr` and hovers over (x, y) so the figure there is grabbed.
+    void Grab(float bx, float by, float x, float y) {
+        ed->MouseDown(SketchEditor::Left, false, bx, by);
+        ed->MouseUp(bx, by);
+        draw();
+        ed->MouseMove(false, x, y);
+        ed->MouseDown(SketchEditor::Left, false, x, y);
+    }
+    void Drag(float x, float y) {
+        ed->MouseMove(true, x, y);
+        ed->GraphTimerTick();
+    }
+};
+
+TEST_F(SketchEditing, SnappingFollowsTheSiteGrid) {
+    arch.Lot_Grid = 0;
+    EXPECT_FLOAT_EQ(ed->Trunc(2.4999f), 2);
+    EXPECT_FLOAT_EQ(ed->Trunc(2.5f), 3);
+    EXPECT_FLOAT_EQ(ed->Trunc(-0.6f), -1);
+    arch.Lot_Grid = 0.5f;
+    EXPECT_FLOAT_EQ(ed->Trunc(1.3f), 1.5f);
+    EXPECT_FLOAT_EQ(ed->Trunc(1.2f), 1.0f);
+    EXPECT_NEAR(SketchEditor::RadOf(180), 3.1416, 1e-12);
+    EXPECT_NEAR(SketchEditor::ArcCos(0), 3.1416 / 2, 1e-4);
+    EXPECT_DOUBLE_EQ(SketchEditor::ArcCos(-1), 3.1416);
+    EXPECT_DOUBLE_EQ(SketchEditor::ArcCos(1), 0);
+}
+
+TEST_F(SketchEditing, AngleQuadrantsAndModes) {
+    struct Case {
+        float angle;
+        int quadrant, mode;
+    } cases[] = {{0, 1, 1}, {14, 1, 1}, {20, 1, 2}, {40, 1, 3}, {-40, 1, 1}, {50, 2, 1}, {330, 1, 1},
+                 {315, 1, 1}, {200, 3, 2}, {215, 3, 3}, {-60, 4, 3}};
+    for (const Case& c : cases) {
+        ed->PickAngle = c.angle;
+        ed->CalcAngleMode();
+        EXPECT_EQ(ed->Quadrant(), c.quadrant) << c.angle;
+        EXPECT_EQ(ed->AngleMode(), c.mode) << c.angle;
+    }
+}
+
+TEST_F(SketchEditing, DraggingTheTopSideWidensTheBodyAndMovesItsCentreByHalf) {
+    CubeClass& b = Body(50, 30, 10, 8);
+    Start();
+    Grab(50, 30, 50, 34);
+    ASSERT_EQ(arch.Sketch().ValdFigurControl, 11);
+    Drag(50, 36);
+    ed->MouseUp(50, 36);
+    EXPECT_FLOAT_EQ(b.YL, 10);
+    EXPECT_FLOAT_EQ(b.XL, 10);
+    EXPECT_FLOAT_EQ(b.Yo, 31);
+    EXPECT_FLOAT_EQ(b.Xo, 50);
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(SketchEditing, ASideDragNeverMakesTheBodyThinnerThanTwentyCentimetres) {
+    CubeClass& b = Body(50, 30, 10, 8);
+    Start();
+    Grab(50, 30, 55, 30);
+    ASSERT_EQ(arch.Sketch().ValdFigurControl, 12);
+    Drag(20, 30);
+    ed->MouseUp(20, 30);
+    EXPECT_FLOAT_EQ(b.XL, 0.2f);
+    // The far side stays where it was.
+    EXPECT_NEAR(b.Xo - b.XL / 2, 45, 1e-4);
+}
+
+TEST_F(SketchEditing, TwoMovesWithinOneTimerTickGiveOneStep) {
+    CubeClass& b = Body(50, 30, 10, 8);
+    Start();
+    Grab(50, 30, 50, 34);
+    ed->MouseMove(true, 50, 35);
+    ed->MouseMove(true, 50, 40);  // the timer has not ticked: ignored
+    ed->MouseUp(50, 40);
+    EXPECT_FLOAT_EQ(b.YL, 9);
+}
+
+TEST_F(SketchEditing, ASideDragOfABodyTurnedTo330UsesMinusThirty) {
+    CubeClass& b = Body(50, 30, 10, 8, 330);
+    Start();
+    ed->MouseDown(SketchEditor::Left, false, 50, 30);
+    ed->ChangeSizePickedFigure(11, ed->PressX, ed->PressY + 1);
+    EXPECT_FLOAT_EQ(ed->PickAngle, -30);
+    // In the first column the top side follows Y.
+    EXPECT_FLOAT_EQ(ed->PickYL, 9);
+    (void)b;
+}
+
+TEST_F(SketchEditing, ATurnBelowOneDegreeIsNoMoveAndAnglesAreWholeDegrees) {
+    CubeClass& b = Body(50, 30, 10, 8);
+    Start();
+    // Just outside the body near a corner: the turning figure.
+    const float r = std::hypot(5.0f, 4.0f);
+    const float px = 50 + r * std::cos(0.5f), py = 30 + r * std::sin(0.5f);
+    Grab(50, 30, px, py);
+    ASSERT_EQ(arch.Sketch().ValdFigurControl, 25);
+    Drag(px, py);
+    const float q = 0.5f - 0.5f * 3.1416f / 180;  // half a degree clockwise
+    Drag(50 + r * std::cos(q), 30 + r * std::sin(q));
+    ed->MouseUp(50 + r * std::cos(q), 30 + r * std::sin(q));
+    EXPECT_FLOAT_EQ(b.Angle, 0);
+    EXPECT_TRUE(changes.empty());
+
+    Grab(50, 30, px, py);
+    Drag(px, py);
+    const float q2 = 0.5f - 10.6f * 3.1416f / 180;
+    Drag(50 + r * std::cos(q2), 30 + r * std::sin(q2));
+    ed->MouseUp(0, 0);
+    EXPECT_FLOAT_EQ(b.Angle, 10);
+    EXPECT_FLOAT_EQ(b.Xo, 50);
+    EXPECT_FLOAT_EQ(b.Yo, 30);
+}
+
+TEST_F(SketchEditing, AReleaseWithoutAMoveWritesNothing) {
+    CubeClass& b = Body(50, 30, 10, 8);
+    Start();
+    Grab(50, 30, 50, 30);
+    ASSERT_EQ(arch.Sketch().ValdFigurControl, 5);
+    ed->MouseUp(50, 30);
+    EXPECT_FLOAT_EQ(b.Xo, 50);
+    EXPECT_TRUE(changes.empty());
+    // With a move the centre follows.
+    Grab(50, 30, 50, 30);
+    Drag(53, 28);
+    ed->MouseUp(53, 28);
+    EXPECT_FLOAT_EQ(b.Xo, 53);
+    EXPECT_FLOAT_EQ(b.Yo, 28);
+}
+
+TEST_F(SketchEditing, ADragFromInsideMovesTheCentreOnTheGridAndKeepsIt) {
+    CubeClass& b = Body(50, 30, 20, 16);
+    arch.Lot_Grid = 1;
+    Start();
+    Grab(50, 30, 47, 27);
+    ASSERT_EQ(arch.Sketch().ValdFigurControl, -1);
+    Drag(47, 27);
+    Drag(51.3f, 29.2f);
+    ed->MouseUp(51.3f, 29.2f);
+    EXPECT_FLOAT_EQ(b.Xo, 54);
+    EXPECT_FLOAT_EQ(b.Yo, 32);
+}
+
+TEST_F(SketchEditing, ShiftSelectsTheNearestCentreAndTiesKeepTheLowerNumber) {
+    Body(40, 30, 4, 4);
+    Body(60, 30, 4, 4);
+    Start();
+    ed->MouseDown(SketchEditor::Left, true, 50, 30);
+    EXPECT_EQ(arch.Sketch().ValdFigur, 1);
+    EXPECT_EQ(ed->ShownMenu, 1);
+    ed->MouseDown(SketchEditor::Left, true, 51, 30);
+    EXPECT_EQ(arch.Sketch().ValdFigur, 2);
+}
+
+TEST_F(SketchEditing, TurningTheHouseThereAndBackRestoresEveryCentreAndKeepsItWhole) {
+    Body(5, 5, 10, 10);
+    Body(15, 5, 10, 10);
+    Body(12, 20, 6, 4, 30);
+    Start();
+    std::vector<std::array<float, 3>> before;
+    for (int i = 1; i <= arch.CubeNr; ++i) before.push_back({arch.Cube(i).Xo, arch.Cube(i).Yo, arch.Cube(i).Angle});
+    ed->Turnx(0, "37,5");
+    ed->Turnx(1, "37.5");
+    for (int i = 1; i <= arch.CubeNr; ++i) {
+        EXPECT_NEAR(arch.Cube(i).Xo, before[i - 1][0], 1e-3) << i;
+        EXPECT_NEAR(arch.Cube(i).Yo, before[i - 1][1], 1e-3) << i;
+        EXPECT_NEAR(arch.Cube(i).Angle, before[i - 1][2], 1e-4) << i;
+    }
+    // The bodies turn with their centres: two bodies standing wall to wall
+    // still do after a quarter turn.
+    ed->Turnx(0, "90");
+    std::vector<sketch::Footprint> two;
+    for (int i = 1; i <= 2; ++i) {
+        const CubeClass& b = arch.Cube(i);
+        two.push_back(sketch::FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle));
+    }
+    EXPECT_NEAR(sketch::UnionArea(two), 200, 0.05);
+    double walls = 0;
+    for (const auto& w : sketch::ExposedWalls(two)) walls += w.length;
+    EXPECT_NEAR(walls, 60, 0.05);
+}
+
+TEST_F(SketchEditing, NewCopyAndDeleteRenumberTheBodies) {
+    Body(10, 10, 4, 4).Name = "Hus";
+    Start();
+    ed->NewSquar();
+    ASSERT_EQ(arch.CubeNr, 2);
+    EXPECT_EQ(arch.Cube(2).Name, "T4070 2");
+    ed->CopyBody(1);
+    ASSERT_EQ(arch.CubeNr, 3);
+    EXPECT_EQ(arch.Cube(3).Name, "T4070 3 T4099 Hus");
+    EXPECT_FLOAT_EQ(arch.Cube(3).XL, 4);
+    ui.scriptAnswer(AnswerNo);
+    EXPECT_FALSE(ed->DeleteBody(1));
+    EXPECT_EQ(arch.CubeNr, 3);
+    ui.scriptAnswer(AnswerYes);
+    EXPECT_TRUE(ed->DeleteBody(1));
+    ASSERT_EQ(arch.CubeNr, 2);
+    EXPECT_EQ(arch.Cube(1).Name, "T4070 2");
+    EXPECT_EQ(arch.Cube(1).Nr, 1);
+    EXPECT_EQ(arch.Cube(2).Nr, 2);
+}
+
+TEST_F(SketchEditing, AcceptingTransfersTheSummaryAndRecalculatesOnce) {
+    CubeClass& b = Body(5, 4, 10, 8);
+    b.Height = 6;
+    b.NrFloor = 2;
+    Start();
+    const float volumeBefore = input.Bv_VOLYM;
+    answer = 2;
+    EXPECT_EQ(ed->Calculate(), 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(input.Bv_VOLYM, volumeBefore);
+    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(arch.Sketch().StatusFlag, 2);
+
+    answer = 1;
+    EXPECT_EQ(ed->Calculate(), 1);
+    EXPECT_EQ(calculations, 1);
+    EXPECT_NEAR(input.Bv_VOLYM, 480, 0.01);
+    EXPECT_NEAR(input.Bv_Floor(0), 80, 0.01);
+    EXPECT_NEAR(input.Bv_Totalyta, 160, 0.01);
+    EXPECT_NEAR(input.Bv_Roof(0), 80, 0.01);
+    // 36 m of wall 6 m high, split by the extents 10 and 8: the ±Y walls
+    // take 10/18 of half of it each, the ±X walls 8/18.
+    const double wall = 36 * 6;
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(1) - 1, 0), wall / 2 * 10 / 18, 0.01);
+    EXPECT_NEAR(input.Bv_Wall(sketch::NormToKD7(2) - 1, 0), wall / 2 * 8 / 18, 0.01);
+    ASSERT_NE(arch.Sketch().Rev, nullptr);
+}
+
+TEST_F(SketchEditing, AFailureInTheCalculationIsAMessageAndTransfersNothing) {
+    CubeClass& b = Body(5, 4, 10, 8);
+    b.Height = 6;
+    // A roof record number outside the drawing's list.
+    b.SetFasadDataRef(0, 2000);
+    Start();
+    const float volume = input.Bv_VOLYM;
+    EXPECT_EQ(ed->Calculate(), 0);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(input.Bv_VOLYM, volume);
+    EXPECT_TRUE(ui.saidContaining("T8850"));
+}
+
+TEST_F(SketchEditing, BodiesWithoutExtentShareTheWallsHalfAndHalf) {
+    arch.Sketch().HouseExtentX = 0;
+    arch.Sketch().HouseExtentY = 0;
+    auto& calc = static_cast<GraphResultClass&>(arch.Sketch().Results(1));
+    calc.WallArea = 100;
+    EXPECT_EQ(ed->SetKD7_Data(), 1);
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(shown.Fasade(k).WallArea, 25, 1e-4) << k;
+}
+
+TEST_F(SketchEditing, TheDescriptionPrintsFortyLinesAPage) {
+    test::TempDir tmp;
+    auto lines = [](int n) {
+        std::vector<std::string> v;
+        for (int i = 1; i <= n; ++i) v.push_back("rad " + std::to_string(i));
+        return v;
+    };
+    auto pdfPages = [](const std::filesystem::path& f) {
+        const Bytes b = ReadFileBytes(f);
+        const std::string s(b.begin(), b.end());
+        int n = 0;
+        for (std::size_t at = s.find("/Type /Page"); at != std::string::npos; at = s.find("/Type /Page", at + 1))
+            if (s.compare(at, 12, "/Type /Pages") != 0) ++n;
+        return n;
+    };
+    const auto one = SketchEditor::PaginateDescription(lines(40), "Beskrivning av byggnaden");
+    EXPECT_EQ(one.title, "Beskrivning av byggnaden");
+    ASSERT_EQ(one.pages.size(), 1u);
+    EXPECT_EQ(one.pages[0].back(), "rad 40");
+    const auto two = SketchEditor::PaginateDescription(lines(41), "Beskrivning av byggnaden");
+    EXPECT_EQ(two.title, "Beskrivning av byggnaden, 2sidor");
+    ASSERT_EQ(two.pages.size(), 2u);
+    EXPECT_EQ(two.pages[1][0], "rad 41");
+    EXPECT_EQ(two.pages[1][1], "");
+    EXPECT_EQ(two.pages[1].size(), 40u);
+    EXPECT_EQ(SketchEditor::PaginateDescription({}, "T").pages.size(), 1u);
+
+    for (const auto& [d, count] : {std::pair{one, 1}, std::pair{two, 2}}) {
+        const auto file = tmp.path() / ("beskrivning" + std::to_string(count) + ".pdf");
+        {
+            PdfPageSurface pdf(file, d.title, 72);
+            ASSERT_TRUE(SketchEditor::PrintDescription(d, pdf, pdf.unitsPerCm()));
+        }
+        EXPECT_EQ(pdfPages(file), count);
+    }
+    // The drawn building's own description goes the same way.
+    Body(50, 30, 10, 8).Name = "Hus";
+    const auto d = ed->Description();
+    EXPECT_EQ(d.title.rfind("T7102", 0), 0u);
+    EXPECT_FALSE(d.pages.empty());
+}
+
+TEST_F(SketchEditing, ASavedSketchOpensAgainAndARefusedOneChangesNothing) {
+    test::TempDir tmp;
+    Body(50, 30, 10, 8).Name = "Hus";
+    Body(70, 30, 6, 6, 30);
+    Start();
+    const auto file = tmp.path() / "Hus";
+    ui.scriptText(file.string());
+    ASSERT_TRUE(ed->SaveSketchFile());
+    const auto written = file.parent_path() / "Hus.kd7_graph";
+    ASSERT_TRUE(std::filesystem::exists(written));
+    // One section from the first byte: another building reads it whole.
+    {
+        KD7ArchFile other;
+        other.SetPasswordLimits(KD7ArchFile::PasswordLimits::Minimal());
+        other.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
+        ASSERT_TRUE(ReadSketchFile(ReadFileBytes(written), other, ui));
+        EXPECT_EQ(other.CubeNr, 2);
+    }
+
+    arch.Cube(1).XL = 99;
+    arch.CubeNr = 1;
+    ui.scriptText(written.string());
+    ASSERT_TRUE(ed->OpenSketchFile());
+    ASSERT_EQ(arch.CubeNr, 2);
+    EXPECT_FLOAT_EQ(arch.Cube(1).XL, 10);
+    EXPECT_EQ(arch.Cube(1).Name, "Hus");
+    EXPECT_FLOAT_EQ(arch.Cube(2).Angle, 30);
+    EXPECT_FLOAT_EQ(arch.Sketch().Udx, 0.1f);
+
+    // A damaged file: the building stays as it was.
+    const Bytes before = SketchFileBytes(arch);
+    Bytes damaged = ReadFileBytes(written);
+    damaged.resize(damaged.size() / 2);
+    const auto bad = tmp.path() / "Trasig.kd7_graph";
+    WriteFileAtomic(bad, damaged);
+    ui.scriptText(bad.string());
+    EXPECT_FALSE(ed->OpenSketchFile());
+    EXPECT_EQ(SketchFileBytes(arch), before);
+    ui.scriptText((tmp.path() / "saknas.kd7_graph").string());
+    EXPECT_FALSE(ed->OpenSketchFile());
+    EXPECT_EQ(SketchFileBytes(arch), before);
+    // Cancelling the dialog changes nothing either.
+    ui.scriptCancel();
+    EXPECT_FALSE(ed->OpenSketchFile());
+    EXPECT_EQ(arch.CubeNr, 2);
+}
+
+}  // namespace
+}  // namespace kd7

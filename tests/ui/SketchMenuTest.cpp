@@ -1,0 +1,217 @@
+// The sketch editor as the user reaches it: the "Grafisk inmatning" item
+// opens it over a new dwelling, a body is sized with the mouse, Calculate
+// shows the acceptance window, and OK there puts the drawn areas and volume
+// into the building input and recalculates; Cancel (or the close box)
+// leaves the saved file as it was.
+#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/gui/Accknow.h"
+#include "model/envelope/gui/Graph_Menu.h"
+#include "platform/UserDialogs.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "settings/ProgramSettings.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button = Qt::NoButton) {
+    const QPointF local(at);
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void Click(QWidget* w, QPoint at) {
+    Mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::LeftButton);
+}
+// Presses at `from`, drags to `to` and lets go.
+void DragFromTo(QWidget* w, QPoint from, QPoint to) {
+    Mouse(w, QEvent::MouseMove, from, Qt::NoButton);
+    Mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Mouse(w, QEvent::MouseMove, to, Qt::LeftButton);
+    Mouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::LeftButton);
+}
+
+double Heating(const KD7module& p) {
+    const CalculationSummary s = test::SummaryOf(p, "sketch");
+    const SummaryFigure* f = s.Find("energy", "heating");
+    return f ? f->value : -1;
+}
+
+struct SketchMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+
+    Graph_Menu* open() {
+        QAction* a = window->item("MNUBuilding_kon_sel_graf");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        const auto& missing = window->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUBuilding_kon_sel_graf"), missing.end());
+        a->trigger();
+        auto* w = qobject_cast<Graph_Menu*>(window->programWindow("Graph_Menu"));
+        EXPECT_NE(w, nullptr);
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    }
+
+    // Calculate, answering the acceptance window with its button `answer`
+    // (or its close box when empty); true when the window was shown.
+    bool calculate(Graph_Menu& w, const char* answer) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* acc = qobject_cast<Accknow*>(QApplication::activeModalWidget());
+            if (!acc) return;
+            shown = true;
+            Shot(*acc, "sketch-accknow.png");
+            if (*answer) QTest::mouseClick(acc->findChild<QPushButton*>(answer), Qt::LeftButton);
+            else acc->close();
+        });
+        QTest::mouseClick(w.findChild<QPushButton*>("Calculate"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return shown;
+    }
+};
+
+TEST_F(SketchMenu, ASizedBodyAcceptedReachesTheInputAndTheResults) {
+    KD7module& p = session->project();
+    const double heatingBefore = Heating(p);
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(p.building.Pl_GraphicInput, 1);
+    KD7ArchFile& arch = p.envelope.BuildingArch;
+    ASSERT_EQ(arch.CubeNr, 1);
+    CubeClass& b = arch.Cube(1);
+    ASSERT_EQ(b.Angle, 0);
+    const float xl = b.XL, yl = b.YL, xo = b.Xo, yo = b.Yo;
+
+    // Pick the body, then drag its top side 2 m further out.
+    QWidget* lot = w->lot();
+    Click(lot, w->pixelOf(xo, yo));
+    DragFromTo(lot, w->pixelOf(xo, yo + yl / 2), w->pixelOf(xo, yo + yl / 2 + 2));
+    // Written at release to the sketch's resolution of 0.1 m.
+    EXPECT_NEAR(b.YL, yl + 2, 0.05);
+    EXPECT_NEAR(b.Yo, yo + 1, 0.05);
+    EXPECT_NEAR(b.XL, xl, 0.05);
+
+    ASSERT_TRUE(calculate(*w, "Acnolige"));
+    EXPECT_FALSE(w->isVisible());
+    // One storey slice of the body: plan area times its height.
+    // The input takes three significant figures.
+    auto near = [](double got, double want) { EXPECT_NEAR(got, want, want * 0.005) << want; };
+    const double area = static_cast<double>(b.XL) * b.YL;
+    const double height = b.Height - b.BaseLevel;
+    near(p.building.Bv_Floor(0), area);
+    near(p.building.Bv_VOLYM, area * height);
+    near(p.building.Bv_Totalyta, area * b.NrFloor);
+    near(p.building.Bv_Roof(0), area);
+    // The walls: the outline times the height, all four directions together.
+    double walls = 0;
+    for (int k = 0; k <= 3; ++k) walls += p.building.Bv_Wall(k, 0);
+    near(walls, 2 * (b.XL + b.YL) * height);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_TRUE(session->Changed());
+    // A larger house takes more heat.
+    EXPECT_GT(Heating(p) * p.building.Bv_Totalyta, 0);
+    EXPECT_NE(Heating(p), heatingBefore);
+}
+
+TEST_F(SketchMenu, CancelOrTheCloseBoxInTheAcceptanceLeavesTheSavedFile) {
+    KD7module& p = session->project();
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    const fs::path file = tmp.path() / "Ritad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const float volume = p.building.Bv_VOLYM;
+
+    ASSERT_TRUE(calculate(*w, "Cancel"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(p.building.Bv_VOLYM, volume);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+
+    ASSERT_TRUE(calculate(*w, ""));
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(SketchMenu, TwoBodiesOnTheSitePlanAndTheFillScreenMode) {
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    KD7ArchFile& arch = session->project().envelope.BuildingArch;
+    QTest::mouseClick(w->findChild<QPushButton*>("NewSquar"), Qt::LeftButton);
+    ASSERT_EQ(arch.CubeNr, 2);
+    // The new body stands where the class puts it; chosen from the body
+    // list, it is moved clear of the first.
+    CubeClass& b = arch.Cube(2);
+    QTest::mouseClick(w->findChild<QPushButton*>("elPart"), Qt::LeftButton);
+    auto* list = w->findChild<QListWidget*>("PartSelection");
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(arch.Sketch().ValdFigur, 2);
+    const QPoint from = w->pixelOf(b.Xo, b.Yo);
+    DragFromTo(w->lot(), from, from + QPoint(200, 0));
+    EXPECT_NEAR(b.Xo, 10 + 25, 0.2);
+    w->DrawAll();
+    Shot(*w->lot(), "sketch-site-plan.png");
+    const QSize normal = w->lot()->size();
+    w->findChild<QCheckBox*>("Side")->setChecked(true);
+    EXPECT_GT(w->lot()->width(), normal.width());
+    Shot(*w->lot(), "sketch-fill-screen.png");
+}
+
+}  // namespace
+}  // namespace kd7
