@@ -1,0 +1,217 @@
+// The thermal-bridge editor from the construction overview, offscreen, over
+// the shared quiet session with scripted dialogs: a linear bridge entered
+// in the editor reaches the overview's draft with the editor's OK, the
+// project with the overview's OK, and the run's UA grows by ψ·L·n; Cancel
+// leaves the draft and the saved project as they were. Screenshots of the
+// editor's four tabs go to the test output.
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/UmItegated.h"
+#include "platform/UserDialogs.h"
+#include "print/EnvelopePages.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QuietSession.h>
+#include <TempDir.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    box->clearFocus();
+}
+
+struct Bridges : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        s.texts = texts.get();
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+    Bygg_kon* overview() {
+        QAction* a = main->item("MNUBuilding_kon");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
+    }
+    // The editor from the overview's button, with the "already included" box cleared.
+    UmItegated* editor(Bygg_kon* w) {
+        QPushButton* b = child<QPushButton>(w, "BRIGES");
+        if (!b) return nullptr;
+        EXPECT_TRUE(b->isEnabled());
+        b->click();
+        auto* e = w->findChild<UmItegated*>("UmItegated");
+        EXPECT_NE(e, nullptr);
+        if (!e) return nullptr;
+        EXPECT_TRUE(e->isVisible());
+        QCheckBox* included = child<QCheckBox>(e, "Exist");
+        if (included->isChecked()) included->click();
+        EXPECT_TRUE(child<QTabWidget>(e, "VISNINGSDATA")->isVisible());
+        return e;
+    }
+    template <typename T>
+    T* child(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // Adds a linear bridge of ψ, length and count on the south wall in the editor's panel.
+    void addLinear(UmItegated* e, const QString& psi, const QString& length, const QString& south) {
+        e->showTab(1);
+        child<QPushButton>(e, "LK_NrAdd")->click();
+        ASSERT_EQ(child<QStackedWidget>(e, "LK_Pages")->currentWidget()->objectName(), "LengthSc");
+        EXPECT_FALSE(child<QPushButton>(e, "ok")->isEnabled());
+        Type(child<QLineEdit>(e, "MM_UvalT_1"), psi);
+        Type(child<QLineEdit>(e, "MM_LengthT_1"), length);
+        Type(child<QLineEdit>(e, "MM_Fasade1T_1"), south);
+    }
+};
+
+TEST_F(Bridges, ALinearBridgeRaisesTheRunsUaByPsiTimesLength) {
+    KD7module& p = session->project();
+    ASSERT_GT(p.building.Bv_Wall(0, 0), 0);
+    const int linear = p.envelope.MyUm.Length_Bridge_Nr();
+    const float uaBefore = p.run.Bv_UA(6), southBefore = p.run.Bv_UA(0);
+    const UValueSummary before = SummarizeUValues(p.building, p.envelope.MyUm);
+
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    UmItegated* e = editor(w);
+    ASSERT_NE(e, nullptr);
+    for (int tab = 0; tab < 4; ++tab) {
+        e->showTab(tab);
+        e->grab().save(Out(QString("thermal-bridges-tab-%1.png").arg(tab)));
+    }
+    // 0.25 W/(m·K) over 8 m, twice on the south wall: 0.25 × 8 × 2 = 4 W/K.
+    addLinear(e, "0,25", "8", "2");
+    e->grab().save(Out("thermal-bridges-linear-panel.png"));
+    child<QPushButton>(e, "PointOK_1")->click();
+    QTableWidget* list = e->list(BridgeKind::Linear);
+    ASSERT_EQ(list->rowCount(), linear + 1);
+    EXPECT_EQ(list->item(linear, 1)->text().toStdString(), "0.25");
+    EXPECT_EQ(list->item(linear, 2)->text().toStdString(), "8");
+    EXPECT_EQ(list->item(linear, 4)->text().toStdString(), "2");  // name, ψ, length, roof, south
+    e->showTab(3);
+    const double linearSouth = before.Column[1].A + 4;
+    EXPECT_NEAR(e->summaryTable()->item(9, 1)->text().toDouble(), linearSouth, 1e-3);
+    e->grab().save(Out("thermal-bridges-summary.png"));
+
+    child<QPushButton>(e, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<UmItegated*>("UmItegated"), nullptr);
+    // The overview's draft has it; the project not yet, and nothing ran.
+    EXPECT_EQ(w->presenter().draft.MyUm.Length_Bridge_Nr(), linear + 1);
+    EXPECT_EQ(p.envelope.MyUm.Length_Bridge_Nr(), linear);
+    EXPECT_FLOAT_EQ(p.run.Bv_UA(6), uaBefore);
+    EXPECT_FALSE(session->Changed());
+
+    child<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    ASSERT_EQ(p.envelope.MyUm.Length_Bridge_Nr(), linear + 1);
+    EXPECT_EQ(p.envelope.MyUm.Exist, 0);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The run's transmission UA: the south wall's and the envelope's grow by 4 W/K.
+    EXPECT_NEAR(p.run.Bv_UA(0) - southBefore, 4, 1e-3);
+    EXPECT_NEAR(p.run.Bv_UA(6) - uaBefore, 4, 1e-3);
+    // The mean U-value follows: 4 W/K more over the same envelope area.
+    const UValueSummary after = SummarizeUValues(p.building, p.envelope.MyUm);
+    ASSERT_NEAR(after.Column[6].B, before.Column[6].B, 1e-6);
+    EXPECT_NEAR(after.Column[6].Q - before.Column[6].Q, 4 / before.Column[6].B, 1e-6);
+    EXPECT_NEAR(after.Column[1].Q - before.Column[1].Q, 4 / before.Column[1].B, 1e-6);
+}
+
+TEST_F(Bridges, CancelLeavesTheDraftAndTheSavedProject) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    ASSERT_FALSE(saved.empty());
+    const KD7module& p = session->project();
+    const int linear = p.envelope.MyUm.Length_Bridge_Nr();
+
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    const UmClass draft = w->presenter().draft.MyUm;
+    UmItegated* e = editor(w);
+    ASSERT_NE(e, nullptr);
+    addLinear(e, "0.5", "10", "1");
+    child<QPushButton>(e, "PointOK_1")->click();
+    child<QPushButton>(e, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<UmItegated*>("UmItegated"), nullptr);
+    EXPECT_EQ(w->presenter().draft.MyUm.Length_Bridge_Nr(), draft.Length_Bridge_Nr());
+    EXPECT_EQ(w->presenter().draft.MyUm.Exist, draft.Exist);
+
+    // A bridge added and its panel cancelled is gone again.
+    e = editor(w);
+    ASSERT_NE(e, nullptr);
+    addLinear(e, "0.5", "10", "1");
+    EXPECT_EQ(e->presenter().count(BridgeKind::Linear), linear + 1);
+    child<QPushButton>(e, "PointCancel_1")->click();
+    EXPECT_EQ(e->presenter().count(BridgeKind::Linear), linear);
+    EXPECT_EQ(e->list(BridgeKind::Linear)->rowCount(), linear);
+    child<QPushButton>(e, "Cancel")->click();
+    QCoreApplication::processEvents();
+
+    child<QPushButton>(w, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    EXPECT_EQ(p.envelope.MyUm.Length_Bridge_Nr(), linear);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+}  // namespace
+}  // namespace kd7
