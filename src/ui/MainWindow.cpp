@@ -38,6 +38,7 @@
 #include "climate/gui/HorizontalShading.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/Uvalplatta.h"
 #include "model/envelope/gui/CalcLeakForm.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
@@ -410,6 +411,30 @@ void MainWindow::connectCommands() {
                 auto* w = new Bygg_kon(p, p, std::move(svc), this);
                 w->setObjectName("Bygg_kon");
                 if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUEdit_UcalcBase"] = [this] {
+            showProgramWindow("Uvalplatta", [this]() -> QDialog* {
+                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                // The slab's U-value goes to the overview's draft while it is
+                // open, else into the building input, which then recalculates.
+                auto store = [this](float u) {
+                    if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) {
+                        o->presenter().draft.building.Bv_Base(2) = u;
+                        return;
+                    }
+                    KD7module& p = s_.session->project();
+                    if (p.building.Bv_Base(2) == u) return;
+                    const EditorCommitHooks h = commitHooks([this, u] { s_.session->project().building.Bv_Base(2) = u; });
+                    h.changed("Bottenplatta");
+                    h.calculate();
+                };
+                SlabCalculator::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign,
+                                             store};
+                auto* w = new Uvalplatta(s_.settings->UvalBase(), std::move(svc), this);
+                w->setObjectName("Uvalplatta");
                 return w;
             }, true);
         };

@@ -1,11 +1,15 @@
-// The thermal-bridge editor from the construction overview, offscreen, over
-// the shared quiet session with scripted dialogs: a linear bridge entered
-// in the editor reaches the overview's draft with the editor's OK, the
-// project with the overview's OK, and the run's UA grows by ψ·L·n; Cancel
-// leaves the draft and the saved project as they were. Screenshots of the
-// editor's four tabs go to the test output.
+// The U-value tools as a user reaches them, offscreen, over the shared quiet
+// session with scripted dialogs. The thermal-bridge editor from the
+// construction overview: a linear bridge entered in the editor reaches the
+// overview's draft with the editor's OK, the project with the overview's
+// OK, and the run's UA grows by ψ·L·n; Cancel leaves the draft and the
+// saved project as they were. The slab-on-ground calculator from its menu
+// item: "store" puts the slab's U-value into the building input and the run
+// loses through the slab by its area times it. Screenshots go to the test
+// output.
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/UmItegated.h"
+#include "model/envelope/gui/Uvalplatta.h"
 #include "platform/UserDialogs.h"
 #include "print/EnvelopePages.h"
 #include "session/ProjectSession.h"
@@ -23,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -54,7 +59,7 @@ void Type(QLineEdit* box, const QString& text) {
     box->clearFocus();
 }
 
-struct Bridges : ::testing::Test {
+struct UValueTools : ::testing::Test {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
     std::unique_ptr<ProjectSession> session;
@@ -116,7 +121,7 @@ struct Bridges : ::testing::Test {
     }
 };
 
-TEST_F(Bridges, ALinearBridgeRaisesTheRunsUaByPsiTimesLength) {
+TEST_F(UValueTools, ALinearBridgeRaisesTheRunsUaByPsiTimesLength) {
     KD7module& p = session->project();
     ASSERT_GT(p.building.Bv_Wall(0, 0), 0);
     const int linear = p.envelope.MyUm.Length_Bridge_Nr();
@@ -172,7 +177,7 @@ TEST_F(Bridges, ALinearBridgeRaisesTheRunsUaByPsiTimesLength) {
     EXPECT_NEAR(after.Column[1].Q - before.Column[1].Q, 4 / before.Column[1].B, 1e-6);
 }
 
-TEST_F(Bridges, CancelLeavesTheDraftAndTheSavedProject) {
+TEST_F(UValueTools, CancelLeavesTheDraftAndTheSavedProject) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
     const std::string saved = Bytes(file);
@@ -211,6 +216,54 @@ TEST_F(Bridges, CancelLeavesTheDraftAndTheSavedProject) {
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(UValueTools, TheSlabCalculatorStoresIntoTheBuildingInputAndRecalculates) {
+    KD7module& p = session->project();
+    UvalBaseType& base = session->services().settings.UvalBase();
+    base.Initialize();
+    ASSERT_GT(p.building.Bv_Base(0), 0);
+    ASSERT_NE(p.building.Bv_Base(2), 0.504f);
+    const double slabBridges = p.run.Bv_GroundUA - p.building.Bv_Base(0) * p.building.Bv_Base(2);
+
+    QAction* a = main->item("MNUEdit_UcalcBase");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<Uvalplatta*>(main->programWindow("Uvalplatta"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    // The defaults: 234 m², 100 m, silt 2.3, Ri 0.13 + Rf 1.0.
+    EXPECT_EQ(child<QLabel>(w, "Bv")->text().toStdString(), "4.68");
+    EXPECT_EQ(child<QLineEdit>(w, "u")->text().toStdString(), "0.88");
+    EXPECT_EQ(child<QLabel>(w, "dv")->text().toStdString(), "2.60");
+    EXPECT_EQ(child<QLineEdit>(w, "Uval")->text().toStdString(), "0.50400");
+    EXPECT_FALSE(child<QLineEdit>(w, "u")->isEnabled());
+    w->grab().save(Out("slab-on-ground.png"));
+
+    // The U-value mode: Uf 0.25 on clay over 100 m² and 40 m: d = 1.4 / 0.25.
+    child<QRadioButton>(w, "Rfinval_1")->click();
+    EXPECT_TRUE(child<QLineEdit>(w, "u")->isEnabled());
+    Type(child<QLineEdit>(w, "golvyta"), "100");
+    Type(child<QLineEdit>(w, "golvomkrets"), "40");
+    child<QRadioButton>(w, "lamda_0")->click();
+    Type(child<QLineEdit>(w, "u"), "0,25");
+    EXPECT_EQ(child<QLabel>(w, "dv")->text().toStdString(), "5.60");
+    EXPECT_EQ(child<QLineEdit>(w, "Uval")->text().toStdString(), "0.17755");
+    child<QPushButton>(w, "store")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Uvalplatta"), nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+
+    EXPECT_FLOAT_EQ(p.building.Bv_Base(2), 0.17755f);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The run's loss through the slab: its area times the new U-value.
+    EXPECT_NEAR(p.run.Bv_GroundUA, p.building.Bv_Base(0) * 0.17755 + slabBridges, 1e-3);
+    // The inputs are kept for the next opening.
+    EXPECT_FLOAT_EQ(base.golvyta, 100);
+    EXPECT_EQ(base.Rfinval, 1);
+    EXPECT_EQ(base.lamda, 0);
 }
 
 }  // namespace
