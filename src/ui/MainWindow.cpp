@@ -38,7 +38,9 @@
 #include "climate/gui/HorizontalShading.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
+#include "model/materials/Material.h"
 #include "model/envelope/gui/CalcLeakForm.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
@@ -411,6 +413,34 @@ void MainWindow::connectCommands() {
                 auto* w = new Bygg_kon(p, p, std::move(svc), this);
                 w->setObjectName("Bygg_kon");
                 if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUEdit_Ucalc"] = [this] {
+            showProgramWindow("Uval_calc", [this]() -> QDialog* {
+                ProgramSettings& st = *s_.settings;
+                const char sign = st.DecimalSign.empty() ? '.' : st.DecimalSign[0];
+                LayerList stored;
+                for (int i = -1; i <= 12; ++i) stored[static_cast<std::size_t>(i + 1)] = st.LagerMaterial(i);
+                // The built-in library, kept as long as the window.
+                auto library = std::make_shared<Material>();
+                library->Initialize([this](int n) { return text(n); });
+                const BuildingInput& b = s_.session->project().building;
+                const std::array<float, 4> walls{b.Bv_Wall(0, 2), b.Bv_Wall(1, 2), b.Bv_Wall(2, 2), b.Bv_Wall(3, 2)};
+                // With no construction editor open the value goes into the
+                // building input, which then recalculates.
+                auto apply = [this, library](const UValueRoute& r, const LayerList& layers) {
+                    for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = layers[static_cast<std::size_t>(i + 1)];
+                    if (!r.recalculate) return;
+                    const EditorCommitHooks h =
+                        commitHooks([this, r] { ApplyUValueRoute(r, s_.session->project().building); });
+                    h.changed("Uvärdes beräkning");
+                    h.calculate();
+                };
+                UValueCalculatorForm::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
+                auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, this);
+                w->setObjectName("Uval_calc");
                 return w;
             }, true);
         };

@@ -5,11 +5,16 @@
 // OK, and the run's UA grows by ψ·L·n; Cancel leaves the draft and the
 // saved project as they were. The slab-on-ground calculator from its menu
 // item: "store" puts the slab's U-value into the building input and the run
-// loses through the slab by its area times it. Screenshots go to the test
+// loses through the slab by its area times it. The layered U-value
+// calculator from its menu item: a layer and "Söder" ticked write the south
+// wall's U-value and recalculate; nothing ticked writes nothing.
+// Screenshots go to the test
 // output.
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/UmItegated.h"
+#include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
+#include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 #include "print/EnvelopePages.h"
 #include "session/ProjectSession.h"
@@ -23,6 +28,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +39,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -264,6 +271,81 @@ TEST_F(UValueTools, TheSlabCalculatorStoresIntoTheBuildingInputAndRecalculates) 
     EXPECT_FLOAT_EQ(base.golvyta, 100);
     EXPECT_EQ(base.Rfinval, 1);
     EXPECT_EQ(base.lamda, 0);
+}
+
+Uval_calc* OpenCalculator(MainWindow& main) {
+    QAction* a = main.item("MNUEdit_Ucalc");
+    EXPECT_NE(a, nullptr);
+    if (!a) return nullptr;
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<Uval_calc*>(main.programWindow("Uval_calc"));
+    EXPECT_NE(w, nullptr);
+    if (w) EXPECT_TRUE(w->isVisible());
+    return w;
+}
+
+TEST_F(UValueTools, TheLayerCalculatorWritesTheSouthWallAndRecalculates) {
+    KD7module& p = session->project();
+    const BuildingInput& b = p.building;
+    ASSERT_EQ(p.envelope.MyUm.Area_Bridge_Nr(), 0);
+    const float uOld = b.Bv_Wall(0, 2), uaOld = p.run.Bv_UA(0);
+    const double net = b.Bv_Wall(0, 0) - b.Bv_Window(0, 0) - b.Bv_PortArea(0);
+
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), "5.88");  // 1 / (0.04 + 0.13), cut
+    // Row 4: the first conducting material of the library, 100 mm.
+    const Material& lib = w->presenter().library();
+    int m = -1;
+    for (int i = 0; i < lib.NrOfMaterials && m < 0; ++i)
+        if (lib.Entry(i) && lib.Entry(i)->DataType == 0 && lib.Entry(i)->Lambda > 0.01f) m = i;
+    ASSERT_GE(m, 0);
+    const float lambda = lib.Entry(m)->Lambda;
+    w->rows()->setCurrentCell(4, 0);
+    QComboBox* materials = child<QComboBox>(w, "MaterialLista");
+    materials->setCurrentIndex(m + 1);
+    emit materials->activated(m + 1);
+    Type(child<QLineEdit>(w, "Aktuell_Tjocklek"), "100");
+    EXPECT_EQ(w->rows()->item(4, 1)->text().toStdString(), "100");
+    // R = 0.17 + 0.1 / λ; U cut to three decimals below 1, two below 10.
+    const double u = 1 / (0.17 + 100 / lambda / 1000.0);
+    const double cut = u < 1 ? std::floor(u * 1000) / 1000 : std::floor(u * 100) / 100;
+    EXPECT_NEAR(child<QLabel>(w, "resultat")->text().toDouble(), cut, 1e-9);
+    child<QCheckBox>(w, "Var_1")->click();
+    w->grab().save(Out("u-value-calculator.png"));
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+
+    EXPECT_NEAR(b.Bv_Wall(0, 2), cut, 1e-6);
+    EXPECT_EQ(b.Bl_Wall(2), 4);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The run's south-wall UA follows: the net wall area times the change of U.
+    EXPECT_NEAR(p.run.Bv_UA(0) - uaOld, (cut - uOld) * net, 1e-3);
+    // The layers are kept for the next opening.
+    EXPECT_EQ(session->services().settings.LagerMaterial(4).MaterialNr, m);
+    EXPECT_FLOAT_EQ(session->services().settings.LagerMaterial(4).Thickness, 100);
+}
+
+TEST_F(UValueTools, TheLayerCalculatorWithNothingTickedWritesNothing) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const BuildingInput before = session->project().building;
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
+    EXPECT_TRUE(session->project().building == before);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/envelope/gui/UValueCalculator.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumericInput.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 
@@ -147,6 +148,104 @@ void ApplyUValueRoute(const UValueRoute& r, BuildingInput& b) {
     for (int k = 0; k < 4; ++k)
         if (const auto& x = r.walls[static_cast<std::size_t>(k)]) b.Bv_Wall(k, 2) = *x;
     if (r.wallMode) b.Bl_Wall(2) = *r.wallMode;
+}
+
+}  // namespace kd7
+
+namespace kd7 {
+
+UValueCalculatorForm::UValueCalculatorForm(const LayerList& stored, const Material& library, ActiveEditor active,
+                                           Services services)
+    : layers(stored), library_(library), active_(active), services_(std::move(services)) {
+    ryText = GeneralText(0.04f, services_.decimalSign);
+    riText = GeneralText(0.13f, services_.decimalSign);
+    airText = GeneralText(0.026f, services_.decimalSign);
+    row(-1).UserSet = -1, row(-1).Thickness = 0.04f;
+    row(12).UserSet = -1, row(12).Thickness = 0.13f;
+    targets = PreselectedTargets(active);
+}
+
+double UValueCalculatorForm::number(const std::string& t) const {
+    std::string s = t;
+    std::replace(s.begin(), s.end(), ',', '.');
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return 0;
+    const double v = Global::ValDot(std::string_view(s).substr(first));
+    // Beyond what a stored single can take is no figure here.
+    return std::fabs(v) <= 1e15 ? v : 0;
+}
+
+std::string UValueCalculatorForm::rowName(int r) const {
+    if (!InUse(row(r))) return "-";
+    const MaterialSpec* m = library_.Entry(row(r).MaterialNr);
+    return m ? m->Name : "-";
+}
+
+std::string UValueCalculatorForm::rowThickness(int r) const {
+    return InUse(row(r)) ? GeneralText(row(r).Thickness, services_.decimalSign) : "-";
+}
+
+void UValueCalculatorForm::selectRow(int r) {
+    if (r >= 0 && r <= 11) current = r;
+}
+
+void UValueCalculatorForm::chooseMaterial(int m) {
+    const MaterialSpec* spec = library_.Entry(m);
+    if (!spec) return;
+    LagerMaterialTyp& l = row(current);
+    l.UserSet = -1;
+    l.MaterialNr = static_cast<std::int16_t>(m);
+    if (l.ThicknessFixed == 0) l.Thickness = spec->Thickness;
+}
+
+void UValueCalculatorForm::thicknessTyped(const std::string& t) {
+    LagerMaterialTyp& l = row(current);
+    l.UserSet = -1;
+    l.Thickness = static_cast<float>(number(t));
+}
+
+void UValueCalculatorForm::setFixed(bool fixed) { row(current).ThicknessFixed = fixed ? -1 : 0; }
+
+void UValueCalculatorForm::setSurface(bool inner, bool on) {
+    LagerMaterialTyp& l = row(inner ? 12 : -1);
+    l.UserSet = on ? -1 : 0;
+    l.Thickness = on ? static_cast<float>(number(inner ? riText : ryText)) : 0.0f;
+}
+
+void UValueCalculatorForm::surfaceTyped(bool inner, const std::string& t) {
+    (inner ? riText : ryText) = t;
+    setSurface(inner, true);
+}
+
+void UValueCalculatorForm::insertRow(int r) {
+    if (r < 0 || r > 10) return;
+    for (int i = 11; i >= r + 1; --i) row(i) = row(i - 1);
+    row(r) = LagerMaterialTyp();
+}
+
+void UValueCalculatorForm::removeCurrent() {
+    for (int i = current; i <= 10; ++i) row(i) = row(i + 1);
+    row(11) = LagerMaterialTyp();
+}
+
+void UValueCalculatorForm::removeAll() {
+    for (int i = 0; i <= 11; ++i) row(i) = LagerMaterialTyp();
+}
+
+LayerUValue UValueCalculatorForm::result() const {
+    return CalcUValue(layers, library_, static_cast<float>(number(airText)), services_.ui,
+                      services_.text ? services_.text(8901) : std::string(), services_.decimalSign);
+}
+
+UValueRoute UValueCalculatorForm::ok(bool fromCaller, const std::array<float, 4>& walls) const {
+    const LayerUValue v = result();
+    UValueRoute r = RouteUValue(fromCaller, active_, targets, v.U.value_or(0), v.shown, walls);
+    if (!v.U && !fromCaller) {
+        // No U-value: nothing is written anywhere.
+        r = UValueRoute{};
+        r.resultsPending = true;
+    }
+    return r;
 }
 
 }  // namespace kd7

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -60,5 +61,60 @@ void ApplyUValueRoute(const UValueRoute& r, BuildingInput& b);
 
 // The targets ticked when the calculator opens.
 UValueTargets PreselectedTargets(ActiveEditor active);
+
+}  // namespace kd7
+
+namespace kd7 {
+
+// The calculator's window state without the window: the working layer
+// list, the current row, the surface resistances and the air conductivity
+// as texts, and the targets of OK.
+class UValueCalculatorForm {
+public:
+    struct Services {
+        UserDialogs& ui;
+        std::function<std::string(int)> text;
+        char decimalSign = '.';
+    };
+    // The working list starts as the stored one; the surfaces start as
+    // 0.04 outside and 0.13 inside, ticked.
+    UValueCalculatorForm(const LayerList& stored, const Material& library, ActiveEditor active, Services services);
+
+    LayerList layers;
+    int current = 0;  // the current row 0..11
+    std::string ryText, riText, airText;
+    UValueTargets targets{};
+
+    // The rows as the two lists show them: name and thickness, "-" for a row not in use.
+    std::string rowName(int r) const;
+    std::string rowThickness(int r) const;
+
+    void selectRow(int r);
+    // Material m (-1 .. count − 1) for the current row: its standard
+    // thickness unless the row's thickness is fixed.
+    void chooseMaterial(int m);
+    void thicknessTyped(const std::string& text);
+    void setFixed(bool fixed);
+    void setSurface(bool inner, bool on);
+    void surfaceTyped(bool inner, const std::string& text);
+    void insertRow(int r);
+    void removeCurrent();
+    void removeAll();
+
+    LayerUValue result() const;
+    // OK: the route of the shown value; the working list is to be stored.
+    UValueRoute ok(bool fromCaller, const std::array<float, 4>& walls) const;
+
+    const Material& library() const { return library_; }
+    double number(const std::string& text) const;
+
+private:
+    LagerMaterialTyp& row(int r) { return layers[static_cast<std::size_t>(r + 1)]; }
+    const LagerMaterialTyp& row(int r) const { return layers[static_cast<std::size_t>(r + 1)]; }
+
+    const Material& library_;
+    ActiveEditor active_;
+    Services services_;
+};
 
 }  // namespace kd7
