@@ -281,7 +281,9 @@ Uval_calc* OpenCalculator(MainWindow& main) {
     a->trigger();
     auto* w = qobject_cast<Uval_calc*>(main.programWindow("Uval_calc"));
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(w->isVisible());
+    if (w) {
+        EXPECT_TRUE(w->isVisible());
+    }
     return w;
 }
 
