@@ -298,11 +298,11 @@ TEST_F(UValueTools, TheLayerCalculatorWritesTheSouthWallAndRecalculates) {
     ASSERT_NE(w, nullptr);
     child<QPushButton>(w, "clearall")->click();
     EXPECT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), "5.88");  // 1 / (0.04 + 0.13), cut
-    // Row 4: the first conducting material of the library, 100 mm.
+    // Row 4: the first insulation of the library (λ below 0.1), 100 mm.
     const Material& lib = w->presenter().library();
     int m = -1;
     for (int i = 0; i < lib.NrOfMaterials && m < 0; ++i)
-        if (lib.Entry(i) && lib.Entry(i)->DataType == 0 && lib.Entry(i)->Lambda > 0.01f) m = i;
+        if (lib.Entry(i) && lib.Entry(i)->DataType == 0 && lib.Entry(i)->Lambda > 0.01f && lib.Entry(i)->Lambda < 0.1f) m = i;
     ASSERT_GE(m, 0);
     const float lambda = lib.Entry(m)->Lambda;
     w->rows()->setCurrentCell(4, 0);
