@@ -50,6 +50,9 @@
 #include "model/loads/gui/user_2017.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/Uval_calc.h"
+#include "model/envelope/gui/Uvalplatta.h"
+#include "model/materials/Material.h"
 #include "model/envelope/gui/CalcLeakForm.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
@@ -465,6 +468,58 @@ void MainWindow::connectCommands() {
                 auto* w = new Bygg_kon(p, p, std::move(svc), this);
                 w->setObjectName("Bygg_kon");
                 if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUEdit_Ucalc"] = [this] {
+            showProgramWindow("Uval_calc", [this]() -> QDialog* {
+                ProgramSettings& st = *s_.settings;
+                const char sign = st.DecimalSign.empty() ? '.' : st.DecimalSign[0];
+                LayerList stored;
+                for (int i = -1; i <= 12; ++i) stored[static_cast<std::size_t>(i + 1)] = st.LagerMaterial(i);
+                // The built-in library, kept as long as the window.
+                auto library = std::make_shared<Material>();
+                library->Initialize([this](int n) { return text(n); });
+                const BuildingInput& b = s_.session->project().building;
+                const std::array<float, 4> walls{b.Bv_Wall(0, 2), b.Bv_Wall(1, 2), b.Bv_Wall(2, 2), b.Bv_Wall(3, 2)};
+                // With no construction editor open the value goes into the
+                // building input, which then recalculates.
+                auto apply = [this, library](const UValueRoute& r, const LayerList& layers) {
+                    for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = layers[static_cast<std::size_t>(i + 1)];
+                    if (!r.recalculate) return;
+                    const EditorCommitHooks h =
+                        commitHooks([this, r] { ApplyUValueRoute(r, s_.session->project().building); });
+                    h.changed("Uvärdes beräkning");
+                    h.calculate();
+                };
+                UValueCalculatorForm::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
+                auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, this);
+                w->setObjectName("Uval_calc");
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUEdit_UcalcBase"] = [this] {
+            showProgramWindow("Uvalplatta", [this]() -> QDialog* {
+                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                // The slab's U-value goes to the overview's draft while it is
+                // open, else into the building input, which then recalculates.
+                auto store = [this](float u) {
+                    if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) {
+                        o->presenter().draft.building.Bv_Base(2) = u;
+                        return;
+                    }
+                    KD7module& p = s_.session->project();
+                    if (p.building.Bv_Base(2) == u) return;
+                    const EditorCommitHooks h = commitHooks([this, u] { s_.session->project().building.Bv_Base(2) = u; });
+                    h.changed("Bottenplatta");
+                    h.calculate();
+                };
+                SlabCalculator::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign,
+                                             store};
+                auto* w = new Uvalplatta(s_.settings->UvalBase(), std::move(svc), this);
+                w->setObjectName("Uvalplatta");
                 return w;
             }, true);
         };

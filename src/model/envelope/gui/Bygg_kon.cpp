@@ -6,6 +6,7 @@
 #include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
 #include "model/envelope/gui/LeakageGraph.h"
+#include "model/envelope/gui/UmItegated.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"
 #include "simulation/project/KD7module.h"
@@ -40,8 +41,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
 
     // The part editors come with their own windows; until then their
     // buttons are shown but not available.
-    for (QPushButton* b : {form_->FASADER, form_->WINDOWS, form_->ROOF, form_->BFLOOR, form_->DOORS, form_->BRIGES,
-                           form_->Command3D3})
+    for (QPushButton* b : {form_->FASADER, form_->WINDOWS, form_->ROOF, form_->BFLOOR, form_->DOORS, form_->Command3D3})
         b->setToolTip("Not available yet");
     form_->UMPrint->setEnabled(false);
 
@@ -94,6 +94,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
             refresh();
         });
 
+    connect(form_->BRIGES, &QPushButton::clicked, this, [this] { openBridges(); });
     connect(form_->FLOOR, &QPushButton::clicked, this, [this] { showAreas(); });
     connect(form_->OK_AREAS, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->RefView, &QPushButton::clicked, this, [this] { showSummary(); });
@@ -139,6 +140,24 @@ std::string Bygg_kon::printSummary(const std::filesystem::path& file) {
     return PrintToPdf(*printSettings_, ui, file, "KD7 Sammanställning av Uvärden", [this](Printing& e) {
         PrintUValueSummaryPage(e, presenter_->draft.building, presenter_->draft.MyUm, printForm_);
     });
+}
+
+UmItegated* Bygg_kon::openBridges() {
+    // One bridge editor at a time, over the draft; the overview's totals
+    // follow its OK.
+    if (auto* open = findChild<UmItegated*>("UmItegated")) {
+        open->raise();
+        return open;
+    }
+    ThermalBridgeEditor::Services s{ui, [this](int n) { return presenter_->languageText(n); },
+                                    presenter_->decimalSign()};
+    auto* w = new UmItegated(*presenter_, std::move(s), this);
+    w->setObjectName("UmItegated");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
 }
 
 QTableWidget* Bygg_kon::summaryTable() const { return form_->SummaryTable; }

@@ -23,6 +23,7 @@ class QTableWidget;
 namespace kd7 {
 
 class ProgramSettings;
+class UmItegated;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -42,6 +43,9 @@ public:
     QTableWidget* summaryTable() const;
     // Prints the summary into `file` (the printout without the file question).
     std::string printSummary(const std::filesystem::path& file);
+
+    // The thermal-bridge editor over the draft's model (the button "KÖLDBRYGGOR").
+    UmItegated* openBridges();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);

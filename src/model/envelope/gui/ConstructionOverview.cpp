@@ -273,6 +273,13 @@ std::string ConstructionOverview::txt(double v) const {
     return GeneralText(static_cast<float>(v), services_.decimalSign);
 }
 
+void ConstructionOverview::takeBridgeModel(const UmClass& edited) {
+    // The draft's model keeps reading what it read before.
+    const UmEnvelopeInput* input = draft.MyUm.Input();
+    draft.MyUm = edited;
+    draft.MyUm.SetInput(input);
+}
+
 double ConstructionOverview::number(const std::string& t) const { return ParseField(t).value_or(0.0); }
 
 // ---- floor area, storeys, room height and volume ----

@@ -12,6 +12,7 @@
 #include "model/envelope/BuildingSheild_Class.h"
 #include "model/envelope/Omgivning.h"
 #include "model/envelope/UmClass.h"
+#include "model/envelope/gui/ThermalBridgeEditor.h"
 
 #include <array>
 #include <cstdint>
@@ -96,7 +97,7 @@ void RescaleFlowsToFloorArea(VentilationState& v, double from, double to);
 
 // ---- the overview ----
 
-class ConstructionOverview {
+class ConstructionOverview : public BridgeModelOwner {
 public:
     struct Services {
         UserDialogs& ui;
@@ -175,6 +176,13 @@ public:
     // project, rescales the flows entered per building to the new floor
     // area, reports the change and asks for the calculation.
     bool Commit(KD7module& project);
+
+    // The thermal-bridge editor works on the draft's model over the draft's
+    // construction; its OK replaces the draft's model (the project's only
+    // with this window's OK).
+    const UmClass& bridgeModel() const override { return draft.MyUm; }
+    const BuildingInput& constructionInEditing() const override { return draft.building; }
+    void takeBridgeModel(const UmClass& edited) override;
 
     double number(const std::string& text) const;
     std::string languageText(int n) const { return text(n); }

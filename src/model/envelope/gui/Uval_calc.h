@@ -1,0 +1,45 @@
+#pragma once
+// The U-value calculator window ("Beräkna U värde "), thin over
+// `UValueCalculatorForm`: the twelve layer rows between the surface
+// resistances, the material of the current row and its thickness, the air
+// conductivity, the U-value, and the targets of OK. OK hands its route to
+// the opener, which writes it and recalculates where the route says.
+#include "model/envelope/gui/UValueCalculator.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Uval_calc;
+}
+
+class QTableWidget;
+
+namespace kd7 {
+
+class Uval_calc : public QDialog {
+    Q_OBJECT
+public:
+    // `apply` gets the route and the working list of OK.
+    Uval_calc(const LayerList& stored, const Material& library, ActiveEditor active,
+              UValueCalculatorForm::Services services, std::array<float, 4> walls,
+              std::function<void(const UValueRoute&, const LayerList&)> apply, QWidget* parent = nullptr);
+    ~Uval_calc() override;
+
+    UValueCalculatorForm& presenter() { return *presenter_; }
+    QTableWidget* rows() const;
+
+    void accept() override;
+
+private:
+    void refresh();
+
+    std::unique_ptr<UValueCalculatorForm> presenter_;
+    std::unique_ptr<Ui::Uval_calc> form_;
+    std::array<float, 4> walls_;
+    std::function<void(const UValueRoute&, const LayerList&)> apply_;
+    bool showing_ = false;
+};
+
+}  // namespace kd7

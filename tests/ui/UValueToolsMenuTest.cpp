@@ -1,0 +1,354 @@
+// The U-value tools as a user reaches them, offscreen, over the shared quiet
+// session with scripted dialogs. The thermal-bridge editor from the
+// construction overview: a linear bridge entered in the editor reaches the
+// overview's draft with the editor's OK, the project with the overview's
+// OK, and the run's UA grows by ψ·L·n; Cancel leaves the draft and the
+// saved project as they were. The slab-on-ground calculator from its menu
+// item: "store" puts the slab's U-value into the building input and the run
+// loses through the slab by its area times it. The layered U-value
+// calculator from its menu item: a layer and "Söder" ticked write the south
+// wall's U-value and recalculate; nothing ticked writes nothing.
+// Screenshots go to the test
+// output.
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/UmItegated.h"
+#include "model/envelope/gui/Uval_calc.h"
+#include "model/envelope/gui/Uvalplatta.h"
+#include "model/materials/Material.h"
+#include "platform/UserDialogs.h"
+#include "print/EnvelopePages.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QuietSession.h>
+#include <TempDir.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    box->clearFocus();
+}
+
+struct UValueTools : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        s.texts = texts.get();
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+    Bygg_kon* overview() {
+        QAction* a = main->item("MNUBuilding_kon");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
+    }
+    // The editor from the overview's button, with the "already included" box cleared.
+    UmItegated* editor(Bygg_kon* w) {
+        QPushButton* b = child<QPushButton>(w, "BRIGES");
+        if (!b) return nullptr;
+        EXPECT_TRUE(b->isEnabled());
+        b->click();
+        auto* e = w->findChild<UmItegated*>("UmItegated");
+        EXPECT_NE(e, nullptr);
+        if (!e) return nullptr;
+        EXPECT_TRUE(e->isVisible());
+        QCheckBox* included = child<QCheckBox>(e, "Exist");
+        if (included->isChecked()) included->click();
+        EXPECT_TRUE(child<QTabWidget>(e, "VISNINGSDATA")->isVisible());
+        return e;
+    }
+    template <typename T>
+    T* child(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // Adds a linear bridge of ψ, length and count on the south wall in the editor's panel.
+    void addLinear(UmItegated* e, const QString& psi, const QString& length, const QString& south) {
+        e->showTab(1);
+        child<QPushButton>(e, "LK_NrAdd")->click();
+        ASSERT_EQ(child<QStackedWidget>(e, "LK_Pages")->currentWidget()->objectName(), "LengthSc");
+        EXPECT_FALSE(child<QPushButton>(e, "ok")->isEnabled());
+        Type(child<QLineEdit>(e, "MM_UvalT_1"), psi);
+        Type(child<QLineEdit>(e, "MM_LengthT_1"), length);
+        Type(child<QLineEdit>(e, "MM_Fasade1T_1"), south);
+    }
+};
+
+TEST_F(UValueTools, ALinearBridgeRaisesTheRunsUaByPsiTimesLength) {
+    KD7module& p = session->project();
+    ASSERT_GT(p.building.Bv_Wall(0, 0), 0);
+    const int linear = p.envelope.MyUm.Length_Bridge_Nr();
+    const float uaBefore = p.run.Bv_UA(6), southBefore = p.run.Bv_UA(0);
+    const UValueSummary before = SummarizeUValues(p.building, p.envelope.MyUm);
+
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    UmItegated* e = editor(w);
+    ASSERT_NE(e, nullptr);
+    for (int tab = 0; tab < 4; ++tab) {
+        e->showTab(tab);
+        e->grab().save(Out(QString("thermal-bridges-tab-%1.png").arg(tab)));
+    }
+    // 0.25 W/(m·K) over 8 m, twice on the south wall: 0.25 × 8 × 2 = 4 W/K.
+    addLinear(e, "0,25", "8", "2");
+    e->grab().save(Out("thermal-bridges-linear-panel.png"));
+    child<QPushButton>(e, "PointOK_1")->click();
+    QTableWidget* list = e->list(BridgeKind::Linear);
+    ASSERT_EQ(list->rowCount(), linear + 1);
+    EXPECT_EQ(list->item(linear, 1)->text().toStdString(), "0.25");
+    EXPECT_EQ(list->item(linear, 2)->text().toStdString(), "8");
+    EXPECT_EQ(list->item(linear, 4)->text().toStdString(), "2");  // name, ψ, length, roof, south
+    e->showTab(3);
+    const double linearSouth = before.Column[1].A + 4;
+    EXPECT_NEAR(e->summaryTable()->item(9, 1)->text().toDouble(), linearSouth, 1e-3);
+    e->grab().save(Out("thermal-bridges-summary.png"));
+
+    child<QPushButton>(e, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<UmItegated*>("UmItegated"), nullptr);
+    // The overview's draft has it; the project not yet, and nothing ran.
+    EXPECT_EQ(w->presenter().draft.MyUm.Length_Bridge_Nr(), linear + 1);
+    EXPECT_EQ(p.envelope.MyUm.Length_Bridge_Nr(), linear);
+    EXPECT_FLOAT_EQ(p.run.Bv_UA(6), uaBefore);
+    EXPECT_FALSE(session->Changed());
+
+    child<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    ASSERT_EQ(p.envelope.MyUm.Length_Bridge_Nr(), linear + 1);
+    EXPECT_EQ(p.envelope.MyUm.Exist, 0);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The run's transmission UA: the south wall's and the envelope's grow by 4 W/K.
+    EXPECT_NEAR(p.run.Bv_UA(0) - southBefore, 4, 1e-3);
+    EXPECT_NEAR(p.run.Bv_UA(6) - uaBefore, 4, 1e-3);
+    // The mean U-value follows: 4 W/K more over the same envelope area.
+    const UValueSummary after = SummarizeUValues(p.building, p.envelope.MyUm);
+    ASSERT_NEAR(after.Column[6].B, before.Column[6].B, 1e-6);
+    EXPECT_NEAR(after.Column[6].Q - before.Column[6].Q, 4 / before.Column[6].B, 1e-6);
+    EXPECT_NEAR(after.Column[1].Q - before.Column[1].Q, 4 / before.Column[1].B, 1e-6);
+}
+
+TEST_F(UValueTools, CancelLeavesTheDraftAndTheSavedProject) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    ASSERT_FALSE(saved.empty());
+    const KD7module& p = session->project();
+    const int linear = p.envelope.MyUm.Length_Bridge_Nr();
+
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    const UmClass draft = w->presenter().draft.MyUm;
+    UmItegated* e = editor(w);
+    ASSERT_NE(e, nullptr);
+    addLinear(e, "0.5", "10", "1");
+    child<QPushButton>(e, "PointOK_1")->click();
+    child<QPushButton>(e, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<UmItegated*>("UmItegated"), nullptr);
+    EXPECT_EQ(w->presenter().draft.MyUm.Length_Bridge_Nr(), draft.Length_Bridge_Nr());
+    EXPECT_EQ(w->presenter().draft.MyUm.Exist, draft.Exist);
+
+    // A bridge added and its panel cancelled is gone again.
+    e = editor(w);
+    ASSERT_NE(e, nullptr);
+    addLinear(e, "0.5", "10", "1");
+    EXPECT_EQ(e->presenter().count(BridgeKind::Linear), linear + 1);
+    child<QPushButton>(e, "PointCancel_1")->click();
+    EXPECT_EQ(e->presenter().count(BridgeKind::Linear), linear);
+    EXPECT_EQ(e->list(BridgeKind::Linear)->rowCount(), linear);
+    child<QPushButton>(e, "Cancel")->click();
+    QCoreApplication::processEvents();
+
+    child<QPushButton>(w, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    EXPECT_EQ(p.envelope.MyUm.Length_Bridge_Nr(), linear);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(UValueTools, TheSlabCalculatorStoresIntoTheBuildingInputAndRecalculates) {
+    KD7module& p = session->project();
+    UvalBaseType& base = session->services().settings.UvalBase();
+    base.Initialize();
+    ASSERT_GT(p.building.Bv_Base(0), 0);
+    ASSERT_NE(p.building.Bv_Base(2), 0.504f);
+    const double slabBridges = p.run.Bv_GroundUA - p.building.Bv_Base(0) * p.building.Bv_Base(2);
+
+    QAction* a = main->item("MNUEdit_UcalcBase");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<Uvalplatta*>(main->programWindow("Uvalplatta"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    // The defaults: 234 m², 100 m, silt 2.3, Ri 0.13 + Rf 1.0.
+    EXPECT_EQ(child<QLabel>(w, "Bv")->text().toStdString(), "4.68");
+    EXPECT_EQ(child<QLineEdit>(w, "u")->text().toStdString(), "0.88");
+    EXPECT_EQ(child<QLabel>(w, "dv")->text().toStdString(), "2.60");
+    EXPECT_EQ(child<QLineEdit>(w, "Uval")->text().toStdString(), "0.50400");
+    EXPECT_FALSE(child<QLineEdit>(w, "u")->isEnabled());
+    w->grab().save(Out("slab-on-ground.png"));
+
+    // The U-value mode: Uf 0.25 on clay over 100 m² and 40 m: d = 1.4 / 0.25.
+    child<QRadioButton>(w, "Rfinval_1")->click();
+    EXPECT_TRUE(child<QLineEdit>(w, "u")->isEnabled());
+    Type(child<QLineEdit>(w, "golvyta"), "100");
+    Type(child<QLineEdit>(w, "golvomkrets"), "40");
+    child<QRadioButton>(w, "lamda_0")->click();
+    Type(child<QLineEdit>(w, "u"), "0,25");
+    EXPECT_EQ(child<QLabel>(w, "dv")->text().toStdString(), "5.60");
+    EXPECT_EQ(child<QLineEdit>(w, "Uval")->text().toStdString(), "0.17755");
+    child<QPushButton>(w, "store")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Uvalplatta"), nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+
+    EXPECT_FLOAT_EQ(p.building.Bv_Base(2), 0.17755f);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The run's loss through the slab: its area times the new U-value.
+    EXPECT_NEAR(p.run.Bv_GroundUA, p.building.Bv_Base(0) * 0.17755 + slabBridges, 1e-3);
+    // The inputs are kept for the next opening.
+    EXPECT_FLOAT_EQ(base.golvyta, 100);
+    EXPECT_EQ(base.Rfinval, 1);
+    EXPECT_EQ(base.lamda, 0);
+}
+
+Uval_calc* OpenCalculator(MainWindow& main) {
+    QAction* a = main.item("MNUEdit_Ucalc");
+    EXPECT_NE(a, nullptr);
+    if (!a) return nullptr;
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<Uval_calc*>(main.programWindow("Uval_calc"));
+    EXPECT_NE(w, nullptr);
+    if (w) {
+        EXPECT_TRUE(w->isVisible());
+    }
+    return w;
+}
+
+TEST_F(UValueTools, TheLayerCalculatorWritesTheSouthWallAndRecalculates) {
+    KD7module& p = session->project();
+    const BuildingInput& b = p.building;
+    ASSERT_EQ(p.envelope.MyUm.Area_Bridge_Nr(), 0);
+    const float uOld = b.Bv_Wall(0, 2), uaOld = p.run.Bv_UA(0);
+    const double net = b.Bv_Wall(0, 0) - b.Bv_Window(0, 0) - b.Bv_PortArea(0);
+
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), "5.88");  // 1 / (0.04 + 0.13), cut
+    // Row 4: the first insulation of the library (λ below 0.1), 100 mm.
+    const Material& lib = w->presenter().library();
+    int m = -1;
+    for (int i = 0; i < lib.NrOfMaterials && m < 0; ++i)
+        if (lib.Entry(i) && lib.Entry(i)->DataType == 0 && lib.Entry(i)->Lambda > 0.01f && lib.Entry(i)->Lambda < 0.1f) m = i;
+    ASSERT_GE(m, 0);
+    const float lambda = lib.Entry(m)->Lambda;
+    w->rows()->setCurrentCell(4, 0);
+    QComboBox* materials = child<QComboBox>(w, "MaterialLista");
+    materials->setCurrentIndex(m + 1);
+    emit materials->activated(m + 1);
+    Type(child<QLineEdit>(w, "Aktuell_Tjocklek"), "100");
+    EXPECT_EQ(w->rows()->item(4, 1)->text().toStdString(), "100");
+    // R = 0.17 + 0.1 / λ; U cut to three decimals below 1, two below 10.
+    const double u = 1 / (0.17 + 100 / lambda / 1000.0);
+    const double cut = u < 1 ? std::floor(u * 1000) / 1000 : std::floor(u * 100) / 100;
+    EXPECT_NEAR(child<QLabel>(w, "resultat")->text().toDouble(), cut, 1e-9);
+    child<QCheckBox>(w, "Var_1")->click();
+    w->grab().save(Out("u-value-calculator.png"));
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+
+    EXPECT_NEAR(b.Bv_Wall(0, 2), cut, 1e-6);
+    EXPECT_EQ(b.Bl_Wall(2), 4);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The run's south-wall UA follows: the net wall area times the change of U.
+    EXPECT_NEAR(p.run.Bv_UA(0) - uaOld, (cut - uOld) * net, 1e-3);
+    // The layers are kept for the next opening.
+    EXPECT_EQ(session->services().settings.LagerMaterial(4).MaterialNr, m);
+    EXPECT_FLOAT_EQ(session->services().settings.LagerMaterial(4).Thickness, 100);
+}
+
+TEST_F(UValueTools, TheLayerCalculatorWithNothingTickedWritesNothing) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const BuildingInput before = session->project().building;
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
+    EXPECT_TRUE(session->project().building == before);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+}  // namespace
+}  // namespace kd7
