@@ -42,6 +42,7 @@
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
 #include "model/loads/gui/HotWaterWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "output/ResultPresenter.h"
@@ -446,6 +447,16 @@ void MainWindow::connectCommands() {
                 HotWaterEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
                 auto* w = new HotWaterWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, this);
                 w->setObjectName("HotWater");
+                return w;
+            }, true);
+        };
+        c["MNUVkv"] = [this] {
+            showProgramWindow("V_VAL_I", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                ClimateSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {})};
+                auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, this);
+                w->setObjectName("V_VAL_I");
                 return w;
             }, true);
         };
