@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -53,7 +54,9 @@ void Press(QWidget& w, const char* button) {
     ASSERT_NE(b, nullptr) << button;
     ASSERT_TRUE(b->isVisible()) << button;
     ASSERT_TRUE(b->isEnabled()) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
+    // Option and check boxes take a click on their mark or text only.
+    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
 }
 
 void Shot(QWidget& w, const char* name) {
@@ -122,6 +125,7 @@ TEST_F(ClimateSystemMenu, CancelAfterEditsInTheEditorLeavesTheSavedFile) {
     SystemTypeWindow* w = open();
     ASSERT_NE(w, nullptr);
     Press(*w, "SYSTEMVAL_2");
+    EXPECT_EQ(w->editor().kind(1), 2);
     Type(*w, "tvarde_0", "19");
     SystemEditorWindow* e = openEditor(*w);
     ASSERT_NE(e, nullptr);
@@ -133,7 +137,8 @@ TEST_F(ClimateSystemMenu, CancelAfterEditsInTheEditorLeavesTheSavedFile) {
     Press(*w, "Cancel");
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
-    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 4);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 80);
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
 }
@@ -153,21 +158,38 @@ TEST_F(ClimateSystemMenu, ALetterInATemperatureBoxIsAMessageAndChangesNothing) {
     Press(*w, "Cancel");
 }
 
-TEST_F(ClimateSystemMenu, OkInBothStoresTheValuesAndRecalculates) {
+TEST_F(ClimateSystemMenu, OkInBothStoresTheValuesAndTheRecalculatedHeatFollowsTheRecovery) {
     KD7module& p = session->project();
-    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 1);
-    const float eta = p.ventilation.Bv_Verkningsgrad(1);
-    const double coilBefore = Figure(p, "design", "coil");
-    const double heatBefore = Figure(p, "energy", "heating");
-    std::fprintf(stderr, "eta %g coil %g heat %g TE %g TI %g q %g\n", eta, coilBefore, heatBefore,
-                 Figure(p, "design", "ventilation_outdoor_temp"), Figure(p, "design", "indoor_temp"),
-                 p.ventilation.Bv_SupplyAirFlow_Dim(1));
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 4);  // a new dwelling has exhaust air
 
+    // A constant-air-volume system with its standard values.
     SystemTypeWindow* w = open();
     ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
     Shot(*w, "climate-system-type.png");
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_I"), nullptr);
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 70);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_high(1), 18);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    ASSERT_FLOAT_EQ(p.run.Bv_VerkningsgradRun(1), 70);
+    const double te = Figure(p, "design", "ventilation_outdoor_temp");
+    const double ti = Figure(p, "design", "indoor_temp");
+    const int designClass = static_cast<int>(std::lround(2 * te));
+    const double q = p.run.Bv_FlowByClass(1, 1, designClass);  // l/s m² at the design class
+    ASSERT_GT(q, 0);
+    const double coil70 = Figure(p, "design", "coil");
+    const double heat70 = Figure(p, "energy", "heating");
+
+    // The heat recovery from 70 to 40 % in the editor.
+    w = open();
+    ASSERT_NE(w, nullptr);
     SystemEditorWindow* e = openEditor(*w);
     ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("invalue_5")->text(), "70");
     Type(*e, "invalue_5", "40");
     Shot(*e, "climate-system-editor.png");
     Press(*e, "ok");
@@ -175,12 +197,19 @@ TEST_F(ClimateSystemMenu, OkInBothStoresTheValuesAndRecalculates) {
     Press(*w, "ok");
     QCoreApplication::processEvents();
     EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 40);
-    EXPECT_TRUE(session->Changed());
-    EXPECT_TRUE(p.results.ResultsCurrent);
-    const double coilAfter = Figure(p, "design", "coil");
-    const double heatAfter = Figure(p, "energy", "heating");
-    std::fprintf(stderr, "coil %g heat %g\n", coilAfter, heatAfter);
-    EXPECT_GT(heatAfter, heatBefore);
+    ASSERT_FLOAT_EQ(p.run.Bv_VerkningsgradRun(1), 40);
+    ASSERT_FLOAT_EQ(p.run.Bv_FlowByClass(1, 1, designClass), q);
+
+    // At the design point the coil makes up what the exchanger no longer
+    // recovers: 30 % of ρc·q·(ti − te), ρc = 1.2156 kJ/m³K. The fans warm
+    // the air on both sides by at most their whole rise, SFP / ρc.
+    const double lost = 0.30 * 1.2156 * q * (ti - te);
+    const double fanRise = p.ventilation.Bv_Fantal(1) / 1.2156;
+    const double coil40 = Figure(p, "design", "coil");
+    EXPECT_GE(coil40 - coil70, lost - 1e-3);
+    EXPECT_LE(coil40 - coil70, 0.30 * 1.2156 * q * (ti - te + fanRise));
+    // Over the year the heating grows by more than the design hour's share.
+    EXPECT_GT(Figure(p, "energy", "heating"), heat70 + 1);
 }
 
 }  // namespace

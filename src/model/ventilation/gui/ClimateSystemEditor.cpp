@@ -227,6 +227,7 @@ bool ClimateSystemEditor::CheckIndoorTemperatures(int u) {
             val[k] = *n;
         }
         bool repaired = false;
+        const bool cools = v_.Bv_Systemval(u) != 4 && v_.Bv_Systemval(u) != 5;
         auto repair = [&](int a, int b, int choice, bool aTakesB) {
             // choice 0: a takes b (or b takes a), 1: the other way, 2: swap.
             if (choice == 0)
@@ -245,6 +246,8 @@ bool ClimateSystemEditor::CheckIndoorTemperatures(int u) {
                 const int c = choose(3357, {3358, 3359, 3360});
                 if (c > 2) return false;
                 repair(lo, hi, c, true);
+            } else if (!cools) {
+                // Exhaust air and natural draught regulate on no set point.
             } else if (setpointOn_ && val[set] > val[hi]) {
                 const int c = choose(3362, {3363, 3364, 3365});
                 if (c > 2) return false;
@@ -310,9 +313,9 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     const int u = shown_;
     ClimateEditorValues e;
     e.invalue[1] = Text(v_.Bv_SupplyAirTemp_low(u));
-    e.invalue[2] = Text(v_.Bv_UteTempMax_inblås(u));
+    e.invalue[2] = Text(v_.Bv_UteTempMin_inblås(u));
     e.invalue[3] = Text(v_.Bv_SupplyAirTemp_high(u));
-    e.invalue[4] = Text(v_.Bv_UteTempMin_inblås(u));
+    e.invalue[4] = Text(v_.Bv_UteTempMax_inblås(u));
     e.invalue[5] = Text(v_.Bv_Verkningsgrad(u));
     e.maxFlowSort = std::clamp<int>(v_.Bl_FlowSortProject(u, 1), 0, kAirFlowUnitCount - 1);
     const std::string& typed = v_.Bs_FlowTextProject(u, 1);
@@ -364,8 +367,8 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     }
     // The warm-weather outdoor temperature must be above the cold one.
     if (!(*n[4] > *n[2])) {
-        const std::string q = text(3321, "Fullt flöde ska vara större än lågt flöde (") + e.invalue[2] +
-                              text(3322, ").") + "\n" + text(5573, "Vill du behålla värdet?");
+        const std::string q = text(8702, "Utetemperaturen för varm tilluft ska vara högre än ") + e.invalue[2] +
+                              text(8703, " °C.") + "\n" + text(5573, "Vill du behålla värdet?");
         if (s_.ui && !s_.ui->yes(q, title, true)) n[4] = *n[2];
     }
     // Leakage at 20 K below the leakage at equal temperatures.
@@ -375,9 +378,9 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     }
 
     v_.Bv_SupplyAirTemp_low(u) = Clamp(*n[1], -50, 50);
-    v_.Bv_UteTempMax_inblås(u) = Clamp(*n[2], -50, 50);
+    v_.Bv_UteTempMin_inblås(u) = Clamp(*n[2], -50, 50);
     v_.Bv_SupplyAirTemp_high(u) = Clamp(*n[3], -50, 50);
-    v_.Bv_UteTempMin_inblås(u) = Clamp(*n[4], -50, 50);
+    v_.Bv_UteTempMax_inblås(u) = Clamp(*n[4], -50, 50);
     v_.Bv_Verkningsgrad(u) = Clamp(*n[5], 0, 100);
 
     // The maximum flow: the typed text and its unit are kept, the value is

@@ -28,8 +28,8 @@ struct ClimateSystemEditing : ::testing::Test {
             v.Bv_Verkningsgrad(u) = 80;
             v.Bv_SupplyAirTemp_low(u) = 16;
             v.Bv_SupplyAirTemp_high(u) = 18;
-            v.Bv_UteTempMin_inblås(u) = 16;
-            v.Bv_UteTempMax_inblås(u) = 10;
+            v.Bv_UteTempMin_inblås(u) = 10;
+            v.Bv_UteTempMax_inblås(u) = 16;
             v.Bv_SupplyAirFlow_Max(u) = 2.5f;
             v.Bv_SupplyAirFlow_Dim(u) = 2.5f;
             v.Bv_MinFlow(u, 0) = 100;
