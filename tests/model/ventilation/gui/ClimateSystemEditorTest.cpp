@@ -181,6 +181,38 @@ TEST_F(ClimateSystemEditing, ASupplyTemperatureAboveTheHighestIndoorTemperatureA
     EXPECT_FLOAT_EQ(e.draft().Bv_SupplyAirTemp_low(1), 22);
 }
 
+TEST_F(ClimateSystemEditing, TheWarmOutdoorTemperatureBelowTheColdOneAsksAndNoTakesTheColdOne) {
+    struct Case {
+        int answer;
+        float warm;
+    };
+    for (const Case c : {Case{AnswerNo, 22}, Case{AnswerYes, 18}}) {
+        SCOPED_TRACE(c.answer);
+        ui.clear();
+        auto e = make();
+        ClimateEditorValues x = e.EditorValues();
+        x.invalue[2] = "22";  // the cold supply air applies below 22 °C
+        x.invalue[4] = "18";  // the warm one above 18 °C
+        ui.scriptAnswer(c.answer);
+        ASSERT_TRUE(e.StoreEditor(x));
+        EXPECT_TRUE(ui.saidContaining("22"));
+        EXPECT_FLOAT_EQ(e.draft().Bv_UteTempMin_inblås(1), 22);
+        EXPECT_FLOAT_EQ(e.draft().Bv_UteTempMax_inblås(1), c.warm);
+    }
+}
+
+TEST_F(ClimateSystemEditing, AVariableAirVolumeCoolsItsSupplyAir) {
+    auto e = make();
+    e.ChooseKind(2);
+    ASSERT_TRUE(e.StoreEditor(e.EditorValues()));
+    EXPECT_EQ(e.draft().Bl_AC(1), -1);
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bv_Systemval(1), 2);
+    EXPECT_EQ(v.Bl_AC(1), -1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(ClimateSystemEditing, ALetterInABoxIsAMessageAndStoresNothing) {
     auto e = make();
     ClimateEditorValues x = e.EditorValues();
