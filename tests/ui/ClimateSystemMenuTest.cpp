@@ -5,6 +5,7 @@
 // saved file as it was.
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
@@ -16,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -210,6 +213,57 @@ TEST_F(ClimateSystemMenu, OkInBothStoresTheValuesAndTheRecalculatedHeatFollowsTh
     EXPECT_LE(coil40 - coil70, 0.30 * 1.2156 * q * (ti - te + fanRise));
     // Over the year the heating grows by more than the design hour's share.
     EXPECT_GT(Figure(p, "energy", "heating"), heat70 + 1);
+}
+
+TEST_F(ClimateSystemMenu, TheNewerEditorsUnitListOpensFromTheDialogAndOkKeepsTheUnits) {
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Command_2018_1");
+    auto* l = qobject_cast<VentilationUnitListWindow*>(window->programWindow("VENT_2017"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    auto* list = l->findChild<QListWidget*>("AgregatSelection_List");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "Aggregat 2 CAV (Används ej!)");
+    Press(*l, "Add_Command");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(l->findChild<QLineEdit*>("AgregatType_Text")->text(), "Aggregat 3");
+    // A name typed without Enter is taken when another unit is chosen.
+    Type(*l, "AgregatType_Text", "Kontor");
+    list->setCurrentRow(0);
+    EXPECT_EQ(list->item(2)->text(), "Kontor CAV (Används ej!)");
+    // The unit's settings rename it on Enter; a name without Enter is not taken.
+    list->setCurrentRow(1);
+    Press(*l, "AgregatType_Command");
+    VentilationUnitWindow* u = l->unitWindow();
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->findChild<QLabel*>("ValAvPeriod_Text")->text(), "CAV");
+    Type(*u, "AgregatType_Text", "Bostad");
+    QTest::keyClick(u->findChild<QLineEdit*>("AgregatType_Text"), Qt::Key_Return);
+    Type(*u, "AgregatType_Text", "Forgotten");
+    Press(*u, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->item(1)->text(), "Bostad CAV (Används ej!)");
+    Press(*l, "WeekDevided_Check");
+    Press(*l, "Weekend_Command");
+    Press(*l, "YearDevided_Check");
+    Press(*l, "Winter_Command");
+    EXPECT_EQ(l->findChild<QLabel*>("ValAvPeriod_Text")->text(), "Klimathållningssystem - Helg -Vinter");
+    Shot(*l, "ventilation-unit-list.png");
+    Press(*l, "Ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("VENT_2017"), nullptr);
+    // Opened again, the list shows what Ok kept; the dialog stays open behind it.
+    ASSERT_TRUE(w->isVisible());
+    Press(*w, "Command_2018_1");
+    l = qobject_cast<VentilationUnitListWindow*>(window->programWindow("VENT_2017"));
+    ASSERT_NE(l, nullptr);
+    list = l->findChild<QListWidget*>("AgregatSelection_List");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), "Kontor CAV (Används ej!)");
+    Press(*l, "Cancel");
+    Press(*w, "Cancel");
 }
 
 }  // namespace

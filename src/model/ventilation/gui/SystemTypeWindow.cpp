@@ -21,7 +21,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& building,
-                                   ClimateSystemEditor::Services services, const TextTable* texts, QWidget* parent)
+                                   ClimateSystemEditor::Services services, const TextTable* texts,
+                                   std::function<void()> openUnitList, QWidget* parent)
     : QDialog(parent),
       editor_(std::make_unique<ClimateSystemEditor>(project, building, std::move(services))),
       ui_(std::make_unique<Ui::SystemTypeWindow>()),
@@ -67,6 +68,8 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
         connect(temps_[k], &QLineEdit::textEdited, this,
                 [this, k](const QString& t) { editor_->SetTempText(k, t.toStdString()); });
     connect(ui_->WorkMode_0, &QPushButton::clicked, this, [this] { OpenSystemEditor(); });
+    ui_->Command_2018_1->setVisible(static_cast<bool>(openUnitList));
+    connect(ui_->Command_2018_1, &QPushButton::clicked, this, [open = std::move(openUnitList)] { open(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     if (texts_) {

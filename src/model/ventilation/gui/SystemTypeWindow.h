@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -29,9 +30,10 @@ namespace kd7 {
 class SystemTypeWindow : public QDialog {
     Q_OBJECT
 public:
-    // `texts` may be null (captions stay Swedish).
+    // `texts` may be null (captions stay Swedish). `openUnitList` is what
+    // "2018" does: the newer editor's ventilation-unit list; hidden when empty.
     SystemTypeWindow(VentilationState& project, BuildingInput& building, ClimateSystemEditor::Services services,
-                     const TextTable* texts, QWidget* parent = nullptr);
+                     const TextTable* texts, std::function<void()> openUnitList = {}, QWidget* parent = nullptr);
     ~SystemTypeWindow() override;
 
     ClimateSystemEditor& editor() { return *editor_; }
