@@ -45,6 +45,8 @@
 #include "model/envelope/NewSet.h"
 #include "model/envelope/gui/Graph_Menu.h"
 #include "model/loads/gui/HotWaterWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
@@ -554,6 +556,27 @@ void MainWindow::connectCommands() {
                 HotWaterEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
                 auto* w = new HotWaterWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, this);
                 w->setObjectName("HotWater");
+                return w;
+            }, true);
+        };
+        auto unitList = [this] {
+            showProgramWindow("VENT_2017", [this]() -> QDialog* {
+                auto* w = new VentilationUnitListWindow(ventilationUnits_, this);
+                w->setObjectName("VENT_2017");
+                return w;
+            }, true);
+        };
+        c["MNUVkv"] = [this, unitList] {
+            // The newer editor starts from the ventilation-unit list.
+            if (ui_.Pl_VentEditor == 2017) return unitList();
+            showProgramWindow("V_VAL_I", [this, unitList]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                ClimateSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {})};
+                // "2018" shows the units without switching the menu item over for good, so
+                // that this dialog stays reachable.
+                auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, this);
+                w->setObjectName("V_VAL_I");
                 return w;
             }, true);
         };

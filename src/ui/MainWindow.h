@@ -9,6 +9,7 @@
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
+#include "model/ventilation/Aggregate_All_Class.h"
 #include "ui/UiState.h"
 #include "editors/EditorCommit.h"
 
@@ -170,6 +171,8 @@ private:
 
     MainWindowServices s_;
     UiState ui_;
+    // The program's ventilation units, edited by the unit list.
+    Aggregate_All_Class ventilationUnits_;
     QMdiArea* area_ = nullptr;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QMenu*> menus_;

@@ -1,0 +1,468 @@
+#include "model/ventilation/gui/ClimateSystemEditor.h"
+
+#include "base/NumericInput.h"
+#include "model/ventilation/AirFlowUnits.h"
+#include "platform/UserDialogs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace kd7 {
+
+namespace {
+
+constexpr float kNoLimit = 999;     // no cooling requirement
+constexpr float kNoHeating = -999;  // no heating requirement
+constexpr int kBoxes[6] = {kLowestDay, kHighestDay, kSetpointDay, kLowestNight, kHighestNight, kSetpointNight};
+
+std::string Text(float v) { return SingleText(v); }
+
+float Clamp(double v, double lo, double hi) { return static_cast<float>(std::clamp(v, lo, hi)); }
+
+// The per-user-day-type values the two windows edit: what SetEqual copies
+// and what Commit writes back.
+template <typename F>
+void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int ub, F&& f) {
+    f(a.Bv_Systemval(ua), b.Bv_Systemval(ub));
+    f(a.Bv_Verkningsgrad(ua), b.Bv_Verkningsgrad(ub));
+    f(a.Bv_SupplyAirTemp_low(ua), b.Bv_SupplyAirTemp_low(ub));
+    f(a.Bv_SupplyAirTemp_high(ua), b.Bv_SupplyAirTemp_high(ub));
+    f(a.Bv_UteTempMin_inblås(ua), b.Bv_UteTempMin_inblås(ub));
+    f(a.Bv_UteTempMax_inblås(ua), b.Bv_UteTempMax_inblås(ub));
+    f(a.Bv_SupplyAirFlow_Max(ua), b.Bv_SupplyAirFlow_Max(ub));
+    f(a.Bv_SupplyAirFlow_Dim(ua), b.Bv_SupplyAirFlow_Dim(ub));
+    f(a.Bv_MinFlow(ua, 0), b.Bv_MinFlow(ub, 0));
+    f(a.Bv_MinFlow(ua, 1), b.Bv_MinFlow(ub, 1));
+    f(a.Bv_HygienFlow(ua, 1), b.Bv_HygienFlow(ub, 1));
+    f(a.Bv_HygienFlow(ua, 2), b.Bv_HygienFlow(ub, 2));
+    f(a.Bv_HygienExist(ua), b.Bv_HygienExist(ub));
+    f(a.Bl_UserFlowSel(ua), b.Bl_UserFlowSel(ub));
+    f(a.Bv_CoolRegen(ua), b.Bv_CoolRegen(ub));
+    f(a.Bl_AC(ua), b.Bl_AC(ub));
+    f(a.Bl_ACnight(ua), b.Bl_ACnight(ub));
+    f(a.Bv_NightFan(ua), b.Bv_NightFan(ub));
+    f(a.Bv_Fantal(ua), b.Bv_Fantal(ub));
+    f(a.Bv_KomCool(ua), b.Bv_KomCool(ub));
+    f(a.Bl_DiffInAirTempProject(0, ua), b.Bl_DiffInAirTempProject(0, ub));
+    f(a.Bl_DiffInAirTempProject(1, ua), b.Bl_DiffInAirTempProject(1, ub));
+    for (int k = 0; k <= 12; ++k) {
+        f(a.Bs_FlowTextProject(ua, k), b.Bs_FlowTextProject(ub, k));
+        f(a.Bl_FlowSortProject(ua, k), b.Bl_FlowSortProject(ub, k));
+    }
+    for (int p = 1; p <= 2; ++p) {
+        f(a.Lv_MinTillatenTemp(ua, p), b.Lv_MinTillatenTemp(ub, p));
+        f(a.Lv_MaxTillatenTemp(ua, p), b.Lv_MaxTillatenTemp(ub, p));
+        f(a.Lv_BörTemp(ua, p), b.Lv_BörTemp(ub, p));
+    }
+}
+
+}  // namespace
+
+ClimateSystemEditor::ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services)
+    : project_(project), building_(building), s_(std::move(services)), v_(project) {
+    leaking_ = building.Bv_Leaking;
+    leaking20_ = building.Bv_Leaking2;
+    for (int u = 1; u <= 2; ++u) loadTemperatures(u);
+}
+
+void ClimateSystemEditor::loadTemperatures(int u) {
+    auto& t = tvarde_[u];
+    t[kLowestDay] = Text(v_.Lv_MinTillatenTemp(u, 1));
+    t[kLowestNight] = Text(v_.Lv_MinTillatenTemp(u, 2));
+    t[kHighestDay] = Text(v_.Lv_MaxTillatenTemp(u, 1));
+    t[kHighestNight] = Text(v_.Lv_MaxTillatenTemp(u, 2));
+    t[kSetpointDay] = Text(v_.Lv_BörTemp(u, 1));
+    t[kSetpointNight] = Text(v_.Lv_BörTemp(u, 2));
+    coolOn_[u] = v_.Lv_MaxTillatenTemp(u, 1) >= kNoLimit ? 0 : 1;
+    if (!coolOn_[u]) t[kHighestDay] = t[kHighestNight] = t[kSetpointDay] = t[kSetpointNight] = "999";
+    heatOn_[u] = v_.Lv_MinTillatenTemp(u, 1) <= kNoHeating ? 0 : 1;
+}
+
+std::string ClimateSystemEditor::text(int n, const char* fallback) const {
+    std::string t = s_.text ? s_.text(n) : std::string();
+    return t.empty() ? std::string(fallback) : t;
+}
+
+std::optional<double> ClimateSystemEditor::number(const std::string& t) const {
+    std::string trimmed = t;
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+    while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(trimmed.begin());
+    if (trimmed.empty()) return 0.0;
+    if (trimmed == "-") return std::nullopt;
+    const auto v = Global::ValOfNumericChars(trimmed);
+    if (const double* d = std::get_if<double>(&v)) return *d;
+    return std::nullopt;
+}
+
+void ClimateSystemEditor::notANumber(const std::string& t) const {
+    if (s_.ui)
+        s_.ui->message(text(8700, "Värdet är inte ett tal: ") + "\"" + t + "\"", text(8701, "Klimathållningssystem"),
+                       MessageIcon::Warning);
+}
+
+std::string ClimateSystemEditor::DayTypeName(int u) const {
+    if (u == 2) return "Helgdag";
+    return split() ? "Vardag" : "";
+}
+
+void ClimateSystemEditor::ShowDayType(int u) { shown_ = u == 2 && split() ? 2 : 1; }
+
+void ClimateSystemEditor::SetSplit(bool on) {
+    v_.HVACDAY = on ? 1 : 0;
+    setEqual();
+    if (!on) shown_ = 1;
+}
+
+void ClimateSystemEditor::setEqual() {
+    ForEachPerType(v_, v_, 2, 1, [](auto& a, const auto& b) { a = b; });
+    v_.Bl_DetaljFan(2) = v_.Bl_DetaljFan(1);
+    tvarde_[2] = tvarde_[1];
+    coolOn_[2] = coolOn_[1];
+    heatOn_[2] = heatOn_[1];
+}
+
+void ClimateSystemEditor::ChooseKind(int kind) {
+    const int u = shown_;
+    if (kind < 0 || kind > 5) return;
+    v_.Bv_Systemval(u) = static_cast<int16_t>(kind);
+    auto& t = tvarde_[u];
+    switch (kind) {
+        case 1:
+        case 2:
+        case 3:
+            // Cooling systems start from the lowest temperatures as their limits.
+            v_.Bv_SupplyAirTemp_high(u) = 18;
+            v_.Bv_CoolRegen(u) = 1;
+            v_.Bv_Verkningsgrad(u) = 70;
+            v_.Bl_AC(u) = 1;
+            v_.Bl_ACnight(u) = 1;
+            v_.Bv_NightFan(u) = 1;
+            t[kHighestDay] = t[kSetpointDay] = t[kLowestDay];
+            t[kHighestNight] = t[kSetpointNight] = t[kLowestNight];
+            coolOn_[u] = 1;
+            setpointOn_ = true;
+            if (kind == 2) v_.Bl_DiffInAirTempProject(0, u) = 0;
+            break;
+        case 4:
+        case 5:
+        case 0:
+            v_.Bv_CoolRegen(u) = 0;
+            v_.Bv_Verkningsgrad(u) = 0;
+            v_.Bl_AC(u) = 0;
+            v_.Bl_ACnight(u) = kind == 4 ? 1 : 0;
+            v_.Bv_NightFan(u) = kind == 4 ? 1 : 0;
+            v_.Bl_DiffInAirTempProject(0, u) = 0;
+            if (kind == 0) break;
+            coolOn_[u] = 0;
+            t[kHighestDay] = t[kHighestNight] = t[kSetpointDay] = t[kSetpointNight] = "999";
+            if (kind == 4) {
+                v_.Bv_HygienFlow(u, 1) = 0.5f;
+                v_.Bv_HygienFlow(u, 2) = 0.5f;
+            } else {
+                v_.Bv_HygienExist(u) = 0;
+                v_.Bv_HygienFlow(u, 1) = 0;
+                v_.Bv_HygienFlow(u, 2) = 0;
+            }
+            break;
+    }
+}
+
+void ClimateSystemEditor::SetCooling(bool on) {
+    const int u = shown_;
+    auto& t = tvarde_[u];
+    coolOn_[u] = on ? 1 : 0;
+    if (on) {
+        t[kHighestDay] = t[kHighestNight] = "22";
+        if (t[kSetpointDay] == "999") t[kSetpointDay] = "22";
+        if (t[kSetpointNight] == "999") t[kSetpointNight] = "22";
+        if (v_.Bv_KomCool(u) == 0 && v_.Bv_Systemval(u) == 0) {
+            if (s_.ui) s_.ui->message(text(3134, "") + "\n" + text(3135, ""), text(8701, "Klimathållningssystem"));
+            v_.Bv_KomCool(u) = 100;
+        }
+        v_.Bl_AC(u) = 1;
+        v_.Bl_ACnight(u) = 1;
+    } else {
+        t[kHighestDay] = t[kHighestNight] = t[kSetpointDay] = t[kSetpointNight] = "999";
+        setpointOn_ = false;
+        v_.Bl_AC(u) = 0;
+        v_.Bl_ACnight(u) = 0;
+    }
+}
+
+void ClimateSystemEditor::SetHeating(bool on) {
+    const int u = shown_;
+    heatOn_[u] = on ? 1 : 0;
+    tvarde_[u][kLowestDay] = tvarde_[u][kLowestNight] = on ? "22" : "-999";
+}
+
+void ClimateSystemEditor::SetTempText(int box, const std::string& t) {
+    const int u = shown_;
+    const bool limitRow = box == kHighestDay || box == kHighestNight || box == kSetpointDay || box == kSetpointNight;
+    // Without a cooling requirement the maximum and set-point rows stay "none".
+    if (limitRow && !coolOn_[u]) return;
+    tvarde_[u][box] = t;
+}
+
+int ClimateSystemEditor::choose(int label, std::initializer_list<int> options) {
+    std::vector<std::string> o;
+    for (int n : options) o.push_back(text(n, ""));
+    o.push_back(text(3361, "Avbryt och rätta själv"));
+    if (!s_.ui) return static_cast<int>(o.size()) - 1;
+    const auto c = s_.ui->choose(text(label, ""), text(8701, "Klimathållningssystem"), o, 0);
+    return c ? *c : static_cast<int>(o.size()) - 1;
+}
+
+bool ClimateSystemEditor::CheckIndoorTemperatures(int u) {
+    auto& t = tvarde_[u];
+    // Each repair removes one conflict; the pass limit only guards the loop.
+    for (int pass = 0; pass < 50; ++pass) {
+        double val[13] = {};
+        for (int k : kBoxes) {
+            const auto n = number(t[k]);
+            if (!n) {
+                notANumber(t[k]);
+                return false;
+            }
+            val[k] = *n;
+        }
+        bool repaired = false;
+        const bool cools = v_.Bv_Systemval(u) != 4 && v_.Bv_Systemval(u) != 5;
+        auto repair = [&](int a, int b, int choice, bool aTakesB) {
+            // choice 0: a takes b (or b takes a), 1: the other way, 2: swap.
+            if (choice == 0)
+                aTakesB ? t[a] = t[b] : t[b] = t[a];
+            else if (choice == 1)
+                aTakesB ? t[b] = t[a] : t[a] = t[b];
+            else
+                std::swap(t[a], t[b]);
+            repaired = true;
+        };
+        for (int night = 0; night <= 1 && !repaired; ++night) {
+            const int lo = night ? kLowestNight : kLowestDay, hi = night ? kHighestNight : kHighestDay;
+            const int set = night ? kSetpointNight : kSetpointDay;
+            if (!coolOn_[u]) continue;
+            if (val[lo] > val[hi]) {
+                const int c = choose(3357, {3358, 3359, 3360});
+                if (c > 2) return false;
+                repair(lo, hi, c, true);
+            } else if (!cools) {
+                // Exhaust air and natural draught regulate on no set point.
+            } else if (setpointOn_ && val[set] > val[hi]) {
+                const int c = choose(3362, {3363, 3364, 3365});
+                if (c > 2) return false;
+                repair(set, hi, c, true);
+            } else if (setpointOn_ && heatOn_[u] && val[set] < val[lo]) {
+                const int c = choose(3366, {3367, 3368, 3369});
+                if (c > 2) return false;
+                repair(lo, set, c, true);
+            }
+        }
+        if (repaired) continue;
+        // A supply-air temperature above the lowest day temperature.
+        if (heatOn_[u]) {
+            float& warm = v_.Bv_SupplyAirTemp_low(u);
+            float& cold = v_.Bv_SupplyAirTemp_high(u);
+            if (v_.Bv_Systemval(u) >= 1 && v_.Bv_Systemval(u) <= 3 &&
+                (warm > val[kLowestDay] || cold > val[kLowestDay])) {
+                const int c = choose(3370, {3371, 3372});
+                if (c > 1) return false;
+                const float lowest = static_cast<float>(val[kLowestDay]);
+                if (c == 0) {
+                    warm = std::min(warm, lowest);
+                    cold = std::min(cold, lowest);
+                } else {
+                    // The day boxes below a supply-air temperature take it.
+                    const float top = std::max(warm, cold);
+                    for (int k : {kLowestDay, kHighestDay, kSetpointDay})
+                        if (val[k] < top && !(k != kLowestDay && !coolOn_[u])) t[k] = Text(top);
+                }
+                continue;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ClimateSystemEditor::storeTemperatures(int u, VentilationState& into) const {
+    const auto& t = tvarde_[u];
+    std::optional<double> n[13];
+    for (int k : kBoxes) {
+        n[k] = number(t[k]);
+        if (!n[k]) {
+            notANumber(t[k]);
+            return false;
+        }
+    }
+    into.Lv_MinTillatenTemp(u, 1) = heatOn_[u] ? static_cast<float>(*n[kLowestDay]) : kNoHeating;
+    into.Lv_MinTillatenTemp(u, 2) = heatOn_[u] ? static_cast<float>(*n[kLowestNight]) : kNoHeating;
+    if (!coolOn_[u]) {
+        for (int p = 1; p <= 2; ++p) into.Lv_MaxTillatenTemp(u, p) = into.Lv_BörTemp(u, p) = kNoLimit;
+        return true;
+    }
+    into.Lv_MaxTillatenTemp(u, 1) = static_cast<float>(*n[kHighestDay]);
+    into.Lv_MaxTillatenTemp(u, 2) = static_cast<float>(*n[kHighestNight]);
+    // Regulating on the limits: the maximum is the set point.
+    into.Lv_BörTemp(u, 1) = setpointOn_ ? static_cast<float>(*n[kSetpointDay]) : into.Lv_MaxTillatenTemp(u, 1);
+    into.Lv_BörTemp(u, 2) = setpointOn_ ? static_cast<float>(*n[kSetpointNight]) : into.Lv_MaxTillatenTemp(u, 2);
+    return true;
+}
+
+ClimateEditorValues ClimateSystemEditor::EditorValues() const {
+    const int u = shown_;
+    ClimateEditorValues e;
+    e.invalue[1] = Text(v_.Bv_SupplyAirTemp_low(u));
+    e.invalue[2] = Text(v_.Bv_UteTempMin_inblås(u));
+    e.invalue[3] = Text(v_.Bv_SupplyAirTemp_high(u));
+    e.invalue[4] = Text(v_.Bv_UteTempMax_inblås(u));
+    e.invalue[5] = Text(v_.Bv_Verkningsgrad(u));
+    e.maxFlowSort = std::clamp<int>(v_.Bl_FlowSortProject(u, 1), 0, kAirFlowUnitCount - 1);
+    const std::string& typed = v_.Bs_FlowTextProject(u, 1);
+    e.maxFlow = e.maxFlowSort != 0 && !typed.empty() ? typed : Text(v_.Bv_SupplyAirFlow_Max(u));
+    e.minFlow = Text(v_.Bv_MinFlow(u, 0));
+    e.hygieneDay = Text(v_.Bv_HygienFlow(u, 1));
+    e.hygieneNight = Text(v_.Bv_HygienFlow(u, 2));
+    e.fanPower = Text(v_.Bv_Fantal(u));
+    e.leaking = Text(leaking_);
+    e.leaking20 = Text(leaking20_);
+    e.autoFlowShown = coolOn_[u] != 0;
+    // Without a cooling requirement the design flow is the maximum.
+    e.autoFlow = e.autoFlowShown && v_.Bl_UserFlowSel(u) == -1;
+    return e;
+}
+
+bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
+    const int u = shown_;
+    // Every box must read as a number before anything is stored.
+    std::optional<double> n[6];
+    for (int k = 1; k <= 5; ++k) {
+        n[k] = number(e.invalue[k]);
+        if (!n[k]) return notANumber(e.invalue[k]), false;
+    }
+    const std::string* boxes[] = {&e.maxFlow,  &e.minFlow, &e.hygieneDay, &e.hygieneNight,
+                                  &e.fanPower, &e.leaking, &e.leaking20};
+    double x[7];
+    for (int i = 0; i < 7; ++i) {
+        const auto v = number(*boxes[i]);
+        if (!v) return notANumber(*boxes[i]), false;
+        x[i] = *v;
+    }
+    const std::string title = text(5574, "Kontrollera värde");
+    // A supply-air temperature above the highest allowed indoor day
+    // temperature: one question for the first such box.
+    if (coolOn_[u]) {
+        const auto highest = number(tvarde_[u][kHighestDay]);
+        if (highest) {
+            for (int k : {3, 1}) {
+                if (*n[k] > *highest) {
+                    const std::string q = text(5571, "Temperaturen ") + tvarde_[u][kHighestDay] +
+                                          text(5572, " är lägre än ett senare gränsvärde.") + "\n" +
+                                          text(5573, "Vill du behålla värdet?");
+                    if (s_.ui && !s_.ui->yes(q, title, true)) n[k] = *highest;
+                    break;
+                }
+            }
+        }
+    }
+    // The warm-weather outdoor temperature must be above the cold one.
+    if (!(*n[4] > *n[2])) {
+        const std::string q = text(8702, "Utetemperaturen för varm tilluft ska vara högre än ") + e.invalue[2] +
+                              text(8703, " °C.") + "\n" + text(5573, "Vill du behålla värdet?");
+        if (s_.ui && !s_.ui->yes(q, title, true)) n[4] = *n[2];
+    }
+    // Leakage at 20 K below the leakage at equal temperatures.
+    if (v_.Bv_Systemval(u) == 5 && x[5] > x[6]) {
+        const std::string q = text(388, "") + "\n" + text(5573, "Vill du behålla värdet?");
+        if (s_.ui && !s_.ui->yes(q, title, true)) x[6] = x[5];
+    }
+
+    v_.Bv_SupplyAirTemp_low(u) = Clamp(*n[1], -50, 50);
+    v_.Bv_UteTempMin_inblås(u) = Clamp(*n[2], -50, 50);
+    v_.Bv_SupplyAirTemp_high(u) = Clamp(*n[3], -50, 50);
+    v_.Bv_UteTempMax_inblås(u) = Clamp(*n[4], -50, 50);
+    v_.Bv_Verkningsgrad(u) = Clamp(*n[5], 0, 100);
+
+    // The maximum flow: the typed text and its unit are kept, the value is
+    // stored in l/s m² to five decimals.
+    const int sort = std::clamp(e.maxFlowSort, 0, kAirFlowUnitCount - 1);
+    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
+    double maxFlow = sort == 0 ? x[0] : AirFlowFromUnit(sort, x[0], basis, kAirFlowWindowFactors);
+    maxFlow = std::round(std::clamp(maxFlow, 0.0, 1e16) * 1e5) / 1e5;
+    v_.Bv_SupplyAirFlow_Max(u) = static_cast<float>(maxFlow);
+    v_.Bl_FlowSortProject(u, 1) = static_cast<int16_t>(sort);
+    v_.Bs_FlowTextProject(u, 1) = e.maxFlow;
+    v_.Bv_MinFlow(u, 0) = Clamp(x[1], 0, 100);
+    v_.Bv_HygienFlow(u, 1) = Clamp(x[2], 0, 1e16);
+    v_.Bv_HygienFlow(u, 2) = Clamp(x[3], 0, 1e16);
+    v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
+    if (v_.Bv_Systemval(u) == 5) {
+        leaking_ = static_cast<float>(x[5]);
+        leaking20_ = static_cast<float>(x[6]);
+    }
+    v_.Bl_UserFlowSel(u) = e.autoFlowShown && e.autoFlow ? -1 : 1;
+    // A variable air volume cools the supply air.
+    if (v_.Bv_Systemval(u) == 2) v_.Bl_AC(u) = -1;
+    return true;
+}
+
+float ClimateSystemEditor::LeakageFactor(float leaking, float leaking20) {
+    if (std::fabs(leaking) <= 0.01f) return 0;
+    return static_cast<float>((double(leaking20) / leaking - 1) / std::sqrt(20.0) * 100);
+}
+
+bool ClimateSystemEditor::Commit() {
+    // Both user-day types are checked before anything is written.
+    VentilationState next = v_;
+    for (int u = 1; u <= 2; ++u) {
+        if (!CheckIndoorTemperatures(u)) return false;
+        if (!storeTemperatures(u, next)) return false;
+    }
+    InputChange change;
+    change.SetIfChanged(project_.HVACDAY, next.HVACDAY);
+    for (int u = 1; u <= 2; ++u) {
+        ForEachPerType(project_, next, u, u, [&](auto& a, const auto& b) { change.SetIfChanged(a, b); });
+    }
+    const bool natural = next.Bv_Systemval(1) == 5 || next.Bv_Systemval(2) == 5;
+    if (natural) {
+        change.SetIfChanged(building_.Bv_Leaking, leaking_);
+        change.SetIfChanged(building_.Bv_Leaking2, leaking20_);
+    }
+    if (change.changed || natural)
+        change.SetIfChanged(building_.Bv_Leakfakt, LeakageFactor(building_.Bv_Leaking, building_.Bv_Leaking2));
+    if (change.changed) {
+        // The design flow of each type by its flow choice, only after a real
+        // change.
+        for (int u = 1; u <= 2; ++u) {
+            if (project_.Bv_SupplyAirFlow_Max(u) == 0) project_.Bv_SupplyAirFlow_Max(u) = 0.01f;
+            const int kind = project_.Bv_Systemval(u);
+            if (kind >= 3 && kind <= 5) {
+                project_.Bl_UserFlowSel(u) = 1;
+                project_.Bv_SupplyAirFlow_Dim(u) = std::max(project_.Bv_HygienFlow(u, 1), project_.Bv_HygienFlow(u, 2));
+                continue;
+            }
+            switch (project_.Bl_UserFlowSel(u)) {
+                case 1:
+                    project_.Bv_SupplyAirFlow_Dim(u) = project_.Bv_SupplyAirFlow_Max(u);
+                    break;
+                case 0:
+                    project_.Bv_SupplyAirFlow_Dim(u) =
+                        std::min(project_.Bv_SupplyAirFlow_Dim(u), project_.Bv_SupplyAirFlow_Max(u));
+                    break;
+                case -1:
+                    break;  // the calculated flow stands
+                default:
+                    if (s_.ui)
+                        s_.ui->message(text(1194,
+                                            "Okänt val av dimensionerande luftflöde; "
+                                            "flödet ändras inte."),
+                                       "Modul: Vivede Vivadidi", MessageIcon::Question);
+            }
+        }
+        s_.hooks.changed("Klimathållningssystem");
+    }
+    s_.hooks.calculate();
+    return true;
+}
+
+}  // namespace kd7

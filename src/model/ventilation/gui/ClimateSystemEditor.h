@@ -1,0 +1,127 @@
+#pragma once
+// The editing model of the climate-control system: what the system-type
+// dialog ("Klimathållningssystem", SystemTypeWindow) and the system editor
+// (SystemEditorWindow) show and change. It loads an editing copy of the
+// project's ventilation slice and of the building's leakage, lets both
+// windows edit that copy, and commits it: the checks of both user-day types
+// run before anything is written, a refused commit writes nothing, and only
+// a value that really differs marks the input changed. Qt-free.
+#include "editors/EditorCommit.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/ventilation/VentilationState.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kd7 {
+
+class UserDialogs;
+
+// The six temperature boxes of the system-type dialog (its `tvarde` index).
+enum ClimateTempBox : int {
+    kLowestDay = 0,
+    kHighestDay = 1,
+    kSetpointDay = 2,
+    kLowestNight = 10,
+    kHighestNight = 11,
+    kSetpointNight = 12,
+};
+
+// The system editor's boxes for one user-day type, as typed.
+struct ClimateEditorValues {
+    // Supply air: warm-weather temperature, outdoor temperature below which
+    // the cold value applies, cold-weather temperature, outdoor temperature
+    // above which the warm value applies (`invalue` 1..4), heat recovery (5).
+    std::array<std::string, 6> invalue{};
+    std::string maxFlow;       // as typed, in the unit `maxFlowSort`
+    int maxFlowSort = 0;       // air-flow unit 0..11 (0 = l/s m²)
+    std::string minFlow;       // per cent of the design flow
+    std::string hygieneDay;    // l/s m²
+    std::string hygieneNight;  // l/s m²
+    std::string fanPower;      // specific fan power kW/(m³/s)
+    std::string leaking;       // air changes at equal temperatures (natural draught)
+    std::string leaking20;     // air changes at 20 K lower outdoor temperature
+    bool autoFlow = false;     // the design flow follows the cooling need
+    bool autoFlowShown = true; // hidden without a cooling requirement
+};
+
+class ClimateSystemEditor {
+public:
+    struct Services {
+        UserDialogs* ui = nullptr;
+        std::function<std::string(int)> text;  // language texts; empty when missing
+        EditorCommitHooks hooks;
+    };
+
+    ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);
+
+    // The editing copy (tests and the windows read it).
+    const VentilationState& draft() const { return v_; }
+    VentilationState& draft() { return v_; }
+
+    // The system-type dialog.
+    int shownDayType() const { return shown_; }
+    void ShowDayType(int u);
+    bool split() const { return v_.HVACDAY == 1; }
+    // Toggling the split by the user: type 2 takes type 1's values.
+    void SetSplit(bool on);
+    std::string DayTypeName(int u) const;
+    int kind(int u) const { return v_.Bv_Systemval(u); }
+    // The user chooses a kind for the shown user-day type: its standard values.
+    void ChooseKind(int kind);
+    bool coolingOn(int u) const { return coolOn_[u] != 0; }
+    bool heatingOn(int u) const { return heatOn_[u] != 0; }
+    void SetCooling(bool on);
+    void SetHeating(bool on);
+    bool setpointOn() const { return setpointOn_; }
+    void SetSetpointOn(bool on) { setpointOn_ = on; }
+    const std::string& TempText(int u, int box) const { return tvarde_[u][box]; }
+    void SetTempText(int box, const std::string& text);
+    float auxCooling(int u) const { return v_.Bv_KomCool(u); }
+    // The floor area and air volume the flow units convert with.
+    double areaForFlows() const { return building_.Bv_Totalyta; }
+    double volumeForFlows() const { return building_.Bv_VOLYM; }
+
+    // Resolves the temperature conflicts of user-day type u with the user;
+    // false when a box is not a number or the user gave up.
+    bool CheckIndoorTemperatures(int u);
+
+    // The system editor for the shown user-day type.
+    ClimateEditorValues EditorValues() const;
+    // The editor's OK: checks, asks where two values contradict, and stores
+    // into the editing copy (not the project). False on a text that is not
+    // a number (a message was shown; nothing stored).
+    bool StoreEditor(ClimateEditorValues values);
+
+    // The dialog's OK. False when a check refused; the project is then as it was.
+    bool Commit();
+
+    // The leakage factor (% per √K) from the leakage at equal temperatures
+    // and at 20 K lower outdoor temperature.
+    static float LeakageFactor(float leaking, float leaking20);
+
+private:
+    std::string text(int n, const char* fallback) const;
+    std::optional<double> number(const std::string& t) const;
+    void notANumber(const std::string& t) const;
+    void setEqual();
+    void loadTemperatures(int u);
+    // Writes the temperatures of the boxes into the copy; false on a text
+    // that is not a number.
+    bool storeTemperatures(int u, VentilationState& into) const;
+    int choose(int label, std::initializer_list<int> options);
+
+    VentilationState& project_;
+    BuildingInput& building_;
+    Services s_;
+    VentilationState v_;
+    float leaking_ = 0, leaking20_ = 0;
+    int shown_ = 1;
+    std::array<std::array<std::string, 13>, 3> tvarde_{};
+    std::array<int, 3> coolOn_{}, heatOn_{};
+    bool setpointOn_ = true;
+};
+
+}  // namespace kd7

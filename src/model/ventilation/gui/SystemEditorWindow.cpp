@@ -1,0 +1,113 @@
+#include "model/ventilation/gui/SystemEditorWindow.h"
+
+#include "model/ventilation/AirFlowUnits.h"
+#include "platform/gui/FormControls.h"
+#include "settings/LanguageTexts.h"
+#include "ui_SystemEditorWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The heading of each kind: its language text and the Swedish fallback.
+struct KindHeading {
+    int text;
+    const char* fallback;
+};
+constexpr KindHeading kHeadings[6] = {{0, ""},
+                                      {3385, "CAV-system"},
+                                      {3386, "VAV-system"},
+                                      {2460, "System med vattenburen kyla"},
+                                      {2436, "Frånluftssystem"},
+                                      {3991, "Självdragssystem"}};
+
+}  // namespace
+
+SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTable* texts, QWidget* parent)
+    : QDialog(parent), editor_(editor), ui_(std::make_unique<Ui::SystemEditorWindow>()) {
+    ui_->setupUi(this);
+    const int u = editor_.shownDayType();
+    const int kind = std::clamp(editor_.kind(u), 0, 5);
+    std::string heading = texts ? texts->Strings(kHeadings[kind].text) : std::string();
+    if (heading.empty()) heading = kHeadings[kind].fallback;
+    ui_->sysnamn->setText(Q(heading + "   " + editor_.DayTypeName(u)));
+
+    const std::string percent = texts ? texts->Strings(3850) : std::string();
+    for (int s = 0; s < kAirFlowUnitCount; ++s) ui_->SelSortMaxFlow->addItem(Q(AirFlowUnitText(s, percent)));
+
+    const ClimateEditorValues v = editor_.EditorValues();
+    const auto boxes = ControlArray<QLineEdit, 5>(*this, "invalue", 1);
+    for (int k = 1; k <= 5; ++k) boxes[k - 1]->setText(Q(v.invalue[k]));
+    ui_->MaxFlowExc->setText(Q(v.maxFlow));
+    ui_->SelSortMaxFlow->setCurrentIndex(v.maxFlowSort);
+    ui_->invalueMinFlow->setText(Q(v.minFlow));
+    ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
+    ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
+    ui_->fantal->setText(Q(v.fanPower));
+    ui_->leaking->setText(Q(v.leaking));
+    ui_->leakfakt->setText(Q(v.leaking20));
+    ui_->Auto_flow->setChecked(v.autoFlow);
+    ui_->Auto_flow->setVisible(v.autoFlowShown);
+    // Exhaust air and natural draught recover no heat; only natural draught
+    // has the leakage boxes.
+    ui_->invalue_5->setEnabled(kind >= 1 && kind <= 3);
+    for (QWidget* w : {static_cast<QWidget*>(ui_->leaking), static_cast<QWidget*>(ui_->leakingLabel),
+                       static_cast<QWidget*>(ui_->leakfakt), static_cast<QWidget*>(ui_->leakfaktLabel)})
+        w->setVisible(kind == 5);
+    showBaseFlow();
+
+    connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
+    connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this] { showBaseFlow(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+SystemEditorWindow::~SystemEditorWindow() {
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+// The maximum flow in l/s m² beside the typed one, as it will be stored.
+void SystemEditorWindow::showBaseFlow() {
+    ClimateEditorValues v = Values();
+    bool ok = false;
+    const double x = QString::fromStdString(v.maxFlow).replace(',', '.').toDouble(&ok);
+    if (!ok) {
+        ui_->invalueMaxFlow->clear();
+        return;
+    }
+    const double base = v.maxFlowSort == 0
+                            ? x
+                            : AirFlowFromUnit(v.maxFlowSort, x, {editor_.areaForFlows(), editor_.volumeForFlows(), 1},
+                                              kAirFlowWindowFactors);
+    ui_->invalueMaxFlow->setText(QString::number(base, 'g', 6));
+}
+
+ClimateEditorValues SystemEditorWindow::Values() const {
+    ClimateEditorValues v = editor_.EditorValues();
+    const auto boxes = ControlArray<QLineEdit, 5>(*this, "invalue", 1);
+    for (int k = 1; k <= 5; ++k) v.invalue[k] = boxes[k - 1]->text().toStdString();
+    v.maxFlow = ui_->MaxFlowExc->text().toStdString();
+    v.maxFlowSort = ui_->SelSortMaxFlow->currentIndex();
+    v.minFlow = ui_->invalueMinFlow->text().toStdString();
+    v.hygieneDay = ui_->invalueHygDay_0->text().toStdString();
+    v.hygieneNight = ui_->invalueHygNight_0->text().toStdString();
+    v.fanPower = ui_->fantal->text().toStdString();
+    v.leaking = ui_->leaking->text().toStdString();
+    v.leaking20 = ui_->leakfakt->text().toStdString();
+    v.autoFlow = ui_->Auto_flow->isChecked();
+    return v;
+}
+
+void SystemEditorWindow::OkClick() {
+    if (editor_.StoreEditor(Values())) accept();
+}
+
+}  // namespace kd7

@@ -1,0 +1,306 @@
+// The climate-control system's editing model without windows: the
+// system-type dialog's choices, the system editor's storing and the commit
+// into the project.
+#include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+struct ClimateSystemEditing : ::testing::Test {
+    VentilationState v;
+    BuildingInput b;
+    ScriptedUserDialogs ui;
+    int changes = 0, runs = 0;
+
+    void SetUp() override {
+        b.Bv_Totalyta = 100;
+        b.Bv_VOLYM = 250;
+        b.Bv_Leaking = 0.2f;
+        b.Bv_Leaking2 = 0.2f;
+        for (int u = 1; u <= 2; ++u) {
+            v.Bv_Systemval(u) = 1;
+            v.Bl_UserFlowSel(u) = 1;
+            v.Bv_Verkningsgrad(u) = 80;
+            v.Bv_SupplyAirTemp_low(u) = 16;
+            v.Bv_SupplyAirTemp_high(u) = 18;
+            v.Bv_UteTempMin_inblås(u) = 10;
+            v.Bv_UteTempMax_inblås(u) = 16;
+            v.Bv_SupplyAirFlow_Max(u) = 2.5f;
+            v.Bv_SupplyAirFlow_Dim(u) = 2.5f;
+            v.Bv_MinFlow(u, 0) = 100;
+            v.Bv_HygienFlow(u, 1) = 0.35f;
+            v.Bv_HygienFlow(u, 2) = 0.35f;
+            v.Bv_Fantal(u) = 2.5f;
+            for (int p = 1; p <= 2; ++p) {
+                v.Lv_MinTillatenTemp(u, p) = 21;
+                v.Lv_MaxTillatenTemp(u, p) = 26;
+                v.Lv_BörTemp(u, p) = 24;
+            }
+        }
+    }
+    ClimateSystemEditor make() {
+        ClimateSystemEditor::Services s;
+        s.ui = &ui;
+        s.hooks.inputChanged = [this](const std::string&) { ++changes; };
+        s.hooks.recalculate = [this] { ++runs; };
+        return ClimateSystemEditor(v, b, std::move(s));
+    }
+};
+
+TEST_F(ClimateSystemEditing, WithoutCoolingOrHeatingTheProjectHoldsTheNoLimitSentinels) {
+    auto e = make();
+    e.SetCooling(false);
+    e.SetHeating(false);
+    EXPECT_EQ(e.TempText(1, kHighestDay), "999");
+    EXPECT_EQ(e.TempText(1, kLowestNight), "-999");
+    // A typed maximum is not taken while cooling is off.
+    e.SetTempText(kHighestDay, "25");
+    EXPECT_EQ(e.TempText(1, kHighestDay), "999");
+    ASSERT_TRUE(e.Commit());
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(v.Lv_MaxTillatenTemp(1, p), 999);
+        EXPECT_EQ(v.Lv_BörTemp(1, p), 999);
+        EXPECT_EQ(v.Lv_MinTillatenTemp(1, p), -999);
+    }
+    // Type 2 was not touched.
+    EXPECT_EQ(v.Lv_MaxTillatenTemp(2, 1), 26);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(runs, 1);
+
+    // Loaded again: cooling off, and turning it on gives both maxima "22".
+    auto again = make();
+    EXPECT_FALSE(again.coolingOn(1));
+    EXPECT_FALSE(again.heatingOn(1));
+    EXPECT_FALSE(again.EditorValues().autoFlowShown);
+    EXPECT_FALSE(again.EditorValues().autoFlow);
+    again.SetCooling(true);
+    EXPECT_EQ(again.TempText(1, kHighestDay), "22");
+    EXPECT_EQ(again.TempText(1, kHighestNight), "22");
+}
+
+TEST_F(ClimateSystemEditing, KindsPutTheirStandardValuesIntoTheShownType) {
+    struct Case {
+        int kind;
+        bool cooling;
+        float recovery;
+        float hygiene;
+    };
+    const Case cases[] = {{4, false, 0, 0.5f}, {5, false, 0, 0}, {2, true, 70, 0.35f}, {3, true, 70, 0.35f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SetUp();
+        v.Bv_SupplyAirTemp_high(1) = 12;
+        auto e = make();
+        e.SetTempText(kLowestDay, "20");
+        e.SetTempText(kLowestNight, "18");
+        e.ChooseKind(c.kind);
+        EXPECT_EQ(e.coolingOn(1), c.cooling);
+        EXPECT_FLOAT_EQ(e.draft().Bv_Verkningsgrad(1), c.recovery);
+        EXPECT_FLOAT_EQ(e.draft().Bv_HygienFlow(1, 1), c.hygiene);
+        EXPECT_FLOAT_EQ(e.draft().Bv_HygienFlow(1, 2), c.hygiene);
+        if (c.cooling) {
+            // The limits start from the lowest temperatures of the same day part.
+            EXPECT_EQ(e.TempText(1, kHighestDay), "20");
+            EXPECT_EQ(e.TempText(1, kSetpointDay), "20");
+            EXPECT_EQ(e.TempText(1, kHighestNight), "18");
+            EXPECT_EQ(e.TempText(1, kSetpointNight), "18");
+            EXPECT_FLOAT_EQ(e.draft().Bv_SupplyAirTemp_high(1), 18);
+        } else {
+            EXPECT_EQ(e.TempText(1, kHighestDay), "999");
+        }
+        // Nothing reaches the project before OK.
+        EXPECT_EQ(v.Bv_Systemval(1), 1);
+        EXPECT_FLOAT_EQ(v.Bv_Verkningsgrad(1), 80);
+    }
+}
+
+TEST_F(ClimateSystemEditing, TheSplitMakesTypeTwoTakeTypeOne) {
+    v.Bv_Systemval(2) = 4;
+    v.Bv_Verkningsgrad(2) = 0;
+    v.Lv_MaxTillatenTemp(2, 1) = 999;
+    auto e = make();
+    e.SetSplit(true);
+    EXPECT_EQ(e.DayTypeName(1), "Vardag");
+    EXPECT_EQ(e.DayTypeName(2), "Helgdag");
+    EXPECT_EQ(e.kind(2), 1);
+    EXPECT_FLOAT_EQ(e.draft().Bv_Verkningsgrad(2), 80);
+    EXPECT_EQ(e.TempText(2, kHighestDay), "26");
+    e.ShowDayType(2);
+    EXPECT_EQ(e.shownDayType(), 2);
+    e.ChooseKind(5);
+    EXPECT_EQ(e.kind(1), 1);
+    e.SetSplit(false);
+    EXPECT_EQ(e.shownDayType(), 1);
+    EXPECT_EQ(e.DayTypeName(1), "");
+    EXPECT_EQ(e.kind(2), 1);
+}
+
+TEST_F(ClimateSystemEditing, TheEditorClampsConvertsAndKeepsTheTypedFlow) {
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    EXPECT_EQ(x.invalue[5], "80");
+    x.invalue[1] = "80";   // supply air
+    x.invalue[5] = "120";  // heat recovery
+    x.minFlow = "150";
+    x.maxFlow = "2";
+    x.maxFlowSort = 2;  // m³/h m²
+    ui.scriptAnswer(AnswerYes);  // keep the supply air above the highest indoor temperature
+    ASSERT_TRUE(e.StoreEditor(x));
+    const VentilationState& d = e.draft();
+    EXPECT_FLOAT_EQ(d.Bv_SupplyAirTemp_low(1), 50);
+    EXPECT_FLOAT_EQ(d.Bv_Verkningsgrad(1), 100);
+    EXPECT_FLOAT_EQ(d.Bv_MinFlow(1, 0), 100);
+    // 2 m³/h per m² is 2000 / 3600 l/s per m².
+    EXPECT_NEAR(d.Bv_SupplyAirFlow_Max(1), 0.55556, 1e-6);
+    EXPECT_EQ(d.Bs_FlowTextProject(1, 1), "2");
+    EXPECT_EQ(d.Bl_FlowSortProject(1, 1), 2);
+    // The project is untouched until the dialog's OK.
+    EXPECT_FLOAT_EQ(v.Bv_Verkningsgrad(1), 80);
+}
+
+TEST_F(ClimateSystemEditing, ASupplyTemperatureAboveTheHighestIndoorTemperatureAsksOnce) {
+    v.Lv_MaxTillatenTemp(1, 1) = 20;
+    v.Lv_BörTemp(1, 1) = 20;
+    v.Lv_MinTillatenTemp(1, 1) = 19;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    x.invalue[1] = "22";
+    x.invalue[3] = "22";
+    ui.scriptAnswer(AnswerNo);
+    ASSERT_TRUE(e.StoreEditor(x));
+    int asked = 0;
+    for (const auto& s : ui.said()) asked += s.kind == "ask";
+    EXPECT_EQ(asked, 1);
+    // The first box asked about takes the highest temperature; the other keeps its value.
+    EXPECT_FLOAT_EQ(e.draft().Bv_SupplyAirTemp_high(1), 20);
+    EXPECT_FLOAT_EQ(e.draft().Bv_SupplyAirTemp_low(1), 22);
+}
+
+TEST_F(ClimateSystemEditing, TheWarmOutdoorTemperatureBelowTheColdOneAsksAndNoTakesTheColdOne) {
+    struct Case {
+        int answer;
+        float warm;
+    };
+    for (const Case c : {Case{AnswerNo, 22}, Case{AnswerYes, 18}}) {
+        SCOPED_TRACE(c.answer);
+        ui.clear();
+        auto e = make();
+        ClimateEditorValues x = e.EditorValues();
+        x.invalue[2] = "22";  // the cold supply air applies below 22 °C
+        x.invalue[4] = "18";  // the warm one above 18 °C
+        ui.scriptAnswer(c.answer);
+        ASSERT_TRUE(e.StoreEditor(x));
+        EXPECT_TRUE(ui.saidContaining("22"));
+        EXPECT_FLOAT_EQ(e.draft().Bv_UteTempMin_inblås(1), 22);
+        EXPECT_FLOAT_EQ(e.draft().Bv_UteTempMax_inblås(1), c.warm);
+    }
+}
+
+TEST_F(ClimateSystemEditing, AVariableAirVolumeCoolsItsSupplyAir) {
+    auto e = make();
+    e.ChooseKind(2);
+    ASSERT_TRUE(e.StoreEditor(e.EditorValues()));
+    EXPECT_EQ(e.draft().Bl_AC(1), -1);
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bv_Systemval(1), 2);
+    EXPECT_EQ(v.Bl_AC(1), -1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ClimateSystemEditing, ALetterInABoxIsAMessageAndStoresNothing) {
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    x.invalue[5] = "5x";
+    x.invalue[1] = "12";
+    EXPECT_FALSE(e.StoreEditor(x));
+    EXPECT_FLOAT_EQ(e.draft().Bv_SupplyAirTemp_low(1), 16);
+    EXPECT_TRUE(ui.saidContaining("5x"));
+
+    e.SetTempText(kLowestDay, "tjugo");
+    const VentilationState before = v;
+    EXPECT_FALSE(e.Commit());
+    EXPECT_TRUE(v == before);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(ClimateSystemEditing, ALowestAboveTheHighestIsSwappedOnRequest) {
+    auto e = make();
+    e.SetTempText(kLowestDay, "23");
+    e.SetTempText(kHighestDay, "21");
+    e.SetTempText(kSetpointDay, "22");
+    ui.scriptAnswer(2);  // swap
+    ASSERT_TRUE(e.Commit());
+    EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 1), 21);
+    EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 1), 23);
+    EXPECT_FLOAT_EQ(v.Lv_BörTemp(1, 1), 22);
+}
+
+TEST_F(ClimateSystemEditing, AConflictInTypeTwoStoresNothingOfTypeOneEither) {
+    v.HVACDAY = 1;
+    auto e = make();
+    e.SetTempText(kLowestDay, "20");
+    e.ShowDayType(2);
+    e.SetTempText(kLowestDay, "28");  // above the maximum 26
+    ui.scriptCancel();
+    const VentilationState before = v;
+    EXPECT_FALSE(e.Commit());
+    EXPECT_TRUE(v == before);
+    EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 1), 21);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(ClimateSystemEditing, OkWithNothingChangedLeavesTheInput) {
+    v.Bv_SupplyAirFlow_Dim(1) = 1.5f;  // a design flow the commit would derive anew
+    auto e = make();
+    const VentilationState before = v;
+    const BuildingInput building = b;
+    ASSERT_TRUE(e.Commit());
+    EXPECT_TRUE(v == before);
+    EXPECT_TRUE(b == building);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(ClimateSystemEditing, TheDesignFlowFollowsTheFlowChoice) {
+    v.Bl_UserFlowSel(2) = 7;  // unknown: a message, the flow stays
+    v.Bv_SupplyAirFlow_Dim(2) = 1.25f;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    x.maxFlow = "3";
+    ASSERT_TRUE(e.StoreEditor(x));
+    ASSERT_TRUE(e.Commit());
+    EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Dim(1), 3);
+    EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Dim(2), 1.25f);
+    EXPECT_TRUE(ui.saidContaining("flöde"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ClimateSystemEditing, NaturalDraughtDerivesTheLeakageFactor) {
+    // (1.0 / 0.5 − 1) / √20 × 100
+    EXPECT_NEAR(ClimateSystemEditor::LeakageFactor(0.5f, 1.0f), 22.36, 0.005);
+    EXPECT_EQ(ClimateSystemEditor::LeakageFactor(0.005f, 1.0f), 0);
+    auto e = make();
+    e.ChooseKind(5);
+    ClimateEditorValues x = e.EditorValues();
+    x.leaking = "0.5";
+    x.leaking20 = "1.0";
+    ASSERT_TRUE(e.StoreEditor(x));
+    ASSERT_TRUE(e.Commit());
+    EXPECT_FLOAT_EQ(b.Bv_Leaking, 0.5f);
+    EXPECT_FLOAT_EQ(b.Bv_Leaking2, 1.0f);
+    EXPECT_NEAR(b.Bv_Leakfakt, 22.36, 0.005);
+    // The leakage model then gives 1.0 at 20 K: 0.5 · (1 + f · √20 / 100).
+    EXPECT_NEAR(b.Bv_Leaking * (1 + b.Bv_Leakfakt * std::sqrt(20.0) / 100), 1.0, 1e-5);
+    // Natural draught: the design flow is the larger hygiene flow (both 0 here).
+    EXPECT_EQ(v.Bl_UserFlowSel(1), 1);
+    EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Dim(1), 0);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,83 @@
+// The ventilation-unit list and one unit's settings without windows.
+#include "model/ventilation/gui/VentilationUnitList.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+TEST(VentilationUnitList, ANewSetListsTwoUnusedCavUnitsAndAddSelectsTheThird) {
+    Aggregate_All_Class set;
+    VentilationUnitList l(set);
+    EXPECT_EQ(l.Items(), (std::vector<std::string>{"Aggregat 1 CAV (Används ej!)", "Aggregat 2 CAV (Används ej!)"}));
+    l.Add();
+    EXPECT_EQ(l.selected(), 2);
+    EXPECT_EQ(l.unit().Name, "Aggregat 3");
+    ASSERT_EQ(l.Items().size(), 3u);
+    l.SetUse(true);
+    l.SetType(5);
+    l.SetName("Kontor");
+    EXPECT_EQ(l.Items()[2], "Kontor Kylbafflar");
+    // Nothing reaches the program's set before Ok.
+    EXPECT_EQ(set.NrOfAggregat, 1);
+    l.Commit(set);
+    EXPECT_EQ(set.NrOfAggregat, 2);
+    EXPECT_EQ(set.Aggregat(0, 0, 2)->Name, "Kontor");
+    EXPECT_EQ(set.Aggregat(0, 0, 2)->Enabled, 1);
+}
+
+TEST(VentilationUnitList, PeriodCaptions) {
+    struct Case {
+        bool week, year;
+        int day, season;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {false, false, 1, 1, "Klimathållningssystem"},
+        {true, false, 0, 1, "Klimathållningssystem - Vardagar"},
+        {true, false, 1, 0, "Klimathållningssystem - Helger"},
+        {false, true, 1, 0, "Klimathållningssystem - Sommar"},
+        {false, true, 0, 1, "Klimathållningssystem - Vinter"},
+        {true, true, 0, 0, "Klimathållningssystem - Vardag - Sommar"},
+        {true, true, 1, 0, "Klimathållningssystem - Helg - Sommar"},
+        {true, true, 0, 1, "Klimathållningssystem - Vardag - Vinter"},
+        {true, true, 1, 1, "Klimathållningssystem - Helg -Vinter"},
+    };
+    Aggregate_All_Class set;
+    for (const Case& c : cases) {
+        VentilationUnitList l(set);
+        l.SetWeekSplit(c.week);
+        l.SetYearSplit(c.year);
+        l.ShowDayType(c.day);
+        l.ShowSeason(c.season);
+        EXPECT_EQ(l.PeriodCaption(), c.caption);
+    }
+}
+
+TEST(VentilationUnitList, SwitchingASplitOnShowsItsFirstPeriodAndUnitsArePerPeriod) {
+    Aggregate_All_Class set;
+    VentilationUnitList l(set);
+    l.ShowDayType(1);
+    l.ShowSeason(1);
+    l.SetWeekSplit(true);
+    l.SetYearSplit(true);
+    EXPECT_EQ(l.dayType(), 0);
+    EXPECT_EQ(l.season(), 0);
+    l.SetName("Sommar vardag");
+    l.ShowSeason(1);
+    EXPECT_EQ(l.unit().Name, "Aggregat 1");
+}
+
+TEST(VentilationUnitList, TheUnitHeadingNamesTheUnitsType) {
+    Aggregate_All_Class set;
+    VentilationUnitList l(set);
+    EXPECT_EQ(l.UnitHeading(), "CAV");
+    l.SetWeekSplit(true);
+    l.SetType(1);
+    EXPECT_EQ(l.UnitHeading(), "VAV - Vardagar");
+    l.SetType(9);  // no such type: unchanged
+    EXPECT_EQ(l.unit().AggregatTyp, 1);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,270 @@
+// The climate-control system as the user reaches it: the main window's
+// "Ventilation" item opens the system-type dialog, its "Ändra Parametrar i
+// systemet" the system editor. OK in both stores into the project and
+// recalculates; Cancel in the dialog after edits in the editor leaves the
+// saved file as it was.
+#include "model/ventilation/gui/SystemEditorWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/VentilationUnitListWindow.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Type(QWidget& w, const char* box, const QString& text) {
+    auto* e = w.findChild<QLineEdit*>(box);
+    ASSERT_NE(e, nullptr) << box;
+    ASSERT_TRUE(e->isVisible()) << box;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void Press(QWidget& w, const char* button) {
+    auto* b = w.findChild<QAbstractButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    // Option and check boxes take a click on their mark or text only.
+    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+double Figure(const KD7module& p, const char* section, const char* key) {
+    const CalculationSummary s = test::SummaryOf(p, "climate");
+    const SummaryFigure* f = s.Find(section, key);
+    return f ? f->value : -1e9;
+}
+
+struct ClimateSystemMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+
+    SystemTypeWindow* open() {
+        QAction* a = window->item("MNUVkv");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isEnabled());
+        const auto& missing = window->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUVkv"), missing.end());
+        a->trigger();
+        auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+        EXPECT_NE(w, nullptr);
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    }
+    SystemEditorWindow* openEditor(SystemTypeWindow& w) {
+        Press(w, "WorkMode_0");
+        SystemEditorWindow* e = w.systemEditor();
+        EXPECT_NE(e, nullptr);
+        if (e) EXPECT_TRUE(e->isVisible());
+        return e;
+    }
+};
+
+TEST_F(ClimateSystemMenu, CancelAfterEditsInTheEditorLeavesTheSavedFile) {
+    KD7module& p = session->project();
+    const fs::path file = tmp.path() / "Bostad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    ASSERT_FALSE(saved.empty());
+
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_2");
+    EXPECT_EQ(w->editor().kind(1), 2);
+    Type(*w, "tvarde_0", "19");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Type(*e, "invalue_5", "40");
+    Type(*e, "MaxFlowExc", "3");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->editor().draft().Bv_Verkningsgrad(1), 40);
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 4);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 80);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(ClimateSystemMenu, ALetterInATemperatureBoxIsAMessageAndChangesNothing) {
+    KD7module& p = session->project();
+    const VentilationState before = p.ventilation;
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "tvarde_0", "2x");
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.saidContaining("2x"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(p.ventilation == before);
+    EXPECT_FALSE(session->Changed());
+    Press(*w, "Cancel");
+}
+
+TEST_F(ClimateSystemMenu, OkInBothStoresTheValuesAndTheRecalculatedHeatFollowsTheRecovery) {
+    KD7module& p = session->project();
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 4);  // a new dwelling has exhaust air
+
+    // A constant-air-volume system with its standard values.
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    Shot(*w, "climate-system-type.png");
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_I"), nullptr);
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 70);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_high(1), 18);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    ASSERT_FLOAT_EQ(p.run.Bv_VerkningsgradRun(1), 70);
+    const double te = Figure(p, "design", "ventilation_outdoor_temp");
+    const double ti = Figure(p, "design", "indoor_temp");
+    const int designClass = static_cast<int>(std::lround(2 * te));
+    const double q = p.run.Bv_FlowByClass(1, 1, designClass);  // l/s m² at the design class
+    ASSERT_GT(q, 0);
+    const double coil70 = Figure(p, "design", "coil");
+    const double heat70 = Figure(p, "energy", "heating");
+
+    // The heat recovery from 70 to 40 % in the editor.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("invalue_5")->text(), "70");
+    Type(*e, "invalue_5", "40");
+    Shot(*e, "climate-system-editor.png");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 40);
+    ASSERT_FLOAT_EQ(p.run.Bv_VerkningsgradRun(1), 40);
+    ASSERT_FLOAT_EQ(p.run.Bv_FlowByClass(1, 1, designClass), q);
+
+    // At the design point the coil makes up what the exchanger no longer
+    // recovers: 30 % of ρc·q·(ti − te), ρc = 1.2156 kJ/m³K. The fans warm
+    // the air on both sides by at most their whole rise, SFP / ρc.
+    const double lost = 0.30 * 1.2156 * q * (ti - te);
+    const double fanRise = p.ventilation.Bv_Fantal(1) / 1.2156;
+    const double coil40 = Figure(p, "design", "coil");
+    EXPECT_GE(coil40 - coil70, lost - 1e-3);
+    EXPECT_LE(coil40 - coil70, 0.30 * 1.2156 * q * (ti - te + fanRise));
+    // Over the year the heating grows by more than the design hour's share.
+    EXPECT_GT(Figure(p, "energy", "heating"), heat70 + 1);
+}
+
+TEST_F(ClimateSystemMenu, TheNewerEditorsUnitListOpensFromTheDialogAndOkKeepsTheUnits) {
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Command_2018_1");
+    auto* l = qobject_cast<VentilationUnitListWindow*>(window->programWindow("VENT_2017"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->isVisible());
+    auto* list = l->findChild<QListWidget*>("AgregatSelection_List");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "Aggregat 2 CAV (Används ej!)");
+    Press(*l, "Add_Command");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(l->findChild<QLineEdit*>("AgregatType_Text")->text(), "Aggregat 3");
+    // A name typed without Enter is taken when another unit is chosen.
+    Type(*l, "AgregatType_Text", "Kontor");
+    list->setCurrentRow(0);
+    EXPECT_EQ(list->item(2)->text(), "Kontor CAV (Används ej!)");
+    // The unit's settings rename it on Enter; a name without Enter is not taken.
+    list->setCurrentRow(1);
+    Press(*l, "AgregatType_Command");
+    VentilationUnitWindow* u = l->unitWindow();
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->findChild<QLabel*>("ValAvPeriod_Text")->text(), "CAV");
+    Type(*u, "AgregatType_Text", "Bostad");
+    QTest::keyClick(u->findChild<QLineEdit*>("AgregatType_Text"), Qt::Key_Return);
+    Type(*u, "AgregatType_Text", "Forgotten");
+    Press(*u, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->item(1)->text(), "Bostad CAV (Används ej!)");
+    Press(*l, "WeekDevided_Check");
+    Press(*l, "Weekend_Command");
+    Press(*l, "YearDevided_Check");
+    Press(*l, "Winter_Command");
+    EXPECT_EQ(l->findChild<QLabel*>("ValAvPeriod_Text")->text(), "Klimathållningssystem - Helg -Vinter");
+    Shot(*l, "ventilation-unit-list.png");
+    Press(*l, "Ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("VENT_2017"), nullptr);
+    // Opened again, the list shows what Ok kept; the dialog stays open behind it.
+    ASSERT_TRUE(w->isVisible());
+    Press(*w, "Command_2018_1");
+    l = qobject_cast<VentilationUnitListWindow*>(window->programWindow("VENT_2017"));
+    ASSERT_NE(l, nullptr);
+    list = l->findChild<QListWidget*>("AgregatSelection_List");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), "Kontor CAV (Används ej!)");
+    Press(*l, "Cancel");
+    Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7
