@@ -22,6 +22,7 @@
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
+#include "results/gui/EnergyDistributionWindow.h"
 #include "results/gui/HeatBalanceWindow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
@@ -342,6 +343,11 @@ void MainWindow::connectCommands() {
         c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
         c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
     }
+    if (s_.session)
+        c["MNUEnergyDistribution"] = [this] {
+            showProgramWindow("EnergyDistribution",
+                              [this]() -> QDialog* { return new EnergyDistributionWindow(*s_.session, this); }, false);
+        };
     if (s_.session)
         // The month table; its last choices outlive the window for the printout.
         c["mnuMonthValues"] = [this, choices = std::make_shared<MonthTableChoices>()] {
