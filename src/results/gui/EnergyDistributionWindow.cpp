@@ -215,6 +215,11 @@ void EnergyDistributionWindow::fillCharts() {
                 y->setRange(0, 100);
                 y->setTickCount(21);
                 y->setMinorTickCount(1);
+                y->setLabelFormat("%.0f");
+                // Twenty-one labels need a small font to stay legible.
+                QFont small = y->labelsFont();
+                small.setPointSize(7);
+                y->setLabelsFont(small);
             }
         }
     if (auto* stack = qobject_cast<QStackedBarSeries*>(chart->series().value(0))) {
