@@ -22,6 +22,7 @@
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
+#include "results/gui/DurationOfPowerWindow.h"
 #include "results/gui/EnergyDistributionWindow.h"
 #include "results/gui/HeatBalanceWindow.h"
 #include "results/gui/MonthData.h"
@@ -347,6 +348,11 @@ void MainWindow::connectCommands() {
         c["MNUEnergyDistribution"] = [this] {
             showProgramWindow("EnergyDistribution",
                               [this]() -> QDialog* { return new EnergyDistributionWindow(*s_.session, this); }, false);
+        };
+    if (s_.session)
+        c["MNU_DurationOfPower"] = [this] {
+            showProgramWindow("DurationOfPower",
+                              [this]() -> QDialog* { return new DurationOfPowerWindow(*s_.session, this); }, false);
         };
     if (s_.session)
         // The month table; its last choices outlive the window for the printout.
