@@ -115,6 +115,13 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
         EXPECT_EQ(n, std::min<std::ptrdiff_t>(59, static_cast<std::ptrdiff_t>(rows.size())));
     }
 
+    // The workbook, from the export button.
+    const fs::path book = tmp / "varaktighet.xlsx";
+    ui.scriptText(book.string());
+    w->findChild<QPushButton*>("Export")->click();
+    ASSERT_TRUE(fs::exists(book));
+    EXPECT_GT(fs::file_size(book), 1000u);
+
     // A heated dwelling without cooling: nothing to show.
     w->findChild<QComboBox*>("TypeOfPower")->setCurrentIndex(2);
     if (w->curve().PointCount() == 0) {

@@ -1,6 +1,7 @@
 #include "results/gui/DurationOfPowerWindow.h"
 
 #include "base/NumericHelpers.h"
+#include "output/PowerDurationExport.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/PageForm.h"
@@ -75,13 +76,15 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     maxPower_->setObjectName("MaxPower");
     controls->addWidget(maxPower_, controls->rowCount(), 0, 1, 2);
     auto* buttons = new QHBoxLayout;
+    auto* exportButton = new QPushButton(QStringLiteral("Export to excel"), this);
+    exportButton->setObjectName("Export");
     auto* print = new QPushButton(QStringLiteral("Print table"), this);
     print->setObjectName("PrintTable");
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName("ok");
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName("Cancel");
-    for (QPushButton* b : {print, ok, cancel}) {
+    for (QPushButton* b : {exportButton, print, ok, cancel}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -114,6 +117,7 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
         connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawDuration(); });
     connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
     connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
+    connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     DrawDuration();
@@ -262,6 +266,36 @@ bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
     prints = before;
     if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
     return written;
+}
+
+bool DurationOfPowerWindow::exportTo(const std::filesystem::path& file) {
+    PowerDurationExportTexts t;
+    t.typeOfPower = type_->currentText().toStdString();
+    t.choices = {year_->currentText().toStdString(), day_->currentText().toStdString(), week_->currentText().toStdString()};
+    t.unit = unit_->currentText().toStdString();
+    const QStringList& parts = type_->currentIndex() <= 1 ? kHeatParts : kCoolParts;
+    for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
+    try {
+        ExportPowerDuration(file, PowerDurationTable(curve_), t);
+        return true;
+    } catch (const std::exception& e) {
+        session_.services().ui.message(std::string("The workbook could not be written: ") + e.what(), "KD7",
+                                       MessageIcon::Warning);
+        return false;
+    }
+}
+
+void DurationOfPowerWindow::exportClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Export to excel";
+    choice.filter = "Excel (*.xlsx)|*.xlsx";
+    choice.suggestedName = "Varaktighet.xlsx";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".xlsx";
+    exportTo(target);
 }
 
 void DurationOfPowerWindow::printClicked() {

@@ -33,9 +33,12 @@ public:
 
     void DrawDuration();
     bool printTableTo(const std::filesystem::path& file);
+    // The table as a workbook; false when it could not be written (the user has been told).
+    bool exportTo(const std::filesystem::path& file);
 
 private:
     void printClicked();
+    void exportClicked();
 
     ProjectSession& session_;
     PowerDuration curve_;
