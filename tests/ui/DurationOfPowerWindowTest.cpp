@@ -15,6 +15,8 @@
 #include "TempDir.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
@@ -128,6 +130,24 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
         EXPECT_TRUE(w->noValues()->isVisible());
         EXPECT_EQ(w->noValues()->text(), "No values in selected part");
     }
+
+    // Cancel forgets the choices, OK keeps them for the next opening.
+    w->findChild<QComboBox*>("DayPeriod")->setCurrentIndex(2);
+    w->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(session->project().results.DurationSettings.PowerTypeChoice, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a->trigger();
+    w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QComboBox*>("TypeOfPower")->currentIndex(), 0);
+    w->findChild<QComboBox*>("DayPeriod")->setCurrentIndex(1);
+    w->findChild<QPushButton*>("ok")->click();
+    EXPECT_EQ(session->project().results.DurationSettings.DayPeriodChoice, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a->trigger();
+    w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->choice().dayPeriod, 1);
 }
 
 }  // namespace

@@ -118,7 +118,17 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
     connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
     connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        // OK alone remembers the choices, for this program run (they are never filed).
+        DurationOfPower_Class& kept = session_.project().results.DurationSettings;
+        kept.PowerTypeChoice = static_cast<int16_t>(type_->currentIndex());
+        kept.SortChoice = static_cast<int16_t>(unit_->currentIndex());
+        kept.YearPeriodChoice = static_cast<int16_t>(year_->currentIndex());
+        kept.DayPeriodChoice = static_cast<int16_t>(day_->currentIndex());
+        kept.WeekPeriodChoice = static_cast<int16_t>(week_->currentIndex());
+        kept.EndPartShown = largestLeft_->isChecked() ? 1 : 0;
+        accept();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     DrawDuration();
     resize(980, 560);
