@@ -182,6 +182,12 @@ TEST_F(DistributionWindow, TheOptionsRedrawOnTheirClicksOnly) {
     EXPECT_FALSE(w->pieChart()->isVisible());
     EXPECT_EQ(w->gridRowOf(0), -1);
     EXPECT_EQ(w->gridRowOf(7), -1);
+    // Every section title shows, whatever the summary view hid before.
+    QStringList titles;
+    for (int i = 0; i < w->tableWidget()->rowCount(); ++i)
+        if (!w->tableWidget()->isRowHidden(i) && w->tableWidget()->item(i, 0)->font().bold())
+            titles << w->tableWidget()->item(i, 0)->text();
+    EXPECT_EQ(titles.size(), 4) << titles.join(", ").toStdString();
     EXPECT_NEAR(Shown(w, 9, 3) + Shown(w, 8, 3) + Shown(w, 30, 3), 100, 0.16);
     EXPECT_NEAR(Shown(w, 14, 3) + Shown(w, 15, 3) + Shown(w, 16, 3) + Shown(w, 17, 3), Shown(w, 13, 3), 0.21);
     bars = qobject_cast<QStackedBarSeries*>(w->barChart()->chart()->series().value(0));

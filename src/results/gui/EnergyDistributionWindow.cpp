@@ -109,12 +109,12 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     layout->addLayout(right, 3);
     bars_ = new QChartView(this);
     bars_->setObjectName("Chart");
-    bars_->setMinimumSize(420, 360);
+    bars_->setMinimumSize(420, 470);
     bars_->setRenderHint(QPainter::Antialiasing);
     right->addWidget(bars_, 3);
     pie_ = new QChartView(this);
     pie_->setObjectName("Chart2");
-    pie_->setMinimumSize(300, 260);
+    pie_->setMinimumSize(300, 200);
     pie_->setRenderHint(QPainter::Antialiasing);
     right->addWidget(pie_, 2);
 
@@ -176,6 +176,7 @@ void EnergyDistributionWindow::fillTable() {
     grid_->setHorizontalHeaderLabels({QString(), Q(f.headings[0]), Q(f.headings[1]), Q(f.headings[2])});
     for (int i = 0; i < static_cast<int>(order_.size()); ++i) {
         const int r = order_[static_cast<std::size_t>(i)];
+        grid_->setRowHidden(i, r >= 0 && !f.shown[static_cast<std::size_t>(r)]);  // rows keep no state between views
         if (r < 0) {
             auto* title = new QTableWidgetItem(Q(f.sections[static_cast<std::size_t>(-r - 1)]));
             QFont bold = title->font();
@@ -190,7 +191,6 @@ void EnergyDistributionWindow::fillTable() {
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid_->setItem(i, c + 1, cell);
         }
-        grid_->setRowHidden(i, !f.shown[static_cast<std::size_t>(r)]);
     }
     // Without day parts the total stands alone.
     grid_->setColumnHidden(1, !f.options.dayParts);
