@@ -235,6 +235,14 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
 
     w->findChild<QPushButton*>("CopyGraph")->click();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    // The chart as a bitmap file, and a folder that does not exist reported.
+    const fs::path bmp = tmp / "graf.bmp";
+    ui.scriptText(bmp.string());
+    w->findChild<QPushButton*>("CopyGraphFile")->click();
+    ASSERT_TRUE(fs::exists(bmp));
+    EXPECT_EQ(Bytes(bmp).substr(0, 2), "BM");
+    EXPECT_FALSE(QImage(QString::fromStdString(bmp.string())).isNull());
+    EXPECT_FALSE(w->saveChartTo(tmp / "none" / "graf.png"));
 
     const fs::path pdf = tmp / "fordelning.pdf";
     ui.scriptText(pdf.string());

@@ -25,6 +25,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -101,6 +102,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     };
     QPushButton* copyTextButton = button("copytext", text(8755, "Kopiera text"));
     QPushButton* copyGraph = button("CopyGraph", text(8756, "Kopiera"));
+    QPushButton* chartFile = button("CopyGraphFile", text(8759, "Bildfil"));
     QPushButton* print = button("Printme", text(8757, "Skrivut"));
     QPushButton* ok = button("ok", text(16, "OK"));
     left->addLayout(buttons);
@@ -129,6 +131,14 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     connect(copyTextButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Q(copyText())); });
     connect(copyGraph, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setPixmap(bars_->grab()); });
     connect(print, &QPushButton::clicked, this, &EnergyDistributionWindow::printClicked);
+    connect(chartFile, &QPushButton::clicked, this, [this] {
+        FileChoice choice;
+        choice.mode = FileChoice::Mode::Save;
+        choice.title = "Bildfil";
+        choice.filter = "PNG (*.png)|*.png|BMP (*.bmp)|*.bmp";
+        choice.suggestedName = "Energifordelning.png";
+        if (const auto file = session_.services().ui.chooseFile(choice)) saveChartTo(*file);
+    });
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     DrawAll();
     resize(1100, 720);
@@ -299,6 +309,18 @@ bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
     prints = before;
     if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
     return written;
+}
+
+bool EnergyDistributionWindow::saveChartTo(std::filesystem::path file) {
+    const std::string ext = file.extension().string();
+    const bool bmp = ext == ".bmp" || ext == ".BMP";
+    if (!bmp && ext != ".png" && ext != ".PNG") file += ".png";
+    // Written beside the old file and renamed over it: a failure leaves it whole.
+    QSaveFile out(QString::fromStdString(file.string()));
+    const bool ok = out.open(QIODevice::WriteOnly) && bars_->grab().save(&out, bmp ? "BMP" : "PNG") && out.commit();
+    if (!ok)
+        session_.services().ui.message("The picture could not be written: " + file.string(), "KD7", MessageIcon::Warning);
+    return ok;
 }
 
 void EnergyDistributionWindow::printClicked() {

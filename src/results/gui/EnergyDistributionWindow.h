@@ -47,6 +47,8 @@ public:
     // The printed distribution page of the view shown, as a PDF file.
     bool printTo(const std::filesystem::path& file);
     std::string copyText() const { return DistributionCopyText(figures_); }
+    // The bar chart as a picture file, PNG unless the name ends in .bmp.
+    bool saveChartTo(std::filesystem::path file);
 
 private:
     void mark(const std::vector<int>& rows);
