@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,24 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
         EXPECT_TRUE(w->noValues()->isVisible());
         EXPECT_EQ(w->noValues()->text(), "No values in selected part");
     }
+
+    // The year weighted by month: the template's percentages, typed with a comma.
+    w->findChild<QComboBox*>("TypeOfPower")->setCurrentIndex(0);
+    auto* templateButton = w->findChild<QPushButton*>("Template");
+    EXPECT_FALSE(templateButton->isVisible());
+    year->setCurrentIndex(13);
+    EXPECT_TRUE(templateButton->isVisible());
+    EXPECT_NEAR(w->curve().points.back().hours, shares > 0 ? heated : 0.0, 1.0);  // 100 % everywhere
+    templateButton->click();
+    EXPECT_TRUE(w->findChild<QWidget*>("TemplateMenu")->isVisible());
+    EXPECT_EQ(w->findChild<QLineEdit*>("PercentDay1")->text(), "100");
+    w->findChild<QLineEdit*>("PercentDay1")->setText("50,5");
+    w->findChild<QLineEdit*>("PercentNight12")->setText("25.5");
+    w->findChild<QPushButton*>("Ok_Template")->click();
+    EXPECT_FALSE(w->findChild<QWidget*>("TemplateMenu")->isVisible());
+    EXPECT_DOUBLE_EQ(w->choice().percentDay[1], 50.5);
+    EXPECT_DOUBLE_EQ(w->choice().percentNight[12], 25.5);
+    year->setCurrentIndex(0);
 
     // Cancel forgets the choices, OK keeps them for the next opening.
     w->findChild<QComboBox*>("DayPeriod")->setCurrentIndex(2);

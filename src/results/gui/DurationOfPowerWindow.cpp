@@ -1,6 +1,7 @@
 #include "results/gui/DurationOfPowerWindow.h"
 
 #include "base/NumericHelpers.h"
+#include "base/NumericInput.h"
 #include "output/PowerDurationExport.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/PageSurfaces.h"
@@ -19,6 +20,8 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,6 +92,44 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
         buttons->addWidget(b);
     }
     controls->addLayout(buttons, controls->rowCount(), 0, 1, 2);
+    template_ = new QPushButton(QStringLiteral("Set template"), this);
+    template_->setObjectName("Template");
+    template_->setAutoDefault(false);
+    controls->addWidget(template_, controls->rowCount(), 0, 1, 2);
+
+    // The month table of day and night percentages, laid over the window when asked for.
+    templateMenu_ = new QFrame(this);
+    templateMenu_->setObjectName("TemplateMenu");
+    templateMenu_->setFrameShape(QFrame::Box);
+    templateMenu_->setAutoFillBackground(true);
+    auto* table = new QGridLayout(templateMenu_);
+    table->addWidget(new QLabel(QStringLiteral("Day time"), templateMenu_), 0, 1);
+    table->addWidget(new QLabel(QStringLiteral("Night time"), templateMenu_), 0, 2);
+    for (int m = 1; m <= 12; ++m) {
+        auto* name = new QLabel(QString::fromStdString(Global::MonthText(static_cast<std::int16_t>(m))), templateMenu_);
+        name->setObjectName(QStringLiteral("Monthlabel%1").arg(m));
+        table->addWidget(name, m, 0);
+        auto edit = [&](const char* what) {
+            auto* e = new QLineEdit(templateMenu_);
+            e->setObjectName(QStringLiteral("%1%2").arg(what).arg(m));
+            return e;
+        };
+        percentDay_[static_cast<std::size_t>(m)] = edit("PercentDay");
+        percentNight_[static_cast<std::size_t>(m)] = edit("PercentNight");
+        table->addWidget(percentDay_[static_cast<std::size_t>(m)], m, 1);
+        table->addWidget(percentNight_[static_cast<std::size_t>(m)], m, 2);
+    }
+    auto* templateOk = new QPushButton(QStringLiteral("OK"), templateMenu_);
+    templateOk->setObjectName("Ok_Template");
+    auto* templateCancel = new QPushButton(QStringLiteral("Cancel"), templateMenu_);
+    templateCancel->setObjectName("Cancel_Template");
+    for (QPushButton* b : {templateOk, templateCancel}) b->setAutoDefault(false);
+    table->addWidget(templateOk, 13, 1);
+    table->addWidget(templateCancel, 13, 2);
+    templateMenu_->hide();
+    connect(template_, &QPushButton::clicked, this, &DurationOfPowerWindow::openTemplate);
+    connect(templateOk, &QPushButton::clicked, this, &DurationOfPowerWindow::acceptTemplate);
+    connect(templateCancel, &QPushButton::clicked, templateMenu_, &QWidget::hide);
     controls->setRowStretch(controls->rowCount(), 1);
 
     auto* right = new QVBoxLayout;
@@ -111,6 +152,12 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     day_->setCurrentIndex(std::clamp<int>(kept.DayPeriodChoice, 0, 2));
     week_->setCurrentIndex(std::clamp<int>(kept.WeekPeriodChoice, 0, 2));
     largestLeft_->setChecked(kept.EndPartShown != 0);
+    for (int m = 1; m <= 12; ++m) {
+        monthDay_[static_cast<std::size_t>(m)] = kept.PercentDay(m);
+        monthNight_[static_cast<std::size_t>(m)] = kept.PercentNight(m);
+    }
+    template_->setVisible(year_->currentIndex() == 13);
+    connect(year_, &QComboBox::currentIndexChanged, this, [this](int i) { template_->setVisible(i == 13); });
     week_->setEnabled(sources().weekendSeparate);
 
     for (QComboBox* c : {type_, unit_, year_, day_, week_})
@@ -127,6 +174,10 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
         kept.DayPeriodChoice = static_cast<int16_t>(day_->currentIndex());
         kept.WeekPeriodChoice = static_cast<int16_t>(week_->currentIndex());
         kept.EndPartShown = largestLeft_->isChecked() ? 1 : 0;
+        for (int m = 1; m <= 12; ++m) {
+            kept.PercentDay(m) = static_cast<float>(monthDay_[static_cast<std::size_t>(m)]);
+            kept.PercentNight(m) = static_cast<float>(monthNight_[static_cast<std::size_t>(m)]);
+        }
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -143,11 +194,8 @@ PowerDurationChoice DurationOfPowerWindow::choice() const {
     c.yearPeriod = year_->currentIndex();
     c.dayPeriod = day_->currentIndex();
     c.weekPeriod = week_->currentIndex();
-    const DurationOfPower_Class& kept = session_.project().results.DurationSettings;
-    for (int m = 1; m <= 12; ++m) {
-        c.percentDay[static_cast<std::size_t>(m)] = kept.PercentDay(m);
-        c.percentNight[static_cast<std::size_t>(m)] = kept.PercentNight(m);
-    }
+    c.percentDay = monthDay_;
+    c.percentNight = monthNight_;
     return c;
 }
 
@@ -276,6 +324,30 @@ bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
     prints = before;
     if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
     return written;
+}
+
+void DurationOfPowerWindow::openTemplate() {
+    for (int m = 1; m <= 12; ++m) {
+        percentDay_[static_cast<std::size_t>(m)]->setText(QString::number(monthDay_[static_cast<std::size_t>(m)]));
+        percentNight_[static_cast<std::size_t>(m)]->setText(QString::number(monthNight_[static_cast<std::size_t>(m)]));
+    }
+    templateMenu_->setGeometry(rect());
+    templateMenu_->show();
+    templateMenu_->raise();
+}
+
+void DurationOfPowerWindow::acceptTemplate() {
+    templateMenu_->hide();
+    const ProgramSettings& settings = session_.services().settings;
+    NumericInputContext ctx{session_.services().ui, {}, settings.DecimalSign.empty() ? "." : settings.DecimalSign};
+    // Typed with a comma or a point alike.
+    for (int m = 1; m <= 12; ++m) {
+        std::string day = percentDay_[static_cast<std::size_t>(m)]->text().toStdString();
+        std::string night = percentNight_[static_cast<std::size_t>(m)]->text().toStdString();
+        monthDay_[static_cast<std::size_t>(m)] = Global::NumValue(day, ctx);
+        monthNight_[static_cast<std::size_t>(m)] = Global::NumValue(night, ctx);
+    }
+    DrawDuration();
 }
 
 bool DurationOfPowerWindow::exportTo(const std::filesystem::path& file) {

@@ -8,12 +8,16 @@
 
 #include <QDialog>
 
+#include <array>
 #include <filesystem>
 
 class QCheckBox;
 class QChartView;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace kd7 {
 
@@ -39,6 +43,8 @@ public:
 private:
     void printClicked();
     void exportClicked();
+    void openTemplate();
+    void acceptTemplate();
 
     ProjectSession& session_;
     PowerDuration curve_;
@@ -51,6 +57,11 @@ private:
     QChartView* chart_ = nullptr;
     QLabel* noValues_ = nullptr;
     QLabel* maxPower_ = nullptr;
+    QPushButton* template_ = nullptr;
+    QFrame* templateMenu_ = nullptr;
+    std::array<QLineEdit*, 13> percentDay_{}, percentNight_{};
+    // The day and night percentages of the months in use (index 13 of the year list).
+    std::array<double, 13> monthDay_ = PowerDurationChoice::Full(), monthNight_ = PowerDurationChoice::Full();
 };
 
 }  // namespace kd7
