@@ -37,9 +37,9 @@ void RoundValueAxis(double low, double high, double& min, double& max, double& s
     if (max <= min) max = min + step;
 }
 
-ChartPlan BarDiagramPlan(const ChartGrid& g) {
-    ChartPlan plan;
-    plan.type = ChartPlan::Type::StackedBars;
+PageChartPlan BarDiagramPlan(const ChartGrid& g) {
+    PageChartPlan plan;
+    plan.type = PageChartPlan::Type::StackedBars;
     plan.legend = true;
     plan.valueTitle = g.heading;
     plan.barNames = g.barNames;

@@ -12,7 +12,7 @@ namespace kd7 {
 // use (the cooling series left out when the grid hides it), the window's
 // colours, a value axis from 0 (or the lowest negative stack) to a round
 // value above the highest stack.
-ChartPlan BarDiagramPlan(const ChartGrid& grid);
+PageChartPlan BarDiagramPlan(const ChartGrid& grid);
 
 // A round axis end and step for stacks reaching `high` (and down to `low`):
 // steps of 1, 2 or 5 times a power of ten, ten or fewer of them.

@@ -78,7 +78,7 @@ void Cell(Printing& e, const std::string& text, float x, float y, float width, f
     e.PrintTextAt(c);
 }
 
-void Place(Printing& e, const ChartImages& charts, const ChartPlan& plan, float x, float y, float width,
+void Place(Printing& e, const ChartImages& charts, const PageChartPlan& plan, float x, float y, float width,
            float height) {
     if (!charts) return;
     // About 150 dots an inch.
@@ -100,22 +100,27 @@ EnergyDistribution EnergyDistributionOf(const ResultatClass& y, int kind, bool v
     d.kind = kind;
     const double T = Quantity(y, kind, 4, 0), L = Quantity(y, kind, 5, 0), V = Quantity(y, kind, 6, 0),
                  D = Quantity(y, kind, 7, 0);
-    d.base = (T + L + V + D) / 100;
+    // Ventilation not counted is not shown either: leaving it in the base
+    // would make the rows shown add up to less than the whole.
+    d.base = (vent ? T + L + V + D : T + L + D) / 100;
     // No losses: every share is 0 rather than a division by 0.
     auto share = [](double q, double base) { return base != 0 ? q / base : 0.0; };
     for (int i = 0; i < kDistributionRows; ++i)
-        for (int p = 0; p <= 2; ++p)
-            d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] = share(Quantity(y, kind, i, p), d.base);
+        for (int p = 0; p <= 2; ++p) {
+            const auto r = static_cast<std::size_t>(i), c = static_cast<std::size_t>(p);
+            d.energy[r][c] = Quantity(y, kind, i, p);
+            d.share[r][c] = share(d.energy[r][c], d.base);
+        }
     const double pieBase = vent ? d.base : (T + L + D) / 100;
     d.pie = {share(T, pieBase), vent ? share(V, pieBase) : 0.0, share(L, pieBase), share(D, pieBase)};
     d.pieStart = vent ? -180 - d.pie[2] / 2 * 3.6 : -180;
     return d;
 }
 
-ChartPlan DistributionBars(const EnergyDistribution& d, bool dayParts, const std::array<std::string, 8>& names,
+PageChartPlan DistributionBars(const EnergyDistribution& d, bool dayParts, const std::array<std::string, 8>& names,
                            const std::array<std::string, 3>& periodNames) {
-    ChartPlan plan;
-    plan.type = ChartPlan::Type::StackedBars;
+    PageChartPlan plan;
+    plan.type = PageChartPlan::Type::StackedBars;
     const int series = d.vent ? 8 : 7;
     plan.seriesNames.assign(static_cast<std::size_t>(series), "");
     plan.colours.assign(static_cast<std::size_t>(series), 0);
@@ -139,9 +144,9 @@ ChartPlan DistributionBars(const EnergyDistribution& d, bool dayParts, const std
     return plan;
 }
 
-ChartPlan DistributionPie(const EnergyDistribution& d, const std::array<std::string, 8>& names) {
-    ChartPlan plan;
-    plan.type = ChartPlan::Type::Pie;
+PageChartPlan DistributionPie(const EnergyDistribution& d, const std::array<std::string, 8>& names) {
+    PageChartPlan plan;
+    plan.type = PageChartPlan::Type::Pie;
     plan.barNames = {" - "};
     plan.seriesNames = {names[4], names[6], names[5], names[7]};
     plan.colours = {kRows[4].colour, kRows[6].colour, kRows[5].colour, kRows[7].colour};
@@ -259,16 +264,18 @@ OrientationDistribution OrientationDistributionOf(const ResultatClass& y, int ki
                  D = Read(y.HeatWaterWaist(), 0);
     d.base = (vent ? T + L + V + D : T + L + D) / 100;
     for (int i = 0; i < kOrientationRows; ++i)
-        for (int p = 0; p <= 2; ++p)
-            d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] =
-                d.base != 0 ? RowQuantity(y, kind, kOrientation[static_cast<std::size_t>(i)], p) / d.base : 0.0;
+        for (int p = 0; p <= 2; ++p) {
+            const auto r = static_cast<std::size_t>(i), c = static_cast<std::size_t>(p);
+            d.energy[r][c] = RowQuantity(y, kind, kOrientation[r], p);
+            d.share[r][c] = d.base != 0 ? d.energy[r][c] / d.base : 0.0;
+        }
     return d;
 }
 
-ChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, const std::array<std::string, 3>& periodNames,
+PageChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, const std::array<std::string, 3>& periodNames,
                           const std::function<std::string(int row)>& nameOf) {
-    ChartPlan plan;
-    plan.type = ChartPlan::Type::StackedBars;
+    PageChartPlan plan;
+    plan.type = PageChartPlan::Type::StackedBars;
     // Series 1..8, bottom first; without ventilation its series goes and
     // the ones above it move down.
     std::vector<int> rows;  // the row of each plan series

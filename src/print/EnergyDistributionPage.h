@@ -31,10 +31,14 @@ constexpr int kTotalTransmissionRow = 4, kVentilationRow = 6;
 struct EnergyDistribution {
     bool vent = true;  // ventilation is counted
     int kind = 1;      // the first index of every transmission read
-    double base = 0;   // all losses of the whole day / 100
+    // The losses counted (ventilation only when it is) of the whole day / 100,
+    // so that the shares shown add up to 100 %.
+    double base = 0;
     // Share (%) of row i for period 0 whole day, 1 day part, 2 night part,
     // always of the whole day's losses; 0 when there are no losses.
     std::array<std::array<double, 3>, kDistributionRows> share{};
+    // The row's energy itself, Wh/m² and year, by period as above.
+    std::array<std::array<double, 3>, kDistributionRows> energy{};
     // The pie: transmission, ventilation (0 without), leakage, drains, as
     // shares of the losses counted; and its starting angle in degrees.
     std::array<double, 4> pie{};
@@ -46,7 +50,7 @@ EnergyDistribution EnergyDistributionOf(const ResultatClass& year, int kind, boo
 
 // What a chart image is made from: stacked bars (one bar per period
 // column, one series per charted row, bottom series first) or a pie.
-struct ChartPlan {
+struct PageChartPlan {
     enum class Type { StackedBars, Pie } type = Type::StackedBars;
     std::vector<std::string> barNames;             // one per bar
     std::vector<std::string> seriesNames;          // one per series
@@ -62,13 +66,13 @@ struct ChartImage {
     std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, rows top down
 };
 // Renders a plan at a size in pixels; none: the chart is left out.
-using ChartImages = std::function<std::optional<ChartImage>(const ChartPlan&, int width, int height)>;
+using ChartImages = std::function<std::optional<ChartImage>(const PageChartPlan&, int width, int height)>;
 
 // The stacked-bar plan of the table (the total-transmission row is not
 // charted: it would count its parts twice).
-ChartPlan DistributionBars(const EnergyDistribution& d, bool dayParts, const std::array<std::string, 8>& names,
+PageChartPlan DistributionBars(const EnergyDistribution& d, bool dayParts, const std::array<std::string, 8>& names,
                            const std::array<std::string, 3>& periodNames);
-ChartPlan DistributionPie(const EnergyDistribution& d, const std::array<std::string, 8>& names);
+PageChartPlan DistributionPie(const EnergyDistribution& d, const std::array<std::string, 8>& names);
 
 // Draws the page form, the heading, the table and the two charts on the
 // current output. dayParts false: the whole day only.
@@ -93,12 +97,13 @@ struct OrientationDistribution {
     bool vent = true;
     int kind = 1;
     double base = 0;  // (transmission + leakage [+ ventilation] + drains) of the whole day / 100
-    std::array<std::array<double, 3>, kOrientationRows> share{};  // [row][period], of the whole day's base
+    std::array<std::array<double, 3>, kOrientationRows> share{};   // [row][period], of the whole day's base
+    std::array<std::array<double, 3>, kOrientationRows> energy{};  // [row][period], Wh/m² and year
 };
 // Every row and the base read the chosen kind; without losses every share is 0.
 OrientationDistribution OrientationDistributionOf(const ResultatClass& year, int kind, bool vent);
 // Stacked bars of the group totals; without ventilation its series is left out.
-ChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, const std::array<std::string, 3>& periodNames,
+PageChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, const std::array<std::string, 3>& periodNames,
                           const std::function<std::string(int row)>& nameOf);
 
 void PrintEnergyDistributionByOrientation(Printing& engine, const ResultatClass& year, int kind, bool vent,

@@ -23,6 +23,8 @@
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "results/gui/HeatBalanceTempWindow.h"
+#include "results/gui/DurationOfPowerWindow.h"
+#include "results/gui/EnergyDistributionWindow.h"
 #include "results/gui/HeatBalanceWindow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
@@ -356,6 +358,16 @@ void MainWindow::connectCommands() {
         c["MNUEnergyBalanceTemp"] = [this] { openHeatBalance(2, false); };
         c["MNUEnergyBalanceDay"] = [this] { openHeatBalance(3, false); };
     }
+    if (s_.session)
+        c["MNUEnergyDistribution"] = [this] {
+            showProgramWindow("EnergyDistribution",
+                              [this]() -> QDialog* { return new EnergyDistributionWindow(*s_.session, this); }, false);
+        };
+    if (s_.session)
+        c["MNU_DurationOfPower"] = [this] {
+            showProgramWindow("DurationOfPower",
+                              [this]() -> QDialog* { return new DurationOfPowerWindow(*s_.session, this); }, false);
+        };
     if (s_.session)
         // The month table; its last choices outlive the window for the printout.
         c["mnuMonthValues"] = [this, choices = std::make_shared<MonthTableChoices>()] {

@@ -32,7 +32,7 @@ ChartGrid TwoSets() {
 
 TEST(BarDiagramPlan, StacksEveryUseAndLeavesOutAHiddenCooling) {
     ChartGrid g = TwoSets();
-    ChartPlan plan = BarDiagramPlan(g);
+    PageChartPlan plan = BarDiagramPlan(g);
     ASSERT_EQ(plan.seriesNames.size(), 3u);
     EXPECT_EQ(plan.barNames, g.barNames);
     EXPECT_EQ(plan.valueTitle, "kWh/m²");
@@ -47,7 +47,7 @@ TEST(BarDiagramPlan, StacksEveryUseAndLeavesOutAHiddenCooling) {
 
 TEST_F(Printout, TheBarDiagramStandsTwoCentimetresBelowItsTop) {
     std::vector<std::pair<int, int>> sizes;
-    ChartImages charts = [&](const ChartPlan&, int w, int h) -> std::optional<ChartImage> {
+    ChartImages charts = [&](const PageChartPlan&, int w, int h) -> std::optional<ChartImage> {
         sizes.emplace_back(w, h);
         ChartImage img;
         img.width = w;

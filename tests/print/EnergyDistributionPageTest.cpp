@@ -56,10 +56,14 @@ TEST_F(Distribution, SharesOfAllLossesOfTheWholeDay) {
     EXPECT_DOUBLE_EQ(d.pie[1], 15);
     EXPECT_DOUBLE_EQ(d.pie[2], 10);
     EXPECT_DOUBLE_EQ(d.pieStart, -180 - 10.0 / 2 * 3.6);
+    EXPECT_DOUBLE_EQ(d.energy[1][2], 75);  // windows 50 + doors 25 of the night part
     // Without ventilation the pie leaves it out and starts at -180°; the
-    // table keeps the base of all losses.
+    // table leaves it out of the base too, so the rows shown (transmission,
+    // leakage, drains) make 100 %.
     const EnergyDistribution n = EnergyDistributionOf(year, 1, false);
-    EXPECT_DOUBLE_EQ(n.base, 10);
+    EXPECT_DOUBLE_EQ(n.base, 8.5);
+    EXPECT_DOUBLE_EQ(n.share[4][0] + n.share[5][0] + n.share[7][0], 100);
+    EXPECT_DOUBLE_EQ(n.energy[6][0], 150);  // the energy is still there
     EXPECT_DOUBLE_EQ(n.pie[1], 0);
     EXPECT_DOUBLE_EQ(n.pie[0], 700 / 8.5);
     EXPECT_DOUBLE_EQ(n.pieStart, -180);
@@ -76,7 +80,7 @@ TEST_F(Distribution, NoLossesGiveZeroShares) {
 
 TEST_F(Distribution, TheTotalTransmissionAddsNothingToTheStackedBars) {
     const std::array<std::string, 8> names{"W", "F", "G", "T", "TT", "L", "V", "A"};
-    const ChartPlan bars = DistributionBars(EnergyDistributionOf(year, 1, true), true, names, {"Dag", "Natt", "Tot"});
+    const PageChartPlan bars = DistributionBars(EnergyDistributionOf(year, 1, true), true, names, {"Dag", "Natt", "Tot"});
     ASSERT_EQ(bars.values.size(), 3u);
     ASSERT_EQ(bars.values[2].size(), 8u);
     double sum = 0;
@@ -86,7 +90,7 @@ TEST_F(Distribution, TheTotalTransmissionAddsNothingToTheStackedBars) {
     EXPECT_EQ(bars.seriesNames[0], "A");  // drains at the bottom
     EXPECT_EQ(bars.seriesNames[7], "W");
     // Without ventilation: seven series, the ventilation not among them.
-    const ChartPlan n = DistributionBars(EnergyDistributionOf(year, 1, false), false, names, {"Dag", "Natt", "Tot"});
+    const PageChartPlan n = DistributionBars(EnergyDistributionOf(year, 1, false), false, names, {"Dag", "Natt", "Tot"});
     ASSERT_EQ(n.values.size(), 1u);
     ASSERT_EQ(n.seriesNames.size(), 7u);
     EXPECT_EQ(std::count(n.seriesNames.begin(), n.seriesNames.end(), "V"), 0);
@@ -96,8 +100,8 @@ TEST_F(Distribution, TheTotalTransmissionAddsNothingToTheStackedBars) {
 
 TEST_F(Distribution, ThePageHidesTheVentilationRowWithoutVentilationAndPlacesBothCharts) {
     Texts({{7309, "Ventilation"}, {7303, "Väggar"}, {7355, "Energifördelning"}});
-    std::vector<ChartPlan> asked;
-    ChartImages charts = [&](const ChartPlan& p, int w, int h) -> std::optional<ChartImage> {
+    std::vector<PageChartPlan> asked;
+    ChartImages charts = [&](const PageChartPlan& p, int w, int h) -> std::optional<ChartImage> {
         asked.push_back(p);
         ChartImage img;
         img.width = w;
@@ -108,10 +112,12 @@ TEST_F(Distribution, ThePageHidesTheVentilationRowWithoutVentilationAndPlacesBot
     PrintEnergyDistribution(engine, year, 1, false, true, charts, src);
     EXPECT_FALSE(Has(printer.calls, "Ventilation"));
     EXPECT_TRUE(Has(printer.calls, "Väggar"));
-    EXPECT_TRUE(Has(printer.calls, "30%"));
-    EXPECT_TRUE(Has(printer.calls, "20.0%") || Has(printer.calls, "20%"));
+    // Of the losses counted, 850: walls 300, windows and doors 200.
+    EXPECT_TRUE(Has(printer.calls, "35%"));
+    EXPECT_TRUE(Has(printer.calls, "24%"));
+    EXPECT_FALSE(Has(printer.calls, "30%"));
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[1].type, ChartPlan::Type::Pie);
+    EXPECT_EQ(asked[1].type, PageChartPlan::Type::Pie);
     EXPECT_DOUBLE_EQ(asked[1].startAngle, -180);
     EXPECT_EQ(printer.of("image").size(), 2u);
     printer.calls.clear();
@@ -181,7 +187,7 @@ TEST_F(ByOrientation, EachOrientationIsAShareOfAllLosses) {
 }
 
 TEST_F(ByOrientation, TheChartHoldsTheGroupTotalsOnly) {
-    const ChartPlan bars = OrientationBars(OrientationDistributionOf(year, 1, true), true, {"Dag", "Natt", "Tot"}, {});
+    const PageChartPlan bars = OrientationBars(OrientationDistributionOf(year, 1, true), true, {"Dag", "Natt", "Tot"}, {});
     ASSERT_EQ(bars.seriesNames.size(), 8u);
     ASSERT_EQ(bars.values.size(), 3u);
     EXPECT_EQ(bars.seriesNames.front(), "Avloppsförluster");  // drains at the bottom
@@ -190,7 +196,7 @@ TEST_F(ByOrientation, TheChartHoldsTheGroupTotalsOnly) {
     for (double v : bars.values[2]) sum += v;
     EXPECT_DOUBLE_EQ(sum, 100);  // 30 + 15 + 5 + 10 + 10 + 10 + 15 + 5
     EXPECT_EQ(bars.colours.back(), 0xFF0000);
-    const ChartPlan n = OrientationBars(OrientationDistributionOf(year, 1, false), false, {"Dag", "Natt", "Tot"}, {});
+    const PageChartPlan n = OrientationBars(OrientationDistributionOf(year, 1, false), false, {"Dag", "Natt", "Tot"}, {});
     ASSERT_EQ(n.seriesNames.size(), 7u);
     EXPECT_EQ(std::count(n.seriesNames.begin(), n.seriesNames.end(), "Ventilation"), 0);
     ASSERT_EQ(n.values.size(), 1u);

@@ -19,15 +19,9 @@ QColor ColourOf(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-std::optional<ChartImage> RenderChartPlan(const ChartPlan& plan, int width, int height) {
-    if (width <= 0 || height <= 0 || width > 8000 || height > 8000) return std::nullopt;
-    auto* chart = new QChart;  // owned by the scene
-    QGraphicsScene scene;
-    scene.addItem(chart);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    if (plan.type == ChartPlan::Type::Pie) {
+void FillChartFromPlan(QChart& chart, const PageChartPlan& plan) {
+    QChart* c = &chart;
+    if (plan.type == PageChartPlan::Type::Pie) {
         auto* pie = new QPieSeries;
         for (std::size_t i = 0; i < plan.seriesNames.size(); ++i) {
             const double v = plan.values.empty() || i >= plan.values[0].size() ? 0.0 : plan.values[0][i];
@@ -41,7 +35,7 @@ std::optional<ChartImage> RenderChartPlan(const ChartPlan& plan, int width, int 
         const double start = 90 - plan.startAngle;
         pie->setPieStartAngle(start);
         pie->setPieEndAngle(start + 360);
-        chart->addSeries(pie);
+        c->addSeries(pie);
     } else {
         auto* bars = new QStackedBarSeries;
         for (std::size_t s = 0; s < plan.seriesNames.size(); ++s) {
@@ -51,7 +45,7 @@ std::optional<ChartImage> RenderChartPlan(const ChartPlan& plan, int width, int 
             set->setPen(QPen(Qt::black));
             bars->append(set);
         }
-        chart->addSeries(bars);
+        c->addSeries(bars);
         auto* x = new QBarCategoryAxis;
         for (const std::string& n : plan.barNames) x->append(QString::fromStdString(n));
         auto* y = new QValueAxis;
@@ -59,15 +53,26 @@ std::optional<ChartImage> RenderChartPlan(const ChartPlan& plan, int width, int 
         if (plan.valueStep > 0)
             y->setTickCount(static_cast<int>((plan.valueMax - plan.valueMin) / plan.valueStep / 2) + 1);
         if (!plan.valueTitle.empty()) y->setTitleText(QString::fromStdString(plan.valueTitle));
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
+        c->addAxis(x, Qt::AlignBottom);
+        c->addAxis(y, Qt::AlignLeft);
         bars->attachAxis(x);
         bars->attachAxis(y);
     }
     if (plan.legend) {
-        chart->legend()->setAlignment(Qt::AlignBottom);
-        chart->legend()->show();
+        c->legend()->setAlignment(Qt::AlignBottom);
+        c->legend()->show();
     }
+}
+
+std::optional<ChartImage> RenderChartPlan(const PageChartPlan& plan, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 8000 || height > 8000) return std::nullopt;
+    auto* chart = new QChart;  // owned by the scene
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(0);
+    FillChartFromPlan(*chart, plan);
     chart->setGeometry(0, 0, width, height);
     QImage img(width, height, QImage::Format_ARGB32);
     img.fill(Qt::white);

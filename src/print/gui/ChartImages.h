@@ -3,8 +3,14 @@
 // core drawn with Qt Charts into an image of the asked size.
 #include "print/EnergyDistributionPage.h"
 
+class QChart;
+
 namespace kd7 {
 
-std::optional<ChartImage> RenderChartPlan(const ChartPlan& plan, int width, int height);
+// Puts the plan's series and axes on an empty chart (the windows draw the
+// same plans on screen).
+void FillChartFromPlan(QChart& chart, const PageChartPlan& plan);
+
+std::optional<ChartImage> RenderChartPlan(const PageChartPlan& plan, int width, int height);
 
 }  // namespace kd7

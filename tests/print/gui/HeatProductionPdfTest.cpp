@@ -63,7 +63,7 @@ TEST(HeatProductionPdf, TheSumsReadBackAndTheDiagramFillsThePage) {
         PageFormSources src;
         Blankett(engine, "Värmegenerering resultat", 1, std::nullopt, 0, src);
         placed = PrintHeatProduction(engine, in, "Värmegenerering resultat", src, [&](float x, float y, float w, float h) {
-            ChartPlan plan;
+            PageChartPlan plan;
             plan.barNames = {"Panna", "Värmepump"};
             plan.seriesNames = {"Radiatorer", "Ventilation", "Tappvatten"};
             plan.colours = {RGB(255, 255, 128), RGB(255, 192, 128), RGB(128, 255, 128)};

@@ -1,0 +1,339 @@
+#include "results/gui/EnergyDistributionWindow.h"
+
+#include "platform/UserDialogs.h"
+#include "platform/gui/PageSurfaces.h"
+#include "print/PageForm.h"
+#include "print/Printing.h"
+#include "print/gui/ChartImages.h"
+#include "session/ProjectSession.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "simulation/project/RunContext.h"
+
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+char DecimalSign(const ProgramSettings& s) { return s.DecimalSign.empty() ? '.' : s.DecimalSign[0]; }
+
+// The marking colour of selected rows and the plain one.
+const QColor kMarked(0xFF, 0xC0, 0x80);
+
+}  // namespace
+
+EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName("EnergyDistribution");
+    ProgramSettings& settings = session_.services().settings;
+    auto text = [&settings](int n, const char* builtIn) {
+        std::string t = settings.Language().Strings(n);
+        return Q(t.empty() || t.front() == '<' ? std::string(builtIn) : t);
+    };
+    setWindowTitle(text(7300, "Energifördelning"));
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left, 2);
+
+    // The result kind: heating and cooling need together, or each alone.
+    kinds_ = new QComboBox(this);
+    kinds_->setObjectName("TypeD");
+    const QString heat = text(722, "Värmebehov"), cool = text(713, "Kylbehov");
+    kinds_->addItems({heat + " & " + cool, heat, cool});
+    left->addWidget(kinds_);
+    auto check = [this, &left](const char* name, const QString& caption) {
+        auto* c = new QCheckBox(caption, this);
+        c->setObjectName(name);
+        left->addWidget(c);
+        return c;
+    };
+    vent_ = check("Vent", text(8750, "Räkna med ventilation"));
+    vent_->setChecked(true);
+    detail_ = check("Detail", text(8751, "Detaljerad uppdelning"));
+    dayParts_ = check("DayP", text(8752, "Visa för dag och natt"));
+    dayParts_->setChecked(true);
+    absolute_ = check("ABS_CH", text(8753, "Visa energier i Wh/m²"));
+    unitNote_ = new QLabel(text(8754, "* = Wh/m²,year"), this);
+    unitNote_->setObjectName("EnergySort");
+    left->addWidget(unitNote_);
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName("DistributionRows");
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->verticalHeader()->hide();
+    grid_->setColumnCount(4);
+    grid_->setMinimumWidth(420);
+    left->addWidget(grid_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, &buttons](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton* copyTextButton = button("copytext", text(8755, "Kopiera text"));
+    QPushButton* copyGraph = button("CopyGraph", text(8756, "Kopiera"));
+    QPushButton* chartFile = button("CopyGraphFile", text(8759, "Bildfil"));
+    QPushButton* print = button("Printme", text(8757, "Skrivut"));
+    QPushButton* ok = button("ok", text(16, "OK"));
+    left->addLayout(buttons);
+
+    auto* right = new QVBoxLayout;
+    layout->addLayout(right, 3);
+    bars_ = new QChartView(this);
+    bars_->setObjectName("Chart");
+    bars_->setMinimumSize(420, 470);
+    bars_->setRenderHint(QPainter::Antialiasing);
+    right->addWidget(bars_, 3);
+    pie_ = new QChartView(this);
+    pie_->setObjectName("Chart2");
+    pie_->setMinimumSize(300, 200);
+    pie_->setRenderHint(QPainter::Antialiasing);
+    right->addWidget(pie_, 2);
+
+    kinds_->setCurrentIndex(1);
+    connect(kinds_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0) return;
+        kind_ = i;
+        DrawAll();
+    });
+    // The ventilation option is read at the next redraw; it draws nothing itself.
+    for (QCheckBox* c : {detail_, dayParts_, absolute_}) connect(c, &QCheckBox::clicked, this, [this] { DrawAll(); });
+    connect(copyTextButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Q(copyText())); });
+    connect(copyGraph, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setPixmap(bars_->grab()); });
+    connect(print, &QPushButton::clicked, this, &EnergyDistributionWindow::printClicked);
+    connect(chartFile, &QPushButton::clicked, this, [this] {
+        FileChoice choice;
+        choice.mode = FileChoice::Mode::Save;
+        choice.title = "Bildfil";
+        choice.filter = "PNG (*.png)|*.png|BMP (*.bmp)|*.bmp";
+        choice.suggestedName = "Energifordelning.png";
+        if (const auto file = session_.services().ui.chooseFile(choice)) saveChartTo(*file);
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    DrawAll();
+    resize(1100, 720);
+}
+
+EnergyDistributionWindow::~EnergyDistributionWindow() = default;
+
+void EnergyDistributionWindow::SetKindIndex(int k) {
+    if (k < 0 || k > 2) return;
+    kinds_->setCurrentIndex(k);  // redraws when it changes
+}
+
+void EnergyDistributionWindow::DrawAll() {
+    DistributionOptions o;
+    o.kind = kind_;
+    o.vent = vent_->isChecked();
+    o.detail = detail_->isChecked();
+    o.dayParts = dayParts_->isChecked();
+    o.absolute = absolute_->isChecked();
+    const ProgramSettings& settings = session_.services().settings;
+    figures_ = DistributionFiguresOf(session_.project().results.YearResultSet, o,
+                                     [&settings](int n) { return settings.Language().Strings(n); },
+                                     DecimalSign(settings));
+    unitNote_->setVisible(o.absolute);
+    marked_.clear();
+    fillTable();
+    fillCharts();
+}
+
+int EnergyDistributionWindow::gridRowOf(int r) const {
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (order_[i] == r) return grid_->isRowHidden(static_cast<int>(i)) ? -1 : static_cast<int>(i);
+    return -1;
+}
+
+bool EnergyDistributionWindow::marked(int r) const {
+    return std::find(marked_.begin(), marked_.end(), r) != marked_.end();
+}
+
+void EnergyDistributionWindow::fillTable() {
+    const DistributionFigures& f = figures_;
+    order_ = DistributionDisplayOrder(f.options.detail);
+    grid_->clear();
+    grid_->setRowCount(static_cast<int>(order_.size()));
+    grid_->setHorizontalHeaderLabels({QString(), Q(f.headings[0]), Q(f.headings[1]), Q(f.headings[2])});
+    for (int i = 0; i < static_cast<int>(order_.size()); ++i) {
+        const int r = order_[static_cast<std::size_t>(i)];
+        grid_->setRowHidden(i, r >= 0 && !f.shown[static_cast<std::size_t>(r)]);  // rows keep no state between views
+        if (r < 0) {
+            auto* title = new QTableWidgetItem(Q(f.sections[static_cast<std::size_t>(-r - 1)]));
+            QFont bold = title->font();
+            bold.setBold(true);
+            title->setFont(bold);
+            grid_->setItem(i, 0, title);
+            continue;
+        }
+        grid_->setItem(i, 0, new QTableWidgetItem(Q(f.names[static_cast<std::size_t>(r)])));
+        for (int c = 0; c < 3; ++c) {
+            auto* cell = new QTableWidgetItem(Q(f.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(i, c + 1, cell);
+        }
+    }
+    // Without day parts the total stands alone.
+    grid_->setColumnHidden(1, !f.options.dayParts);
+    grid_->setColumnHidden(2, !f.options.dayParts);
+    grid_->resizeColumnsToContents();
+}
+
+void EnergyDistributionWindow::fillCharts() {
+    const DistributionFigures& f = figures_;
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();  // the table names the parts
+    FillChartFromPlan(*chart, f.bars);
+    for (QAbstractAxis* a : chart->axes(Qt::Vertical))
+        if (auto* y = qobject_cast<QValueAxis*>(a)) {
+            if (f.options.absolute) {
+                y->setRange(0, f.bars.valueMax);
+                y->applyNiceNumbers();
+                y->setMin(0);
+            } else {
+                // 0 to 100 by 5, minor divisions halving each step.
+                y->setRange(0, 100);
+                y->setTickCount(21);
+                y->setMinorTickCount(1);
+                y->setLabelFormat("%.0f");
+                // Twenty-one labels need a small font to stay legible.
+                QFont small = y->labelsFont();
+                small.setPointSize(7);
+                y->setLabelsFont(small);
+            }
+        }
+    if (auto* stack = qobject_cast<QStackedBarSeries*>(chart->series().value(0))) {
+        const auto sets = stack->barSets();
+        for (int s = 0; s < sets.size(); ++s)
+            connect(sets[s], &QBarSet::clicked, this, [this, s](int) { selectSeries(s + 1); });
+    }
+    QChart* old = bars_->chart();
+    bars_->setChart(chart);
+    if (old && old != chart) delete old;
+
+    pie_->setVisible(!f.options.detail);
+    auto* pie = new QChart;
+    pie->setAnimationOptions(QChart::NoAnimation);
+    pie->legend()->hide();
+    if (!f.options.detail) {
+        FillChartFromPlan(*pie, f.pie);
+        if (auto* series = qobject_cast<QPieSeries*>(pie->series().value(0))) {
+            const std::vector<int> rows = f.options.vent ? std::vector<int>{4, 6, 5, 29} : std::vector<int>{4, 5, 29};
+            for (QPieSlice* slice : series->slices()) {
+                // A slice of no size is left out of the chart: find the part by its name.
+                for (std::size_t i = 0; i < f.pie.seriesNames.size(); ++i)
+                    if (Q(f.pie.seriesNames[i]) == slice->label()) {
+                        const int row = rows[i];
+                        connect(slice, &QPieSlice::clicked, this, [this, row] { selectSliceRow(row); });
+                        break;
+                    }
+            }
+        }
+    }
+    old = pie_->chart();
+    pie_->setChart(pie);
+    if (old && old != pie) delete old;
+}
+
+void EnergyDistributionWindow::mark(const std::vector<int>& rows) {
+    marked_ = rows;
+    for (int i = 0; i < grid_->rowCount(); ++i) {
+        const int r = order_[static_cast<std::size_t>(i)];
+        const bool on = r >= 0 && marked(r);
+        for (int c = 0; c < 4; ++c)
+            if (QTableWidgetItem* item = grid_->item(i, c)) item->setBackground(on ? QBrush(kMarked) : QBrush());
+    }
+}
+
+void EnergyDistributionWindow::selectSeries(int s) { mark(RowsOfBarSeries(figures_.options.detail, s)); }
+
+void EnergyDistributionWindow::selectSliceRow(int r) { mark({r}); }
+
+bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
+    UserDialogs& ui = session_.services().ui;
+    ProgramSettings& settings = session_.services().settings;
+    PrinterProp& prints = settings.prints();
+    const PrinterProp before = prints;
+    bool written = false;
+    std::string failure;
+    try {
+        PdfPageSurface page(file, "KD7 Energifördelning");
+        Printing engine(settings, &ui);
+        engine.SetPrinter(&page);
+        SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
+        engine.PrintJobActive = 1;
+        PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+        const std::time_t now = std::chrono::system_clock::to_time_t(session_.run().clock().now());
+        std::tm local{};
+        localtime_r(&now, &local);
+        src.now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+        const DistributionOptions& o = figures_.options;
+        const ResultatClass& year = session_.project().results.YearResultSet;
+        if (o.detail) PrintEnergyDistributionByOrientation(engine, year, kind_, o.vent, o.dayParts, RenderChartPlan, src);
+        else PrintEnergyDistribution(engine, year, kind_, o.vent, o.dayParts, RenderChartPlan, src);
+        written = page.endDocument();
+        if (!written) failure = file.string();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    prints = before;
+    if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    return written;
+}
+
+bool EnergyDistributionWindow::saveChartTo(std::filesystem::path file) {
+    const std::string ext = file.extension().string();
+    const bool bmp = ext == ".bmp" || ext == ".BMP";
+    if (!bmp && ext != ".png" && ext != ".PNG") file += ".png";
+    // Written beside the old file and renamed over it: a failure leaves it whole.
+    QSaveFile out(QString::fromStdString(file.string()));
+    const bool ok = out.open(QIODevice::WriteOnly) && bars_->grab().save(&out, bmp ? "BMP" : "PNG") && out.commit();
+    if (!ok)
+        session_.services().ui.message("The picture could not be written: " + file.string(), "KD7", MessageIcon::Warning);
+    return ok;
+}
+
+void EnergyDistributionWindow::printClicked() {
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = "Skrivut";
+    choice.filter = "PDF (*.pdf)|*.pdf";
+    choice.suggestedName = "Energifordelning.pdf";
+    const auto file = session_.services().ui.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".pdf";
+    printTo(target);
+}
+
+}  // namespace kd7

@@ -1,0 +1,75 @@
+#pragma once
+// "Energifördelning": where the heat that leaves the building goes, as a
+// table of the loss parts, their stacked bars and, in the summary view, a
+// pie of the four main groups. The figures come from
+// EnergyDistributionFigures; the window shows them, marks the rows of a
+// selected bar or slice, copies the table or the chart and prints the
+// distribution pages. It reads the last calculation's results only.
+#include "results/gui/EnergyDistributionFigures.h"
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QCheckBox;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace kd7 {
+
+class ProjectSession;
+
+class EnergyDistributionWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit EnergyDistributionWindow(ProjectSession& session, QWidget* parent = nullptr);
+    ~EnergyDistributionWindow() override;
+
+    // The result kind k; the printout reads it too.
+    int KindIndex() const { return kind_; }
+    void SetKindIndex(int k);
+
+    const DistributionFigures& figures() const { return figures_; }
+    QTableWidget* tableWidget() const { return grid_; }
+    QChartView* barChart() const { return bars_; }
+    QChartView* pieChart() const { return pie_; }
+    // The grid row of figure row r, -1 when the view does not show it.
+    int gridRowOf(int r) const;
+    bool marked(int r) const;
+
+    // Redraws from the options as they are now.
+    void DrawAll();
+    // Marks the rows of bar series s (1 bottom) or of a pie slice's row.
+    void selectSeries(int s);
+    void selectSliceRow(int r);
+    // The printed distribution page of the view shown, as a PDF file.
+    bool printTo(const std::filesystem::path& file);
+    std::string copyText() const { return DistributionCopyText(figures_); }
+    // The bar chart as a picture file, PNG unless the name ends in .bmp.
+    bool saveChartTo(std::filesystem::path file);
+
+private:
+    void mark(const std::vector<int>& rows);
+    void fillTable();
+    void fillCharts();
+    void printClicked();
+
+    ProjectSession& session_;
+    int kind_ = 1;
+    DistributionFigures figures_;
+    std::vector<int> order_;  // figure row (or section) of each grid row
+    std::vector<int> marked_;
+    QComboBox* kinds_ = nullptr;
+    QCheckBox* vent_ = nullptr;
+    QCheckBox* detail_ = nullptr;
+    QCheckBox* dayParts_ = nullptr;
+    QCheckBox* absolute_ = nullptr;
+    QLabel* unitNote_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QChartView* bars_ = nullptr;
+    QChartView* pie_ = nullptr;
+};
+
+}  // namespace kd7

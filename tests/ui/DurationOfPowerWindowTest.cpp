@@ -1,0 +1,173 @@
+// The duration-of-power window offscreen, opened from its menu item over a
+// calculated default project: the curve's hours against the climate's class
+// hours summed by hand, the largest power against the run's class peaks,
+// the cooling curve's "No values" notice of a heated dwelling, kW, and the
+// printed table read back with pdftotext. A screenshot goes to the output.
+#include "results/gui/DurationOfPowerWindow.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "platform/UserDialogs.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+#include "ShellCommand.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable) {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    const auto& missing = main.missingItems();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNU_DurationOfPower"), missing.end());
+    QAction* a = main.item("MNU_DurationOfPower");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+
+    // The climate's hours, by hand: a year of them over the classes.
+    const KD7module& p = session->project();
+    double all = 0, heated = 0, peak = 0;
+    for (int t = -100; t <= 100; ++t) {
+        const double h = p.run.Kv_ClimateClassHours(0, t);
+        all += h;
+        // Heating needed in class t: room heat, secondary heat and the coil, the larger day part.
+        double need = 0;
+        for (int d = 1; d <= 2; ++d) {
+            double part = 0;
+            for (int k = 1; k <= 3; ++k) part += p.results.HeatPowerByClass(1, k, d, t);
+            need = std::max(need, part);
+        }
+        if (need > 0) heated += h;
+        if (need > 0 && h > 0) peak = std::max(peak, need);
+    }
+    EXPECT_NEAR(all, 8760, 1.0);
+    const PowerDuration& c = w->curve();
+    ASSERT_GT(c.PointCount(), 10);
+    EXPECT_NEAR(c.points.back().hours, heated, 1e-3);
+    EXPECT_LE(c.points.back().hours, all + 1e-3);
+    EXPECT_NEAR(c.maxPower, peak, 1e-3);
+    EXPECT_FALSE(w->noValues()->isVisible());
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/duration_of_power.png");
+
+    // The twelve months add up to the year.
+    auto* year = w->findChild<QComboBox*>("YearPeriod");
+    ASSERT_EQ(year->count(), 14);
+    double months = 0;
+    for (int m = 1; m <= 12; ++m) {
+        year->setCurrentIndex(m);
+        months += w->curve().points.back().hours;
+    }
+    // The months add up to the year where the climate divides its classes by month.
+    double shares = 0;
+    for (int t = -100; t <= 100; ++t)
+        for (int m = 1; m <= 12; ++m) shares += p.run.Kv_MonthShareRun(m, t);
+    if (shares > 0) EXPECT_NEAR(months, heated, 1.0);
+    else EXPECT_EQ(months, 0.0);
+    year->setCurrentIndex(0);
+
+    // kW: times the floor area / 1000.
+    w->findChild<QComboBox*>("SortToShow")->setCurrentIndex(1);
+    EXPECT_NEAR(w->curve().maxPower, peak * p.building.Bv_Totalyta / 1000, 1e-3 * p.building.Bv_Totalyta);
+    w->findChild<QComboBox*>("SortToShow")->setCurrentIndex(0);
+
+    // The printed table, from the largest power down, at most 59 rows.
+    const fs::path pdf = tmp / "varaktighet.pdf";
+    ui.scriptText(pdf.string());
+    w->findChild<QPushButton*>("PrintTable")->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    const auto rows = PowerDurationTable(w->curve());
+    ASSERT_FALSE(rows.empty());
+    if (test::Have("pdftotext")) {
+        const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        for (const char* s : {"Heating power total", "Temperature", "radiators"})
+            EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+        const std::regex row(R"(\d+\.\d \(\d+\.\d\))");
+        const auto n = std::distance(std::sregex_iterator(text.begin(), text.end(), row), std::sregex_iterator());
+        EXPECT_EQ(n, std::min<std::ptrdiff_t>(59, static_cast<std::ptrdiff_t>(rows.size())));
+    }
+
+    // The workbook, from the export button.
+    const fs::path book = tmp / "varaktighet.xlsx";
+    ui.scriptText(book.string());
+    w->findChild<QPushButton*>("Export")->click();
+    ASSERT_TRUE(fs::exists(book));
+    EXPECT_GT(fs::file_size(book), 1000u);
+
+    // A heated dwelling without cooling: nothing to show.
+    w->findChild<QComboBox*>("TypeOfPower")->setCurrentIndex(2);
+    if (w->curve().PointCount() == 0) {
+        EXPECT_TRUE(w->noValues()->isVisible());
+        EXPECT_EQ(w->noValues()->text(), "No values in selected part");
+    }
+
+    // The year weighted by month: the template's percentages, typed with a comma.
+    w->findChild<QComboBox*>("TypeOfPower")->setCurrentIndex(0);
+    auto* templateButton = w->findChild<QPushButton*>("Template");
+    EXPECT_FALSE(templateButton->isVisible());
+    year->setCurrentIndex(13);
+    EXPECT_TRUE(templateButton->isVisible());
+    EXPECT_NEAR(w->curve().points.back().hours, shares > 0 ? heated : 0.0, 1.0);  // 100 % everywhere
+    templateButton->click();
+    EXPECT_TRUE(w->findChild<QWidget*>("TemplateMenu")->isVisible());
+    EXPECT_EQ(w->findChild<QLineEdit*>("PercentDay1")->text(), "100");
+    w->findChild<QLineEdit*>("PercentDay1")->setText("50,5");
+    w->findChild<QLineEdit*>("PercentNight12")->setText("25.5");
+    w->findChild<QPushButton*>("Ok_Template")->click();
+    EXPECT_FALSE(w->findChild<QWidget*>("TemplateMenu")->isVisible());
+    EXPECT_DOUBLE_EQ(w->choice().percentDay[1], 50.5);
+    EXPECT_DOUBLE_EQ(w->choice().percentNight[12], 25.5);
+    year->setCurrentIndex(0);
+
+    // Cancel forgets the choices, OK keeps them for the next opening.
+    w->findChild<QComboBox*>("DayPeriod")->setCurrentIndex(2);
+    w->findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(session->project().results.DurationSettings.PowerTypeChoice, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a->trigger();
+    w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QComboBox*>("TypeOfPower")->currentIndex(), 0);
+    w->findChild<QComboBox*>("DayPeriod")->setCurrentIndex(1);
+    w->findChild<QPushButton*>("ok")->click();
+    EXPECT_EQ(session->project().results.DurationSettings.DayPeriodChoice, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a->trigger();
+    w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->choice().dayPeriod, 1);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,272 @@
+// The energy-distribution window offscreen, opened from the main window's
+// menu over a calculated default project: its shares against a hand sum of
+// the year set's losses, the options and what they redraw, the rows a bar
+// or slice marks, the text copy read back from the clipboard, the printout
+// read back with pdftotext, and the project left as it was. Screenshots of
+// the summary and the detailed view go to the test output.
+#include "results/FysikalClass.h"
+#include "results/ResultatClass.h"
+#include "results/gui/EnergyDistributionWindow.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "platform/UserDialogs.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+#include "ShellCommand.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct DistributionWindow : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        MainWindowServices services;
+        services.session = session.get();
+        main = std::make_unique<MainWindow>(services);
+    }
+    void TearDown() override {
+        main.reset();
+        session.reset();
+    }
+    EnergyDistributionWindow* open() {
+        const auto& missing = main->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUEnergyDistribution"), missing.end());
+        QAction* a = main->item("MNUEnergyDistribution");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        auto* w = qobject_cast<EnergyDistributionWindow*>(main->programWindow("EnergyDistribution"));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(w->isVisible());
+        }
+        return w;
+    }
+    // The number a shown cell holds ("12.3%", "0450 *").
+    static double Shown(EnergyDistributionWindow* w, int row, int column) {
+        const int g = w->gridRowOf(row);
+        EXPECT_GE(g, 0) << row;
+        const QTableWidgetItem* item = g >= 0 ? w->tableWidget()->item(g, column) : nullptr;
+        return item ? std::strtod(item->text().replace(',', '.').toUtf8().constData(), nullptr) : NAN;
+    }
+    static void Save(QWidget* w, const char* name) { w->grab().save(Out(name)); }
+    static int Positive(const std::vector<double>& v) {
+        return static_cast<int>(std::count_if(v.begin(), v.end(), [](double x) { return x > 0; }));
+    }
+    static QString Q(const std::string& s) { return QString::fromStdString(s); }
+};
+
+TEST_F(DistributionWindow, TheSharesAreTheYearSetsLossesByHandAndAddUpToAHundred) {
+    EnergyDistributionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->KindIndex(), 1);
+    EXPECT_EQ(w->findChild<QComboBox*>("TypeD")->currentIndex(), 1);
+    EXPECT_EQ(w->findChild<QComboBox*>("TypeD")->count(), 3);
+    Save(w, "energy_distribution_summary.png");
+
+    // The hand sum of the losses of kind 1 for the whole day.
+    const ResultatClass& y = session->project().results.YearResultSet;
+    const double T = y.Transmission(1, 0)->Ene(0), L = y.OfriVent(1)->Ene(0), V = y.Vent(1)->Ene(0),
+                 D = y.HeatWaterWaist()->Ene(0);
+    const double all = T + L + V + D;
+    ASSERT_GT(T, 1000.0);  // a dwelling in Stockholm loses heat through its envelope
+    EXPECT_NEAR(Shown(w, 4, 3), 100 * T / all, 0.051);
+    EXPECT_NEAR(Shown(w, 5, 3), 100 * L / all, 0.051);
+    EXPECT_NEAR(Shown(w, 6, 3), 100 * V / all, 0.051);
+    EXPECT_NEAR(Shown(w, 4, 3) + Shown(w, 5, 3) + Shown(w, 6, 3) + Shown(w, 29, 3), 100, 0.21);
+    // The walls' share of all losses, and its day and night making the total.
+    EXPECT_NEAR(Shown(w, 0, 3), 100 * y.Transmission(1, 6)->Ene(0) / all, 0.051);
+    EXPECT_NEAR(Shown(w, 0, 1) + Shown(w, 0, 2), Shown(w, 0, 3), 0.11);
+
+    // Three stacked bars, seven series, the axis 0 to 100 by 5; a pie of four.
+    auto* bars = qobject_cast<QStackedBarSeries*>(w->barChart()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->count(), 7);
+    EXPECT_EQ(bars->barSets().front()->count(), 3);
+    auto* axis = qobject_cast<QValueAxis*>(w->barChart()->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->max(), 100);
+    EXPECT_EQ(axis->tickCount(), 21);
+    auto* pie = qobject_cast<QPieSeries*>(w->pieChart()->chart()->series().value(0));
+    ASSERT_NE(pie, nullptr);
+    ASSERT_EQ(w->figures().pie.seriesNames.size(), 4u);
+    EXPECT_EQ(pie->count(), Positive(w->figures().pie.values[0]));  // a part of no size gets no slice
+
+    // Selecting the walls' bars marks the walls' row; a slice its summary row.
+    emit bars->barSets().at(6)->clicked(0);
+    EXPECT_TRUE(w->marked(0));
+    EXPECT_EQ(w->tableWidget()->item(w->gridRowOf(0), 1)->background().color(), QColor(0xFF, 0xC0, 0x80));
+    emit pie->slices().at(0)->clicked();
+    EXPECT_TRUE(w->marked(4));
+    EXPECT_FALSE(w->marked(0));
+}
+
+TEST_F(DistributionWindow, TheOptionsRedrawOnTheirClicksOnly) {
+    EnergyDistributionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const double transmission = Shown(w, 4, 3);
+    // The ventilation option alone changes nothing until the next redraw.
+    auto* vent = w->findChild<QCheckBox*>("Vent");
+    vent->click();
+    EXPECT_FALSE(vent->isChecked());
+    EXPECT_DOUBLE_EQ(Shown(w, 4, 3), transmission);
+    EXPECT_GE(w->gridRowOf(6), 0);
+    // Day and night off: one bar "Total"; the ventilation option now counts.
+    w->findChild<QCheckBox*>("DayP")->click();
+    auto* bars = qobject_cast<QStackedBarSeries*>(w->barChart()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets().front()->count(), 1);
+    auto* x = qobject_cast<QBarCategoryAxis*>(w->barChart()->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->categories(), QStringList{"Total"});
+    EXPECT_EQ(w->gridRowOf(6), -1);  // the ventilation row hidden
+    EXPECT_TRUE(w->tableWidget()->isColumnHidden(1));
+    EXPECT_NEAR(Shown(w, 4, 3) + Shown(w, 5, 3) + Shown(w, 29, 3), 100, 0.16);
+    auto* pie = qobject_cast<QPieSeries*>(w->pieChart()->chart()->series().value(0));
+    ASSERT_NE(pie, nullptr);
+    ASSERT_EQ(w->figures().pie.seriesNames.size(), 3u);
+    EXPECT_EQ(pie->count(), Positive(w->figures().pie.values[0]));
+
+    // The detailed view, by direction; its shown shares add up as well.
+    w->findChild<QCheckBox*>("Detail")->click();
+    EXPECT_FALSE(w->pieChart()->isVisible());
+    EXPECT_EQ(w->gridRowOf(0), -1);
+    EXPECT_EQ(w->gridRowOf(7), -1);
+    // Every section title shows, whatever the summary view hid before.
+    QStringList titles;
+    for (int i = 0; i < w->tableWidget()->rowCount(); ++i)
+        if (!w->tableWidget()->isRowHidden(i) && w->tableWidget()->item(i, 0)->font().bold())
+            titles << w->tableWidget()->item(i, 0)->text();
+    EXPECT_EQ(titles.size(), 4) << titles.join(", ").toStdString();
+    EXPECT_NEAR(Shown(w, 9, 3) + Shown(w, 8, 3) + Shown(w, 30, 3), 100, 0.16);
+    EXPECT_NEAR(Shown(w, 14, 3) + Shown(w, 15, 3) + Shown(w, 16, 3) + Shown(w, 17, 3), Shown(w, 13, 3), 0.21);
+    bars = qobject_cast<QStackedBarSeries*>(w->barChart()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->count(), 8);
+    emit bars->barSets().at(5)->clicked(0);
+    EXPECT_TRUE(w->marked(23));
+    Save(w, "energy_distribution_detailed.png");
+
+    // Wh/m²: the energies themselves, the unit note shown.
+    w->findChild<QCheckBox*>("ABS_CH")->click();
+    EXPECT_TRUE(w->findChild<QWidget*>("EnergySort")->isVisible());
+    const ResultatClass& y = session->project().results.YearResultSet;
+    EXPECT_NEAR(Shown(w, 9, 3), y.Transmission(1, 0)->Ene(0), 0.51);
+    EXPECT_TRUE(w->tableWidget()->item(w->gridRowOf(9), 3)->text().endsWith(" *"));
+
+    // Another kind changes every value.
+    const double heating = Shown(w, 9, 3);
+    w->findChild<QComboBox*>("TypeD")->setCurrentIndex(0);
+    EXPECT_EQ(w->KindIndex(), 0);
+    EXPECT_NEAR(Shown(w, 9, 3), y.Transmission(0, 0)->Ene(0), 0.51);
+    EXPECT_NE(Shown(w, 9, 3), heating);
+}
+
+TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
+    // The project file before and after, saved under one name.
+    const fs::path file = tmp / "project.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string before = Bytes(file);
+    EnergyDistributionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QCheckBox*>("ABS_CH")->click();
+
+    w->findChild<QPushButton*>("copytext")->click();
+    const QString text = QApplication::clipboard()->text();
+    ASSERT_FALSE(text.isEmpty());
+    const auto& heads = w->figures().headings;
+    EXPECT_TRUE(text.startsWith("\t" + Q(heads[0]) + "\t" + Q(heads[1]) + "\t" + Q(heads[2]) + "\r\n"))
+        << text.toStdString();
+    for (const QString& line : text.split("\r\n", Qt::SkipEmptyParts))
+        if (!line.startsWith('\t')) {
+            EXPECT_TRUE(line.endsWith("\t[%]")) << line.toStdString();
+        }
+    EXPECT_TRUE(text.contains(w->tableWidget()->item(w->gridRowOf(0), 3)->text()));
+
+    w->findChild<QPushButton*>("CopyGraph")->click();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    // The chart as a bitmap file, and a folder that does not exist reported.
+    const fs::path bmp = tmp / "graf.bmp";
+    ui.scriptText(bmp.string());
+    w->findChild<QPushButton*>("CopyGraphFile")->click();
+    ASSERT_TRUE(fs::exists(bmp));
+    EXPECT_EQ(Bytes(bmp).substr(0, 2), "BM");
+    EXPECT_FALSE(QImage(QString::fromStdString(bmp.string())).isNull());
+    EXPECT_FALSE(w->saveChartTo(tmp / "none" / "graf.png"));
+
+    const fs::path pdf = tmp / "fordelning.pdf";
+    ui.scriptText(pdf.string());
+    w->findChild<QPushButton*>("Printme")->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    w->findChild<QCheckBox*>("Detail")->click();
+    const fs::path detailed = tmp / "vaderstreck.pdf";
+    ASSERT_TRUE(w->printTo(detailed));
+
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_TRUE(Bytes(file) == before);
+
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    // The pages speak the program's language, as the window does.
+    const DistributionFigures& f = w->figures();
+    const std::string page = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+    for (const std::string& s : {f.names[0], f.names[5], f.names[6], f.headings[0], f.headings[1]})
+        EXPECT_NE(page.find(s), std::string::npos) << s << "\n" << page;
+    EXPECT_NE(page.find("Energy distribution"), std::string::npos) << page;
+    const std::string byDirection = test::Shell("pdftotext -layout '" + detailed.string() + "' -");
+    for (const std::string& s : {f.names[12], f.names[28], f.sections[2]})
+        EXPECT_NE(byDirection.find(s), std::string::npos) << s << "\n" << byDirection;
+}
+
+}  // namespace
+}  // namespace kd7
