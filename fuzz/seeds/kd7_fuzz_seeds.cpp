@@ -6,7 +6,7 @@
 #include "climate/ClimateFile.h"
 #include "climate/PostNr_Class.h"
 #include "climate/ShadingFactor.h"
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "base/TextFields.h"
 #include "base/TypedValueIO.h"
 #include "model/envelope/BuildingSheild_Class.h"
