@@ -488,6 +488,10 @@ void TotalAnalysClass::fileFields(std::int16_t mode, ValueFile& file, bool subTy
         io(static_cast<AnalysisFiled*>(slot.get()));
         slot->Parent = this;
     }
+    // Measures of an earlier, longer list would come back when the list
+    // grows again: a read analysis holds only the measures it read.
+    if (load)
+        for (int i = n + 2; i <= kMaxMeasures; ++i) list_[static_cast<std::size_t>(i)].reset();
     io(&MaxTal);
     bounded(MaxTal, -32768, kMaxPosition, "MaxTal");
     for (int i = 0; i <= n + 1; ++i) {

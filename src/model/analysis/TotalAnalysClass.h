@@ -64,7 +64,8 @@ public:
     TotalAnalysClass();
     TotalAnalysClass(const TotalAnalysClass& o);
     TotalAnalysClass& operator=(const TotalAnalysClass& o);
-    TotalAnalysClass(TotalAnalysClass&&) = delete;
+    // A move copies: the measures must point back to the new analysis.
+    TotalAnalysClass(TotalAnalysClass&& o) : TotalAnalysClass(static_cast<const TotalAnalysClass&>(o)) {}
 
     // Settings, in declaration order.
     std::int16_t UseAllMeasure = 0, ExitIfError_Auto = 0, AntalProv = 0;
