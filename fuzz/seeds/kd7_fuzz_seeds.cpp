@@ -387,6 +387,28 @@ void MeasureRecords() {
     put("flats");
 }
 
+// The analysis section: the start package, a built-in package, an empty
+// list and a file's sub-type names (first byte 1), as the analysis files them.
+void AnalysisSections() {
+    auto put = [](const std::string& name, TotalAnalysClass& a, bool names) {
+        BinaryWriter w;
+        w.u8(names ? 1 : 0);
+        ValueFile f(w);
+        a.FileHandler(0, f, names);
+        Put("fuzz_analysis_section", name, w.data());
+    };
+    auto a = std::make_unique<TotalAnalysClass>();
+    put("start", *a, false);
+    put("start_with_names", *a, true);
+    a->Set_Kontor_Ombyggnad(250);
+    a->Namn = "Kontor";
+    a->AntalFixPlatser = 2;
+    a->FixPlats(1) = 3;
+    put("office", *a, false);
+    a->SetAntalÅtgärder(0);
+    put("empty", *a, false);
+}
+
 // ---- schedules and typed values ----
 
 void Schedules() {
@@ -924,6 +946,7 @@ int main(int argc, char** argv) {
     SystemFiles();
     Schedules();
     MeasureRecords();
+    AnalysisSections();
     Climate();
     Settings();
     OlderProjectFiles();

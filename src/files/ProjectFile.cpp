@@ -752,8 +752,12 @@ void R166(Pass& x) {
         ValueFile file(x.f.out());
         x.p.MeasuresAnalysis.FileHandler(0, file, names);
     } else {
+        // Into a new analysis: nothing of the open project's analysis (its
+        // settings the section does not hold) comes along.
         ValueFile file(x.f.in());
-        x.p.MeasuresAnalysis.FileHandler(1, file, names);
+        TotalAnalysClass read;
+        read.FileHandler(1, file, names);
+        x.p.MeasuresAnalysis = read;
     }
 }
 void R167(Pass& x) {
@@ -1448,6 +1452,8 @@ void O164(Pass& x) {
             for (int k = 1; k <= 2; ++k)
                 for (int j = 1; j <= 2; ++j) l.Lv_Load(d, 5, k, j, n) = l.Lv_Load(d, 1, k, j, n);
     l.Ll_PersonsAsNumber = 0;
+    // No analysis in the file: the start package.
+    x.p.MeasuresAnalysis = TotalAnalysClass();
 }
 void O171(Pass& x) {
     if (x.f.reading()) x.v().Bl_DiffInAirTempProject(1, 1) = 0, x.v().Bl_DiffInAirTempProject(1, 2) = 0;
