@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sys/wait.h>
 
 namespace kd7 {
 namespace {
@@ -201,6 +203,35 @@ TEST(MeasuresAnalysisSession, ATemplateReadsBackTheSameAfterAnOldOrANewProject) 
         loaded.ShowNrInGraph = saved.ShowNrInGraph;
         EXPECT_TRUE(loaded == saved);
     }
+}
+
+int RunKd7calc(const fs::path& dir, const std::string& args) {
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string cmd = "cd '" + dir.string() + "' && '" + bin.string() + "' " + args + " > out.txt 2> err.txt";
+    const int r = std::system(cmd.c_str());
+    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+}
+
+TEST(MeasuresAnalysisSession, Kd7calcFilesTheStartPackageAndReadsAnAnalysisBack) {
+    test::TempDir tmp;
+    ASSERT_EQ(RunKd7calc(tmp.path(), "--new office --save ny.kd7"), 0);
+    const Bytes made = ReadFileBytes(tmp.path() / "ny.kd7");
+    const Bytes start = SectionOf(TotalAnalysClass());
+    EXPECT_NE(std::search(made.begin(), made.end(), start.begin(), start.end()), made.end());
+    const fs::path edited = tmp.path() / "analys.kd7";
+    {
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(s->OpenFile(tmp.path() / "ny.kd7", false));
+        EXPECT_TRUE(SectionOf(s->project().MeasuresAnalysis) == start);
+        EXPECT_EQ(s->project().MeasuresAnalysis.AntalÅtgärder, 5);
+        SetAnalysis(s->project().MeasuresAnalysis);
+        ASSERT_TRUE(s->SaveAsFile(edited));
+    }
+    // kd7calc opens a project with a longer analysis and calculates it.
+    EXPECT_EQ(RunKd7calc(tmp.path(), "analys.kd7"), 0);
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(s->OpenFile(edited, false));
+    EXPECT_EQ(s->project().MeasuresAnalysis.AntalÅtgärder, 7);
 }
 
 }  // namespace
