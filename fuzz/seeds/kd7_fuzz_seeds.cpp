@@ -6,6 +6,8 @@
 #include "climate/ClimateFile.h"
 #include "climate/PostNr_Class.h"
 #include "climate/ShadingFactor.h"
+#include "platform/Encoding.h"
+#include "model/analysis/MeasureCostImport.h"
 #include "model/analysis/TotalAnalysClass.h"
 #include "base/TextFields.h"
 #include "base/TypedValueIO.h"
@@ -407,6 +409,17 @@ void AnalysisSections() {
     put("office", *a, false);
     a->SetAntalÅtgärder(0);
     put("empty", *a, false);
+}
+
+// Measure-cost text files as a spreadsheet exports them (Windows-1252, tabs).
+void MeasureCostFiles() {
+    Put("fuzz_measure_cost_import", "three_lines",
+        Utf8ToCp1252("Tilläggsisolering\t250000\tkr\tfasader\tMineralull\r\nFönsterbyte\t2\tMkr\tfönster\tU "
+                     "1,0\r\nTak\t120\tK K R\tTak \tLösull\r\n"));
+    Put("fuzz_measure_cost_import", "short_line", std::string("Namn\t5\r\nA\t1\tkkr\tgrund\tb\n"));
+    Put("fuzz_measure_cost_import", "empty", std::string());
+    WordsText("fuzz_measure_cost_import", {"\t", "\r\n", "kr", "kkr", "Mkr", "kr/m2Atemp", "kr/lägenhet", "fasader",
+                                           "fönster", "tak", "grund"});
 }
 
 // ---- schedules and typed values ----
@@ -947,6 +960,7 @@ int main(int argc, char** argv) {
     Schedules();
     MeasureRecords();
     AnalysisSections();
+    MeasureCostFiles();
     Climate();
     Settings();
     OlderProjectFiles();
