@@ -478,7 +478,10 @@ void TotalAnalysClass::fileFields(std::int16_t mode, ValueFile& file, bool subTy
         AntalÅtgärder = n;
         AntalÅtgärderValda = 0;
     }
-    if (n < 0 || n > kMaxMeasures - 1) throw RangeError("AntalÅtgärder");  // the writer's own bound
+    // Slot N + 1 must exist: 255 measures cannot be filed (nor read back).
+    if (n < 0 || n > kMaxMeasures - 1)
+        throw FormatError("The measures analysis holds " + std::to_string(n) + " measures; at most " +
+                          std::to_string(kMaxMeasures - 1) + " can be saved");
     for (int i = 0; i <= n + 1; ++i) {
         auto& slot = list_[static_cast<std::size_t>(i)];
         if (load || !slot) {

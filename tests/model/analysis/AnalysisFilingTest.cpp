@@ -246,6 +246,20 @@ TEST(AnalysisFiling, ACountBeyondItsTableOrACutSectionIsRefusedAndChangesNothing
     EXPECT_TRUE(fresh == AsRead(three));
 }
 
+TEST(AnalysisFiling, AnAnalysisOf255MeasuresIsNotWrittenAndSaysWhy) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(255);
+    BinaryWriter w;
+    ValueFile f(w);
+    try {
+        a.FileHandler(0, f, false);
+        ADD_FAILURE() << "written";
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("at most 254"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(a.AntalÅtgärder, 255);
+}
+
 TEST(AnalysisFiling, ReadingKeepsWhatTheStreamDoesNotFile) {
     TotalAnalysClass a;
     a.SetAntalÅtgärder(2);
