@@ -1,7 +1,7 @@
 // The measure record reader must take any bytes without harm: a record that
 // reads must be usable (costs, areas, descriptions) and file out again to
 // the same bytes it was read from.
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "platform/Errors.h"
 
 #include <cstdlib>

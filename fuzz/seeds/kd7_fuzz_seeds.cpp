@@ -6,7 +6,9 @@
 #include "climate/ClimateFile.h"
 #include "climate/PostNr_Class.h"
 #include "climate/ShadingFactor.h"
-#include "analysis/TotalAnalysClass.h"
+#include "platform/Encoding.h"
+#include "model/analysis/MeasureCostImport.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "base/TextFields.h"
 #include "base/TypedValueIO.h"
 #include "model/envelope/BuildingSheild_Class.h"
@@ -396,6 +398,39 @@ void MeasureRecords() {
     put("school_old");
     a->Set_Flerbostadshus_Nybyggnation(120);
     put("flats");
+}
+
+// The analysis section: the start package, a built-in package, an empty
+// list and a file's sub-type names (first byte 1), as the analysis files them.
+void AnalysisSections() {
+    auto put = [](const std::string& name, TotalAnalysClass& a, bool names) {
+        BinaryWriter w;
+        w.u8(names ? 1 : 0);
+        ValueFile f(w);
+        a.FileHandler(0, f, names);
+        Put("fuzz_analysis_section", name, w.data());
+    };
+    auto a = std::make_unique<TotalAnalysClass>();
+    put("start", *a, false);
+    put("start_with_names", *a, true);
+    a->Set_Kontor_Ombyggnad(250);
+    a->Namn = "Kontor";
+    a->AntalFixPlatser = 2;
+    a->FixPlats(1) = 3;
+    put("office", *a, false);
+    a->SetAntalÅtgärder(0);
+    put("empty", *a, false);
+}
+
+// Measure-cost text files as a spreadsheet exports them (Windows-1252, tabs).
+void MeasureCostFiles() {
+    Put("fuzz_measure_cost_import", "three_lines",
+        Utf8ToCp1252("Tilläggsisolering\t250000\tkr\tfasader\tMineralull\r\nFönsterbyte\t2\tMkr\tfönster\tU "
+                     "1,0\r\nTak\t120\tK K R\tTak \tLösull\r\n"));
+    Put("fuzz_measure_cost_import", "short_line", std::string("Namn\t5\r\nA\t1\tkkr\tgrund\tb\n"));
+    Put("fuzz_measure_cost_import", "empty", std::string());
+    WordsText("fuzz_measure_cost_import", {"\t", "\r\n", "kr", "kkr", "Mkr", "kr/m2Atemp", "kr/lägenhet", "fasader",
+                                           "fönster", "tak", "grund"});
 }
 
 // ---- schedules and typed values ----
@@ -842,7 +877,7 @@ void Dictionaries() {
         WordsF32(t, {kProjectStamp, kLateSectionStamp, kBuildingSectionVersion, kMarkRoomTypes, kMarkRoomTypesEnd,
                      kMarkExtraEl, kMarkMonthTables, 201800, 201705, 0, 1});
         WordsI16(t, {kMarkSchedule, kMarkDayTypeBlockEnd, TypedValueCheckWord, 0, 1, -1});
-        WordsText(t, {kLatePartYear});
+        WordsText(t, {kLatePartYear, kLateAnalysisSettings});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -935,6 +970,8 @@ int main(int argc, char** argv) {
     SystemFiles();
     Schedules();
     MeasureRecords();
+    AnalysisSections();
+    MeasureCostFiles();
     Climate();
     Settings();
     OlderProjectFiles();

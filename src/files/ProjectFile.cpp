@@ -744,8 +744,22 @@ void R165(Pass& x) {
         }
     }
 }
-// The measures analysis has no section writer yet: its section is empty.
-void R166(Pass&) {}
+// The measures analysis; files stamped below 201400 hold its sub-type names.
+void R166(Pass& x) {
+    if (x.f.filling()) return;
+    const bool names = x.ver() < TotalAnalysClass::kSubTypeNamesBefore;
+    if (x.writing()) {
+        ValueFile file(x.f.out());
+        x.p.MeasuresAnalysis.FileHandler(0, file, names);
+    } else {
+        // Into a new analysis: nothing of the open project's analysis (its
+        // settings the section does not hold) comes along.
+        ValueFile file(x.f.in());
+        TotalAnalysClass read;
+        read.FileHandler(1, file, names);
+        x.p.MeasuresAnalysis = read;
+    }
+}
 void R167(Pass& x) {
     for (int n = 1; n <= x.RoomTypes(); ++n)
         for (int j = 1; j <= 2; ++j)
@@ -1045,7 +1059,7 @@ constexpr ProjectRecordRow kRecords[] = {
     {163, "S", "ventilation.Bv_HxTableA/B (d, 5..10)", R163},
     {164, "S", "mark 3434", R164},
     {165, "-", "loads month tables (0..10, 0..12)", R165},
-    {166, "section", "MeasuresAnalysis (empty)", R166},
+    {166, "section", "MeasuresAnalysis", R166},
     {167, "S", "loads.Lv_Load(1..2, 5, ..)", R167},
     {168, "I", "loads.Ll_PersonsAsNumber (Ll_PersonInput)", R168},
     {169, "I", "loads.Pl_BuildingType(0..25) (Ll_BuildingTypeChoice)", R169},
@@ -1096,6 +1110,25 @@ void PartYearSection(FieldPass& f, std::int16_t& mode, Days& days) {
 }
 void PartYearSection(FieldPass& f, ResultState& r) { PartYearSection(f, r.PartYearMode, r.OperatingDays); }
 
+// The analysis's settings that record 166 leaves out (the tariff switches,
+// the run's options, the display flags), so that they survive save and open.
+void AnalysisSettingsSection(FieldPass& f, TotalAnalysClass& a) {
+    auto flag = [&](bool& b) {
+        std::int16_t v = b ? -1 : 0;
+        f.I(v);
+        b = v != 0;
+    };
+    f.I(a.PrisVärmeTaxeUseSystem), f.I(a.PrisElTaxeUseSystem), f.I(a.PrisKylaTaxeUseSystem);
+    f.I(a.UseAllMeasure), f.I(a.ExitIfError_Auto), f.I(a.AntalProv), f.S(a.KostnadA);
+    flag(a.ValKodValue1), flag(a.ValKodValue2);
+    f.I(a.AntalSimulationPoints), f.I(a.SubType), f.S(a.MVA), f.S(a.MEA);
+    flag(a.LimitedRent), f.S(a.LimitedRentValue), f.S(a.XPos), f.S(a.YPos);
+    for (bool* b : {&a.ShowPercentage, &a.ShowNameInGraph, &a.ShowPercentInGraph, &a.PrintNr, &a.ShowListInGraph,
+                    &a.ShowNrInGraph})
+        flag(*b);
+    f.I(a.UTempAntal), f.I(a.Calcmode);
+}
+
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
     WriteTagString(out, name);
@@ -1126,6 +1159,10 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
             PartYearSection(f, mode, days);
             p.results.PartYearMode = mode;
             p.results.OperatingDays = days;
+        } else if (name == kLateAnalysisSettings) {
+            BinaryReader r(body);
+            FieldPass f(r);
+            AnalysisSettingsSection(f, p.MeasuresAnalysis);
         }
     }
 }
@@ -1415,6 +1452,8 @@ void O164(Pass& x) {
             for (int k = 1; k <= 2; ++k)
                 for (int j = 1; j <= 2; ++j) l.Lv_Load(d, 5, k, j, n) = l.Lv_Load(d, 1, k, j, n);
     l.Ll_PersonsAsNumber = 0;
+    // No analysis in the file: the start package.
+    x.p.MeasuresAnalysis = TotalAnalysClass();
 }
 void O171(Pass& x) {
     if (x.f.reading()) x.v().Bl_DiffInAirTempProject(1, 1) = 0, x.v().Bl_DiffInAirTempProject(1, 2) = 0;
@@ -1787,6 +1826,10 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     FieldPass lf(late);
     PartYearSection(lf, project.results);
     WriteLateSection(out, kLatePartYear, late.data());
+    BinaryWriter analysis;
+    FieldPass af(analysis);
+    AnalysisSettingsSection(af, project.MeasuresAnalysis);
+    WriteLateSection(out, kLateAnalysisSettings, analysis.data());
     return out.take();
 }
 
@@ -1820,6 +1863,7 @@ void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt199
     for (const auto& row : kRecords) row.pass(x);
     FieldPass lf(random);
     PartYearSection(lf, project.results);
+    AnalysisSettingsSection(lf, project.MeasuresAnalysis);
 }
 
 void ApplySaveRules(KD7module& project) {

@@ -34,6 +34,8 @@ class HotWaterSite;
 inline constexpr float kLateSectionStamp = 202601.0f;
 // The late section of the part-year operation (mode and operating days per month).
 inline constexpr const char* kLatePartYear = "PartYear";
+// The measures analysis's settings that its record 166 does not hold.
+inline constexpr const char* kLateAnalysisSettings = "AnalysisSettings";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -47,9 +47,6 @@ struct EconomyReference {
 };
 
 struct EconomyInput {
-    // The measures analysis (its own section of the project file).
-    // TotalAnalysClass MeasuresAnalysis;  (comes with its own class)
-
     // Economy of the project case.
     EconomyCase Pv_EkonomiCase{};
     // Economy of the reference case.

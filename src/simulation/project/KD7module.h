@@ -11,6 +11,7 @@
 // `p.climate.tables.Kl_ClassHours(p, c, t)`, `p.envelope.MyUm`.
 #include "climate/ClimateState.h"
 #include "model/envelope/BuildingInput.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "model/envelope/EnvelopeState.h"
 #include "model/project/EconomyInput.h"
 #include "model/loads/LoadState.h"
@@ -40,6 +41,9 @@ struct KD7module {
     // (`RunState::RegulationCheckRun`) and leaves this one as it is.
     BBR_Class RegulationCheck;
     EconomyInput economy;          // data only; the analyses take it const&
+    // The measures analysis with its measures (record 166); its window
+    // works on a copy and stores it back at OK.
+    TotalAnalysClass MeasuresAnalysis;
 };
 
 }  // namespace kd7

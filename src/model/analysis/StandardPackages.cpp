@@ -1,5 +1,5 @@
 // The built-in measure packages for offices, schools and multi-family houses.
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 
 namespace kd7 {
 

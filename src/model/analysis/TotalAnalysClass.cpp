@@ -1,7 +1,8 @@
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 
 #include "base/FormatPattern.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
 #include <stdexcept>
@@ -143,7 +144,9 @@ TotalAnalysClass& TotalAnalysClass::operator=(const TotalAnalysClass& o) {
     AntalBrukstider = o.AntalBrukstider; AntalÅtgärder = o.AntalÅtgärder; AntalÅtgärderValda = o.AntalÅtgärderValda;
     MaxTal = o.MaxTal; SolarArea = o.SolarArea; SolarAreaRoof = o.SolarAreaRoof; Fob = o.Fob;
     AntalImplementeringar = o.AntalImplementeringar; BasKostnad = o.BasKostnad; UTempAntal = o.UTempAntal;
-    Calcmode = o.Calcmode;
+    Calcmode = o.Calcmode; AnalysTidTotal = o.AnalysTidTotal; AnalysTidKvar = o.AnalysTidKvar;
+    AnalysReservVärde = o.AnalysReservVärde; AntalFixPlatser = o.AntalFixPlatser;
+    processText_ = o.processText_; tables_ = o.tables_; memory_ = o.memory_; positions_ = o.positions_;
     gruppnamn_ = o.gruppnamn_; gruppKostnad_ = o.gruppKostnad_; gruppKostnadsSort_ = o.gruppKostnadsSort_;
     subTypAntal_ = o.subTypAntal_; subTypNamn_ = o.subTypNamn_; brukstidsTid_ = o.brukstidsTid_;
     brukstidsFärg_ = o.brukstidsFärg_; uTempString_ = o.uTempString_; tariffs_ = o.tariffs_;
@@ -169,16 +172,60 @@ bool TotalAnalysClass::operator==(const TotalAnalysClass& o) const {
         if (y.Parent == &o) y.Parent = nullptr;
         if (!(x == y)) return false;
     }
-    return ValKod == o.ValKod && Combine == o.Combine && Namn == o.Namn && typ == o.typ &&
-           MedelBrukstid == o.MedelBrukstid && PrisVärme == o.PrisVärme && PrisEl == o.PrisEl &&
-           PrisKyla == o.PrisKyla && PrisVärmeVal == o.PrisVärmeVal && PrisElVal == o.PrisElVal &&
-           PrisKylaVal == o.PrisKylaVal && PrisVärmeTaxeUseSystem == o.PrisVärmeTaxeUseSystem &&
-           PrisElTaxeUseSystem == o.PrisElTaxeUseSystem && PrisKylaTaxeUseSystem == o.PrisKylaTaxeUseSystem &&
-           AntalBrukstider == o.AntalBrukstider && AntalÅtgärder == o.AntalÅtgärder && SolarArea == o.SolarArea &&
-           SolarAreaRoof == o.SolarAreaRoof && gruppnamn_ == o.gruppnamn_ && gruppKostnad_ == o.gruppKostnad_ &&
+    for (int t = 0; t <= 255; ++t) {
+        const std::size_t n = std::max(subTypNamn_[static_cast<std::size_t>(t)].size(),
+                                       o.subTypNamn_[static_cast<std::size_t>(t)].size());
+        for (std::size_t k = 0; k < n; ++k)
+            if (ÅtgärdsSubTypNamn(t, static_cast<int>(k)) != o.ÅtgärdsSubTypNamn(t, static_cast<int>(k))) return false;
+    }
+    for (int i = 0; i <= kMaxPosition; ++i)
+        if (!(Position(i) == o.Position(i))) return false;
+    const auto tariffsEqual = [&] {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const bool a = tariffs_[i].has_value(), b = o.tariffs_[i].has_value();
+            if (a && b && !(*tariffs_[i] == *o.tariffs_[i])) return false;
+            if (a != b && !((a ? *tariffs_[i] : *o.tariffs_[i]) == Taxesystem_Class())) return false;
+        }
+        return true;
+    };
+    return UseAllMeasure == o.UseAllMeasure && ExitIfError_Auto == o.ExitIfError_Auto && AntalProv == o.AntalProv &&
+           KostnadA == o.KostnadA && ValKod == o.ValKod && ValKodValue1 == o.ValKodValue1 &&
+           ValKodValue2 == o.ValKodValue2 && Combine == o.Combine && AntalSimulations == o.AntalSimulations &&
+           AntalSimulationPoints == o.AntalSimulationPoints && ActualSimulations == o.ActualSimulations &&
+           Namn == o.Namn && Datum.serial == o.Datum.serial && typ == o.typ && SubType == o.SubType &&
+           Version == o.Version && ÅtgärdsTypAntal == o.ÅtgärdsTypAntal && KombineraÅtgärder == o.KombineraÅtgärder &&
+           ProcessSimulation == o.ProcessSimulation && MedelBrukstid == o.MedelBrukstid &&
+           TotalInvestering == o.TotalInvestering && TotalBesparing == o.TotalBesparing && MVA == o.MVA &&
+           MEA == o.MEA && CombinedBuilding == o.CombinedBuilding &&
+           BatchRunDescriptionFile == o.BatchRunDescriptionFile && BATCH_UseFile == o.BATCH_UseFile &&
+           PrisVärme == o.PrisVärme && PrisVärmeVal == o.PrisVärmeVal &&
+           PrisVärmeTaxeUseSystem == o.PrisVärmeTaxeUseSystem && PrisEl == o.PrisEl && PrisElVal == o.PrisElVal &&
+           PrisElTaxeUseSystem == o.PrisElTaxeUseSystem && PrisKyla == o.PrisKyla && PrisKylaVal == o.PrisKylaVal &&
+           PrisKylaTaxeUseSystem == o.PrisKylaTaxeUseSystem && EfterAnnanÅtgärd == o.EfterAnnanÅtgärd &&
+           SparaMall_filnamn == o.SparaMall_filnamn && StepWidth == o.StepWidth && StepWidthS == o.StepWidthS &&
+           StepWidthA == o.StepWidthA && StepWidthSA == o.StepWidthSA && StepWidthSAA == o.StepWidthSAA &&
+           StepWidthSI == o.StepWidthSI && StepCombineNrOf == o.StepCombineNrOf &&
+           Starttid.serial == o.Starttid.serial && LimitedRent == o.LimitedRent &&
+           LimitedRentValue == o.LimitedRentValue && ElBehov == o.ElBehov && XPos == o.XPos && YPos == o.YPos &&
+           ShowPercentage == o.ShowPercentage && ShowNameInGraph == o.ShowNameInGraph &&
+           ShowPercentInGraph == o.ShowPercentInGraph && PrintNr == o.PrintNr &&
+           ShowListInGraph == o.ShowListInGraph && ShowNrInGraph == o.ShowNrInGraph &&
+           AnalyticTime_1 == o.AnalyticTime_1 && AnalyticTime_2 == o.AnalyticTime_2 &&
+           AnalyticTime_3 == o.AnalyticTime_3 && LägstaLönsamhet == o.LägstaLönsamhet &&
+           LägstaLönsamhetInd == o.LägstaLönsamhetInd && LägstaLönsamhetVärme == o.LägstaLönsamhetVärme &&
+           LägstaLönsamhetIndVärme == o.LägstaLönsamhetIndVärme && TaVärmeSist == o.TaVärmeSist &&
+           DrawBruksLines == o.DrawBruksLines && AnvändBrukstidsfärg == o.AnvändBrukstidsfärg &&
+           AntalBrukstider == o.AntalBrukstider && AntalÅtgärder == o.AntalÅtgärder &&
+           AntalÅtgärderValda == o.AntalÅtgärderValda && MaxTal == o.MaxTal && SolarArea == o.SolarArea &&
+           SolarAreaRoof == o.SolarAreaRoof && Fob == o.Fob && AntalImplementeringar == o.AntalImplementeringar &&
+           BasKostnad == o.BasKostnad && UTempAntal == o.UTempAntal && Calcmode == o.Calcmode &&
+           AnalysTidTotal == o.AnalysTidTotal && AnalysTidKvar == o.AnalysTidKvar &&
+           AnalysReservVärde == o.AnalysReservVärde && AntalFixPlatser == o.AntalFixPlatser &&
+           gruppnamn_ == o.gruppnamn_ && gruppKostnad_ == o.gruppKostnad_ &&
            gruppKostnadsSort_ == o.gruppKostnadsSort_ && subTypAntal_ == o.subTypAntal_ &&
-           subTypNamn_ == o.subTypNamn_ && brukstidsTid_ == o.brukstidsTid_ && brukstidsFärg_ == o.brukstidsFärg_ &&
-           uTempString_ == o.uTempString_ && UTempAntal == o.UTempAntal;
+           brukstidsTid_ == o.brukstidsTid_ && brukstidsFärg_ == o.brukstidsFärg_ &&
+           uTempString_ == o.uTempString_ && processText_ == o.processText_ && tables_ == o.tables_ &&
+           memory_ == o.memory_ && tariffsEqual();
 }
 
 TotalAnalysÅtgärdClass& TotalAnalysClass::Åtgärd(int i) {
@@ -339,6 +386,220 @@ float TotalAnalysClass::GetPriceOfSaving(std::string_view carrier, float a1, flo
                              ? g
                              : GetPrice(carrier, a1, b1, c, d, e, f, g, own, n);
     return before - GetPrice(carrier, a2, b2, c, d, e, f, g, own, n);
+}
+
+// ---- tables, filing, copies ----
+
+std::string TotalAnalysClass::Memory(int c, int a, int b) const {
+    if (c < -1 || c > kMaxPosition || a < 0 || a > 8 || b < 0 || b > 8) throw RangeError("memory index");
+    const auto it = memory_.find({c, a, b});
+    return it == memory_.end() ? std::string("0") : it->second;
+}
+
+void TotalAnalysClass::SetMemory(int c, int a, int b, std::string name) {
+    if (c < -1 || c > kMaxPosition || a < 0 || a > 8 || b < 0 || b > 8) throw RangeError("memory index");
+    if (name == "0") memory_.erase({c, a, b});
+    else memory_[{c, a, b}] = std::move(name);
+}
+
+TotalAnalysPosition& TotalAnalysClass::Position(int i) {
+    if (i < 0 || i > kMaxPosition) throw RangeError("position index");
+    if (positions_.size() <= static_cast<std::size_t>(i)) positions_.resize(static_cast<std::size_t>(i) + 1);
+    return positions_[static_cast<std::size_t>(i)];
+}
+
+const TotalAnalysPosition& TotalAnalysClass::Position(int i) const {
+    static const TotalAnalysPosition none{};
+    if (i < 0 || i > kMaxPosition) throw RangeError("position index");
+    return static_cast<std::size_t>(i) < positions_.size() ? positions_[static_cast<std::size_t>(i)] : none;
+}
+
+void TotalAnalysClass::FileHandler(std::int16_t mode, ValueFile& file, bool subTypeNames) {
+    ScriptedUserDialogs ui;  // every value of the analysis has a filed kind
+    if (mode == 1) {
+        TotalAnalysClass read(*this);
+        read.fileFields(mode, file, subTypeNames, ui);
+        *this = read;
+    } else if (mode == 0) {
+        fileFields(mode, file, subTypeNames, ui);
+    }
+}
+
+void TotalAnalysClass::fileFields(std::int16_t mode, ValueFile& file, bool subTypeNames, UserDialogs& ui) {
+    auto io = [&](auto* v) { Global::AnalysisValueIO(mode, file, ValueRef(v), ui); };
+    const bool load = mode == 1;
+    // A count read from the file is a loop bound: beyond its table the
+    // section is refused.
+    auto bounded = [&](std::int16_t n, int low, int high, const char* what) {
+        if (load && (n < low || n > high))
+            throw FormatError(std::string("The measures analysis holds ") + what + " " + std::to_string(n) +
+                              ", beyond " + std::to_string(high));
+    };
+    io(&ValKod), io(&Combine), io(&AntalSimulations), io(&ActualSimulations);
+    io(&Namn);
+    io(&Datum);
+    io(&typ), io(&Version), io(&ÅtgärdsTypAntal), io(&KombineraÅtgärder), io(&ProcessSimulation);
+    for (int i = 0; i <= 255; ++i) io(&processText_(i));
+    io(&MedelBrukstid), io(&TotalInvestering), io(&TotalBesparing);
+    io(&CombinedBuilding);
+    io(&BatchRunDescriptionFile);
+    io(&BATCH_UseFile);
+    io(&PrisVärme), io(&PrisVärmeVal), io(&PrisEl), io(&PrisElVal), io(&PrisKyla), io(&PrisKylaVal);
+    io(&EfterAnnanÅtgärd);
+    io(&SparaMall_filnamn);
+    io(&StepWidth), io(&StepWidthS), io(&StepWidthA), io(&StepWidthSA), io(&StepWidthSAA), io(&StepWidthSI);
+    io(&StepCombineNrOf);
+    io(&Starttid);
+    io(&ElBehov);
+    for (int k = 0; k <= 2; ++k) io(&tables_.simuleringsRäknare(k));
+    io(&AnalysTidTotal), io(&AnalysTidKvar);
+    io(&AnalysReservVärde);
+    io(&AnalyticTime_1), io(&AnalyticTime_2), io(&AnalyticTime_3), io(&LägstaLönsamhet), io(&LägstaLönsamhetInd),
+        io(&LägstaLönsamhetVärme), io(&LägstaLönsamhetIndVärme);
+    io(&TaVärmeSist);
+    if (subTypeNames) {
+        for (int t = 0; t <= 25; ++t) {
+            io(&subTypAntal_(t));
+            for (int k = 0; k <= 25; ++k) {
+                std::string name = ÅtgärdsSubTypNamn(t, k);
+                io(&name);
+                if (load) SetÅtgärdsSubTypNamn(t, k, std::move(name));
+            }
+        }
+    }
+    io(&DrawBruksLines), io(&AnvändBrukstidsfärg), io(&AntalBrukstider);
+    for (int k = 0; k <= 25; ++k) io(&brukstidsTid_(k)), io(&brukstidsFärg_(k));
+    std::int16_t n = AntalÅtgärder;
+    io(&n);
+    // Slots and positions up to N + 1 are filed.
+    bounded(n, 0, kMaxMeasures - 1, "measures");
+    io(&AntalÅtgärderValda);
+    if (load) {
+        AntalÅtgärder = n;
+        AntalÅtgärderValda = 0;
+    }
+    // Slot N + 1 must exist: 255 measures cannot be filed (nor read back).
+    if (n < 0 || n > kMaxMeasures - 1)
+        throw FormatError("The measures analysis holds " + std::to_string(n) + " measures; at most " +
+                          std::to_string(kMaxMeasures - 1) + " can be saved");
+    for (int i = 0; i <= n + 1; ++i) {
+        auto& slot = list_[static_cast<std::size_t>(i)];
+        if (load || !slot) {
+            slot = std::make_unique<TotalAnalysÅtgärdClass>();
+            slot->Parent = this;
+        }
+        io(static_cast<AnalysisFiled*>(slot.get()));
+        slot->Parent = this;
+    }
+    // Measures of an earlier, longer list would come back when the list
+    // grows again: a read analysis holds only the measures it read.
+    if (load)
+        for (int i = n + 2; i <= kMaxMeasures; ++i) list_[static_cast<std::size_t>(i)].reset();
+    io(&MaxTal);
+    bounded(MaxTal, -32768, kMaxPosition, "MaxTal");
+    for (int i = 0; i <= n + 1; ++i) {
+        TotalAnalysPosition& p = Position(i);
+        for (float* v : {&p.IntRänta, &p.IntRäntaKopia, &p.IntRäntaTot, &p.IntRäntaTotKopia, &p.Lönsamhet,
+                         &p.LönsamhetKopia, &p.LönsamhetTot, &p.LönsamhetTotKopia, &p.kostnad, &p.Brukstid,
+                         &p.BrukstidKopia, &p.BruksTidTot, &p.BruksTidTotKopia, &p.kostnadKopia, &p.KostnadTot,
+                         &p.KostnadTotKopia})
+            io(v);
+        io(&p.Beskrivning), io(&p.NollStällning), io(&p.ValdÅtgärd);
+        io(&p.EnergiPerKrona), io(&p.EnergiPerKronaKopia), io(&p.PositionsVärdeB), io(&p.PositionsVärdeBKopia);
+        io(&p.PlatsIndex), io(&p.TotalAnalysOrdning);
+        if (load) {
+            // Results filed with an analysis are never taken over.
+            const auto rows = p.rows;
+            p = TotalAnalysPosition{};
+            for (int j = 0; j <= 25; ++j) p.rows[static_cast<std::size_t>(j)] = rows[static_cast<std::size_t>(j)];
+        }
+        for (int j = 0; j <= 4; ++j)
+            for (float& v : p.rows[static_cast<std::size_t>(j)]) {
+                io(&v);
+                if (load) v = 0;
+            }
+        p.rows[5].fill(0);
+    }
+    io(&SolarArea), io(&SolarAreaRoof), io(&Fob), io(&AntalImplementeringar);
+    for (int a = 0; a <= 8; ++a)
+        for (int b = 0; b <= 8; ++b) {
+            for (int c = 1; c <= n + 1; ++c) {
+                std::string name = Memory(c, a, b);
+                io(&name);
+                if (load) SetMemory(c, a, b, "0");
+            }
+            io(&tables_.memoryCounter(a, b));
+            if (load) tables_.memoryCounter(a, b) = 0;
+        }
+    io(&BasKostnad);
+    for (int k = 1; k <= 3; ++k)
+        for (int i = 0; i <= n + 1; ++i) io(&tables_.solAreaTabell(k, i));
+    for (int k = 1; k <= 3; ++k)
+        for (int g = 0; g <= 25; ++g)
+            io(&tables_.gruppText(k, g)), io(&gruppnamn_(k, g)), io(&gruppKostnad_(k, g)),
+                io(&gruppKostnadsSort_(k, g));
+    io(&AntalFixPlatser);
+    bounded(AntalFixPlatser, -32768, 255, "fixed places");
+    if (AntalFixPlatser > 255) throw RangeError("AntalFixPlatser");
+    for (int i = 0; i <= AntalFixPlatser; ++i) io(&tables_.fixPlats(i)), io(&tables_.fixÅtgärd(i));
+    for (int i = 0; i <= 255; ++i) io(&tables_.calcPart(i));
+}
+
+void TotalAnalysClass::Save(const std::filesystem::path& path) {
+    BinaryWriter out;
+    ValueFile file(out);
+    FileHandler(0, file, kTemplateVersion < kSubTypeNamesBefore);
+    WriteFileAtomic(path, out.data());
+}
+
+void TotalAnalysClass::load(const std::filesystem::path& path) {
+    const Bytes bytes = ReadFileBytes(path, 16u << 20);
+    BinaryReader in(bytes);
+    ValueFile file(in);
+    FileHandler(1, file, kTemplateVersion < kSubTypeNamesBefore);
+}
+
+void TotalAnalysClass::CopyOf(const TotalAnalysClass& other) {
+    // Every field, the measures included, and the measures belong to this
+    // analysis (a copy that left some out would lose them at OK).
+    if (this == &other) return;
+    *this = other;
+    for (int i = 0; i <= kMaxMeasures; ++i)
+        if (list_[static_cast<std::size_t>(i)]) list_[static_cast<std::size_t>(i)]->Parent = this;
+}
+
+void TotalAnalysClass::Deldata(int i) {
+    if (i > AntalÅtgärder || i <= 0) return;
+    for (int k = i; k < AntalÅtgärder; ++k) Åtgärd(k).CopyOf(Åtgärd(k + 1));
+    list_[static_cast<std::size_t>(AntalÅtgärder)].reset();
+    --AntalÅtgärder;
+}
+
+void TotalAnalysClass::Clone(int i) {
+    if (i > AntalÅtgärder || i <= 0 || AntalÅtgärder >= kMaxMeasures) return;
+    ++AntalÅtgärder;
+    list_[static_cast<std::size_t>(AntalÅtgärder)] = std::make_unique<TotalAnalysÅtgärdClass>();
+    for (int k = AntalÅtgärder; k >= i + 1; --k) Åtgärd(k).CopyOf(Åtgärd(k - 1));
+}
+
+float TotalAnalysClass::GruppKostnadNorm(int kind, int g, float area) {
+    const float c = GruppKostnad(kind, g);
+    switch (GruppKostnadsSort(kind, g)) {
+        case 0: return c;
+        case 1: return c * 1000.0f;
+        case 2: return c * 1000000.0f;
+        default: return area * c;
+    }
+}
+
+void TotalAnalysClass::SetGruppKostnadNorm(int kind, int g, float kr, float area) {
+    float& c = GruppKostnad(kind, g);
+    switch (GruppKostnadsSort(kind, g)) {
+        case 0: c = kr; break;
+        case 1: c = kr / 1000.0f; break;
+        case 2: c = kr / 1000000.0f; break;
+        default: c = area != 0 ? kr / area : 0; break;  // no area: no cost per m² to give
+    }
 }
 
 }  // namespace kd7

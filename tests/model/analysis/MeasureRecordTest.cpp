@@ -1,7 +1,7 @@
 // The measure record and the analysis that holds it: defaults, list growth,
 // costs in kronor by hand calculation, description sentences, prices, the
 // built-in packages and the filed layout.
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "base/TextFields.h"
 #include "platform/Errors.h"
 

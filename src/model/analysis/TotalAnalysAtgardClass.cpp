@@ -1,6 +1,6 @@
-#include "analysis/TotalAnalysAtgardClass.h"
+#include "model/analysis/TotalAnalysAtgardClass.h"
 
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "base/FormatPattern.h"
 #include "base/TextFields.h"
 #include "model/envelope/BuildingInput.h"

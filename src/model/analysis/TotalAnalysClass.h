@@ -3,12 +3,14 @@
 // measures, the group and service-life tables, the measure type names, the
 // prices of heat, electricity and cooling, and the built-in packages. The
 // run and its step tables come with the automatic analysis.
-#include "analysis/TotalAnalysAtgardClass.h"
+#include "model/analysis/TotalAnalysAtgardClass.h"
 #include "base/BoundedArray.h"
 #include "model/supply/Taxesystem_man_Class.h"
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,29 @@ struct HeatSupplyPricing {
     float Totalyta = 0;
 };
 
+// One step position of the analysis's result tables (0..355): what the
+// automatic analysis found for the step and the copies it keeps of them.
+struct TotalAnalysPosition {
+    // The row tables of a position, in the order the analysis files them.
+    enum RowTable {
+        DriftKostnad, DriftKostnadKopia, EnergiResult, EnergiResultKopia, EnergiResultTot, EnergiResultTotKopia,
+        EnergiBesparing, EnergiBesparingKopia, EnergiBesparingTot, EnergiBesparingTotKopia, Besparing,
+        BesparingKopia, BesparingTot, BesparingTotKopia, kRowTables
+    };
+    float IntRänta = 0, IntRäntaKopia = 0, IntRäntaTot = 0, IntRäntaTotKopia = 0, Lönsamhet = 0,
+          LönsamhetKopia = 0, LönsamhetTot = 0, LönsamhetTotKopia = 0, kostnad = 0, Brukstid = 0,
+          BrukstidKopia = 0, BruksTidTot = 0, BruksTidTotKopia = 0, kostnadKopia = 0, KostnadTot = 0,
+          KostnadTotKopia = 0;
+    // "0" as a read analysis holds it, so a new analysis files as it reads back.
+    std::string Beskrivning = "0";
+    std::int16_t NollStällning = 0, ValdÅtgärd = 0;
+    float EnergiPerKrona = 0, EnergiPerKronaKopia = 0, PositionsVärdeB = 0, PositionsVärdeBKopia = 0;
+    std::int16_t PlatsIndex = 0, TotalAnalysOrdning = 0;
+    // rows[j][t]: row j (0..25) of row table t.
+    std::array<std::array<float, kRowTables>, 26> rows{};
+    bool operator==(const TotalAnalysPosition&) const = default;
+};
+
 class TotalAnalysClass {
 public:
     static constexpr int kMaxMeasures = 255;
@@ -39,7 +64,8 @@ public:
     TotalAnalysClass();
     TotalAnalysClass(const TotalAnalysClass& o);
     TotalAnalysClass& operator=(const TotalAnalysClass& o);
-    TotalAnalysClass(TotalAnalysClass&&) = delete;
+    // A move copies: the measures must point back to the new analysis.
+    TotalAnalysClass(TotalAnalysClass&& o) : TotalAnalysClass(static_cast<const TotalAnalysClass&>(o)) {}
 
     // Settings, in declaration order.
     std::int16_t UseAllMeasure = 0, ExitIfError_Auto = 0, AntalProv = 0;
@@ -80,6 +106,16 @@ public:
     std::int16_t AntalImplementeringar = 0;
     float BasKostnad = 0;
     std::int16_t UTempAntal = 0, Calcmode = 0;
+    std::int32_t AnalysTidTotal = 0, AnalysTidKvar = 0;
+    float AnalysReservVärde = 0;
+    std::int16_t AntalFixPlatser = 0;
+
+    static constexpr int kMaxPosition = 355;
+    // The format templates are always read and written in: they carry no
+    // stamp, so the sub-type names are never part of them.
+    static constexpr int kTemplateVersion = 201705;
+    // Files stamped below this hold the sub-type names in the analysis.
+    static constexpr int kSubTypeNamesBefore = 201400;
 
     // The measure list, 1..AntalÅtgärder. Reading never changes the list: a
     // slot without a measure throws RangeError. The list grows only
@@ -108,6 +144,48 @@ public:
     std::string& UTempString(int i) { return uTempString_(i); }
     const std::string& UTempString(int i) const { return uTempString_(i); }
 
+    std::string& ProcessSimulationText(int i) { return processText_(i); }                 // 0..255
+    std::int16_t& SimuleringsRäknare(int k) { return tables_.simuleringsRäknare(k); }     // 0..2
+    std::string& GruppText(int kind, int g) { return tables_.gruppText(kind, g); }        // 1..3, 0..25
+    float& SolAreaTabell(int kind, int i) { return tables_.solAreaTabell(kind, i); }      // 1..3, 0..355
+    std::int16_t& FixPlats(int i) { return tables_.fixPlats(i); }                         // 0..255
+    std::int16_t& FixÅtgärd(int i) { return tables_.fixÅtgärd(i); }                       // 0..255
+    std::int16_t& CalcPart(int i) { return tables_.calcPart(i); }                         // 0..255
+    std::int16_t& MemoryCounter(int a, int b) { return tables_.memoryCounter(a, b); }     // 0..8, 0..8
+    // The step project names per step c (-1..355), time zone a and area zone b; "0" when unset.
+    std::string Memory(int c, int a, int b) const;
+    void SetMemory(int c, int a, int b, std::string name);
+    // Position i (0..355); an untouched position holds the defaults.
+    TotalAnalysPosition& Position(int i);
+    const TotalAnalysPosition& Position(int i) const;
+
+    // The filed content at the file's position: mode 0 writes, 1 reads;
+    // `subTypeNames` files the sub-type counts and names (files stamped
+    // below kSubTypeNamesBefore). Reading takes no results over (steps,
+    // position results and step project names are zero); it reads into a
+    // copy, so a section that ends early or holds a count beyond its table
+    // throws FormatError and leaves this analysis as it was. Writing clears
+    // row 5 of the position row tables, which no file holds.
+    void FileHandler(std::int16_t mode, ValueFile& file, bool subTypeNames);
+    // A template file ("Totalmall", .tot): this content and nothing else,
+    // in kTemplateVersion's format. Save writes atomically; load of a
+    // missing or damaged file throws (FileError, FormatError) and changes
+    // nothing.
+    void Save(const std::filesystem::path& file);
+    void load(const std::filesystem::path& file);
+
+    // This analysis as a copy of `other`: every measure, setting, class and
+    // table (the window edits a copy and stores it back at OK).
+    void CopyOf(const TotalAnalysClass& other);
+    // Deletes measure i (1..AntalÅtgärder): the later ones move down one place.
+    void Deldata(int i);
+    // Puts a copy of measure i (1..AntalÅtgärder) directly behind it.
+    void Clone(int i);
+    // A group's common cost in kr by its unit: 0 kr, 1 kkr, 2 Mkr; other
+    // units are costs per m² of `area`.
+    float GruppKostnadNorm(int kind, int g, float area = 0);
+    void SetGruppKostnadNorm(int kind, int g, float kr, float area = 0);
+
     // The start package of five measures.
     void SetStandard(char decimalSign = '.');
 
@@ -132,6 +210,7 @@ public:
 
 private:
     Taxesystem_Class& tariff(int i);
+    void fileFields(std::int16_t mode, ValueFile& file, bool subTypeNames, UserDialogs& ui);
     void repoint(const TotalAnalysClass& from);
     void package(int which, float roofArea, char decimalSign);
 
@@ -145,6 +224,20 @@ private:
     FixedArray<std::int32_t, Dim<0, 255>> brukstidsFärg_{};
     FixedArray<std::string, Dim<0, 25>> uTempString_{};
     std::array<std::optional<Taxesystem_Class>, 3> tariffs_{};
+    FixedArray<std::string, Dim<0, 255>> processText_{};
+    // The private tables that only the filing and the automatic analysis use.
+    struct Tables {
+        FixedArray<std::int16_t, Dim<0, 2>> simuleringsRäknare{};
+        FixedArray<std::string, Dim<1, 3>, Dim<0, 25>> gruppText{};
+        FixedArray<float, Dim<1, 3>, Dim<0, 355>> solAreaTabell{};
+        FixedArray<std::int16_t, Dim<0, 255>> fixPlats{}, fixÅtgärd{}, calcPart{};
+        FixedArray<std::int16_t, Dim<0, 8>, Dim<0, 8>> memoryCounter{};
+        bool operator==(const Tables&) const = default;
+    } tables_;
+    // Only the names that differ from "0"; most analyses hold none.
+    std::map<std::array<int, 3>, std::string> memory_;
+    // Positions 0..size-1; the others hold the defaults.
+    std::vector<TotalAnalysPosition> positions_;
 };
 
 // Carrier names as the prices compare them: capitals, with å ä ö as Å Ä Ö.
