@@ -8,7 +8,7 @@
 // What cannot be applied is found before a run (`MeasureApplicable`) and the
 // measure is left out of that run, its record unchanged. Failures while a
 // measure is applied become notices of the run ("Åtgärd nr " i ":" …).
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "analysis/MeasureDescription.h"
 
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 #include "base/FormatPattern.h"
 
 #include <cmath>

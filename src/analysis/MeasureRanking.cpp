@@ -1,6 +1,6 @@
 #include "analysis/MeasureRanking.h"
 
-#include "analysis/TotalAnalysAtgardClass.h"
+#include "model/analysis/TotalAnalysAtgardClass.h"
 #include "base/FormatPattern.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 // package's rate after every step. The session's project is only copied.
 #include "analysis/MeasureApply.h"
 #include "analysis/MeasureRanking.h"
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // against hand-worked figures.
 #include "analysis/MeasureDescription.h"
 #include "analysis/MeasureRanking.h"
-#include "analysis/TotalAnalysClass.h"
+#include "model/analysis/TotalAnalysClass.h"
 
 #include <gtest/gtest.h>
 
