@@ -23,6 +23,8 @@
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
 #include "results/gui/HeatBalanceWindow.h"
+#include "results/gui/Benamningar.h"
+#include "results/gui/ExtremShow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
@@ -354,6 +356,35 @@ void MainWindow::connectCommands() {
                 m.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
                 m.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
                 return new MonthData(s_.session->project(), *choices, std::move(m), this);
+            }, false);
+        };
+    if (s_.session)
+        // The extreme values of the last run; they only read its statistics.
+        c["MNUHelp_ShowExtremTemp"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Extrem_Show");
+            showProgramWindow("Extrem_Show", [this]() -> QDialog* {
+                ExtremShowServices e;
+                e.text = [this](int n) { return text(n); };
+                e.help = [this](const std::string& t) { s_.session->services().ui.message(t, "KD7", MessageIcon::Information); };
+                const bool solar = !ui_.Ps_WorkMode.empty() && ui_.Ps_WorkMode == text(181);
+                return new ExtremShow(ExtremeStatisticsOf(s_.session->project()), s_.session->services().settings, solar,
+                                      std::move(e), false, this);
+            }, true);
+        };
+    if (s_.session)
+        // The user's own names of the result items; a stored change recalculates.
+        c["MNUbename"] = [this] {
+            showProgramWindow("Benämningar", [this]() -> QDialog* {
+                auto* w = new Benamningar(s_.session->services().settings.Benämningar(), [this](const std::string& why) {
+                    s_.session->services().ui.message(why, "KD7", MessageIcon::Warning);
+                }, this);
+                connect(w, &Benamningar::changed, this, [this] {
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate("Benämningar");
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange();
+                });
+                return w;
             }, false);
         };
     if (s_.session)
