@@ -382,7 +382,7 @@ void MainWindow::connectCommands() {
                     QApplication::setOverrideCursor(Qt::WaitCursor);
                     s_.session->Calculate("Benämningar");
                     QApplication::restoreOverrideCursor();
-                    afterProjectChange();
+                    afterProjectChange(true);
                 });
                 return w;
             }, false);
