@@ -24,6 +24,7 @@
 #include "output/ResultPresenter.h"
 #include "results/gui/HeatBalanceWindow.h"
 #include "results/gui/Benamningar.h"
+#include "results/gui/ChangeResults.h"
 #include "results/gui/ExtremShow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
@@ -384,6 +385,30 @@ void MainWindow::connectCommands() {
                     QApplication::restoreOverrideCursor();
                     afterProjectChange(true);
                 });
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        // The year result set as editable rows; the next calculation replaces them.
+        c["MNUchg"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ChangeResults");
+            showProgramWindow("ChangeResults", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                ChangeResultsServices r;
+                r.ui = &s_.session->services().ui;
+                r.text = [this](int n) { return text(n); };
+                const std::string& sign = s_.session->services().settings.DecimalSign;
+                r.decimalSign = sign.empty() ? '.' : sign[0];
+                r.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                r.saveAs = [this](const std::filesystem::path& file) {
+                    // The open project keeps its own name.
+                    const FileState before = s_.session->files();
+                    const bool ok = s_.session->SaveAsFile(file);
+                    s_.session->files() = before;
+                    return ok;
+                };
+                auto* w = new ChangeResults(p.results.YearResultSet, p.building.Bv_Totalyta, std::move(r), this);
+                connect(w, &ChangeResults::written, this, [this] { afterProjectChange(); });
                 return w;
             }, false);
         };

@@ -5,6 +5,7 @@
 // standard-text" and recalculates, and leaves everything on "Avbryt".
 #include "output/ExtremeValuePresenter.h"
 #include "results/gui/Benamningar.h"
+#include "results/gui/ChangeResults.h"
 #include "results/gui/ExtremShow.h"
 #include "results/gui/ResultWindow.h"
 #include "session/HeadlessSession.h"
@@ -309,6 +310,49 @@ TEST_F(ExtremeDesk, NamesWindowWritesOnOkAndNotOnCancel) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Box(*w, "Name_0"), "Ytterväggar");
     Click(*w, "Cancel");
+}
+
+TEST_F(ExtremeDesk, ResultRowsWriteBackOnOkAndNotOnCancel) {
+    KD7module& p = session->project();
+    ResultatClass& year = p.results.YearResultSet;
+    const float heat = year.HeatRad()->Ene(0), area = p.building.Bv_Totalyta;
+    ASSERT_GT(heat, 0);
+    auto* w = qobject_cast<ChangeResults*>(open("MNUchg", "ChangeResults"));
+    ASSERT_NE(w, nullptr);
+    Shot(*w, "result_rows.png");
+    // The run's year set in kWh/m² and W/m².
+    EXPECT_EQ(w->cell(0, 2), ChangeResultsTable::Stra(0, heat));
+    EXPECT_EQ(w->cell(0, 5), ChangeResultsTable::Stra(1, year.HeatRad()->MaxEff(0)));
+    EXPECT_EQ(w->findChild<QLabel*>("EU_0")->text().toStdString(), "kWh/m2");
+    for (int hidden : {5, 13, 18, 21, 22, 23}) EXPECT_FALSE(w->rowVisible(hidden)) << hidden;
+    EXPECT_TRUE(w->rowVisible(20));
+    // The whole building: MWh and kW of the floor area; OK refuses there.
+    w->findChild<QCheckBox*>("ShowTotal")->setChecked(true);
+    EXPECT_EQ(w->cell(0, 2), ChangeResultsTable::Stra(2, static_cast<double>(heat) * area));
+    EXPECT_EQ(w->findChild<QLabel*>("EU_0")->text().toStdString(), "MWh");
+    Shot(*w, "result_rows_building.png");
+    const std::size_t told = ui.messages().size();
+    Click(*w, "OK");
+    ASSERT_EQ(ui.messages().size(), told + 1);
+    EXPECT_EQ(ui.messages().back(), "välj först att visa per m2");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(year.HeatRad()->Ene(0), heat);
+    w->findChild<QCheckBox*>("ShowTotal")->setChecked(false);
+    // Cancel after an edit writes nothing.
+    Type(*w, "E_0_2", "1");
+    Click(*w, "Cancel");
+    settle();
+    EXPECT_EQ(year.HeatRad()->Ene(0), heat);
+    // OK writes the edit into the year set.
+    w = qobject_cast<ChangeResults*>(open("MNUchg", "ChangeResults"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(w->findChild<QLabel*>("ReplacedNotice")->text().toStdString(), "");
+    Type(*w, "E_0_2", "1.5");
+    Click(*w, "OK");
+    settle();
+    EXPECT_FLOAT_EQ(year.HeatRad()->Ene(0), 1500.0f);
+    EXPECT_FLOAT_EQ(p.building.Bv_Totalyta, area);
+    EXPECT_EQ(main->programWindow("ChangeResults"), nullptr);
 }
 
 }  // namespace
