@@ -25,6 +25,7 @@
 #include "results/gui/HeatBalanceWindow.h"
 #include "results/gui/Benamningar.h"
 #include "results/gui/ChangeResults.h"
+#include "results/gui/DefinitionDialog.h"
 #include "results/gui/ExtremShow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
@@ -412,6 +413,23 @@ void MainWindow::connectCommands() {
                 return w;
             }, false);
         };
+    {
+        // The explanation windows "Begrepp"; each can open the others.
+        auto open = std::make_shared<std::function<void(DefinitionWindow)>>();
+        *open = [this, weak = std::weak_ptr<std::function<void(DefinitionWindow)>>(open)](DefinitionWindow kind) {
+            static const char* const names[] = {"DefinitationEnergy", "DefinitationEnergyHeat",
+                                                "DefinitationEnergyElectrical"};
+            showProgramWindow(names[static_cast<int>(kind)], [this, weak, kind]() -> QDialog* {
+                auto next = [weak](DefinitionWindow k) {
+                    if (auto o = weak.lock()) (*o)(k);
+                };
+                return new DefinitionDialog(kind, [this](int n) { return text(n); }, next, this);
+            }, false);
+        };
+        c["MNUDefinitationEnergy"] = [open] { (*open)(DefinitionWindow::Energy); };
+        c["MNUDefinitationEnergyHeat"] = [open] { (*open)(DefinitionWindow::Heat); };
+        c["MNUDefinitationEnergyElectrical"] = [open] { (*open)(DefinitionWindow::Electrical); };
+    }
     if (s_.session)
         // The results in figures; the check mark says whether they are shown.
         c["MNUHelp_ShowResInSiff"] = [this] {

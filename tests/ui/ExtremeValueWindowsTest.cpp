@@ -6,6 +6,7 @@
 #include "output/ExtremeValuePresenter.h"
 #include "results/gui/Benamningar.h"
 #include "results/gui/ChangeResults.h"
+#include "results/gui/DefinitionDialog.h"
 #include "results/gui/ExtremShow.h"
 #include "results/gui/ResultWindow.h"
 #include "session/HeadlessSession.h"
@@ -353,6 +354,48 @@ TEST_F(ExtremeDesk, ResultRowsWriteBackOnOkAndNotOnCancel) {
     EXPECT_FLOAT_EQ(year.HeatRad()->Ene(0), 1500.0f);
     EXPECT_FLOAT_EQ(p.building.Bv_Totalyta, area);
     EXPECT_EQ(main->programWindow("ChangeResults"), nullptr);
+}
+
+TEST_F(ExtremeDesk, DefinitionWindowsExplainTheirSpots) {
+    auto* w = qobject_cast<DefinitionDialog*>(open("MNUDefinitationEnergyElectrical", "DefinitationEnergyElectrical"));
+    ASSERT_NE(w, nullptr);
+    const auto T = [this](int n) { return session->services().text(n); };
+    EXPECT_FALSE(w->explanationShown());
+    Shot(*w, "definition_electrical.png");
+    for (int i : {4, 5}) {
+        Click(*w, QString("AskMe_%1").arg(i));
+        EXPECT_TRUE(w->explanationShown());
+        EXPECT_EQ(w->explanationHeading(), T(5278));
+        EXPECT_EQ(w->explanationText(1), T(5279) + std::to_string(i) + T(5280));
+    }
+    Click(*w, "AskMe_1");
+    EXPECT_EQ(w->explanationText(1), T(5263));
+    EXPECT_EQ(w->subheading(2), T(5264));
+    EXPECT_EQ(w->explanationText(4), T(5269));
+    Shot(*w, "definition_electrical_explained.png");
+    Click(*w, "ExplainClose");
+    EXPECT_FALSE(w->explanationShown());
+    // "Värme" closes this window and opens the heat window.
+    Click(*w, "HeatButton");
+    settle();
+    EXPECT_EQ(main->programWindow("DefinitationEnergyElectrical"), nullptr);
+    auto* heat = qobject_cast<DefinitionDialog*>(main->programWindow("DefinitationEnergyHeat"));
+    ASSERT_NE(heat, nullptr);
+    EXPECT_TRUE(heat->isVisible());
+    Click(*heat, "AskMe_3");
+    EXPECT_EQ(heat->explanationHeading(), "Fel i start av förklaringstext!");
+    Shot(*heat, "definition_heat.png");
+    Click(*heat, "EnergyButton");
+    settle();
+    auto* energy = qobject_cast<DefinitionDialog*>(main->programWindow("DefinitationEnergy"));
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->windowTitle().toStdString(), "Begrepp Energi");
+    energy->close();
+    settle();
+    // A language without the texts: the built-in Swedish ones.
+    DefinitionDialog bare(DefinitionWindow::Electrical, [](int n) { return "<" + std::to_string(n) + ">"; }, {});
+    bare.ask(0);
+    EXPECT_EQ(bare.explanationText(1), DefinitionBuiltIn(5262));
 }
 
 }  // namespace
