@@ -18,8 +18,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Where each question-mark spot sits on the picture.
-const QPoint kElectricalSpots[10] = {{8, 8},    {20, 60},   {250, 30},  {390, 190}, {240, 110},
-                                     {240, 160}, {560, 250}, {40, 330}, {560, 330}, {560, 170}};
+const QPoint kElectricalSpots[10] = {{8, 8},    {20, 60},   {250, 30},  {390, 190}, {320, 105},
+                                     {320, 150}, {560, 250}, {40, 330}, {560, 330}, {560, 170}};
 const QPoint kSimpleSpots[4] = {{8, 8}, {20, 60}, {250, 30}, {560, 250}};
 
 }  // namespace
