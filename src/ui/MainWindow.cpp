@@ -26,6 +26,10 @@
 #include "results/gui/DurationOfPowerWindow.h"
 #include "results/gui/EnergyDistributionWindow.h"
 #include "results/gui/HeatBalanceWindow.h"
+#include "results/gui/Benamningar.h"
+#include "results/gui/ChangeResults.h"
+#include "results/gui/DefinitionDialog.h"
+#include "results/gui/ExtremShow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
@@ -382,6 +386,76 @@ void MainWindow::connectCommands() {
                 return new MonthData(s_.session->project(), *choices, std::move(m), this);
             }, false);
         };
+    if (s_.session)
+        // The extreme values of the last run; they only read its statistics.
+        c["MNUHelp_ShowExtremTemp"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Extrem_Show");
+            showProgramWindow("Extrem_Show", [this]() -> QDialog* {
+                ExtremShowServices e;
+                e.text = [this](int n) { return text(n); };
+                e.help = [this](const std::string& t) { s_.session->services().ui.message(t, "KD7", MessageIcon::Information); };
+                const bool solar = !ui_.Ps_WorkMode.empty() && ui_.Ps_WorkMode == text(181);
+                return new ExtremShow(ExtremeStatisticsOf(s_.session->project()), s_.session->services().settings, solar,
+                                      std::move(e), false, this);
+            }, true);
+        };
+    if (s_.session)
+        // The user's own names of the result items; a stored change recalculates.
+        c["MNUbename"] = [this] {
+            showProgramWindow("Benämningar", [this]() -> QDialog* {
+                auto* w = new Benamningar(s_.session->services().settings.Benämningar(), [this](const std::string& why) {
+                    s_.session->services().ui.message(why, "KD7", MessageIcon::Warning);
+                }, this);
+                connect(w, &Benamningar::changed, this, [this] {
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate("Benämningar");
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                });
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        // The year result set as editable rows; the next calculation replaces them.
+        c["MNUchg"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ChangeResults");
+            showProgramWindow("ChangeResults", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                ChangeResultsServices r;
+                r.ui = &s_.session->services().ui;
+                r.text = [this](int n) { return text(n); };
+                const std::string& sign = s_.session->services().settings.DecimalSign;
+                r.decimalSign = sign.empty() ? '.' : sign[0];
+                r.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                r.saveAs = [this](const std::filesystem::path& file) {
+                    // The open project keeps its own name.
+                    const FileState before = s_.session->files();
+                    const bool ok = s_.session->SaveAsFile(file);
+                    s_.session->files() = before;
+                    return ok;
+                };
+                auto* w = new ChangeResults(p.results.YearResultSet, p.building.Bv_Totalyta, std::move(r), this);
+                connect(w, &ChangeResults::written, this, [this] { afterProjectChange(); });
+                return w;
+            }, false);
+        };
+    {
+        // The explanation windows "Begrepp"; each can open the others.
+        auto open = std::make_shared<std::function<void(DefinitionWindow)>>();
+        *open = [this, weak = std::weak_ptr<std::function<void(DefinitionWindow)>>(open)](DefinitionWindow kind) {
+            static const char* const names[] = {"DefinitationEnergy", "DefinitationEnergyHeat",
+                                                "DefinitationEnergyElectrical"};
+            showProgramWindow(names[static_cast<int>(kind)], [this, weak, kind]() -> QDialog* {
+                auto next = [weak](DefinitionWindow k) {
+                    if (auto o = weak.lock()) (*o)(k);
+                };
+                return new DefinitionDialog(kind, [this](int n) { return text(n); }, next, this);
+            }, false);
+        };
+        c["MNUDefinitationEnergy"] = [open] { (*open)(DefinitionWindow::Energy); };
+        c["MNUDefinitationEnergyHeat"] = [open] { (*open)(DefinitionWindow::Heat); };
+        c["MNUDefinitationEnergyElectrical"] = [open] { (*open)(DefinitionWindow::Electrical); };
+    }
     if (s_.session)
         // The results in figures; the check mark says whether they are shown.
         c["MNUHelp_ShowResInSiff"] = [this] {

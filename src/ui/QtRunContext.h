@@ -1,9 +1,9 @@
 #pragma once
-// The desktop program's run context: notices and progress as Qt dialogs
-// parented to the main window, the system clock. A cancel in the progress
-// window is the stop request.
-#include "platform/gui/QtUserDialogs.h"
+// The desktop program's run context: notices as Qt dialogs parented to the
+// main window, the progress in the calculation-in-progress window
+// (CALCSHOW), the system clock. Closing that window is the stop request.
 #include "simulation/project/RunContext.h"
+#include "ui/CalcShow.h"
 
 class QWidget;
 
@@ -11,8 +11,8 @@ namespace kd7 {
 
 namespace detail {
 struct QtServices {
-    explicit QtServices(QWidget* parent) : serviceDialogs(parent) {}
-    QtUserDialogs serviceDialogs;
+    QtServices(QWidget* parent, RunContext::TextLookup texts) : serviceDialogs(parent, std::move(texts)) {}
+    CalcShowDialogs serviceDialogs;
     SystemClock serviceClock;
 };
 }  // namespace detail
@@ -20,7 +20,7 @@ struct QtServices {
 class QtRunContext final : private detail::QtServices, public RunContext {
 public:
     explicit QtRunContext(QWidget* parent = nullptr, TextLookup texts = {})
-        : detail::QtServices(parent), RunContext(QtServices::serviceDialogs, QtServices::serviceClock, std::move(texts)) {}
+        : detail::QtServices(parent, texts), RunContext(QtServices::serviceDialogs, QtServices::serviceClock, texts) {}
     void setParent(QWidget* parent) { QtServices::serviceDialogs.setParent(parent); }
 };
 

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace kd7 {
 
-class QtUserDialogs final : public UserDialogs {
+class QtUserDialogs : public UserDialogs {
 public:
     explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }

@@ -1,0 +1,80 @@
+// The desktop program with its own run context: the calculation of the new
+// project of the start shows the calculation-in-progress window, whose bar
+// reaches its end, and closes it when the run is done.
+#include "platform/Registry.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "settings/Language.h"
+#include "ui/DesktopProgram.h"
+#include "ui/MainWindow.h"
+#include "ui/QtRunContext.h"
+#include "ui/StartWindow.h"
+#include "settings/ProgramSettings.h"
+
+#include <TempDir.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kSource = KD7_SOURCE_DIR;
+
+TEST(CalcShowDesktop, TheStartsCalculationShowsTheWindowToItsEnd) {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    Registry registry{tmp.path() / "registry"};
+    ProgramSettings* settings = nullptr;
+    QtRunContext run(nullptr, [&settings](int n) {
+        return settings ? settings->Language().Strings(n) : "<" + std::to_string(n) + ">";
+    });
+    StartupWindows firstStart;
+    const fs::path prog = tmp.path() / "program";
+    fs::create_directories(prog / "Language");
+    for (const char* f : {"english.cod", "svenska.cod"})
+        fs::copy_file(kSource / "data" / "language" / f, prog / "Language" / f);
+    fs::copy(kSource / "data" / "HeatPlants", prog / "HeatPlants");
+    fs::create_directory_symlink(kSource / "data" / "climate", prog / "climate");
+    fs::create_directories(tmp.path() / "config");
+    DesktopServices s;
+    s.dialogs = &ui;
+    s.registry = &registry;
+    s.clock = &run.clock();
+    s.run = &run;
+    s.environment.programFile = prog / "kd7";
+    s.environment.programDir = prog;
+    s.environment.currentDir = tmp.path() / "config";
+    s.environment.userDataDir = tmp.path() / "data";
+    s.environment.homeDir = tmp.path();
+    s.climateDir = kSource / "data" / "climate";
+    s.tempDir = tmp.path() / "work";
+    s.printers = [] { return std::vector<std::string>{}; };
+    s.calculations = 1;
+    s.firstStart = &firstStart;
+    auto program = std::make_unique<DesktopProgram>(s);
+    program->start("");
+    settings = &program->settings();
+    StartWindow* start = program->startWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->item(StartOffice)->isEnabled(); }, 5000));
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    MainWindow* main = program->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(program->session().project().results.ResultsCurrent);
+    auto& dialogs = dynamic_cast<CalcShowDialogs&>(run.ui());
+    EXPECT_GE(dialogs.seen().windows, 1);
+    EXPECT_EQ(dialogs.seen().label, program->settings().Language().Strings(5298));
+    EXPECT_EQ(dialogs.seen().fullest, CalcShow::kFull);
+    // The window closes with the run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CalcShowDialogs::shown(), nullptr);
+    ui.scriptAnswer(AnswerNo);
+    main->close();
+}
+
+}  // namespace
+}  // namespace kd7
