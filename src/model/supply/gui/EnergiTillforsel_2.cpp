@@ -39,7 +39,7 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
     for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->LoadUnit, ui_->SaveUnit, ui_->TaxaEdit,
-                           ui_->HeatPumpTest, ui_->TimeControl}) {
+                           ui_->HeatPumpTest, ui_->TimeControl, ui_->Command2}) {
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
@@ -60,7 +60,6 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     editor_.Open(source);
     // Only the power menu is the user's; the others follow the unit.
     for (QComboBox* c : {ui_->COPmenyLista, ui_->FuelMenyLista, ui_->SysTempMenyLista}) c->setEnabled(debugMode_);
-    ui_->LimetedPower->setReadOnly(true);
     connectControls();
     refresh();
 }
@@ -97,6 +96,32 @@ void EnergiTillforsel_2::connectControls() {
                 after([this, k](const QString& t) { editor_.HPTextTyped(k, t.toStdString()); }));
         connect(box, &QLineEdit::editingFinished, this, after([this, k] { editor_.HPTextLeft(k); }));
     }
+    // The power limits and the collector: typing is the user's (textEdited
+    // never fires for what the form fills in).
+    auto typed = [this, after](QLineEdit* box, auto f) {
+        connect(box, &QLineEdit::textEdited, this, after([f](const QString& t) { f(t.toStdString()); }));
+    };
+    HeatSupplyEditor* e = &editor_;
+    typed(u.LimetedPower, [e](const std::string& t) { e->LimitedPowerChanged(t, true); });
+    connect(u.LimetedPower, &QLineEdit::editingFinished, this, after([this] { editor_.LimitedPowerLeft(); }));
+    typed(u.LimetedPowerInputTypeData, [e](const std::string& t) { e->InputTypeDataChanged(t, true); });
+    typed(u.LimetedSourcePowerValue_s, [e](const std::string& t) { e->SourcePowerChanged(true, t, true); });
+    typed(u.LimetedSourcePowerValue_v, [e](const std::string& t) { e->SourcePowerChanged(false, t, true); });
+    typed(u.AirFlowPart_text, [e](const std::string& t) { e->AirFlowPartChanged(t); });
+    typed(u.ExhaustTempText, [e](const std::string& t) { e->ExhaustTempChanged(t); });
+    typed(u.SolarArea, [e](const std::string& t) { e->SolarAreaChanged(t, true); });
+    typed(u.RiktningDegree, [e](const std::string& t) { e->DirectionChanged(t, true); });
+    typed(u.InclinationDegree, [e](const std::string& t) { e->InclinationChanged(t, true); });
+    for (QLineEdit* box : {u.SolarArea, u.RiktningDegree, u.InclinationDegree})
+        connect(box, &QLineEdit::editingFinished, this, after([this] { editor_.CollectorFieldLeft(); }));
+    connect(u.LimetedPowerInputType_0, &QRadioButton::clicked, this, after([this](bool) { editor_.InputTypeChosen(0); }));
+    connect(u.LimetedPowerInputType_1, &QRadioButton::clicked, this, after([this](bool) { editor_.InputTypeChosen(1); }));
+    connect(u.InputSelector_Check_0, &QCheckBox::clicked, this,
+            after([this](bool on) { editor_.InputSelectorReleased(0, on); }));
+    connect(u.InputSelector_Check_1, &QCheckBox::clicked, this,
+            after([this](bool on) { editor_.InputSelectorReleased(1, on); }));
+    connect(u.LimetedSourcePower, &QCheckBox::clicked, this, after([this](bool on) { editor_.SourcePowerClicked(on); }));
+    connect(u.ExaustAirEnergyMax, &QCheckBox::clicked, this, after([this](bool on) { editor_.ExhaustAirClicked(on); }));
     connect(u.PowerMenyLista, &QComboBox::activated, this,
             after([this](int line) { editor_.PowerMenuChosen(line, true); }));
     connect(u.COPmenyLista, &QComboBox::activated, this, after([this](int line) { editor_.CopMenuChosen(line, true); }));
@@ -206,16 +231,59 @@ void EnergiTillforsel_2::refresh() {
     for (int k = 0; k < HeatSupplyEditor::kHPBoxes; ++k) {
         auto* box = findChild<QLineEdit*>(QString("HPtext_%1").arg(k));
         const bool mapped = HeatSupplyEditor::HPBoxMapped(k);
-        box->setVisible(mapped);
+        // The power-dependent fields belong to the combined diagram.
+        const bool combinedOnly = k >= 43 && k <= 50;
+        box->setVisible(mapped && (!combinedOnly || m.combinedDiagram));
+        if (auto* l = findChild<QLabel*>(QString("HPtextLabel_%1").arg(k)))
+            l->setVisible(!combinedOnly || m.combinedDiagram);
         if (!mapped) continue;
         if (box->text() != Q(e.HPText(k))) box->setText(Q(e.HPText(k)));
         box->setStyleSheet(e.Marked("HPtext(" + std::to_string(k) + ")") ? marked : QString());
     }
     if (const QString t = text(m.powerLabel); !t.isEmpty()) u.LimetedPowerLabel->setText(t);
     u.LimetedPower->setVisible(m.powerView == 2);
-    u.LimetedPower->setText(Q(m.limitedPower));
-    u.Solarcollector->setVisible(m.powerView == 3);
+    auto show = [](QLineEdit* box, const std::string& v) {
+        if (box->text() != Q(v)) box->setText(Q(v));
+    };
+    show(u.LimetedPower, m.limitedPower);
+    u.LimetedPower->setStyleSheet(e.Marked("LimetedPower") ? marked : QString());
+    const bool collector = m.powerView == 3;
+    u.Solarcollector->setVisible(collector);
     if (const QString t = text(m.collectorText); !t.isEmpty()) u.Solarcollector->setText(t);
+    for (QWidget* w : {static_cast<QWidget*>(u.SolarAreaLabel), static_cast<QWidget*>(u.SolarArea),
+                       static_cast<QWidget*>(u.RiktningLabel), static_cast<QWidget*>(u.RiktningDegree),
+                       static_cast<QWidget*>(u.InclinationLabel), static_cast<QWidget*>(u.InclinationDegree)})
+        w->setVisible(collector);
+    show(u.SolarArea, m.solarArea);
+    show(u.RiktningDegree, m.direction);
+    show(u.InclinationDegree, m.inclination);
+    u.LimetedPowerInputTypeFrame->setVisible(m.inputTypeFrame);
+    (m.inputType == 1 ? u.LimetedPowerInputType_1 : u.LimetedPowerInputType_0)->setChecked(true);
+    show(u.LimetedPowerInputTypeData, m.inputTypeData);
+    u.InputSelector_Check_0->setVisible(m.inputSelectorsVisible);
+    u.InputSelector_Check_1->setVisible(m.inputSelectorsVisible);
+    u.YAxis_Heat->setVisible(m.inputSelectorsVisible);
+    u.InputSelector_Check_0->setChecked(m.inputSelector[0]);
+    u.InputSelector_Check_1->setChecked(m.inputSelector[1]);
+    if (const QString t = text(m.yAxisText); !t.isEmpty()) u.YAxis_Heat->setText(t);
+    u.LimetedSourcePower->setVisible(m.sourceChecks);
+    u.ExaustAirEnergyMax->setVisible(m.sourceChecks);
+    u.LimetedSourcePower->setChecked(m.sourcePowerChecked);
+    u.ExaustAirEnergyMax->setChecked(m.exhaustAirChecked);
+    for (QWidget* w : {static_cast<QWidget*>(u.Label30_0), static_cast<QWidget*>(u.Label30_1),
+                       static_cast<QWidget*>(u.LimetedSourcePowerValue_s),
+                       static_cast<QWidget*>(u.LimetedSourcePowerValue_v), static_cast<QWidget*>(u.Label29),
+                       static_cast<QWidget*>(u.Command2)})
+        w->setVisible(m.sourcePowerFields);
+    for (QWidget* w : {static_cast<QWidget*>(u.AirFlowLabel), static_cast<QWidget*>(u.AirFlowPart_text),
+                       static_cast<QWidget*>(u.AirFlowSortLabel), static_cast<QWidget*>(u.ExhaustTempLabel),
+                       static_cast<QWidget*>(u.ExhaustTempText), static_cast<QWidget*>(u.ExhaustTempSortLabel)})
+        w->setVisible(m.exhaustAirFields);
+    u.ProdHeat->setVisible(m.prodHeat);
+    show(u.LimetedSourcePowerValue_s, m.sourcePowerSummer);
+    show(u.LimetedSourcePowerValue_v, m.sourcePowerWinter);
+    show(u.AirFlowPart_text, m.airFlowPart);
+    show(u.ExhaustTempText, m.exhaustTemp);
     u.NoFuel->setVisible(m.noFuel);
     for (QWidget* w : {static_cast<QWidget*>(u.PropertySimple_FuelName),
                        static_cast<QWidget*>(u.PropertySimple_FuelNameShort),

@@ -537,13 +537,22 @@ void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
     if (line == 3 && user && (count <= 3 || lines[3].empty())) line = 1;
     if (user) {
         CurrentUnit.TypeNr = static_cast<std::int16_t>(line);
+        // The calculation limits a unit by `Limited`: the line the user
+        // chooses is what the run does, not only what the panel shows.
+        if (line == 1) CurrentUnit.Limited = 0;
+        if (line == 2) CurrentUnit.Limited = 1;
         SetEdit("PowerMenyLista");
     }
     ValueMenuView& m = menus_;
     m.powerLine = line;
     m.inputTypeFrame = false;
     m.sourceChecks = false;
+    m.inputSelectorsVisible = false;
+    m.sourcePowerChecked = false;
+    m.exhaustAirChecked = false;
     m.inputTypeData = "1";
+    const int mode = CurrentUnit.EfficencyMode;
+    m.inputSelector = {mode == 0 || mode == 2, mode != 0};
     switch (line) {
         case 2: {
             m.powerView = 2;
@@ -556,18 +565,196 @@ void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
             }
             const int kind = CurrentUnit.Heater_Nr;
             m.sourceChecks = kind == 1 || kind == 12 || kind == 13;
+            m.inputSelectorsVisible = m.sourceChecks;
+            if (m.sourceChecks) {
+                m.sourcePowerChecked = CurrentUnit.LimetedSourcePower == 1;
+                m.exhaustAirChecked = CurrentUnit.LimetedPowerOfAir == 1;
+            } else {
+                m.inputSelector[0] = true;
+            }
+            m.sourcePowerWinter = NumberText(CurrentUnit.LimetedSourcePowerValue_v, s_.decimalSign);
+            m.sourcePowerSummer = NumberText(CurrentUnit.LimetedSourcePowerValue_s, s_.decimalSign);
+            m.airFlowPart = NumberText(CurrentUnit.LimetedSourcePower_AirFlowPart, s_.decimalSign);
+            m.exhaustTemp = NumberText(CurrentUnit.LimetedSourcePower_ExhaustTemp, s_.decimalSign);
             break;
         }
         case 3:
             m.powerView = 3;
             m.collectorText = CurrentUnit.COPMenyNr == 7 ? 5318 : 5440;
             m.powerLabel = CurrentUnit.COPMenyNr == 7 ? 5318 : 5457;
+            showCollector();
             break;
         default:
             m.powerView = 1;
             m.powerLabel = 5429;
             break;
     }
+    showInputMode();
+    sourceSetRest();
+}
+
+void HeatSupplyEditor::showCollector() {
+    menus_.solarArea = NumberText(CurrentUnit.SolarArea, s_.decimalSign);
+    menus_.direction = std::to_string(CurrentUnit.SolarDirection);
+    menus_.inclination = std::to_string(CurrentUnit.SolarInClin);
+}
+
+void HeatSupplyEditor::showInputMode() {
+    ValueMenuView& m = menus_;
+    const bool byTemperatureOnly = m.inputSelector[0] && !m.inputSelector[1];
+    m.yAxisText = byTemperatureOnly ? 5485 : 8000;
+    m.brineLabel1Text = byTemperatureOnly ? 1058 : 8002;
+    m.brineLabel5Text = byTemperatureOnly ? 0 : 8001;
+    m.testOnBuilding = byTemperatureOnly;
+    m.combinedDiagram = m.inputSelector[0] && m.inputSelector[1];
+}
+
+void HeatSupplyEditor::sourceSetRest() {
+    // Each option's fields show while it is ticked; the shared heat label
+    // follows the exhaust-air option, which is set out last.
+    ValueMenuView& m = menus_;
+    m.sourcePowerFields = m.sourceChecks && m.sourcePowerChecked;
+    m.exhaustAirFields = m.sourceChecks && m.exhaustAirChecked;
+    m.prodHeat = m.exhaustAirFields;
+}
+
+bool HeatSupplyEditor::storeTyped(const std::string& t, float& target) {
+    const auto v = Typed(t);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) {
+        pendingBad_ = t;
+        return false;
+    }
+    pendingBad_.clear();
+    target = static_cast<float>(*v);
+    return true;
+}
+
+bool HeatSupplyEditor::storeTyped(const std::string& t, std::int16_t& target) {
+    const auto v = Typed(t);
+    const double r = v ? std::trunc(*v) : 0.0;
+    if (!v || r < -32768 || r > 32767) {
+        pendingBad_ = t;
+        return false;
+    }
+    pendingBad_.clear();
+    target = static_cast<std::int16_t>(r);
+    return true;
+}
+
+void HeatSupplyEditor::LimitedPowerChanged(const std::string& t, bool user) {
+    menus_.limitedPower = t;
+    if (user) {
+        SetEdit("LimetedPower");
+        if (storeTyped(t, CurrentUnit.LimitedPower)) CurrentUnit.Limited = 1;
+    }
+}
+
+void HeatSupplyEditor::LimitedPowerLeft() {
+    if (pendingBad_.empty()) return;
+    s_.ui.message(text(kNotANumber) + " " + pendingBad_, "KD7", MessageIcon::Warning);
+    pendingBad_.clear();
+    menus_.limitedPower = NumberText(CurrentUnit.LimitedPower, s_.decimalSign);
+}
+
+void HeatSupplyEditor::InputTypeChosen(int type) {
+    if (type < 0 || type > 1) return;
+    CurrentUnit.LimitedPowerType = static_cast<std::int16_t>(type);
+    menus_.inputType = type;
+    SetEdit("LimetedPowerInputType(" + std::to_string(type) + ")");
+}
+
+void HeatSupplyEditor::InputTypeDataChanged(const std::string& t, bool user) {
+    menus_.inputTypeData = t;
+    if (user) {
+        SetEdit("LimetedPowerInputTypeData");
+        storeTyped(t, CurrentUnit.LimitedPowerTypeData);
+    }
+}
+
+void HeatSupplyEditor::SourcePowerChanged(bool summer, const std::string& t, bool user) {
+    (summer ? menus_.sourcePowerSummer : menus_.sourcePowerWinter) = t;
+    if (user) {
+        SetEdit(summer ? "LimetedSourcePowerValue_s" : "LimetedSourcePowerValue_v");
+        storeTyped(t, summer ? CurrentUnit.LimetedSourcePowerValue_s : CurrentUnit.LimetedSourcePowerValue_v);
+    }
+}
+
+void HeatSupplyEditor::SourcePowerClicked(bool on) {
+    SetEdit("LimetedSourcePower");
+    CurrentUnit.LimetedSourcePower = on ? 1 : 0;
+    menus_.sourcePowerChecked = on;
+    if (on) {
+        menus_.exhaustAirChecked = false;
+        CurrentUnit.LimetedPowerOfAir = 0;
+    }
+    // The exhaust-air fields are set out last: the shared heat label follows that option.
+    sourceSetRest();
+}
+
+void HeatSupplyEditor::ExhaustAirClicked(bool on) {
+    SetEdit("ExaustAirEnergyMax");
+    CurrentUnit.LimetedPowerOfAir = on ? 1 : 0;
+    menus_.exhaustAirChecked = on;
+    if (on) {
+        menus_.sourcePowerChecked = false;
+        CurrentUnit.LimetedSourcePower = 0;
+    }
+    // Here the source-power fields are set out last and the shared label follows them.
+    sourceSetRest();
+    menus_.prodHeat = menus_.sourcePowerFields;
+}
+
+void HeatSupplyEditor::AirFlowPartChanged(const std::string& t) {
+    menus_.airFlowPart = t;
+    storeTyped(t, CurrentUnit.LimetedSourcePower_AirFlowPart);
+}
+
+void HeatSupplyEditor::ExhaustTempChanged(const std::string& t) {
+    menus_.exhaustTemp = t;
+    storeTyped(t, CurrentUnit.LimetedSourcePower_ExhaustTemp);
+}
+
+void HeatSupplyEditor::InputSelectorReleased(int box, bool ticked) {
+    if (box < 0 || box > 1) return;
+    ValueMenuView& m = menus_;
+    m.inputSelector[static_cast<std::size_t>(box)] = ticked;
+    // One of the two is always ticked.
+    if (!m.inputSelector[0] && !m.inputSelector[1]) m.inputSelector[static_cast<std::size_t>(1 - box)] = true;
+    const bool t = m.inputSelector[0], p = m.inputSelector[1];
+    CurrentUnit.EfficencyMode = static_cast<std::int16_t>(t && p ? 2 : p ? 1 : 0);
+    SetEdit("InputSelector_Check(" + std::to_string(box) + ")");
+    showInputMode();
+}
+
+void HeatSupplyEditor::SolarAreaChanged(const std::string& t, bool user) {
+    menus_.solarArea = t;
+    if (!user) return;
+    SetEdit("SolarArea");
+    storeTyped(t, CurrentUnit.SolarArea);
+}
+
+void HeatSupplyEditor::DirectionChanged(const std::string& t, bool user) {
+    menus_.direction = t;
+    if (!user) return;
+    SetEdit("RiktningDegree");
+    storeTyped(t, CurrentUnit.SolarDirection);
+}
+
+void HeatSupplyEditor::InclinationChanged(const std::string& t, bool user) {
+    menus_.inclination = t;
+    if (!user) return;
+    SetEdit("InclinationDegree");
+    std::int16_t v = CurrentUnit.SolarInClin;
+    if (storeTyped(t, v)) CurrentUnit.SolarInClin = std::clamp<std::int16_t>(v, 0, 180);
+}
+
+void HeatSupplyEditor::CollectorFieldLeft() {
+    if (!pendingBad_.empty()) {
+        s_.ui.message(text(kNotANumber) + " " + pendingBad_, "KD7", MessageIcon::Warning);
+        pendingBad_.clear();
+    }
+    // A tilt beyond 0..180 was stored at its bound: the field says so.
+    showCollector();
 }
 
 void HeatSupplyEditor::FuelMenuChosen(int line, bool user) {

@@ -105,6 +105,22 @@ struct ValueMenuView {
     int tariffOption = 0;
     // System-temperature menu: the diagram for lines 0 and 3..6.
     bool sysTempDiagram = false;
+
+    // A heat pump's COP input (boxes InputSelector_Check 0 by temperature,
+    // 1 by power) and the captions of its diagram.
+    bool inputSelectorsVisible = false;
+    std::array<bool, 2> inputSelector{true, false};
+    bool combinedDiagram = false;       // both boxes: HPtext 43..50 shown
+    int yAxisText = 5485;
+    int brineLabel1Text = 1058;
+    int brineLabel5Text = 0;            // 0: "Min temp"
+    bool testOnBuilding = true;         // VPTest2(0)
+    // The two source-power options and their fields.
+    bool sourcePowerChecked = false, exhaustAirChecked = false;
+    bool sourcePowerFields = false, exhaustAirFields = false, prodHeat = false;
+    std::string sourcePowerWinter, sourcePowerSummer, airFlowPart, exhaustTemp;
+    // The collector (power view 3).
+    std::string solarArea, direction, inclination;
 };
 
 class HeatSupplyEditor {
@@ -200,6 +216,29 @@ public:
     // A box left: a number its value cannot hold is told and the value shown again.
     void HPTextLeft(int k);
 
+    // ---- power limits (power view 2) ----
+    // `user`: typed by the user (the field has the focus); otherwise the
+    // form filled it, which stores nothing.
+    void LimitedPowerChanged(const std::string& text, bool user);
+    void LimitedPowerLeft();
+    void InputTypeChosen(int type);  // LimetedPowerInputType 0/1
+    void InputTypeDataChanged(const std::string& text, bool user);
+    void SourcePowerChanged(bool summer, const std::string& text, bool user);  // _s / _v
+    void SourcePowerClicked(bool on);  // LimetedSourcePower
+    void ExhaustAirClicked(bool on);   // ExaustAirEnergyMax
+    // Stored on every change, also when the form fills them.
+    void AirFlowPartChanged(const std::string& text);
+    void ExhaustTempChanged(const std::string& text);
+    // A COP input box released with its new state (0 temperature, 1 power).
+    void InputSelectorReleased(int box, bool ticked);
+
+    // ---- the collector (power view 3) ----
+    void SolarAreaChanged(const std::string& text, bool user);
+    void DirectionChanged(const std::string& text, bool user);
+    void InclinationChanged(const std::string& text, bool user);
+    // Left: the field shows what was stored (a number it could not hold is told).
+    void CollectorFieldLeft();
+
     // A detail row typed (1..12) and left: stored at once into the value the row shows.
     void DetailRowTyped(int row, const std::string& text);
     void DetailRowLeft(int row);
@@ -255,6 +294,12 @@ private:
     void priorSet();
     float* rowTarget(int row);
     std::vector<std::string> blockLines(int block) const;
+    bool storeTyped(const std::string& text, float& target);
+    bool storeTyped(const std::string& text, std::int16_t& target);
+    void showInputMode();
+    void sourceSetRest();
+    void showCollector();
+    std::string pendingBad_;  // a typed text that could not be stored, told on leaving
 
     ValueMenuView menus_;
     std::array<std::string, 12> rowTexts_{};

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -29,6 +30,8 @@
 
 #include <fstream>
 #include <functional>
+#include <cmath>
+#include <map>
 #include <iterator>
 
 namespace kd7 {
@@ -239,6 +242,11 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
     ASSERT_NE(w, nullptr);
     Type(*w, "DetailDataText_1", "0,5");
     Type(*w, "HeaterName", "Annan");
+    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
+    power->setCurrentIndex(2);
+    emit power->activated(2);
+    Type(*w, "LimetedPower", "1");
+    EXPECT_EQ(w->editor().CurrentUnit.Limited, 1);
     Type(*w, "NrOfUnits", "3");
     EXPECT_EQ(Child<QListWidget>(*w, "SelectSystem")->count(), 3);
     close(w, "Cancel");
@@ -248,6 +256,78 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
 
     main->item("MNUFile_save")->trigger();
     EXPECT_EQ(Bytes(file), saved);
+}
+
+// A second district-heating unit after the first, and the first limited
+// to half its design power: in every class where the first unit's demand
+// (day and night parts together) is above the limit, it delivers the limit
+// shared over the parts as the demand is, and the second delivers the rest.
+TEST_F(HeatSupplyWindow, APowerLimitOnTheFirstUnitMovesTheRestToTheNextUnit) {
+    ASSERT_EQ(set().UnitNr, 1);
+    const SupplyState before = session->project().run.SupplyRun;
+    const double delivered = run().Energy(0, 0, 2, 1);
+    // The demand of each class, all of it on the one unit.
+    std::map<int, double> demand;
+    double design = 0;
+    for (int t = -100; t <= 100; ++t) {
+        double s = 0;
+        for (int d = 1; d <= 2; ++d)
+            for (int j = 1; j <= 3; ++j) s += before.UnitClassResults(d, j, 0, 1, t);
+        if (s > 0) demand[t] = s;
+        design = std::max(design, s);
+    }
+    ASSERT_GT(demand.size(), 3u);
+    const double limit = std::round(design / 2);
+    ASSERT_GT(limit, 0.0);
+
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "AddUnit")->click();
+    Child<QListWidget>(*w, "SelectANewUnitTypelist")->setCurrentRow(0);  // Fjärrvärme
+    Child<QRadioButton>(*w, "SelectANewUnitPrioritet_1")->click();        // "Efter"
+    Type(*w, "SelectANewUnitText", "Reserv");
+    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "Reserv");
+    list->setCurrentRow(0);
+    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
+    ASSERT_GT(power->count(), 2);
+    power->setCurrentIndex(2);
+    emit power->activated(2);
+    QLineEdit* box = Child<QLineEdit>(*w, "LimetedPower");
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isReadOnly());
+    Type(*w, "LimetedPower", QString::number(limit).toUtf8().constData());
+    EXPECT_TRUE(w->editor().Marked("LimetedPower"));
+    Shot(*w, "heat-supply-power-limit.png");
+    close(w, "ok");
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+
+    ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_EQ(set().Unit(1)->Limited, 1);
+    EXPECT_FLOAT_EQ(set().Unit(1)->LimitedPower, static_cast<float>(limit));
+    EXPECT_EQ(set().Unit(2)->Name, "Reserv");
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    const SupplyState& after = session->project().run.SupplyRun;
+    int limited = 0;
+    for (const auto& [t, s] : demand) {
+        SCOPED_TRACE(t);
+        const double share = s > limit ? limit / s : 1.0;
+        limited += s > limit;
+        for (int d = 1; d <= 2; ++d)
+            for (int j = 1; j <= 3; ++j) {
+                const double r = before.UnitClassResults(d, j, 0, 1, t);
+                EXPECT_NEAR(after.UnitClassResults(d, j, 0, 1, t), r * share, 1e-4 * s + 1e-6);
+                EXPECT_NEAR(after.UnitClassResults(d, j, 0, 2, t), r * (1 - share), 1e-4 * s + 1e-6);
+            }
+    }
+    EXPECT_GT(limited, 0);
+    // The year: the heat is the same, split between the two.
+    const double first = run().Energy(0, 0, 2, 1), second = run().Energy(0, 0, 2, 2);
+    EXPECT_GT(second, 0.01 * delivered);
+    EXPECT_LT(first, delivered);
+    EXPECT_NEAR(first + second, delivered, 1e-4 * delivered);
 }
 
 TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {

@@ -1,0 +1,218 @@
+// The heat-supply editor's power panel without a window: the limited power,
+// a heat pump's power input type and COP input mode, the two exclusive
+// source-power options, and the collector's area, direction and tilt.
+#include "model/supply/gui/HeatSupplyEditor.h"
+
+#include "model/supply/PrimEnergyData.h"
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+const std::filesystem::path kPlants = std::filesystem::path(KD7_SOURCE_DIR) / "data" / "HeatPlants";
+
+std::string Text(int n) { return "T" + std::to_string(n); }
+
+const PrimEnergyData& Plants() {
+    static const PrimEnergyData plants = [] {
+        PrimEnergyData d;
+        ScriptedUserDialogs ui;
+        EXPECT_TRUE(d.ReadFile(kPlants / "Data Svenska.KD7HPData", ui, {}).ok);
+        return d;
+    }();
+    return plants;
+}
+
+// Two units of the given kind and power kind (Heater_TypeNr).
+Primärenergi TwoUnits(int kind, int typeNr) {
+    Primärenergi s;
+    s.UnitNr = s.NrOfUnits = 2;
+    for (int i = 1; i <= 2; ++i) {
+        auto u = std::make_shared<PrimärEnergiUnits>();
+        u->Name = i == 1 ? "A" : "B";
+        u->Heater_Nr = static_cast<std::int16_t>(kind);
+        u->Heater_TypeNr = static_cast<std::int16_t>(typeNr);
+        u->LimitedPower = 10;
+        u->TypeNr = 1;
+        s.Unit(i, u);
+    }
+    return s;
+}
+
+struct PowerPanel : ::testing::Test {
+    ScriptedUserDialogs ui;
+    std::unique_ptr<HeatSupplyEditor> e;
+    HeatSupplyEditor& open(const Primärenergi& s) {
+        e = std::make_unique<HeatSupplyEditor>(HeatSupplyEditor::Services{ui, Text, &Plants(), false, ","});
+        e->Open(s);
+        e->Select(0);
+        return *e;
+    }
+};
+
+TEST_F(PowerPanel, ATypedLimitLimitsTheUnitAndTheUnlimitedLineLiftsIt) {
+    auto& ed = open(TwoUnits(1, 1));
+    ASSERT_EQ(ed.CurrentUnitNr, 1);
+    EXPECT_EQ(ed.CurrentUnit.Limited, 0);
+    ed.PowerMenuChosen(2, true);
+    EXPECT_EQ(ed.Menus().powerView, 2);
+    EXPECT_EQ(ed.Menus().limitedPower, "10");
+    // Choosing the limited line limits the unit at the power it shows.
+    EXPECT_EQ(ed.CurrentUnit.Limited, 1);
+    ed.LimitedPowerChanged("3,5", true);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimitedPower, 3.5f);
+    EXPECT_TRUE(ed.Marked("LimetedPower"));
+    // What the form fills in itself stores nothing.
+    ed.LimitedPowerChanged("7", false);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimitedPower, 3.5f);
+    // A number a 4-byte float cannot hold keeps the limit, told on leaving.
+    ed.LimitedPowerChanged("1e40", true);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimitedPower, 3.5f);
+    EXPECT_TRUE(ui.messages().empty());
+    ed.LimitedPowerLeft();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].find("T6297"), std::string::npos);
+    EXPECT_EQ(ed.Menus().limitedPower, "3,5");
+
+    Primärenergi target = TwoUnits(1, 1);
+    ASSERT_TRUE(ed.Commit(target));
+    EXPECT_EQ(target.Unit(1)->Limited, 1);
+    EXPECT_FLOAT_EQ(target.Unit(1)->LimitedPower, 3.5f);
+    EXPECT_EQ(target.Unit(1)->TypeNr, 2);
+    EXPECT_EQ(target.Unit(2)->Limited, 0);
+
+    // "Unlimited production" chosen again: the run must not limit it.
+    ed.Select(0);
+    ed.PowerMenuChosen(1, true);
+    EXPECT_EQ(ed.CurrentUnit.Limited, 0);
+    EXPECT_EQ(ed.Menus().powerView, 1);
+}
+
+TEST_F(PowerPanel, AHeatPumpsPowerInputTypeAndValueStoreOnlyWhenTyped) {
+    auto& ed = open(TwoUnits(3, 2));
+    ed.PowerMenuChosen(2, true);
+    EXPECT_TRUE(ed.Menus().inputTypeFrame);
+    ed.InputTypeChosen(0);
+    EXPECT_EQ(ed.CurrentUnit.LimitedPowerType, 0);
+    ed.InputTypeChosen(1);
+    EXPECT_EQ(ed.CurrentUnit.LimitedPowerType, 1);
+    ed.InputTypeDataChanged("2,5", true);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimitedPowerTypeData, 2.5f);
+    ed.InputTypeDataChanged("9", false);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimitedPowerTypeData, 2.5f);
+    EXPECT_EQ(ed.Menus().inputTypeData, "9");
+    EXPECT_TRUE(ed.Marked("LimetedPowerInputTypeData"));
+}
+
+TEST_F(PowerPanel, TheSourcePowerOptionsExcludeEachOtherAndShowTheirFields) {
+    auto& ed = open(TwoUnits(1, 2));
+    ed.PowerMenuChosen(2, true);
+    ASSERT_TRUE(ed.Menus().sourceChecks);
+    EXPECT_TRUE(ed.Menus().inputSelectorsVisible);
+    EXPECT_FALSE(ed.Menus().sourcePowerFields);
+    EXPECT_FALSE(ed.Menus().exhaustAirFields);
+
+    ed.ExhaustAirClicked(true);
+    EXPECT_EQ(ed.CurrentUnit.LimetedPowerOfAir, 1);
+    EXPECT_TRUE(ed.Menus().exhaustAirFields);
+    EXPECT_FALSE(ed.Menus().sourcePowerFields);
+    EXPECT_FALSE(ed.Menus().prodHeat);  // follows the other option here
+    ed.AirFlowPartChanged("40");
+    ed.ExhaustTempChanged("21,5");
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimetedSourcePower_AirFlowPart, 40.f);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimetedSourcePower_ExhaustTemp, 21.5f);
+    EXPECT_FALSE(ed.Marked("AirFlowPart_text"));
+
+    ed.SourcePowerClicked(true);
+    EXPECT_EQ(ed.CurrentUnit.LimetedSourcePower, 1);
+    EXPECT_EQ(ed.CurrentUnit.LimetedPowerOfAir, 0);
+    EXPECT_FALSE(ed.Menus().exhaustAirChecked);
+    EXPECT_TRUE(ed.Menus().sourcePowerFields);
+    EXPECT_FALSE(ed.Menus().exhaustAirFields);
+    EXPECT_FALSE(ed.Menus().prodHeat);
+    ed.SourcePowerChanged(false, "6", true);
+    ed.SourcePowerChanged(true, "8", true);
+    ed.SourcePowerChanged(true, "99", false);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimetedSourcePowerValue_v, 6.f);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.LimetedSourcePowerValue_s, 8.f);
+
+    ed.ExhaustAirClicked(true);
+    EXPECT_EQ(ed.CurrentUnit.LimetedSourcePower, 0);
+    EXPECT_FALSE(ed.Menus().sourcePowerFields);
+
+    // Another kind has no source options.
+    auto& other = open(TwoUnits(3, 2));
+    other.PowerMenuChosen(2, true);
+    EXPECT_FALSE(other.Menus().sourceChecks);
+    EXPECT_FALSE(other.Menus().inputSelectorsVisible);
+}
+
+TEST_F(PowerPanel, OneCopInputBoxIsAlwaysTickedAndBothGiveTheCombinedDiagram) {
+    struct Case {
+        int mode, box;
+        bool ticked;
+        int mode2;
+        bool combined;
+        int yAxis;
+    };
+    const Case cases[] = {
+        {0, 0, false, 1, false, 8000},  // the only ticked box cleared: the other is ticked
+        {1, 1, false, 0, false, 5485},
+        {0, 1, true, 2, true, 8000},
+        {2, 0, false, 1, false, 8000},
+        {2, 1, false, 0, false, 5485},
+    };
+    for (const Case& c : cases) {
+        Primärenergi s = TwoUnits(1, 2);
+        s.Unit(1)->EfficencyMode = static_cast<std::int16_t>(c.mode);
+        s.Unit(1)->TypeNr = 2;
+        auto& ed = open(s);
+        EXPECT_EQ(ed.Menus().combinedDiagram, c.mode == 2) << c.mode;
+        ed.InputSelectorReleased(c.box, c.ticked);
+        EXPECT_EQ(ed.CurrentUnit.EfficencyMode, c.mode2) << c.mode << " " << c.box;
+        EXPECT_EQ(ed.Menus().combinedDiagram, c.combined) << c.mode << " " << c.box;
+        EXPECT_EQ(ed.Menus().yAxisText, c.yAxis) << c.mode << " " << c.box;
+        EXPECT_EQ(ed.Menus().testOnBuilding, c.mode2 == 0);
+        EXPECT_TRUE(ed.UnsavedEdits);
+    }
+}
+
+TEST_F(PowerPanel, TheTiltIsKeptWithin0To180AndShownAsStoredOnceLeft) {
+    Primärenergi s = TwoUnits(1, 3);
+    s.Unit(1)->TypeNr = 3;
+    auto& ed = open(s);
+    ASSERT_EQ(ed.Menus().powerView, 3);
+    EXPECT_EQ(ed.Menus().inclination, "45");
+    ed.InclinationChanged("200", true);
+    EXPECT_EQ(ed.CurrentUnit.SolarInClin, 180);
+    EXPECT_EQ(ed.Menus().inclination, "200");
+    ed.CollectorFieldLeft();
+    EXPECT_EQ(ed.Menus().inclination, "180");
+    ed.InclinationChanged("-5", true);
+    EXPECT_EQ(ed.CurrentUnit.SolarInClin, 0);
+    ed.InclinationChanged("30", false);
+    EXPECT_EQ(ed.CurrentUnit.SolarInClin, 0);
+
+    ed.DirectionChanged("-90", true);
+    EXPECT_EQ(ed.CurrentUnit.SolarDirection, -90);
+    ed.DirectionChanged("40000", true);  // no 16-bit number
+    EXPECT_EQ(ed.CurrentUnit.SolarDirection, -90);
+    ed.CollectorFieldLeft();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ed.Menus().direction, "-90");
+    ed.SolarAreaChanged("12,5", true);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.SolarArea, 12.5f);
+    EXPECT_TRUE(ed.Marked("SolarArea"));
+    EXPECT_TRUE(ed.Marked("InclinationDegree"));
+    // Nothing reaches the working set before the unit is stored.
+    EXPECT_FLOAT_EQ(ed.WorkSet.Unit(1)->SolarArea, 1.f);
+}
+
+}  // namespace
+}  // namespace kd7
