@@ -330,6 +330,48 @@ TEST_F(HeatSupplyWindow, APowerLimitOnTheFirstUnitMovesTheRestToTheNextUnit) {
     EXPECT_NEAR(first + second, delivered, 1e-4 * delivered);
 }
 
+// The source-power options swap their fields when ticked, and both COP
+// input boxes bring the power-dependent fields of the diagram.
+TEST_F(HeatSupplyWindow, TheSourceOptionsSwapTheirFieldsAndBothCopBoxesShowTheCombinedDiagram) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
+    power->setCurrentIndex(2);
+    emit power->activated(2);
+    QCheckBox* source = Child<QCheckBox>(*w, "LimetedSourcePower");
+    QCheckBox* air = Child<QCheckBox>(*w, "ExaustAirEnergyMax");
+    ASSERT_TRUE(source->isVisible());
+    air->click();
+    EXPECT_TRUE(Child<QWidget>(*w, "AirFlowPart_text")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*w, "LimetedSourcePowerValue_v")->isVisible());
+    source->click();
+    EXPECT_FALSE(air->isChecked());
+    EXPECT_TRUE(Child<QWidget>(*w, "LimetedSourcePowerValue_v")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*w, "AirFlowPart_text")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*w, "ProdHeat")->isVisible());
+    EXPECT_EQ(w->editor().CurrentUnit.LimetedSourcePower, 1);
+    EXPECT_EQ(w->editor().CurrentUnit.LimetedPowerOfAir, 0);
+    Type(*w, "LimetedSourcePowerValue_v", "4");
+    EXPECT_FLOAT_EQ(w->editor().CurrentUnit.LimetedSourcePowerValue_v, 4.f);
+
+    w->editor().CopMenuChosen(3, true);
+    w->refresh();
+    ASSERT_TRUE(Child<QWidget>(*w, "VPPic")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*w, "HPtext_43")->isVisible());
+    QCheckBox* byPower = Child<QCheckBox>(*w, "InputSelector_Check_1");
+    byPower->click();
+    EXPECT_EQ(w->editor().CurrentUnit.EfficencyMode, 2);
+    EXPECT_TRUE(Child<QWidget>(*w, "HPtext_43")->isVisible());
+    Shot(*w, "heat-supply-heat-pump.png");
+    // Clearing the temperature box leaves power only; it cannot clear both.
+    Child<QCheckBox>(*w, "InputSelector_Check_0")->click();
+    byPower->click();
+    EXPECT_TRUE(Child<QCheckBox>(*w, "InputSelector_Check_0")->isChecked());
+    EXPECT_EQ(w->editor().CurrentUnit.EfficencyMode, 0);
+    close(w, "Cancel");
+    EXPECT_EQ(set().Unit(1)->LimetedSourcePower, 0);
+}
+
 TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
     const float efficiency = set().Unit(1)->Efficiency;
     EnergiTillforsel_2* w = open();
