@@ -2,9 +2,13 @@
 
 #include "ui_EnergiTillforsel_2.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,8 +42,8 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     // tariff, the heat-pump test and the time control come later.
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
-    for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->LoadUnit, ui_->SaveUnit, ui_->TaxaEdit,
-                           ui_->HeatPumpTest, ui_->TimeControl, ui_->Command2}) {
+    for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->TaxaEdit, ui_->HeatPumpTest, ui_->TimeControl,
+                           ui_->Command2}) {
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
@@ -158,6 +162,25 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.SelectANewUnitPrioritet_1, &QRadioButton::clicked, this, after([place](bool) { place(); }));
     connect(u.SelectANewUnitPicOk, &QPushButton::clicked, this, after([this](bool) { editor_.ConfirmAdd(); }));
     connect(u.SelectANewUnitCancel, &QPushButton::clicked, this, after([this](bool) { editor_.CancelAddPanel(); }));
+
+    // The File menu: units and sets to files and back.
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MenuBar");
+    layout()->setMenuBar(bar);
+    QMenu* file = bar->addMenu(QStringLiteral("Arkiv"));
+    file->setObjectName("MNUFile");
+    auto item = [this, file, after](const char* name, const QString& caption, std::function<bool()> f) {
+        QAction* a = file->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, after([f](bool) { f(); }));
+        return a;
+    };
+    QAction* loadUnit = item("MNUFile_LoadUnit", QStringLiteral("Läs enhet ..."), [this] { return editor_.LoadUnitFile(); });
+    item("MNUFile_LoadUnits", QStringLiteral("Läs alla enheter ..."), [this] { return editor_.LoadSetFile(); });
+    QAction* saveUnit = item("MNUFile_SaveUnit", QStringLiteral("Spara enhet ..."), [this] { return editor_.SaveUnitFile(); });
+    item("MNUFile_SaveUnits", QStringLiteral("Spara alla enheter ..."), [this] { return editor_.SaveSetFile(); });
+    connect(u.LoadUnit, &QPushButton::clicked, loadUnit, &QAction::trigger);
+    connect(u.SaveUnit, &QPushButton::clicked, saveUnit, &QAction::trigger);
 
     connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -1,6 +1,9 @@
 #include "model/supply/gui/HeatSupplyEditor.h"
 
+#include "model/supply/HeatUnitFiles.h"
 #include "model/supply/PrimEnergyData.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +24,16 @@ constexpr int kStoreEditsAfter = 7480;
 constexpr int kNewUnitName = 3059;
 constexpr int kNoUnitsOnOk = 6296;
 constexpr int kNotANumber = 6297;
+constexpr int kUnitFileFilter = 2949;
+constexpr int kReplaceUnitBefore = 2978;
+constexpr int kReplaceUnitAfter = 2979;
+constexpr int kUnitFileTitle = 2981;
+constexpr int kUnitFileStamp = 8950;
+constexpr int kUnitFileCount = 8951;
+constexpr int kUnitFileDamaged = 8952;
+constexpr int kUnitFileNotWritten = 8953;
+// A unit or set file is a few kilobytes; anything far larger is no such file.
+constexpr std::uintmax_t kMaxUnitFileBytes = 16u << 20;
 
 constexpr int kSolarCells = 14;
 
@@ -1076,6 +1089,135 @@ bool HeatSupplyEditor::Commit(Primärenergi& target) {
     }
     target.UnitNr = target.NrOfUnits = static_cast<std::int16_t>(n);
     return true;
+}
+
+std::optional<std::filesystem::path> HeatSupplyEditor::chooseUnitFile(bool save, const char* extension) {
+    FileChoice c;
+    c.mode = save ? FileChoice::Mode::Save : FileChoice::Mode::Open;
+    c.title = text(kUnitFileTitle);
+    c.filter = text(kUnitFileFilter);
+    c.folder = FileFolder;
+    c.suggestedName = std::string("*.") + extension;
+    auto chosen = s_.ui.chooseFile(c);
+    if (!chosen || chosen->empty() || chosen->filename() == c.suggestedName) return std::nullopt;
+    if (save && !chosen->has_extension()) chosen->replace_extension(extension);
+    FileFolder = chosen->parent_path();
+    return chosen;
+}
+
+bool HeatSupplyEditor::readFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
+    try {
+        out = ReadFileBytes(path, kMaxUnitFileBytes);
+        return true;
+    } catch (const KD7Error&) {
+        s_.ui.message(text(kUnitFileDamaged) + " " + path.string(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool HeatSupplyEditor::refused(int fault, const std::filesystem::path& path) {
+    const auto f = static_cast<HeatUnitFileFault>(fault);
+    if (f == HeatUnitFileFault::None) return false;
+    const int t = f == HeatUnitFileFault::Stamp ? kUnitFileStamp
+                  : f == HeatUnitFileFault::Count ? kUnitFileCount
+                                                   : kUnitFileDamaged;
+    s_.ui.message(text(t) + " " + path.string(), "KD7", MessageIcon::Warning);
+    return true;
+}
+
+bool HeatSupplyEditor::LoadUnitFile() {
+    const std::string q = text(kReplaceUnitBefore) + " " + std::to_string(CurrentUnitNr) + " " + text(kReplaceUnitAfter);
+    if (!s_.ui.yes(q, text(kUnitFileTitle), false)) return false;
+    const auto path = chooseUnitFile(false, "huu");
+    if (!path) return false;
+    Bytes bytes;
+    if (!readFileBytes(*path, bytes)) return false;
+    const auto slot = WorkSet.Unit(CurrentUnitNr);
+    PrimärEnergiUnits unit = slot ? *slot : PrimärEnergiUnits{};
+    if (refused(static_cast<int>(ReadUnitFile(bytes, unit, s_.ui, s_.base)), *path)) return false;
+    // A new slot: a unit shared with another place keeps its own data there.
+    WorkSet.Unit(CurrentUnitNr, std::make_shared<PrimärEnergiUnits>(std::move(unit)));
+    DiscardEdits();
+    return true;
+}
+
+bool HeatSupplyEditor::LoadSetFile() {
+    const std::string q = text(kReplaceUnitBefore) + " " + std::to_string(CurrentUnitNr) + " " + text(kReplaceUnitAfter);
+    if (!s_.ui.yes(q, text(kUnitFileTitle), false)) return false;
+    const auto path = chooseUnitFile(false, "hsu");
+    if (!path) return false;
+    Bytes bytes;
+    if (!readFileBytes(*path, bytes)) return false;
+    Primärenergi read = WorkSet;
+    if (refused(static_cast<int>(ReadSetFile(bytes, read, s_.ui, s_.base)), *path)) return false;
+    WorkSet = std::move(read);
+    // The loaded set replaces what was pending.
+    UnsavedEdits = false;
+    marks_.clear();
+    ShownUnitNr = -99;
+    CurrentUnitNr = -1;
+    const int n = WorkSet.UnitNr;
+    FocusField = "X";
+    CountChanged(std::to_string(n));
+    FocusField.clear();
+    if (n > 1) {
+        newNameEdited_ = false;
+        NewKindChosen(newKind_);
+        newPlace_ = 0;
+        newBefore_ = true;
+        addPanel_ = true;
+    }
+    return true;
+}
+
+bool HeatSupplyEditor::askStoreBeforeSaving() {
+    if (UnsavedEdits) {
+        const std::string q = text(kStoreEditsBefore) + std::to_string(CurrentUnitNr) + text(kStoreEditsAfter);
+        if (!s_.ui.yes(q, text(kUnitFileTitle), true)) return false;
+        SaveEdits();
+    }
+    UnsavedEdits = false;
+    return true;
+}
+
+bool HeatSupplyEditor::writeFile(const std::filesystem::path& path, const Bytes& bytes) {
+    try {
+        WriteFileAtomic(path, bytes);
+        return true;
+    } catch (const KD7Error& e) {
+        s_.ui.message(text(kUnitFileNotWritten) + " " + path.string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool HeatSupplyEditor::SaveUnitFile() {
+    if (!askStoreBeforeSaving()) return false;
+    const auto path = chooseUnitFile(true, "huu");
+    if (!path) return false;
+    const auto slot = WorkSet.Unit(CurrentUnitNr);
+    try {
+        return writeFile(*path, UnitFileBytes(slot ? *slot : CurrentUnit, s_.ui));
+    } catch (const KD7Error& e) {
+        s_.ui.message(text(kUnitFileNotWritten) + " " + path->string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool HeatSupplyEditor::SaveSetFile() {
+    if (!askStoreBeforeSaving()) return false;
+    SaveEdits();
+    const int n = std::clamp(CountOf(countText_), 1, kMaxUnits);
+    for (int i = 1; i <= n; ++i)
+        if (!WorkSet.Unit(i)) WorkSet.Unit(i, std::make_shared<PrimärEnergiUnits>());
+    WorkSet.UnitNr = WorkSet.NrOfUnits = static_cast<std::int16_t>(n);
+    const auto path = chooseUnitFile(true, "hsu");
+    if (!path) return false;
+    try {
+        return writeFile(*path, SetFileBytes(WorkSet, s_.ui));
+    } catch (const KD7Error& e) {
+        s_.ui.message(text(kUnitFileNotWritten) + " " + path->string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
 }
 
 }  // namespace kd7

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -267,6 +268,17 @@ public:
     bool Marked(const std::string& field) const;
     void ResetAllEditMarks() { marks_.clear(); }
 
+    // ---- unit files: .huu one unit, .hsu the working set ----
+    // Each asks what it must (replace the unit? store pending edits?), lets
+    // the user choose the file and reads or writes it whole. Loading changes
+    // only the working set; a refused file is told and changes nothing.
+    // False when nothing was read or written.
+    bool LoadUnitFile();
+    bool LoadSetFile();
+    bool SaveUnitFile();
+    bool SaveSetFile();
+    std::filesystem::path FileFolder;  // the folder of the last file chosen
+
     // ---- adding a unit ----
     // Opens the panel for a new unit; false (with a message) at 24 units.
     bool OpenAddPanel();
@@ -299,6 +311,11 @@ private:
     void showInputMode();
     void sourceSetRest();
     void showCollector();
+    std::optional<std::filesystem::path> chooseUnitFile(bool save, const char* extension);
+    bool readFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
+    bool refused(int fault, const std::filesystem::path& path);
+    bool askStoreBeforeSaving();
+    bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
     std::string pendingBad_;  // a typed text that could not be stored, told on leaving
 
     ValueMenuView menus_;
