@@ -372,6 +372,40 @@ TEST_F(HeatSupplyWindow, TheSourceOptionsSwapTheirFieldsAndBothCopBoxesShowTheCo
     EXPECT_EQ(set().Unit(1)->LimetedSourcePower, 0);
 }
 
+// The File menu: the district-heating unit saved to a unit file and loaded
+// into a second, default unit makes the two the same; OK recalculates with
+// both, the second getting nothing the first can give.
+TEST_F(HeatSupplyWindow, AUnitSavedFromTheFileMenuLoadsIntoAnotherUnit) {
+    const fs::path file = tmp.path() / "fjv.huu";
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* save = w->findChild<QAction*>("MNUFile_SaveUnit");
+    auto* load = w->findChild<QAction*>("MNUFile_LoadUnit");
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(load, nullptr);
+    EXPECT_TRUE(Child<QPushButton>(*w, "LoadUnit")->isEnabled());
+    ui.scriptText(file.string());
+    save->trigger();
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(Bytes(file).substr(0, 4), std::string("\xE9\x13\x03\x00", 4));
+    Type(*w, "NrOfUnits", "2");
+    QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);
+    EXPECT_EQ(list->item(1)->text(), "");
+    ui.scriptAnswer(AnswerYes);
+    ui.scriptText(file.string());
+    Child<QPushButton>(*w, "LoadUnit")->click();
+    EXPECT_EQ(list->item(1)->text(), "Fjärrvärme");
+    EXPECT_EQ(Child<QLineEdit>(*w, "HeaterName")->text(), "Fjärrvärme");
+    close(w, "ok");
+    ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_EQ(set().Unit(2)->Name, "Fjärrvärme");
+    EXPECT_FLOAT_EQ(set().Unit(2)->Efficiency, set().Unit(1)->Efficiency);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_NEAR(run().Energy(0, 0, 2, 2), 0.0, 1e-6);
+}
+
 TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
     const float efficiency = set().Unit(1)->Efficiency;
     EnergiTillforsel_2* w = open();
