@@ -47,13 +47,6 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
-    // The tariff is chosen in the price windows; here it is shown.
-    for (QRadioButton* r : {ui_->TaxeOption_0, ui_->TaxeOption_1, ui_->TaxeOption_2}) {
-        r->setEnabled(false);
-        r->setToolTip(Q(later));
-    }
-    // The heater type is chosen with its own panel; here it is shown.
-    ui_->HeaterType->setEnabled(false);
     for (QWidget* d : {static_cast<QWidget*>(ui_->SaveEdits), static_cast<QWidget*>(ui_->DisscardEdits),
                        static_cast<QWidget*>(ui_->Update)})
         d->setVisible(debugMode_);
@@ -181,6 +174,16 @@ void EnergiTillforsel_2::connectControls() {
     item("MNUFile_SaveUnits", QStringLiteral("Spara alla enheter ..."), [this] { return editor_.SaveSetFile(); });
     connect(u.LoadUnit, &QPushButton::clicked, loadUnit, &QAction::trigger);
     connect(u.SaveUnit, &QPushButton::clicked, saveUnit, &QAction::trigger);
+
+    connect(u.HeaterType, &QComboBox::activated, this, [this](int index) {
+        editor_.HeaterTypeChosen(index, true);
+        refresh();
+        // The user names the unit next.
+        ui_->HeaterName->setFocus();
+    });
+    const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
+    for (int k = 0; k < 3; ++k)
+        connect(tariffs[k], &QRadioButton::clicked, this, after([this, k](bool) { editor_.TariffChosen(k); }));
 
     connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -318,6 +321,8 @@ void EnergiTillforsel_2::refresh() {
     u.PropertySimple_FuelPrice->setText(Q(m.fuelPrice));
     const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
     tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);
+    // The tariff windows come with the prices; the button stands by the power tariffs.
+    u.TaxaEdit->setVisible(e.TariffButtonVisible());
 
     // The priority panel.
     const PriorityPanel& p = e.Priorities;

@@ -24,6 +24,7 @@ constexpr int kStoreEditsAfter = 7480;
 constexpr int kNewUnitName = 3059;
 constexpr int kNoUnitsOnOk = 6296;
 constexpr int kNotANumber = 6297;
+constexpr int kLoadStandardValues = 8954;
 constexpr int kUnitFileFilter = 2949;
 constexpr int kReplaceUnitBefore = 2978;
 constexpr int kReplaceUnitAfter = 2979;
@@ -952,7 +953,47 @@ void HeatSupplyEditor::Update() {
     nameText_ = CurrentUnit.Name;
 }
 
+void HeatSupplyEditor::HeaterTypeChosen(int index, bool user) {
+    if (!user || !s_.base) return;
+    const std::vector<std::string> types = HeaterTypes();
+    if (index < 0 || index >= static_cast<int>(types.size())) return;
+    const auto& heaters = s_.base->Heaters;
+    int entry = heaters.IndexStart + index;
+    if (entry == 0) entry = 1;  // entry 0 names no heater type
+    if (!heaters.Has(static_cast<std::int16_t>(entry))) return;
+    heaterIndex_ = entry - heaters.IndexStart;
+    const std::string name = heaters.Unit(static_cast<std::int16_t>(entry)).Name;
+    if (s_.ui.yes(text(kLoadStandardValues) + " " + name + "?", "KD7", true)) {
+        const auto n = static_cast<std::int16_t>(entry);
+        // The priority panel is the user's: kept through the redraw below.
+        storePanelIntoUnit(CurrentUnit);
+        CurrentUnit.Heater_Nr = n;
+        CurrentUnit.SetStandardValues(*s_.base, n, s_.ui);
+        CurrentUnit.FuelNr = heaters.Unit(n).HeatersFuelNr();
+        if (s_.base->Fuels.Has(CurrentUnit.FuelNr)) CurrentUnit.FuelCO2 = s_.base->Fuels.Unit(CurrentUnit.FuelNr).FuelsCO2();
+        // The panel shows what was loaded, the type's name too; the marks so far stay.
+        const std::vector<std::string> marks = marks_;
+        Update();
+        marks_ = marks;
+        if (listIndex_ >= 0 && listIndex_ < static_cast<int>(lines_.size())) lines_[listIndex_] = CurrentUnit.Name;
+    } else {
+        // Nothing loaded: the list goes on showing the unit's own type.
+        const int own = CurrentUnit.Heater_Nr - heaters.IndexStart;
+        heaterIndex_ = own >= 0 && own < static_cast<int>(types.size()) ? own : heaterIndex_;
+    }
+    SetEdit("HeaterType");
+}
+
+void HeatSupplyEditor::TariffChosen(int option) {
+    if (option < 0 || option > 2) return;
+    menus_.tariffOption = option;
+    if (option != 0) CurrentUnit.Price.TaxeSystem = static_cast<std::int16_t>(option);
+    SetEdit("TaxeOption(" + std::to_string(option) + ")");
+}
+
 void HeatSupplyEditor::storePanelIntoUnit(PrimärEnergiUnits& u) const {
+    // The fixed price is stored with the panel.
+    if (menus_.tariffOption == 0) u.Price.TaxeSystem = 0;
     u.Connect = ConnectOfWorkMode(Priorities.mode);
     for (int l = 1; l <= 3; ++l)
         for (int j = 1; j <= 3; ++j) u.Prior(l, j) = static_cast<std::int16_t>(Priorities.Box(l, j));

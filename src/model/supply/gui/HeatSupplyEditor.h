@@ -247,6 +247,13 @@ public:
     void WorkModeChosen(int mode);
     void PriorityClicked(int level, int use, bool on);
     void DayAccClicked(int use, bool on);
+    // A heater type chosen in the list; `user` when the user chose it (a
+    // selection made by the form loads nothing). Asks, and on Yes loads the
+    // type's standard values into the unit. Entry 0 is no type: entry 1.
+    void HeaterTypeChosen(int index, bool user);
+    // The price form: 0 fixed price, 1 and 2 the power tariffs.
+    void TariffChosen(int option);
+    bool TariffButtonVisible() const { return menus_.tariffOption != 0; }
     // The heater type shown: index into the heater list, -1 when none.
     int HeaterTypeIndex() const { return heaterIndex_; }
     std::vector<std::string> HeaterTypes() const;

@@ -1,6 +1,7 @@
 // The heat-supply editor's power panel without a window: the limited power,
 // a heat pump's power input type and COP input mode, the two exclusive
-// source-power options, and the collector's area, direction and tilt.
+// source-power options, the collector's area, direction and tilt, the
+// heater type chosen in its list and the price form.
 #include "model/supply/gui/HeatSupplyEditor.h"
 
 #include "model/supply/PrimEnergyData.h"
@@ -212,6 +213,55 @@ TEST_F(PowerPanel, TheTiltIsKeptWithin0To180AndShownAsStoredOnceLeft) {
     EXPECT_TRUE(ed.Marked("InclinationDegree"));
     // Nothing reaches the working set before the unit is stored.
     EXPECT_FLOAT_EQ(ed.WorkSet.Unit(1)->SolarArea, 1.f);
+}
+
+TEST_F(PowerPanel, AHeaterTypeChosenByTheUserAsksAndLoadsItsStandardValuesOnYes) {
+    auto& ed = open(TwoUnits(1, 1));
+    ed.PriorityClicked(1, 3, false);  // a priority set before the type is kept
+    ASSERT_GT(ed.HeaterTypes().size(), 3u);
+    const int start = Plants().Heaters.IndexStart;
+    const int pump = 3 - start;  // Bergvärmepump
+    // A selection made by the form: no question, nothing loaded.
+    ed.HeaterTypeChosen(pump, false);
+    EXPECT_TRUE(ui.said().empty());
+    EXPECT_EQ(ed.CurrentUnit.Heater_Nr, 1);
+
+    ui.scriptAnswer(AnswerNo);
+    ed.HeaterTypeChosen(pump, true);
+    EXPECT_EQ(ui.said().size(), 1u);
+    EXPECT_EQ(ed.CurrentUnit.Heater_Nr, 1);
+    EXPECT_EQ(ed.HeaterTypeIndex(), 1 - start);
+
+    ui.scriptAnswer(AnswerYes);
+    ed.HeaterTypeChosen(pump, true);
+    EXPECT_EQ(ed.CurrentUnit.Heater_Nr, 3);
+    EXPECT_EQ(ed.CurrentUnit.Heater_TypeNr, 2);  // a heat pump's standard values
+    EXPECT_EQ(ed.HeaterTypeIndex(), pump);
+    // The standard values name the unit after its type; the list follows.
+    EXPECT_EQ(ed.CurrentUnit.Name, "Bergvärmepump");
+    EXPECT_EQ(ed.NameText(), "Bergvärmepump");
+    EXPECT_EQ(ed.Lines()[0], "Bergvärmepump");
+    EXPECT_TRUE(ed.Marked("HeaterType"));
+    EXPECT_TRUE(ed.UnsavedEdits);
+    EXPECT_EQ(ed.Priorities.Box(1, 3), 0);
+    EXPECT_EQ(ed.WorkSet.Unit(1)->Heater_Nr, 1);  // until stored
+}
+
+TEST_F(PowerPanel, TheFixedPriceHidesTheTariffButtonAndIsStoredWithThePanel) {
+    auto& ed = open(TwoUnits(1, 1));
+    EXPECT_FALSE(ed.TariffButtonVisible());
+    ed.TariffChosen(2);
+    EXPECT_TRUE(ed.TariffButtonVisible());
+    EXPECT_EQ(ed.CurrentUnit.Price.TaxeSystem, 2);
+    ed.TariffChosen(1);
+    EXPECT_EQ(ed.CurrentUnit.Price.TaxeSystem, 1);
+    ed.TariffChosen(0);
+    EXPECT_FALSE(ed.TariffButtonVisible());
+    ed.SaveEdits();
+    EXPECT_EQ(ed.WorkSet.Unit(1)->Price.TaxeSystem, 0);
+    ed.TariffChosen(1);
+    ed.SaveEdits();
+    EXPECT_EQ(ed.WorkSet.Unit(1)->Price.TaxeSystem, 1);
 }
 
 }  // namespace

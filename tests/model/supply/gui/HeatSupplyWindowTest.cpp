@@ -406,6 +406,30 @@ TEST_F(HeatSupplyWindow, AUnitSavedFromTheFileMenuLoadsIntoAnotherUnit) {
     EXPECT_NEAR(run().Energy(0, 0, 2, 2), 0.0, 1e-6);
 }
 
+// The heater type chosen in its list loads the type's standard values on
+// Yes and OK takes them; a power tariff shows the tariff button.
+TEST_F(HeatSupplyWindow, AHeaterTypeChosenInTheListLoadsItsStandardValues) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    QComboBox* type = Child<QComboBox>(*w, "HeaterType");
+    ASSERT_TRUE(type->isEnabled());
+    ASSERT_GT(type->count(), 2);
+    EXPECT_FALSE(Child<QPushButton>(*w, "TaxaEdit")->isVisible());
+    Child<QRadioButton>(*w, "TaxeOption_1")->click();
+    EXPECT_TRUE(Child<QPushButton>(*w, "TaxaEdit")->isVisible());
+    Child<QRadioButton>(*w, "TaxeOption_0")->click();
+    EXPECT_FALSE(Child<QPushButton>(*w, "TaxaEdit")->isVisible());
+    ui.scriptAnswer(AnswerYes);
+    type->setCurrentIndex(2);
+    emit type->activated(2);
+    EXPECT_EQ(Child<QLineEdit>(*w, "HeaterName")->text(), "Bergvärmepump");
+    close(w, "ok");
+    EXPECT_EQ(set().Unit(1)->Heater_Nr, 3);
+    EXPECT_EQ(set().Unit(1)->Heater_TypeNr, 2);
+    EXPECT_EQ(set().Unit(1)->Price.TaxeSystem, 0);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
 TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
     const float efficiency = set().Unit(1)->Efficiency;
     EnergiTillforsel_2* w = open();
