@@ -175,6 +175,12 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.LoadUnit, &QPushButton::clicked, loadUnit, &QAction::trigger);
     connect(u.SaveUnit, &QPushButton::clicked, saveUnit, &QAction::trigger);
 
+    typed(u.PropertySimple_FuelName, [e](const std::string& t) { e->FuelNameChanged(t, true); });
+    typed(u.PropertySimple_FuelNameShort, [e](const std::string& t) { e->FuelShortNameChanged(t, true); });
+    typed(u.PropertySimple_FuelPrice, [e](const std::string& t) { e->FuelPriceChanged(t, true); });
+    typed(u.PropertySimple_FuelEnergy, [e](const std::string& t) { e->FuelEnergyChanged(t, true); });
+    connect(u.PropertySimple_FuelSort, &QComboBox::activated, this,
+            after([this](int line) { editor_.FuelSortChosen(line, true); }));
     connect(u.HeaterType, &QComboBox::activated, this, [this](int index) {
         editor_.HeaterTypeChosen(index, true);
         refresh();
@@ -316,9 +322,18 @@ void EnergiTillforsel_2::refresh() {
                        static_cast<QWidget*>(u.PropertySimple_FuelPriceLabel),
                        static_cast<QWidget*>(u.PropertySimple_FuelPrice)})
         w->setVisible(m.pricesVisible);
-    u.PropertySimple_FuelName->setText(Q(m.fuelName));
-    u.PropertySimple_FuelNameShort->setText(Q(m.fuelShortName));
-    u.PropertySimple_FuelPrice->setText(Q(m.fuelPrice));
+    show(u.PropertySimple_FuelName, m.fuelName);
+    show(u.PropertySimple_FuelNameShort, m.fuelShortName);
+    show(u.PropertySimple_FuelPrice, m.fuelPrice);
+    show(u.PropertySimple_FuelEnergy, m.fuelEnergy);
+    fill(u.PropertySimple_FuelSort, e.FuelSortLines(), m.fuelSortLine);
+    u.PropertySimple_FuelSort->setVisible(m.pricesVisible);
+    u.FuelEnergyPanel->setVisible(m.pricesVisible && m.fuelEnergyVisible);
+    u.PropertySimple_FuelPriceSort->setText(Q(m.priceCaption));
+    u.FuelEnergySort->setText(Q(m.energyCaption));
+    for (const char* f : {"PropertySimple_FuelName", "PropertySimple_FuelNameShort", "PropertySimple_FuelPrice",
+                          "PropertySimple_FuelEnergy"})
+        if (auto* box = findChild<QLineEdit*>(f)) box->setStyleSheet(e.Marked(f) ? marked : QString());
     const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
     tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);
     // The tariff windows come with the prices; the button stands by the power tariffs.

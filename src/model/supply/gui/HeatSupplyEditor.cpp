@@ -784,7 +784,79 @@ void HeatSupplyEditor::FuelMenuChosen(int line, bool user) {
         m.fuelName = CurrentUnit.Fuel.Name;
         m.fuelShortName = CurrentUnit.Fuel.NameShort;
         m.fuelPrice = NumberText(CurrentUnit.Price.Value(0), s_.decimalSign);
+        m.fuelEnergy = NumberText(CurrentUnit.Energy, s_.decimalSign);
+        const std::vector<std::string> sorts = FuelSortLines();
+        const auto at = std::find(sorts.begin(), sorts.end(), CurrentUnit.Sort);
+        m.fuelSortLine = at == sorts.end() || CurrentUnit.Sort.empty() ? -1 : static_cast<int>(at - sorts.begin());
+        m.fuelEnergyVisible = CurrentUnit.Sort != "kWh";
+        fuelCaptions();
     }
+}
+
+std::vector<std::string> HeatSupplyEditor::FuelSortLines() const {
+    std::vector<std::string> out;
+    if (!s_.base) return out;
+    const PrimEnergyDataUnitBlock& b = s_.base->Sorts;
+    for (int i = 0; i <= b.IndexStop; ++i) {
+        const auto k = static_cast<std::int16_t>(i);
+        out.push_back(i >= b.IndexStart && b.Has(k) ? b.Unit(k).Name : std::string());
+    }
+    return out;
+}
+
+void HeatSupplyEditor::fuelCaptions() {
+    ValueMenuView& m = menus_;
+    const std::vector<std::string> sorts = FuelSortLines();
+    const std::string sort = m.fuelSortLine >= 0 && m.fuelSortLine < static_cast<int>(sorts.size())
+                                 ? sorts[static_cast<std::size_t>(m.fuelSortLine)]
+                                 : CurrentUnit.Sort;
+    const std::string s = sort + " " + m.fuelShortName;
+    m.energyCaption = "[kWh " + text(5328) + " /" + s + "]";
+    m.priceCaption = sort == "kWh" ? "[" + s_.currency + "/kWh]" : "[" + s_.currency + "/" + s + "]";
+}
+
+void HeatSupplyEditor::FuelNameChanged(const std::string& t, bool user) {
+    menus_.fuelName = t;
+    if (!user) return;
+    SetEdit("PropertySimple_FuelName");
+    CurrentUnit.Fuel.Name = t;
+}
+
+void HeatSupplyEditor::FuelShortNameChanged(const std::string& t, bool user) {
+    menus_.fuelShortName = t;
+    if (user) {
+        SetEdit("PropertySimple_FuelNameShort");
+        CurrentUnit.Fuel.NameShort = t;
+    }
+    fuelCaptions();
+}
+
+void HeatSupplyEditor::FuelPriceChanged(const std::string& t, bool user) {
+    menus_.fuelPrice = t;
+    if (!user) return;
+    SetEdit("PropertySimple_FuelPrice");
+    float v = CurrentUnit.Price.Value(0);
+    if (storeTyped(t, v)) CurrentUnit.Price.SetValue(v, 0);
+}
+
+void HeatSupplyEditor::FuelEnergyChanged(const std::string& t, bool user) {
+    menus_.fuelEnergy = t;
+    if (!user) return;
+    SetEdit("PropertySimple_FuelEnergy");
+    storeTyped(t, CurrentUnit.Energy);
+}
+
+void HeatSupplyEditor::FuelSortChosen(int line, bool user) {
+    const std::vector<std::string> sorts = FuelSortLines();
+    if (line < 0 || line >= static_cast<int>(sorts.size())) return;
+    menus_.fuelSortLine = line;
+    menus_.fuelEnergyVisible = true;
+    if (user) {
+        // The sort's own text: the calculation and the captions read it by name.
+        CurrentUnit.Sort = sorts[static_cast<std::size_t>(line)];
+        SetEdit("PropertySimple_FuelSort");
+    }
+    fuelCaptions();
 }
 
 void HeatSupplyEditor::SysTempMenuChosen(int line, bool user) {

@@ -101,7 +101,10 @@ struct ValueMenuView {
     // Fuel menu: line 0 no bought fuel.
     bool noFuel = false;
     bool pricesVisible = false;
-    std::string fuelName, fuelShortName, fuelPrice;
+    std::string fuelName, fuelShortName, fuelPrice, fuelEnergy;
+    int fuelSortLine = -1;              // line of the unit's sort in the sort list
+    bool fuelEnergyVisible = false;     // shown once the sort list is clicked
+    std::string energyCaption, priceCaption;
     // The tariff option: 0 fixed price, 1 "Effekttaxa I", 2 "Effekttaxa II".
     int tariffOption = 0;
     // System-temperature menu: the diagram for lines 0 and 3..6.
@@ -135,6 +138,7 @@ public:
         const PrimEnergyData* base = nullptr;  // the heat-plant base data; none: no kinds to add
         bool debugMode = false;                // DebugFlag at opening
         std::string decimalSign = ",";         // the computer's decimal sign, for the numbers shown
+        std::string currency = "kr";           // the money unit of the price caption
     };
 
     explicit HeatSupplyEditor(Services services);
@@ -216,6 +220,18 @@ public:
     void HPTextTyped(int k, const std::string& text);
     // A box left: a number its value cannot hold is told and the value shown again.
     void HPTextLeft(int k);
+
+    // ---- the fuel of the unit (PropertySimple) ----
+    // `user`: typed by the user; what the form fills in stores nothing.
+    void FuelNameChanged(const std::string& text, bool user);
+    void FuelShortNameChanged(const std::string& text, bool user);
+    void FuelPriceChanged(const std::string& text, bool user);
+    void FuelEnergyChanged(const std::string& text, bool user);
+    // The energy sorts of the base data (line k is entry k).
+    std::vector<std::string> FuelSortLines() const;
+    // A sort line chosen: the sort's text is stored when the user chose it;
+    // the energy field shows and the captions follow in every case.
+    void FuelSortChosen(int line, bool user);
 
     // ---- power limits (power view 2) ----
     // `user`: typed by the user (the field has the focus); otherwise the
@@ -318,6 +334,7 @@ private:
     void showInputMode();
     void sourceSetRest();
     void showCollector();
+    void fuelCaptions();
     std::optional<std::filesystem::path> chooseUnitFile(bool save, const char* extension);
     bool readFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
     bool refused(int fault, const std::filesystem::path& path);

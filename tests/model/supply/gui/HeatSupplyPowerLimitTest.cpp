@@ -1,7 +1,7 @@
 // The heat-supply editor's power panel without a window: the limited power,
 // a heat pump's power input type and COP input mode, the two exclusive
 // source-power options, the collector's area, direction and tilt, the
-// heater type chosen in its list and the price form.
+// heater type chosen in its list, the price form and the unit's fuel.
 #include "model/supply/gui/HeatSupplyEditor.h"
 
 #include "model/supply/PrimEnergyData.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -262,6 +263,49 @@ TEST_F(PowerPanel, TheFixedPriceHidesTheTariffButtonAndIsStoredWithThePanel) {
     ed.TariffChosen(1);
     ed.SaveEdits();
     EXPECT_EQ(ed.WorkSet.Unit(1)->Price.TaxeSystem, 1);
+}
+
+TEST_F(PowerPanel, TheFuelSortStoresItsTextAndTheCaptionsFollowSortAndShortName) {
+    auto& ed = open(TwoUnits(1, 1));
+    const std::vector<std::string> sorts = ed.FuelSortLines();
+    auto line = [&](const std::string& name) {
+        const auto at = std::find(sorts.begin(), sorts.end(), name);
+        return at == sorts.end() ? -1 : static_cast<int>(at - sorts.begin());
+    };
+    const int kwh = line("kWh"), m3 = line("m³");
+    ASSERT_GE(kwh, 0);
+    ASSERT_GE(m3, 0);
+    ed.FuelSortChosen(kwh, true);
+    EXPECT_EQ(ed.CurrentUnit.Sort, "kWh");
+    EXPECT_EQ(ed.Menus().priceCaption, "[kr/kWh]");
+    ed.FuelShortNameChanged("olja", true);
+    EXPECT_EQ(ed.CurrentUnit.Fuel.NameShort, "olja");
+    ed.FuelSortChosen(m3, true);
+    EXPECT_EQ(ed.CurrentUnit.Sort, "m³");
+    EXPECT_EQ(ed.Menus().priceCaption, "[kr/m³ olja]");
+    EXPECT_EQ(ed.Menus().energyCaption, "[kWh T5328 /m³ olja]");
+    EXPECT_TRUE(ed.Menus().fuelEnergyVisible);
+    // The second line stores its own text.
+    ASSERT_GT(sorts.size(), 1u);
+    ed.FuelSortChosen(1, true);
+    EXPECT_EQ(ed.CurrentUnit.Sort, sorts[1]);
+    EXPECT_NE(ed.CurrentUnit.Sort, "1");
+    // What the form fills in stores nothing; the caption still follows the field.
+    ed.FuelSortChosen(m3, false);
+    EXPECT_EQ(ed.CurrentUnit.Sort, sorts[1]);
+    ed.FuelShortNameChanged("pellets", false);
+    EXPECT_EQ(ed.CurrentUnit.Fuel.NameShort, "olja");
+    EXPECT_EQ(ed.Menus().priceCaption, "[kr/m³ pellets]");
+
+    ed.FuelPriceChanged("1,25", true);
+    ed.FuelEnergyChanged("9960", true);
+    ed.FuelNameChanged("Eldningsolja", true);
+    ed.FuelPriceChanged("7", false);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.Price.Value(0), 1.25f);
+    EXPECT_FLOAT_EQ(ed.CurrentUnit.Energy, 9960.f);
+    EXPECT_EQ(ed.CurrentUnit.Fuel.Name, "Eldningsolja");
+    EXPECT_TRUE(ed.Marked("PropertySimple_FuelSort"));
+    EXPECT_TRUE(ed.Marked("PropertySimple_FuelPrice"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -428,6 +429,34 @@ TEST_F(HeatSupplyWindow, AHeaterTypeChosenInTheListLoadsItsStandardValues) {
     EXPECT_EQ(set().Unit(1)->Heater_TypeNr, 2);
     EXPECT_EQ(set().Unit(1)->Price.TaxeSystem, 0);
     EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+// The fuel panel: a typed price reaches the unit on OK and the year's cost
+// is the bought energy at that price.
+TEST_F(HeatSupplyWindow, ATypedFuelPriceGivesTheYearsCost) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    QLineEdit* price = Child<QLineEdit>(*w, "PropertySimple_FuelPrice");
+    ASSERT_TRUE(price->isVisible());
+    Type(*w, "PropertySimple_FuelPrice", "1,5");
+    QComboBox* sort = Child<QComboBox>(*w, "PropertySimple_FuelSort");
+    const int kwh = sort->findText("MWh");
+    ASSERT_GE(kwh, 0);
+    sort->setCurrentIndex(kwh);
+    emit sort->activated(kwh);
+    EXPECT_TRUE(Child<QWidget>(*w, "PropertySimple_FuelEnergy")->isVisible());
+    EXPECT_EQ(Child<QLabel>(*w, "PropertySimple_FuelPriceSort")->text().toStdString(), "[kr/MWh FJV]");
+    Shot(*w, "heat-supply-fuel.png");
+    // Back to kWh before OK: the energy per unit stays as it was.
+    const int back = sort->findText("kWh");
+    sort->setCurrentIndex(back);
+    emit sort->activated(back);
+    close(w, "ok");
+    EXPECT_FLOAT_EQ(set().Unit(1)->Price.Value(0), 1.5f);
+    EXPECT_EQ(set().Unit(1)->Sort, "kWh");
+    const double bought = run().Energy(0, 0, 3, 1);
+    ASSERT_GT(bought, 1.0);
+    EXPECT_NEAR(run().Energy(0, 0, 4, 1), 1.5 * bought, 1e-4 * bought);
 }
 
 TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
