@@ -181,6 +181,14 @@ void EnergiTillforsel_2::connectControls() {
     typed(u.PropertySimple_FuelEnergy, [e](const std::string& t) { e->FuelEnergyChanged(t, true); });
     connect(u.PropertySimple_FuelSort, &QComboBox::activated, this,
             after([this](int line) { editor_.FuelSortChosen(line, true); }));
+    for (int r = 0; r < SolarCellRows::kRows; ++r) {
+        auto* box = findChild<QCheckBox*>(QString("Solarcell_%1").arg(r));
+        connect(box, &QCheckBox::clicked, this, after([this, r](bool on) { editor_.SolarCellClicked(r, on); }));
+        if (r < 2) continue;
+        typed(findChild<QLineEdit*>(QString("PriorForSolarCell_%1").arg(r)),
+              [e, r](const std::string& t) { e->SolarCellPriorityTyped(r, t); });
+    }
+    connect(u.SolarUse, &QComboBox::activated, this, after([this](int line) { editor_.SolarUseChosen(line); }));
     connect(u.HeaterType, &QComboBox::activated, this, [this](int index) {
         editor_.HeaterTypeChosen(index, true);
         refresh();
@@ -338,6 +346,19 @@ void EnergiTillforsel_2::refresh() {
     tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);
     // The tariff windows come with the prices; the button stands by the power tariffs.
     u.TaxaEdit->setVisible(e.TariffButtonVisible());
+
+    // The solar-cell rows.
+    const SolarCellRows& sc = e.SolarCells;
+    u.SolarCells->setVisible(sc.visible);
+    fill(u.SolarUse, sc.useLines, sc.useLine);
+    u.WarnSel->setText(sc.warnText == 0 ? QStringLiteral("Sätt värden för alla uppvärmningsenheter")
+                                        : QStringLiteral("Sätt värden för alla enskilda uppvärmningsenheter ('alla' värden gäller ej)"));
+    for (int r = 0; r < SolarCellRows::kRows; ++r) {
+        findChild<QCheckBox*>(QString("Solarcell_%1").arg(r))->setChecked(sc.ticked[static_cast<std::size_t>(r)]);
+        auto* prior = findChild<QLineEdit*>(QString("PriorForSolarCell_%1").arg(r));
+        prior->setVisible(r > 1);
+        show(prior, sc.prior[static_cast<std::size_t>(r)]);
+    }
 
     // The priority panel.
     const PriorityPanel& p = e.Priorities;

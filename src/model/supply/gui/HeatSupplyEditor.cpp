@@ -25,6 +25,8 @@ constexpr int kNewUnitName = 3059;
 constexpr int kNoUnitsOnOk = 6296;
 constexpr int kNotANumber = 6297;
 constexpr int kLoadStandardValues = 8954;
+constexpr int kSolarUseAll = 8955;
+constexpr int kSolarUseUnit = 8956;
 constexpr int kUnitFileFilter = 2949;
 constexpr int kReplaceUnitBefore = 2978;
 constexpr int kReplaceUnitAfter = 2979;
@@ -1023,6 +1025,7 @@ void HeatSupplyEditor::Update() {
     // The priorities last: a collector's day accumulation follows its power line.
     loadPanelFromUnit();
     nameText_ = CurrentUnit.Name;
+    SetAllSolar();
 }
 
 void HeatSupplyEditor::HeaterTypeChosen(int index, bool user) {
@@ -1061,6 +1064,104 @@ void HeatSupplyEditor::TariffChosen(int option) {
     menus_.tariffOption = option;
     if (option != 0) CurrentUnit.Price.TaxeSystem = static_cast<std::int16_t>(option);
     SetEdit("TaxeOption(" + std::to_string(option) + ")");
+}
+
+namespace {
+
+// The unit's setting behind a solar-cell row other than 0, 1 and 8..10.
+std::int16_t* SolarRowField(PrimärEnergiUnits& u, int row) {
+    switch (row) {
+        case 2: return &u.Solceller_UseForLight_B;
+        case 3: return &u.Solceller_UseForLight_U;
+        case 4: return &u.Solceller_UseForAux_B;
+        case 5: return &u.Solceller_UseForAux_U;
+        case 6: return &u.Solceller_UseForExtra_B;
+        case 7: return &u.Solceller_UseForExtra_U;
+        case 11: return &u.Solceller_UseForCool_A;
+        case 12: return &u.Solceller_UseForCool_W;
+        case 13: return &u.Solceller_UseForFan;
+        default: return nullptr;
+    }
+}
+
+std::int16_t WholeOf(const std::string& t) {
+    const double v = Leading(t);
+    if (v >= 32767) return 32767;
+    if (v <= -32768) return -32768;
+    return static_cast<std::int16_t>(std::lround(v));
+}
+
+}  // namespace
+
+void HeatSupplyEditor::solarRowFrom(int value, int row) {
+    SolarCells.prior.at(static_cast<std::size_t>(row)) = std::to_string(value);
+    SolarCells.ticked.at(static_cast<std::size_t>(row)) = value > 0;
+}
+
+void HeatSupplyEditor::SetAllSolar() {
+    SolarCellRows& r = SolarCells;
+    PrimärEnergiUnits& u = CurrentUnit;
+    r.ticked[0] = u.Solceller_Export != 0;
+    r.ticked[1] = u.Solceller_YearAcumulate != 0;
+    for (int row : {2, 3, 4, 5, 6, 7, 11, 12, 13}) solarRowFrom(*SolarRowField(u, row), row);
+    const int n = std::min(static_cast<int>(lines_.size()), kMaxUnits);
+    r.useLines.clear();
+    r.useLines.push_back(text(kSolarUseAll));
+    for (int k = 1; k <= n; ++k)
+        r.useLines.push_back(text(kSolarUseUnit) + " " + std::to_string(k) + " - " + lines_[static_cast<std::size_t>(k - 1)]);
+    for (int k = 0; k <= 25; ++k)
+        r.table[static_cast<std::size_t>(k)] = {u.Solceller_UseForRad(k), u.Solceller_UseForVent(k),
+                                                u.Solceller_UseForHotWater(k)};
+    // The stored choice is the line itself.
+    const int line = u.Solceller_UseAllHeater;
+    SolarUseChosen(line >= 0 && line <= n ? line : 0);
+    r.visible = u.Heater_Nr == kSolarCells;
+}
+
+void HeatSupplyEditor::SolarUseChosen(int line) {
+    SolarCellRows& r = SolarCells;
+    if (line < 0 || line >= static_cast<int>(r.useLines.size())) return;
+    r.useLine = line;
+    for (int j = 0; j < 3; ++j) solarRowFrom(r.table[static_cast<std::size_t>(line)][static_cast<std::size_t>(j)], 8 + j);
+    r.warnText = line == 0 ? 0 : 1;
+}
+
+void HeatSupplyEditor::storeSolarCells() {
+    SolarCellRows& r = SolarCells;
+    PrimärEnergiUnits& u = CurrentUnit;
+    u.Solceller_Export = r.ticked[0] ? 1 : 0;
+    u.Solceller_YearAcumulate = r.ticked[1] ? 1 : 0;
+    for (int row : {2, 3, 4, 5, 6, 7, 11, 12, 13}) *SolarRowField(u, row) = WholeOf(r.prior[static_cast<std::size_t>(row)]);
+    const int n = std::min(static_cast<int>(r.useLines.size()) - 1, kMaxUnits);
+    const std::array<int, 3> heat{WholeOf(r.prior[8]), WholeOf(r.prior[9]), WholeOf(r.prior[10])};
+    if (r.useLine == 0)
+        for (int k = 0; k <= n; ++k) r.table[static_cast<std::size_t>(k)] = heat;
+    else if (r.useLine > 0 && r.useLine <= n)
+        r.table[static_cast<std::size_t>(r.useLine)] = heat;
+    u.Solceller_UseAllHeater = static_cast<std::int16_t>(r.useLine);
+    for (int k = 0; k <= n; ++k) {
+        u.Solceller_UseForRad(k) = static_cast<std::int16_t>(r.table[static_cast<std::size_t>(k)][0]);
+        u.Solceller_UseForVent(k) = static_cast<std::int16_t>(r.table[static_cast<std::size_t>(k)][1]);
+        u.Solceller_UseForHotWater(k) = static_cast<std::int16_t>(r.table[static_cast<std::size_t>(k)][2]);
+    }
+}
+
+void HeatSupplyEditor::SolarCellClicked(int row, bool on) {
+    if (row < 0 || row >= SolarCellRows::kRows) return;
+    SolarCellRows& r = SolarCells;
+    r.ticked[static_cast<std::size_t>(row)] = on;
+    if (row > 1) r.prior[static_cast<std::size_t>(row)] = on ? "1" : "0";
+    else r.ticked[1] = r.ticked[0];  // the second export box follows the first
+    SetEdit("Solarcell(" + std::to_string(row) + ")");
+    storeSolarCells();
+}
+
+void HeatSupplyEditor::SolarCellPriorityTyped(int row, const std::string& t) {
+    if (row < 2 || row >= SolarCellRows::kRows) return;
+    SolarCells.prior[static_cast<std::size_t>(row)] = t;
+    SolarCells.ticked[static_cast<std::size_t>(row)] = Leading(t) > 0;
+    SetEdit("PriorForSolarCell(" + std::to_string(row) + ")");
+    storeSolarCells();
 }
 
 void HeatSupplyEditor::storePanelIntoUnit(PrimärEnergiUnits& u) const {

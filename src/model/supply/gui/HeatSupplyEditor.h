@@ -127,6 +127,21 @@ struct ValueMenuView {
     std::string solarArea, direction, inclination;
 };
 
+// The solar-cell rows (rows 0..13: two export flags, then one priority per
+// consumer of the cells' electricity; rows 8..10 are the heat uses, given
+// for all electrically driven units or per unit through the `SolarUse` line).
+struct SolarCellRows {
+    static constexpr int kRows = 14;
+    bool visible = false;  // a solar-cell unit
+    std::array<bool, kRows> ticked{};
+    std::array<std::string, kRows> prior{};
+    std::vector<std::string> useLines;  // line 0 all units, line k unit k
+    int useLine = 0;
+    int warnText = 0;  // 0: all units, 1: single units
+    // `SolarUseTable`: row k 0 all units, 1..25 unit k; columns radiators, ventilation, hot water.
+    std::array<std::array<int, 3>, 26> table{};
+};
+
 class HeatSupplyEditor {
 public:
     static constexpr int kMaxUnits = 25;
@@ -233,6 +248,17 @@ public:
     // the energy field shows and the captions follow in every case.
     void FuelSortChosen(int line, bool user);
 
+    // ---- solar cells ----
+    SolarCellRows SolarCells;
+    // Fills the rows from the unit (`SetAllSolar`); stores nothing.
+    void SetAllSolar();
+    // A row's box clicked (rows 2..13 give priority 1 or 0; box 1 follows box 0).
+    void SolarCellClicked(int row, bool on);
+    // A row's priority typed: the box follows the number.
+    void SolarCellPriorityTyped(int row, const std::string& text);
+    // A `SolarUse` line chosen: rows 8..10 show that line of the table.
+    void SolarUseChosen(int line);
+
     // ---- power limits (power view 2) ----
     // `user`: typed by the user (the field has the focus); otherwise the
     // form filled it, which stores nothing.
@@ -335,6 +361,8 @@ private:
     void sourceSetRest();
     void showCollector();
     void fuelCaptions();
+    void storeSolarCells();
+    void solarRowFrom(int value, int row);
     std::optional<std::filesystem::path> chooseUnitFile(bool save, const char* extension);
     bool readFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
     bool refused(int fault, const std::filesystem::path& path);

@@ -1,9 +1,11 @@
 // The heat-supply editor's power panel without a window: the limited power,
 // a heat pump's power input type and COP input mode, the two exclusive
 // source-power options, the collector's area, direction and tilt, the
-// heater type chosen in its list, the price form and the unit's fuel.
+// heater type chosen in its list, the price form, the unit's fuel and the
+// solar-cell rows.
 #include "model/supply/gui/HeatSupplyEditor.h"
 
+#include "model/supply/HeatUnitFiles.h"
 #include "model/supply/PrimEnergyData.h"
 #include "platform/UserDialogs.h"
 
@@ -306,6 +308,80 @@ TEST_F(PowerPanel, TheFuelSortStoresItsTextAndTheCaptionsFollowSortAndShortName)
     EXPECT_EQ(ed.CurrentUnit.Fuel.Name, "Eldningsolja");
     EXPECT_TRUE(ed.Marked("PropertySimple_FuelSort"));
     EXPECT_TRUE(ed.Marked("PropertySimple_FuelPrice"));
+}
+
+TEST_F(PowerPanel, SolarCellRowsWritePrioritiesAndBox1FollowsBox0) {
+    auto& other = open(TwoUnits(1, 1));
+    EXPECT_FALSE(other.SolarCells.visible);
+    Primärenergi s = TwoUnits(14, 1);
+    s.Unit(1)->Solceller_Export = 0;
+    s.Unit(1)->Solceller_YearAcumulate = 0;
+    auto& ed = open(s);
+    ASSERT_TRUE(ed.SolarCells.visible);
+    ASSERT_EQ(ed.SolarCells.useLines.size(), 3u);  // all units, then each unit
+    EXPECT_EQ(ed.SolarCells.useLines[2], "T8956 2 - B");
+
+    ed.SolarCellClicked(1, true);  // box 1 alone: it takes box 0's value
+    EXPECT_FALSE(ed.SolarCells.ticked[1]);
+    EXPECT_EQ(ed.CurrentUnit.Solceller_YearAcumulate, 0);
+    ed.SolarCellClicked(0, true);
+    EXPECT_TRUE(ed.SolarCells.ticked[1]);
+    EXPECT_EQ(ed.CurrentUnit.Solceller_Export, 1);
+    EXPECT_EQ(ed.CurrentUnit.Solceller_YearAcumulate, 1);
+
+    struct Row {
+        int row;
+        const std::int16_t PrimärEnergiUnits::*field;
+    };
+    const Row rows[] = {{2, &PrimärEnergiUnits::Solceller_UseForLight_B}, {3, &PrimärEnergiUnits::Solceller_UseForLight_U},
+                        {5, &PrimärEnergiUnits::Solceller_UseForAux_U},   {7, &PrimärEnergiUnits::Solceller_UseForExtra_U},
+                        {11, &PrimärEnergiUnits::Solceller_UseForCool_A}, {13, &PrimärEnergiUnits::Solceller_UseForFan}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        ed.SolarCellClicked(r.row, true);
+        EXPECT_EQ(ed.CurrentUnit.*r.field, 1);
+        ed.SolarCellClicked(r.row, false);
+        EXPECT_EQ(ed.CurrentUnit.*r.field, 0);
+        ed.SolarCellPriorityTyped(r.row, "3");
+        EXPECT_TRUE(ed.SolarCells.ticked[static_cast<std::size_t>(r.row)]);
+        EXPECT_EQ(ed.CurrentUnit.*r.field, 3);
+    }
+    EXPECT_TRUE(ed.UnsavedEdits);
+
+    // Line 0: the heat rows go to every unit's row of the table.
+    ed.SolarUseChosen(0);
+    ed.SolarCellPriorityTyped(8, "2");
+    ed.SolarCellPriorityTyped(10, "4");
+    const std::int16_t vent = ed.CurrentUnit.Solceller_UseForVent(0);  // row 9 as shown
+    for (int k = 0; k <= 2; ++k) {
+        EXPECT_EQ(ed.CurrentUnit.Solceller_UseForVent(k), vent) << k;
+        EXPECT_EQ(ed.CurrentUnit.Solceller_UseForRad(k), 2) << k;
+        EXPECT_EQ(ed.CurrentUnit.Solceller_UseForHotWater(k), 4) << k;
+    }
+    // Line 2: unit 2's row only.
+    ed.SolarUseChosen(2);
+    ed.SolarCellPriorityTyped(9, "5");
+    EXPECT_EQ(ed.CurrentUnit.Solceller_UseForVent(2), 5);
+    EXPECT_EQ(ed.CurrentUnit.Solceller_UseForVent(1), vent);
+    EXPECT_EQ(ed.CurrentUnit.Solceller_UseAllHeater, 2);
+}
+
+TEST_F(PowerPanel, EachSolarUseLineSavedReadsBackAsThatLine) {
+    for (int line = 0; line <= 2; ++line) {
+        SCOPED_TRACE(line);
+        auto& ed = open(TwoUnits(14, 1));
+        ed.SolarUseChosen(line);
+        ed.SolarCellPriorityTyped(8, "2");
+        Primärenergi saved = TwoUnits(14, 1);
+        ASSERT_TRUE(ed.Commit(saved));
+        // Through the set's record, as the project file holds it.
+        Primärenergi read;
+        ASSERT_EQ(ReadSetFile(SetFileBytes(saved, ui), read, ui), HeatUnitFileFault::None);
+        auto& again = open(read);
+        again.Select(0);
+        EXPECT_EQ(again.SolarCells.useLine, line);
+        EXPECT_EQ(again.SolarCells.prior[8], "2");
+    }
 }
 
 }  // namespace

@@ -459,6 +459,40 @@ TEST_F(HeatSupplyWindow, ATypedFuelPriceGivesTheYearsCost) {
     EXPECT_NEAR(run().Energy(0, 0, 4, 1), 1.5 * bought, 1e-4 * bought);
 }
 
+// A solar-cell unit added shows its rows; a row cleared gives priority 0, a
+// typed priority ticks its row, and
+// OK takes them into the project.
+TEST_F(HeatSupplyWindow, ASolarCellUnitShowsItsRowsAndATickedRowIsStored) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(Child<QWidget>(*w, "SolarCells")->isVisible());
+    Child<QPushButton>(*w, "AddUnit")->click();
+    QListWidget* kinds = Child<QListWidget>(*w, "SelectANewUnitTypelist");
+    int cells = -1;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (w->editor().HeaterTypes()[static_cast<std::size_t>(i)].find("Solcell") != std::string::npos) cells = i;
+    ASSERT_GE(cells, 0);
+    kinds->setCurrentRow(cells);
+    Child<QRadioButton>(*w, "SelectANewUnitPrioritet_1")->click();  // "Efter"
+    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    ASSERT_EQ(w->editor().CurrentUnit.Heater_Nr, 14);
+    ASSERT_TRUE(Child<QWidget>(*w, "SolarCells")->isVisible());
+    // Property lighting is served at first: cleared, its priority is 0.
+    QCheckBox* light = Child<QCheckBox>(*w, "Solarcell_2");
+    ASSERT_TRUE(light->isChecked());
+    light->click();
+    EXPECT_FALSE(light->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(*w, "PriorForSolarCell_2")->text(), "0");
+    Type(*w, "PriorForSolarCell_3", "5");
+    EXPECT_TRUE(Child<QCheckBox>(*w, "Solarcell_3")->isChecked());
+    Shot(*w, "heat-supply-solar-cells.png");
+    close(w, "ok");
+    ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_EQ(set().Unit(2)->Solceller_UseForLight_B, 0);
+    EXPECT_EQ(set().Unit(2)->Solceller_UseForLight_U, 5);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
 TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
     const float efficiency = set().Unit(1)->Efficiency;
     EnergiTillforsel_2* w = open();
