@@ -43,7 +43,7 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
     for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->TaxaEdit, ui_->HeatPumpTest, ui_->TimeControl,
-                           ui_->Command2}) {
+                           ui_->Command2, ui_->SheildSet}) {
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
@@ -188,6 +188,7 @@ void EnergiTillforsel_2::connectControls() {
         typed(findChild<QLineEdit*>(QString("PriorForSolarCell_%1").arg(r)),
               [e, r](const std::string& t) { e->SolarCellPriorityTyped(r, t); });
     }
+    connect(u.Sheild, &QComboBox::activated, this, after([this](int line) { editor_.ShieldChosen(line); }));
     connect(u.SolarUse, &QComboBox::activated, this, after([this](int line) { editor_.SolarUseChosen(line); }));
     connect(u.HeaterType, &QComboBox::activated, this, [this](int index) {
         editor_.HeaterTypeChosen(index, true);
@@ -294,6 +295,9 @@ void EnergiTillforsel_2::refresh() {
                        static_cast<QWidget*>(u.RiktningLabel), static_cast<QWidget*>(u.RiktningDegree),
                        static_cast<QWidget*>(u.InclinationLabel), static_cast<QWidget*>(u.InclinationDegree)})
         w->setVisible(collector);
+    u.Sheild->setVisible(collector);
+    u.Sheild->setCurrentIndex(m.shieldLine);
+    u.SheildSet->setVisible(collector && e.ShieldSetVisible());
     show(u.SolarArea, m.solarArea);
     show(u.RiktningDegree, m.direction);
     show(u.InclinationDegree, m.inclination);

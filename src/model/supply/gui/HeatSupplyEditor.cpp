@@ -609,7 +609,15 @@ void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
     sourceSetRest();
 }
 
+void HeatSupplyEditor::ShieldChosen(int line) {
+    if (!FormReady || line < 0 || line > 2) return;
+    SetEdit("Sheild");
+    CurrentUnit.UseHorisont = static_cast<std::int16_t>(line);
+    menus_.shieldLine = line;
+}
+
 void HeatSupplyEditor::showCollector() {
+    menus_.shieldLine = std::clamp<int>(CurrentUnit.UseHorisont, 0, 2);
     menus_.solarArea = NumberText(CurrentUnit.SolarArea, s_.decimalSign);
     menus_.direction = std::to_string(CurrentUnit.SolarDirection);
     menus_.inclination = std::to_string(CurrentUnit.SolarInClin);

@@ -125,6 +125,7 @@ struct ValueMenuView {
     std::string sourcePowerWinter, sourcePowerSummer, airFlowPart, exhaustTemp;
     // The collector (power view 3).
     std::string solarArea, direction, inclination;
+    int shieldLine = 0;  // horizon shading: 0 none, 1 the building's horizon, 2 the collector's own
 };
 
 // The solar-cell rows (rows 0..13: two export flags, then one priority per
@@ -281,6 +282,10 @@ public:
     void InclinationChanged(const std::string& text, bool user);
     // Left: the field shows what was stored (a number it could not hold is told).
     void CollectorFieldLeft();
+    // The horizon shading chosen (`Sheild`); only once the form is ready.
+    void ShieldChosen(int line);
+    // "Ange" (the collector's own horizon) stands by line 2.
+    bool ShieldSetVisible() const { return menus_.shieldLine == 2; }
 
     // A detail row typed (1..12) and left: stored at once into the value the row shows.
     void DetailRowTyped(int row, const std::string& text);

@@ -216,6 +216,14 @@ TEST_F(PowerPanel, TheTiltIsKeptWithin0To180AndShownAsStoredOnceLeft) {
     EXPECT_TRUE(ed.Marked("InclinationDegree"));
     // Nothing reaches the working set before the unit is stored.
     EXPECT_FLOAT_EQ(ed.WorkSet.Unit(1)->SolarArea, 1.f);
+
+    // The collector's own horizon brings "Ange"; the other lines hide it.
+    for (int line : {2, 0, 1}) {
+        ed.ShieldChosen(line);
+        EXPECT_EQ(ed.CurrentUnit.UseHorisont, line);
+        EXPECT_EQ(ed.ShieldSetVisible(), line == 2);
+    }
+    EXPECT_TRUE(ed.Marked("Sheild"));
 }
 
 TEST_F(PowerPanel, AHeaterTypeChosenByTheUserAsksAndLoadsItsStandardValuesOnYes) {
