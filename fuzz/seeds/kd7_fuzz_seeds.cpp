@@ -22,6 +22,7 @@
 #include "model/loads/QVV_Class.h"
 #include "model/supply/UnitFiles.h"
 #include "model/supply/EnergySupplySection.h"
+#include "model/supply/HeatUnitFiles.h"
 #include "base/ValueIO.h"
 #include "settings/Shema.h"
 #include "settings/ShemaGrupp.h"
@@ -344,6 +345,30 @@ void EnergySupplySections() {
     PutWithMode("fuzz_energy_supply_section", "three_units_201602", 2, section(*set, 201602));
     PutWithMode("fuzz_energy_supply_section", "three_units_201010", 4, section(*set, 201010));
     PutWithMode("fuzz_energy_supply_section", "set_version", 5, section(*set, 5));
+}
+
+// The heating-unit files; the target's first byte picks the reader: 0 a
+// unit file (.huu), 1 a set file (.hsu).
+void HeatUnitFileSeeds() {
+    ScriptedUserDialogs ui;
+    auto unit = std::make_unique<PrimärEnergiUnits>();
+    PutWithMode("fuzz_heat_unit_files", "new_unit", 0, UnitFileBytes(*unit, ui));
+    unit->Name = "Bergvärme";
+    unit->Heater_TypeNr = unit->TypeNr = 2;
+    unit->Limited = 1;
+    unit->LimitedPower = 6;
+    unit->EfficencyMode = 2;
+    unit->LimetedSourcePower = 1;
+    PutWithMode("fuzz_heat_unit_files", "heat_pump", 0, UnitFileBytes(*unit, ui));
+    auto set = std::make_unique<Primärenergi>();
+    set->Additem();
+    PutWithMode("fuzz_heat_unit_files", "one_unit_set", 1, SetFileBytes(*set, ui));
+    set->Additem();
+    set->Unit(2)->Heater_Nr = 14;
+    set->Unit(2)->Solceller_Export = 0;
+    PutWithMode("fuzz_heat_unit_files", "two_unit_set", 1, SetFileBytes(*set, ui));
+    set->UnitNr = set->NrOfUnits = 0;
+    PutWithMode("fuzz_heat_unit_files", "empty_set", 1, SetFileBytes(*set, ui));
 }
 
 // The system files; the target's first byte picks the reader: 0 the
@@ -967,6 +992,7 @@ int main(int argc, char** argv) {
     HeatSupplyUnits();
     RegulationCheck();
     EnergySupplySections();
+    HeatUnitFileSeeds();
     SystemFiles();
     Schedules();
     MeasureRecords();

@@ -2,9 +2,13 @@
 
 #include "ui_EnergiTillforsel_2.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,18 +42,11 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     // tariff, the heat-pump test and the time control come later.
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
-    for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->LoadUnit, ui_->SaveUnit, ui_->TaxaEdit,
-                           ui_->HeatPumpTest, ui_->TimeControl}) {
+    for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->TaxaEdit, ui_->HeatPumpTest, ui_->TimeControl,
+                           ui_->Command2, ui_->SheildSet}) {
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
-    // The tariff is chosen in the price windows; here it is shown.
-    for (QRadioButton* r : {ui_->TaxeOption_0, ui_->TaxeOption_1, ui_->TaxeOption_2}) {
-        r->setEnabled(false);
-        r->setToolTip(Q(later));
-    }
-    // The heater type is chosen with its own panel; here it is shown.
-    ui_->HeaterType->setEnabled(false);
     for (QWidget* d : {static_cast<QWidget*>(ui_->SaveEdits), static_cast<QWidget*>(ui_->DisscardEdits),
                        static_cast<QWidget*>(ui_->Update)})
         d->setVisible(debugMode_);
@@ -60,7 +57,6 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     editor_.Open(source);
     // Only the power menu is the user's; the others follow the unit.
     for (QComboBox* c : {ui_->COPmenyLista, ui_->FuelMenyLista, ui_->SysTempMenyLista}) c->setEnabled(debugMode_);
-    ui_->LimetedPower->setReadOnly(true);
     connectControls();
     refresh();
 }
@@ -97,6 +93,32 @@ void EnergiTillforsel_2::connectControls() {
                 after([this, k](const QString& t) { editor_.HPTextTyped(k, t.toStdString()); }));
         connect(box, &QLineEdit::editingFinished, this, after([this, k] { editor_.HPTextLeft(k); }));
     }
+    // The power limits and the collector: typing is the user's (textEdited
+    // never fires for what the form fills in).
+    auto typed = [this, after](QLineEdit* box, auto f) {
+        connect(box, &QLineEdit::textEdited, this, after([f](const QString& t) { f(t.toStdString()); }));
+    };
+    HeatSupplyEditor* e = &editor_;
+    typed(u.LimetedPower, [e](const std::string& t) { e->LimitedPowerChanged(t, true); });
+    connect(u.LimetedPower, &QLineEdit::editingFinished, this, after([this] { editor_.LimitedPowerLeft(); }));
+    typed(u.LimetedPowerInputTypeData, [e](const std::string& t) { e->InputTypeDataChanged(t, true); });
+    typed(u.LimetedSourcePowerValue_s, [e](const std::string& t) { e->SourcePowerChanged(true, t, true); });
+    typed(u.LimetedSourcePowerValue_v, [e](const std::string& t) { e->SourcePowerChanged(false, t, true); });
+    typed(u.AirFlowPart_text, [e](const std::string& t) { e->AirFlowPartChanged(t); });
+    typed(u.ExhaustTempText, [e](const std::string& t) { e->ExhaustTempChanged(t); });
+    typed(u.SolarArea, [e](const std::string& t) { e->SolarAreaChanged(t, true); });
+    typed(u.RiktningDegree, [e](const std::string& t) { e->DirectionChanged(t, true); });
+    typed(u.InclinationDegree, [e](const std::string& t) { e->InclinationChanged(t, true); });
+    for (QLineEdit* box : {u.SolarArea, u.RiktningDegree, u.InclinationDegree})
+        connect(box, &QLineEdit::editingFinished, this, after([this] { editor_.CollectorFieldLeft(); }));
+    connect(u.LimetedPowerInputType_0, &QRadioButton::clicked, this, after([this](bool) { editor_.InputTypeChosen(0); }));
+    connect(u.LimetedPowerInputType_1, &QRadioButton::clicked, this, after([this](bool) { editor_.InputTypeChosen(1); }));
+    connect(u.InputSelector_Check_0, &QCheckBox::clicked, this,
+            after([this](bool on) { editor_.InputSelectorReleased(0, on); }));
+    connect(u.InputSelector_Check_1, &QCheckBox::clicked, this,
+            after([this](bool on) { editor_.InputSelectorReleased(1, on); }));
+    connect(u.LimetedSourcePower, &QCheckBox::clicked, this, after([this](bool on) { editor_.SourcePowerClicked(on); }));
+    connect(u.ExaustAirEnergyMax, &QCheckBox::clicked, this, after([this](bool on) { editor_.ExhaustAirClicked(on); }));
     connect(u.PowerMenyLista, &QComboBox::activated, this,
             after([this](int line) { editor_.PowerMenuChosen(line, true); }));
     connect(u.COPmenyLista, &QComboBox::activated, this, after([this](int line) { editor_.CopMenuChosen(line, true); }));
@@ -133,6 +155,50 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.SelectANewUnitPrioritet_1, &QRadioButton::clicked, this, after([place](bool) { place(); }));
     connect(u.SelectANewUnitPicOk, &QPushButton::clicked, this, after([this](bool) { editor_.ConfirmAdd(); }));
     connect(u.SelectANewUnitCancel, &QPushButton::clicked, this, after([this](bool) { editor_.CancelAddPanel(); }));
+
+    // The File menu: units and sets to files and back.
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MenuBar");
+    layout()->setMenuBar(bar);
+    QMenu* file = bar->addMenu(QStringLiteral("Arkiv"));
+    file->setObjectName("MNUFile");
+    auto item = [this, file, after](const char* name, const QString& caption, std::function<bool()> f) {
+        QAction* a = file->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, after([f](bool) { f(); }));
+        return a;
+    };
+    QAction* loadUnit = item("MNUFile_LoadUnit", QStringLiteral("Läs enhet ..."), [this] { return editor_.LoadUnitFile(); });
+    item("MNUFile_LoadUnits", QStringLiteral("Läs alla enheter ..."), [this] { return editor_.LoadSetFile(); });
+    QAction* saveUnit = item("MNUFile_SaveUnit", QStringLiteral("Spara enhet ..."), [this] { return editor_.SaveUnitFile(); });
+    item("MNUFile_SaveUnits", QStringLiteral("Spara alla enheter ..."), [this] { return editor_.SaveSetFile(); });
+    connect(u.LoadUnit, &QPushButton::clicked, loadUnit, &QAction::trigger);
+    connect(u.SaveUnit, &QPushButton::clicked, saveUnit, &QAction::trigger);
+
+    typed(u.PropertySimple_FuelName, [e](const std::string& t) { e->FuelNameChanged(t, true); });
+    typed(u.PropertySimple_FuelNameShort, [e](const std::string& t) { e->FuelShortNameChanged(t, true); });
+    typed(u.PropertySimple_FuelPrice, [e](const std::string& t) { e->FuelPriceChanged(t, true); });
+    typed(u.PropertySimple_FuelEnergy, [e](const std::string& t) { e->FuelEnergyChanged(t, true); });
+    connect(u.PropertySimple_FuelSort, &QComboBox::activated, this,
+            after([this](int line) { editor_.FuelSortChosen(line, true); }));
+    for (int r = 0; r < SolarCellRows::kRows; ++r) {
+        auto* box = findChild<QCheckBox*>(QString("Solarcell_%1").arg(r));
+        connect(box, &QCheckBox::clicked, this, after([this, r](bool on) { editor_.SolarCellClicked(r, on); }));
+        if (r < 2) continue;
+        typed(findChild<QLineEdit*>(QString("PriorForSolarCell_%1").arg(r)),
+              [e, r](const std::string& t) { e->SolarCellPriorityTyped(r, t); });
+    }
+    connect(u.Sheild, &QComboBox::activated, this, after([this](int line) { editor_.ShieldChosen(line); }));
+    connect(u.SolarUse, &QComboBox::activated, this, after([this](int line) { editor_.SolarUseChosen(line); }));
+    connect(u.HeaterType, &QComboBox::activated, this, [this](int index) {
+        editor_.HeaterTypeChosen(index, true);
+        refresh();
+        // The user names the unit next.
+        ui_->HeaterName->setFocus();
+    });
+    const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
+    for (int k = 0; k < 3; ++k)
+        connect(tariffs[k], &QRadioButton::clicked, this, after([this, k](bool) { editor_.TariffChosen(k); }));
 
     connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -206,27 +272,97 @@ void EnergiTillforsel_2::refresh() {
     for (int k = 0; k < HeatSupplyEditor::kHPBoxes; ++k) {
         auto* box = findChild<QLineEdit*>(QString("HPtext_%1").arg(k));
         const bool mapped = HeatSupplyEditor::HPBoxMapped(k);
-        box->setVisible(mapped);
+        // The power-dependent fields belong to the combined diagram.
+        const bool combinedOnly = k >= 43 && k <= 50;
+        box->setVisible(mapped && (!combinedOnly || m.combinedDiagram));
+        if (auto* l = findChild<QLabel*>(QString("HPtextLabel_%1").arg(k)))
+            l->setVisible(!combinedOnly || m.combinedDiagram);
         if (!mapped) continue;
         if (box->text() != Q(e.HPText(k))) box->setText(Q(e.HPText(k)));
         box->setStyleSheet(e.Marked("HPtext(" + std::to_string(k) + ")") ? marked : QString());
     }
     if (const QString t = text(m.powerLabel); !t.isEmpty()) u.LimetedPowerLabel->setText(t);
     u.LimetedPower->setVisible(m.powerView == 2);
-    u.LimetedPower->setText(Q(m.limitedPower));
-    u.Solarcollector->setVisible(m.powerView == 3);
+    auto show = [](QLineEdit* box, const std::string& v) {
+        if (box->text() != Q(v)) box->setText(Q(v));
+    };
+    show(u.LimetedPower, m.limitedPower);
+    u.LimetedPower->setStyleSheet(e.Marked("LimetedPower") ? marked : QString());
+    const bool collector = m.powerView == 3;
+    u.Solarcollector->setVisible(collector);
     if (const QString t = text(m.collectorText); !t.isEmpty()) u.Solarcollector->setText(t);
+    for (QWidget* w : {static_cast<QWidget*>(u.SolarAreaLabel), static_cast<QWidget*>(u.SolarArea),
+                       static_cast<QWidget*>(u.RiktningLabel), static_cast<QWidget*>(u.RiktningDegree),
+                       static_cast<QWidget*>(u.InclinationLabel), static_cast<QWidget*>(u.InclinationDegree)})
+        w->setVisible(collector);
+    u.Sheild->setVisible(collector);
+    u.Sheild->setCurrentIndex(m.shieldLine);
+    u.SheildSet->setVisible(collector && e.ShieldSetVisible());
+    show(u.SolarArea, m.solarArea);
+    show(u.RiktningDegree, m.direction);
+    show(u.InclinationDegree, m.inclination);
+    u.LimetedPowerInputTypeFrame->setVisible(m.inputTypeFrame);
+    (m.inputType == 1 ? u.LimetedPowerInputType_1 : u.LimetedPowerInputType_0)->setChecked(true);
+    show(u.LimetedPowerInputTypeData, m.inputTypeData);
+    u.InputSelector_Check_0->setVisible(m.inputSelectorsVisible);
+    u.InputSelector_Check_1->setVisible(m.inputSelectorsVisible);
+    u.YAxis_Heat->setVisible(m.inputSelectorsVisible);
+    u.InputSelector_Check_0->setChecked(m.inputSelector[0]);
+    u.InputSelector_Check_1->setChecked(m.inputSelector[1]);
+    if (const QString t = text(m.yAxisText); !t.isEmpty()) u.YAxis_Heat->setText(t);
+    u.LimetedSourcePower->setVisible(m.sourceChecks);
+    u.ExaustAirEnergyMax->setVisible(m.sourceChecks);
+    u.LimetedSourcePower->setChecked(m.sourcePowerChecked);
+    u.ExaustAirEnergyMax->setChecked(m.exhaustAirChecked);
+    for (QWidget* w : {static_cast<QWidget*>(u.Label30_0), static_cast<QWidget*>(u.Label30_1),
+                       static_cast<QWidget*>(u.LimetedSourcePowerValue_s),
+                       static_cast<QWidget*>(u.LimetedSourcePowerValue_v), static_cast<QWidget*>(u.Label29),
+                       static_cast<QWidget*>(u.Command2)})
+        w->setVisible(m.sourcePowerFields);
+    for (QWidget* w : {static_cast<QWidget*>(u.AirFlowLabel), static_cast<QWidget*>(u.AirFlowPart_text),
+                       static_cast<QWidget*>(u.AirFlowSortLabel), static_cast<QWidget*>(u.ExhaustTempLabel),
+                       static_cast<QWidget*>(u.ExhaustTempText), static_cast<QWidget*>(u.ExhaustTempSortLabel)})
+        w->setVisible(m.exhaustAirFields);
+    u.ProdHeat->setVisible(m.prodHeat);
+    show(u.LimetedSourcePowerValue_s, m.sourcePowerSummer);
+    show(u.LimetedSourcePowerValue_v, m.sourcePowerWinter);
+    show(u.AirFlowPart_text, m.airFlowPart);
+    show(u.ExhaustTempText, m.exhaustTemp);
     u.NoFuel->setVisible(m.noFuel);
     for (QWidget* w : {static_cast<QWidget*>(u.PropertySimple_FuelName),
                        static_cast<QWidget*>(u.PropertySimple_FuelNameShort),
                        static_cast<QWidget*>(u.PropertySimple_FuelPriceLabel),
                        static_cast<QWidget*>(u.PropertySimple_FuelPrice)})
         w->setVisible(m.pricesVisible);
-    u.PropertySimple_FuelName->setText(Q(m.fuelName));
-    u.PropertySimple_FuelNameShort->setText(Q(m.fuelShortName));
-    u.PropertySimple_FuelPrice->setText(Q(m.fuelPrice));
+    show(u.PropertySimple_FuelName, m.fuelName);
+    show(u.PropertySimple_FuelNameShort, m.fuelShortName);
+    show(u.PropertySimple_FuelPrice, m.fuelPrice);
+    show(u.PropertySimple_FuelEnergy, m.fuelEnergy);
+    fill(u.PropertySimple_FuelSort, e.FuelSortLines(), m.fuelSortLine);
+    u.PropertySimple_FuelSort->setVisible(m.pricesVisible);
+    u.FuelEnergyPanel->setVisible(m.pricesVisible && m.fuelEnergyVisible);
+    u.PropertySimple_FuelPriceSort->setText(Q(m.priceCaption));
+    u.FuelEnergySort->setText(Q(m.energyCaption));
+    for (const char* f : {"PropertySimple_FuelName", "PropertySimple_FuelNameShort", "PropertySimple_FuelPrice",
+                          "PropertySimple_FuelEnergy"})
+        if (auto* box = findChild<QLineEdit*>(f)) box->setStyleSheet(e.Marked(f) ? marked : QString());
     const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
     tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);
+    // The tariff windows come with the prices; the button stands by the power tariffs.
+    u.TaxaEdit->setVisible(e.TariffButtonVisible());
+
+    // The solar-cell rows.
+    const SolarCellRows& sc = e.SolarCells;
+    u.SolarCells->setVisible(sc.visible);
+    fill(u.SolarUse, sc.useLines, sc.useLine);
+    u.WarnSel->setText(sc.warnText == 0 ? QStringLiteral("Sätt värden för alla uppvärmningsenheter")
+                                        : QStringLiteral("Sätt värden för alla enskilda uppvärmningsenheter ('alla' värden gäller ej)"));
+    for (int r = 0; r < SolarCellRows::kRows; ++r) {
+        findChild<QCheckBox*>(QString("Solarcell_%1").arg(r))->setChecked(sc.ticked[static_cast<std::size_t>(r)]);
+        auto* prior = findChild<QLineEdit*>(QString("PriorForSolarCell_%1").arg(r));
+        prior->setVisible(r > 1);
+        show(prior, sc.prior[static_cast<std::size_t>(r)]);
+    }
 
     // The priority panel.
     const PriorityPanel& p = e.Priorities;

@@ -1,6 +1,9 @@
 #include "model/supply/gui/HeatSupplyEditor.h"
 
+#include "model/supply/HeatUnitFiles.h"
 #include "model/supply/PrimEnergyData.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +24,19 @@ constexpr int kStoreEditsAfter = 7480;
 constexpr int kNewUnitName = 3059;
 constexpr int kNoUnitsOnOk = 6296;
 constexpr int kNotANumber = 6297;
+constexpr int kLoadStandardValues = 8954;
+constexpr int kSolarUseAll = 8955;
+constexpr int kSolarUseUnit = 8956;
+constexpr int kUnitFileFilter = 2949;
+constexpr int kReplaceUnitBefore = 2978;
+constexpr int kReplaceUnitAfter = 2979;
+constexpr int kUnitFileTitle = 2981;
+constexpr int kUnitFileStamp = 8950;
+constexpr int kUnitFileCount = 8951;
+constexpr int kUnitFileDamaged = 8952;
+constexpr int kUnitFileNotWritten = 8953;
+// A unit or set file is a few kilobytes; anything far larger is no such file.
+constexpr std::uintmax_t kMaxUnitFileBytes = 16u << 20;
 
 constexpr int kSolarCells = 14;
 
@@ -537,13 +553,22 @@ void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
     if (line == 3 && user && (count <= 3 || lines[3].empty())) line = 1;
     if (user) {
         CurrentUnit.TypeNr = static_cast<std::int16_t>(line);
+        // The calculation limits a unit by `Limited`: the line the user
+        // chooses is what the run does, not only what the panel shows.
+        if (line == 1) CurrentUnit.Limited = 0;
+        if (line == 2) CurrentUnit.Limited = 1;
         SetEdit("PowerMenyLista");
     }
     ValueMenuView& m = menus_;
     m.powerLine = line;
     m.inputTypeFrame = false;
     m.sourceChecks = false;
+    m.inputSelectorsVisible = false;
+    m.sourcePowerChecked = false;
+    m.exhaustAirChecked = false;
     m.inputTypeData = "1";
+    const int mode = CurrentUnit.EfficencyMode;
+    m.inputSelector = {mode == 0 || mode == 2, mode != 0};
     switch (line) {
         case 2: {
             m.powerView = 2;
@@ -556,18 +581,204 @@ void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
             }
             const int kind = CurrentUnit.Heater_Nr;
             m.sourceChecks = kind == 1 || kind == 12 || kind == 13;
+            m.inputSelectorsVisible = m.sourceChecks;
+            if (m.sourceChecks) {
+                m.sourcePowerChecked = CurrentUnit.LimetedSourcePower == 1;
+                m.exhaustAirChecked = CurrentUnit.LimetedPowerOfAir == 1;
+            } else {
+                m.inputSelector[0] = true;
+            }
+            m.sourcePowerWinter = NumberText(CurrentUnit.LimetedSourcePowerValue_v, s_.decimalSign);
+            m.sourcePowerSummer = NumberText(CurrentUnit.LimetedSourcePowerValue_s, s_.decimalSign);
+            m.airFlowPart = NumberText(CurrentUnit.LimetedSourcePower_AirFlowPart, s_.decimalSign);
+            m.exhaustTemp = NumberText(CurrentUnit.LimetedSourcePower_ExhaustTemp, s_.decimalSign);
             break;
         }
         case 3:
             m.powerView = 3;
             m.collectorText = CurrentUnit.COPMenyNr == 7 ? 5318 : 5440;
             m.powerLabel = CurrentUnit.COPMenyNr == 7 ? 5318 : 5457;
+            showCollector();
             break;
         default:
             m.powerView = 1;
             m.powerLabel = 5429;
             break;
     }
+    showInputMode();
+    sourceSetRest();
+}
+
+void HeatSupplyEditor::ShieldChosen(int line) {
+    if (!FormReady || line < 0 || line > 2) return;
+    SetEdit("Sheild");
+    CurrentUnit.UseHorisont = static_cast<std::int16_t>(line);
+    menus_.shieldLine = line;
+}
+
+void HeatSupplyEditor::showCollector() {
+    menus_.shieldLine = std::clamp<int>(CurrentUnit.UseHorisont, 0, 2);
+    menus_.solarArea = NumberText(CurrentUnit.SolarArea, s_.decimalSign);
+    menus_.direction = std::to_string(CurrentUnit.SolarDirection);
+    menus_.inclination = std::to_string(CurrentUnit.SolarInClin);
+}
+
+void HeatSupplyEditor::showInputMode() {
+    ValueMenuView& m = menus_;
+    const bool byTemperatureOnly = m.inputSelector[0] && !m.inputSelector[1];
+    m.yAxisText = byTemperatureOnly ? 5485 : 8000;
+    m.brineLabel1Text = byTemperatureOnly ? 1058 : 8002;
+    m.brineLabel5Text = byTemperatureOnly ? 0 : 8001;
+    m.testOnBuilding = byTemperatureOnly;
+    m.combinedDiagram = m.inputSelector[0] && m.inputSelector[1];
+}
+
+void HeatSupplyEditor::sourceSetRest() {
+    // Each option's fields show while it is ticked; the shared heat label
+    // follows the exhaust-air option, which is set out last.
+    ValueMenuView& m = menus_;
+    m.sourcePowerFields = m.sourceChecks && m.sourcePowerChecked;
+    m.exhaustAirFields = m.sourceChecks && m.exhaustAirChecked;
+    m.prodHeat = m.exhaustAirFields;
+}
+
+bool HeatSupplyEditor::storeTyped(const std::string& t, float& target) {
+    const auto v = Typed(t);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) {
+        pendingBad_ = t;
+        return false;
+    }
+    pendingBad_.clear();
+    target = static_cast<float>(*v);
+    return true;
+}
+
+bool HeatSupplyEditor::storeTyped(const std::string& t, std::int16_t& target) {
+    const auto v = Typed(t);
+    const double r = v ? std::trunc(*v) : 0.0;
+    if (!v || r < -32768 || r > 32767) {
+        pendingBad_ = t;
+        return false;
+    }
+    pendingBad_.clear();
+    target = static_cast<std::int16_t>(r);
+    return true;
+}
+
+void HeatSupplyEditor::LimitedPowerChanged(const std::string& t, bool user) {
+    menus_.limitedPower = t;
+    if (user) {
+        SetEdit("LimetedPower");
+        if (storeTyped(t, CurrentUnit.LimitedPower)) CurrentUnit.Limited = 1;
+    }
+}
+
+void HeatSupplyEditor::LimitedPowerLeft() {
+    if (pendingBad_.empty()) return;
+    s_.ui.message(text(kNotANumber) + " " + pendingBad_, "KD7", MessageIcon::Warning);
+    pendingBad_.clear();
+    menus_.limitedPower = NumberText(CurrentUnit.LimitedPower, s_.decimalSign);
+}
+
+void HeatSupplyEditor::InputTypeChosen(int type) {
+    if (type < 0 || type > 1) return;
+    CurrentUnit.LimitedPowerType = static_cast<std::int16_t>(type);
+    menus_.inputType = type;
+    SetEdit("LimetedPowerInputType(" + std::to_string(type) + ")");
+}
+
+void HeatSupplyEditor::InputTypeDataChanged(const std::string& t, bool user) {
+    menus_.inputTypeData = t;
+    if (user) {
+        SetEdit("LimetedPowerInputTypeData");
+        storeTyped(t, CurrentUnit.LimitedPowerTypeData);
+    }
+}
+
+void HeatSupplyEditor::SourcePowerChanged(bool summer, const std::string& t, bool user) {
+    (summer ? menus_.sourcePowerSummer : menus_.sourcePowerWinter) = t;
+    if (user) {
+        SetEdit(summer ? "LimetedSourcePowerValue_s" : "LimetedSourcePowerValue_v");
+        storeTyped(t, summer ? CurrentUnit.LimetedSourcePowerValue_s : CurrentUnit.LimetedSourcePowerValue_v);
+    }
+}
+
+void HeatSupplyEditor::SourcePowerClicked(bool on) {
+    SetEdit("LimetedSourcePower");
+    CurrentUnit.LimetedSourcePower = on ? 1 : 0;
+    menus_.sourcePowerChecked = on;
+    if (on) {
+        menus_.exhaustAirChecked = false;
+        CurrentUnit.LimetedPowerOfAir = 0;
+    }
+    // The exhaust-air fields are set out last: the shared heat label follows that option.
+    sourceSetRest();
+}
+
+void HeatSupplyEditor::ExhaustAirClicked(bool on) {
+    SetEdit("ExaustAirEnergyMax");
+    CurrentUnit.LimetedPowerOfAir = on ? 1 : 0;
+    menus_.exhaustAirChecked = on;
+    if (on) {
+        menus_.sourcePowerChecked = false;
+        CurrentUnit.LimetedSourcePower = 0;
+    }
+    // Here the source-power fields are set out last and the shared label follows them.
+    sourceSetRest();
+    menus_.prodHeat = menus_.sourcePowerFields;
+}
+
+void HeatSupplyEditor::AirFlowPartChanged(const std::string& t) {
+    menus_.airFlowPart = t;
+    storeTyped(t, CurrentUnit.LimetedSourcePower_AirFlowPart);
+}
+
+void HeatSupplyEditor::ExhaustTempChanged(const std::string& t) {
+    menus_.exhaustTemp = t;
+    storeTyped(t, CurrentUnit.LimetedSourcePower_ExhaustTemp);
+}
+
+void HeatSupplyEditor::InputSelectorReleased(int box, bool ticked) {
+    if (box < 0 || box > 1) return;
+    ValueMenuView& m = menus_;
+    m.inputSelector[static_cast<std::size_t>(box)] = ticked;
+    // One of the two is always ticked.
+    if (!m.inputSelector[0] && !m.inputSelector[1]) m.inputSelector[static_cast<std::size_t>(1 - box)] = true;
+    const bool t = m.inputSelector[0], p = m.inputSelector[1];
+    CurrentUnit.EfficencyMode = static_cast<std::int16_t>(t && p ? 2 : p ? 1 : 0);
+    SetEdit("InputSelector_Check(" + std::to_string(box) + ")");
+    showInputMode();
+}
+
+void HeatSupplyEditor::SolarAreaChanged(const std::string& t, bool user) {
+    menus_.solarArea = t;
+    if (!user) return;
+    SetEdit("SolarArea");
+    storeTyped(t, CurrentUnit.SolarArea);
+}
+
+void HeatSupplyEditor::DirectionChanged(const std::string& t, bool user) {
+    menus_.direction = t;
+    if (!user) return;
+    SetEdit("RiktningDegree");
+    storeTyped(t, CurrentUnit.SolarDirection);
+}
+
+void HeatSupplyEditor::InclinationChanged(const std::string& t, bool user) {
+    menus_.inclination = t;
+    if (!user) return;
+    SetEdit("InclinationDegree");
+    std::int16_t v = CurrentUnit.SolarInClin;
+    if (storeTyped(t, v)) CurrentUnit.SolarInClin = std::clamp<std::int16_t>(v, 0, 180);
+}
+
+void HeatSupplyEditor::CollectorFieldLeft() {
+    if (!pendingBad_.empty()) {
+        s_.ui.message(text(kNotANumber) + " " + pendingBad_, "KD7", MessageIcon::Warning);
+        pendingBad_.clear();
+    }
+    // A tilt beyond 0..180 was stored at its bound: the field says so.
+    showCollector();
 }
 
 void HeatSupplyEditor::FuelMenuChosen(int line, bool user) {
@@ -583,7 +794,79 @@ void HeatSupplyEditor::FuelMenuChosen(int line, bool user) {
         m.fuelName = CurrentUnit.Fuel.Name;
         m.fuelShortName = CurrentUnit.Fuel.NameShort;
         m.fuelPrice = NumberText(CurrentUnit.Price.Value(0), s_.decimalSign);
+        m.fuelEnergy = NumberText(CurrentUnit.Energy, s_.decimalSign);
+        const std::vector<std::string> sorts = FuelSortLines();
+        const auto at = std::find(sorts.begin(), sorts.end(), CurrentUnit.Sort);
+        m.fuelSortLine = at == sorts.end() || CurrentUnit.Sort.empty() ? -1 : static_cast<int>(at - sorts.begin());
+        m.fuelEnergyVisible = CurrentUnit.Sort != "kWh";
+        fuelCaptions();
     }
+}
+
+std::vector<std::string> HeatSupplyEditor::FuelSortLines() const {
+    std::vector<std::string> out;
+    if (!s_.base) return out;
+    const PrimEnergyDataUnitBlock& b = s_.base->Sorts;
+    for (int i = 0; i <= b.IndexStop; ++i) {
+        const auto k = static_cast<std::int16_t>(i);
+        out.push_back(i >= b.IndexStart && b.Has(k) ? b.Unit(k).Name : std::string());
+    }
+    return out;
+}
+
+void HeatSupplyEditor::fuelCaptions() {
+    ValueMenuView& m = menus_;
+    const std::vector<std::string> sorts = FuelSortLines();
+    const std::string sort = m.fuelSortLine >= 0 && m.fuelSortLine < static_cast<int>(sorts.size())
+                                 ? sorts[static_cast<std::size_t>(m.fuelSortLine)]
+                                 : CurrentUnit.Sort;
+    const std::string s = sort + " " + m.fuelShortName;
+    m.energyCaption = "[kWh " + text(5328) + " /" + s + "]";
+    m.priceCaption = sort == "kWh" ? "[" + s_.currency + "/kWh]" : "[" + s_.currency + "/" + s + "]";
+}
+
+void HeatSupplyEditor::FuelNameChanged(const std::string& t, bool user) {
+    menus_.fuelName = t;
+    if (!user) return;
+    SetEdit("PropertySimple_FuelName");
+    CurrentUnit.Fuel.Name = t;
+}
+
+void HeatSupplyEditor::FuelShortNameChanged(const std::string& t, bool user) {
+    menus_.fuelShortName = t;
+    if (user) {
+        SetEdit("PropertySimple_FuelNameShort");
+        CurrentUnit.Fuel.NameShort = t;
+    }
+    fuelCaptions();
+}
+
+void HeatSupplyEditor::FuelPriceChanged(const std::string& t, bool user) {
+    menus_.fuelPrice = t;
+    if (!user) return;
+    SetEdit("PropertySimple_FuelPrice");
+    float v = CurrentUnit.Price.Value(0);
+    if (storeTyped(t, v)) CurrentUnit.Price.SetValue(v, 0);
+}
+
+void HeatSupplyEditor::FuelEnergyChanged(const std::string& t, bool user) {
+    menus_.fuelEnergy = t;
+    if (!user) return;
+    SetEdit("PropertySimple_FuelEnergy");
+    storeTyped(t, CurrentUnit.Energy);
+}
+
+void HeatSupplyEditor::FuelSortChosen(int line, bool user) {
+    const std::vector<std::string> sorts = FuelSortLines();
+    if (line < 0 || line >= static_cast<int>(sorts.size())) return;
+    menus_.fuelSortLine = line;
+    menus_.fuelEnergyVisible = true;
+    if (user) {
+        // The sort's own text: the calculation and the captions read it by name.
+        CurrentUnit.Sort = sorts[static_cast<std::size_t>(line)];
+        SetEdit("PropertySimple_FuelSort");
+    }
+    fuelCaptions();
 }
 
 void HeatSupplyEditor::SysTempMenuChosen(int line, bool user) {
@@ -750,9 +1033,148 @@ void HeatSupplyEditor::Update() {
     // The priorities last: a collector's day accumulation follows its power line.
     loadPanelFromUnit();
     nameText_ = CurrentUnit.Name;
+    SetAllSolar();
+}
+
+void HeatSupplyEditor::HeaterTypeChosen(int index, bool user) {
+    if (!user || !s_.base) return;
+    const std::vector<std::string> types = HeaterTypes();
+    if (index < 0 || index >= static_cast<int>(types.size())) return;
+    const auto& heaters = s_.base->Heaters;
+    int entry = heaters.IndexStart + index;
+    if (entry == 0) entry = 1;  // entry 0 names no heater type
+    if (!heaters.Has(static_cast<std::int16_t>(entry))) return;
+    heaterIndex_ = entry - heaters.IndexStart;
+    const std::string name = heaters.Unit(static_cast<std::int16_t>(entry)).Name;
+    if (s_.ui.yes(text(kLoadStandardValues) + " " + name + "?", "KD7", true)) {
+        const auto n = static_cast<std::int16_t>(entry);
+        // The priority panel is the user's: kept through the redraw below.
+        storePanelIntoUnit(CurrentUnit);
+        CurrentUnit.Heater_Nr = n;
+        CurrentUnit.SetStandardValues(*s_.base, n, s_.ui);
+        CurrentUnit.FuelNr = heaters.Unit(n).HeatersFuelNr();
+        if (s_.base->Fuels.Has(CurrentUnit.FuelNr)) CurrentUnit.FuelCO2 = s_.base->Fuels.Unit(CurrentUnit.FuelNr).FuelsCO2();
+        // The panel shows what was loaded, the type's name too; the marks so far stay.
+        const std::vector<std::string> marks = marks_;
+        Update();
+        marks_ = marks;
+        if (listIndex_ >= 0 && listIndex_ < static_cast<int>(lines_.size())) lines_[listIndex_] = CurrentUnit.Name;
+    } else {
+        // Nothing loaded: the list goes on showing the unit's own type.
+        const int own = CurrentUnit.Heater_Nr - heaters.IndexStart;
+        heaterIndex_ = own >= 0 && own < static_cast<int>(types.size()) ? own : heaterIndex_;
+    }
+    SetEdit("HeaterType");
+}
+
+void HeatSupplyEditor::TariffChosen(int option) {
+    if (option < 0 || option > 2) return;
+    menus_.tariffOption = option;
+    if (option != 0) CurrentUnit.Price.TaxeSystem = static_cast<std::int16_t>(option);
+    SetEdit("TaxeOption(" + std::to_string(option) + ")");
+}
+
+namespace {
+
+// The unit's setting behind a solar-cell row other than 0, 1 and 8..10.
+std::int16_t* SolarRowField(PrimärEnergiUnits& u, int row) {
+    switch (row) {
+        case 2: return &u.Solceller_UseForLight_B;
+        case 3: return &u.Solceller_UseForLight_U;
+        case 4: return &u.Solceller_UseForAux_B;
+        case 5: return &u.Solceller_UseForAux_U;
+        case 6: return &u.Solceller_UseForExtra_B;
+        case 7: return &u.Solceller_UseForExtra_U;
+        case 11: return &u.Solceller_UseForCool_A;
+        case 12: return &u.Solceller_UseForCool_W;
+        case 13: return &u.Solceller_UseForFan;
+        default: return nullptr;
+    }
+}
+
+std::int16_t WholeOf(const std::string& t) {
+    const double v = Leading(t);
+    if (v >= 32767) return 32767;
+    if (v <= -32768) return -32768;
+    return static_cast<std::int16_t>(std::lround(v));
+}
+
+}  // namespace
+
+void HeatSupplyEditor::solarRowFrom(int value, int row) {
+    SolarCells.prior.at(static_cast<std::size_t>(row)) = std::to_string(value);
+    SolarCells.ticked.at(static_cast<std::size_t>(row)) = value > 0;
+}
+
+void HeatSupplyEditor::SetAllSolar() {
+    SolarCellRows& r = SolarCells;
+    PrimärEnergiUnits& u = CurrentUnit;
+    r.ticked[0] = u.Solceller_Export != 0;
+    r.ticked[1] = u.Solceller_YearAcumulate != 0;
+    for (int row : {2, 3, 4, 5, 6, 7, 11, 12, 13}) solarRowFrom(*SolarRowField(u, row), row);
+    const int n = std::min(static_cast<int>(lines_.size()), kMaxUnits);
+    r.useLines.clear();
+    r.useLines.push_back(text(kSolarUseAll));
+    for (int k = 1; k <= n; ++k)
+        r.useLines.push_back(text(kSolarUseUnit) + " " + std::to_string(k) + " - " + lines_[static_cast<std::size_t>(k - 1)]);
+    for (int k = 0; k <= 25; ++k)
+        r.table[static_cast<std::size_t>(k)] = {u.Solceller_UseForRad(k), u.Solceller_UseForVent(k),
+                                                u.Solceller_UseForHotWater(k)};
+    // The stored choice is the line itself.
+    const int line = u.Solceller_UseAllHeater;
+    SolarUseChosen(line >= 0 && line <= n ? line : 0);
+    r.visible = u.Heater_Nr == kSolarCells;
+}
+
+void HeatSupplyEditor::SolarUseChosen(int line) {
+    SolarCellRows& r = SolarCells;
+    if (line < 0 || line >= static_cast<int>(r.useLines.size())) return;
+    r.useLine = line;
+    for (int j = 0; j < 3; ++j) solarRowFrom(r.table[static_cast<std::size_t>(line)][static_cast<std::size_t>(j)], 8 + j);
+    r.warnText = line == 0 ? 0 : 1;
+}
+
+void HeatSupplyEditor::storeSolarCells() {
+    SolarCellRows& r = SolarCells;
+    PrimärEnergiUnits& u = CurrentUnit;
+    u.Solceller_Export = r.ticked[0] ? 1 : 0;
+    u.Solceller_YearAcumulate = r.ticked[1] ? 1 : 0;
+    for (int row : {2, 3, 4, 5, 6, 7, 11, 12, 13}) *SolarRowField(u, row) = WholeOf(r.prior[static_cast<std::size_t>(row)]);
+    const int n = std::min(static_cast<int>(r.useLines.size()) - 1, kMaxUnits);
+    const std::array<int, 3> heat{WholeOf(r.prior[8]), WholeOf(r.prior[9]), WholeOf(r.prior[10])};
+    if (r.useLine == 0)
+        for (int k = 0; k <= n; ++k) r.table[static_cast<std::size_t>(k)] = heat;
+    else if (r.useLine > 0 && r.useLine <= n)
+        r.table[static_cast<std::size_t>(r.useLine)] = heat;
+    u.Solceller_UseAllHeater = static_cast<std::int16_t>(r.useLine);
+    for (int k = 0; k <= n; ++k) {
+        u.Solceller_UseForRad(k) = static_cast<std::int16_t>(r.table[static_cast<std::size_t>(k)][0]);
+        u.Solceller_UseForVent(k) = static_cast<std::int16_t>(r.table[static_cast<std::size_t>(k)][1]);
+        u.Solceller_UseForHotWater(k) = static_cast<std::int16_t>(r.table[static_cast<std::size_t>(k)][2]);
+    }
+}
+
+void HeatSupplyEditor::SolarCellClicked(int row, bool on) {
+    if (row < 0 || row >= SolarCellRows::kRows) return;
+    SolarCellRows& r = SolarCells;
+    r.ticked[static_cast<std::size_t>(row)] = on;
+    if (row > 1) r.prior[static_cast<std::size_t>(row)] = on ? "1" : "0";
+    else r.ticked[1] = r.ticked[0];  // the second export box follows the first
+    SetEdit("Solarcell(" + std::to_string(row) + ")");
+    storeSolarCells();
+}
+
+void HeatSupplyEditor::SolarCellPriorityTyped(int row, const std::string& t) {
+    if (row < 2 || row >= SolarCellRows::kRows) return;
+    SolarCells.prior[static_cast<std::size_t>(row)] = t;
+    SolarCells.ticked[static_cast<std::size_t>(row)] = Leading(t) > 0;
+    SetEdit("PriorForSolarCell(" + std::to_string(row) + ")");
+    storeSolarCells();
 }
 
 void HeatSupplyEditor::storePanelIntoUnit(PrimärEnergiUnits& u) const {
+    // The fixed price is stored with the panel.
+    if (menus_.tariffOption == 0) u.Price.TaxeSystem = 0;
     u.Connect = ConnectOfWorkMode(Priorities.mode);
     for (int l = 1; l <= 3; ++l)
         for (int j = 1; j <= 3; ++j) u.Prior(l, j) = static_cast<std::int16_t>(Priorities.Box(l, j));
@@ -889,6 +1311,135 @@ bool HeatSupplyEditor::Commit(Primärenergi& target) {
     }
     target.UnitNr = target.NrOfUnits = static_cast<std::int16_t>(n);
     return true;
+}
+
+std::optional<std::filesystem::path> HeatSupplyEditor::chooseUnitFile(bool save, const char* extension) {
+    FileChoice c;
+    c.mode = save ? FileChoice::Mode::Save : FileChoice::Mode::Open;
+    c.title = text(kUnitFileTitle);
+    c.filter = text(kUnitFileFilter);
+    c.folder = FileFolder;
+    c.suggestedName = std::string("*.") + extension;
+    auto chosen = s_.ui.chooseFile(c);
+    if (!chosen || chosen->empty() || chosen->filename() == c.suggestedName) return std::nullopt;
+    if (save && !chosen->has_extension()) chosen->replace_extension(extension);
+    FileFolder = chosen->parent_path();
+    return chosen;
+}
+
+bool HeatSupplyEditor::readFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
+    try {
+        out = ReadFileBytes(path, kMaxUnitFileBytes);
+        return true;
+    } catch (const KD7Error&) {
+        s_.ui.message(text(kUnitFileDamaged) + " " + path.string(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool HeatSupplyEditor::refused(int fault, const std::filesystem::path& path) {
+    const auto f = static_cast<HeatUnitFileFault>(fault);
+    if (f == HeatUnitFileFault::None) return false;
+    const int t = f == HeatUnitFileFault::Stamp ? kUnitFileStamp
+                  : f == HeatUnitFileFault::Count ? kUnitFileCount
+                                                   : kUnitFileDamaged;
+    s_.ui.message(text(t) + " " + path.string(), "KD7", MessageIcon::Warning);
+    return true;
+}
+
+bool HeatSupplyEditor::LoadUnitFile() {
+    const std::string q = text(kReplaceUnitBefore) + " " + std::to_string(CurrentUnitNr) + " " + text(kReplaceUnitAfter);
+    if (!s_.ui.yes(q, text(kUnitFileTitle), false)) return false;
+    const auto path = chooseUnitFile(false, "huu");
+    if (!path) return false;
+    Bytes bytes;
+    if (!readFileBytes(*path, bytes)) return false;
+    const auto slot = WorkSet.Unit(CurrentUnitNr);
+    PrimärEnergiUnits unit = slot ? *slot : PrimärEnergiUnits{};
+    if (refused(static_cast<int>(ReadUnitFile(bytes, unit, s_.ui, s_.base)), *path)) return false;
+    // A new slot: a unit shared with another place keeps its own data there.
+    WorkSet.Unit(CurrentUnitNr, std::make_shared<PrimärEnergiUnits>(std::move(unit)));
+    DiscardEdits();
+    return true;
+}
+
+bool HeatSupplyEditor::LoadSetFile() {
+    const std::string q = text(kReplaceUnitBefore) + " " + std::to_string(CurrentUnitNr) + " " + text(kReplaceUnitAfter);
+    if (!s_.ui.yes(q, text(kUnitFileTitle), false)) return false;
+    const auto path = chooseUnitFile(false, "hsu");
+    if (!path) return false;
+    Bytes bytes;
+    if (!readFileBytes(*path, bytes)) return false;
+    Primärenergi read = WorkSet;
+    if (refused(static_cast<int>(ReadSetFile(bytes, read, s_.ui, s_.base)), *path)) return false;
+    WorkSet = std::move(read);
+    // The loaded set replaces what was pending.
+    UnsavedEdits = false;
+    marks_.clear();
+    ShownUnitNr = -99;
+    CurrentUnitNr = -1;
+    const int n = WorkSet.UnitNr;
+    FocusField = "X";
+    CountChanged(std::to_string(n));
+    FocusField.clear();
+    if (n > 1) {
+        newNameEdited_ = false;
+        NewKindChosen(newKind_);
+        newPlace_ = 0;
+        newBefore_ = true;
+        addPanel_ = true;
+    }
+    return true;
+}
+
+bool HeatSupplyEditor::askStoreBeforeSaving() {
+    if (UnsavedEdits) {
+        const std::string q = text(kStoreEditsBefore) + std::to_string(CurrentUnitNr) + text(kStoreEditsAfter);
+        if (!s_.ui.yes(q, text(kUnitFileTitle), true)) return false;
+        SaveEdits();
+    }
+    UnsavedEdits = false;
+    return true;
+}
+
+bool HeatSupplyEditor::writeFile(const std::filesystem::path& path, const Bytes& bytes) {
+    try {
+        WriteFileAtomic(path, bytes);
+        return true;
+    } catch (const KD7Error& e) {
+        s_.ui.message(text(kUnitFileNotWritten) + " " + path.string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool HeatSupplyEditor::SaveUnitFile() {
+    if (!askStoreBeforeSaving()) return false;
+    const auto path = chooseUnitFile(true, "huu");
+    if (!path) return false;
+    const auto slot = WorkSet.Unit(CurrentUnitNr);
+    try {
+        return writeFile(*path, UnitFileBytes(slot ? *slot : CurrentUnit, s_.ui));
+    } catch (const KD7Error& e) {
+        s_.ui.message(text(kUnitFileNotWritten) + " " + path->string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool HeatSupplyEditor::SaveSetFile() {
+    if (!askStoreBeforeSaving()) return false;
+    SaveEdits();
+    const int n = std::clamp(CountOf(countText_), 1, kMaxUnits);
+    for (int i = 1; i <= n; ++i)
+        if (!WorkSet.Unit(i)) WorkSet.Unit(i, std::make_shared<PrimärEnergiUnits>());
+    WorkSet.UnitNr = WorkSet.NrOfUnits = static_cast<std::int16_t>(n);
+    const auto path = chooseUnitFile(true, "hsu");
+    if (!path) return false;
+    try {
+        return writeFile(*path, SetFileBytes(WorkSet, s_.ui));
+    } catch (const KD7Error& e) {
+        s_.ui.message(text(kUnitFileNotWritten) + " " + path->string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
 }
 
 }  // namespace kd7

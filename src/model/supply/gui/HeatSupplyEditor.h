@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,11 +101,46 @@ struct ValueMenuView {
     // Fuel menu: line 0 no bought fuel.
     bool noFuel = false;
     bool pricesVisible = false;
-    std::string fuelName, fuelShortName, fuelPrice;
+    std::string fuelName, fuelShortName, fuelPrice, fuelEnergy;
+    int fuelSortLine = -1;              // line of the unit's sort in the sort list
+    bool fuelEnergyVisible = false;     // shown once the sort list is clicked
+    std::string energyCaption, priceCaption;
     // The tariff option: 0 fixed price, 1 "Effekttaxa I", 2 "Effekttaxa II".
     int tariffOption = 0;
     // System-temperature menu: the diagram for lines 0 and 3..6.
     bool sysTempDiagram = false;
+
+    // A heat pump's COP input (boxes InputSelector_Check 0 by temperature,
+    // 1 by power) and the captions of its diagram.
+    bool inputSelectorsVisible = false;
+    std::array<bool, 2> inputSelector{true, false};
+    bool combinedDiagram = false;       // both boxes: HPtext 43..50 shown
+    int yAxisText = 5485;
+    int brineLabel1Text = 1058;
+    int brineLabel5Text = 0;            // 0: "Min temp"
+    bool testOnBuilding = true;         // VPTest2(0)
+    // The two source-power options and their fields.
+    bool sourcePowerChecked = false, exhaustAirChecked = false;
+    bool sourcePowerFields = false, exhaustAirFields = false, prodHeat = false;
+    std::string sourcePowerWinter, sourcePowerSummer, airFlowPart, exhaustTemp;
+    // The collector (power view 3).
+    std::string solarArea, direction, inclination;
+    int shieldLine = 0;  // horizon shading: 0 none, 1 the building's horizon, 2 the collector's own
+};
+
+// The solar-cell rows (rows 0..13: two export flags, then one priority per
+// consumer of the cells' electricity; rows 8..10 are the heat uses, given
+// for all electrically driven units or per unit through the `SolarUse` line).
+struct SolarCellRows {
+    static constexpr int kRows = 14;
+    bool visible = false;  // a solar-cell unit
+    std::array<bool, kRows> ticked{};
+    std::array<std::string, kRows> prior{};
+    std::vector<std::string> useLines;  // line 0 all units, line k unit k
+    int useLine = 0;
+    int warnText = 0;  // 0: all units, 1: single units
+    // `SolarUseTable`: row k 0 all units, 1..25 unit k; columns radiators, ventilation, hot water.
+    std::array<std::array<int, 3>, 26> table{};
 };
 
 class HeatSupplyEditor {
@@ -118,6 +154,7 @@ public:
         const PrimEnergyData* base = nullptr;  // the heat-plant base data; none: no kinds to add
         bool debugMode = false;                // DebugFlag at opening
         std::string decimalSign = ",";         // the computer's decimal sign, for the numbers shown
+        std::string currency = "kr";           // the money unit of the price caption
     };
 
     explicit HeatSupplyEditor(Services services);
@@ -200,6 +237,56 @@ public:
     // A box left: a number its value cannot hold is told and the value shown again.
     void HPTextLeft(int k);
 
+    // ---- the fuel of the unit (PropertySimple) ----
+    // `user`: typed by the user; what the form fills in stores nothing.
+    void FuelNameChanged(const std::string& text, bool user);
+    void FuelShortNameChanged(const std::string& text, bool user);
+    void FuelPriceChanged(const std::string& text, bool user);
+    void FuelEnergyChanged(const std::string& text, bool user);
+    // The energy sorts of the base data (line k is entry k).
+    std::vector<std::string> FuelSortLines() const;
+    // A sort line chosen: the sort's text is stored when the user chose it;
+    // the energy field shows and the captions follow in every case.
+    void FuelSortChosen(int line, bool user);
+
+    // ---- solar cells ----
+    SolarCellRows SolarCells;
+    // Fills the rows from the unit (`SetAllSolar`); stores nothing.
+    void SetAllSolar();
+    // A row's box clicked (rows 2..13 give priority 1 or 0; box 1 follows box 0).
+    void SolarCellClicked(int row, bool on);
+    // A row's priority typed: the box follows the number.
+    void SolarCellPriorityTyped(int row, const std::string& text);
+    // A `SolarUse` line chosen: rows 8..10 show that line of the table.
+    void SolarUseChosen(int line);
+
+    // ---- power limits (power view 2) ----
+    // `user`: typed by the user (the field has the focus); otherwise the
+    // form filled it, which stores nothing.
+    void LimitedPowerChanged(const std::string& text, bool user);
+    void LimitedPowerLeft();
+    void InputTypeChosen(int type);  // LimetedPowerInputType 0/1
+    void InputTypeDataChanged(const std::string& text, bool user);
+    void SourcePowerChanged(bool summer, const std::string& text, bool user);  // _s / _v
+    void SourcePowerClicked(bool on);  // LimetedSourcePower
+    void ExhaustAirClicked(bool on);   // ExaustAirEnergyMax
+    // Stored on every change, also when the form fills them.
+    void AirFlowPartChanged(const std::string& text);
+    void ExhaustTempChanged(const std::string& text);
+    // A COP input box released with its new state (0 temperature, 1 power).
+    void InputSelectorReleased(int box, bool ticked);
+
+    // ---- the collector (power view 3) ----
+    void SolarAreaChanged(const std::string& text, bool user);
+    void DirectionChanged(const std::string& text, bool user);
+    void InclinationChanged(const std::string& text, bool user);
+    // Left: the field shows what was stored (a number it could not hold is told).
+    void CollectorFieldLeft();
+    // The horizon shading chosen (`Sheild`); only once the form is ready.
+    void ShieldChosen(int line);
+    // "Ange" (the collector's own horizon) stands by line 2.
+    bool ShieldSetVisible() const { return menus_.shieldLine == 2; }
+
     // A detail row typed (1..12) and left: stored at once into the value the row shows.
     void DetailRowTyped(int row, const std::string& text);
     void DetailRowLeft(int row);
@@ -207,6 +294,13 @@ public:
     void WorkModeChosen(int mode);
     void PriorityClicked(int level, int use, bool on);
     void DayAccClicked(int use, bool on);
+    // A heater type chosen in the list; `user` when the user chose it (a
+    // selection made by the form loads nothing). Asks, and on Yes loads the
+    // type's standard values into the unit. Entry 0 is no type: entry 1.
+    void HeaterTypeChosen(int index, bool user);
+    // The price form: 0 fixed price, 1 and 2 the power tariffs.
+    void TariffChosen(int option);
+    bool TariffButtonVisible() const { return menus_.tariffOption != 0; }
     // The heater type shown: index into the heater list, -1 when none.
     int HeaterTypeIndex() const { return heaterIndex_; }
     std::vector<std::string> HeaterTypes() const;
@@ -227,6 +321,17 @@ public:
     const std::vector<std::string>& EditMarks() const { return marks_; }
     bool Marked(const std::string& field) const;
     void ResetAllEditMarks() { marks_.clear(); }
+
+    // ---- unit files: .huu one unit, .hsu the working set ----
+    // Each asks what it must (replace the unit? store pending edits?), lets
+    // the user choose the file and reads or writes it whole. Loading changes
+    // only the working set; a refused file is told and changes nothing.
+    // False when nothing was read or written.
+    bool LoadUnitFile();
+    bool LoadSetFile();
+    bool SaveUnitFile();
+    bool SaveSetFile();
+    std::filesystem::path FileFolder;  // the folder of the last file chosen
 
     // ---- adding a unit ----
     // Opens the panel for a new unit; false (with a message) at 24 units.
@@ -255,6 +360,20 @@ private:
     void priorSet();
     float* rowTarget(int row);
     std::vector<std::string> blockLines(int block) const;
+    bool storeTyped(const std::string& text, float& target);
+    bool storeTyped(const std::string& text, std::int16_t& target);
+    void showInputMode();
+    void sourceSetRest();
+    void showCollector();
+    void fuelCaptions();
+    void storeSolarCells();
+    void solarRowFrom(int value, int row);
+    std::optional<std::filesystem::path> chooseUnitFile(bool save, const char* extension);
+    bool readFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
+    bool refused(int fault, const std::filesystem::path& path);
+    bool askStoreBeforeSaving();
+    bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+    std::string pendingBad_;  // a typed text that could not be stored, told on leaving
 
     ValueMenuView menus_;
     std::array<std::string, 12> rowTexts_{};

@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +31,8 @@
 
 #include <fstream>
 #include <functional>
+#include <cmath>
+#include <map>
 #include <iterator>
 
 namespace kd7 {
@@ -239,6 +243,11 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
     ASSERT_NE(w, nullptr);
     Type(*w, "DetailDataText_1", "0,5");
     Type(*w, "HeaterName", "Annan");
+    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
+    power->setCurrentIndex(2);
+    emit power->activated(2);
+    Type(*w, "LimetedPower", "1");
+    EXPECT_EQ(w->editor().CurrentUnit.Limited, 1);
     Type(*w, "NrOfUnits", "3");
     EXPECT_EQ(Child<QListWidget>(*w, "SelectSystem")->count(), 3);
     close(w, "Cancel");
@@ -248,6 +257,240 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
 
     main->item("MNUFile_save")->trigger();
     EXPECT_EQ(Bytes(file), saved);
+}
+
+// A second district-heating unit after the first, and the first limited
+// to half its design power: in every class where the first unit's demand
+// (day and night parts together) is above the limit, it delivers the limit
+// shared over the parts as the demand is, and the second delivers the rest.
+TEST_F(HeatSupplyWindow, APowerLimitOnTheFirstUnitMovesTheRestToTheNextUnit) {
+    ASSERT_EQ(set().UnitNr, 1);
+    const SupplyState before = session->project().run.SupplyRun;
+    const double delivered = run().Energy(0, 0, 2, 1);
+    // The demand of each class, all of it on the one unit.
+    std::map<int, double> demand;
+    double design = 0;
+    for (int t = -100; t <= 100; ++t) {
+        double s = 0;
+        for (int d = 1; d <= 2; ++d)
+            for (int j = 1; j <= 3; ++j) s += before.UnitClassResults(d, j, 0, 1, t);
+        if (s > 0) demand[t] = s;
+        design = std::max(design, s);
+    }
+    ASSERT_GT(demand.size(), 3u);
+    const double limit = std::round(design / 2);
+    ASSERT_GT(limit, 0.0);
+
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "AddUnit")->click();
+    Child<QListWidget>(*w, "SelectANewUnitTypelist")->setCurrentRow(0);  // Fjärrvärme
+    Child<QRadioButton>(*w, "SelectANewUnitPrioritet_1")->click();        // "Efter"
+    Type(*w, "SelectANewUnitText", "Reserv");
+    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "Reserv");
+    list->setCurrentRow(0);
+    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
+    ASSERT_GT(power->count(), 2);
+    power->setCurrentIndex(2);
+    emit power->activated(2);
+    QLineEdit* box = Child<QLineEdit>(*w, "LimetedPower");
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isReadOnly());
+    Type(*w, "LimetedPower", QString::number(limit).toUtf8().constData());
+    EXPECT_TRUE(w->editor().Marked("LimetedPower"));
+    Shot(*w, "heat-supply-power-limit.png");
+    close(w, "ok");
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+
+    ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_EQ(set().Unit(1)->Limited, 1);
+    EXPECT_FLOAT_EQ(set().Unit(1)->LimitedPower, static_cast<float>(limit));
+    EXPECT_EQ(set().Unit(2)->Name, "Reserv");
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    const SupplyState& after = session->project().run.SupplyRun;
+    int limited = 0;
+    for (const auto& [t, s] : demand) {
+        SCOPED_TRACE(t);
+        const double share = s > limit ? limit / s : 1.0;
+        limited += s > limit;
+        for (int d = 1; d <= 2; ++d)
+            for (int j = 1; j <= 3; ++j) {
+                const double r = before.UnitClassResults(d, j, 0, 1, t);
+                EXPECT_NEAR(after.UnitClassResults(d, j, 0, 1, t), r * share, 1e-4 * s + 1e-6);
+                EXPECT_NEAR(after.UnitClassResults(d, j, 0, 2, t), r * (1 - share), 1e-4 * s + 1e-6);
+            }
+    }
+    EXPECT_GT(limited, 0);
+    // The year: the heat is the same, split between the two.
+    const double first = run().Energy(0, 0, 2, 1), second = run().Energy(0, 0, 2, 2);
+    EXPECT_GT(second, 0.01 * delivered);
+    EXPECT_LT(first, delivered);
+    EXPECT_NEAR(first + second, delivered, 1e-4 * delivered);
+}
+
+// The source-power options swap their fields when ticked, and both COP
+// input boxes bring the power-dependent fields of the diagram.
+TEST_F(HeatSupplyWindow, TheSourceOptionsSwapTheirFieldsAndBothCopBoxesShowTheCombinedDiagram) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
+    power->setCurrentIndex(2);
+    emit power->activated(2);
+    QCheckBox* source = Child<QCheckBox>(*w, "LimetedSourcePower");
+    QCheckBox* air = Child<QCheckBox>(*w, "ExaustAirEnergyMax");
+    ASSERT_TRUE(source->isVisible());
+    air->click();
+    EXPECT_TRUE(Child<QWidget>(*w, "AirFlowPart_text")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*w, "LimetedSourcePowerValue_v")->isVisible());
+    source->click();
+    EXPECT_FALSE(air->isChecked());
+    EXPECT_TRUE(Child<QWidget>(*w, "LimetedSourcePowerValue_v")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*w, "AirFlowPart_text")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*w, "ProdHeat")->isVisible());
+    EXPECT_EQ(w->editor().CurrentUnit.LimetedSourcePower, 1);
+    EXPECT_EQ(w->editor().CurrentUnit.LimetedPowerOfAir, 0);
+    Type(*w, "LimetedSourcePowerValue_v", "4");
+    EXPECT_FLOAT_EQ(w->editor().CurrentUnit.LimetedSourcePowerValue_v, 4.f);
+
+    w->editor().CopMenuChosen(3, true);
+    w->refresh();
+    ASSERT_TRUE(Child<QWidget>(*w, "VPPic")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*w, "HPtext_43")->isVisible());
+    QCheckBox* byPower = Child<QCheckBox>(*w, "InputSelector_Check_1");
+    byPower->click();
+    EXPECT_EQ(w->editor().CurrentUnit.EfficencyMode, 2);
+    EXPECT_TRUE(Child<QWidget>(*w, "HPtext_43")->isVisible());
+    Shot(*w, "heat-supply-heat-pump.png");
+    // Clearing the temperature box leaves power only; it cannot clear both.
+    Child<QCheckBox>(*w, "InputSelector_Check_0")->click();
+    byPower->click();
+    EXPECT_TRUE(Child<QCheckBox>(*w, "InputSelector_Check_0")->isChecked());
+    EXPECT_EQ(w->editor().CurrentUnit.EfficencyMode, 0);
+    close(w, "Cancel");
+    EXPECT_EQ(set().Unit(1)->LimetedSourcePower, 0);
+}
+
+// The File menu: the district-heating unit saved to a unit file and loaded
+// into a second, default unit makes the two the same; OK recalculates with
+// both, the second getting nothing the first can give.
+TEST_F(HeatSupplyWindow, AUnitSavedFromTheFileMenuLoadsIntoAnotherUnit) {
+    const fs::path file = tmp.path() / "fjv.huu";
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* save = w->findChild<QAction*>("MNUFile_SaveUnit");
+    auto* load = w->findChild<QAction*>("MNUFile_LoadUnit");
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(load, nullptr);
+    EXPECT_TRUE(Child<QPushButton>(*w, "LoadUnit")->isEnabled());
+    ui.scriptText(file.string());
+    save->trigger();
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(Bytes(file).substr(0, 4), std::string("\xE9\x13\x03\x00", 4));
+    Type(*w, "NrOfUnits", "2");
+    QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);
+    EXPECT_EQ(list->item(1)->text(), "");
+    ui.scriptAnswer(AnswerYes);
+    ui.scriptText(file.string());
+    Child<QPushButton>(*w, "LoadUnit")->click();
+    EXPECT_EQ(list->item(1)->text(), "Fjärrvärme");
+    EXPECT_EQ(Child<QLineEdit>(*w, "HeaterName")->text(), "Fjärrvärme");
+    close(w, "ok");
+    ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_EQ(set().Unit(2)->Name, "Fjärrvärme");
+    EXPECT_FLOAT_EQ(set().Unit(2)->Efficiency, set().Unit(1)->Efficiency);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_NEAR(run().Energy(0, 0, 2, 2), 0.0, 1e-6);
+}
+
+// The heater type chosen in its list loads the type's standard values on
+// Yes and OK takes them; a power tariff shows the tariff button.
+TEST_F(HeatSupplyWindow, AHeaterTypeChosenInTheListLoadsItsStandardValues) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    QComboBox* type = Child<QComboBox>(*w, "HeaterType");
+    ASSERT_TRUE(type->isEnabled());
+    ASSERT_GT(type->count(), 2);
+    EXPECT_FALSE(Child<QPushButton>(*w, "TaxaEdit")->isVisible());
+    Child<QRadioButton>(*w, "TaxeOption_1")->click();
+    EXPECT_TRUE(Child<QPushButton>(*w, "TaxaEdit")->isVisible());
+    Child<QRadioButton>(*w, "TaxeOption_0")->click();
+    EXPECT_FALSE(Child<QPushButton>(*w, "TaxaEdit")->isVisible());
+    ui.scriptAnswer(AnswerYes);
+    type->setCurrentIndex(2);
+    emit type->activated(2);
+    EXPECT_EQ(Child<QLineEdit>(*w, "HeaterName")->text(), "Bergvärmepump");
+    close(w, "ok");
+    EXPECT_EQ(set().Unit(1)->Heater_Nr, 3);
+    EXPECT_EQ(set().Unit(1)->Heater_TypeNr, 2);
+    EXPECT_EQ(set().Unit(1)->Price.TaxeSystem, 0);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+// The fuel panel: a typed price reaches the unit on OK and the year's cost
+// is the bought energy at that price.
+TEST_F(HeatSupplyWindow, ATypedFuelPriceGivesTheYearsCost) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    QLineEdit* price = Child<QLineEdit>(*w, "PropertySimple_FuelPrice");
+    ASSERT_TRUE(price->isVisible());
+    Type(*w, "PropertySimple_FuelPrice", "1,5");
+    QComboBox* sort = Child<QComboBox>(*w, "PropertySimple_FuelSort");
+    const int kwh = sort->findText("MWh");
+    ASSERT_GE(kwh, 0);
+    sort->setCurrentIndex(kwh);
+    emit sort->activated(kwh);
+    EXPECT_TRUE(Child<QWidget>(*w, "PropertySimple_FuelEnergy")->isVisible());
+    EXPECT_EQ(Child<QLabel>(*w, "PropertySimple_FuelPriceSort")->text().toStdString(), "[kr/MWh FJV]");
+    Shot(*w, "heat-supply-fuel.png");
+    // Back to kWh before OK: the energy per unit stays as it was.
+    const int back = sort->findText("kWh");
+    sort->setCurrentIndex(back);
+    emit sort->activated(back);
+    close(w, "ok");
+    EXPECT_FLOAT_EQ(set().Unit(1)->Price.Value(0), 1.5f);
+    EXPECT_EQ(set().Unit(1)->Sort, "kWh");
+    const double bought = run().Energy(0, 0, 3, 1);
+    ASSERT_GT(bought, 1.0);
+    EXPECT_NEAR(run().Energy(0, 0, 4, 1), 1.5 * bought, 1e-4 * bought);
+}
+
+// A solar-cell unit added shows its rows; a row cleared gives priority 0, a
+// typed priority ticks its row, and
+// OK takes them into the project.
+TEST_F(HeatSupplyWindow, ASolarCellUnitShowsItsRowsAndATickedRowIsStored) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(Child<QWidget>(*w, "SolarCells")->isVisible());
+    Child<QPushButton>(*w, "AddUnit")->click();
+    QListWidget* kinds = Child<QListWidget>(*w, "SelectANewUnitTypelist");
+    int cells = -1;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (w->editor().HeaterTypes()[static_cast<std::size_t>(i)].find("Solcell") != std::string::npos) cells = i;
+    ASSERT_GE(cells, 0);
+    kinds->setCurrentRow(cells);
+    Child<QRadioButton>(*w, "SelectANewUnitPrioritet_1")->click();  // "Efter"
+    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    ASSERT_EQ(w->editor().CurrentUnit.Heater_Nr, 14);
+    ASSERT_TRUE(Child<QWidget>(*w, "SolarCells")->isVisible());
+    // Property lighting is served at first: cleared, its priority is 0.
+    QCheckBox* light = Child<QCheckBox>(*w, "Solarcell_2");
+    ASSERT_TRUE(light->isChecked());
+    light->click();
+    EXPECT_FALSE(light->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(*w, "PriorForSolarCell_2")->text(), "0");
+    Type(*w, "PriorForSolarCell_3", "5");
+    EXPECT_TRUE(Child<QCheckBox>(*w, "Solarcell_3")->isChecked());
+    Shot(*w, "heat-supply-solar-cells.png");
+    close(w, "ok");
+    ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_EQ(set().Unit(2)->Solceller_UseForLight_B, 0);
+    EXPECT_EQ(set().Unit(2)->Solceller_UseForLight_U, 5);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
 TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
