@@ -43,6 +43,7 @@ constexpr HeatBalanceItem kItems[] = {
     {18, "Ventilation", L, S::Ventilation, nullptr, 0, {255, 255, 255}, F::Up, F::Up},
     {19, "Luftläckage", L, S::Leakage, nullptr, 0, {255, 255, 255}, F::Down, F::Down},
     {20, "Avloppsförluster", L, S::DrainLosses, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid},
+    {22, "Övriga förluster", L, S::FurtherLosses, nullptr, 0, {255, 128, 255}, F::Solid, F::Solid},
     {21, "Lagring", L, S::Storage, nullptr, 0, {0, 0, 0}, F::Down, F::Solid},
 };
 
@@ -101,6 +102,13 @@ HeatBalanceColumn Column(const PeriodInputs& in, float s) {
             case S::Ventilation: v = -std::max(Leaving(r.Vent(1), r.Vent(2), p, in.month), 0.0) / 1000.0; break;
             case S::Leakage: v = -Leaving(r.OfriVent(1), r.OfriVent(2), p, in.month) / 1000.0; break;
             case S::DrainLosses: v = -drained; break;
+            case S::FurtherLosses:
+                // The fans' heat no air carries, the aired-out surplus and what
+                // the store and the mass move between the day parts.
+                v = -(Ene(r.FanHeatOut(), p) + Ene(r.HeatAiredOut(), p) + Ene(r.HeatStoredDayNight(), p) +
+                      Ene(r.HeatStoredMass(), p)) /
+                    1000.0;
+                break;
             case S::Storage: v = -in.St / 1000.0; break;
         }
         // Stored as the views store it: single precision.

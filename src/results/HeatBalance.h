@@ -36,6 +36,7 @@ enum class BalanceSource {
     Ventilation,       // − max(ventilation, 0)
     Leakage,           // − air leakage
     DrainLosses,       // − HW × (100 − s) / 100
+    FurtherLosses,     // − (fan heat out + aired out + stored day/night + stored in the mass)
     Storage,           // − St
 };
 

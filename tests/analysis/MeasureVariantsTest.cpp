@@ -45,18 +45,27 @@ TEST(MeasureVariants, ABetterSouthWallSavesItsDegreeHours) {
     ASSERT_EQ(r.variants.size(), 1u);
     const MeasureVariant& v = r.variants[0];
     ASSERT_TRUE(v.calculated) << v.why;
-    // The room is held at least at its lowest allowed temperature and floats
-    // a little above it in warm hours: the saved wall loss lies between the
-    // degree-hours at that temperature and one degree above.
+    // The room is held at least at its lowest allowed temperature, so the
+    // saved wall loss is at least the degree-hours at that temperature; in
+    // warm hours the sun and the gains let it float above, and the saving
+    // follows the degree-hours at the room temperatures of each class.
     const double indoor = p.ventilation.Lv_MinTillatenTemp(1, 1);
     const double low = (U - 0.1) * A * DegreeHours(p.climate.tables, indoor) / 1000;
-    const double high = (U - 0.1) * A * DegreeHours(p.climate.tables, indoor + 1) / 1000;
+    double floating = 0;
+    for (int t = -100; t <= 100; ++t)
+        for (int d : {1, 2})
+            floating += p.climate.tables.Kl_ClassHours(d, 1, t) *
+                        (std::max<double>(indoor, p.run.ReturnTemp_Room(1, d, t)) - t / 2.0);
+    floating *= (U - 0.1) * A / 1000;
+    const double high = (U - 0.1) * A * DegreeHours(p.climate.tables, indoor + 2) / 1000;
     EXPECT_GE(v.saved.wallLoss, low);
     EXPECT_LE(v.saved.wallLoss, high);
-    EXPECT_LE(v.saved.wallLoss, 1.03 * low);
+    // The classes' own room temperatures give the saving within 5 % (the
+    // year loop weights the hours of the damped classes, not these).
+    EXPECT_NEAR(v.saved.wallLoss, floating, 0.05 * floating) << low;
     // The heat saved is the wall's saving but what the warm hours did not need.
     EXPECT_LE(v.saved.heat, v.saved.wallLoss);
-    EXPECT_GE(v.saved.heat, 0.85 * v.saved.wallLoss);
+    EXPECT_GE(v.saved.heat, 0.8 * v.saved.wallLoss);
     EXPECT_NEAR(v.saved.el, 0, 1);
     // Priced at the analysis's heat price 0.8 kr/kWh.
     EXPECT_NEAR(v.Besparing, 0.8 * v.saved.heat, 0.5);

@@ -74,9 +74,9 @@ double TransmissionRows(const HeatBalanceColumn& c) {
     return sum;
 }
 
-TEST(HeatBalanceItems, TwentyOneItemsInTheirOrderWithDistinctStackPlaces) {
+TEST(HeatBalanceItems, TwentyTwoItemsInTheirOrderWithDistinctStackPlaces) {
     const auto items = HeatBalanceItems();
-    ASSERT_EQ(items.size(), 21u);
+    ASSERT_EQ(items.size(), 22u);
     EXPECT_EQ(items.front().label, "Radiatorvärme");
     EXPECT_EQ(items.front().k, 9);
     EXPECT_EQ(items[8].label, "Värme till bortfört vatten");
@@ -135,7 +135,7 @@ TEST(HeatBalanceYear, TapHeatShareAndTotalsByPeriod) {
                 EXPECT_NEAR(c.losses, -c.gains, 1e-4);
             }
             double lossRows = 0;
-            for (std::size_t i = 9; i < 21; ++i) lossRows += *c.value[i];
+            for (std::size_t i = 9; i < HeatBalanceItems().size(); ++i) lossRows += *c.value[i];
             EXPECT_NEAR(lossRows, c.losses, 1e-4);
         }
     }
@@ -235,5 +235,23 @@ TEST(HeatBalanceTable, NumberTexts) {
     EXPECT_EQ(BalanceText(std::nullopt), "–");
 }
 
+// The losses the calculation books beside the envelope, the air and the
+// cooling (fan heat no air carries, aired-out surplus, what the store and
+// the mass move) are one row, so the loss rows add up to the loss total.
+TEST(HeatBalanceYear, TheFurtherLossesAreOneRowOfTheLosses) {
+    YearSet y;
+    Put(y.r.FanHeatOut().get(), 1, 0.5, 1.5);
+    Put(y.r.HeatAiredOut().get(), 0.5, 0, 0.5);
+    Put(y.r.HeatStoredDayNight().get(), 2, -2, 0);
+    Put(y.r.HeatStoredMass().get(), 1, -1, 0);
+    const HeatBalanceColumn c = YearBalanceColumn(y.r, 0, 0);
+    EXPECT_NEAR(V(c, "Övriga förluster"), -2, 1e-4);  // 1.5 + 0.5 + 0 + 0
+    EXPECT_NEAR(c.losses, -126.5 - 25 - 2, 1e-4);
+    double lossRows = 0;
+    for (std::size_t i = 9; i < HeatBalanceItems().size(); ++i) lossRows += *c.value[i];
+    EXPECT_NEAR(lossRows, c.losses, 1e-4);
+    const HeatBalanceColumn day = YearBalanceColumn(y.r, 0, 1);
+    EXPECT_NEAR(V(day, "Övriga förluster"), -4.5, 1e-4);
+}
 }  // namespace
 }  // namespace kd7

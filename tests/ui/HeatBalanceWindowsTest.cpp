@@ -156,7 +156,7 @@ TEST_F(BalanceWindows, YearWindowAgreesWithKd7calcAndItsRowsAddUp) {
     HeatBalanceWindow* w = open("MNUEnergyBalance", "EnergyBalance");
     ASSERT_NE(w, nullptr);
     QTableWidget* t = w->tableWidget();
-    ASSERT_EQ(t->rowCount(), 23);
+    ASSERT_EQ(t->rowCount(), 24);
     ASSERT_EQ(t->columnCount(), 5);  // label, day, night, total, unit
     EXPECT_EQ(t->horizontalHeaderItem(3)->text(), "Totalt");
     const int gainRow = RowOf(t, "Värme till byggnaden"), lossRow = RowOf(t, "Värme från byggnaden");
@@ -305,7 +305,7 @@ TEST_F(BalanceWindows, AClimateWithoutItsDistributionHidesTheSwitches) {
         }
         EXPECT_FALSE(w.findChild<QWidget*>("Day")->isVisible());  // no daily values
         // The table is whole all the same.
-        EXPECT_EQ(w.tableWidget()->rowCount(), 23);
+        EXPECT_EQ(w.tableWidget()->rowCount(), 24);
     }
 }
 
@@ -317,13 +317,13 @@ TEST_F(BalanceWindows, TheYearWindowsExportAndPrintFromItsButtons) {
     w->findChild<QPushButton*>("EXCEL_Command")->click();
     ASSERT_TRUE(fs::exists(book));
     const auto cells = ReadSheet(book);
-    EXPECT_EQ(cells.size(), 95u);  // 3 headings and 23 × 4 table cells
+    EXPECT_EQ(cells.size(), 99u);  // 3 headings and 24 × 4 table cells
     EXPECT_EQ(cells.count("A1") + cells.count("B1"), 0u);
     for (const auto& [ref, v] : cells) EXPECT_NE(ref[0], 'A') << ref;
     EXPECT_EQ(cells.at("C1"), "Dag");
     EXPECT_EQ(cells.at("E1"), "Totalt");
     EXPECT_EQ(cells.at("B2"), "Radiatorvärme");
-    EXPECT_EQ(cells.at("B24"), "Värme från byggnaden");
+    EXPECT_EQ(cells.at("B25"), "Värme från byggnaden");
     const HeatBalanceTable& t = w->table();
     EXPECT_NEAR(std::stod(cells.at("E11")), std::stod(t.rows[9].cells[2]), 1e-9);
     EXPECT_NEAR(std::stod(cells.at("C2")), std::stod(t.rows[0].cells[0]), 1e-9);
@@ -348,9 +348,9 @@ TEST_F(BalanceWindows, TheMonthlyPrintoutsColumnsStandOnePointZeroOneCentimetres
     const fs::path book = tmp / "manad.xlsx";
     ASSERT_TRUE(w->exportTo(book));
     const auto cells = ReadSheet(book);
-    EXPECT_EQ(cells.size(), 12u + 23u * 14u);
+    EXPECT_EQ(cells.size(), 12u + 24u * 14u);
     EXPECT_EQ(cells.at("N1"), "Dec");
-    EXPECT_EQ(cells.at("O24"), "kWh/m²");
+    EXPECT_EQ(cells.at("O25"), "kWh/m²");
     if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
     // Word boxes in points: January's heading at 6.01 cm (plus a character), December's 11 × 1.01 cm further.
     const std::string html = test::Shell("pdftotext -bbox '" + pdf.string() + "' -");

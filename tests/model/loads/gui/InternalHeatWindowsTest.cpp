@@ -235,9 +235,9 @@ TEST(user_2017, ColumnsFollowTheDivisionsAndOkRecalculates) {
     ASSERT_NE(rows, order.end());
     EXPECT_EQ(std::vector<std::string>(rows, rows + 4),
               (std::vector<std::string>{"Room_7", "Val_SumVarDay_0", "Val_SumVarNig_0", "Val_SumHelDay_0"}));
-    ASSERT_GE(order.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(order.end() - 3, order.end()),
-              (std::vector<std::string>{"Edit_5", "ok", "Cancel"}));
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(order.end() - 4, order.end()),
+              (std::vector<std::string>{"Edit_5", "ok", "Cancel", "MNU_2016"}));
     // Nothing of the rows overlaps: a row's heading sits above its boxes, and
     // the selected column's frames pass right of every heading.
     for (int row = 0; row < 6; ++row) {
