@@ -34,15 +34,15 @@ TEST(HeatBalanceExport, YearCellsAndTheirKinds) {
     y.HeatRad()->Ene(0, 1234);
     // Transmission parts summing to 0 in every period: "–" rows.
     const auto cells = ByRef(HeatBalanceCells(YearHeatBalance(y, 50, ','), false, ','));
-    EXPECT_EQ(cells.size(), 3u + 92u);
-    for (const char* r : {"C1", "D1", "E1", "B2", "E24", "B24", "C11"}) EXPECT_EQ(cells.count(r), 1u) << r;
-    for (const char* r : {"A1", "B1", "F1", "A2", "F2", "B25"}) EXPECT_EQ(cells.count(r), 0u) << r;
+    EXPECT_EQ(cells.size(), 3u + 96u);
+    for (const char* r : {"C1", "D1", "E1", "B2", "E25", "B25", "C11"}) EXPECT_EQ(cells.count(r), 1u) << r;
+    for (const char* r : {"A1", "B1", "F1", "A2", "F2", "B26"}) EXPECT_EQ(cells.count(r), 0u) << r;
     for (const auto& [ref, c] : cells) EXPECT_NE(c.column, 1) << ref;
     EXPECT_EQ(std::get<std::string>(cells.at("C1").value), "Dag");
     EXPECT_EQ(std::get<std::string>(cells.at("E1").value), "Totalt");
     EXPECT_EQ(std::get<std::string>(cells.at("B2").value), "Radiatorvärme");
     EXPECT_EQ(std::get<std::string>(cells.at("B11").value), "Värme till byggnaden");
-    EXPECT_EQ(std::get<std::string>(cells.at("B24").value), "Värme från byggnaden");
+    EXPECT_EQ(std::get<std::string>(cells.at("B25").value), "Värme från byggnaden");
     // "1,23" with the decimal comma is the number 1.23.
     EXPECT_DOUBLE_EQ(std::get<double>(cells.at("C2").value), 1.23);
     EXPECT_TRUE(cells.at("C2").twoDecimals);
@@ -52,7 +52,7 @@ TEST(HeatBalanceExport, YearCellsAndTheirKinds) {
 TEST(HeatBalanceExport, MonthCellsWithTheUnit) {
     FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>> months;
     const auto cells = ByRef(HeatBalanceCells(MonthHeatBalance(months, 1, 100), true));
-    EXPECT_EQ(cells.size(), 12u + 23u * 14u);
+    EXPECT_EQ(cells.size(), 12u + 24u * 14u);
     EXPECT_EQ(std::get<std::string>(cells.at("C1").value), "Jan");
     EXPECT_EQ(std::get<std::string>(cells.at("N1").value), "Dec");
     EXPECT_EQ(std::get<std::string>(cells.at("O2").value), "kWh/m²");

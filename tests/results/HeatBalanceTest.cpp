@@ -82,10 +82,10 @@ TEST(HeatBalanceItems, TwentyTwoItemsInTheirOrderWithDistinctStackPlaces) {
     EXPECT_EQ(items[8].label, "Värme till bortfört vatten");
     EXPECT_EQ(items[8].k, 1);
     EXPECT_EQ(items.back().label, "Lagring");
-    std::vector<bool> seen(22, false);
+    std::vector<bool> seen(23, false);
     for (const auto& it : items) {
         ASSERT_GE(it.k, 1);
-        ASSERT_LE(it.k, 21);
+        ASSERT_LE(it.k, 22);
         EXPECT_FALSE(seen[static_cast<std::size_t>(it.k)]) << it.k;
         seen[static_cast<std::size_t>(it.k)] = true;
         EXPECT_EQ(it.side == BalanceSide::Gain, it.k <= 9) << it.label;
@@ -210,21 +210,22 @@ TEST(HeatBalanceMonth, NetEnvelopeItemsAndNoStorage) {
 TEST(HeatBalanceTable, RowsTotalsAndTexts) {
     YearSet y;
     const HeatBalanceTable t = YearHeatBalance(y.r, 40, ',');
-    ASSERT_EQ(t.rows.size(), 23u);
+    ASSERT_EQ(t.rows.size(), 24u);
     EXPECT_EQ(t.headings, (std::vector<std::string>{"Dag", "Natt", "Totalt"}));
     EXPECT_EQ(t.rows[9].label, "Värme till byggnaden");
     EXPECT_TRUE(t.rows[9].total());
-    EXPECT_EQ(t.rows[22].label, "Värme från byggnaden");
-    EXPECT_TRUE(t.rows[22].total());
+    EXPECT_EQ(t.rows[23].label, "Värme från byggnaden");
+    EXPECT_TRUE(t.rows[23].total());
     EXPECT_EQ(t.rows[0].label, "Radiatorvärme");
-    EXPECT_EQ(t.rows[21].label, "Lagring");
+    EXPECT_EQ(t.rows[21].label, "Övriga förluster");
+    EXPECT_EQ(t.rows[22].label, "Lagring");
     EXPECT_EQ(t.rows[0].cells[2], "70,00");
     EXPECT_EQ(t.rows[9].cells[2], "146,00");  // 121 + 25
     // The day part's loss total is minus its gain total.
-    EXPECT_EQ(t.rows[22].cells[0], "-72,00");
-    EXPECT_EQ(t.rows[21].cells[2], "0,00");
+    EXPECT_EQ(t.rows[23].cells[0], "-72,00");
+    EXPECT_EQ(t.rows[22].cells[2], "0,00");
     ASSERT_EQ(t.chart.size(), 3u);
-    EXPECT_EQ(t.chart[2].size(), 21u);
+    EXPECT_EQ(t.chart[2].size(), 22u);
 }
 
 TEST(HeatBalanceTable, NumberTexts) {

@@ -161,7 +161,7 @@ TEST_F(BalanceWindows, YearWindowAgreesWithKd7calcAndItsRowsAddUp) {
     EXPECT_EQ(t->horizontalHeaderItem(3)->text(), "Totalt");
     const int gainRow = RowOf(t, "Värme till byggnaden"), lossRow = RowOf(t, "Värme från byggnaden");
     EXPECT_EQ(gainRow, 9);
-    EXPECT_EQ(lossRow, 22);
+    EXPECT_EQ(lossRow, 23);
     EXPECT_GT(Cell(t, RowOf(t, "Radiatorvärme"), 3), 1.0);  // a dwelling in Stockholm is heated
 
     // The same project through kd7calc.
@@ -197,10 +197,10 @@ TEST_F(BalanceWindows, YearWindowAgreesWithKd7calcAndItsRowsAddUp) {
     EXPECT_TRUE(t->item(gainRow, 0)->icon().isNull());
     EXPECT_FALSE(t->item(0, 0)->icon().isNull());
 
-    // The chart: three stacked bars of the 21 items.
+    // The chart: three stacked bars of the 22 items.
     auto* bars = qobject_cast<QStackedBarSeries*>(w->chartView()->chart()->series().value(0));
     ASSERT_NE(bars, nullptr);
-    EXPECT_EQ(bars->count(), 21);
+    EXPECT_EQ(bars->count(), 22);
     EXPECT_EQ(bars->barSets().front()->count(), 3);
     EXPECT_EQ(bars->barSets().front()->label(), "Värme till bortfört vatten");  // item 1 by the zero line
     EXPECT_FALSE(w->chartView()->chart()->legend()->isVisible());

@@ -437,18 +437,18 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     EXPECT_TRUE(onOneLine(where, text(7309), vent)) << vent << "\n" << where;
     // Page 6: the same losses by orientation; the windows' total share
     // stands on its line.
-    const std::string detail = pageText(6);
+    const std::string detail = page(6);
     EXPECT_NE(detail.find(text(7361)), std::string::npos) << detail;
     const std::string windows = ResV(100 * y.Transmission(1, 11)->Ene(0) / all, sign);
     EXPECT_TRUE(onOneLine(detail, text(7321), windows)) << windows << "\n" << detail;
     const std::string roof = ResV(100 * y.Transmission(1, 24)->Ene(0) / all, sign);
     EXPECT_TRUE(onOneLine(detail, text(7325), roof)) << roof << "\n" << detail;
     // Pages 7 and 8: the bar diagrams of the result window's stored sets.
-    EXPECT_NE(pageText(7).find("Stapeldiagram Energi"), std::string::npos);
-    EXPECT_NE(pageText(8).find("Stapeldiagram Effekt"), std::string::npos);
+    EXPECT_NE(page(7).find("Stapeldiagram Energi"), std::string::npos);
+    EXPECT_NE(page(8).find("Stapeldiagram Effekt"), std::string::npos);
     // Page 9: what each heating unit produced, bought and paid; a new
     // project's set has no units, so the page holds the three headings.
-    const std::string production = pageText(9);
+    const std::string production = page(9);
     EXPECT_NE(production.find(text(3610)), std::string::npos) << production;
     EXPECT_EQ(pr.run.SupplyRun.EnergySupply.UnitNr, pr.supply.EnergySupply.UnitNr);
     for (int heading : {4340, 4341, 4342})
