@@ -57,6 +57,7 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/envelope/gui/BerInreTyngd.h"
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
@@ -687,6 +688,10 @@ void MainWindow::connectCommands() {
             }, true);
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
+        // The interior mass's cooling and warming curve; it stores nothing.
+        c["MNU_tyngd"] = [this] {
+            showProgramWindow("BerInreTyngd", [this]() -> QDialog* { return new BerInreTyngd(s_.texts, this); }, false);
+        };
     }
     if (s_.session && s_.settings)
         c["MNUBuilding_kon_sel_graf"] = [this] {
@@ -1076,6 +1081,7 @@ void MainWindow::MDIForm_Activate() {
     SetExportMenu();
     // The heat-supply editor is built: its item shows (the setting only renames it).
     if (s_.session && s_.settings) setVisible("MNU_HeatGeneration", true);
+    if (s_.session) setVisible("MNU_tyngd", true);
     if (ui_.Pl_HeatProduction2020 != 0)
         if (QAction* a = item("MNU_HeatGeneration")) {
             a->setVisible(true);

@@ -46,18 +46,18 @@ TEST_F(BalancePage, MonthColumnsStandOnePointZeroOneApart) {
     EXPECT_NEAR(Find(printer.calls, "Jan")->x1, 6.02, 1e-4);
     EXPECT_NEAR(Find(printer.calls, "Dec")->x1, 17.13, 1e-4);
     // The unit at 18 on every row.
-    EXPECT_EQ(TextsAtX(18).size(), 23u);
+    EXPECT_EQ(TextsAtX(18).size(), 24u);
 }
 
 TEST_F(BalancePage, SwatchesBesideTheItemsOnlyAndTotalsBold) {
     const HeatBalanceTable t = YearHeatBalance(year, 50);
     PrintHeatBalance(engine, t, BalancePageLayout::Year, nullptr, src);
     const auto fills = FillsAt(3);
-    ASSERT_EQ(fills.size(), 21u);
+    ASSERT_EQ(fills.size(), 22u);
     for (const auto& f : fills) {
-        // Rows 10 and 23 are the totals: 16.5 + k / 2.
+        // Rows 10 and 24 are the totals: 16.5 + k / 2.
         EXPECT_GT(std::abs(f.y1 - 21.5), 1e-3);
-        EXPECT_GT(std::abs(f.y1 - 28.0), 1e-3);
+        EXPECT_GT(std::abs(f.y1 - 28.5), 1e-3);
     }
     for (const char* total : {"Värme till byggnaden", "Värme från byggnaden"}) {
         const auto* c = Find(printer.calls, total);

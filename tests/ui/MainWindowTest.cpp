@@ -15,6 +15,7 @@
 #include "base/Version.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
+#include "model/envelope/gui/BerInreTyngd.h"
 #include "results/gui/ResultWindow.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MenuTree.h"
@@ -992,6 +993,30 @@ TEST_F(Desk, EachInternalHeatEditorSwitchesToTheOther) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->programWindow("user_2017"), nullptr);
     EXPECT_NE(qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user")), nullptr);
+}
+
+TEST_F(Desk, TheInteriorMassCurveOpensFromItsItemAndChangesNothing) {
+    click("MNUFile_new2");
+    ui.scriptText(file("Massa.kd7").string());
+    click("MNUFile_save_as");
+    const std::string before = ReadFileText(file("Massa.kd7"));
+    ASSERT_TRUE(window->item("MNU_tyngd")->isVisible());
+    click("MNU_tyngd");
+    auto* w = qobject_cast<BerInreTyngd*>(window->programWindow("BerInreTyngd"));
+    ASSERT_NE(w, nullptr);
+    w->findChild<QLineEdit*>("kurvfaktor")->setText("0,2");
+    ASSERT_FALSE(w->picture()->pixmap().isNull());
+    // The curve is drawn in red over the white picture.
+    const QImage img = w->picture()->pixmap().toImage();
+    bool red = false;
+    for (int y = 0; y < img.height() && !red; ++y)
+        for (int x = 0; x < img.width() && !red; ++x) red = img.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_TRUE(red);
+    w->findChild<QPushButton*>("OK")->click();
+    EXPECT_FALSE(session->Changed());
+    ui.scriptText(file("Massa.kd7").string());
+    click("MNUFile_save_as");
+    EXPECT_EQ(ReadFileText(file("Massa.kd7")), before);
 }
 
 }  // namespace
