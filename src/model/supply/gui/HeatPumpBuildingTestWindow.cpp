@@ -23,6 +23,10 @@ HeatPumpBuildingTestWindow::HeatPumpBuildingTestWindow(const PrimärEnergiUnits&
             put(ui_->ResCOP, r, k, HeatPumpBuildingTest::COPText(row.COP[static_cast<std::size_t>(k)], decimalSign));
         }
     }
+    for (QTableWidget* t : {ui_->ResVPt, ui_->ResCOP}) {
+        t->resizeColumnsToContents();
+        t->resizeRowsToContents();
+    }
     ui_->CompressorPower->setText(QString::fromStdString(HeatPumpBuildingTest::PowerText(test_.CompressorPower(), decimalSign)));
     connect(ui_->VPTest2Cancel, &QPushButton::clicked, this, &QDialog::close);
 }
