@@ -2,6 +2,8 @@
 
 #include "ui_EnergiTillforsel_2.h"
 
+#include "model/supply/gui/HeatPumpBuildingTestWindow.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +33,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, const Primärenergi& source,
                                        std::function<bool(HeatSupplyEditor&)> commit, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::EnergiTillforsel_2>()), editor_(services),
-      commit_(std::move(commit)), text_(services.text), debugMode_(services.debugMode) {
+      commit_(std::move(commit)), text_(services.text), debugMode_(services.debugMode),
+      decimalSign_(services.decimalSign) {
     ui_->setupUi(this);
     setObjectName("EnergiTillforsel_2");
     if (text_) {
@@ -39,10 +42,10 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
         if (!caption.empty() && caption.front() != '<') setWindowTitle(Q(caption));
     }
     // The panels of the fuel, the solar collector, the unit files, the
-    // tariff, the heat-pump test and the time control come later.
+    // tariff and the time control come later; the heat-pump test follows the unit.
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
-    for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->TaxaEdit, ui_->HeatPumpTest, ui_->TimeControl,
+    for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->TaxaEdit, ui_->TimeControl,
                            ui_->Command2, ui_->SheildSet}) {
         b->setEnabled(false);
         b->setToolTip(Q(later));
@@ -63,6 +66,19 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
 
 EnergiTillforsel_2::~EnergiTillforsel_2() = default;
 
+bool EnergiTillforsel_2::heatPumpTestable() const {
+    return editor_.CurrentUnit.Heater_TypeNr == 2 && editor_.Menus().testOnBuilding;
+}
+
+void EnergiTillforsel_2::openHeatPumpTest() {
+    if (!heatPumpTestable()) return;
+    // One test window at a time; a new test shows the unit as it is now.
+    if (auto* old = findChild<HeatPumpBuildingTestWindow*>()) old->close();
+    auto* w = new HeatPumpBuildingTestWindow(editor_.CurrentUnit, decimalSign_, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
 void EnergiTillforsel_2::connectControls() {
     auto& u = *ui_;
     auto after = [this](auto f) {
@@ -78,6 +94,7 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.MoveUp, &QPushButton::clicked, this, after([this](bool) { editor_.MoveUp(); }));
     connect(u.MoveDown, &QPushButton::clicked, this, after([this](bool) { editor_.MoveDown(); }));
     connect(u.SubUnit, &QPushButton::clicked, this, after([this](bool) { editor_.SubUnit(); }));
+    connect(u.HeatPumpTest, &QPushButton::clicked, this, [this](bool) { openHeatPumpTest(); });
     connect(u.AddUnit, &QPushButton::clicked, this, after([this](bool) { editor_.OpenAddPanel(); }));
     connect(u.HeaterName, &QLineEdit::textEdited, this,
             after([this](const QString& t) { editor_.NameChanged(t.toStdString(), true); }));
@@ -242,6 +259,7 @@ void EnergiTillforsel_2::refresh() {
 
     // The value menus and what they show.
     const ValueMenuView& m = e.Menus();
+    u.HeatPumpTest->setEnabled(heatPumpTestable());
     auto fill = [](QComboBox* c, const std::vector<std::string>& lines, int line) {
         if (c->count() != static_cast<int>(lines.size())) c->clear();
         for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -33,12 +33,16 @@ public:
 private:
     void connectControls();
     void ok_Click();
+    // The test on the building works on a copy of the heat pump under edit.
+    bool heatPumpTestable() const;
+    void openHeatPumpTest();
 
     std::unique_ptr<Ui::EnergiTillforsel_2> ui_;
     HeatSupplyEditor editor_;
     std::function<bool(HeatSupplyEditor&)> commit_;
     std::function<std::string(int)> text_;
     bool debugMode_ = false;
+    std::string decimalSign_;
 };
 
 }  // namespace kd7
