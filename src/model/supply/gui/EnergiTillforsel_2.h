@@ -9,12 +9,18 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 namespace Ui {
 class EnergiTillforsel_2;
 }
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace kd7 {
 
@@ -33,12 +39,20 @@ public:
 private:
     void connectControls();
     void ok_Click();
+    // The monthly operation boxes, their chart and the day/week split boxes.
+    void buildOperationPanel();
+    void drawMonthUsage();
 
     std::unique_ptr<Ui::EnergiTillforsel_2> ui_;
     HeatSupplyEditor editor_;
     std::function<bool(HeatSupplyEditor&)> commit_;
     std::function<std::string(int)> text_;
     bool debugMode_ = false;
+    std::array<QLineEdit*, 12> months_{};
+    QLabel* monthChart_ = nullptr;
+    QCheckBox* daySplit_ = nullptr;
+    QCheckBox* weekSplit_ = nullptr;
+    QPushButton* splitProperties_ = nullptr;
 };
 
 }  // namespace kd7
