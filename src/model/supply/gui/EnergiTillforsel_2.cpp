@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QGridLayout>
+#include <QFont>
 #include <QPainter>
 #include <QPixmap>
 
@@ -79,7 +80,7 @@ void EnergiTillforsel_2::buildOperationPanel() {
     }
     monthChart_ = new QLabel(frame);
     monthChart_->setObjectName("MontUsage_Picture");
-    monthChart_->setMinimumSize(320, 140);
+    monthChart_->setMinimumSize(480, 180);
     grid->addWidget(monthChart_, 0, 6, 4, 1);
     daySplit_ = new QCheckBox("Dygnsuppdelning", frame);
     daySplit_->setObjectName("DygnsuppdelningCheck");
@@ -95,10 +96,13 @@ void EnergiTillforsel_2::buildOperationPanel() {
 
 void EnergiTillforsel_2::drawMonthUsage() {
     const MonthUsageChart c = DrawMonthUsage(editor_.CurrentUnit);
-    const int w = 320, h = 140;
+    const int w = 480, h = 180;
     QPixmap pm(w, h);
     pm.fill(Qt::white);
     QPainter p(&pm);
+    QFont small = p.font();
+    small.setPointSize(7);
+    p.setFont(small);
     // x -2..14 over the width, y 120 (top) .. -20 (bottom).
     auto X = [&](double x) { return (x + 2) / 16.0 * w; };
     auto Y = [&](double y) { return (120 - y) / 140.0 * h; };

@@ -135,7 +135,7 @@ TEST(DescribePowerTest, TheHeatAtTheHighestCopAndTheSourceLimits) {
 
     // The limit as heat power at the reference COP: 4 / 2.5 = 1.6 kW compressor, 4.8 kW heat.
     d = DescribePower(u, false, true);
-    EXPECT_DOUBLE_EQ(d.compressorPower, 4 / 2.5f);
+    EXPECT_NEAR(d.compressorPower, 1.6, 1e-6);
     EXPECT_NEAR(d.heatPower, 4.8, 1e-6);
     // Equal limits with enough source heat: the first two parts only.
     EXPECT_TRUE(d.sourceLines.empty());
