@@ -38,6 +38,8 @@ constexpr int kUnitFileCount = 8951;
 constexpr int kUnitFileDamaged = 8952;
 constexpr int kUnitFileNotWritten = 8953;
 constexpr int kMonthUsageRange = 9150;
+constexpr int kRemoveUnit = 5478;
+constexpr int kRemoveUnitTitle = 5451;
 // A unit or set file is a few kilobytes; anything far larger is no such file.
 constexpr std::uintmax_t kMaxUnitFileBytes = 16u << 20;
 
@@ -357,6 +359,10 @@ void HeatSupplyEditor::SubUnit() {
     const int n = WorkSet.NrOfUnits;
     if (n <= 1 || listIndex_ < 0) return;
     const int index = listIndex_;
+    const auto unit = WorkSet.Unit(index + 1);
+    if (!s_.ui.yes(text(kRemoveUnit) + std::to_string(index + 1) + " " + (unit ? unit->Name : std::string()) + "?",
+                   text(kRemoveUnitTitle), true))
+        return;
     // The removed unit's edits go with it.
     UnsavedEdits = false;
     marks_.clear();
@@ -365,7 +371,7 @@ void HeatSupplyEditor::SubUnit() {
     countText_ = std::to_string(WorkSet.UnitNr);
     rebuildList();
     ShownUnitNr = -99;
-    Select(std::min(index, static_cast<int>(lines_.size()) - 1));
+    Select(static_cast<int>(lines_.size()) - 1);
 }
 
 void HeatSupplyEditor::NameChanged(const std::string& name, bool focused) {
