@@ -1188,6 +1188,11 @@ void HeatSupplyEditor::storePanelIntoUnit(PrimärEnergiUnits& u) const {
     for (int l = 1; l <= 3; ++l)
         for (int j = 1; j <= 3; ++j) u.Prior(l, j) = static_cast<std::int16_t>(Priorities.Box(l, j));
     for (int j = 1; j <= 3; ++j) u.DayAcc(j) = static_cast<std::int16_t>(Priorities.dayAcc[j - 1]);
+    // An unlimited production line stores no limit, whatever the limit box last held.
+    if (menus_.powerLine == 0 || menus_.powerLine == 1) {
+        u.Limited = 0;
+        u.LimitedPower = 1e20f;
+    }
 }
 
 void HeatSupplyEditor::SaveEdits() {
@@ -1195,6 +1200,9 @@ void HeatSupplyEditor::SaveEdits() {
     if (CurrentUnitNr >= 1 && CurrentUnitNr <= kMaxUnits) {
         if (auto u = WorkSet.Unit(CurrentUnitNr)) *u = CurrentUnit;  // in place: shared slots stay shared
         else WorkSet.Unit(CurrentUnitNr, std::make_shared<PrimärEnergiUnits>(CurrentUnit));
+        // A unit stored beyond the set's count belongs to the set from now on.
+        WorkSet.UnitNr = std::max<std::int16_t>(WorkSet.UnitNr, static_cast<std::int16_t>(CurrentUnitNr));
+        WorkSet.NrOfUnits = std::max<std::int16_t>(WorkSet.NrOfUnits, static_cast<std::int16_t>(CurrentUnitNr));
     }
     if (listIndex_ >= 0 && listIndex_ < static_cast<int>(lines_.size())) lines_[listIndex_] = CurrentUnit.Name;
     ResetAllEditMarks();

@@ -175,3 +175,34 @@ TEST(DescribePowerTest, TheHeatAtTheHighestCopAndTheSourceLimits) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(Operation, StoringBeyondTheCountRaisesItAndUnlimitedLinesStoreNoLimit) {
+    Primärenergi one;
+    one.UnitNr = one.NrOfUnits = 1;
+    one.Unit(1, std::make_shared<PrimärEnergiUnits>());
+    auto& ed = open(one);
+    ed.CountChanged("3");
+    ed.Select(2);  // an empty position: a default unit
+    ASSERT_EQ(ed.CurrentUnitNr, 3);
+    ed.SaveEdits();
+    EXPECT_EQ(ed.WorkSet.UnitNr, 3);
+    EXPECT_EQ(ed.WorkSet.NrOfUnits, 3);
+    ASSERT_NE(ed.WorkSet.Unit(3), nullptr);
+
+    // A limit typed on the limited line, then the unlimited line chosen: stored unlimited.
+    Primärenergi two = TwoUnits();
+    auto& e2 = open(two);
+    e2.PowerMenuChosen(2, true);
+    e2.LimitedPowerChanged("5", true);
+    EXPECT_EQ(e2.CurrentUnit.Limited, 1);
+    e2.PowerMenuChosen(1, true);
+    e2.SaveEdits();
+    EXPECT_EQ(e2.WorkSet.Unit(1)->Limited, 0);
+    EXPECT_FLOAT_EQ(e2.WorkSet.Unit(1)->LimitedPower, 1e20f);
+}
+
+}  // namespace
+}  // namespace kd7
