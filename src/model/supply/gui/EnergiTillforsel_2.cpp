@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QGridLayout>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
 
 #include <array>
 
@@ -60,8 +64,78 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     editor_.Open(source);
     // Only the power menu is the user's; the others follow the unit.
     for (QComboBox* c : {ui_->COPmenyLista, ui_->FuelMenyLista, ui_->SysTempMenyLista}) c->setEnabled(debugMode_);
+    buildOperationPanel();
     connectControls();
     refresh();
+}
+
+void EnergiTillforsel_2::buildOperationPanel() {
+    auto* frame = new QGroupBox("Drift vid resp. måndad [%]", this);
+    frame->setObjectName("MontUsageFrame");
+    auto* grid = new QGridLayout(frame);
+    static const char* const kMonths[12] = {"Januari", "Februari", "Mars",     "April",   "Maj",      "Juni",
+                                            "Juli",    "Augusti",  "September", "Oktober", "November", "December"};
+    for (int i = 0; i < 12; ++i) {
+        grid->addWidget(new QLabel(kMonths[i], frame), i / 6 * 2, i % 6);
+        months_[i] = new QLineEdit(frame);
+        months_[i]->setObjectName(QString("Månadsdrift_%1").arg(i));
+        grid->addWidget(months_[i], i / 6 * 2 + 1, i % 6);
+    }
+    monthChart_ = new QLabel(frame);
+    monthChart_->setObjectName("MontUsage_Picture");
+    monthChart_->setMinimumSize(480, 180);
+    grid->addWidget(monthChart_, 0, 6, 4, 1);
+    daySplit_ = new QCheckBox("Dygnsuppdelning", frame);
+    daySplit_->setObjectName("DygnsuppdelningCheck");
+    weekSplit_ = new QCheckBox("Vardag/Helg uppdelning", frame);
+    weekSplit_->setObjectName("Vardag_Helg_UppdelningCheck");
+    splitProperties_ = new QPushButton("Egenskaper för dygns- och vardag/helguppdelning", frame);
+    splitProperties_->setObjectName("DygnsuppdelningEgenskaperCommand");
+    grid->addWidget(daySplit_, 4, 0, 1, 2);
+    grid->addWidget(weekSplit_, 4, 2, 1, 2);
+    grid->addWidget(splitProperties_, 4, 4, 1, 3);
+    if (auto* main = qobject_cast<QGridLayout*>(layout())) main->addWidget(frame, main->rowCount(), 0, 1, 3);
+}
+
+void EnergiTillforsel_2::drawMonthUsage() {
+    const MonthUsageChart c = DrawMonthUsage(editor_.CurrentUnit);
+    const int w = 480, h = 180;
+    QPixmap pm(w, h);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    QFont small = p.font();
+    small.setPointSize(7);
+    p.setFont(small);
+    // x -2..14 over the width, y 120 (top) .. -20 (bottom).
+    auto X = [&](double x) { return (x + 2) / 16.0 * w; };
+    auto Y = [&](double y) { return (120 - y) / 140.0 * h; };
+    auto box = [&](double x0, double y0, double x1, double y1, QColor col) {
+        p.fillRect(QRectF(QPointF(X(x0), Y(y1)), QPointF(X(x1), Y(y0))), col);
+    };
+    box(0, 0, 1.5, 110, QColor(0, 255, 255));
+    box(10.5, 0, 12, 110, QColor(0, 255, 255));
+    box(4.5, 0, 7.5, 110, QColor(255, 192, 192));
+    p.setPen(QColor(192, 192, 192));
+    for (int x = 1; x <= 12; ++x) p.drawLine(QPointF(X(x), Y(0)), QPointF(X(x), Y(110)));
+    for (int y = 0; y <= 100; y += 10) p.drawLine(QPointF(X(0), Y(y)), QPointF(X(13), Y(y)));
+    for (int m = 1; m <= 12; ++m) box(m - 1, 0, m, c.percent[m - 1], QColor(192, 255, 192));
+    for (int m = 1; m <= 12; ++m) {
+        const double v = c.percent[m - 1], next = m < 12 ? c.percent[m] : 0.0;
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(X(m - 1), Y(v)), QPointF(X(m), Y(v)));
+        p.setPen(QColor(0, 255, 0));
+        p.drawLine(QPointF(X(m), Y(0)), QPointF(X(m), Y(next)));
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(X(m), Y(v)), QPointF(X(m), Y(next)));
+    }
+    p.drawLine(QPointF(X(0), Y(0)), QPointF(X(0), Y(110)));
+    p.drawLine(QPointF(X(0), Y(0)), QPointF(X(13), Y(0)));
+    p.drawText(QPointF(X(4.5), Y(117) + 10), Q(c.title));
+    p.drawText(QPointF(X(-1.5), Y(100)), "Full drift");
+    p.drawText(QPointF(X(-1.5), Y(5)), "Avstängd");
+    for (int m = 1; m <= 12; ++m) p.drawText(QPointF(X(m - 1), Y(-10)), Q(c.months[m - 1]));
+    p.end();
+    monthChart_->setPixmap(pm);
 }
 
 EnergiTillforsel_2::~EnergiTillforsel_2() = default;
@@ -143,6 +217,13 @@ void EnergiTillforsel_2::connectControls() {
             after([this](int line) { editor_.FuelMenuChosen(line, true); }));
     connect(u.SysTempMenyLista, &QComboBox::activated, this,
             after([this](int line) { editor_.SysTempMenuChosen(line, true); }));
+    for (int i = 0; i < 12; ++i) {
+        connect(months_[i], &QLineEdit::textEdited, this,
+                after([this, i](const QString& t) { editor_.MonthUsageChanged(i + 1, t.toStdString(), true); }));
+        connect(months_[i], &QLineEdit::editingFinished, this, after([this, i] { editor_.MonthUsageLeft(i + 1); }));
+    }
+    connect(daySplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.DaySplitClicked(on); }));
+    connect(weekSplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.WeekSplitClicked(on); }));
     const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
     for (int m = 0; m < 4; ++m)
         connect(modes[m], &QRadioButton::clicked, this, after([this, m](bool) { editor_.WorkModeChosen(m); }));
@@ -342,6 +423,12 @@ void EnergiTillforsel_2::refresh() {
                        static_cast<QWidget*>(u.ExhaustTempText), static_cast<QWidget*>(u.ExhaustTempSortLabel)})
         w->setVisible(m.exhaustAirFields);
     u.ProdHeat->setVisible(m.prodHeat);
+    if (m.prodHeat) u.ProdHeat->setText(Q(e.PowerDescriptionCaption()));
+    for (int i = 0; i < 12; ++i) show(months_[i], e.MonthUsageText(i + 1));
+    daySplit_->setChecked(e.DaySplit);
+    weekSplit_->setChecked(e.WeekSplit);
+    splitProperties_->setEnabled(e.SplitPropertiesEnabled());
+    drawMonthUsage();
     show(u.LimetedSourcePowerValue_s, m.sourcePowerSummer);
     show(u.LimetedSourcePowerValue_v, m.sourcePowerWinter);
     show(u.AirFlowPart_text, m.airFlowPart);

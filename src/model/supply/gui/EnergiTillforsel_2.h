@@ -9,12 +9,18 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 namespace Ui {
 class EnergiTillforsel_2;
 }
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace kd7 {
 
@@ -36,6 +42,9 @@ private:
     // The test on the building works on a copy of the heat pump under edit.
     bool heatPumpTestable() const;
     void openHeatPumpTest();
+    // The monthly operation boxes, their chart and the day/week split boxes.
+    void buildOperationPanel();
+    void drawMonthUsage();
 
     std::unique_ptr<Ui::EnergiTillforsel_2> ui_;
     HeatSupplyEditor editor_;
@@ -43,6 +52,11 @@ private:
     std::function<std::string(int)> text_;
     bool debugMode_ = false;
     std::string decimalSign_;
+    std::array<QLineEdit*, 12> months_{};
+    QLabel* monthChart_ = nullptr;
+    QCheckBox* daySplit_ = nullptr;
+    QCheckBox* weekSplit_ = nullptr;
+    QPushButton* splitProperties_ = nullptr;
 };
 
 }  // namespace kd7

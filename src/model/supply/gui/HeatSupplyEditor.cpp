@@ -1,5 +1,6 @@
 #include "model/supply/gui/HeatSupplyEditor.h"
 
+#include "base/NumericHelpers.h"
 #include "model/supply/HeatUnitFiles.h"
 #include "model/supply/PrimEnergyData.h"
 #include "platform/AtomicFile.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +37,9 @@ constexpr int kUnitFileStamp = 8950;
 constexpr int kUnitFileCount = 8951;
 constexpr int kUnitFileDamaged = 8952;
 constexpr int kUnitFileNotWritten = 8953;
+constexpr int kMonthUsageRange = 9150;
+constexpr int kRemoveUnit = 5478;
+constexpr int kRemoveUnitTitle = 5451;
 // A unit or set file is a few kilobytes; anything far larger is no such file.
 constexpr std::uintmax_t kMaxUnitFileBytes = 16u << 20;
 
@@ -354,6 +359,10 @@ void HeatSupplyEditor::SubUnit() {
     const int n = WorkSet.NrOfUnits;
     if (n <= 1 || listIndex_ < 0) return;
     const int index = listIndex_;
+    const auto unit = WorkSet.Unit(index + 1);
+    if (!s_.ui.yes(text(kRemoveUnit) + std::to_string(index + 1) + " " + (unit ? unit->Name : std::string()) + "?",
+                   text(kRemoveUnitTitle), true))
+        return;
     // The removed unit's edits go with it.
     UnsavedEdits = false;
     marks_.clear();
@@ -362,7 +371,7 @@ void HeatSupplyEditor::SubUnit() {
     countText_ = std::to_string(WorkSet.UnitNr);
     rebuildList();
     ShownUnitNr = -99;
-    Select(std::min(index, static_cast<int>(lines_.size()) - 1));
+    Select(static_cast<int>(lines_.size()) - 1);
 }
 
 void HeatSupplyEditor::NameChanged(const std::string& name, bool focused) {
@@ -1179,6 +1188,11 @@ void HeatSupplyEditor::storePanelIntoUnit(PrimärEnergiUnits& u) const {
     for (int l = 1; l <= 3; ++l)
         for (int j = 1; j <= 3; ++j) u.Prior(l, j) = static_cast<std::int16_t>(Priorities.Box(l, j));
     for (int j = 1; j <= 3; ++j) u.DayAcc(j) = static_cast<std::int16_t>(Priorities.dayAcc[j - 1]);
+    // An unlimited production line stores no limit, whatever the limit box last held.
+    if (menus_.powerLine == 0 || menus_.powerLine == 1) {
+        u.Limited = 0;
+        u.LimitedPower = 1e20f;
+    }
 }
 
 void HeatSupplyEditor::SaveEdits() {
@@ -1186,6 +1200,9 @@ void HeatSupplyEditor::SaveEdits() {
     if (CurrentUnitNr >= 1 && CurrentUnitNr <= kMaxUnits) {
         if (auto u = WorkSet.Unit(CurrentUnitNr)) *u = CurrentUnit;  // in place: shared slots stay shared
         else WorkSet.Unit(CurrentUnitNr, std::make_shared<PrimärEnergiUnits>(CurrentUnit));
+        // A unit stored beyond the set's count belongs to the set from now on.
+        WorkSet.UnitNr = std::max<std::int16_t>(WorkSet.UnitNr, static_cast<std::int16_t>(CurrentUnitNr));
+        WorkSet.NrOfUnits = std::max<std::int16_t>(WorkSet.NrOfUnits, static_cast<std::int16_t>(CurrentUnitNr));
     }
     if (listIndex_ >= 0 && listIndex_ < static_cast<int>(lines_.size())) lines_[listIndex_] = CurrentUnit.Name;
     ResetAllEditMarks();
@@ -1440,6 +1457,95 @@ bool HeatSupplyEditor::SaveSetFile() {
         s_.ui.message(text(kUnitFileNotWritten) + " " + path->string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
         return false;
     }
+}
+
+// ---- operation by month, day and week; the power description ----
+
+PowerDescription DescribePower(const PrimärEnergiUnits& u, bool compressorInput, bool sourceLimited) {
+    PowerDescription d;
+    d.highestCop = std::max({static_cast<double>(u.Efficiency), static_cast<double>(u.COPBrineHighHeatCircHigh),
+                             static_cast<double>(u.COPBrineLowHeatCircHigh),
+                             static_cast<double>(u.COPBrineHighHeatCircLow),
+                             static_cast<double>(u.COPBrineLowHeatCircLow)});
+    if (compressorInput) d.compressorPower = u.LimitedPower;
+    else if (u.Efficiency > 0) d.compressorPower = u.LimitedPower / static_cast<double>(u.Efficiency);
+    d.heatPower = d.compressorPower * d.highestCop;
+    // A COP of 1 or less takes no heat from the source.
+    if (d.highestCop > 1) {
+        d.winterSourceHeat = u.LimetedSourcePowerValue_v / (d.highestCop - 1) * d.highestCop;
+        d.summerSourceHeat = u.LimetedSourcePowerValue_s / (d.highestCop - 1) * d.highestCop;
+    }
+    if (sourceLimited) {
+        if (u.LimetedSourcePowerValue_v == u.LimetedSourcePowerValue_s) {
+            if (d.heatPower > d.winterSourceHeat) d.sourceLines.emplace_back(8013, d.winterSourceHeat);
+        } else {
+            if (d.heatPower > d.winterSourceHeat) d.sourceLines.emplace_back(8015, d.winterSourceHeat);
+            if (d.heatPower > d.summerSourceHeat) d.sourceLines.emplace_back(8016, d.summerSourceHeat);
+        }
+    }
+    return d;
+}
+
+std::string PowerDescriptionText(const PowerDescription& d, const std::function<std::string(int)>& text) {
+    auto t = [&](int n) { return text ? text(n) : std::string(); };
+    auto f = [](double v) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.1f", v);
+        return std::string(b);
+    };
+    std::string s = t(8010) + " " + f(d.heatPower) + " kW\n" + t(8011) + " " + f(d.compressorPower) + " " + t(8012) +
+                    " " + f(d.highestCop);
+    for (const auto& [n, heat] : d.sourceLines)
+        s += "\n" + t(n) + " " + f(heat) + " " + t(8014) + " " + f(d.highestCop);
+    return s;
+}
+
+MonthUsageChart DrawMonthUsage(const PrimärEnergiUnits& u) {
+    MonthUsageChart c;
+    c.title = "Drift av " + u.Name;
+    for (int m = 1; m <= 12; ++m) {
+        c.percent[m - 1] = std::clamp(static_cast<double>(u.MontUsage(m)) * 100.0, 0.0, 100.0);
+        c.months[m - 1] = Global::MonthText(static_cast<std::int16_t>(m)).substr(0, 3);
+    }
+    return c;
+}
+
+std::string HeatSupplyEditor::MonthUsageText(int month) const {
+    if (month < 1 || month > 12) return {};
+    if (monthTypedUnit_ == ShownUnitNr && monthTyped_[month - 1]) return *monthTyped_[month - 1];
+    return NumberText(CurrentUnit.MontUsage(month) * 100.0f, s_.decimalSign);
+}
+
+void HeatSupplyEditor::MonthUsageChanged(int month, const std::string& t, bool user) {
+    if (month < 1 || month > 12 || !user) return;
+    if (monthTypedUnit_ != ShownUnitNr) monthTyped_ = {};
+    monthTypedUnit_ = ShownUnitNr;
+    monthTyped_[month - 1] = t;
+    const auto v = Typed(t);
+    if (!v || *v < 0 || *v > 100) {
+        pendingBad_ = t;
+        return;
+    }
+    pendingBad_.clear();
+    CurrentUnit.MontUsage(month) = static_cast<float>(*v / 100.0);
+    // Marked, so that leaving the unit asks before the value is lost.
+    SetEdit("Månadsdrift(" + std::to_string(month - 1) + ")");
+}
+
+void HeatSupplyEditor::MonthUsageLeft(int month) {
+    if (month < 1 || month > 12) return;
+    monthTyped_[month - 1].reset();  // the box shows what is stored
+    if (pendingBad_.empty()) return;
+    s_.ui.message(text(kMonthUsageRange) + " " + pendingBad_, "KD7", MessageIcon::Warning);
+    pendingBad_.clear();
+}
+
+void HeatSupplyEditor::DaySplitClicked(bool on) { DaySplit = on; }
+void HeatSupplyEditor::WeekSplitClicked(bool on) { WeekSplit = on; }
+
+std::string HeatSupplyEditor::PowerDescriptionCaption() const {
+    return PowerDescriptionText(DescribePower(CurrentUnit, menus_.inputType == 0, menus_.sourcePowerChecked),
+                                [this](int n) { return text(n); });
 }
 
 }  // namespace kd7

@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kd7 {
@@ -142,6 +143,28 @@ struct SolarCellRows {
     // `SolarUseTable`: row k 0 all units, 1..25 unit k; columns radiators, ventilation, hot water.
     std::array<std::array<int, 3>, 26> table{};
 };
+
+// What a power-limited heat pump can give (`DescribePower`). The COP is
+// the highest of the reference COP and the four COP points; the source
+// limits give the heat the source allows at that COP.
+struct PowerDescription {
+    double highestCop = 0, compressorPower = 0, heatPower = 0;
+    double winterSourceHeat = 0, summerSourceHeat = 0;
+    std::vector<std::pair<int, double>> sourceLines;  // language text, source heat
+};
+// `compressorInput`: the limit is the compressor's power (input type 0);
+// `sourceLimited`: the source-limit box is ticked.
+PowerDescription DescribePower(const PrimärEnergiUnits& u, bool compressorInput, bool sourceLimited);
+std::string PowerDescriptionText(const PowerDescription& d, const std::function<std::string(int)>& text);
+
+// The monthly operation chart: the share of each month (1 full, 0 off) as
+// bars over the twelve months, with its captions.
+struct MonthUsageChart {
+    std::array<double, 12> percent{};  // 0..100
+    std::string title;                 // "Drift av " + the unit's name
+    std::array<std::string, 12> months{};
+};
+MonthUsageChart DrawMonthUsage(const PrimärEnergiUnits& u);
 
 class HeatSupplyEditor {
 public:
@@ -294,6 +317,24 @@ public:
     void WorkModeChosen(int mode);
     void PriorityClicked(int level, int use, bool on);
     void DayAccClicked(int use, bool on);
+
+    // ---- operation by month, day and week ----
+    // The box of month 1..12 in per cent of full operation.
+    std::string MonthUsageText(int month) const;
+    // A month box changed; only the user's typing (`user`) stores the
+    // share (50 -> 0.5) into the unit at once. Outside 0..100 or not a
+    // number: nothing is stored, and leaving the box tells.
+    void MonthUsageChanged(int month, const std::string& text, bool user);
+    // Left: a refused value is told and the box shows what is stored.
+    void MonthUsageLeft(int month);
+    // The day-split and weekday/weekend boxes; the properties button is live
+    // when either is ticked.
+    bool DaySplit = false, WeekSplit = false;
+    void DaySplitClicked(bool on);
+    void WeekSplitClicked(bool on);
+    bool SplitPropertiesEnabled() const { return DaySplit || WeekSplit; }
+    // The caption of ProdHeat for the unit as the panel shows it.
+    std::string PowerDescriptionCaption() const;
     // A heater type chosen in the list; `user` when the user chose it (a
     // selection made by the form loads nothing). Asks, and on Yes loads the
     // type's standard values into the unit. Entry 0 is no type: entry 1.
@@ -373,6 +414,9 @@ private:
     bool refused(int fault, const std::filesystem::path& path);
     bool askStoreBeforeSaving();
     bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+    // A month box's text as typed, while it is being typed for the shown unit.
+    std::array<std::optional<std::string>, 12> monthTyped_{};
+    int monthTypedUnit_ = -1;
     std::string pendingBad_;  // a typed text that could not be stored, told on leaving
 
     ValueMenuView menus_;

@@ -663,6 +663,25 @@ TEST_F(Editor, RemovingTheSelectedUnitKeepsAtLeastOne) {
     EXPECT_FALSE(ed.SubUnitVisible());
 }
 
+TEST_F(Editor, RemovingAsksAndMovesTheLaterUnitsUpAndSelectsTheLast) {
+    auto& ed = open(SetOf(3));
+    ed.Select(0);
+    // No removes nothing.
+    ui.scriptAnswer(AnswerNo);
+    ed.SubUnit();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    ASSERT_FALSE(ui.said().empty());
+    EXPECT_NE(ui.said().back().text.find("1 A?"), std::string::npos);
+    ui.scriptAnswer(AnswerYes);
+    ed.SubUnit();
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(ed.WorkSet.Unit(1)->Name, "B");
+    EXPECT_EQ(ed.WorkSet.Unit(2)->Name, "C");
+    EXPECT_EQ(ed.ListIndex(), 1);
+    EXPECT_EQ(ed.CurrentUnitNr, 2);
+    EXPECT_EQ(ed.CurrentUnit.Name, "C");
+}
+
 TEST_F(Editor, OkPassesTheFirstSolarCellUnitsUseIntoTheSet) {
     Primärenergi s = SetOf(3);
     s.Unit(2)->Heater_Nr = 14;

@@ -197,6 +197,61 @@ TEST_F(HeatSupplyWindow, AHeatPumpAddedFirstForHotWaterTakesThatHeatFromTheDistr
     EXPECT_LT(run().Energy(0, 0, 3, 1) + run().Energy(0, 0, 3, 2), bought);
 }
 
+// The first of two district-heating units switched off ("Enheten är
+// avstängd"): the second, after it, takes all the heat the building needs,
+// and buys it at its own efficiency. Months typed into the operation boxes
+// reach the unit as shares, and the split boxes make their button live.
+TEST_F(HeatSupplyWindow, AUnitSwitchedOffLeavesAllItsHeatToTheNextUnit) {
+    ASSERT_EQ(set().UnitNr, 1);
+    const double delivered = run().Energy(0, 0, 2, 1);
+    ASSERT_GT(delivered, 1.0);
+
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "AddUnit")->click();
+    Child<QListWidget>(*w, "SelectANewUnitTypelist")->setCurrentRow(0);  // Fjärrvärme
+    Child<QRadioButton>(*w, "SelectANewUnitPrioritet_1")->click();        // "Efter"
+    Type(*w, "SelectANewUnitText", "Reserv");
+    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(0);
+    ASSERT_EQ(w->editor().CurrentUnitNr, 1);
+    QRadioButton* off = Child<QRadioButton>(*w, "WorkMode_0");
+    ASSERT_TRUE(off->isVisible());
+    ASSERT_TRUE(off->isEnabled());
+    off->click();
+    EXPECT_TRUE(w->editor().Marked("WorkMode(0)"));
+
+    // March at half operation: stored at once as 0.5, the box keeps the typed number.
+    Type(*w, "Månadsdrift_2", "50");
+    EXPECT_FLOAT_EQ(w->editor().CurrentUnit.MontUsage(3), 0.5f);
+    EXPECT_EQ(Child<QLineEdit>(*w, "Månadsdrift_2")->text(), "50");
+    QPushButton* properties = Child<QPushButton>(*w, "DygnsuppdelningEgenskaperCommand");
+    EXPECT_FALSE(properties->isEnabled());
+    Child<QCheckBox>(*w, "Vardag_Helg_UppdelningCheck")->click();
+    EXPECT_TRUE(properties->isEnabled());
+    Child<QCheckBox>(*w, "Vardag_Helg_UppdelningCheck")->click();
+    EXPECT_FALSE(properties->isEnabled());
+    Shot(*w, "heat-supply-work-mode.png");
+    Shot(*Child<QWidget>(*w, "MontUsageFrame"), "heat-supply-monthly-operation.png");
+    close(w, "ok");
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+
+    ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_EQ(set().Unit(1)->Connect, 0);
+    EXPECT_FLOAT_EQ(set().Unit(1)->MontUsage(3), 0.5f);
+    EXPECT_FLOAT_EQ(set().Unit(1)->MontUsage(4), 1.0f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    // The unit that is off gives nothing and buys nothing; the next gives it all.
+    EXPECT_NEAR(run().Energy(0, 0, 2, 1), 0.0, 1e-6 * delivered);
+    EXPECT_NEAR(run().Energy(0, 0, 3, 1), 0.0, 1e-6 * delivered);
+    EXPECT_NEAR(run().Energy(0, 0, 2, 2), delivered, 1e-4 * delivered);
+    const PrimärEnergiUnits& reserve = *set().Unit(2);
+    EXPECT_NEAR(run().Energy(0, 0, 3, 2), delivered / (reserve.Efficiency * reserve.Energy), 1e-4 * delivered);
+}
+
 // Screenshots of the detail panel with each value menu; the panels the
 // lines name are the ones shown.
 TEST_F(HeatSupplyWindow, EachValueMenuLineShowsItsPanel) {
@@ -248,6 +303,9 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
     emit power->activated(2);
     Type(*w, "LimetedPower", "1");
     EXPECT_EQ(w->editor().CurrentUnit.Limited, 1);
+    Child<QRadioButton>(*w, "WorkMode_0")->click();
+    Type(*w, "Månadsdrift_2", "50");
+    EXPECT_FLOAT_EQ(w->editor().CurrentUnit.MontUsage(3), 0.5f);
     Type(*w, "NrOfUnits", "3");
     EXPECT_EQ(Child<QListWidget>(*w, "SelectSystem")->count(), 3);
     close(w, "Cancel");
