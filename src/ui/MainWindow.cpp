@@ -50,6 +50,7 @@
 #include "climate/gui/HorizontalShading.h"
 #include "model/envelope/NewSet.h"
 #include "model/envelope/gui/Graph_Menu.h"
+#include "model/loads/gui/HotWaterSystemWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
@@ -636,6 +637,19 @@ void MainWindow::connectCommands() {
         };
         c["MNUEdit_sun"] = [this] { openHorizon(); };
         c["MNUQtvv"] = [this] {
+            // A project set to the detailed hot-water model opens its own window.
+            if (s_.session->project().loads.HotWaterModel.Model == 1) {
+                showProgramWindow("HotWater_II_Form", [this]() -> QDialog* {
+                    KD7module& p = s_.session->project();
+                    auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                    HotWaterSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {}), {}};
+                    auto* w = new HotWaterSystemWindow(p.loads, p.building.Bv_Totalyta, p.loads.Pl_BuildingType(0),
+                                                       std::move(svc), numbers(), this);
+                    w->setObjectName("HotWater_II_Form");
+                    return w;
+                }, true);
+                return;
+            }
             showProgramWindow("HotWater", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
