@@ -108,6 +108,7 @@ struct HotWaterSystemMenu : ::testing::Test {
         auto* e = w.findChild<QLineEdit*>(box);
         ASSERT_NE(e, nullptr) << box;
         ASSERT_TRUE(e->isVisible()) << box;
+        ASSERT_TRUE(e->isEnabled()) << box;
         e->setFocus();
         e->selectAll();
         QTest::keyClicks(e, text);
@@ -157,6 +158,7 @@ TEST_F(HotWaterSystemMenu, CancelLeavesTheFileAndOkCarriesTapWaterAndLossesToThe
     sort->setCurrentIndex(0);
     emit sort->activated(0);
     type(*w, "Tab_Energy", "Consume", "500");
+    if (w->findChild<QCheckBox*>("DistributionOverTimeAuto_0")->isChecked()) press(*w, "DistributionOverTimeAuto_0");
     type(*w, "Tab_Energy", "NightShare", "30");
     EXPECT_EQ(w->findChild<QLabel*>("DayShare")->text(), "70");
     type(*w, "Tab_Ack", "UA_OfAcumulator", "2");
@@ -243,6 +245,52 @@ TEST_F(HotWaterSystemMenu, TheDetailedInputsSwitchAsksAndTheStandardValuesFollow
     EXPECT_FALSE(ui.saidContaining("standardvärden"));
     EXPECT_FLOAT_EQ(w->editor().Work().ColdWaterTempSummer, 8.0f);
     EXPECT_FALSE(w->findChild<QCheckBox*>("DetaledInputs")->isChecked());
+    press(*w, "Cancel");
+}
+
+TEST_F(HotWaterSystemMenu, WeekendSplitAutomaticVolumeAndDesignTips) {
+    KD7module& p = session->project();
+    detailedProject(true);
+    auto weekend = [&](const char* share) {
+        HotWaterSystemWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Energy"));
+        if (w->findChild<QCheckBox*>("DistributionOverTimeAuto_2")->isChecked()) press(*w, "DistributionOverTimeAuto_2");
+        type(*w, "Tab_Energy", "DistributionOverTime_1", share);
+        press(*w, "ok");
+        QCoreApplication::processEvents();
+    };
+    // 28.57 % is two days in seven as typed: the even split.
+    weekend("28.57");
+    EXPECT_EQ(p.loads.HotWaterModel.WeekendShareEqual, 1);
+    EXPECT_NEAR(p.loads.HotWaterModel.WeekendShare, 200.0 / 7.0, 1e-4);
+    weekend("28.60");
+    EXPECT_EQ(p.loads.HotWaterModel.WeekendShareEqual, 0);
+    EXPECT_FLOAT_EQ(p.loads.HotWaterModel.WeekendShare, 28.6f);
+
+    // The automatic accumulator: 300 l for a yearly energy below 5000 kWh,
+    // 1000 l above; the volume box hides.
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* sort = w->findChild<QComboBox*>("ConsumeSort");
+    sort->setCurrentIndex(2);
+    emit sort->activated(2);  // kWh/år
+    type(*w, "Tab_Energy", "Consume", "4000");
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Ack"));
+    press(*w, "VolumeOfAcumulatorAuto");
+    EXPECT_FALSE(w->findChild<QLineEdit*>("VolumeOfAcumulator")->isVisible());
+    EXPECT_FLOAT_EQ(w->editor().Work().VolumeOfAcumulator, 300.0f);
+    type(*w, "Tab_Energy", "Consume", "6000");
+    EXPECT_FLOAT_EQ(w->editor().Work().VolumeOfAcumulator, 1000.0f);
+
+    // The design tips: at least one flat; 25 flats draw 0.44 l/s.
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Dim"));
+    auto* tips = w->findChild<QLabel*>("Help1_Result");
+    type(*w, "Tab_Dim", "Help1_Flats", "0");
+    EXPECT_EQ(tips->text(), "Skriv in antal lägenheter! Minst 1");
+    type(*w, "Tab_Dim", "Help1_Flats", "25");
+    EXPECT_EQ(tips->text(), "0.44 l/s, 26 l/minut");
+    Shot(*w, "hotwater-system-tips.png");
     press(*w, "Cancel");
 }
 

@@ -67,6 +67,7 @@ void HotWaterSystemEditor::fillInputs() {
     put(HotWaterSystemInput::UA_ToHeatedZone, work_.UA_ToHeatedZone);
     put(HotWaterSystemInput::UA_ToUnheatedZone, work_.UA_ToUnheatedZone);
     put(HotWaterSystemInput::HeatToBuildingShare, work_.HeatToBuildingShare);
+    put(HotWaterSystemInput::WeekendShare, work_.WeekendShare);
 }
 
 void HotWaterSystemEditor::Set(HotWaterSystemInput i, const std::string& t) {
@@ -86,6 +87,10 @@ void HotWaterSystemEditor::Set(HotWaterSystemInput i, const std::string& t) {
     case HotWaterSystemInput::UA_ToHeatedZone: work_.UA_ToHeatedZone = v; break;
     case HotWaterSystemInput::UA_ToUnheatedZone: work_.UA_ToUnheatedZone = v; break;
     case HotWaterSystemInput::HeatToBuildingShare: work_.HeatToBuildingShare = v; break;
+    case HotWaterSystemInput::WeekendShare:
+        work_.WeekendShare = v;
+        work_.WeekendShareEqual = 0;
+        break;
     }
     recompute();
 }
@@ -109,7 +114,27 @@ void HotWaterSystemEditor::SetLossIncluded(bool on) {
 void HotWaterSystemEditor::SetAutoVolume(bool on) {
     work_.VolumeOfAcumulatorAuto = on ? 1.0f : 0.0f;
     recompute();
-    inputs_[Index(HotWaterSystemInput::Volume)] = Plain(work_.VolumeOfAcumulator);
+}
+
+void HotWaterSystemEditor::SetNightEqual(bool on) {
+    work_.NightShareEqual = on ? 1 : 0;
+    if (on) work_.NightShare = static_cast<float>((1.0 - kEvenDayShare) * 100.0);
+    inputs_[Index(HotWaterSystemInput::NightShare)] = Plain(work_.NightShare);
+    recompute();
+}
+
+void HotWaterSystemEditor::SetWeekendEqual(bool on) {
+    work_.WeekendShareEqual = on ? 1 : 0;
+    if (on) work_.WeekendShare = static_cast<float>(kEvenWeekendShare);
+    inputs_[Index(HotWaterSystemInput::WeekendShare)] = Plain(work_.WeekendShare);
+    recompute();
+}
+
+std::string HotWaterSystemEditor::TipsText() const {
+    const double n = number(tipsFlats_);
+    if (!(n >= 1)) return "Skriv in antal lägenheter! Minst 1";
+    const double flow = HotWater_Class::Flow(n);  // l/s
+    return Fixed(flow, 2) + " l/s, " + Fixed(std::round(flow * 60.0), 0) + " l/minut";
 }
 
 bool HotWaterSystemEditor::SetDetailedInputs(bool on) {
@@ -147,6 +172,15 @@ void HotWaterSystemEditor::recompute() {
     work_.SetCircLossCoeff(2, work_.UA_ToHeatedZone);
     work_.SetCircLossCoeff(3, work_.UA_ToUnheatedZone);
     work_.Calc(site_, s_.ui);
+    if (AutoVolume()) {
+        // The automatic accumulator: 300 l for a small use, 1000 l otherwise.
+        const float volume = work_.YearEnergy() < kSmallAccumulatorEnergy ? 300.0f : 1000.0f;
+        if (work_.VolumeOfAcumulator != volume) {
+            work_.VolumeOfAcumulator = volume;
+            work_.Calc(site_, s_.ui);
+        }
+        inputs_[Index(HotWaterSystemInput::Volume)] = Plain(work_.VolumeOfAcumulator);
+    }
 
     // The losses run all year round at the hot-water temperature.
     const double coeff = static_cast<double>(work_.UA_OfAcumulator) + work_.UA_ToHeatedZone + work_.UA_ToUnheatedZone;
@@ -189,6 +223,11 @@ std::string HotWaterSystemEditor::DayText() const {
 void HotWaterSystemEditor::Commit() {
     recompute();
     work_.Model = 1;
+    // A weekend share within 0.01 of two days in seven is the even split.
+    if (work_.WeekendShareEqual == 1 || std::abs(work_.WeekendShare - kEvenWeekendShare) <= 0.01) {
+        work_.WeekendShareEqual = 1;
+        work_.WeekendShare = static_cast<float>(kEvenWeekendShare);
+    }
     project_.HotWaterModel.CopyOfCheck(work_);
     // The calculation reads the simple record: the detailed model's year
     // energy, split by its night share.

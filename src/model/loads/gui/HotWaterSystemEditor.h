@@ -29,14 +29,19 @@ enum class HotWaterSystemInput {
     UA_ToHeatedZone,    // pipes and circulation in heated space [W/°C]
     UA_ToUnheatedZone,  // the same outside it [W/°C]
     HeatToBuildingShare,  // [%]
+    WeekendShare,       // % of the week's use on the weekend
 };
-inline constexpr int kHotWaterSystemInputs = 10;
+inline constexpr int kHotWaterSystemInputs = 11;
 
 class HotWaterSystemEditor {
 public:
     static constexpr const char* kNoValue = "–";
     // The losses are reckoned against a surrounding at room temperature.
     static constexpr double kSurroundingTemp = 20.0;
+    // The even split of the week: two days in seven [%].
+    static constexpr double kEvenWeekendShare = 200.0 / 7.0;
+    // The automatic accumulator: small below this yearly energy [kWh].
+    static constexpr double kSmallAccumulatorEnergy = 5000.0;
 
     struct Services {
         UserDialogs* ui = nullptr;  // hears the model's warnings; may be null
@@ -59,6 +64,11 @@ public:
     void SetLossIncluded(bool on);
     bool AutoVolume() const { return work_.VolumeOfAcumulatorAuto >= 0.5f; }
     void SetAutoVolume(bool on);
+    // The "Lika" boxes of the night and weekend shares: the even split.
+    bool NightEqual() const { return work_.NightShareEqual == 1; }
+    void SetNightEqual(bool on);
+    bool WeekendEqual() const { return work_.WeekendShareEqual == 1; }
+    void SetWeekendEqual(bool on);
     bool DetailedInputs() const { return work_.ShowDetailedInputs == 1; }
     // Switching the detailed inputs off asks first; on No nothing changes
     // and the mode stays on. Returns the mode afterwards.
@@ -77,6 +87,11 @@ public:
     std::string EnergyText() const;
     std::string LossText() const;
     std::string DayText() const;  // the day's share that follows from the night's
+    // The design-tips panel: the design flow of a number of flats, or the
+    // request for at least one.
+    void SetTipsFlats(const std::string& text) { tipsFlats_ = text; }
+    const std::string& TipsFlats() const { return tipsFlats_; }
+    std::string TipsText() const;
 
     // OK: copies the model back, hands its energy to the calculation and
     // recalculates (also without a change). Cancel: the caller just closes.
@@ -96,6 +111,7 @@ private:
     HotWater_Class work_;
     HotWaterSiteTables site_;
     std::array<std::string, kHotWaterSystemInputs> inputs_{};
+    std::string tipsFlats_;
     double tapEnergy_ = 0, lossEnergy_ = 0, totalEnergy_ = 0;
 };
 

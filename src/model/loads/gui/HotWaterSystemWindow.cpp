@@ -36,7 +36,7 @@ HotWaterSystemWindow::HotWaterSystemWindow(LoadState& project, float totalArea, 
     ui_->setupUi(this);
     boxes_ = {ui_->Consume,         ui_->ColdWatertemp_0, ui_->ColdWatertemp_1,   ui_->HotWatertemp,
               ui_->NightShare,      ui_->VolumeOfAcumulator, ui_->UA_OfAcumulator, ui_->HeatBalance_0,
-              ui_->HeatBalance_1,   ui_->HeatBalance_2};
+              ui_->HeatBalance_1,   ui_->HeatBalance_2,      ui_->DistributionOverTime_1};
     Fill();
     bind();
 }
@@ -55,6 +55,9 @@ void HotWaterSystemWindow::Fill() {
     ui_->VolumeOfAcumulatorAuto->setChecked(e.AutoVolume());
     ui_->UA_OfAcumulatorToHeatedSpace->setChecked(e.AccumulatorInHeatedSpace());
     ui_->DetaledInputs->setChecked(e.DetailedInputs());
+    ui_->DistributionOverTimeAuto_0->setChecked(e.NightEqual());
+    ui_->DistributionOverTimeAuto_2->setChecked(e.WeekendEqual());
+    ui_->Help1_Result->setText(Q(e.TipsText()));
     ui_->DayShare->setText(Q(e.DayText()));
     ui_->ShowEnergy->setText(Q(e.EnergyText()));
     ui_->ShowLoss->setText(Q(e.LossText()));
@@ -69,8 +72,13 @@ void HotWaterSystemWindow::Fill() {
              ui_->ColdWatertemp_0, ui_->ColdWatertemp_0Label, ui_->ColdWatertemp_1, ui_->ColdWatertemp_1Label,
              ui_->HeatBalance_0, ui_->HeatBalance_0Label, ui_->HeatBalance_1, ui_->HeatBalance_1Label,
              ui_->HeatBalance_2, ui_->HeatBalance_2Label, ui_->UA_OfAcumulator, ui_->UA_OfAcumulatorLabel,
-             ui_->UA_OfAcumulatorToHeatedSpace, ui_->HeatBalance_LossIncl, ui_->VolumeOfAcumulatorAuto})
+             ui_->UA_OfAcumulatorToHeatedSpace, ui_->VolumeOfAcumulatorAuto})
         w->setVisible(detailed);
+    // "Förbrukningen inkluderar även förluster" only for an energy unit.
+    ui_->HeatBalance_LossIncl->setVisible(detailed && m.HeatBalance_LossIncl.visible);
+    // A share with its "Lika" ticked holds the even split and is not typed.
+    ui_->NightShare->setEnabled(!e.NightEqual());
+    ui_->DistributionOverTime_1->setEnabled(!e.WeekendEqual());
     const bool volumeBox = detailed && !e.AutoVolume();
     ui_->VolumeOfAcumulator->setVisible(volumeBox);
     ui_->VolumeOfAcumulatorLabel->setVisible(volumeBox);
@@ -97,6 +105,18 @@ void HotWaterSystemWindow::bind() {
     });
     connect(ui_->UA_OfAcumulatorToHeatedSpace, &QCheckBox::clicked, this, [this](bool on) {
         editor_->SetAccumulatorInHeatedSpace(on);
+        Fill();
+    });
+    connect(ui_->DistributionOverTimeAuto_0, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->SetNightEqual(on);
+        Fill();
+    });
+    connect(ui_->DistributionOverTimeAuto_2, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->SetWeekendEqual(on);
+        Fill();
+    });
+    connect(ui_->Help1_Flats, &QLineEdit::textEdited, this, [this](const QString& t) {
+        editor_->SetTipsFlats(t.toStdString());
         Fill();
     });
     connect(ui_->DetaledInputs, &QCheckBox::clicked, this, [this](bool on) {
