@@ -294,6 +294,36 @@ TEST_F(HotWaterSystemMenu, WeekendSplitAutomaticVolumeAndDesignTips) {
     press(*w, "Cancel");
 }
 
+TEST_F(HotWaterSystemMenu, MenuLeavesForTheClassicEditorKeepingTheChangesOnlyOnYes) {
+    KD7module& p = session->project();
+    const std::string saved = detailedProject(true);
+    for (const int answer : {AnswerNo, AnswerYes}) {
+        HotWaterSystemWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        type(*w, "Tab_Temp", "HotWatertemp", "65");
+        ui.scriptAnswer(answer);
+        press(*w, "Menu");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ui.saidContaining("Vill du spara eventuella ändringar?"));
+        EXPECT_EQ(window->programWindow("HotWater_II_Form"), nullptr);
+        QWidget* classic = window->programWindow("HotWater");
+        ASSERT_NE(classic, nullptr);
+        EXPECT_TRUE(classic->isVisible());
+        classic->findChild<QPushButton*>("Cancel")->click();
+        QCoreApplication::processEvents();
+        if (answer == AnswerNo) {
+            EXPECT_FALSE(session->Changed());
+            ASSERT_TRUE(session->SaveAsFile(file));
+            EXPECT_EQ(Bytes(file), saved);
+        } else {
+            // Kept without a calculation; the model stays the detailed one.
+            EXPECT_FLOAT_EQ(p.loads.HotWaterModel.HotWaterTemp, 65.0f);
+            EXPECT_EQ(p.loads.HotWaterModel.Model, 1);
+            EXPECT_TRUE(session->Changed());
+        }
+    }
+}
+
 TEST_F(HotWaterSystemMenu, TheClassicModelStillOpensTheClassicEditor) {
     ASSERT_EQ(session->project().loads.HotWaterModel.Model, 0);
     window->item("MNUQtvv")->trigger();

@@ -242,4 +242,10 @@ void HotWaterSystemEditor::Commit() {
     s_.hooks.calculate();
 }
 
+void HotWaterSystemEditor::LeaveForClassic() {
+    if (s_.ui && !s_.ui->yes("Vill du spara eventuella ändringar?", "", true)) return;
+    recompute();
+    if (project_.HotWaterModel.CopyOfCheck(work_)) s_.hooks.changed("Varmvatten II");
+}
+
 }  // namespace kd7

@@ -96,6 +96,9 @@ public:
     // OK: copies the model back, hands its energy to the calculation and
     // recalculates (also without a change). Cancel: the caller just closes.
     void Commit();
+    // The switch to the classic editor: asks whether to keep the changes
+    // and on Yes copies the model back, without a calculation.
+    void LeaveForClassic();
 
 private:
     static std::size_t Index(HotWaterSystemInput i) { return static_cast<std::size_t>(i); }

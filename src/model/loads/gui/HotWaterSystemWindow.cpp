@@ -128,6 +128,11 @@ void HotWaterSystemWindow::bind() {
         accept();
     });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Menu, &QPushButton::clicked, this, [this] {
+        editor_->LeaveForClassic();
+        reject();
+        emit classicRequested();
+    });
 }
 
 }  // namespace kd7

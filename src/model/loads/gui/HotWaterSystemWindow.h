@@ -31,6 +31,10 @@ public:
     // Shows the editor's state in every box.
     void Fill();
 
+signals:
+    // "Menu": the user leaves for the classic editor (the window has closed).
+    void classicRequested();
+
 private:
     void bind();
 
