@@ -50,6 +50,7 @@
 #include "climate/gui/HorizontalShading.h"
 #include "model/envelope/NewSet.h"
 #include "model/envelope/gui/Graph_Menu.h"
+#include "model/loads/gui/HotWaterSystemWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
@@ -636,13 +637,28 @@ void MainWindow::connectCommands() {
             else openRoomTypeLoads();
         };
         c["MNUEdit_sun"] = [this] { openHorizon(); };
-        c["MNUQtvv"] = [this] {
+        auto classicHotWater = [this] {
             showProgramWindow("HotWater", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 HotWaterEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
                 auto* w = new HotWaterWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, this);
                 w->setObjectName("HotWater");
+                return w;
+            }, true);
+        };
+        c["MNUQtvv"] = [this, classicHotWater] {
+            // A project set to the detailed hot-water model opens its own window.
+            if (s_.session->project().loads.HotWaterModel.Model != 1) return classicHotWater();
+            showProgramWindow("HotWater_II_Form", [this, classicHotWater]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                HotWaterSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {}), {}};
+                auto* w = new HotWaterSystemWindow(p.loads, p.building.Bv_Totalyta, p.loads.Pl_BuildingType(0),
+                                                   std::move(svc), numbers(), this);
+                w->setObjectName("HotWater_II_Form");
+                // Queued: the detailed window has closed before the classic one opens.
+                connect(w, &HotWaterSystemWindow::classicRequested, this, classicHotWater, Qt::QueuedConnection);
                 return w;
             }, true);
         };

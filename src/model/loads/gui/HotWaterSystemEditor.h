@@ -1,0 +1,121 @@
+#pragma once
+// The presenter of the detailed hot-water system window ("Tappvarmvatten",
+// form `HotWater_II_Form`). It edits a private copy of the project's
+// detailed model (`HotWater_Class`), recalculates that copy after every
+// accepted change, and only at OK copies it back, makes the detailed model
+// the project's hot water and hands its yearly energy to the record every
+// calculation reads (`QVV`). Qt-free; HotWaterSystemWindow is thin over it.
+#include "editors/EditorCommit.h"
+#include "model/loads/HotWaterSite.h"
+#include "model/loads/LoadState.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace kd7 {
+
+class UserDialogs;
+
+// The numeric inputs of the window, in the order of the boxes.
+enum class HotWaterSystemInput {
+    Consume,            // in the unit of ConsumeSort
+    ColdWaterSummer,    // °C
+    ColdWaterWinter,    // °C
+    HotWaterTemp,       // °C
+    NightShare,         // % of the use in the night part
+    Volume,             // accumulator volume [l]
+    AccumulatorUA,      // [W/°C]
+    UA_ToHeatedZone,    // pipes and circulation in heated space [W/°C]
+    UA_ToUnheatedZone,  // the same outside it [W/°C]
+    HeatToBuildingShare,  // [%]
+    WeekendShare,       // % of the week's use on the weekend
+};
+inline constexpr int kHotWaterSystemInputs = 11;
+
+class HotWaterSystemEditor {
+public:
+    static constexpr const char* kNoValue = "–";
+    // The losses are reckoned against a surrounding at room temperature.
+    static constexpr double kSurroundingTemp = 20.0;
+    // The even split of the week: two days in seven [%].
+    static constexpr double kEvenWeekendShare = 200.0 / 7.0;
+    // The automatic accumulator: small below this yearly energy [kWh].
+    static constexpr double kSmallAccumulatorEnergy = 5000.0;
+
+    struct Services {
+        UserDialogs* ui = nullptr;  // hears the model's warnings; may be null
+        std::function<std::string(int)> text;  // language text by number
+        EditorCommitHooks hooks;
+        // Reads a typed number ("," and "." alike); empty: a plain reading.
+        std::function<double(const std::string&)> number;
+    };
+
+    HotWaterSystemEditor(LoadState& project, float totalArea, std::int16_t buildingType, Services services);
+
+    // The typed text of a box; Set stores it and recalculates the copy.
+    const std::string& Input(HotWaterSystemInput i) const { return inputs_[Index(i)]; }
+    void Set(HotWaterSystemInput i, const std::string& text);
+    int ConsumeSort() const { return work_.ConsumeSort; }
+    void SetConsumeSort(int sort);
+    bool AccumulatorInHeatedSpace() const { return work_.AcumulatorInHeatedSpace == 1; }
+    void SetAccumulatorInHeatedSpace(bool on);
+    bool LossIncluded() const { return work_.ConsumeInclLosses == 1; }
+    void SetLossIncluded(bool on);
+    bool AutoVolume() const { return work_.VolumeOfAcumulatorAuto >= 0.5f; }
+    void SetAutoVolume(bool on);
+    // The "Lika" boxes of the night and weekend shares: the even split.
+    bool NightEqual() const { return work_.NightShareEqual == 1; }
+    void SetNightEqual(bool on);
+    bool WeekendEqual() const { return work_.WeekendShareEqual == 1; }
+    void SetWeekendEqual(bool on);
+    bool DetailedInputs() const { return work_.ShowDetailedInputs == 1; }
+    // Switching the detailed inputs off asks first; on No nothing changes
+    // and the mode stays on. Returns the mode afterwards.
+    bool SetDetailedInputs(bool on);
+
+    // The working copy after the last recalculation.
+    const HotWater_Class& Work() const { return work_; }
+    // The yearly tap-water energy, the yearly loss of the accumulator,
+    // pipes and circulation, and what the calculation gets [kWh/year];
+    // the last also per m² of floor area.
+    double TapEnergy() const { return tapEnergy_; }
+    double LossEnergy() const { return lossEnergy_; }
+    double TotalEnergy() const { return totalEnergy_; }
+    double TotalPerArea() const { return area_ > 0 ? totalEnergy_ / area_ : 0; }
+    // The result lines of the summary tab.
+    std::string EnergyText() const;
+    std::string LossText() const;
+    std::string DayText() const;  // the day's share that follows from the night's
+    // The design-tips panel: the design flow of a number of flats, or the
+    // request for at least one.
+    void SetTipsFlats(const std::string& text) { tipsFlats_ = text; }
+    const std::string& TipsFlats() const { return tipsFlats_; }
+    std::string TipsText() const;
+
+    // OK: copies the model back, hands its energy to the calculation and
+    // recalculates (also without a change). Cancel: the caller just closes.
+    void Commit();
+    // The switch to the classic editor: asks whether to keep the changes
+    // and on Yes copies the model back, without a calculation.
+    void LeaveForClassic();
+
+private:
+    static std::size_t Index(HotWaterSystemInput i) { return static_cast<std::size_t>(i); }
+    double number(const std::string& t) const;
+    void fillInputs();
+    void recompute();
+    void standardValues();
+    std::string text(int n, const char* fallback) const;
+
+    LoadState& project_;
+    float area_ = 0;
+    Services s_;
+    HotWater_Class work_;
+    HotWaterSiteTables site_;
+    std::array<std::string, kHotWaterSystemInputs> inputs_{};
+    std::string tipsFlats_;
+    double tapEnergy_ = 0, lossEnergy_ = 0, totalEnergy_ = 0;
+};
+
+}  // namespace kd7

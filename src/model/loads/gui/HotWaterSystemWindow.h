@@ -1,0 +1,47 @@
+#pragma once
+// The detailed hot-water system window ("Tappvarmvatten", form
+// `HotWater_II_Form`): a thin window over HotWaterSystemEditor. Only the
+// user's own edits reach the editor, so filling the boxes runs no handler.
+// The layout is HotWaterSystemWindow.ui.
+#include "base/NumericInput.h"
+#include "model/loads/gui/HotWaterSystemEditor.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class HotWaterSystemWindow;
+}
+
+namespace kd7 {
+
+class HotWaterSystemWindow : public QDialog {
+    Q_OBJECT
+public:
+    HotWaterSystemWindow(LoadState& project, float totalArea, std::int16_t buildingType,
+                         HotWaterSystemEditor::Services services, const NumericInputContext& numbers,
+                         QWidget* parent = nullptr);
+    ~HotWaterSystemWindow() override;
+
+    HotWaterSystemEditor& editor() { return *editor_; }
+    // Shows the editor's state in every box.
+    void Fill();
+
+signals:
+    // "Menu": the user leaves for the classic editor (the window has closed).
+    void classicRequested();
+
+private:
+    void bind();
+
+    std::unique_ptr<HotWaterSystemEditor> editor_;
+    const NumericInputContext& numbers_;
+    std::unique_ptr<Ui::HotWaterSystemWindow> ui_;
+    std::array<QLineEdit*, kHotWaterSystemInputs> boxes_{};
+};
+
+}  // namespace kd7

@@ -1,0 +1,337 @@
+// The detailed hot-water system as the user reaches it: the main window's
+// "Tappvarmvatten" item for a project set to the detailed model. Cancel
+// leaves the saved file as it was; OK stores the edited model, and the
+// recalculated hot-water energy is the tap water's heat plus the losses of
+// a hand calculation.
+#include "model/loads/gui/HotWaterSystemWindow.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Shot(QWidget& w, const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+double HotWaterResult(const KD7module& p) {
+    const CalculationSummary s = test::SummaryOf(p, "hot water");
+    const SummaryFigure* f = s.Find("energy", "hot_water");
+    return f ? f->value : -1;
+}
+
+struct HotWaterSystemMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+    fs::path file;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+        file = tmp.path() / "Bostad.kd7";
+    }
+
+    // The project set to the detailed model, saved.
+    std::string detailedProject(bool detailedInputs) {
+        HotWater_Class& m = session->project().loads.HotWaterModel;
+        m.Model = 1;
+        m.ShowDetailedInputs = detailedInputs ? 1 : 0;
+        m.UA_OfAcumulator = 3.5f;
+        m.VolumeOfAcumulator = 500;
+        m.VolumeOfAcumulatorAuto = 0;
+        m.ColdWaterTempSummer = m.ColdWaterTempWinter = 10;
+        m.HotWaterTemp = 55;
+        EXPECT_TRUE(session->SaveAsFile(file));
+        return Bytes(file);
+    }
+
+    HotWaterSystemWindow* open() {
+        QAction* a = window->item("MNUQtvv");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->trigger();
+        auto* w = qobject_cast<HotWaterSystemWindow*>(window->programWindow("HotWater_II_Form"));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(w->isVisible());
+        }
+        return w;
+    }
+
+    void type(QWidget& w, const char* page, const char* box, const QString& text) {
+        auto* tabs = w.findChild<QTabWidget*>("Flikar");
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentWidget(w.findChild<QWidget*>(page));
+        auto* e = w.findChild<QLineEdit*>(box);
+        ASSERT_NE(e, nullptr) << box;
+        ASSERT_TRUE(e->isVisible()) << box;
+        ASSERT_TRUE(e->isEnabled()) << box;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+
+    static void press(QWidget& w, const char* button) {
+        auto* b = w.findChild<QAbstractButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->isVisible()) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+};
+
+TEST_F(HotWaterSystemMenu, CancelLeavesTheFileAndOkCarriesTapWaterAndLossesToTheResult) {
+    KD7module& p = session->project();
+    const float area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    const std::string saved = detailedProject(true);
+    ASSERT_NEAR(HotWaterResult(p), 30.0, 0.05);
+
+    // Changes on several tabs, then Cancel.
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    // Opening shows the stored accumulator UA as it is.
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Ack"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("UA_OfAcumulator")->text(), "3.5");
+    type(*w, "Tab_Energy", "Consume", "900");
+    type(*w, "Tab_Lossis", "HeatBalance_1", "12");
+    type(*w, "Tab_Temp", "HotWatertemp", "65");
+    type(*w, "Tab_Ack", "UA_OfAcumulator", "9");
+    press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    EXPECT_FLOAT_EQ(p.loads.HotWaterModel.UA_OfAcumulator, 3.5f);
+    EXPECT_FLOAT_EQ(p.loads.HotWaterModel.HotWaterTemp, 55.0f);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
+
+    // 500 m³ of tap water a year, heated from 10 to 55 °C; the accumulator
+    // loses 2 W/K and the pipes outside the heated zone 5 W/K, at 55 °C
+    // against 20 °C all year round.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    auto* sort = w->findChild<QComboBox*>("ConsumeSort");
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Energy"));
+    sort->setCurrentIndex(0);
+    emit sort->activated(0);
+    type(*w, "Tab_Energy", "Consume", "500");
+    if (w->findChild<QCheckBox*>("DistributionOverTimeAuto_0")->isChecked()) press(*w, "DistributionOverTimeAuto_0");
+    type(*w, "Tab_Energy", "NightShare", "30");
+    EXPECT_EQ(w->findChild<QLabel*>("DayShare")->text(), "70");
+    type(*w, "Tab_Ack", "UA_OfAcumulator", "2");
+    type(*w, "Tab_Lossis", "HeatBalance_0", "0");
+    type(*w, "Tab_Lossis", "HeatBalance_1", "5");
+    auto* tabs = w->findChild<QTabWidget*>("Flikar");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        Shot(*w, QString("hotwater-system-tab%1.png").arg(i));
+    }
+    press(*w, "ok");
+    QCoreApplication::processEvents();
+
+    const double tap = 500.0 * 1000 * 4.18 * (55 - 10) / 3600;  // kWh
+    const double loss = (55 - 20) * (2.0 + 5.0) * 8760 / 1000;  // W · h → kWh
+    const double expected = (tap + loss) / area;
+    const HotWater_Class& m = p.loads.HotWaterModel;
+    EXPECT_EQ(m.Model, 1);
+    EXPECT_FLOAT_EQ(m.Consume, 500.0f);
+    EXPECT_FLOAT_EQ(m.UA_ToUnheatedZone, 5.0f);
+    EXPECT_FLOAT_EQ(m.UA_OfAcumulator, 2.0f);
+    EXPECT_FLOAT_EQ(m.NightShare, 30.0f);
+    const QVV_Class& q = p.loads.QVV;
+    EXPECT_NEAR(q.Ene(0), expected, expected * 1e-3);
+    EXPECT_NEAR(q.Ene(1), 0.7 * q.Ene(0), 1e-3);
+    EXPECT_NEAR(q.Ene(2), 0.3 * q.Ene(0), 1e-3);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_NEAR(HotWaterResult(p), expected, expected * 2e-3);
+
+    // A further increase of the circulation loss follows at once.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    type(*w, "Tab_Lossis", "HeatBalance_1", "15");
+    press(*w, "ok");
+    QCoreApplication::processEvents();
+    const double more = (tap + (55 - 20) * (2.0 + 15.0) * 8760 / 1000) / area;
+    EXPECT_NEAR(HotWaterResult(p), more, more * 2e-3);
+}
+
+TEST_F(HotWaterSystemMenu, TheDetailedInputsSwitchAsksAndTheStandardValuesFollow) {
+    KD7module& p = session->project();
+    detailedProject(true);
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QCheckBox*>("DetaledInputs");
+    ASSERT_TRUE(box->isChecked());
+
+    // No: every value stays and the box stays ticked.
+    ui.scriptAnswer(AnswerNo);
+    press(*w, "DetaledInputs");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(ui.saidContaining("standardvärden"));
+    EXPECT_FLOAT_EQ(w->editor().Work().ColdWaterTempSummer, 10.0f);
+    EXPECT_TRUE(w->editor().DetailedInputs());
+
+    // Yes: the standard values, the detailed boxes hidden.
+    ui.scriptAnswer(AnswerYes);
+    press(*w, "DetaledInputs");
+    EXPECT_FALSE(box->isChecked());
+    const HotWater_Class& m = w->editor().Work();
+    EXPECT_FLOAT_EQ(m.ColdWaterTempSummer, 8.0f);
+    EXPECT_FLOAT_EQ(m.ColdWaterTempWinter, 8.0f);
+    EXPECT_EQ(m.NightShareEqual, 1);
+    EXPECT_EQ(m.SeasonShareEqual, 1);
+    EXPECT_FLOAT_EQ(m.UA_ToHeatedZone, 0.0f);
+    EXPECT_FLOAT_EQ(m.UA_ToUnheatedZone, 0.0f);
+    EXPECT_FLOAT_EQ(m.HeatToBuildingShare, 0.0f);
+    EXPECT_EQ(m.VVC, 0);
+    EXPECT_EQ(m.MaxFlowAuto, 1);
+    EXPECT_EQ(m.Dimensioneringstyp, 1);
+    EXPECT_FALSE(w->findChild<QLineEdit*>("HeatBalance_1")->isVisibleTo(w));
+    // The project's model is untouched until OK.
+    EXPECT_FLOAT_EQ(p.loads.HotWaterModel.ColdWaterTempSummer, 10.0f);
+    press(*w, "Cancel");
+    QCoreApplication::processEvents();
+
+    // A project with the detailed mode off opens with the standard values,
+    // without a question.
+    p.loads.HotWaterModel.ShowDetailedInputs = 0;
+    ui.clear();
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(ui.saidContaining("standardvärden"));
+    EXPECT_FLOAT_EQ(w->editor().Work().ColdWaterTempSummer, 8.0f);
+    EXPECT_FALSE(w->findChild<QCheckBox*>("DetaledInputs")->isChecked());
+    press(*w, "Cancel");
+}
+
+TEST_F(HotWaterSystemMenu, WeekendSplitAutomaticVolumeAndDesignTips) {
+    KD7module& p = session->project();
+    detailedProject(true);
+    auto weekend = [&](const char* share) {
+        HotWaterSystemWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Energy"));
+        if (w->findChild<QCheckBox*>("DistributionOverTimeAuto_2")->isChecked()) press(*w, "DistributionOverTimeAuto_2");
+        type(*w, "Tab_Energy", "DistributionOverTime_1", share);
+        press(*w, "ok");
+        QCoreApplication::processEvents();
+    };
+    // 28.57 % is two days in seven as typed: the even split.
+    weekend("28.57");
+    EXPECT_EQ(p.loads.HotWaterModel.WeekendShareEqual, 1);
+    EXPECT_NEAR(p.loads.HotWaterModel.WeekendShare, 200.0 / 7.0, 1e-4);
+    weekend("28.60");
+    EXPECT_EQ(p.loads.HotWaterModel.WeekendShareEqual, 0);
+    EXPECT_FLOAT_EQ(p.loads.HotWaterModel.WeekendShare, 28.6f);
+
+    // The automatic accumulator: 300 l for a yearly energy below 5000 kWh,
+    // 1000 l above; the volume box hides.
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* sort = w->findChild<QComboBox*>("ConsumeSort");
+    sort->setCurrentIndex(2);
+    emit sort->activated(2);  // kWh/år
+    type(*w, "Tab_Energy", "Consume", "4000");
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Ack"));
+    press(*w, "VolumeOfAcumulatorAuto");
+    EXPECT_FALSE(w->findChild<QLineEdit*>("VolumeOfAcumulator")->isVisible());
+    EXPECT_FLOAT_EQ(w->editor().Work().VolumeOfAcumulator, 300.0f);
+    type(*w, "Tab_Energy", "Consume", "6000");
+    EXPECT_FLOAT_EQ(w->editor().Work().VolumeOfAcumulator, 1000.0f);
+
+    // The design tips: at least one flat; 25 flats draw 0.44 l/s.
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Dim"));
+    auto* tips = w->findChild<QLabel*>("Help1_Result");
+    type(*w, "Tab_Dim", "Help1_Flats", "0");
+    EXPECT_EQ(tips->text(), "Skriv in antal lägenheter! Minst 1");
+    type(*w, "Tab_Dim", "Help1_Flats", "25");
+    EXPECT_EQ(tips->text(), "0.44 l/s, 26 l/minut");
+    Shot(*w, "hotwater-system-tips.png");
+    press(*w, "Cancel");
+}
+
+TEST_F(HotWaterSystemMenu, MenuLeavesForTheClassicEditorKeepingTheChangesOnlyOnYes) {
+    KD7module& p = session->project();
+    const std::string saved = detailedProject(true);
+    for (const int answer : {AnswerNo, AnswerYes}) {
+        HotWaterSystemWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        type(*w, "Tab_Temp", "HotWatertemp", "65");
+        ui.scriptAnswer(answer);
+        press(*w, "Menu");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ui.saidContaining("Vill du spara eventuella ändringar?"));
+        EXPECT_EQ(window->programWindow("HotWater_II_Form"), nullptr);
+        QWidget* classic = window->programWindow("HotWater");
+        ASSERT_NE(classic, nullptr);
+        EXPECT_TRUE(classic->isVisible());
+        classic->findChild<QPushButton*>("Cancel")->click();
+        QCoreApplication::processEvents();
+        if (answer == AnswerNo) {
+            EXPECT_FALSE(session->Changed());
+            ASSERT_TRUE(session->SaveAsFile(file));
+            EXPECT_EQ(Bytes(file), saved);
+        } else {
+            // Kept without a calculation; the model stays the detailed one.
+            EXPECT_FLOAT_EQ(p.loads.HotWaterModel.HotWaterTemp, 65.0f);
+            EXPECT_EQ(p.loads.HotWaterModel.Model, 1);
+            EXPECT_TRUE(session->Changed());
+        }
+    }
+}
+
+TEST_F(HotWaterSystemMenu, TheClassicModelStillOpensTheClassicEditor) {
+    ASSERT_EQ(session->project().loads.HotWaterModel.Model, 0);
+    window->item("MNUQtvv")->trigger();
+    EXPECT_EQ(window->programWindow("HotWater_II_Form"), nullptr);
+    QWidget* classic = window->programWindow("HotWater");
+    ASSERT_NE(classic, nullptr);
+    classic->close();
+}
+
+}  // namespace
+}  // namespace kd7
