@@ -67,6 +67,18 @@ std::string ScheduleEditModel::Klockslag(int minutes) {
     return buf;
 }
 
+std::string ScheduleEditModel::ShownValue(float value) {
+    char buf[32];
+    const double v = value;
+    if (v - std::floor(v) < 0.01)
+        std::snprintf(buf, sizeof buf, "%.0f", std::floor(v));
+    else if (std::fabs(v) < 0.1)
+        std::snprintf(buf, sizeof buf, "%.2E", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
 bool ScheduleEditModel::ParseValue(const std::string& text, float& value) {
     const std::string t = Trim(text);
     if (t == "Halvfart") { value = 0.5f; return true; }

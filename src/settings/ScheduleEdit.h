@@ -48,6 +48,9 @@ public:
     static int TextToMinutes(const std::string& text) { return ClockTextToMinutes(text); }
     // "08:30" for 510, "24:00" for 1440.
     static std::string Klockslag(int minutes);
+    // A value as the list shows it: whole when less than 0.01 above a whole
+    // number, exponent form below 0.1, else two decimals.
+    static std::string ShownValue(float value);
     // A typed value; "Halvfart" 0.5, "Helfart" 1, "Av" 0. False when unreadable.
     static bool ParseValue(const std::string& text, float& value);
 

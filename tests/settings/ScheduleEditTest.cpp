@@ -71,6 +71,15 @@ TEST(ScheduleEditModel, TypedTimesInMinutes) {
     EXPECT_EQ(ScheduleEditModel::Klockslag(1440), "24:00");
 }
 
+TEST(ScheduleEditModel, ValuesAsTheListShowsThem) {
+    EXPECT_EQ(ScheduleEditModel::ShownValue(2), "2");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(2.004f), "2");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(0.5f), "0.50");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(0.03f), "3.00E-02");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(2.996f), "3.00");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(0), "0");
+}
+
 TEST(ScheduleEditModel, AddingAndRemovingChanges) {
     ScheduleEditModel m(Changes({480, 1080}));
     EXPECT_EQ(m.AddChange("12:00", 5), 0);

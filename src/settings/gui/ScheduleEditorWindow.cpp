@@ -11,10 +11,7 @@ namespace kd7 {
 
 namespace {
 
-QString ValueText(float v) {
-    if (v == std::round(v)) return QString::number(static_cast<int>(v));
-    return QString::number(v, 'f', 2);
-}
+QString ValueText(float v) { return QString::fromStdString(ScheduleEditModel::ShownValue(v)); }
 
 }  // namespace
 
