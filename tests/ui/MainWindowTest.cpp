@@ -16,6 +16,7 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/envelope/gui/BerInreTyngd.h"
+#include "settings/gui/ScheduleEditorWindow.h"
 #include "results/gui/ResultWindow.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MenuTree.h"
@@ -25,6 +26,7 @@
 #include "simulation/project/KD7module.h"
 #include "platform/WebBrowser.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 #include "base/NumberFormats.h"
@@ -964,6 +966,75 @@ struct ItemEffect {
     bool opened = false;  // a window or dialog showed (and was closed again)
     bool acted = false;   // the user was asked or told, or the window changed
 };
+
+// The schedule editor from the internal-heat editor's schedule buttons: the
+// lighting switched off two hours earlier, OK, and the recalculated lighting
+// energy of the year falls by those hours times the power.
+TEST_F(Desk, AScheduleFromTheInternalHeatEditorChangesTheLightingEnergy) {
+    click("MNUFile_new2");
+    const auto lightingEnergy = [this] {
+        const CalculationSummary summary = SummaryOf(session->project());
+        const SummaryFigure* f = summary.Find("balance_items", "lighting");
+        return f ? f->value : -1.0;
+    };
+    const auto editSchedule = [this](RoomTypeLoadWindow& editor, const char* button, bool ok) {
+        editor.findChild<QPushButton*>(button)->click();
+        auto* w = editor.findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        ASSERT_NE(w, nullptr);
+        auto* time = w->findChild<QLineEdit*>("Tid");
+        auto* value = w->findChild<QLineEdit*>("Varde");
+        time->setText("16:00");
+        value->setText("0");
+        w->findChild<QPushButton*>("LaggTill")->click();
+        w->findChild<QPushButton*>(ok ? "OK_knapp" : "cancel_knapp")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    // Lighting 8 W/m² in the day part (08-18) and none at night, all year.
+    later();
+    click("MNUBuilding_user");
+    auto* editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    for (const char* box : {"bvarde_0", "bvarde_1", "bvarde_2", "bvarde_3"}) {
+        QLineEdit* e = editor->findChild<QLineEdit*>(box);
+        e->setText(box == std::string("bvarde_0") || box == std::string("bvarde_2") ? "8" : "0");
+    }
+    editor->findChild<QPushButton*>("OK_knapp")->click();
+    const double tenHours = lightingEnergy();
+    ASSERT_GT(tenHours, 0);
+    // Hand calculation: 8 W/m² x 10 h x 365 days = 29.2 kWh/m².
+    EXPECT_NEAR(tenHours, 8.0 * 10 * 365 / 1000, 0.3);
+
+    // Cancel in the schedule editor, then in the internal-heat editor: the
+    // saved file stays byte for byte.
+    ui.scriptText(file("Lampor.kd7").string());
+    click("MNUFile_save_as");
+    const std::string saved = ReadFileText(file("Lampor.kd7"));
+    later();
+    click("MNUBuilding_user");
+    editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    editSchedule(*editor, "tid_0", false);
+    EXPECT_EQ(editor->findChild<QLineEdit*>("bvarde_0")->text(), "8");
+    editor->findChild<QPushButton*>("cancel_knapp")->click();
+    click("MNUFile_save");
+    EXPECT_EQ(ReadFileText(file("Lampor.kd7")), saved);
+
+    // Off at 16:00 in summer and winter: 8 of the 10 day-part hours.
+    later();
+    click("MNUBuilding_user");
+    editor = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QCheckBox*>("vbel_0")->click();  // summer and winter apart
+    editSchedule(*editor, "tid_0", true);
+    editSchedule(*editor, "tid_1", true);
+    EXPECT_DOUBLE_EQ(editor->findChild<QLineEdit*>("bvarde_0")->text().replace(',', '.').toDouble(), 6.4);
+    editor->findChild<QPushButton*>("OK_knapp")->click();
+    // 2 h less each day at 8 W/m²: 5.84 kWh/m² less over the year.
+    EXPECT_NEAR(tenHours - lightingEnergy(), 8.0 * 2 * 365 / 1000, 0.1);
+    EXPECT_NEAR(lightingEnergy() / tenHours, 0.8, 0.005);
+}
 
 TEST_F(Desk, EachInternalHeatEditorSwitchesToTheOther) {
     click("MNUFile_new2");

@@ -1,5 +1,7 @@
 #include "model/loads/gui/RoomTypeLoadEditor.h"
 
+#include <algorithm>
+
 #include "platform/Numerics.h"
 
 #include <cmath>
@@ -256,6 +258,22 @@ void RoomTypeLoadEditor::TakeScheduleMeans(int j, int b, int r) {
         Lvt_SamEne(u, j, a, b, r) = 1;
         Lvt_SamEff(u, j, a, b, r) = 1;
     }
+}
+
+ScheduleEditModel RoomTypeLoadEditor::OpenSchedule(int p) const {
+    ScheduleKey key;
+    key.userDay = USERDAY_I;
+    key.kind = std::clamp(p, 0, 5) / 2 + 1;
+    key.season = std::clamp(p, 0, 5) % 2 + 1;
+    key.room = Ll_CurrentRoomType;
+    key.dayValue = Lvt_Load(key.userDay, key.kind, 1, key.season, key.room);
+    key.nightValue = Lvt_Load(key.userDay, key.kind, 2, key.season, key.room);
+    return ScheduleEditModel(EditSchedules, key);
+}
+
+void RoomTypeLoadEditor::StoreSchedule(const ScheduleEditModel& edited) {
+    edited.StoreInto(EditSchedules, msg_);
+    Pl_CalcPending = true;
 }
 
 bool RoomTypeLoadEditor::DelSh_DoClick(int p, bool quiet) {

@@ -12,6 +12,7 @@
 // index i = (a - 1) + 2 (b - 1) names the four cells of a kind.
 #include "base/BoundedArray.h"
 #include "editors/EditorCommit.h"
+#include "settings/ScheduleEdit.h"
 #include "settings/ShemaGrupp.h"
 #include "platform/UserDialogs.h"
 
@@ -151,6 +152,13 @@ public:
     // Turns the schedule of panel p (0..5) of the shown room type into plain
     // values and removes it; asks first unless quiet. False when kept.
     bool DelSh_DoClick(int p, bool quiet);
+    // "Använd och editera shema" of panel p (0..5: kind p / 2 + 1, season
+    // p % 2 + 1) of the shown room type: the schedule to edit, or the
+    // default day from the shown values when it has none.
+    ScheduleEditModel OpenSchedule(int p) const;
+    // The schedule editor's OK: stored under the key it was opened for,
+    // whatever room type is shown now.
+    void StoreSchedule(const ScheduleEditModel& edited);
     // "Lista alla shema": one line per schedule of any day type.
     std::vector<std::string> ListSchedules() const;
     // "Ta bort alla shema" (asks first).

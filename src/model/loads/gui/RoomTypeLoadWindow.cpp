@@ -5,6 +5,7 @@
 #include "platform/gui/FormLanguageTexts.h"
 #include "platform/Numerics.h"
 #include "print/gui/PdfPrint.h"
+#include "settings/gui/ScheduleEditorWindow.h"
 #include "ui_RoomTypeLoadWindow.h"
 
 #include <QCheckBox>
@@ -126,6 +127,9 @@ void RoomTypeLoadWindow::bind() {
     connect(aSam_, &QCheckBox::clicked, this, [this](bool on) { A_Sam_Click(on); });
     connect(personVariated_, &QCheckBox::clicked, this, [this](bool on) { editor_->PersonVariated = on ? 1 : 0; });
 
+    const auto schedules = ControlArray<QPushButton, 6>(*this, "tid");
+    for (int p = 0; p < 6; ++p) connect(schedules[p], &QPushButton::clicked, this, [this, p] { tid_Click(p); });
+
     connect(ui_->skrivut, &QPushButton::clicked, this, [this] { skrivut_Click(); });
     ui_->skrivut->setEnabled(false);
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
@@ -185,6 +189,19 @@ void RoomTypeLoadWindow::A_Sam_Click(bool on) {
     }
     e.A_Sam = on ? 1 : 0;
     las(e.Ll_CurrentRoomType);
+}
+
+void RoomTypeLoadWindow::tid_Click(int p) {
+    RoomTypeLoadEditor& e = *editor_;
+    skriv(e.Ll_CurrentRoomType);
+    auto* w = new ScheduleEditorWindow(e.OpenSchedule(p), e.ui(), [this](int n) { return editor_->text(n); }, this);
+    w->setObjectName("ScheduleEditorWindow");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->accepted = [this](const ScheduleEditModel& edited) {
+        editor_->StoreSchedule(edited);
+        las(editor_->Ll_CurrentRoomType);
+    };
+    w->open();
 }
 
 void RoomTypeLoadWindow::Translate(const TextTable& texts) {

@@ -60,6 +60,9 @@ public:
     // The room types as the window shows them (the editing copies).
     InternalUseInput ShownInternalUse() const;
     void cancel_knapp_Click();
+    // "Använd och editera shema" of panel p (0..5): opens the schedule
+    // editor; its OK stores the schedule and shows its means.
+    void tid_Click(int p);
     void vbel_Click(int index);
     // The persons box toggled by the user: converts the persons values.
     void PersonsAsNumberToggled();

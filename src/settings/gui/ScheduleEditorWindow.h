@@ -1,0 +1,49 @@
+#pragma once
+// The schedule editor window: a thin view over ScheduleEditModel. It lists
+// midnight, the changes and the end of day, adds, removes and sorts changes,
+// and on OK checks the time order and hands the schedule to `accepted`
+// (the owner stores it and refreshes). Cancel hands back nothing. The
+// layout is ScheduleEditorWindow.ui.
+#include "platform/UserDialogs.h"
+#include "settings/ScheduleEdit.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class ScheduleEditorWindow;
+}
+
+namespace kd7 {
+
+class ScheduleEditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `text` gives language texts by number (may be empty: Swedish captions stay).
+    ScheduleEditorWindow(ScheduleEditModel model, UserDialogs& ui, std::function<std::string(int)> text,
+                         QWidget* parent = nullptr);
+    ~ScheduleEditorWindow() override;
+
+    std::function<void(const ScheduleEditModel&)> accepted;
+
+    ScheduleEditModel& model() { return model_; }
+    // Shows the model in the list.
+    void Fill();
+    void Add_Click();
+    void Remove_Click();
+    void Sort_Click();
+    void OK_Click();
+
+private:
+    void error(int textNumber);
+    std::string text(int n) const { return text_ ? text_(n) : std::string(); }
+    ScheduleEditModel model_;
+    UserDialogs& ui_;
+    std::function<std::string(int)> text_;
+    std::unique_ptr<Ui::ScheduleEditorWindow> form_;
+};
+
+}  // namespace kd7

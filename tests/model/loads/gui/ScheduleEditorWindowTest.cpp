@@ -1,0 +1,180 @@
+// The schedule editor opened from the room-type internal-heat editor's
+// schedule buttons, offscreen: a lighting schedule changed, OK, and the
+// room type's day-part lighting follows the hours changed.
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "settings/Language.h"
+#include "settings/gui/ScheduleEditorWindow.h"
+
+#include "../../../settings/SettingsFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace kd7 {
+namespace {
+
+void LoadCod(MapTextTable& table, const std::string& name) {
+    std::ifstream in(std::string(KD7_SOURCE_DIR "/data/language/") + name);
+    ASSERT_TRUE(in.good()) << name;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        table.SetStrings(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
+    }
+}
+
+template <typename T>
+T* Find(QWidget& w, const QString& name) {
+    T* c = w.findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+void Type(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+struct Host {
+    RoomTypeLoadInput project;
+    ShemaGrupp schedules;
+    ScriptedUserDialogs ui;
+    NumericInputContext numbers{ui, {}, ",", " ", ",", " ", {}};
+    MapTextTable texts;
+    int runs = 0;
+    Host() { LoadCod(texts, "svenska.cod"); }
+    std::unique_ptr<RoomTypeLoadWindow> open() {
+        RoomTypeLoadEditor::Services s{ui, [this](int n) { return texts.Strings(n); }, {}, {}};
+        s.hooks.inputChanged = [](const std::string&) {};
+        s.hooks.recalculate = [this] { ++runs; };
+        auto w = std::make_unique<RoomTypeLoadWindow>(project, schedules, 1000.0f, std::move(s), numbers, &texts);
+        w->show();
+        return w;
+    }
+};
+
+ScheduleEditorWindow* OpenLightingSchedule(RoomTypeLoadWindow& w) {
+    Find<QPushButton>(w, "tid_0")->click();  // lighting, summer
+    auto* editor = w.findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+    EXPECT_NE(editor, nullptr);
+    if (editor) EXPECT_TRUE(editor->isVisible());
+    return editor;
+}
+
+QStringList Column(QTableWidget* list, int c) {
+    QStringList out;
+    for (int i = 0; i < list->rowCount(); ++i) out << list->item(i, c)->text();
+    return out;
+}
+
+TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
+    Host host;
+    auto w = host.open();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");  // day part, summer
+    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");   // night part, summer
+
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    auto* list = Find<QTableWidget>(*editor, "Lista");
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
+    EXPECT_EQ(Column(list, 1), (QStringList{"0", "10", "0", "0"}));
+    EXPECT_FALSE(Find<QPushButton>(*editor, "Mall")->isEnabled());
+
+    // Off at 16:00 instead of 18:00.
+    Type(Find<QLineEdit>(*editor, "Tid"), "16:00");
+    Type(Find<QLineEdit>(*editor, "Varde"), "0");
+    Find<QPushButton>(*editor, "LaggTill")->click();
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "16:00", "18:00", "24:00"}));
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(editor->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/ScheduleEditorWindow.png"));
+
+    // A time outside the day is refused with a message and writes nothing.
+    Type(Find<QLineEdit>(*editor, "Tid"), "25");
+    Find<QPushButton>(*editor, "LaggTill")->click();
+    EXPECT_TRUE(host.ui.saidContaining("Tiden måste vara mellan 0 och 24"));
+    EXPECT_EQ(list->rowCount(), 5);
+
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    EXPECT_FALSE(editor->isVisible());
+    // Hand calculation: 8 of the 10 day-part hours (08-18) at 10 W/m².
+    EXPECT_EQ(Find<QLineEdit>(*w, "bvarde_0")->text(), "8");
+    EXPECT_EQ(Find<QLineEdit>(*w, "bvarde_1")->text(), "0");
+    EXPECT_TRUE(Find<QLineEdit>(*w, "bvarde_0")->isReadOnly());
+
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(host.runs, 1);
+    const Shema* s = host.schedules.FindShema(1, 1, 1, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Ntal, 3);
+    EXPECT_FLOAT_EQ(s->Mat(2, 0), 960);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 8.0, 1e-4);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 2, 1, 1), 0.0, 1e-4);
+}
+
+TEST(ScheduleEditorWindow, CancelLeavesTheSchedulesAsTheyWere) {
+    Host host;
+    auto w = host.open();
+    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    const Shema* stored = host.schedules.FindShema(1, 1, 1, 1);
+    ASSERT_NE(stored, nullptr);
+    const Shema before = *stored;
+    const int runs = host.runs;
+
+    auto again = host.open();
+    editor = OpenLightingSchedule(*again);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Find<QTableWidget>(*editor, "Lista")->rowCount(), 4);
+    Type(Find<QLineEdit>(*editor, "Tid"), "12");
+    Type(Find<QLineEdit>(*editor, "Varde"), "3");
+    Find<QPushButton>(*editor, "LaggTill")->click();
+    Find<QPushButton>(*editor, "cancel_knapp")->click();
+    EXPECT_EQ(Find<QLineEdit>(*again, "bvarde_0")->text(), "10");
+    Find<QPushButton>(*again, "OK_knapp")->click();
+    ASSERT_NE(host.schedules.FindShema(1, 1, 1, 1), nullptr);
+    EXPECT_EQ(*host.schedules.FindShema(1, 1, 1, 1), before);
+    EXPECT_GE(host.runs, runs);
+}
+
+TEST(ScheduleEditorWindow, OutOfOrderChangesAskAndNoKeepsTheWindowOpen) {
+    ScriptedUserDialogs ui;
+    Shema s;
+    s.Ntal = 2;
+    s.Mat(1, 0) = 600;
+    s.Mat(1, 1) = 1;
+    s.Mat(2, 0) = 540;
+    s.Mat(2, 1) = 2;
+    s.Mat(3, 0) = 1440;
+    ScheduleEditorWindow w(ScheduleEditModel(s), ui, {});
+    int handed = 0;
+    w.accepted = [&](const ScheduleEditModel&) { ++handed; };
+    w.show();
+    ui.scriptAnswer(AnswerNo);
+    Find<QPushButton>(w, "OK_knapp")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(handed, 0);
+    ui.scriptAnswer(AnswerYes);
+    Find<QPushButton>(w, "OK_knapp")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(handed, 1);
+    EXPECT_FLOAT_EQ(w.model().Time(2), 601);
+}
+
+}  // namespace
+}  // namespace kd7

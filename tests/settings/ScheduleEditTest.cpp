@@ -1,0 +1,213 @@
+// The schedule-editing model: opening, adding and removing changes, sorting
+// and the time-order check of OK.
+#include "settings/ScheduleEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace kd7;
+
+namespace {
+
+// A schedule with the given change times (value i + 1 each), midnight and
+// the end of day around them.
+Shema Changes(std::initializer_list<float> times) {
+    Shema s;
+    int i = 0;
+    s.Mat(0, 0) = 0;
+    s.Mat(0, 1) = 0;
+    for (float t : times) {
+        ++i;
+        s.Mat(i, 0) = t;
+        s.Mat(i, 1) = static_cast<float>(i);
+    }
+    s.Ntal = static_cast<std::int16_t>(i);
+    s.Mat(i + 1, 0) = 1440;
+    s.Mat(i + 1, 1) = 0;
+    return s;
+}
+
+std::vector<float> Times(const ScheduleEditModel& m) {
+    std::vector<float> t;
+    for (int i = 1; i <= m.Ntal(); ++i) t.push_back(m.Time(i));
+    return t;
+}
+
+std::vector<float> Values(const ScheduleEditModel& m) {
+    std::vector<float> v;
+    for (int i = 0; i <= m.Ntal() + 1; ++i) v.push_back(m.Value(i));
+    return v;
+}
+
+}  // namespace
+
+TEST(ScheduleEditModel, NewScheduleIsTheDayFromTheOwnersValues) {
+    ShemaGrupp group;
+    ScheduleKey persons{1, 2, 1, 1, 1.5f, 0.25f};
+    ScheduleEditModel m(group, persons);
+    EXPECT_EQ(m.Ntal(), 2);
+    EXPECT_EQ(Times(m), (std::vector<float>{480, 1080}));
+    EXPECT_FLOAT_EQ(m.Time(3), 1440);
+    EXPECT_EQ(Values(m), (std::vector<float>{0.25f, 1.5f, 0.25f, 0}));
+
+    // Equal day and night values: a load of the day part only.
+    ScheduleKey equal{1, 2, 1, 1, 1.5f, 1.5f};
+    EXPECT_EQ(Values(ScheduleEditModel(group, equal)), (std::vector<float>{0, 1.5f, 0, 0}));
+}
+
+TEST(ScheduleEditModel, TypedTimesInMinutes) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"8", 480}, {"8:30", 510}, {"8,5", 510}, {"8.5", 510}, {":45", 45}, {"1.5", 90}, {"", 0}, {"25", 1500}};
+    for (const auto& [text, minutes] : cases) {
+        EXPECT_EQ(ScheduleEditModel::ClockTextToMinutes(text), minutes) << text;
+        EXPECT_EQ(ScheduleEditModel::TextToMinutes(text), minutes) << text;
+    }
+    EXPECT_EQ(ScheduleEditModel::Klockslag(510), "08:30");
+    EXPECT_EQ(ScheduleEditModel::Klockslag(450), "07:30");
+    EXPECT_EQ(ScheduleEditModel::Klockslag(1440), "24:00");
+}
+
+TEST(ScheduleEditModel, ValuesAsTheListShowsThem) {
+    EXPECT_EQ(ScheduleEditModel::ShownValue(2), "2");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(2.004f), "2");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(0.5f), "0.50");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(0.03f), "3.00E-02");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(2.996f), "3.00");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(0), "0");
+}
+
+TEST(ScheduleEditModel, AddingAndRemovingChanges) {
+    ScheduleEditModel m(Changes({480, 1080}));
+    EXPECT_EQ(m.AddChange("12:00", 5), 0);
+    EXPECT_EQ(Times(m), (std::vector<float>{480, 720, 1080}));
+    EXPECT_EQ(m.Ntal(), 3);
+    EXPECT_FLOAT_EQ(m.Value(2), 5);
+    EXPECT_FLOAT_EQ(m.Value(3), 2);  // the change at 1080 kept its value
+
+    // A time already present replaces its value.
+    EXPECT_EQ(m.AddChange("8:00", 7), 0);
+    EXPECT_EQ(m.Ntal(), 3);
+    EXPECT_FLOAT_EQ(m.Value(1), 7);
+    EXPECT_EQ(m.AddChange("24:00", 9), 0);
+    EXPECT_FLOAT_EQ(m.Value(4), 9);
+    EXPECT_EQ(m.AddChange("0:00", 4), 0);
+    EXPECT_FLOAT_EQ(m.Value(0), 4);
+    EXPECT_EQ(m.Ntal(), 3);
+
+    for (const char* bad : {"-1:00", "25"}) {
+        EXPECT_EQ(m.AddChange(bad, 1), ScheduleEditModel::TextTimeOutsideDay) << bad;
+        EXPECT_EQ(m.Ntal(), 3);
+    }
+
+    float half = 0;
+    ASSERT_TRUE(ScheduleEditModel::ParseValue("Halvfart", half));
+    EXPECT_FLOAT_EQ(half, 0.5f);
+    float v = 0;
+    EXPECT_FALSE(ScheduleEditModel::ParseValue("abc", v));
+    EXPECT_TRUE(ScheduleEditModel::ParseValue("2,5", v));
+    EXPECT_FLOAT_EQ(v, 2.5f);
+
+    EXPECT_TRUE(m.RemoveChange(2));
+    EXPECT_EQ(Times(m), (std::vector<float>{480, 1080}));
+    EXPECT_FLOAT_EQ(m.Value(3), 9);  // the end of day moved up with its value
+    EXPECT_FALSE(m.RemoveChange(0));
+    EXPECT_FALSE(m.RemoveChange(3));
+
+    ScheduleEditModel one(Changes({600}));
+    EXPECT_TRUE(one.RemoveChange(1));
+    EXPECT_EQ(one.Ntal(), 0);
+    EXPECT_FLOAT_EQ(one.Time(1), 1440);
+}
+
+TEST(ScheduleEditModel, AHundredthChangeIsRefused) {
+    ScheduleEditModel m(Changes({}));
+    for (int i = 1; i <= Shema::MaxNtal; ++i)
+        ASSERT_EQ(m.AddChange(":" + std::to_string(i * 14), 1), 0) << i;  // 14-minute steps
+    EXPECT_EQ(m.Ntal(), 99);
+    const Shema before = m.Working();
+    EXPECT_EQ(m.AddChange("0:07", 1), ScheduleEditModel::TextScheduleFull);
+    EXPECT_EQ(m.Working(), before);
+}
+
+TEST(ScheduleEditModel, AcceptChecksTheTimeOrder) {
+    int asked = 0;
+    const auto yes = [&] { ++asked; return true; };
+    const auto no = [&] { ++asked; return false; };
+
+    ScheduleEditModel equal(Changes({480, 480, 1080}));
+    EXPECT_EQ(equal.Accept(no), ScheduleEditModel::AcceptResult::Accepted);
+    EXPECT_EQ(asked, 0);
+
+    ScheduleEditModel a(Changes({600, 300, 900}));
+    EXPECT_EQ(a.Accept(no), ScheduleEditModel::AcceptResult::Declined);
+    EXPECT_EQ(Times(a), (std::vector<float>{600, 300, 900}));  // nothing changed
+    EXPECT_EQ(a.Accept(yes), ScheduleEditModel::AcceptResult::Accepted);
+    EXPECT_EQ(Times(a), (std::vector<float>{600, 601, 602}));
+
+    ScheduleEditModel b(Changes({60, 120, 100, 200}));
+    EXPECT_EQ(b.Accept(yes), ScheduleEditModel::AcceptResult::Accepted);
+    EXPECT_EQ(Times(b), (std::vector<float>{60, 120, 121, 122}));
+
+    // Clamped to the day first; changes at 24:00 at the end are dropped.
+    ScheduleEditModel c(Changes({-30, 600, 2000}));
+    EXPECT_EQ(c.Accept(no), ScheduleEditModel::AcceptResult::Accepted);
+    EXPECT_EQ(Times(c), (std::vector<float>{0, 600}));
+    EXPECT_FLOAT_EQ(c.Time(3), 1440);
+
+    ScheduleEditModel all(Changes({1440, 1440}));
+    EXPECT_EQ(all.Accept(no), ScheduleEditModel::AcceptResult::Accepted);
+    EXPECT_EQ(all.Ntal(), 0);
+
+    ScheduleEditModel late(Changes({600, 1439.5f}));
+    EXPECT_EQ(late.Accept(no), ScheduleEditModel::AcceptResult::Accepted);
+    EXPECT_EQ(Times(late), (std::vector<float>{600, 1439.5f}));
+
+    // A correction that would run past 24:00 is refused and changes nothing.
+    ScheduleEditModel full(Changes({1439, 1438, 1437}));
+    EXPECT_EQ(full.Accept(yes), ScheduleEditModel::AcceptResult::Refused);
+    EXPECT_EQ(Times(full), (std::vector<float>{1439, 1438, 1437}));
+}
+
+TEST(ScheduleEditModel, SortKeepsTheValuesWithTheirTimes) {
+    ScheduleEditModel m(Changes({900, 300, 600}));
+    m.Sort();
+    EXPECT_EQ(Times(m), (std::vector<float>{300, 600, 900}));
+    EXPECT_EQ(Values(m), (std::vector<float>{0, 2, 3, 1, 0}));
+    EXPECT_TRUE(m.InOrder());
+
+    ScheduleEditModel past(Changes({600, 480, 480, 1500}));
+    EXPECT_FALSE(past.InOrder());
+    past.Sort();
+    EXPECT_EQ(Times(past), (std::vector<float>{480, 480, 600}));
+    EXPECT_FLOAT_EQ(past.Time(4), 1440);
+}
+
+TEST(ScheduleEditModel, StoredUnderTheKeyItWasOpenedFor) {
+    ScriptedUserDialogs ui;
+    ShemaGruppMessages msg{ui, [](int) { return std::string(); }};
+    ShemaGrupp group;
+    // Lighting 10 W/m² from 08:00 to 18:00, then switched off at 16:00.
+    ScheduleKey lighting{1, 1, 1, 3, 10, 0};
+    ScheduleEditModel m(group, lighting);
+    ASSERT_EQ(m.AddChange("16:00", 0), 0);
+    ASSERT_EQ(m.Accept({}), ScheduleEditModel::AcceptResult::Accepted);
+    m.StoreInto(group, msg);
+    EXPECT_EQ(group.FindShema(1, 1, 1, 1), nullptr);
+    const Shema* s = group.FindShema(1, 1, 1, 3);
+    ASSERT_NE(s, nullptr);
+    // Day part 08-18: 8 of its 10 hours at 10 W/m²; night part: none.
+    EXPECT_NEAR(s->Avg(1), 8.0, 1e-4);
+    EXPECT_NEAR(s->Avg(2), 0.0, 1e-4);
+
+    // A heating unit's pattern is edited on a copy: the original stays.
+    Shema pattern;
+    pattern.New_DayTimeControlPattern("");
+    const Shema before = pattern;
+    ScheduleEditModel unit(pattern);
+    unit.AddChange("12:00", 0);
+    EXPECT_EQ(pattern, before);
+}
