@@ -24,6 +24,7 @@ namespace kd7 {
 
 class ProgramSettings;
 class UmItegated;
+class Kon_wall;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
 
     // The thermal-bridge editor over the draft's model (the button "KÖLDBRYGGOR").
     UmItegated* openBridges();
+    // The facade wall editor over the draft (the button "FASADER").
+    Kon_wall* openWalls();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);
