@@ -4,9 +4,11 @@
 // editor puts them in the overview's draft only, OK in the overview stores
 // and recalculates, and the run's south UA moves by U·A of the net wall;
 // Cancel of the editor leaves the draft, and of the overview the saved
-// file. Screenshots go to the test output.
+// file. The door editor from PORTAR: equal areas reach the project with the
+// overview's OK. Screenshots go to the test output.
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/FacadeRowBox.h"
+#include "model/envelope/gui/Kon_Port.h"
 #include "model/envelope/gui/Kon_wall.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -191,6 +193,40 @@ TEST_F(FacadeWalls, CancelLeavesTheDraftAndTheSavedProject) {
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(FacadeWalls, TheDoorEditorsEqualAreasReachTheProjectWithTheOverviewsOk) {
+    KD7module& p = session->project();
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    auto* b = w->findChild<QPushButton*>("DOORS");
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+    auto* e = w->findChild<Kon_Port*>("Kon_Port");
+    ASSERT_NE(e, nullptr);
+    if (e->presenter().equalArea) e->findChild<QPushButton*>("EqYta")->click();
+    e->findChild<QPushButton*>("EqYta")->click();
+    ASSERT_TRUE(e->findChild<QWidget*>("ValRuta")->isVisible());
+    e->findChild<QPushButton*>("Ja")->click();
+    EXPECT_FALSE(e->findChild<QWidget*>("ValRuta")->isVisible());
+    EXPECT_FALSE(e->findChild<QLineEdit*>("Area_1")->isVisible());
+    Type(e->findChild<QLineEdit*>("Area_0"), "2,5");
+    e->grab().save(Out("doors.png"));
+    e->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<Kon_Port*>("Kon_Port"), nullptr);
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(w->presenter().draft.building.Bv_PortArea(k), 2.5f);
+    EXPECT_FALSE(session->Changed());
+
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(p.building.Bv_PortArea(k), 2.5f);
+    EXPECT_EQ(p.building.Bv_PortFlag(0), 1);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
 }
 
 }  // namespace

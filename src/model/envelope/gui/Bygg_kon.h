@@ -25,6 +25,7 @@ namespace kd7 {
 class ProgramSettings;
 class UmItegated;
 class Kon_wall;
+class Kon_Port;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     UmItegated* openBridges();
     // The facade wall editor over the draft (the button "FASADER").
     Kon_wall* openWalls();
+    // The door editor over the draft (the button "PORTAR").
+    Kon_Port* openDoors();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);
