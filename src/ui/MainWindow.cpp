@@ -554,7 +554,8 @@ void MainWindow::connectCommands() {
                 };
                 const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
                 ConstructionOverview::Services svc{s_.session->services().ui, [this](int n) { return text(n); },
-                                                   std::move(h), sign};
+                                                   std::move(h), sign,
+                                                   !s_.settings || s_.settings->CheckChange != 0};
                 auto* w = new Bygg_kon(p, p, std::move(svc), this);
                 w->setObjectName("Bygg_kon");
                 if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));

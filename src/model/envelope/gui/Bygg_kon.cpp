@@ -6,6 +6,8 @@
 #include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
 #include "model/envelope/gui/LeakageGraph.h"
+#include "model/envelope/gui/Kon_Port.h"
+#include "model/envelope/gui/Kon_wall.h"
 #include "model/envelope/gui/UmItegated.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"
@@ -41,7 +43,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
 
     // The part editors come with their own windows; until then their
     // buttons are shown but not available.
-    for (QPushButton* b : {form_->FASADER, form_->WINDOWS, form_->ROOF, form_->BFLOOR, form_->DOORS, form_->Command3D3})
+    for (QPushButton* b : {form_->WINDOWS, form_->ROOF, form_->BFLOOR, form_->Command3D3})
         b->setToolTip("Not available yet");
     form_->UMPrint->setEnabled(false);
 
@@ -95,6 +97,8 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
         });
 
     connect(form_->BRIGES, &QPushButton::clicked, this, [this] { openBridges(); });
+    connect(form_->FASADER, &QPushButton::clicked, this, [this] { openWalls(); });
+    connect(form_->DOORS, &QPushButton::clicked, this, [this] { openDoors(); });
     connect(form_->FLOOR, &QPushButton::clicked, this, [this] { showAreas(); });
     connect(form_->OK_AREAS, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->RefView, &QPushButton::clicked, this, [this] { showSummary(); });
@@ -153,6 +157,36 @@ UmItegated* Bygg_kon::openBridges() {
                                     presenter_->decimalSign()};
     auto* w = new UmItegated(*presenter_, std::move(s), this);
     w->setObjectName("UmItegated");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Kon_wall* Bygg_kon::openWalls() {
+    // The overview waits while a part editor is open; the editor's OK
+    // changes the draft, the totals follow.
+    if (auto* open = findChild<Kon_wall*>("Kon_wall")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Kon_wall(*presenter_, presenter_->checkChange(), this);
+    w->setObjectName("Kon_wall");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Kon_Port* Bygg_kon::openDoors() {
+    if (auto* open = findChild<Kon_Port*>("Kon_Port")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Kon_Port(*presenter_, this);
+    w->setObjectName("Kon_Port");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     connect(w, &QDialog::finished, this, [this] { refresh(); });

@@ -24,6 +24,8 @@ namespace kd7 {
 
 class ProgramSettings;
 class UmItegated;
+class Kon_wall;
+class Kon_Port;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -46,6 +48,10 @@ public:
 
     // The thermal-bridge editor over the draft's model (the button "KÖLDBRYGGOR").
     UmItegated* openBridges();
+    // The facade wall editor over the draft (the button "FASADER").
+    Kon_wall* openWalls();
+    // The door editor over the draft (the button "PORTAR").
+    Kon_Port* openDoors();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);

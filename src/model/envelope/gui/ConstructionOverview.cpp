@@ -242,6 +242,8 @@ ConstructionOverview::ConstructionOverview(const KD7module& p, Services services
     draft.BuildingShield = p.envelope.BuildingShield;
     draft.Omgivning = p.envelope.Omgivning;
     draft.Kv_MarkReflektion = p.climate.Kv_MarkReflektion;
+    draft.noSimp = p.record.Pl_NoSimp;
+    draft.simpVal = p.record.Pv_SimpVal;
     const BuildingInput& b = draft.building;
 
     fields.storeysBelow = txt(b.Bv_Floor(2));
@@ -281,6 +283,8 @@ void ConstructionOverview::takeBridgeModel(const UmClass& edited) {
 }
 
 double ConstructionOverview::number(const std::string& t) const { return ParseField(t).value_or(0.0); }
+
+std::optional<double> ConstructionOverview::parsed(const std::string& t) const { return ParseField(t); }
 
 // ---- floor area, storeys, room height and volume ----
 
@@ -534,6 +538,8 @@ bool ConstructionOverview::Commit(KD7module& p) {
     p.envelope.MyUm = draft.MyUm;
     p.envelope.MyUm.SetInput(input);
     p.envelope.BuildingShield = draft.BuildingShield;
+    p.record.Pl_NoSimp = draft.noSimp;
+    p.record.Pv_SimpVal = draft.simpVal;
 
     services_.hooks.changed("Byggnadskonstruktion");
     services_.hooks.calculate();

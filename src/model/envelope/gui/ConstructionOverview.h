@@ -35,6 +35,10 @@ struct EnvelopeDraft {
     BuildingSheild_Class BuildingShield;  // the ground model
     OmgivningClass Omgivning;           // the building angle
     float Kv_MarkReflektion = 0;        // ground reflection (no field of its own here)
+    std::int16_t noSimp = 0;            // wall heaviness typed (1) or by class (0)
+    std::int16_t simpVal = 1;           // the wall heaviness class
+    bool facadeChanged = false;         // a part editor changed the facade walls
+    std::string changedParts;           // the parts the editors changed, for the change record
 };
 
 // ---- what the fields and buttons compute ----
@@ -104,6 +108,7 @@ public:
         std::function<std::string(int)> text;  // language text by number
         EditorCommitHooks hooks;
         char decimalSign = '.';
+        bool checkChange = true;  // the setting that asks before a coarser entry mode
     };
 
     // The window's load: the draft and the fields from the project.
@@ -185,8 +190,12 @@ public:
     void takeBridgeModel(const UmClass& edited) override;
 
     double number(const std::string& text) const;
+    // A field's number, nothing when it is none (either decimal sign).
+    std::optional<double> parsed(const std::string& text) const;
+    UserDialogs& dialogs() { return services_.ui; }
     std::string languageText(int n) const { return text(n); }
     char decimalSign() const { return services_.decimalSign; }
+    bool checkChange() const { return services_.checkChange; }
 
 private:
     // A field's number; nothing (after telling the user) when it is not one.

@@ -1,0 +1,77 @@
+#include "model/envelope/gui/DoorEditor.h"
+
+#include "base/FormatPattern.h"
+#include "model/envelope/gui/ConstructionOverview.h"
+#include "platform/UserDialogs.h"
+
+#include <cmath>
+
+namespace kd7 {
+
+DoorEditor::DoorEditor(ConstructionOverview& overview) : overview_(overview) {
+    const BuildingInput& b = overview_.draft.building;
+    const char sign = overview_.decimalSign();
+    for (int k = 0; k < 4; ++k) {
+        area[static_cast<std::size_t>(k)] = GeneralText(b.Bv_PortArea(k), sign);
+        uval[static_cast<std::size_t>(k)] = GeneralText(b.Bv_PortUVal(k), sign);
+    }
+    equalArea = b.Bv_PortFlag(0) == 1;
+    equalU = b.Bv_PortFlag(1) == 1;
+    if (equalArea) area = {area[0], area[0], area[0], area[0]};
+    if (equalU) uval = {uval[0], uval[0], uval[0], uval[0]};
+}
+
+void DoorEditor::equalAreaClicked() {
+    if (equalArea) equalArea = false;
+    else pending = 1;
+}
+
+void DoorEditor::equalUClicked() {
+    if (equalU) equalU = false;
+    else pending = 2;
+}
+
+void DoorEditor::answer(bool yes) {
+    if (yes && pending == 1) {
+        equalArea = true;
+        area = {area[0], area[0], area[0], area[0]};
+    } else if (yes && pending == 2) {
+        equalU = true;
+        uval = {uval[0], uval[0], uval[0], uval[0]};
+    }
+    pending = 0;
+}
+
+bool DoorEditor::ok() {
+    std::array<double, 4> a{}, u{};
+    for (int k = 0; k < 4; ++k) {
+        const auto x = overview_.parsed(area[equalArea ? 0 : static_cast<std::size_t>(k)]);
+        const auto y = overview_.parsed(uval[equalU ? 0 : static_cast<std::size_t>(k)]);
+        if (!x || !y) {
+            overview_.dialogs().message(overview_.languageText(8474), overview_.languageText(1980),
+                                        MessageIcon::Critical);
+            return false;
+        }
+        a[static_cast<std::size_t>(k)] = *x;
+        u[static_cast<std::size_t>(k)] = *y;
+    }
+    EnvelopeDraft& d = overview_.draft;
+    BuildingInput& b = d.building;
+    changed = false;
+    auto put = [this](float& into, double v) {
+        if (std::fabs(v - static_cast<double>(into)) > 0.001) changed = true;
+        into = static_cast<float>(v);
+    };
+    for (int k = 0; k < 4; ++k) {
+        put(b.Bv_PortArea(k), a[static_cast<std::size_t>(k)]);
+        put(b.Bv_PortUVal(k), u[static_cast<std::size_t>(k)]);
+    }
+    const std::int16_t fa = equalArea ? 1 : 0, fu = equalU ? 1 : 0;
+    if (b.Bv_PortFlag(0) != fa || b.Bv_PortFlag(1) != fu) changed = true;
+    b.Bv_PortFlag(0) = fa;
+    b.Bv_PortFlag(1) = fu;
+    if (changed) d.changedParts = d.changedParts.empty() ? "Portar" : d.changedParts + " - Port";
+    return true;
+}
+
+}  // namespace kd7
