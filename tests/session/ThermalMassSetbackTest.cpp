@@ -1,0 +1,174 @@
+// A night setback saves the heat the room loses less at night; how much less
+// depends on how far the room can cool in 14 hours. A light building drops to
+// the setback at once and saves about the setback's degree-hours times its
+// loss factor; a heavy one stays warm most of the night and saves less. The
+// balance closes either way: the night's losses and heating both follow the
+// temperature the night reaches.
+#include "TempDir.h"
+
+#include "QuietSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WithSetback(KD7module& p, float storage, float setback) {
+    p.building.Lv_MaxStoreEffekt = storage;
+    p.building.Bl_StorageInputMode = 0;
+    for (int u = 1; u <= 2; ++u)
+        p.ventilation.Lv_MinTillatenTemp(u, 2) = p.ventilation.Lv_MinTillatenTemp(u, 1) - setback;
+}
+
+struct Figures {
+    double heating = 0, openShare = 0;
+};
+
+Figures RunWith(ProjectSession& s, float storage, float setback) {
+    WithSetback(s.project(), storage, setback);
+    const RunOutcome out = s.Calculate("Recalc");
+    EXPECT_TRUE(out.ok) << out.step << ": " << out.message;
+    const CalculationSummary sum = test::SummaryOf(s.project(), "box");
+    Figures f;
+    if (const SummaryFigure* h = sum.Find("energy", "heating")) f.heating = h->value;
+    if (const SummaryFigure* o = sum.Find("balance", "imbalance_share")) f.openShare = o->value;
+    return f;
+}
+
+// Disabled: the calculation does not do this yet. A setback saves the same
+// share in a light and a heavy building (the heating balance takes the set
+// points, not the temperatures the storage lets the night reach), a 2 K
+// setback of the standard building saves 45 % of its heating (61.2 to 33.6
+// kWh/m²), far more than 2 K over the heated nights' hours times the loss
+// factor, and from a storage of 10,000,000 on the balance is left 1.5 to 10 %
+// open.
+TEST(ThermalMassSetback, DISABLED_TheSavingFallsAsTheStorageRisesAndTheBalanceCloses) {
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
+    const float day = s->project().ventilation.Lv_MinTillatenTemp(1, 1);
+    ASSERT_GT(day, 15.0f);
+    // Light, medium, heavy, very heavy, and one that does not swing at all.
+    const float storages[] = {100000.0f, 500000.0f, 2000000.0f, 10000000.0f, 30000000.0f};
+    const float setbacks[] = {0.0f, 2.0f, 4.0f, 8.0f};
+    double saving[5][4] = {};
+    for (int i = 0; i < 5; ++i) {
+        double none = 0;
+        for (int j = 0; j < 4; ++j) {
+            const Figures f = RunWith(*s, storages[i], setbacks[j]);
+            if (j == 0) none = f.heating;
+            saving[i][j] = none - f.heating;
+            EXPECT_LT(std::abs(f.openShare), 0.5) << storages[i] << " " << setbacks[j];
+        }
+    }
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "storage " << storages[i] << ", setback " << setbacks[j]);
+            if (j == 0) EXPECT_EQ(saving[i][j], 0.0);
+            EXPECT_GE(saving[i][j], -0.05);
+            if (i > 0) EXPECT_LE(saving[i][j], saving[i - 1][j] + 0.05);
+        }
+    }
+    // A 4 K setback saves something in the light building, and the very
+    // heavy one keeps at most 0.8 of that.
+    EXPECT_GT(saving[0][2], 1.0);
+    EXPECT_LE(saving[3][2], 0.8 * saving[0][2]);
+    EXPECT_LE(saving[4][2], 0.8 * saving[0][2]);
+}
+
+struct Calc {
+    int status = -1;
+    std::string out;
+};
+
+Calc Kd7calc(const fs::path& dir, const std::string& args) {
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string cmd = "cd '" + dir.string() + "' && '" + bin.string() + "' " + args + " > out.txt 2> err.txt";
+    const int rc = std::system(cmd.c_str());
+    Calc c;
+    c.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    std::ifstream in(dir / "out.txt");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    c.out = ss.str();
+    return c;
+}
+
+double JsonValue(const std::string& json, const std::string& section, const std::string& key) {
+    const std::size_t s = json.find("\"" + section + "\":{");
+    if (s == std::string::npos) return -1e9;
+    const std::size_t k = json.find("\"" + key + "\":{\"value\":", s);
+    if (k == std::string::npos) return -1e9;
+    return std::strtod(json.c_str() + k + key.size() + 12, nullptr);
+}
+
+// Disabled for the same reason as the table above.
+TEST(ThermalMassSetback, DISABLED_Kd7calcOnSavedProjectsSavesLessInTheHeavyBuilding) {
+    test::TempDir tmp;
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
+    // The light building's night loss factor in a cold class, W/m²K, for the
+    // hand estimate below.
+    const double nightLoss = s->project().run.Bv_LossPerArea(2, 0);
+    ASSERT_GT(nightLoss, 0.1);
+    struct Case {
+        const char* file;
+        float storage, setback;
+    };
+    const Case cases[] = {{"light0.kd7", 100000.0f, 0.0f},
+                          {"light4.kd7", 100000.0f, 4.0f},
+                          {"heavy0.kd7", 10000000.0f, 0.0f},
+                          {"heavy4.kd7", 10000000.0f, 4.0f}};
+    double heating[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        WithSetback(s->project(), cases[i].storage, cases[i].setback);
+        ASSERT_TRUE(s->SaveAsFile(tmp.path() / cases[i].file)) << cases[i].file;
+        const Calc c = Kd7calc(tmp.path(), std::string("--json ") + cases[i].file);
+        ASSERT_EQ(c.status, 0) << cases[i].file;
+        heating[i] = JsonValue(c.out, "energy", "heating");
+        ASSERT_GT(heating[i], 0.0) << cases[i].file << "\n" << c.out.substr(0, 400);
+        EXPECT_LT(std::abs(JsonValue(c.out, "balance", "imbalance_share")), 0.5) << cases[i].file;
+    }
+    const double light = heating[0] - heating[1], heavy = heating[2] - heating[3];
+    // Hand estimate of the light limit: 4 K over the 14 night hours of every
+    // night that needs heating, times the night's loss factor. Stockholm
+    // heats on 200 to 365 nights of the year (kWh/m²).
+    const double perNight = 4.0 * 14.0 * nightLoss / 1000.0;
+    EXPECT_GT(light, 200 * perNight * 0.7);
+    EXPECT_LT(light, 365 * perNight);
+    EXPECT_GE(heavy, 0.0);
+    EXPECT_LE(heavy, 0.8 * light);
+}
+
+// The four default sets keep their figures to the printed digit: taken with
+// kd7calc before the night's temperature reached the heating balance.
+TEST(ThermalMassSetback, DefaultSetsPrintTheFiguresTheyPrintedBefore) {
+    test::TempDir tmp;
+    struct Before {
+        const char* set;
+        double heating, fans, cooling, gains, imbalance;
+    };
+    const Before before[] = {{"standard", 61.1549, 45.814, 15.7724, 211.985, 0.103578},
+                             {"office", 39.6207, 7.75625, 26.6295, 145.093, 0.0586875},
+                             {"dwelling", 89.9032, 10.95, 0, 182.336, 0.0194062},
+                             {"school", 53.2152, 29.2, 0, 167.621, -0.153875}};
+    for (const Before& b : before) {
+        const Calc c = Kd7calc(tmp.path(), std::string("--json --new ") + b.set + " --save d.kd7");
+        ASSERT_EQ(c.status, 0) << b.set;
+        EXPECT_EQ(JsonValue(c.out, "energy", "heating"), b.heating) << b.set;
+        EXPECT_EQ(JsonValue(c.out, "energy", "fans"), b.fans) << b.set;
+        EXPECT_EQ(JsonValue(c.out, "energy", "cooling"), b.cooling) << b.set;
+        EXPECT_EQ(JsonValue(c.out, "balance", "gains"), b.gains) << b.set;
+        EXPECT_EQ(JsonValue(c.out, "balance", "imbalance"), b.imbalance) << b.set;
+    }
+}
+
+}  // namespace
+}  // namespace kd7
