@@ -30,6 +30,7 @@
 #include "results/gui/ChangeResults.h"
 #include "results/gui/DefinitionDialog.h"
 #include "results/gui/ExtremShow.h"
+#include "results/gui/PlantStatusWindow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
@@ -386,6 +387,15 @@ void MainWindow::connectCommands() {
                 return new MonthData(s_.session->project(), *choices, std::move(m), this);
             }, false);
         };
+    if (s_.session)
+        // The plant at one outdoor temperature; it only reads the last run's class tables.
+        for (const char* n : {"mnuShowSystem", "MNU_Status"})
+            c[n] = [this] {
+                if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ShowData");
+                showProgramWindow("ShowData", [this]() -> QDialog* {
+                    return new PlantStatusWindow(s_.session->project(), this);
+                }, false);
+            };
     if (s_.session)
         // The extreme values of the last run; they only read its statistics.
         c["MNUHelp_ShowExtremTemp"] = [this] {
