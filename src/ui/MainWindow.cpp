@@ -18,6 +18,8 @@
 #include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "print/ResultsPage.h"
+#include "print/PlantStatusPage.h"
+#include "print/gui/PdfPrint.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
@@ -393,7 +395,12 @@ void MainWindow::connectCommands() {
             c[n] = [this] {
                 if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ShowData");
                 showProgramWindow("ShowData", [this]() -> QDialog* {
-                    return new PlantStatusWindow(s_.session->project(), this);
+                    auto print = [this](const PlantStatusPrintout& pr) {
+                        const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+                        ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui, "Status.pdf",
+                                          "KD7 Status", [&](Printing& e) { PrintPlantStatus(e, pr, src); });
+                    };
+                    return new PlantStatusWindow(s_.session->project(), print, this);
                 }, false);
             };
     if (s_.session)

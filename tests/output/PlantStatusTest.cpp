@@ -27,9 +27,11 @@ TEST(PlantStatusPoint, ClassSearchWeightAndRangeEnds) {
         float weight, used;
         int picture;
     } cases[] = {
-        {2.0, 1, 1.0f, 2.0f, 4},     // on class 1's temperature: that class, whole weight
-        {3.0, 1, 0.5f, 3.0f, 3},     // half-way to class 2 (picture CInt(3.375) = 3)
-        {2.5, 1, 0.75f, 2.5f, 4},
+        // picture: (T - 8) / (-8 - 8) · 9 to the nearest whole number
+        {2.0, 1, 1.0f, 2.0f, 3},     // on class 1's temperature: that class, whole weight (3.375)
+        {3.0, 1, 0.5f, 3.0f, 3},     // half-way to class 2 (2.8125)
+        {2.5, 1, 0.75f, 2.5f, 3},
+        {0.0, 0, 1.0f, 0.0f, 4},     // 4.5: halves go to the even number
         {99.0, 4, 1.0f, 8.0f, 0},    // above the warmest: Tmax, picture 0
         {-99.0, -4, 1.0f, -8.0f, 9}, // below the coldest: Tmin, picture 9
     };

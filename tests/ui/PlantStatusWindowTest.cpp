@@ -3,6 +3,8 @@
 // tables at the typed temperature, a hand check of the recovered heat
 // against ρ·c·q·ΔT, the range ends and the demo sweep.
 #include "output/PlantStatus.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
 #include "results/gui/PlantStatusWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -11,6 +13,8 @@
 #include "ui/MainWindow.h"
 
 #include "QuietSession.h"
+#include "ShellCommand.h"
+#include "TempDir.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace kd7 {
 namespace {
@@ -37,6 +43,7 @@ std::string Label(QWidget& w, const char* name) {
 double Number(const std::string& s) { return std::atof(s.c_str()); }
 
 struct PlantStatusDesk : ::testing::Test {
+    test::TempDir tmp;
     ScriptedUserDialogs ui;
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<MainWindow> main;
@@ -77,15 +84,17 @@ TEST_F(PlantStatusDesk, ShowsTheRunsClassTablesAtTheTypedTemperature) {
     const RunState& r = p.run;
     const double area = p.building.Bv_Totalyta;
     ASSERT_GT(area, 0);
-
     for (const char* typed : {"-10", "15"}) {
         type(*w, typed);
         const PlantStatusPoint& pt = w->point();
         ASSERT_FALSE(pt.noData) << typed;
         // The typed temperature lies between the two classes the window chose.
-        const double T = std::atof(typed);
+        // The test climate is mild: -10 °C lies below its coldest class and is taken as Tmin.
+        const double T = std::clamp(std::atof(typed), double(pt.tMin), double(pt.tMax));
+        EXPECT_FLOAT_EQ(pt.temperature, float(T)) << typed;
         const int c = pt.classIndex;
         ASSERT_LE(r.Kv_ClassTemp(1, c), T + 1e-4) << typed;
+        ASSERT_GT(r.Kv_ClassTemp(1, c + 1) + 1e-4, T) << typed;
         const double w0 = pt.weight;
         auto at = [&](auto&& f) { return f(c) * w0 + (1 - w0) * f(c + 1); };
         const double tsup = at([&](int k) { return double(r.InAirTemp_Room(1, 1, k)); });
@@ -110,14 +119,52 @@ TEST_F(PlantStatusDesk, ShowsTheRunsClassTablesAtTheTypedTemperature) {
     ASSERT_FLOAT_EQ(w->point().weight, 1.0f);
     const double dT = double(r.InAirTemp_2(1, 1, k)) - r.InAirTemp_1(1, 1, k);
     const double byHand = 1.2156 * r.Bv_FlowByClass(1, 1, k) / 1000 * dT * area;  // kW
-    std::printf("class %d q %.4f dT %.3f byHand %.3f shown %.3f\n", k, r.Bv_FlowByClass(1, 1, k), dT, byHand,
-                w->status().recoveredHeat);
     EXPECT_GT(w->status().recoveredHeat, 0.1);
     EXPECT_NEAR(w->status().recoveredHeat, byHand, 0.02 * byHand + 0.05);
     const std::string shown = Label(*w, "EfficencyValue_2");
     char kw[32];
     std::snprintf(kw, sizeof kw, " %.1f kW", w->status().recoveredHeat);
     EXPECT_NE(shown.find(kw), std::string::npos) << shown;
+}
+
+TEST_F(PlantStatusDesk, PrintsTheOperatingPointToPdf) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    type(*w, "-10");
+    const std::filesystem::path pdf = tmp.path() / "status.pdf";
+    ui.scriptText(pdf.string());
+    w->findChild<QPushButton*>("Print")->click();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+    const std::string airFlow = Label(*w, "AirflowValue_0");
+    const std::string used = FormatOneDecimal(w->point().temperature, "°C");
+    for (const std::string& s : {std::string("Status Klimatanl"), "Outdoor temperature " + used, airFlow,
+                                 Label(*w, "HeatingValue_0"), Label(*w, "Temp_3"), Label(*w, "Temp_5")})
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    // The window is left as it was.
+    EXPECT_EQ(Label(*w, "AirflowValue_0"), airFlow);
+}
+
+TEST_F(PlantStatusDesk, SystemTypesZeroAndFourPrintTheirCovers) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    type(*w, "-10");
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    for (int system : {0, 4}) {
+        PlantStatusPrintout pr = w->printout();
+        pr.systemType = system;
+        const std::filesystem::path pdf = tmp.path() / ("cover" + std::to_string(system) + ".pdf");
+        const std::string failed = PrintToPdf(session->services().settings, session->services().ui, pdf, "KD7 Status",
+                                              [&](Printing& e) { PrintPlantStatus(e, pr, PageFormSources{}); });
+        ASSERT_EQ(failed, "") << system;
+        const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        const bool cover = text.find("No air treatment") != std::string::npos;
+        const bool coil = text.find("Heating battery") != std::string::npos;
+        EXPECT_EQ(cover, system == 4) << text;
+        EXPECT_EQ(coil, system == 0) << text;
+        EXPECT_NE(text.find("Radiators"), std::string::npos) << text;
+    }
 }
 
 TEST_F(PlantStatusDesk, OutOfRangeUsesTheNearestEndAndKeepsTheText) {

@@ -23,8 +23,8 @@ double TypedTemperature(const QString& text, bool& ok) {
 
 }  // namespace
 
-PlantStatusWindow::PlantStatusWindow(const KD7module& project, QWidget* parent)
-    : QDialog(parent), project_(project), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
+PlantStatusWindow::PlantStatusWindow(const KD7module& project, Print print, QWidget* parent)
+    : QDialog(parent), project_(project), print_(std::move(print)), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
     ui_->setupUi(this);
     setObjectName("ShowData");
     connect(ui_->Temperature, &QLineEdit::textChanged, this, &PlantStatusWindow::refresh);
@@ -34,6 +34,10 @@ PlantStatusWindow::PlantStatusWindow(const KD7module& project, QWidget* parent)
         });
     // A project of one user-day type has no weekend to show.
     ui_->UserDayBox->setVisible(project_.run.Pl_SplitAny != 0);
+    ui_->Print->setEnabled(static_cast<bool>(print_));
+    connect(ui_->Print, &QPushButton::clicked, this, [this] {
+        if (print_) print_(printout());
+    });
     connect(ui_->Close, &QPushButton::clicked, this, &QDialog::close);
     demo_.setInterval(100);
     connect(&demo_, &QTimer::timeout, this, &PlantStatusWindow::demoStep);
@@ -80,6 +84,16 @@ void PlantStatusWindow::refresh() {
     QLabel* temps[] = {ui_->Temp_0, ui_->Temp_1, ui_->Temp_2, ui_->Temp_3, ui_->Temp_4,
                        ui_->Temp_5, ui_->Temp_6, ui_->Temp_7, ui_->Temp_8};
     for (int i = 0; i < 9; ++i) temps[i]->setText(Q(t.temps[i]));
+}
+
+PlantStatusPrintout PlantStatusWindow::printout() const {
+    PlantStatusPrintout p;
+    p.point = point_;
+    p.texts = AirHandlingTextsOf(status_, "Recovered heating", "Recovered cooling", "No data");
+    p.systemType = project_.ventilation.Bv_Systemval(1);
+    p.dayPartText = point_.dayPart == 1 ? "Daytime" : "Nighttime";
+    if (ui_->UserDayBox->isVisible()) p.userDayText = point_.userDay == 1 ? "Workday" : "Weekend";
+    return p;
 }
 
 void PlantStatusWindow::demoStep() {

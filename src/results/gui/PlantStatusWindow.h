@@ -5,10 +5,12 @@
 // from the warmest to the coldest class on a timer, so the calculation is
 // never run and the event loop never blocks.
 #include "output/PlantStatus.h"
+#include "print/PlantStatusPage.h"
 
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -20,11 +22,15 @@ namespace kd7 {
 class PlantStatusWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PlantStatusWindow(const KD7module& project, QWidget* parent = nullptr);
+    // print: puts the printout on paper or into a file (the caller's choice).
+    using Print = std::function<void(const PlantStatusPrintout&)>;
+    PlantStatusWindow(const KD7module& project, Print print, QWidget* parent = nullptr);
     ~PlantStatusWindow() override;
 
     const PlantStatusPoint& point() const { return point_; }
     const AirHandlingStatus& status() const { return status_; }
+    // The printout of the current operating point.
+    PlantStatusPrintout printout() const;
     bool demoRunning() const { return demo_.isActive(); }
     // Step of the demo sweep in °C per tick.
     static constexpr double kDemoStep = 1.0;
@@ -36,6 +42,7 @@ private:
     void demoStep();
 
     const KD7module& project_;
+    Print print_;
     std::unique_ptr<Ui::PlantStatusWindow> ui_;
     PlantStatusPoint point_;
     AirHandlingStatus status_;
