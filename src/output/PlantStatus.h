@@ -60,6 +60,20 @@ struct AirHandlingStatus {
 
 AirHandlingStatus AirHandlingAt(const KD7module& project, const PlantStatusPoint& p);
 
+// The words of the status view and its printout, in the program's language
+// where the language file has them.
+struct PlantStatusWords {
+    std::string recoveredHeating = "Recovered heating", recoveredCooling = "Recovered cooling", noData = "No data";
+    std::string daytime = "Daytime", nighttime = "Nighttime", workday = "Workday", weekend = "Weekend";
+    std::string outdoorTemperature = "Outdoor temperature", noAirTreatment = "No air treatment";
+    std::string actualValue = "Actual value", portionOfMax = "Portion of max";
+    std::string airflow = "Airflow", efficiency = "Efficiency", heatingBattery = "Heating battery",
+                radiators = "Radiators", coolingBattery = "Cooling battery", coolingCoil = "Cooling coil";
+    std::array<std::string, 9> places{"Outdoor air",      "Supply after heat exchanger", "Supply after heating coil",
+                                      "Supply into room", "Supply into room",            "Room",
+                                      "Exhaust 1",        "Exhaust 2",                   "Exhaust after unit"};
+};
+
 // The label texts of the air-handling side: value and share of each quantity
 // and the nine temperatures; every one says noDataText in the "no data" state.
 struct AirHandlingTexts {

@@ -8,6 +8,7 @@ namespace kd7 {
 void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormSources& src) {
     Blankett(e, "Status Klimatanläggning", 1, std::string(), 0, src);
     const AirHandlingTexts& t = p.texts;
+    const PlantStatusWords& w = p.words;
     constexpr float size = 9;
     float y = 5.0f;
     auto line = [&](const std::string& label, const std::string& value, const std::string& share) {
@@ -16,38 +17,35 @@ void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormS
         if (!share.empty()) PrintPlainText(e, share, 14.0f, y, 4.0f, 0.5f, size);
         y += 0.55f;
     };
-    std::string point = "Outdoor temperature " + FormatOneDecimal(p.point.temperature, "°C") + ", " + p.dayPartText;
+    std::string point = w.outdoorTemperature + " " + FormatOneDecimal(p.point.temperature, "°C") + ", " + p.dayPartText;
     if (!p.userDayText.empty()) point += ", " + p.userDayText;
     PrintPlainText(e, point, 2.0f, y, 16.0f, 0.5f, size, true);
     y += 0.8f;
     // Exhaust-air systems and those without a unit have no supply side to show.
     const bool noAirTreatment = p.systemType == 4 || p.systemType == 5;
     if (noAirTreatment) {
-        PrintPlainText(e, "No air treatment", 2.0f, y, 16.0f, 0.5f, size, true);
+        PrintPlainText(e, w.noAirTreatment, 2.0f, y, 16.0f, 0.5f, size, true);
         y += 0.8f;
     }
-    line("", "Actual value", "Portion of max [%]");
+    line("", w.actualValue, w.portionOfMax + " [%]");
     if (!noAirTreatment) {
-        line("Airflow [l/s,m²]", t.airFlow, t.airFlowShare);
-        line("Efficiency [%]", t.efficiency, t.efficiencyShare);
+        line(w.airflow + " [l/s,m²]", t.airFlow, t.airFlowShare);
+        line(w.efficiency + " [%]", t.efficiency, t.efficiencyShare);
         line("", t.recoveredHeat, "");
         line("", t.recoveredCool, "");
-        line("Heating battery [kW]", t.heatingCoil, t.heatingCoilShare);
+        line(w.heatingBattery + " [kW]", t.heatingCoil, t.heatingCoilShare);
     }
-    line("Radiators [kW]", t.radiators, t.radiatorsShare);
+    line(w.radiators + " [kW]", t.radiators, t.radiatorsShare);
     if (!noAirTreatment) {
-        line("Cooling battery [kW]", t.coolingBattery, t.coolingBatteryShare);
-        line("Cooling coil [kW]", t.coolingCoil, t.coolingCoilShare);
+        line(w.coolingBattery + " [kW]", t.coolingBattery, t.coolingBatteryShare);
+        line(w.coolingCoil + " [kW]", t.coolingCoil, t.coolingCoilShare);
     }
     y += 0.5f;
-    static const char* const kPlaces[9] = {"Outdoor air",       "Supply after heat exchanger", "Supply after heating coil",
-                                           "Supply into room",  "Supply into room",            "Room",
-                                           "Exhaust 1",         "Exhaust 2",                   "Exhaust after unit"};
     for (int i = 0; i < 9; ++i) {
         // The supply side of a system without air treatment is not there.
         if (noAirTreatment && i >= 1 && i <= 4) continue;
         if (i == 4) continue;  // the same temperature as point 3
-        line(kPlaces[i], t.temps[i], "");
+        line(w.places[i], t.temps[i], "");
     }
 }
 

@@ -20,6 +20,7 @@ struct PlantStatusPrintout {
     int systemType = 1;      // workday entry of `Bv_Systemval`
     std::string dayPartText;  // "Daytime" / "Nighttime"
     std::string userDayText;  // empty when the project has one user-day type
+    PlantStatusWords words;
 };
 
 // Draws on the current output; neither starts nor ends a page.

@@ -10,6 +10,8 @@
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+#include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 
 #include "QuietSession.h"
@@ -46,6 +48,7 @@ struct PlantStatusDesk : ::testing::Test {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
     std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
 
     void SetUp() override {
@@ -54,8 +57,12 @@ struct PlantStatusDesk : ::testing::Test {
         o.languageFile = "svenska.cod";
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
         MainWindowServices services;
         services.session = session.get();
+        services.settings = &session->services().settings;
+        services.texts = texts.get();
+        services.dialogs = &ui;
         main = std::make_unique<MainWindow>(services);
         main->show();
     }
@@ -125,6 +132,7 @@ TEST_F(PlantStatusDesk, ShowsTheRunsClassTablesAtTheTypedTemperature) {
     char kw[32];
     std::snprintf(kw, sizeof kw, " %.1f kW", w->status().recoveredHeat);
     EXPECT_NE(shown.find(kw), std::string::npos) << shown;
+    EXPECT_EQ(shown.rfind("Återvunnen värme", 0), 0u) << shown;  // the language file's word
 }
 
 TEST_F(PlantStatusDesk, PrintsTheOperatingPointToPdf) {
@@ -139,7 +147,7 @@ TEST_F(PlantStatusDesk, PrintsTheOperatingPointToPdf) {
     const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
     const std::string airFlow = Label(*w, "AirflowValue_0");
     const std::string used = FormatOneDecimal(w->point().temperature, "°C");
-    for (const std::string& s : {std::string("Status Klimatanl"), "Outdoor temperature " + used, airFlow,
+    for (const std::string& s : {std::string("Status Klimatanl"), "Utetemperatur " + used, airFlow,
                                  Label(*w, "HeatingValue_0"), Label(*w, "Temp_3"), Label(*w, "Temp_5")})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     // The window is left as it was.
@@ -159,11 +167,11 @@ TEST_F(PlantStatusDesk, SystemTypesZeroAndFourPrintTheirCovers) {
                                               [&](Printing& e) { PrintPlantStatus(e, pr, PageFormSources{}); });
         ASSERT_EQ(failed, "") << system;
         const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
-        const bool cover = text.find("No air treatment") != std::string::npos;
-        const bool coil = text.find("Heating battery") != std::string::npos;
+        const bool cover = text.find("Ingen luftbehandling") != std::string::npos;
+        const bool coil = text.find("Värmebatteri") != std::string::npos;
         EXPECT_EQ(cover, system == 4) << text;
         EXPECT_EQ(coil, system == 0) << text;
-        EXPECT_NE(text.find("Radiators"), std::string::npos) << text;
+        EXPECT_NE(text.find("Radiatorer"), std::string::npos) << text;
     }
 }
 

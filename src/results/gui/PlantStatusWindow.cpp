@@ -23,8 +23,8 @@ double TypedTemperature(const QString& text, bool& ok) {
 
 }  // namespace
 
-PlantStatusWindow::PlantStatusWindow(const KD7module& project, Print print, QWidget* parent)
-    : QDialog(parent), project_(project), print_(std::move(print)), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
+PlantStatusWindow::PlantStatusWindow(const KD7module& project, PlantStatusWords words, Print print, QWidget* parent)
+    : QDialog(parent), project_(project), words_(std::move(words)), print_(std::move(print)), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
     ui_->setupUi(this);
     setObjectName("ShowData");
     connect(ui_->Temperature, &QLineEdit::textChanged, this, &PlantStatusWindow::refresh);
@@ -66,7 +66,7 @@ void PlantStatusWindow::refresh() {
         ui_->MinTemp->setText(Q(FormatOneDecimal(point_.tMin, "°C")));
     }
     status_ = AirHandlingAt(project_, point_);
-    const AirHandlingTexts t = AirHandlingTextsOf(status_, "Recovered heating", "Recovered cooling", "No data");
+    const AirHandlingTexts t = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
     ui_->AirflowValue_0->setText(Q(t.airFlow));
     ui_->AirflowValue_1->setText(Q(t.airFlowShare));
     ui_->EfficencyValue_0->setText(Q(t.efficiency));
@@ -89,10 +89,11 @@ void PlantStatusWindow::refresh() {
 PlantStatusPrintout PlantStatusWindow::printout() const {
     PlantStatusPrintout p;
     p.point = point_;
-    p.texts = AirHandlingTextsOf(status_, "Recovered heating", "Recovered cooling", "No data");
+    p.words = words_;
+    p.texts = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
     p.systemType = project_.ventilation.Bv_Systemval(1);
-    p.dayPartText = point_.dayPart == 1 ? "Daytime" : "Nighttime";
-    if (ui_->UserDayBox->isVisible()) p.userDayText = point_.userDay == 1 ? "Workday" : "Weekend";
+    p.dayPartText = point_.dayPart == 1 ? words_.daytime : words_.nighttime;
+    if (ui_->UserDayBox->isVisible()) p.userDayText = point_.userDay == 1 ? words_.workday : words_.weekend;
     return p;
 }
 

@@ -24,7 +24,7 @@ class PlantStatusWindow : public QDialog {
 public:
     // print: puts the printout on paper or into a file (the caller's choice).
     using Print = std::function<void(const PlantStatusPrintout&)>;
-    PlantStatusWindow(const KD7module& project, Print print, QWidget* parent = nullptr);
+    PlantStatusWindow(const KD7module& project, PlantStatusWords words, Print print, QWidget* parent = nullptr);
     ~PlantStatusWindow() override;
 
     const PlantStatusPoint& point() const { return point_; }
@@ -42,6 +42,7 @@ private:
     void demoStep();
 
     const KD7module& project_;
+    PlantStatusWords words_;
     Print print_;
     std::unique_ptr<Ui::PlantStatusWindow> ui_;
     PlantStatusPoint point_;
