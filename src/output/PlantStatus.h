@@ -69,7 +69,7 @@ struct PlantStatusWords {
     std::string actualValue = "Actual value", portionOfMax = "Portion of max";
     std::string airflow = "Airflow", efficiency = "Efficiency", heatingBattery = "Heating battery",
                 radiators = "Radiators", coolingBattery = "Cooling battery", coolingCoil = "Cooling coil";
-    std::array<std::string, 9> places{"Outdoor air",      "Supply after heat exchanger", "Supply after heating coil",
+    std::array<std::string, 9> places{"Outdoor air",      "Supply into the unit", "Supply out of the unit",
                                       "Supply into room", "Supply into room",            "Room",
                                       "Exhaust 1",        "Exhaust 2",                   "Exhaust after unit"};
 };
