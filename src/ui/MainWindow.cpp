@@ -18,6 +18,8 @@
 #include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "print/ResultsPage.h"
+#include "print/PlantStatusPage.h"
+#include "print/gui/PdfPrint.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
@@ -30,6 +32,7 @@
 #include "results/gui/ChangeResults.h"
 #include "results/gui/DefinitionDialog.h"
 #include "results/gui/ExtremShow.h"
+#include "results/gui/PlantStatusWindow.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
@@ -388,6 +391,51 @@ void MainWindow::connectCommands() {
                 return new MonthData(s_.session->project(), *choices, std::move(m), this);
             }, false);
         };
+    if (s_.session)
+        // The plant at one outdoor temperature; it only reads the last run's class tables.
+        for (const char* n : {"mnuShowSystem", "MNU_Status"})
+            c[n] = [this] {
+                if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ShowData");
+                showProgramWindow("ShowData", [this]() -> QDialog* {
+                    auto print = [this](const PlantStatusPrintout& pr) {
+                        const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+                        ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui, "Status.pdf",
+                                          "KD7 Status", [&](Printing& e) { PrintPlantStatus(e, pr, src); });
+                    };
+                    PlantStatusWords w;
+                    // The built-in words stay where the language file has none.
+                    auto word = [this](std::string& into, int n) {
+                        if (std::string t = text(n); !t.empty()) into = t;
+                    };
+                    word(w.recoveredHeating, 9350);
+                    word(w.recoveredCooling, 9351);
+                    word(w.noData, 9352);
+                    word(w.daytime, 9353);
+                    word(w.nighttime, 9354);
+                    word(w.workday, 9355);
+                    word(w.weekend, 9356);
+                    word(w.outdoorTemperature, 9357);
+                    word(w.noAirTreatment, 9358);
+                    word(w.actualValue, 9359);
+                    word(w.portionOfMax, 9360);
+                    word(w.airflow, 9361);
+                    word(w.efficiency, 9362);
+                    word(w.heatingBattery, 9363);
+                    word(w.radiators, 9364);
+                    word(w.coolingBattery, 9365);
+                    word(w.coolingCoil, 9366);
+                    word(w.places[0], 9367);
+                    word(w.places[1], 9368);
+                    word(w.places[2], 9369);
+                    word(w.places[3], 9370);
+                    word(w.places[5], 9371);
+                    word(w.places[6], 9372);
+                    word(w.places[7], 9373);
+                    word(w.places[8], 9374);
+                    w.places[4] = w.places[3];
+                    return new PlantStatusWindow(s_.session->project(), std::move(w), print, this);
+                }, false);
+            };
     if (s_.session)
         // The extreme values of the last run; they only read its statistics.
         c["MNUHelp_ShowExtremTemp"] = [this] {

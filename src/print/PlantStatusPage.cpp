@@ -1,0 +1,52 @@
+#include "print/PlantStatusPage.h"
+
+#include "print/PrintoutCells.h"
+#include "print/Printing.h"
+
+namespace kd7 {
+
+void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormSources& src) {
+    Blankett(e, "Status Klimatanläggning", 1, std::string(), 0, src);
+    const AirHandlingTexts& t = p.texts;
+    const PlantStatusWords& w = p.words;
+    constexpr float size = 9;
+    float y = 5.0f;
+    auto line = [&](const std::string& label, const std::string& value, const std::string& share) {
+        PrintPlainText(e, label, 2.0f, y, 7.0f, 0.5f, size);
+        PrintPlainText(e, value, 9.5f, y, 4.0f, 0.5f, size);
+        if (!share.empty()) PrintPlainText(e, share, 14.0f, y, 4.0f, 0.5f, size);
+        y += 0.55f;
+    };
+    std::string point = w.outdoorTemperature + " " + FormatOneDecimal(p.point.temperature, "°C") + ", " + p.dayPartText;
+    if (!p.userDayText.empty()) point += ", " + p.userDayText;
+    PrintPlainText(e, point, 2.0f, y, 16.0f, 0.5f, size, true);
+    y += 0.8f;
+    // Exhaust-air systems and those without a unit have no supply side to show.
+    const bool noAirTreatment = p.systemType == 4 || p.systemType == 5;
+    if (noAirTreatment) {
+        PrintPlainText(e, w.noAirTreatment, 2.0f, y, 16.0f, 0.5f, size, true);
+        y += 0.8f;
+    }
+    line("", w.actualValue, w.portionOfMax + " [%]");
+    if (!noAirTreatment) {
+        line(w.airflow + " [l/s,m²]", t.airFlow, t.airFlowShare);
+        line(w.efficiency + " [%]", t.efficiency, t.efficiencyShare);
+        line("", t.recoveredHeat, "");
+        line("", t.recoveredCool, "");
+        line(w.heatingBattery + " [kW]", t.heatingCoil, t.heatingCoilShare);
+    }
+    line(w.radiators + " [kW]", t.radiators, t.radiatorsShare);
+    if (!noAirTreatment) {
+        line(w.coolingBattery + " [kW]", t.coolingBattery, t.coolingBatteryShare);
+        line(w.coolingCoil + " [kW]", t.coolingCoil, t.coolingCoilShare);
+    }
+    y += 0.5f;
+    for (int i = 0; i < 9; ++i) {
+        // The supply side of a system without air treatment is not there.
+        if (noAirTreatment && i >= 1 && i <= 4) continue;
+        if (i == 4) continue;  // the same temperature as point 3
+        line(w.places[i], t.temps[i], "");
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,54 @@
+#pragma once
+// The plant status window: the air-handling values of the last run at one
+// outdoor temperature, day part and user-day type. The values come from
+// `AirHandlingAt`; the window only shows them. "Demo" sweeps the temperature
+// from the warmest to the coldest class on a timer, so the calculation is
+// never run and the event loop never blocks.
+#include "output/PlantStatus.h"
+#include "print/PlantStatusPage.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class PlantStatusWindow;
+}
+
+namespace kd7 {
+
+class PlantStatusWindow : public QDialog {
+    Q_OBJECT
+public:
+    // print: puts the printout on paper or into a file (the caller's choice).
+    using Print = std::function<void(const PlantStatusPrintout&)>;
+    PlantStatusWindow(const KD7module& project, PlantStatusWords words, Print print, QWidget* parent = nullptr);
+    ~PlantStatusWindow() override;
+
+    const PlantStatusPoint& point() const { return point_; }
+    const AirHandlingStatus& status() const { return status_; }
+    // The printout of the current operating point.
+    PlantStatusPrintout printout() const;
+    bool demoRunning() const { return demo_.isActive(); }
+    // Step of the demo sweep in °C per tick.
+    static constexpr double kDemoStep = 1.0;
+
+public slots:
+    void refresh();
+
+private:
+    void demoStep();
+
+    const KD7module& project_;
+    PlantStatusWords words_;
+    Print print_;
+    std::unique_ptr<Ui::PlantStatusWindow> ui_;
+    PlantStatusPoint point_;
+    AirHandlingStatus status_;
+    QTimer demo_;
+    double demoTemp_ = 0;
+};
+
+}  // namespace kd7

@@ -1,0 +1,206 @@
+// The plant status window offscreen, opened from the main window's menu over
+// a calculated default project: the shown values against the run's class
+// tables at the typed temperature, a hand check of the recovered heat
+// against ρ·c·q·ΔT, the range ends and the demo sweep.
+#include "output/PlantStatus.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
+#include "results/gui/PlantStatusWindow.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+#include "ShellCommand.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+std::string Label(QWidget& w, const char* name) {
+    auto* l = w.findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name;
+    return l ? l->text().toStdString() : std::string();
+}
+
+double Number(const std::string& s) { return std::atof(s.c_str()); }
+
+struct PlantStatusDesk : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        MainWindowServices services;
+        services.session = session.get();
+        services.settings = &session->services().settings;
+        services.texts = texts.get();
+        services.dialogs = &ui;
+        main = std::make_unique<MainWindow>(services);
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        session.reset();
+    }
+    PlantStatusWindow* open() {
+        QAction* a = main->item("mnuShowSystem");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        auto* w = qobject_cast<PlantStatusWindow*>(main->programWindow("ShowData"));
+        EXPECT_NE(w, nullptr);
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    }
+    void type(QWidget& w, const char* text) { w.findChild<QLineEdit*>("Temperature")->setText(text); }
+};
+
+TEST_F(PlantStatusDesk, ShowsTheRunsClassTablesAtTheTypedTemperature) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const KD7module& p = session->project();
+    const RunState& r = p.run;
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    for (const char* typed : {"-10", "15"}) {
+        type(*w, typed);
+        const PlantStatusPoint& pt = w->point();
+        ASSERT_FALSE(pt.noData) << typed;
+        // The typed temperature lies between the two classes the window chose.
+        // The test climate is mild: -10 °C lies below its coldest class and is taken as Tmin.
+        const double T = std::clamp(std::atof(typed), double(pt.tMin), double(pt.tMax));
+        EXPECT_FLOAT_EQ(pt.temperature, float(T)) << typed;
+        const int c = pt.classIndex;
+        ASSERT_LE(r.Kv_ClassTemp(1, c), T + 1e-4) << typed;
+        ASSERT_GT(r.Kv_ClassTemp(1, c + 1) + 1e-4, T) << typed;
+        const double w0 = pt.weight;
+        auto at = [&](auto&& f) { return f(c) * w0 + (1 - w0) * f(c + 1); };
+        const double tsup = at([&](int k) { return double(r.InAirTemp_Room(1, 1, k)); });
+        EXPECT_NEAR(Number(Label(*w, "Temp_3")), tsup, 0.051) << typed;
+        EXPECT_EQ(Label(*w, "Temp_3"), Label(*w, "Temp_4"));
+        const double coil = at([&](int k) { return double(r.Bv_PlantHeatBatt(1, 1, k)); }) * area / 1000;
+        EXPECT_NEAR(Number(Label(*w, "HeatingValue_0")), coil, 0.051) << typed;
+        const double q = at([&](int k) { return double(r.Bv_FlowByClass(1, 1, k)); });
+        EXPECT_NEAR(Number(Label(*w, "AirflowValue_0")), q, 0.051) << typed;
+        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/plant_status_" + typed + ".png"));
+    }
+
+    // At a cold class's own temperature the recovered heat is the supply
+    // air's rise over the exchanger: ρ·c·q·ΔT with ρ·c = 1.2156 kJ/(m³·K).
+    type(*w, "-10");
+    const int k = w->point().classIndex;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", r.Kv_ClassTemp(1, k));
+    type(*w, text);
+    ASSERT_EQ(w->point().classIndex, k);
+    ASSERT_FLOAT_EQ(w->point().weight, 1.0f);
+    const double dT = double(r.InAirTemp_2(1, 1, k)) - r.InAirTemp_1(1, 1, k);
+    const double byHand = 1.2156 * r.Bv_FlowByClass(1, 1, k) / 1000 * dT * area;  // kW
+    EXPECT_GT(w->status().recoveredHeat, 0.1);
+    EXPECT_NEAR(w->status().recoveredHeat, byHand, 0.02 * byHand + 0.05);
+    const std::string shown = Label(*w, "EfficencyValue_2");
+    char kw[32];
+    std::snprintf(kw, sizeof kw, " %.1f kW", w->status().recoveredHeat);
+    EXPECT_NE(shown.find(kw), std::string::npos) << shown;
+    EXPECT_EQ(shown.rfind("Återvunnen värme", 0), 0u) << shown;  // the language file's word
+}
+
+TEST_F(PlantStatusDesk, PrintsTheOperatingPointToPdf) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    type(*w, "-10");
+    const std::filesystem::path pdf = tmp.path() / "status.pdf";
+    ui.scriptText(pdf.string());
+    w->findChild<QPushButton*>("Print")->click();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+    const std::string airFlow = Label(*w, "AirflowValue_0");
+    const std::string used = FormatOneDecimal(w->point().temperature, "°C");
+    for (const std::string& s : {std::string("Status Klimatanl"), "Utetemperatur " + used, airFlow,
+                                 Label(*w, "HeatingValue_0"), Label(*w, "Temp_3"), Label(*w, "Temp_5")})
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    // The window is left as it was.
+    EXPECT_EQ(Label(*w, "AirflowValue_0"), airFlow);
+}
+
+TEST_F(PlantStatusDesk, SystemTypesZeroAndFourPrintTheirCovers) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    type(*w, "-10");
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    for (int system : {0, 4}) {
+        PlantStatusPrintout pr = w->printout();
+        pr.systemType = system;
+        const std::filesystem::path pdf = tmp.path() / ("cover" + std::to_string(system) + ".pdf");
+        const std::string failed = PrintToPdf(session->services().settings, session->services().ui, pdf, "KD7 Status",
+                                              [&](Printing& e) { PrintPlantStatus(e, pr, PageFormSources{}); });
+        ASSERT_EQ(failed, "") << system;
+        const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        const bool cover = text.find("Ingen luftbehandling") != std::string::npos;
+        const bool coil = text.find("Värmebatteri") != std::string::npos;
+        EXPECT_EQ(cover, system == 4) << text;
+        EXPECT_EQ(coil, system == 0) << text;
+        EXPECT_NE(text.find("Radiatorer"), std::string::npos) << text;
+    }
+}
+
+TEST_F(PlantStatusDesk, OutOfRangeUsesTheNearestEndAndKeepsTheText) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    type(*w, "80");
+    EXPECT_EQ(w->findChild<QLineEdit*>("Temperature")->text(), "80");
+    EXPECT_FLOAT_EQ(w->point().temperature, w->point().tMax);
+    EXPECT_EQ(w->point().weatherPicture, 0);
+    type(*w, "-80");
+    EXPECT_FLOAT_EQ(w->point().temperature, w->point().tMin);
+    EXPECT_EQ(w->point().weatherPicture, 9);
+    // A comma reads as the decimal sign.
+    type(*w, "2,5");
+    EXPECT_FLOAT_EQ(w->point().temperature, 2.5f);
+}
+
+TEST_F(PlantStatusDesk, DemoSweepsDownToTheColdestAndStops) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QPushButton*>("Demo")->click();
+    EXPECT_TRUE(w->demoRunning());
+    QElapsedTimer clock;
+    clock.start();
+    while (w->demoRunning() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(w->demoRunning());
+    EXPECT_LT(w->point().temperature, w->point().tMin + PlantStatusWindow::kDemoStep + 1e-3);
+}
+
+}  // namespace
+}  // namespace kd7
