@@ -286,35 +286,17 @@ std::vector<SheetCell> HeatBalanceByClass::SheetOf(const Table& t) {
     cells.push_back({1, 4, std::string("Dygn")});
     // Legend order; 0 leaves the sheet row empty.
     constexpr int kRows[] = {1, 2, 3, 4, 5, 6, 7, 22, 23, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 18};
-    static const char* kRowText[25] = {"",
-                                       "Radiatorvärme",
-                                       "Värmebatteri i tilluft",
-                                       "Solinstrålning",
-                                       "Personvärme",
-                                       "Fläktel",
-                                       "Värme från maskiner",
-                                       "Värme från belysning",
-                                       "Kyla i ventilation",
-                                       "Kyla i rum",
-                                       "Frikyla",
-                                       "Transmission Fasad",
-                                       "Transmission Fönster",
-                                       "Transmission Portar",
-                                       "Transmission Tak",
-                                       "Transmission Bottenplatta",
-                                       "Ventilation",
-                                       "Luftläckage",
-                                       "Lagring",
-                                       "Obalans",
-                                       "Frekvens i timmar",
-                                       "",
-                                       "Värme från tappvatten",
-                                       "Värme till bortfört vatten",
-                                       "Avloppsförluster"};
+    // A table row's text: the items 1..19, the hours heading, and the three
+    // hot-water rows (items 21, 20, 22).
+    auto rowText = [](int r) -> std::string {
+        if (r == 20) return "Frekvens i timmar";
+        if (r == 21) return "";
+        return ClassBalanceItemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r);
+    };
     int sheetRow = 2;
     for (int r : kRows) {
         if (r > 0) {
-            cells.push_back({sheetRow, 1, std::string(kRowText[r])});
+            cells.push_back({sheetRow, 1, rowText(r)});
             for (int col = 0; col < 3; ++col) {
                 const std::string& text = t.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
                 // Figures go in as numbers; "Sum=…" and percentages as text.
