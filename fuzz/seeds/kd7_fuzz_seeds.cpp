@@ -605,7 +605,8 @@ void Climate() {
     {
         // The standard-year hourly file: the first days of a year. A whole
         // year would make every input a year of lines; the cut-file test
-        // reads whole years.
+        // reads whole years. These exercise the record parsing; the reader
+        // refuses them as short of a year before deriving anything.
         const std::string year = test::SvebyHourFileText(test::SquareDay);
         auto firstHours = [&](int hours) {
             std::size_t cut = 0;

@@ -5,6 +5,7 @@
 #include "base/Version.h"
 #include "climate/BuiltInClimates.h"
 #include "climate/PostNr_Class.h"
+#include "climate/SVEBY16_DataClass.h"
 #include "platform/AtomicFile.h"
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
@@ -18,13 +19,17 @@
 #include "analysis/MeasureVariants.h"
 #include "simulation/driver/Driver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,6 +157,9 @@ void usage(std::FILE* out) {
                  "  --measures PACKAGE\n"
                  "               rank a built-in package: office-new, office-renovation, school-new,\n"
                  "               school-renovation, flats-new, flats-renovation\n"
+                 "  --standard-year SITE [--year typical|2015|2016|2018|2019]\n"
+                 "               with --new: calculate on the standard-year climate of a site of the\n"
+                 "               standard-climate site table (name or number), placed in the climate folder\n"
                  "  --as-package also take the ranked measures one after the other as a package\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
@@ -233,6 +241,8 @@ struct Call {
     std::optional<std::int32_t> site;
     std::string newSet;
     std::string saveTo;
+    std::string standardYear;  // a standard-climate site, by name or number
+    int standardYearVariant = 0;
     std::vector<std::string> files;
     // ---- measures: begin ----
     std::vector<std::string> measures;
@@ -240,6 +250,22 @@ struct Call {
     bool package = false;
     // ---- measures: end ----
 };
+
+// A site of the standard-climate site table by its number or its name (case
+// ignored); 0 when there is none.
+int StandardYearSiteOfName(const kd7::SVEBY16_DataClass& sites, const std::string& v) {
+    auto lower = [](std::string t) {
+        for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return t;
+    };
+    if (!v.empty() && std::all_of(v.begin(), v.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        const int nr = v.size() <= 4 ? std::stoi(v) : 0;
+        return nr >= 1 && nr <= sites.NrOfSite ? nr : 0;
+    }
+    for (int i = 1; i <= sites.NrOfSite; ++i)
+        if (lower(sites.SiteName(i, 0)) == lower(v)) return i;
+    return 0;
+}
 
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
@@ -265,6 +291,20 @@ int calculate(const Call& c) {
         const auto kind = kd7::BuildingKindOfName(c.newSet);
         s->NewProject(*kind);
         if (refused()) return kCalculationFailed;
+        if (!c.standardYear.empty()) {
+            const int nr = StandardYearSiteOfName(s->project().climate.standardYear.SvebySites, c.standardYear);
+            if (nr == 0) {
+                std::fprintf(stderr, "kd7calc: no standard-climate site %s\n", c.standardYear.c_str());
+                return kUnreadable;
+            }
+            ui.forgetLastMessage();
+            if (!s->UseStandardYearSite(nr, c.standardYearVariant)) {
+                std::fprintf(stderr, "kd7calc: the standard-year climate of %s cannot be loaded%s\n",
+                             c.standardYear.c_str(), why().c_str());
+                return kUnreadable;
+            }
+            s->Calculate("climate");
+        }
         ui.forgetLastMessage();
         if (!s->SaveAsFile(c.saveTo)) {
             std::fprintf(stderr, "kd7calc: %s cannot be written%s\n", c.saveTo.c_str(), why().c_str());
@@ -362,6 +402,19 @@ int commandLine(int argc, char** argv) {
             if (!kd7::BuildingKindOfName(c.newSet)) return wrong("unknown default input set " + c.newSet);
             continue;
         }
+        if (a == "--standard-year") {
+            if (!value(c.standardYear)) return wrong("--standard-year needs a site");
+            continue;
+        }
+        if (a == "--year") {
+            if (!value(v)) return wrong("--year needs a year");
+            // The typical year unless one of the measured years is asked for.
+            const std::pair<const char*, int> years[] = {{"typical", 0}, {"2015", 1}, {"2016", 2}, {"2018", 3}, {"2019", 4}};
+            const auto y = std::find_if(std::begin(years), std::end(years), [&v](const auto& e) { return v == e.first; });
+            if (y == std::end(years)) return wrong("--year takes typical, 2015, 2016, 2018 or 2019");
+            c.standardYearVariant = y->second;
+            continue;
+        }
         if (a == "--save") {
             if (!value(c.saveTo)) return wrong("--save needs a file name");
             continue;
@@ -387,6 +440,8 @@ int commandLine(int argc, char** argv) {
     if (c.newSet.empty() && !c.saveTo.empty()) return wrong("--save goes with --new");
     if (!c.newSet.empty() && !c.files.empty()) return wrong("--new takes no project file");
     if (c.files.size() > 1) return wrong("one project file at a time");
+    if (!c.standardYear.empty() && c.newSet.empty()) return wrong("--standard-year goes with --new");
+    if (c.standardYear.empty() && c.standardYearVariant != 0) return wrong("--year goes with --standard-year");
     // ---- measures: begin ----
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
     if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");

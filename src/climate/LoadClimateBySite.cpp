@@ -67,6 +67,9 @@ std::string DefaultClimateText(int number) {
     case 1252: return "Klimatfilen är skadad (kontrolltal)";
     case 1254: return " Klimatfilen kunde inte läsas. ";
     case 1255: return "Fel vid laddning av klimat";
+    case 9000: return "Kan inte hitta klimatfilen med nr ";
+    case 9001: return "Standardårsfilen finns inte: ";
+    case 9002: return "Normalårsfilen saknas, strålningskorrektionen blir 1: ";
     default: return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "climate/LoadSvebyClimate.h"
 
 #include "climate/ClimatInfoClass.h"
+#include "climate/ClimateState.h"
 #include "climate/ClimateFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
@@ -48,6 +49,16 @@ std::filesystem::path Companion(const std::filesystem::path& climateFile, const 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
+}
+
+// The year in a variant's file names ("Lund2016.csv").
+std::string YearOfVariant(int year) {
+    switch (year) {
+    case 1: return "2015";
+    case 3: return "2018";
+    case 4: return "2019";
+    default: return "2016";
+    }
 }
 
 std::string Trim(const std::string& s) {
@@ -133,7 +144,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
 
             if (fileName.empty()) {
                 step.value = 7;
-                ctx.say("Kan inte hitta klimat med nr " + std::to_string(requested));
+                ctx.say(ctx.text(9000) + std::to_string(fileNr) + " (" + PathToStored(climateDir / "Sveby16") + ")");
                 if (PathExists(ctx.infoFile) && ctx.climatInfo) {
                     ctx.climatInfo->ReadFile(Cp1252ToUtf8(ReadFileText(ctx.infoFile)));
                     ctx.climatInfo->SetClimateNr(requested);
@@ -235,6 +246,20 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         auto stf = Companion(climatePath, ".stf");
         if (!stf.empty()) k.MyClimate.SetDetailedTemp(stf);
 
+        step.value = 13;
+        if (s.Kl_SvebyYear >= 0 && s.Kl_SvebyYear <= 4) {
+            // Say which file is missing, not only the folder.
+            const std::string site = SVEBY16_DataClass::RemoveSwedSign(D.SiteName(k.Kl_SvebyNr, 0));
+            const std::filesystem::path folder = PathFromStored(D.Fileplace(s.Kl_SvebyYear));
+            if (D.FileName(k.Kl_SvebyNr, s.Kl_SvebyYear).empty()) {
+                ctx.say(ctx.text(9001) + (folder / (site + YearOfVariant(s.Kl_SvebyYear) + ".csv")).string());
+                return false;
+            }
+            const std::string normal = D.SVEBY_Name(k.Kl_SvebyNr);
+            if (normal.empty() || !IsFile(PathFromStored(D.Fileplace(0) + normal)))
+                ctx.say(ctx.text(9002) + (normal.empty() ? site : PathFromStored(D.Fileplace(0) + normal).string()));
+        }
+
         step.value = 14;
         D.Generation = s.Kl_SvebyYear;
         SvebyHourTargets out{k.MyClimate, s.Kv_SvebyRadShare, s.Kl_SvebyRadShareOn, ctx.ui};
@@ -262,6 +287,14 @@ void ConnectStandardYearLoader(ClimateLoadContext& ctx, StandardYearState& sveby
     ClimateLoadContext* c = &ctx;
     StandardYearState* s = &sveby;
     ctx.loadSvebyClimate = [c, s](ClimateTables& tables) { return LoadSvebyClimate(tables, *s, *c); };
+}
+
+bool LoadProjectClimate(ClimateState& climate, ClimateLoadContext& ctx, std::int32_t siteNr, const std::string& name) {
+    auto saved = std::move(ctx.loadSvebyClimate);
+    ConnectStandardYearLoader(ctx, climate.standardYear);
+    const bool ok = LoadClimateBySite(climate.tables, ctx, siteNr, name);
+    ctx.loadSvebyClimate = std::move(saved);
+    return ok;
 }
 
 }  // namespace kd7

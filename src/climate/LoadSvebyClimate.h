@@ -16,6 +16,8 @@
 
 namespace kd7 {
 
+struct ClimateState;
+
 // The standard-year choice and what the hourly files write program-wide.
 struct StandardYearState {
     // -1 special site, 0 typical year 2016, 1 test year 2015, 2 test year
@@ -46,5 +48,12 @@ bool LoadSvebyClimate(ClimateTables& tables, StandardYearState& sveby, ClimateLo
 // Lets the site-number loader hand standard-year sites over to this loader.
 // `ctx` and `sveby` must outlive the hook.
 void ConnectStandardYearLoader(ClimateLoadContext& ctx, StandardYearState& sveby);
+
+// Loads a project's climate by site as every part of the program does: a
+// standard-year site (`Kl_SvebyNr` > 0) goes to the standard-year loader
+// with the project's own standard-year choice; any other site to the
+// site-number loader. `ctx`'s own hook is restored afterwards.
+bool LoadProjectClimate(ClimateState& climate, ClimateLoadContext& ctx, std::int32_t siteNr,
+                        const std::string& name = {});
 
 }  // namespace kd7

@@ -376,6 +376,9 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
 void SVEBY16_ClimateClass::ReadHourText(std::string_view text, std::string_view nsp, SvebyHourTargets& out) {
     Clear();
     auto lines = SplitLines(text);
+    // A cut or mixed-up file must not pass for a year: every record has its
+    // twelve fields and the year all its hours.
+    std::size_t records = 0;
     for (std::size_t li = 3; li < lines.size(); ++li) {
         std::string line(lines[li]);
         if (line.find_first_not_of(" \t") == std::string::npos) continue;  // a blank line is no hour
@@ -385,18 +388,26 @@ void SVEBY16_ClimateClass::ReadHourText(std::string_view text, std::string_view 
         }
         double f[12] = {};
         std::size_t start = 0;
+        int fields = 0;
         for (int i = 0; i < 12; ++i) {
             std::size_t semi = line.find(';', start);
             f[i] = Val(std::string_view(line).substr(start, semi == std::string::npos ? std::string::npos
                                                                                       : semi - start));
+            fields = i + 1;
             if (semi == std::string::npos) break;
             start = semi + 1;
         }
+        if (fields < 12)
+            throw FormatError("line " + std::to_string(li + 1) + " of the hourly file has " + std::to_string(fields) +
+                              " fields, not 12");
+        ++records;
         for (double v : f)
             if (!std::isfinite(v)) throw FormatError("number out of range in the hourly file");
         auto whole = [](double v) { return v >= -1e6 && v <= 1e6 ? static_cast<int>(v) : -1; };
         AddRecord(whole(f[1]), whole(f[2]), whole(f[3]), f[6], f[7], f[8], f[7], f[10], f[11]);
     }
+    if (records != 8760 && records != 8784)
+        throw FormatError("the hourly file has " + std::to_string(records) + " hours, a year has 8760");
     Derive(out);
 }
 

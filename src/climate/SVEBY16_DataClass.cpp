@@ -5,6 +5,8 @@
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace kd7 {
@@ -213,6 +215,28 @@ std::string SVEBY16_DataClass::RemoveSwedSign(std::string name) {
     return name;
 }
 
+int SVEBY16_DataClass::YearFileFit(std::string_view fileName, std::string_view siteName) {
+    auto lower = [](std::string_view v) {
+        std::string out(v);
+        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::string f = lower(fileName), n = lower(siteName);
+    if (n.empty() || f.size() < n.size() + 8 || f.compare(0, n.size(), n) != 0) return 0;
+    if (f.compare(f.size() - 4, 4, ".csv") != 0) return 0;
+    std::string_view rest(f);
+    rest = rest.substr(n.size(), rest.size() - n.size() - 4);
+    const std::string_view year = rest.substr(rest.size() - 4);
+    if (!std::all_of(year.begin(), year.end(), digit)) return 0;
+    rest.remove_suffix(4);
+    if (rest.empty()) return 2;
+    if (rest.front() != ' ' && rest.front() != '_') return 0;
+    if (rest.size() == 1) return 2;
+    // Words between: they end at a separator before the year.
+    return rest.back() == ' ' || rest.back() == '_' ? 1 : 0;
+}
+
 std::int16_t SVEBY16_DataClass::SelSiteFromLatAndLong(float latitude, float longitude) const {
     std::int16_t best = 1;
     float dmin = GetDistanceFromLatAndLong(latitude, longitude, 1);
@@ -233,13 +257,16 @@ bool SVEBY16_DataClass::FindSiteFiles(UserDialogs* ui) {
         const std::string n = RemoveSwedSign(si.name);
         for (int k = 0; k <= 4; ++k) {
             auto files = FindFilesMatching(PathFromStored(fileplace_[static_cast<std::size_t>(k)]), n + "*.csv");
+            std::sort(files.begin(), files.end());
+            // A prefix is not enough: "Ed*" finds Edsbyn's files too; of
+            // two that fit, the name followed by the year alone wins.
             std::string name;
-            if (!files.empty()) {
-                name = files[0].filename().string();
-                // The normal-year file of a reference site is not a year file.
-                if (name.find("81-10") != std::string::npos)
-                    name = files.size() > 1 ? files[1].filename().string() : std::string();
-            }
+            int best = 0;
+            for (const auto& f : files)
+                if (const int fit = YearFileFit(f.filename().string(), n); fit > best) {
+                    best = fit;
+                    name = f.filename().string();
+                }
             si.fileNames[static_cast<std::size_t>(k)] = name;
         }
         if (si.fileNames[0].empty() && all) {
@@ -256,7 +283,14 @@ bool SVEBY16_DataClass::CalcCorr(int index, ClimateTables& tables, SvebyHourTarg
         const std::string path = Fileplace(Generation) + FileName(index, Generation);
         if (!year.SetTempDuration_FromFile(PathFromStored(path), tables, out)) return false;
     }
-    if (!SVEBYFIL().ReadHourFile(PathFromStored(Fileplace(0) + SVEBY_Name(index)), ",", out)) return false;
+    // The normal year only refines the radiation: without it the year's own
+    // radiation stands (correction 1); the loader tells the user.
+    const std::filesystem::path normal = PathFromStored(Fileplace(0) + SVEBY_Name(index));
+    if (SVEBY_Name(index).empty() || !IsFile(normal)) {
+        radCorr_[1] = radCorr_[2] = 1.0f;
+        return true;
+    }
+    if (!SVEBYFIL().ReadHourFile(normal, ",", out)) return false;
     for (int k = 1; k <= 2; ++k)
         radCorr_[static_cast<std::size_t>(k)] = R().STRL(k) > 0 ? year.STRL(k) / R().STRL(k) : 1.0f;
     return true;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kd7 {
@@ -72,6 +73,13 @@ public:
                  float PrimEnergi, int Ref, const std::string& RefName_SVEBY, const std::string& RefName_KD7,
                  UserDialogs* ui = nullptr);
     static std::string RemoveSwedSign(std::string name);
+    // How `fileName` fits as the year file of `siteName` (already without
+    // Swedish signs), compared case-insensitively: 2 the name and a year of
+    // four digits (a space or "_" may stand between) and ".csv"; 1 the name,
+    // a space or "_", further words and such a year ("Stockholm typiskt
+    // 2016.csv"); 0 not at all ("Stockholm-Bromma2016.csv" is not
+    // Stockholm's, "Edsbyn2016.csv" not Ed's, a normal-year file no site's).
+    static int YearFileFit(std::string_view fileName, std::string_view siteName);
     std::int16_t SelSiteFromLatAndLong(float latitude, float longitude) const;
 
     // Finds every site's hourly file in the year folders 0..4. A site

@@ -283,7 +283,7 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     // The climate loader says itself why a site cannot be loaded and keeps
     // the previous climate; the set goes on with it.
     p.climate.tables.Kl_SiteNr = siteNr;
-    LoadClimateBySite(p.climate.tables, ctx.climate, siteNr);
+    LoadProjectClimate(p.climate, ctx.climate, siteNr);
 
     v.Bv_NightOnlyLowFlow(u) = 0;
     v.Bv_CoolingDimTemp(u) = CoolingDimTemp(v, p.climate.tables, s, u);

@@ -1,6 +1,7 @@
 #include "session/ProjectSession.h"
 
 #include "climate/LoadClimateBySite.h"
+#include "climate/LoadSvebyClimate.h"
 #include "settings/Adress.h"
 
 #include "files/FileMessages.h"
@@ -252,7 +253,7 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst) {
         files_.Ps_NotesTempFile.empty() ? fs::path() : fs::path(files_.Ps_NotesTempFile).parent_path();
     OpenContext ctx{files_, actx_, s_.ui, {}, notesDir, &s_.run.clock()};
     if (s_.climate)
-        ctx.loadClimateBySite = [this](int site) { LoadClimateBySite(project_->climate.tables, *s_.climate, site); };
+        ctx.loadClimateBySite = [this](int site) { LoadProjectClimate(project_->climate, *s_.climate, site); };
     actx_.userDay = project_->run.USERDAY_I;
     if (!OpenFileByType(*project_, editing_, ctx)) {
         // The open project keeps its names: a later save goes where it went before.
@@ -344,6 +345,21 @@ void ProjectSession::backupBeforeRun(const std::string& changedInput) {
         copyNames_[0] = {true, files_.Ps_AktuelProjectFile, files_.Ps_ProjectPath, files_.Ps_ProjectFileName,
                          files_.Ps_LoadedFileName, files_.Ps_LoadedFileNote};
     }
+}
+
+bool ProjectSession::UseStandardYearSite(int svebyNr, int year) {
+    if (!s_.climate) return false;
+    ClimateState& c = project_->climate;
+    const std::int16_t oldNr = c.tables.Kl_SvebyNr, oldYear = c.standardYear.Kl_SvebyYear;
+    const std::string oldName = c.standardYear.Ks_SvebySiteName;
+    c.tables.Kl_SvebyNr = static_cast<std::int16_t>(svebyNr);
+    c.standardYear.Kl_SvebyYear = static_cast<std::int16_t>(year);
+    c.standardYear.Ks_SvebySiteName = c.standardYear.SvebySites.SiteName(svebyNr, year);
+    if (LoadProjectClimate(c, *s_.climate, c.tables.Kl_SiteNr)) return true;
+    c.tables.Kl_SvebyNr = oldNr;
+    c.standardYear.Kl_SvebyYear = oldYear;
+    c.standardYear.Ks_SvebySiteName = oldName;
+    return false;
 }
 
 RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times) {

@@ -146,6 +146,12 @@ public:
     // Saves under a name (a relative one from the current folder).
     bool SaveAsFile(const std::filesystem::path& file);
 
+    // Puts the project on a standard-year site (its number in the
+    // standard-climate site table, the year variant 0..4) and loads that
+    // climate. False when the climate was kept (the loader said why); the
+    // project's standard-year choice is then as it was.
+    bool UseStandardYearSite(int svebyNr, int year);
+
     // Runs the calculation `times` times after setting Ps_ChangedInput. Before
     // each run the session writes the run backups when the run is due one
     // (`RunBackupDue`, so of a series only the first) and the project has a

@@ -155,7 +155,8 @@ TEST(LoadSvebyClimate, CasesThatKeepThePreviousClimate) {
     {
         Loader l;  // no file for the year: said, nothing changed
         EXPECT_FALSE(l.load(l.lund, 3, "Lund SVEBY 2018"));
-        EXPECT_TRUE(l.ui.saidContaining("Cant find climatefile "));
+        EXPECT_TRUE(l.ui.saidContaining("Standardårsfilen finns inte: "));
+        EXPECT_TRUE(l.ui.saidContaining("Lund2018.csv"));
         EXPECT_EQ(l.k->MyClimate.Name, "previous");
         EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 0);
     }
@@ -164,7 +165,7 @@ TEST(LoadSvebyClimate, CasesThatKeepThePreviousClimate) {
         std::filesystem::remove(l.dir / "Sveby16" / "57401 Malmo.clm");
         l.ui.scriptCancel();
         EXPECT_FALSE(l.load(l.lund, 0, "Lund"));
-        EXPECT_TRUE(l.ui.saidContaining("Kan inte hitta klimat med nr "));
+        EXPECT_TRUE(l.ui.saidContaining("Kan inte hitta klimatfilen med nr 57401"));
         EXPECT_EQ(l.k->MyClimate.Name, "previous");
     }
     {

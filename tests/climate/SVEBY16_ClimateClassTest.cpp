@@ -183,9 +183,10 @@ TEST(SVEBY16_ClimateClass, MissingOrEmptyFilesSayWhyAndLeaveTheTables) {
     h.tables->Kl_ClassHours(1, 1, 0) = 77;
     EXPECT_FALSE(h.r->SetTempDuration_FromFile(dir / "none.csv", *h.tables, h.out));
     EXPECT_TRUE(h.ui.saidContaining("Cant find climatefile "));
+    // A file without hours is no year (it used to pass the reader and fail
+    // later as "zero solar").
     WriteFileAtomic(dir / "empty.csv", std::string("a\nb\nc\n"));
-    EXPECT_FALSE(h.r->SetTempDuration_FromFile(dir / "empty.csv", *h.tables, h.out));
-    EXPECT_TRUE(h.ui.saidContaining("give zero solar!"));
+    EXPECT_THROW(h.r->SetTempDuration_FromFile(dir / "empty.csv", *h.tables, h.out), FormatError);
     EXPECT_EQ(h.tables->Kl_ClassHours(1, 1, 0), 77);
 }
 
@@ -211,6 +212,39 @@ TEST(SVEBY16_ClimateClass, RecordsOutsideTheYearAreFormatErrors) {
     Hourly h;
     EXPECT_THROW(h.r->ReadHourText("a\nb\nc\n2016;13;1;0;x;y;5;50;1;0;0;0\n", ",", h.out), FormatError);
     EXPECT_THROW(h.r->ReadHourText("a\nb\nc\n2016;1;1;0;x;y;90;50;1;0;0;0\n", ",", h.out), FormatError);
+}
+
+// A damaged year never passes for a year: a cut file, a record short of
+// fields, a year of too many hours.
+TEST(SVEBY16_ClimateClass, DamagedHourlyFilesAreFormatErrors) {
+    const std::string whole = SvebyHourFileText(SquareDay);
+    auto lines = [&whole](std::size_t n) {  // the head and the first n records
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < n + 3; ++i) at = whole.find('\n', at) + 1;
+        return whole.substr(0, at);
+    };
+    std::string shortField = whole;
+    shortField.replace(shortField.find("2016;6;1;0;"), 20, "2016;6;1;0;x;y;5\n20");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"cut in the middle", lines(4000), "4000 hours"},
+        {"8,800 records", whole + lines(40 + 0).substr(lines(0).size()), "8800 hours"},
+        {"a record with 7 fields", shortField, "7 fields"},
+    };
+    for (const auto& c : cases) {
+        Hourly h;
+        try {
+            h.r->ReadHourText(c.text, ",", h.out);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+    Hourly h;  // the whole year still reads
+    EXPECT_NO_THROW(h.r->ReadHourText(whole, ",", h.out));
 }
 
 TEST(SVEBY16_ClimateClass, Constants) {

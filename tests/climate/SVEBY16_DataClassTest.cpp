@@ -285,5 +285,56 @@ TEST(SVEBY16_DataClass, CalcCorrFillsTheYearsClassHoursAndRadiationCorrection) {
     EXPECT_EQ(y.tables->Kl_ClassHours(1, 1, 41), 5);
 }
 
+TEST(SVEBY16_DataClass, TheYearFileIsTheSiteNameAndTheYearNotAPrefix) {
+    const struct {
+        const char* file;
+        const char* site;
+        int fit;
+    } cases[] = {
+        {"Stockholm2016.csv", "Stockholm", 2},
+        {"stockholm 2016.CSV", "Stockholm", 2},
+        {"Stockholm_2018.csv", "Stockholm", 2},
+        {"Stockholm typiskt 2016.csv", "Stockholm", 1},
+        {"Stockholm-Bromma2016.csv", "Stockholm", 0},
+        {"Stockholm-Bromma 2016.csv", "Stockholm", 0},
+        {"Edsbyn2016.csv", "Ed", 0},
+        {"Ed2016.csv", "Ed", 2},
+        {"Hedemora2016.csv", "Hede", 0},
+        {"Angelholm2016.csv", "Ange", 0},
+        {"Stockholm 81-10 SvebySMHI.csv", "Stockholm", 0},
+        {"Stockholm2016.sta", "Stockholm", 0},
+        {"Stockholm16.csv", "Stockholm", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SVEBY16_DataClass::YearFileFit(c.file, c.site), c.fit) << c.file << " for " << c.site;
+}
+
+TEST(SVEBY16_DataClass, OfSeveralCandidatesTheExactYearFileIsTaken) {
+    YearFolders y;
+    // Sorted first and matching the prefix: what the prefix search took.
+    y.put("Sveby16", "Stockholm typiskt 2016.csv", 1);
+    y.put("Sveby16", "Stockholm-Bromma2016.csv", 1);
+    y.put("Sveby16", "Stockholm2016.csv", 1);
+    y.put("Sveby16", "Hedemora2016.csv", 1);
+    y.t.FindSiteFiles(nullptr);
+    EXPECT_EQ(y.t.FileName(SiteNamed(y.t, "Stockholm"), 0), "Stockholm2016.csv");
+    const int hede = SiteNamed(y.t, "Hede"), hedemora = SiteNamed(y.t, "Hedemora");
+    if (hede > 0) EXPECT_EQ(y.t.FileName(hede, 0), "");
+    if (hedemora > 0) EXPECT_EQ(y.t.FileName(hedemora, 0), "Hedemora2016.csv");
+    EXPECT_GT(hede + hedemora, 0);
+}
+
+TEST(SVEBY16_DataClass, WithoutTheNormalYearTheRadiationIsNotCorrected) {
+    YearFolders y;
+    y.put("Sveby18", "Lund 2018.csv", 1.5);  // Malmö's normal year is not there
+    y.t.FindSiteFiles(nullptr);
+    const int lund = SiteNamed(y.t, "Lund");
+    y.t.Generation = 3;
+    ASSERT_TRUE(y.t.CalcCorr(lund, *y.tables, y.out));
+    EXPECT_FLOAT_EQ(y.t.RadCorrection(1), 1.0f);
+    EXPECT_FLOAT_EQ(y.t.RadCorrection(2), 1.0f);
+    EXPECT_EQ(y.tables->Kl_ClassHours(1, 1, 41), 3650);
+}
+
 }  // namespace
 }  // namespace kd7

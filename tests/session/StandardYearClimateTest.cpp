@@ -1,0 +1,205 @@
+// A standard-year climate placed in the climate folder, calculated with as a
+// user does: kd7calc --new SET --standard-year SITE, and the project it saved
+// opened again. The heating follows the year's degree-hours against the
+// built-in site's; a missing or damaged file is refused with a message that
+// names it, exit 2, and nothing written.
+#include "session/HeadlessSession.h"
+#include "climate/LoadClimateBySite.h"
+#include "climate/ClimateTables.h"
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+
+#include "../climate/SvebyTestFiles.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct Calc {
+    int status = -1;
+    std::string out, err;
+};
+
+Calc RunKd7calc(const fs::path& dir, const fs::path& data, const std::string& args) {
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string cmd = "cd '" + dir.string() + "' && KD7_DATA_DIR='" + data.string() + "' HOME='" +
+                            dir.string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() + "' '" +
+                            bin.string() + "' " + args + " > out.txt 2> err.txt";
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadText(dir / "out.txt"), ReadText(dir / "err.txt")};
+}
+
+// The space heating of kd7calc --json, or NaN.
+double Heating(const std::string& json) {
+    const std::string key = "\"heating\":{\"value\":";
+    const std::size_t at = json.find(key);
+    return at == std::string::npos ? std::nan("") : std::atof(json.c_str() + at + key.size());
+}
+
+void CodedText(BinaryWriter& w, const std::string& latin) {
+    for (unsigned char ch : latin) w.i16(ch);
+    w.i16(0);
+}
+
+// Lund's numbered climate file: a numbered head before the built-in Malmö
+// tables (Lund's climate file is Malmö's, 57401).
+Bytes LundClimateFile(const fs::path& data) {
+    BinaryWriter w;
+    CodedText(w, "Malmo");
+    w.f32(55.6f);
+    w.f32(13.0f);
+    w.f32(8.5f);
+    CodedText(w, "MALMO");
+    CodedText(w, "numbered");
+    w.i16(1);
+    w.f32(10);
+    w.f32(0.6f);
+    w.f32(2044);
+    for (int i = 0; i < 3; ++i) w.f32(0);
+    w.i16(0);
+    for (int i = 0; i < 4; ++i) w.i16(0);
+    for (int i = 0; i < 5; ++i) CodedText(w, "");
+    const std::string tables = ReadText(data / "climate" / "klm" / "Malmo.klm");
+    w.bytes(reinterpret_cast<const std::uint8_t*>(tables.data()), tables.size());
+    return w.take();
+}
+
+// A year of a yearly and a daily swing about `mean`, the sun of SquareDay.
+test::SvebyHour Year(double mean, int m, int d, int h) {
+    static constexpr int before[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const double doy = before[m] + d;
+    test::SvebyHour r = test::SquareDay(m, d, h);
+    r.temp = mean - 9 * std::cos(2 * std::numbers::pi * (doy - 20) / 365) - 3 * std::cos(2 * std::numbers::pi * (h - 3) / 24);
+    r.temp = std::round(r.temp * 10) / 10;
+    return r;
+}
+
+double DegreeHoursBelow17(double mean) {
+    static constexpr int days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    double dh = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= days[m]; ++d)
+            for (int h = 0; h <= 23; ++h) dh += std::max(0.0, 17 - Year(mean, m, d, h).temp);
+    return dh;
+}
+
+struct Fixture {
+    test::TempDir tmp;
+    fs::path data = tmp.path() / "data";
+    fs::path sveby = data / "climate" / "Sveby16";
+    Fixture() {
+        fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+        fs::create_directories(sveby);
+        WriteFileAtomic(sveby / "57401 Malmo.clm", LundClimateFile(data));
+    }
+    void year(double mean) {
+        WriteFileAtomic(sveby / "Lund2016.csv",
+                        test::SvebyHourFileText([mean](int m, int d, int h) { return Year(mean, m, d, h); }));
+    }
+};
+
+// The built-in Malmö's degree-hours below 17 °C, from its class hours.
+double BuiltInMalmoDegreeHours(const fs::path& data) {
+    ScriptedUserDialogs ui;
+    ClimateLoadContext ctx(ui);
+    ctx.climateDir = data / "climate";
+    auto k = std::make_unique<ClimateTables>();
+    const int site = *BuiltInSiteOfName("Malmö");
+    k->Kl_SiteNr = site;
+    EXPECT_TRUE(LoadClimateBySite(*k, ctx, site));
+    double dh = 0;
+    for (int part = 1; part <= 2; ++part)
+        for (int t = -100; t <= 100; ++t) dh += k->Kl_ClassHours(part, 1, t) * std::max(0.0, 17 - t / 2.0);
+    return dh;
+}
+
+TEST(StandardYearClimate, Kd7calcCalculatesOnTheYearAndTheHeatingFollowsItsDegreeHours) {
+    Fixture f;
+    const Calc builtIn = RunKd7calc(f.tmp.path(), f.data, "--json --site Malmö");
+    ASSERT_EQ(builtIn.status, 0) << builtIn.err;
+    const double heatBuiltIn = Heating(builtIn.out), dhBuiltIn = BuiltInMalmoDegreeHours(f.data);
+    ASSERT_GT(heatBuiltIn, 0);
+
+    // A year colder than the built-in Malmö and one warmer: by hand the
+    // degree-hours, so the heating, go up and down.
+    for (const double mean : {1.0, 13.0}) {
+        SCOPED_TRACE("year mean " + std::to_string(mean));
+        f.year(mean);
+        const double dh = DegreeHoursBelow17(mean);
+        const Calc c = RunKd7calc(f.tmp.path(), f.data, "--json --new dwelling --save lund.kd7 --standard-year Lund");
+        ASSERT_EQ(c.status, 0) << c.err;
+        const double heat = Heating(c.out);
+        EXPECT_EQ(dh > dhBuiltIn, heat > heatBuiltIn) << dh << " / " << dhBuiltIn << " °Ch, " << heat << " / "
+                                                       << heatBuiltIn << " kWh/m2";
+        EXPECT_GT(std::abs(heat - heatBuiltIn), 1.0);
+
+        // The saved project names the site: opened again it loads the same year.
+        const Calc again = RunKd7calc(f.tmp.path(), f.data, "--json lund.kd7");
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_NEAR(Heating(again.out), heat, 0.05);
+        fs::remove(f.tmp.path() / "lund.kd7");
+    }
+}
+
+TEST(StandardYearClimate, AMissingOrDamagedFileIsRefusedByNameAndNothingIsWritten) {
+    const std::string whole = test::SvebyHourFileText([](int m, int d, int h) { return Year(6, m, d, h); });
+    const struct {
+        const char* what;
+        std::function<void(Fixture&)> spoil;
+        const char* args;
+        const char* said;
+    } cases[] = {
+        {"unknown site", [](Fixture&) {}, "--standard-year Atlantis", "Atlantis"},
+        {"no year file", [](Fixture& f) { fs::remove(f.sveby / "Lund2016.csv"); }, "--standard-year Lund",
+         "Lund2016.csv"},
+        {"only another site's file", [](Fixture& f) { fs::rename(f.sveby / "Lund2016.csv", f.sveby / "Lundby2016.csv"); },
+         "--standard-year Lund", "Lund2016.csv"},
+        {"no climate file", [](Fixture& f) { fs::remove(f.sveby / "57401 Malmo.clm"); }, "--standard-year Lund",
+         "57401"},
+        {"a cut year file",
+         [&whole](Fixture& f) { WriteFileAtomic(f.sveby / "Lund2016.csv", whole.substr(0, whole.size() / 2)); },
+         "--standard-year Lund", "hourly file"},
+        {"a year of 8,800 records",
+         [&whole](Fixture& f) {
+             std::size_t at = whole.size() - 1;  // the last 40 records once more
+             for (int n = 0; n < 40; ++n) at = whole.rfind('\n', at - 1);
+             WriteFileAtomic(f.sveby / "Lund2016.csv", whole + whole.substr(at + 1));
+         },
+         "--standard-year Lund", "8800 hours"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.year(6);
+        c.spoil(f);
+        const Calc r = RunKd7calc(f.tmp.path(), f.data, std::string("--json --new dwelling --save lund.kd7 ") + c.args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(f.tmp.path() / "lund.kd7"));
+    }
+}
+
+}  // namespace
+}  // namespace kd7
