@@ -38,9 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read->FileHandler(0, back2, names);
     if (out2.data() != first) std::abort();
     // The window's copy and its list operations on what was read.
+    // Compared by what it files out: a value that is not a number (which
+    // the file may hold) equals nothing, not even itself.
     kd7::TotalAnalysClass copy;
     copy.CopyOf(*read);
-    if (!(copy == *read)) std::abort();
+    kd7::BinaryWriter out3;
+    kd7::ValueFile back3(out3);
+    copy.FileHandler(0, back3, names);
+    if (out3.data() != first) std::abort();
     copy.Clone(1);
     copy.Deldata(1);
     return 0;
