@@ -176,7 +176,7 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
 
 std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m) {
     bool typed = false;
-    m.KostnadSort = 0;  // kr unless the spec names a unit
+    m.KostnadSort = 0;  // kr unless the measure names another unit
     for (const std::string& part : Split(spec, ',')) {
         if (part.empty()) continue;
         const std::size_t eq = part.find('=');
