@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <exception>
 
+#include <ctime>
+
 namespace kd7 {
 
 namespace {
@@ -59,6 +61,13 @@ PrintTextSpec Text(std::string label, std::string value, float x, float y, float
 }
 
 }  // namespace
+
+std::array<int, 6> LocalTimeFields(std::chrono::system_clock::time_point now) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
 
 PageFormSources PageFormSourcesOf(const KD7module& p, const FileState& files, int userDay) {
     PageFormSources s;

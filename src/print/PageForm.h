@@ -8,6 +8,7 @@
 #include "print/Printing.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,6 +35,9 @@ struct PageFormSources {
     // minute, second.
     std::array<int, 6> now{2000, 1, 1, 0, 0, 0};
 };
+
+// `now` as the local year, month, day, hour, minute and second of `PageFormSources::now`.
+std::array<int, 6> LocalTimeFields(std::chrono::system_clock::time_point now);
 
 // The project's part of the sources; `USERDAY_I` is the user-day type shown.
 PageFormSources PageFormSourcesOf(const KD7module& project, const FileState& files, int userDay = 1);

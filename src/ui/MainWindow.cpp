@@ -855,10 +855,7 @@ void MainWindow::MNUPrint_Click() {
         const CalculationSummary summary = SummarizeCalculation(
             {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
         PageFormSources src = PageFormSourcesOf(p, s_.session->files());
-        const std::time_t now = std::chrono::system_clock::to_time_t(s_.session->run().clock().now());
-        std::tm local{};
-        localtime_r(&now, &local);
-        src.now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+        src.now = LocalTimeFields(s_.session->run().clock().now());
 
         PdfPageSurface page(target, "KD7 " + name);
         Printing engine(*s_.settings, &ui);

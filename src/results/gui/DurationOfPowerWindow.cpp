@@ -4,12 +4,11 @@
 #include "base/NumericInput.h"
 #include "output/PowerDurationExport.h"
 #include "platform/UserDialogs.h"
-#include "platform/gui/PageSurfaces.h"
 #include "print/PageForm.h"
 #include "print/PowerDurationPage.h"
 #include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
 #include "session/ProjectSession.h"
-#include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/accumulation/MonthResults.h"
 #include "simulation/project/KD7module.h"
@@ -31,8 +30,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 namespace kd7 {
 
@@ -292,22 +289,10 @@ void DurationOfPowerWindow::DrawDuration() {
 
 bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
-    ProgramSettings& settings = session_.services().settings;
-    PrinterProp& prints = settings.prints();
-    const PrinterProp before = prints;
-    bool written = false;
-    std::string failure;
-    try {
-        PdfPageSurface page(file, "KD7 Varaktighet");
-        Printing engine(settings, &ui);
-        engine.SetPrinter(&page);
-        SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
-        engine.PrintJobActive = 1;
-        PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
-        const std::time_t now = std::chrono::system_clock::to_time_t(session_.run().clock().now());
-        std::tm local{};
-        localtime_r(&now, &local);
-        src.now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    src.now = LocalTimeFields(session_.run().clock().now());
+    const std::string failure =
+        PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet", [&](Printing& engine) {
         PowerDurationPageTexts t;
         t.title = windowTitle().toStdString();
         t.typeOfPower = type_->currentText().toStdString();
@@ -316,14 +301,9 @@ bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
         const QStringList& parts = type_->currentIndex() <= 1 ? kHeatParts : kCoolParts;
         for (int k = 0; k < 3; ++k) t.parts[static_cast<std::size_t>(k)] = parts[k].toStdString();
         PrintPowerDurationTable(engine, PowerDurationTable(curve_), t, src);
-        written = page.endDocument();
-        if (!written) failure = file.string();
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    prints = before;
-    if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
-    return written;
+    });
+    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    return failure.empty();
 }
 
 void DurationOfPowerWindow::openTemplate() {

@@ -1,13 +1,12 @@
 #include "results/gui/EnergyDistributionWindow.h"
 
 #include "platform/UserDialogs.h"
-#include "platform/gui/PageSurfaces.h"
 #include "print/PageForm.h"
 #include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
 #include "print/gui/ChartImages.h"
 #include "session/ProjectSession.h"
 #include "settings/Language.h"
-#include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/project/RunContext.h"
@@ -32,8 +31,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 namespace kd7 {
 
@@ -281,34 +278,17 @@ void EnergyDistributionWindow::selectSliceRow(int r) { mark({r}); }
 
 bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
-    ProgramSettings& settings = session_.services().settings;
-    PrinterProp& prints = settings.prints();
-    const PrinterProp before = prints;
-    bool written = false;
-    std::string failure;
-    try {
-        PdfPageSurface page(file, "KD7 Energifördelning");
-        Printing engine(settings, &ui);
-        engine.SetPrinter(&page);
-        SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
-        engine.PrintJobActive = 1;
-        PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
-        const std::time_t now = std::chrono::system_clock::to_time_t(session_.run().clock().now());
-        std::tm local{};
-        localtime_r(&now, &local);
-        src.now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    src.now = LocalTimeFields(session_.run().clock().now());
+    const std::string failure =
+        PrintToPdf(session_.services().settings, ui, file, "KD7 Energifördelning", [&](Printing& engine) {
         const DistributionOptions& o = figures_.options;
         const ResultatClass& year = session_.project().results.YearResultSet;
         if (o.detail) PrintEnergyDistributionByOrientation(engine, year, kind_, o.vent, o.dayParts, RenderChartPlan, src);
         else PrintEnergyDistribution(engine, year, kind_, o.vent, o.dayParts, RenderChartPlan, src);
-        written = page.endDocument();
-        if (!written) failure = file.string();
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    prints = before;
-    if (!written) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
-    return written;
+    });
+    if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
+    return failure.empty();
 }
 
 bool EnergyDistributionWindow::saveChartTo(std::filesystem::path file) {
