@@ -122,13 +122,18 @@ void ReadStaFile(std::string_view text, ClimateTables& k) {
             }
         }
     }
-    auto& H = read[0];
+    DynArray<float, 3> share = k.Kv_MonthPartOfClass;
+    MonthSharesOfDistribution(read[0], share);
+    for (int i = 0; i < 3; ++i) *tables[i] = read[i];
+    k.Kv_MonthPartOfClass = share;
+}
+
+void MonthSharesOfDistribution(DynArray<std::int16_t, 2>& H, DynArray<float, 3>& share) {
     for (int m = 0; m <= 12; ++m) {
         int sum = 0;
         for (int c = -100; c <= 100; ++c) sum += H(m, c);
         H(m, 101) = CInt(sum);
     }
-    DynArray<float, 3> share = k.Kv_MonthPartOfClass;
     for (int c = -100; c <= 100; ++c) {
         if (H(0, c) <= 0) continue;
         for (int m = 1; m <= 12; ++m) {
@@ -137,8 +142,6 @@ void ReadStaFile(std::string_view text, ClimateTables& k) {
                                                 H(0, 101) / H(m, 101));
         }
     }
-    for (int i = 0; i < 3; ++i) *tables[i] = read[i];
-    k.Kv_MonthPartOfClass = share;
 }
 
 void ReadHumFile(std::string_view text, ClimateTables& k) {

@@ -70,6 +70,10 @@ bool LoadClimateBySite(ClimateTables& tables, ClimateLoadContext& ctx, std::int3
 
 // The companion files, read from their text.
 void ReadStaFile(std::string_view text, ClimateTables& tables);
+// Row 101 of `H` (hours by month 0..12 and class) becomes each month's sum,
+// and row 0 of `share` each class's share of its hours in each month, as
+// after a ".sta" file; classes without hours keep their shares.
+void MonthSharesOfDistribution(DynArray<std::int16_t, 2>& H, DynArray<float, 3>& share);
 void ReadHumFile(std::string_view text, ClimateTables& tables);
 
 // Element 0: the number of tabs as text; 1..n: the text before each tab.

@@ -453,8 +453,37 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::filesystem::path&
     std::filesystem::path sta = fullFileName;
     std::string name = sta.filename().string();
     if (auto at = name.find(".csv"); at != std::string::npos) name.replace(at, 4, ".sta");
-    ReadStaFile(sta.parent_path() / name, tables);
+    sta = sta.parent_path() / name;
+    if (IsFile(sta)) {
+        ReadStaFile(sta, tables);
+    } else if (tables.Kl_StaFileFound == 0) {
+        // Without its statistics file the year's months would be those of the
+        // climate loaded before; the hourly file itself knows them.
+        MonthTablesOfHours(tables);
+        out.ui.message("Statistikfilen " + sta.string() +
+                           " saknas; månadsfördelningen har bildats av timfilen.",
+                       "KD7", MessageIcon::Information);
+    }
     return true;
+}
+
+void SVEBY16_ClimateClass::MonthTablesOfHours(ClimateTables& tables) const {
+    DynArray<std::int16_t, 2> H = tables.Kl_TempDistribution1;
+    H.fill(0);
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kDays[m]; ++d)
+            for (int h = 0; h <= 23; ++h) {
+                const int cls = CheckedClass(RoundHalfEven(dry_(m, d, h) / 5.0));
+                H(m, cls) = CInt(H(m, cls) + 1);
+                H(0, cls) = CInt(H(0, cls) + 1);
+            }
+    DynArray<float, 3> share = tables.Kv_MonthPartOfClass;
+    MonthSharesOfDistribution(H, share);
+    tables.Kl_TempDistribution1 = H;
+    tables.Kl_TempDistribution2.fill(0);
+    tables.Kl_TempDistribution3.fill(0);
+    tables.Kv_MonthPartOfClass = share;
+    tables.Kl_StaFileFound = 0;
 }
 
 }  // namespace kd7

@@ -93,6 +93,10 @@ public:
 
     // Reads a statistics file (".sta") when it exists.
     static void ReadStaFile(const std::filesystem::path& fileName, ClimateTables& tables);
+    // The month tables of the year (hours by month and class and each
+    // class's month shares) from the hourly file read last, for a year
+    // without its statistics file (none beside it, none read by the loader).
+    void MonthTablesOfHours(ClimateTables& tables) const;
 
 private:
     void Clear();

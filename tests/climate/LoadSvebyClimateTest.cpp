@@ -94,7 +94,10 @@ std::string Sta(int cls) {
 TEST(LoadSvebyClimate, TypicalYearLoadsTheSitesClimateAndItsHourlyFile) {
     Loader l;
     ASSERT_TRUE(l.load(l.lund, 0, "Lund"));
-    EXPECT_TRUE(l.ui.messages().empty()) << l.ui.messages().front();
+    // The year has no statistics file: its months come from the hourly file,
+    // and the user is told.
+    ASSERT_EQ(l.ui.messages().size(), 1u);
+    EXPECT_NE(l.ui.messages().front().find("Lund 2016.sta"), std::string::npos) << l.ui.messages().front();
     EXPECT_EQ(l.k->MyClimate.Name, "Lund(Sveby 2016 typiskt år)");
     EXPECT_EQ(l.k->Ks_ClimateFile, "57401 Malmo.clm");
     EXPECT_EQ(l.k->Ks_SiteName, "Malmo");
@@ -106,6 +109,13 @@ TEST(LoadSvebyClimate, TypicalYearLoadsTheSitesClimateAndItsHourlyFile) {
     EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 0);
     EXPECT_EQ(l.k->Kl_ClassHours(2, 1, 10), 5110);
     EXPECT_EQ(l.k->Kl_StaFileFound, 0);
+    // Day hours at 20.5 C, night hours at 5 C: January holds 31 x 10 and
+    // 31 x 14 of them, the year 8760, and each class's January share is
+    // 31/365 of its hours.
+    EXPECT_EQ(l.k->Kl_TempDistribution1(1, 41), 310);
+    EXPECT_EQ(l.k->Kl_TempDistribution1(1, 10), 434);
+    EXPECT_EQ(l.k->Kl_TempDistribution1(0, 101), 8760);
+    EXPECT_NEAR(l.k->Kv_MonthPartOfClass(0, 1, 41), 31.0 / 365.0, 1e-6);
     EXPECT_EQ(l.s->Kl_SvebyRadShareOn, -1);
     EXPECT_FLOAT_EQ(l.s->SvebySites.RadCorrection(1), 1.0f);
     EXPECT_EQ(l.s->SvebySites.Generation, 0);

@@ -117,7 +117,8 @@ TEST(SVEBY16_ClimateClass, ClassHoursOfAKnownCourseReachTheClassTables) {
     WriteFileAtomic(dir / "Lund 2016.csv", SvebyHourFileText(course));
     Hourly h;
     ASSERT_TRUE(h.r->SetTempDuration_FromFile(dir / "Lund 2016.csv", *h.tables, h.out));
-    EXPECT_TRUE(h.ui.messages().empty());
+    for (const std::string& m : h.ui.messages())  // only the notice of the missing statistics file
+        EXPECT_NE(m.find("Statistikfilen"), std::string::npos) << m;
     // Expected hours per class and day part, from the course.
     std::map<int, int> expected[3];
     for (int doy = 0; doy < 365; ++doy)

@@ -265,7 +265,8 @@ TEST(SVEBY16_DataClass, CalcCorrFillsTheYearsClassHoursAndRadiationCorrection) {
     const int lund = SiteNamed(y.t, "Lund");
     y.t.Generation = 3;
     ASSERT_TRUE(y.t.CalcCorr(lund, *y.tables, y.out));
-    EXPECT_TRUE(y.ui.messages().empty());
+    for (const std::string& m : y.ui.messages())  // only the notice of the missing statistics file
+        EXPECT_NE(m.find("Statistikfilen"), std::string::npos) << m;
     EXPECT_FLOAT_EQ(y.t.RadCorrection(1), 1.5f);
     EXPECT_FLOAT_EQ(y.t.RadCorrection(2), 1.5f);
     EXPECT_EQ(y.tables->Kl_ClassHours(1, 1, 41), 3650);
