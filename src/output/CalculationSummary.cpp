@@ -308,7 +308,10 @@ std::string Number(double v) {
 CalculationSummary SummarizeCalculation(const SummarySources& p, const std::string& projectName) {
     CalculationSummary s;
     s.project = projectName;
-    s.site = p.climate.Ks_SiteName;
+    // A standard-year climate is read through its reference site's climate
+    // file; the site the user chose is the climate's name.
+    s.site = p.climate.Kl_SvebyNr > 0 && !p.climate.MyClimate.Name.empty() ? p.climate.MyClimate.Name
+                                                                           : p.climate.Ks_SiteName;
     s.area = p.building.Bv_Totalyta;
     s.current = p.results.ResultsCurrent;
     s.sections.push_back(EnergyByPart(p.results.YearResultSet, s.area));

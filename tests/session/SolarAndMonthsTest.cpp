@@ -90,6 +90,33 @@ TEST(SolarGains, ASouthWindowGainsWhatTheRadiationCurvesGive) {
     EXPECT_GT(YearKWh(p.results.YearResultSet.SolarPart()), 0.0);
 }
 
+TEST(SolarGains, ARoofWindowGainsWhatTheHorizontalCurvesGive) {
+    // No facade windows, one roof window: the built-in climate's horizontal
+    // curves give Stockholm's year of sun on a horizontal surface (about
+    // 935 kWh/m2), so the window gains about area x glass share x g of it.
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    KD7module& p = s->project();
+    OneSouthWindow(p, 0, 0.6f, 80);
+    const float area = 10, glass = 80, g = 0.6f;
+    p.building.Bv_Roof(3) = area;
+    p.building.Bv_Roof(4) = glass;
+    p.building.Bv_Roof(5) = g;
+    ASSERT_TRUE(s->Calculate("roof window").ok);
+
+    const ClimateTables& k = p.climate.tables;
+    const int set = p.climate.Bl_WindowReflection - 1;
+    double hand = 0, model = 0;
+    for (int t = -100; t <= 100; ++t) {
+        const double h = double(k.Kl_ClassHours(1, 1, t)) + k.Kl_ClassHours(2, 1, t);
+        hand += h * area * glass / 100.0 * g * (Curve(k, set, 1, 0, t / 2.0) + Curve(k, set, 2, 0, t / 2.0));
+        model += h * p.building.Bv_Totalyta * (double(p.run.SolarGain(1, 0, t)) + p.run.SolarGain(1, 1, t));
+    }
+    EXPECT_NEAR(hand / 1000, area * glass / 100.0 * g * 935, 0.03 * area * glass / 100.0 * g * 935);
+    EXPECT_NEAR(model / hand, 1.0, 0.01) << "model " << model / 1000 << " kWh, hand " << hand / 1000 << " kWh";
+    EXPECT_GT(YearKWh(p.results.YearResultSet.SolarPart()), 0.0);
+}
+
 TEST(SolarGains, TheDefaultDwellingWithWindowsGetsSun) {
     const auto s = test::QuietSession(3);
     ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));

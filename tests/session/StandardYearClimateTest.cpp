@@ -153,6 +153,8 @@ TEST(StandardYearClimate, Kd7calcCalculatesOnTheYearAndTheHeatingFollowsItsDegre
         EXPECT_EQ(dh > dhBuiltIn, heat > heatBuiltIn) << dh << " / " << dhBuiltIn << " °Ch, " << heat << " / "
                                                        << heatBuiltIn << " kWh/m2";
         EXPECT_GT(std::abs(heat - heatBuiltIn), 1.0);
+        // The summary names the chosen site, not its reference climate file's.
+        EXPECT_NE(c.out.find("\"site\":\"Lund(Sveby 2016"), std::string::npos) << c.out.substr(0, 200);
 
         // The saved project names the site: opened again it loads the same year.
         const Calc again = RunKd7calc(f.tmp.path(), f.data, "--json lund.kd7");
