@@ -65,8 +65,10 @@ Kon_win::Kon_win(ConstructionOverview& overview, bool checkChange, QWidget* pare
         FacadeRowBox* box = row(i);
         connect(box, &FacadeRowBox::edited, this, [this, i](FacadeField f, const QString& t) {
             presenter_->rows[static_cast<std::size_t>(i)].at(f) = t.toStdString();
+            typing_ = std::pair{i, f};
         });
         connect(box, &FacadeRowBox::left, this, [this, i](FacadeField f) {
+            typing_.reset();
             presenter_->left(i, f);
             refresh();
         });
@@ -165,8 +167,14 @@ void Kon_win::help(int text, int second) {
 }
 
 void Kon_win::leaveTyping() {
-    // A field still being typed in counts as left.
-    if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) emit box->editingFinished();
+    // A field still being typed in counts as left, whether or not it
+    // still has the focus.
+    if (typing_) {
+        const auto [i, f] = *typing_;
+        typing_.reset();
+        presenter_->left(i, f);
+        refresh();
+    }
 }
 
 InfoWin* Kon_win::showKeyFigures() {

@@ -7,6 +7,8 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Ui {
 class Kon_win;
@@ -47,6 +49,8 @@ private:
 
     ConstructionOverview& overview_;
     std::unique_ptr<WindowEditor> presenter_;
+    // The field typed in and not yet left, if any.
+    std::optional<std::pair<int, FacadeField>> typing_;
     std::unique_ptr<Ui::Kon_win> form_;
 };
 
