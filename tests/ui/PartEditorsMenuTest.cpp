@@ -10,6 +10,7 @@
 #include "model/envelope/gui/KeyInfo.h"
 #include "model/envelope/gui/Kon_floor.h"
 #include "model/envelope/gui/Kon_roof.h"
+#include "model/envelope/gui/Kon_wall.h"
 #include "model/envelope/gui/Kon_win.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -280,6 +281,50 @@ TEST_F(PartEditors, TheStoreyEditorFromTheAreasPanelSetsTheTotalFloorArea) {
     commit(w);
     EXPECT_FLOAT_EQ(p.building.Bv_Totalyta, static_cast<float>(total));
     EXPECT_FLOAT_EQ(p.building.Bv_Floor(3), 2);
+}
+
+TEST_F(PartEditors, HelpButtonsShowTheirTextBesideTheEditorUntilTheMouseMovesOverIt) {
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    auto text = [w](int n) { return QString::fromStdString(w->presenter().languageText(n)); };
+    auto shown = [] { return KeyInfo::Current() ? KeyInfo::Current()->Text->toPlainText() : QString(); };
+    for (int n : {1976, 1071, 1072, 2038, 432}) ASSERT_FALSE(text(n).isEmpty()) << n;
+
+    auto* walls = open<Kon_wall>(w, "FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    Click(walls->row(1), "ask");
+    EXPECT_EQ(shown(), text(1976));
+    Click(walls, "Command3D1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The editor takes its help text with it.
+    EXPECT_EQ(KeyInfo::Current(), nullptr);
+
+    auto* win = open<Kon_win>(w, "WINDOWS", "Kon_win");
+    ASSERT_NE(win, nullptr);
+    Click(win->row(2), "ask");
+    EXPECT_EQ(shown(), text(1071));
+    Click(win, "ask_3");
+    EXPECT_TRUE(shown().startsWith(text(1072))) << shown().toStdString();
+    EXPECT_TRUE(shown().endsWith(text(2038))) << shown().toStdString();
+    Click(win, "Cancel");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto* roof = open<Kon_roof>(w, "ROOF", "Kon_roof");
+    ASSERT_NE(roof, nullptr);
+    Click(roof, "ask_1");
+    EXPECT_EQ(shown(), text(432));
+    // Over a field it stays; over the background it goes.
+    QWidget* field = roof->rvarde(0);
+    QMouseEvent overField(QEvent::MouseMove, QPointF(3, 3), field->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &overField);
+    EXPECT_NE(KeyInfo::Current(), nullptr);
+    QMouseEvent overBackground(QEvent::MouseMove, QPointF(1, 1), roof->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                               Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(roof, &overBackground);
+    EXPECT_EQ(KeyInfo::Current(), nullptr);
+    Click(roof, "Command3D2");
+    Click(w, "Cancel");
 }
 
 TEST_F(PartEditors, CancelOfEachEditorLeavesTheDraftAndTheOverviewsCancelTheFile) {
