@@ -283,6 +283,59 @@ TEST_F(PartEditors, TheStoreyEditorFromTheAreasPanelSetsTheTotalFloorArea) {
     EXPECT_FLOAT_EQ(p.building.Bv_Floor(3), 2);
 }
 
+TEST_F(PartEditors, TheReflectionChoiceOfAClimateWithAllVariantsReachesTheProject) {
+    KD7module& p = session->project();
+    p.climate.tables.Kl_ClimateFileVersion = 111;
+    p.climate.Bl_WindowReflection = 3;
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    auto* e = open<Kon_win>(w, "WINDOWS", "Kon_win");
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->findChild<QWidget*>("GlasReflectionFrame")->isVisible());
+    for (const char* name : {"RefFak_0", "RefFak_1", "RefFak_2"})
+        EXPECT_TRUE(e->findChild<QRadioButton*>(name)->isVisible()) << name;
+    EXPECT_TRUE(e->findChild<QRadioButton*>("RefFak_2")->isChecked());
+    e->findChild<QRadioButton*>("RefFak_0")->click();
+    Click(e, "ok");
+    EXPECT_EQ(w->presenter().draft.windowReflection, 1);
+    EXPECT_EQ(p.climate.Bl_WindowReflection, 3);
+    commit(w);
+    EXPECT_EQ(p.climate.Bl_WindowReflection, 1);
+}
+
+TEST_F(PartEditors, ARoofClassByMouseWritesItsFactorAndByKeyboardOnlySelects) {
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    const float before = w->presenter().draft.building.Bv_Roof(1);
+    auto* e = open<Kon_roof>(w, "ROOF", "Kon_roof");
+    ASSERT_NE(e, nullptr);
+    // A class other than the loaded one, chosen with the keyboard.
+    const int other = (RoofClassOf(before) + 1) % 3;
+    auto* key = e->findChild<QRadioButton*>(QString("heavyness_%1").arg(other));
+    ASSERT_NE(key, nullptr);
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_Space);
+    EXPECT_TRUE(key->isChecked());
+    EXPECT_EQ(e->presenter().heavyClass, other);
+    Click(e, "ok");
+    EXPECT_FLOAT_EQ(w->presenter().draft.building.Bv_Roof(1), before);
+
+    e = open<Kon_roof>(w, "ROOF", "Kon_roof");
+    ASSERT_NE(e, nullptr);
+    // A third class, pressed with the mouse, writes its factor.
+    const int third = (RoofClassOf(before) + 2) % 3;
+    const float factor = kHeavinessFactor[static_cast<std::size_t>(third)];
+    ASSERT_NE(factor, before);
+    auto* mouse = e->findChild<QRadioButton*>(QString("heavyness_%1").arg(third));
+    ASSERT_NE(mouse, nullptr);
+    QTest::mouseClick(mouse, Qt::LeftButton);
+    EXPECT_TRUE(mouse->isChecked());
+    Click(e, "ok");
+    EXPECT_FLOAT_EQ(w->presenter().draft.building.Bv_Roof(1), factor);
+    commit(w);
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Roof(1), factor);
+}
+
 TEST_F(PartEditors, HelpButtonsShowTheirTextBesideTheEditorUntilTheMouseMovesOverIt) {
     Bygg_kon* w = overview();
     ASSERT_NE(w, nullptr);
