@@ -7,6 +7,9 @@
 #include "platform/UserDialogs.h"
 #include "model/envelope/gui/LeakageGraph.h"
 #include "model/envelope/gui/Kon_Port.h"
+#include "model/envelope/gui/Kon_floor.h"
+#include "model/envelope/gui/Kon_roof.h"
+#include "model/envelope/gui/Kon_win.h"
 #include "model/envelope/gui/Kon_wall.h"
 #include "model/envelope/gui/UmItegated.h"
 #include "print/EnvelopePages.h"
@@ -43,7 +46,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
 
     // The part editors come with their own windows; until then their
     // buttons are shown but not available.
-    for (QPushButton* b : {form_->WINDOWS, form_->ROOF, form_->BFLOOR, form_->Command3D3})
+    for (QPushButton* b : {form_->BFLOOR, form_->Command3D3})
         b->setToolTip("Not available yet");
     form_->UMPrint->setEnabled(false);
 
@@ -99,6 +102,9 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     connect(form_->BRIGES, &QPushButton::clicked, this, [this] { openBridges(); });
     connect(form_->FASADER, &QPushButton::clicked, this, [this] { openWalls(); });
     connect(form_->DOORS, &QPushButton::clicked, this, [this] { openDoors(); });
+    connect(form_->WINDOWS, &QPushButton::clicked, this, [this] { openWindows(); });
+    connect(form_->ROOF, &QPushButton::clicked, this, [this] { openRoof(); });
+    connect(form_->FloorEditor, &QPushButton::clicked, this, [this] { openFloors(); });
     connect(form_->FLOOR, &QPushButton::clicked, this, [this] { showAreas(); });
     connect(form_->OK_AREAS, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->RefView, &QPushButton::clicked, this, [this] { showSummary(); });
@@ -193,6 +199,27 @@ Kon_Port* Bygg_kon::openDoors() {
     w->show();
     return w;
 }
+
+template <class Editor, class... Args>
+Editor* Bygg_kon::openEditor(const char* name, Args&&... args) {
+    if (auto* open = findChild<Editor*>(name)) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Editor(*presenter_, std::forward<Args>(args)..., this);
+    w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Kon_win* Bygg_kon::openWindows() { return openEditor<Kon_win>("Kon_win", presenter_->checkChange()); }
+
+Kon_roof* Bygg_kon::openRoof() { return openEditor<Kon_roof>("Kon_roof"); }
+
+Kon_floor* Bygg_kon::openFloors() { return openEditor<Kon_floor>("Kon_floor"); }
 
 QTableWidget* Bygg_kon::summaryTable() const { return form_->SummaryTable; }
 

@@ -26,6 +26,9 @@ class ProgramSettings;
 class UmItegated;
 class Kon_wall;
 class Kon_Port;
+class Kon_win;
+class Kon_roof;
+class Kon_floor;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -52,6 +55,11 @@ public:
     Kon_wall* openWalls();
     // The door editor over the draft (the button "PORTAR").
     Kon_Port* openDoors();
+    // The window editor (the button "FÖNSTER"), the roof editor ("TAK") and
+    // the storey editor (the areas panel's "Våningsplan").
+    Kon_win* openWindows();
+    Kon_roof* openRoof();
+    Kon_floor* openFloors();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);
@@ -67,6 +75,10 @@ private:
     void refresh();
     void drawLeaking();
     void fillSummary();
+    // One part editor of a kind, over the draft; the overview waits while
+    // it is open and shows the totals again when it closes.
+    template <class Editor, class... Args>
+    Editor* openEditor(const char* name, Args&&... args);
 
     KD7module& target_;
     UserDialogs& ui;

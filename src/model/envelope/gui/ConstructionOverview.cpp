@@ -244,6 +244,8 @@ ConstructionOverview::ConstructionOverview(const KD7module& p, Services services
     draft.Kv_MarkReflektion = p.climate.Kv_MarkReflektion;
     draft.noSimp = p.record.Pl_NoSimp;
     draft.simpVal = p.record.Pv_SimpVal;
+    draft.windowReflection = p.climate.Bl_WindowReflection;
+    draft.reflectionData = p.climate.tables.Kl_ClimateFileVersion;
     const BuildingInput& b = draft.building;
 
     fields.storeysBelow = txt(b.Bv_Floor(2));
@@ -533,6 +535,7 @@ bool ConstructionOverview::Commit(KD7module& p) {
     p.envelope.Omgivning = draft.Omgivning;
     p.envelope.Omgivning.ByggnadsVinkel = static_cast<float>(angle);
     p.climate.Kv_MarkReflektion = draft.Kv_MarkReflektion;
+    p.climate.Bl_WindowReflection = draft.windowReflection;
     // The project's model reads the project's own input.
     const UmEnvelopeInput* input = p.envelope.MyUm.Input();
     p.envelope.MyUm = draft.MyUm;

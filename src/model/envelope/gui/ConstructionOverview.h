@@ -38,6 +38,8 @@ struct EnvelopeDraft {
     std::int16_t noSimp = 0;            // wall heaviness typed (1) or by class (0)
     std::int16_t simpVal = 1;           // the wall heaviness class
     bool facadeChanged = false;         // a part editor changed the facade walls
+    std::int16_t windowReflection = 2;  // the glass reflection variant 1..3 (the climate's choice)
+    int reflectionData = 0;             // the variants the loaded climate offers (its file code)
     std::string changedParts;           // the parts the editors changed, for the change record
 };
 

@@ -4,6 +4,7 @@
 
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "model/envelope/gui/FacadeRowBox.h"
+#include "model/envelope/gui/KeyInfo.h"
 #include "model/envelope/gui/UmItegated.h"
 
 #include <QLineEdit>
@@ -33,6 +34,11 @@ Kon_wall::Kon_wall(ConstructionOverview& overview, bool checkChange, QWidget* pa
             presenter_->modeClicked(i, m);
             refresh();
         });
+        // Area, heaviness and U-value have texts of their own.
+        connect(box, &FacadeRowBox::helpClicked, this, [this, i] {
+            KeyInfo::Show(this, QString::fromStdString(overview_.languageText(1975 + i)), QPoint(40, 120),
+                          QString::fromStdString(overview_.languageText(3421)));
+        });
     }
     QRadioButton* classes[] = {form_->heavyness_0, form_->heavyness_1, form_->heavyness_2};
     for (int k = 0; k < 3; ++k)
@@ -50,7 +56,7 @@ Kon_wall::Kon_wall(ConstructionOverview& overview, bool checkChange, QWidget* pa
     refresh();
 }
 
-Kon_wall::~Kon_wall() = default;
+Kon_wall::~Kon_wall() { KeyInfo::Close(); }
 
 FacadeRowBox* Kon_wall::row(int i) const { return i == 0 ? form_->row0 : i == 1 ? form_->row1 : form_->row2; }
 

@@ -1,0 +1,57 @@
+#pragma once
+// The window editor window ("Fönster"), thin over `WindowEditor`, and its
+// key figures window ("Ledtal för fönster"). OK stores into the
+// construction overview's draft and closes; Cancel drops what was typed.
+#include "model/envelope/gui/WindowEditor.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace Ui {
+class Kon_win;
+}
+
+class QCheckBox;
+class QLineEdit;
+
+namespace kd7 {
+
+class FacadeRowBox;
+
+class InfoWin : public QDialog {
+    Q_OBJECT
+public:
+    InfoWin(const WindowKeyFigures& figures, QWidget* parent = nullptr);
+    QLineEdit *TotWinArea, *TotWallArea, *TotWinPart;
+    std::array<QLineEdit*, 5> Text1{};
+};
+
+class Kon_win : public QDialog {
+    Q_OBJECT
+public:
+    Kon_win(ConstructionOverview& overview, bool checkChange, QWidget* parent = nullptr);
+    ~Kon_win() override;
+
+    WindowEditor& presenter() { return *presenter_; }
+    FacadeRowBox* row(int i) const;
+    QCheckBox* skugg(int d) const;
+    // "VISA LEDTAL": the key figures of the fields as they stand.
+    InfoWin* showKeyFigures();
+    void accept() override;
+
+private:
+    void refresh();
+    void leaveTyping();
+    void help(int text, int second = 0);
+
+    ConstructionOverview& overview_;
+    std::unique_ptr<WindowEditor> presenter_;
+    // The field typed in and not yet left, if any.
+    std::optional<std::pair<int, FacadeField>> typing_;
+    std::unique_ptr<Ui::Kon_win> form_;
+};
+
+}  // namespace kd7
