@@ -1,7 +1,9 @@
 #include "settings/gui/ScheduleEditorWindow.h"
 
+#include "platform/gui/QtDrawingSurface.h"
 #include "ui_ScheduleEditorWindow.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
@@ -11,7 +13,7 @@ namespace kd7 {
 
 namespace {
 
-QString ValueText(float v) { return QString::fromStdString(ScheduleEditModel::ShownValue(v)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -28,8 +30,22 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         set(form_->LaggTill, 9254);
         set(form_->TaBort, 9255);
         set(form_->Sortera, 9256);
-        const std::string caption = text_(9253);
-        if (!caption.empty()) setWindowTitle(QString::fromStdString(caption));
+    }
+    setWindowTitle(Q(model_.Caption(text_)));
+    // A fan runs in states: chosen from a list, not typed.
+    const bool fan = model_.IsFan();
+    form_->Varde->setVisible(!fan);
+    form_->FanState->setVisible(fan);
+    if (fan) {
+        const Shema& s = model_.Working();
+        const auto state = [this](float v) { return Q(model_.ValueText(v, text_)); };
+        form_->FanState->addItem(state(0), 0.0);
+        if (model_.TwoSpeeds()) form_->FanState->addItem(state(0.5f), 0.5);
+        form_->FanState->addItem(state(1), 1.0);
+        form_->FanState->setCurrentIndex(form_->FanState->count() - 1);
+        form_->Label12->setText(state(1) + ": " + QString::number(s.VagHel, 'g', 4) + " l/s m²");
+        if (model_.TwoSpeeds())
+            form_->Label13->setText(state(0.5f) + ": " + QString::number(s.VagHalv, 'g', 4) + " l/s m²");
     }
     form_->Lista->horizontalHeader()->setStretchLastSection(true);
     connect(form_->LaggTill, &QPushButton::clicked, this, [this] { Add_Click(); });
@@ -40,8 +56,11 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     // The raw fields follow the selected row.
     connect(form_->Lista, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (row < 0 || row > model_.Ntal() + 1) return;
-        form_->Tid->setText(QString::fromStdString(ScheduleEditModel::Klockslag(static_cast<int>(model_.Time(row)))));
-        form_->Varde->setText(ValueText(model_.Value(row)));
+        const float time = row == model_.Ntal() + 1 ? 1440.0f : model_.Time(row);
+        form_->Tid->setText(Q(ScheduleEditModel::Klockslag(static_cast<int>(time))));
+        form_->Varde->setText(Q(ScheduleEditModel::ShownValue(model_.Value(row))));
+        const int state = form_->FanState->findData(static_cast<double>(model_.Value(row)));
+        if (state >= 0) form_->FanState->setCurrentIndex(state);
     });
     Fill();
 }
@@ -61,11 +80,22 @@ void ScheduleEditorWindow::Fill() {
         // Midnight and the end of day are fixed.
         if (i == 0 || i == n + 1) t->setBackground(QColor(255, 255, 0));
         list->setItem(i, 0, t);
-        list->setItem(i, 1, new QTableWidgetItem(ValueText(model_.Value(i))));
+        list->setItem(i, 1, new QTableWidgetItem(Q(model_.ValueText(model_.Value(i), text_))));
     }
+    form_->TaBort->setEnabled(n != 0);
+    form_->Sortera->setVisible(n >= 2);
+    form_->SortMark->setVisible(n >= 2);
     QPalette p = form_->SortMark->palette();
-    p.setColor(QPalette::Window, model_.InOrder() ? palette().color(QPalette::Window) : QColor(255, 0, 0));
+    p.setColor(QPalette::Window, model_.InOrder() ? QColor(192, 192, 192) : QColor(255, 0, 0));
     form_->SortMark->setPalette(p);
+    // A schedule without height (every value 0) leaves the diagram as it was.
+    if (model_.Draw(form_->GrafFolder->surface(), text_)) form_->GrafFolder->refresh();
+}
+
+bool ScheduleEditorWindow::typedValue(float& value) const {
+    if (!model_.IsFan()) return ScheduleEditModel::ParseValue(form_->Varde->text().toStdString(), value);
+    value = static_cast<float>(form_->FanState->currentData().toDouble());
+    return form_->FanState->currentIndex() >= 0;
 }
 
 void ScheduleEditorWindow::error(int textNumber) {
@@ -74,7 +104,7 @@ void ScheduleEditorWindow::error(int textNumber) {
 
 void ScheduleEditorWindow::Add_Click() {
     float value = 0;
-    if (!ScheduleEditModel::ParseValue(form_->Varde->text().toStdString(), value)) return error(9257);
+    if (!typedValue(value)) return error(9257);
     if (const int refused = model_.AddChange(form_->Tid->text().toStdString(), value)) return error(refused);
     Fill();
 }
@@ -97,6 +127,21 @@ void ScheduleEditorWindow::OK_Click() {
     }
     if (accepted) accepted(model_);
     accept();
+}
+
+ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, const FanLevels& levels, UserDialogs& ui,
+                                            std::function<std::string(int)> text, QWidget* parent,
+                                            std::function<void()> stored) {
+    auto* w = new ScheduleEditorWindow(ScheduleEditModel::ForFan(group, userDay, levels), ui, text, parent);
+    w->setObjectName("ScheduleEditorWindow");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->accepted = [&group, &ui, text, stored = std::move(stored)](const ScheduleEditModel& edited) {
+        ShemaGruppMessages msg{ui, text};
+        edited.StoreInto(group, msg);
+        if (stored) stored();
+    };
+    w->open();
+    return w;
 }
 
 }  // namespace kd7
