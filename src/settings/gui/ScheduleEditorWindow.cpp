@@ -48,6 +48,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
             form_->Label13->setText(state(0.5f) + ": " + QString::number(s.VagHalv, 'g', 4) + " l/s m²");
     }
     form_->Lista->horizontalHeader()->setStretchLastSection(true);
+    form_->Lista->verticalHeader()->setVisible(false);
     connect(form_->LaggTill, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(form_->TaBort, &QPushButton::clicked, this, [this] { Remove_Click(); });
     connect(form_->Sortera, &QPushButton::clicked, this, [this] { Sort_Click(); });
