@@ -27,10 +27,16 @@ double Number(const std::string& s) {
 
 }  // namespace
 
-ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key) : key_(key) {
+ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key,
+                                     const std::function<std::string(int)>& text)
+    : key_(key) {
     if (const Shema* s = group.FindShema(key.userDay, key.kind, key.season, key.room)) {
         work_ = s->Tilldela_shema();
         return;
+    }
+    if (group.G_Antal == 0) {
+        const std::string name = text ? text(TextNewScheduleName) : std::string();
+        work_.Namn = name.empty() ? "New name for new schedule" : name;
     }
     // No schedule yet: on from 08:00 to 18:00. Equal day and night values
     // mean a load that only runs in the day part.
@@ -49,14 +55,15 @@ ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey&
 ScheduleEditModel::ScheduleEditModel(const Shema& source, const ScheduleKey& key)
     : key_(key), work_(source.Tilldela_shema()) {}
 
-ScheduleEditModel ScheduleEditModel::ForFan(const ShemaGrupp& group, int userDay, const FanLevels& levels) {
+ScheduleEditModel ScheduleEditModel::ForFan(const ShemaGrupp& group, int userDay, const FanLevels& levels,
+                                            const std::function<std::string(int)>& text) {
     // The fan's default day is the load default with full speed by day.
     ScheduleKey key = FanKey(userDay);
     const bool stored = group.FindShema(key.userDay, key.kind, key.season, key.room) != nullptr;
     key.dayValue = 1;
     key.nightValue = 0;
-    ScheduleEditModel m(group, key);
-    if (!stored) m.work_.Namn.clear();
+    ScheduleEditModel m(group, key, text);
+    if (!stored && group.G_Antal != 0) m.work_.Namn.clear();
     Shema& s = m.work_;
     s.Vag = true;
     s.VagHel = levels.full;
@@ -334,7 +341,7 @@ bool ScheduleEditModel::Draw(DrawingSurface& g, const std::function<std::string(
     g.line(-0.1 * left, 0, -0.1 * left, IsFan() ? 1 : m);
     for (const ScheduleMark& k : scale->marks) {
         g.line(-tick * left, k.value, -0.1 * left, k.value);
-        if (!k.label.empty()) g.printAt(-left, k.value + half, k.label, 0);
+        if (!k.label.empty()) g.printAt(std::max(-left, -0.35 * left - g.textWidth(k.label)), k.value + half, k.label, 0);
     }
     // Time axis: a mark every hour, a longer one and the hour every third.
     g.line(0, -0.1 * bottom, 1440, -0.1 * bottom);

@@ -56,6 +56,7 @@ public:
     static constexpr int TextOutOfOrder = 9251;
     static constexpr int TextCannotCorrect = 9252;
     static constexpr int TextNotAFanState = 9700;
+    static constexpr int TextNewScheduleName = 2304;
     // The fan states' names: off or hygiene flow, half speed, full speed
     // (two speeds); off, running (one speed).
     static constexpr int TextFanOff2 = 2234;
@@ -68,11 +69,15 @@ public:
     static ScheduleKey FanKey(int userDay) { return ScheduleKey{userDay, 0, 1, 1, 0, 0}; }
     // Opens a copy of the fan schedule of user-day type u, or the default
     // (full speed 08:00-18:00, else state 0), with the flows of its states.
-    static ScheduleEditModel ForFan(const ShemaGrupp& group, int userDay, const FanLevels& levels);
+    static ScheduleEditModel ForFan(const ShemaGrupp& group, int userDay, const FanLevels& levels,
+                                    const std::function<std::string(int)>& text = {});
 
     // Opens a copy of the key's schedule; a key without one gets the
-    // default day 08:00-18:00 from the owner's day and night values.
-    ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key);
+    // default day 08:00-18:00 from the owner's day and night values, named
+    // by language text 2304 while the group has no templates (`text` may be
+    // empty: the English name).
+    ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key,
+                      const std::function<std::string(int)>& text = {});
     // Edits a copy of a schedule that lives outside a group (a heating
     // unit's time pattern): the caller stores Working() after Accept.
     explicit ScheduleEditModel(const Shema& source, const ScheduleKey& key = {});

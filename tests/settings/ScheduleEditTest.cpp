@@ -345,3 +345,19 @@ TEST(ScheduleEditModel, TheCaptionNamesTheDayTypeOnlyWhenTheOwnerSplitsThem) {
     fan.SetDaySplit(true);
     EXPECT_EQ(fan.Caption([](int n) { return n == 2297 ? std::string("Fans") : std::string(); }), "Fans");
 }
+
+TEST(ScheduleEditModel, ANewScheduleIsNamedByText2304WhileTheGroupHasNoTemplates) {
+    const auto text = [](int n) { return n == 2304 ? std::string("Nytt namn") : std::string(); };
+    ShemaGrupp group;
+    ASSERT_EQ(group.G_Antal, 0);
+    EXPECT_EQ(ScheduleEditModel(group, ScheduleKey{1, 2, 1, 1, 1, 0}, text).Working().Namn, "Nytt namn");
+    EXPECT_EQ(ScheduleEditModel(group, ScheduleKey{1, 2, 1, 1, 1, 0}).Working().Namn, "New name for new schedule");
+    EXPECT_EQ(ScheduleEditModel::ForFan(group, 1, {}, text).Working().Namn, "Nytt namn");
+    // A stored schedule keeps its name; with templates a new one is not renamed.
+    ScriptedUserDialogs ui;
+    ShemaGruppMessages msg{ui, [](int) { return std::string(); }};
+    group.LShema(1, 2, 1, 1, msg).Namn = "Kontor";
+    EXPECT_EQ(ScheduleEditModel(group, ScheduleKey{1, 2, 1, 1, 1, 0}, text).Working().Namn, "Kontor");
+    group.G_Antal = 1;
+    EXPECT_NE(ScheduleEditModel(group, ScheduleKey{1, 3, 1, 1, 1, 0}, text).Working().Namn, "Nytt namn");
+}

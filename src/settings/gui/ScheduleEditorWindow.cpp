@@ -52,6 +52,9 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     connect(form_->LaggTill, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(form_->TaBort, &QPushButton::clicked, this, [this] { Remove_Click(); });
     connect(form_->Sortera, &QPushButton::clicked, this, [this] { Sort_Click(); });
+    form_->Namn->setText(Q(model_.Working().Namn));
+    connect(form_->Namn, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_.Working().Namn = t.toStdString(); });
     connect(form_->OK_knapp, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(form_->cancel_knapp, &QPushButton::clicked, this, [this] { reject(); });
     // The raw fields follow the selected row.
@@ -133,7 +136,7 @@ void ScheduleEditorWindow::OK_Click() {
 ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, const FanLevels& levels, UserDialogs& ui,
                                             std::function<std::string(int)> text, QWidget* parent,
                                             std::function<void()> stored) {
-    auto* w = new ScheduleEditorWindow(ScheduleEditModel::ForFan(group, userDay, levels), ui, text, parent);
+    auto* w = new ScheduleEditorWindow(ScheduleEditModel::ForFan(group, userDay, levels, text), ui, text, parent);
     w->setObjectName("ScheduleEditorWindow");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->accepted = [&group, &ui, text, stored = std::move(stored)](const ScheduleEditModel& edited) {
