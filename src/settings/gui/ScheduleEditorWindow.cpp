@@ -4,10 +4,12 @@
 #include "ui_ScheduleEditorWindow.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
 #include <cmath>
+#include <tuple>
 
 namespace kd7 {
 
@@ -49,6 +51,18 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     }
     form_->Lista->horizontalHeader()->setStretchLastSection(true);
     form_->Lista->verticalHeader()->setVisible(false);
+    // The error and help boxes close themselves after a second.
+    for (auto [box, timer, colour] : {std::tuple{form_->ErrorViewSh, &errorTimer_, QColor(255, 192, 192)},
+                                      std::tuple{form_->HelpRuta, &helpTimer_, QColor(255, 255, 192)}}) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Window, colour);
+        box->setPalette(p);
+        box->hide();
+        timer->setSingleShot(true);
+        timer->setInterval(1000);
+        connect(timer, &QTimer::timeout, box, &QWidget::hide);
+    }
+    form_->GrafFolder->installEventFilter(this);
     connect(form_->LaggTill, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(form_->TaBort, &QPushButton::clicked, this, [this] { Remove_Click(); });
     connect(form_->Sortera, &QPushButton::clicked, this, [this] { Sort_Click(); });
@@ -103,7 +117,24 @@ bool ScheduleEditorWindow::typedValue(float& value) const {
 }
 
 void ScheduleEditorWindow::error(int textNumber) {
-    ui_.message(text(textNumber), "", MessageIcon::Warning);
+    form_->ErrorViewSh->setText(Q(text(textNumber)));
+    form_->ErrorViewSh->show();
+    form_->ErrorViewSh->raise();
+    errorTimer_.start();
+}
+
+void ScheduleEditorWindow::ShowHelp() {
+    form_->HelpRuta->setText(Q(text(2318)));
+    form_->HelpRuta->show();
+    form_->HelpRuta->raise();
+    helpTimer_.start();
+}
+
+bool ScheduleEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_->GrafFolder && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        ShowHelp();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ScheduleEditorWindow::Add_Click() {
@@ -124,7 +155,8 @@ void ScheduleEditorWindow::Sort_Click() {
 
 void ScheduleEditorWindow::OK_Click() {
     const auto result = model_.Accept([this] { return ui_.yes(text(ScheduleEditModel::TextOutOfOrder), "", true); });
-    if (result == ScheduleEditModel::AcceptResult::Refused) error(ScheduleEditModel::TextCannotCorrect);
+    if (result == ScheduleEditModel::AcceptResult::Refused)
+        ui_.message(text(ScheduleEditModel::TextCannotCorrect), "", MessageIcon::Warning);
     if (result != ScheduleEditModel::AcceptResult::Accepted) {
         Fill();
         return;

@@ -9,6 +9,7 @@
 #include "settings/ScheduleEdit.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -37,16 +38,25 @@ public:
     void Remove_Click();
     void Sort_Click();
     void OK_Click();
+    // A right click on the diagram: the help box, which closes itself after
+    // a second.
+    void ShowHelp();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The value of the raw fields: the typed value, or the chosen fan state.
     bool typedValue(float& value) const;
+    // The error box beside the fields, which closes itself after a second.
     void error(int textNumber);
     std::string text(int n) const { return text_ ? text_(n) : std::string(); }
     ScheduleEditModel model_;
     UserDialogs& ui_;
     std::function<std::string(int)> text_;
     std::unique_ptr<Ui::ScheduleEditorWindow> form_;
+    QTimer errorTimer_;
+    QTimer helpTimer_;
 };
 
 // Opens the schedule editor on the fan schedule of user-day type u in

@@ -103,11 +103,25 @@ TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(editor->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/ScheduleEditorWindow.png"));
 
-    // A time outside the day is refused with a message and writes nothing.
+    // A time outside the day is refused in the error box, which closes
+    // itself after a second, and writes nothing.
     Type(Find<QLineEdit>(*editor, "Tid"), "25");
     Find<QPushButton>(*editor, "LaggTill")->click();
-    EXPECT_TRUE(host.ui.saidContaining("Tiden måste vara mellan 0 och 24"));
+    auto* box = Find<QLabel>(*editor, "ErrorViewSh");
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "Tiden måste vara mellan 0 och 24");
     EXPECT_EQ(list->rowCount(), 5);
+    // A right click on the diagram shows the help box; a left click does not.
+    auto* help = Find<QLabel>(*editor, "HelpRuta");
+    auto* diagram = Find<QWidget>(*editor, "GrafFolder");
+    QTest::mouseClick(diagram, Qt::LeftButton);
+    EXPECT_FALSE(help->isVisible());
+    QTest::mouseClick(diagram, Qt::RightButton);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->text().toStdString(), host.texts.Strings(2318));
+    QTest::qWait(1300);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(help->isVisible());
 
     Find<QPushButton>(*editor, "OK_knapp")->click();
     EXPECT_FALSE(editor->isVisible());
@@ -262,6 +276,28 @@ TEST(ScheduleEditorWindow, ALoadWithNothingToShowLeavesTheDiagramAndSortMarkShow
     w.model().Working().Mat(3, 0) = 600;
     w.Fill();
     EXPECT_EQ(mark->palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+TEST(ScheduleEditorWindow, APersonsScheduleIsStoredUnderPersonsInSummer) {
+    Host host;
+    auto w = host.open();
+    Find<QPushButton>(*w, "tid_2")->click();  // persons, summer
+    auto* editor = w->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle().toStdString(), host.texts.Strings(2289));
+    Type(Find<QLineEdit>(*editor, "Tid"), "12:00");
+    Type(Find<QLineEdit>(*editor, "Varde"), "3");
+    Find<QPushButton>(*editor, "LaggTill")->click();
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    EXPECT_FALSE(editor->isVisible());
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    const Shema* s = host.schedules.FindShema(1, 2, 1, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Ntal, 3);
+    EXPECT_FLOAT_EQ(s->Mat(2, 0), 720);
+    EXPECT_FLOAT_EQ(s->Mat(2, 1), 3);
+    for (const auto& [kind, season] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 1}})
+        EXPECT_EQ(host.schedules.FindShema(1, kind, season, 1), nullptr) << kind << " " << season;
 }
 
 }  // namespace
