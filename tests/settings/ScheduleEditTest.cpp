@@ -361,3 +361,12 @@ TEST(ScheduleEditModel, ANewScheduleIsNamedByText2304WhileTheGroupHasNoTemplates
     group.G_Antal = 1;
     EXPECT_NE(ScheduleEditModel(group, ScheduleKey{1, 3, 1, 1, 1, 0}, text).Working().Namn, "Nytt namn");
 }
+
+TEST(ScheduleEditModel, OkSetsNegativeValuesToZero) {
+    Shema s = Changes({600, 900});
+    s.Mat(2, 1) = -2;
+    ScheduleEditModel m(s);
+    ASSERT_EQ(m.Accept({}), ScheduleEditModel::AcceptResult::Accepted);
+    EXPECT_FLOAT_EQ(m.Value(1), 1);
+    EXPECT_FLOAT_EQ(m.Value(2), 0);
+}
