@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -298,6 +299,31 @@ TEST(ScheduleEditorWindow, APersonsScheduleIsStoredUnderPersonsInSummer) {
     EXPECT_FLOAT_EQ(s->Mat(2, 1), 3);
     for (const auto& [kind, season] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 1}})
         EXPECT_EQ(host.schedules.FindShema(1, kind, season, 1), nullptr) << kind << " " << season;
+}
+
+TEST(ScheduleEditorWindow, AListLongerThanTheWindowScrollsToTheEndOfDay) {
+    ScriptedUserDialogs ui;
+    Shema s;
+    s.Ntal = 30;
+    s.Mat(0, 1) = 0;
+    for (int i = 1; i <= 30; ++i) {
+        s.Mat(i, 0) = static_cast<float>(i * 40);
+        s.Mat(i, 1) = static_cast<float>(i % 3);
+    }
+    s.Mat(31, 0) = 1440;
+    s.Mat(31, 1) = 0;
+    ScheduleEditorWindow w(ScheduleEditModel(s), ui, {});
+    w.show();
+    auto* list = Find<QTableWidget>(w, "Lista");
+    ASSERT_EQ(list->rowCount(), 32);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QRect shown = list->viewport()->rect();
+    EXPECT_TRUE(shown.intersects(list->visualItemRect(list->item(31, 0))));
+    EXPECT_FALSE(shown.intersects(list->visualItemRect(list->item(0, 0))));
+    EXPECT_EQ(list->item(31, 0)->text(), "24:00");
+    EXPECT_EQ(list->item(31, 0)->background().color(), QColor(255, 255, 0));
 }
 
 }  // namespace
