@@ -27,10 +27,16 @@ double Number(const std::string& s) {
 
 }  // namespace
 
-ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key) : key_(key) {
+ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key,
+                                     const std::function<std::string(int)>& text)
+    : key_(key) {
     if (const Shema* s = group.FindShema(key.userDay, key.kind, key.season, key.room)) {
         work_ = s->Tilldela_shema();
         return;
+    }
+    if (group.G_Antal == 0) {
+        const std::string name = text ? text(TextNewScheduleName) : std::string();
+        work_.Namn = name.empty() ? "New name for new schedule" : name;
     }
     // No schedule yet: on from 08:00 to 18:00. Equal day and night values
     // mean a load that only runs in the day part.
@@ -48,6 +54,27 @@ ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey&
 
 ScheduleEditModel::ScheduleEditModel(const Shema& source, const ScheduleKey& key)
     : key_(key), work_(source.Tilldela_shema()) {}
+
+ScheduleEditModel ScheduleEditModel::ForFan(const ShemaGrupp& group, int userDay, const FanLevels& levels,
+                                            const std::function<std::string(int)>& text) {
+    // The fan's default day is the load default with full speed by day.
+    ScheduleKey key = FanKey(userDay);
+    const bool stored = group.FindShema(key.userDay, key.kind, key.season, key.room) != nullptr;
+    key.dayValue = 1;
+    key.nightValue = 0;
+    ScheduleEditModel m(group, key, text);
+    if (!stored && group.G_Antal != 0) m.work_.Namn.clear();
+    Shema& s = m.work_;
+    s.Vag = true;
+    s.VagHel = levels.full;
+    s.VagHalv = levels.half;
+    s.VagHygDag = levels.hygieneDay;
+    s.VagHygNatt = levels.hygieneNight;
+    s.UppEVärde = levels.twoSpeeds ? 0.5f : 1.0f;
+    s.MaxEVärdeAuto = 0;
+    s.MaxEVärde = 1.2f;
+    return m;
+}
 
 int ScheduleEditModel::ClockTextToMinutes(const std::string& text) {
     const std::string t = Trim(text);
@@ -67,16 +94,28 @@ std::string ScheduleEditModel::Klockslag(int minutes) {
     return buf;
 }
 
-std::string ScheduleEditModel::ShownValue(float value) {
+std::string ScheduleEditModel::FormatVärde(float value, bool twoDigits) {
     char buf[32];
     const double v = value;
+    // Only values just above a whole number count as whole: 2.004 is 2,
+    // 2.996 is 3.00.
     if (v - std::floor(v) < 0.01)
         std::snprintf(buf, sizeof buf, "%.0f", std::floor(v));
-    else if (std::fabs(v) < 0.1)
+    else if (v < 0.05)
         std::snprintf(buf, sizeof buf, "%.2E", v);
     else
-        std::snprintf(buf, sizeof buf, "%.2f", v);
+        std::snprintf(buf, sizeof buf, twoDigits ? "%05.2f" : "%.2f", v);
     return buf;
+}
+
+std::string ScheduleEditModel::ValueText(float value, const std::function<std::string(int)>& text) const {
+    if (!IsFan()) return ShownValue(value);
+    int n = 0;
+    if (value == 1.0f) n = TwoSpeeds() ? TextFanFull2 : TextFanRunning1;
+    else if (value == 0.5f) n = TextFanHalf;
+    else if (value == 0.0f) n = TwoSpeeds() ? TextFanOff2 : TextFanOff1;
+    const std::string name = n != 0 && text ? text(n) : std::string();
+    return name.empty() ? ShownValue(value) : name;
 }
 
 bool ScheduleEditModel::ParseValue(const std::string& text, float& value) {
@@ -95,6 +134,8 @@ bool ScheduleEditModel::ParseValue(const std::string& text, float& value) {
 }
 
 int ScheduleEditModel::AddChange(const std::string& timeText, float value) {
+    if (value < 0) return TextNegative;
+    if (IsFan() && value != 0.0f && value != 0.5f && value != 1.0f) return TextNotAFanState;
     const int t = ClockTextToMinutes(timeText);
     if (t < 0 || t > 1440) return TextTimeOutsideDay;
     const int n = work_.Ntal;
@@ -146,8 +187,10 @@ void ScheduleEditModel::Sort() {
     const int n = work_.Ntal;
     std::vector<std::pair<float, float>> rows;
     for (int i = 1; i <= n; ++i)
-        if (work_.Mat(i, 0) <= 1440) rows.emplace_back(work_.Mat(i, 0), work_.Mat(i, 1));
+        rows.emplace_back(std::clamp(work_.Mat(i, 0), 0.0f, 1440.0f), std::max(work_.Mat(i, 1), 0.0f));
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Changes at the end of day say nothing: the end-of-day row follows.
+    while (!rows.empty() && rows.back().first >= 1440) rows.pop_back();
     const float end = work_.Mat(n + 1, 1);
     for (int i = 1; i <= n + 1; ++i) work_.Mat(i, 0) = work_.Mat(i, 1) = 0;
     const int m = static_cast<int>(rows.size());
@@ -169,7 +212,10 @@ bool ScheduleEditModel::InOrder() const {
 ScheduleEditModel::AcceptResult ScheduleEditModel::Accept(const std::function<bool()>& ask) {
     Shema trial = work_;
     int n = trial.Ntal;
-    for (int i = 1; i <= n; ++i) trial.Mat(i, 0) = std::clamp(trial.Mat(i, 0), 0.0f, 1440.0f);
+    for (int i = 1; i <= n; ++i) {
+        trial.Mat(i, 0) = std::clamp(trial.Mat(i, 0), 0.0f, 1440.0f);
+        trial.Mat(i, 1) = std::max(trial.Mat(i, 1), 0.0f);
+    }
     // Changes at the end of day say nothing: the end-of-day row follows.
     while (n > 0 && trial.Mat(n, 0) >= 1440) {
         trial.Mat(n, 0) = trial.Mat(n + 1, 0);
@@ -208,6 +254,103 @@ void ScheduleEditModel::StoreInto(ShemaGrupp& group, ShemaGruppMessages& msg) co
         in.CalcAverFan();
     else
         in.CalcAver();
+}
+
+std::string ScheduleEditModel::Caption(const std::function<std::string(int)>& text) const {
+    const auto name = [&](int n, const char* fallback) {
+        std::string t = text ? text(n) : std::string();
+        return t.empty() ? std::string(fallback) : t;
+    };
+    switch (key_.kind) {
+        case 0: return name(2297, "Drifttider för fläktar");
+        case 1:
+        case 2:
+        case 3: {
+            static constexpr int kTexts[] = {2285, 2289, 2293};
+            static constexpr const char* kFallbacks[] = {"Schema för belysning", "Schema för personer",
+                                                         "Schema för maskiner"};
+            std::string c = name(kTexts[key_.kind - 1], kFallbacks[key_.kind - 1]);
+            if (key_.daySplit) c += key_.userDay == 1 ? " Vardagar" : " Helgdagar";
+            return c;
+        }
+        default: return name(9253, "Schema");
+    }
+}
+
+std::optional<ScheduleScale> ScheduleEditModel::Scale(const std::function<std::string(int)>& text) const {
+    const auto name = [&](int n) { return text ? text(n) : std::string(); };
+    ScheduleScale scale;
+    if (IsFan()) {
+        scale.top = 1.2f;
+        if (TwoSpeeds())
+            scale.marks = {{0, name(TextFanOff2)}, {0.5f, name(TextFanHalf)}, {1, name(TextFanFull2)}};
+        else
+            scale.marks = {{0, name(TextFanOff1)}, {1, name(TextFanRunning1)}};
+        return scale;
+    }
+    // A load's scale follows its largest value, rounded up to 1, 2 or 5
+    // times a power of ten.
+    Shema s = work_;
+    s.MaxEVärdeAuto = 1;
+    s.SetMax();
+    if (!(s.MaxEVärde > 0)) return std::nullopt;
+    scale.top = s.MaxEVärde;
+    const double m = s.MaxEVärde;
+    const auto mark = [&](double y, bool labelled) {
+        const float level = static_cast<float>(std::floor(y * 100 + 0.5) / 100);
+        scale.marks.push_back({level, labelled ? FormatVärde(level, false) : std::string()});
+    };
+    if (s.ScaleVärde == 1)
+        for (int i = 0; i <= 10; ++i) mark(i * m / 10, true);
+    else if (s.ScaleVärde == 2)
+        for (int i = 0; i <= 4; ++i) mark(i * m / 4, true);
+    else if (s.ScaleVärde == 5)
+        for (int i = 0; i <= 10; ++i) mark(i * m / 10, i % 2 == 0);
+    return scale;
+}
+
+bool ScheduleEditModel::Draw(DrawingSurface& g, const std::function<std::string(int)>& text) const {
+    const auto scale = Scale(text);
+    if (!scale) return false;
+    const double m = scale->top;
+    const double left = 500.0 / 8000 * 1440;  // the margin of the value axis, in minutes
+    const double bottom = m * 300 / 5000;     // the margin of the time axis, in values
+    g.setBackColour(RGB(255, 255, 255));
+    g.clear();
+    g.setScale(-left, m + bottom / 4, 1440 + left / 4, -bottom);
+    g.setLineWidth(1);
+    g.setLineStyle(LineStyle::Solid);
+    g.setFont(SurfaceFont{"Arial", 7});
+    const double half = std::fabs(g.textHeight("H")) / 2;
+
+    // The curve first, so that the axes stay on top of it.
+    const int n = work_.Ntal;
+    for (int i = 1; i <= n + 1; ++i)
+        g.fillBox(work_.Mat(i - 1, 0), 0, i == n + 1 ? 1440 : work_.Mat(i, 0), work_.Mat(i - 1, 1), RGB(0, 255, 0));
+    g.setForeColour(0);
+    g.setLineWidth(2);
+    for (int i = 1; i <= n + 1; ++i) {
+        const double t0 = work_.Mat(i - 1, 0), t1 = i == n + 1 ? 1440 : work_.Mat(i, 0);
+        g.line(t0, work_.Mat(i - 1, 1), t1, work_.Mat(i - 1, 1));
+        if (i <= n) g.line(t1, work_.Mat(i - 1, 1), t1, work_.Mat(i, 1));
+    }
+    g.setLineWidth(1);
+
+    // Value axis.
+    const double tick = IsFan() ? 0.2 : 0.3;
+    g.line(-0.1 * left, 0, -0.1 * left, IsFan() ? 1 : m);
+    for (const ScheduleMark& k : scale->marks) {
+        g.line(-tick * left, k.value, -0.1 * left, k.value);
+        if (!k.label.empty()) g.printAt(std::max(-left, -0.35 * left - g.textWidth(k.label)), k.value + half, k.label, 0);
+    }
+    // Time axis: a mark every hour, a longer one and the hour every third.
+    g.line(0, -0.1 * bottom, 1440, -0.1 * bottom);
+    for (int t = 0; t <= 1440; t += 60) g.line(t, -0.1 * bottom, t, (t % 180 == 0 ? -0.3 : -0.2) * bottom);
+    for (int h = 0; h <= 24; h += 3) {
+        const std::string hour = std::to_string(h);
+        g.printAt(h * 60 - g.textWidth(hour) / 2, -0.3 * bottom, hour, 0);
+    }
+    return true;
 }
 
 }  // namespace kd7

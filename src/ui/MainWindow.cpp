@@ -55,6 +55,7 @@
 #include "model/envelope/gui/Graph_Menu.h"
 #include "model/loads/gui/HotWaterSystemWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
+#include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
@@ -724,11 +725,23 @@ void MainWindow::connectCommands() {
             showProgramWindow("V_VAL_I", [this, unitList]() -> QDialog* {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                ClimateSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {})};
+                // The fan schedules being edited go into the program's group
+                // with the dialog's OK, which always ends in the calculation.
+                auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
+                EditorCommitHooks hooks = commitHooks([] {});
+                hooks.recalculate = [this, fans, calculate = hooks.recalculate] {
+                    if (*fans && (*fans)->Commit(s_.settings->GS())) {
+                        s_.session->SetChangeTime();
+                        if (pendingChange_.empty()) pendingChange_ = "Fläktschema";
+                    }
+                    calculate();
+                };
+                ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
                 // "2018" shows the units without switching the menu item over for good, so
                 // that this dialog stays reachable.
                 auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, this);
                 w->setObjectName("V_VAL_I");
+                *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
                 return w;
             }, true);
         };

@@ -211,3 +211,162 @@ TEST(ScheduleEditModel, StoredUnderTheKeyItWasOpenedFor) {
     unit.AddChange("12:00", 0);
     EXPECT_EQ(pattern, before);
 }
+
+TEST(ScheduleEditModel, AFanScheduleOpensWithItsStatesAndStoresItsFlowAverages) {
+    ScriptedUserDialogs ui;
+    ShemaGruppMessages msg{ui, [](int) { return std::string(); }};
+    ShemaGrupp group;
+    const FanLevels levels{2.0f, 1.0f, 0.5f, 0.3f, false};
+    ScheduleEditModel m = ScheduleEditModel::ForFan(group, 2, levels);
+    EXPECT_TRUE(m.IsFan());
+    EXPECT_FALSE(m.TwoSpeeds());
+    EXPECT_EQ(Times(m), (std::vector<float>{480, 1080}));
+    EXPECT_EQ(Values(m), (std::vector<float>{0, 1, 0, 0}));
+    EXPECT_TRUE(m.Working().Vag);
+
+    // A fan runs in states only; no load value is negative.
+    EXPECT_EQ(m.AddChange("12:00", 0.7f), ScheduleEditModel::TextNotAFanState);
+    EXPECT_EQ(m.AddChange("12:00", -1), ScheduleEditModel::TextNegative);
+    EXPECT_EQ(m.Ntal(), 2);
+    ScheduleEditModel load(Changes({480}));
+    EXPECT_EQ(load.AddChange("12:00", -0.5f), ScheduleEditModel::TextNegative);
+    EXPECT_EQ(load.AddChange("12:00", 0.7f), 0);
+
+    // Fans off (hygiene flow) from 22:00 to 06:00, full speed in between.
+    ASSERT_EQ(m.AddChange("6:00", 1), 0);
+    ASSERT_TRUE(m.RemoveChange(2));  // the change at 08:00
+    ASSERT_TRUE(m.RemoveChange(2));  // the change at 18:00
+    ASSERT_EQ(m.AddChange("22:00", 0), 0);
+    ASSERT_EQ(m.Accept({}), ScheduleEditModel::AcceptResult::Accepted);
+    m.StoreInto(group, msg);
+    EXPECT_EQ(group.FindShema(1, 0, 1, 1), nullptr);
+    const Shema* s = group.FindShema(2, 0, 1, 1);
+    ASSERT_NE(s, nullptr);
+    // Day part 08-18 all at full speed; night part 18-08 (14 h): 6 h full
+    // speed and 8 h hygiene flow.
+    EXPECT_NEAR(s->Avg(1), 2.0, 1e-5);
+    EXPECT_NEAR(s->Avg(2), (6 * 2.0 + 8 * 0.3) / 14, 1e-5);
+
+    // Opened again it is the stored schedule, with today's flows.
+    const ScheduleEditModel again = ScheduleEditModel::ForFan(group, 2, {3.0f, 1.5f, 0, 0, true});
+    EXPECT_EQ(Times(again), (std::vector<float>{360, 1320}));
+    EXPECT_FLOAT_EQ(again.Working().VagHel, 3.0f);
+    EXPECT_TRUE(again.TwoSpeeds());
+}
+
+TEST(ScheduleEditModel, TheDiagramsValueMarks) {
+    const auto text = [](int n) { return "t" + std::to_string(n); };
+    struct Case {
+        float largest;
+        float top;
+        std::vector<float> marks;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        // 15 rounds up to 20, the 2 scale: quarters, each labelled.
+        {15, 20, {0, 5, 10, 15, 20}, {"0", "5", "10", "15", "20"}},
+        // 3 rounds up to 5: tenths, every second labelled.
+        {3, 5, {0, 0.5f, 1, 1.5f, 2, 2.5f, 3, 3.5f, 4, 4.5f, 5}, {"0", "", "1", "", "2", "", "3", "", "4", "", "5"}},
+        // 0.8 rounds up to 1: tenths, each labelled.
+        {0.8f, 1, {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1},
+         {"0", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60", "0.70", "0.80", "0.90", "1"}},
+    };
+    for (const Case& c : cases) {
+        Shema s = Changes({480, 1080});
+        s.Mat(1, 1) = c.largest;
+        s.Mat(2, 1) = 0;
+        const auto scale = ScheduleEditModel(s, ScheduleKey{1, 1, 1, 1, 0, 0}).Scale(text);
+        ASSERT_TRUE(scale.has_value()) << c.largest;
+        EXPECT_FLOAT_EQ(scale->top, c.top) << c.largest;
+        std::vector<float> marks;
+        std::vector<std::string> labels;
+        for (const ScheduleMark& k : scale->marks) {
+            marks.push_back(k.value);
+            labels.push_back(k.label);
+        }
+        ASSERT_EQ(marks.size(), c.marks.size()) << c.largest;
+        for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_NEAR(marks[i], c.marks[i], 1e-6) << c.largest;
+        EXPECT_EQ(labels, c.labels) << c.largest;
+    }
+
+    // Every value 0: no scale, nothing drawn.
+    Shema zero = Changes({480});
+    zero.Mat(1, 1) = 0;
+    EXPECT_FALSE(ScheduleEditModel(zero, ScheduleKey{1, 1, 1, 1, 0, 0}).Scale(text).has_value());
+
+    // A fan with one speed: off and running under a top of 1.2; with two
+    // speeds half speed between them.
+    ShemaGrupp group;
+    const auto one = ScheduleEditModel::ForFan(group, 1, {2, 1, 0, 0, false}).Scale(text);
+    ASSERT_TRUE(one.has_value());
+    EXPECT_FLOAT_EQ(one->top, 1.2f);
+    ASSERT_EQ(one->marks.size(), 2u);
+    EXPECT_FLOAT_EQ(one->marks[1].value, 1);
+    EXPECT_EQ(one->marks[0].label, "t2299");
+    EXPECT_EQ(one->marks[1].label, "t2302");
+    const auto two = ScheduleEditModel::ForFan(group, 1, {2, 1, 0, 0, true}).Scale(text);
+    ASSERT_EQ(two->marks.size(), 3u);
+    EXPECT_FLOAT_EQ(two->marks[1].value, 0.5f);
+    EXPECT_EQ(two->marks[1].label, "t2300");
+    const auto fan = ScheduleEditModel::ForFan(group, 1, {2, 1, 0, 0, true});
+    EXPECT_EQ(fan.ValueText(0.5f, text), "t2300");
+    EXPECT_EQ(fan.ValueText(1, text), "t2301");
+}
+
+TEST(ScheduleEditModel, ValuesAsTheScrolledListShowsThem) {
+    EXPECT_EQ(ScheduleEditModel::FormatVärde(2.5f, true), "02.50");
+    EXPECT_EQ(ScheduleEditModel::FormatVärde(2.5f, false), "2.50");
+    EXPECT_EQ(ScheduleEditModel::FormatVärde(2, true), "2");
+    // Only values below 0.05 take the exponent form.
+    EXPECT_EQ(ScheduleEditModel::ShownValue(0.07f), "0.07");
+    EXPECT_EQ(ScheduleEditModel::ShownValue(0.02f), "2.00E-02");
+}
+
+TEST(ScheduleEditModel, SortClampsLikeOkAndDropsChangesAtTheEndOfDay) {
+    Shema s = Changes({600, 1440, -20});
+    s.Mat(1, 1) = -3;
+    ScheduleEditModel m(s);
+    m.Sort();
+    EXPECT_EQ(Times(m), (std::vector<float>{0, 600}));
+    EXPECT_FLOAT_EQ(m.Value(2), 0);  // the negative value of the change at 600
+    EXPECT_FLOAT_EQ(m.Time(3), 1440);
+}
+
+TEST(ScheduleEditModel, TheCaptionNamesTheDayTypeOnlyWhenTheOwnerSplitsThem) {
+    const auto none = [](int) { return std::string(); };
+    ShemaGrupp group;
+    ScheduleEditModel persons(group, ScheduleKey{2, 2, 1, 1, 1, 0});
+    EXPECT_EQ(persons.Caption(none), "Schema för personer");
+    persons.SetDaySplit(true);
+    EXPECT_EQ(persons.Caption(none), "Schema för personer Helgdagar");
+    ScheduleEditModel lighting(group, ScheduleKey{1, 1, 1, 1, 1, 0, true});
+    EXPECT_EQ(lighting.Caption(none), "Schema för belysning Vardagar");
+    ScheduleEditModel fan = ScheduleEditModel::ForFan(group, 2, {});
+    fan.SetDaySplit(true);
+    EXPECT_EQ(fan.Caption([](int n) { return n == 2297 ? std::string("Fans") : std::string(); }), "Fans");
+}
+
+TEST(ScheduleEditModel, ANewScheduleIsNamedByText2304WhileTheGroupHasNoTemplates) {
+    const auto text = [](int n) { return n == 2304 ? std::string("Nytt namn") : std::string(); };
+    ShemaGrupp group;
+    ASSERT_EQ(group.G_Antal, 0);
+    EXPECT_EQ(ScheduleEditModel(group, ScheduleKey{1, 2, 1, 1, 1, 0}, text).Working().Namn, "Nytt namn");
+    EXPECT_EQ(ScheduleEditModel(group, ScheduleKey{1, 2, 1, 1, 1, 0}).Working().Namn, "New name for new schedule");
+    EXPECT_EQ(ScheduleEditModel::ForFan(group, 1, {}, text).Working().Namn, "Nytt namn");
+    // A stored schedule keeps its name; with templates a new one is not renamed.
+    ScriptedUserDialogs ui;
+    ShemaGruppMessages msg{ui, [](int) { return std::string(); }};
+    group.LShema(1, 2, 1, 1, msg).Namn = "Kontor";
+    EXPECT_EQ(ScheduleEditModel(group, ScheduleKey{1, 2, 1, 1, 1, 0}, text).Working().Namn, "Kontor");
+    group.G_Antal = 1;
+    EXPECT_NE(ScheduleEditModel(group, ScheduleKey{1, 3, 1, 1, 1, 0}, text).Working().Namn, "Nytt namn");
+}
+
+TEST(ScheduleEditModel, OkSetsNegativeValuesToZero) {
+    Shema s = Changes({600, 900});
+    s.Mat(2, 1) = -2;
+    ScheduleEditModel m(s);
+    ASSERT_EQ(m.Accept({}), ScheduleEditModel::AcceptResult::Accepted);
+    EXPECT_FLOAT_EQ(m.Value(1), 1);
+    EXPECT_FLOAT_EQ(m.Value(2), 0);
+}

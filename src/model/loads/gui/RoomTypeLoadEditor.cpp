@@ -268,7 +268,7 @@ ScheduleEditModel RoomTypeLoadEditor::OpenSchedule(int p) const {
     key.room = Ll_CurrentRoomType;
     key.dayValue = Lvt_Load(key.userDay, key.kind, 1, key.season, key.room);
     key.nightValue = Lvt_Load(key.userDay, key.kind, 2, key.season, key.room);
-    return ScheduleEditModel(EditSchedules, key);
+    return ScheduleEditModel(EditSchedules, key, svc_.text);
 }
 
 void RoomTypeLoadEditor::StoreSchedule(const ScheduleEditModel& edited) {

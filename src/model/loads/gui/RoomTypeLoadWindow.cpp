@@ -194,7 +194,9 @@ void RoomTypeLoadWindow::A_Sam_Click(bool on) {
 void RoomTypeLoadWindow::tid_Click(int p) {
     RoomTypeLoadEditor& e = *editor_;
     skriv(e.Ll_CurrentRoomType);
-    auto* w = new ScheduleEditorWindow(e.OpenSchedule(p), e.ui(), [this](int n) { return editor_->text(n); }, this);
+    ScheduleEditModel schedule = e.OpenSchedule(p);
+    schedule.SetDaySplit(twoZone_->isChecked());
+    auto* w = new ScheduleEditorWindow(std::move(schedule), e.ui(), [this](int n) { return editor_->text(n); }, this);
     w->setObjectName("ScheduleEditorWindow");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->accepted = [this](const ScheduleEditModel& edited) {

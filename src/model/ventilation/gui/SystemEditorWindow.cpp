@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/SystemEditorWindow.h"
 
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/gui/FanScheduleDraft.h"
 #include "platform/gui/FormControls.h"
 #include "settings/LanguageTexts.h"
 #include "ui_SystemEditorWindow.h"
@@ -68,6 +69,14 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this] { showBaseFlow(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    // The fan schedule of the shown user-day type, where the dialog carries
+    // the fan schedules being edited.
+    ui_->EditSh->setEnabled(FanScheduleDraft::Of(parent) != nullptr);
+    connect(ui_->EditSh, &QPushButton::clicked, this, [this] {
+        const int u = editor_.shownDayType();
+        if (FanScheduleDraft* d = FanScheduleDraft::Of(this))
+            d->Open(u, FanLevelsOf(Values(), editor_.kind(u), editor_.areaForFlows(), editor_.volumeForFlows()), this);
+    });
 }
 
 SystemEditorWindow::~SystemEditorWindow() {

@@ -3,14 +3,18 @@
 // room type's day-part lighting follows the hours changed.
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "settings/Language.h"
+#include "platform/gui/QtDrawingSurface.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 
 #include "../../../settings/SettingsFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -100,11 +104,25 @@ TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(editor->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/ScheduleEditorWindow.png"));
 
-    // A time outside the day is refused with a message and writes nothing.
+    // A time outside the day is refused in the error box, which closes
+    // itself after a second, and writes nothing.
     Type(Find<QLineEdit>(*editor, "Tid"), "25");
     Find<QPushButton>(*editor, "LaggTill")->click();
-    EXPECT_TRUE(host.ui.saidContaining("Tiden måste vara mellan 0 och 24"));
+    auto* box = Find<QLabel>(*editor, "ErrorViewSh");
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "Tiden måste vara mellan 0 och 24");
     EXPECT_EQ(list->rowCount(), 5);
+    // A right click on the diagram shows the help box; a left click does not.
+    auto* help = Find<QLabel>(*editor, "HelpRuta");
+    auto* diagram = Find<QWidget>(*editor, "GrafFolder");
+    QTest::mouseClick(diagram, Qt::LeftButton);
+    EXPECT_FALSE(help->isVisible());
+    QTest::mouseClick(diagram, Qt::RightButton);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->text().toStdString(), host.texts.Strings(2318));
+    QTest::qWait(1300);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(help->isVisible());
 
     Find<QPushButton>(*editor, "OK_knapp")->click();
     EXPECT_FALSE(editor->isVisible());
@@ -174,6 +192,138 @@ TEST(ScheduleEditorWindow, OutOfOrderChangesAskAndNoKeepsTheWindowOpen) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(handed, 1);
     EXPECT_FLOAT_EQ(w.model().Time(2), 601);
+}
+
+// Whether the diagram holds the curve's green anywhere.
+bool HasCurve(ScheduleEditorWindow& w) {
+    const QImage& image = Find<PictureBox>(w, "GrafFolder")->image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(0, 255, 0)) return true;
+    return false;
+}
+
+TEST(ScheduleEditorWindow, AFanScheduleIsShownAndEditedInFanStates) {
+    ScriptedUserDialogs ui;
+    MapTextTable texts;
+    LoadCod(texts, "svenska.cod");
+    const auto text = [&](int n) { return texts.Strings(n); };
+    ShemaGrupp group;
+    const FanLevels levels{2.0f, 1.0f, 0.35f, 0.35f, true};
+    ScheduleEditorWindow* w = OpenFanScheduleEditor(group, 1, levels, ui, text, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle().toStdString(), texts.Strings(2297));
+    EXPECT_FALSE(Find<QLineEdit>(*w, "Varde")->isVisible());
+    auto* states = Find<QComboBox>(*w, "FanState");
+    ASSERT_TRUE(states->isVisible());
+    ASSERT_EQ(states->count(), 3);
+    EXPECT_EQ(states->itemText(1).toStdString(), texts.Strings(2300));
+    EXPECT_TRUE(Find<QLabel>(*w, "Label12")->text().contains("2 l/s m²"));
+    // Midnight and the end of day are locked and yellow; the states by name.
+    auto* list = Find<QTableWidget>(*w, "Lista");
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
+    const QString off = QString::fromStdString(texts.Strings(2234)), full = QString::fromStdString(texts.Strings(2301));
+    EXPECT_EQ(Column(list, 1), (QStringList{off, full, off, off}));
+    EXPECT_EQ(list->item(0, 0)->background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(list->item(3, 0)->background().color(), QColor(255, 255, 0));
+    EXPECT_NE(list->item(1, 0)->background().color(), QColor(255, 255, 0));
+    EXPECT_TRUE(HasCurve(*w));
+
+    // Half speed from 12:00; the row chosen puts its state in the list.
+    Find<QLineEdit>(*w, "Tid")->setText("12:00");
+    states->setCurrentIndex(1);
+    Find<QPushButton>(*w, "LaggTill")->click();
+    EXPECT_FLOAT_EQ(w->model().Value(2), 0.5f);
+    list->setCurrentCell(1, 0);
+    EXPECT_EQ(states->currentIndex(), 2);
+    EXPECT_EQ(Find<QLineEdit>(*w, "Tid")->text(), "08:00");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/FanScheduleWindow.png"));
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Shema* stored = group.FindShema(1, 0, 1, 1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->Vag);
+    // Day part: 4 h full speed, 6 h half speed; night part: hygiene flow.
+    EXPECT_NEAR(stored->Avg(1), (4 * 2.0 + 6 * 1.0) / 10, 1e-5);
+    EXPECT_NEAR(stored->Avg(2), 0.35, 1e-5);
+}
+
+TEST(ScheduleEditorWindow, ALoadWithNothingToShowLeavesTheDiagramAndSortMarkShowsDisorder) {
+    ScriptedUserDialogs ui;
+    Shema zero;
+    zero.Ntal = 2;
+    zero.Mat(0, 1) = 0;
+    zero.Mat(1, 0) = 480;
+    zero.Mat(1, 1) = 0;
+    zero.Mat(2, 0) = 1080;
+    zero.Mat(3, 0) = 1440;
+    ScheduleEditorWindow w(ScheduleEditModel(zero), ui, {});
+    w.show();
+    EXPECT_FALSE(HasCurve(w));
+    // A value draws the curve; the sort mark turns red for 600 before 540
+    // and stays grey for equal times.
+    Find<QLineEdit>(w, "Tid")->setText("9:00");
+    Find<QLineEdit>(w, "Varde")->setText("2");
+    Find<QPushButton>(w, "LaggTill")->click();
+    EXPECT_TRUE(HasCurve(w));
+    auto* mark = Find<QLabel>(w, "SortMark");
+    EXPECT_EQ(mark->palette().color(QPalette::Window), QColor(192, 192, 192));
+    w.model().Working().Mat(2, 0) = 600;
+    w.model().Working().Mat(3, 0) = 540;
+    w.Fill();
+    EXPECT_EQ(mark->palette().color(QPalette::Window), QColor(255, 0, 0));
+    w.model().Working().Mat(3, 0) = 600;
+    w.Fill();
+    EXPECT_EQ(mark->palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+TEST(ScheduleEditorWindow, APersonsScheduleIsStoredUnderPersonsInSummer) {
+    Host host;
+    auto w = host.open();
+    Find<QPushButton>(*w, "tid_2")->click();  // persons, summer
+    auto* editor = w->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle().toStdString(), host.texts.Strings(2289));
+    Type(Find<QLineEdit>(*editor, "Tid"), "12:00");
+    Type(Find<QLineEdit>(*editor, "Varde"), "3");
+    Find<QPushButton>(*editor, "LaggTill")->click();
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    EXPECT_FALSE(editor->isVisible());
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    const Shema* s = host.schedules.FindShema(1, 2, 1, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Ntal, 3);
+    EXPECT_FLOAT_EQ(s->Mat(2, 0), 720);
+    EXPECT_FLOAT_EQ(s->Mat(2, 1), 3);
+    for (const auto& [kind, season] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 1}})
+        EXPECT_EQ(host.schedules.FindShema(1, kind, season, 1), nullptr) << kind << " " << season;
+}
+
+TEST(ScheduleEditorWindow, AListLongerThanTheWindowScrollsToTheEndOfDay) {
+    ScriptedUserDialogs ui;
+    Shema s;
+    s.Ntal = 30;
+    s.Mat(0, 1) = 0;
+    for (int i = 1; i <= 30; ++i) {
+        s.Mat(i, 0) = static_cast<float>(i * 40);
+        s.Mat(i, 1) = static_cast<float>(i % 3);
+    }
+    s.Mat(31, 0) = 1440;
+    s.Mat(31, 1) = 0;
+    ScheduleEditorWindow w(ScheduleEditModel(s), ui, {});
+    w.show();
+    auto* list = Find<QTableWidget>(w, "Lista");
+    ASSERT_EQ(list->rowCount(), 32);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QRect shown = list->viewport()->rect();
+    EXPECT_TRUE(shown.intersects(list->visualItemRect(list->item(31, 0))));
+    EXPECT_FALSE(shown.intersects(list->visualItemRect(list->item(0, 0))));
+    EXPECT_EQ(list->item(31, 0)->text(), "24:00");
+    EXPECT_EQ(list->item(31, 0)->background().color(), QColor(255, 255, 0));
 }
 
 }  // namespace

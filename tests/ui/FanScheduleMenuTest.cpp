@@ -1,0 +1,202 @@
+// The fan schedule of the climate-control system as the user reaches it:
+// "Ventilation", "Ändra Parametrar i systemet", "Schema...". The schedule
+// editor's OK keeps the schedule with the dialogs; their OK writes it into
+// the program's schedules and recalculates. Cancel anywhere keeps nothing.
+#include "model/ventilation/gui/SystemEditorWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+#include "settings/gui/ScheduleEditorWindow.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Press(QWidget& w, const char* button) {
+    auto* b = w.findChild<QAbstractButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
+    QCoreApplication::processEvents();
+}
+
+struct FanScheduleMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+
+    SystemTypeWindow* open() {
+        window->item("MNUVkv")->trigger();
+        auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    // The system editor and, from its "Schema..." button, the schedule editor.
+    ScheduleEditorWindow* openSchedule(SystemTypeWindow& w) {
+        Press(w, "WorkMode_0");
+        SystemEditorWindow* e = w.systemEditor();
+        EXPECT_NE(e, nullptr);
+        if (!e) return nullptr;
+        Press(*e, "EditSh");
+        auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        EXPECT_NE(s, nullptr);
+        if (s) {
+            EXPECT_TRUE(s->isVisible());
+        }
+        return s;
+    }
+    double fans() const {
+        const CalculationSummary s = test::SummaryOf(session->project(), "fans");
+        const SummaryFigure* f = s.Find("balance_items", "fans");
+        return f ? f->value : -1e9;
+    }
+};
+
+// Adds a change at `time` in fan state `state` (its place in the list).
+void AddState(ScheduleEditorWindow& s, const char* time, int state) {
+    s.findChild<QLineEdit*>("Tid")->setText(time);
+    auto* states = s.findChild<QComboBox*>("FanState");
+    ASSERT_TRUE(states->isVisible());
+    states->setCurrentIndex(state);
+    Press(s, "LaggTill");
+}
+
+void RemoveRow(ScheduleEditorWindow& s, int row) {
+    s.findChild<QTableWidget*>("Lista")->setCurrentCell(row, 0);
+    Press(s, "TaBort");
+}
+
+TEST_F(FanScheduleMenu, FansOffAtNightLowerTheFanElectricityAndCancelKeepsNothing) {
+    KD7module& p = session->project();
+    // A constant-air-volume system with its standard values, its design
+    // flow 4 l/s m² as typed (not following the cooling need) and its lowest
+    // flow at the design flow: the fans run 4 l/s m² all year.
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    Press(*w, "WorkMode_0");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    e->findChild<QLineEdit*>("MaxFlowExc")->setText("4");
+    e->findChild<QComboBox*>("SelSortMaxFlow")->setCurrentIndex(0);
+    e->findChild<QLineEdit*>("invalueMinFlow")->setText("100");
+    e->findChild<QCheckBox*>("Auto_flow")->setChecked(false);
+    Press(*e, "ok");
+    Press(*w, "ok");
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const double allDay = fans();
+    const double design = 4;
+    ASSERT_FLOAT_EQ(p.ventilation.Bv_SupplyAirFlow_Dim(1), 4);
+    const double sfp = p.ventilation.Bv_Fantal(1);
+    const double hygieneNight = p.ventilation.Bv_HygienFlow(1, 2);
+    ASSERT_GT(design, hygieneNight);
+    // Hand calculation: SFP x design flow x 8760 h.
+    EXPECT_NEAR(allDay, sfp * design * 8760 / 1000, 0.01 * allDay);
+
+    const fs::path file = tmp.path() / "Fläktar.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    // The schedule's Cancel, then OK in both dialogs: nothing changed.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    ScheduleEditorWindow* s = openSchedule(*w);
+    ASSERT_NE(s, nullptr);
+    AddState(*s, "22:00", 0);
+    Press(*s, "cancel_knapp");
+    Press(*w->systemEditor(), "ok");
+    Press(*w, "ok");
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+
+    // The schedule's OK, then the dialog's Cancel: nothing changed either.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    s = openSchedule(*w);
+    ASSERT_NE(s, nullptr);
+    AddState(*s, "22:00", 0);
+    Press(*s, "OK_knapp");
+    Press(*w->systemEditor(), "ok");
+    Press(*w, "Cancel");
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+
+    // Fans off from 22:00 to 06:00, full speed in between.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    s = openSchedule(*w);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle().toStdString(), texts->Strings(2297));
+    AddState(*s, "6:00", 1);
+    RemoveRow(*s, 2);  // the default's 08:00
+    RemoveRow(*s, 2);  // and 18:00
+    AddState(*s, "22:00", 0);
+    ASSERT_EQ(s->model().Ntal(), 2);
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(s->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/FanScheduleEditor.png"));
+    Press(*s, "OK_knapp");
+    Press(*w->systemEditor(), "ok");
+    Press(*w, "ok");
+    EXPECT_TRUE(session->Changed());
+    const Shema* stored = session->services().settings.GS().FindShema(1, 0, 1, 1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FLOAT_EQ(stored->Mat(1, 0), 360);
+    EXPECT_FLOAT_EQ(stored->Mat(2, 0), 1320);
+    const double offAtNight = fans();
+    // Of the 14 night-part hours (18-08) 8 run at the hygiene flow instead of
+    // the design flow: SFP x (design - hygiene) x 8 h x 365 less.
+    EXPECT_NEAR(allDay - offAtNight, sfp * (design - hygieneNight) * 8 * 365 / 1000, 0.3);
+}
+
+}  // namespace
+}  // namespace kd7
