@@ -406,6 +406,54 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     return true;
 }
 
+AktivNattKylaRecord ClimateSystemEditor::NightCoolingRecord() const {
+    const NightCoolingSettings& n = v_.AktivNattKyla;
+    AktivNattKylaRecord r;
+    r.IndoorTempStartSet = n.IndoorTempStartSet;
+    r.IndoorTempStart = n.IndoorTempStart;
+    r.IndoorTempMinSet = n.IndoorTempMinSet;
+    r.IndoorTempMin = n.IndoorTempMin;
+    r.MinInAirTemp = n.MinInAirTemp;
+    r.MinInAirTempSet = n.MinInAirTempSet;
+    r.MaxInAirTemp = n.MaxInAirTemp;
+    r.MaxInAirTempSet = n.MaxInAirTempSet;
+    r.MinTempUte = n.MinTempUte;
+    r.MaxTempUte = n.MaxTempUte;
+    r.UseCoolingset = n.UseCoolingset;
+    r.Lowtempaction = n.Lowtempaction;
+    return r;
+}
+
+void ClimateSystemEditor::StoreNightCooling(const AktivNattKylaRecord& r) {
+    NightCoolingSettings& n = v_.AktivNattKyla;
+    n.IndoorTempStartSet = r.IndoorTempStartSet;
+    n.IndoorTempStart = r.IndoorTempStart;
+    n.IndoorTempMinSet = r.IndoorTempMinSet;
+    n.IndoorTempMin = r.IndoorTempMin;
+    n.MinInAirTemp = r.MinInAirTemp;
+    n.MinInAirTempSet = r.MinInAirTempSet;
+    n.MaxInAirTemp = r.MaxInAirTemp;
+    n.MaxInAirTempSet = r.MaxInAirTempSet;
+    n.MinTempUte = r.MinTempUte;
+    n.MaxTempUte = r.MaxTempUte;
+    n.UseCoolingset = r.UseCoolingset;
+    n.Lowtempaction = r.Lowtempaction;
+}
+
+ClimateSystemLimits ClimateSystemEditor::NightCoolingLimits(const ClimateEditorValues& values) const {
+    const int u = shown_;
+    auto value = [this](const std::string& t, float fallback) {
+        const auto n = number(t);
+        return n ? static_cast<float>(*n) : fallback;
+    };
+    ClimateSystemLimits l;
+    l.Lv_MinTillatenTemp = value(tvarde_[u][kLowestDay], v_.Lv_MinTillatenTemp(u, 1));
+    l.Lv_MaxTillatenTemp = value(tvarde_[u][kHighestDay], v_.Lv_MaxTillatenTemp(u, 1));
+    l.Bv_SupplyAirTemp_low = value(values.invalue[1], v_.Bv_SupplyAirTemp_low(u));
+    l.Bv_SupplyAirTemp_high = value(values.invalue[3], v_.Bv_SupplyAirTemp_high(u));
+    return l;
+}
+
 float ClimateSystemEditor::LeakageFactor(float leaking, float leaking20) {
     if (std::fabs(leaking) <= 0.01f) return 0;
     return static_cast<float>((double(leaking20) / leaking - 1) / std::sqrt(20.0) * 100);
@@ -420,6 +468,7 @@ bool ClimateSystemEditor::Commit() {
     }
     InputChange change;
     change.SetIfChanged(project_.HVACDAY, next.HVACDAY);
+    change.SetIfChanged(project_.AktivNattKyla, next.AktivNattKyla);
     for (int u = 1; u <= 2; ++u) {
         ForEachPerType(project_, next, u, u, [&](auto& a, const auto& b) { change.SetIfChanged(a, b); });
     }

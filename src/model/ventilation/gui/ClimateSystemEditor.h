@@ -9,6 +9,8 @@
 #include "editors/EditorCommit.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
+#include "model/ventilation/gui/ActiveNightCoolingEditor.h"
+#include "model/ventilation/gui/AverageFlowTable.h"
 
 #include <array>
 #include <functional>
@@ -53,6 +55,10 @@ public:
         UserDialogs* ui = nullptr;
         std::function<std::string(int)> text;  // language texts; empty when missing
         EditorCommitHooks hooks;
+        // The average air flows of the last run (the 24-hour flow window);
+        // empty: none to show.
+        std::function<AverageFlowTable()> averageFlows;
+        char decimalSign = '.';
     };
 
     ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);
@@ -94,6 +100,17 @@ public:
     // into the editing copy (not the project). False on a text that is not
     // a number (a message was shown; nothing stored).
     bool StoreEditor(ClimateEditorValues values);
+
+    // The night-cooling settings of the editing copy (one set for the
+    // project), as the night-cooling dialog edits them; its OK stores them
+    // back into the copy, never into the project.
+    AktivNattKylaRecord NightCoolingRecord() const;
+    void StoreNightCooling(const AktivNattKylaRecord& r);
+    // The shown type's limits the night-cooling dialog offers: the indoor
+    // limits as the boxes hold them, the supply air as `values` hold it
+    // (each falling back to the copy where a box is no number).
+    ClimateSystemLimits NightCoolingLimits(const ClimateEditorValues& values) const;
+    const Services& services() const { return s_; }
 
     // The dialog's OK. False when a check refused; the project is then as it was.
     bool Commit();

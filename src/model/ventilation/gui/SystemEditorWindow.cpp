@@ -1,7 +1,10 @@
 #include "model/ventilation/gui/SystemEditorWindow.h"
 
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/gui/AktivnattkylaWindow.h"
+#include "model/ventilation/gui/AverageFlowWindow.h"
 #include "platform/gui/FormControls.h"
+#include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
 #include "ui_SystemEditorWindow.h"
 
@@ -32,7 +35,7 @@ constexpr KindHeading kHeadings[6] = {{0, ""},
 }  // namespace
 
 SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTable* texts, QWidget* parent)
-    : QDialog(parent), editor_(editor), ui_(std::make_unique<Ui::SystemEditorWindow>()) {
+    : QDialog(parent), editor_(editor), texts_(texts), ui_(std::make_unique<Ui::SystemEditorWindow>()) {
     ui_->setupUi(this);
     const int u = editor_.shownDayType();
     const int kind = std::clamp(editor_.kind(u), 0, 5);
@@ -63,7 +66,13 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
                        static_cast<QWidget*>(ui_->leakfakt), static_cast<QWidget*>(ui_->leakfaktLabel)})
         w->setVisible(kind == 5);
     showBaseFlow();
+    // Active night cooling forces outdoor air through a constant or variable
+    // air volume system; the other kinds have none.
+    ui_->AktivNattkylaParameter->setEnabled(kind == 1 || kind == 2);
+    ui_->FanPic->setEnabled(static_cast<bool>(editor_.services().averageFlows));
 
+    connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
+    connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
     connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
     connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this] { showBaseFlow(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
@@ -71,6 +80,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
 }
 
 SystemEditorWindow::~SystemEditorWindow() {
+    // The panels read the record and the table held here.
+    delete nightCooling_;
+    delete averageFlow_;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
@@ -104,6 +116,44 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.leaking20 = ui_->leakfakt->text().toStdString();
     v.autoFlow = ui_->Auto_flow->isChecked();
     return v;
+}
+
+void SystemEditorWindow::OpenNightCooling() {
+    if (nightCooling_) {
+        nightCooling_->raise();
+        return;
+    }
+    const ClimateSystemEditor::Services& s = editor_.services();
+    if (!s.ui) return;
+    nightRecord_ = editor_.NightCoolingRecord();
+    // No hooks: the settings go into the editing copy, and the system-type
+    // dialog's OK commits and recalculates.
+    auto* w = new AktivnattkylaWindow(nightRecord_, editor_.NightCoolingLimits(Values()), *s.ui, s.text, {},
+                                      s.decimalSign, this);
+    w->setObjectName("AktivnattkylaForm");
+    if (texts_) SetFormLanguageTexts(*w, *texts_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    connect(w, &QDialog::accepted, this, [this] { editor_.StoreNightCooling(nightRecord_); });
+    nightCooling_ = w;
+    w->show();
+}
+
+void SystemEditorWindow::OpenAverageFlow() {
+    if (averageFlow_) {
+        averageFlow_->raise();
+        return;
+    }
+    const auto& flows = editor_.services().averageFlows;
+    if (!flows) return;
+    averageFlows_ = flows();
+    auto* w = new AverageFlowWindow(averageFlows_, editor_.services().decimalSign, this);
+    w->setObjectName("AverageFlow");
+    if (texts_) SetFormLanguageTexts(*w, *texts_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    averageFlow_ = w;
+    w->show();
 }
 
 void SystemEditorWindow::OkClick() {

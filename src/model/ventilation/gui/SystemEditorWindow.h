@@ -3,12 +3,16 @@
 // type: supply-air temperatures, heat recovery, flows, fan power and, for
 // natural draught, the leakage. Its OK stores into the system-type dialog's
 // editing copy (ClimateSystemEditor::StoreEditor), never into the project;
-// Cancel stores nothing. The panels of fans and losses, night cooling, the
-// 24-hour flow and the schedule are shown disabled. Layout:
-// SystemEditorWindow.ui.
+// Cancel stores nothing. "Aktiv nattkyla..." opens the night-cooling dialog
+// over the copy's settings (its OK stores into the copy), "Dygnsflöde..." the
+// last run's average flows; the panels of fans and losses and the schedule
+// are shown disabled. Layout: SystemEditorWindow.ui.
+#include "model/ventilation/gui/AktivnattkylaWindow.h"
+#include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -29,12 +33,24 @@ public:
     // What the boxes hold now.
     ClimateEditorValues Values() const;
     void OkClick();
+    void OpenNightCooling();
+    void OpenAverageFlow();
+    // The panels while they are open.
+    AktivnattkylaWindow* nightCooling() const { return nightCooling_; }
+    AverageFlowWindow* averageFlow() const { return averageFlow_; }
 
 private:
     void showBaseFlow();
 
     ClimateSystemEditor& editor_;
+    const TextTable* texts_;
     std::unique_ptr<Ui::SystemEditorWindow> ui_;
+    // What the open panels show: the night-cooling dialog edits the record,
+    // the average-flow window reads the table.
+    AktivNattKylaRecord nightRecord_;
+    AverageFlowTable averageFlows_{};
+    QPointer<AktivnattkylaWindow> nightCooling_;
+    QPointer<AverageFlowWindow> averageFlow_;
 };
 
 }  // namespace kd7
