@@ -46,6 +46,11 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bv_KomCool(ua), b.Bv_KomCool(ub));
     f(a.Bl_DiffInAirTempProject(0, ua), b.Bl_DiffInAirTempProject(0, ub));
     f(a.Bl_DiffInAirTempProject(1, ua), b.Bl_DiffInAirTempProject(1, ub));
+    f(a.Bl_TwoFlow(ua), b.Bl_TwoFlow(ub));
+    f(a.Bv_NightOnlyLowFlow(ua), b.Bv_NightOnlyLowFlow(ub));
+    f(a.Bl_IntakeTempAsRef(ua), b.Bl_IntakeTempAsRef(ub));
+    for (int k = 0; k <= 2; ++k) f(a.Bl_AirControlOptionProject(ua, k), b.Bl_AirControlOptionProject(ub, k));
+    for (int k = 0; k <= 12; ++k) f(a.Bv_SpecialInairValueProject(ua, k), b.Bv_SpecialInairValueProject(ub, k));
     for (int k = 0; k <= 12; ++k) {
         f(a.Bs_FlowTextProject(ua, k), b.Bs_FlowTextProject(ub, k));
         f(a.Bl_FlowSortProject(ua, k), b.Bl_FlowSortProject(ub, k));
@@ -329,6 +334,9 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.autoFlowShown = coolOn_[u] != 0;
     // Without a cooling requirement the design flow is the maximum.
     e.autoFlow = e.autoFlowShown && v_.Bl_UserFlowSel(u) == -1;
+    for (int k = 0; k <= 12; ++k) e.curve.work[static_cast<std::size_t>(k)] = v_.Bv_SpecialInairValueProject(u, k);
+    for (int k = 0; k <= 2; ++k) e.curve.on[static_cast<std::size_t>(k)] = v_.Bl_AirControlOptionProject(u, k) == 1;
+    e.curve.intakeRef = v_.Bl_IntakeTempAsRef(u) == 1;
     return e;
 }
 
@@ -401,6 +409,17 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         leaking20_ = static_cast<float>(x[6]);
     }
     v_.Bl_UserFlowSel(u) = e.autoFlowShown && e.autoFlow ? -1 : 1;
+    for (int k = 0; k <= 12; ++k) v_.Bv_SpecialInairValueProject(u, k) = e.curve.work[static_cast<std::size_t>(k)];
+    for (int k = 0; k <= 2; ++k) v_.Bl_AirControlOptionProject(u, k) = e.curve.on[static_cast<std::size_t>(k)] ? 1 : 0;
+    v_.Bl_IntakeTempAsRef(u) = e.curve.intakeRef ? 1 : 0;
+    // A temperature-controlled flow varies the flow alone: the two-speed
+    // fan, the minimum flow only at night (but for water-borne cooling) and
+    // the demand-controlled supply temperature are off with it.
+    if (e.curve.othersOff && (e.curve.on[1] || e.curve.on[2])) {
+        v_.Bl_TwoFlow(u) = 0;
+        v_.Bl_DiffInAirTempProject(0, u) = v_.Bl_DiffInAirTempProject(1, u) = 0;
+        if (e.curve.on[2] || v_.Bv_Systemval(u) != 3) v_.Bv_NightOnlyLowFlow(u) = 0;
+    }
     // A variable air volume cools the supply air.
     if (v_.Bv_Systemval(u) == 2) v_.Bl_AC(u) = -1;
     return true;

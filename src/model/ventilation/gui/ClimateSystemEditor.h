@@ -11,6 +11,7 @@
 #include "model/ventilation/VentilationState.h"
 #include "model/ventilation/gui/ActiveNightCoolingEditor.h"
 #include "model/ventilation/gui/AverageFlowTable.h"
+#include "model/ventilation/gui/TemperatureCurve.h"
 
 #include <array>
 #include <functional>
@@ -47,6 +48,8 @@ struct ClimateEditorValues {
     std::string leaking20;     // air changes at 20 K lower outdoor temperature
     bool autoFlow = false;     // the design flow follows the cooling need
     bool autoFlowShown = true; // hidden without a cooling requirement
+    // The temperature curves and their switches (the curve panel edits them).
+    ClimateCurveState curve;
 };
 
 class ClimateSystemEditor {

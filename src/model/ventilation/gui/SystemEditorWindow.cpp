@@ -71,6 +71,22 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     ui_->AktivNattkylaParameter->setEnabled(kind == 1 || kind == 2);
     ui_->FanPic->setEnabled(static_cast<bool>(editor_.services().averageFlows));
 
+    curveState_ = v.curve;
+    // The flow follows a temperature in a constant-air-volume or an
+    // exhaust-air system; the intake air may have its own curve in every kind.
+    for (QWidget* w : {static_cast<QWidget*>(ui_->outdtcaf), static_cast<QWidget*>(ui_->indtcaf)})
+        w->setVisible(kind == 1 || kind == 4);
+    QCheckBox* switches[3] = {ui_->SpecialInair, ui_->outdtcaf, ui_->indtcaf};
+    for (int k = 0; k < 3; ++k)
+        connect(switches[k], &QCheckBox::clicked, this, [this, k](bool on) {
+            curve_.SetOn(k, on);
+            showCurveSwitches();
+        });
+    connect(ui_->SpecialInairSet, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::IntakeAir); });
+    connect(ui_->outdtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::OutdoorFlow); });
+    connect(ui_->indtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::IndoorFlow); });
+    showCurveSwitches();
+
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
     connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
@@ -80,7 +96,8 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
 }
 
 SystemEditorWindow::~SystemEditorWindow() {
-    // The panels read the record and the table held here.
+    // The panels read the record, the table and the curve held here.
+    delete curveWindow_;
     delete nightCooling_;
     delete averageFlow_;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
@@ -115,6 +132,7 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.leaking = ui_->leaking->text().toStdString();
     v.leaking20 = ui_->leakfakt->text().toStdString();
     v.autoFlow = ui_->Auto_flow->isChecked();
+    v.curve = curveState_;
     return v;
 }
 
@@ -153,6 +171,37 @@ void SystemEditorWindow::OpenAverageFlow() {
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::ApplicationModal);
     averageFlow_ = w;
+    w->show();
+}
+
+void SystemEditorWindow::showCurveSwitches() {
+    ui_->SpecialInair->setChecked(curve_.on(0));
+    ui_->outdtcaf->setChecked(curve_.on(1));
+    ui_->indtcaf->setChecked(curve_.on(2));
+    const int kind = editor_.kind(editor_.shownDayType());
+    ui_->SpecialInairSet->setVisible(curve_.on(0));
+    ui_->outdtcafSET->setVisible(curve_.on(1) && (kind == 1 || kind == 4));
+    ui_->indtcafSET->setVisible(curve_.on(2) && (kind == 1 || kind == 4));
+}
+
+void SystemEditorWindow::OpenCurve(int mode) {
+    if (curveWindow_) {
+        curveWindow_->raise();
+        return;
+    }
+    // A and B of a flow curve: the full flow (the hygiene flow of an
+    // exhaust-air system) and the minimum flow, as typed with their units.
+    const ClimateEditorValues v = Values();
+    const int kind = editor_.kind(editor_.shownDayType());
+    const std::string full = mode == TemperatureCurve::OutdoorFlow && kind == 4
+                                 ? v.hygieneDay + " l/s m²"
+                                 : v.maxFlow + " " + ui_->SelSortMaxFlow->currentText().toStdString();
+    curve_.Open(mode, full, v.minFlow + " %");
+    auto* w = new TemperatureCurveWindow(curve_, this);
+    w->setObjectName("SpecialInairPanel");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    curveWindow_ = w;
     w->show();
 }
 

@@ -5,11 +5,13 @@
 // editing copy (ClimateSystemEditor::StoreEditor), never into the project;
 // Cancel stores nothing. "Aktiv nattkyla..." opens the night-cooling dialog
 // over the copy's settings (its OK stores into the copy), "Dygnsflöde..." the
-// last run's average flows; the panels of fans and losses and the schedule
+// last run's average flows, the "Ställ in..." buttons the temperature-curve
+// panel of their curve; the panels of fans and losses and the schedule
 // are shown disabled. Layout: SystemEditorWindow.ui.
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/gui/TemperatureCurveWindow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -35,12 +37,18 @@ public:
     void OkClick();
     void OpenNightCooling();
     void OpenAverageFlow();
+    // Opens the temperature-curve panel: 0 intake air, 1 outdoor- and 2
+    // indoor-temperature-controlled flow.
+    void OpenCurve(int mode);
+    TemperatureCurveWindow* curveWindow() const { return curveWindow_; }
+    const ClimateCurveState& curveState() const { return curveState_; }
     // The panels while they are open.
     AktivnattkylaWindow* nightCooling() const { return nightCooling_; }
     AverageFlowWindow* averageFlow() const { return averageFlow_; }
 
 private:
     void showBaseFlow();
+    void showCurveSwitches();
 
     ClimateSystemEditor& editor_;
     const TextTable* texts_;
@@ -51,6 +59,10 @@ private:
     AverageFlowTable averageFlows_{};
     QPointer<AktivnattkylaWindow> nightCooling_;
     QPointer<AverageFlowWindow> averageFlow_;
+    // The curves of the shown type as this editor edits them.
+    ClimateCurveState curveState_;
+    TemperatureCurve curve_{curveState_};
+    QPointer<TemperatureCurveWindow> curveWindow_;
 };
 
 }  // namespace kd7
