@@ -7,6 +7,7 @@
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/TemperatureCurveWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
@@ -438,6 +439,89 @@ TEST_F(ClimateSystemMenu, TheTwentyFourHourFlowShowsTheLastRunsHourWeightedMeans
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(ClimateSystemMenu, AnOutdoorTemperatureControlledFlowRunsTheCurveBetweenItsPoints) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    // Class 2t is the outdoor temperature t.
+    const double full = p.run.Bv_FlowByClass(1, 1, 40);  // 20 °C by day
+    ASSERT_GT(full, 0);
+    ASSERT_FLOAT_EQ(p.run.Bv_FlowByClass(1, 1, -10), full);  // -5 °C: a constant flow
+
+    // A minimum flow of 40 % of the maximum at 0 °C and below, the full flow
+    // at 10 °C and above.
+    ASSERT_EQ(p.ventilation.Bv_FlowSort(5), 0);
+    const double low = 0.4 * p.ventilation.Bv_SupplyAirFlow_Max(1);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->findChild<QPushButton*>("outdtcafSET")->isVisible());
+    Type(*e, "invalueMinFlow", "40");
+    Press(*e, "outdtcaf");
+    Press(*e, "outdtcafSET");
+    TemperatureCurveWindow* c = e->curveWindow();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->isVisible());
+    EXPECT_EQ(c->findChild<QLineEdit*>("SpecialInairValue_2")->text(), "40 %");
+    EXPECT_FALSE(c->findChild<QLineEdit*>("SpecialInairValue_2")->isEnabled());
+    EXPECT_FALSE(c->findChild<QCheckBox*>("TempRef_Check")->isVisible());
+    Type(*c, "SpecialInairValue_0", "0");
+    Type(*c, "SpecialInairValue_1", "10");
+    Shot(*c, "climate-system-temperature-curve.png");
+    Press(*c, "SpecialInairOK");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->curveWindow(), nullptr);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.ventilation.Bl_AirControlOptionProject(1, 1), 0);  // the copy only, so far
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.ventilation.Bl_AirControlOptionProject(1, 1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SpecialInairValueProject(1, 4), 0);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SpecialInairValueProject(1, 5), 10);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_MinFlow(1, 0), 40);
+    EXPECT_NEAR(p.ventilation.Bv_MinFlow(1, 1), low, 1e-5);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // By day: B up to C, A from D, a straight line between (5 °C halfway).
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, -10), low, 1e-5);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, 0), low, 1e-5);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, 10), (low + full) / 2, 1e-5);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, 20), full, 1e-5);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, 40), full, 1e-5);
+}
+
+TEST_F(ClimateSystemMenu, TheEditorsCancelDropsTheCurve) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    const VentilationState before = p.ventilation;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SpecialInair");
+    Press(*e, "SpecialInairSet");
+    ASSERT_NE(e->curveWindow(), nullptr);
+    EXPECT_TRUE(e->curveWindow()->findChild<QCheckBox*>("TempRef_Check")->isVisible());
+    Type(*e->curveWindow(), "SpecialInairValue_3", "12");
+    Press(*e->curveWindow(), "TempRef_Check");
+    Press(*e->curveWindow(), "SpecialInairOK");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(e->curveState().work[3], 12);
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->editor().draft().Bv_SpecialInairValueProject(1, 3), before.Bv_SpecialInairValueProject(1, 3));
+    EXPECT_EQ(w->editor().draft().Bl_AirControlOptionProject(1, 0), before.Bl_AirControlOptionProject(1, 0));
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == before);
 }
 
 }  // namespace

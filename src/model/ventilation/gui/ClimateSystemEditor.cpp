@@ -325,7 +325,9 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.maxFlowSort = std::clamp<int>(v_.Bl_FlowSortProject(u, 1), 0, kAirFlowUnitCount - 1);
     const std::string& typed = v_.Bs_FlowTextProject(u, 1);
     e.maxFlow = e.maxFlowSort != 0 && !typed.empty() ? typed : Text(v_.Bv_SupplyAirFlow_Max(u));
-    e.minFlow = Text(v_.Bv_MinFlow(u, 0));
+    // The minimum flow in the unit the run takes it in.
+    e.minFlowAbsolute = v_.Bv_FlowSort(5) == 1;
+    e.minFlow = Text(v_.Bv_MinFlow(u, e.minFlowAbsolute ? 1 : 0));
     e.hygieneDay = Text(v_.Bv_HygienFlow(u, 1));
     e.hygieneNight = Text(v_.Bv_HygienFlow(u, 2));
     e.fanPower = Text(v_.Bv_Fantal(u));
@@ -397,10 +399,20 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
     double maxFlow = sort == 0 ? x[0] : AirFlowFromUnit(sort, x[0], basis, kAirFlowWindowFactors);
     maxFlow = std::round(std::clamp(maxFlow, 0.0, 1e16) * 1e5) / 1e5;
+    const float oldMax = v_.Bv_SupplyAirFlow_Max(u);
     v_.Bv_SupplyAirFlow_Max(u) = static_cast<float>(maxFlow);
     v_.Bl_FlowSortProject(u, 1) = static_cast<int16_t>(sort);
     v_.Bs_FlowTextProject(u, 1) = e.maxFlow;
-    v_.Bv_MinFlow(u, 0) = Clamp(x[1], 0, 100);
+    if (v_.Bv_FlowSort(5) == 1) {
+        v_.Bv_MinFlow(u, 1) = Clamp(x[1], 0, 1e16);
+    } else {
+        // Every run takes the minimum flow as a flow (l/s m²): a changed
+        // percentage, or a changed maximum flow, sets it from the maximum.
+        const float percent = Clamp(x[1], 0, 100);
+        if (percent != v_.Bv_MinFlow(u, 0) || v_.Bv_SupplyAirFlow_Max(u) != oldMax)
+            v_.Bv_MinFlow(u, 1) = static_cast<float>(std::round(percent / 100.0 * maxFlow * 1e5) / 1e5);
+        v_.Bv_MinFlow(u, 0) = percent;
+    }
     v_.Bv_HygienFlow(u, 1) = Clamp(x[2], 0, 1e16);
     v_.Bv_HygienFlow(u, 2) = Clamp(x[3], 0, 1e16);
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);

@@ -40,7 +40,8 @@ struct ClimateEditorValues {
     std::array<std::string, 6> invalue{};
     std::string maxFlow;       // as typed, in the unit `maxFlowSort`
     int maxFlowSort = 0;       // air-flow unit 0..11 (0 = l/s m²)
-    std::string minFlow;       // per cent of the design flow
+    std::string minFlow;       // per cent of the design flow, or l/s m² when absolute
+    bool minFlowAbsolute = false;  // the project's minimum-flow unit (`Bv_FlowSort`(5) 1)
     std::string hygieneDay;    // l/s m²
     std::string hygieneNight;  // l/s m²
     std::string fanPower;      // specific fan power kW/(m³/s)

@@ -52,6 +52,7 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     ui_->MaxFlowExc->setText(Q(v.maxFlow));
     ui_->SelSortMaxFlow->setCurrentIndex(v.maxFlowSort);
     ui_->invalueMinFlow->setText(Q(v.minFlow));
+    if (v.minFlowAbsolute) ui_->invalueMinFlowLabel->setText("Lägsta luftflöde [l/s m²]");
     ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
     ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
     ui_->fantal->setText(Q(v.fanPower));
@@ -196,7 +197,7 @@ void SystemEditorWindow::OpenCurve(int mode) {
     const std::string full = mode == TemperatureCurve::OutdoorFlow && kind == 4
                                  ? v.hygieneDay + " l/s m²"
                                  : v.maxFlow + " " + ui_->SelSortMaxFlow->currentText().toStdString();
-    curve_.Open(mode, full, v.minFlow + " %");
+    curve_.Open(mode, full, v.minFlow + (v.minFlowAbsolute ? " l/s m²" : " %"));
     auto* w = new TemperatureCurveWindow(curve_, this);
     w->setObjectName("SpecialInairPanel");
     w->setAttribute(Qt::WA_DeleteOnClose);
