@@ -737,6 +737,8 @@ void MainWindow::connectCommands() {
                     calculate();
                 };
                 ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
+                svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
+                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
                 // "2018" shows the units without switching the menu item over for good, so
                 // that this dialog stays reachable.
                 auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, this);

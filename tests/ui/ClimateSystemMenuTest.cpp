@@ -3,8 +3,11 @@
 // systemet" the system editor. OK in both stores into the project and
 // recalculates; Cancel in the dialog after edits in the editor leaves the
 // saved file as it was.
+#include "model/ventilation/gui/AktivnattkylaWindow.h"
+#include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/TemperatureCurveWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
@@ -264,6 +267,261 @@ TEST_F(ClimateSystemMenu, TheNewerEditorsUnitListOpensFromTheDialogAndOkKeepsThe
     EXPECT_EQ(list->item(2)->text(), "Kontor CAV (Används ej!)");
     Press(*l, "Cancel");
     Press(*w, "Cancel");
+}
+
+// A CAV system from the dialog (its standard values), as the night-cooling
+// tests start from it.
+void ChooseCav(SystemTypeWindow& w) {
+    Press(w, "SYSTEMVAL_1");
+    Press(w, "ok");
+    QCoreApplication::processEvents();
+}
+
+double LabelNumber(QWidget& w, const QString& name) {
+    auto* l = w.findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name.toStdString();
+    return l ? l->text().replace(',', '.').toDouble() : -1e9;
+}
+
+TEST_F(ClimateSystemMenu, NightCoolingWithAnEmptyOutdoorWindowRunsAsWithoutNightCooling) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    // Fans off at night, as a project may hold it: the night then has room
+    // for a forced flow.
+    p.ventilation.Bv_NightFan(1) = 0;
+    session->Calculate("test");
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const double coolingOff = Figure(p, "energy", "cooling"), fansOff = Figure(p, "energy", "fans");
+    const double heatingOff = Figure(p, "energy", "heating");
+
+    // Active night cooling forces the design flow through the cool nights.
+    p.ventilation.Bl_ForcedNightCool(1) = 1;
+    session->Calculate("test");
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const double coolingOn = Figure(p, "energy", "cooling"), fansOn = Figure(p, "energy", "fans");
+    ASSERT_GT(std::fabs(coolingOn - coolingOff) + std::fabs(fansOn - fansOff), 0.01);
+    ASSERT_GT(std::fabs(Figure(p, "energy", "heating") - heatingOff), 0.1);
+    const NightCoolingSettings before = p.ventilation.AktivNattKyla;
+    ASSERT_LT(before.MinTempUte, before.MaxTempUte);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "AktivNattkylaParameter");
+    AktivnattkylaWindow* n = e->nightCooling();
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(n->isVisible());
+    const QString low = n->findChild<QLineEdit*>("MinTempUte")->text();
+    EXPECT_EQ(QString(low).replace(',', '.').toDouble(), before.MinTempUte);
+    // Night cooling only where the outdoor night lies above the lowest and
+    // below the highest limit: with both at the lowest, never.
+    Type(*n, "MaxTempUte", low);
+    Shot(*n, "climate-system-night-cooling.png");
+    Press(*n, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->nightCooling(), nullptr);
+    EXPECT_FLOAT_EQ(w->editor().draft().AktivNattKyla.MaxTempUte, before.MinTempUte);
+    EXPECT_TRUE(p.ventilation.AktivNattKyla == before);  // the copy only, until the dialog's OK
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_I"), nullptr);
+    EXPECT_FLOAT_EQ(p.ventilation.AktivNattKyla.MaxTempUte, before.MinTempUte);
+    EXPECT_FLOAT_EQ(p.ventilation.AktivNattKyla.MinTempUte, before.MinTempUte);
+    EXPECT_EQ(p.ventilation.Bl_ForcedNightCool(1), 1);
+    EXPECT_EQ(p.ventilation.Bv_NightFan(1), 0);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_NEAR(Figure(p, "energy", "cooling"), coolingOff, 1e-4);
+    EXPECT_NEAR(Figure(p, "energy", "fans"), fansOff, 1e-4);
+    EXPECT_NEAR(Figure(p, "energy", "heating"), heatingOff, 1e-4);
+}
+
+TEST_F(ClimateSystemMenu, NightCoolingKeptByItsOkIsDroppedByTheDialogsCancel) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    const fs::path file = tmp.path() / "Cav.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const NightCoolingSettings before = p.ventilation.AktivNattKyla;
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    // The panel's Cancel keeps nothing.
+    Press(*e, "AktivNattkylaParameter");
+    ASSERT_NE(e->nightCooling(), nullptr);
+    Type(*e->nightCooling(), "MinTempUte", "5");
+    Press(*e->nightCooling(), "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->editor().draft().AktivNattKyla == before);
+    // Its OK keeps the change in the copy; the dialog's Cancel drops it.
+    Press(*e, "AktivNattkylaParameter");
+    ASSERT_NE(e->nightCooling(), nullptr);
+    Type(*e->nightCooling(), "MinTempUte", "5");
+    Press(*e->nightCooling(), "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->editor().draft().AktivNattKyla.MinTempUte, 5);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation.AktivNattKyla == before);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(ClimateSystemMenu, TheNightCoolingPanelIsForConstantAndVariableAirVolumeOnly) {
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);  // a new dwelling has exhaust air
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->findChild<QPushButton*>("AktivNattkylaParameter")->isEnabled());
+    EXPECT_FALSE(e->findChild<QPushButton*>("EditSh")->isEnabled());
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+}
+
+TEST_F(ClimateSystemMenu, TheTwentyFourHourFlowShowsTheLastRunsHourWeightedMeans) {
+    KD7module& p = session->project();
+    ASSERT_EQ(p.ventilation.HVACDAY, 0);
+    const fs::path file = tmp.path() / "Bostad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    // The year's mean flow of each day part: Σ q(t)·h(t) / Σ h(t) over the
+    // classes, and the 24-hour value of 10 day and 14 night hours.
+    double mean[3] = {};
+    for (int dp = 1; dp <= 2; ++dp) {
+        double qh = 0, h = 0;
+        for (int t = -100; t <= 100; ++t) {
+            qh += double(p.run.Bv_FlowByClass(1, dp, t)) * p.run.Kv_ClassHours(dp, t);
+            h += p.run.Kv_ClassHours(dp, t);
+        }
+        ASSERT_GT(h, 0);
+        mean[dp] = qh / h;
+    }
+    mean[0] = (10 * mean[1] + 14 * mean[2]) / 24;
+    ASSERT_GT(mean[1], 0.1);
+
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "FanPic");
+    AverageFlowWindow* a = e->averageFlow();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isVisible());
+    // Workdays day, night, 24 h; weekends; the week: one user-day type
+    // stands for all seven days.
+    for (int group = 0; group < 3; ++group) {
+        EXPECT_NEAR(LabelNumber(*a, QString("Value_%1").arg(3 * group)), mean[1], 0.006) << group;
+        EXPECT_NEAR(LabelNumber(*a, QString("Value_%1").arg(3 * group + 1)), mean[2], 0.006) << group;
+        EXPECT_NEAR(LabelNumber(*a, QString("Value_%1").arg(3 * group + 2)), mean[0], 0.006) << group;
+    }
+    Shot(*a, "climate-system-average-flow.png");
+    Press(*a, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->averageFlow(), nullptr);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(ClimateSystemMenu, AnOutdoorTemperatureControlledFlowRunsTheCurveBetweenItsPoints) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    // Class 2t is the outdoor temperature t.
+    const double full = p.run.Bv_FlowByClass(1, 1, 40);  // 20 °C by day
+    ASSERT_GT(full, 0);
+    ASSERT_FLOAT_EQ(p.run.Bv_FlowByClass(1, 1, -10), full);  // -5 °C: a constant flow
+
+    // A minimum flow of 40 % of the maximum at 0 °C and below, the full flow
+    // at 10 °C and above.
+    ASSERT_EQ(p.ventilation.Bv_FlowSort(5), 0);
+    const double low = 0.4 * p.ventilation.Bv_SupplyAirFlow_Max(1);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->findChild<QPushButton*>("outdtcafSET")->isVisible());
+    Type(*e, "invalueMinFlow", "40");
+    Press(*e, "outdtcaf");
+    Press(*e, "outdtcafSET");
+    TemperatureCurveWindow* c = e->curveWindow();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->isVisible());
+    EXPECT_EQ(c->findChild<QLineEdit*>("SpecialInairValue_2")->text(), "40 %");
+    EXPECT_FALSE(c->findChild<QLineEdit*>("SpecialInairValue_2")->isEnabled());
+    EXPECT_FALSE(c->findChild<QCheckBox*>("TempRef_Check")->isVisible());
+    Type(*c, "SpecialInairValue_0", "0");
+    Type(*c, "SpecialInairValue_1", "10");
+    Shot(*c, "climate-system-temperature-curve.png");
+    Press(*c, "SpecialInairOK");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->curveWindow(), nullptr);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.ventilation.Bl_AirControlOptionProject(1, 1), 0);  // the copy only, so far
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.ventilation.Bl_AirControlOptionProject(1, 1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SpecialInairValueProject(1, 4), 0);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SpecialInairValueProject(1, 5), 10);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_MinFlow(1, 0), 40);
+    EXPECT_NEAR(p.ventilation.Bv_MinFlow(1, 1), low, 1e-5);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // By day: B up to C, A from D, a straight line between (5 °C halfway).
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, -10), low, 1e-5);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, 0), low, 1e-5);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, 10), (low + full) / 2, 1e-5);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, 20), full, 1e-5);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, 40), full, 1e-5);
+}
+
+TEST_F(ClimateSystemMenu, TheEditorsCancelDropsTheCurve) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    const VentilationState before = p.ventilation;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SpecialInair");
+    Press(*e, "SpecialInairSet");
+    ASSERT_NE(e->curveWindow(), nullptr);
+    EXPECT_TRUE(e->curveWindow()->findChild<QCheckBox*>("TempRef_Check")->isVisible());
+    Type(*e->curveWindow(), "SpecialInairValue_3", "12");
+    Press(*e->curveWindow(), "TempRef_Check");
+    Press(*e->curveWindow(), "SpecialInairOK");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(e->curveState().work[3], 12);
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->editor().draft().Bv_SpecialInairValueProject(1, 3), before.Bv_SpecialInairValueProject(1, 3));
+    EXPECT_EQ(w->editor().draft().Bl_AirControlOptionProject(1, 0), before.Bl_AirControlOptionProject(1, 0));
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == before);
 }
 
 }  // namespace

@@ -366,6 +366,28 @@ void MeanIndoorTempMeans(RunState& r) {
     }
 }
 
+// The average-flow sums of the pass into means (l/s m²): q·h of the pass's
+// user-day type over the hours in column 0, the 24-hour value weighting 14
+// night hours and 10 day hours. The first pass stands for the whole week
+// until a weekend pass follows; the weekend pass makes the week 5/7 and 2/7.
+// Also after a single, unsplit pass: the table then holds means, not sums.
+void AverageFlowMeans(RunState& r) {
+    const int u = r.USERDAY_I;
+    auto& a = r.Bv_AverageFlow;
+    for (int i = 0; i <= 5; ++i) {
+        for (int p = 1; p <= 2; ++p) {
+            const double w = a(i, p, 0);
+            a(i, p, u) = w > 1e-10 ? static_cast<float>(a(i, p, u) / w) : 0.0f;
+        }
+        a(i, 0, u) = static_cast<float>((14.0 * a(i, 2, u) + 10.0 * a(i, 1, u)) / 24.0);
+        if (u == 2 && r.Pl_UserDayFirst == 1) {
+            for (int p = 0; p <= 2; ++p) a(i, p, 0) = static_cast<float>(5.0 / 7 * a(i, p, 1) + 2.0 / 7 * a(i, p, 2));
+        } else {
+            for (int p = 0; p <= 2; ++p) a(i, p, 0) = a(i, p, 3 - u) = a(i, p, u);
+        }
+    }
+}
+
 // The heat leaving with the drained hot water: what of the hot water does
 // not heat the building.
 void HotWaterWasteOf(ResultatClass& set, float heatToBuildingPercent) {
@@ -752,6 +774,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::MonthResults: MonthResults(f.results, u); break;
         case DriverStep::WeekWeighting:
             MeanIndoorTempMeans(r);
+            AverageFlowMeans(r);
             // Only the loss items: the driver's combined set weights the others.
             if (r.Pl_SplitAny != 0) {
                 if (u == 1)

@@ -492,6 +492,60 @@ TEST(DriverAccumulation, EqualUserDayTypesGiveTheSameWeekResultAsOneType) {
             << i;
 }
 
+// A stand-in for the year loop that sums known average flows: day q =
+// 0.1 (i + 1) u l/s m² over 100 h, night 0.05 (i + 1) u over 50 h, for each
+// kind i of the pass's user-day type u.
+class KnownFlowSteps : public DriverSteps {
+public:
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::YearLoop) {
+            const int u = f.run.USERDAY_I;
+            auto& a = f.run.Bv_AverageFlow;
+            for (int i = 0; i <= 5; ++i) {
+                a(i, 1, u) += static_cast<float>(Day(i, u) * 100);
+                a(i, 1, 0) += 100;
+                a(i, 2, u) += static_cast<float>(Night(i, u) * 50);
+                a(i, 2, 0) += 50;
+            }
+            return;
+        }
+        DriverSteps::Run(step, f);
+    }
+    static double Day(int i, int u) { return 0.1 * (i + 1) * u; }
+    static double Night(int i, int u) { return 0.05 * (i + 1) * u; }
+};
+
+TEST(DriverAccumulation, AverageFlowsBecomeHourWeightedMeansOfTheWeek) {
+    ScriptedRunContext ctx;
+    using S = KnownFlowSteps;
+    auto day24 = [](double d, double n) { return (10 * d + 14 * n) / 24; };
+    // One user-day type stands for the whole week.
+    KD7module one = SmallProject();
+    S single;
+    ASSERT_TRUE(D____M_A_I_N(one, ctx, {}, &single).ok);
+    for (int i = 0; i <= 5; ++i)
+        for (int g = 0; g <= 2; ++g) {
+            EXPECT_NEAR(one.run.Bv_AverageFlow(i, 1, g), S::Day(i, 1), 1e-6) << i << g;
+            EXPECT_NEAR(one.run.Bv_AverageFlow(i, 2, g), S::Night(i, 1), 1e-6) << i << g;
+            EXPECT_NEAR(one.run.Bv_AverageFlow(i, 0, g), day24(S::Day(i, 1), S::Night(i, 1)), 1e-6) << i << g;
+        }
+    // Workdays and weekends: the week is 5/7 of the one and 2/7 of the other.
+    KD7module two = SmallProject();
+    two.loads.Pl_SplitLoads = 1;
+    S split;
+    ASSERT_TRUE(D____M_A_I_N(two, ctx, {}, &split).ok);
+    for (int i = 0; i <= 5; ++i) {
+        for (int u = 1; u <= 2; ++u) {
+            EXPECT_NEAR(two.run.Bv_AverageFlow(i, 1, u), S::Day(i, u), 1e-6) << i << u;
+            EXPECT_NEAR(two.run.Bv_AverageFlow(i, 2, u), S::Night(i, u), 1e-6) << i << u;
+        }
+        const double d = (5 * S::Day(i, 1) + 2 * S::Day(i, 2)) / 7, n = (5 * S::Night(i, 1) + 2 * S::Night(i, 2)) / 7;
+        EXPECT_NEAR(two.run.Bv_AverageFlow(i, 1, 0), d, 1e-6) << i;
+        EXPECT_NEAR(two.run.Bv_AverageFlow(i, 2, 0), n, 1e-6) << i;
+        EXPECT_NEAR(two.run.Bv_AverageFlow(i, 0, 0), day24(d, n), 1e-6) << i;
+    }
+}
+
 TEST(DriverAccumulation, PartYearOperationRebuildsTheYearFromTheMonths) {
     ScriptedRunContext ctx;
     KD7module p = SmallProject();

@@ -20,6 +20,15 @@ struct AverageFlowView {
     // Table column of each value label: workdays day, night, 24 h; weekends
     // day, night, 24 h; mean day, night, 24 h.
     static constexpr std::array<int, 9> Column{4, 5, 3, 7, 8, 6, 1, 2, 0};
+    // The table from the run's average flows, (kind, period, user-day group)
+    // as the driver leaves them after the week weighting.
+    static AverageFlowTable FromRun(const FixedArray<float, Dim<0, 5>, Dim<0, 2>, Dim<0, 2>>& run) {
+        AverageFlowTable t{};
+        for (int a = 0; a <= 5; ++a)
+            for (int g = 0; g <= 2; ++g)
+                for (int p = 0; p <= 2; ++p) t(a, 3 * g + p) = run(a, p, g);
+        return t;
+    }
     // The nine values of a kind; a kind outside 0..5 throws RangeError.
     static std::array<float, 9> Values(const AverageFlowTable& t, int kind) {
         std::array<float, 9> v{};

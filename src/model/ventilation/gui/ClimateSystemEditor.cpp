@@ -46,6 +46,11 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bv_KomCool(ua), b.Bv_KomCool(ub));
     f(a.Bl_DiffInAirTempProject(0, ua), b.Bl_DiffInAirTempProject(0, ub));
     f(a.Bl_DiffInAirTempProject(1, ua), b.Bl_DiffInAirTempProject(1, ub));
+    f(a.Bl_TwoFlow(ua), b.Bl_TwoFlow(ub));
+    f(a.Bv_NightOnlyLowFlow(ua), b.Bv_NightOnlyLowFlow(ub));
+    f(a.Bl_IntakeTempAsRef(ua), b.Bl_IntakeTempAsRef(ub));
+    for (int k = 0; k <= 2; ++k) f(a.Bl_AirControlOptionProject(ua, k), b.Bl_AirControlOptionProject(ub, k));
+    for (int k = 0; k <= 12; ++k) f(a.Bv_SpecialInairValueProject(ua, k), b.Bv_SpecialInairValueProject(ub, k));
     for (int k = 0; k <= 12; ++k) {
         f(a.Bs_FlowTextProject(ua, k), b.Bs_FlowTextProject(ub, k));
         f(a.Bl_FlowSortProject(ua, k), b.Bl_FlowSortProject(ub, k));
@@ -320,7 +325,9 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.maxFlowSort = std::clamp<int>(v_.Bl_FlowSortProject(u, 1), 0, kAirFlowUnitCount - 1);
     const std::string& typed = v_.Bs_FlowTextProject(u, 1);
     e.maxFlow = e.maxFlowSort != 0 && !typed.empty() ? typed : Text(v_.Bv_SupplyAirFlow_Max(u));
-    e.minFlow = Text(v_.Bv_MinFlow(u, 0));
+    // The minimum flow in the unit the run takes it in.
+    e.minFlowAbsolute = v_.Bv_FlowSort(5) == 1;
+    e.minFlow = Text(v_.Bv_MinFlow(u, e.minFlowAbsolute ? 1 : 0));
     e.hygieneDay = Text(v_.Bv_HygienFlow(u, 1));
     e.hygieneNight = Text(v_.Bv_HygienFlow(u, 2));
     e.fanPower = Text(v_.Bv_Fantal(u));
@@ -329,6 +336,9 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.autoFlowShown = coolOn_[u] != 0;
     // Without a cooling requirement the design flow is the maximum.
     e.autoFlow = e.autoFlowShown && v_.Bl_UserFlowSel(u) == -1;
+    for (int k = 0; k <= 12; ++k) e.curve.work[static_cast<std::size_t>(k)] = v_.Bv_SpecialInairValueProject(u, k);
+    for (int k = 0; k <= 2; ++k) e.curve.on[static_cast<std::size_t>(k)] = v_.Bl_AirControlOptionProject(u, k) == 1;
+    e.curve.intakeRef = v_.Bl_IntakeTempAsRef(u) == 1;
     return e;
 }
 
@@ -389,10 +399,20 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
     double maxFlow = sort == 0 ? x[0] : AirFlowFromUnit(sort, x[0], basis, kAirFlowWindowFactors);
     maxFlow = std::round(std::clamp(maxFlow, 0.0, 1e16) * 1e5) / 1e5;
+    const float oldMax = v_.Bv_SupplyAirFlow_Max(u);
     v_.Bv_SupplyAirFlow_Max(u) = static_cast<float>(maxFlow);
     v_.Bl_FlowSortProject(u, 1) = static_cast<int16_t>(sort);
     v_.Bs_FlowTextProject(u, 1) = e.maxFlow;
-    v_.Bv_MinFlow(u, 0) = Clamp(x[1], 0, 100);
+    if (v_.Bv_FlowSort(5) == 1) {
+        v_.Bv_MinFlow(u, 1) = Clamp(x[1], 0, 1e16);
+    } else {
+        // Every run takes the minimum flow as a flow (l/s m²): a changed
+        // percentage, or a changed maximum flow, sets it from the maximum.
+        const float percent = Clamp(x[1], 0, 100);
+        if (percent != v_.Bv_MinFlow(u, 0) || v_.Bv_SupplyAirFlow_Max(u) != oldMax)
+            v_.Bv_MinFlow(u, 1) = static_cast<float>(std::round(percent / 100.0 * maxFlow * 1e5) / 1e5);
+        v_.Bv_MinFlow(u, 0) = percent;
+    }
     v_.Bv_HygienFlow(u, 1) = Clamp(x[2], 0, 1e16);
     v_.Bv_HygienFlow(u, 2) = Clamp(x[3], 0, 1e16);
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
@@ -401,9 +421,68 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         leaking20_ = static_cast<float>(x[6]);
     }
     v_.Bl_UserFlowSel(u) = e.autoFlowShown && e.autoFlow ? -1 : 1;
+    for (int k = 0; k <= 12; ++k) v_.Bv_SpecialInairValueProject(u, k) = e.curve.work[static_cast<std::size_t>(k)];
+    for (int k = 0; k <= 2; ++k) v_.Bl_AirControlOptionProject(u, k) = e.curve.on[static_cast<std::size_t>(k)] ? 1 : 0;
+    v_.Bl_IntakeTempAsRef(u) = e.curve.intakeRef ? 1 : 0;
+    // A temperature-controlled flow varies the flow alone: the two-speed
+    // fan, the minimum flow only at night (but for water-borne cooling) and
+    // the demand-controlled supply temperature are off with it.
+    if (e.curve.othersOff && (e.curve.on[1] || e.curve.on[2])) {
+        v_.Bl_TwoFlow(u) = 0;
+        v_.Bl_DiffInAirTempProject(0, u) = v_.Bl_DiffInAirTempProject(1, u) = 0;
+        if (e.curve.on[2] || v_.Bv_Systemval(u) != 3) v_.Bv_NightOnlyLowFlow(u) = 0;
+    }
     // A variable air volume cools the supply air.
     if (v_.Bv_Systemval(u) == 2) v_.Bl_AC(u) = -1;
     return true;
+}
+
+AktivNattKylaRecord ClimateSystemEditor::NightCoolingRecord() const {
+    const NightCoolingSettings& n = v_.AktivNattKyla;
+    AktivNattKylaRecord r;
+    r.IndoorTempStartSet = n.IndoorTempStartSet;
+    r.IndoorTempStart = n.IndoorTempStart;
+    r.IndoorTempMinSet = n.IndoorTempMinSet;
+    r.IndoorTempMin = n.IndoorTempMin;
+    r.MinInAirTemp = n.MinInAirTemp;
+    r.MinInAirTempSet = n.MinInAirTempSet;
+    r.MaxInAirTemp = n.MaxInAirTemp;
+    r.MaxInAirTempSet = n.MaxInAirTempSet;
+    r.MinTempUte = n.MinTempUte;
+    r.MaxTempUte = n.MaxTempUte;
+    r.UseCoolingset = n.UseCoolingset;
+    r.Lowtempaction = n.Lowtempaction;
+    return r;
+}
+
+void ClimateSystemEditor::StoreNightCooling(const AktivNattKylaRecord& r) {
+    NightCoolingSettings& n = v_.AktivNattKyla;
+    n.IndoorTempStartSet = r.IndoorTempStartSet;
+    n.IndoorTempStart = r.IndoorTempStart;
+    n.IndoorTempMinSet = r.IndoorTempMinSet;
+    n.IndoorTempMin = r.IndoorTempMin;
+    n.MinInAirTemp = r.MinInAirTemp;
+    n.MinInAirTempSet = r.MinInAirTempSet;
+    n.MaxInAirTemp = r.MaxInAirTemp;
+    n.MaxInAirTempSet = r.MaxInAirTempSet;
+    n.MinTempUte = r.MinTempUte;
+    n.MaxTempUte = r.MaxTempUte;
+    n.UseCoolingset = r.UseCoolingset;
+    n.Lowtempaction = r.Lowtempaction;
+}
+
+ClimateSystemLimits ClimateSystemEditor::NightCoolingLimits(const ClimateEditorValues& values) const {
+    const int u = shown_;
+    auto value = [this](const std::string& t, float fallback) {
+        const auto n = number(t);
+        return n ? static_cast<float>(*n) : fallback;
+    };
+    ClimateSystemLimits l;
+    l.Lv_MinTillatenTemp = value(tvarde_[u][kLowestDay], v_.Lv_MinTillatenTemp(u, 1));
+    l.Lv_MaxTillatenTemp = value(tvarde_[u][kHighestDay], v_.Lv_MaxTillatenTemp(u, 1));
+    l.Bv_SupplyAirTemp_low = value(values.invalue[1], v_.Bv_SupplyAirTemp_low(u));
+    l.Bv_SupplyAirTemp_high = value(values.invalue[3], v_.Bv_SupplyAirTemp_high(u));
+    return l;
 }
 
 float ClimateSystemEditor::LeakageFactor(float leaking, float leaking20) {
@@ -420,6 +499,7 @@ bool ClimateSystemEditor::Commit() {
     }
     InputChange change;
     change.SetIfChanged(project_.HVACDAY, next.HVACDAY);
+    change.SetIfChanged(project_.AktivNattKyla, next.AktivNattKyla);
     for (int u = 1; u <= 2; ++u) {
         ForEachPerType(project_, next, u, u, [&](auto& a, const auto& b) { change.SetIfChanged(a, b); });
     }

@@ -9,6 +9,9 @@
 #include "editors/EditorCommit.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
+#include "model/ventilation/gui/ActiveNightCoolingEditor.h"
+#include "model/ventilation/gui/AverageFlowTable.h"
+#include "model/ventilation/gui/TemperatureCurve.h"
 
 #include <array>
 #include <functional>
@@ -37,7 +40,8 @@ struct ClimateEditorValues {
     std::array<std::string, 6> invalue{};
     std::string maxFlow;       // as typed, in the unit `maxFlowSort`
     int maxFlowSort = 0;       // air-flow unit 0..11 (0 = l/s m²)
-    std::string minFlow;       // per cent of the design flow
+    std::string minFlow;       // per cent of the design flow, or l/s m² when absolute
+    bool minFlowAbsolute = false;  // the project's minimum-flow unit (`Bv_FlowSort`(5) 1)
     std::string hygieneDay;    // l/s m²
     std::string hygieneNight;  // l/s m²
     std::string fanPower;      // specific fan power kW/(m³/s)
@@ -45,6 +49,8 @@ struct ClimateEditorValues {
     std::string leaking20;     // air changes at 20 K lower outdoor temperature
     bool autoFlow = false;     // the design flow follows the cooling need
     bool autoFlowShown = true; // hidden without a cooling requirement
+    // The temperature curves and their switches (the curve panel edits them).
+    ClimateCurveState curve;
 };
 
 class ClimateSystemEditor {
@@ -53,6 +59,10 @@ public:
         UserDialogs* ui = nullptr;
         std::function<std::string(int)> text;  // language texts; empty when missing
         EditorCommitHooks hooks;
+        // The average air flows of the last run (the 24-hour flow window);
+        // empty: none to show.
+        std::function<AverageFlowTable()> averageFlows;
+        char decimalSign = '.';
     };
 
     ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);
@@ -94,6 +104,17 @@ public:
     // into the editing copy (not the project). False on a text that is not
     // a number (a message was shown; nothing stored).
     bool StoreEditor(ClimateEditorValues values);
+
+    // The night-cooling settings of the editing copy (one set for the
+    // project), as the night-cooling dialog edits them; its OK stores them
+    // back into the copy, never into the project.
+    AktivNattKylaRecord NightCoolingRecord() const;
+    void StoreNightCooling(const AktivNattKylaRecord& r);
+    // The shown type's limits the night-cooling dialog offers: the indoor
+    // limits as the boxes hold them, the supply air as `values` hold it
+    // (each falling back to the copy where a box is no number).
+    ClimateSystemLimits NightCoolingLimits(const ClimateEditorValues& values) const;
+    const Services& services() const { return s_; }
 
     // The dialog's OK. False when a check refused; the project is then as it was.
     bool Commit();

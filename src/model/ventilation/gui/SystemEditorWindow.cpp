@@ -2,7 +2,10 @@
 
 #include "model/ventilation/AirFlowUnits.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
+#include "model/ventilation/gui/AktivnattkylaWindow.h"
+#include "model/ventilation/gui/AverageFlowWindow.h"
 #include "platform/gui/FormControls.h"
+#include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
 #include "ui_SystemEditorWindow.h"
 
@@ -33,7 +36,7 @@ constexpr KindHeading kHeadings[6] = {{0, ""},
 }  // namespace
 
 SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTable* texts, QWidget* parent)
-    : QDialog(parent), editor_(editor), ui_(std::make_unique<Ui::SystemEditorWindow>()) {
+    : QDialog(parent), editor_(editor), texts_(texts), ui_(std::make_unique<Ui::SystemEditorWindow>()) {
     ui_->setupUi(this);
     const int u = editor_.shownDayType();
     const int kind = std::clamp(editor_.kind(u), 0, 5);
@@ -50,6 +53,7 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     ui_->MaxFlowExc->setText(Q(v.maxFlow));
     ui_->SelSortMaxFlow->setCurrentIndex(v.maxFlowSort);
     ui_->invalueMinFlow->setText(Q(v.minFlow));
+    if (v.minFlowAbsolute) ui_->invalueMinFlowLabel->setText("Lägsta luftflöde [l/s m²]");
     ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
     ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
     ui_->fantal->setText(Q(v.fanPower));
@@ -64,7 +68,29 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
                        static_cast<QWidget*>(ui_->leakfakt), static_cast<QWidget*>(ui_->leakfaktLabel)})
         w->setVisible(kind == 5);
     showBaseFlow();
+    // Active night cooling forces outdoor air through a constant or variable
+    // air volume system; the other kinds have none.
+    ui_->AktivNattkylaParameter->setEnabled(kind == 1 || kind == 2);
+    ui_->FanPic->setEnabled(static_cast<bool>(editor_.services().averageFlows));
 
+    curveState_ = v.curve;
+    // The flow follows a temperature in a constant-air-volume or an
+    // exhaust-air system; the intake air may have its own curve in every kind.
+    for (QWidget* w : {static_cast<QWidget*>(ui_->outdtcaf), static_cast<QWidget*>(ui_->indtcaf)})
+        w->setVisible(kind == 1 || kind == 4);
+    QCheckBox* switches[3] = {ui_->SpecialInair, ui_->outdtcaf, ui_->indtcaf};
+    for (int k = 0; k < 3; ++k)
+        connect(switches[k], &QCheckBox::clicked, this, [this, k](bool on) {
+            curve_.SetOn(k, on);
+            showCurveSwitches();
+        });
+    connect(ui_->SpecialInairSet, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::IntakeAir); });
+    connect(ui_->outdtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::OutdoorFlow); });
+    connect(ui_->indtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::IndoorFlow); });
+    showCurveSwitches();
+
+    connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
+    connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
     connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
     connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this] { showBaseFlow(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
@@ -80,6 +106,10 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
 }
 
 SystemEditorWindow::~SystemEditorWindow() {
+    // The panels read the record, the table and the curve held here.
+    delete curveWindow_;
+    delete nightCooling_;
+    delete averageFlow_;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
@@ -112,7 +142,77 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.leaking = ui_->leaking->text().toStdString();
     v.leaking20 = ui_->leakfakt->text().toStdString();
     v.autoFlow = ui_->Auto_flow->isChecked();
+    v.curve = curveState_;
     return v;
+}
+
+void SystemEditorWindow::OpenNightCooling() {
+    if (nightCooling_) {
+        nightCooling_->raise();
+        return;
+    }
+    const ClimateSystemEditor::Services& s = editor_.services();
+    if (!s.ui) return;
+    nightRecord_ = editor_.NightCoolingRecord();
+    // No hooks: the settings go into the editing copy, and the system-type
+    // dialog's OK commits and recalculates.
+    auto* w = new AktivnattkylaWindow(nightRecord_, editor_.NightCoolingLimits(Values()), *s.ui, s.text, {},
+                                      s.decimalSign, this);
+    w->setObjectName("AktivnattkylaForm");
+    if (texts_) SetFormLanguageTexts(*w, *texts_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    connect(w, &QDialog::accepted, this, [this] { editor_.StoreNightCooling(nightRecord_); });
+    nightCooling_ = w;
+    w->show();
+}
+
+void SystemEditorWindow::OpenAverageFlow() {
+    if (averageFlow_) {
+        averageFlow_->raise();
+        return;
+    }
+    const auto& flows = editor_.services().averageFlows;
+    if (!flows) return;
+    averageFlows_ = flows();
+    auto* w = new AverageFlowWindow(averageFlows_, editor_.services().decimalSign, this);
+    w->setObjectName("AverageFlow");
+    if (texts_) SetFormLanguageTexts(*w, *texts_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    averageFlow_ = w;
+    w->show();
+}
+
+void SystemEditorWindow::showCurveSwitches() {
+    ui_->SpecialInair->setChecked(curve_.on(0));
+    ui_->outdtcaf->setChecked(curve_.on(1));
+    ui_->indtcaf->setChecked(curve_.on(2));
+    const int kind = editor_.kind(editor_.shownDayType());
+    ui_->SpecialInairSet->setVisible(curve_.on(0));
+    ui_->outdtcafSET->setVisible(curve_.on(1) && (kind == 1 || kind == 4));
+    ui_->indtcafSET->setVisible(curve_.on(2) && (kind == 1 || kind == 4));
+}
+
+void SystemEditorWindow::OpenCurve(int mode) {
+    if (curveWindow_) {
+        curveWindow_->raise();
+        return;
+    }
+    // A and B of a flow curve: the full flow (the hygiene flow of an
+    // exhaust-air system) and the minimum flow, as typed with their units.
+    const ClimateEditorValues v = Values();
+    const int kind = editor_.kind(editor_.shownDayType());
+    const std::string full = mode == TemperatureCurve::OutdoorFlow && kind == 4
+                                 ? v.hygieneDay + " l/s m²"
+                                 : v.maxFlow + " " + ui_->SelSortMaxFlow->currentText().toStdString();
+    curve_.Open(mode, full, v.minFlow + (v.minFlowAbsolute ? " l/s m²" : " %"));
+    auto* w = new TemperatureCurveWindow(curve_, this);
+    w->setObjectName("SpecialInairPanel");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    curveWindow_ = w;
+    w->show();
 }
 
 void SystemEditorWindow::OkClick() {

@@ -3,12 +3,18 @@
 // type: supply-air temperatures, heat recovery, flows, fan power and, for
 // natural draught, the leakage. Its OK stores into the system-type dialog's
 // editing copy (ClimateSystemEditor::StoreEditor), never into the project;
-// Cancel stores nothing. The panels of fans and losses, night cooling, the
-// 24-hour flow and the schedule are shown disabled. Layout:
-// SystemEditorWindow.ui.
+// Cancel stores nothing. "Aktiv nattkyla..." opens the night-cooling dialog
+// over the copy's settings (its OK stores into the copy), "Dygnsflöde..." the
+// last run's average flows, the "Ställ in..." buttons the temperature-curve
+// panel of their curve; the panels of fans and losses and the schedule
+// are shown disabled. Layout: SystemEditorWindow.ui.
+#include "model/ventilation/gui/AktivnattkylaWindow.h"
+#include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/gui/TemperatureCurveWindow.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -29,12 +35,34 @@ public:
     // What the boxes hold now.
     ClimateEditorValues Values() const;
     void OkClick();
+    void OpenNightCooling();
+    void OpenAverageFlow();
+    // Opens the temperature-curve panel: 0 intake air, 1 outdoor- and 2
+    // indoor-temperature-controlled flow.
+    void OpenCurve(int mode);
+    TemperatureCurveWindow* curveWindow() const { return curveWindow_; }
+    const ClimateCurveState& curveState() const { return curveState_; }
+    // The panels while they are open.
+    AktivnattkylaWindow* nightCooling() const { return nightCooling_; }
+    AverageFlowWindow* averageFlow() const { return averageFlow_; }
 
 private:
     void showBaseFlow();
+    void showCurveSwitches();
 
     ClimateSystemEditor& editor_;
+    const TextTable* texts_;
     std::unique_ptr<Ui::SystemEditorWindow> ui_;
+    // What the open panels show: the night-cooling dialog edits the record,
+    // the average-flow window reads the table.
+    AktivNattKylaRecord nightRecord_;
+    AverageFlowTable averageFlows_{};
+    QPointer<AktivnattkylaWindow> nightCooling_;
+    QPointer<AverageFlowWindow> averageFlow_;
+    // The curves of the shown type as this editor edits them.
+    ClimateCurveState curveState_;
+    TemperatureCurve curve_{curveState_};
+    QPointer<TemperatureCurveWindow> curveWindow_;
 };
 
 }  // namespace kd7

@@ -163,6 +163,36 @@ TEST_F(ClimateSystemEditing, TheEditorClampsConvertsAndKeepsTheTypedFlow) {
     EXPECT_FLOAT_EQ(v.Bv_Verkningsgrad(1), 80);
 }
 
+TEST_F(ClimateSystemEditing, TheMinimumFlowBoxHoldsTheFlowInTheUnitTheRunTakes) {
+    // An absolute minimum flow: the box shows and stores l/s m², unbounded
+    // by 100, and leaves the percentage alone.
+    v.Bv_FlowSort(5) = 1;
+    v.Bv_MinFlow(1, 1) = 0.8f;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    EXPECT_TRUE(x.minFlowAbsolute);
+    EXPECT_EQ(x.minFlow, "0.8");
+    x.minFlow = "150";
+    ASSERT_TRUE(e.StoreEditor(x));
+    EXPECT_FLOAT_EQ(e.draft().Bv_MinFlow(1, 1), 150);
+    EXPECT_FLOAT_EQ(e.draft().Bv_MinFlow(1, 0), 100);
+}
+
+TEST_F(ClimateSystemEditing, AMinimumFlowPercentageSetsTheFlowTheRunTakes) {
+    v.Bv_MinFlow(1, 1) = 0.3f;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    EXPECT_FALSE(x.minFlowAbsolute);
+    // Unchanged percentage and maximum: the stored flow stays.
+    ASSERT_TRUE(e.StoreEditor(x));
+    EXPECT_FLOAT_EQ(e.draft().Bv_MinFlow(1, 1), 0.3f);
+    // 40 % of the maximum 2.5 l/s m².
+    x.minFlow = "40";
+    ASSERT_TRUE(e.StoreEditor(x));
+    EXPECT_FLOAT_EQ(e.draft().Bv_MinFlow(1, 0), 40);
+    EXPECT_FLOAT_EQ(e.draft().Bv_MinFlow(1, 1), 1.0f);
+}
+
 TEST_F(ClimateSystemEditing, ASupplyTemperatureAboveTheHighestIndoorTemperatureAsksOnce) {
     v.Lv_MaxTillatenTemp(1, 1) = 20;
     v.Lv_BörTemp(1, 1) = 20;
