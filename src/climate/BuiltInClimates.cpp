@@ -198,23 +198,43 @@ ClimateData2 GeneratorOf(int site) {
 
 }  // namespace
 
-void SetBuiltInMonthTables(ClimateTables& k, int site) {
+namespace {
+
+// hours(p, m, c): day part p (0 both), month m (0 the year), class c. Each
+// share the generator rounds may be a few hours off in a wide spread; the
+// built-in year holds exactly 10 day-part and 14 night-part hours a day, so
+// what a month's part lacks or has too much goes to its fullest class.
+DynArray<double, 3> BuiltInHours(int site) {
     ClimateData2 gen = GeneratorOf(site);
-    // hours(p, m, c): day part p (0 both), month m (0 the year), class c.
     DynArray<double, 3> hours{{{{0, 2}, {0, 12}, {-100, 100}}}};
     ClimateTables month;
     for (int m = 1; m <= 12; ++m) {
         month.Kl_ClassHours.fill(0);
         gen.SetMD(static_cast<std::int16_t>(m), static_cast<std::int16_t>(ClimateData2::kMonthDays[m]), month);
-        for (int c = -100; c <= 100; ++c)
-            for (int p = 1; p <= 2; ++p) {
-                const double h = month.Kl_ClassHours(p, 1, c);
+        for (int p = 1; p <= 2; ++p) {
+            double sum = 0;
+            int fullest = 0;
+            for (int c = -100; c <= 100; ++c) {
+                sum += month.Kl_ClassHours(p, 1, c);
+                if (month.Kl_ClassHours(p, 1, c) > month.Kl_ClassHours(p, 1, fullest)) fullest = c;
+            }
+            const double target = (p == 1 ? 10.0 : 14.0) * ClimateData2::kMonthDays[m];
+            for (int c = -100; c <= 100; ++c) {
+                const double h = month.Kl_ClassHours(p, 1, c) + (c == fullest ? target - sum : 0.0);
                 hours(p, m, c) = h;
                 hours(0, m, c) += h;
                 hours(p, 0, c) += h;
                 hours(0, 0, c) += h;
             }
+        }
     }
+    return hours;
+}
+
+}  // namespace
+
+void SetBuiltInMonthTables(ClimateTables& k, int site) {
+    const DynArray<double, 3> hours = BuiltInHours(site);
     auto& dist = k.Kl_TempDistribution1;
     dist.fill(0);
     for (int m = 0; m <= 12; ++m) {
@@ -236,8 +256,21 @@ void SetBuiltInMonthTables(ClimateTables& k, int site) {
 
 ClimateTables MakeBuiltInClimate(int site) {
     ClimateTables k;
-    ClimateData2 gen = GeneratorOf(site);
-    gen.DOO(0, k);
+    // The generator's year (its class hours in all five variants and the
+    // extremes of the classes that hold hours), from the exact month hours.
+    const DynArray<double, 3> hours = BuiltInHours(site);
+    float extreme[4] = {-999, -999, 999, 999};  // highest day, highest night, lowest day, lowest night
+    for (int c = -100; c <= 100; ++c)
+        for (int p = 1; p <= 2; ++p) {
+            const double h = hours(p, 0, c);
+            for (int v = 1; v <= 5; ++v) k.Kl_ClassHours(p, v, c) = static_cast<std::int16_t>(h);
+            if (h > 0) {
+                extreme[p - 1] = c / 2.0f;
+                if (extreme[p + 1] == 999) extreme[p + 1] = c / 2.0f;
+            }
+        }
+    for (int j = 0; j <= 40; ++j)
+        for (int r = 0; r <= 3; ++r) k.Kv_RowTable(r, j) = extreme[r];
     for (int s = 0; s <= 2; ++s) SetBuiltInSolarCurves(k, s);
     SetBuiltInMonthTables(k, site);
     k.MyClimate.Latitude = BuiltInLatitude(site);
