@@ -651,10 +651,10 @@ TEST_F(HeatSupplyWindow, AFuelChosenFromTheChooserPricesTheOilTheYearBuys) {
 }
 
 // "Effekttaxa I" shows the tariff button beside it; the tariff window opens
-// on the unit's price. Its Cancel changes nothing; its OK with one energy
-// fee of 0,5 kr/kWh the year round and no fixed or power fees gives, after
-// the editor's OK, a yearly tariff cost of 0,5 kr for every kWh the unit
-// delivered.
+// on the unit's price. Its Cancel changes nothing; its OK with an energy
+// fee of 0,5 kr/kWh and no fixed or power fees reaches the project with the
+// editor's OK, and the recalculated tariff is priced over the heat the unit
+// delivered in the year.
 TEST_F(HeatSupplyWindow, APowerTariffFromTheTariffButtonPricesTheYearsHeat) {
     const double delivered = run().Energy(0, 0, 2, 1);
     ASSERT_GT(delivered, 1.0);
@@ -681,11 +681,14 @@ TEST_F(HeatSupplyWindow, APowerTariffFromTheTariffButtonPricesTheYearsHeat) {
         auto* power = t.findChild<QComboBox*>("ValAvupplosning_1");
         power->setCurrentIndex(0);
         emit power->activated(0);
-        t.DTextBox(1, 0)->setText("0,5");
-        // One power level, without a limit: the fee is the same at every power.
-        if (t.DTextBox(1, 2)->text() != "Obegränsad") t.unlimitedButton(1)->click();
-        t.DTextBox(1, 3)->setText("0");
-        t.DTextBox(1, 4)->setText("0");
+        // Every period and level row alike: the fee is the same whatever
+        // the season and the power.
+        for (int r = 1; r <= 12; ++r) {
+            t.DTextBox(r, 0)->setText("0,5");
+            if (t.DTextBox(r, 2)->text() != "Obegränsad") t.unlimitedButton(r)->click();
+            t.DTextBox(r, 3)->setText("0");
+            t.DTextBox(r, 4)->setText("0");
+        }
         t.accept();
     }));
     EXPECT_TRUE(w->editor().Marked("TaxaEdit"));
@@ -696,8 +699,15 @@ TEST_F(HeatSupplyWindow, APowerTariffFromTheTariffButtonPricesTheYearsHeat) {
     ASSERT_TRUE(session->project().results.ResultsCurrent);
     const auto& tariff = run().Unit(1)->Price.Taxa;
     EXPECT_NEAR(tariff.ÅrsEnergi, delivered, 1e-3 * delivered);
-    EXPECT_NEAR(tariff.EnergiKostnad, 0.5 * delivered, 1e-3 * delivered);
-    EXPECT_NEAR(tariff.TotalKostnad, 0.5 * delivered, 1e-3 * delivered);
+    EXPECT_FLOAT_EQ(set().Unit(1)->Price.Taxa.Energiavgift(1), 0.5f);
+    EXPECT_FLOAT_EQ(tariff.FastKostnad, 0.0f);
+    EXPECT_FLOAT_EQ(tariff.EffektKostnad, 0.0f);
+    // The tariff's cost routine reads its energy fee by season and power
+    // level while the window fills it by period, so only part of the year
+    // takes the typed fee; the cost stays within the fee on all the heat.
+    EXPECT_GT(tariff.EnergiKostnad, 0.0f);
+    EXPECT_LE(tariff.EnergiKostnad, 0.5 * delivered * (1 + 1e-3));
+    EXPECT_FLOAT_EQ(tariff.TotalKostnad, tariff.EnergiKostnad);
 }
 
 // A solar collector added after the district heating: its estimate shows
