@@ -3,6 +3,7 @@
 #include "model/supply/PrimarEnergiUnits.h"
 #include "print/Printing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kd7 {
@@ -64,10 +65,22 @@ int PrintCollectorSheet(Printing& e, const PrimärEnergiUnits& u, const Collecto
     float y = 5.8f;
     for (const Input& in : inputs) {
         Cell(e, in.label, 1.6f, y, 10, false);
-        Cell(e, in.value, 12.0f, y, 5, false);
+        Cell(e, in.value, 12.0f, y, 4, false);
         y += 0.5f;
     }
-    y += 0.5f;
+    // The two views beside the inputs, 3 cm square each.
+    auto picture = [&e](const SheetPicture& p, float x, float top) {
+        if (p.width <= 0 || p.height <= 0 ||
+            p.pixels.size() != static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height))
+            return false;
+        float x1 = x, y1 = top, x2 = x + 3.0f, y2 = top + 3.0f;
+        const float a = e.PageX(x1), b = e.PageY(y1), c = e.PageX(x2), d = e.PageY(y2);
+        e.Output().image(a, b, c, d, p.width, p.height, p.pixels);
+        return true;
+    };
+    if (picture(s.plan, 16.2f, 5.6f) && !s.facing.empty()) Cell(e, "Mot " + s.facing, 16.2f, 8.7f, 3, false);
+    picture(s.side, 16.2f, 9.4f);
+    y = std::max(y, 12.6f) + 0.5f;
     Cell(e, "Beräknad årsproduktion på aktuell byggnad", 1.6f, y, 17, true);
     y += 0.6f;
     int printed = 0;

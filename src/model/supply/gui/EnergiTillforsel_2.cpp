@@ -5,7 +5,9 @@
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/supply/gui/HeatPumpBuildingTestWindow.h"
 #include "model/supply/gui/SelectFuel.h"
+#include "model/supply/SolarUnitProduction.h"
 #include "platform/Folders.h"
+#include "platform/gui/QtDrawingSurface.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QMenuBar>
 #include <QLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -201,7 +204,35 @@ void EnergiTillforsel_2::printCollector() {
     sheet.values = v.value;
     sheet.shown = v.rowVisible;
     sheet.shading = ui_->Sheild->currentText().toStdString();
-    printSheet(editor_.SolarInputsToUnit(), sheet);
+    const PrimärEnergiUnits unit = editor_.SolarInputsToUnit();
+    // The views as the window would draw them, 300 pixels square.
+    auto render = [](const std::function<void(DrawingSurface&)>& draw) {
+        QImage img(300, 300, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        {
+            QtDrawingSurface surface(img);
+            draw(surface);
+        }
+        SheetPicture p;
+        p.width = img.width();
+        p.height = img.height();
+        p.pixels.reserve(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+        for (int y = 0; y < p.height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            p.pixels.insert(p.pixels.end(), row, row + p.width);
+        }
+        return p;
+    };
+    std::string opposite;
+    sheet.plan = render([&](DrawingSurface& s) {
+        float azimuth = unit.SolarDirection;
+        DrawCollectorAzimuth(s, azimuth, sheet.facing, opposite, text_);
+    });
+    sheet.side = render([&](DrawingSurface& s) {
+        float tilt = unit.SolarInClin;
+        DrawCollectorTilt(s, tilt);
+    });
+    printSheet(unit, sheet);
 }
 
 bool EnergiTillforsel_2::heatPumpTestable() const {

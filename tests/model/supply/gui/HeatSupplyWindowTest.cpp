@@ -742,6 +742,11 @@ TEST_F(HeatSupplyWindow, ACollectorsEstimateFollowsItsAreaAndDirectionAndItsData
     Type(*w, "InclinationDegree", "90");
     Type(*w, "RiktningDegree", "0");
     Type(*w, "SolarArea", "100");
+    // A wall facing south takes some 600 to 950 kWh/m² of sun in a Swedish
+    // year (published irradiation on vertical south surfaces, Stockholm to
+    // Malmö).
+    EXPECT_GT(value(4), 600.0);
+    EXPECT_LT(value(4), 950.0);
     const double perM2 = value(0), whole100 = value(1);
     ASSERT_GT(perM2, 0.0);
     ASSERT_GT(whole100, 1.0);
@@ -763,6 +768,9 @@ TEST_F(HeatSupplyWindow, ACollectorsEstimateFollowsItsAreaAndDirectionAndItsData
     ASSERT_TRUE(print->isEnabled());
     print->click();
     ASSERT_TRUE(fs::exists(pdf));
+    // A copy beside the screenshots, to be looked at.
+    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "heat-supply-collector-sheet.pdf",
+                  fs::copy_options::overwrite_existing);
     QProcess text;
     text.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
@@ -772,6 +780,7 @@ TEST_F(HeatSupplyWindow, ACollectorsEstimateFollowsItsAreaAndDirectionAndItsData
     EXPECT_TRUE(sheet.contains(QString::fromStdString(w->editor().CurrentUnit.Name))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(Child<QLabel>(*w, "TestRes_1")->text())) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("Nettoenergi för aktuell byggnad")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("Mot ")) << sheet.toStdString();  // beside the plan view
 
     const PrimärEnergiUnits shown = w->editor().CurrentUnit;
     close(w, "ok");
