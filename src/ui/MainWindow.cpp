@@ -17,6 +17,8 @@
 #include "print/gui/ChartImages.h"
 #include "print/ResultPages.h"
 #include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/accumulation/SolarUnitEstimate.h"
+#include "print/CollectorPage.h"
 #include "print/ResultsPage.h"
 #include "print/PlantStatusPage.h"
 #include "print/gui/PdfPrint.h"
@@ -1390,8 +1392,18 @@ void MainWindow::openHeatSupply() {
             h.calculate();
             return true;
         };
+        // The estimate reads the last calculation of the project as it is.
+        const char sign = e.decimalSign.empty() ? ',' : e.decimalSign.front();
+        e.solarEstimate = [this, sign](const PrimärEnergiUnits& unit, bool cells, std::array<std::string, 10>& texts) {
+            return EstimateSolarUnit(s_.session->project(), unit, cells, texts, s_.session->services().ui, sign);
+        };
         auto* w = new EnergiTillforsel_2(std::move(e), s_.session->project().supply.EnergySupply, commit, this);
         w->setObjectName("EnergiTillforsel_2");
+        w->printSheet = [this](const PrimärEnergiUnits& unit, const CollectorSheet& sheet) {
+            const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+            ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, sheet.title + ".pdf", sheet.title,
+                              [&](Printing& engine) { PrintCollectorSheet(engine, unit, sheet, src); });
+        };
         return w;
     }, true);
 }

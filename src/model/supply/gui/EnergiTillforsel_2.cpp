@@ -2,7 +2,12 @@
 
 #include "ui_EnergiTillforsel_2.h"
 
+#include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/supply/gui/HeatPumpBuildingTestWindow.h"
+#include "model/supply/gui/SelectFuel.h"
+#include "model/supply/SolarUnitProduction.h"
+#include "platform/Folders.h"
+#include "platform/gui/QtDrawingSurface.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,6 +17,7 @@
 #include <QMenuBar>
 #include <QLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,19 +44,19 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
                                        std::function<bool(HeatSupplyEditor&)> commit, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::EnergiTillforsel_2>()), editor_(services),
       commit_(std::move(commit)), text_(services.text), debugMode_(services.debugMode),
-      decimalSign_(services.decimalSign) {
+      decimalSign_(services.decimalSign), dialogs_(services.ui) {
+    tariffFavourites = UserDataFolder();
     ui_->setupUi(this);
     setObjectName("EnergiTillforsel_2");
     if (text_) {
         const std::string caption = text_(5237);
         if (!caption.empty() && caption.front() != '<') setWindowTitle(Q(caption));
     }
-    // The panels of the fuel, the solar collector, the unit files, the
-    // tariff and the time control come later; the heat-pump test follows the unit.
+    // The time control, the power calculation help and the horizon editor
+    // come later; the heat-pump test follows the unit.
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
-    for (QPushButton* b : {ui_->FuelChoose, ui_->SolarData, ui_->TaxaEdit, ui_->TimeControl,
-                           ui_->Command2, ui_->SheildSet}) {
+    for (QPushButton* b : {ui_->TimeControl, ui_->Command2, ui_->SheildSet}) {
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
@@ -65,6 +71,7 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     // Only the power menu is the user's; the others follow the unit.
     for (QComboBox* c : {ui_->COPmenyLista, ui_->FuelMenyLista, ui_->SysTempMenyLista}) c->setEnabled(debugMode_);
     buildOperationPanel();
+    buildEstimatePanel();
     connectControls();
     refresh();
 }
@@ -139,6 +146,94 @@ void EnergiTillforsel_2::drawMonthUsage() {
 }
 
 EnergiTillforsel_2::~EnergiTillforsel_2() = default;
+
+void EnergiTillforsel_2::buildEstimatePanel() {
+    auto* frame = new QGroupBox("Beräknad årsproduktion", ui_->PowerPanel);
+    frame->setObjectName("TestResFrame");
+    auto* grid = new QGridLayout(frame);
+    const CollectorSheet captions = NewCollectorSheet(std::string());
+    for (int r = 0; r < 10; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        estimateCaption_[i] = new QLabel(Q(captions.captions[i]), frame);
+        estimateCaption_[i]->setObjectName(QString("TestResLabel_%1").arg(r));
+        estimateValue_[i] = new QLabel("-", frame);
+        estimateValue_[i]->setObjectName(QString("TestRes_%1").arg(r));
+        estimateValue_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        estimateUnit_[i] = new QLabel(Q(captions.units[i]), frame);
+        estimateUnit_[i]->setObjectName(QString("TestResSort_%1").arg(r));
+        grid->addWidget(estimateCaption_[i], r, 0);
+        grid->addWidget(estimateValue_[i], r, 1);
+        grid->addWidget(estimateUnit_[i], r, 2);
+    }
+    estimateButton_ = new QPushButton("beräkna", frame);
+    estimateButton_->setObjectName("TestSolarcolectorkn");
+    printButton_ = new QPushButton("Skriv ut", frame);
+    printButton_->setObjectName("PrinSolar");
+    grid->addWidget(estimateButton_, 10, 0);
+    grid->addWidget(printButton_, 10, 1, 1, 2);
+    if (auto* g = qobject_cast<QGridLayout*>(ui_->PowerPanel->layout())) g->addWidget(frame, g->rowCount(), 0, 1, 4);
+    estimateFrame_ = frame;
+}
+
+void EnergiTillforsel_2::openFuelChooser() {
+    SelectFuel chooser(editor_, this);
+    chooser.exec();
+    refresh();
+}
+
+void EnergiTillforsel_2::openTariff() {
+    if (!editor_.TariffButtonVisible()) return;
+    // The window edits the price of the unit under edit in place on its OK;
+    // the editor's OK takes the unit into the project.
+    Fjarrvarmetaxa_man tariff(editor_.CurrentUnit.Price, dialogs_, tariffFavourites, this);
+    if (tariff.exec() == QDialog::Accepted) editor_.TariffEdited();
+    refresh();
+}
+
+void EnergiTillforsel_2::printCollector() {
+    if (!printSheet) return;
+    const SolarEstimateView& v = editor_.SolarEstimate();
+    if (!v.visible) return;
+    auto caption = [this](int n, const char* fallback) {
+        const std::string t = text_ ? text_(n) : std::string();
+        return t.empty() || t.front() == '<' ? std::string(fallback) : t;
+    };
+    CollectorSheet sheet = NewCollectorSheet(caption(v.row7Text, "Som ovan för hela solfångaren"));
+    sheet.title = caption(5440, "Solfångare");
+    sheet.unitNr = editor_.CurrentUnitNr;
+    sheet.values = v.value;
+    sheet.shown = v.rowVisible;
+    sheet.shading = ui_->Sheild->currentText().toStdString();
+    const PrimärEnergiUnits unit = editor_.SolarInputsToUnit();
+    // The views as the window would draw them, 300 pixels square.
+    auto render = [](const std::function<void(DrawingSurface&)>& draw) {
+        QImage img(300, 300, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        {
+            QtDrawingSurface surface(img);
+            draw(surface);
+        }
+        SheetPicture p;
+        p.width = img.width();
+        p.height = img.height();
+        p.pixels.reserve(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+        for (int y = 0; y < p.height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            p.pixels.insert(p.pixels.end(), row, row + p.width);
+        }
+        return p;
+    };
+    std::string opposite;
+    sheet.plan = render([&](DrawingSurface& s) {
+        float azimuth = unit.SolarDirection;
+        DrawCollectorAzimuth(s, azimuth, sheet.facing, opposite, text_);
+    });
+    sheet.side = render([&](DrawingSurface& s) {
+        float tilt = unit.SolarInClin;
+        DrawCollectorTilt(s, tilt);
+    });
+    printSheet(unit, sheet);
+}
 
 bool EnergiTillforsel_2::heatPumpTestable() const {
     return editor_.CurrentUnit.Heater_TypeNr == 2 && editor_.Menus().testOnBuilding;
@@ -298,6 +393,12 @@ void EnergiTillforsel_2::connectControls() {
     for (int k = 0; k < 3; ++k)
         connect(tariffs[k], &QRadioButton::clicked, this, after([this, k](bool) { editor_.TariffChosen(k); }));
 
+    connect(u.FuelChoose, &QPushButton::clicked, this, [this](bool) { openFuelChooser(); });
+    connect(u.TaxaEdit, &QPushButton::clicked, this, [this](bool) { openTariff(); });
+    connect(u.SolarData, &QPushButton::clicked, this, after([this](bool) { editor_.TestSolarcolectorkn(); }));
+    connect(estimateButton_, &QPushButton::clicked, this, after([this](bool) { editor_.TestSolarcolectorkn(); }));
+    connect(printButton_, &QPushButton::clicked, this, [this](bool) { printCollector(); });
+
     connect(u.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(u.Cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -453,8 +554,21 @@ void EnergiTillforsel_2::refresh() {
         if (auto* box = findChild<QLineEdit*>(f)) box->setStyleSheet(e.Marked(f) ? marked : QString());
     const std::array<QRadioButton*, 3> tariffs{u.TaxeOption_0, u.TaxeOption_1, u.TaxeOption_2};
     tariffs[static_cast<std::size_t>(m.tariffOption)]->setChecked(true);
-    // The tariff windows come with the prices; the button stands by the power tariffs.
+    // The tariff window's button stands by the power tariffs.
     u.TaxaEdit->setVisible(e.TariffButtonVisible());
+    u.FuelChoose->setEnabled(m.pricesVisible);
+
+    // The collector's or solar cells' estimate.
+    const SolarEstimateView& est = e.SolarEstimate();
+    estimateFrame_->setVisible(est.visible);
+    u.SolarData->setEnabled(est.visible);
+    printButton_->setEnabled(est.visible && static_cast<bool>(printSheet));
+    for (int r = 0; r < 10; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        for (QLabel* l : {estimateCaption_[i], estimateValue_[i], estimateUnit_[i]}) l->setVisible(est.rowVisible[i]);
+        estimateValue_[i]->setText(Q(est.value[i]));
+    }
+    if (const QString t = text(est.row7Text); !t.isEmpty()) estimateCaption_[7]->setText(t);
 
     // The solar-cell rows.
     const SolarCellRows& sc = e.SolarCells;

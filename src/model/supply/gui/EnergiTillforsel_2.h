@@ -6,10 +6,12 @@
 // OK hands the editor to the owner, which writes the working set into the
 // project and recalculates; Cancel closes and the project stays as it was.
 #include "model/supply/gui/HeatSupplyEditor.h"
+#include "print/CollectorPage.h"
 
 #include <QDialog>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -36,6 +38,17 @@ public:
     // Shows the editor's state in every control.
     void refresh();
 
+    // Prints a collector's data sheet ("Skriv ut"): the owner chooses the
+    // file and the page form. Empty: the button is disabled.
+    std::function<void(const PrimärEnergiUnits& unit, const CollectorSheet& sheet)> printSheet;
+    // The folder of the tariff favourites of the tariff window.
+    std::filesystem::path tariffFavourites;
+
+    // The buttons' commands (also the tests' way in).
+    void openFuelChooser();
+    void openTariff();
+    void printCollector();
+
 private:
     void connectControls();
     void ok_Click();
@@ -45,6 +58,8 @@ private:
     // The monthly operation boxes, their chart and the day/week split boxes.
     void buildOperationPanel();
     void drawMonthUsage();
+    // The estimate table below the collector inputs.
+    void buildEstimatePanel();
 
     std::unique_ptr<Ui::EnergiTillforsel_2> ui_;
     HeatSupplyEditor editor_;
@@ -57,6 +72,11 @@ private:
     QCheckBox* daySplit_ = nullptr;
     QCheckBox* weekSplit_ = nullptr;
     QPushButton* splitProperties_ = nullptr;
+    UserDialogs& dialogs_;
+    QWidget* estimateFrame_ = nullptr;
+    std::array<QLabel*, 10> estimateCaption_{}, estimateValue_{}, estimateUnit_{};
+    QPushButton* estimateButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
 };
 
 }  // namespace kd7

@@ -3,6 +3,7 @@
 #include "base/NumericHelpers.h"
 #include "model/supply/HeatUnitFiles.h"
 #include "model/supply/PrimEnergyData.h"
+#include "model/supply/PrimarEnergiUnitsSolar.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
@@ -44,6 +45,12 @@ constexpr int kRemoveUnitTitle = 5451;
 constexpr std::uintmax_t kMaxUnitFileBytes = 16u << 20;
 
 constexpr int kSolarCells = 14;
+constexpr int kFuelHelp = 5355;
+constexpr int kFuelHelpSort = 9751;
+constexpr int kFuelHelpEnergy = 5506;
+constexpr int kFuelHelpPrice = 5507;
+constexpr int kEstimateWholeCollector = 3007;
+constexpr int kEstimateWholeCells = 9750;
 
 std::string Trim(std::string s) {
     const auto b = s.find_first_not_of(" \t");
@@ -623,6 +630,7 @@ void HeatSupplyEditor::ShieldChosen(int line) {
     SetEdit("Sheild");
     CurrentUnit.UseHorisont = static_cast<std::int16_t>(line);
     menus_.shieldLine = line;
+    TestSolarcolectorkn();
 }
 
 void HeatSupplyEditor::showCollector() {
@@ -764,6 +772,7 @@ void HeatSupplyEditor::SolarAreaChanged(const std::string& t, bool user) {
     if (!user) return;
     SetEdit("SolarArea");
     storeTyped(t, CurrentUnit.SolarArea);
+    TestSolarcolectorkn();
 }
 
 void HeatSupplyEditor::DirectionChanged(const std::string& t, bool user) {
@@ -771,6 +780,7 @@ void HeatSupplyEditor::DirectionChanged(const std::string& t, bool user) {
     if (!user) return;
     SetEdit("RiktningDegree");
     storeTyped(t, CurrentUnit.SolarDirection);
+    TestSolarcolectorkn();
 }
 
 void HeatSupplyEditor::InclinationChanged(const std::string& t, bool user) {
@@ -779,6 +789,7 @@ void HeatSupplyEditor::InclinationChanged(const std::string& t, bool user) {
     SetEdit("InclinationDegree");
     std::int16_t v = CurrentUnit.SolarInClin;
     if (storeTyped(t, v)) CurrentUnit.SolarInClin = std::clamp<std::int16_t>(v, 0, 180);
+    TestSolarcolectorkn();
 }
 
 void HeatSupplyEditor::CollectorFieldLeft() {
@@ -1002,6 +1013,8 @@ void HeatSupplyEditor::DetailRowTyped(int row, const std::string& t) {
     Print_HPtext_AllData();
     // Each row is marked: a unit left with typed rows is asked about.
     SetEdit("DetailDataText(" + std::to_string(row) + ")");
+    // The collector's efficiencies and losses are rows too.
+    if (menus_.powerView == 3) TestSolarcolectorkn();
 }
 
 void HeatSupplyEditor::DetailRowLeft(int row) {
@@ -1043,6 +1056,7 @@ void HeatSupplyEditor::Update() {
     loadPanelFromUnit();
     nameText_ = CurrentUnit.Name;
     SetAllSolar();
+    TestSolarcolectorkn();
 }
 
 void HeatSupplyEditor::HeaterTypeChosen(int index, bool user) {
@@ -1546,6 +1560,93 @@ void HeatSupplyEditor::WeekSplitClicked(bool on) { WeekSplit = on; }
 std::string HeatSupplyEditor::PowerDescriptionCaption() const {
     return PowerDescriptionText(DescribePower(CurrentUnit, menus_.inputType == 0, menus_.sourcePowerChecked),
                                 [this](int n) { return text(n); });
+}
+
+void HeatSupplyEditor::TariffEdited() {
+    SetEdit("TaxaEdit");
+    menus_.tariffOption = std::clamp<int>(CurrentUnit.Price.TaxeSystem, 0, 2);
+}
+
+// ---- the fuel chooser ----
+
+std::vector<FuelChoiceLine> HeatSupplyEditor::FuelChooserLines(bool showAll) const {
+    std::vector<FuelChoiceLine> out;
+    if (!s_.base) return out;
+    const PrimEnergyDataUnitBlock& b = s_.base->Fuels;
+    const int limit = showAll ? std::numeric_limits<int>::max() : static_cast<int>(b.NrOf);
+    for (int i = b.IndexStart; i <= b.IndexStop; ++i) {
+        const auto k = static_cast<std::int16_t>(i);
+        if (b.Has(k) && b.Unit(k).FuelsMenyNr() <= limit) out.push_back({i, b.Unit(k).FuelsName()});
+    }
+    return out;
+}
+
+std::string HeatSupplyEditor::FuelChooserHelp(int fuel) const {
+    if (!s_.base || fuel < -32768 || fuel > 32767 || !s_.base->Fuels.Has(static_cast<std::int16_t>(fuel))) return {};
+    const PrimEnergyDataUnitBlockUnit& f = s_.base->Fuels.Unit(static_cast<std::int16_t>(fuel));
+    const std::vector<std::string> sorts = FuelSortLines();
+    const int sortNr = f.FuelsSortNr();
+    const std::string sort =
+        sortNr >= 0 && sortNr < static_cast<int>(sorts.size()) ? sorts[static_cast<std::size_t>(sortNr)] : std::string();
+    return text(kFuelHelp) + ": " + f.FuelsName() + " (" + f.FuelsShortName() + "), " + text(kFuelHelpSort) + " " +
+           sort + ", " + text(kFuelHelpEnergy) + " " + NumberText(f.FuelsEnergy(), s_.decimalSign) + " kWh/" + sort +
+           text(kFuelHelpPrice) + NumberText(f.FuelsPrice(), s_.decimalSign) + " " + s_.currency + "/" + sort;
+}
+
+bool HeatSupplyEditor::FuelChooserSelect(int fuel) {
+    if (!s_.base || fuel < -32768 || fuel > 32767 || !s_.base->Fuels.Has(static_cast<std::int16_t>(fuel))) return false;
+    const PrimEnergyDataUnitBlockUnit& f = s_.base->Fuels.Unit(static_cast<std::int16_t>(fuel));
+    const std::vector<std::string> sorts = FuelSortLines();
+    const int sortNr = f.FuelsSortNr();
+    CurrentUnit.FuelNr = static_cast<std::int16_t>(fuel);
+    CurrentUnit.Fuel.Name = f.FuelsName();
+    CurrentUnit.Fuel.NameShort = f.FuelsShortName();
+    if (sortNr >= 0 && sortNr < static_cast<int>(sorts.size()) && !sorts[static_cast<std::size_t>(sortNr)].empty()) {
+        CurrentUnit.SortNr = static_cast<std::int16_t>(sortNr);
+        CurrentUnit.Sort = sorts[static_cast<std::size_t>(sortNr)];
+    }
+    CurrentUnit.Energy = f.FuelsEnergy();
+    CurrentUnit.Fuel.Co2 = f.FuelsCO2();
+    CurrentUnit.Price.SetValue(f.FuelsPrice(), 0);
+    for (const char* field : {"PropertySimple_FuelName", "PropertySimple_FuelNameShort", "PropertySimple_FuelSort",
+                              "PropertySimple_FuelEnergy", "PropertySimple_FuelCO2", "PropertySimple_FuelPrice"})
+        SetEdit(field);
+    // The fields, the sort line and the captions show the chosen fuel.
+    FuelMenuChosen(menus_.fuelLine == 0 ? 1 : menus_.fuelLine, menus_.fuelLine == 0);
+    return true;
+}
+
+// ---- the collector and solar-cell estimate ----
+
+PrimärEnergiUnits HeatSupplyEditor::SolarInputsToUnit() const {
+    // The editor stores the collector fields into the unit as they are
+    // typed (a number a field cannot hold keeps the stored value), so the
+    // unit holds the inputs; the copy takes the collector's power kind.
+    PrimärEnergiUnits u = CurrentUnit;
+    u.PowerType = 4;
+    u.TypeNr = 3;
+    // The orientation's working values, from the direction and tilt.
+    Right(u);
+    return u;
+}
+
+void HeatSupplyEditor::TestSolarcolectorkn() {
+    SolarEstimateView& v = estimate_;
+    v = SolarEstimateView{};
+    v.visible = menus_.powerView == 3;
+    if (!v.visible) return;
+    const bool cells = CurrentUnit.Heater_Nr == kSolarCells;
+    v.row7Text = cells ? kEstimateWholeCells : kEstimateWholeCollector;
+    if (cells)
+        for (int r : {3, 6, 8, 9}) v.rowVisible[static_cast<std::size_t>(r)] = false;
+    if (!s_.solarEstimate) return;
+    std::array<std::string, 10> texts;
+    texts.fill("-");
+    if (!s_.solarEstimate(SolarInputsToUnit(), cells, texts)) return;
+    for (int r = 0; r < 10; ++r) {
+        const std::string& t = texts[static_cast<std::size_t>(r)];
+        v.value[static_cast<std::size_t>(r)] = t.empty() ? std::string("-") : t;
+    }
 }
 
 }  // namespace kd7

@@ -144,6 +144,22 @@ struct SolarCellRows {
     std::array<std::array<int, 3>, 26> table{};
 };
 
+// The estimate table of a collector or solar-cell unit (rows 0..9: value
+// texts, "-" where nothing is computed; row 7's caption text 3007 for a
+// collector, 3006 for solar cells, whose loss and net rows 3, 6, 8, 9 hide).
+struct SolarEstimateView {
+    std::array<std::string, 10> value{"-", "-", "-", "-", "-", "-", "-", "-", "-", "-"};
+    std::array<bool, 10> rowVisible{true, true, true, true, true, true, true, true, true, true};
+    int row7Text = 3007;
+    bool visible = false;  // the power view shows the collector
+};
+
+// One line of the fuel chooser: the fuel record of the base data and its name.
+struct FuelChoiceLine {
+    int fuel = 0;
+    std::string name;
+};
+
 // What a power-limited heat pump can give (`DescribePower`). The COP is
 // the highest of the reference COP and the four COP points; the source
 // limits give the heat the source allows at that COP.
@@ -178,6 +194,10 @@ public:
         bool debugMode = false;                // DebugFlag at opening
         std::string decimalSign = ",";         // the computer's decimal sign, for the numbers shown
         std::string currency = "kr";           // the money unit of the price caption
+        // The yield estimate of a solar collector (`solarCells` false) or
+        // solar-cell unit on this building, from the last calculation: the
+        // ten result texts, false when there is nothing to estimate from.
+        std::function<bool(const PrimärEnergiUnits&, bool solarCells, std::array<std::string, 10>&)> solarEstimate{};
     };
 
     explicit HeatSupplyEditor(Services services);
@@ -272,6 +292,26 @@ public:
     // the energy field shows and the captions follow in every case.
     void FuelSortChosen(int line, bool user);
 
+    // ---- the fuel chooser (SelectFuel) ----
+    // The base data's fuels: every one with `showAll`, otherwise those whose
+    // menu number lies within the fuel count (the others are set apart).
+    std::vector<FuelChoiceLine> FuelChooserLines(bool showAll) const;
+    // The help line of a fuel: name, short name, sort, energy and price.
+    std::string FuelChooserHelp(int fuel) const;
+    // "Välj": the fuel's name, short name, sort, energy content, CO2 and
+    // price into the unit, each marked. False (nothing changed) for a fuel
+    // the base data does not hold. Cancelling the chooser changes nothing.
+    bool FuelChooserSelect(int fuel);
+
+    // ---- the collector and solar-cell estimate ----
+    // Computes the table from a copy of the unit (`TestSolarcolectorkn`);
+    // the unit itself is not changed. Run by the collector inputs and `Update`.
+    void TestSolarcolectorkn();
+    const SolarEstimateView& SolarEstimate() const { return estimate_; }
+    // The collector inputs of the unit on a copy with the collector's
+    // power kind (`SolarInputsToUnit`): what the estimate and the data sheet use.
+    PrimärEnergiUnits SolarInputsToUnit() const;
+
     // ---- solar cells ----
     SolarCellRows SolarCells;
     // Fills the rows from the unit (`SetAllSolar`); stores nothing.
@@ -342,6 +382,9 @@ public:
     // The price form: 0 fixed price, 1 and 2 the power tariffs.
     void TariffChosen(int option);
     bool TariffButtonVisible() const { return menus_.tariffOption != 0; }
+    // The tariff window closed with OK on the unit's price: the unit is
+    // edited, and the option shows the tariff the window left chosen.
+    void TariffEdited();
     // The heater type shown: index into the heater list, -1 when none.
     int HeaterTypeIndex() const { return heaterIndex_; }
     std::vector<std::string> HeaterTypes() const;
@@ -420,6 +463,7 @@ private:
     std::string pendingBad_;  // a typed text that could not be stored, told on leaving
 
     ValueMenuView menus_;
+    SolarEstimateView estimate_;
     std::array<std::string, 12> rowTexts_{};
     std::array<std::string, kHPBoxes> hpText_{};
 

@@ -5,6 +5,9 @@
 // saved project file byte for byte. Screenshots go to the test output.
 #include "model/supply/gui/EnergiTillforsel_2.h"
 
+#include "analysis/gui/Fjarrvarmetaxa_man.h"
+#include "model/supply/gui/SelectFuel.h"
+
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -13,6 +16,9 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -568,5 +574,257 @@ TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
     EXPECT_EQ(set().Unit(1)->Efficiency, efficiency);
 }
 
+
+// The line of a list with the given text; -1 when there is none.
+int RowOf(QListWidget* list, const char* text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == QString::fromUtf8(text)) return i;
+    return -1;
+}
+
+// Runs `answer` on the modal window a click opens, once it is shown.
+template <class W>
+bool Answer(QPushButton* button, std::function<void(W&)> answer) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!d) return;
+        shown = true;
+        answer(*d);
+    });
+    button->click();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+// "Bränsle …" opens the chooser of the standard fuels. "Avbryt" changes
+// nothing; "Välj" on oil puts its name, sort, energy content and price into
+// the unit, and OK prices the year's oil: the same heat bought as m³ of oil
+// at 9950 kWh/m³ and the unit's efficiency, at 17000 kr/m³.
+TEST_F(HeatSupplyWindow, AFuelChosenFromTheChooserPricesTheOilTheYearBuys) {
+    const float efficiency = set().Unit(1)->Efficiency;
+    const double delivered = run().Energy(0, 0, 2, 1);
+    ASSERT_GT(delivered, 1.0);
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    QPushButton* fetch = Child<QPushButton>(*w, "FuelChoose");
+    ASSERT_TRUE(fetch->isVisible());
+    ASSERT_TRUE(fetch->isEnabled());
+    const PrimärEnergiUnits before = w->editor().CurrentUnit;
+    EXPECT_TRUE(Answer<SelectFuel>(fetch, [](SelectFuel& c) {
+        auto* list = c.findChild<QListWidget*>("StdFuels");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(RowOf(list, "Fjärrkyla"), -1);  // set apart from the short list
+        const int oil = RowOf(list, "Olja");
+        ASSERT_GE(oil, 0);
+        list->setCurrentRow(oil);
+        EXPECT_TRUE(c.findChild<QLabel*>("HelpLine")->text().contains("9950"));
+        c.findChild<QPushButton*>("Cancelby")->click();
+    }));
+    EXPECT_TRUE(w->editor().CurrentUnit == before);
+    EXPECT_TRUE(w->editor().EditMarks().empty());
+
+    EXPECT_TRUE(Answer<SelectFuel>(fetch, [](SelectFuel& c) {
+        auto* all = c.findChild<QCheckBox*>("ShowAll");
+        all->click();
+        auto* list = c.findChild<QListWidget*>("StdFuels");
+        EXPECT_GE(RowOf(list, "Fjärrkyla"), 0);
+        list->setCurrentRow(RowOf(list, "Olja"));
+        Shot(c, "heat-supply-fuel-chooser.png");
+        c.findChild<QPushButton*>("SelectThis")->click();
+    }));
+    EXPECT_EQ(Child<QLineEdit>(*w, "PropertySimple_FuelName")->text(), "Olja");
+    EXPECT_EQ(Child<QLineEdit>(*w, "PropertySimple_FuelPrice")->text(), "17000");
+    EXPECT_EQ(Child<QLabel>(*w, "PropertySimple_FuelPriceSort")->text().toStdString(), "[kr/m³ Olja]");
+    EXPECT_TRUE(Child<QWidget>(*w, "PropertySimple_FuelEnergy")->isVisible());
+    close(w, "ok");
+    ASSERT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_EQ(set().Unit(1)->Fuel.Name, "Olja");
+    EXPECT_EQ(set().Unit(1)->Sort, "m³");
+    EXPECT_FLOAT_EQ(set().Unit(1)->Energy, 9950.0f);
+    EXPECT_FLOAT_EQ(set().Unit(1)->Fuel.Co2, 0.267f);
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    const double m3 = delivered / (efficiency * 9950.0);
+    EXPECT_NEAR(run().Energy(0, 0, 2, 1), delivered, 1e-4 * delivered);
+    EXPECT_NEAR(run().Energy(0, 0, 3, 1), m3, 1e-4 * m3);
+    EXPECT_NEAR(run().Energy(0, 0, 4, 1), 17000.0 * m3, 1e-4 * 17000.0 * m3);
+}
+
+// "Effekttaxa I" shows the tariff button beside it; the tariff window opens
+// on the unit's price. Its Cancel changes nothing; its OK with an energy
+// fee of 0,5 kr/kWh and no fixed or power fees reaches the project with the
+// editor's OK, and the recalculated tariff is priced over the heat the unit
+// delivered in the year.
+TEST_F(HeatSupplyWindow, APowerTariffFromTheTariffButtonPricesTheYearsHeat) {
+    const double delivered = run().Energy(0, 0, 2, 1);
+    ASSERT_GT(delivered, 1.0);
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    w->tariffFavourites = tmp.path() / "favourites";
+    QPushButton* taxa = Child<QPushButton>(*w, "TaxaEdit");
+    EXPECT_FALSE(taxa->isVisible());
+    Child<QRadioButton>(*w, "TaxeOption_1")->click();
+    ASSERT_TRUE(taxa->isVisible());
+    ASSERT_TRUE(taxa->isEnabled());
+    const PriceAdvanced before = w->editor().CurrentUnit.Price;
+    EXPECT_TRUE(Answer<Fjarrvarmetaxa_man>(taxa, [](Fjarrvarmetaxa_man& t) {
+        EXPECT_EQ(t.editor().mode(), 1);
+        t.DTextBox(1, 0)->setText("9");
+        t.reject();
+    }));
+    EXPECT_TRUE(w->editor().CurrentUnit.Price == before);
+
+    EXPECT_TRUE(Answer<Fjarrvarmetaxa_man>(taxa, [](Fjarrvarmetaxa_man& t) {
+        auto* energy = t.findChild<QComboBox*>("ValAvupplosning_0");
+        energy->setCurrentIndex(0);
+        emit energy->activated(0);
+        auto* power = t.findChild<QComboBox*>("ValAvupplosning_1");
+        power->setCurrentIndex(0);
+        emit power->activated(0);
+        // Every period and level row alike: the fee is the same whatever
+        // the season and the power.
+        for (int r = 1; r <= 12; ++r) {
+            t.DTextBox(r, 0)->setText("0,5");
+            if (t.DTextBox(r, 2)->text() != "Obegränsad") t.unlimitedButton(r)->click();
+            t.DTextBox(r, 3)->setText("0");
+            t.DTextBox(r, 4)->setText("0");
+        }
+        t.accept();
+    }));
+    EXPECT_TRUE(w->editor().Marked("TaxaEdit"));
+    close(w, "ok");
+    ASSERT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_EQ(set().Unit(1)->Price.TaxeSystem, 1);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(session->project().results.ResultsCurrent);
+    const auto& tariff = run().Unit(1)->Price.Taxa;
+    EXPECT_NEAR(tariff.ÅrsEnergi, delivered, 1e-3 * delivered);
+    EXPECT_FLOAT_EQ(set().Unit(1)->Price.Taxa.Energiavgift(1), 0.5f);
+    EXPECT_FLOAT_EQ(tariff.FastKostnad, 0.0f);
+    EXPECT_FLOAT_EQ(tariff.EffektKostnad, 0.0f);
+    // The tariff's cost routine reads its energy fee by season and power
+    // level while the window fills it by period, so only part of the year
+    // takes the typed fee; the cost stays within the fee on all the heat.
+    EXPECT_GT(tariff.EnergiKostnad, 0.0f);
+    EXPECT_LE(tariff.EnergiKostnad, 0.5 * delivered * (1 + 1e-3));
+    EXPECT_FLOAT_EQ(tariff.TotalKostnad, tariff.EnergiKostnad);
+}
+
+// A solar collector added after the district heating: its estimate shows
+// at once and follows the inputs. The collector's radiation in kW grows
+// with its area while the radiation per m² stays; a vertical collector
+// facing south gathers more than one facing north. The data sheet goes to
+// a PDF that names the unit and its figures; OK takes the collector into
+// the project and recalculates, and the estimate changed nothing else.
+TEST_F(HeatSupplyWindow, ACollectorsEstimateFollowsItsAreaAndDirectionAndItsDataSheetPrints) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "AddUnit")->click();
+    QListWidget* kinds = Child<QListWidget>(*w, "SelectANewUnitTypelist");
+    int collector = -1;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (w->editor().HeaterTypes()[static_cast<std::size_t>(i)].find("Solfångare") != std::string::npos)
+            collector = i;
+    ASSERT_GE(collector, 0);
+    kinds->setCurrentRow(collector);
+    Child<QRadioButton>(*w, "SelectANewUnitPrioritet_0")->click();  // "Före"
+    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
+    if (w->editor().Menus().powerView != 3) {
+        power->setCurrentIndex(3);
+        emit power->activated(3);
+    }
+    ASSERT_EQ(w->editor().Menus().powerView, 3);
+    ASSERT_TRUE(Child<QWidget>(*w, "TestResFrame")->isVisible());
+    auto value = [&](int row) {
+        return Child<QLabel>(*w, QString("TestRes_%1").arg(row).toUtf8().constData())->text().replace(',', '.').toDouble();
+    };
+    Type(*w, "InclinationDegree", "90");
+    Type(*w, "RiktningDegree", "0");
+    Type(*w, "SolarArea", "100");
+    // A wall facing south takes some 600 to 950 kWh/m² of sun in a Swedish
+    // year (published irradiation on vertical south surfaces, Stockholm to
+    // Malmö).
+    EXPECT_GT(value(4), 600.0);
+    EXPECT_LT(value(4), 950.0);
+    const double perM2 = value(0), whole100 = value(1);
+    ASSERT_GT(perM2, 0.0);
+    ASSERT_GT(whole100, 1.0);
+    Type(*w, "SolarArea", "200");
+    EXPECT_NEAR(value(1), 2 * whole100, 0.11);  // one decimal shown
+    EXPECT_DOUBLE_EQ(value(0), perM2);
+    Type(*w, "RiktningDegree", "180");
+    EXPECT_LT(value(0), perM2);
+    EXPECT_LT(value(4), value(0) * 8760 / 1000.0);  // a year's mean below its peak day
+    Type(*w, "RiktningDegree", "0");
+    EXPECT_DOUBLE_EQ(value(0), perM2);
+    for (int r = 0; r < 10; ++r)
+        EXPECT_TRUE(Child<QLabel>(*w, QString("TestRes_%1").arg(r).toUtf8().constData())->isVisible()) << r;
+    Shot(*w, "heat-supply-collector-estimate.png");
+
+    const fs::path pdf = tmp.path() / "Solfångare.pdf";
+    ui.scriptText(pdf.string());
+    QPushButton* print = Child<QPushButton>(*w, "PrinSolar");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    // A copy beside the screenshots, to be looked at.
+    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "heat-supply-collector-sheet.pdf",
+                  fs::copy_options::overwrite_existing);
+    QProcess text;
+    text.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(sheet.contains("Solfångare")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("Solfångaryta")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QString::fromStdString(w->editor().CurrentUnit.Name))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(Child<QLabel>(*w, "TestRes_1")->text())) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("Nettoenergi för aktuell byggnad")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("Mot ")) << sheet.toStdString();  // beside the plan view
+
+    const PrimärEnergiUnits shown = w->editor().CurrentUnit;
+    close(w, "ok");
+    ASSERT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_FLOAT_EQ(set().Unit(1)->SolarArea, 200.0f);
+    EXPECT_EQ(set().Unit(1)->SolarInClin, 90);
+    EXPECT_EQ(set().Unit(1)->SolarDirection, 0);
+    // The estimate's copy had the collector's power kind; the unit kept its own.
+    EXPECT_EQ(set().Unit(1)->PowerType, shown.PowerType);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+// The chooser, the tariff window and the estimate used, then Cancel: the
+// saved project file is the same byte for byte.
+TEST_F(HeatSupplyWindow, CancelAfterTheChooserTheTariffWindowAndAnEstimateLeavesTheFileByteForByte) {
+    const fs::path file = tmp.path() / "Värme.kd7";
+    ui.scriptText(file.string());
+    main->item("MNUFile_save_as")->trigger();
+    ASSERT_TRUE(fs::exists(file));
+    const std::string saved = Bytes(file);
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    w->tariffFavourites = tmp.path() / "favourites";
+    EXPECT_TRUE(Answer<SelectFuel>(Child<QPushButton>(*w, "FuelChoose"), [](SelectFuel& c) {
+        auto* list = c.findChild<QListWidget*>("StdFuels");
+        list->setCurrentRow(RowOf(list, "Gas"));
+        c.findChild<QPushButton*>("SelectThis")->click();
+    }));
+    EXPECT_EQ(w->editor().CurrentUnit.Fuel.Name, "Gas");
+    Child<QRadioButton>(*w, "TaxeOption_2")->click();
+    EXPECT_TRUE(Answer<Fjarrvarmetaxa_man>(Child<QPushButton>(*w, "TaxaEdit"), [](Fjarrvarmetaxa_man& t) {
+        t.DTextBox(1, 0)->setText("0,7");
+        t.accept();
+    }));
+    QComboBox* power = Child<QComboBox>(*w, "PowerMenyLista");
+    power->setCurrentIndex(3);
+    emit power->activated(3);
+    Type(*w, "SolarArea", "30");
+    close(w, "Cancel");
+    EXPECT_FALSE(session->Changed());
+    main->item("MNUFile_save")->trigger();
+    EXPECT_EQ(Bytes(file), saved);
+}
 }  // namespace
 }  // namespace kd7

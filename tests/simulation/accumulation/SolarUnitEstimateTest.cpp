@@ -1,0 +1,60 @@
+// The heat-supply editor's collector estimate over the last run: the year's
+// classes and needs taken from the run state, and no estimate before a run.
+#include "simulation/accumulation/SolarUnitEstimate.h"
+
+#include "platform/UserDialogs.h"
+#include "simulation/project/KD7module.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+TEST(SolarUnitEstimate, BeforeACalculationThereIsNothingToEstimateAndEveryTextIsADash) {
+    auto p = std::make_unique<KD7module>();
+    ScriptedUserDialogs ui;
+    std::array<std::string, 10> texts;
+    texts.fill("x");
+    EXPECT_FALSE(SolarEstimateAvailable(p->run));
+    EXPECT_FALSE(EstimateSolarUnit(*p, PrimärEnergiUnits{}, false, texts, ui));
+    for (const std::string& t : texts) EXPECT_EQ(t, "-");
+    EXPECT_TRUE(ui.said().empty());
+}
+
+TEST(SolarUnitEstimate, TheYearIsTheRunsClassHoursAndNeedsAndItsClassRange) {
+    auto r = std::make_unique<RunState>();
+    r->Kv_ClimateClassHours(1, -10) = 100;
+    r->Kv_ClimateClassHours(2, -10) = 50;
+    r->Kv_ClimateClassHours(0, -10) = 150;
+    r->Kv_ClimateClassHours(2, 20) = 30;
+    r->Kv_ClimateClassHours(0, 20) = 30;
+    r->Lv_RadiatorDemandByClass(1, -10) = 4;
+    r->Lv_BatteryDemandByClass(2, -10) = 2;
+    r->Lv_HotWaterDemandByClass(1, 20) = 1;
+    r->Kl_FtempMin(0) = -12;
+    r->Kl_FtempMax(0) = 22;
+    ASSERT_TRUE(SolarEstimateAvailable(*r));
+    const SolarYearInput y = SolarYearInputOfRun(*r);
+    EXPECT_EQ(y.FirstHourClass, -10);
+    EXPECT_EQ(y.LastHourClass, 20);  // night hours count too
+    EXPECT_EQ(y.FirstClimateClass, -12);
+    EXPECT_EQ(y.LastClimateClass, 22);
+    EXPECT_FLOAT_EQ(y.Kv_HoursByClass(1, -10), 100);
+    EXPECT_FLOAT_EQ(y.Kv_HoursByClass(2, -10), 50);
+    EXPECT_FLOAT_EQ(y.Kv_HoursByClass(2, 20), 30);
+    EXPECT_FLOAT_EQ(y.Lv_RadNeedByClass(1, -10), 4);
+    EXPECT_FLOAT_EQ(y.Lv_VentNeedByClass(2, -10), 2);
+    EXPECT_FLOAT_EQ(y.Lv_WaterNeedByClass(1, 20), 1);
+
+    // A run that left no class range of its own: the classes with hours.
+    r->Kl_FtempMin(0) = 5;
+    r->Kl_FtempMax(0) = -5;
+    const SolarYearInput z = SolarYearInputOfRun(*r);
+    EXPECT_EQ(z.FirstClimateClass, -10);
+    EXPECT_EQ(z.LastClimateClass, 20);
+}
+
+}  // namespace
+}  // namespace kd7
