@@ -224,23 +224,22 @@ int Graph_Menu::ask(const GraphResultClass& calc, GraphResultClass& revised) {
     KD7ArchFile& a = editor_.Arch();
     SketchAccknowHost host(a, numbers_, texts_);
     Accknow w(host, calc, revised, this);
-    // The site plan: line 0 the house's box, then every body's walls.
-    std::vector<std::array<float, 4>> plan;
-    const SketchTables& t = a.Sketch();
-    plan.push_back({t.HouseCorner(1, 1), t.HouseCorner(1, 2), t.HouseCorner(2, 1), t.HouseCorner(2, 2)});
-    for (int i = 1; i <= a.CubeNr; ++i) {
-        const CubeClass& b = a.Cube(i);
-        const sketch::Footprint f = sketch::FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle);
-        for (int k = 0; k < 4; ++k) {
-            const auto& p = f.p[static_cast<std::size_t>(k)];
-            const auto& q = f.p[static_cast<std::size_t>((k + 1) % 4)];
-            plan.push_back({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(q[0]),
-                            static_cast<float>(q[1])});
-        }
-    }
+    // The oblique view, and each level's outline as one range of lines.
+    const sketch::AcceptanceDrawing d = sketch::SetPointForDrawing(a);
     Accknow::LevelRanges ranges{{{{0, 256}, {0, 256}}}};
     Accknow::LevelLines lines{{{{0, 256}, {0, 256}, {0, 3}}}};
-    w.SetData(static_cast<int>(plan.size()) - 1, plan, ranges, lines);
+    for (std::size_t k = 0; k < d.levels.size() && k < 256; ++k) {
+        const int level = static_cast<int>(k) + 1;
+        // The table holds 256 lines a level; more are left out of the views.
+        const int n = std::min<int>(256, static_cast<int>(d.levels[k].size()));
+        if (n == 0) continue;
+        ranges(level, 1) = 1;
+        ranges(level, 4) = 1;
+        ranges(level, 5) = static_cast<std::int16_t>(n);
+        for (int s = 1; s <= n; ++s)
+            for (int c = 0; c < 4; ++c) lines(level, s, c) = d.levels[k][static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(c)];
+    }
+    w.SetData(static_cast<int>(d.view.size()) - 1, d.view, ranges, lines);
     w.exec();
     // Closed without an answer (its close box): as Cancel.
     return host.status == 1 ? 1 : 2;
