@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -211,6 +212,104 @@ TEST_F(SketchMenu, TwoBodiesOnTheSitePlanAndTheFillScreenMode) {
     w->findChild<QCheckBox*>("Side")->setChecked(true);
     EXPECT_GT(w->lot()->width(), normal.width());
     Shot(*w->lot(), "sketch-fill-screen.png");
+}
+
+// The run's solar gain through the south windows, summed over the classes.
+double SouthSolarGain(const KD7module& p) {
+    double s = 0;
+    for (int a = 1; a <= 2; ++a)
+        for (int c = -100; c <= 100; ++c) s += p.run.SolarRun.Kv_SolarFacade(1, 0, a, c);
+    return s;
+}
+
+// A copy of the house stands first clear to the east, then in front of it
+// to the south: there it hides the part of the house's south wall it
+// covers, and that part's windows take no sun.
+TEST_F(SketchMenu, ABodyToTheSouthShadesTheSouthWindowsItCovers) {
+    KD7module& p = session->project();
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    KD7ArchFile& arch = p.envelope.BuildingArch;
+    ASSERT_EQ(arch.CubeNr, 1);
+    const CubeClass& house = arch.Cube(1);
+    ASSERT_EQ(house.Angle, 0);
+    const float xl = house.XL, yl = house.YL;
+
+    // The house alone: its south windows.
+    ASSERT_TRUE(calculate(*w, "Acnolige"));
+    const double alone = p.building.Bv_Window(0, 0);
+    ASSERT_GT(alone, 0);
+    ASSERT_GT(SouthSolarGain(p), 0);
+
+    // Copy it from its panel (right button on the house).
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Mouse(w->lot(), QEvent::MouseButtonPress, w->pixelOf(house.Xo, house.Yo), Qt::RightButton, Qt::RightButton);
+    Mouse(w->lot(), QEvent::MouseButtonRelease, w->pixelOf(house.Xo, house.Yo), Qt::NoButton, Qt::RightButton);
+    auto* panel = w->findChild<QMenu*>("PartProperty");
+    ASSERT_NE(panel, nullptr);
+    QAction* copy = panel->findChild<QAction*>("PropL_2");
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    panel->close();
+    ASSERT_EQ(arch.CubeNr, 2);
+    CubeClass& other = arch.Cube(2);
+
+    auto moveCopy = [&](double x, double y) {
+        QTest::mouseClick(w->findChild<QPushButton*>("elPart"), Qt::LeftButton);
+        auto* list = w->findChild<QListWidget*>("PartSelection");
+        ASSERT_TRUE(list && list->count() == 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        ASSERT_EQ(arch.Sketch().ValdFigur, 2);
+        DragFromTo(w->lot(), w->pixelOf(other.Xo, other.Yo), w->pixelOf(x, y));
+    };
+    // Clear to the east, on the same line: nothing stands south of either.
+    moveCopy(house.Xo + xl + 6, house.Yo);
+    ASSERT_GT(other.Xo - house.Xo, xl);
+    ASSERT_NEAR(other.Yo, house.Yo, 0.2);
+    ASSERT_TRUE(calculate(*w, "Acnolige"));
+    const double clear = p.building.Bv_Window(0, 0);
+    const double gainClear = SouthSolarGain(p);
+    EXPECT_NEAR(clear, 2 * alone, 0.01 * alone);
+
+    // South of the house, shifted east by about a third of its length.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    moveCopy(house.Xo + xl / 3, house.Yo - yl - 4);
+    ASSERT_LT(other.Yo + yl / 2, house.Yo - yl / 2);
+    const double covered = xl - std::fabs(other.Xo - house.Xo);
+    ASSERT_GT(covered, 0.3 * xl);
+    ASSERT_LT(covered, xl);
+
+    // The acceptance window shows the levels and the side view.
+    int intervals = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto* acc = qobject_cast<Accknow*>(QApplication::activeModalWidget()))
+            if (auto* list = acc->findChild<QListWidget*>("Intervalllist")) intervals = list->count();
+    });
+    ASSERT_TRUE(calculate(*w, "Acnolige"));
+    EXPECT_EQ(intervals, arch.Sketch().HeigthNr);
+    // By hand: the covered share of the house's south wall shows no window.
+    const double shaded = p.building.Bv_Window(0, 0);
+    const double fraction = covered / xl;
+    EXPECT_NEAR(shaded, alone * (2 - fraction), 0.01 * alone);
+    // The same windows and sun: the south gain falls in the same proportion.
+    const double gainShaded = SouthSolarGain(p);
+    EXPECT_LT(gainShaded, gainClear);
+    EXPECT_NEAR(gainShaded / gainClear, (2 - fraction) / 2, 0.01);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+
+    // Cancel in the acceptance window of the shaded drawing: the saved
+    // project stays byte for byte.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    const fs::path file = tmp.path() / "Skuggad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    ASSERT_TRUE(calculate(*w, "Cancel"));
+    EXPECT_EQ(p.building.Bv_Window(0, 0), static_cast<float>(shaded));
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
 }
 
 }  // namespace
