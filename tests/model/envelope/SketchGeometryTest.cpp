@@ -286,6 +286,31 @@ TEST_F(SketchGeometry, ALowBodyInFrontShadesTheSouthWindowsOfItsLevelOnly) {
     EXPECT_NEAR(both.Fasade(sketch::NormToKD7(3)).WindowSolarfactor, 0.5, 1e-4);
 }
 
+// The acceptance window's drawing of one body 10 x 8, 6 high: x is drawn
+// as x + y/5 and the height as h + y/5.
+TEST_F(SketchGeometry, TheObliqueViewAndTheLevelOutlines) {
+    Body(5, 4, 10, 8, 6);
+    const sketch::AcceptanceDrawing d = sketch::SetPointForDrawing(arch);
+    // The bounds, four walls at the top with their edges, four at the ground.
+    ASSERT_EQ(d.view.size(), 1u + 8 + 4);
+    const std::array<float, 4> bounds{0, 0, 10 + 8 / 5.f, 6 + 8 / 5.f};
+    for (std::size_t c = 0; c < 4; ++c) EXPECT_NEAR(d.view[0][c], bounds[c], 1e-4) << c;
+    // The first wall runs from the corner (0, 8) down to (0, 0).
+    const std::array<float, 4> top{8 / 5.f, 6 + 8 / 5.f, 0, 6};
+    const std::array<float, 4> edge{8 / 5.f, 6 + 8 / 5.f, 8 / 5.f, 8 / 5.f};
+    const std::array<float, 4> ground{8 / 5.f, 8 / 5.f, 0, 0};
+    for (std::size_t c = 0; c < 4; ++c) {
+        EXPECT_NEAR(d.view[1][c], top[c], 1e-4) << c;
+        EXPECT_NEAR(d.view[2][c], edge[c], 1e-4) << c;
+        EXPECT_NEAR(d.view[9][c], ground[c], 1e-4) << c;
+    }
+    // One level, its outline 2 (10 + 8) long.
+    ASSERT_EQ(d.levels.size(), 1u);
+    double around = 0;
+    for (const auto& l : d.levels[0]) around += std::hypot(l[2] - l[0], l[3] - l[1]);
+    EXPECT_NEAR(around, 36, 1e-4);
+}
+
 TEST_F(SketchGeometry, NoBodiesIsNoCalculation) {
     GraphResultClass r;
     EXPECT_NE(sketch::CalcSketch(arch, r, ui), "");
