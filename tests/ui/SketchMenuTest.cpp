@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -212,6 +213,40 @@ TEST_F(SketchMenu, TwoBodiesOnTheSitePlanAndTheFillScreenMode) {
     w->findChild<QCheckBox*>("Side")->setChecked(true);
     EXPECT_GT(w->lot()->width(), normal.width());
     Shot(*w->lot(), "sketch-fill-screen.png");
+
+    // Filling the screen, the plan shows part of the site at a larger scale;
+    // the scroll bar reaches the rest and the overview frames what is seen.
+    const SketchEditor::PlanLayout& v = w->layout();
+    ASSERT_TRUE(v.fill);
+    EXPECT_GT(w->lot()->width() / (v.x1 - v.x0), normal.width() / double(arch.Lot_Width));
+    auto* bar = w->findChild<QScrollBar*>("PicScroll");
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_EQ(bar->maximum(), v.scrollMax);
+    PictureBox* overview = w->overview();
+    ASSERT_TRUE(overview && overview->isVisible());
+    auto red = [&] {
+        const QImage& img = overview->image();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    };
+    EXPECT_GT(red(), 0);
+    if (v.scrollMax > 0) {
+        const QPoint before = w->pixelOf(b.Xo, b.Yo);
+        bar->setValue(v.scrollMax);
+        EXPECT_NEAR(v.scrollDirectionX == 0 ? v.y0 : v.x0, v.scrollMax, 1.0);
+        EXPECT_NE(w->pixelOf(b.Xo, b.Yo), before);
+        // The pointer still lands in plan metres: a drag moves the body by its length.
+        const float xo = b.Xo, yo = b.Yo;
+        QTest::mouseClick(w->findChild<QPushButton*>("elPart"), Qt::LeftButton);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        const QPoint from2 = w->pixelOf(xo, yo);
+        DragFromTo(w->lot(), from2, w->pixelOf(xo, yo - 5));
+        EXPECT_NEAR(b.Yo, yo - 5, 0.2);
+        EXPECT_NEAR(b.Xo, xo, 0.2);
+    }
+    Shot(*w, "sketch-fill-screen-window.png");
 }
 
 // The run's solar gain through the south windows, summed over the classes.

@@ -12,6 +12,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,10 +55,10 @@ public:
     explicit Lot(Graph_Menu& owner) : PictureBox(owner.lotArea()), owner_(owner) { setMouseTracking(true); }
 
     QPointF planOf(const QPointF& px) const {
-        const KD7ArchFile& a = owner_.editor_.Arch();
-        const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
+        const SketchEditor::PlanLayout& v = owner_.layout_;
         const QSize s = pictureSize();
-        return {w * px.x() / std::max(1, s.width()), l * (1 - px.y() / std::max(1, s.height()))};
+        return {v.x0 + (v.x1 - v.x0) * px.x() / std::max(1, s.width()),
+                v.y1 - (v.y1 - v.y0) * px.y() / std::max(1, s.height())};
     }
 
 protected:
@@ -109,6 +112,14 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Se
     lot_ = new Lot(*this);
     lot_->setObjectName("Lot");
     ui_->LotArea->setWidget(lot_);
+    scrollPic_ = new PictureBox(ui_->ScrollPicHolder);
+    scrollPic_->setObjectName("ScrollPic");
+    ui_->ScrollPicHolder->layout()->addWidget(scrollPic_);
+    scrollPic_->hide();
+    ui_->LotArea->viewport()->installEventFilter(this);
+    // Room for the 800-pixel plan.
+    resize(1100, 800);
+    connect(ui_->PicScroll, &QScrollBar::valueChanged, this, [this] { DrawLot(); });
     if (texts_) ui_->Degrq->setToolTip(QString::fromStdString(texts_->Strings(3562)));
     connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
     connect(ui_->filing, &QPushButton::clicked, this, [this] {
@@ -163,27 +174,55 @@ Graph_Menu::~Graph_Menu() = default;
 QWidget* Graph_Menu::lotArea() const { return ui_->LotArea; }
 
 QPoint Graph_Menu::pixelOf(double x, double y) const {
-    const KD7ArchFile& a = const_cast<Graph_Menu*>(this)->editor_.Arch();
-    const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
+    const SketchEditor::PlanLayout& v = layout_;
     const QSize s = lot_->pictureSize();
-    return {static_cast<int>(std::lround(x / w * s.width())), static_cast<int>(std::lround((1 - y / l) * s.height()))};
+    return {static_cast<int>(std::lround((x - v.x0) / (v.x1 - v.x0) * s.width())),
+            static_cast<int>(std::lround((v.y1 - y) / (v.y1 - v.y0) * s.height()))};
 }
 
 void Graph_Menu::DrawLot() {
-    KD7ArchFile& a = editor_.Arch();
-    const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
-    a.Sketch().HBK = static_cast<float>(l / w);
-    // The plan keeps the site's proportions; filling the screen doubles it
-    // and the area scrolls.
-    const int width = ui_->Side->isChecked() ? 1600 : 800;
-    lot_->resizePicture(width, static_cast<int>(std::lround(width * l / w)));
+    const bool fill = ui_->Side->isChecked();
+    QScrollArea* area = ui_->LotArea;
+    area->setHorizontalScrollBarPolicy(fill ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(fill ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const QSize room = area->viewport()->size() - QSize(2, 2);
+    QScrollBar* bar = ui_->PicScroll;
+    // The normal plan is 800 pixels wide at the site's proportions.
+    layout_ = editor_.FitPlan(fill, 800, room.width(), room.height(), bar->value(), ui_->NewSquar->width());
+    lot_->resizePicture(layout_.width, layout_.height);
     lot_->resize(lot_->pictureSize());
+    if (layout_.fill) {
+        const QSignalBlocker quiet(bar);
+        // Beside the plan when it scrolls along Y (north at the top), below it along X.
+        const bool alongY = layout_.scrollDirectionX == 0;
+        bar->setOrientation(alongY ? Qt::Vertical : Qt::Horizontal);
+        bar->setInvertedAppearance(alongY);
+        ui_->planGrid->removeWidget(bar);
+        ui_->planGrid->addWidget(bar, alongY ? 0 : 1, alongY ? 1 : 0);
+        bar->setRange(0, layout_.scrollMax);
+        scrollPic_->resizePicture(layout_.overviewWidth, layout_.overviewHeight);
+        scrollPic_->setFixedSize(scrollPic_->pictureSize());
+    }
+    bar->setVisible(layout_.fill);
+    scrollPic_->setVisible(layout_.fill);
     DrawAll();
 }
 
 void Graph_Menu::DrawAll() {
-    editor_.DrawAll(lot_->surface());
+    editor_.DrawAll(lot_->surface(), layout_);
     lot_->refresh();
+    if (layout_.fill) {
+        editor_.DrawOverview(scrollPic_->surface(), layout_);
+        scrollPic_->refresh();
+    }
+}
+
+bool Graph_Menu::eventFilter(QObject* watched, QEvent* event) {
+    // The fill-screen plan follows the drawing area.
+    if (watched == ui_->LotArea->viewport() && event->type() == QEvent::Resize && ui_->Side->isChecked() &&
+        ui_->LotArea->viewport()->size() - QSize(2, 2) != QSize(layout_.width, layout_.height))
+        DrawLot();
+    return QDialog::eventFilter(watched, event);
 }
 
 void Graph_Menu::showPanel(const QPoint& at) {

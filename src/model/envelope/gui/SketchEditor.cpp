@@ -11,6 +11,7 @@
 #include "platform/DrawingSurface.h"
 #include "platform/UserDialogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -434,10 +435,84 @@ std::array<std::array<double, 2>, 4> SketchEditor::PickedOutline() const {
     return f.p;
 }
 
-void SketchEditor::DrawAll(DrawingSurface& pic) {
+SketchEditor::PlanLayout SketchEditor::FitPlan(bool fill, int normalWidth, int areaWidth, int areaHeight,
+                                               double scroll, int overviewSide) {
+    const double w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
+    const double l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
+    const double hbk = l / w;
+    t().HBK = static_cast<float>(hbk);
+    PlanLayout p;
+    p.fill = fill;
+    p.x1 = w;
+    p.y1 = l;
+    if (!fill || areaWidth < 1 || areaHeight < 1) {
+        p.width = std::max(1, normalWidth);
+        p.height = std::max(1, static_cast<int>(std::lround(p.width * hbk)));
+        return p;
+    }
+    p.width = areaWidth;
+    p.height = areaHeight;
+    // Above 1 when the site is relatively longer than the area.
+    const double r = hbk / (static_cast<double>(areaHeight) / areaWidth);
+    if (r > 1) {
+        t().ScrollDirectionX = 0;
+        t().ScrollValue = static_cast<float>((1 - 1 / r) * l);
+    } else {
+        t().ScrollDirectionX = 1;
+        t().ScrollValue = static_cast<float>((1 - r) * w);
+    }
+    p.scrollDirectionX = t().ScrollDirectionX;
+    p.scrollValue = t().ScrollValue;
+    p.scrollMax = static_cast<int>(std::lround(p.scrollValue));
+    // The bar's whole metres: its end reaches the site's end.
+    p.scroll = scroll >= p.scrollMax ? p.scrollValue : std::clamp(scroll, 0.0, static_cast<double>(p.scrollValue));
+    if (p.scrollDirectionX == 0) {
+        p.y0 = p.scroll;
+        p.y1 = p.scroll + l - p.scrollValue;
+    } else {
+        p.x0 = p.scroll;
+        p.x1 = p.scroll + w - p.scrollValue;
+    }
+    // The overview has the site's proportions, its longer side given.
+    if (hbk > 1) {
+        p.overviewHeight = overviewSide;
+        p.overviewWidth = std::max(1, static_cast<int>(std::lround(overviewSide / hbk)));
+    } else {
+        p.overviewWidth = overviewSide;
+        p.overviewHeight = std::max(1, static_cast<int>(std::lround(overviewSide * hbk)));
+    }
+    return p;
+}
+
+void SketchEditor::DrawOverview(DrawingSurface& pic, const PlanLayout& layout) {
     const float w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
     const float l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
     pic.setScale(0, l, w, 0);
+    pic.setBackColour(RGB(255, 255, 255));
+    pic.clear();
+    pic.setLineWidth(1);
+    pic.setForeColour(RGB(0, 0, 0));
+    for (int i = 1; i <= arch_.CubeNr; ++i) {
+        const CubeClass& b = arch_.Cube(i);
+        const sketch::Footprint f = sketch::FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle);
+        for (std::size_t k = 0; k < 4; ++k)
+            pic.line(f.p[k][0], f.p[k][1], f.p[(k + 1) % 4][0], f.p[(k + 1) % 4][1]);
+    }
+    pic.setForeColour(RGB(255, 0, 0));
+    pic.box(layout.x0, layout.y0, layout.x1, layout.y1);
+}
+
+void SketchEditor::DrawAll(DrawingSurface& pic) {
+    PlanLayout whole;
+    whole.x1 = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
+    whole.y1 = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
+    DrawAll(pic, whole);
+}
+
+void SketchEditor::DrawAll(DrawingSurface& pic, const PlanLayout& layout) {
+    const float w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
+    const float l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
+    pic.setScale(layout.x0, layout.y1, layout.x1, layout.y0);
     pic.setBackColour(RGB(255, 255, 255));
     pic.clear();
     // The grid, every Lot_GridDrawThick-th line thick.

@@ -90,9 +90,35 @@ public:
     float PressX = 0, PressY = 0;
     int ShownMenu = 0;  // 1 the property panel, 2 the body list is asked for
 
+    // Where the plan goes. Normally the whole site, `normalWidth` pixels
+    // wide at the site's proportions. Filling the screen, the plan takes the
+    // whole drawing area of `areaWidth` x `areaHeight` pixels at the scale
+    // that fits the site across; the rest of it along the other direction is
+    // reached by scrolling (`scroll` metres in), and a small overview of
+    // `overviewSide` pixels on its longer side marks the part in sight.
+    struct PlanLayout {
+        bool fill = false;
+        int width = 0, height = 0;
+        // Filling the screen: 0 the plan scrolls along Y, 1 along X, by at
+        // most scrollValue metres; the scroll bar runs 0..scrollMax.
+        int scrollDirectionX = 0;
+        float scrollValue = 0;
+        int scrollMax = 0;
+        double scroll = 0;
+        // The part of the site in sight, metres.
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        int overviewWidth = 0, overviewHeight = 0;
+    };
+    PlanLayout FitPlan(bool fill, int normalWidth, int areaWidth, int areaHeight, double scroll, int overviewSide);
+
     // Draws the plan: the bodies with the selected one's handles, and the
-    // picked body's outline while it is dragged.
+    // picked body's outline while it is dragged; the whole site, or the
+    // part of it that the layout shows.
     void DrawAll(DrawingSurface& surface);
+    void DrawAll(DrawingSurface& surface, const PlanLayout& layout);
+    // The overview of the fill-screen plan: the site with the bodies, and
+    // the part in sight framed in red.
+    void DrawOverview(DrawingSurface& surface, const PlanLayout& layout);
     // The picked outline (corners) from the drawing state.
     std::array<std::array<double, 2>, 4> PickedOutline() const;
 
