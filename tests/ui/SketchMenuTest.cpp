@@ -19,7 +19,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -345,6 +347,74 @@ TEST_F(SketchMenu, ABodyToTheSouthShadesTheSouthWindowsItCovers) {
     EXPECT_EQ(p.building.Bv_Window(0, 0), static_cast<float>(shaded));
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
+}
+
+// The settings button: the plot made narrower pushes the house back inside
+// it, the leakage and internal mass reach the building input and the
+// project is recalculated; a box that is not a number is told and stores
+// nothing; Cancel leaves the saved project as it was.
+TEST_F(SketchMenu, TheSettingsReachTheDrawingAndTheBuildingInput) {
+    KD7module& p = session->project();
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    KD7ArchFile& arch = p.envelope.BuildingArch;
+    const fs::path file = tmp.path() / "Installningar.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    auto settings = [&]() -> QDialog* {
+        QTest::mouseClick(w->findChild<QPushButton*>("Options"), Qt::LeftButton);
+        QDialog* o = w->findChild<QDialog*>("OptionsGraf");
+        EXPECT_TRUE(o && o->isVisible() && !o->isModal());
+        return o;
+    };
+    auto box = [](QDialog* o, const char* name) { return o->findChild<QLineEdit*>(name); };
+
+    // Cancel: nothing stored.
+    QDialog* o = settings();
+    ASSERT_NE(o, nullptr);
+    box(o, "leaking")->setText("3");
+    QTest::mouseClick(o->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_TRUE(Bytes(file) == saved);
+
+    o = settings();
+    ASSERT_NE(o, nullptr);
+    // The boxes show what is stored, so that OK keeps it.
+    EXPECT_EQ(box(o, "Lot_Width")->text().toDouble(), arch.Lot_Width);
+    const CubeClass& b = arch.Cube(1);
+    ASSERT_EQ(b.Angle, 0);
+    const float xl = b.XL, right = b.Xo + b.XL / 2;
+    const float width = std::floor(right - 1);
+    ASSERT_GT(width, xl);
+    // Not a number: told, nothing stored, the window stays.
+    box(o, "Lot_Width")->setText("bred");
+    ui.clear();
+    QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    EXPECT_FALSE(ui.messages().empty());
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_NE(arch.Lot_Width, width);
+
+    box(o, "Lot_Width")->setText(QString::number(width));
+    box(o, "leaking")->setText("0.5");
+    box(o, "leakfakt")->setText("0.8");
+    QTest::mouseClick(o->findChild<QRadioButton*>("Tyngd_0"), Qt::LeftButton);
+    EXPECT_EQ(box(o, "fleffekt")->text(), "2000000");
+    p.results.ResultsCurrent = false;
+    QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(arch.Lot_Width, width);
+    // Beyond the plot the house moves back: its centre to the width less its length.
+    EXPECT_FLOAT_EQ(b.Xo, width - xl);
+    EXPECT_FLOAT_EQ(b.XL, xl);
+    EXPECT_FLOAT_EQ(p.building.Bv_Leaking, 0.5f);
+    EXPECT_FLOAT_EQ(p.building.Bv_Leaking2, 0.8f);
+    // 100 (0.8 / 0.5 - 1) / sqrt 20 = 13.416
+    EXPECT_NEAR(p.building.Bv_Leakfakt, 13.416, 1e-3);
+    EXPECT_FLOAT_EQ(p.building.Lv_MaxStoreEffekt, 2000000);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(w->layout().x1, width);
 }
 
 }  // namespace

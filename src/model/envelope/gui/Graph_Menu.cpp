@@ -3,6 +3,7 @@
 #include "model/envelope/KD7ArchFile.h"
 #include "model/envelope/SketchGeometry.h"
 #include "model/envelope/gui/Accknow.h"
+#include "model/envelope/gui/OptionsGraf.h"
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "platform/UserDialogs.h"
@@ -159,6 +160,7 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Se
         DrawAll();
     });
     connect(ui_->Calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });
+    connect(ui_->Options, &QPushButton::clicked, this, [this] { Options_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] {
         // Nothing is computed or transferred; the result window shows.
         emit calculated();
@@ -301,6 +303,17 @@ void Graph_Menu::PrintGraph_Click() {
         pdf.discardDocument();
         ui.message((texts_ ? texts_->Strings(8856) : std::string()) + " " + file->string(), "KD7", MessageIcon::Warning);
     }
+}
+
+QDialog* Graph_Menu::options() const { return options_; }
+
+void Graph_Menu::Options_Click() {
+    if (!options_) {
+        options_ = new OptionsGraf(editor_, numbers_, texts_, [this] { DrawLot(); }, this);
+        options_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    options_->show();
+    options_->raise();
 }
 
 void Graph_Menu::Calculate_Click() {

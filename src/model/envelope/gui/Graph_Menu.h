@@ -6,6 +6,7 @@
 #include "model/envelope/gui/SketchEditor.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class Graph_Menu;
 namespace kd7 {
 
 class Accknow;
+class OptionsGraf;
 class PictureBox;
 class TextTable;
 struct NumericInputContext;
@@ -40,6 +42,9 @@ public:
     const SketchEditor::PlanLayout& layout() const { return layout_; }
     PictureBox* overview() const { return scrollPic_; }
     void Calculate_Click();
+    // The settings window, shown beside the editor.
+    void Options_Click();
+    QDialog* options() const;
     // Prints the building's description (to a PDF document).
     void PrintGraph_Click();
 
@@ -65,6 +70,7 @@ private:
     PictureBox* lot_ = nullptr;
     PictureBox* scrollPic_ = nullptr;
     SketchEditor::PlanLayout layout_;
+    QPointer<QDialog> options_;
     int turnAngle_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "model/envelope/gui/SketchEditor.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/KD7ArchFile.h"
@@ -623,6 +624,96 @@ bool SketchEditor::PrintDescription(const DescriptionPages& d, DrawingSurface& p
             page.printAt(3 * cm, (7 + 0.4 * static_cast<double>(j + 1) - 4) * cm, d.pages[p][j], RGB(0, 0, 0));
     }
     return page.endDocument();
+}
+
+int SketchEditor::MassClass(float v) {
+    // The midpoints between the three class figures.
+    if (v > 1250000) return 0;
+    if (v >= 300000) return 1;
+    return 2;
+}
+
+const char* SketchEditor::MassFigure(int massClass) {
+    switch (massClass) {
+        case 0: return "2000000";
+        case 2: return "100000";
+        default: return "500000";
+    }
+}
+
+SketchEditor::SketchOptions SketchEditor::OpenOptions(const NumericInputContext& numbers) {
+    // Opening changes nothing: the project counts as changed when OK stores.
+    const std::string sign = numbers.decimalSign.empty() ? "." : numbers.decimalSign;
+    auto text = [&sign](float v) { return GeneralText(v, sign[0]); };
+    SketchOptions o;
+    o.lotLength = text(arch_.Lot_Length);
+    o.lotWidth = text(arch_.Lot_Width);
+    o.lotAngle = text(arch_.Lot_Direction);
+    o.grid = text(arch_.Lot_Grid);
+    o.gridDraw = text(arch_.Lot_GridDraw);
+    o.gridDrawThick = std::to_string(arch_.Lot_GridDrawThick);
+    o.lockValues = arch_.GraphicRights == 1;
+    o.mass = MassClass(input_.Lv_MaxStoreEffekt);
+    o.fleffekt = MassFigure(o.mass);
+    // The leakage as the project holds it, so that OK keeps it.
+    o.leaking = text(input_.Bv_Leaking);
+    o.leakfakt = text(input_.Bv_Leaking2);
+    return o;
+}
+
+bool SketchEditor::ApplyOptions(const SketchOptions& o, const NumericInputContext& numbers) {
+    const std::pair<const std::string*, const char*> boxes[] = {
+        {&o.lotLength, "Längd i Nord-Syd riktning"}, {&o.lotWidth, "Längd i Öst-Väst riktning"},
+        {&o.lotAngle, "vädersträck"},                {&o.grid, "upplösning i graf"},
+        {&o.gridDraw, "Rita stödlinjer med upplösning"}, {&o.gridDrawThick, "Rita vart"},
+        {&o.fleffekt, "Inre massa"},                 {&o.leaking, "Luftläckage"},
+        {&o.leakfakt, "Luftläckagets variation"}};
+    double v[9] = {};
+    for (std::size_t k = 0; k < 9; ++k) {
+        const auto n = Global::LocaleNumber(*boxes[k].first, numbers);
+        if (!n || !std::isfinite(*n)) {
+            s_.ui.message(std::string(s_.text ? s_.text(9600) : std::string()) + " " + boxes[k].second + ": " +
+                              *boxes[k].first,
+                          "KD7", MessageIcon::Warning);
+            return false;
+        }
+        v[k] = *n;
+    }
+    if (!(v[0] > 0) || !(v[1] > 0)) {
+        // The plan is fitted by both lengths: a plot without extent cannot be drawn.
+        s_.ui.message(std::string(s_.text ? s_.text(9601) : std::string()), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    arch_.GraphicRights = o.lockValues ? 1 : 0;
+    arch_.Lot_GridDrawThick = static_cast<std::int16_t>(std::clamp(std::lround(v[5]), -32768L, 32767L));
+    arch_.Lot_GridDraw = static_cast<float>(v[4]);
+    arch_.Lot_Grid = static_cast<float>(v[3]);
+    arch_.Lot_Length = static_cast<float>(v[0]);
+    arch_.Lot_Width = static_cast<float>(v[1]);
+    arch_.Lot_Direction = static_cast<float>(v[2]);
+    // Bodies beyond the plot are moved back, never resized.
+    for (int i = 1; i <= arch_.CubeNr; ++i) {
+        CubeClass& b = arch_.Cube(i);
+        double maxX = -1e30, maxY = -1e30;
+        for (const auto& p : sketch::FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle).p) {
+            maxX = std::max(maxX, p[0]);
+            maxY = std::max(maxY, p[1]);
+        }
+        if (maxX > arch_.Lot_Width) b.Xo = arch_.Lot_Width - b.XL;
+        if (maxY > arch_.Lot_Length) b.Yo = arch_.Lot_Length - b.YL;
+    }
+    input_.Bv_Leaking = static_cast<float>(v[7]);
+    // The leakage at 20 K, and the factor by which it grows with the root
+    // of the temperature difference.
+    input_.Bv_Leaking2 = static_cast<float>(v[8]);
+    input_.Bv_Leakfakt = std::fabs(input_.Bv_Leaking) > 0.01f
+                             ? static_cast<float>(100.0 * (v[8] / input_.Bv_Leaking - 1) / std::sqrt(20.0))
+                             : 0.0f;
+    input_.Lv_MaxStoreEffekt = static_cast<float>(v[6]);
+    rebuild();
+    s_.hooks.changed("OptionsGraf");
+    s_.hooks.calculate();
+    return true;
 }
 
 int SketchEditor::SetKD7_Data() {

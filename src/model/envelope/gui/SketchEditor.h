@@ -21,6 +21,7 @@ class KD7ArchFile;
 class SketchTables;
 class UserDialogs;
 struct BuildingInput;
+struct NumericInputContext;
 
 class SketchEditor {
 public:
@@ -138,6 +139,26 @@ public:
     // Prints the pages on a page surface of `unitsPerCm` device units to a
     // centimetre; false when the device refused a page.
     static bool PrintDescription(const DescriptionPages& d, DrawingSurface& page, double unitsPerCm);
+
+    // The editor's settings ("Inställningar"): the plot, its grid and the
+    // lock, and the drawn building's internal mass and air leakage, as the
+    // window's boxes show them.
+    struct SketchOptions {
+        std::string lotLength, lotWidth, lotAngle, grid, gridDraw, gridDrawThick;
+        bool lockValues = false;
+        // 0 heavy, 1 medium, 2 light; fleffekt the storage figure of the class.
+        int mass = 1;
+        std::string fleffekt, leaking, leakfakt;
+    };
+    // The internal-mass class of a storage figure and the figure of a class.
+    static int MassClass(float maxStoreEffekt);
+    static const char* MassFigure(int massClass);
+    // The Options button: the settings as they are stored.
+    SketchOptions OpenOptions(const NumericInputContext& numbers);
+    // OK of the settings: stores them, moves bodies beyond the plot back
+    // inside it and recalculates. A box that is not a number is told and
+    // nothing is stored (false).
+    bool ApplyOptions(const SketchOptions& o, const NumericInputContext& numbers);
 
     // Calculate: the geometry, the acceptance, the transfer and the run.
     // Returns 1 when the summary was accepted and transferred, else 0; any
