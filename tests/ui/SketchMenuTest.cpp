@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -321,8 +322,16 @@ TEST_F(SketchMenu, ABodyToTheSouthShadesTheSouthWindowsItCovers) {
     // The acceptance window shows the levels and the side view.
     int intervals = -1;
     QTimer::singleShot(0, [&] {
-        if (auto* acc = qobject_cast<Accknow*>(QApplication::activeModalWidget()))
+        if (auto* acc = qobject_cast<Accknow*>(QApplication::activeModalWidget())) {
             if (auto* list = acc->findChild<QListWidget*>("Intervalllist")) intervals = list->count();
+            auto* tabs = acc->findChild<QTabWidget*>("SNAP");
+            for (int k : {1, 3}) {
+                tabs->setCurrentIndex(k);
+                QTest::qWait(150);
+                Shot(*acc, k == 1 ? "sketch-accknow-view.png" : "sketch-accknow-side.png");
+            }
+            tabs->setCurrentIndex(0);
+        }
     });
     ASSERT_TRUE(calculate(*w, "Acnolige"));
     EXPECT_EQ(intervals, arch.Sketch().HeigthNr);
