@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -187,8 +188,27 @@ void Graph_Menu::DrawLot() {
     QScrollArea* area = ui_->LotArea;
     area->setHorizontalScrollBarPolicy(fill ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(fill ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    const QSize room = area->viewport()->size() - QSize(2, 2);
     QScrollBar* bar = ui_->PicScroll;
+    // The whole drawing area, the scroll bar's place included: the bar's
+    // direction follows from it, so that moving the bar cannot turn it.
+    QSize total = area->viewport()->size();
+    const int hs = ui_->planGrid->horizontalSpacing(), vs = ui_->planGrid->verticalSpacing();
+    const int spaceX = hs < 0 ? 6 : hs, spaceY = vs < 0 ? 6 : vs;
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The bar's place as the layout gives it (its thickness), not its
+    // geometry, which lags behind until the layout has run.
+    if (!bar->isHidden()) {
+        if (bar->orientation() == Qt::Vertical) total.rwidth() += extent + spaceX;
+        else total.rheight() += extent + spaceY;
+    }
+    QSize room = total - QSize(2, 2);
+    if (fill) {
+        const SketchEditor::PlanLayout first =
+            editor_.FitPlan(true, 800, room.width(), room.height(), 0, ui_->NewSquar->width());
+        if (first.scrollDirectionX == 0) room.rwidth() -= extent + spaceX;
+        else room.rheight() -= extent + spaceY;
+        room = room.expandedTo(QSize(1, 1));
+    }
     // The normal plan is 800 pixels wide at the site's proportions.
     layout_ = editor_.FitPlan(fill, 800, room.width(), room.height(), bar->value(), ui_->NewSquar->width());
     lot_->resizePicture(layout_.width, layout_.height);
@@ -221,9 +241,7 @@ void Graph_Menu::DrawAll() {
 
 bool Graph_Menu::eventFilter(QObject* watched, QEvent* event) {
     // The fill-screen plan follows the drawing area.
-    if (watched == ui_->LotArea->viewport() && event->type() == QEvent::Resize && ui_->Side->isChecked() &&
-        ui_->LotArea->viewport()->size() - QSize(2, 2) != QSize(layout_.width, layout_.height))
-        DrawLot();
+    if (watched == ui_->LotArea->viewport() && event->type() == QEvent::Resize && ui_->Side->isChecked()) DrawLot();
     return QDialog::eventFilter(watched, event);
 }
 
