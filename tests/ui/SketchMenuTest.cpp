@@ -19,6 +19,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -211,6 +216,214 @@ TEST_F(SketchMenu, TwoBodiesOnTheSitePlanAndTheFillScreenMode) {
     w->findChild<QCheckBox*>("Side")->setChecked(true);
     EXPECT_GT(w->lot()->width(), normal.width());
     Shot(*w->lot(), "sketch-fill-screen.png");
+
+    // Filling the screen, the plan shows part of the site at a larger scale;
+    // the scroll bar reaches the rest and the overview frames what is seen.
+    const SketchEditor::PlanLayout& v = w->layout();
+    ASSERT_TRUE(v.fill);
+    EXPECT_GT(w->lot()->width() / (v.x1 - v.x0), normal.width() / double(arch.Lot_Width));
+    auto* bar = w->findChild<QScrollBar*>("PicScroll");
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_EQ(bar->maximum(), v.scrollMax);
+    PictureBox* overview = w->overview();
+    ASSERT_TRUE(overview && overview->isVisible());
+    auto red = [&] {
+        const QImage& img = overview->image();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    };
+    EXPECT_GT(red(), 0);
+    if (v.scrollMax > 0) {
+        const QPoint before = w->pixelOf(b.Xo, b.Yo);
+        bar->setValue(v.scrollMax);
+        EXPECT_NEAR(v.scrollDirectionX == 0 ? v.y0 : v.x0, v.scrollMax, 1.0);
+        EXPECT_NE(w->pixelOf(b.Xo, b.Yo), before);
+        // The pointer still lands in plan metres: a drag moves the body by its length.
+        const float xo = b.Xo, yo = b.Yo;
+        QTest::mouseClick(w->findChild<QPushButton*>("elPart"), Qt::LeftButton);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        const QPoint from2 = w->pixelOf(xo, yo);
+        DragFromTo(w->lot(), from2, w->pixelOf(xo, yo - 5));
+        EXPECT_NEAR(b.Yo, yo - 5, 0.2);
+        EXPECT_NEAR(b.Xo, xo, 0.2);
+    }
+    Shot(*w, "sketch-fill-screen-window.png");
+}
+
+// The run's solar gain through the south windows, summed over the classes.
+double SouthSolarGain(const KD7module& p) {
+    double s = 0;
+    for (int a = 1; a <= 2; ++a)
+        for (int c = -100; c <= 100; ++c) s += p.run.SolarRun.Kv_SolarFacade(1, 0, a, c);
+    return s;
+}
+
+// A copy of the house stands first clear to the east, then in front of it
+// to the south: there it hides the part of the house's south wall it
+// covers, and that part's windows take no sun.
+TEST_F(SketchMenu, ABodyToTheSouthShadesTheSouthWindowsItCovers) {
+    KD7module& p = session->project();
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    KD7ArchFile& arch = p.envelope.BuildingArch;
+    ASSERT_EQ(arch.CubeNr, 1);
+    const CubeClass& house = arch.Cube(1);
+    ASSERT_EQ(house.Angle, 0);
+    const float xl = house.XL, yl = house.YL;
+
+    // The house alone: its south windows.
+    ASSERT_TRUE(calculate(*w, "Acnolige"));
+    const double alone = p.building.Bv_Window(0, 0);
+    ASSERT_GT(alone, 0);
+    ASSERT_GT(SouthSolarGain(p), 0);
+
+    // Copy it from its panel (right button on the house).
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Mouse(w->lot(), QEvent::MouseButtonPress, w->pixelOf(house.Xo, house.Yo), Qt::RightButton, Qt::RightButton);
+    Mouse(w->lot(), QEvent::MouseButtonRelease, w->pixelOf(house.Xo, house.Yo), Qt::NoButton, Qt::RightButton);
+    auto* panel = w->findChild<QMenu*>("PartProperty");
+    ASSERT_NE(panel, nullptr);
+    QAction* copy = panel->findChild<QAction*>("PropL_2");
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    panel->close();
+    ASSERT_EQ(arch.CubeNr, 2);
+    CubeClass& other = arch.Cube(2);
+
+    auto moveCopy = [&](double x, double y) {
+        QTest::mouseClick(w->findChild<QPushButton*>("elPart"), Qt::LeftButton);
+        auto* list = w->findChild<QListWidget*>("PartSelection");
+        ASSERT_TRUE(list && list->count() == 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        ASSERT_EQ(arch.Sketch().ValdFigur, 2);
+        DragFromTo(w->lot(), w->pixelOf(other.Xo, other.Yo), w->pixelOf(x, y));
+    };
+    // Clear to the east, on the same line: nothing stands south of either.
+    moveCopy(house.Xo + xl + 6, house.Yo);
+    ASSERT_GT(other.Xo - house.Xo, xl);
+    ASSERT_NEAR(other.Yo, house.Yo, 0.2);
+    ASSERT_TRUE(calculate(*w, "Acnolige"));
+    const double clear = p.building.Bv_Window(0, 0);
+    const double gainClear = SouthSolarGain(p);
+    EXPECT_NEAR(clear, 2 * alone, 0.01 * alone);
+
+    // South of the house, shifted east by about a third of its length.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    moveCopy(house.Xo + xl / 3, house.Yo - yl - 4);
+    ASSERT_LT(other.Yo + yl / 2, house.Yo - yl / 2);
+    const double covered = xl - std::fabs(other.Xo - house.Xo);
+    ASSERT_GT(covered, 0.3 * xl);
+    ASSERT_LT(covered, xl);
+
+    // The acceptance window shows the levels and the side view.
+    int intervals = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto* acc = qobject_cast<Accknow*>(QApplication::activeModalWidget())) {
+            if (auto* list = acc->findChild<QListWidget*>("Intervalllist")) intervals = list->count();
+            auto* tabs = acc->findChild<QTabWidget*>("SNAP");
+            for (int k : {1, 3}) {
+                tabs->setCurrentIndex(k);
+                QTest::qWait(150);
+                Shot(*acc, k == 1 ? "sketch-accknow-view.png" : "sketch-accknow-side.png");
+            }
+            tabs->setCurrentIndex(0);
+        }
+    });
+    ASSERT_TRUE(calculate(*w, "Acnolige"));
+    EXPECT_EQ(intervals, arch.Sketch().HeigthNr);
+    // By hand: the covered share of the house's south wall shows no window.
+    const double shaded = p.building.Bv_Window(0, 0);
+    const double fraction = covered / xl;
+    EXPECT_NEAR(shaded, alone * (2 - fraction), 0.01 * alone);
+    // The same windows and sun: the south gain falls in the same proportion.
+    const double gainShaded = SouthSolarGain(p);
+    EXPECT_LT(gainShaded, gainClear);
+    EXPECT_NEAR(gainShaded / gainClear, (2 - fraction) / 2, 0.01);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+
+    // Cancel in the acceptance window of the shaded drawing: the saved
+    // project stays byte for byte.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    const fs::path file = tmp.path() / "Skuggad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    ASSERT_TRUE(calculate(*w, "Cancel"));
+    EXPECT_EQ(p.building.Bv_Window(0, 0), static_cast<float>(shaded));
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+// The settings button: the plot made narrower pushes the house back inside
+// it, the leakage and internal mass reach the building input and the
+// project is recalculated; a box that is not a number is told and stores
+// nothing; Cancel leaves the saved project as it was.
+TEST_F(SketchMenu, TheSettingsReachTheDrawingAndTheBuildingInput) {
+    KD7module& p = session->project();
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    KD7ArchFile& arch = p.envelope.BuildingArch;
+    const fs::path file = tmp.path() / "Installningar.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    auto settings = [&]() -> QDialog* {
+        QTest::mouseClick(w->findChild<QPushButton*>("Options"), Qt::LeftButton);
+        QDialog* o = w->findChild<QDialog*>("OptionsGraf");
+        EXPECT_TRUE(o && o->isVisible() && !o->isModal());
+        return o;
+    };
+    auto box = [](QDialog* o, const char* name) { return o->findChild<QLineEdit*>(name); };
+
+    // Cancel: nothing stored.
+    QDialog* o = settings();
+    ASSERT_NE(o, nullptr);
+    box(o, "leaking")->setText("3");
+    QTest::mouseClick(o->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_TRUE(Bytes(file) == saved);
+
+    o = settings();
+    ASSERT_NE(o, nullptr);
+    // The boxes show what is stored, so that OK keeps it.
+    EXPECT_EQ(box(o, "Lot_Width")->text().toDouble(), arch.Lot_Width);
+    const CubeClass& b = arch.Cube(1);
+    ASSERT_EQ(b.Angle, 0);
+    const float xl = b.XL, right = b.Xo + b.XL / 2;
+    const float width = std::floor(right - 1);
+    ASSERT_GT(width, xl);
+    // Not a number: told, nothing stored, the window stays.
+    box(o, "Lot_Width")->setText("bred");
+    ui.clear();
+    QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    EXPECT_FALSE(ui.messages().empty());
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_NE(arch.Lot_Width, width);
+
+    box(o, "Lot_Width")->setText(QString::number(width));
+    box(o, "leaking")->setText("0.5");
+    box(o, "leakfakt")->setText("0.8");
+    QTest::mouseClick(o->findChild<QRadioButton*>("Tyngd_0"), Qt::LeftButton);
+    EXPECT_EQ(box(o, "fleffekt")->text(), "2000000");
+    p.results.ResultsCurrent = false;
+    QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(arch.Lot_Width, width);
+    // Beyond the plot the house moves back: its centre to the width less its length.
+    EXPECT_FLOAT_EQ(b.Xo, width - xl);
+    EXPECT_FLOAT_EQ(b.XL, xl);
+    EXPECT_FLOAT_EQ(p.building.Bv_Leaking, 0.5f);
+    EXPECT_FLOAT_EQ(p.building.Bv_Leaking2, 0.8f);
+    // 100 (0.8 / 0.5 - 1) / sqrt 20 = 13.416
+    EXPECT_NEAR(p.building.Bv_Leakfakt, 13.416, 1e-3);
+    EXPECT_FLOAT_EQ(p.building.Lv_MaxStoreEffekt, 2000000);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(w->layout().x1, width);
 }
 
 }  // namespace

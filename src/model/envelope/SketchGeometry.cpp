@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace kd7::sketch {
 
@@ -89,6 +90,79 @@ std::vector<std::pair<double, double>> OpenPieces(const std::vector<Footprint>& 
     // Pieces too short to be a wall are left out.
     std::erase_if(open, [len](const auto& s) { return (s.second - s.first) * len < kMinCover; });
     return open;
+}
+
+// A wall in the frame of one side: `a` along the side's axis, `d` the depth,
+// growing towards the one who looks from that side.
+struct FrameLine {
+    double a1 = 0, d1 = 0, a2 = 0, d2 = 0;
+    double aMin = 0, aMax = 0, dMin = 0, dMax = 0;
+};
+
+FrameLine InFrame(const std::array<double, 2>& p, const std::array<double, 2>& q, int side) {
+    auto tr = [side](const std::array<double, 2>& v) -> std::pair<double, double> {
+        switch (side) {
+            case 1: return {v[0], v[1]};
+            case 2: return {v[1], v[0]};
+            case 3: return {v[0], -v[1]};
+            default: return {v[1], -v[0]};
+        }
+    };
+    FrameLine l;
+    std::tie(l.a1, l.d1) = tr(p);
+    std::tie(l.a2, l.d2) = tr(q);
+    l.aMin = std::min(l.a1, l.a2);
+    l.aMax = std::max(l.a1, l.a2);
+    l.dMin = std::min(l.d1, l.d2);
+    l.dMax = std::max(l.d1, l.d2);
+    return l;
+}
+
+// The depth of wall k's line at axis position t; k is not across the axis.
+double DepthAt(const FrameLine& k, double t) { return k.d1 + (t - k.a1) * (k.d2 - k.d1) / (k.a2 - k.a1); }
+
+// Depths closer than this are the same place.
+constexpr double kSameDepth = 1e-5;
+
+// What wall k hides of wall i: 0 nothing, 1 the axis interval [s, e], -1 all
+// of it. A wall hides when it stands in front of i at either end of i; a
+// coincident wall hides what it shares with i when it comes first.
+int GetShading(const FrameLine& i, const FrameLine& k, bool kFirst, double& s, double& e) {
+    s = e = 0;
+    if (k.dMax < i.dMin - kSameDepth) return 0;
+    if (k.aMin >= i.aMax || k.aMax <= i.aMin) return 0;
+    const double atMax = DepthAt(k, i.aMax), atMin = DepthAt(k, i.aMin);
+    if (!(atMax > i.dMax + kSameDepth) && !(atMin > i.dMin + kSameDepth)) {
+        if (!kFirst) return 0;
+        if (std::fabs(atMax - DepthAt(i, i.aMax)) > kSameDepth || std::fabs(atMin - DepthAt(i, i.aMin)) > kSameDepth)
+            return 0;
+    }
+    s = std::max(k.aMin, i.aMin);
+    e = std::min(k.aMax, i.aMax);
+    return k.aMin <= i.aMin && k.aMax >= i.aMax ? -1 : 1;
+}
+
+// Cuts what wall k hides out of the visible intervals of wall i; true when
+// nothing of i is left.
+bool TestProj(const FrameLine& i, const FrameLine& k, bool kFirst, std::vector<std::pair<double, double>>& open) {
+    double s = 0, e = 0;
+    const int r = GetShading(i, k, kFirst, s, e);
+    if (r == -1) {
+        open.clear();
+        return true;
+    }
+    if (r == 0 || e - s < kMinCover) return false;
+    std::vector<std::pair<double, double>> left;
+    for (auto [a, b] : open) {
+        if (b <= s || a >= e) {
+            left.emplace_back(a, b);
+            continue;
+        }
+        if (a < s) left.emplace_back(a, s);
+        if (b > e) left.emplace_back(e, b);
+    }
+    open = std::move(left);
+    return open.empty();
 }
 
 int FacingSide(double dx, double dy) {
@@ -184,6 +258,54 @@ std::vector<ExposedWall> ExposedWalls(const std::vector<Footprint>& shapes) {
     return walls;
 }
 
+std::vector<std::array<double, 4>> CalcProjcting(const std::vector<Footprint>& shapes, int side) {
+    std::vector<std::array<double, 4>> exposed(shapes.size(), {0, 0, 0, 0});
+    struct Wall {
+        std::size_t shape;
+        int edge;
+        FrameLine l;
+    };
+    std::vector<Wall> walls;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (Degenerate(shapes[i])) continue;
+        for (int k = 0; k < 4; ++k)
+            walls.push_back({i, k,
+                             InFrame(shapes[i].p[static_cast<std::size_t>(k)],
+                                     shapes[i].p[static_cast<std::size_t>((k + 1) % 4)], side)});
+    }
+    std::vector<std::pair<double, double>> open;
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const FrameLine& li = walls[i].l;
+        // A wall across the axis shows nothing from this side.
+        if (li.aMax - li.aMin < kMinCover) continue;
+        open.assign(1, {li.aMin, li.aMax});
+        bool hidden = false;
+        for (std::size_t k = 0; k < walls.size() && !hidden; ++k) {
+            if (k == i || walls[k].l.aMax - walls[k].l.aMin < kMinCover) continue;
+            hidden = TestProj(li, walls[k].l, k < i, open);
+        }
+        double sum = 0;
+        for (auto [a, b] : open) sum += b - a;
+        exposed[walls[i].shape][static_cast<std::size_t>(walls[i].edge)] = sum;
+    }
+    return exposed;
+}
+
+std::vector<std::array<double, 4>> OutlinePieces(const std::vector<Footprint>& shapes) {
+    std::vector<std::array<double, 4>> pieces;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (Degenerate(shapes[i])) continue;
+        for (int k = 0; k < 4; ++k) {
+            const auto& p = shapes[i].p[static_cast<std::size_t>(k)];
+            const auto& q = shapes[i].p[static_cast<std::size_t>((k + 1) % 4)];
+            const double dx = q[0] - p[0], dy = q[1] - p[1];
+            for (auto [lo, hi] : OpenPieces(shapes, i, k))
+                pieces.push_back({p[0] + lo * dx, p[1] + lo * dy, p[0] + hi * dx, p[1] + hi * dy});
+        }
+    }
+    return pieces;
+}
+
 void CalcHeights(KD7ArchFile& arch) {
     SketchTables& t = arch.Sketch();
     t.HeigthNr = 0;
@@ -265,6 +387,7 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
             const float tall = b.Height - b.BaseLevel;
             if (tall > 0) userArea += static_cast<float>(shares[s]) * b.NrFloor * h / tall;
         }
+        // The surrounding walls: the outline of the level's bodies.
         for (const ExposedWall& w : ExposedWalls(shapes)) {
             CubeClass& b = arch.Cube(bodies[static_cast<std::size_t>(w.shape)]);
             const float a = static_cast<float>(w.length) * h;
@@ -274,21 +397,38 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
             out.WallHeavy += rec.AverageHeavyness(arch, a) * a;
             out.WallLeakage1 += rec.AverageLeakage(arch, a, 0) * a;
             out.WallLeakage2 += rec.AverageLeakage(arch, a, 1) * a;
-            XX_WallSimple_Class& f = out.Fasade(NormToKD7(w.side));
-            f.SolarArea += rec.GlasAreaEffective(arch, a);
-            rec.GlasArea(arch, a);
-            const float wa = rec.WindowArea;
-            if (wa > 0) {
-                f.WindowArea += wa;
-                f.WindowProp += rec.WindowGlasPart * wa;
-                f.WindowSolarfactor += rec.WindowSolarfactor * wa;
-                f.WindowUval += rec.WindowUval * wa;
-                f.WindowShade += rec.WindowShades * wa;
-                f.WindowIndCur += rec.WindowInternalShades * wa;
-                for (int m = 0; m <= 5; ++m) f.WindowShadeProp(m) += rec.G_ShadesProp(m) * wa;
-                windowUSum += static_cast<double>(rec.WindowUval) * wa;
-                windowAreaSum += wa;
-            }
+        }
+        // The windows and sun of each side: what can be seen of each wall
+        // from that side, so that a body in front shades the walls behind it.
+        for (int side = 1; side <= 4; ++side) {
+            const std::vector<std::array<double, 4>> seen = CalcProjcting(shapes, side);
+            XX_WallSimple_Class& f = out.Fasade(NormToKD7(side));
+            for (std::size_t s = 0; s < shapes.size(); ++s)
+                for (int e = 0; e < 4; ++e) {
+                    const double extent = seen[s][static_cast<std::size_t>(e)];
+                    if (!(extent > 0)) continue;
+                    CubeClass& b = arch.Cube(bodies[s]);
+                    const Footprint& fp = shapes[s];
+                    const auto& p = fp.p[static_cast<std::size_t>(e)];
+                    const auto& q = fp.p[static_cast<std::size_t>((e + 1) % 4)];
+                    // The wall's length over its extent along the side's axis.
+                    const double along = side == 1 || side == 3 ? std::fabs(q[0] - p[0]) : std::fabs(q[1] - p[1]);
+                    const double vinkelfak = along > 0 ? std::hypot(q[0] - p[0], q[1] - p[1]) / along : 1.0;
+                    const float a = static_cast<float>(extent) * h;
+                    FasadeData& rec = FasadeDataOf(arch, b.WallFasad(fp.bodySide[static_cast<std::size_t>(e)], ui), ui);
+                    f.SolarArea += rec.GlasAreaEffective(arch, a);
+                    const float wa = static_cast<float>(rec.WindowArea / vinkelfak);
+                    if (!(wa > 0)) continue;
+                    f.WindowArea += wa;
+                    f.WindowProp += rec.WindowGlasPart * wa;
+                    f.WindowSolarfactor += rec.WindowSolarfactor * wa;
+                    f.WindowUval += rec.WindowUval * wa;
+                    f.WindowShade += rec.WindowShades * wa;
+                    f.WindowIndCur += rec.WindowInternalShades * wa;
+                    for (int m = 0; m <= 5; ++m) f.WindowShadeProp(m) += rec.G_ShadesProp(m) * wa;
+                    windowUSum += static_cast<double>(rec.WindowUval) * wa;
+                    windowAreaSum += wa;
+                }
         }
     }
     // The mean window U-value of the walls, weighted by window area, as a
@@ -324,6 +464,54 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
     out.NrFloor = firstFloor > 0 ? userArea / firstFloor : 0;
     out.IndoorHeavy = 500000;
     return {};
+}
+
+AcceptanceDrawing SetPointForDrawing(KD7ArchFile& arch) {
+    CalcHeights(arch);
+    const SketchTables& t = arch.Sketch();
+    AcceptanceDrawing d;
+    d.view.push_back({1000, 1000, -1000, -1000});
+    auto add = [&d](double x1, double y1, double x2, double y2) {
+        d.view.push_back({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                          static_cast<float>(y2)});
+        auto& b = d.view[0];
+        b[0] = std::min({b[0], d.view.back()[0], d.view.back()[2]});
+        b[1] = std::min({b[1], d.view.back()[1], d.view.back()[3]});
+        b[2] = std::max({b[2], d.view.back()[0], d.view.back()[2]});
+        b[3] = std::max({b[3], d.view.back()[1], d.view.back()[3]});
+    };
+    std::vector<Footprint> all;
+    for (int i = 1; i <= arch.CubeNr; ++i) all.push_back(BodyFootprint(arch.Cube(i)));
+    auto eachWall = [&all](std::size_t i, const auto& f) {
+        for (int k = 0; k < 4; ++k) {
+            const auto& p = all[i].p[static_cast<std::size_t>(k)];
+            const auto& q = all[i].p[static_cast<std::size_t>((k + 1) % 4)];
+            f(p[0], p[1], q[0], q[1]);
+        }
+    };
+    for (int k = t.HeigthNr; k >= 1; --k) {
+        const double top = t.Heigth(k), low = t.Heigth(k - 1);
+        for (int i = 1; i <= arch.CubeNr; ++i) {
+            if (arch.Cube(i).HeightRef(k) != 1) continue;
+            eachWall(static_cast<std::size_t>(i - 1), [&](double x1, double y1, double x2, double y2) {
+                add(x1 + y1 / 5, top + y1 / 5, x2 + y2 / 5, top + y2 / 5);
+                add(x1 + y1 / 5, top + y1 / 5, x1 + y1 / 5, low + y1 / 5);
+            });
+        }
+    }
+    for (std::size_t i = 0; i < all.size(); ++i)
+        eachWall(i, [&](double x1, double y1, double x2, double y2) { add(x1 + y1 / 5, y1 / 5, x2 + y2 / 5, y2 / 5); });
+
+    for (int k = 1; k <= t.HeigthNr; ++k) {
+        std::vector<Footprint> shapes;
+        for (int i = 1; i <= arch.CubeNr; ++i)
+            if (arch.Cube(i).HeightRef(k) == 1) shapes.push_back(all[static_cast<std::size_t>(i - 1)]);
+        auto& level = d.levels.emplace_back();
+        for (const auto& p : OutlinePieces(shapes))
+            level.push_back({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]),
+                             static_cast<float>(p[3])});
+    }
+    return d;
 }
 
 }  // namespace kd7::sketch

@@ -48,6 +48,16 @@ struct ExposedWall {
 // walls against another footprint are inside, walls that coincide count once.
 std::vector<ExposedWall> ExposedWalls(const std::vector<Footprint>& shapes);
 
+// The walls of the footprints as seen from `side` (1..4, looking at the
+// building from +Y, +X, -Y, -X): per shape and edge, the length along the
+// side's axis (X for 1 and 3, Y for 2 and 4) that no wall in front of it
+// hides. A wall across the axis shows nothing; of coincident walls the one
+// of the earlier shape shows. Degenerate shapes neither show nor hide.
+std::vector<std::array<double, 4>> CalcProjcting(const std::vector<Footprint>& shapes, int side);
+
+// The outline pieces of the union (x1, y1, x2, y2), as ExposedWalls finds them.
+std::vector<std::array<double, 4>> OutlinePieces(const std::vector<Footprint>& shapes);
+
 // Rebuilds the level list (Heigth, HeigthNr of the sketch) from the bodies'
 // base levels and heights, and each body's HeightRef per level.
 void CalcHeights(KD7ArchFile& arch);
@@ -57,6 +67,17 @@ void CalcHeights(KD7ArchFile& arch);
 // volume, roof and base. Also sets the house corners and extents. Returns
 // an empty text, or the message why the sketch cannot be calculated.
 std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui);
+
+// What the acceptance window draws. `view`: the oblique view, row 0 the
+// bounds (min x, min y, max x, max y), then for each level from the top
+// each wall of the level's bodies at the level's top with the vertical edge
+// at its first end, then every wall at height 0; x is drawn as x + y/5 and
+// the height as h + y/5. `levels[k - 1]`: the outline pieces of level k.
+struct AcceptanceDrawing {
+    std::vector<std::array<float, 4>> view;
+    std::vector<std::vector<std::array<float, 4>>> levels;
+};
+AcceptanceDrawing SetPointForDrawing(KD7ArchFile& arch);
 
 }  // namespace sketch
 }  // namespace kd7

@@ -2,7 +2,10 @@
 // once, outer walls, roof and base, storeys.
 #include "model/envelope/SketchGeometry.h"
 
+#include "model/envelope/ConstructData.h"
+#include "model/envelope/FasadeData.h"
 #include "model/envelope/GraphResultClass.h"
+#include "model/envelope/SketchHelpers.h"
 
 #include "SketchFixture.h"
 
@@ -185,6 +188,127 @@ TEST_F(SketchGeometry, AnEmptyLowestLevelGivesAStoreyCountNotADivisionError) {
     EXPECT_NEAR(r.UserArea, 80 * 2, 0.05);
     EXPECT_TRUE(std::isfinite(r.NrFloor));
     EXPECT_NEAR(r.NrFloor, 2, 1e-4);
+}
+
+// What each side sees of each wall: rows of (shape, edge, side, length).
+// Edges run counter-clockwise from the footprint's first corner; for an
+// unturned body edge 0 faces -X, 1 -Y, 2 +X, 3 +Y.
+TEST_F(SketchGeometry, EachSideSeesOnlyTheWallsNothingStandsInFrontOf) {
+    using sketch::CalcProjcting;
+    struct Seen {
+        const char* what;
+        std::vector<Footprint> shapes;
+        int side;
+        std::vector<std::array<double, 4>> want;
+    };
+    const double r2 = std::sqrt(2.0);
+    const Seen cases[] = {
+        // One body 10 x 8: the near wall shows whole, the far one is behind
+        // it, the walls across the axis show nothing.
+        {"one body from +Y", {FootprintOf(5, 4, 10, 8, 0)}, 1, {{0, 0, 0, 10}}},
+        {"one body from +X", {FootprintOf(5, 4, 10, 8, 0)}, 2, {{0, 0, 8, 0}}},
+        {"one body from -Y", {FootprintOf(5, 4, 10, 8, 0)}, 3, {{0, 10, 0, 0}}},
+        {"one body from -X", {FootprintOf(5, 4, 10, 8, 0)}, 4, {{8, 0, 0, 0}}},
+        // A narrow body 4 m south of a wide one hides the middle 4 m of the
+        // wide one's south wall: two pieces of 8 m are left.
+        {"a body in front, in the middle",
+         {FootprintOf(10, 5, 20, 10, 0), FootprintOf(10, -8, 4, 4, 0)},
+         3,
+         {{0, 16, 0, 0}, {0, 4, 0, 0}}},
+        // Seen from the north the small body is behind the wide one.
+        {"a body behind", {FootprintOf(10, 5, 20, 10, 0), FootprintOf(10, -8, 4, 4, 0)}, 1, {{0, 0, 0, 20}, {0, 0, 0, 0}}},
+        // A body south and to the east overlaps 3 m of the south wall.
+        {"a body in front, at one end",
+         {FootprintOf(5, 5, 10, 10, 0), FootprintOf(12, -5, 10, 4, 0)},
+         3,
+         {{0, 3 + 4, 0, 0}, {0, 10, 0, 0}}},
+        // Same footprint twice: the first body's walls show, the second's not.
+        {"coincident walls", {FootprintOf(5, 5, 10, 10, 0), FootprintOf(5, 5, 10, 10, 0)}, 1, {{0, 0, 0, 10}, {0, 0, 0, 0}}},
+        // Overlapping along a common north wall: the shared 5 m counts once.
+        {"partly coincident walls",
+         {FootprintOf(5, 5, 10, 10, 0), FootprintOf(10, 5, 10, 10, 0)},
+         1,
+         {{0, 0, 0, 10}, {0, 0, 0, 5}}},
+        // Side by side: the touching walls are inside, each north wall shows.
+        {"side by side from +Y", {FootprintOf(5, 5, 10, 10, 0), FootprintOf(15, 5, 10, 10, 0)}, 1, {{0, 0, 0, 10}, {0, 0, 0, 10}}},
+        {"side by side from +X", {FootprintOf(5, 5, 10, 10, 0), FootprintOf(15, 5, 10, 10, 0)}, 2, {{0, 0, 0, 0}, {0, 0, 10, 0}}},
+        // A hider that overlaps by half a millimetre changes nothing.
+        {"under a millimetre", {FootprintOf(5, 5, 10, 10, 0), FootprintOf(15.0995, -5, 10, 4, 0)}, 3, {{0, 10, 0, 0}, {0, 10, 0, 0}}},
+        // A square turned 45 degrees: the two walls facing +Y each show
+        // 10 cos 45 along X, together the width of its silhouette.
+        {"turned 45 degrees", {FootprintOf(0, 0, 10, 10, 45)}, 1, {{10 / r2, 0, 0, 10 / r2}}},
+    };
+    for (const Seen& c : cases) {
+        const auto got = CalcProjcting(c.shapes, c.side);
+        ASSERT_EQ(got.size(), c.want.size()) << c.what;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            for (std::size_t e = 0; e < 4; ++e)
+                EXPECT_NEAR(got[i][e], c.want[i][e], 1e-4) << c.what << ", shape " << i << ", edge " << e;
+    }
+}
+
+// A low body in front shades only the storey slice it stands in: the walls
+// of a body not in a level take no part there.
+TEST_F(SketchGeometry, ALowBodyInFrontShadesTheSouthWindowsOfItsLevelOnly) {
+    // Every wall: record 1, a quarter of it windows of solar factor 0.5.
+    ConstructData& wall = arch.Construct(1);
+    wall.MenuType = 1;
+    wall.UVal = 0.2f;
+    ConstructData& window = arch.Construct(2);
+    window.MenuType = 3;
+    window.UVal = 1.2f;
+    window.GlasPart = 0.8f;
+    window.SolarFactor = 0.5f;
+    FasadeData& f = FasadeDataOf(arch, 1, ui);
+    f.SetConstructNr(2);
+    f.ConstructRef(1) = 1;
+    f.ConstructMeasureType(1) = 0;
+    f.ConstructRef(2) = 2;
+    f.ConstructMeasureType(2) = 1;
+    f.ConstructPart(2) = 0.25f;
+    auto walls = [](CubeClass& b) {
+        for (int s = 1; s <= 4; ++s) b.SetFasadDataRef(s, 5);
+    };
+    walls(Body(10, 5, 20, 10, 6));
+    const GraphResultClass alone = Calc();
+    const float south = alone.Fasade(sketch::NormToKD7(3)).WindowArea;
+    ASSERT_GT(south, 0);
+    EXPECT_NEAR(south, 0.25 * 20 * 6, 1e-3);
+    const double perM2 = 0.25;
+    // 3 m high, 8 m wide, 6 m south; it covers x 4..12 of the 20 m wall.
+    walls(Body(8, -5, 8, 4, 3));
+    const GraphResultClass both = Calc();
+    const double want = perM2 * (20 * 3 - 8 * 3 + 8 * 3 + 20 * 3);
+    EXPECT_NEAR(both.Fasade(sketch::NormToKD7(3)).WindowArea, want, want * 1e-3);
+    // From the north the low body is behind: the north windows stay.
+    EXPECT_NEAR(both.Fasade(sketch::NormToKD7(1)).WindowArea, alone.Fasade(sketch::NormToKD7(1)).WindowArea, 1e-3);
+    // The window solar factor is the glazing's, not the 1 of the plain glass area.
+    EXPECT_NEAR(both.Fasade(sketch::NormToKD7(3)).WindowSolarfactor, 0.5, 1e-4);
+}
+
+// The acceptance window's drawing of one body 10 x 8, 6 high: x is drawn
+// as x + y/5 and the height as h + y/5.
+TEST_F(SketchGeometry, TheObliqueViewAndTheLevelOutlines) {
+    Body(5, 4, 10, 8, 6);
+    const sketch::AcceptanceDrawing d = sketch::SetPointForDrawing(arch);
+    // The bounds, four walls at the top with their edges, four at the ground.
+    ASSERT_EQ(d.view.size(), 1u + 8 + 4);
+    const std::array<float, 4> bounds{0, 0, 10 + 8 / 5.f, 6 + 8 / 5.f};
+    for (std::size_t c = 0; c < 4; ++c) EXPECT_NEAR(d.view[0][c], bounds[c], 1e-4) << c;
+    // The first wall runs from the corner (0, 8) down to (0, 0).
+    const std::array<float, 4> top{8 / 5.f, 6 + 8 / 5.f, 0, 6};
+    const std::array<float, 4> edge{8 / 5.f, 6 + 8 / 5.f, 8 / 5.f, 8 / 5.f};
+    const std::array<float, 4> ground{8 / 5.f, 8 / 5.f, 0, 0};
+    for (std::size_t c = 0; c < 4; ++c) {
+        EXPECT_NEAR(d.view[1][c], top[c], 1e-4) << c;
+        EXPECT_NEAR(d.view[2][c], edge[c], 1e-4) << c;
+        EXPECT_NEAR(d.view[9][c], ground[c], 1e-4) << c;
+    }
+    // One level, its outline 2 (10 + 8) long.
+    ASSERT_EQ(d.levels.size(), 1u);
+    double around = 0;
+    for (const auto& l : d.levels[0]) around += std::hypot(l[2] - l[0], l[3] - l[1]);
+    EXPECT_NEAR(around, 36, 1e-4);
 }
 
 TEST_F(SketchGeometry, NoBodiesIsNoCalculation) {

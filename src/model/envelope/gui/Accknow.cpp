@@ -332,7 +332,8 @@ void Accknow::Intervalllist_Click() {
     auto eachLine = [this](int k, const auto& draw) {
         if (k < 0 || k > 256) return;
         const int count = ranges_(k, 1);
-        for (int r = 0; r < count && 2 * r + 3 <= 256; ++r)
+        // Range r (1..count) at (k, 2r + 2) and (k, 2r + 3), as the sketch fills them.
+        for (int r = 1; r <= count && 2 * r + 3 <= 256; ++r)
             for (int s = ranges_(k, 2 * r + 2); s <= ranges_(k, 2 * r + 3) && s <= 256; ++s)
                 if (s >= 0) draw(lines_(k, s, 0), lines_(k, s, 1), lines_(k, s, 2), lines_(k, s, 3));
     };

@@ -3,6 +3,7 @@
 #include "model/envelope/KD7ArchFile.h"
 #include "model/envelope/SketchGeometry.h"
 #include "model/envelope/gui/Accknow.h"
+#include "model/envelope/gui/OptionsGraf.h"
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "platform/UserDialogs.h"
@@ -12,6 +13,10 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,10 +57,10 @@ public:
     explicit Lot(Graph_Menu& owner) : PictureBox(owner.lotArea()), owner_(owner) { setMouseTracking(true); }
 
     QPointF planOf(const QPointF& px) const {
-        const KD7ArchFile& a = owner_.editor_.Arch();
-        const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
+        const SketchEditor::PlanLayout& v = owner_.layout_;
         const QSize s = pictureSize();
-        return {w * px.x() / std::max(1, s.width()), l * (1 - px.y() / std::max(1, s.height()))};
+        return {v.x0 + (v.x1 - v.x0) * px.x() / std::max(1, s.width()),
+                v.y1 - (v.y1 - v.y0) * px.y() / std::max(1, s.height())};
     }
 
 protected:
@@ -109,6 +114,14 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Se
     lot_ = new Lot(*this);
     lot_->setObjectName("Lot");
     ui_->LotArea->setWidget(lot_);
+    scrollPic_ = new PictureBox(ui_->ScrollPicHolder);
+    scrollPic_->setObjectName("ScrollPic");
+    ui_->ScrollPicHolder->layout()->addWidget(scrollPic_);
+    scrollPic_->hide();
+    ui_->LotArea->viewport()->installEventFilter(this);
+    // Room for the 800-pixel plan.
+    resize(1100, 800);
+    connect(ui_->PicScroll, &QScrollBar::valueChanged, this, [this] { DrawLot(); });
     if (texts_) ui_->Degrq->setToolTip(QString::fromStdString(texts_->Strings(3562)));
     connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
     connect(ui_->filing, &QPushButton::clicked, this, [this] {
@@ -148,6 +161,7 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchEditor::Se
         DrawAll();
     });
     connect(ui_->Calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });
+    connect(ui_->Options, &QPushButton::clicked, this, [this] { Options_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] {
         // Nothing is computed or transferred; the result window shows.
         emit calculated();
@@ -163,27 +177,72 @@ Graph_Menu::~Graph_Menu() = default;
 QWidget* Graph_Menu::lotArea() const { return ui_->LotArea; }
 
 QPoint Graph_Menu::pixelOf(double x, double y) const {
-    const KD7ArchFile& a = const_cast<Graph_Menu*>(this)->editor_.Arch();
-    const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
+    const SketchEditor::PlanLayout& v = layout_;
     const QSize s = lot_->pictureSize();
-    return {static_cast<int>(std::lround(x / w * s.width())), static_cast<int>(std::lround((1 - y / l) * s.height()))};
+    return {static_cast<int>(std::lround((x - v.x0) / (v.x1 - v.x0) * s.width())),
+            static_cast<int>(std::lround((v.y1 - y) / (v.y1 - v.y0) * s.height()))};
 }
 
 void Graph_Menu::DrawLot() {
-    KD7ArchFile& a = editor_.Arch();
-    const double w = a.Lot_Width > 0 ? a.Lot_Width : 100, l = a.Lot_Length > 0 ? a.Lot_Length : 62;
-    a.Sketch().HBK = static_cast<float>(l / w);
-    // The plan keeps the site's proportions; filling the screen doubles it
-    // and the area scrolls.
-    const int width = ui_->Side->isChecked() ? 1600 : 800;
-    lot_->resizePicture(width, static_cast<int>(std::lround(width * l / w)));
+    const bool fill = ui_->Side->isChecked();
+    QScrollArea* area = ui_->LotArea;
+    area->setHorizontalScrollBarPolicy(fill ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(fill ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    QScrollBar* bar = ui_->PicScroll;
+    // The whole drawing area, the scroll bar's place included: the bar's
+    // direction follows from it, so that moving the bar cannot turn it.
+    QSize total = area->viewport()->size();
+    const int hs = ui_->planGrid->horizontalSpacing(), vs = ui_->planGrid->verticalSpacing();
+    const int spaceX = hs < 0 ? 6 : hs, spaceY = vs < 0 ? 6 : vs;
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The bar's place as the layout gives it (its thickness), not its
+    // geometry, which lags behind until the layout has run.
+    if (!bar->isHidden()) {
+        if (bar->orientation() == Qt::Vertical) total.rwidth() += extent + spaceX;
+        else total.rheight() += extent + spaceY;
+    }
+    QSize room = total - QSize(2, 2);
+    if (fill) {
+        const SketchEditor::PlanLayout first =
+            editor_.FitPlan(true, 800, room.width(), room.height(), 0, ui_->NewSquar->width());
+        if (first.scrollDirectionX == 0) room.rwidth() -= extent + spaceX;
+        else room.rheight() -= extent + spaceY;
+        room = room.expandedTo(QSize(1, 1));
+    }
+    // The normal plan is 800 pixels wide at the site's proportions.
+    layout_ = editor_.FitPlan(fill, 800, room.width(), room.height(), bar->value(), ui_->NewSquar->width());
+    lot_->resizePicture(layout_.width, layout_.height);
     lot_->resize(lot_->pictureSize());
+    if (layout_.fill) {
+        const QSignalBlocker quiet(bar);
+        // Beside the plan when it scrolls along Y (north at the top), below it along X.
+        const bool alongY = layout_.scrollDirectionX == 0;
+        bar->setOrientation(alongY ? Qt::Vertical : Qt::Horizontal);
+        bar->setInvertedAppearance(alongY);
+        ui_->planGrid->removeWidget(bar);
+        ui_->planGrid->addWidget(bar, alongY ? 0 : 1, alongY ? 1 : 0);
+        bar->setRange(0, layout_.scrollMax);
+        scrollPic_->resizePicture(layout_.overviewWidth, layout_.overviewHeight);
+        scrollPic_->setFixedSize(scrollPic_->pictureSize());
+    }
+    bar->setVisible(layout_.fill);
+    scrollPic_->setVisible(layout_.fill);
     DrawAll();
 }
 
 void Graph_Menu::DrawAll() {
-    editor_.DrawAll(lot_->surface());
+    editor_.DrawAll(lot_->surface(), layout_);
     lot_->refresh();
+    if (layout_.fill) {
+        editor_.DrawOverview(scrollPic_->surface(), layout_);
+        scrollPic_->refresh();
+    }
+}
+
+bool Graph_Menu::eventFilter(QObject* watched, QEvent* event) {
+    // The fill-screen plan follows the drawing area.
+    if (watched == ui_->LotArea->viewport() && event->type() == QEvent::Resize && ui_->Side->isChecked()) DrawLot();
+    return QDialog::eventFilter(watched, event);
 }
 
 void Graph_Menu::showPanel(const QPoint& at) {
@@ -224,23 +283,22 @@ int Graph_Menu::ask(const GraphResultClass& calc, GraphResultClass& revised) {
     KD7ArchFile& a = editor_.Arch();
     SketchAccknowHost host(a, numbers_, texts_);
     Accknow w(host, calc, revised, this);
-    // The site plan: line 0 the house's box, then every body's walls.
-    std::vector<std::array<float, 4>> plan;
-    const SketchTables& t = a.Sketch();
-    plan.push_back({t.HouseCorner(1, 1), t.HouseCorner(1, 2), t.HouseCorner(2, 1), t.HouseCorner(2, 2)});
-    for (int i = 1; i <= a.CubeNr; ++i) {
-        const CubeClass& b = a.Cube(i);
-        const sketch::Footprint f = sketch::FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle);
-        for (int k = 0; k < 4; ++k) {
-            const auto& p = f.p[static_cast<std::size_t>(k)];
-            const auto& q = f.p[static_cast<std::size_t>((k + 1) % 4)];
-            plan.push_back({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(q[0]),
-                            static_cast<float>(q[1])});
-        }
-    }
+    // The oblique view, and each level's outline as one range of lines.
+    const sketch::AcceptanceDrawing d = sketch::SetPointForDrawing(a);
     Accknow::LevelRanges ranges{{{{0, 256}, {0, 256}}}};
     Accknow::LevelLines lines{{{{0, 256}, {0, 256}, {0, 3}}}};
-    w.SetData(static_cast<int>(plan.size()) - 1, plan, ranges, lines);
+    for (std::size_t k = 0; k < d.levels.size() && k < 256; ++k) {
+        const int level = static_cast<int>(k) + 1;
+        // The table holds 256 lines a level; more are left out of the views.
+        const int n = std::min<int>(256, static_cast<int>(d.levels[k].size()));
+        if (n == 0) continue;
+        ranges(level, 1) = 1;
+        ranges(level, 4) = 1;
+        ranges(level, 5) = static_cast<std::int16_t>(n);
+        for (int s = 1; s <= n; ++s)
+            for (int c = 0; c < 4; ++c) lines(level, s, c) = d.levels[k][static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(c)];
+    }
+    w.SetData(static_cast<int>(d.view.size()) - 1, d.view, ranges, lines);
     w.exec();
     // Closed without an answer (its close box): as Cancel.
     return host.status == 1 ? 1 : 2;
@@ -263,6 +321,17 @@ void Graph_Menu::PrintGraph_Click() {
         pdf.discardDocument();
         ui.message((texts_ ? texts_->Strings(8856) : std::string()) + " " + file->string(), "KD7", MessageIcon::Warning);
     }
+}
+
+QDialog* Graph_Menu::options() const { return options_; }
+
+void Graph_Menu::Options_Click() {
+    if (!options_) {
+        options_ = new OptionsGraf(editor_, numbers_, texts_, [this] { DrawLot(); }, this);
+        options_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    options_->show();
+    options_->raise();
 }
 
 void Graph_Menu::Calculate_Click() {

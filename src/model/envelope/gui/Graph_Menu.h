@@ -6,6 +6,7 @@
 #include "model/envelope/gui/SketchEditor.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class Graph_Menu;
 namespace kd7 {
 
 class Accknow;
+class OptionsGraf;
 class PictureBox;
 class TextTable;
 struct NumericInputContext;
@@ -34,9 +36,15 @@ public:
     QPoint pixelOf(double x, double y) const;
     // Redraws the plan.
     void DrawAll();
-    // Lays the plan out for the window or, ticked, the fill-screen size.
+    // Lays the plan out: the whole site, or, with fill screen ticked, the
+    // whole drawing area with a scroll bar and an overview.
     void DrawLot();
+    const SketchEditor::PlanLayout& layout() const { return layout_; }
+    PictureBox* overview() const { return scrollPic_; }
     void Calculate_Click();
+    // The settings window, shown beside the editor.
+    void Options_Click();
+    QDialog* options() const;
     // Prints the building's description (to a PDF document).
     void PrintGraph_Click();
 
@@ -44,6 +52,9 @@ signals:
     // The summary was accepted and the calculation ran: the result window
     // is to be shown.
     void calculated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Lot;
@@ -57,6 +68,9 @@ private:
     const NumericInputContext& numbers_;
     const TextTable* texts_ = nullptr;
     PictureBox* lot_ = nullptr;
+    PictureBox* scrollPic_ = nullptr;
+    SketchEditor::PlanLayout layout_;
+    QPointer<QDialog> options_;
     int turnAngle_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "model/envelope/gui/SketchEditor.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/KD7ArchFile.h"
@@ -11,6 +12,7 @@
 #include "platform/DrawingSurface.h"
 #include "platform/UserDialogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -434,10 +436,84 @@ std::array<std::array<double, 2>, 4> SketchEditor::PickedOutline() const {
     return f.p;
 }
 
-void SketchEditor::DrawAll(DrawingSurface& pic) {
+SketchEditor::PlanLayout SketchEditor::FitPlan(bool fill, int normalWidth, int areaWidth, int areaHeight,
+                                               double scroll, int overviewSide) {
+    const double w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
+    const double l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
+    const double hbk = l / w;
+    t().HBK = static_cast<float>(hbk);
+    PlanLayout p;
+    p.fill = fill;
+    p.x1 = w;
+    p.y1 = l;
+    if (!fill || areaWidth < 1 || areaHeight < 1) {
+        p.width = std::max(1, normalWidth);
+        p.height = std::max(1, static_cast<int>(std::lround(p.width * hbk)));
+        return p;
+    }
+    p.width = areaWidth;
+    p.height = areaHeight;
+    // Above 1 when the site is relatively longer than the area.
+    const double r = hbk / (static_cast<double>(areaHeight) / areaWidth);
+    if (r > 1) {
+        t().ScrollDirectionX = 0;
+        t().ScrollValue = static_cast<float>((1 - 1 / r) * l);
+    } else {
+        t().ScrollDirectionX = 1;
+        t().ScrollValue = static_cast<float>((1 - r) * w);
+    }
+    p.scrollDirectionX = t().ScrollDirectionX;
+    p.scrollValue = t().ScrollValue;
+    p.scrollMax = static_cast<int>(std::lround(p.scrollValue));
+    // The bar's whole metres: its end reaches the site's end.
+    p.scroll = scroll >= p.scrollMax ? p.scrollValue : std::clamp(scroll, 0.0, static_cast<double>(p.scrollValue));
+    if (p.scrollDirectionX == 0) {
+        p.y0 = p.scroll;
+        p.y1 = p.scroll + l - p.scrollValue;
+    } else {
+        p.x0 = p.scroll;
+        p.x1 = p.scroll + w - p.scrollValue;
+    }
+    // The overview has the site's proportions, its longer side given.
+    if (hbk > 1) {
+        p.overviewHeight = overviewSide;
+        p.overviewWidth = std::max(1, static_cast<int>(std::lround(overviewSide / hbk)));
+    } else {
+        p.overviewWidth = overviewSide;
+        p.overviewHeight = std::max(1, static_cast<int>(std::lround(overviewSide * hbk)));
+    }
+    return p;
+}
+
+void SketchEditor::DrawOverview(DrawingSurface& pic, const PlanLayout& layout) {
     const float w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
     const float l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
     pic.setScale(0, l, w, 0);
+    pic.setBackColour(RGB(255, 255, 255));
+    pic.clear();
+    pic.setLineWidth(1);
+    pic.setForeColour(RGB(0, 0, 0));
+    for (int i = 1; i <= arch_.CubeNr; ++i) {
+        const CubeClass& b = arch_.Cube(i);
+        const sketch::Footprint f = sketch::FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle);
+        for (std::size_t k = 0; k < 4; ++k)
+            pic.line(f.p[k][0], f.p[k][1], f.p[(k + 1) % 4][0], f.p[(k + 1) % 4][1]);
+    }
+    pic.setForeColour(RGB(255, 0, 0));
+    pic.box(layout.x0, layout.y0, layout.x1, layout.y1);
+}
+
+void SketchEditor::DrawAll(DrawingSurface& pic) {
+    PlanLayout whole;
+    whole.x1 = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
+    whole.y1 = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
+    DrawAll(pic, whole);
+}
+
+void SketchEditor::DrawAll(DrawingSurface& pic, const PlanLayout& layout) {
+    const float w = arch_.Lot_Width > 0 ? arch_.Lot_Width : 100;
+    const float l = arch_.Lot_Length > 0 ? arch_.Lot_Length : 62;
+    pic.setScale(layout.x0, layout.y1, layout.x1, layout.y0);
     pic.setBackColour(RGB(255, 255, 255));
     pic.clear();
     // The grid, every Lot_GridDrawThick-th line thick.
@@ -548,6 +624,96 @@ bool SketchEditor::PrintDescription(const DescriptionPages& d, DrawingSurface& p
             page.printAt(3 * cm, (7 + 0.4 * static_cast<double>(j + 1) - 4) * cm, d.pages[p][j], RGB(0, 0, 0));
     }
     return page.endDocument();
+}
+
+int SketchEditor::MassClass(float v) {
+    // The midpoints between the three class figures.
+    if (v > 1250000) return 0;
+    if (v >= 300000) return 1;
+    return 2;
+}
+
+const char* SketchEditor::MassFigure(int massClass) {
+    switch (massClass) {
+        case 0: return "2000000";
+        case 2: return "100000";
+        default: return "500000";
+    }
+}
+
+SketchEditor::SketchOptions SketchEditor::OpenOptions(const NumericInputContext& numbers) {
+    // Opening changes nothing: the project counts as changed when OK stores.
+    const std::string sign = numbers.decimalSign.empty() ? "." : numbers.decimalSign;
+    auto text = [&sign](float v) { return GeneralText(v, sign[0]); };
+    SketchOptions o;
+    o.lotLength = text(arch_.Lot_Length);
+    o.lotWidth = text(arch_.Lot_Width);
+    o.lotAngle = text(arch_.Lot_Direction);
+    o.grid = text(arch_.Lot_Grid);
+    o.gridDraw = text(arch_.Lot_GridDraw);
+    o.gridDrawThick = std::to_string(arch_.Lot_GridDrawThick);
+    o.lockValues = arch_.GraphicRights == 1;
+    o.mass = MassClass(input_.Lv_MaxStoreEffekt);
+    o.fleffekt = MassFigure(o.mass);
+    // The leakage as the project holds it, so that OK keeps it.
+    o.leaking = text(input_.Bv_Leaking);
+    o.leakfakt = text(input_.Bv_Leaking2);
+    return o;
+}
+
+bool SketchEditor::ApplyOptions(const SketchOptions& o, const NumericInputContext& numbers) {
+    const std::pair<const std::string*, const char*> boxes[] = {
+        {&o.lotLength, "Längd i Nord-Syd riktning"}, {&o.lotWidth, "Längd i Öst-Väst riktning"},
+        {&o.lotAngle, "vädersträck"},                {&o.grid, "upplösning i graf"},
+        {&o.gridDraw, "Rita stödlinjer med upplösning"}, {&o.gridDrawThick, "Rita vart"},
+        {&o.fleffekt, "Inre massa"},                 {&o.leaking, "Luftläckage"},
+        {&o.leakfakt, "Luftläckagets variation"}};
+    double v[9] = {};
+    for (std::size_t k = 0; k < 9; ++k) {
+        const auto n = Global::LocaleNumber(*boxes[k].first, numbers);
+        if (!n || !std::isfinite(*n)) {
+            s_.ui.message(std::string(s_.text ? s_.text(9600) : std::string()) + " " + boxes[k].second + ": " +
+                              *boxes[k].first,
+                          "KD7", MessageIcon::Warning);
+            return false;
+        }
+        v[k] = *n;
+    }
+    if (!(v[0] > 0) || !(v[1] > 0)) {
+        // The plan is fitted by both lengths: a plot without extent cannot be drawn.
+        s_.ui.message(std::string(s_.text ? s_.text(9601) : std::string()), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    arch_.GraphicRights = o.lockValues ? 1 : 0;
+    arch_.Lot_GridDrawThick = static_cast<std::int16_t>(std::clamp(std::lround(v[5]), -32768L, 32767L));
+    arch_.Lot_GridDraw = static_cast<float>(v[4]);
+    arch_.Lot_Grid = static_cast<float>(v[3]);
+    arch_.Lot_Length = static_cast<float>(v[0]);
+    arch_.Lot_Width = static_cast<float>(v[1]);
+    arch_.Lot_Direction = static_cast<float>(v[2]);
+    // Bodies beyond the plot are moved back, never resized.
+    for (int i = 1; i <= arch_.CubeNr; ++i) {
+        CubeClass& b = arch_.Cube(i);
+        double maxX = -1e30, maxY = -1e30;
+        for (const auto& p : sketch::FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle).p) {
+            maxX = std::max(maxX, p[0]);
+            maxY = std::max(maxY, p[1]);
+        }
+        if (maxX > arch_.Lot_Width) b.Xo = arch_.Lot_Width - b.XL;
+        if (maxY > arch_.Lot_Length) b.Yo = arch_.Lot_Length - b.YL;
+    }
+    input_.Bv_Leaking = static_cast<float>(v[7]);
+    // The leakage at 20 K, and the factor by which it grows with the root
+    // of the temperature difference.
+    input_.Bv_Leaking2 = static_cast<float>(v[8]);
+    input_.Bv_Leakfakt = std::fabs(input_.Bv_Leaking) > 0.01f
+                             ? static_cast<float>(100.0 * (v[8] / input_.Bv_Leaking - 1) / std::sqrt(20.0))
+                             : 0.0f;
+    input_.Lv_MaxStoreEffekt = static_cast<float>(v[6]);
+    rebuild();
+    s_.hooks.changed("OptionsGraf");
+    s_.hooks.calculate();
+    return true;
 }
 
 int SketchEditor::SetKD7_Data() {

@@ -21,6 +21,7 @@ class KD7ArchFile;
 class SketchTables;
 class UserDialogs;
 struct BuildingInput;
+struct NumericInputContext;
 
 class SketchEditor {
 public:
@@ -90,9 +91,35 @@ public:
     float PressX = 0, PressY = 0;
     int ShownMenu = 0;  // 1 the property panel, 2 the body list is asked for
 
+    // Where the plan goes. Normally the whole site, `normalWidth` pixels
+    // wide at the site's proportions. Filling the screen, the plan takes the
+    // whole drawing area of `areaWidth` x `areaHeight` pixels at the scale
+    // that fits the site across; the rest of it along the other direction is
+    // reached by scrolling (`scroll` metres in), and a small overview of
+    // `overviewSide` pixels on its longer side marks the part in sight.
+    struct PlanLayout {
+        bool fill = false;
+        int width = 0, height = 0;
+        // Filling the screen: 0 the plan scrolls along Y, 1 along X, by at
+        // most scrollValue metres; the scroll bar runs 0..scrollMax.
+        int scrollDirectionX = 0;
+        float scrollValue = 0;
+        int scrollMax = 0;
+        double scroll = 0;
+        // The part of the site in sight, metres.
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        int overviewWidth = 0, overviewHeight = 0;
+    };
+    PlanLayout FitPlan(bool fill, int normalWidth, int areaWidth, int areaHeight, double scroll, int overviewSide);
+
     // Draws the plan: the bodies with the selected one's handles, and the
-    // picked body's outline while it is dragged.
+    // picked body's outline while it is dragged; the whole site, or the
+    // part of it that the layout shows.
     void DrawAll(DrawingSurface& surface);
+    void DrawAll(DrawingSurface& surface, const PlanLayout& layout);
+    // The overview of the fill-screen plan: the site with the bodies, and
+    // the part in sight framed in red.
+    void DrawOverview(DrawingSurface& surface, const PlanLayout& layout);
     // The picked outline (corners) from the drawing state.
     std::array<std::array<double, 2>, 4> PickedOutline() const;
 
@@ -112,6 +139,26 @@ public:
     // Prints the pages on a page surface of `unitsPerCm` device units to a
     // centimetre; false when the device refused a page.
     static bool PrintDescription(const DescriptionPages& d, DrawingSurface& page, double unitsPerCm);
+
+    // The editor's settings ("Inställningar"): the plot, its grid and the
+    // lock, and the drawn building's internal mass and air leakage, as the
+    // window's boxes show them.
+    struct SketchOptions {
+        std::string lotLength, lotWidth, lotAngle, grid, gridDraw, gridDrawThick;
+        bool lockValues = false;
+        // 0 heavy, 1 medium, 2 light; fleffekt the storage figure of the class.
+        int mass = 1;
+        std::string fleffekt, leaking, leakfakt;
+    };
+    // The internal-mass class of a storage figure and the figure of a class.
+    static int MassClass(float maxStoreEffekt);
+    static const char* MassFigure(int massClass);
+    // The Options button: the settings as they are stored.
+    SketchOptions OpenOptions(const NumericInputContext& numbers);
+    // OK of the settings: stores them, moves bodies beyond the plot back
+    // inside it and recalculates. A box that is not a number is told and
+    // nothing is stored (false).
+    bool ApplyOptions(const SketchOptions& o, const NumericInputContext& numbers);
 
     // Calculate: the geometry, the acceptance, the transfer and the run.
     // Returns 1 when the summary was accepted and transferred, else 0; any

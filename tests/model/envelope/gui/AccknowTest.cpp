@@ -135,8 +135,8 @@ TEST(Accknow, HeightIntervalsAndTheSketchViews) {
     Accknow::LevelLines lines{{{{0, 256}, {0, 256}, {0, 3}}}};
     for (int k = 1; k <= 3; ++k) {
         ranges(k, 1) = 1;
-        ranges(k, 2) = 1;
-        ranges(k, 3) = 4;
+        ranges(k, 4) = 1;
+        ranges(k, 5) = 4;
         const float box[4][4] = {{5, 2, 15, 2}, {15, 2, 15, 7}, {15, 7, 5, 7}, {5, 7, 5, 2}};
         for (int s2 = 0; s2 < 4; ++s2)
             for (int c = 0; c < 4; ++c) lines(k, s2 + 1, c) = box[s2][c];

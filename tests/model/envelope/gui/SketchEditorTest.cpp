@@ -268,6 +268,43 @@ TEST_F(SketchEditing, NewCopyAndDeleteRenumberTheBodies) {
     EXPECT_EQ(arch.Cube(2).Nr, 2);
 }
 
+// Filling the screen: the site across the area, the rest reached by
+// scrolling along the longer direction, the overview at the site's shape.
+TEST_F(SketchEditing, TheFillScreenPlanScrollsAlongTheDirectionThatDoesNotFit) {
+    arch.Lot_Width = 100;
+    arch.Lot_Length = 50;
+    struct Case {
+        int w, h;
+        int direction;
+        float hidden;  // metres out of sight
+    };
+    // r = (50 / 100) / (h / w): 2 scrolls along Y by (1 - 1/2) 50 = 25 m;
+    // 1 scrolls along X by nothing; 1/2 along X by (1 - 1/2) 100 = 50 m.
+    for (const Case c : {Case{1000, 250, 0, 25}, Case{1000, 500, 1, 0}, Case{1000, 1000, 1, 50}}) {
+        const auto p = ed->FitPlan(true, 800, c.w, c.h, 10, 120);
+        EXPECT_EQ(p.scrollDirectionX, c.direction) << c.h;
+        EXPECT_NEAR(p.scrollValue, c.hidden, 1e-4) << c.h;
+        EXPECT_EQ(p.scrollMax, static_cast<int>(c.hidden));
+        EXPECT_EQ(arch.Sketch().ScrollDirectionX, c.direction);
+        EXPECT_EQ(p.width, c.w);
+        EXPECT_EQ(p.height, c.h);
+        // The same metres to a pixel both ways, the site across.
+        EXPECT_NEAR((p.x1 - p.x0) / c.w, (p.y1 - p.y0) / c.h, 1e-9) << c.h;
+        // The offset stops where the site ends.
+        EXPECT_NEAR(c.direction == 0 ? p.y0 : p.x0, std::min(10.f, c.hidden), 1e-9);
+        EXPECT_EQ(p.overviewWidth, 120);
+        EXPECT_EQ(p.overviewHeight, 60);
+    }
+    // Normally the whole site, 800 pixels wide.
+    const auto n = ed->FitPlan(false, 800, 1000, 250, 10, 120);
+    EXPECT_EQ(n.width, 800);
+    EXPECT_EQ(n.height, 400);
+    EXPECT_EQ(n.x0, 0);
+    EXPECT_EQ(n.x1, 100);
+    EXPECT_EQ(n.y1, 50);
+    EXPECT_FLOAT_EQ(arch.Sketch().HBK, 0.5f);
+}
+
 TEST_F(SketchEditing, AcceptingTransfersTheSummaryAndRecalculatesOnce) {
     CubeClass& b = Body(5, 4, 10, 8);
     b.Height = 6;
