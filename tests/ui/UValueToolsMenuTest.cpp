@@ -7,7 +7,8 @@
 // item: "store" puts the slab's U-value into the building input and the run
 // loses through the slab by its area times it. The layered U-value
 // calculator from its menu item: a layer and "Söder" ticked write the south
-// wall's U-value and recalculate; nothing ticked writes nothing.
+// wall's U-value and recalculate; nothing ticked writes nothing. The bridge
+// editor's printouts (read back with pdftotext) and information panels.
 // Screenshots go to the test
 // output.
 #include "model/envelope/gui/Bygg_kon.h"
@@ -24,6 +25,7 @@
 #include "ui/MainWindow.h"
 
 #include <QuietSession.h>
+#include <ShellCommand.h>
 #include <TempDir.h>
 
 #include <QAction>
@@ -345,6 +347,89 @@ TEST_F(UValueTools, TheLayerCalculatorWithNothingTickedWritesNothing) {
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
     EXPECT_TRUE(session->project().building == before);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    UmItegated* e = editor(w);
+    ASSERT_NE(e, nullptr);
+    addLinear(e, "0.25", "8", "2");
+    Type(child<QLineEdit>(e, "MM_NameT_1"), "Balkongplatta");
+    child<QPushButton>(e, "PointOK_1")->click();
+
+    // The input: the lists and the summary.
+    const fs::path input = tmp.path() / "indata.pdf";
+    ui.scriptText(input.string());
+    QPushButton* printInput = child<QPushButton>(e, "PrinHole");
+    ASSERT_TRUE(printInput->isEnabled());
+    printInput->click();
+    ASSERT_TRUE(fs::exists(input));
+    // The summary, from its own tab only.
+    e->showTab(0);
+    EXPECT_FALSE(child<QPushButton>(e, "UMPrint")->isVisible());
+    e->showTab(3);
+    QPushButton* printSummary = child<QPushButton>(e, "UMPrint");
+    ASSERT_TRUE(printSummary->isVisible());
+    const fs::path summary = tmp.path() / "um.pdf";
+    ui.scriptText(summary.string());
+    printSummary->click();
+    ASSERT_TRUE(fs::exists(summary));
+    if (test::Have("pdftotext")) {
+        auto text = [this](int n) { return session->services().settings.Language().Strings(n); };
+        const std::string in = test::Shell("pdftotext -layout '" + input.string() + "' -");
+        // Title, the linear list's row, the summary's sum of UA below it.
+        for (const std::string& t : {text(4388), text(4144), std::string("Balkongplatta"), text(4377)})
+            EXPECT_NE(in.find(t), std::string::npos) << t << "\n" << in;
+        const std::string um = test::Shell("pdftotext -layout '" + summary.string() + "' -");
+        EXPECT_NE(um.find(text(4393)), std::string::npos) << um;
+        EXPECT_NE(um.find(text(4377)), std::string::npos);
+        EXPECT_EQ(um.find("Balkongplatta"), std::string::npos);
+        EXPECT_EQ(um.find(text(4388)), std::string::npos);
+    }
+
+    // Typical values, the definition of Um, the administrator panel.
+    QWidget* typical = child<QWidget>(e, "TypicalValues");
+    child<QPushButton>(e, "Hints1")->click();
+    EXPECT_TRUE(typical->isVisible());
+    QTableWidget* values = child<QTableWidget>(e, "Image1");
+    ASSERT_EQ(values->rowCount(), 9);
+    EXPECT_EQ(values->item(7, 0)->text(), "Balkong/Yttervägg");
+    EXPECT_EQ(values->item(7, 3)->text(), "0.2");
+    EXPECT_EQ(values->item(8, 6)->text(), "W/K/m² yttervägg");
+    e->grab().save(Out("thermal-bridges-typical-values.png"));
+    EXPECT_FALSE(child<QTabWidget>(e, "VISNINGSDATA")->isVisible());
+    child<QPushButton>(e, "Command1")->click();
+    EXPECT_FALSE(typical->isVisible());
+    EXPECT_TRUE(child<QTabWidget>(e, "VISNINGSDATA")->isVisible());
+    child<QPushButton>(e, "DescriptionV")->click();
+    EXPECT_TRUE(child<QWidget>(e, "Descript")->isVisible());
+    EXPECT_TRUE(child<QLabel>(e, "Descriptp")->text().contains("om"));
+    e->grab().save(Out("thermal-bridges-description.png"));
+    child<QPushButton>(e, "DescriptCancel")->click();
+    EXPECT_FALSE(child<QWidget>(e, "Descript")->isVisible());
+    QPushButton* admin = child<QPushButton>(e, "Administera");
+    admin->click();
+    EXPECT_FALSE(admin->isVisible());
+    EXPECT_TRUE(child<QWidget>(e, "Adminstratorpanel")->isVisible());
+    ui.clear();
+    child<QPushButton>(e, "Export_0")->click();
+    child<QPushButton>(e, "Export_1")->click();
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{session->services().settings.Language().Strings(4190),
+                                                       session->services().settings.Language().Strings(4191)}));
+    child<QPushButton>(e, "CancelPryrt")->click();
+    EXPECT_TRUE(admin->isVisible());
+
+    // Printing and looking change nothing: both windows cancelled, the project is as saved.
+    child<QPushButton>(e, "Cancel")->click();
+    child<QPushButton>(w, "Cancel")->click();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
