@@ -635,6 +635,7 @@ void MainWindow::connectCommands() {
                 UValueCalculatorForm::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
                 auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, this);
                 w->setObjectName("Uval_calc");
+                w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
                 return w;
             }, true);
         };
