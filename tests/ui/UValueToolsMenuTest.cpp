@@ -435,5 +435,108 @@ TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
     EXPECT_EQ(Bytes(file), saved);
 }
 
+// "Arkiv": the construction saved, the rows cleared, the construction read
+// back gives the same U-value, which OK with "Söder" writes into the south
+// wall and recalculates; the material list printed; a save alone and
+// Cancel leave the saved project byte for byte.
+TEST_F(UValueTools, TheCalculatorsArchiveMenuSavesAndReadsAConstruction) {
+    const fs::path project = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(project));
+    const std::string saved = Bytes(project);
+    KD7module& p = session->project();
+    const BuildingInput& b = p.building;
+    const double net = b.Bv_Wall(0, 0) - b.Bv_Window(0, 0) - b.Bv_PortArea(0);
+    const float uaOld = p.run.Bv_UA(0), uOld = b.Bv_Wall(0, 2);
+
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    const Material& lib = w->presenter().library();
+    int m = -1;
+    for (int i = 0; i < lib.NrOfMaterials && m < 0; ++i)
+        if (lib.Entry(i) && lib.Entry(i)->DataType == 0 && lib.Entry(i)->Lambda > 0.01f && lib.Entry(i)->Lambda < 0.1f) m = i;
+    ASSERT_GE(m, 0);
+    // The insulation in row 0, whose record the file does not carry.
+    w->rows()->setCurrentCell(0, 0);
+    QComboBox* materials = child<QComboBox>(w, "MaterialLista");
+    materials->setCurrentIndex(m + 1);
+    emit materials->activated(m + 1);
+    Type(child<QLineEdit>(w, "Aktuell_Tjocklek"), "200");
+    const QString shown = child<QLabel>(w, "resultat")->text();
+    const double u = 1 / (0.17 + 200 / lib.Entry(m)->Lambda / 1000.0);
+    EXPECT_NEAR(shown.toDouble(), std::floor(u * 1000) / 1000, 1e-9);
+
+    const fs::path kdm = tmp.path() / "vagg.kdm";
+    ui.scriptText(kdm.string());
+    QAction* save = w->findChild<QAction*>("Mnusave");
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    ASSERT_TRUE(fs::exists(kdm));
+    EXPECT_EQ(fs::file_size(kdm), 14u + 11u * 16u + 1u + 14u + lib.Entry(m)->Name.size());
+    child<QPushButton>(w, "clearall")->click();
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text(), "5.88");
+    ui.scriptText(kdm.string());
+    w->findChild<QAction*>("mnuLoad")->trigger();
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text(), shown);
+    EXPECT_EQ(w->rows()->item(0, 1)->text(), "200");
+
+    // The material list on paper.
+    const fs::path pdf = tmp.path() / "material.pdf";
+    ui.scriptText(pdf.string());
+    QAction* print = w->findChild<QAction*>("PrintMaterialList");
+    ASSERT_TRUE(print && print->isEnabled());
+    print->trigger();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    if (test::Have("pdftotext")) {
+        std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        // The PDF's font joins "fi" and "fl" into one glyph.
+        for (const auto& [glyph, letters] : {std::pair{"ﬁ", "fi"}, std::pair{"ﬂ", "fl"}})
+            for (auto at = text.find(glyph); at != std::string::npos; at = text.find(glyph))
+                text.replace(at, std::string_view(glyph).size(), letters);
+        EXPECT_NE(text.find(session->services().settings.Language().Strings(681)), std::string::npos) << text;
+        EXPECT_NE(text.find(lib.Entry(m)->Name), std::string::npos) << lib.Entry(m)->Name << "\n" << text;
+    }
+
+    // Saving and printing changed nothing in the project.
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(project));
+    EXPECT_EQ(Bytes(project), saved);
+
+    child<QCheckBox>(w, "Var_1")->click();
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    const double cut = std::floor(u * 1000) / 1000;
+    EXPECT_NEAR(b.Bv_Wall(0, 2), cut, 1e-6);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_NEAR(p.run.Bv_UA(0) - uaOld, (cut - uOld) * net, 1e-3);
+}
+
+TEST_F(UValueTools, ACalculatorCancelledAfterASaveLeavesTheProject) {
+    const fs::path project = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(project));
+    const std::string saved = Bytes(project);
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    const fs::path kdm = tmp.path() / "tom";
+    ui.scriptText(kdm.string());
+    w->findChild<QAction*>("Mnusave")->trigger();
+    EXPECT_TRUE(fs::exists(tmp.path() / "tom.kdm"));  // the extension is added
+    // A file that is not there is told, and the rows stay.
+    const QString before = child<QLabel>(w, "resultat")->text();
+    ui.scriptText((tmp.path() / "saknas.kdm").string());
+    w->findChild<QAction*>("mnuLoad")->trigger();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text(), before);
+    child<QCheckBox>(w, "Var_1")->click();
+    child<QPushButton>(w, "quit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(project));
+    EXPECT_EQ(Bytes(project), saved);
+}
+
 }  // namespace
 }  // namespace kd7
