@@ -121,6 +121,8 @@ public:
     UValueRoute ok(bool fromCaller, const std::array<float, 4>& walls) const;
 
     const Material& library() const { return library_; }
+    const std::function<std::string(int)>& text() const { return services_.text; }
+    char decimalSign() const { return services_.decimalSign; }
     double number(const std::string& text) const;
 
 private:

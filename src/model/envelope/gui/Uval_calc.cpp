@@ -3,6 +3,7 @@
 #include "ui_Uval_calc.h"
 
 #include "base/FormatPattern.h"
+#include "model/envelope/gui/Edit_Uval.h"
 #include "model/materials/Material.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -49,11 +50,7 @@ Uval_calc::Uval_calc(const LayerList& stored, const Material& library, ActiveEdi
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // The library in order: position k is material k − 1.
-    for (int m = Material::kFirst; m < library.NrOfMaterials; ++m) {
-        const MaterialSpec* s = library.Entry(m);
-        form_->MaterialLista->addItem(Q(s ? s->Name : std::string()));
-    }
+    fillMaterials();
     form_->Ry_value->setText(Q(p.ryText));
     form_->Ri_value->setText(Q(p.riText));
     form_->AirCondo->setText(Q(p.airText));
@@ -112,6 +109,7 @@ Uval_calc::Uval_calc(const LayerList& stored, const Material& library, ActiveEdi
         presenter_->removeAll();
         refresh();
     });
+    connect(form_->edits, &QPushButton::clicked, this, [this] { openLibraryEditor(); });
     connect(form_->buidquit, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->quit, &QPushButton::clicked, this, [this] { reject(); });
     refresh();
@@ -239,6 +237,47 @@ std::string Uval_calc::printMaterials(const std::filesystem::path& file) {
     if (!printSettings_) return "no printout";
     return PrintToPdf(*printSettings_, ui_, file, "KD7 Materialtabell",
                       [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
+}
+
+void Uval_calc::fillMaterials() {
+    // The library in order: position k is material k − 1.
+    const Material& library = presenter_->library();
+    form_->MaterialLista->clear();
+    for (int m = Material::kFirst; m < library.NrOfMaterials; ++m) {
+        const MaterialSpec* s = library.Entry(m);
+        form_->MaterialLista->addItem(Q(s ? s->Name : std::string()));
+    }
+}
+
+void Uval_calc::SetLibraryEditing(Material& library, std::function<void(const MaterialRenumbering&)> written) {
+    // Only the library the rows are numbered in can be edited under them.
+    if (&library != &presenter_->library()) return;
+    editable_ = &library;
+    libraryWritten_ = std::move(written);
+    form_->edits->setEnabled(true);
+}
+
+Edit_Uval* Uval_calc::openLibraryEditor() {
+    if (!editable_) return nullptr;
+    if (auto* open = findChild<Edit_Uval*>("Edit_Uval")) {
+        open->raise();
+        return open;
+    }
+    MaterialTableEditor::Services s{ui_, presenter_->text(), presenter_->decimalSign()};
+    auto* w = new Edit_Uval(*editable_, std::move(s), [this](const MaterialRenumbering& r) {
+        r.apply(presenter_->layers);
+        if (libraryWritten_) libraryWritten_(r);
+    }, this);
+    w->setObjectName("Edit_Uval");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    // The list and the rows show the library as it now is (also after a restore and Cancel).
+    connect(w, &QDialog::finished, this, [this] {
+        fillMaterials();
+        refresh();
+    });
+    w->show();
+    return w;
 }
 
 }  // namespace kd7

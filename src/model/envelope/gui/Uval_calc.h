@@ -20,7 +20,10 @@ class QTableWidget;
 
 namespace kd7 {
 
+class Edit_Uval;
+class Material;
 class ProgramSettings;
+struct MaterialRenumbering;
 
 class Uval_calc : public QDialog {
     Q_OBJECT
@@ -46,10 +49,17 @@ public:
     void SetPrintout(ProgramSettings& settings, PageFormSources form);
     // The material list into a file without the file question; empty when written.
     std::string printMaterials(const std::filesystem::path& file);
+    // "Redigera materiallista" edits `library` (the one the calculator was
+    // opened with); after the editor's OK the rows follow their materials
+    // and `written` hears of the renumbering. Without this the button waits.
+    void SetLibraryEditing(Material& library, std::function<void(const MaterialRenumbering&)> written);
+    // The library editor over this calculator, shown window-modal.
+    Edit_Uval* openLibraryEditor();
 
 private:
     void refresh();
     void buildMenu();
+    void fillMaterials();
 
     std::unique_ptr<UValueCalculatorForm> presenter_;
     std::unique_ptr<Ui::Uval_calc> form_;
@@ -60,6 +70,8 @@ private:
     ProgramSettings* printSettings_ = nullptr;
     PageFormSources printForm_;
     QAction* printMaterials_ = nullptr;
+    Material* editable_ = nullptr;
+    std::function<void(const MaterialRenumbering&)> libraryWritten_;
 };
 
 }  // namespace kd7
