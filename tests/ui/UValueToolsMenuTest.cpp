@@ -12,6 +12,7 @@
 // Screenshots go to the test
 // output.
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/Edit_Uval.h"
 #include "model/envelope/gui/UmItegated.h"
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -536,6 +538,88 @@ TEST_F(UValueTools, ACalculatorCancelledAfterASaveLeavesTheProject) {
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(project));
     EXPECT_EQ(Bytes(project), saved);
+}
+
+// "Redigera materiallista" from the calculator: the library sorted and a
+// material deleted, OK; the row on the insulation keeps its material (by its
+// new number) and the U-value, the row on the deleted material is emptied
+// and the U-value follows by hand; the next opening of the calculator
+// offers the edited library. Cancel of the editor changes nothing.
+TEST_F(UValueTools, TheLibraryEditorRenumbersTheCalculatorsRows) {
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    const Material& lib = w->presenter().library();
+    int ins = -1, brick = -1;
+    for (int i = 0; i < lib.NrOfMaterials; ++i) {
+        const MaterialSpec* m = lib.Entry(i);
+        if (!m || m->DataType != 0) continue;
+        if (ins < 0 && m->Lambda > 0.01f && m->Lambda < 0.1f) ins = i;
+        if (brick < 0 && m->Lambda > 0.5f && m->Lambda < 1.0f) brick = i;
+    }
+    ASSERT_GE(ins, 0);
+    ASSERT_GE(brick, 0);
+    const std::string insName = lib.Entry(ins)->Name;
+    const float insLambda = lib.Entry(ins)->Lambda;
+    QComboBox* materials = child<QComboBox>(w, "MaterialLista");
+    auto put = [&](int row, int m, const char* mm) {
+        w->rows()->setCurrentCell(row, 0);
+        materials->setCurrentIndex(m + 1);
+        emit materials->activated(m + 1);
+        Type(child<QLineEdit>(w, "Aktuell_Tjocklek"), mm);
+    };
+    put(0, brick, "100");
+    put(1, ins, "100");
+    const int count = lib.NrOfMaterials;
+
+    // Cancel first: nothing moves.
+    child<QPushButton>(w, "edits")->click();
+    auto* e = w->findChild<Edit_Uval*>("Edit_Uval");
+    ASSERT_NE(e, nullptr);
+    child<QPushButton>(e, "Sortk")->click();
+    child<QPushButton>(e, "cancel_k")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->rows()->item(1, 0)->text().toStdString(), insName);
+    EXPECT_EQ(lib.NrOfMaterials, count);
+
+    child<QPushButton>(w, "edits")->click();
+    e = w->findChild<Edit_Uval*>("Edit_Uval");
+    ASSERT_NE(e, nullptr);
+    child<QPushButton>(e, "Sortk")->click();
+    // Delete the brick, after the question.
+    QListWidget* list = child<QListWidget>(e, "lmaterial");
+    const QString brickName = QString::fromStdString(lib.Entry(brick)->Name);
+    int at = -1;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text() == brickName) at = r;
+    ASSERT_GE(at, 0);
+    list->setCurrentRow(at);
+    EXPECT_EQ(child<QLineEdit>(e, "namnet")->text(), brickName);
+    EXPECT_FALSE(child<QLineEdit>(e, "namnet")->isEnabled());
+    ui.scriptAnswer(AnswerYes);
+    child<QPushButton>(e, "takeaway")->click();
+    EXPECT_EQ(list->count(), count - 1);
+    e->grab().save(Out("material-library-editor.png"));
+    child<QPushButton>(e, "ok_k")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<Edit_Uval*>("Edit_Uval"), nullptr);
+
+    EXPECT_EQ(lib.NrOfMaterials, count - 1);
+    EXPECT_EQ(w->rows()->item(0, 0)->text(), "-");
+    EXPECT_EQ(w->rows()->item(1, 0)->text().toStdString(), insName);
+    const double u = 1 / (0.17 + 100 / insLambda / 1000.0);
+    EXPECT_NEAR(child<QLabel>(w, "resultat")->text().toDouble(), std::floor(u * 1000) / 1000, 1e-9);
+    EXPECT_EQ(materials->count(), count);  // entries -1 .. count - 2
+    EXPECT_EQ(materials->findText(brickName), -1);
+
+    // OK of the calculator keeps the rows; the next opening shows the edited library.
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    Uval_calc* again = OpenCalculator(*main);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(child<QComboBox>(again, "MaterialLista")->findText(brickName), -1);
+    EXPECT_EQ(again->rows()->item(1, 0)->text().toStdString(), insName);
+    EXPECT_FALSE(session->Changed());
 }
 
 }  // namespace
