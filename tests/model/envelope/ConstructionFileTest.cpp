@@ -126,5 +126,26 @@ TEST(ConstructionFile, ALongNameIsCutAtAWholeCharacter) {
     EXPECT_NO_THROW(WriteConstructionFile(r));
 }
 
+// What the fuzz target asks, over a fixed set of damaged files: any bytes
+// read without harm, and what was read writes a file that reads back to it.
+TEST(ConstructionFile, DamagedFilesReadAndWriteBackStably) {
+    const Bytes whole = WriteConstructionFile(Wall());
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int n = 0; n < 3000; ++n) {
+        Bytes b = whole;
+        const int flips = 1 + static_cast<int>(next() % 8);
+        for (int i = 0; i < flips; ++i) b[next() % b.size()] = static_cast<std::uint8_t>(next() >> 24);
+        if (n % 3 == 0) b.resize(next() % (b.size() + 1));
+        const ConstructionFileData d = ReadConstructionFile(b);
+        ASSERT_LE(d.entries.size(), 12u);
+        const Bytes once = WriteConstructionFile(d);
+        const ConstructionFileData again = ReadConstructionFile(once);
+        ASSERT_FALSE(again.truncated);
+        ASSERT_EQ(again.entries.size(), 12u);
+        ASSERT_EQ(WriteConstructionFile(again), once) << n;
+    }
+}
+
 }  // namespace
 }  // namespace kd7
