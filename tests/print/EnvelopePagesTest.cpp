@@ -450,10 +450,12 @@ TEST_F(Bridges, WithoutBridgesThePageCarriesTheSummaryAtEight) {
 TEST_F(Bridges, TheEditorsInputPrintoutListsFromFiveAndSummarizesAtEighteen) {
     settings->Language().SetStrings(4388, "Köldbryggor, indata");
     settings->Language().SetStrings(3604, "Köldbryggor");
+    settings->Language().SetStrings(4136, "Köldbryggor med yta");
     EXPECT_EQ(PrintBridgeInputPages(engine, b, um, src), 1);
     EXPECT_TRUE(Printed("Köldbryggor, indata"));
     EXPECT_FALSE(Printed("Köldbryggor"));
     ASSERT_TRUE(Printed("Pelare"));
+    EXPECT_TRUE(Printed("Köldbryggor med yta"));  // the list's heading
     EXPECT_EQ(Cell(6, 4440, 1.6f, 18.0f), "73.20");
     EXPECT_TRUE(HasBridges(um));
 

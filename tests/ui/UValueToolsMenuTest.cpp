@@ -373,6 +373,7 @@ TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
     ASSERT_TRUE(printInput->isEnabled());
     printInput->click();
     ASSERT_TRUE(fs::exists(input));
+    fs::copy_file(input, Out("thermal-bridges-input.pdf").toStdString(), fs::copy_options::overwrite_existing);
     // The summary, from its own tab only.
     e->showTab(0);
     EXPECT_FALSE(child<QPushButton>(e, "UMPrint")->isVisible());
