@@ -88,7 +88,9 @@ struct TransmissionWindow : ::testing::Test {
         b->click();
         auto* w = d->findChild<TransForm*>("TransForm");
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(w->isVisible());
+        if (w) {
+            EXPECT_TRUE(w->isVisible());
+        }
         return w;
     }
     template <typename T>
