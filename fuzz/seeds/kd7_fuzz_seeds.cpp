@@ -19,6 +19,7 @@
 #include "model/envelope/KD7ArchFile.h"
 #include "model/envelope/SketchFile.h"
 #include "model/materials/Material.h"
+#include "model/envelope/ConstructionFile.h"
 #include "model/loads/QVV_Class.h"
 #include "model/supply/UnitFiles.h"
 #include "model/supply/EnergySupplySection.h"
@@ -768,6 +769,20 @@ void Settings() {
         PutWithMode("fuzz_material_library", "standard_library", 0,
                     "Namn  nr  fav  densitet  v\xC3\xA4rmekap  lambda\r\nTegel  1  0  1800  840  0.6  120\r\n"
                     "Betong  40000  1e9999  1e300  -1e9999  1,7  1e39  3000000000  99999  -1e300\r\n");
+    }
+    {
+        // Construction files: an empty calculator, a wall of three layers, one cut off.
+        ConstructionFileData d;
+        Put("fuzz_construction_file", "empty", WriteConstructionFile(d));
+        for (int k = 0; k < 12; ++k) {
+            ConstructionFileEntry e{k < 3 ? "Mineralull" : "-", k < 3 ? 100.0f : 0.0f, {}};
+            if (k < 2) e.record = LagerMaterialTyp{3, 95, 0, -1};
+            if (k == 11) e.record = LagerMaterialTyp{0, 0.13f, 0, -1};
+            d.entries.push_back(e);
+        }
+        const Bytes wall = WriteConstructionFile(d);
+        Put("fuzz_construction_file", "wall", wall);
+        Put("fuzz_construction_file", "cut", Bytes(wall.begin(), wall.begin() + 40));
     }
     Put("fuzz_translate_answer", "answer", std::string(R"([[["Radiators","Radiatorer",null,null,1]],null,"sv"])"));
     // The update site's two files, as the site serves them (first byte: 1 information file, 0 log).

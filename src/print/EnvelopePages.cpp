@@ -18,6 +18,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace kd7 {
 
@@ -330,10 +331,14 @@ float DrawBridgeList(Printing& e, const UmClass& um, int kind, float y, const st
 
 }  // namespace
 
-int PrintThermalBridgePages(Printing& e, const BuildingInput& building, const UmClass& um,
-                            const PageFormSources& src) {
-    const std::string title = T(e, 3604, "Köldbryggor");
-    int pages = 1;
+namespace {
+
+// The page form with `title` and the lists of the kinds that have bridges
+// from y 5 on, a list going on under the form of a new page; `pages`
+// counts the pages. Returns the bottom of the lists, nothing without bridges.
+std::optional<float> DrawBridgeLists(Printing& e, const UmClass& um, const std::string& title,
+                                     const PageFormSources& src, int& pages) {
+    pages = 1;
     Blankett(e, title, 1, std::string(), 0, src);
     constexpr float kTop = 5.0f;
     auto nextPage = [&] {
@@ -350,9 +355,38 @@ int PrintThermalBridgePages(Printing& e, const BuildingInput& building, const Um
         y = DrawBridgeList(e, um, kind, y, nextPage) + 0.3f;
         listed = true;
     }
-    if (!listed) DrawUValueSummary(e, SummarizeUValues(building, um), 1.6f, 8.0f);
-    else if (y < 18.0f) DrawUValueSummary(e, SummarizeUValues(building, um), 1.6f, 18.0f);
+    if (!listed) return std::nullopt;
+    return y;
+}
+
+}  // namespace
+
+int PrintThermalBridgePages(Printing& e, const BuildingInput& building, const UmClass& um,
+                            const PageFormSources& src) {
+    int pages = 0;
+    const std::optional<float> y = DrawBridgeLists(e, um, T(e, 3604, "Köldbryggor"), src, pages);
+    if (!y) DrawUValueSummary(e, SummarizeUValues(building, um), 1.6f, 8.0f);
+    else if (*y < 18.0f) DrawUValueSummary(e, SummarizeUValues(building, um), 1.6f, 18.0f);
     return pages;
+}
+
+bool HasBridges(const UmClass& um) {
+    return um.Point_Bridge_Nr() > 0 || um.Length_Bridge_Nr() > 0 || um.Area_Bridge_Nr() > 0;
+}
+
+int PrintBridgeInputPages(Printing& e, const BuildingInput& building, const UmClass& um,
+                          const PageFormSources& src) {
+    int pages = 0;
+    const std::optional<float> y = DrawBridgeLists(e, um, T(e, 4388, "Köldbryggor, indata"), src, pages);
+    if (y && *y < 18.0f) DrawUValueSummary(e, SummarizeUValues(building, um), 1.6f, 18.0f);
+    return pages;
+}
+
+int PrintBridgeSummaryPage(Printing& e, const BuildingInput& building, const UmClass& um,
+                           const PageFormSources& src) {
+    Blankett(e, T(e, 4393, "Genomsnittlig värmegenomgångskoefficient, sammanfattning"), 1, std::string(), 0, src);
+    DrawUValueSummary(e, SummarizeUValues(building, um), 1.6f, 5.0f);
+    return 1;
 }
 
 // ---------------------------------------------------------------------------

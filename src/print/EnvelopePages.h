@@ -69,6 +69,22 @@ int PrintUValueSummaryPage(Printing& e, const BuildingInput& building, const UmC
 int PrintThermalBridgePages(Printing& e, const BuildingInput& building, const UmClass& um,
                             const PageFormSources& src);
 
+// Whether the model holds any point, linear or area bridge.
+bool HasBridges(const UmClass& um);
+
+// The thermal-bridge editor's input printout: the page form with title text
+// 4388, the lists of the kinds that have bridges from y 5 (a list that
+// reaches the page foot goes on under the form of a new page, so no bridge
+// is left off), and the summary table at y 18 when the lists end above it.
+// A model without bridges gives the page form alone.
+int PrintBridgeInputPages(Printing& e, const BuildingInput& building, const UmClass& um,
+                          const PageFormSources& src);
+
+// The editor's summary printout: the page form with title text 4393 and the
+// summary table at (1.6, 5).
+int PrintBridgeSummaryPage(Printing& e, const BuildingInput& building, const UmClass& um,
+                           const PageFormSources& src);
+
 // The construction page: the envelope table by facade, the building and
 // ground blocks and, when a facade has shading, the shading band below them.
 // A failure ends the page with the message "Error:…" ("PRINTOUT

@@ -66,6 +66,7 @@
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/envelope/gui/BerInreTyngd.h"
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/MaterialTableEditor.h"
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
 #include "model/materials/Material.h"
@@ -620,9 +621,13 @@ void MainWindow::connectCommands() {
                 const char sign = st.DecimalSign.empty() ? '.' : st.DecimalSign[0];
                 LayerList stored;
                 for (int i = -1; i <= 12; ++i) stored[static_cast<std::size_t>(i + 1)] = st.LagerMaterial(i);
-                // The built-in library, kept as long as the window.
-                auto library = std::make_shared<Material>();
-                library->Initialize([this](int n) { return text(n); });
+                // One library for the program run, the built-in list at first;
+                // the library editor changes it for every later opening.
+                if (!materialLibrary_) {
+                    materialLibrary_ = std::make_shared<Material>();
+                    materialLibrary_->Initialize([this](int n) { return text(n); });
+                }
+                auto library = materialLibrary_;
                 const BuildingInput& b = s_.session->project().building;
                 const std::array<float, 4> walls{b.Bv_Wall(0, 2), b.Bv_Wall(1, 2), b.Bv_Wall(2, 2), b.Bv_Wall(3, 2)};
                 // With no construction editor open the value goes into the
@@ -638,6 +643,14 @@ void MainWindow::connectCommands() {
                 UValueCalculatorForm::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
                 auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, this);
                 w->setObjectName("Uval_calc");
+                w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
+                // The stored rows follow their materials as the working rows do.
+                w->SetLibraryEditing(*library, [this](const MaterialRenumbering& r) {
+                    LayerList kept;
+                    for (int i = -1; i <= 12; ++i) kept[static_cast<std::size_t>(i + 1)] = s_.settings->LagerMaterial(i);
+                    r.apply(kept);
+                    for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = kept[static_cast<std::size_t>(i + 1)];
+                });
                 return w;
             }, true);
         };

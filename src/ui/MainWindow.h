@@ -33,6 +33,7 @@ class QMessageBox;
 
 namespace kd7 {
 
+class Material;
 class ProjectSession;
 class Registry;
 class ResultPresenter;
@@ -207,6 +208,8 @@ private:
     std::string pendingChange_;
     std::unique_ptr<NumericInputContext> numbers_;
     std::unique_ptr<HorizonHost> horizonHost_;
+    // The U-value calculator's material library for the program run.
+    std::shared_ptr<Material> materialLibrary_;
 };
 
 }  // namespace kd7

@@ -444,6 +444,49 @@ TEST_F(Bridges, WithoutBridgesThePageCarriesTheSummaryAtEight) {
     EXPECT_EQ(Cell(6, 4440, 1.6f, 8.0f), "72.60");
 }
 
+// The thermal-bridge editor's own printouts: the input printout keeps its
+// lists from y 5 and the summary at 18, but a model without bridges gets the
+// page form alone; the summary printout puts the table at 5.
+TEST_F(Bridges, TheEditorsInputPrintoutListsFromFiveAndSummarizesAtEighteen) {
+    settings->Language().SetStrings(4388, "Köldbryggor, indata");
+    settings->Language().SetStrings(3604, "Köldbryggor");
+    settings->Language().SetStrings(4136, "Köldbryggor med yta");
+    EXPECT_EQ(PrintBridgeInputPages(engine, b, um, src), 1);
+    EXPECT_TRUE(Printed("Köldbryggor, indata"));
+    EXPECT_FALSE(Printed("Köldbryggor"));
+    ASSERT_TRUE(Printed("Pelare"));
+    EXPECT_TRUE(Printed("Köldbryggor med yta"));  // the list's heading
+    EXPECT_EQ(Cell(6, 4440, 1.6f, 18.0f), "73.20");
+    EXPECT_TRUE(HasBridges(um));
+
+    // Points and areas without lines: the area list starts 0.3 below the
+    // point list's end (two rows: 960 + 240 + 255 twips).
+    printer = RecordingSurface{};
+    printer.charWidth = 0.01, printer.lineHeight = 0.2;
+    Points(2);
+    PrintBridgeInputPages(engine, b, um, src);
+    EXPECT_NEAR(YOf("Pelare") - YOf("Punkt 2"), 1215 * kCmPerTwip + 0.3, 1e-4);
+    EXPECT_FALSE(Printed("Linjära köldbryggor"));
+}
+
+TEST_F(Bridges, TheEditorsInputPrintoutOfNoBridgesIsThePageFormAlone) {
+    settings->Language().SetStrings(4388, "Köldbryggor, indata");
+    um.SetArea_Bridge_Nr(0);
+    EXPECT_FALSE(HasBridges(um));
+    EXPECT_EQ(PrintBridgeInputPages(engine, b, um, src), 1);
+    EXPECT_TRUE(Printed("Köldbryggor, indata"));
+    EXPECT_EQ(Cell(6, 4440, 1.6f, 8.0f), "<0 texts>");
+    EXPECT_EQ(Cell(6, 4440, 1.6f, 18.0f), "<0 texts>");
+}
+
+TEST_F(Bridges, TheEditorsSummaryPrintoutHasTheTableAtFive) {
+    settings->Language().SetStrings(4393, "Genomsnittlig värmegenomgångskoefficient, sammanfattning");
+    EXPECT_EQ(PrintBridgeSummaryPage(engine, b, um, src), 1);
+    EXPECT_TRUE(Printed("Genomsnittlig värmegenomgångskoefficient, sammanfattning"));
+    EXPECT_EQ(Cell(6, 4440, 1.6f, 5.0f), "73.20");
+    EXPECT_FALSE(Printed("Pelare"));
+}
+
 // ---------------------------------------------------------------------------
 // Graphic input
 

@@ -7,10 +7,12 @@
 // item: "store" puts the slab's U-value into the building input and the run
 // loses through the slab by its area times it. The layered U-value
 // calculator from its menu item: a layer and "Söder" ticked write the south
-// wall's U-value and recalculate; nothing ticked writes nothing.
+// wall's U-value and recalculate; nothing ticked writes nothing. The bridge
+// editor's printouts (read back with pdftotext) and information panels.
 // Screenshots go to the test
 // output.
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/Edit_Uval.h"
 #include "model/envelope/gui/UmItegated.h"
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
@@ -24,6 +26,7 @@
 #include "ui/MainWindow.h"
 
 #include <QuietSession.h>
+#include <ShellCommand.h>
 #include <TempDir.h>
 
 #include <QAction>
@@ -32,6 +35,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -348,6 +352,275 @@ TEST_F(UValueTools, TheLayerCalculatorWithNothingTickedWritesNothing) {
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    UmItegated* e = editor(w);
+    ASSERT_NE(e, nullptr);
+    addLinear(e, "0.25", "8", "2");
+    Type(child<QLineEdit>(e, "MM_NameT_1"), "Balkongplatta");
+    child<QPushButton>(e, "PointOK_1")->click();
+
+    // The input: the lists and the summary.
+    const fs::path input = tmp.path() / "indata.pdf";
+    ui.scriptText(input.string());
+    QPushButton* printInput = child<QPushButton>(e, "PrinHole");
+    ASSERT_TRUE(printInput->isEnabled());
+    printInput->click();
+    ASSERT_TRUE(fs::exists(input));
+    fs::copy_file(input, Out("thermal-bridges-input.pdf").toStdString(), fs::copy_options::overwrite_existing);
+    // The summary, from its own tab only.
+    e->showTab(0);
+    EXPECT_FALSE(child<QPushButton>(e, "UMPrint")->isVisible());
+    e->showTab(3);
+    QPushButton* printSummary = child<QPushButton>(e, "UMPrint");
+    ASSERT_TRUE(printSummary->isVisible());
+    const fs::path summary = tmp.path() / "um.pdf";
+    ui.scriptText(summary.string());
+    printSummary->click();
+    ASSERT_TRUE(fs::exists(summary));
+    if (test::Have("pdftotext")) {
+        auto text = [this](int n) { return session->services().settings.Language().Strings(n); };
+        const std::string in = test::Shell("pdftotext -layout '" + input.string() + "' -");
+        // Title, the linear list's row, the summary's sum of UA below it.
+        for (const std::string& t : {text(4388), text(4144), std::string("Balkongplatta"), text(4377)})
+            EXPECT_NE(in.find(t), std::string::npos) << t << "\n" << in;
+        const std::string um = test::Shell("pdftotext -layout '" + summary.string() + "' -");
+        EXPECT_NE(um.find(text(4393)), std::string::npos) << um;
+        EXPECT_NE(um.find(text(4377)), std::string::npos);
+        EXPECT_EQ(um.find("Balkongplatta"), std::string::npos);
+        EXPECT_EQ(um.find(text(4388)), std::string::npos);
+    }
+
+    // Typical values, the definition of Um, the administrator panel.
+    QWidget* typical = child<QWidget>(e, "TypicalValues");
+    child<QPushButton>(e, "Hints1")->click();
+    EXPECT_TRUE(typical->isVisible());
+    QTableWidget* values = child<QTableWidget>(e, "Image1");
+    ASSERT_EQ(values->rowCount(), 9);
+    EXPECT_EQ(values->item(7, 0)->text(), "Balkong/Yttervägg");
+    EXPECT_EQ(values->item(7, 3)->text(), "0.2");
+    EXPECT_EQ(values->item(8, 6)->text(), "W/K/m² yttervägg");
+    e->grab().save(Out("thermal-bridges-typical-values.png"));
+    EXPECT_FALSE(child<QTabWidget>(e, "VISNINGSDATA")->isVisible());
+    child<QPushButton>(e, "Command1")->click();
+    EXPECT_FALSE(typical->isVisible());
+    EXPECT_TRUE(child<QTabWidget>(e, "VISNINGSDATA")->isVisible());
+    child<QPushButton>(e, "DescriptionV")->click();
+    EXPECT_TRUE(child<QWidget>(e, "Descript")->isVisible());
+    EXPECT_TRUE(child<QLabel>(e, "Descriptp")->text().contains("om"));
+    e->grab().save(Out("thermal-bridges-description.png"));
+    child<QPushButton>(e, "DescriptCancel")->click();
+    EXPECT_FALSE(child<QWidget>(e, "Descript")->isVisible());
+    QPushButton* admin = child<QPushButton>(e, "Administera");
+    admin->click();
+    EXPECT_FALSE(admin->isVisible());
+    EXPECT_TRUE(child<QWidget>(e, "Adminstratorpanel")->isVisible());
+    ui.clear();
+    child<QPushButton>(e, "Export_0")->click();
+    child<QPushButton>(e, "Export_1")->click();
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{session->services().settings.Language().Strings(4190),
+                                                       session->services().settings.Language().Strings(4191)}));
+    child<QPushButton>(e, "CancelPryrt")->click();
+    EXPECT_TRUE(admin->isVisible());
+
+    // Printing and looking change nothing: both windows cancelled, the project is as saved.
+    child<QPushButton>(e, "Cancel")->click();
+    child<QPushButton>(w, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+// "Arkiv": the construction saved, the rows cleared, the construction read
+// back gives the same U-value, which OK with "Söder" writes into the south
+// wall and recalculates; the material list printed; a save alone and
+// Cancel leave the saved project byte for byte.
+TEST_F(UValueTools, TheCalculatorsArchiveMenuSavesAndReadsAConstruction) {
+    const fs::path project = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(project));
+    const std::string saved = Bytes(project);
+    KD7module& p = session->project();
+    const BuildingInput& b = p.building;
+    const double net = b.Bv_Wall(0, 0) - b.Bv_Window(0, 0) - b.Bv_PortArea(0);
+    const float uaOld = p.run.Bv_UA(0), uOld = b.Bv_Wall(0, 2);
+
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    const Material& lib = w->presenter().library();
+    int m = -1;
+    for (int i = 0; i < lib.NrOfMaterials && m < 0; ++i)
+        if (lib.Entry(i) && lib.Entry(i)->DataType == 0 && lib.Entry(i)->Lambda > 0.01f && lib.Entry(i)->Lambda < 0.1f) m = i;
+    ASSERT_GE(m, 0);
+    // The insulation in row 0, whose record the file does not carry.
+    w->rows()->setCurrentCell(0, 0);
+    QComboBox* materials = child<QComboBox>(w, "MaterialLista");
+    materials->setCurrentIndex(m + 1);
+    emit materials->activated(m + 1);
+    Type(child<QLineEdit>(w, "Aktuell_Tjocklek"), "200");
+    const QString shown = child<QLabel>(w, "resultat")->text();
+    const double u = 1 / (0.17 + 200 / lib.Entry(m)->Lambda / 1000.0);
+    EXPECT_NEAR(shown.toDouble(), std::floor(u * 1000) / 1000, 1e-9);
+
+    const fs::path kdm = tmp.path() / "vagg.kdm";
+    ui.scriptText(kdm.string());
+    QAction* save = w->findChild<QAction*>("Mnusave");
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    ASSERT_TRUE(fs::exists(kdm));
+    EXPECT_EQ(fs::file_size(kdm), 14u + 11u * 16u + 1u + 14u + lib.Entry(m)->Name.size());
+    child<QPushButton>(w, "clearall")->click();
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text(), "5.88");
+    ui.scriptText(kdm.string());
+    w->findChild<QAction*>("mnuLoad")->trigger();
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text(), shown);
+    EXPECT_EQ(w->rows()->item(0, 1)->text(), "200");
+
+    // The material list on paper.
+    const fs::path pdf = tmp.path() / "material.pdf";
+    ui.scriptText(pdf.string());
+    QAction* print = w->findChild<QAction*>("PrintMaterialList");
+    ASSERT_TRUE(print && print->isEnabled());
+    print->trigger();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    if (test::Have("pdftotext")) {
+        std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        // The PDF's font joins "fi" and "fl" into one glyph.
+        for (const auto& [glyph, letters] : {std::pair{"ﬁ", "fi"}, std::pair{"ﬂ", "fl"}})
+            for (auto at = text.find(glyph); at != std::string::npos; at = text.find(glyph))
+                text.replace(at, std::string_view(glyph).size(), letters);
+        EXPECT_NE(text.find(session->services().settings.Language().Strings(681)), std::string::npos) << text;
+        EXPECT_NE(text.find(lib.Entry(m)->Name), std::string::npos) << lib.Entry(m)->Name << "\n" << text;
+    }
+
+    // Saving and printing changed nothing in the project.
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(project));
+    EXPECT_EQ(Bytes(project), saved);
+
+    child<QCheckBox>(w, "Var_1")->click();
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    const double cut = std::floor(u * 1000) / 1000;
+    EXPECT_NEAR(b.Bv_Wall(0, 2), cut, 1e-6);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_NEAR(p.run.Bv_UA(0) - uaOld, (cut - uOld) * net, 1e-3);
+}
+
+TEST_F(UValueTools, ACalculatorCancelledAfterASaveLeavesTheProject) {
+    const fs::path project = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(project));
+    const std::string saved = Bytes(project);
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    const fs::path kdm = tmp.path() / "tom";
+    ui.scriptText(kdm.string());
+    w->findChild<QAction*>("Mnusave")->trigger();
+    EXPECT_TRUE(fs::exists(tmp.path() / "tom.kdm"));  // the extension is added
+    // A file that is not there is told, and the rows stay.
+    const QString before = child<QLabel>(w, "resultat")->text();
+    ui.scriptText((tmp.path() / "saknas.kdm").string());
+    w->findChild<QAction*>("mnuLoad")->trigger();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text(), before);
+    child<QCheckBox>(w, "Var_1")->click();
+    child<QPushButton>(w, "quit")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(project));
+    EXPECT_EQ(Bytes(project), saved);
+}
+
+// "Redigera materiallista" from the calculator: the library sorted and a
+// material deleted, OK; the row on the insulation keeps its material (by its
+// new number) and the U-value, the row on the deleted material is emptied
+// and the U-value follows by hand; the next opening of the calculator
+// offers the edited library. Cancel of the editor changes nothing.
+TEST_F(UValueTools, TheLibraryEditorRenumbersTheCalculatorsRows) {
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "clearall")->click();
+    const Material& lib = w->presenter().library();
+    int ins = -1, brick = -1;
+    for (int i = 0; i < lib.NrOfMaterials; ++i) {
+        const MaterialSpec* m = lib.Entry(i);
+        if (!m || m->DataType != 0) continue;
+        if (ins < 0 && m->Lambda > 0.01f && m->Lambda < 0.1f) ins = i;
+        if (brick < 0 && m->Lambda > 0.5f && m->Lambda < 1.0f) brick = i;
+    }
+    ASSERT_GE(ins, 0);
+    ASSERT_GE(brick, 0);
+    const std::string insName = lib.Entry(ins)->Name;
+    const float insLambda = lib.Entry(ins)->Lambda;
+    QComboBox* materials = child<QComboBox>(w, "MaterialLista");
+    auto put = [&](int row, int m, const char* mm) {
+        w->rows()->setCurrentCell(row, 0);
+        materials->setCurrentIndex(m + 1);
+        emit materials->activated(m + 1);
+        Type(child<QLineEdit>(w, "Aktuell_Tjocklek"), mm);
+    };
+    put(0, brick, "100");
+    put(1, ins, "100");
+    const int count = lib.NrOfMaterials;
+
+    // Cancel first: nothing moves.
+    child<QPushButton>(w, "edits")->click();
+    auto* e = w->findChild<Edit_Uval*>("Edit_Uval");
+    ASSERT_NE(e, nullptr);
+    child<QPushButton>(e, "Sortk")->click();
+    child<QPushButton>(e, "cancel_k")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->rows()->item(1, 0)->text().toStdString(), insName);
+    EXPECT_EQ(lib.NrOfMaterials, count);
+
+    child<QPushButton>(w, "edits")->click();
+    e = w->findChild<Edit_Uval*>("Edit_Uval");
+    ASSERT_NE(e, nullptr);
+    child<QPushButton>(e, "Sortk")->click();
+    // Delete the brick, after the question.
+    QListWidget* list = child<QListWidget>(e, "lmaterial");
+    const QString brickName = QString::fromStdString(lib.Entry(brick)->Name);
+    int at = -1;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text() == brickName) at = r;
+    ASSERT_GE(at, 0);
+    list->setCurrentRow(at);
+    EXPECT_EQ(child<QLineEdit>(e, "namnet")->text(), brickName);
+    EXPECT_FALSE(child<QLineEdit>(e, "namnet")->isEnabled());
+    ui.scriptAnswer(AnswerYes);
+    child<QPushButton>(e, "takeaway")->click();
+    EXPECT_EQ(list->count(), count - 1);
+    e->grab().save(Out("material-library-editor.png"));
+    child<QPushButton>(e, "ok_k")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<Edit_Uval*>("Edit_Uval"), nullptr);
+
+    EXPECT_EQ(lib.NrOfMaterials, count - 1);
+    EXPECT_EQ(w->rows()->item(0, 0)->text(), "-");
+    EXPECT_EQ(w->rows()->item(1, 0)->text().toStdString(), insName);
+    const double u = 1 / (0.17 + 100 / insLambda / 1000.0);
+    EXPECT_NEAR(child<QLabel>(w, "resultat")->text().toDouble(), std::floor(u * 1000) / 1000, 1e-9);
+    EXPECT_EQ(materials->count(), count);  // entries -1 .. count - 2
+    EXPECT_EQ(materials->findText(brickName), -1);
+
+    // OK of the calculator keeps the rows; the next opening shows the edited library.
+    child<QPushButton>(w, "buidquit")->click();
+    QCoreApplication::processEvents();
+    Uval_calc* again = OpenCalculator(*main);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(child<QComboBox>(again, "MaterialLista")->findText(brickName), -1);
+    EXPECT_EQ(again->rows()->item(1, 0)->text().toStdString(), insName);
+    EXPECT_FALSE(session->Changed());
 }
 
 }  // namespace

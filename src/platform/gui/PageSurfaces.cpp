@@ -45,7 +45,7 @@ bool PdfPageSurface::newPage() {
 }
 
 bool PdfPageSurface::endDocument() {
-    if (!open_) return false;
+    if (!open_) return written_;
     painter();
     flush();
     open_ = false;
@@ -56,6 +56,7 @@ bool PdfPageSurface::endDocument() {
         std::filesystem::remove(temporary_, e);
         return false;
     }
+    written_ = true;
     return true;
 }
 

@@ -34,7 +34,8 @@ public:
     ~PdfPageSurface() override;
     double unitsPerCm() const;
     bool newPage() override;
-    // The file is in place when this returns true.
+    // The file is in place when this returns true. A printout that ends
+    // its own document is ended once: a second end says how the first went.
     bool endDocument() override;
     void discardDocument() override;
     const std::filesystem::path& target() const { return target_; }
@@ -42,6 +43,7 @@ public:
 private:
     std::filesystem::path target_, temporary_;
     bool open_ = true;
+    bool written_ = false;
 };
 
 class PrinterPageSurface : public QtDrawingSurface {

@@ -1,5 +1,6 @@
 #include "results/gui/EnergyDistributionWindow.h"
 
+#include "model/envelope/gui/TransForm.h"
 #include "platform/UserDialogs.h"
 #include "print/PageForm.h"
 #include "print/Printing.h"
@@ -101,6 +102,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     QPushButton* copyGraph = button("CopyGraph", text(8756, "Kopiera"));
     QPushButton* chartFile = button("CopyGraphFile", text(8759, "Bildfil"));
     QPushButton* print = button("Printme", text(8757, "Skrivut"));
+    QPushButton* transmission = button("CalcTrans", "Beräkna  transmission");
     QPushButton* ok = button("ok", text(16, "OK"));
     left->addLayout(buttons);
 
@@ -128,6 +130,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     connect(copyTextButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Q(copyText())); });
     connect(copyGraph, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setPixmap(bars_->grab()); });
     connect(print, &QPushButton::clicked, this, &EnergyDistributionWindow::printClicked);
+    connect(transmission, &QPushButton::clicked, this, [this] { openTransmission(); });
     connect(chartFile, &QPushButton::clicked, this, [this] {
         FileChoice choice;
         choice.mode = FileChoice::Mode::Save;
@@ -142,6 +145,17 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
 }
 
 EnergyDistributionWindow::~EnergyDistributionWindow() = default;
+
+TransForm* EnergyDistributionWindow::openTransmission() {
+    // A view beside this one; it reads the project as it is at each calculation.
+    auto* w = new TransForm([this]() -> const KD7module& { return session_.project(); },
+                            DecimalSign(session_.services().settings), this);
+    w->setObjectName("TransForm");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlag(Qt::Window);
+    w->show();
+    return w;
+}
 
 void EnergyDistributionWindow::SetKindIndex(int k) {
     if (k < 0 || k > 2) return;

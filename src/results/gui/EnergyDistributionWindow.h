@@ -20,6 +20,7 @@ class QTableWidget;
 namespace kd7 {
 
 class ProjectSession;
+class TransForm;
 
 class EnergyDistributionWindow : public QDialog {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     std::string copyText() const { return DistributionCopyText(figures_); }
     // The bar chart as a picture file, PNG unless the name ends in .bmp.
     bool saveChartTo(std::filesystem::path file);
+    // The transmission loss window ("Beräkna  transmission"), shown without waiting.
+    TransForm* openTransmission();
 
 private:
     void mark(const std::vector<int>& rows);

@@ -179,6 +179,35 @@ TEST(PdfPage, ThePagesTextReadsBackAndItsImageIsKept) {
     EXPECT_GT(dark, image.height() / 2 - 4);
 }
 
+TEST(PdfPage, ASecondEndSaysHowTheFirstWent) {
+    test::SettingsMachine machine;
+    auto settings = machine.settings();
+    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    fs::create_directories(out);
+    const fs::path pdf = out / "ended-twice.pdf";
+    fs::remove(pdf);
+    {
+        PdfPageSurface page(pdf);
+        Printing engine(*settings);
+        engine.SetPrinter(&page);
+        SetUpPage(settings->prints(), static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()),
+                  false);
+        PrintCell c{"Två gånger", "", 2, 2, 5, 0.5f, 10, false, false, 1, 1};
+        engine.PrintTextAt(c);
+        EXPECT_TRUE(page.endDocument());
+        EXPECT_TRUE(page.endDocument());
+    }
+    EXPECT_TRUE(fs::exists(pdf));
+    // A discarded document stays unwritten however often it is ended.
+    const fs::path none = out / "never.pdf";
+    fs::remove(none);
+    PdfPageSurface page(none);
+    page.discardDocument();
+    EXPECT_FALSE(page.endDocument());
+    EXPECT_FALSE(page.endDocument());
+    EXPECT_FALSE(fs::exists(none));
+}
+
 TEST(PdfPage, ADiscardedDocumentLeavesNoFileAndKeepsTheOldOne) {
     test::SettingsMachine machine;
     auto settings = machine.settings();

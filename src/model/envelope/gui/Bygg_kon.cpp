@@ -162,6 +162,7 @@ UmItegated* Bygg_kon::openBridges() {
     ThermalBridgeEditor::Services s{ui, [this](int n) { return presenter_->languageText(n); },
                                     presenter_->decimalSign()};
     auto* w = new UmItegated(*presenter_, std::move(s), this);
+    if (printSettings_) w->SetPrintout(*printSettings_, printForm_);
     w->setObjectName("UmItegated");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);

@@ -246,4 +246,13 @@ void ThermalBridgeEditor::ok() {
     owner_.takeBridgeModel(work_);
 }
 
+bool ThermalBridgeEditor::confirmInputPrintout() {
+    if (HasBridges(work_)) return true;
+    return services_.ui.ask(text(4389), text(4390), Buttons::YesNo, AnswerYes, MessageIcon::Question) == AnswerYes;
+}
+
+void ThermalBridgeEditor::announceTransfer(int which) {
+    services_.ui.message(text(which == 0 ? 4190 : 4191), "KD7", MessageIcon::Information);
+}
+
 }  // namespace kd7

@@ -52,6 +52,8 @@ public:
     ThermalBridgeEditor(BridgeModelOwner& owner, Services services);
 
     const UmClass& model() const { return work_; }
+    // The owner's construction in editing, which the summary reads.
+    const BuildingInput& constructionInEditing() const { return owner_.constructionInEditing(); }
     std::array<bool, UmClass::kDirections> ownDirections() const { return owner_.ownDirections(); }
 
     // "The bridges are already included in the other input" (check box);
@@ -94,6 +96,13 @@ public:
     // The summary and, when some direction's windows, doors and area
     // bridges exceed its area, text 4192 (once per call).
     UValueSummary showSummary();
+
+    // The input printout may go ahead: a model without any bridge asks
+    // first (text 4389, title 4390); No prints nothing.
+    bool confirmInputPrintout();
+    // The administrator panel's export (0) and import (1) only announce
+    // themselves (texts 4190, 4191); no file is read or written.
+    void announceTransfer(int which);
 
     // OK: the check box into the model, an empty model counts as included,
     // the working copy to the owner.

@@ -217,6 +217,60 @@ void UValueCalculatorForm::surfaceTyped(bool inner, const std::string& t) {
     setSurface(inner, true);
 }
 
+ConstructionFileData UValueCalculatorForm::constructionFile() const {
+    ConstructionFileData d;
+    d.outerOn = surfaceOn(false);
+    d.outerValue = static_cast<float>(number(ryText));
+    d.innerOn = surfaceOn(true);
+    d.innerValue = static_cast<float>(number(riText));
+    d.count = 12;
+    for (int k = 0; k <= 11; ++k) {
+        ConstructionFileEntry e;
+        e.name = rowName(k);
+        e.shownThickness = InUse(row(k)) ? row(k).Thickness : 0.0f;
+        // The record after the row: rows 1..11, then the inner surface.
+        e.record = row(k + 1);
+        d.entries.push_back(e);
+    }
+    return d;
+}
+
+void UValueCalculatorForm::loadConstruction(const ConstructionFileData& d) {
+    const int n = static_cast<int>(d.entries.size());
+    for (int j = 1; j <= n && j <= 12; ++j) {
+        const LagerMaterialTyp& f = d.entries[static_cast<std::size_t>(j - 1)].record;
+        LagerMaterialTyp& l = row(j);
+        l.MaterialNr = f.MaterialNr;
+        l.UserSet = f.UserSet != 0 ? -1 : 0;
+        l.ThicknessFixed = f.ThicknessFixed != 0 ? -1 : 0;
+        l.Thickness = f.Thickness;
+    }
+    if (n >= 1) {
+        // Row 0 from what its entry shows: the material by name.
+        const ConstructionFileEntry& first = d.entries.front();
+        LagerMaterialTyp& l = row(0);
+        l = LagerMaterialTyp();
+        if (first.name != "-") {
+            int found = Material::kFirst - 1;
+            for (int m = Material::kFirst; m < library_.NrOfMaterials && found < Material::kFirst; ++m)
+                if (const MaterialSpec* spec = library_.Entry(m); spec && spec->Name == first.name) found = m;
+            if (found >= Material::kFirst) {
+                l.MaterialNr = static_cast<std::int16_t>(found);
+                l.UserSet = -1;
+                l.Thickness = first.shownThickness;
+            } else {
+                services_.ui.message((services_.text ? services_.text(9450) : std::string()) + first.name, "KD7", MessageIcon::Warning);
+            }
+        }
+    }
+    ryText = GeneralText(d.outerValue, services_.decimalSign);
+    riText = GeneralText(d.innerValue, services_.decimalSign);
+    row(-1).UserSet = d.outerOn ? -1 : 0;
+    row(-1).Thickness = d.outerOn ? d.outerValue : 0.0f;
+    row(12).UserSet = d.innerOn ? -1 : 0;
+    row(12).Thickness = d.innerOn ? d.innerValue : 0.0f;
+}
+
 void UValueCalculatorForm::insertRow(int r) {
     if (r < 0 || r > 10) return;
     for (int i = 11; i >= r + 1; --i) row(i) = row(i - 1);

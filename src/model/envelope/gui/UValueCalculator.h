@@ -5,6 +5,7 @@
 // draft of the active construction editor, or the building input, which
 // then recalculates.
 #include "model/envelope/BuildingInput.h"
+#include "model/envelope/ConstructionFile.h"
 #include "settings/LagerMaterialTyp.h"
 
 #include <array>
@@ -102,10 +103,26 @@ public:
     void removeAll();
 
     LayerUValue result() const;
+
+    // Whether a surface resistance is ticked (its record in use).
+    bool surfaceOn(bool inner) const { return row(inner ? 12 : -1).UserSet != 0; }
+    // "Spara konstruktion": the rows and the surfaces as the file holds them.
+    ConstructionFileData constructionFile() const;
+    // "Hämta konstruktion": rows 1..11 and the inner surface record from the
+    // entries' record fields, the surfaces from the header. Row 0's fields
+    // are not in the file: it takes the material named by the first entry
+    // with the entry's thickness (a name the library does not hold leaves
+    // it empty and is told, text 9450). A file with fewer entries leaves the
+    // later rows as they were. Material numbers outside the library leave a
+    // row that counts nothing.
+    void loadConstruction(const ConstructionFileData& d);
+
     // OK: the route of the shown value; the working list is to be stored.
     UValueRoute ok(bool fromCaller, const std::array<float, 4>& walls) const;
 
     const Material& library() const { return library_; }
+    const std::function<std::string(int)>& text() const { return services_.text; }
+    char decimalSign() const { return services_.decimalSign; }
     double number(const std::string& text) const;
 
 private:

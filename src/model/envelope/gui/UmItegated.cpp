@@ -3,6 +3,9 @@
 #include "ui_UmItegated.h"
 
 #include "base/FormatPattern.h"
+#include "print/EnvelopePages.h"
+#include "print/gui/PdfPrint.h"
+#include "settings/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -42,8 +45,8 @@ int Index(BridgeKind k) { return static_cast<int>(k); }
 }  // namespace
 
 UmItegated::UmItegated(BridgeModelOwner& owner, ThermalBridgeEditor::Services services, QWidget* parent)
-    : QDialog(parent), presenter_(std::make_unique<ThermalBridgeEditor>(owner, std::move(services))),
-      form_(std::make_unique<Ui::UmItegated>()) {
+    : QDialog(parent), form_(std::make_unique<Ui::UmItegated>()), ui_(services.ui) {
+    presenter_ = std::make_unique<ThermalBridgeEditor>(owner, std::move(services));
     form_->setupUi(this);
     form_->Exist->setText(Q(text(4132)));
     for (int t = 0; t < 4; ++t) form_->VISNINGSDATA->setTabText(t, Q(text(4134 + t)));
@@ -147,7 +150,12 @@ UmItegated::UmItegated(BridgeModelOwner& owner, ThermalBridgeEditor::Services se
         presenter_->included = on;
         showIncluded();
     });
-    connect(form_->VISNINGSDATA, &QTabWidget::currentChanged, this, [this] { fillSummary(true); });
+    connect(form_->VISNINGSDATA, &QTabWidget::currentChanged, this, [this](int tab) {
+        // The summary's printout belongs to the summary tab.
+        form_->UMPrint->setVisible(tab == 3);
+        fillSummary(true);
+    });
+    setUpPanels();
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     showIncluded();
@@ -242,13 +250,149 @@ void UmItegated::fillSummary(bool tell) {
 
 void UmItegated::showIncluded() {
     // Bridges already counted elsewhere leave nothing to enter here.
-    form_->VISNINGSDATA->setVisible(!presenter_->included);
+    const bool sheet = form_->TypicalValues->isVisibleTo(this) || form_->Descript->isVisibleTo(this);
+    form_->VISNINGSDATA->setVisible(!presenter_->included && !sheet);
 }
 
 void UmItegated::accept() {
     if (presenter_->panel) return;
     presenter_->ok();
     QDialog::accept();
+}
+
+namespace {
+
+// Typical ψ of linear thermal bridges, W/K per metre: none, good, typical,
+// poor, very poor, and the unit of each joint.
+struct TypicalBridge {
+    const char* joint;
+    std::array<double, 5> psi;
+    const char* unit;
+};
+constexpr TypicalBridge kTypical[] = {
+    {"Bjälklag/Yttervägg", {0, 0.01, 0.05, 0.2, 0.4}, "W/K/m anslutning"},
+    {"Yttervägg/Innervägg", {0, 0.01, 0.03, 0.2, 0.4}, "W/K/m anslutning"},
+    {"Yttervägg/Yttervägg", {0, 0.06, 0.08, 0.2, 0.8}, "W/K/m anslutning"},
+    {"Fönsteranslutning", {0, 0.02, 0.03, 0.06, 0.4}, "W/K/m omslutning"},
+    {"Dörranslutning", {0, 0.02, 0.03, 0.06, 0.4}, "W/K/m omslutning"},
+    {"Tak/Yttervägg", {0, 0.07, 0.09, 0.3, 0.8}, "W/K/m anslutning"},
+    {"Grundkonstruktion/Yttervägg", {0, 0.08, 0.14, 0.3, 0.8}, "W/K/m anslutning"},
+    {"Balkong/Yttervägg", {0, 0.1, 0.2, 0.8, 1.2}, "W/K/m anslutning"},
+};
+
+constexpr const char* kUmDefinition =
+    "<p><b>Um = (&Sigma; U<sub>i</sub>&middot;A<sub>i</sub> + &Sigma; l<sub>k</sub>&middot;&psi;<sub>k</sub> + "
+    "&Sigma; &chi;<sub>j</sub>) / A<sub>om</sub></b></p>"
+    "<p>U<sub>i</sub> värmegenomgångskoefficient för byggnadsdel i [W/m²·K]</p>"
+    "<p>A<sub>i</sub> area för byggnadsdel i mot uppvärmd inneluft [m²]; för fönster, dörrar, portar och dylikt "
+    "räknas area med karmyttermått</p>"
+    "<p>&psi;<sub>k</sub> värmegenomgångskoefficient för linjär köldbrygga k [W/m·K]</p>"
+    "<p>l<sub>k</sub> längd mot uppvärmd inneluft av den linjära köldbryggan k [m]</p>"
+    "<p>&chi;<sub>j</sub> värmegenomgångskoefficient för punktformig köldbrygga j [W/K]</p>"
+    "<p>A<sub>om</sub> sammanlagd area för omslutande byggnadsdelars ytor mot uppvärmd inneluft [m²]. Med "
+    "omslutande byggnadsdelar avses de byggnadsdelar som avgränsar uppvärmda delar av bostäder eller lokaler "
+    "mot det fria, mot mark eller mot delvis uppvärmda utrymmen.</p>";
+
+}  // namespace
+
+void UmItegated::setUpPanels() {
+    form_->PrinHole->setText(Q(text(4385)));
+    form_->UMPrint->setText(Q(text(4386)));
+    form_->DescriptionV->setText(Q(text(4133)));
+    form_->UMPrint->setVisible(form_->VISNINGSDATA->currentIndex() == 3);
+    for (QPushButton* b : {form_->PrinHole, form_->UMPrint}) {
+        b->setEnabled(false);
+        b->setToolTip("Printing is not set up");
+    }
+
+    QTableWidget* t = form_->Image1;
+    t->setColumnCount(7);
+    t->setHorizontalHeaderLabels({"Konstruktionsdel", "Inget", "Bra", "Typiskt", "Dåligt", "Mycket dåligt", "Sort"});
+    t->setRowCount(static_cast<int>(std::size(kTypical)) + 1);
+    t->setToolTip("Prestanda");
+    const char sign = presenter_->decimalSignOf();
+    for (int r = 0; r < static_cast<int>(std::size(kTypical)); ++r) {
+        const TypicalBridge& b = kTypical[r];
+        t->setItem(r, 0, new QTableWidgetItem(b.joint));
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(Q(GeneralText(b.psi[static_cast<std::size_t>(c)], sign)));
+            item->setTextAlignment(Qt::AlignCenter);
+            t->setItem(r, c + 1, item);
+        }
+        t->setItem(r, 6, new QTableWidgetItem(b.unit));
+    }
+    const int extra = t->rowCount() - 1;
+    t->setItem(extra, 0, new QTableWidgetItem("Extra"));
+    t->setItem(extra, 6, new QTableWidgetItem("W/K/m² yttervägg"));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    t->resizeColumnsToContents();
+    form_->Descriptp->setText(kUmDefinition);
+
+    connect(form_->Hints1, &QPushButton::clicked, this, [this] { showOnly(form_->TypicalValues); });
+    connect(form_->Command1, &QPushButton::clicked, this, [this] { hidePanel(form_->TypicalValues); });
+    connect(form_->DescriptionV, &QPushButton::clicked, this, [this] { showOnly(form_->Descript); });
+    connect(form_->DescriptCancel, &QPushButton::clicked, this, [this] { hidePanel(form_->Descript); });
+    connect(form_->Administera, &QPushButton::clicked, this, [this] {
+        showOnly(form_->Adminstratorpanel);
+        form_->Administera->hide();
+    });
+    connect(form_->CancelPryrt, &QPushButton::clicked, this, [this] {
+        form_->Adminstratorpanel->hide();
+        form_->Administera->show();
+    });
+    connect(form_->Export_0, &QPushButton::clicked, this, [this] { presenter_->announceTransfer(0); });
+    connect(form_->Export_1, &QPushButton::clicked, this, [this] { presenter_->announceTransfer(1); });
+
+    connect(form_->PrinHole, &QPushButton::clicked, this, [this] {
+        if (!printSettings_ || !presenter_->confirmInputPrintout()) return;
+        ChoosePdfAndPrint(*printSettings_, ui_, "Koldbryggor.pdf", "KD7 " + text(4388), [this](Printing& e) {
+            PrintBridgeInputPages(e, presenter_->constructionInEditing(), presenter_->model(), printForm_);
+        });
+    });
+    connect(form_->UMPrint, &QPushButton::clicked, this, [this] {
+        if (!printSettings_) return;
+        ChoosePdfAndPrint(*printSettings_, ui_, "Um.pdf", "KD7 " + text(4393), [this](Printing& e) {
+            PrintBridgeSummaryPage(e, presenter_->constructionInEditing(), presenter_->model(), printForm_);
+        });
+    });
+}
+
+void UmItegated::showOnly(QWidget* panel) {
+    // One information panel at a time, over the tabs as a sheet of its own.
+    for (QWidget* w : {static_cast<QWidget*>(form_->TypicalValues), static_cast<QWidget*>(form_->Descript)})
+        if (w != panel) w->hide();
+    if (panel != form_->Adminstratorpanel) form_->VISNINGSDATA->hide();
+    panel->show();
+}
+
+void UmItegated::hidePanel(QWidget* panel) {
+    panel->hide();
+    showIncluded();
+}
+
+void UmItegated::SetPrintout(ProgramSettings& settings, PageFormSources form) {
+    printSettings_ = &settings;
+    printForm_ = std::move(form);
+    for (QPushButton* b : {form_->PrinHole, form_->UMPrint}) {
+        b->setEnabled(true);
+        b->setToolTip(QString());
+    }
+}
+
+std::string UmItegated::printInput(const std::filesystem::path& file) {
+    if (!printSettings_) return "no printout";
+    if (!presenter_->confirmInputPrintout()) return "declined";
+    return PrintToPdf(*printSettings_, ui_, file, "KD7 " + text(4388), [this](Printing& e) {
+        PrintBridgeInputPages(e, presenter_->constructionInEditing(), presenter_->model(), printForm_);
+    });
+}
+
+std::string UmItegated::printSummary(const std::filesystem::path& file) {
+    if (!printSettings_) return "no printout";
+    return PrintToPdf(*printSettings_, ui_, file, "KD7 " + text(4393), [this](Printing& e) {
+        PrintBridgeSummaryPage(e, presenter_->constructionInEditing(), presenter_->model(), printForm_);
+    });
 }
 
 }  // namespace kd7

@@ -3,7 +3,19 @@
 #include "ui_Uval_calc.h"
 
 #include "base/FormatPattern.h"
+#include "model/envelope/gui/Edit_Uval.h"
 #include "model/materials/Material.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+#include "print/EnvelopePages.h"
+#include "print/gui/PdfPrint.h"
+#include "settings/ProgramSettings.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,9 +36,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 Uval_calc::Uval_calc(const LayerList& stored, const Material& library, ActiveEditor active,
                      UValueCalculatorForm::Services services, std::array<float, 4> walls,
                      std::function<void(const UValueRoute&, const LayerList&)> apply, QWidget* parent)
-    : QDialog(parent), presenter_(std::make_unique<UValueCalculatorForm>(stored, library, active, std::move(services))),
-      form_(std::make_unique<Ui::Uval_calc>()), walls_(walls), apply_(std::move(apply)) {
+    : QDialog(parent), form_(std::make_unique<Ui::Uval_calc>()), walls_(walls), apply_(std::move(apply)),
+      ui_(services.ui) {
+    presenter_ = std::make_unique<UValueCalculatorForm>(stored, library, active, std::move(services));
     form_->setupUi(this);
+    buildMenu();
     UValueCalculatorForm& p = *presenter_;
     QTableWidget* t = form_->Vagg_Lista;
     t->setColumnCount(2);
@@ -36,11 +50,7 @@ Uval_calc::Uval_calc(const LayerList& stored, const Material& library, ActiveEdi
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // The library in order: position k is material k − 1.
-    for (int m = Material::kFirst; m < library.NrOfMaterials; ++m) {
-        const MaterialSpec* s = library.Entry(m);
-        form_->MaterialLista->addItem(Q(s ? s->Name : std::string()));
-    }
+    fillMaterials();
     form_->Ry_value->setText(Q(p.ryText));
     form_->Ri_value->setText(Q(p.riText));
     form_->AirCondo->setText(Q(p.airText));
@@ -99,6 +109,7 @@ Uval_calc::Uval_calc(const LayerList& stored, const Material& library, ActiveEdi
         presenter_->removeAll();
         refresh();
     });
+    connect(form_->edits, &QPushButton::clicked, this, [this] { openLibraryEditor(); });
     connect(form_->buidquit, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->quit, &QPushButton::clicked, this, [this] { reject(); });
     refresh();
@@ -134,6 +145,139 @@ void Uval_calc::accept() {
     const UValueRoute r = presenter_->ok(false, walls_);
     if (apply_) apply_(r, presenter_->layers);
     QDialog::accept();
+}
+
+namespace {
+
+constexpr const char* kConstructionFilter = "konstruktion (*.kdm)|*.kdm|Alla filer (*.*)|*.*";
+
+}  // namespace
+
+void Uval_calc::buildMenu() {
+    // "Arkiv" over the window's grid.
+    auto* bar = new QMenuBar(this);
+    QMenu* archive = bar->addMenu("Arkiv");
+    archive->setObjectName("MNUArkiv");
+    QAction* load = archive->addAction("Hämta konstruktion");
+    load->setObjectName("mnuLoad");
+    QAction* save = archive->addAction("Spara konstruktion");
+    save->setObjectName("Mnusave");
+    archive->addSeparator();
+    printMaterials_ = archive->addAction("Skriv ut materiallista");
+    printMaterials_->setObjectName("PrintMaterialList");
+    printMaterials_->setEnabled(false);
+    layout()->setMenuBar(bar);
+
+    connect(save, &QAction::triggered, this, [this] {
+        FileChoice c;
+        c.mode = FileChoice::Mode::Save;
+        c.title = "Spara konstruktion";
+        c.filter = kConstructionFilter;
+        c.suggestedName = "*.kdm";
+        const auto file = ui_.chooseFile(c);
+        if (!file || file->empty()) return;
+        std::filesystem::path target = *file;
+        if (target.extension().empty()) target += ".kdm";
+        saveConstruction(target);
+    });
+    connect(load, &QAction::triggered, this, [this] {
+        FileChoice c;
+        c.mode = FileChoice::Mode::Open;
+        c.title = "Hämta konstruktion";
+        c.filter = kConstructionFilter;
+        const auto file = ui_.chooseFile(c);
+        if (!file || file->empty()) return;
+        loadConstruction(*file);
+    });
+    connect(printMaterials_, &QAction::triggered, this, [this] {
+        if (!printSettings_) return;
+        ChoosePdfAndPrint(*printSettings_, ui_, "Materialtabell.pdf", "KD7 Materialtabell",
+                          [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
+    });
+}
+
+bool Uval_calc::saveConstruction(const std::filesystem::path& file) {
+    try {
+        WriteFileAtomic(file, WriteConstructionFile(presenter_->constructionFile()));
+        return true;
+    } catch (const std::exception& e) {
+        // A file that was not written is said; the old one is whole.
+        ui_.message(std::string("The construction could not be saved: ") + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool Uval_calc::loadConstruction(const std::filesystem::path& file) {
+    Bytes bytes;
+    try {
+        // A construction file is some 300 bytes; anything huge is no construction.
+        bytes = ReadFileBytes(file, 1 << 20);
+    } catch (const std::exception& e) {
+        ui_.message(std::string("The construction could not be read: ") + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    presenter_->loadConstruction(ReadConstructionFile(bytes));
+    showing_ = true;
+    form_->Ry_chk->setChecked(presenter_->surfaceOn(false));
+    form_->Ri_chk->setChecked(presenter_->surfaceOn(true));
+    form_->Ry_value->setText(Q(presenter_->ryText));
+    form_->Ri_value->setText(Q(presenter_->riText));
+    showing_ = false;
+    refresh();
+    return true;
+}
+
+void Uval_calc::SetPrintout(ProgramSettings& settings, PageFormSources form) {
+    printSettings_ = &settings;
+    printForm_ = std::move(form);
+    printMaterials_->setEnabled(true);
+}
+
+std::string Uval_calc::printMaterials(const std::filesystem::path& file) {
+    if (!printSettings_) return "no printout";
+    return PrintToPdf(*printSettings_, ui_, file, "KD7 Materialtabell",
+                      [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
+}
+
+void Uval_calc::fillMaterials() {
+    // The library in order: position k is material k − 1.
+    const Material& library = presenter_->library();
+    form_->MaterialLista->clear();
+    for (int m = Material::kFirst; m < library.NrOfMaterials; ++m) {
+        const MaterialSpec* s = library.Entry(m);
+        form_->MaterialLista->addItem(Q(s ? s->Name : std::string()));
+    }
+}
+
+void Uval_calc::SetLibraryEditing(Material& library, std::function<void(const MaterialRenumbering&)> written) {
+    // Only the library the rows are numbered in can be edited under them.
+    if (&library != &presenter_->library()) return;
+    editable_ = &library;
+    libraryWritten_ = std::move(written);
+    form_->edits->setEnabled(true);
+}
+
+Edit_Uval* Uval_calc::openLibraryEditor() {
+    if (!editable_) return nullptr;
+    if (auto* open = findChild<Edit_Uval*>("Edit_Uval")) {
+        open->raise();
+        return open;
+    }
+    MaterialTableEditor::Services s{ui_, presenter_->text(), presenter_->decimalSign()};
+    auto* w = new Edit_Uval(*editable_, std::move(s), [this](const MaterialRenumbering& r) {
+        r.apply(presenter_->layers);
+        if (libraryWritten_) libraryWritten_(r);
+    }, this);
+    w->setObjectName("Edit_Uval");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    // The list and the rows show the library as it now is (also after a restore and Cancel).
+    connect(w, &QDialog::finished, this, [this] {
+        fillMaterials();
+        refresh();
+    });
+    w->show();
+    return w;
 }
 
 }  // namespace kd7

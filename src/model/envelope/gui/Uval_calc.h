@@ -5,9 +5,11 @@
 // conductivity, the U-value, and the targets of OK. OK hands its route to
 // the opener, which writes it and recalculates where the route says.
 #include "model/envelope/gui/UValueCalculator.h"
+#include "print/PageForm.h"
 
 #include <QDialog>
 
+#include <filesystem>
 #include <memory>
 
 namespace Ui {
@@ -17,6 +19,11 @@ class Uval_calc;
 class QTableWidget;
 
 namespace kd7 {
+
+class Edit_Uval;
+class Material;
+class ProgramSettings;
+struct MaterialRenumbering;
 
 class Uval_calc : public QDialog {
     Q_OBJECT
@@ -32,14 +39,39 @@ public:
 
     void accept() override;
 
+    // "Arkiv": the construction into a file and back (the menu items ask
+    // for the file first). False when the file could not be written or read;
+    // the user has been told.
+    bool saveConstruction(const std::filesystem::path& file);
+    bool loadConstruction(const std::filesystem::path& file);
+    // The material list's printout goes to a PDF the user picks; without
+    // this its menu item waits.
+    void SetPrintout(ProgramSettings& settings, PageFormSources form);
+    // The material list into a file without the file question; empty when written.
+    std::string printMaterials(const std::filesystem::path& file);
+    // "Redigera materiallista" edits `library` (the one the calculator was
+    // opened with); after the editor's OK the rows follow their materials
+    // and `written` hears of the renumbering. Without this the button waits.
+    void SetLibraryEditing(Material& library, std::function<void(const MaterialRenumbering&)> written);
+    // The library editor over this calculator, shown window-modal.
+    Edit_Uval* openLibraryEditor();
+
 private:
     void refresh();
+    void buildMenu();
+    void fillMaterials();
 
     std::unique_ptr<UValueCalculatorForm> presenter_;
     std::unique_ptr<Ui::Uval_calc> form_;
     std::array<float, 4> walls_;
     std::function<void(const UValueRoute&, const LayerList&)> apply_;
     bool showing_ = false;
+    UserDialogs& ui_;
+    ProgramSettings* printSettings_ = nullptr;
+    PageFormSources printForm_;
+    QAction* printMaterials_ = nullptr;
+    Material* editable_ = nullptr;
+    std::function<void(const MaterialRenumbering&)> libraryWritten_;
 };
 
 }  // namespace kd7

@@ -248,3 +248,37 @@ TEST_F(Editor, AFigureBeyondASingleIsRefusedAndTheBridgeKept) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The input printout of a model without bridges asks first (No prints
+// nothing); with a bridge it goes ahead without a word. The transfer
+// labels of the administrator panel only say what they would do.
+TEST_F(Editor, TheInputPrintoutOfNoBridgesAsksFirst) {
+    auto e = open();
+    ui.scriptAnswer(AnswerNo);
+    EXPECT_FALSE(e->confirmInputPrintout());
+    ui.scriptAnswer(AnswerYes);
+    EXPECT_TRUE(e->confirmInputPrintout());
+    ASSERT_EQ(ui.said().size(), 2u);
+    EXPECT_EQ(ui.said()[0].kind, "ask");
+    EXPECT_EQ(ui.said()[0].text, "<4389>");
+    EXPECT_EQ(ui.said()[0].title, "<4390>");
+
+    Add(*e, BridgeKind::Point, "0.3", "", 1, "2");
+    const std::size_t before = ui.said().size();
+    EXPECT_TRUE(e->confirmInputPrintout());
+    EXPECT_EQ(ui.said().size(), before);
+    // Nothing of that reached the owner.
+    EXPECT_EQ(owner.takes, 0);
+
+    e->announceTransfer(0);
+    e->announceTransfer(1);
+    ASSERT_GE(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[ui.messages().size() - 2], "<4190>");
+    EXPECT_EQ(ui.messages().back(), "<4191>");
+}
+
+}  // namespace
+}  // namespace kd7

@@ -220,5 +220,84 @@ TEST(UValueRouting, Preselection) {
     EXPECT_EQ(PreselectedTargets(ActiveEditor::None), UValueTargets{});
 }
 
+// "Arkiv": a construction saved and read into another calculator is the
+// same construction, row 0 included although its record is not in the file
+// (it comes back by its shown name); the file's pairing (entry k carries the
+// record after row k, entry 11 the inner surface) is kept; a name the
+// library lacks leaves row 0 empty and is told; a short file leaves the
+// later rows.
+struct Archive : Layers {
+    UValueCalculatorForm form(const LayerList& stored) {
+        return UValueCalculatorForm(stored, lib, ActiveEditor::None,
+                                    {ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.'});
+    }
+    void SetUp() override {
+        Layers::SetUp();
+        lib.NrOfMaterials = 6;
+        lib.Lists(5).Name = "Betong";  // names found by name must differ
+        Row(0, 5, 150);  // concrete
+        Row(1, 0, 100);  // insulation
+        Row(2, 1, 30);   // air gap
+        Row(3, 5, 12);
+        list[static_cast<std::size_t>(4 + 1)].ThicknessFixed = -1;
+        list[static_cast<std::size_t>(4 + 1)].MaterialNr = 2;
+        list[static_cast<std::size_t>(4 + 1)].UserSet = -1;
+    }
+};
+
+TEST_F(Archive, ASavedConstructionReadsBackWhole) {
+    UValueCalculatorForm a = form(list);
+    a.setSurface(false, false);  // no outer resistance
+    a.surfaceTyped(true, "0.10");
+    const ConstructionFileData d = ReadConstructionFile(WriteConstructionFile(a.constructionFile()));
+    ASSERT_EQ(d.entries.size(), 12u);
+    // Row 0's texts with row 1's record; the last entry holds the inner surface.
+    EXPECT_EQ(d.entries[0].name, "Betong");
+    EXPECT_FLOAT_EQ(d.entries[0].shownThickness, 150);
+    EXPECT_EQ(d.entries[0].record.MaterialNr, 0);
+    EXPECT_FLOAT_EQ(d.entries[0].record.Thickness, 100);
+    EXPECT_EQ(d.entries[5].name, "-");
+    EXPECT_FLOAT_EQ(d.entries[11].record.Thickness, 0.1f);
+    EXPECT_FALSE(d.outerOn);
+
+    LayerList empty{};
+    UValueCalculatorForm b = form(empty);
+    b.loadConstruction(d);
+    EXPECT_TRUE(ui.messages().empty());
+    for (int r = 0; r <= 11; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(b.rowName(r), a.rowName(r));
+        EXPECT_EQ(b.rowThickness(r), a.rowThickness(r));
+        EXPECT_EQ(b.layers[static_cast<std::size_t>(r + 1)].ThicknessFixed,
+                  a.layers[static_cast<std::size_t>(r + 1)].ThicknessFixed);
+    }
+    EXPECT_FALSE(b.surfaceOn(false));
+    EXPECT_TRUE(b.surfaceOn(true));
+    EXPECT_EQ(b.riText, "0.1");
+    EXPECT_EQ(b.result().shown, a.result().shown);
+    ASSERT_TRUE(b.result().U);
+}
+
+TEST_F(Archive, AFirstMaterialTheLibraryLacksIsToldAndAShortFileLeavesTheLaterRows) {
+    UValueCalculatorForm a = form(list);
+    ConstructionFileData d = a.constructionFile();
+    d.entries[0].name = "Okänt";
+    d.entries.resize(2);  // rows 0 and 1 (and the record of row 2)
+    LayerList other{};
+    for (int r = 0; r <= 11; ++r) {
+        auto& l = other[static_cast<std::size_t>(r + 1)];
+        l.MaterialNr = 5, l.Thickness = 1, l.UserSet = -1;
+    }
+    UValueCalculatorForm b = form(other);
+    b.loadConstruction(d);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0], "<9450>Okänt");
+    EXPECT_EQ(b.rowName(0), "-");
+    EXPECT_EQ(b.rowName(1), "m0");
+    EXPECT_EQ(b.rowName(2), "m1");
+    EXPECT_EQ(b.rowThickness(2), "30");
+    for (int r = 3; r <= 11; ++r) EXPECT_EQ(b.rowThickness(r), "1") << r;
+}
+
 }  // namespace
 }  // namespace kd7

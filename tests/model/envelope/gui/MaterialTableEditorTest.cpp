@@ -1,0 +1,158 @@
+// The material library editor without its window: the table as loaded (air
+// gaps of kind -1 read as 1, thicknesses to whole millimetres, halves to
+// even), the edits, adding up to 250, deleting with and without the
+// question, sorting regardless of case with equal names in order, the
+// built-in list back, and the write-back's renumbering that the layer rows
+// follow (a deleted material's rows go out of use, entry -1 stays).
+#include "model/envelope/gui/MaterialTableEditor.h"
+#include "model/materials/Material.h"
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+struct Library : ::testing::Test {
+    ScriptedUserDialogs ui;
+    Material lib;
+    void SetUp() override {
+        lib.NrOfMaterials = 4;
+        Set(-1, "(inget)", 0, 1, 0);
+        Set(0, "tegel", 0.6f, 0, 120.5f);
+        Set(1, "Betong", 1.7f, 0, 99.5f);
+        Set(2, "luftspalt", 0, -1, 20);
+        Set(3, "Asfalt", 0.5f, 2, 10);
+        lib.Lists(1).Pattern = 5;  // goes where the material goes
+    }
+    void Set(int i, const char* name, float lambda, int kind, float t) {
+        MaterialSpec& m = lib.Lists(i);
+        m.Name = name, m.Lambda = lambda, m.DataType = static_cast<std::int16_t>(kind), m.Thickness = t;
+    }
+    MaterialTableEditor open() {
+        return MaterialTableEditor(lib, {ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.'});
+    }
+    static std::vector<std::string> Names(const MaterialTableEditor& e) {
+        std::vector<std::string> n;
+        for (const auto& r : e.rows) n.push_back(r.name);
+        return n;
+    }
+};
+
+TEST_F(Library, TheTableAsLoaded) {
+    MaterialTableEditor e = open();
+    ASSERT_EQ(e.rows.size(), 4u);
+    EXPECT_EQ(e.selected, 0);
+    EXPECT_EQ(e.rows[0].thickness, 120);  // 120.5 to the even 120
+    EXPECT_EQ(e.rows[1].thickness, 100);  // 99.5 to the even 100
+    EXPECT_EQ(e.rows[2].kind, 1);         // the other air-gap kind
+    EXPECT_EQ(e.valueText(1), "1.7");
+}
+
+TEST_F(Library, EditsAddingAndTheLimit) {
+    MaterialTableEditor e = open();
+    e.select(3);
+    e.setName("Asfaltpapp");
+    e.setValue("0,25");
+    e.setThickness("2.5");
+    e.setKind(0);
+    e.setKind(7);  // no such kind: kept
+    EXPECT_EQ(e.rows[3].name, "Asfaltpapp");
+    EXPECT_FLOAT_EQ(e.rows[3].value, 0.25f);
+    EXPECT_EQ(e.rows[3].thickness, 2);
+    EXPECT_EQ(e.rows[3].kind, 0);
+    e.setValue("1e60");  // beyond a single: kept
+    EXPECT_FLOAT_EQ(e.rows[3].value, 0.25f);
+
+    ASSERT_TRUE(e.add());
+    EXPECT_EQ(e.selected, 4);
+    EXPECT_EQ(e.rows[4].name, "Nytt material");
+    EXPECT_FLOAT_EQ(e.rows[4].value, 1);
+    EXPECT_EQ(e.rows[4].thickness, 1);
+    EXPECT_EQ(e.rows[4].loadPosition, -1);
+    while (e.rows.size() < 250u) ASSERT_TRUE(e.add());
+    EXPECT_FALSE(e.add());
+    EXPECT_EQ(e.rows.size(), 250u);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"<677>"});
+}
+
+TEST_F(Library, DeletingAsksUnlessToldNot) {
+    MaterialTableEditor e = open();
+    e.select(1);
+    ui.scriptAnswer(AnswerNo);
+    EXPECT_FALSE(e.remove());
+    EXPECT_EQ(e.rows.size(), 4u);
+    ASSERT_FALSE(ui.said().empty());
+    EXPECT_EQ(ui.said().back().text, "Vill du ta bort material nr 1 Betong");
+    ui.scriptAnswer(AnswerYes);
+    EXPECT_TRUE(e.remove());
+    EXPECT_EQ(Names(e), (std::vector<std::string>{"tegel", "luftspalt", "Asfalt"}));
+    EXPECT_EQ(e.selected, 1);
+    e.verifyDelete = false;
+    e.select(2);
+    const std::size_t asked = ui.said().size();
+    EXPECT_TRUE(e.remove());
+    EXPECT_EQ(ui.said().size(), asked);
+    EXPECT_EQ(e.selected, 1);  // the new last row
+}
+
+TEST_F(Library, SortingIgnoresCaseAndKeepsEqualNamesInOrder) {
+    Set(4, "BETONG", 2.0f, 0, 100);
+    lib.NrOfMaterials = 5;
+    MaterialTableEditor e = open();
+    e.sort();
+    EXPECT_EQ(Names(e), (std::vector<std::string>{"Asfalt", "Betong", "BETONG", "luftspalt", "tegel"}));
+}
+
+TEST_F(Library, TheWriteBackRenumbersTheRowsThatUseAMaterial) {
+    MaterialTableEditor e = open();
+    e.sort();  // Asfalt 3→0, Betong 1→1, luftspalt 2→2, tegel 0→3
+    e.select(2);
+    e.verifyDelete = false;
+    e.remove();  // luftspalt gone: tegel 0→2
+    e.add();
+    const MaterialRenumbering r = e.writeBack();
+    EXPECT_EQ(lib.NrOfMaterials, 4);
+    EXPECT_EQ(lib.Entry(0)->Name, "Asfalt");
+    EXPECT_EQ(lib.Entry(1)->Pattern, 5);
+    EXPECT_EQ(lib.Entry(2)->Name, "tegel");
+    EXPECT_EQ(lib.Entry(2)->DataType, 0);
+    EXPECT_FLOAT_EQ(lib.Entry(2)->Thickness, 120);
+    EXPECT_EQ(lib.Entry(3)->Name, "Nytt material");
+    EXPECT_EQ(lib.Entry(-1)->Name, "(inget)");
+
+    LayerList rows{};
+    auto use = [&](int row, int m) {
+        rows[static_cast<std::size_t>(row + 1)].MaterialNr = static_cast<std::int16_t>(m);
+        rows[static_cast<std::size_t>(row + 1)].UserSet = -1;
+    };
+    use(0, 0), use(1, 2), use(2, 3), use(3, -1), use(4, 40);
+    rows[0].MaterialNr = 3;  // the outer surface record is no row
+    r.apply(rows);
+    EXPECT_EQ(rows[1].MaterialNr, 2);  // tegel
+    EXPECT_EQ(rows[2].MaterialNr, 0);  // luftspalt deleted: out of use
+    EXPECT_EQ(rows[2].UserSet, 0);
+    EXPECT_EQ(rows[3].MaterialNr, 0);  // Asfalt
+    EXPECT_EQ(rows[3].UserSet, -1);
+    EXPECT_EQ(rows[4].MaterialNr, -1);
+    EXPECT_EQ(rows[5].MaterialNr, 40);
+    EXPECT_EQ(rows[0].MaterialNr, 3);
+}
+
+TEST_F(Library, TheBuiltInListComesBackOnlyWhenConfirmed) {
+    MaterialTableEditor e = open();
+    e.add();
+    ui.scriptAnswer(AnswerNo);
+    EXPECT_FALSE(e.restore());
+    EXPECT_EQ(e.rows.size(), 5u);
+    EXPECT_EQ(lib.NrOfMaterials, 4);
+    ui.scriptAnswer(AnswerYes);
+    EXPECT_TRUE(e.restore());
+    EXPECT_EQ(ui.said().back().text, "<678>");
+    EXPECT_EQ(lib.NrOfMaterials, 39);
+    EXPECT_EQ(e.rows.size(), 39u);
+    EXPECT_EQ(e.selected, 0);
+}
+
+}  // namespace
+}  // namespace kd7
