@@ -265,6 +265,15 @@ TEST_F(Fixture, ThePrimaryEnergyNumberOfOlderEditionsIsOfThisCalculation) {
     EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
     Calc();
     EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
+    // The project's own factors count only where the primary-energy number
+    // is judged (from edition 25 on): the same number here.
+    PE_Faktorer_Class own;
+    own.UseStandard = 0;
+    for (int i = 1; i <= 30; ++i) own.TAL(i, 5), own.Vikt(i, 5);
+    RegulationCheckInputs in = In();
+    in.own = &own;
+    CalcRegulationCheck(check, in);
+    EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
 }
 
 TEST_F(Fixture, TheYearResultSetIsOnlyRead) {
