@@ -878,7 +878,12 @@ void R191(Pass& x) {
         x.p.PeFactors.Save(x.f.out(), x.ver());
         return;
     }
-    x.p.PeFactors.load(x.f.in(), x.ver());
+    // Files written at this stamp before the factors were filed have no
+    // section here: they open as they did, with the standard factors.
+    const int ver = x.ver() > PE_Faktorer_Class::kNoSection && !PE_Faktorer_Class::SectionFollows(x.f.in())
+                        ? PE_Faktorer_Class::kNoSection
+                        : x.ver();
+    x.p.PeFactors.load(x.f.in(), ver);
 }
 void R192(Pass& x) { x.f.I(x.v().Bl_VentSystemFlags(0)), x.f.I(x.v().Bl_VentSystemFlags(1)); }
 void R193(Pass& x) {

@@ -416,5 +416,48 @@ TEST(RegulationCheckSession, Kd7calcTellsADamagedLinkFile) {
     EXPECT_NE(out.find("Regulation check: "), std::string::npos) << out;
 }
 
+// A project file this program wrote before it filed the factors has no
+// section at record 191 (same stamp): it opens as before, with the standard
+// factors, and everything after the record is read as it was.
+TEST(RegulationCheckSession, AFileWithoutTheFactorSectionOpensAsBefore) {
+    test::TempDir tmp;
+    const fs::path with = tmp.path() / "meda.kd7", without = tmp.path() / "utan.kd7";  // names of one length: record 2 holds the path
+    PE_Faktorer_Class own;
+    own.UseStandard = 0;
+    own.Vikt(2, 0.125f);
+    BinaryWriter section;
+    own.Save(section, 201705);
+    {
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        s->project().PeFactors = own;
+        s->project().RegulationCheck.A_Temp = 777.25f;
+        ASSERT_TRUE(s->SaveAsFile(with));
+    }
+    const Bytes bytes = FileBytes(with);
+    const Bytes& sec = section.data();
+    const auto at = std::search(bytes.begin(), bytes.end(), sec.begin(), sec.end());
+    ASSERT_NE(at, bytes.end());
+    Bytes old(bytes.begin(), at);
+    old.insert(old.end(), at + static_cast<std::ptrdiff_t>(sec.size()), bytes.end());
+    WriteFileAtomic(without, old);
+
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(s->OpenFile(without, false));
+    const PE_Faktorer_Class& f = s->project().PeFactors;
+    EXPECT_EQ(f.UseStandard, 1);
+    EXPECT_FLOAT_EQ(f.TAL(1), 1.6f);
+    EXPECT_FLOAT_EQ(f.Vikt(2), 1.0f);
+    EXPECT_FLOAT_EQ(s->project().RegulationCheck.A_Temp, 777.25f);
+    // The records after it (the ventilation switches of 192 on) as in the whole file.
+    const auto whole = test::QuietSession();
+    ASSERT_TRUE(whole->OpenFile(with, false));
+    EXPECT_TRUE(whole->project().PeFactors == own);
+    EXPECT_TRUE(s->project().ventilation == whole->project().ventilation);
+    // Saved again, it gets its section.
+    ASSERT_TRUE(s->SaveAsFile(without));
+    EXPECT_EQ(FileBytes(without).size(), bytes.size());
+}
+
 }  // namespace
 }  // namespace kd7

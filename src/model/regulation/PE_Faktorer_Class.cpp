@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <cmath>
+
 namespace kd7 {
 
 namespace {
@@ -103,6 +105,12 @@ void PE_Faktorer_Class::load(BinaryReader& in, int version) {
         r.vikt_.at(slot(i)) = full ? in.f32() : 1.0f;
     }
     *this = r;
+}
+
+bool PE_Faktorer_Class::SectionFollows(BinaryReader in) {
+    if (in.remaining() < 4) return false;
+    const float v = in.f32();
+    return v > static_cast<float>(kNoSection) && v < 1.0e6f && v == std::floor(v);
 }
 
 std::optional<float> PE_Faktorer_Class::OwnPrimärenergital(int carrier) const {

@@ -46,6 +46,10 @@ public:
     // older hold none and get the numbers of an old project. A cut section
     // throws FormatError.
     void load(BinaryReader& in, int version);
+    // True when the bytes at the reader's position open a section (its own
+    // version stamp, a whole number above 201614). Project files this
+    // program wrote at 201705 before it filed the factors hold none there.
+    static bool SectionFollows(BinaryReader in);
 
     // The factor the check uses for a carrier when the project's own factors
     // are chosen (`UseStandard` not 1); nothing when the standard factors are
