@@ -40,6 +40,7 @@
 #include "base/FieldFile.h"
 #include "settings/FileId.h"
 #include "settings/FileLink_Class.h"
+#include "model/regulation/PE_Faktorer_Class.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 #include "base/IniField.h"
 #include "files/ArchiveFile.h"
@@ -759,6 +760,25 @@ void Settings() {
         e.f32(0);
         e.i16(-1);
         Put("fuzz_link_file", "float_count_empty", e.data());
+    }
+    {
+        // The shipped link file of the built-in sites.
+        BinaryWriter w;
+        Swedish_Roules_Class::StandardLinkTable().WriteLinkTable(w);
+        Put("fuzz_link_file", "shipped_built_in_sites", w.data());
+    }
+    {
+        // The project's own factors at the full and at the older layout.
+        PE_Faktorer_Class f;
+        f.UseStandard = 0;
+        f.All_Fuel = 1;
+        for (int i = 1; i <= 30; ++i) f.Vikt(i, 0.25f * static_cast<float>(i));
+        for (int v : {201705, 201650}) {
+            BinaryWriter w;
+            w.i32(v);
+            f.Save(w, v);
+            Put("fuzz_pe_factors_section", "own_" + std::to_string(v), w.data());
+        }
     }
     {
         Material m;

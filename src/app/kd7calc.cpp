@@ -18,6 +18,7 @@
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
 #include "simulation/driver/Driver.h"
+#include "model/regulation/Swedish_Roules_Class.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,13 +39,33 @@ namespace {
 // The run's regulation check: its edition and state in words, and the actual
 // values it counts (kWh/m² a year, kW, W/m²·°C). Limits and the verdict only
 // where the edition gives them.
-std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summary) {
+// The climate link of the project's site: its regulation zones and FEBY12
+// row from the link file, or why there are none.
+std::string ClimateLinkText(std::int32_t siteNr) {
+    kd7::Swedish_Roules_Class links;
+    const kd7::LinkFileLoad l =
+        kd7::LoadLinkFile(links, kd7::UserDataFolder(), kd7::ProgramDataFolder() / "climate");
+    std::string t;
+    if (!l.message.empty()) t += "  Climate link file: " + l.message + "\n";
+    if (l.state == kd7::LinkFileLoad::State::Missing) return t;
+    const std::int16_t slot = links.GetIndex(siteNr);
+    if (slot < 0) return t + "  Climate link: site " + std::to_string(siteNr) + " is not in the link file\n";
+    const kd7::FileLink_Class& r = links.FileLink(slot);
+    char b[240];
+    std::snprintf(b, sizeof b, "  Climate link: %s (%s): zone %d of three, %d of two, FEBY12 row %d\n", r.Text3.c_str(),
+                  r.Text1.c_str(), kd7::BBR19Zon(r), kd7::BBR15Zon(r), kd7::FEBY_Index(r));
+    return t + b;
+}
+
+std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summary, const kd7::PE_Faktorer_Class& pe,
+                                std::int32_t siteNr) {
     auto line = [](const char* caption, double v, const char* unit) {
         char b[160];
         std::snprintf(b, sizeof b, "  %-34s %10.1f %s\n", caption, v, unit);
         return std::string(b);
     };
     std::string t = "\nRegulation check: " + c.StateText() + "\n";
+    t += ClimateLinkText(siteNr);
     if (c.State == kd7::BBR_State::NotCalculated || c.State == kd7::BBR_State::NoFloorArea) return t;
     t += line("Supplied heat", c.Värme_ÄrVärde, "kWh/m2");
     t += line("  radiators", c.Värme_Radiator_ÄrVärde, "kWh/m2");
@@ -93,6 +114,8 @@ std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summa
             std::snprintf(b, sizeof b, "  %-34s %10.2f (own factor, as entered)\n", "Geographic factor",
                           c.Primärenergifaktor_Ort);
         t += b;
+        t += pe.UseStandard == 1 ? "  Weighting factors: the edition's standard factors\n"
+                                 : "  Weighting factors: the project's own factors\n";
         if (checked) {
             t += line("Primary-energy number", c.Byggnadens_primärenergital, "kWh/m2");
             t += limit("  limit", c.SpecifikEnergi_Max, "kWh/m2", "  %-34s %10.1f %s\n");
@@ -164,6 +187,8 @@ void usage(std::FILE* out) {
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
                  "               write the six built-in sites' climate files into DIR\n"
+                 "  --make-link-file DIR\n"
+                 "               write the climate link file (Standard_Link.prn) of the built-in sites into DIR\n"
                  "  --make-register DIR\n"
                  "               write the place register (as.bin) of the standard-climate window into DIR\n"
                  "  --help       show this text\n"
@@ -223,6 +248,16 @@ int makeClimates(kd7::RunContext& run, const std::string& dir) {
                                  [&] { written = kd7::MakeBuiltInClimateFiles(dir); });
     if (!ok) return kUnreadable;
     for (const auto& p : written) std::printf("%s\n", p.string().c_str());
+    return kOk;
+}
+
+int makeLinkFile(kd7::RunContext& run, const std::string& dir) {
+    kd7::UserDialogs& ui = run.ui();
+    const std::filesystem::path f = std::filesystem::path(dir) / kd7::kLinkFileName;
+    const bool ok = kd7::Guarded(ui, "Error in kd7calc,make-link-file: ",
+                                 [&] { kd7::Swedish_Roules_Class::StandardLinkTable().StoredLinkFile(f); });
+    if (!ok) return kUnreadable;
+    std::printf("%s\n", f.string().c_str());
     return kOk;
 }
 
@@ -336,7 +371,8 @@ int calculate(const Call& c) {
     }
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
-        const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check);
+        const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check, p.PeFactors,
+                                                    p.climate.tables.Kl_SiteNr);
         std::fwrite(reg.data(), 1, reg.size(), stdout);
     }
     // ---- regulation check: end ----
@@ -389,6 +425,7 @@ int commandLine(int argc, char** argv) {
         if (a == "--version") { std::printf("%s\n", kd7::ProgramVersionText().c_str()); return kOk; }
         if (a == "--status") return status(run);
         if (a == "--make-climates") return value(v) ? makeClimates(run, v) : wrong("--make-climates needs a folder");
+        if (a == "--make-link-file") return value(v) ? makeLinkFile(run, v) : wrong("--make-link-file needs a folder");
         if (a == "--make-register") return value(v) ? makeRegister(run, v) : wrong("--make-register needs a folder");
         if (a == "--json") { c.json = true; continue; }
         if (a == "--site") {

@@ -869,8 +869,22 @@ void R189(Pass& x) {
     for (int i = 0; i <= 2; ++i) x.f.I(x.v().Bl_DayPartFlow(i));
 }
 void R190(Pass& x) { x.f.I(x.p.envelope.Bl_SunEditMode); }
-// The primary-energy factors have no section writer yet: their section is empty.
-void R191(Pass&) {}
+// The project's primary-energy factors: written at the file's own version,
+// read by the version of the file (older files hold none and get the
+// numbers of an old project).
+void R191(Pass& x) {
+    if (x.f.filling()) return;
+    if (x.writing()) {
+        x.p.PeFactors.Save(x.f.out(), x.ver());
+        return;
+    }
+    // Files written at this stamp before the factors were filed have no
+    // section here: they open as they did, with the standard factors.
+    const int ver = x.ver() > PE_Faktorer_Class::kNoSection && !PE_Faktorer_Class::SectionFollows(x.f.in())
+                        ? PE_Faktorer_Class::kNoSection
+                        : x.ver();
+    x.p.PeFactors.load(x.f.in(), ver);
+}
 void R192(Pass& x) { x.f.I(x.v().Bl_VentSystemFlags(0)), x.f.I(x.v().Bl_VentSystemFlags(1)); }
 void R193(Pass& x) {
     x.f.I(x.l().Bl_HotWaterCirc), x.f.S(x.l().Bv_HotWaterCirc1), x.f.S(x.l().Bv_HotWaterCirc2);
@@ -1084,7 +1098,7 @@ constexpr ProjectRecordRow kRecords[] = {
     {188, "S", "loads.Lv_PersonDayShare", R188},
     {189, "I", "ventilation.Bl_DayPartFlow(0..2)", R189},
     {190, "I", "envelope.Bl_SunEditMode", R190},
-    {191, "section", "PeFactors (empty)", R191},
+    {191, "section", "PeFactors", R191},
     {192, "I", "ventilation.Bl_VentSystemFlags(0..1)", R192},
     {193, "-", "loads.Bl_HotWaterCirc, Bv_HotWaterCirc1, 2, building.Bl_FloorAsSurround", R193},
     {194, "-", "ventilation.Bl_VentSwitches(d, 0..2), Bv_VentLimits(d, 0..2)", R194},

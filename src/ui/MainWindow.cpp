@@ -2,6 +2,7 @@
 
 #include "analysis/gui/ComparisonWindow.h"
 #include "analysis/gui/EconomyWindow.h"
+#include "model/regulation/gui/PE_Faktor_Form.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
@@ -363,6 +364,7 @@ void MainWindow::connectCommands() {
         };
     if (s_.session && s_.settings)
         c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
+    if (s_.session && s_.settings) c["MNUPEFaktorer"] = [this] { openPeFactors(); };
     if (s_.session && s_.settings)
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
     if (s_.session) {
@@ -1026,6 +1028,24 @@ void MainWindow::openEconomyWindow() {
             ui_.InputChanged = 1;
             QApplication::setOverrideCursor(Qt::WaitCursor);
             s_.session->Calculate("Ekonomi");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
+}
+
+// The project's own primary-energy factors for the chosen edition; OK
+// stores them in the project and recalculates.
+void MainWindow::openPeFactors() {
+    showProgramWindow("PE_Faktor_Form", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        auto* w = new PE_Faktor_Form(p.PeFactors, p.RegulationCheck.Version, numbers(), this);
+        connect(w, &QDialog::accepted, this, [this] {
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("PE_Faktor_Form");
             QApplication::restoreOverrideCursor();
             afterProjectChange();
         });

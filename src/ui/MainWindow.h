@@ -192,6 +192,7 @@ private:
     bool comparisonNamed_ = false;
     std::map<std::string, QPointer<QDialog>> windows_;
     void openEconomyWindow();
+    void openPeFactors();
     void openComparisonWindow();
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);

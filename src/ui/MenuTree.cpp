@@ -172,6 +172,7 @@ constexpr MenuItemSpec kTree[] = {
     {1, "MNUData_sens", 6237, "Känslighet (INTERN)", "", false, false, false, false, "", 0},
     {1, "MNUEnergyDistribution", 6238, "Energifördelning", "", false, false, false, false, "EnergyDistribution", 0},
     {1, "MNUSpecEnergy", 5244, "Specifik energianvändning", "", false, false, false, false, "BBRText29", 0},
+    {1, "MNUPEFaktorer", 9551, "Primärenergifaktorer", "", false, false, false, false, "PE_Faktor_Form", 0},
     {1, "mnuMonthValues", 6239, "Månadsvärden", "", false, false, false, false, "MonthData", 0},
     {1, "Värmebalans", 6240, "Värmebalans", "", true, false, false, false, "", 0},
     {2, "MNUEnergyBalance", 6241, "Årsbalans", "", false, false, false, false, "EnergyBalance", 0},

@@ -5,12 +5,15 @@
 #include "QuietSession.h"
 #include "TempDir.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
+#include "model/regulation/Swedish_Roules_Class.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <cstdio>
 #include <cstdlib>
@@ -293,6 +296,167 @@ TEST(RegulationCheckSession, Kd7calcGivesThePrimaryEnergyVerdictOfEditions29To33
         EXPECT_NE(out.find("U-value requirement "), std::string::npos) << out;
         EXPECT_EQ(out.find("not in the program yet"), std::string::npos) << out;
     }
+}
+
+// The project's own weighting factors, as a user who chose them saves the
+// project: kd7calc weighs with them (a hand weighting of the run's supplied
+// energies), says so, and the file comes back byte for byte.
+TEST(RegulationCheckSession, Kd7calcWeighsWithTheProjectsOwnFactorsAndTheFileKeepsThem) {
+    test::TempDir tmp;
+    const fs::path file = tmp.path() / "egna.kd7";
+    ScriptedUserDialogs ui;
+    PE_Faktorer_Class own;
+    own.UseStandard = own.UseStandard_P = own.UseStandard_V = 0;
+    for (int i = 1; i <= 30; ++i) own.TAL(i, 9.0f), own.Vikt(i, 1.0f);
+    own.Vikt(1, 2.0f);   // electricity
+    own.Vikt(2, 0.5f);   // district heating
+    own.Vikt(3, 0.25f);  // district cooling
+    BinaryWriter section;
+    own.Save(section, 201705);
+    ASSERT_EQ(section.size(), 252u);
+    {
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+        BBR_Class& c = s->project().RegulationCheck;
+        c.Version = 29;
+        c.SetVersion(29, ui);
+        c.Primärenergifaktor_Ort = 1.2f;
+        s->project().PeFactors = own;
+        ASSERT_TRUE(s->SaveAsFile(file));
+    }
+    double number = 0, limit = 0;
+    bool met = false;
+    std::int32_t site = -1;
+    {
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(s->OpenFile(file, false));
+        EXPECT_TRUE(s->project().PeFactors == own);
+        ASSERT_TRUE(s->Calculate("").ok);
+        EXPECT_TRUE(s->project().PeFactors == own);  // the calculation reads them only
+        const BBR_Class& run = s->project().run.RegulationCheckRun;
+        ASSERT_EQ(run.State, BBR_State::Checked) << run.StateText();
+        const double dh = run.Andelar(0, 2), el = run.Andelar(0, 1);
+        ASSERT_GT(dh, 0);
+        EXPECT_NEAR(dh + el, run.Värme_ÄrVärde, 1e-3);
+        const double spaceShare =
+            ((run.Värme_Radiator_ÄrVärde + run.Värme_Ventilation_ÄrVärde) / 1.2 + run.Värme_Varmvatten_ÄrVärde) /
+            run.Värme_ÄrVärde;
+        const double cooling = run.Fjärrkyla_ÄrVärde * 0.25 +
+                               (run.Kyla_Kylmask_Air_ÄrVärde_Komp + run.Kyla_Kylmask_Water_ÄrVärde_Komp) * 2.0;
+        const double hand = (0.5 * dh + 2.0 * el) * spaceShare + 2.0 * run.Fastighetsel_ÄrVärde + cooling;
+        EXPECT_NEAR(run.Byggnadens_primärenergital, hand, 1e-3 * hand);
+        // Not the standard weighting (district heating 0.7, electricity 1.8).
+        const double standard = (0.7 * dh + 1.8 * el) * spaceShare + 1.8 * run.Fastighetsel_ÄrVärde;
+        EXPECT_GT(std::fabs(run.Byggnadens_primärenergital - standard), 1.0);
+        number = run.Byggnadens_primärenergital;
+        limit = run.SpecifikEnergi_Max;
+        met = run.Energi_Ok;
+        site = s->project().climate.tables.Kl_SiteNr;
+    }
+    int rc = -1;
+    const std::string out = RunKd7calc(tmp.path(), file.filename().string(), &rc);
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("  Weighting factors: the project's own factors\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(Figure("Primary-energy number", number, "  %-34s %10.1f kWh/m2\n")), std::string::npos) << out;
+    EXPECT_NE(out.find(Figure("  limit", limit, "  %-34s %10.1f kWh/m2\n")), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string("  energy requirement ") + (met ? "met\n" : "not met\n")), std::string::npos) << out;
+    // The shipped link file gives the site's zones.
+    const Swedish_Roules_Class links = Swedish_Roules_Class::StandardLinkTable();
+    ASSERT_GT(links.GetIndex(site), 0) << site;
+    const FileLink_Class& r = links.FileLink(links.GetIndex(site));
+    EXPECT_NE(out.find("  Climate link: " + r.Text3 + " (" + r.Text1 + "): zone " + std::to_string(BBR19Zon(r)) +
+                       " of three, " + std::to_string(BBR15Zon(r)) + " of two, FEBY12 row " +
+                       std::to_string(FEBY_Index(r)) + "\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Climate link file:"), std::string::npos) << out;
+
+    // Saved again and reopened: the same bytes, the section where it was.
+    const Bytes first = FileBytes(file);
+    auto reopenAndSave = [&] {
+        const auto r2 = test::QuietSession();
+        EXPECT_TRUE(r2->OpenFile(file, false));
+        EXPECT_TRUE(r2->project().PeFactors == own);
+        EXPECT_TRUE(r2->SaveAsFile(file));
+        return FileBytes(file);
+    };
+    const Bytes second = reopenAndSave();
+    const Bytes third = reopenAndSave();
+    const Bytes& sec = section.data();
+    const auto at1 = std::search(first.begin(), first.end(), sec.begin(), sec.end());
+    const auto at2 = std::search(second.begin(), second.end(), sec.begin(), sec.end());
+    ASSERT_NE(at1, first.end());
+    ASSERT_NE(at2, second.end());
+    EXPECT_EQ(at1 - first.begin(), at2 - second.begin());
+    EXPECT_TRUE(second == third);
+}
+
+// A damaged per-user link file: kd7calc says so, names it, and still checks.
+TEST(RegulationCheckSession, Kd7calcTellsADamagedLinkFile) {
+    test::TempDir tmp;
+    const fs::path file = tmp.path() / "hus.kd7";
+    {
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+        ASSERT_TRUE(s->SaveAsFile(file));
+    }
+    const fs::path user = tmp.path() / "user" / "kd7";
+    fs::create_directories(user);
+    WriteFileAtomic(user / kLinkFileName, Bytes{2, 0, 3, 0, 0xAA, 0x26, 1, 0});  // three claimed, one cut
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string cmd = "cd '" + tmp.path().string() + "' && XDG_DATA_HOME='" + (tmp.path() / "user").string() +
+                            "' '" + bin.string() + "' hus.kd7 > out.txt 2> err.txt";
+    const int r = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(r) && WEXITSTATUS(r) == 0);
+    std::ifstream in(tmp.path() / "out.txt");
+    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(out.find("  Climate link file: Klimatlänkfilen är skadad"), std::string::npos) << out;
+    EXPECT_NE(out.find((user / kLinkFileName).string() + " (0 / 3)"), std::string::npos) << out;
+    EXPECT_NE(out.find("is not in the link file"), std::string::npos) << out;
+    EXPECT_NE(out.find("Regulation check: "), std::string::npos) << out;
+}
+
+// A project file this program wrote before it filed the factors has no
+// section at record 191 (same stamp): it opens as before, with the standard
+// factors, and everything after the record is read as it was.
+TEST(RegulationCheckSession, AFileWithoutTheFactorSectionOpensAsBefore) {
+    test::TempDir tmp;
+    const fs::path with = tmp.path() / "meda.kd7", without = tmp.path() / "utan.kd7";  // names of one length: record 2 holds the path
+    PE_Faktorer_Class own;
+    own.UseStandard = 0;
+    own.Vikt(2, 0.125f);
+    BinaryWriter section;
+    own.Save(section, 201705);
+    {
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        s->project().PeFactors = own;
+        s->project().RegulationCheck.A_Temp = 777.25f;
+        ASSERT_TRUE(s->SaveAsFile(with));
+    }
+    const Bytes bytes = FileBytes(with);
+    const Bytes& sec = section.data();
+    const auto at = std::search(bytes.begin(), bytes.end(), sec.begin(), sec.end());
+    ASSERT_NE(at, bytes.end());
+    Bytes old(bytes.begin(), at);
+    old.insert(old.end(), at + static_cast<std::ptrdiff_t>(sec.size()), bytes.end());
+    WriteFileAtomic(without, old);
+
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(s->OpenFile(without, false));
+    const PE_Faktorer_Class& f = s->project().PeFactors;
+    EXPECT_EQ(f.UseStandard, 1);
+    EXPECT_FLOAT_EQ(f.TAL(1), 1.6f);
+    EXPECT_FLOAT_EQ(f.Vikt(2), 1.0f);
+    EXPECT_FLOAT_EQ(s->project().RegulationCheck.A_Temp, 777.25f);
+    // The records after it (the ventilation switches of 192 on) as in the whole file.
+    const auto whole = test::QuietSession();
+    ASSERT_TRUE(whole->OpenFile(with, false));
+    EXPECT_TRUE(whole->project().PeFactors == own);
+    EXPECT_TRUE(s->project().ventilation == whole->project().ventilation);
+    // Saved again, it gets its section.
+    ASSERT_TRUE(s->SaveAsFile(without));
+    EXPECT_EQ(FileBytes(without).size(), bytes.size());
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ std::int32_t ReadCount(BinaryReader& in) {
 bool Swedish_Roules_Class::ReadLinkTable(BinaryReader& in) {
     links_ = {};
     FileLink_NrOf = 0;
+    read_ = 0;
     try {
         FileLink_NrOf = ReadCount(in);
     } catch (const FormatError&) {
@@ -152,6 +153,7 @@ bool Swedish_Roules_Class::ReadLinkTable(BinaryReader& in) {
             return false;
         }
         links_.at(static_cast<std::size_t>(i)) = std::move(r);
+        read_ = i;
     }
     // More records claimed than the slots hold: what follows is no flag.
     if (FileLink_NrOf > n) return false;
@@ -176,6 +178,7 @@ bool Swedish_Roules_Class::LoadLinkFile_(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec)) {
         links_ = {};
         FileLink_NrOf = 0;
+        read_ = 0;
         return false;
     }
     const Bytes b = ReadFileBytes(file, 16u << 20);
@@ -188,6 +191,94 @@ void Swedish_Roules_Class::StoredLinkFile(const std::filesystem::path& file) con
     BinaryWriter out;
     WriteLinkTable(out);
     WriteFileAtomic(file, out.data());
+}
+
+namespace {
+
+// The shipped climate files: the built-in sites 0..5. Zones from the
+// counties (the standard-climate site table's zones of the same places):
+// four-zone map I..IV from 2015 on, three-zone map 1..3 (1 the north,
+// min(four-zone, 3)), two-zone map 1 north (up to Dalarna and Värmland),
+// 2 south. The FEBY12 row is the nearest station of the FEBY12 site table.
+struct ShippedSite {
+    const char* file;
+    const char* name;
+    std::int16_t zone4, zone3, zone2, feby;
+};
+constexpr std::array<ShippedSite, 6> kShippedSites{{
+    {"Malmo.klm", "Malmö", 4, 3, 2, 26},      // Skåne; Lund
+    {"Vaxjo.klm", "Växjö", 3, 3, 2, 23},      // Kronoberg; Växjö
+    {"Goteborg.klm", "Göteborg", 4, 3, 2, 19},  // Göteborg with the south; Säve
+    {"Stokholm.klm", "Stockholm", 3, 3, 2, 12},  // Stockholm; Bromma
+    {"Borlange.klm", "Borlänge", 2, 2, 1, 10},  // Dalarna; Falun
+    {"Ostersnd.klm", "Östersund", 1, 1, 1, 6},  // Jämtland; Frösön
+}};
+
+}  // namespace
+
+Swedish_Roules_Class Swedish_Roules_Class::StandardLinkTable() {
+    Swedish_Roules_Class t;
+    for (std::size_t i = 0; i < kShippedSites.size(); ++i) {
+        const ShippedSite& s = kShippedSites.at(i);
+        FileLink_Class r;
+        r.Text1 = s.file;                  // FileName
+        r.Text3 = s.name;                  // OrtName
+        r.Text4 = "KD7 built-in climate";  // FileIdText
+        r.Text2 = std::string("Built-in climate ") + s.name + ", generated from the 1961-1990 normals";
+        r.Number1 = static_cast<std::int32_t>(i);  // IdNr: the built-in site number
+        r.Number4 = 1;                             // FileGeneration
+        r.Number2 = s.zone3;                       // BBR21_Index: the three-zone map of edition 21
+        r.Number3 = s.feby;                        // FEBY_Index
+        r.Number8 = s.zone2;                       // BBR15Zon
+        r.Number9 = s.zone3;                       // BBR19Zon
+        r.Number10 = s.zone4;                      // TypeCode: here the four-zone map
+        t.FileLink(static_cast<int>(i) + 1, r);
+    }
+    t.FileLink_NrOf = static_cast<std::int32_t>(kShippedSites.size());
+    t.read_ = static_cast<int>(kShippedSites.size());
+    return t;
+}
+
+LinkFileLoad LoadLinkFile(Swedish_Roules_Class& table, const std::filesystem::path& userFolder,
+                          const std::filesystem::path& climateFolder,
+                          const std::function<std::string(int)>& languageText) {
+    LinkFileLoad r;
+    std::error_code ec;
+    for (const auto& dir : {userFolder, climateFolder}) {
+        if (dir.empty()) continue;
+        const auto f = dir / kLinkFileName;
+        if (std::filesystem::is_regular_file(f, ec)) {
+            r.file = f;
+            break;
+        }
+    }
+    if (r.file.empty()) {
+        table = Swedish_Roules_Class{};
+        r.message = "Kan inte hitta klimat länk fil!";
+        return r;
+    }
+    bool whole = false;
+    std::string why;
+    try {
+        const Bytes b = ReadFileBytes(r.file, 16u << 20);
+        BinaryReader in(b);
+        whole = table.ReadLinkTable(in);
+    } catch (const KD7Error& e) {
+        // Unreadable: nothing of it is used.
+        table = Swedish_Roules_Class{};
+        why = e.what();
+    }
+    if (whole) {
+        r.state = LinkFileLoad::State::Loaded;
+        return r;
+    }
+    r.state = LinkFileLoad::State::Damaged;
+    std::string text = languageText ? languageText(9550) : std::string();
+    if (text.empty()) text = "Klimatlänkfilen är skadad; de poster som lästes före skadan används:";
+    r.message = text + " " + r.file.string() + " (" + std::to_string(table.LinkRecordsRead()) + " / " +
+                std::to_string(std::max(table.FileLink_NrOf, 0)) + ")";
+    if (!why.empty()) r.message += ": " + why;
+    return r;
 }
 
 }  // namespace kd7

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace kd7 {
@@ -70,6 +71,17 @@ public:
     // empty table; writing is atomic (FileError on failure).
     bool LoadLinkFile_(const std::filesystem::path& file);
     void StoredLinkFile(const std::filesystem::path& file) const;
+    // Records read by the last reading (slots 1..n filled).
+    int LinkRecordsRead() const { return read_; }
+
+    // The link table of the climate files the program ships (the six
+    // built-in sites), as data/climate/Standard_Link.prn holds it.
+    static Swedish_Roules_Class StandardLinkTable();
+
+private:
+    int read_ = 0;
+
+public:
 
 private:
     std::array<FileLink_Class, kLinkSlots> links_{};
@@ -77,5 +89,20 @@ private:
     std::int16_t BuildingType_ = 0;
     double countUp_ = 3.0;
 };
+
+// The link file as the program finds it: the per-user copy first, then the
+// one beside the climate files. A missing or damaged file leaves the table
+// empty or holding the records before the damage, and says so in `message`.
+struct LinkFileLoad {
+    enum class State { Loaded, Missing, Damaged } state = State::Missing;
+    std::filesystem::path file;  // the file read (empty when none was found)
+    std::string message;         // empty when loaded whole
+};
+inline constexpr const char* kLinkFileName = "Standard_Link.prn";
+// `languageText` gives the texts of the damaged-file message (number 9550);
+// without it the Swedish text is used.
+LinkFileLoad LoadLinkFile(Swedish_Roules_Class& table, const std::filesystem::path& userFolder,
+                          const std::filesystem::path& climateFolder,
+                          const std::function<std::string(int)>& languageText = {});
 
 }  // namespace kd7

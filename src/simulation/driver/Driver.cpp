@@ -798,7 +798,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             // The regulation check of the run, on a copy of the project's check.
             r.RegulationCheckRun = f.input.RegulationCheck;
             CalcRegulationCheck(r.RegulationCheckRun, {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
-                                                       f.input.envelope.MyUm, f.input.climate, f.ctx.ui()});
+                                                       f.input.envelope.MyUm, f.input.climate, f.ctx.ui(), &f.input.PeFactors});
             {
                 // The summary writes the site's zone code into the older
                 // tables: into copies, never into the project's input.

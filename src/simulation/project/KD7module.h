@@ -17,6 +17,7 @@
 #include "model/loads/LoadState.h"
 #include "model/project/RegulationInput.h"
 #include "model/regulation/BBR_Class.h"
+#include "model/regulation/PE_Faktorer_Class.h"
 #include "model/supply/SupplyState.h"
 #include "model/ventilation/VentilationState.h"
 #include "results/ResultState.h"
@@ -40,6 +41,10 @@ struct KD7module {
     // user's choices and the values filed with them. A run checks a copy
     // (`RunState::RegulationCheckRun`) and leaves this one as it is.
     BBR_Class RegulationCheck;
+    // The project's own primary-energy numbers and weighting factors
+    // (`PeFactors`, record 191); the check reads them when the standard
+    // factors are not chosen.
+    PE_Faktorer_Class PeFactors;
     EconomyInput economy;          // data only; the analyses take it const&
     // The measures analysis with its measures (record 166); its window
     // works on a copy and stores it back at OK.

@@ -119,6 +119,19 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
     // The edition object in use decides (a new check serves 28 while its
     // `Version` field says 26, until an edition is chosen).
     BBR_Edition& ed = c.VERSIONSDATA();
+    // The project's own factors replace the edition's, carrier by carrier;
+    // a carrier the project has no number for keeps the edition's answer.
+    const PE_Faktorer_Class* own = c.Version >= 25 ? in.own : nullptr;
+    const auto PEfac = [&](int carrier) -> std::optional<float> {
+        if (own)
+            if (const auto v = own->OwnPrimärenergital(carrier)) return v;
+        return ed.Primärenergifaktor(carrier);
+    };
+    const auto Wfac = [&](int carrier) -> std::optional<float> {
+        if (own)
+            if (const auto v = own->OwnViktningsfaktor(carrier)) return v;
+        return ed.Viktningsfaktor(carrier);
+    };
     c.OrtUtanFaktor.clear();
     c.OrtMedFaktor.clear();
     c.EnheterUtanFaktor.clear();
@@ -193,8 +206,8 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
             for (int j = 1; j <= 3; ++j) collector += in.supply.Energy(0, j, 2, u) / 1000.0;
         } else if (unit->Heater_Nr != kSolarCells) {
             anyHeatUnit = true;
-            const auto pe = ed.Primärenergifaktor(carrier);
-            const auto w = weighting ? ed.Viktningsfaktor(carrier) : std::optional<float>(1.0f);
+            const auto pe = PEfac(carrier);
+            const auto w = weighting ? Wfac(carrier) : std::optional<float>(1.0f);
             if (!pe || !w) {
                 factorsKnown = false;
                 if (!c.EnheterUtanFaktor.empty()) c.EnheterUtanFaktor += ", ";
@@ -347,12 +360,12 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
     // From 29 on every carrier is weighed with its weighting factor, the
     // cooling as the heat (the three objects of 29 to 33 share their rules).
     const auto F = [&](int carrier) -> float {
-        const auto v = weighting ? ed.Viktningsfaktor(carrier) : ed.Primärenergifaktor(carrier);
+        const auto v = weighting ? Wfac(carrier) : PEfac(carrier);
         if (!v) factorsKnown = false;
         return v.value_or(0.0f);
     };
     const auto PEof = [&](int carrier) -> float {
-        const auto v = ed.Primärenergifaktor(carrier);
+        const auto v = PEfac(carrier);
         if (!v) factorsKnown = false;
         return v.value_or(0.0f);
     };
@@ -378,7 +391,9 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
         c.Fastighetsel_ÄrVärde = std::max(0.0f, c.Fastighetsel_Maskiner_ÄrVärde + c.Fastighetsel_Belysning_ÄrVärde +
                                                     c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
                                                     c.Fastighetsel_Solceller_ÄrVärde_Tot);
-        c.Fastighetsel_ÄrVärde_Korr = c.Fastighetsel_ÄrVärde * PEof(1);
+        // From 29 on property electricity is weighed like the heat and the
+        // cooling: with electricity's weighting factor.
+        c.Fastighetsel_ÄrVärde_Korr = c.Fastighetsel_ÄrVärde * (weighting ? F(1) : PEof(1));
         c.Kylenergi_ÄrVärde =
             c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde + c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde;
         c.Kylenergi_ÄrVärde_Korr = c.Fjärrkyla_ÄrVärde * F(3) + c.Frikyla_ÄrVärde * F(3) +
@@ -419,18 +434,18 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
     c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr;
     const float D = std::fabs(c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde - c.Kylenergi_ÄrVärde);
     if (weighting) {
-        const float el = ed.Viktningsfaktor(1).value_or(0.0f);
+        const float el = Wfac(1).value_or(0.0f);
         if (D < 0.01f) {
             c.Viktningsfaktor_Kyla_Disp = el;
             if (el != 0) c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr / el;
         } else {
-            c.Viktningsfaktor_Kyla_Disp = ed.Viktningsfaktor(3).value_or(0.0f);
+            c.Viktningsfaktor_Kyla_Disp = Wfac(3).value_or(0.0f);
         }
     } else if (D < 0.01f) {
         c.Primärenergifaktor_Kyla_Disp = 1.6f;
         c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr / 1.6f;
     } else {
-        c.Primärenergifaktor_Kyla_Disp = ed.Primärenergifaktor(3).value_or(0.0f);
+        c.Primärenergifaktor_Kyla_Disp = PEfac(3).value_or(0.0f);
     }
 
     // Without the edition's factors no weighted value means anything.

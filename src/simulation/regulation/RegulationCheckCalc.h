@@ -17,6 +17,7 @@
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/UmClass.h"
 #include "model/regulation/BBR_Class.h"
+#include "model/regulation/PE_Faktorer_Class.h"
 #include "model/supply/Primarenergi.h"
 #include "results/ResultatClass.h"
 #include "simulation/project/RunState.h"
@@ -33,6 +34,10 @@ struct RegulationCheckInputs {
     const UmClass& um;            // the U-value model's thermal bridges
     const ClimateState& climate;  // the standard-climate site and its factor
     UserDialogs& ui;
+    // The project's own factors; when they are chosen (not the standard
+    // ones) they replace the edition's factors from edition 25 on, where the
+    // primary-energy number counts. None: the edition's factors.
+    const PE_Faktorer_Class* own = nullptr;
 };
 
 void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in);

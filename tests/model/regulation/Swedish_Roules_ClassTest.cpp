@@ -4,6 +4,8 @@
 #include "model/regulation/Swedish_Roules_Class.h"
 
 #include "model/regulation/BBR22.h"
+#include "climate/BuiltInClimates.h"
+#include "climate/SVEBY16_SiteTable.h"
 
 #include "TempDir.h"
 #include "platform/AtomicFile.h"
@@ -222,6 +224,99 @@ TEST(ClimateLinkTable, TheFileIsWrittenAndReadBack) {
     EXPECT_EQ(BBR19Zon(r.FileLink(2)), 1);
     EXPECT_EQ(FEBY_Index(r.FileLink(1)), 4);
     EXPECT_EQ(r.FileLink(2).Text3, "Ort 180940");
+}
+
+// The link file the program ships beside its climate files: every built-in
+// site is in it under its site number, with the zones its county has on the
+// standard-climate site table (three-zone map: zone IV counts as III;
+// two-zone map: 1 up to Dalarna and Värmland, 2 south of them), and the file
+// is what the program's own writer makes of the table.
+TEST(ClimateLinkTable, TheShippedFileHoldsEveryBuiltInSiteWithItsZones) {
+    const std::filesystem::path shipped = std::filesystem::path(KD7_SOURCE_DIR) / "data" / "climate" / "Standard_Link.prn";
+    Swedish_Roules_Class t;
+    const LinkFileLoad l = LoadLinkFile(t, {}, shipped.parent_path());
+    ASSERT_EQ(l.state, LinkFileLoad::State::Loaded) << l.message;
+    EXPECT_EQ(l.file, shipped);
+    EXPECT_TRUE(l.message.empty());
+    ASSERT_EQ(t.FileLink_NrOf, 6);
+    EXPECT_EQ(t.LinkRecordsRead(), 6);
+    struct Site {
+        const char* name;
+        int zone3, zone2, feby;  // FEBY12 rows: Lund, Växjö, Säve, Bromma, Falun, Frösön
+    };
+    const Site sites[] = {{"Malmö", 3, 2, 26},     {"Växjö", 3, 2, 23},    {"Göteborg", 3, 2, 19},
+                          {"Stockholm", 3, 2, 12}, {"Borlänge", 2, 1, 10}, {"Östersund", 1, 1, 6}};
+    for (int site = 0; site <= 5; ++site) {
+        const Site& e = sites[site];
+        SCOPED_TRACE(e.name);
+        const std::int16_t slot = t.GetIndex(site);
+        ASSERT_GT(slot, 0);
+        const FileLink_Class& r = t.FileLink(slot);
+        EXPECT_EQ(r.Text3, e.name);
+        EXPECT_EQ(r.Text1, BuiltInNormals(site).fileName);
+        EXPECT_EQ(BBR19Zon(r), e.zone3);
+        EXPECT_EQ(BBR15Zon(r), e.zone2);
+        EXPECT_EQ(FEBY_Index(r), e.feby);
+        // The four-zone map as the standard-climate site table has the place.
+        int zone4 = 0;
+        for (const SvebySiteEntry& s : SvebySiteEntries())
+            if (s.NrOfFile == 1 && std::string(s.Name) == e.name) zone4 = s.BBR;
+        ASSERT_GT(zone4, 0);
+        EXPECT_EQ(r.Number10, zone4);
+        EXPECT_EQ(BBR19Zon(r), std::min(zone4, 3));
+    }
+    EXPECT_EQ(t.GetIndex(6), -1);
+    // Made by the program's own writer (kd7calc --make-link-file): regenerate it when the table changes.
+    BinaryWriter w;
+    Swedish_Roules_Class::StandardLinkTable().WriteLinkTable(w);
+    EXPECT_TRUE(ReadFileBytes(shipped) == w.data());
+}
+
+TEST(ClimateLinkTable, TheFileIsLookedForPerUserFirstAndAMissingOrDamagedOneIsTold) {
+    test::TempDir user, climate;
+    Swedish_Roules_Class t;
+    t.FileLink(1, Site(1, 2, 3));
+    t.FileLink_NrOf = 1;
+    // Neither place has one: the table is emptied and the message given.
+    LinkFileLoad l = LoadLinkFile(t, user.path(), climate.path());
+    EXPECT_EQ(l.state, LinkFileLoad::State::Missing);
+    EXPECT_EQ(l.message, "Kan inte hitta klimat länk fil!");
+    EXPECT_EQ(t.FileLink_NrOf, 0);
+    EXPECT_EQ(t.GetIndex(1), -1);
+
+    Swedish_Roules_Class::StandardLinkTable().StoredLinkFile(climate / "Standard_Link.prn");
+    l = LoadLinkFile(t, user.path(), climate.path());
+    EXPECT_EQ(l.state, LinkFileLoad::State::Loaded);
+    EXPECT_EQ(l.file, climate / "Standard_Link.prn");
+    EXPECT_EQ(t.GetIndex(3), 4);
+
+    // A per-user copy comes first; one cut inside its third record keeps two.
+    const Bytes whole = ReadFileBytes(climate / "Standard_Link.prn");
+    BinaryWriter upTo3;
+    Swedish_Roules_Class two = Swedish_Roules_Class::StandardLinkTable();
+    two.FileLink_NrOf = 2;
+    two.WriteLinkTable(upTo3);
+    const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(upTo3.size()) + 10);
+    WriteFileAtomic(user / "Standard_Link.prn", cut);
+    l = LoadLinkFile(t, user.path(), climate.path(), [](int n) { return n == 9550 ? std::string("Damaged:") : ""; });
+    EXPECT_EQ(l.state, LinkFileLoad::State::Damaged);
+    EXPECT_EQ(l.file, user / "Standard_Link.prn");
+    EXPECT_EQ(t.LinkRecordsRead(), 2);
+    EXPECT_EQ(t.FileLink_NrOf, 6);  // the count as the file claims it
+    EXPECT_EQ(t.GetIndex(1), 2);
+    EXPECT_EQ(t.GetIndex(2), -1);
+    EXPECT_NE(l.message.find("Damaged: " + (user / "Standard_Link.prn").string() + " (2 / 6)"), std::string::npos)
+        << l.message;
+    // Without a language the Swedish text.
+    l = LoadLinkFile(t, user.path(), climate.path());
+    EXPECT_NE(l.message.find("skadad"), std::string::npos) << l.message;
+
+    // Bytes that are no link file at all: nothing read, and said so.
+    WriteFileAtomic(user / "Standard_Link.prn", Bytes{'x', 'y', 'z'});
+    l = LoadLinkFile(t, user.path(), climate.path());
+    EXPECT_EQ(l.state, LinkFileLoad::State::Damaged);
+    EXPECT_EQ(t.LinkRecordsRead(), 0);
+    EXPECT_EQ(t.GetIndex(0), -1);
 }
 
 }  // namespace

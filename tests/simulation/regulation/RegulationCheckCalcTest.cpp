@@ -265,6 +265,15 @@ TEST_F(Fixture, ThePrimaryEnergyNumberOfOlderEditionsIsOfThisCalculation) {
     EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
     Calc();
     EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
+    // The project's own factors count only where the primary-energy number
+    // is judged (from edition 25 on): the same number here.
+    PE_Faktorer_Class own;
+    own.UseStandard = 0;
+    for (int i = 1; i <= 30; ++i) own.TAL(i, 5), own.Vikt(i, 5);
+    RegulationCheckInputs in = In();
+    in.own = &own;
+    CalcRegulationCheck(check, in);
+    EXPECT_NEAR(check.Byggnadens_primärenergital, 10 + 9 + 1.2, 1e-4);
 }
 
 TEST_F(Fixture, TheYearResultSetIsOnlyRead) {
@@ -464,6 +473,35 @@ TEST_F(WeightedFixture, ThePrimaryEnergyNumberOfDistrictHeatAndElectricity) {
     Calc();
     EXPECT_NEAR(check.Byggnadens_primärenergital, HandNumber(1.5), 1e-4);  // 68.9
     EXPECT_TRUE(check.Energi_Ok);
+}
+
+// The project's own factors: weights 0.5 for district heating and 2.0 for
+// electricity (their primary-energy numbers, 9, must play no part). By hand
+// at F 1.2: heat 0.5 × 70 + 2.0 × 15 = 65, times (60 / 1.2 + 25) / 85;
+// fans 6 × 2.0 = 12; together 69.35 kWh/m².
+TEST_F(WeightedFixture, TheProjectsOwnWeightsReplaceTheEditions) {
+    Building();
+    check.Primärenergifaktor_Ort = 1.2f;
+    PE_Faktorer_Class own;
+    own.UseStandard = own.UseStandard_P = own.UseStandard_V = 0;
+    for (int i = 1; i <= 30; ++i) own.TAL(i, 9), own.Vikt(i, 1);
+    own.Vikt(1, 2.0f);
+    own.Vikt(2, 0.5f);
+    const BBR_Class before = check;
+    RegulationCheckInputs in = In();
+    in.own = &own;
+    CalcRegulationCheck(check, in);
+    ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+    const double hand = 65.0 * (60.0 / 1.2 + 25.0) / 85.0 + 12.0;
+    EXPECT_NEAR(check.Byggnadens_primärenergital, hand, 1e-4);
+    EXPECT_NEAR(check.Viktningsfaktor_Värme_PE(0), 65.0 / 85, 1e-6);
+    EXPECT_NEAR(check.Fastighetsel_ÄrVärde_Korr, 12.0, 1e-5);
+    EXPECT_TRUE(check.Energi_Ok);  // 69.35 under the limit of 75
+    // The standard factors chosen again: the edition's, 77.86.
+    own.UseStandard = 1;
+    BBR_Class again = before;
+    CalcRegulationCheck(again, in);
+    EXPECT_NEAR(again.Byggnadens_primärenergital, HandNumber(1.2), 1e-4);
 }
 
 TEST_F(WeightedFixture, TheSiteGivesTheFactorOrSaysItHasNone) {
