@@ -386,7 +386,8 @@ TEST_F(ClimateSystemMenu, TheNightCoolingPanelIsForConstantAndVariableAirVolumeO
     SystemEditorWindow* e = openEditor(*w);  // a new dwelling has exhaust air
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->findChild<QPushButton*>("AktivNattkylaParameter")->isEnabled());
-    EXPECT_FALSE(e->findChild<QPushButton*>("EditSh")->isEnabled());
+    // The fan schedule is edited for every kind of system.
+    EXPECT_TRUE(e->findChild<QPushButton*>("EditSh")->isEnabled());
     Press(*e, "Cancel");
     Press(*w, "Cancel");
 }

@@ -113,7 +113,8 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
         const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
         for (const char* s : {"Heating power total", "Temperature", "radiators"})
             EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-        const std::regex row(R"(\d+\.\d \(\d+\.\d\))");
+        // A row: the power and, in brackets, its share or temperature (either may be negative).
+        const std::regex row(R"(-?\d+\.\d \(-?\d+\.\d\))");
         const auto n = std::distance(std::sregex_iterator(text.begin(), text.end(), row), std::sregex_iterator());
         EXPECT_EQ(n, std::min<std::ptrdiff_t>(59, static_cast<std::ptrdiff_t>(rows.size())));
     }
