@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "simulation/physics/EnvelopeLoss.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -28,6 +29,14 @@ void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, doub
         run.Lv_TotalLossPerArea(u, d, c) = static_cast<float>(
             (run.Lv_BalansTemp(u, d, c) - tout) * run.Bv_LossPerArea(d, c) + run.Lv_GainPerArea(u, 0, d, c));
     }
+}
+
+float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp) {
+    const float tmin = driver.Lv_MinTempByClass(u, t, dp);
+    if (dp != 2 || tmin >= driver.Lv_MinTempByClass(u, t, 1) - 0.005f) return tmin;
+    const float room = physics.ReturnTemp_Room(u, 2, t);
+    const bool heldAtMean = std::fabs(physics.Lv_BalansTemp(u, 2, t) - physics.Lv_BalansTempAlt(u, 2, t)) < 0.01f;
+    return heldAtMean && room > tmin ? room : tmin;
 }
 
 namespace {

@@ -22,6 +22,18 @@ void StoreTempRecord(RunState& run, int identifier, int c, int dayPart, double s
     r.identifier = static_cast<int16_t>(identifier > 0 ? identifier : -1);
 }
 
+double HeldCoolDownMean(double from, double free, double held, double hours, double rate) {
+    if (hours <= 0) return from;
+    if (from <= held) return held;
+    if (rate <= 0) return from;
+    // Until the store reaches the held temperature it drifts freely; after
+    // that the heating holds it.
+    double reach = hours;
+    if (free < held) reach = std::min(hours, std::log((from - free) / (held - free)) / rate);
+    const double drift = free * reach + (from - free) * (1 - std::exp(-rate * reach)) / rate;
+    return (drift + held * (hours - reach)) / hours;
+}
+
 ExpDrift HeldDrift(double temp) {
     ExpDrift d;
     d.direction = 99;
@@ -214,7 +226,11 @@ void Model::BranchB() {
         } else {
             ExpDrift high = Cooling(Tmax, Thigh[2], Tset, hours[2], khigh[2]);
             ExpDriftTemp(high);
-            const double t = std::clamp(high.time, 0.0, hours[2]);
+            // A store already at the high flow's temperature does not drift
+            // (the drift reports no time at all): above the set point it stays
+            // there the whole part and never reaches the set point.
+            const bool still = high.upper - high.lower <= 0 && Tmax > Tset;
+            const double t = still ? hours[2] : std::clamp(high.time, 0.0, hours[2]);
             E2 = high.end;
             Record(17, 2, 0, t, -3, high);
             LevelHours(2, 0) = Hours(t);
@@ -396,6 +412,24 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
         const int nightPos = first == 2 ? 1 : 2;
         highNight = m.Thigh[nightPos];
         khighNight = m.khigh[nightPos];
+        // A night set back below the day's minimum in a class that heats by
+        // day and by night: the store cools from the day's temperature at the
+        // night's low-flow rate and reaches the setback only as fast as its
+        // storage lets it. The heating holds the night's mean, not the
+        // setback, so the heat booked for the night and the losses at the
+        // night's temperature agree. A store that does not swing stays at the
+        // day's temperature.
+        const bool setback = run.Lv_MinTempByClass(u, c, 2) < Tmin[1] - 0.005;
+        if (setback && Tlow[1] < Tmin[1] && store >= 1) {
+            const double from = std::max(dayMean, Tmin[1]);
+            if (store > 20e6)
+                nightMean = std::max(nightMean, from);
+            else
+                nightMean = std::max(nightMean, HeldCoolDownMean(from, Tlow[2], Tmin[2], 14, m.klow[nightPos]));
+            Tctl[2] = std::max(Tctl[2], nightMean);
+        } else if (setback && store > 20e6) {
+            Tctl[2] = std::max(Tctl[2], std::min(nightMean, Tctl[1]));
+        }
     } else {
         throw KD7Error("Unknown system type " + std::to_string(type));
     }

@@ -3,6 +3,7 @@
 #include "base/Interpolation.h"
 #include "base/NumericHelpers.h"
 #include "platform/Errors.h"
+#include "simulation/physics/BalanceTemperatures.h"
 #include "simulation/physics/EnvelopeLoss.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float f
     // A room that is already above its lowest allowed temperature needs no
     // warmer supply air.
     const auto& room = r.ReturnTemp_Room;
-    const float tmin1 = r.Lv_MinTempByClass(ud, t, 1), tmin2 = r.Lv_MinTempByClass(ud, t, 2);
+    const float tmin1 = HeldMinTemp(r, r, ud, t, 1), tmin2 = HeldMinTemp(r, r, ud, t, 2);
     if (room(ud, 1, t) > room(ud, 2, t)) {
         if ((dp == 1 && room(ud, 1, t) > tmin1) || (dp == 2 && room(ud, -2, t) > tmin2)) {
             need = ts;
