@@ -3,7 +3,7 @@
 #include "platform/Errors.h"
 #include "simulation/physics/EnvelopeLoss.h"
 
-#include <cmath>
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -33,10 +33,8 @@ void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, doub
 
 float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp) {
     const float tmin = driver.Lv_MinTempByClass(u, t, dp);
-    if (dp != 2 || tmin >= driver.Lv_MinTempByClass(u, t, 1) - 0.005f) return tmin;
-    const float room = physics.ReturnTemp_Room(u, 2, t);
-    const bool heldAtMean = std::fabs(physics.Lv_BalansTemp(u, 2, t) - physics.Lv_BalansTempAlt(u, 2, t)) < 0.01f;
-    return heldAtMean && room > tmin ? room : tmin;
+    if (dp != 2) return tmin;
+    return std::max(tmin, physics.Lv_NightHeldTemp(u, t));
 }
 
 namespace {

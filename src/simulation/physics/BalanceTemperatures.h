@@ -20,9 +20,9 @@ void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, doub
                        double ctlDay, double ctlNight);
 
 // The lowest temperature the heating holds day part dp of class t at for
-// user-day type u: the part's minimum, or, in a night set back below the
-// day's minimum that the building's store keeps warmer (the daily model then
-// balances the night at its mean), that mean. The supply air and the
+// user-day type u: the part's minimum, or, in a heated night set back below
+// the day's minimum that the building's store keeps warmer, the night's mean
+// the daily model balanced it at (`Lv_NightHeldTemp`). The supply air and the
 // secondary heat of the part follow it.
 float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp);
 

@@ -177,7 +177,7 @@ float DemandSupplyTemp(const ClassPhysics& p, float q, float ta, int n, int d) {
     RunState& r = p.run;
     float h = v.Bv_SupplyAirTemp_high(u);
     const float l = v.Bv_SupplyAirTemp_low(u);
-    const float tmin = r.Lv_MinTempByClass(u, n, d);
+    const float tmin = HeldMinTemp(r, r, u, n, d);
     float& slot = r.InAirTemp_Room(u, d, n);
     const float entry = slot;
 
@@ -272,7 +272,7 @@ void HourAirFlowStep(const ClassPhysics& p, int n, const DayPartValues& airTemp,
             const double s3 = P(p, 1, 2) * rise / 100;
             const double tb = r.IntakeTemp(u, d, n) + s2;
             const float tx = static_cast<float>(
-                s1 + (SecondPass(p) ? r.Bv_AirTempsByClass(u, 4, d, n) : r.Lv_MinTempByClass(u, n, d)));
+                s1 + (SecondPass(p) ? r.Bv_AirTempsByClass(u, 4, d, n) : HeldMinTemp(r, r, u, n, d)));
             // S2 is counted twice here as the system was built; with the year
             // loop's zero fan-rise table it adds nothing.
             const double t1 = tb + s2 + s3;
