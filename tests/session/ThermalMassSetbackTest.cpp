@@ -43,14 +43,10 @@ Figures RunWith(ProjectSession& s, float storage, float setback) {
     return f;
 }
 
-// Disabled: the calculation does not do this yet. A setback saves the same
-// share in a light and a heavy building (the heating balance takes the set
-// points, not the temperatures the storage lets the night reach), a 2 K
-// setback of the standard building saves 45 % of its heating (61.2 to 33.6
-// kWh/m²), far more than 2 K over the heated nights' hours times the loss
-// factor, and from a storage of 10,000,000 on the balance is left 1.5 to 10 %
-// open.
-TEST(ThermalMassSetback, DISABLED_TheSavingFallsAsTheStorageRisesAndTheBalanceCloses) {
+// The table over storage and setback on the standard set at Stockholm: the
+// saving falls as the storage rises, is never negative, is 0 without a
+// setback, and the balance closes in every row.
+TEST(ThermalMassSetback, TheSavingFallsAsTheStorageRisesAndTheBalanceCloses) {
     const auto s = test::QuietSession(3);
     ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
     const float day = s->project().ventilation.Lv_MinTillatenTemp(1, 1);
@@ -109,14 +105,22 @@ double JsonValue(const std::string& json, const std::string& section, const std:
     return std::strtod(json.c_str() + k + key.size() + 12, nullptr);
 }
 
-// Disabled for the same reason as the table above.
-TEST(ThermalMassSetback, DISABLED_Kd7calcOnSavedProjectsSavesLessInTheHeavyBuilding) {
+// Saved projects run through kd7calc as a user runs them: the light building
+// saves about the setback's degree-hours, the heavy one less.
+TEST(ThermalMassSetback, Kd7calcOnSavedProjectsSavesLessInTheHeavyBuilding) {
     test::TempDir tmp;
     const auto s = test::QuietSession(3);
     ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
     // The light building's night loss factor in a cold class, W/m²K, for the
-    // hand estimate below.
-    const double nightLoss = s->project().run.Bv_LossPerArea(2, 0);
+    // hand estimate below: the envelope and the leaks, and the part of the
+    // night's ventilation that the heat recovery does not return (the night
+    // air runs through the night, and a cooler room leaves less for the
+    // exchanger to recover).
+    const RunState& run = s->project().run;
+    const double recovered = run.Bv_VerkningsgradRun(1) / 100.0;
+    ASSERT_GE(recovered, 0.0);
+    ASSERT_LE(recovered, 1.0);
+    const double nightLoss = run.Bv_LossPerArea(2, 0) + run.Bv_FlowByClass(1, 2, 0) * 1.2156 * (1 - recovered);
     ASSERT_GT(nightLoss, 0.1);
     struct Case {
         const char* file;
@@ -145,6 +149,26 @@ TEST(ThermalMassSetback, DISABLED_Kd7calcOnSavedProjectsSavesLessInTheHeavyBuild
     EXPECT_LT(light, 365 * perNight);
     EXPECT_GE(heavy, 0.0);
     EXPECT_LE(heavy, 0.8 * light);
+}
+
+// A variable-air-volume night set back to its supply-air temperature has
+// nothing for the air to cool, but its fans still run the system's lowest
+// flow: the night's flow in the heated classes is the flow it runs without a
+// setback, not the bare hygiene flow (which cut the heating by 45 % at 2 K).
+TEST(ThermalMassSetback, ASetbackToTheSupplyAirTemperatureKeepsTheNightFlow) {
+    const auto s = test::QuietSession(3);
+    ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
+    ASSERT_EQ(s->project().ventilation.Bv_Systemval(1), 2);
+    const int classes[] = {-10, -4, 0, 6};
+    float before[4] = {};
+    RunWith(*s, 500000.0f, 0.0f);
+    for (int i = 0; i < 4; ++i) before[i] = s->project().run.Bv_FlowByClass(1, 2, classes[i]);
+    for (float setback : {2.0f, 4.0f}) {
+        RunWith(*s, 500000.0f, setback);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(s->project().run.Bv_FlowByClass(1, 2, classes[i]), before[i])
+                << "setback " << setback << ", class " << classes[i];
+    }
 }
 
 // The four default sets keep their figures to the printed digit: taken with

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "simulation/physics/EnvelopeLoss.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -28,6 +29,12 @@ void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, doub
         run.Lv_TotalLossPerArea(u, d, c) = static_cast<float>(
             (run.Lv_BalansTemp(u, d, c) - tout) * run.Bv_LossPerArea(d, c) + run.Lv_GainPerArea(u, 0, d, c));
     }
+}
+
+float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp) {
+    const float tmin = driver.Lv_MinTempByClass(u, t, dp);
+    if (dp != 2) return tmin;
+    return std::max(tmin, physics.Lv_NightHeldTemp(u, t));
 }
 
 namespace {

@@ -19,6 +19,13 @@ namespace kd7 {
 void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, double dayMean, double nightMean,
                        double ctlDay, double ctlNight);
 
+// The lowest temperature the heating holds day part dp of class t at for
+// user-day type u: the part's minimum, or, in a heated night set back below
+// the day's minimum that the building's store keeps warmer, the night's mean
+// the daily model balanced it at (`Lv_NightHeldTemp`). The supply air and the
+// secondary heat of the part follow it.
+float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp);
+
 // The preliminary step of every class of the climate (`KD7module.PreTemp`):
 // heat-recovery efficiency, loss coefficients at the run's loss
 // temperatures, the gains' temperature rise `Lv_GainTempRise` (every class),

@@ -22,6 +22,18 @@ void StoreTempRecord(RunState& run, int identifier, int c, int dayPart, double s
     r.identifier = static_cast<int16_t>(identifier > 0 ? identifier : -1);
 }
 
+double HeldCoolDownMean(double from, double free, double held, double hours, double rate) {
+    if (hours <= 0) return from;
+    if (from <= held) return held;
+    if (rate <= 0) return from;
+    // Until the store reaches the held temperature it drifts freely; after
+    // that the heating holds it.
+    double reach = hours;
+    if (free < held) reach = std::min(hours, std::log((from - free) / (held - free)) / rate);
+    const double drift = free * reach + (from - free) * (1 - std::exp(-rate * reach)) / rate;
+    return (drift + held * (hours - reach)) / hours;
+}
+
 ExpDrift HeldDrift(double temp) {
     ExpDrift d;
     d.direction = 99;
@@ -214,7 +226,11 @@ void Model::BranchB() {
         } else {
             ExpDrift high = Cooling(Tmax, Thigh[2], Tset, hours[2], khigh[2]);
             ExpDriftTemp(high);
-            const double t = std::clamp(high.time, 0.0, hours[2]);
+            // A store already at the high flow's temperature does not drift
+            // (the drift reports no time at all): above the set point it stays
+            // there the whole part and never reaches the set point.
+            const bool still = high.upper - high.lower <= 0 && Tmax > Tset;
+            const double t = still ? hours[2] : std::clamp(high.time, 0.0, hours[2]);
             E2 = high.end;
             Record(17, 2, 0, t, -3, high);
             LevelHours(2, 0) = Hours(t);
@@ -277,6 +293,7 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
     const VentilationState& v = p.ventilation;
     const int u = m.u;
     m.tout = c / 2.0;
+    run.Lv_NightHeldTemp(u, c) = 0;
     m.Tset = run.Lv_SetTempByClass(u, c, 1);
     const double Tset = m.Tset;
     const auto tout = static_cast<float>(m.tout);
@@ -295,6 +312,7 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
     double Tlow[3]{}, Thigh[3]{}, Tctl[3]{}, span[3]{};
     const int type = v.Bv_Systemval(u);
     double highNight = 0, khighNight = 0;
+    double heldNight = 0;
     if (type == 0) {
         run.DayCourseRecords(1, c).nightCooling = 0;
         Tlow[1] = IndoorTempAtLowFlow(p, 1, c, -9999, meanOutdoor);
@@ -379,7 +397,9 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
             }
             t = std::max(t, m.Tmin[1]);
             dayMean = nightMean = t;
-            run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) = static_cast<float>(m.Tmin[1]);
+            // The swing rows read the day's minimum: a night set back below it
+            // does not swing this store either.
+            run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) = static_cast<float>(Tmin[1]);
             run.ReturnTemp_Room(u, -2, c) = 0;
         } else if (store < 1) {
             // No storage: each part at its minimum.
@@ -396,6 +416,30 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
         const int nightPos = first == 2 ? 1 : 2;
         highNight = m.Thigh[nightPos];
         khighNight = m.khigh[nightPos];
+        // A night set back below the day's minimum: the store cools from the
+        // day's temperature towards the night's free temperature at the
+        // night's low-flow rate and reaches the setback only as fast as its
+        // storage lets it (never faster than the course has it). Where the
+        // class heats by day or the night needs heat, the heating holds the
+        // night's mean, not the setback, so the heat booked for the night and
+        // the losses at the night's temperature agree; a night that floats
+        // leaves the difference to the store. A store that does not swing
+        // stays at the day's temperature.
+        const bool setback = run.Lv_MinTempByClass(u, c, 2) < Tmin[1] - 0.005;
+        const bool heated = Tlow[1] < Tmin[1] || Tlow[2] < Tmin[2];
+        if (setback && store >= 1 && store <= 20e6 && !nightCooling) {
+            // A night warmer than the set point at the low flow cools at the
+            // high flow, and only down to the set point.
+            const double from = std::max(dayMean, Tmin[1]);
+            const double bound =
+                Tlow[2] < Tset ? HeldCoolDownMean(from, Tlow[2], Tmin[2], 14, m.klow[nightPos])
+                               : HeldCoolDownMean(from, Thigh[2], std::max(Tmin[2], Tset), 14, m.khigh[nightPos]);
+            nightMean = std::max(nightMean, bound);
+            if (heated) Tctl[2] = heldNight = std::max(Tctl[2], nightMean);
+        } else if (setback && store > 20e6 && heated) {
+            nightMean = std::max(nightMean, std::max(dayMean, Tmin[1]));
+            Tctl[2] = heldNight = std::max(Tctl[2], nightMean);
+        }
     } else {
         throw KD7Error("Unknown system type " + std::to_string(type));
     }
@@ -437,6 +481,7 @@ void RunModel(const ClassPhysics& p, RunContext& ctx, int16_t storageInputMode, 
 
     run.ReturnTemp_Room(u, 1, c) = static_cast<float>(dayMean);
     run.ReturnTemp_Room(u, 2, c) = static_cast<float>(nightMean);
+    run.Lv_NightHeldTemp(u, c) = heldNight > 0 ? static_cast<float>(nightMean) : 0.0f;
     ClassBalanceTemps(p.building, run, c, dayMean, nightMean, Tctl[1], Tctl[2]);
 
     const int texts[4] = {456, 451, 457, 458};

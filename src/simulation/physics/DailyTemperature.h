@@ -25,6 +25,13 @@ void StoreTempRecord(RunState& run, int identifier, int c, int dayPart, double s
                      const ExpDrift& d);
 ExpDrift HeldDrift(double temp);
 
+// The mean temperature of a part of `hours` hours of a lumped store that
+// starts at `from` and cools towards `free` at `rate` (1/h) until the heating
+// holds it at `held`: T(t) = free + (from - free)·e^(-rate·t), no lower than
+// `held`. A store that starts at or below `held`, or a free temperature at or
+// above it, gives the plain course without the hold.
+double HeldCoolDownMean(double from, double free, double held, double hours, double rate);
+
 // The daily model of class c for `p.run.USERDAY_I` (`KD7module.CavVavModel`),
 // at the 24-hour mean outdoor temperature `meanOutdoor`. The set point is
 // `Lv_SetTempByClass`(u, c, 1). It raises the run's storage figure

@@ -1,5 +1,7 @@
 #include "simulation/physics/EnvelopeLoss.h"
 
+#include "simulation/physics/BalanceTemperatures.h"
+
 #include "platform/UserDialogs.h"
 
 #include "base/Interpolation.h"
@@ -65,7 +67,9 @@ float ExtrapolatedIndoorTemp(const RunState& run, int dp, int t) {
     const int lowest = decltype(run.ReturnTemp_Room)::lower(2);
     auto at = [&](int c) -> double { return run.ReturnTemp_Room(u, dp, std::max(c, lowest)); };
     const double t1 = at(t - 1), t2 = at(t - 2), t3 = at(t - 3);
-    return MaxOf(CSng(t1 + ((t1 - t2) + (t2 - t3)) / 2), run.Lv_MinTempByClass(u, t, dp));
+    // A setback night that the store keeps warm is held at its mean, not at
+    // its minimum.
+    return MaxOf(CSng(t1 + ((t1 - t2) + (t2 - t3)) / 2), HeldMinTemp(run, run, u, t, dp));
 }
 
 void TransmissionUA(const BuildingInput& building, const EnvelopeState& envelope, const RunOptions& options,

@@ -37,7 +37,8 @@ float LeakageLossFactor(const BuildingInput& building, const VentilationState& v
                         double ti, double to);
 
 // The indoor temperature of class t and day part dp extrapolated from the
-// three next colder classes, at least the lowest allowed one
+// three next colder classes, at least the lowest temperature the heating
+// holds (HeldMinTemp)
 // (`KD7module.ExtrapolatedIndoorTemp`), for the run's user-day type.
 float ExtrapolatedIndoorTemp(const RunState& run, int dp, int t);
 

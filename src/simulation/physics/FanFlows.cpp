@@ -307,9 +307,17 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
     };
 
     if (dp == 2) {
-        if (!(r.InAirTemp_Room(ud, -2, t) < r.ReturnTemp_Room(ud, 2, t) && v.Bv_NightFan(ud) != 99 &&
-              r.Bv_FanRunShare(1) != 0))
+        const bool fansRun = v.Bv_NightFan(ud) != 99 && r.Bv_FanRunShare(1) != 0;
+        if (!(r.InAirTemp_Room(ud, -2, t) < r.ReturnTemp_Room(ud, 2, t) && fansRun)) {
+            // A night set back to the supply-air temperature has nothing for
+            // the air to cool, but a variable-air-volume system whose fans run
+            // at night still closes its boxes no further than its lowest flow
+            // (the flow the daily model cooled the night with), not to the
+            // bare hygiene flow.
+            if (fansRun && flagS2 && v.Bv_NightFan(ud) != 0 && fDim > 0)
+                return clampLow(DayPartHygieneFlow(p, 2, to) / fDim / r.Bv_FanRunShare(1));
             return 0;
+        }
         const bool cooling = CoolingNeedHour(p, to, 1);
         const double scheduled = fDim * r.Bv_FanRunShare(0);
         if (cooling && scheduled != 0 && r.Bv_HygienFlowRun(ud, 1) / scheduled < r.Bv_FlowShareByClass(1, t))

@@ -221,6 +221,10 @@ struct PhysicsTables {
     // `Lv_ClassIndoorTemp`, `Lv_IndoorTemp`, `Lv_IndoorTemp (items 0..4)`.
     // Filled by the daily model; the year loop's air side reads and limits it.
     FixedArray<float, Dim<1, 2>, Dim<-2, 2>, Dim<-100, 100>> ReturnTemp_Room{};
+    // The night temperature the heating holds a class at where a setback
+    // night stays warmer than its minimum (the daily model's settled night
+    // mean); 0 where the night is held at its minimum or floats.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_NightHeldTemp{};
     // Per-class supply flow/temperature and power. Also `Bv_FlowByClass`.
     FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>> SupplyFlowByClass{};
     // Per-class supply flow/temperature and power. Also `Bv_FlowByClass`.

@@ -3,6 +3,7 @@
 #include "base/Interpolation.h"
 #include "base/NumericHelpers.h"
 #include "platform/Errors.h"
+#include "simulation/physics/BalanceTemperatures.h"
 #include "simulation/physics/EnvelopeLoss.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float f
     // A room that is already above its lowest allowed temperature needs no
     // warmer supply air.
     const auto& room = r.ReturnTemp_Room;
-    const float tmin1 = r.Lv_MinTempByClass(ud, t, 1), tmin2 = r.Lv_MinTempByClass(ud, t, 2);
+    const float tmin1 = HeldMinTemp(r, r, ud, t, 1), tmin2 = HeldMinTemp(r, r, ud, t, 2);
     if (room(ud, 1, t) > room(ud, 2, t)) {
         if ((dp == 1 && room(ud, 1, t) > tmin1) || (dp == 2 && room(ud, -2, t) > tmin2)) {
             need = ts;
@@ -176,7 +177,7 @@ float DemandSupplyTemp(const ClassPhysics& p, float q, float ta, int n, int d) {
     RunState& r = p.run;
     float h = v.Bv_SupplyAirTemp_high(u);
     const float l = v.Bv_SupplyAirTemp_low(u);
-    const float tmin = r.Lv_MinTempByClass(u, n, d);
+    const float tmin = HeldMinTemp(r, r, u, n, d);
     float& slot = r.InAirTemp_Room(u, d, n);
     const float entry = slot;
 
@@ -271,7 +272,7 @@ void HourAirFlowStep(const ClassPhysics& p, int n, const DayPartValues& airTemp,
             const double s3 = P(p, 1, 2) * rise / 100;
             const double tb = r.IntakeTemp(u, d, n) + s2;
             const float tx = static_cast<float>(
-                s1 + (SecondPass(p) ? r.Bv_AirTempsByClass(u, 4, d, n) : r.Lv_MinTempByClass(u, n, d)));
+                s1 + (SecondPass(p) ? r.Bv_AirTempsByClass(u, 4, d, n) : HeldMinTemp(r, r, u, n, d)));
             // S2 is counted twice here as the system was built; with the year
             // loop's zero fan-rise table it adds nothing.
             const double t1 = tb + s2 + s3;

@@ -9,6 +9,7 @@
 #include "results/EnergyBalance.h"
 #include "results/ResultState.h"
 #include "simulation/physics/AirFlowPhysics.h"
+#include "simulation/physics/BalanceTemperatures.h"
 #include "simulation/physics/DayPartTransmission.h"
 #include "simulation/physics/EnvelopeLoss.h"
 #include "simulation/yearloop/HeatProductionDiagramBuild.h"
@@ -78,7 +79,7 @@ void BuildingHeatAndSecondaryHeat(const BuildingInput& building, const Ventilati
         s += ventExtra;
         s += ExtraLossRelative(vent, driver, 1, 1, static_cast<float>(s), u, dp);
         // Only a room at its lowest allowed temperature needs the heat; a warmer one rides on its surplus.
-        if (static_cast<double>(driver.Lv_MinTempByClass(u, t, dp)) + 1 >= physics.ReturnTemp_Room(u, dp, t)) {
+        if (static_cast<double>(HeldMinTemp(driver, physics, u, t, dp)) + 1 >= physics.ReturnTemp_Room(u, dp, t)) {
             AddYearLoopPart(year, sinks, driver, w, "SecHeat", static_cast<float>(s));
             sec = s;
         }

@@ -271,5 +271,39 @@ TEST(DailyTemperature, RecordsKeepTheirSlotAndClock) {
     EXPECT_FLOAT_EQ(r->DayCourseRecords(2, 10).startHour, 0.0f);
 }
 
+// A lumped store cooling through a night of 14 hours towards its free
+// temperature, held by the heating at the setback once it gets there: the
+// means worked by hand from T(t) = free + (from - free)·e^(-k·t).
+TEST(HeldCoolDownMean, LumpedStoreAgainstHandResults) {
+    struct Case {
+        double from, free, held, rate, mean;
+        const char* what;
+    };
+    const Case cases[] = {
+        // Reaches 16 after ln(20/16)/0.05 = 4.463 h: (80 + 16 * 9.537) / 14.
+        {20, 0, 16, 0.05, 16.6138, "reaches the setback, then held"},
+        // Would reach it after 22.3 h: 20 * (1 - e^-0.14) / 0.14.
+        {20, 0, 16, 0.01, 18.6632, "too heavy to reach the setback"},
+        // Free temperature above the setback: 18 + 2 * (1 - e^-1.4) / 1.4.
+        {20, 18, 16, 0.1, 19.0763, "floats above the setback"},
+        {20, 0, 16, 100, 16.0003, "no storage to speak of"},
+        {15, 0, 16, 0.05, 16.0, "already at the setback"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(HeldCoolDownMean(c.from, c.free, c.held, 14, c.rate), c.mean, 1e-3) << c.what;
+}
+
+// The heavier the store (the slower its rate), the warmer its night, never
+// above the day's temperature nor below the setback.
+TEST(HeldCoolDownMean, HeavierStoreKeepsAWarmerNight) {
+    double previous = 16;
+    for (double rate : {10.0, 1.0, 0.2, 0.05, 0.01, 0.002}) {
+        const double mean = HeldCoolDownMean(20, 5, 16, 14, rate);
+        EXPECT_GT(mean, previous) << rate;
+        EXPECT_LT(mean, 20.0) << rate;
+        previous = mean;
+    }
+}
+
 }  // namespace
 }  // namespace kd7
