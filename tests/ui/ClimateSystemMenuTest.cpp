@@ -386,7 +386,9 @@ TEST_F(ClimateSystemMenu, TheNightCoolingPanelIsForConstantAndVariableAirVolumeO
     SystemEditorWindow* e = openEditor(*w);  // a new dwelling has exhaust air
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->findChild<QPushButton*>("AktivNattkylaParameter")->isEnabled());
-    EXPECT_FALSE(e->findChild<QPushButton*>("EditSh")->isEnabled());
+    // The fans-and-losses panel is not there yet; the fan schedule is.
+    EXPECT_FALSE(e->findChild<QPushButton*>("Detalx")->isEnabled());
+    EXPECT_TRUE(e->findChild<QPushButton*>("EditSh")->isEnabled());
     Press(*e, "Cancel");
     Press(*w, "Cancel");
 }
@@ -578,6 +580,8 @@ TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPower
     SystemEditorWindow* e = openEditor(*w);
     ASSERT_NE(e, nullptr);
     Type(*e, "MaxFlowExc", "3");
+    // The typed flow, not the one the cooling need asks for.
+    if (e->findChild<QCheckBox*>("Auto_flow")->isChecked()) Press(*e, "Auto_flow");
     Type(*e, "invalue_0", "15");
     EXPECT_EQ(e->findChild<QLineEdit*>("invalue_3")->text(), "15");
     Press(*e, "ok");
@@ -594,7 +598,8 @@ TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPower
     EXPECT_NEAR(p.ventilation.Bv_KomCool(1), 3000 / area, 1e-3);
     EXPECT_TRUE(session->Changed());
     ASSERT_TRUE(p.results.ResultsCurrent);
-    // The run took the typed maximum as its design flow.
+    // The typed maximum is the design flow.
+    EXPECT_EQ(p.ventilation.Bl_UserFlowSel(1), 1);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirFlow_Dim(1), 3);
 }
 

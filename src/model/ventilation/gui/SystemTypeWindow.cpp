@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/SystemTypeWindow.h"
 
+#include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "platform/gui/FormControls.h"
 #include "ui_SystemTypeWindow.h"
@@ -38,6 +39,8 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
         });
     connect(ui_->workholi, &QCheckBox::clicked, this, [this](bool on) {
         editor_->SetSplit(on);
+        // Type 2 takes type 1's fan schedule too.
+        if (FanScheduleDraft* d = FanScheduleDraft::Of(this)) d->SetEqual();
         Fill();
     });
     connect(ui_->Week_0, &QRadioButton::clicked, this, [this] {
