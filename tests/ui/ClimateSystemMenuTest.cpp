@@ -10,6 +10,7 @@
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
+#include "settings/ScheduleEdit.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -632,6 +633,87 @@ TEST_F(ClimateSystemMenu, LeavingTheColdOutdoorLimitAboveTheWarmOneMovesTheWarmO
     EXPECT_TRUE(e->findChild<QCheckBox*>("SFP_FlowData_MCH_2")->isChecked());
     Press(*e, "Cancel");
     Press(*w, "Cancel");
+}
+
+std::optional<Shema> FanSchedule(const ShemaGrupp& g, int u) {
+    const ScheduleKey k = ScheduleEditModel::FanKey(u);
+    if (const Shema* s = g.FindShema(k.userDay, k.kind, k.season, k.room)) return *s;
+    return std::nullopt;
+}
+
+TEST_F(ClimateSystemMenu, CancelAfterChangingEveryFieldLeavesTheProjectAndTheFanSchedules) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    // A workday and a holiday fan schedule that the split toggle would make equal.
+    ShemaGrupp& gs = session->services().settings.GS();
+    ShemaGruppMessages msg{ui, {}};
+    for (int u = 1; u <= 2; ++u) {
+        const ScheduleKey k = ScheduleEditModel::FanKey(u);
+        Shema& s = gs.LShema(k.userDay, k.kind, k.season, k.room, msg);
+        s.Namn = u == 1 ? "Vardag" : "Helg";
+        s.Vag = true;
+    }
+    const std::optional<Shema> fans[2] = {FanSchedule(gs, 1), FanSchedule(gs, 2)};
+    const fs::path file = tmp.path() / "Cav.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const VentilationState ventilation = p.ventilation;
+    const BuildingInput building = p.building;
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "workholi");
+    Press(*w, "sort_1");
+    Type(*w, "komcool_0", "9");
+    for (const char* box : {"tvarde_0", "tvarde_10", "tvarde_1", "tvarde_11", "tvarde_2", "tvarde_12"})
+        Type(*w, box, "23");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    int typed = 0;
+    for (QLineEdit* box : e->findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+        Type(*e, box->objectName().toUtf8().constData(), "7");
+        ++typed;
+    }
+    EXPECT_GE(typed, 12);
+    e->findChild<QComboBox*>("SelSortMaxFlow")->setCurrentIndex(2);
+    for (QCheckBox* box : e->findChildren<QCheckBox*>())
+        if (box->isVisible() && box->isEnabled()) Press(*e, box->objectName().toUtf8().constData());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->systemEditor(), nullptr);
+    EXPECT_FALSE(w->editor().draft() == p.ventilation);  // the copy holds the edits
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == ventilation);
+    EXPECT_TRUE(p.building == building);
+    EXPECT_EQ(FanSchedule(gs, 1), fans[0]);
+    EXPECT_EQ(FanSchedule(gs, 2), fans[1]);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(ClimateSystemMenu, TheSplitToggleMakesTheHolidayFanScheduleTheWorkdaysOnOk) {
+    ShemaGrupp& gs = session->services().settings.GS();
+    ShemaGruppMessages msg{ui, {}};
+    for (int u = 1; u <= 2; ++u) {
+        const ScheduleKey k = ScheduleEditModel::FanKey(u);
+        Shema& s = gs.LShema(k.userDay, k.kind, k.season, k.room, msg);
+        s.Namn = u == 1 ? "Vardag" : "Helg";
+        s.Vag = true;
+    }
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "workholi");
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_I"), nullptr);
+    ASSERT_TRUE(FanSchedule(gs, 2).has_value());
+    EXPECT_EQ(FanSchedule(gs, 2)->Namn, "Vardag");
+    EXPECT_EQ(session->project().ventilation.HVACDAY, 1);
 }
 
 }  // namespace
