@@ -228,6 +228,7 @@ TEST_F(ClimateSystemMenu, TheNewerEditorsUnitListOpensFromTheDialogAndOkKeepsThe
     ASSERT_TRUE(l->isVisible());
     auto* list = l->findChild<QListWidget*>("AgregatSelection_List");
     ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "Aggregat 1 CAV (Används ej!)");
     EXPECT_EQ(list->item(1)->text(), "Aggregat 2 CAV (Används ej!)");
     Press(*l, "Add_Command");
     ASSERT_EQ(list->count(), 3);

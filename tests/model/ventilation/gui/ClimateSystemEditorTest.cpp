@@ -92,7 +92,8 @@ TEST_F(ClimateSystemEditing, KindsPutTheirStandardValuesIntoTheShownType) {
         float recovery;
         float hygiene;
     };
-    const Case cases[] = {{4, false, 0, 0.5f}, {5, false, 0, 0}, {2, true, 70, 0.35f}, {3, true, 70, 0.35f}};
+    const Case cases[] = {{4, false, 0, 0.5f}, {5, false, 0, 0}, {1, true, 70, 0.35f}, {2, true, 70, 0.35f},
+                          {3, true, 70, 0.35f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         SetUp();
