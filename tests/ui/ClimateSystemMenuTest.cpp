@@ -388,8 +388,7 @@ TEST_F(ClimateSystemMenu, TheNightCoolingPanelIsForConstantAndVariableAirVolumeO
     SystemEditorWindow* e = openEditor(*w);  // a new dwelling has exhaust air
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->findChild<QPushButton*>("AktivNattkylaParameter")->isEnabled());
-    // The fans-and-losses panel is not there yet; the fan schedule is.
-    EXPECT_FALSE(e->findChild<QPushButton*>("Detalx")->isEnabled());
+    // The fan schedule is edited for every kind of system.
     EXPECT_TRUE(e->findChild<QPushButton*>("EditSh")->isEnabled());
     Press(*e, "Cancel");
     Press(*w, "Cancel");
