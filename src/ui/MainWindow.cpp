@@ -756,6 +756,15 @@ void MainWindow::connectCommands() {
                 ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
                 svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                // The design powers of the last run: the year result's larger
+                // day or night power (cooling is booked negative).
+                svc.designPowers = [this] {
+                    const ResultatClass& y = s_.session->project().results.YearResultSet;
+                    ClimateDesignPowers d;
+                    d.cooling = std::max(-y.CoolCh()->Eff(1), -y.CoolCh()->Eff(2));
+                    d.heating = std::max(y.BuildingHeat()->Eff(1), y.BuildingHeat()->Eff(2));
+                    return d;
+                };
                 // "2018" shows the units without switching the menu item over for good, so
                 // that this dialog stays reachable.
                 auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, this);

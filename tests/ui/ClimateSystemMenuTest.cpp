@@ -10,6 +10,7 @@
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "platform/UserDialogs.h"
+#include "settings/ScheduleEdit.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -227,6 +228,7 @@ TEST_F(ClimateSystemMenu, TheNewerEditorsUnitListOpensFromTheDialogAndOkKeepsThe
     ASSERT_TRUE(l->isVisible());
     auto* list = l->findChild<QListWidget*>("AgregatSelection_List");
     ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "Aggregat 1 CAV (Används ej!)");
     EXPECT_EQ(list->item(1)->text(), "Aggregat 2 CAV (Används ej!)");
     Press(*l, "Add_Command");
     ASSERT_EQ(list->count(), 3);
@@ -523,6 +525,195 @@ TEST_F(ClimateSystemMenu, TheEditorsCancelDropsTheCurve) {
     Press(*w, "ok");
     QCoreApplication::processEvents();
     EXPECT_TRUE(p.ventilation == before);
+}
+
+QString LabelText(QWidget& w, const char* name) {
+    auto* l = w.findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name;
+    return l ? l->text() : QString();
+}
+
+TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPowersSwitchUnits) {
+    KD7module& p = session->project();
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    const ResultatClass& y = p.results.YearResultSet;
+    const double heat = std::max(y.BuildingHeat()->Eff(1), y.BuildingHeat()->Eff(2));
+    ASSERT_GT(heat, 1);
+    auto upToTenth = [](double x) { return std::ceil(x * 10 - 1e-6) / 10; };
+
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    // The last run's design heating, W/m² and kW over the floor area; a
+    // dwelling without cooling needs none.
+    EXPECT_NEAR(LabelNumber(*w, "dimheat"), upToTenth(heat), 1e-6);
+    EXPECT_EQ(LabelText(*w, "dimcool"), "0");
+    Press(*w, "SYSTEMVAL_1");
+    Type(*w, "tvarde_1", "26");
+    Type(*w, "tvarde_2", "25");
+    // Ventilating with the design flow: ρc · q · (26 − Ts), 1.2156 kJ/m³K.
+    const VentilationState& d = w->editor().draft();
+    const double vent = 1.2156 * d.Bv_SupplyAirFlow_Dim(1) * (26 - d.Bv_SupplyAirTemp_low(1));
+    ASSERT_GT(vent, 1);
+    EXPECT_NEAR(LabelNumber(*w, "ventcool"), upToTenth(vent), 1e-6);
+    const QString perArea[3] = {LabelText(*w, "dimcool"), LabelText(*w, "ventcool"), LabelText(*w, "dimheat")};
+    Press(*w, "sort_1");
+    EXPECT_EQ(LabelText(*w, "sorttext_0"), "kW");
+    EXPECT_NEAR(LabelNumber(*w, "dimheat"), upToTenth(heat * area / 1000), 1e-6);
+    EXPECT_NEAR(LabelNumber(*w, "ventcool"), upToTenth(vent * area / 1000), 1e-6);
+    for (int i = 0; i < 10; ++i) {
+        Press(*w, "sort_0");
+        Press(*w, "sort_1");
+    }
+    EXPECT_NEAR(LabelNumber(*w, "dimheat"), upToTenth(heat * area / 1000), 1e-6);
+    // The extra cooling typed in kW is kept per m².
+    Type(*w, "komcool_0", "3");
+    Press(*w, "sort_0");
+    EXPECT_EQ(LabelText(*w, "dimcool"), perArea[0]);
+    EXPECT_EQ(LabelText(*w, "ventcool"), perArea[1]);
+    EXPECT_EQ(LabelText(*w, "dimheat"), perArea[2]);
+    EXPECT_EQ(LabelText(*w, "sorttext_3"), "W/m²");
+    EXPECT_NEAR(w->findChild<QLineEdit*>("komcool_0")->text().toDouble(), 3000 / area, 1e-3);
+    Shot(*w, "climate-system-design-powers.png");
+
+    // A temperature here and a flow in the editor; OK in both.
+    Type(*w, "tvarde_0", "20");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Type(*e, "MaxFlowExc", "3");
+    // The typed flow, not the one the cooling need asks for.
+    if (e->findChild<QCheckBox*>("Auto_flow")->isChecked()) Press(*e, "Auto_flow");
+    Type(*e, "invalue_0", "15");
+    EXPECT_EQ(e->findChild<QLineEdit*>("invalue_3")->text(), "15");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_I"), nullptr);
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 20);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), 26);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_BörTemp(1, 1), 25);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirFlow_Max(1), 3);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_high(1), 15);
+    EXPECT_NEAR(p.ventilation.Bv_KomCool(1), 3000 / area, 1e-3);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The typed maximum is the design flow.
+    EXPECT_EQ(p.ventilation.Bl_UserFlowSel(1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirFlow_Dim(1), 3);
+}
+
+TEST_F(ClimateSystemMenu, LeavingTheColdOutdoorLimitAboveTheWarmOneMovesTheWarmOne) {
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Type(*e, "invalue_4", "18");
+    Type(*e, "invalue_2", "22");
+    QTest::keyClick(e->findChild<QLineEdit*>("invalue_2"), Qt::Key_Return);
+    EXPECT_EQ(e->findChild<QLineEdit*>("invalue_4")->text(), "22");
+    // A fan-curve point not given shows "-" with its box set.
+    Press(*e, "SFP_FlowData_MCH_2");
+    EXPECT_EQ(e->findChild<QLineEdit*>("SFP_FlowData_M_2")->text(), "-");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    KD7module& p = session->project();
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_UteTempMin_inblås(1), 22);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_UteTempMax_inblås(1), 22);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SFP_FlowData2(1), -999);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("SFP_FlowData_M_2")->text(), "-");
+    EXPECT_TRUE(e->findChild<QCheckBox*>("SFP_FlowData_MCH_2")->isChecked());
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+}
+
+std::optional<Shema> FanSchedule(const ShemaGrupp& g, int u) {
+    const ScheduleKey k = ScheduleEditModel::FanKey(u);
+    if (const Shema* s = g.FindShema(k.userDay, k.kind, k.season, k.room)) return *s;
+    return std::nullopt;
+}
+
+TEST_F(ClimateSystemMenu, CancelAfterChangingEveryFieldLeavesTheProjectAndTheFanSchedules) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    // A workday and a holiday fan schedule that the split toggle would make equal.
+    ShemaGrupp& gs = session->services().settings.GS();
+    ShemaGruppMessages msg{ui, {}};
+    for (int u = 1; u <= 2; ++u) {
+        const ScheduleKey k = ScheduleEditModel::FanKey(u);
+        Shema& s = gs.LShema(k.userDay, k.kind, k.season, k.room, msg);
+        s.Namn = u == 1 ? "Vardag" : "Helg";
+        s.Vag = true;
+    }
+    const std::optional<Shema> fans[2] = {FanSchedule(gs, 1), FanSchedule(gs, 2)};
+    const fs::path file = tmp.path() / "Cav.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const VentilationState ventilation = p.ventilation;
+    const BuildingInput building = p.building;
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "workholi");
+    Press(*w, "sort_1");
+    Type(*w, "komcool_0", "9");
+    for (const char* box : {"tvarde_0", "tvarde_10", "tvarde_1", "tvarde_11", "tvarde_2", "tvarde_12"})
+        Type(*w, box, "23");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    int typed = 0;
+    for (QLineEdit* box : e->findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+        Type(*e, box->objectName().toUtf8().constData(), "7");
+        ++typed;
+    }
+    EXPECT_GE(typed, 12);
+    e->findChild<QComboBox*>("SelSortMaxFlow")->setCurrentIndex(2);
+    for (QCheckBox* box : e->findChildren<QCheckBox*>())
+        if (box->isVisible() && box->isEnabled()) Press(*e, box->objectName().toUtf8().constData());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->systemEditor(), nullptr);
+    EXPECT_FALSE(w->editor().draft() == p.ventilation);  // the copy holds the edits
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == ventilation);
+    EXPECT_TRUE(p.building == building);
+    EXPECT_EQ(FanSchedule(gs, 1), fans[0]);
+    EXPECT_EQ(FanSchedule(gs, 2), fans[1]);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(ClimateSystemMenu, TheSplitToggleMakesTheHolidayFanScheduleTheWorkdaysOnOk) {
+    ShemaGrupp& gs = session->services().settings.GS();
+    ShemaGruppMessages msg{ui, {}};
+    for (int u = 1; u <= 2; ++u) {
+        const ScheduleKey k = ScheduleEditModel::FanKey(u);
+        Shema& s = gs.LShema(k.userDay, k.kind, k.season, k.room, msg);
+        s.Namn = u == 1 ? "Vardag" : "Helg";
+        s.Vag = true;
+    }
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "workholi");
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_I"), nullptr);
+    ASSERT_TRUE(FanSchedule(gs, 2).has_value());
+    EXPECT_EQ(FanSchedule(gs, 2)->Namn, "Vardag");
+    EXPECT_EQ(session->project().ventilation.HVACDAY, 1);
 }
 
 }  // namespace

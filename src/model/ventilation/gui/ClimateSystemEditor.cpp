@@ -18,6 +18,12 @@ constexpr int kBoxes[6] = {kLowestDay, kHighestDay, kSetpointDay, kLowestNight, 
 
 std::string Text(float v) { return SingleText(v); }
 
+// ρc of air, J/(m³·K), as the calculation takes it.
+constexpr double kAirHeat = 1215.6;
+
+// Up to the next tenth; a value already on a tenth stays (float noise aside).
+double UpToTenth(double v) { return std::ceil(v * 10 - 1e-6) / 10; }
+
 float Clamp(double v, double lo, double hi) { return static_cast<float>(std::clamp(v, lo, hi)); }
 
 // The per-user-day-type values the two windows edit: what SetEqual copies
@@ -43,6 +49,8 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bl_ACnight(ua), b.Bl_ACnight(ub));
     f(a.Bv_NightFan(ua), b.Bv_NightFan(ub));
     f(a.Bv_Fantal(ua), b.Bv_Fantal(ub));
+    f(a.Bv_SFP_FlowData1(ua), b.Bv_SFP_FlowData1(ub));
+    f(a.Bv_SFP_FlowData2(ua), b.Bv_SFP_FlowData2(ub));
     f(a.Bv_KomCool(ua), b.Bv_KomCool(ub));
     f(a.Bl_DiffInAirTempProject(0, ua), b.Bl_DiffInAirTempProject(0, ub));
     f(a.Bl_DiffInAirTempProject(1, ua), b.Bl_DiffInAirTempProject(1, ub));
@@ -121,6 +129,8 @@ void ClimateSystemEditor::SetSplit(bool on) {
 
 void ClimateSystemEditor::setEqual() {
     ForEachPerType(v_, v_, 2, 1, [](auto& a, const auto& b) { a = b; });
+    auxText_[2] = auxText_[1];
+    auxBad_[2] = auxBad_[1];
     v_.Bl_DetaljFan(2) = v_.Bl_DetaljFan(1);
     tvarde_[2] = tvarde_[1];
     coolOn_[2] = coolOn_[1];
@@ -158,7 +168,13 @@ void ClimateSystemEditor::ChooseKind(int kind) {
             v_.Bl_ACnight(u) = kind == 4 ? 1 : 0;
             v_.Bv_NightFan(u) = kind == 4 ? 1 : 0;
             v_.Bl_DiffInAirTempProject(0, u) = 0;
-            if (kind == 0) break;
+            if (kind == 0) {
+                // Without a system only the extra cooling can cool.
+                if (v_.Bv_KomCool(u) == 0 && s_.ui)
+                    s_.ui->message(text(3381, "Komfortkyla saknas för denna dagtyp."),
+                                   text(8701, "Klimathållningssystem"));
+                break;
+            }
             coolOn_[u] = 0;
             t[kHighestDay] = t[kHighestNight] = t[kSetpointDay] = t[kSetpointNight] = "999";
             if (kind == 4) {
@@ -184,6 +200,8 @@ void ClimateSystemEditor::SetCooling(bool on) {
         if (v_.Bv_KomCool(u) == 0 && v_.Bv_Systemval(u) == 0) {
             if (s_.ui) s_.ui->message(text(3134, "") + "\n" + text(3135, ""), text(8701, "Klimathållningssystem"));
             v_.Bv_KomCool(u) = 100;
+            auxText_[u].clear();
+            auxBad_[u] = false;
         }
         v_.Bl_AC(u) = 1;
         v_.Bl_ACnight(u) = 1;
@@ -207,6 +225,65 @@ void ClimateSystemEditor::SetTempText(int box, const std::string& t) {
     // Without a cooling requirement the maximum and set-point rows stay "none".
     if (limitRow && !coolOn_[u]) return;
     tvarde_[u][box] = t;
+}
+
+double ClimateSystemEditor::powerFactor() const {
+    // W/m² to kW over the heated floor area.
+    return powerUnit_ == kPowerKilowatt ? building_.Bv_Totalyta / 1000.0 : 1.0;
+}
+
+std::string ClimateSystemEditor::powerText(double perArea) const {
+    if (!(perArea > 0)) return "0";
+    return Text(static_cast<float>(UpToTenth(perArea * powerFactor())));
+}
+
+void ClimateSystemEditor::SetPowerUnit(int unit) {
+    if (unit == kPowerKilowatt && !(building_.Bv_Totalyta > 0)) return;
+    if (unit != kPowerPerArea && unit != kPowerKilowatt) return;
+    powerUnit_ = unit;
+    // A typed number is already stored; from now on the box shows the
+    // stored value in the new unit. A text that is no number stays shown.
+    for (int u = 1; u <= 2; ++u)
+        if (!auxBad_[u]) auxText_[u].clear();
+}
+
+std::string ClimateSystemEditor::DesignCoolingText() const {
+    return powerText(s_.designPowers ? s_.designPowers().cooling : 0);
+}
+
+std::string ClimateSystemEditor::DesignHeatingText() const {
+    return powerText(s_.designPowers ? s_.designPowers().heating : 0);
+}
+
+double ClimateSystemEditor::VentilationCoolingPower() const {
+    // The highest allowed day temperature as the box of type 1 holds it.
+    if (!coolOn_[1]) return 0;
+    const auto highest = number(tvarde_[1][kHighestDay]);
+    if (!highest) return 0;
+    const double rise = *highest - v_.Bv_SupplyAirTemp_low(1);
+    // q in l/s m²: ρc · q / 1000 · ΔT in W/m².
+    const double p = kAirHeat * v_.Bv_SupplyAirFlow_Dim(1) / 1000.0 * rise;
+    return p > 0 ? p : 0;
+}
+
+std::string ClimateSystemEditor::VentilationCoolingText() const { return powerText(VentilationCoolingPower()); }
+
+std::string ClimateSystemEditor::AuxCoolingText() const {
+    const int u = shown_;
+    if (auxBad_[u] || !auxText_[u].empty()) return auxText_[u];
+    const double shown = v_.Bv_KomCool(u) * powerFactor();
+    return Text(static_cast<float>(std::round(shown * 1000) / 1000));
+}
+
+void ClimateSystemEditor::SetAuxCoolingText(const std::string& t) {
+    const int u = shown_;
+    auxText_[u] = t;
+    const auto n = number(t);
+    auxBad_[u] = !n;
+    if (!n) return;
+    // Stored in W/m² whatever the unit typed in.
+    const double perArea = *n / powerFactor();
+    v_.Bv_KomCool(u) = static_cast<float>(std::max(0.0, perArea));
 }
 
 int ClimateSystemEditor::choose(int label, std::initializer_list<int> options) {
@@ -322,6 +399,8 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.invalue[3] = Text(v_.Bv_SupplyAirTemp_high(u));
     e.invalue[4] = Text(v_.Bv_UteTempMax_inblås(u));
     e.invalue[5] = Text(v_.Bv_Verkningsgrad(u));
+    e.invalue[0] = e.invalue[3];
+    e.invalue[6] = e.invalue[1];
     e.maxFlowSort = std::clamp<int>(v_.Bl_FlowSortProject(u, 1), 0, kAirFlowUnitCount - 1);
     const std::string& typed = v_.Bs_FlowTextProject(u, 1);
     e.maxFlow = e.maxFlowSort != 0 && !typed.empty() ? typed : Text(v_.Bv_SupplyAirFlow_Max(u));
@@ -331,6 +410,11 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.hygieneDay = Text(v_.Bv_HygienFlow(u, 1));
     e.hygieneNight = Text(v_.Bv_HygienFlow(u, 2));
     e.fanPower = Text(v_.Bv_Fantal(u));
+    const float points[3] = {0, v_.Bv_SFP_FlowData1(u), v_.Bv_SFP_FlowData2(u)};
+    for (int i = 1; i <= 2; ++i) {
+        e.sfpPointUnset[i] = points[i] == -999;
+        e.sfpPoint[i] = e.sfpPointUnset[i] ? "-" : Text(points[i]);
+    }
     e.leaking = Text(leaking_);
     e.leaking20 = Text(leaking20_);
     e.autoFlowShown = coolOn_[u] != 0;
@@ -357,6 +441,13 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         const auto v = number(*boxes[i]);
         if (!v) return notANumber(*boxes[i]), false;
         x[i] = *v;
+    }
+    double sfp[3] = {0, -999, -999};
+    for (int i = 1; i <= 2; ++i) {
+        if (e.sfpPointUnset[i]) continue;
+        const auto v = number(e.sfpPoint[i]);
+        if (!v) return notANumber(e.sfpPoint[i]), false;
+        sfp[i] = *v;
     }
     const std::string title = text(5574, "Kontrollera värde");
     // A supply-air temperature above the highest allowed indoor day
@@ -416,6 +507,8 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     v_.Bv_HygienFlow(u, 1) = Clamp(x[2], 0, 1e16);
     v_.Bv_HygienFlow(u, 2) = Clamp(x[3], 0, 1e16);
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
+    v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
+    v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
     if (v_.Bv_Systemval(u) == 5) {
         leaking_ = static_cast<float>(x[5]);
         leaking20_ = static_cast<float>(x[6]);
@@ -435,6 +528,41 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     // A variable air volume cools the supply air.
     if (v_.Bv_Systemval(u) == 2) v_.Bl_AC(u) = -1;
     return true;
+}
+
+void ClimateSystemEditor::MirrorSupplyBox(ClimateEditorValues& v, int box) {
+    switch (box) {
+        case 0: v.invalue[3] = v.invalue[0]; break;
+        case 3: v.invalue[0] = v.invalue[3]; break;
+        case 1: v.invalue[6] = v.invalue[1]; break;
+        case 6: v.invalue[1] = v.invalue[6]; break;
+        default: break;
+    }
+}
+
+void ClimateSystemEditor::LeaveSupplyBox(ClimateEditorValues& v, int box) const {
+    const auto cold = number(v.invalue[2]), warm = number(v.invalue[4]);
+    if (!cold || !warm) return;
+    if (box == 2 && *cold > *warm) v.invalue[4] = v.invalue[2];
+    if (box == 4 && *warm < *cold) v.invalue[2] = v.invalue[4];
+}
+
+std::string ClimateSystemEditor::CoolingPowerText(const ClimateEditorValues& v, double highestOutdoor,
+                                                  double neededFlow) const {
+    const int u = shown_;
+    const auto supply = number(v.invalue[1]);
+    const auto recovery = number(v.invalue[5]);
+    const auto highest = number(tvarde_[u][kHighestDay]);
+    if (!supply || !recovery) return "0";
+    // What cold recovery from the exhaust air takes off the rise.
+    double r = 0;
+    if (v_.Bv_CoolRegen(u) != 0 && highest) r = (highestOutdoor - *highest) * *recovery / 100;
+    if (r <= 0) r = 0;
+    double d = (highestOutdoor - *supply - r) * 1.3;
+    if (d <= 0) d = 0;
+    const double flow = v.autoFlowShown && v.autoFlow ? neededFlow : 0;
+    const long w = std::lround(flow / 1000 * d * kAirHeat);
+    return std::to_string(w);
 }
 
 AktivNattKylaRecord ClimateSystemEditor::NightCoolingRecord() const {
@@ -492,6 +620,8 @@ float ClimateSystemEditor::LeakageFactor(float leaking, float leaking20) {
 
 bool ClimateSystemEditor::Commit() {
     // Both user-day types are checked before anything is written.
+    for (int u = 1; u <= 2; ++u)
+        if (auxBad_[u]) return notANumber(auxText_[u]), false;
     VentilationState next = v_;
     for (int u = 1; u <= 2; ++u) {
         if (!CheckIndoorTemperatures(u)) return false;

@@ -36,8 +36,10 @@ enum ClimateTempBox : int {
 struct ClimateEditorValues {
     // Supply air: warm-weather temperature, outdoor temperature below which
     // the cold value applies, cold-weather temperature, outdoor temperature
-    // above which the warm value applies (`invalue` 1..4), heat recovery (5).
-    std::array<std::string, 6> invalue{};
+    // above which the warm value applies (`invalue` 1..4), heat recovery (5);
+    // 0 and 6 show the cold and the warm supply air again beside the
+    // demand-controlled supply air and mirror 3 and 1.
+    std::array<std::string, 7> invalue{};
     std::string maxFlow;       // as typed, in the unit `maxFlowSort`
     int maxFlowSort = 0;       // air-flow unit 0..11 (0 = l/s m²)
     std::string minFlow;       // per cent of the design flow, or l/s m² when absolute
@@ -45,6 +47,10 @@ struct ClimateEditorValues {
     std::string hygieneDay;    // l/s m²
     std::string hygieneNight;  // l/s m²
     std::string fanPower;      // specific fan power kW/(m³/s)
+    // The two points of the specific-fan-power curve (1, 2); a point not
+    // given shows "-" with its box set and is stored as -999.
+    std::array<std::string, 3> sfpPoint{};
+    std::array<bool, 3> sfpPointUnset{};
     std::string leaking;       // air changes at equal temperatures (natural draught)
     std::string leaking20;     // air changes at 20 K lower outdoor temperature
     bool autoFlow = false;     // the design flow follows the cooling need
@@ -52,6 +58,16 @@ struct ClimateEditorValues {
     // The temperature curves and their switches (the curve panel edits them).
     ClimateCurveState curve;
 };
+
+// The design powers of the last calculation, W/m² of the heated floor area
+// (what the year result holds): the larger of the day's and the night's.
+struct ClimateDesignPowers {
+    double cooling = 0;
+    double heating = 0;
+};
+
+// The unit the design-power frame shows its powers in.
+enum ClimatePowerUnit : int { kPowerPerArea = 0, kPowerKilowatt = 1 };
 
 class ClimateSystemEditor {
 public:
@@ -63,6 +79,8 @@ public:
         // empty: none to show.
         std::function<AverageFlowTable()> averageFlows;
         char decimalSign = '.';
+        // The design powers of the last run; empty: none shown (0).
+        std::function<ClimateDesignPowers()> designPowers;
     };
 
     ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);
@@ -89,7 +107,29 @@ public:
     void SetSetpointOn(bool on) { setpointOn_ = on; }
     const std::string& TempText(int u, int box) const { return tvarde_[u][box]; }
     void SetTempText(int box, const std::string& text);
+    // The extra cooling besides the ventilation, stored in W/m².
     float auxCooling(int u) const { return v_.Bv_KomCool(u); }
+
+    // The design-power frame. The shown values are always converted from
+    // the stored ones (W/m²), never from what was shown before, so switching
+    // the unit back and forth never changes a value.
+    int powerUnit() const { return powerUnit_; }
+    // kW needs a floor area; without one the frame stays in W/m².
+    void SetPowerUnit(int unit);
+    std::string PowerUnitText() const { return powerUnit_ == kPowerKilowatt ? "kW" : "W/m²"; }
+    // The design cooling and heating powers of the last run, rounded up to
+    // the next tenth in the shown unit.
+    std::string DesignCoolingText() const;
+    std::string DesignHeatingText() const;
+    // What ventilating with the design flow at the supply-air temperature
+    // takes of the cooling at the highest allowed day temperature (type 1):
+    // ρc · q · (T − Ts), rounded up like the design powers.
+    double VentilationCoolingPower() const;
+    std::string VentilationCoolingText() const;
+    // The extra-cooling box of the shown type: what the user typed, or the
+    // stored value in the shown unit.
+    std::string AuxCoolingText() const;
+    void SetAuxCoolingText(const std::string& text);
     // The floor area and air volume the flow units convert with.
     double areaForFlows() const { return building_.Bv_Totalyta; }
     double volumeForFlows() const { return building_.Bv_VOLYM; }
@@ -104,6 +144,18 @@ public:
     // into the editing copy (not the project). False on a text that is not
     // a number (a message was shown; nothing stored).
     bool StoreEditor(ClimateEditorValues values);
+    // The user typed in supply-air box `box`: its mirror takes the text.
+    static void MirrorSupplyBox(ClimateEditorValues& values, int box);
+    // Leaving box 2 or 4: the outdoor temperature below which the cold
+    // supply air applies stays at or below the one above which the warm
+    // applies; the other box takes the number just left.
+    void LeaveSupplyBox(ClimateEditorValues& values, int box) const;
+    // The cooling power the needed flow brings at the climate's highest
+    // outdoor temperature, W/m² as a whole number: the flow (l/s m², only
+    // while it follows the cooling need) times ρc times the rise from the
+    // warm supply air, less what cold recovery takes, with 30 % for the
+    // fans' and ducts' warming. "0" without the flow.
+    std::string CoolingPowerText(const ClimateEditorValues& values, double highestOutdoor, double neededFlow) const;
 
     // The night-cooling settings of the editing copy (one set for the
     // project), as the night-cooling dialog edits them; its OK stores them
@@ -143,6 +195,13 @@ private:
     std::array<std::array<std::string, 13>, 3> tvarde_{};
     std::array<int, 3> coolOn_{}, heatOn_{};
     bool setpointOn_ = true;
+    int powerUnit_ = kPowerPerArea;
+    // The extra-cooling box as typed (empty: shown from the stored value)
+    // and whether that text is not a number.
+    std::array<std::string, 3> auxText_{};
+    std::array<bool, 3> auxBad_{};
+    double powerFactor() const;
+    std::string powerText(double perArea) const;
 };
 
 }  // namespace kd7

@@ -59,6 +59,18 @@ void FanScheduleDraft::Open(int userDay, const FanLevels& levels, QWidget* paren
     OpenFanScheduleEditor(group_, userDay, levels, ui_, text_, parent);
 }
 
+void FanScheduleDraft::SetEqual() {
+    ShemaGruppMessages msg{ui_, text_};
+    const ScheduleKey k = ScheduleEditModel::FanKey(2);
+    if (!group_.FindShema(k.userDay, k.kind, k.season, k.room)) return;
+    if (const std::optional<Shema> workday = FanScheduleOf(group_, 1)) {
+        group_.Tilldela_PShema(k.userDay, k.kind, k.season, k.room, *workday, msg);
+        group_.LShema(k.userDay, k.kind, k.season, k.room, msg).CalcAverFan();
+    } else {
+        group_.RemoveShema(k.userDay, k.kind, k.season, k.room, msg);
+    }
+}
+
 bool FanScheduleDraft::Commit(ShemaGrupp& program) const {
     ShemaGruppMessages msg{ui_, text_};
     bool written = false;

@@ -40,6 +40,10 @@ public:
     ShemaGrupp& group() { return group_; }
     // Opens the schedule editor on user-day type u's fan schedule of the draft.
     void Open(int userDay, const FanLevels& levels, QWidget* parent);
+    // The workday/holiday split was toggled: a holiday fan schedule becomes
+    // a copy of the workday one, or goes when the workday has none; where
+    // the holiday has none, none is made.
+    void SetEqual();
     // Writes the fan schedules of both user-day types into `program` where
     // the draft's differ from what it started with. True when one was written.
     bool Commit(ShemaGrupp& program) const;

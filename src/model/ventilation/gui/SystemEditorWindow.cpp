@@ -48,8 +48,36 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     for (int s = 0; s < kAirFlowUnitCount; ++s) ui_->SelSortMaxFlow->addItem(Q(AirFlowUnitText(s, percent)));
 
     const ClimateEditorValues v = editor_.EditorValues();
-    const auto boxes = ControlArray<QLineEdit, 5>(*this, "invalue", 1);
-    for (int k = 1; k <= 5; ++k) boxes[k - 1]->setText(Q(v.invalue[k]));
+    const auto boxes = ControlArray<QLineEdit, 7>(*this, "invalue");
+    for (int k = 0; k <= 6; ++k) boxes[k]->setText(Q(v.invalue[k]));
+    // A typed supply-air box shows in its mirror; filling one runs nothing.
+    for (int k = 0; k <= 6; ++k)
+        connect(boxes[k], &QLineEdit::textEdited, this, [this, k] {
+            ClimateEditorValues x = Values();
+            ClimateSystemEditor::MirrorSupplyBox(x, k);
+            const auto all = ControlArray<QLineEdit, 7>(*this, "invalue");
+            for (int m : {0, 1, 3, 6})
+                if (all[m]->text() != Q(x.invalue[m])) all[m]->setText(Q(x.invalue[m]));
+        });
+    for (int k : {2, 4})
+        connect(boxes[k], &QLineEdit::editingFinished, this, [this, k] {
+            ClimateEditorValues x = Values();
+            editor_.LeaveSupplyBox(x, k);
+            ui_->invalue_2->setText(Q(x.invalue[2]));
+            ui_->invalue_4->setText(Q(x.invalue[4]));
+        });
+    QLineEdit* points[3] = {nullptr, ui_->SFP_FlowData_M_1, ui_->SFP_FlowData_M_2};
+    QCheckBox* unset[3] = {nullptr, ui_->SFP_FlowData_MCH_1, ui_->SFP_FlowData_MCH_2};
+    for (int i = 1; i <= 2; ++i) {
+        points[i]->setText(Q(v.sfpPoint[i]));
+        unset[i]->setChecked(v.sfpPointUnset[i]);
+        points[i]->setEnabled(!v.sfpPointUnset[i]);
+        connect(unset[i], &QCheckBox::clicked, this, [p = points[i]](bool on) {
+            p->setEnabled(!on);
+            if (on) p->setText("-");
+            else if (p->text() == "-") p->clear();
+        });
+    }
     ui_->MaxFlowExc->setText(Q(v.maxFlow));
     ui_->SelSortMaxFlow->setCurrentIndex(v.maxFlowSort);
     ui_->invalueMinFlow->setText(Q(v.minFlow));
@@ -131,8 +159,12 @@ void SystemEditorWindow::showBaseFlow() {
 
 ClimateEditorValues SystemEditorWindow::Values() const {
     ClimateEditorValues v = editor_.EditorValues();
-    const auto boxes = ControlArray<QLineEdit, 5>(*this, "invalue", 1);
-    for (int k = 1; k <= 5; ++k) v.invalue[k] = boxes[k - 1]->text().toStdString();
+    const auto boxes = ControlArray<QLineEdit, 7>(*this, "invalue");
+    for (int k = 0; k <= 6; ++k) v.invalue[k] = boxes[k]->text().toStdString();
+    v.sfpPoint[1] = ui_->SFP_FlowData_M_1->text().toStdString();
+    v.sfpPoint[2] = ui_->SFP_FlowData_M_2->text().toStdString();
+    v.sfpPointUnset[1] = ui_->SFP_FlowData_MCH_1->isChecked();
+    v.sfpPointUnset[2] = ui_->SFP_FlowData_MCH_2->isChecked();
     v.maxFlow = ui_->MaxFlowExc->text().toStdString();
     v.maxFlowSort = ui_->SelSortMaxFlow->currentIndex();
     v.minFlow = ui_->invalueMinFlow->text().toStdString();

@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/SystemTypeWindow.h"
 
+#include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "platform/gui/FormControls.h"
 #include "ui_SystemTypeWindow.h"
@@ -38,6 +39,8 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
         });
     connect(ui_->workholi, &QCheckBox::clicked, this, [this](bool on) {
         editor_->SetSplit(on);
+        // Type 2 takes type 1's fan schedule too.
+        if (FanScheduleDraft* d = FanScheduleDraft::Of(this)) d->SetEqual();
         Fill();
     });
     connect(ui_->Week_0, &QRadioButton::clicked, this, [this] {
@@ -66,7 +69,20 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
     });
     for (int k : kTempBoxes)
         connect(temps_[k], &QLineEdit::textEdited, this,
-                [this, k](const QString& t) { editor_->SetTempText(k, t.toStdString()); });
+                [this, k](const QString& t) {
+                    editor_->SetTempText(k, t.toStdString());
+                    ui_->ventcool->setText(Q(editor_->VentilationCoolingText()));
+                });
+    connect(ui_->sort_0, &QRadioButton::clicked, this, [this] {
+        editor_->SetPowerUnit(kPowerPerArea);
+        Fill();
+    });
+    connect(ui_->sort_1, &QRadioButton::clicked, this, [this] {
+        editor_->SetPowerUnit(kPowerKilowatt);
+        Fill();
+    });
+    connect(ui_->komcool_0, &QLineEdit::textEdited, this,
+            [this](const QString& t) { editor_->SetAuxCoolingText(t.toStdString()); });
     connect(ui_->WorkMode_0, &QPushButton::clicked, this, [this] { OpenSystemEditor(); });
     ui_->Command_2018_1->setVisible(static_cast<bool>(openUnitList));
     connect(ui_->Command_2018_1, &QPushButton::clicked, this, [open = std::move(openUnitList)] { open(); });
@@ -120,6 +136,16 @@ void SystemTypeWindow::Fill() {
     for (QWidget* w : {static_cast<QWidget*>(temps_[kSetpointDay]), static_cast<QWidget*>(temps_[kSetpointNight]),
                        static_cast<QWidget*>(ui_->SetLabel), static_cast<QWidget*>(ui_->so_1)})
         w->setVisible(set);
+    // The design-power frame, always from the stored values.
+    ui_->sort_0->setChecked(e.powerUnit() == kPowerPerArea);
+    ui_->sort_1->setChecked(e.powerUnit() == kPowerKilowatt);
+    ui_->sort_1->setEnabled(e.areaForFlows() > 0);
+    for (QLabel* l : {ui_->sorttext_0, ui_->sorttext_1, ui_->sorttext_2, ui_->sorttext_3})
+        l->setText(Q(e.PowerUnitText()));
+    ui_->dimcool->setText(Q(e.DesignCoolingText()));
+    ui_->ventcool->setText(Q(e.VentilationCoolingText()));
+    ui_->dimheat->setText(Q(e.DesignHeatingText()));
+    if (const QString aux = Q(e.AuxCoolingText()); ui_->komcool_0->text() != aux) ui_->komcool_0->setText(aux);
     ui_->WorkMode_0->setVisible(e.kind(u) != 0);
     QString info;
     if (e.split()) {

@@ -43,9 +43,11 @@ struct ClimateSystemEditing : ::testing::Test {
             }
         }
     }
+    ClimateDesignPowers powers;
     ClimateSystemEditor make() {
         ClimateSystemEditor::Services s;
         s.ui = &ui;
+        s.designPowers = [this] { return powers; };
         s.hooks.inputChanged = [this](const std::string&) { ++changes; };
         s.hooks.recalculate = [this] { ++runs; };
         return ClimateSystemEditor(v, b, std::move(s));
@@ -90,7 +92,8 @@ TEST_F(ClimateSystemEditing, KindsPutTheirStandardValuesIntoTheShownType) {
         float recovery;
         float hygiene;
     };
-    const Case cases[] = {{4, false, 0, 0.5f}, {5, false, 0, 0}, {2, true, 70, 0.35f}, {3, true, 70, 0.35f}};
+    const Case cases[] = {{4, false, 0, 0.5f}, {5, false, 0, 0}, {1, true, 70, 0.35f}, {2, true, 70, 0.35f},
+                          {3, true, 70, 0.35f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         SetUp();
@@ -330,6 +333,195 @@ TEST_F(ClimateSystemEditing, NaturalDraughtDerivesTheLeakageFactor) {
     // Natural draught: the design flow is the larger hygiene flow (both 0 here).
     EXPECT_EQ(v.Bl_UserFlowSel(1), 1);
     EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Dim(1), 0);
+}
+
+TEST_F(ClimateSystemEditing, TheDesignPowerFrameShowsTheStoredValuesInEitherUnit) {
+    b.Bv_Totalyta = 123;
+    powers.cooling = 23.44;  // W/m², the last run's
+    powers.heating = 41.27;
+    v.Bv_KomCool(1) = 37.3f;
+    v.Bv_SupplyAirFlow_Dim(1) = 2.5f;
+    auto e = make();
+    struct Shown {
+        const char *cooling, *ventilation, *heating, *aux;
+    };
+    // Ventilation: ρc · q · (T − Ts) = 1215.6 J/m³K · 2.5 l/s m² · (26 − 16) K
+    // = 30.39 W/m² (3.738 kW over 123 m²); the powers rounded up to a tenth.
+    const Shown perArea{"23.5", "30.4", "41.3", "37.3"};
+    const Shown kilowatt{"2.9", "3.8", "5.1", "4.588"};
+    auto check = [&](const Shown& x, const char* unit) {
+        EXPECT_EQ(e.DesignCoolingText(), x.cooling);
+        EXPECT_EQ(e.VentilationCoolingText(), x.ventilation);
+        EXPECT_EQ(e.DesignHeatingText(), x.heating);
+        EXPECT_EQ(e.AuxCoolingText(), x.aux);
+        EXPECT_EQ(e.PowerUnitText(), unit);
+    };
+    check(perArea, "W/m²");
+    // Ten switches back and forth: every value as at first, nothing stored.
+    for (int i = 0; i < 10; ++i) {
+        e.SetPowerUnit(kPowerKilowatt);
+        check(kilowatt, "kW");
+        e.SetPowerUnit(kPowerPerArea);
+        check(perArea, "W/m²");
+    }
+    EXPECT_FLOAT_EQ(e.draft().Bv_KomCool(1), 37.3f);
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(changes, 0);
+
+    // Typed in kW, stored in W/m²: 6.15 kW over 123 m² is 50 W/m².
+    e.SetPowerUnit(kPowerKilowatt);
+    e.SetAuxCoolingText("6.15");
+    EXPECT_EQ(e.AuxCoolingText(), "6.15");
+    e.SetPowerUnit(kPowerPerArea);
+    EXPECT_EQ(e.AuxCoolingText(), "50");
+    ASSERT_TRUE(e.Commit());
+    EXPECT_NEAR(v.Bv_KomCool(1), 50, 1e-4);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ClimateSystemEditing, TheDesignPowerFrameWithoutCoolingAreaOrNumber) {
+    b.Bv_Totalyta = 0;
+    auto e = make();
+    // No floor area: the powers stay per m².
+    e.SetPowerUnit(kPowerKilowatt);
+    EXPECT_EQ(e.powerUnit(), kPowerPerArea);
+    // No run yet: no power; no cooling requirement: no ventilation share.
+    EXPECT_EQ(e.DesignCoolingText(), "0");
+    e.SetCooling(false);
+    EXPECT_EQ(e.VentilationCoolingText(), "0");
+    // A supply air warmer than the room cools nothing.
+    e.SetCooling(true);
+    e.SetTempText(kHighestDay, "15");
+    EXPECT_EQ(e.VentilationCoolingText(), "0");
+
+    // An extra cooling that is not a number: a message, nothing stored.
+    e.SetAuxCoolingText("12a");
+    EXPECT_EQ(e.AuxCoolingText(), "12a");
+    const VentilationState before = v;
+    EXPECT_FALSE(e.Commit());
+    EXPECT_TRUE(ui.saidContaining("12a"));
+    EXPECT_TRUE(v == before);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(ClimateSystemEditing, WithoutASystemTheExtraCoolingCarriesTheCooling) {
+    v.Bv_KomCool(1) = 0;
+    auto e = make();
+    e.SetCooling(false);
+    e.ChooseKind(0);
+    EXPECT_TRUE(ui.saidContaining("Komfortkyla saknas"));
+    ASSERT_TRUE(e.Commit());
+    ASSERT_EQ(v.Bv_Systemval(1), 0);
+    // Cooling switched on without a system and without extra cooling: 100 W/m².
+    auto again = make();
+    again.SetAuxCoolingText("0");
+    again.SetCooling(true);
+    EXPECT_EQ(again.AuxCoolingText(), "100");
+    EXPECT_FLOAT_EQ(again.draft().Bv_KomCool(1), 100);
+}
+
+TEST_F(ClimateSystemEditing, WithoutTheSplitTypeOneHasNoNameAndTypeTwoIsTheHoliday) {
+    ASSERT_EQ(v.HVACDAY, 0);
+    auto e = make();
+    EXPECT_EQ(e.DayTypeName(1), "");
+    EXPECT_EQ(e.DayTypeName(2), "Helgdag");
+    // Type 2 is not shown while the split is off.
+    e.ShowDayType(2);
+    EXPECT_EQ(e.shownDayType(), 1);
+}
+
+TEST_F(ClimateSystemEditing, WithCoolingOffTheLoadedEditorStoresTheTypedFlow) {
+    v.Bl_UserFlowSel(1) = -1;  // the flow followed the cooling need
+    for (int p = 1; p <= 2; ++p) v.Lv_MaxTillatenTemp(1, p) = v.Lv_BörTemp(1, p) = 999;
+    auto e = make();
+    ASSERT_FALSE(e.coolingOn(1));
+    ClimateEditorValues x = e.EditorValues();
+    EXPECT_FALSE(x.autoFlowShown);
+    x.autoFlow = true;  // hidden: what it holds does not count
+    ASSERT_TRUE(e.StoreEditor(x));
+    EXPECT_EQ(e.draft().Bl_UserFlowSel(1), 1);
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bl_UserFlowSel(1), 1);
+    EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Dim(1), v.Bv_SupplyAirFlow_Max(1));
+}
+
+TEST_F(ClimateSystemEditing, SupplyBoxesMirrorAndKeepTheColdOutdoorLimitBelowTheWarm) {
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    EXPECT_EQ(x.invalue[0], "18");  // box 0 shows the cold supply air of box 3
+    EXPECT_EQ(x.invalue[6], "16");  // box 6 the warm one of box 1
+    x.invalue[0] = "14";
+    ClimateSystemEditor::MirrorSupplyBox(x, 0);
+    EXPECT_EQ(x.invalue[3], "14");
+    x.invalue[3] = "15";
+    ClimateSystemEditor::MirrorSupplyBox(x, 3);
+    EXPECT_EQ(x.invalue[0], "15");
+    x.invalue[6] = "17";
+    ClimateSystemEditor::MirrorSupplyBox(x, 6);
+    EXPECT_EQ(x.invalue[1], "17");
+
+    // Leaving box 2 at 22 with 18 in box 4 sets box 4 to 22, and back.
+    x.invalue[2] = "22";
+    x.invalue[4] = "18";
+    e.LeaveSupplyBox(x, 2);
+    EXPECT_EQ(x.invalue[4], "22");
+    x.invalue[4] = "8";
+    e.LeaveSupplyBox(x, 4);
+    EXPECT_EQ(x.invalue[2], "8");
+    EXPECT_EQ(x.invalue[4], "8");
+    ASSERT_TRUE(e.StoreEditor(x));
+    EXPECT_FLOAT_EQ(e.draft().Bv_SupplyAirTemp_high(1), 15);
+    EXPECT_FLOAT_EQ(e.draft().Bv_SupplyAirTemp_low(1), 17);
+    EXPECT_FLOAT_EQ(e.draft().Bv_UteTempMin_inblås(1), 8);
+}
+
+TEST_F(ClimateSystemEditing, TheCoolingPowerOfTheNeededFlowShowsOnlyWithAutoFlow) {
+    v.Bv_CoolRegen(1) = 0;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    x.invalue[1] = "17";
+    x.autoFlow = true;
+    // 0.5 l/s m² · 1215.6 J/m³K · (26 − 17) K · 1.3 = 7.1 W/m².
+    EXPECT_EQ(e.CoolingPowerText(x, 26, 0.5), "7");
+    x.autoFlow = false;
+    EXPECT_EQ(e.CoolingPowerText(x, 26, 0.5), "0");
+    // Cold recovery: 70 % of (26 − 26) takes nothing at the highest indoor
+    // 26; at 22 it takes 0.7 · 4 = 2.8 K of the 9 K rise.
+    x.autoFlow = true;
+    x.invalue[5] = "70";
+    e.draft().Bv_CoolRegen(1) = 1;
+    e.SetTempText(kHighestDay, "22");
+    // 0.5 · 1.2156 · (26 − 17 − 2.8) · 1.3 = 4.9 W/m².
+    EXPECT_EQ(e.CoolingPowerText(x, 26, 0.5), "5");
+    // Supply air above the outdoor air cools nothing.
+    x.invalue[1] = "30";
+    EXPECT_EQ(e.CoolingPowerText(x, 26, 0.5), "0");
+}
+
+TEST_F(ClimateSystemEditing, AFanCurvePointNotGivenShowsADashAndIsKeptAsNotGiven) {
+    v.Bv_SFP_FlowData1(1) = -999;
+    v.Bv_SFP_FlowData2(1) = 1.5f;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    EXPECT_EQ(x.sfpPoint[1], "-");
+    EXPECT_TRUE(x.sfpPointUnset[1]);
+    EXPECT_EQ(x.sfpPoint[2], "1.5");
+    EXPECT_FALSE(x.sfpPointUnset[2]);
+    // The second point unset, the first given.
+    x.sfpPointUnset[1] = false;
+    x.sfpPoint[1] = "0.8";
+    x.sfpPointUnset[2] = true;
+    ASSERT_TRUE(e.StoreEditor(x));
+    ASSERT_TRUE(e.Commit());
+    EXPECT_FLOAT_EQ(v.Bv_SFP_FlowData1(1), 0.8f);
+    EXPECT_FLOAT_EQ(v.Bv_SFP_FlowData2(1), -999);
+    // A given point that is not a number stores nothing.
+    auto again = make();
+    ClimateEditorValues y = again.EditorValues();
+    y.sfpPointUnset[2] = false;
+    y.sfpPoint[2] = "-";
+    EXPECT_FALSE(again.StoreEditor(y));
+    EXPECT_FLOAT_EQ(again.draft().Bv_SFP_FlowData2(1), -999);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The fan schedules being edited with the climate-control system: toggling
+// the workday/holiday split makes the holiday schedule follow the workday's.
+#include "model/ventilation/gui/FanScheduleDraft.h"
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+struct FanScheduleSplit : ::testing::Test {
+    ScriptedUserDialogs ui;
+    ShemaGrupp program;
+    ShemaGruppMessages msg{ui, {}};
+
+    Shema& fan(ShemaGrupp& g, int u) {
+        const ScheduleKey k = ScheduleEditModel::FanKey(u);
+        return g.LShema(k.userDay, k.kind, k.season, k.room, msg);
+    }
+    static const Shema* find(const ShemaGrupp& g, int u) {
+        const ScheduleKey k = ScheduleEditModel::FanKey(u);
+        return g.FindShema(k.userDay, k.kind, k.season, k.room);
+    }
+};
+
+TEST_F(FanScheduleSplit, TheHolidayScheduleBecomesACopyOfTheWorkdays) {
+    Shema& work = fan(program, 1);
+    work.Namn = "Kontor";
+    work.Vag = true;
+    work.Ntal = 1;  // rows 0..2
+    work.Mat(0, 0) = 0;
+    work.Mat(0, 1) = 0;
+    work.Mat(1, 0) = 480;  // full speed 08:00 to 17:00
+    work.Mat(1, 1) = 1;
+    work.Mat(2, 0) = 1020;
+    work.Mat(2, 1) = 0;
+    fan(program, 2).Namn = "Helg";
+    FanScheduleDraft d(program, ui, {});
+    d.SetEqual();
+    const Shema* holiday = find(d.group(), 2);
+    ASSERT_NE(holiday, nullptr);
+    EXPECT_EQ(holiday->Namn, "Kontor");
+    EXPECT_FLOAT_EQ(holiday->Mat(1, 0), 480);
+    EXPECT_FLOAT_EQ(holiday->Mat(1, 1), 1);
+    // Nothing reaches the program's group before the dialog's OK.
+    EXPECT_EQ(find(program, 2)->Namn, "Helg");
+    EXPECT_TRUE(d.Commit(program));
+    EXPECT_EQ(find(program, 2)->Namn, "Kontor");
+    EXPECT_FLOAT_EQ(find(program, 2)->Mat(2, 0), 1020);
+}
+
+TEST_F(FanScheduleSplit, WithoutAWorkdayScheduleTheHolidayOneGoesAndNoneIsMade) {
+    fan(program, 2).Namn = "Helg";
+    FanScheduleDraft d(program, ui, {});
+    d.SetEqual();
+    EXPECT_EQ(find(d.group(), 2), nullptr);
+    EXPECT_NE(find(program, 2), nullptr);
+    EXPECT_TRUE(d.Commit(program));
+    EXPECT_EQ(find(program, 2), nullptr);
+
+    // Neither type has one: the toggle makes none.
+    ShemaGrupp empty;
+    FanScheduleDraft e(empty, ui, {});
+    e.SetEqual();
+    EXPECT_EQ(find(e.group(), 1), nullptr);
+    EXPECT_EQ(find(e.group(), 2), nullptr);
+    EXPECT_FALSE(e.Commit(empty));
+
+    // Only the workday has one: the holiday still gets none.
+    ShemaGrupp workOnly;
+    fan(workOnly, 1);
+    FanScheduleDraft w(workOnly, ui, {});
+    w.SetEqual();
+    EXPECT_EQ(find(w.group(), 2), nullptr);
+}
+
+}  // namespace
+}  // namespace kd7
