@@ -1,5 +1,6 @@
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
+#include "model/supply/gui/TidstyrninsForm.h"
 
 #include "ui_EnergiTillforsel_2.h"
 
@@ -53,11 +54,11 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
         const std::string caption = text_(5237);
         if (!caption.empty() && caption.front() != '<') setWindowTitle(Q(caption));
     }
-    // The time control, the power calculation help and the horizon editor
-    // come later; the heat-pump test follows the unit.
+    // The power calculation help and the horizon editor come later; the
+    // heat-pump test follows the unit.
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
-    for (QPushButton* b : {ui_->TimeControl, ui_->Command2, ui_->SheildSet}) {
+    for (QPushButton* b : {ui_->Command2, ui_->SheildSet}) {
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
@@ -184,6 +185,12 @@ void EnergiTillforsel_2::buildEstimatePanel() {
 void EnergiTillforsel_2::openFuelChooser() {
     SelectFuel chooser(editor_, this);
     chooser.exec();
+    refresh();
+}
+
+void EnergiTillforsel_2::openTimeControl() {
+    TidstyrninsForm form(editor_.CurrentUnit, editor_.DaySplit, editor_.WeekSplit, this);
+    form.exec();
     refresh();
 }
 
@@ -344,6 +351,9 @@ void EnergiTillforsel_2::connectControls() {
     }
     connect(daySplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.DaySplitClicked(on); }));
     connect(weekSplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.WeekSplitClicked(on); }));
+    // Both open the unit's time control on a copy of the unit under edit.
+    connect(splitProperties_, &QPushButton::clicked, this, [this] { openTimeControl(); });
+    connect(u.TimeControl, &QPushButton::clicked, this, [this] { openTimeControl(); });
     const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
     for (int m = 0; m < 4; ++m)
         connect(modes[m], &QRadioButton::clicked, this, after([this, m](bool) { editor_.WorkModeChosen(m); }));

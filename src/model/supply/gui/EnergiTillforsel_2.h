@@ -48,6 +48,8 @@ public:
     void openFuelChooser();
     void openTariff();
     void printCollector();
+    // The time control of the unit under edit (a copy; nothing comes back).
+    void openTimeControl();
     // The heating-system part dialogs over the working set.
     void openPartInsert();
     void openPartSave();

@@ -7,6 +7,7 @@
 
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/supply/gui/SelectFuel.h"
+#include "model/supply/gui/TidstyrninsForm.h"
 
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "QuietSession.h"
@@ -826,5 +828,43 @@ TEST_F(HeatSupplyWindow, CancelAfterTheChooserTheTariffWindowAndAnEstimateLeaves
     main->item("MNUFile_save")->trigger();
     EXPECT_EQ(Bytes(file), saved);
 }
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The time control opens from its button and from the split properties
+// on a copy of the unit under edit: it shows the months as typed and the
+// split, and closing it leaves the unit, its marks and the project alone.
+TEST_F(HeatSupplyWindow, TheTimeControlShowsACopyOfTheUnitAndChangesNothing) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "Månadsdrift_2", "50");
+    Child<QCheckBox>(*w, "DygnsuppdelningCheck")->click();
+    const PrimärEnergiUnits before = w->editor().CurrentUnit;
+    const std::vector<std::string> marks = w->editor().EditMarks();
+    for (const char* button : {"DygnsuppdelningEgenskaperCommand", "TimeControl"}) {
+        SCOPED_TRACE(button);
+        QPushButton* b = Child<QPushButton>(*w, button);
+        ASSERT_TRUE(b->isEnabled());
+        EXPECT_TRUE(Answer<TidstyrninsForm>(b, [&](TidstyrninsForm& t) {
+            EXPECT_EQ(t.windowTitle().toStdString(), "Tidstyrning av Fjärrvärme");
+            auto* table = t.findChild<QTableWidget*>("MonthTable");
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->item(2, 0)->text().toStdString(), "Mars");
+            EXPECT_EQ(table->item(2, 1)->text().toStdString(), "50");
+            EXPECT_EQ(table->item(3, 1)->text().toStdString(), "100");
+            EXPECT_EQ(t.findChild<QLabel*>("SplitText")->text().toStdString(), "Dygnsuppdelning");
+            if (std::string(button) == "TimeControl") Shot(t, "heat-supply-time-control.png");
+            t.findChild<QPushButton*>("CloseCommand")->click();
+        }));
+        EXPECT_TRUE(w->editor().CurrentUnit == before);
+        EXPECT_EQ(w->editor().EditMarks(), marks);
+    }
+    close(w, "Cancel");
+    EXPECT_FALSE(session->Changed());
+}
+
 }  // namespace
 }  // namespace kd7
