@@ -120,6 +120,21 @@ TEST_F(Store, AnUnknownCopInputKindIsToldAndNothingOfTheUnitIsStored) {
     EXPECT_EQ(ed.WorkSet.Unit(1)->Name, "Ny");
 }
 
+TEST_F(Store, ChoosingAPositionWithoutAUnitPutsADefaultUnitThere) {
+    Primärenergi s = OneUnit();
+    s.UnitNr = s.NrOfUnits = 2;
+    s.Unit(2, nullptr);
+    e = std::make_unique<HeatSupplyEditor>(HeatSupplyEditor::Services{ui, Text, &Plants(), false, ","});
+    e->Open(s);
+    e->Select(0);
+    ASSERT_EQ(e->Lines().size(), 2u);
+    e->Select(1);
+    ASSERT_NE(e->WorkSet.Unit(2), nullptr);
+    EXPECT_TRUE(*e->WorkSet.Unit(2) == PrimärEnergiUnits{});
+    EXPECT_EQ(e->CurrentUnitNr, 2);
+    EXPECT_TRUE(e->EditMarks().empty());
+}
+
 TEST(SafeSetListTest, AnIndexAtOrBeyondTheCountSelectsTheLastLine) {
     struct Case {
         int count, index, selected;

@@ -172,6 +172,8 @@ TEST_F(HeatPartWindow, APartInsertedFromTheMainMenuComesFirstAndTheProjectRecalc
         EXPECT_FALSE(d.isVisible());
     }));
     EXPECT_TRUE(session->Changed());
+    // The run after it was the heat supply's.
+    EXPECT_EQ(session->options().Ps_ChangedInput, "EnergyProduce");
     expectPartFirst(delivered, true);
     EXPECT_TRUE(ui.messages().empty());
 }
