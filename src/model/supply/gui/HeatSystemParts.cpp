@@ -84,7 +84,8 @@ bool HeatPartInsert::ReadFile(const fs::path& file) {
     }
     part_ = std::move(unit);
     fileName_ = file.string();
-    partLine_ = file.filename().string() + "\r" + std::to_string(part_->TypeNr);
+    // The file and, on a line of its own, the part's power kind.
+    partLine_ = file.filename().string() + "\n" + std::to_string(part_->TypeNr);
     return true;
 }
 

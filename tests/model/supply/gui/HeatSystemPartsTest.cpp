@@ -92,7 +92,7 @@ TEST_F(HeatParts, APartInsertedFirstTakesTheFirstPriorityAndTheOthersMoveDown) {
     EXPECT_EQ(set.UnitNr, 3);
     ui.clear();
     ASSERT_TRUE(d.ReadFile(part));
-    EXPECT_EQ(d.Lines().back(), "del.bhp\r" + std::to_string(Part().TypeNr));
+    EXPECT_EQ(d.Lines().back(), "del.bhp\n" + std::to_string(Part().TypeNr));
     for (int i = 0; i < 3; ++i) d.Up();
     ASSERT_TRUE(d.Insert(set));
     EXPECT_EQ(set.UnitNr, 4);
