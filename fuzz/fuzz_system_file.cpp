@@ -1,6 +1,6 @@
 // The system files must take any bytes: the first byte picks the
-// climate-control system file (0), the heating-system file (1) or the
-// climate-control template (2). A file that is refused changes nothing; one
+// climate-control system file (0), the heating-system file (1), the
+// climate-control template (2) or the heating-system part file (3). A file that is refused changes nothing; one
 // that is read writes a file that reads back to the same bytes.
 #include "files/SystemFile.h"
 #include "files/SystemTemplate.h"
@@ -56,6 +56,19 @@ void HeatSystemFile(const kd7::Bytes& bytes, kd7::UserDialogs& ui) {
     if (kd7::WriteHeatSystemFile(*again, ui) != out) std::abort();
 }
 
+void HeatPartFile(const kd7::Bytes& bytes, kd7::UserDialogs& ui) {
+    auto unit = std::make_unique<kd7::PrimärEnergiUnits>();
+    const auto before = std::make_unique<kd7::PrimärEnergiUnits>(*unit);
+    if (kd7::ReadHeatPartFile(bytes, *unit, ui) != kd7::HeatPartRead::Read) {
+        if (!(*unit == *before)) std::abort();
+        return;
+    }
+    const kd7::Bytes out = kd7::WriteHeatPartFile(*unit, ui);
+    auto again = std::make_unique<kd7::PrimärEnergiUnits>();
+    if (kd7::ReadHeatPartFile(out, *again, ui) != kd7::HeatPartRead::Read) std::abort();
+    if (kd7::WriteHeatPartFile(*again, ui) != out) std::abort();
+}
+
 void TemplateFile(const kd7::Bytes& bytes, kd7::UserDialogs& ui) {
     auto copy = std::make_unique<kd7::SystemTemplateCopy>();
     auto project = std::make_unique<kd7::VentilationState>();
@@ -87,10 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static kd7::ScriptedUserDialogs& ui = *new kd7::ScriptedUserDialogs;
     ui.clear();
     const kd7::Bytes bytes(data + 1, data + size);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0: SystemFile(bytes, ui); break;
     case 1: HeatSystemFile(bytes, ui); break;
-    default: TemplateFile(bytes, ui); break;
+    case 2: TemplateFile(bytes, ui); break;
+    default: HeatPartFile(bytes, ui); break;
     }
     return 0;
 }

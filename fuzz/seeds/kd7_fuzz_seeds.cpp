@@ -393,6 +393,9 @@ void SystemFiles() {
     set->Additem();
     set->Additem();
     PutWithMode("fuzz_system_file", "heat_system_two_units", 1, WriteHeatSystemFile(*set, ui));
+    set->Unit(1)->Name = "Pelletspanna";
+    set->Unit(1)->LimitedPower = 35;
+    PutWithMode("fuzz_system_file", "heat_part_unit", 3, WriteHeatPartFile(*set->Unit(1), ui));
     auto tpl = std::make_unique<SystemTemplateCopy>();
     VentilationState project;
     tpl->edit.Bs_FlowTextProject(1, 1) = "0,35";

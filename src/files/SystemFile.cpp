@@ -5,6 +5,7 @@
 #include "base/ValueIO.h"
 #include "files/BatchDescription.h"
 #include "model/supply/EnergySupplySection.h"
+#include "model/supply/HeatUnitFiles.h"
 #include "model/supply/Primarenergi.h"
 #include "model/supply/UnitFiles.h"
 #include "platform/Errors.h"
@@ -263,6 +264,29 @@ Bytes WriteHeatPartFile(const PrimärEnergiUnits& unit, UserDialogs& ui) {
     ValueFile file(out);
     FileIt(copy, file, "Save", static_cast<float>(kHeatPartFileStamp), kHeatPartFileStamp, ui);
     return out.data();
+}
+
+HeatPartRead ReadHeatPartFile(const Bytes& file, PrimärEnergiUnits& unit, UserDialogs& ui,
+                              const PrimEnergyData* base) {
+    // The unit's section opens with its zero-ended name, so the stamps of
+    // the unit and set files and of the typed system files are no part's
+    // beginning; read as a section they would shift every value after them.
+    if (file.size() >= 4) {
+        BinaryReader head(file);
+        const std::int32_t stamp = head.i32();
+        if (stamp == kHeatUnitFileStamp || stamp == kSystemFileFormat) return HeatPartRead::OtherKind;
+    }
+    auto copy = std::make_unique<PrimärEnergiUnits>(unit);
+    BinaryReader in(file);
+    ValueFile values(in);
+    try {
+        FileIt(*copy, values, "Read", static_cast<float>(kHeatPartFileStamp), kHeatPartFileStamp, ui, base);
+    } catch (const KD7Error&) {
+        return HeatPartRead::Cut;
+    }
+    if (!in.atEnd()) return HeatPartRead::OtherKind;
+    unit = std::move(*copy);
+    return HeatPartRead::Read;
 }
 
 std::vector<ImportPart> PartsOfKind(std::string_view kind) {

@@ -96,6 +96,13 @@ Bytes WriteHeatSystemFile(const Primärenergi& set, UserDialogs& ui);
 void ReadHeatSystemFile(const Bytes& file, Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base = nullptr);
 // The heating-system part file: one unit's section at stamp 201705.
 Bytes WriteHeatPartFile(const PrimärEnergiUnits& unit, UserDialogs& ui);
+// What reading a part file found. The file has no stamp of its own: a file
+// that ends inside the unit's section is cut, one with bytes after the
+// section (a unit file, a heating-system file ...) is of another kind.
+enum class HeatPartRead { Read, Cut, OtherKind };
+// Reads a part file into `unit`; anything but Read leaves `unit` as it was.
+HeatPartRead ReadHeatPartFile(const Bytes& file, PrimärEnergiUnits& unit, UserDialogs& ui,
+                              const PrimEnergyData* base = nullptr);
 
 // The envelope parts another project can give: "All" takes the five in the
 // order general, facades, windows, solar shadings, thermal bridges; any

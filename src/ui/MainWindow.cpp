@@ -65,6 +65,8 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/supply/gui/HeatSystemPartForms.h"
+#include "settings/Adress.h"
 #include "model/envelope/gui/BerInreTyngd.h"
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/MaterialTableEditor.h"
@@ -581,7 +583,36 @@ void MainWindow::connectCommands() {
         c["mnuLoad_Vent"] = after(&LoadVentSystem, true);
         c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem, false);
         c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem, true);
-        c["MNU_HeatSystem_SavePart"] = after(&SaveHeatSystemPart, false);
+        // The part dialogs work on the project's set here (the heat-supply
+        // editor has its own items for its working set).
+        c["MNU_HeatSystem_SavePart"] = [this] {
+            ProjectSession& ps = *s_.session;
+            std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
+            SaveHeatSystemParForm form(ps.project().supply.EnergySupply, [&](int position) {
+                return SaveHeatPart(ps.project().supply.EnergySupply, position, ps.services().ui, folder);
+            }, this);
+            form.exec();
+            if (folder != ps.services().settings.Adress().Project()->Dir)
+                ps.services().settings.Adress().Project()->SetDir(folder.string());
+        };
+        c["MNU_HeatSystem_LoadPart"] = [this] {
+            ProjectSession& ps = *s_.session;
+            std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
+            bool inserted = false;
+            LoadHeatSystemParForm form(ps.project().supply.EnergySupply, ps.services().ui, ps.services().heatPlants,
+                                       folder, [&](const HeatPartInsert& insert) {
+                                           inserted = insert.Insert(ps.project().supply.EnergySupply);
+                                           return inserted;
+                                       }, this);
+            form.exec();
+            if (folder != ps.services().settings.Adress().Project()->Dir)
+                ps.services().settings.Adress().Project()->SetDir(folder.string());
+            if (!inserted) return;
+            // One change mark, one recalculation.
+            const EditorCommitHooks h = commitHooks([] {});
+            h.changed("EnergyProduce");
+            h.calculate();
+        };
         const std::pair<const char*, const char*> imports[] = {{"MNU_CopyConstruction", "All"},
                                                                {"MNU_CopyFacades", "Facades"},
                                                                {"MNU_CopyWindows", "Windows"},

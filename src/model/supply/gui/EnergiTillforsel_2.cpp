@@ -1,4 +1,6 @@
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/supply/gui/HeatSystemPartForms.h"
+#include "model/supply/gui/TidstyrninsForm.h"
 
 #include "ui_EnergiTillforsel_2.h"
 
@@ -44,7 +46,7 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
                                        std::function<bool(HeatSupplyEditor&)> commit, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::EnergiTillforsel_2>()), editor_(services),
       commit_(std::move(commit)), text_(services.text), debugMode_(services.debugMode),
-      decimalSign_(services.decimalSign), dialogs_(services.ui) {
+      decimalSign_(services.decimalSign), dialogs_(services.ui), base_(services.base) {
     tariffFavourites = UserDataFolder();
     ui_->setupUi(this);
     setObjectName("EnergiTillforsel_2");
@@ -52,11 +54,11 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
         const std::string caption = text_(5237);
         if (!caption.empty() && caption.front() != '<') setWindowTitle(Q(caption));
     }
-    // The time control, the power calculation help and the horizon editor
-    // come later; the heat-pump test follows the unit.
+    // The power calculation help and the horizon editor come later; the
+    // heat-pump test follows the unit.
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
-    for (QPushButton* b : {ui_->TimeControl, ui_->Command2, ui_->SheildSet}) {
+    for (QPushButton* b : {ui_->Command2, ui_->SheildSet}) {
         b->setEnabled(false);
         b->setToolTip(Q(later));
     }
@@ -71,6 +73,11 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
     // Only the power menu is the user's; the others follow the unit.
     for (QComboBox* c : {ui_->COPmenyLista, ui_->FuelMenyLista, ui_->SysTempMenyLista}) c->setEnabled(debugMode_);
     buildOperationPanel();
+    // "Använd egna data" below the fuel's fields.
+    useOwnFuel_ = new QCheckBox(QStringLiteral("Använd egna data"), ui_->PropertySimple_FuelName->parentWidget());
+    useOwnFuel_->setObjectName("UseOwnFuelName");
+    if (auto* grid = qobject_cast<QGridLayout*>(ui_->PropertySimple_FuelName->parentWidget()->layout()))
+        grid->addWidget(useOwnFuel_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
     buildEstimatePanel();
     connectControls();
     refresh();
@@ -178,6 +185,31 @@ void EnergiTillforsel_2::buildEstimatePanel() {
 void EnergiTillforsel_2::openFuelChooser() {
     SelectFuel chooser(editor_, this);
     chooser.exec();
+    refresh();
+}
+
+void EnergiTillforsel_2::openTimeControl() {
+    TidstyrninsForm form(editor_.CurrentUnit, editor_.DaySplit, editor_.WeekSplit, this);
+    form.exec();
+    refresh();
+}
+
+void EnergiTillforsel_2::openPartInsert() {
+    editor_.PrepareForParts();
+    refresh();
+    LoadHeatSystemParForm form(editor_.WorkSet, dialogs_, base_, editor_.FileFolder,
+                               [this](const HeatPartInsert& insert) { return editor_.InsertPart(insert); }, this);
+    form.exec();
+    refresh();
+}
+
+void EnergiTillforsel_2::openPartSave() {
+    editor_.PrepareForParts();
+    refresh();
+    SaveHeatSystemParForm form(editor_.WorkSet, [this](int position) {
+        return SaveHeatPart(editor_.WorkSet, position, dialogs_, editor_.FileFolder);
+    }, this);
+    form.exec();
     refresh();
 }
 
@@ -319,6 +351,9 @@ void EnergiTillforsel_2::connectControls() {
     }
     connect(daySplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.DaySplitClicked(on); }));
     connect(weekSplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.WeekSplitClicked(on); }));
+    // Both open the unit's time control on a copy of the unit under edit.
+    connect(splitProperties_, &QPushButton::clicked, this, [this] { openTimeControl(); });
+    connect(u.TimeControl, &QPushButton::clicked, this, [this] { openTimeControl(); });
     const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
     for (int m = 0; m < 4; ++m)
         connect(modes[m], &QRadioButton::clicked, this, after([this, m](bool) { editor_.WorkModeChosen(m); }));
@@ -365,9 +400,20 @@ void EnergiTillforsel_2::connectControls() {
     item("MNUFile_LoadUnits", QStringLiteral("Läs alla enheter ..."), [this] { return editor_.LoadSetFile(); });
     QAction* saveUnit = item("MNUFile_SaveUnit", QStringLiteral("Spara enhet ..."), [this] { return editor_.SaveUnitFile(); });
     item("MNUFile_SaveUnits", QStringLiteral("Spara alla enheter ..."), [this] { return editor_.SaveSetFile(); });
+    // Heating-system parts: inserted into and saved from the working set.
+    item("MNUFile_LoadPart", QStringLiteral("Lägg till del av värmesystem ..."), [this] {
+        openPartInsert();
+        return true;
+    });
+    item("MNUFile_SavePart", QStringLiteral("Spara del av värmesystem ..."), [this] {
+        openPartSave();
+        return true;
+    });
     connect(u.LoadUnit, &QPushButton::clicked, loadUnit, &QAction::trigger);
     connect(u.SaveUnit, &QPushButton::clicked, saveUnit, &QAction::trigger);
 
+    // Only the user's click: the form's setChecked emits no clicked().
+    connect(useOwnFuel_, &QCheckBox::clicked, this, after([this](bool on) { editor_.UseOwnFuelClicked(on, true); }));
     typed(u.PropertySimple_FuelName, [e](const std::string& t) { e->FuelNameChanged(t, true); });
     typed(u.PropertySimple_FuelNameShort, [e](const std::string& t) { e->FuelShortNameChanged(t, true); });
     typed(u.PropertySimple_FuelPrice, [e](const std::string& t) { e->FuelPriceChanged(t, true); });
@@ -540,6 +586,12 @@ void EnergiTillforsel_2::refresh() {
                        static_cast<QWidget*>(u.PropertySimple_FuelPriceLabel),
                        static_cast<QWidget*>(u.PropertySimple_FuelPrice)})
         w->setVisible(m.pricesVisible);
+    {
+        const QSignalBlocker block(useOwnFuel_);
+        useOwnFuel_->setChecked(e.UseOwnFuel());
+    }
+    useOwnFuel_->setVisible(m.pricesVisible);
+    useOwnFuel_->setStyleSheet(e.Marked("UseOwnFuelName") ? marked : QString());
     show(u.PropertySimple_FuelName, m.fuelName);
     show(u.PropertySimple_FuelNameShort, m.fuelShortName);
     show(u.PropertySimple_FuelPrice, m.fuelPrice);

@@ -48,6 +48,11 @@ public:
     void openFuelChooser();
     void openTariff();
     void printCollector();
+    // The time control of the unit under edit (a copy; nothing comes back).
+    void openTimeControl();
+    // The heating-system part dialogs over the working set.
+    void openPartInsert();
+    void openPartSave();
 
 private:
     void connectControls();
@@ -72,7 +77,9 @@ private:
     QCheckBox* daySplit_ = nullptr;
     QCheckBox* weekSplit_ = nullptr;
     QPushButton* splitProperties_ = nullptr;
+    QCheckBox* useOwnFuel_ = nullptr;
     UserDialogs& dialogs_;
+    const PrimEnergyData* base_ = nullptr;
     QWidget* estimateFrame_ = nullptr;
     std::array<QLabel*, 10> estimateCaption_{}, estimateValue_{}, estimateUnit_{};
     QPushButton* estimateButton_ = nullptr;

@@ -1,4 +1,5 @@
 #include "model/supply/gui/HeatSupplyEditor.h"
+#include "model/supply/gui/HeatSystemParts.h"
 
 #include "base/NumericHelpers.h"
 #include "model/supply/HeatUnitFiles.h"
@@ -39,6 +40,7 @@ constexpr int kUnitFileCount = 8951;
 constexpr int kUnitFileDamaged = 8952;
 constexpr int kUnitFileNotWritten = 8953;
 constexpr int kMonthUsageRange = 9150;
+constexpr int kUnknownCopKind = 9960;
 constexpr int kRemoveUnit = 5478;
 constexpr int kRemoveUnitTitle = 5451;
 // A unit or set file is a few kilobytes; anything far larger is no such file.
@@ -378,7 +380,8 @@ void HeatSupplyEditor::SubUnit() {
     countText_ = std::to_string(WorkSet.UnitNr);
     rebuildList();
     ShownUnitNr = -99;
-    Select(static_cast<int>(lines_.size()) - 1);
+    const int count = static_cast<int>(lines_.size());
+    Select(SafeSetList(count, count));
 }
 
 void HeatSupplyEditor::NameChanged(const std::string& name, bool focused) {
@@ -1209,7 +1212,24 @@ void HeatSupplyEditor::storePanelIntoUnit(PrimärEnergiUnits& u) const {
     }
 }
 
-void HeatSupplyEditor::SaveEdits() {
+void HeatSupplyEditor::UseOwnFuelClicked(bool on, bool user) {
+    if (!user) return;
+    CurrentUnit.UseOwnFuel = on ? 1 : 0;
+    SetEdit("UseOwnFuelName");
+}
+
+int SafeSetList(int count, int index) {
+    if (count <= 0) return -1;
+    return index < count ? std::max(index, -1) : count - 1;
+}
+
+bool HeatSupplyEditor::SaveEdits() {
+    // A kind the store does not know would leave its detail values half
+    // stored: the unit stays as it was in the set.
+    if (menus_.copLine < 0 || menus_.copLine > kLastCopInputKind) {
+        s_.ui.message(text(kUnknownCopKind) + " " + std::to_string(menus_.copLine), "KD7", MessageIcon::Warning);
+        return false;
+    }
     storePanelIntoUnit(CurrentUnit);
     if (CurrentUnitNr >= 1 && CurrentUnitNr <= kMaxUnits) {
         if (auto u = WorkSet.Unit(CurrentUnitNr)) *u = CurrentUnit;  // in place: shared slots stay shared
@@ -1221,6 +1241,7 @@ void HeatSupplyEditor::SaveEdits() {
     if (listIndex_ >= 0 && listIndex_ < static_cast<int>(lines_.size())) lines_[listIndex_] = CurrentUnit.Name;
     ResetAllEditMarks();
     UnsavedEdits = false;
+    return true;
 }
 
 void HeatSupplyEditor::DiscardEdits() {
@@ -1318,9 +1339,27 @@ bool HeatSupplyEditor::ConfirmAdd() {
     return true;
 }
 
+void HeatSupplyEditor::PrepareForParts() {
+    Check_HitchUnit();
+    const int n = std::clamp(CountOf(countText_), 0, kMaxUnits);
+    for (int i = 1; i <= n; ++i)
+        if (!WorkSet.Unit(i)) WorkSet.Unit(i, std::make_shared<PrimärEnergiUnits>());
+    WorkSet.UnitNr = WorkSet.NrOfUnits = static_cast<std::int16_t>(n);
+}
+
+bool HeatSupplyEditor::InsertPart(const HeatPartInsert& insert) {
+    PrepareForParts();
+    if (!insert.Insert(WorkSet)) return false;
+    countText_ = std::to_string(WorkSet.UnitNr);
+    rebuildList();
+    ShownUnitNr = -99;
+    Select(insert.InsertPosition() - 1);
+    return true;
+}
+
 bool HeatSupplyEditor::Commit(Primärenergi& target) {
     Check_HitchUnit();
-    SaveEdits();
+    if (!SaveEdits()) return false;
     const int n = std::min(CountOf(countText_), kMaxUnits);
     if (n < 1) {
         // A set without units would leave the building without heat supply.

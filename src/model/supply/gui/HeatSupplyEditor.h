@@ -33,6 +33,15 @@
 namespace kd7 {
 
 class PrimEnergyData;
+class HeatPartInsert;
+
+// The line a list of `count` lines selects for `index` (`SafeSetList`):
+// the index itself below the count (-1 and below: no line), otherwise the
+// last line; -1 (nothing selected) for an empty list.
+int SafeSetList(int count, int index);
+
+// The COP input kinds the store knows (lines of the COP menu).
+inline constexpr int kLastCopInputKind = 7;
 
 // Work mode of a unit (option buttons WorkMode 0..3) from and to `Connect`.
 int WorkModeOfConnect(int connect);
@@ -292,6 +301,12 @@ public:
     // the energy field shows and the captions follow in every case.
     void FuelSortChosen(int line, bool user);
 
+    // "Använd egna data" (`UseOwnFuelName`): the user's click stores the
+    // unit's own-fuel-data flag and marks the box; a change the form makes
+    // stores and marks nothing.
+    void UseOwnFuelClicked(bool on, bool user);
+    bool UseOwnFuel() const { return CurrentUnit.UseOwnFuel != 0; }
+
     // ---- the fuel chooser (SelectFuel) ----
     // The base data's fuels: every one with `showAll`, otherwise those whose
     // menu number lies within the fuel count (the others are set apart).
@@ -393,7 +408,9 @@ public:
     // Shows CurrentUnit in the panel (`Update`); changes no unit field and marks nothing.
     void Update();
     // Stores the panel into CurrentUnit and the working set (`SaveEdits`).
-    void SaveEdits();
+    // A COP input kind outside 0..7 is told and nothing of the unit
+    // reaches the working set: false.
+    bool SaveEdits();
     // Throws the current unit's edits away (`DisscardEdits`).
     void DiscardEdits();
     // Asks whether pending edits are stored (`Check_HitchUnit`).
@@ -433,6 +450,14 @@ public:
     bool NewBefore() const { return newBefore_; }
     // Inserts the new unit and shows it; false (with a message) at 25 units.
     bool ConfirmAdd();
+
+    // ---- heating-system parts ----
+    // Before a part dialog works on the working set: pending edits are
+    // stored or dropped (asked) and the set's count is the listed count.
+    void PrepareForParts();
+    // A part inserted into the working set by the insert dialog: the list
+    // and the count follow and the part is shown. False: nothing changed.
+    bool InsertPart(const HeatPartInsert& insert);
 
 private:
     std::string text(int n) const;

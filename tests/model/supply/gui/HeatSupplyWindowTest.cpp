@@ -7,6 +7,7 @@
 
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/supply/gui/SelectFuel.h"
+#include "model/supply/gui/TidstyrninsForm.h"
 
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "QuietSession.h"
@@ -826,5 +828,104 @@ TEST_F(HeatSupplyWindow, CancelAfterTheChooserTheTariffWindowAndAnEstimateLeaves
     main->item("MNUFile_save")->trigger();
     EXPECT_EQ(Bytes(file), saved);
 }
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The time control opens from its button and from the split properties
+// on a copy of the unit under edit: it shows the months as typed and the
+// split, and closing it leaves the unit, its marks and the project alone.
+TEST_F(HeatSupplyWindow, TheTimeControlShowsACopyOfTheUnitAndChangesNothing) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "Månadsdrift_2", "50");
+    Child<QCheckBox>(*w, "DygnsuppdelningCheck")->click();
+    const PrimärEnergiUnits before = w->editor().CurrentUnit;
+    const std::vector<std::string> marks = w->editor().EditMarks();
+    for (const char* button : {"DygnsuppdelningEgenskaperCommand", "TimeControl"}) {
+        SCOPED_TRACE(button);
+        QPushButton* b = Child<QPushButton>(*w, button);
+        ASSERT_TRUE(b->isEnabled());
+        EXPECT_TRUE(Answer<TidstyrninsForm>(b, [&](TidstyrninsForm& t) {
+            EXPECT_EQ(t.windowTitle().toStdString(), "Tidstyrning av Fjärrvärme");
+            auto* table = t.findChild<QTableWidget*>("MonthTable");
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->item(2, 0)->text().toStdString(), "Mars");
+            EXPECT_EQ(table->item(2, 1)->text().toStdString(), "50");
+            EXPECT_EQ(table->item(3, 1)->text().toStdString(), "100");
+            EXPECT_EQ(t.findChild<QLabel*>("SplitText")->text().toStdString(), "Dygnsuppdelning");
+            if (std::string(button) == "TimeControl") Shot(t, "heat-supply-time-control.png");
+            t.findChild<QPushButton*>("CloseCommand")->click();
+        }));
+        EXPECT_TRUE(w->editor().CurrentUnit == before);
+        EXPECT_EQ(w->editor().EditMarks(), marks);
+    }
+    close(w, "Cancel");
+    EXPECT_FALSE(session->Changed());
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A second unit added, renamed and stored on leaving it (Yes), the first
+// removed (No keeps it, Yes removes it), the one left given a lower
+// efficiency and then reset to its heater type's standard values: OK
+// leaves one unit that delivers all the heat at the standard efficiency.
+TEST_F(HeatSupplyWindow, AUnitEditedStoredRemovedAndResetReachesTheProjectOnOk) {
+    const double delivered = run().Energy(0, 0, 2, 1);
+    const float standard = set().Unit(1)->Efficiency;
+    ASSERT_GT(delivered, 1.0);
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "AddUnit")->click();
+    Child<QListWidget>(*w, "SelectANewUnitTypelist")->setCurrentRow(0);  // Fjärrvärme
+    Child<QRadioButton>(*w, "SelectANewUnitPrioritet_1")->click();        // "Efter"
+    Type(*w, "SelectANewUnitText", "Reserv");
+    Child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
+    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(w->editor().CurrentUnitNr, 2);
+    Type(*w, "HeaterName", "Reserv 2");
+    ui.scriptAnswer(AnswerYes);  // store the edits before leaving
+    list->setCurrentRow(0);
+    ASSERT_EQ(w->editor().CurrentUnitNr, 1);
+    EXPECT_EQ(w->editor().WorkSet.Unit(2)->Name, "Reserv 2");
+
+    QPushButton* remove = Child<QPushButton>(*w, "SubUnit");
+    ASSERT_TRUE(remove->isVisible());
+    ui.scriptAnswer(AnswerNo);
+    remove->click();
+    EXPECT_EQ(list->count(), 2);
+    ui.scriptAnswer(AnswerYes);
+    remove->click();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "Reserv 2");
+    EXPECT_EQ(w->editor().CurrentUnit.Name, "Reserv 2");
+    EXPECT_EQ(Child<QLineEdit>(*w, "NrOfUnits")->text(), "1");
+
+    Type(*w, "DetailDataText_1", "0,5");
+    EXPECT_FLOAT_EQ(w->editor().CurrentUnit.Efficiency, 0.5f);
+    QComboBox* type = Child<QComboBox>(*w, "HeaterType");
+    ui.scriptAnswer(AnswerYes);
+    type->setCurrentIndex(0);
+    emit type->activated(0);
+    EXPECT_FLOAT_EQ(w->editor().CurrentUnit.Efficiency, standard);
+    close(w, "ok");
+
+    ASSERT_EQ(set().UnitNr, 1);
+    const PrimärEnergiUnits& u = *set().Unit(1);
+    EXPECT_EQ(u.Heater_Nr, 1);
+    EXPECT_FLOAT_EQ(u.Efficiency, standard);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_NEAR(run().Energy(0, 0, 2, 1), delivered, 1e-4 * delivered);
+    EXPECT_NEAR(run().Energy(0, 0, 3, 1), delivered / (standard * u.Energy), 1e-4 * delivered);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -1,0 +1,139 @@
+#include "model/supply/gui/HeatSystemParts.h"
+
+#include "files/SystemFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPartFilter = "KD7 Värmesystemsdel (*.bhp)|*.bhp|Alla filer (*)|*";
+// A part is one unit's section: far below this.
+constexpr std::uintmax_t kMaxPartBytes = 1u << 20;
+
+int CountOf(const Primärenergi& set) { return std::clamp<int>(set.UnitNr, 0, Primärenergi::kMaxUnits); }
+
+}  // namespace
+
+std::string HeatPartUnitLine(int position, const std::string& name) {
+    return "Enhet " + std::to_string(position) + " " + name;
+}
+
+HeatPartInsert::HeatPartInsert(const Primärenergi& set, UserDialogs& ui, const PrimEnergyData* base)
+    : count_(CountOf(set)), position_(count_ + 1), ui_(ui), base_(base) {
+    for (int i = 1; i <= count_; ++i) names_.push_back(set.Unit(i) ? set.Unit(i)->Name : std::string());
+}
+
+std::vector<std::string> HeatPartInsert::Lines() const {
+    std::vector<std::string> out;
+    for (int i = 1; i < position_; ++i) out.push_back(HeatPartUnitLine(i, names_[static_cast<std::size_t>(i - 1)]));
+    out.push_back(partLine_);
+    for (int i = position_; i <= count_; ++i)
+        out.push_back(HeatPartUnitLine(i + 1, names_[static_cast<std::size_t>(i - 1)]));
+    return out;
+}
+
+void HeatPartInsert::Up() { position_ = std::max(1, position_ - 1); }
+void HeatPartInsert::Down() { position_ = std::min(count_ + 1, position_ + 1); }
+bool HeatPartInsert::Full() const { return count_ >= Primärenergi::kMaxUnits; }
+
+void HeatPartInsert::fail(const std::string& cause) const {
+    ui_.message(std::string(kHeatPartLoadFailed) + "\n" + cause, "KD7", MessageIcon::Warning);
+}
+
+bool HeatPartInsert::SelectFile(fs::path& folder) {
+    if (Full()) {
+        fail("Värmesystemet har redan " + std::to_string(Primärenergi::kMaxUnits) + " enheter (max 25 enheter).");
+        return false;
+    }
+    FileChoice c;
+    c.mode = FileChoice::Mode::Open;
+    c.title = "Hämta Uppvärmningssystemsdel";
+    c.filter = kPartFilter;
+    c.folder = folder;
+    c.suggestedName = "*.bhp";
+    const auto file = ui_.chooseFile(c);
+    if (!file || file->empty() || file->filename() == c.suggestedName) return false;
+    if (file->has_parent_path()) folder = file->parent_path();
+    return ReadFile(*file);
+}
+
+bool HeatPartInsert::ReadFile(const fs::path& file) {
+    Bytes bytes;
+    try {
+        bytes = ReadFileBytes(file, kMaxPartBytes);
+    } catch (const KD7Error& e) {
+        fail(e.what());
+        return false;
+    }
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    switch (ReadHeatPartFile(bytes, *unit, ui_, base_)) {
+        case HeatPartRead::Cut:
+            fail("Filen är avkortad eller skadad: " + file.string());
+            return false;
+        case HeatPartRead::OtherKind:
+            fail("Filen är ingen del av värmesystem: " + file.string());
+            return false;
+        case HeatPartRead::Read:
+            break;
+    }
+    part_ = std::move(unit);
+    fileName_ = file.string();
+    // The file and, on a line of its own, the part's power kind.
+    partLine_ = file.filename().string() + "\n" + std::to_string(part_->TypeNr);
+    return true;
+}
+
+bool HeatPartInsert::Insert(Primärenergi& set) const {
+    if (!part_) {
+        fail("Ingen del är hämtad från fil.");
+        return false;
+    }
+    if (CountOf(set) >= Primärenergi::kMaxUnits) {
+        fail("Värmesystemet har redan " + std::to_string(Primärenergi::kMaxUnits) + " enheter (max 25 enheter).");
+        return false;
+    }
+    // A copy: the dialog may insert once more, and the set owns what it holds.
+    if (!set.Add_SpecItem(std::make_shared<PrimärEnergiUnits>(*part_), position_)) {
+        fail("Platsen " + std::to_string(position_) + " finns inte i värmesystemet.");
+        return false;
+    }
+    set.NrOfUnits = set.UnitNr;
+    return true;
+}
+
+HeatPartSave::HeatPartSave(const Primärenergi& set) {
+    for (int i = 1; i <= CountOf(set); ++i) lines_.push_back(HeatPartUnitLine(i, set.Unit(i) ? set.Unit(i)->Name : ""));
+}
+
+bool SaveHeatPart(const Primärenergi& set, int position, UserDialogs& ui, fs::path& folder) {
+    auto fail = [&ui](const std::string& cause) {
+        ui.message(std::string(kHeatPartSaveFailed) + "\n" + cause, "KD7", MessageIcon::Warning);
+        return false;
+    };
+    if (position < 1 || position > CountOf(set) || !set.Unit(position))
+        return fail("Värmesystemet har ingen enhet " + std::to_string(position) + ".");
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = "Spara uppvärmningssystems del";
+    c.filter = kPartFilter;
+    c.folder = folder;
+    c.suggestedName = "*.bhp";
+    auto file = ui.chooseFile(c);
+    if (!file || file->empty() || file->filename() == c.suggestedName) return false;
+    if (!file->has_extension()) file->replace_extension("bhp");
+    try {
+        WriteFileAtomic(*file, WriteHeatPartFile(*set.Unit(position), ui));
+    } catch (const KD7Error& e) {
+        return fail(e.what());
+    }
+    if (file->has_parent_path()) folder = file->parent_path();
+    return true;
+}
+
+}  // namespace kd7

@@ -1,0 +1,269 @@
+// Heating-system parts through the desktop program offscreen: the main
+// window's items insert a part into the project (marked changed,
+// recalculated) and save one of its units; the heat-supply editor's own
+// items work on its working set, which reaches the project on OK only.
+// The hand check: a part of efficiency 0.5 put first takes all the heat and
+// buys heat / (0.5 × kWh per unit); the unit after it gives nothing.
+#include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/supply/gui/HeatSystemPartForms.h"
+
+#include "files/SystemFile.h"
+#include "platform/AtomicFile.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "QuietSession.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
+}
+
+template <class W>
+W* Child(QWidget& w, const char* name) {
+    auto* c = w.findChild<W*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Runs `open`, answers the modal dialog it shows with `answer`.
+template <class W>
+bool Answer(const std::function<void()>& open, std::function<void(W&)> answer) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!d) return;
+        shown = true;
+        answer(*d);
+        if (d->isVisible()) d->reject();
+    });
+    open();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+QStringList Lines(QListWidget* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+struct HeatPartWindow : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+    fs::path part;
+    PrimärEnergiUnits boiler;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices w;
+        w.session = session.get();
+        w.settings = &settings;
+        w.texts = texts.get();
+        main = std::make_unique<MainWindow>(w);
+        main->show();
+        // The part: the project's own unit at half its efficiency.
+        boiler = *set().Unit(1);
+        boiler.Name = "Reservpanna";
+        boiler.Efficiency = 0.5f;
+        part = tmp.path() / "reserv.bhp";
+        WriteFileAtomic(part, WriteHeatPartFile(boiler, ui));
+    }
+    const Primärenergi& set() const { return session->project().supply.EnergySupply; }
+    const Primärenergi& run() const { return session->project().run.SupplyRun.EnergySupply; }
+    QAction* item(const char* name) {
+        const auto& missing = main->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), name), missing.end()) << name;
+        QAction* a = main->item(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    // The hand check of the part put first.
+    // `whole`: the unit is the part as filed (the editor's OK stores its
+    // panel into the unit, which may tidy values the part did not use).
+    void expectPartFirst(double delivered, bool whole) {
+        ASSERT_EQ(set().UnitNr, 2);
+        EXPECT_EQ(set().Unit(1)->Name, "Reservpanna");
+        EXPECT_FLOAT_EQ(set().Unit(1)->Efficiency, 0.5f);
+        if (whole) {
+            EXPECT_EQ(WriteHeatPartFile(*set().Unit(1), ui), WriteHeatPartFile(boiler, ui));
+        }
+        EXPECT_TRUE(session->project().results.ResultsCurrent);
+        EXPECT_NEAR(run().Energy(0, 0, 2, 1), delivered, 1e-4 * delivered);
+        EXPECT_NEAR(run().Energy(0, 0, 3, 1), delivered / (0.5 * boiler.Energy), 1e-4 * delivered);
+        EXPECT_NEAR(run().Energy(0, 0, 2, 2), 0.0, 1e-6 * delivered);
+    }
+};
+
+TEST_F(HeatPartWindow, APartInsertedFromTheMainMenuComesFirstAndTheProjectRecalculates) {
+    const double delivered = run().Energy(0, 0, 2, 1);
+    ASSERT_GT(delivered, 1.0);
+    ASSERT_FALSE(session->Changed());
+    QAction* load = item("MNU_HeatSystem_LoadPart");
+    ASSERT_NE(load, nullptr);
+
+    // Cancel after choosing the file and moving the part changes nothing.
+    EXPECT_TRUE(Answer<LoadHeatSystemParForm>([load] { load->trigger(); }, [&](LoadHeatSystemParForm& d) {
+        QListWidget* list = Child<QListWidget>(d, "ListOfHeatSystem");
+        EXPECT_EQ(Lines(list), (QStringList{"Enhet 1 Fjärrvärme", "Ny del som ska läggas till"}));
+        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_FALSE(Child<QPushButton>(d, "ImplementCommand")->isEnabled());
+        ui.scriptText(part.string());
+        Child<QPushButton>(d, "SelectFileCommand")->click();
+        EXPECT_TRUE(Child<QPushButton>(d, "ImplementCommand")->isEnabled());
+        EXPECT_EQ(Child<QLabel>(d, "FullFileName")->text().toStdString(), part.string());
+        Child<QPushButton>(d, "upp")->click();
+        Child<QPushButton>(d, "Cancel")->click();
+    }));
+    EXPECT_EQ(set().UnitNr, 1);
+    EXPECT_FALSE(session->Changed());
+
+    EXPECT_TRUE(Answer<LoadHeatSystemParForm>([load] { load->trigger(); }, [&](LoadHeatSystemParForm& d) {
+        ui.scriptText(part.string());
+        Child<QPushButton>(d, "SelectFileCommand")->click();
+        Child<QPushButton>(d, "upp")->click();
+        Child<QPushButton>(d, "upp")->click();  // stays at 1
+        QListWidget* list = Child<QListWidget>(d, "ListOfHeatSystem");
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(list->item(1)->text().toStdString(), "Enhet 2 Fjärrvärme");
+        Shot(d, "heat-system-part-insert.png");
+        Child<QPushButton>(d, "ImplementCommand")->click();
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_TRUE(session->Changed());
+    // The run after it was the heat supply's.
+    EXPECT_EQ(session->options().Ps_ChangedInput, "EnergyProduce");
+    expectPartFirst(delivered, true);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(HeatPartWindow, APartSavedFromTheMainMenuReadsBackAsTheSameUnit) {
+    QAction* save = item("MNU_HeatSystem_SavePart");
+    ASSERT_NE(save, nullptr);
+    const fs::path file = tmp.path() / "fjv.bhp";
+    EXPECT_TRUE(Answer<SaveHeatSystemParForm>([save] { save->trigger(); }, [&](SaveHeatSystemParForm& d) {
+        QListWidget* list = Child<QListWidget>(d, "ListOfHeatSystem");
+        QPushButton* button = Child<QPushButton>(d, "SaveCommand");
+        EXPECT_EQ(Lines(list), QStringList{"Enhet 1 Fjärrvärme"});
+        EXPECT_FALSE(button->isEnabled());
+        list->setCurrentRow(0);
+        EXPECT_TRUE(button->isEnabled());
+        Shot(d, "heat-system-part-save.png");
+        ui.scriptText(file.string());
+        button->click();
+        EXPECT_FALSE(d.isVisible());
+    }));
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(FileText(file).size(), WriteHeatPartFile(*set().Unit(1), ui).size());
+    PrimärEnergiUnits back;
+    ASSERT_EQ(ReadHeatPartFile(ReadFileBytes(file), back, ui), HeatPartRead::Read);
+    EXPECT_EQ(WriteHeatPartFile(back, ui), WriteHeatPartFile(*set().Unit(1), ui));
+    EXPECT_EQ(back.Name, "Fjärrvärme");
+    EXPECT_FLOAT_EQ(back.Efficiency, set().Unit(1)->Efficiency);
+    EXPECT_FALSE(session->Changed());
+}
+
+// In the editor the part goes into the working set: Cancel leaves the
+// project (and its saved file) as it was, OK takes the part and recalculates.
+TEST_F(HeatPartWindow, TheEditorsItemsWorkOnItsWorkingSet) {
+    const double delivered = run().Energy(0, 0, 2, 1);
+    const fs::path saved = tmp.path() / "projekt.kd7";
+    ui.scriptText(saved.string());
+    main->item("MNUFile_save_as")->trigger();
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string before = FileText(saved);
+    ASSERT_FALSE(session->Changed());
+    auto openEditor = [&] {
+        item("MNU_HeatGeneration")->trigger();
+        return qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+    };
+    auto insertFirst = [&](EnergiTillforsel_2& w) {
+        auto* a = w.findChild<QAction*>("MNUFile_LoadPart");
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(Answer<LoadHeatSystemParForm>([a] { a->trigger(); }, [&](LoadHeatSystemParForm& d) {
+            ui.scriptText(part.string());
+            Child<QPushButton>(d, "SelectFileCommand")->click();
+            Child<QPushButton>(d, "upp")->click();
+            Child<QPushButton>(d, "ImplementCommand")->click();
+        }));
+        QListWidget* list = Child<QListWidget>(w, "SelectSystem");
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text().toStdString(), "Reservpanna");
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(w.editor().CurrentUnit.Name, "Reservpanna");
+        EXPECT_EQ(w.editor().CountText(), "2");
+        // Not yet in the project.
+        EXPECT_EQ(set().UnitNr, 1);
+    };
+
+    EnergiTillforsel_2* w = openEditor();
+    ASSERT_NE(w, nullptr);
+    insertFirst(*w);
+    // The save dialog lists the working set, part included.
+    auto* savePart = w->findChild<QAction*>("MNUFile_SavePart");
+    ASSERT_NE(savePart, nullptr);
+    EXPECT_TRUE(Answer<SaveHeatSystemParForm>([savePart] { savePart->trigger(); }, [&](SaveHeatSystemParForm& d) {
+        EXPECT_EQ(Lines(Child<QListWidget>(d, "ListOfHeatSystem")),
+                  (QStringList{"Enhet 1 Reservpanna", "Enhet 2 Fjärrvärme"}));
+        Child<QPushButton>(d, "Cancel")->click();
+    }));
+    Child<QPushButton>(*w, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(set().UnitNr, 1);
+    EXPECT_FALSE(session->Changed());
+    main->item("MNUFile_save")->trigger();
+    EXPECT_EQ(FileText(saved), before);
+
+    w = openEditor();
+    ASSERT_NE(w, nullptr);
+    insertFirst(*w);
+    Child<QPushButton>(*w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
+    EXPECT_TRUE(session->Changed());
+    expectPartFirst(delivered, false);
+}
+
+}  // namespace
+}  // namespace kd7
