@@ -39,8 +39,9 @@ int PrintPowerDurationTable(Printing& e, const std::vector<PowerDurationRow>& ro
     for (const PowerDurationRow& r : rows) {
         if (printed >= kDurationPageRows) break;  // one page
         ++printed;
-        // 0.36 cm a row keeps 59 rows on an A4 page in centimetres.
-        const float y = 7.0f + 0.36f * static_cast<float>(printed);
+        // 0.345 cm a row keeps 59 rows above the page form's name box at 28 cm
+        // (at 0.36 cm the last two ran into it).
+        const float y = 7.0f + 0.345f * static_cast<float>(printed);
         const std::array<std::string, 6> cells{Number(r.cumulativeHours, sign) + " (" + Number(r.hours, sign) + ")",
                                                Number(r.parts[0], sign), Number(r.parts[1], sign),
                                                Number(r.parts[2], sign), Number(r.total, sign),

@@ -22,6 +22,12 @@ TEST_F(Printout, TheDurationTableHasAtMostFiftyNineRows) {
     EXPECT_TRUE(Has(printer.calls, "10.0 (10.0)"));   // the first row: cumulative (own) hours
     EXPECT_TRUE(Has(printer.calls, "590.0 (10.0)"));  // the 59th
     EXPECT_FALSE(Has(printer.calls, "600.0 (10.0)"));
+    // Every row stands above the page form's name box ("KD7 <edition>" at 28 cm).
+    const auto last = TextsNamed("590.0 (10.0)");
+    ASSERT_EQ(last.size(), 1u);
+    const auto box = TextsStarting("KD7 ");
+    ASSERT_FALSE(box.empty());
+    for (const auto& b : box) EXPECT_LT(last[0].y1 + 0.2, b.y1) << b.text;
     EXPECT_TRUE(Has(printer.calls, "-20.0"));
     // An empty curve prints the header alone.
     printer.calls.clear();

@@ -171,18 +171,20 @@ TEST(ThermalMassSetback, ASetbackToTheSupplyAirTemperatureKeepsTheNightFlow) {
     }
 }
 
-// The four default sets keep their figures to the printed digit: taken with
-// kd7calc before the night's temperature reached the heating balance.
+// The four default sets keep their figures to the printed digit. The night's
+// temperature reaching the heating balance left them as they were (no
+// setback, no change); they were taken again when the built-in climates got
+// their day-to-day weather.
 TEST(ThermalMassSetback, DefaultSetsPrintTheFiguresTheyPrintedBefore) {
     test::TempDir tmp;
     struct Before {
         const char* set;
         double heating, fans, cooling, gains, imbalance;
     };
-    const Before before[] = {{"standard", 61.1549, 45.814, 15.7724, 211.985, 0.103578},
-                             {"office", 39.6207, 7.75625, 26.6295, 145.093, 0.0586875},
-                             {"dwelling", 89.9032, 10.95, 0, 182.336, 0.0194062},
-                             {"school", 53.2152, 29.2, 0, 167.621, -0.153875}};
+    const Before before[] = {{"standard", 63.908, 46.0863, 25.6837, 217.315, -0.741672},
+                             {"office", 40.8009, 7.75625, 30.6828, 148.577, -0.0622969},
+                             {"dwelling", 91.4612, 10.95, 0, 185.657, -0.00615625},
+                             {"school", 54.5327, 29.2, 0, 171.341, -0.462594}};
     for (const Before& b : before) {
         const Calc c = Kd7calc(tmp.path(), std::string("--json --new ") + b.set + " --save d.kd7");
         ASSERT_EQ(c.status, 0) << b.set;

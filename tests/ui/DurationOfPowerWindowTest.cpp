@@ -116,7 +116,7 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
         // A row: the power and, in brackets, its share or temperature (either may be negative).
         const std::regex row(R"(-?\d+\.\d \(-?\d+\.\d\))");
         const auto n = std::distance(std::sregex_iterator(text.begin(), text.end(), row), std::sregex_iterator());
-        EXPECT_EQ(n, std::min<std::ptrdiff_t>(59, static_cast<std::ptrdiff_t>(rows.size())));
+        EXPECT_EQ(n, std::min<std::ptrdiff_t>(59, static_cast<std::ptrdiff_t>(rows.size()))) << text;
     }
 
     // The workbook, from the export button.
