@@ -1,0 +1,57 @@
+#pragma once
+// The ground construction editor window, thin over `GroundEditor`, opened
+// from the construction overview's ground button: the standard layout
+// "Platta mot mark" (a basement box over the wall frame) or, with the
+// program setting for the extended ground layout, "Grundkonstruktion"
+// (one check box per wall group, the basement-zone and floor-heating
+// boxes). OK hands the values to the overview's draft; Cancel drops them.
+#include "model/envelope/gui/GroundEditor.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kd7 {
+
+class ConstructionOverview;
+class UvalBaseType;
+class Uvalplatta;
+
+class Kon_base : public QDialog {
+    Q_OBJECT
+public:
+    // `slabBase`: the slab calculator's base data; without it the U-value
+    // buttons are not available.
+    Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* slabBase, QWidget* parent = nullptr);
+    ~Kon_base() override;
+
+    GroundEditor& presenter() { return *presenter_; }
+    QLineEdit* field(int i) const { return fields_.at(static_cast<std::size_t>(i)); }
+    // The slab calculator from U-value button 0 (slab) or 1 (walls below ground).
+    Uvalplatta* openSlabCalculator(int button);
+    void accept() override;
+
+private:
+    void showGroups();
+    void showFields();
+
+    ConstructionOverview& overview_;
+    UvalBaseType* slabBase_;
+    std::unique_ptr<GroundEditor> presenter_;
+    std::array<QLineEdit*, 9> fields_{};
+    QCheckBox* upper_ = nullptr;
+    QCheckBox* lower_ = nullptr;
+    QCheckBox* basement_ = nullptr;
+    QCheckBox* ownZone_ = nullptr;
+    QCheckBox* floorHeat_ = nullptr;
+    std::array<QWidget*, 2> upperRows_{};
+    std::array<QWidget*, 3> lowerRows_{};
+};
+
+}  // namespace kd7
