@@ -41,9 +41,12 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         fields_[static_cast<std::size_t>(i)] = box;
         connect(box, &QLineEdit::textEdited, this,
                 [this, i](const QString& t) { presenter_->bvarde[static_cast<std::size_t>(i)] = t.toStdString(); });
-        connect(box, &QLineEdit::editingFinished, this, [this, i] {
+        // Leaving a field rewrites that field only: the others may hold
+        // what another window wrote and is read at OK.
+        connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
+            presenter_->bvarde[static_cast<std::size_t>(i)] = box->text().toStdString();
             presenter_->fieldLeft(i);
-            showFields();
+            box->setText(QString::fromStdString(presenter_->bvarde[static_cast<std::size_t>(i)]));
         });
     }
     field(GroundEditor::LoadedU)->hide();
