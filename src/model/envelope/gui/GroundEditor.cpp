@@ -33,7 +33,11 @@ GroundSummary SummariseGround(float A, float U, float f, float Aa, float Ua, flo
 }
 
 GroundEditor::GroundEditor(ConstructionOverview& overview, bool extended)
-    : shield(overview.draft.BuildingShield), overview_(overview), extended_(extended) {
+    : shield(overview.draft.BuildingShield),
+      periods(shield, overview.dialogs(), extended, [&overview](int n) { return overview.languageText(n); },
+              overview.decimalSign()),
+      overview_(overview),
+      extended_(extended) {
     const BaseOfBuilding_Class& base = shield.BaseOfBuilding;
     const GroundSlab_Class& s = base.GroundSlab;
     const Basement_Class& bm = base.Basement;

@@ -11,6 +11,7 @@
 // basement box, and the extended one ("Grundkonstruktion") where a check
 // box switches each wall group and its texts are kept while it is off.
 #include "model/envelope/BuildingSheild_Class.h"
+#include "model/envelope/gui/GroundPeriods.h"
 
 #include <array>
 #include <optional>
@@ -41,10 +42,15 @@ public:
     };
 
     GroundEditor(ConstructionOverview& overview, bool extended);
+    // The period settings hold a reference to `shield`.
+    GroundEditor(const GroundEditor&) = delete;
+    GroundEditor& operator=(const GroundEditor&) = delete;
 
     bool extended() const { return extended_; }
     // The window's working copy of the ground model.
     BuildingSheild_Class shield;
+    // The basement-zone and floor-heating settings, over `shield`.
+    GroundPeriods periods;
 
     std::array<std::string, 9> bvarde;
     bool upperWall = false, lowerWall = false;  // extended: the wall groups shown

@@ -7,6 +7,7 @@
 #include "settings/UvalBaseType.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -161,9 +162,8 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         top->addWidget(walls);
     }
 
-    // The basement as its own zone and floor heating: their settings
-    // frames are not part of this window yet, so their buttons are shown
-    // but not available. The boxes are stored with OK.
+    // The basement as its own zone and floor heating, each with its
+    // settings frame; the boxes are stored with OK.
     auto zoneRow = [&](QCheckBox*& box, const char* name, const QString& caption, const char* button, int a) {
         box = new QCheckBox(caption, this);
         box->setObjectName(name);
@@ -173,8 +173,8 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         h->addWidget(box, 1);
         auto* settings = new QPushButton("Inställningar", w);
         settings->setObjectName(button);
-        settings->setEnabled(false);
         h->addWidget(settings);
+        settings_[box == ownZone_ ? 1 : 0] = settings;
         h->addWidget(ask(a));
         w->setVisible(presenter_->extended());
         top->addWidget(w);
@@ -182,8 +182,21 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
     zoneRow(ownZone_, "BasementZon", "Källare som egen zon", "BasementSettings", extended ? 12 : 5);
     zoneRow(floorHeat_, "FloorHeatEnabled", Caption(overview, 854, "Floor Heat Enabled"), "FloorheatSettings",
             extended ? 13 : 7);
-    connect(ownZone_, &QCheckBox::clicked, this, [this](bool on) { presenter_->ownZone = on; });
-    connect(floorHeat_, &QCheckBox::clicked, this, [this](bool on) { presenter_->floorHeat = on; });
+    connect(ownZone_, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_->ownZone = on;
+        settings_[1]->setVisible(on);
+    });
+    connect(floorHeat_, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_->floorHeat = on;
+        settings_[0]->setVisible(on);
+    });
+    connect(settings_[0], &QPushButton::clicked, this, [this] { openFrame(GroundPeriods::FloorHeat); });
+    connect(settings_[1], &QPushButton::clicked, this, [this] { openFrame(GroundPeriods::Basement); });
+    frames_ = {makeFloorHeatFrame(), makeBasementFrame()};
+    for (QWidget* f : frames_) {
+        top->addWidget(f);
+        f->hide();
+    }
 
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(Caption(overview, 596, "&Ok"), this);
@@ -202,11 +215,195 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
     if (basement_) basement_->setChecked(presenter_->basementEnabled);
     ownZone_->setChecked(presenter_->ownZone);
     floorHeat_->setChecked(presenter_->floorHeat);
+    settings_[0]->setVisible(presenter_->floorHeat);
+    settings_[1]->setVisible(presenter_->ownZone);
     showFields();
     showGroups();
 }
 
 Kon_base::~Kon_base() { KeyInfo::Close(); }
+
+namespace {
+
+struct FrameParts {
+    QCheckBox* day;
+    QCheckBox* week;
+    QComboBox* selector;
+    QLabel* when;
+};
+
+}  // namespace
+
+QWidget* Kon_base::makeFloorHeatFrame() {
+    auto* f = new QGroupBox("Golvvärme", this);
+    f->setObjectName("FloorHeatFrame");
+    auto* g = new QGridLayout(f);
+    static const char* const kNames[] = {"FloorTemp_High", "FloorTemp_Low", "OutDoorTemp_Low_0", "OutDoorTemp_High_0",
+                                         "FloorVal_0",     "FloorVal_1",    "FloorVal_2",        "FloorVal_3"};
+    const QString captions[] = {Caption(overview_, 4414, "Dimensionerande golvtemperatur  [°C]"),
+                                Caption(overview_, 4415, "Lägsta golvtemperatur  [°C]"),
+                                Caption(overview_, 4416, "Utetemperatur  [°C]"),
+                                Caption(overview_, 4417, "Utetemperatur  [°C]"),
+                                "U-värde mellan övesida golv och golvvärme [W/°C·m²]",
+                                "U-värde mellan golvvärme och källare [W/°C·m²]",
+                                Q(presenter_->periods.shareCaption()),
+                                "Andel av bottenplattan som har golvvärme [-]"};
+    for (int i = 0; i < 8; ++i) {
+        auto* label = new QLabel(captions[i], f);
+        if (i == 6) label->setObjectName("AreaLabel_9");
+        g->addWidget(label, i, 0);
+        auto* box = new QLineEdit(f);
+        box->setObjectName(kNames[i]);
+        g->addWidget(box, i, 1);
+        floorBoxes_.push_back(box);
+        connect(box, &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            if (filling_) return;
+            presenter_->periods.floorFields[static_cast<std::size_t>(i)] = t.toStdString();
+            presenter_->periods.edited(GroundPeriods::FloorHeat);
+        });
+    }
+    auto check = [&](const char* name, const QString& caption, int row, bool GroundPeriods::*member) {
+        auto* b = new QCheckBox(caption, f);
+        b->setObjectName(name);
+        g->addWidget(b, row, 2);
+        connect(b, &QCheckBox::clicked, this, [this, member](bool on) {
+            presenter_->periods.*member = on;
+            presenter_->periods.edited(GroundPeriods::FloorHeat);
+        });
+    };
+    check("FloorTemp_HighAuto", "Auto", 0, &GroundPeriods::designAuto);
+    check("Cooling", Caption(overview_, 4420, "Cooling is possible"), 3, &GroundPeriods::cooling);
+    check("AutoTemp", "Beräkna temperatur efter behov", 7, &GroundPeriods::autoTemp);
+    auto* info = new QLabel(f);
+    info->setObjectName("Info");
+    g->addWidget(info, 8, 0, 1, 3);
+    return f;
+}
+
+QWidget* Kon_base::makeBasementFrame() {
+    auto* f = new QGroupBox("Källare som egen zon", this);
+    f->setObjectName("BasementFrame");
+    auto* g = new QGridLayout(f);
+    static const char* const kNames[] = {"BasmentTemp_High", "BasmentTemp_Low", "OutDoorTemp_Low_1", "OutDoorTemp_High_1",
+                                         "BaseVal_0", "BaseVal_1", "BaseVal_2", "BaseVal_3",
+                                         "BaseVal_4", "BaseVal_5", "BaseVal_6", "BaseVal_7"};
+    const QString captions[] = {"Lägsta temperatur vid varm årstid  [°C]",
+                                "Lägsta temperatur vid kall årstid  [°C]",
+                                Caption(overview_, 4416, "Utetemperatur  [°C]"),
+                                Caption(overview_, 4417, "Utetemperatur  [°C]"),
+                                "Konstant värmekälla el [W/m²]",
+                                "Konstant värmekälla fri [W/m²]",
+                                "U-värde mellan byggnadens zon och källare [W/°C·m²]",
+                                "Area mellan byggnadens zon och källare [m²]",
+                                "Luftflöde frånluft från byggnadszon [l/s.·m²]",
+                                "Luftflöde/Läckage uteluft [l/s.·m²]",
+                                "Area på bottenplatta i källare [m²]",
+                                "U-värde på bottenplatta i källare [W/°C·m²]"};
+    const int n = presenter_->extended() ? 10 : 12;
+    for (int i = 0; i < n; ++i) {
+        g->addWidget(new QLabel(captions[i], f), i, 0);
+        auto* box = new QLineEdit(f);
+        box->setObjectName(kNames[i]);
+        g->addWidget(box, i, 1);
+        basementBoxes_.push_back(box);
+        // The outdoor temperatures go into every record the choice stands
+        // for; the other fields into the shown record only.
+        const bool shared = i == 2 || i == 3;
+        connect(box, &QLineEdit::textEdited, this, [this, i, shared](const QString& t) {
+            if (filling_) return;
+            presenter_->periods.basementFields[static_cast<std::size_t>(i)] = t.toStdString();
+            presenter_->periods.edited(GroundPeriods::Basement, !shared);
+        });
+    }
+    if (!presenter_->extended()) {
+        auto* b = new QCheckBox("Auto", f);
+        b->setObjectName("GroundSlabAuto");
+        g->addWidget(b, 10, 2);
+        // No action of its own: it counts at the next store or filling.
+        connect(b, &QCheckBox::clicked, this, [this](bool on) { presenter_->periods.groundSlabAuto = on; });
+    }
+    return f;
+}
+
+void Kon_base::openFrame(GroundPeriods::Part p) {
+    QWidget* f = frame(p);
+    auto* grid = static_cast<QGridLayout*>(f->layout());
+    const char* suffix = p == GroundPeriods::FloorHeat ? "_0" : "_1";
+    if (!f->findChild<QComboBox*>(QString("TimeSelector") + suffix)) {
+        // The period boxes, the selector and the frame's own OK and Cancel.
+        const int row = grid->rowCount();
+        auto* day = new QCheckBox(Caption(overview_, 4418, "Different during day"), f);
+        day->setObjectName(QString("Different_Day") + suffix);
+        auto* week = new QCheckBox(Caption(overview_, 4419, "Different during week"), f);
+        week->setObjectName(QString("Different_Week") + suffix);
+        auto* selector = new QComboBox(f);
+        selector->setObjectName(QString("TimeSelector") + suffix);
+        auto* when = new QLabel(f);
+        when->setObjectName(QString("WHEN") + suffix);
+        grid->addWidget(day, row, 0);
+        grid->addWidget(week, row, 1);
+        grid->addWidget(selector, row + 1, 0);
+        grid->addWidget(when, row + 1, 1);
+        const QString e = p == GroundPeriods::FloorHeat ? "1" : "2";
+        auto* ok = new QPushButton(Caption(overview_, 596, "&Ok"), f);
+        ok->setObjectName("ok_" + e);
+        auto* cancel = new QPushButton(Caption(overview_, 287, "&Avbryt"), f);
+        cancel->setObjectName("Cancel_" + e);
+        grid->addWidget(ok, row + 2, 1);
+        grid->addWidget(cancel, row + 2, 2);
+        // Neither button undoes an edit: the frame's values are in the
+        // editor's working copy already.
+        for (QPushButton* b : {ok, cancel}) connect(b, &QPushButton::clicked, f, &QWidget::hide);
+        connect(day, &QCheckBox::clicked, this, [this, p](bool on) {
+            presenter_->periods.setDifferentDay(p, on);
+            showFrame(p);
+        });
+        connect(week, &QCheckBox::clicked, this, [this, p](bool on) {
+            presenter_->periods.setDifferentWeek(p, on);
+            showFrame(p);
+        });
+        connect(selector, &QComboBox::activated, this, [this, p](int i) {
+            presenter_->periods.select(p, i);
+            showFrame(p);
+        });
+    }
+    presenter_->periods.open(p);
+    if (p == GroundPeriods::FloorHeat) {
+        f->findChild<QLabel*>("Info")->setText(Q(presenter_->periods.floorInfo()));
+        f->findChild<QLabel*>("AreaLabel_9")->setText(Q(presenter_->periods.shareCaption()));
+    }
+    showFrame(p);
+    f->show();
+}
+
+void Kon_base::showFrame(GroundPeriods::Part p) {
+    QWidget* f = frame(p);
+    const char* suffix = p == GroundPeriods::FloorHeat ? "_0" : "_1";
+    GroundPeriods& g = presenter_->periods;
+    const PeriodChoice& c = g.choice(p);
+    filling_ = true;
+    if (auto* b = f->findChild<QCheckBox*>(QString("Different_Day") + suffix)) b->setChecked(c.differentDay);
+    if (auto* b = f->findChild<QCheckBox*>(QString("Different_Week") + suffix)) b->setChecked(c.differentWeek);
+    if (auto* s = f->findChild<QComboBox*>(QString("TimeSelector") + suffix)) {
+        const QSignalBlocker block(s);
+        s->clear();
+        for (const std::string& e : g.entryCaptions(p)) s->addItem(Q(e));
+        s->setCurrentIndex(c.entry);
+        s->setVisible(c.selectorShown());
+    }
+    if (auto* w = f->findChild<QLabel*>(QString("WHEN") + suffix)) w->setText(Q(c.when()));
+    if (p == GroundPeriods::FloorHeat) {
+        for (std::size_t i = 0; i < floorBoxes_.size(); ++i) floorBoxes_[i]->setText(Q(g.floorFields[i]));
+        f->findChild<QCheckBox*>("FloorTemp_HighAuto")->setChecked(g.designAuto);
+        f->findChild<QCheckBox*>("Cooling")->setChecked(g.cooling);
+        f->findChild<QCheckBox*>("AutoTemp")->setChecked(g.autoTemp);
+    } else {
+        for (std::size_t i = 0; i < basementBoxes_.size(); ++i) basementBoxes_[i]->setText(Q(g.basementFields[i]));
+        if (auto* b = f->findChild<QCheckBox*>("GroundSlabAuto")) b->setChecked(g.groundSlabAuto);
+        for (std::size_t i = 10; i < basementBoxes_.size(); ++i) basementBoxes_[i]->setEnabled(g.floorFieldsEnabled());
+    }
+    filling_ = false;
+}
 
 void Kon_base::showFields() {
     for (int i = 0; i < 9; ++i) {

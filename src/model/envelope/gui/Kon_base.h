@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -36,8 +37,14 @@ public:
     // The slab calculator from U-value button 0 (slab) or 1 (walls below ground).
     Uvalplatta* openSlabCalculator(int button);
     void accept() override;
+    // The settings frames of the basement zone and of the floor heating.
+    QWidget* frame(GroundPeriods::Part p) const { return frames_.at(static_cast<std::size_t>(p)); }
+    void openFrame(GroundPeriods::Part p);
 
 private:
+    QWidget* makeFloorHeatFrame();
+    QWidget* makeBasementFrame();
+    void showFrame(GroundPeriods::Part p);
     void showGroups();
     void showFields();
 
@@ -52,6 +59,10 @@ private:
     QCheckBox* floorHeat_ = nullptr;
     std::array<QWidget*, 2> upperRows_{};
     std::array<QWidget*, 3> lowerRows_{};
+    std::array<QWidget*, 2> frames_{};
+    std::array<QPushButton*, 2> settings_{};
+    std::vector<QLineEdit*> floorBoxes_, basementBoxes_;
+    bool filling_ = false;
 };
 
 }  // namespace kd7
