@@ -22,6 +22,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,6 +195,34 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
     Type(e->field(8), "0,4");
     e->grab().save(Out("ground-extended.png"));
 
+    // The basement frame: the partition to the building goes into the
+    // working copy at once and its UA is formed by OK.
+    Click(e, "BasementSettings");
+    QWidget* basement = e->frame(GroundPeriods::Basement);
+    ASSERT_TRUE(basement->isVisible());
+    EXPECT_FALSE(basement->findChild<QComboBox*>("TimeSelector_1")->isVisible());
+    EXPECT_EQ(basement->findChild<QLabel*>("WHEN_1")->text(), "Alla dagar, hela dygnet");
+    Type(basement->findChild<QLineEdit*>("BaseVal_2"), "1,2");
+    Type(basement->findChild<QLineEdit*>("BaseVal_3"), "50");
+    e->grab().save(Out("ground-basement-frame.png"));
+    Click(basement, "ok_2");
+    EXPECT_FALSE(basement->isVisible());
+    // The floor-heating frame, with day and night of their own.
+    Click(e, "FloorheatSettings");
+    QWidget* heat = e->frame(GroundPeriods::FloorHeat);
+    ASSERT_TRUE(heat->isVisible());
+    Tick(heat, "Different_Day_0");
+    auto* selector = heat->findChild<QComboBox*>("TimeSelector_0");
+    ASSERT_TRUE(selector->isVisible());
+    EXPECT_EQ(selector->count(), 2);
+    selector->setCurrentIndex(1);
+    emit selector->activated(1);
+    Type(heat->findChild<QLineEdit*>("FloorTemp_High"), "35");
+    e->grab().save(Out("ground-floor-heating-frame.png"));
+    Click(heat, "Cancel_1");
+    EXPECT_FLOAT_EQ(e->presenter().shield.BaseOfBuilding.Floorheat.Period(2, 2).MediaTempHigh, 35);
+    EXPECT_FLOAT_EQ(e->presenter().shield.BaseOfBuilding.Floorheat.Period(1, 1).MediaTempHigh, 32);
+
     // Switched off and on, the group keeps its texts.
     Tick(e, "Groundconstruction_LowerWall");
     EXPECT_EQ(e->field(7)->text(), "0");
@@ -204,6 +234,8 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
     EXPECT_FLOAT_EQ(base.Basement.Area1.UA, 12);
     EXPECT_EQ(base.Basement.BasementFlag, 1);
     EXPECT_EQ(base.Floorheat.FloorHeatType, 1);
+    EXPECT_FLOAT_EQ(base.Basement.Area2.UA, 60);
+    EXPECT_EQ(base.Floorheat.BySecondIndex, 1);
 
     commit(w);
     EXPECT_NEAR(p.run.Bv_GroundUA - ua, 30 * 0.4, 1e-3);
