@@ -218,6 +218,14 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
     selector->setCurrentIndex(1);
     emit selector->activated(1);
     Type(heat->findChild<QLineEdit*>("FloorTemp_High"), "35");
+    // The computed curves and their legend while the temperature follows the need.
+    EXPECT_FALSE(heat->findChild<QWidget*>("AutoTempPicture")->isVisible());
+    Tick(heat, "AutoTemp");
+    EXPECT_TRUE(heat->findChild<QWidget*>("AutoTempPicture")->isVisible());
+    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_2")->text().startsWith("Golvvärmeeffekt."));
+    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_1")->text().startsWith("Mediatemperatur."));
+    // No basement in this project: no basement curve.
+    EXPECT_FALSE(heat->findChild<QLabel*>("LineInfo_0")->isVisible());
     e->grab().save(Out("ground-floor-heating-frame.png"));
     Click(heat, "Cancel_1");
     EXPECT_FLOAT_EQ(e->presenter().shield.BaseOfBuilding.Floorheat.Period(2, 2).MediaTempHigh, 35);

@@ -229,7 +229,11 @@ Kon_floor* Bygg_kon::openFloors() { return openEditor<Kon_floor>("Kon_floor"); }
 Kon_base* Bygg_kon::openGround() {
     const bool extended = printSettings_ && printSettings_->ExtendedGroundLayout != 0;
     UvalBaseType* slab = printSettings_ ? &printSettings_->UvalBase() : nullptr;
-    return openEditor<Kon_base>(extended ? "Kon_base_2" : "Kon_base", extended, slab);
+    // The diagrams of the settings frames run over the climate's classes.
+    std::array<ClassRange, 3> classes{};
+    for (int d = 0; d <= 2; ++d)
+        classes[static_cast<std::size_t>(d)] = {target_.run.Kl_FtempMin(d), target_.run.Kl_FtempMax(d)};
+    return openEditor<Kon_base>(extended ? "Kon_base_2" : "Kon_base", extended, slab, classes);
 }
 
 QTableWidget* Bygg_kon::summaryTable() const { return form_->SummaryTable; }

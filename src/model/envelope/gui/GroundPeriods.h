@@ -87,6 +87,8 @@ public:
     // stored and nothing asked.
     void open(Part p);
     bool ready() const { return ready_; }
+    // The period the frames show; (-1, -1) before any is chosen.
+    PeriodKey shown() const { return shown_; }
     // Choosing an entry fills the frame from its period and stores nothing.
     void select(Part p, int entry);
     // An edit of a frame's field: written at once into the records of the

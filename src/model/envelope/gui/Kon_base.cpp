@@ -4,6 +4,7 @@
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "model/envelope/gui/KeyInfo.h"
 #include "model/envelope/gui/Uvalplatta.h"
+#include "platform/gui/QtDrawingSurface.h"
 #include "settings/UvalBaseType.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kd7 {
 
@@ -30,9 +33,10 @@ QString Caption(const ConstructionOverview& o, int n, const char* fallback) {
 
 }  // namespace
 
-Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* slabBase, QWidget* parent)
+Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* slabBase,
+                   std::array<ClassRange, 3> classes, QWidget* parent)
     : QDialog(parent), overview_(overview), slabBase_(slabBase),
-      presenter_(std::make_unique<GroundEditor>(overview, extended)) {
+      presenter_(std::make_unique<GroundEditor>(overview, extended)), classes_(classes) {
     setWindowTitle(extended ? QStringLiteral("Grundkonstruktion") : Caption(overview, 1904, "Platta mot mark"));
     auto* top = new QVBoxLayout(this);
 
@@ -260,6 +264,7 @@ QWidget* Kon_base::makeFloorHeatFrame() {
             if (filling_) return;
             presenter_->periods.floorFields[static_cast<std::size_t>(i)] = t.toStdString();
             presenter_->periods.edited(GroundPeriods::FloorHeat);
+            drawCurve(GroundPeriods::FloorHeat);
         });
     }
     auto check = [&](const char* name, const QString& caption, int row, bool GroundPeriods::*member) {
@@ -269,6 +274,7 @@ QWidget* Kon_base::makeFloorHeatFrame() {
         connect(b, &QCheckBox::clicked, this, [this, member](bool on) {
             presenter_->periods.*member = on;
             presenter_->periods.edited(GroundPeriods::FloorHeat);
+            drawCurve(GroundPeriods::FloorHeat);
         });
     };
     check("FloorTemp_HighAuto", "Auto", 0, &GroundPeriods::designAuto);
@@ -277,6 +283,19 @@ QWidget* Kon_base::makeFloorHeatFrame() {
     auto* info = new QLabel(f);
     info->setObjectName("Info");
     g->addWidget(info, 8, 0, 1, 3);
+    floorPicture_ = new PictureBox(242, 134, f);
+    floorPicture_->setObjectName("AutoTempPicture");
+    g->addWidget(floorPicture_, 9, 0);
+    auto* legend = new QVBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(f);
+        l->setObjectName(QString("LineInfo_%1").arg(i));
+        const Colour c = FloorHeatLegend::colour[static_cast<std::size_t>(i)];
+        l->setStyleSheet(QString("color: %1").arg(ToQColor(c).name()));
+        legend->addWidget(l);
+        lineInfo_[static_cast<std::size_t>(i)] = l;
+    }
+    g->addLayout(legend, 9, 1, 1, 2);
     return f;
 }
 
@@ -313,8 +332,12 @@ QWidget* Kon_base::makeBasementFrame() {
             if (filling_) return;
             presenter_->periods.basementFields[static_cast<std::size_t>(i)] = t.toStdString();
             presenter_->periods.edited(GroundPeriods::Basement, !shared);
+            drawCurve(GroundPeriods::Basement);
         });
     }
+    basementPicture_ = new PictureBox(242, 134, f);
+    basementPicture_->setObjectName("BasementTemp_Picture");
+    g->addWidget(basementPicture_, 0, 2, 4, 1);
     if (!presenter_->extended()) {
         auto* b = new QCheckBox("Auto", f);
         b->setObjectName("GroundSlabAuto");
@@ -403,6 +426,30 @@ void Kon_base::showFrame(GroundPeriods::Part p) {
         for (std::size_t i = 10; i < basementBoxes_.size(); ++i) basementBoxes_[i]->setEnabled(g.floorFieldsEnabled());
     }
     filling_ = false;
+    drawCurve(p);
+}
+
+void Kon_base::drawCurve(GroundPeriods::Part p) {
+    const PeriodKey k = presenter_->periods.shown();
+    if (k.first < 1) return;
+    const ClassRange r = classes_[static_cast<std::size_t>(std::clamp(k.second, 0, 2))];
+    BuildingSheild_Class& shield = presenter_->shield;
+    if (p == GroundPeriods::Basement) {
+        DrawBasementTemp(basementPicture_->surface(), shield.BaseOfBuilding.Basement.Value(k.first, k.second), r);
+        basementPicture_->refresh();
+        return;
+    }
+    // Without the computed temperature only the fields tell the curve.
+    const bool computed = presenter_->periods.autoTemp;
+    floorPicture_->setVisible(computed);
+    for (QLabel* l : lineInfo_) l->setVisible(computed);
+    if (!computed) return;
+    const float below = static_cast<float>(overview_.number(presenter_->bvarde[GroundEditor::GroundTemp]));
+    const FloorHeatLegend legend =
+        DrawFloorHeat(floorPicture_->surface(), shield, k.first, k.second, r, below, overview_.decimalSign());
+    floorPicture_->refresh();
+    for (std::size_t i = 0; i < 3; ++i) lineInfo_[i]->setText(Q(legend.text[i]));
+    lineInfo_[0]->setVisible(legend.basementShown);
 }
 
 void Kon_base::showFields() {

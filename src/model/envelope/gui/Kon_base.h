@@ -5,6 +5,7 @@
 // program setting for the extended ground layout, "Grundkonstruktion"
 // (one check box per wall group, the basement-zone and floor-heating
 // boxes). OK hands the values to the overview's draft; Cancel drops them.
+#include "model/envelope/gui/GroundCurves.h"
 #include "model/envelope/gui/GroundEditor.h"
 
 #include <QDialog>
@@ -23,13 +24,17 @@ namespace kd7 {
 class ConstructionOverview;
 class UvalBaseType;
 class Uvalplatta;
+class PictureBox;
 
 class Kon_base : public QDialog {
     Q_OBJECT
 public:
     // `slabBase`: the slab calculator's base data; without it the U-value
     // buttons are not available.
-    Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* slabBase, QWidget* parent = nullptr);
+    // `classes`: the climate's outdoor-temperature classes of the whole
+    // day, the day and the night, for the frames' diagrams.
+    Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* slabBase,
+             std::array<ClassRange, 3> classes = {}, QWidget* parent = nullptr);
     ~Kon_base() override;
 
     GroundEditor& presenter() { return *presenter_; }
@@ -45,6 +50,7 @@ private:
     QWidget* makeFloorHeatFrame();
     QWidget* makeBasementFrame();
     void showFrame(GroundPeriods::Part p);
+    void drawCurve(GroundPeriods::Part p);
     void showGroups();
     void showFields();
 
@@ -63,6 +69,10 @@ private:
     std::array<QPushButton*, 2> settings_{};
     std::vector<QLineEdit*> floorBoxes_, basementBoxes_;
     bool filling_ = false;
+    std::array<ClassRange, 3> classes_{};
+    PictureBox* basementPicture_ = nullptr;
+    PictureBox* floorPicture_ = nullptr;
+    std::array<QLabel*, 3> lineInfo_{};
 };
 
 }  // namespace kd7
