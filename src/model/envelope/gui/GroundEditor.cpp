@@ -38,6 +38,7 @@ GroundEditor::GroundEditor(ConstructionOverview& overview, bool extended)
               overview.decimalSign()),
       overview_(overview),
       extended_(extended) {
+    bridges_ = overview.draft.MyUm;
     const BaseOfBuilding_Class& base = shield.BaseOfBuilding;
     const GroundSlab_Class& s = base.GroundSlab;
     const Basement_Class& bm = base.Basement;
@@ -71,6 +72,14 @@ GroundEditor::GroundEditor(ConstructionOverview& overview, bool extended)
     bvarde[AboveU] = txt(above.U);
     bvarde[BelowArea] = txt(below.Area);
     bvarde[BelowU] = txt(below.U);
+}
+
+const BuildingInput& GroundEditor::constructionInEditing() const { return overview_.draft.building; }
+
+void GroundEditor::takeBridgeModel(const UmClass& edited) {
+    const UmEnvelopeInput* input = bridges_.Input();
+    bridges_ = edited;
+    bridges_.SetInput(input);
 }
 
 std::string GroundEditor::txt(float v) const { return GeneralText(v, overview_.decimalSign()); }
@@ -202,6 +211,7 @@ bool GroundEditor::ok() {
     b.Bv_BaseMixShare = sum.airShare;
 
     d.BuildingShield = shield;
+    overview_.takeBridgeModel(bridges_);
     if (changed_) overview_.fields.standard[static_cast<std::size_t>(StandardPart::Slab)] = false;
     d.changedParts = d.changedParts.empty() ? "Grund" : d.changedParts + " - Grund";
     return true;

@@ -12,6 +12,7 @@
 // box switches each wall group and its texts are kept while it is off.
 #include "model/envelope/BuildingSheild_Class.h"
 #include "model/envelope/gui/GroundPeriods.h"
+#include "model/envelope/gui/ThermalBridgeEditor.h"
 
 #include <array>
 #include <optional>
@@ -33,7 +34,7 @@ struct GroundSummary {
 // at all gives share 0 and mean U 0.01.
 GroundSummary SummariseGround(float A, float U, float f, float Aa, float Ua, float Ab, float Ub);
 
-class GroundEditor {
+class GroundEditor : public BridgeModelOwner {
 public:
     // Field elements, as the window names them.
     enum Field {
@@ -76,6 +77,13 @@ public:
 
     std::string helpText(int ask) const;
 
+    // The editor's own thermal-bridge set ("Ändra köldbryggor"), handed to
+    // the overview with OK; hidden when the U-values include the bridges.
+    bool bridgesIncluded() const { return bridges_.Exist == 1; }
+    const UmClass& bridgeModel() const override { return bridges_; }
+    const BuildingInput& constructionInEditing() const override;
+    void takeBridgeModel(const UmClass& edited) override;
+
 private:
     std::string txt(float v) const;
     std::string text(int n, const char* fallback) const;
@@ -83,7 +91,8 @@ private:
     ConstructionOverview& overview_;
     bool extended_;
     bool changed_ = false;
-    std::array<std::string, 9> memory_;  // the texts of a switched-off wall group
+    std::array<std::string, 9> memory_;
+    UmClass bridges_;  // the texts of a switched-off wall group
 };
 
 }  // namespace kd7

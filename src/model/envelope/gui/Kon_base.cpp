@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "model/envelope/gui/KeyInfo.h"
+#include "model/envelope/gui/UmItegated.h"
 #include "model/envelope/gui/Uvalplatta.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/UvalBaseType.h"
@@ -201,6 +202,12 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         top->addWidget(f);
         f->hide();
     }
+
+    auto* bridges = new QPushButton("Ändra köldbryggor", this);
+    bridges->setObjectName("CooldbrigeChange");
+    bridges->setVisible(!presenter_->bridgesIncluded());
+    connect(bridges, &QPushButton::clicked, this, [this] { openBridges(); });
+    top->addWidget(bridges, 0, Qt::AlignLeft);
 
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(Caption(overview, 596, "&Ok"), this);
@@ -479,6 +486,21 @@ Uvalplatta* Kon_base::openSlabCalculator(int button) {
     auto* w = new Uvalplatta(*slabBase_, std::move(svc), this);
     w->setObjectName("Uvalplatta");
     w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+UmItegated* Kon_base::openBridges() {
+    if (auto* open = findChild<UmItegated*>("UmItegated")) {
+        open->raise();
+        return open;
+    }
+    ThermalBridgeEditor::Services s{overview_.dialogs(), [this](int n) { return overview_.languageText(n); },
+                                    overview_.decimalSign()};
+    auto* w = new UmItegated(*presenter_, std::move(s), this);
+    w->setObjectName("UmItegated");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
     w->show();
     return w;
 }

@@ -25,6 +25,7 @@ class ConstructionOverview;
 class UvalBaseType;
 class Uvalplatta;
 class PictureBox;
+class UmItegated;
 
 class Kon_base : public QDialog {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     QLineEdit* field(int i) const { return fields_.at(static_cast<std::size_t>(i)); }
     // The slab calculator from U-value button 0 (slab) or 1 (walls below ground).
     Uvalplatta* openSlabCalculator(int button);
+    // The thermal-bridge editor over the ground editor's own set.
+    UmItegated* openBridges();
     void accept() override;
     // The settings frames of the basement zone and of the floor heating.
     QWidget* frame(GroundPeriods::Part p) const { return frames_.at(static_cast<std::size_t>(p)); }

@@ -254,3 +254,26 @@ TEST_F(Ground, HelpButtonsWithoutATextOfTheirOwnShowText302) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(Ground, TheEditorsThermalBridgesGoToTheOverviewWithOkOnly) {
+    auto o = overview();
+    const std::int16_t exist = o->draft.MyUm.Exist;
+    {
+        GroundEditor e(*o, false);
+        UmClass edited = e.bridgeModel();
+        edited.Exist = static_cast<std::int16_t>(exist == 1 ? 0 : 1);
+        e.takeBridgeModel(edited);
+        e.bvarde[GroundEditor::FloorArea] = "abc";
+        ASSERT_FALSE(e.ok());
+        EXPECT_EQ(o->draft.MyUm.Exist, exist);
+        e.bvarde[GroundEditor::FloorArea] = "100";
+        ASSERT_TRUE(e.ok());
+    }
+    EXPECT_NE(o->draft.MyUm.Exist, exist);
+}
+
+}  // namespace
+}  // namespace kd7
