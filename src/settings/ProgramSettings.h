@@ -125,6 +125,9 @@ public:
     std::int16_t NewStart = -1;
     // Time-stamped run backups kept per project (the oldest go first).
     std::int32_t RunBackupsKept = 20;
+    // The construction overview's ground button opens the extended ground
+    // layout (wall groups by check box, basement zone, floor heating).
+    std::int16_t ExtendedGroundLayout = 0;
     std::int32_t Grunden_Top = 100, Grunden_Left = 100, Grunden_Height = 7000, Grunden_Width = 10000;
     std::int32_t Grunden_WindowState = 0, Grunden_WindowStateOld = 0;
     std::int16_t OptionTap = 0;

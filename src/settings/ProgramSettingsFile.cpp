@@ -261,6 +261,7 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     // keeps the default.
     if (s == 1 && !(d == 2 && f.file().atEnd())) F(RunBackupsKept, "Long", "RunBackupsKept");
     if (RunBackupsKept < 0) RunBackupsKept = 20;
+    if (s == 1 && !(d == 2 && f.file().atEnd())) F(ExtendedGroundLayout, "Integer", "ExtendedGroundLayout");
     return s;
 }
 

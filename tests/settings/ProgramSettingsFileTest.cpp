@@ -113,7 +113,8 @@ TEST_F(SettingsFileTest, FileStartsWithTheVersionLine) {
     EXPECT_NE(text.find("\r\nHourScale\tTrue\r\n"), std::string::npos);
     EXPECT_EQ(text.find("LProjectFileMemory("), std::string::npos);
     EXPECT_NE(text.find("\r\nExcelExportToClipboard\t0\r\nRunBackupsKept\t20\r\n"), std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 21), "\r\nRunBackupsKept\t20\r\n");
+    const std::string tail = "\r\nRunBackupsKept\t20\r\nExtendedGroundLayout\t0\r\n";
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     // Indata_Mode stands twice.
     auto first = text.find("\r\nIndata_Mode\t");
     EXPECT_NE(text.find("\r\nIndata_Mode\t", first + 1), std::string::npos);
@@ -198,6 +199,21 @@ TEST_F(SettingsFileTest, TheRunBackupLimitIsKeptAndAFileWithoutItReadsQuietly) {
     ASSERT_EQ(older->Load_ProgramImage_ADM(ini), 1);
     EXPECT_TRUE(m.ui.said().empty());
     EXPECT_EQ(older->RunBackupsKept, 3);  // as it was, like every field a file lacks
+}
+
+TEST_F(SettingsFileTest, TheGroundLayoutSettingIsKeptAndAFileWithoutItReadsQuietly) {
+    s->ExtendedGroundLayout = 1;
+    std::string text = save(*s);
+    auto again = m.settings();
+    ASSERT_EQ(again->Load_ProgramImage_ADM(ini), 1);
+    EXPECT_EQ(again->ExtendedGroundLayout, 1);
+    // A file written before the setting existed ends with the run backups.
+    WriteFileAtomic(ini, text.substr(0, text.find("ExtendedGroundLayout\t")));
+    auto older = m.settings();
+    ASSERT_EQ(older->Load_ProgramImage_ADM(ini), 1);
+    EXPECT_TRUE(m.ui.said().empty());
+    EXPECT_EQ(older->ExtendedGroundLayout, 0);
+    EXPECT_EQ(older->RunBackupsKept, 20);
 }
 
 TEST_F(SettingsFileTest, ACutFileAsksOnceAndNoKeepsTheRest) {

@@ -86,6 +86,8 @@ Basement_Value_Class& Basement_Class::Value(int i, int j) {
     return values_[ValueSlot(i, j, ByFirstIndex, BySecondIndex)];
 }
 
+Basement_Value_Class& Basement_Class::Period(int i, int j) { return values_[ValueSlot(i, j, 1, 1)]; }
+
 void Basement_Class::Zero() {
     BasementType = 0;
     Area1.Zero();
@@ -155,6 +157,8 @@ void Floorheat_Value_Class::load(BinaryReader& r) {
 Floorheat_Value_Class& FloorheatClass::Value(int i, int j) {
     return values_[ValueSlot(i, j, ByFirstIndex, BySecondIndex)];
 }
+
+Floorheat_Value_Class& FloorheatClass::Period(int i, int j) { return values_[ValueSlot(i, j, 1, 1)]; }
 
 void FloorheatClass::Zero() {
     FloorHeatType = 0;

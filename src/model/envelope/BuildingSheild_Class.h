@@ -70,6 +70,9 @@ public:
     // The value set chosen by the selectors and the two flags; i and j
     // outside 1..2 throw RangeError where they are used.
     Basement_Value_Class& Value(int i, int j);
+    // The record stored for period (i, j), whatever the two flags say;
+    // i and j outside 1..2 throw RangeError.
+    Basement_Value_Class& Period(int i, int j);
     void Zero();
     void CopyOf(const Basement_Class& o) { *this = o; }
     void Save(BinaryWriter& w) const;
@@ -108,6 +111,7 @@ public:
     std::int16_t BySecondIndex = 0, ByFirstIndex = 0;
 
     Floorheat_Value_Class& Value(int i, int j);
+    Floorheat_Value_Class& Period(int i, int j);
     void Zero();
     void CopyOf(const FloorheatClass& o) { *this = o; }
     void Save(BinaryWriter& w) const;

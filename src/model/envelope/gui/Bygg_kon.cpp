@@ -7,6 +7,7 @@
 #include "platform/UserDialogs.h"
 #include "model/envelope/gui/LeakageGraph.h"
 #include "model/envelope/gui/Kon_Port.h"
+#include "model/envelope/gui/Kon_base.h"
 #include "model/envelope/gui/Kon_floor.h"
 #include "model/envelope/gui/Kon_roof.h"
 #include "model/envelope/gui/Kon_win.h"
@@ -14,6 +15,7 @@
 #include "model/envelope/gui/UmItegated.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"
+#include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
 #include <QEvent>
@@ -46,7 +48,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
 
     // The part editors come with their own windows; until then their
     // buttons are shown but not available.
-    for (QPushButton* b : {form_->BFLOOR, form_->Command3D3})
+    for (QPushButton* b : {form_->Command3D3})
         b->setToolTip("Not available yet");
     form_->UMPrint->setEnabled(false);
 
@@ -104,6 +106,8 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     connect(form_->DOORS, &QPushButton::clicked, this, [this] { openDoors(); });
     connect(form_->WINDOWS, &QPushButton::clicked, this, [this] { openWindows(); });
     connect(form_->ROOF, &QPushButton::clicked, this, [this] { openRoof(); });
+    form_->BFLOOR->setEnabled(true);
+    connect(form_->BFLOOR, &QPushButton::clicked, this, [this] { openGround(); });
     connect(form_->FloorEditor, &QPushButton::clicked, this, [this] { openFloors(); });
     connect(form_->FLOOR, &QPushButton::clicked, this, [this] { showAreas(); });
     connect(form_->OK_AREAS, &QPushButton::clicked, this, [this] { showFace(); });
@@ -142,6 +146,7 @@ Bygg_kon::~Bygg_kon() = default;
 void Bygg_kon::SetPrintout(ProgramSettings& settings, PageFormSources form) {
     printSettings_ = &settings;
     printForm_ = std::move(form);
+    if (settings.ExtendedGroundLayout != 0) form_->BFLOOR->setText("GRUNDKONSTRUKTION");
     form_->UMPrint->setEnabled(true);
 }
 
@@ -221,6 +226,16 @@ Kon_win* Bygg_kon::openWindows() { return openEditor<Kon_win>("Kon_win", present
 Kon_roof* Bygg_kon::openRoof() { return openEditor<Kon_roof>("Kon_roof"); }
 
 Kon_floor* Bygg_kon::openFloors() { return openEditor<Kon_floor>("Kon_floor"); }
+
+Kon_base* Bygg_kon::openGround() {
+    const bool extended = printSettings_ && printSettings_->ExtendedGroundLayout != 0;
+    UvalBaseType* slab = printSettings_ ? &printSettings_->UvalBase() : nullptr;
+    // The diagrams of the settings frames run over the climate's classes.
+    std::array<ClassRange, 3> classes{};
+    for (int d = 0; d <= 2; ++d)
+        classes[static_cast<std::size_t>(d)] = {target_.run.Kl_FtempMin(d), target_.run.Kl_FtempMax(d)};
+    return openEditor<Kon_base>(extended ? "Kon_base_2" : "Kon_base", extended, slab, classes);
+}
 
 QTableWidget* Bygg_kon::summaryTable() const { return form_->SummaryTable; }
 

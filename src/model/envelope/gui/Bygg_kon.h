@@ -29,6 +29,7 @@ class Kon_Port;
 class Kon_win;
 class Kon_roof;
 class Kon_floor;
+class Kon_base;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -60,6 +61,9 @@ public:
     Kon_win* openWindows();
     Kon_roof* openRoof();
     Kon_floor* openFloors();
+    // The ground construction editor (the ground button), in the extended
+    // layout when the program setting asks for it.
+    Kon_base* openGround();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);

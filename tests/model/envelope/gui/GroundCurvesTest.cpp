@@ -1,0 +1,79 @@
+// The settings frames' diagrams on the recording surface: the basement's
+// set-temperature curve by hand (its flat ends at y 300 and 1035, the
+// straight line between, the flat line without a span) and the power text.
+#include "model/envelope/gui/GroundCurves.h"
+
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+using test::RecordingSurface;
+
+TEST(FKMFormat, ThePowerTextsByRange) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {{12345678, "12M"}, {2500000, "2.5M"}, {25000, "25k"}, {10000, "10.0k"}, {1500, "1.5k"},
+                 {1000, "1000"},    {150, "150"},      {50, "50.0"},    {-1234.56, "-1234.6"}, {0, "0.0"}};
+    for (const Case& c : cases) EXPECT_EQ(FKM_Format(c.v), c.text) << c.v;
+    EXPECT_EQ(FKM_Format(1500, ','), "1,5k");
+}
+
+TEST(BasementCurve, EqualMinimumsDrawOneBlackLineAtMidHeight) {
+    for (float warm : {16.0f, 16.05f}) {
+        RecordingSurface s;
+        Basement_Value_Class v;
+        v.SetTempHigh = warm;
+        v.SetTempLow = 16;
+        DrawBasementTemp(s, v, {-40, 40});
+        ASSERT_EQ(s.lines.size(), 1u) << warm;
+        const auto& l = s.lines[0];
+        EXPECT_EQ(l.colour, 0);
+        EXPECT_DOUBLE_EQ(l.y1, 667);
+        EXPECT_DOUBLE_EQ(l.y2, 667);
+        EXPECT_DOUBLE_EQ(l.x1, 0);
+        EXPECT_DOUBLE_EQ(l.x2, 2415);
+    }
+}
+
+TEST(BasementCurve, TenAndSixteenDegreesAreFlatAtTheBandsWithAStraightLineBetween) {
+    RecordingSurface s;
+    Basement_Value_Class v;
+    v.SetTempHigh = 16, v.SetTempLow = 10, v.OutTempHigh = 17, v.OutTempLow = -17;
+    const ClassRange r{-40, 40};
+    DrawBasementTemp(s, v, r);
+    // The black curve: one segment per class, ending at x(i).
+    std::vector<RecordingSurface::Line> curve;
+    for (const auto& l : s.lines)
+        if (l.colour == 0) curve.push_back(l);
+    ASSERT_EQ(curve.size(), 81u);
+    for (int i = r.low; i <= r.high; ++i) {
+        const auto& l = curve[static_cast<std::size_t>(i - r.low)];
+        EXPECT_NEAR(l.x2, (i + 40) * 2415.0 / 80, 1e-9) << i;
+        // By hand: 10 °C below −17 °C outdoors, 16 °C from 17 °C, linear between.
+        const double t = i / 2.0;
+        const double want = t < -17 ? 10 : t >= 17 ? 16 : 10 + (t + 17) * 6 / 34;
+        EXPECT_NEAR(l.y2, 300 + (want - 10) * 735 / 6, 1e-3) << i;
+    }
+    EXPECT_NEAR(curve.front().y1, 300, 1e-9);
+    EXPECT_NEAR(curve.back().y2, 1035, 1e-9);
+    // The red 0 °C line lies below the picture (clipped by the surface).
+    const auto red = s.of("line", 0x0000FF);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_LT(red[0].y1, 0);
+}
+
+TEST(BasementCurve, ASingleClassPutsEveryPointAtTheLeftEdge) {
+    RecordingSurface s;
+    Basement_Value_Class v;
+    v.SetTempHigh = 16, v.SetTempLow = 10;
+    DrawBasementTemp(s, v, {4, 4});
+    for (const auto& l : s.lines)
+        if (l.colour == 0) EXPECT_DOUBLE_EQ(l.x2, 0);
+}
+
+}  // namespace
+}  // namespace kd7
