@@ -73,6 +73,7 @@
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
 #include "model/materials/Material.h"
+#include "platform/AtomicFile.h"
 #include "model/envelope/gui/CalcLeakForm.h"
 #include "output/ResultPresenter.h"
 #include "print/PageForm.h"
@@ -654,11 +655,32 @@ void MainWindow::connectCommands() {
                 const char sign = st.DecimalSign.empty() ? '.' : st.DecimalSign[0];
                 LayerList stored;
                 for (int i = -1; i <= 12; ++i) stored[static_cast<std::size_t>(i + 1)] = st.LagerMaterial(i);
-                // One library for the program run, the built-in list at first;
-                // the library editor changes it for every later opening.
+                // One library for the program run: the one the user edited in an
+                // earlier run (kept in the per-user data folder), else the
+                // built-in list; the library editor changes it and keeps it.
+                const std::filesystem::path libraryFile =
+                    s_.dataFolder / Material::FileName(st.Language().DefinedLanguage());
                 if (!materialLibrary_) {
                     materialLibrary_ = std::make_shared<Material>();
                     materialLibrary_->Initialize([this](int n) { return text(n); });
+                    std::error_code ec;
+                    if (!s_.dataFolder.empty() && std::filesystem::is_regular_file(libraryFile, ec)) {
+                        auto kept = std::make_shared<Material>();
+                        kept->Initialize([this](int n) { return text(n); });
+                        bool read = false;
+                        try {
+                            read = kept->load2012(ReadFileText(libraryFile), sign) == 1;
+                        } catch (const std::exception&) {
+                            read = false;
+                        }
+                        // A damaged file leaves the built-in list whole rather than half a library.
+                        if (read) materialLibrary_ = kept;
+                        else
+                            s_.session->services().ui.message(
+                                "Materialbiblioteket " + libraryFile.string() +
+                                    " kunde inte läsas; den inbyggda listan används.",
+                                "KD7", MessageIcon::Warning);
+                    }
                 }
                 auto library = materialLibrary_;
                 const BuildingInput& b = s_.session->project().building;
@@ -678,11 +700,21 @@ void MainWindow::connectCommands() {
                 w->setObjectName("Uval_calc");
                 w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
                 // The stored rows follow their materials as the working rows do.
-                w->SetLibraryEditing(*library, [this](const MaterialRenumbering& r) {
+                w->SetLibraryEditing(*library, [this, library, libraryFile, sign](const MaterialRenumbering& r) {
                     LayerList kept;
                     for (int i = -1; i <= 12; ++i) kept[static_cast<std::size_t>(i + 1)] = s_.settings->LagerMaterial(i);
                     r.apply(kept);
                     for (int i = -1; i <= 12; ++i) s_.settings->LagerMaterial(i) = kept[static_cast<std::size_t>(i + 1)];
+                    // The edited library outlives the program run.
+                    if (s_.dataFolder.empty()) return;
+                    try {
+                        std::filesystem::create_directories(s_.dataFolder);
+                        library->store(libraryFile, 1, "KD7 material", sign);
+                    } catch (const std::exception& e) {
+                        s_.session->services().ui.message("Materialbiblioteket kunde inte sparas: " +
+                                                              std::string(e.what()),
+                                                          "KD7", MessageIcon::Warning);
+                    }
                 });
                 return w;
             }, true);

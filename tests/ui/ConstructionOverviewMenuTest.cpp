@@ -14,6 +14,7 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -59,27 +60,7 @@ void Type(QLineEdit* box, const QString& text) {
     emit box->editingFinished();
 }
 
-struct Menu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
+struct Menu : test::DesktopOverSession {
     Bygg_kon* open() {
         const auto& missing = main->missingItems();
         EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUBuilding_kon"), missing.end());

@@ -17,6 +17,7 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -54,35 +55,7 @@ void Type(QLineEdit* box, const QString& text) {
     box->clearFocus();
 }
 
-struct FacadeWalls : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
-    Bygg_kon* overview() {
-        QAction* a = main->item("MNUBuilding_kon");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->setEnabled(true);
-        a->trigger();
-        return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
-    }
+struct FacadeWalls : test::DesktopOverSession {
     Kon_wall* walls(Bygg_kon* w) {
         auto* b = w->findChild<QPushButton*>("FASADER");
         EXPECT_NE(b, nullptr);

@@ -17,6 +17,7 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -75,36 +76,8 @@ Bytes Saved(const BuildingSheild_Class& s) {
     return w.take();
 }
 
-struct GroundEditorMenu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
+struct GroundEditorMenu : test::DesktopOverSession {
     void TearDown() override { KeyInfo::Close(); }
-    Bygg_kon* overview() {
-        QAction* a = main->item("MNUBuilding_kon");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->setEnabled(true);
-        a->trigger();
-        return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
-    }
     Kon_base* ground(Bygg_kon* w, const char* name) {
         auto* b = w->findChild<QPushButton*>("BFLOOR");
         EXPECT_NE(b, nullptr);

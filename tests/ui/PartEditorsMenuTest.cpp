@@ -19,6 +19,7 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -74,36 +75,8 @@ bool SameBytes(const BuildingInput& a, const BuildingInput& b) {
     return std::memcmp(&a, &b, sizeof(BuildingInput)) == 0;
 }
 
-struct PartEditors : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
+struct PartEditors : test::DesktopOverSession {
     void TearDown() override { KeyInfo::Close(); }
-    Bygg_kon* overview() {
-        QAction* a = main->item("MNUBuilding_kon");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->setEnabled(true);
-        a->trigger();
-        return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
-    }
     template <class Editor>
     Editor* open(QWidget* w, const char* button, const char* name) {
         auto* b = w->findChild<QPushButton*>(button);

@@ -88,9 +88,12 @@ struct UValueTools : ::testing::Test {
         s.settings = &session->services().settings;
         texts = std::make_unique<LanguageTable>(session->services().settings.Language());
         s.texts = texts.get();
+        s.dataFolder = tmp.path() / "data";  // the per-user folder, here the test's own
+        services = s;
         main = std::make_unique<MainWindow>(s);
         main->show();
     }
+    MainWindowServices services;
     Bygg_kon* overview() {
         QAction* a = main->item("MNUBuilding_kon");
         EXPECT_NE(a, nullptr);
@@ -621,6 +624,40 @@ TEST_F(UValueTools, TheLibraryEditorRenumbersTheCalculatorsRows) {
     EXPECT_EQ(child<QComboBox>(again, "MaterialLista")->findText(brickName), -1);
     EXPECT_EQ(again->rows()->item(1, 0)->text().toStdString(), insName);
     EXPECT_FALSE(session->Changed());
+
+    // The edited library is kept in the per-user folder, and the next run of
+    // the program starts from it.
+    bool kept = false;
+    for (const auto& f : std::filesystem::directory_iterator(tmp.path() / "data"))
+        kept = kept || f.path().filename().string().rfind("Material II [", 0) == 0;
+    EXPECT_TRUE(kept);
+    child<QPushButton>(again, "buidquit")->click();
+    QCoreApplication::processEvents();
+    main.reset();
+    main = std::make_unique<MainWindow>(services);
+    main->show();
+    Uval_calc* next = OpenCalculator(*main);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(child<QComboBox>(next, "MaterialLista")->count(), count);
+    EXPECT_EQ(child<QComboBox>(next, "MaterialLista")->findText(brickName), -1);
+}
+
+// A kept library that cannot be read is told, and the built-in list is used
+// whole instead of what a damaged file would leave.
+TEST_F(UValueTools, ADamagedKeptLibraryIsToldAndTheBuiltInListIsUsed) {
+    Material builtIn;
+    builtIn.Initialize([this](int n) { return session->services().settings.Language().Strings(n); });
+    std::filesystem::create_directories(tmp.path() / "data");
+    const std::string name = Material::FileName(session->services().settings.Language().DefinedLanguage());
+    {
+        std::ofstream f(tmp.path() / "data" / name, std::ios::binary);
+        f << "not a library\r\nx\r\n";
+    }
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_NE(ui.messages().back().find(name), std::string::npos) << ui.messages().back();
+    EXPECT_EQ(w->presenter().library().NrOfMaterials, builtIn.NrOfMaterials);
 }
 
 }  // namespace

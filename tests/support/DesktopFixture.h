@@ -1,0 +1,55 @@
+#pragma once
+// The desktop program offscreen as the window tests reach it: a new
+// calculated project of a default set in a quiet session whose dialogs are
+// scripted, the main window over it with the program settings and texts,
+// and the construction overview opened from its menu item.
+#include "model/envelope/gui/Bygg_kon.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QuietSession.h>
+#include <TempDir.h>
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd7::test {
+
+struct DesktopOverSession : ::testing::Test {
+    TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = QuietOptions();
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(NewCalculated(*session, 0));
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        s.texts = texts.get();
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+    // The construction overview from "Byggnadskonstruktion".
+    Bygg_kon* overview() {
+        QAction* a = main->item("MNUBuilding_kon");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
+    }
+};
+
+}  // namespace kd7::test
