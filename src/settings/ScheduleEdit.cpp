@@ -29,7 +29,7 @@ double Number(const std::string& s) {
 
 ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key,
                                      const std::function<std::string(int)>& text)
-    : key_(key) {
+    : key_(key), archive_(group) {
     if (const Shema* s = group.FindShema(key.userDay, key.kind, key.season, key.room)) {
         work_ = s->Tilldela_shema();
         return;
@@ -241,7 +241,37 @@ ScheduleEditModel::AcceptResult ScheduleEditModel::Accept(const std::function<bo
     return AcceptResult::Accepted;
 }
 
+SchedulePick ScheduleEditModel::Pick(int kind, int seasonChoice, int room) const {
+    SchedulePick p;
+    // Fans have no room types.
+    p.roomShown = kind != 0 && key_.roomTypes > 1;
+    p.room = std::clamp(room, 0, 99);
+    if (key_.roomTypes <= 1 && kind != 0) p.room = 1;
+    if (kind == 0 && p.room == 0) p.room = 1;
+    if (p.room > key_.roomTypes || p.room < 1) return p;
+    const bool seasonal = kind >= 1 && kind <= 3 && key_.seasonal && key_.seasonal(kind, p.room);
+    p.sameYear = !seasonal;
+    p.season = seasonal && seasonChoice == 2 ? 2 : 1;
+    p.schedule = archive_.FindShema(key_.userDay, kind, p.season, p.room);
+    p.found = p.schedule != nullptr;
+    return p;
+}
+
+bool ScheduleEditModel::TakePick(int kind, int seasonChoice, int room) {
+    const SchedulePick p = Pick(kind, seasonChoice, room);
+    if (!p.found) return false;
+    work_ = p.schedule->Tilldela_shema();
+    return true;
+}
+
 void ScheduleEditModel::StoreInto(ShemaGrupp& group, ShemaGruppMessages& msg) const {
+    if (archiveChanged_) {
+        ShemaGrupp templates = archive_;
+        const int n = std::max<int>(group.G_Antal, templates.G_Antal);
+        for (int k = 1; k <= n; ++k)
+            group.GShema(k, k <= templates.G_Antal ? std::make_shared<Shema>(templates.GShema(k)) : nullptr);
+        group.G_Antal = templates.G_Antal;
+    }
     Shema stored = work_;
     if (stored.Vag)
         stored.CalcAverFan();

@@ -23,6 +23,19 @@ struct ScheduleKey {
     float dayValue = 0;
     float nightValue = 0;
     bool daySplit = false;  // the owner keeps workdays and holidays apart
+    int roomTypes = 1;      // room types the picker offers (1..roomTypes)
+    // Whether load kind 1..3 of room r has its own winter schedule.
+    std::function<bool(int kind, int room)> seasonal;
+};
+
+// What the stored-schedule picker shows for a kind, season and room.
+struct SchedulePick {
+    bool found = false;   // a schedule is stored: it is previewed, OK copies it
+    int room = 1;         // the room used (0..99)
+    int season = 1;       // the season used: 1 when the load is the same all year
+    bool sameYear = true; // " Samma hela året"
+    bool roomShown = false;
+    const Shema* schedule = nullptr;
 };
 
 // What the states of a fan schedule stand for, in l/s m²: 1 full speed,
@@ -142,9 +155,23 @@ public:
     // Scale gives nothing.
     bool Draw(DrawingSurface& picture, const std::function<std::string(int)>& text) const;
 
+    // The templates (the group's global list) and the stored schedules the
+    // picker copies from, as they were when the editor opened. Template
+    // changes reach the owner's group only with OK (StoreInto).
+    ShemaGrupp& Archive() { return archive_; }
+    const ShemaGrupp& Archive() const { return archive_; }
+    void ArchiveChanged() { archiveChanged_ = true; }
+    bool TemplatesChanged() const { return archiveChanged_; }
+    // The picker for kind 0 (fans) .. 3, season choice 1/2 and room text's number.
+    SchedulePick Pick(int kind, int seasonChoice, int room) const;
+    // The picker's OK: the edited schedule becomes a copy of the pick.
+    bool TakePick(int kind, int seasonChoice, int room);
+
 private:
     ScheduleKey key_;
     Shema work_;
+    ShemaGrupp archive_;
+    bool archiveChanged_ = false;
 };
 
 }  // namespace kd7
