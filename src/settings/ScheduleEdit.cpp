@@ -241,6 +241,21 @@ ScheduleEditModel::AcceptResult ScheduleEditModel::Accept(const std::function<bo
     return AcceptResult::Accepted;
 }
 
+int ScheduleEditModel::SetRowValue(int row, float value) {
+    if (row < 0 || row > work_.Ntal) return 0;
+    if (value < 0) return TextNegative;
+    if (IsFan() && value != 0 && value != 0.5f && value != 1) return TextNotAFanState;
+    if (row == work_.Ntal) work_.Mat(row + 1, 1) = value;
+    work_.Mat(row, 1) = value;
+    return 0;
+}
+
+void ScheduleEditModel::SetOffValue(float value) {
+    offValue_ = value;
+    work_.Mat(0, 1) = value;
+    work_.Mat(work_.Ntal + 1, 1) = value;
+}
+
 SchedulePick ScheduleEditModel::Pick(int kind, int seasonChoice, int room) const {
     SchedulePick p;
     // Fans have no room types.

@@ -128,6 +128,15 @@ public:
     // language text that says why nothing was written: a time outside the
     // day, a negative value, a fan value that is no state, a full schedule.
     int AddChange(const std::string& timeText, float value);
+    // A value typed into row `row` (0..Ntal) of the list: the last change's
+    // value is also the end of day's, so the day ends as it was left.
+    // Returns 0, or the text of the refusal (a negative value, a fan value
+    // that is no state); no such row changes nothing and returns 0.
+    int SetRowValue(int row, float value);
+    // The read-out value with no change selected: the start and the end of
+    // the day, and the value drawn for the off state, together.
+    void SetOffValue(float value);
+    float OffValue() const { return offValue_; }
     // Removes change `row` (1..Ntal); false when there is no such change.
     bool RemoveChange(int row);
     // Sorts the changes by time (equal times keep their order); changes past
@@ -172,6 +181,7 @@ private:
     Shema work_;
     ShemaGrupp archive_;
     bool archiveChanged_ = false;
+    float offValue_ = 0;
 };
 
 }  // namespace kd7

@@ -313,3 +313,25 @@ TEST(SchedulePicker, TemplatesReachTheGroupOnlyThroughOk) {
     ASSERT_EQ(g.G_Antal, 1);
     EXPECT_EQ(g.GShema(1).Namn, "Kontor");
 }
+
+TEST(ScheduleRowValues, TheLastChangeCarriesTheEndOfDayAndTheOffValueBothEnds) {
+    ShemaGrupp g;
+    ScheduleEditModel m(g, ScheduleKey{1, 1, 1, 1, 8, 2});  // 0:00 2, 8:00 8, 18:00 2, 24:00 0
+    EXPECT_EQ(m.SetRowValue(2, 3), 0);
+    EXPECT_FLOAT_EQ(m.Value(2), 3);
+    EXPECT_FLOAT_EQ(m.Value(3), 3);  // the end of day follows the last change
+    EXPECT_EQ(m.SetRowValue(1, 5), 0);
+    EXPECT_FLOAT_EQ(m.Value(3), 3);
+    EXPECT_EQ(m.SetRowValue(1, -1), ScheduleEditModel::TextNegative);
+    EXPECT_FLOAT_EQ(m.Value(1), 5);
+    EXPECT_EQ(m.SetRowValue(7, 1), 0);  // no such row: nothing
+    m.SetOffValue(0.5f);
+    EXPECT_FLOAT_EQ(m.Value(0), 0.5f);
+    EXPECT_FLOAT_EQ(m.Value(3), 0.5f);
+    EXPECT_FLOAT_EQ(m.OffValue(), 0.5f);
+    EXPECT_FLOAT_EQ(m.Value(2), 3);
+
+    ScheduleEditModel fan = ScheduleEditModel::ForFan(g, 1, FanLevels{2, 1, 0.3f, 0.3f, true});
+    EXPECT_EQ(fan.SetRowValue(1, 0.7f), ScheduleEditModel::TextNotAFanState);
+    EXPECT_EQ(fan.SetRowValue(1, 0.5f), 0);
+}

@@ -82,6 +82,23 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     connect(form_->LaggTill, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(form_->TaBort, &QPushButton::clicked, this, [this] { Remove_Click(); });
     connect(form_->Sortera, &QPushButton::clicked, this, [this] { Sort_Click(); });
+    // A value typed into the list acts on its row; the list is refilled
+    // after the edit has ended.
+    connect(form_->Lista, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 1) return;
+        float v = 0;
+        const bool read = ScheduleEditModel::ParseValue(item->text().toStdString(), v);
+        if (!read)
+            error(9257);
+        else if (const int refused = model_.SetRowValue(item->row(), v))
+            error(refused);
+        QTimer::singleShot(0, this, [this] { Fill(); });
+    });
+    // The read-out value with no change selected: start, end and off value.
+    connect(form_->twv_2, &QLineEdit::textEdited, this, [this] {
+        model_.SetOffValue(Num(form_->twv_2));
+        Fill();
+    });
     form_->Namn->setText(Q(model_.Working().Namn));
     connect(form_->Namn, &QLineEdit::textEdited, this,
             [this](const QString& t) { model_.Working().Namn = t.toStdString(); });
@@ -556,10 +573,15 @@ void ScheduleEditorWindow::Fill() {
     for (int i = 0; i <= n + 1; ++i) {
         const int minutes = i == n + 1 ? 1440 : static_cast<int>(model_.Time(i));
         auto* t = new QTableWidgetItem(QString::fromStdString(ScheduleEditModel::Klockslag(minutes)));
+        // Times are changed through the fields; values may be typed in the
+        // list, except the end of day's, which follows the last change.
+        t->setFlags(t->flags() & ~Qt::ItemIsEditable);
         // Midnight and the end of day are fixed.
         if (i == 0 || i == n + 1) t->setBackground(QColor(255, 255, 0));
         list->setItem(i, 0, t);
-        list->setItem(i, 1, new QTableWidgetItem(Q(model_.ValueText(model_.Value(i), text_))));
+        auto* v = new QTableWidgetItem(Q(model_.ValueText(model_.Value(i), text_)));
+        if (i == n + 1) v->setFlags(v->flags() & ~Qt::ItemIsEditable);
+        list->setItem(i, 1, v);
     }
     form_->TaBort->setEnabled(n != 0);
     form_->Sortera->setVisible(n >= 2);

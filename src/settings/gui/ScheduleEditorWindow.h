@@ -92,7 +92,6 @@ private:
     int pickKind() const;
     int archiveAction_ = 0;
     ScheduleRange range_;
-    float offValue_ = 0;
     std::string text(int n) const { return text_ ? text_(n) : std::string(); }
     ScheduleEditModel model_;
     UserDialogs& ui_;

@@ -260,7 +260,28 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(e->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/ScheduleListView.png"));
 
-    // Options: typing a maximum unticks the automatic scale.
+    // A value typed into the list: the last change's carries the end of day.
+    auto* table = Find<QTableWidget>(*e, "Lista");
+    EXPECT_FALSE(table->item(4, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(table->item(2, 0)->flags() & Qt::ItemIsEditable);
+    table->item(3, 1)->setText("2");
+    QApplication::processEvents();
+    EXPECT_EQ(Values(*e), (QStringList{"1", "3", "1", "2", "2"}));
+    table->item(3, 1)->setText("1");
+    QApplication::processEvents();
+    // The read-out value: start and end of the day together.
+    Type(Find<QLineEdit>(*e, "twv_2"), "1,5");
+    EXPECT_EQ(Values(*e), (QStringList{"1.50", "3", "1", "1", "1.50"}));
+    Type(Find<QLineEdit>(*e, "twv_2"), "1");
+
+    // Options: typing a maximum unticks the automatic scale; Cancel keeps
+    // what the box's own click stored.
+    Menu(*e, "MNU_Options_op");
+    Find<QCheckBox>(*e, "MaxVAuto")->click();
+    EXPECT_EQ(e->model().Working().MaxEVärdeAuto, 1);
+    Find<QPushButton>(*e, "op_cancel")->click();
+    EXPECT_EQ(e->model().Working().MaxEVärdeAuto, 1);
+    EXPECT_FALSE(Find<QWidget>(*e, "Op")->isVisible());
     Menu(*e, "MNU_Options_op");
     Find<QCheckBox>(*e, "MaxVAuto")->setChecked(true);
     Type(Find<QLineEdit>(*e, "maxv"), "7");
@@ -274,6 +295,14 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     host.ui.scriptText((dir / "dag").string());
     Menu(*e, "MNU_Arch_Stoa_Mall_file");
     ASSERT_TRUE(std::filesystem::exists(dir / "dag.bsm"));
+    const auto stored = std::filesystem::file_size(dir / "dag.bsm");
+    // Storing over it asks first; No keeps the file.
+    Find<QPushButton>(*e, "Add_l")->click();
+    host.ui.scriptText((dir / "dag.bsm").string());
+    host.ui.scriptAnswer(AnswerNo);
+    Menu(*e, "MNU_Arch_Stoa_Mall_file");
+    EXPECT_EQ(std::filesystem::file_size(dir / "dag.bsm"), stored);
+    Find<QPushButton>(*e, "Sub_l")->click();
     Find<QPushButton>(*e, "Sub_l")->click();
     Find<QPushButton>(*e, "Sub_l")->click();
     EXPECT_EQ(Times(*e).size(), 3);
