@@ -1,5 +1,7 @@
 #include "settings/ScheduleEdit.h"
 
+#include "settings/ScheduleTools.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -280,13 +282,7 @@ bool ScheduleEditModel::TakePick(int kind, int seasonChoice, int room) {
 }
 
 void ScheduleEditModel::StoreInto(ShemaGrupp& group, ShemaGruppMessages& msg) const {
-    if (archiveChanged_) {
-        ShemaGrupp templates = archive_;
-        const int n = std::max<int>(group.G_Antal, templates.G_Antal);
-        for (int k = 1; k <= n; ++k)
-            group.GShema(k, k <= templates.G_Antal ? std::make_shared<Shema>(templates.GShema(k)) : nullptr);
-        group.G_Antal = templates.G_Antal;
-    }
+    if (archiveChanged_) CopyTemplates(archive_, group);
     Shema stored = work_;
     if (stored.Vag)
         stored.CalcAverFan();

@@ -249,6 +249,18 @@ void LoadTemplate(ShemaGrupp& group, int k, Shema& edited, std::string& namn) {
     namn += " (" + t.Namn + ")";
 }
 
+bool CopyTemplates(const ShemaGrupp& from, ShemaGrupp& to) {
+    ShemaGrupp source = from;  // GShema hands out a default for an empty place
+    bool same = source.G_Antal == to.G_Antal;
+    for (int k = 1; same && k <= source.G_Antal; ++k) same = source.GShema(k) == to.GShema(k);
+    if (same) return false;
+    const int n = std::max<int>(to.G_Antal, source.G_Antal);
+    for (int k = 1; k <= n; ++k)
+        to.GShema(k, k <= source.G_Antal ? std::make_shared<Shema>(source.GShema(k)) : nullptr);
+    to.G_Antal = source.G_Antal;
+    return true;
+}
+
 Bytes TemplateFileBytes(const std::string& name, const Shema& s) {
     BinaryWriter out;
     WriteCodedString(out, name);

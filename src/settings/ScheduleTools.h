@@ -81,6 +81,10 @@ void DeleteTemplate(ShemaGrupp& group, int k);
 // box) gets " (name)" added.
 void LoadTemplate(ShemaGrupp& group, int k, Shema& edited, std::string& namn);
 
+// Makes `to`'s templates equal to `from`'s; false (nothing written) when
+// they already are.
+bool CopyTemplates(const ShemaGrupp& from, ShemaGrupp& to);
+
 // Template files: a coded name, the 16-bit count and count + 2 pairs of
 // 4-byte floats (time, value).
 Bytes TemplateFileBytes(const std::string& name, const Shema& s);

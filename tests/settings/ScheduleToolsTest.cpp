@@ -335,3 +335,21 @@ TEST(ScheduleRowValues, TheLastChangeCarriesTheEndOfDayAndTheOffValueBothEnds) {
     EXPECT_EQ(fan.SetRowValue(1, 0.7f), ScheduleEditModel::TextNotAFanState);
     EXPECT_EQ(fan.SetRowValue(1, 0.5f), 0);
 }
+
+TEST(ScheduleTemplates, CopiedOnlyWhenTheyDiffer) {
+    ShemaGrupp from, to;
+    from.G_Antal = to.G_Antal = 0;
+    EXPECT_FALSE(CopyTemplates(from, to));
+    StoreNewTemplate(from, Of({{0, 1}, {1440, 1}}), "A");
+    StoreNewTemplate(from, Of({{0, 2}, {1440, 2}}), "B");
+    EXPECT_TRUE(CopyTemplates(from, to));
+    ASSERT_EQ(to.G_Antal, 2);
+    EXPECT_EQ(to.GShema(2).Namn, "B");
+    EXPECT_FALSE(CopyTemplates(from, to));
+    // Fewer templates: the place left is emptied.
+    DeleteTemplate(from, 1);
+    EXPECT_TRUE(CopyTemplates(from, to));
+    ASSERT_EQ(to.G_Antal, 1);
+    EXPECT_EQ(to.GShema(1).Namn, "B");
+    EXPECT_EQ(to.GShema(2).Namn, Shema().Namn);
+}

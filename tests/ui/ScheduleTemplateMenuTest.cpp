@@ -5,6 +5,8 @@
 // editors: the yearly lighting energy follows the hours by hand. Cancel
 // keeps nothing.
 #include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/ventilation/gui/SystemEditorWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "settings/gui/ScheduleEditorWindow.h"
@@ -184,6 +186,30 @@ TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighti
     EXPECT_EQ(group.GShema(templates + 1).Namn, "Fyra pass");
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_NE(Bytes(file), saved);
+}
+
+TEST_F(ScheduleTemplateMenu, ATemplateStoredFromTheFanScheduleReachesTheProgramsTemplates) {
+    const int templates = session->services().settings.GS().G_Antal;
+    window->item("MNUVkv")->trigger();
+    auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    Press(*w, "WorkMode_0");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    Press(*e, "EditSh");
+    auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+    ASSERT_NE(s, nullptr);
+    Menu(*s, "MNU_Arch_Sto_Mall_new");
+    Type(*s, "EffekttypText", "Fans by day");
+    Press(*s, "Arkiv_ok");
+    Press(*s, "OK_knapp");
+    Press(*e, "ok");
+    Press(*w, "ok");
+    ShemaGrupp& group = session->services().settings.GS();
+    ASSERT_EQ(group.G_Antal, templates + 1);
+    EXPECT_EQ(group.GShema(templates + 1).Namn, "Fans by day");
+    EXPECT_TRUE(group.GShema(templates + 1).Vag);
 }
 
 }  // namespace
