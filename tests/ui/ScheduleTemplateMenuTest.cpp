@@ -8,6 +8,7 @@
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
+#include "settings/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "session/ProjectSession.h"
@@ -153,6 +154,23 @@ TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighti
     EXPECT_EQ(Bytes(file), saved);
     EXPECT_EQ(session->services().settings.GS().G_Antal, templates);
     EXPECT_NEAR(lighting(), tenHours, 1e-9);
+
+    // A template file starts in the schedule folder of the named
+    // directories, which keeps the folder chosen.
+    const AdressSpecPtr& folder = session->services().settings.Adress().Schedule();
+    ASSERT_NE(folder, nullptr);
+    fs::create_directories(tmp.path() / "mallar");
+    w = openLoads();
+    ASSERT_NE(w, nullptr);
+    s = openSchedule(*w, "tid_0");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->templateFolder, fs::path(folder->Dir));
+    ui.scriptText((tmp.path() / "mallar" / "dag.bsm").string());
+    Menu(*s, "MNU_Arch_Stoa_Mall_file");
+    EXPECT_TRUE(fs::exists(tmp.path() / "mallar" / "dag.bsm"));
+    EXPECT_EQ(fs::path(folder->Dir), tmp.path() / "mallar");
+    close(*s, "cancel_knapp");
+    close(*w, "cancel_knapp");
 
     // Summer and winter apart; the pattern in summer, kept as a template.
     w = openLoads();
