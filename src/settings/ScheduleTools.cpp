@@ -273,25 +273,29 @@ Bytes TemplateFileBytes(const std::string& name, const Shema& s) {
 }
 
 int ReadTemplateFileBytes(const Bytes& data, Shema& edited, std::string& name) {
+    BinaryReader in(data);
+    std::string readName;
     try {
-        BinaryReader in(data);
-        std::string readName = ReadCodedString(in);
-        const std::int16_t n = in.i16();
-        if (n < 0 || n > Shema::MaxNtal) return ScheduleToolTexts::FileCount;
-        std::vector<Row> rows;
-        for (int i = 0; i <= n + 1; ++i) {
-            if (in.remaining() < 8) return ScheduleToolTexts::FileShort;
-            const float t = in.f32();
-            const float v = in.f32();
-            if (!(t >= 0 && t <= 1440)) return ScheduleToolTexts::FileTime;
-            rows.push_back({t, v});
-        }
-        SetRows(edited, rows);
-        name = std::move(readName);
-        return 0;
+        readName = ReadCodedString(in);
     } catch (const KD7Error&) {
-        return ScheduleToolTexts::FileShort;
+        return in.remaining() == 0 ? ScheduleToolTexts::FileShort : ScheduleToolTexts::FileUnreadable;
     }
+    if (in.remaining() < 2) return ScheduleToolTexts::FileShort;
+    const std::int16_t n = in.i16();
+    if (n < 0 || n > Shema::MaxNtal) return ScheduleToolTexts::FileCount;
+    // Everything is read and checked before the schedule changes.
+    std::vector<Row> rows;
+    for (int i = 0; i <= n + 1; ++i) {
+        if (in.remaining() < 8) return ScheduleToolTexts::FileShort;
+        const float t = in.f32();
+        const float v = in.f32();
+        if (!(t >= 0 && t <= 1440)) return ScheduleToolTexts::FileTime;
+        if (!std::isfinite(v)) return ScheduleToolTexts::FileUnreadable;  // no number
+        rows.push_back({t, v});
+    }
+    SetRows(edited, rows);
+    name = std::move(readName);
+    return 0;
 }
 
 void WriteTemplateFile(const std::filesystem::path& path, const std::string& name, const Shema& s) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,13 +239,21 @@ TEST(ScheduleTemplates, FilesRoundTripAndBadFilesAreRefused) {
         Bytes bytes;
         int text;
     };
+    BinaryWriter nan;
+    WriteCodedString(nan, "nan");
+    nan.i16(0);
+    nan.f32(0);
+    nan.f32(std::numeric_limits<float>::quiet_NaN());
+    nan.f32(1440);
+    nan.f32(0);
     Bytes cut = make(2, 4, 60);
     cut.resize(cut.size() - 3);
     const std::vector<Case> bad{{"count -1", make(-1, 1, 60), ScheduleToolTexts::FileCount},
                                 {"count 100", make(100, 102, 60), ScheduleToolTexts::FileCount},
                                 {"last pair cut", cut, ScheduleToolTexts::FileShort},
                                 {"time 2000", make(1, 3, 2000), ScheduleToolTexts::FileTime},
-                                {"nothing", Bytes{}, ScheduleToolTexts::FileShort}};
+                                {"nothing", Bytes{}, ScheduleToolTexts::FileShort},
+                                {"value no number", nan.take(), ScheduleToolTexts::FileUnreadable}};
     for (const Case& c : bad) {
         EXPECT_EQ(ReadTemplateFileBytes(c.bytes, kept, keptName), c.text) << c.what;
         EXPECT_EQ(RowsOf(kept), keptRows) << c.what;
