@@ -252,10 +252,13 @@ int ScheduleEditModel::SetRowValue(int row, float value) {
     return 0;
 }
 
-void ScheduleEditModel::SetOffValue(float value) {
+int ScheduleEditModel::SetOffValue(float value) {
+    if (value < 0) return TextNegative;
+    if (IsFan() && value != 0 && value != 0.5f && value != 1) return TextNotAFanState;
     offValue_ = value;
     work_.Mat(0, 1) = value;
     work_.Mat(work_.Ntal + 1, 1) = value;
+    return 0;
 }
 
 SchedulePick ScheduleEditModel::Pick(int kind, int seasonChoice, int room) const {

@@ -134,8 +134,9 @@ public:
     // that is no state); no such row changes nothing and returns 0.
     int SetRowValue(int row, float value);
     // The read-out value with no change selected: the start and the end of
-    // the day, and the value drawn for the off state, together.
-    void SetOffValue(float value);
+    // the day, and the value drawn for the off state, together. Refused
+    // (text returned) like SetRowValue.
+    int SetOffValue(float value);
     float OffValue() const { return offValue_; }
     // Removes change `row` (1..Ntal); false when there is no such change.
     bool RemoveChange(int row);

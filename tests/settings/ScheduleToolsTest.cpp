@@ -334,7 +334,9 @@ TEST(ScheduleRowValues, TheLastChangeCarriesTheEndOfDayAndTheOffValueBothEnds) {
     EXPECT_EQ(m.SetRowValue(1, -1), ScheduleEditModel::TextNegative);
     EXPECT_FLOAT_EQ(m.Value(1), 5);
     EXPECT_EQ(m.SetRowValue(7, 1), 0);  // no such row: nothing
-    m.SetOffValue(0.5f);
+    EXPECT_EQ(m.SetOffValue(-2), ScheduleEditModel::TextNegative);
+    EXPECT_FLOAT_EQ(m.Value(0), 2);
+    EXPECT_EQ(m.SetOffValue(0.5f), 0);
     EXPECT_FLOAT_EQ(m.Value(0), 0.5f);
     EXPECT_FLOAT_EQ(m.Value(3), 0.5f);
     EXPECT_FLOAT_EQ(m.OffValue(), 0.5f);
@@ -343,6 +345,8 @@ TEST(ScheduleRowValues, TheLastChangeCarriesTheEndOfDayAndTheOffValueBothEnds) {
     ScheduleEditModel fan = ScheduleEditModel::ForFan(g, 1, FanLevels{2, 1, 0.3f, 0.3f, true});
     EXPECT_EQ(fan.SetRowValue(1, 0.7f), ScheduleEditModel::TextNotAFanState);
     EXPECT_EQ(fan.SetRowValue(1, 0.5f), 0);
+    EXPECT_EQ(fan.SetOffValue(0.7f), ScheduleEditModel::TextNotAFanState);
+    EXPECT_FLOAT_EQ(fan.Value(0), 0);
 }
 
 TEST(ScheduleTemplates, CopiedOnlyWhenTheyDiffer) {

@@ -218,6 +218,8 @@ TEST_F(ScheduleTemplateMenu, ATemplateStoredFromTheFanScheduleReachesThePrograms
     Press(*e, "EditSh");
     auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
     ASSERT_NE(s, nullptr);
+    // Fan states cannot be rescaled.
+    EXPECT_FALSE(s->findChild<QAction*>("MNU_tools_scal")->isEnabled());
     Menu(*s, "MNU_Arch_Sto_Mall_new");
     Type(*s, "EffekttypText", "Fans by day");
     Press(*s, "Arkiv_ok");

@@ -96,7 +96,9 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     });
     // The read-out value with no change selected: start, end and off value.
     connect(form_->twv_2, &QLineEdit::textEdited, this, [this] {
-        model_.SetOffValue(Num(form_->twv_2));
+        float v = 0;
+        if (!ScheduleEditModel::ParseValue(form_->twv_2->text().toStdString(), v)) return;
+        if (const int refused = model_.SetOffValue(v)) return error(refused);
         Fill();
     });
     form_->Namn->setText(Q(model_.Working().Namn));
@@ -137,7 +139,8 @@ void ScheduleEditorWindow::buildSideFrames() {
     form_->Mall->setMenu(arch);
     auto* tools = new QMenu(this);
     tools->setObjectName("MNU_tools");
-    act(tools, "MNU_tools_scal", "Skala om", [this] { OpenScale(); });
+    // A fan runs in states only: rescaling would give values that are none.
+    act(tools, "MNU_tools_scal", "Skala om", [this] { OpenScale(); })->setEnabled(!model_.IsFan());
     act(tools, "MNU_tools_insert", "Infoga mönster", [this] { OpenPattern(); });
     act(tools, "MNU_Options_op", "Inställningar", [this] { OpenOptions(); });
     form_->Verktyg->setMenu(tools);
@@ -431,6 +434,7 @@ void ScheduleEditorWindow::StoreTemplateFile() {
 }
 
 void ScheduleEditorWindow::OpenScale() {
+    if (model_.IsFan()) return;
     range_ = RangeOf(model_.Working());
     const QString largest = Q(ThreeDecimals(range_.largest));
     const QString smallest = Q(ThreeDecimals(range_.smallest));
