@@ -277,11 +277,41 @@ SchedulePick ScheduleEditModel::Pick(int kind, int seasonChoice, int room) const
     return p;
 }
 
-bool ScheduleEditModel::TakePick(int kind, int seasonChoice, int room) {
+int ScheduleEditModel::Take(const Shema& source) {
+    if (IsFan())
+        for (int i = 0; i <= source.Ntal + 1; ++i) {
+            const float v = source.Mat(i, 1);
+            if (v != 0 && v != 0.5f && v != 1) return TextNotAFanState;
+        }
+    Shema s = source.Tilldela_shema();
+    // What the schedule is for stays: a load stays a load, a fan its flows.
+    s.Vag = work_.Vag;
+    s.VagHel = work_.VagHel;
+    s.VagHalv = work_.VagHalv;
+    s.VagHygDag = work_.VagHygDag;
+    s.VagHygNatt = work_.VagHygNatt;
+    s.UppEVärde = work_.UppEVärde;
+    if (IsFan()) {
+        s.MaxEVärdeAuto = work_.MaxEVärdeAuto;
+        s.MaxEVärde = work_.MaxEVärde;
+    }
+    work_ = s;
+    return 0;
+}
+
+int ScheduleEditModel::LoadTemplate(int k, std::string& namn) {
+    if (k < 1 || k > archive_.G_Antal) return 0;
+    const Shema t = archive_.GShema(k);
+    if (const int refused = Take(t)) return refused;
+    namn += " (" + t.Namn + ")";
+    work_.Namn = namn;
+    return 0;
+}
+
+int ScheduleEditModel::TakePick(int kind, int seasonChoice, int room) {
     const SchedulePick p = Pick(kind, seasonChoice, room);
-    if (!p.found) return false;
-    work_ = p.schedule->Tilldela_shema();
-    return true;
+    if (!p.found) return TextNothingStored;
+    return Take(*p.schedule);
 }
 
 void ScheduleEditModel::StoreInto(ShemaGrupp& group, ShemaGruppMessages& msg) const {

@@ -174,8 +174,18 @@ public:
     bool TemplatesChanged() const { return archiveChanged_; }
     // The picker for kind 0 (fans) .. 3, season choice 1/2 and room text's number.
     SchedulePick Pick(int kind, int seasonChoice, int room) const;
-    // The picker's OK: the edited schedule becomes a copy of the pick.
-    bool TakePick(int kind, int seasonChoice, int room);
+    // Another schedule's changes, count and name into the edited one, which
+    // keeps what it is for (a fan's states and flows, or a load). A fan
+    // takes only schedules in fan states: else TextNotAFanState, nothing
+    // changed.
+    int Take(const Shema& source);
+    // Loads template k (1..G_Antal) of the archive (Take); `namn`, the
+    // window's name box, gets " (name)" added, which becomes the name.
+    int LoadTemplate(int k, std::string& namn);
+    // The picker's OK: the edited schedule becomes a copy of the pick (Take).
+    // 0, TextNothingStored when there is none, or Take's refusal.
+    static constexpr int TextNothingStored = 9808;
+    int TakePick(int kind, int seasonChoice, int room);
 
 private:
     ScheduleKey key_;

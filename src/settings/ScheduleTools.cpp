@@ -242,13 +242,6 @@ void DeleteTemplate(ShemaGrupp& group, int k) {
     --group.G_Antal;
 }
 
-void LoadTemplate(ShemaGrupp& group, int k, Shema& edited, std::string& namn) {
-    if (k < 1 || k > group.G_Antal) return;
-    const Shema& t = group.GShema(k);
-    edited = t.Tilldela_shema();
-    namn += " (" + t.Namn + ")";
-}
-
 bool CopyTemplates(const ShemaGrupp& from, ShemaGrupp& to) {
     ShemaGrupp source = from;  // GShema hands out a default for an empty place
     bool same = source.G_Antal == to.G_Antal;

@@ -77,9 +77,6 @@ int StoreNewTemplate(ShemaGrupp& group, const Shema& edited, const std::string& 
 void StoreOverTemplate(ShemaGrupp& group, int k, const Shema& edited, const std::string& name);
 // Removes entry k (1..G_Antal); the later ones move up one place.
 void DeleteTemplate(ShemaGrupp& group, int k);
-// The edited schedule becomes a copy of entry k; `namn` (the window's name
-// box) gets " (name)" added.
-void LoadTemplate(ShemaGrupp& group, int k, Shema& edited, std::string& namn);
 
 // Makes `to`'s templates equal to `from`'s; false (nothing written) when
 // they already are.

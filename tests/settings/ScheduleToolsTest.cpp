@@ -178,12 +178,13 @@ TEST(ScheduleTemplates, ArchiveStoreDeleteAndLoad) {
     StoreOverTemplate(g, 2, Of({{0, 4}, {1440, 4}}), "D");
     EXPECT_EQ(g.GShema(2).Namn, "D");
 
-    Shema edited;
+    ScheduleEditModel edited(g, ScheduleKey{1, 1, 1, 1, 8, 0});
     std::string namn = "Kontor";
-    LoadTemplate(g, 1, edited, namn);
-    LoadTemplate(g, 2, edited, namn);
+    EXPECT_EQ(edited.LoadTemplate(1, namn), 0);
+    EXPECT_EQ(edited.LoadTemplate(2, namn), 0);
     EXPECT_EQ(namn, "Kontor (B) (D)");
-    EXPECT_FLOAT_EQ(edited.Mat(0, 1), 4);
+    EXPECT_EQ(edited.Working().Namn, namn);
+    EXPECT_FLOAT_EQ(edited.Value(0), 4);
 
     DeleteTemplate(g, 1);
     DeleteTemplate(g, 1);
@@ -301,12 +302,35 @@ TEST(SchedulePicker, RoomsSeasonsAndCopies) {
     EXPECT_FALSE(m.Pick(2, 1, 2).found);
 
     // OK copies; later edits leave the stored schedule as it was.
-    ASSERT_TRUE(m.TakePick(1, 1, 2));
+    ASSERT_EQ(m.TakePick(1, 1, 2), 0);
     EXPECT_EQ(m.Working().Namn, "Sommar 2");
     EXPECT_FLOAT_EQ(m.Value(1), 8);
     m.AddChange("12", 3);
     EXPECT_EQ(g.FindShema(1, 1, 1, 2)->Ntal, 2);
-    EXPECT_FALSE(m.TakePick(1, 1, 4));
+    EXPECT_EQ(m.TakePick(1, 1, 4), ScheduleEditModel::TextNothingStored);
+}
+
+TEST(SchedulePicker, ASchedulesKindStaysWhenAnotherIsTaken) {
+    ShemaGrupp g;
+    // A load schedule into a fan schedule: refused, the fan is unchanged.
+    ScheduleEditModel fan = ScheduleEditModel::ForFan(g, 1, FanLevels{2, 1, 0.3f, 0.2f, true});
+    const Shema fanBefore = fan.Working();
+    EXPECT_EQ(fan.Take(Of({{0, 0}, {480, 8}, {1440, 0}})), ScheduleEditModel::TextNotAFanState);
+    EXPECT_TRUE(fan.Working() == fanBefore);
+    // States are taken, the flows stay.
+    Shema states = Of({{0, 0}, {360, 0.5f}, {1320, 0}, {1440, 0}});
+    states.Namn = "Natt av";
+    ASSERT_EQ(fan.Take(states), 0);
+    EXPECT_TRUE(fan.Working().Vag);
+    EXPECT_FLOAT_EQ(fan.Working().VagHel, 2);
+    EXPECT_FLOAT_EQ(fan.Working().VagHygNatt, 0.2f);
+    EXPECT_EQ(fan.Working().Namn, "Natt av");
+    EXPECT_FLOAT_EQ(fan.Value(1), 0.5f);
+    // A fan template into a load: the load stays a load.
+    ScheduleEditModel load(g, ScheduleKey{1, 1, 1, 1, 8, 0});
+    ASSERT_EQ(load.Take(fan.Working()), 0);
+    EXPECT_FALSE(load.Working().Vag);
+    EXPECT_EQ(load.Ntal(), 2);
 }
 
 TEST(SchedulePicker, TemplatesReachTheGroupOnlyThroughOk) {

@@ -303,8 +303,11 @@ void ScheduleEditorWindow::ArchiveOk() {
         case 5: {
             if (k < 0 || k >= archive.G_Antal) return;
             std::string namn = form_->Namn->text().toStdString();
-            LoadTemplate(archive, k + 1, model_.Working(), namn);
-            model_.Working().Namn = namn;
+            if (const int refused = model_.LoadTemplate(k + 1, namn)) {
+                QApplication::beep();
+                form_->Arkiv_message->setText(Q(text(refused)));
+                return;
+            }
             form_->Namn->setText(Q(namn));
             break;
         }
@@ -378,8 +381,12 @@ void ScheduleEditorWindow::PickerChanged() {
 }
 
 void ScheduleEditorWindow::PickerOk() {
-    if (model_.TakePick(pickKind(), form_->Frar_2->isChecked() ? 2 : 1, static_cast<int>(Num(form_->Frrum))))
-        form_->Namn->setText(Q(model_.Working().Namn));
+    if (const int refused =
+            model_.TakePick(pickKind(), form_->Frar_2->isChecked() ? 2 : 1, static_cast<int>(Num(form_->Frrum)))) {
+        QApplication::beep();
+        return error(refused);  // the picker stays open
+    }
+    form_->Namn->setText(Q(model_.Working().Namn));
     form_->FR->hide();
     Fill();
 }
@@ -397,7 +404,10 @@ void ScheduleEditorWindow::LoadTemplateFile() {
     templateFolder = path->parent_path();
     if (folderChosen) folderChosen(templateFolder);
     std::string name;
-    if (const int refused = ReadTemplateFile(*path, model_.Working(), name)) {
+    Shema read = model_.Working();
+    int refused = ReadTemplateFile(*path, read, name);
+    if (!refused) refused = model_.Take(read);
+    if (refused) {
         QApplication::beep();
         return error(refused);
     }
