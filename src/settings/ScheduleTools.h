@@ -53,7 +53,7 @@ struct SchedulePattern {
     bool integrate = false;  // keep the changes inside the pattern's span
 };
 // Inserts the pattern; 0 when done (or nothing to do for count <= 0),
-// else TextPatternFull with `wouldGive` the changes it would have given
+// else ScheduleToolTexts::PatternFull with `wouldGive` the changes it would give
 // (nothing is inserted).
 int InsertPattern(Shema& s, const SchedulePattern& p, int& wouldGive);
 

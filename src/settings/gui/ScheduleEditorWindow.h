@@ -4,7 +4,9 @@
 // adds, removes and sorts changes, and on OK checks the time order and
 // hands the schedule to `accepted` (the owner stores it and refreshes).
 // Cancel hands back nothing. A fan schedule is edited in fan states. The
-// layout is ScheduleEditorWindow.ui.
+// "Mallar" and "Verktyg" menus open side frames over the list (templates,
+// stored-schedule picker, scale, pattern, options); what they change stays
+// in the model until OK. The layout is ScheduleEditorWindow.ui.
 #include "platform/UserDialogs.h"
 #include "settings/ScheduleEdit.h"
 #include "settings/ScheduleTools.h"
