@@ -27,6 +27,7 @@
 #include "base/ValueIO.h"
 #include "settings/Shema.h"
 #include "settings/ShemaGrupp.h"
+#include "settings/ScheduleTools.h"
 #include "model/envelope/UmClass.h"
 #include "model/envelope/XX_WallSimple_Class.h"
 #include "platform/AtomicFile.h"
@@ -477,6 +478,26 @@ void Schedules() {
         BinaryWriter w;
         g.Save(w);
         Put("fuzz_schedule_group", "library_form", w.data());
+    }
+    {
+        // Template files: the day default, and one of ten changes.
+        Shema day;
+        day.Ntal = 2;
+        day.Mat(1, 0) = 480;
+        day.Mat(1, 1) = 8;
+        day.Mat(2, 0) = 1080;
+        day.Mat(3, 0) = 1440;
+        Put("fuzz_schedule_template_file", "day", TemplateFileBytes("Kontor", day));
+        Shema ten;
+        ten.Ntal = 10;
+        for (int i = 1; i <= 10; ++i) {
+            ten.Mat(i, 0) = 60.0f * i;
+            ten.Mat(i, 1) = 0.5f * i;
+        }
+        ten.Mat(11, 0) = 1440;
+        Put("fuzz_schedule_template_file", "ten_changes", TemplateFileBytes("", ten));
+        WordsI16("fuzz_schedule_template_file", {0, 2, 99, 100, -1});
+        WordsF32("fuzz_schedule_template_file", {0, 480, 1440, 1441, -1});
     }
     {
         FieldFile out(TextEncoding::Cp1252);

@@ -1,5 +1,7 @@
 #include "settings/ScheduleEdit.h"
 
+#include "settings/ScheduleTools.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -29,7 +31,7 @@ double Number(const std::string& s) {
 
 ScheduleEditModel::ScheduleEditModel(const ShemaGrupp& group, const ScheduleKey& key,
                                      const std::function<std::string(int)>& text)
-    : key_(key) {
+    : key_(key), archive_(group) {
     if (const Shema* s = group.FindShema(key.userDay, key.kind, key.season, key.room)) {
         work_ = s->Tilldela_shema();
         return;
@@ -241,7 +243,79 @@ ScheduleEditModel::AcceptResult ScheduleEditModel::Accept(const std::function<bo
     return AcceptResult::Accepted;
 }
 
+int ScheduleEditModel::SetRowValue(int row, float value) {
+    if (row < 0 || row > work_.Ntal) return 0;
+    if (value < 0) return TextNegative;
+    if (IsFan() && value != 0 && value != 0.5f && value != 1) return TextNotAFanState;
+    if (row == work_.Ntal) work_.Mat(row + 1, 1) = value;
+    work_.Mat(row, 1) = value;
+    return 0;
+}
+
+int ScheduleEditModel::SetOffValue(float value) {
+    if (value < 0) return TextNegative;
+    if (IsFan() && value != 0 && value != 0.5f && value != 1) return TextNotAFanState;
+    offValue_ = value;
+    work_.Mat(0, 1) = value;
+    work_.Mat(work_.Ntal + 1, 1) = value;
+    return 0;
+}
+
+SchedulePick ScheduleEditModel::Pick(int kind, int seasonChoice, int room) const {
+    SchedulePick p;
+    // Fans have no room types.
+    p.roomShown = kind != 0 && key_.roomTypes > 1;
+    p.room = std::clamp(room, 0, 99);
+    if (key_.roomTypes <= 1 && kind != 0) p.room = 1;
+    if (kind == 0 && p.room == 0) p.room = 1;
+    if (p.room > key_.roomTypes || p.room < 1) return p;
+    const bool seasonal = kind >= 1 && kind <= 3 && key_.seasonal && key_.seasonal(kind, p.room);
+    p.sameYear = !seasonal;
+    p.season = seasonal && seasonChoice == 2 ? 2 : 1;
+    p.schedule = archive_.FindShema(key_.userDay, kind, p.season, p.room);
+    p.found = p.schedule != nullptr;
+    return p;
+}
+
+int ScheduleEditModel::Take(const Shema& source) {
+    if (IsFan())
+        for (int i = 0; i <= source.Ntal + 1; ++i) {
+            const float v = source.Mat(i, 1);
+            if (v != 0 && v != 0.5f && v != 1) return TextNotAFanState;
+        }
+    Shema s = source.Tilldela_shema();
+    // What the schedule is for stays: a load stays a load, a fan its flows.
+    s.Vag = work_.Vag;
+    s.VagHel = work_.VagHel;
+    s.VagHalv = work_.VagHalv;
+    s.VagHygDag = work_.VagHygDag;
+    s.VagHygNatt = work_.VagHygNatt;
+    s.UppEVärde = work_.UppEVärde;
+    if (IsFan()) {
+        s.MaxEVärdeAuto = work_.MaxEVärdeAuto;
+        s.MaxEVärde = work_.MaxEVärde;
+    }
+    work_ = s;
+    return 0;
+}
+
+int ScheduleEditModel::LoadTemplate(int k, std::string& namn) {
+    if (k < 1 || k > archive_.G_Antal) return 0;
+    const Shema t = archive_.GShema(k);
+    if (const int refused = Take(t)) return refused;
+    namn += " (" + t.Namn + ")";
+    work_.Namn = namn;
+    return 0;
+}
+
+int ScheduleEditModel::TakePick(int kind, int seasonChoice, int room) {
+    const SchedulePick p = Pick(kind, seasonChoice, room);
+    if (!p.found) return TextNothingStored;
+    return Take(*p.schedule);
+}
+
 void ScheduleEditModel::StoreInto(ShemaGrupp& group, ShemaGruppMessages& msg) const {
+    if (archiveChanged_) CopyTemplates(archive_, group);
     Shema stored = work_;
     if (stored.Vag)
         stored.CalcAverFan();

@@ -23,6 +23,19 @@ struct ScheduleKey {
     float dayValue = 0;
     float nightValue = 0;
     bool daySplit = false;  // the owner keeps workdays and holidays apart
+    int roomTypes = 1;      // room types the picker offers (1..roomTypes)
+    // Whether load kind 1..3 of room r has its own winter schedule.
+    std::function<bool(int kind, int room)> seasonal;
+};
+
+// What the stored-schedule picker shows for a kind, season and room.
+struct SchedulePick {
+    bool found = false;   // a schedule is stored: it is previewed, OK copies it
+    int room = 1;         // the room used (0..99)
+    int season = 1;       // the season used: 1 when the load is the same all year
+    bool sameYear = true; // " Samma hela året"
+    bool roomShown = false;
+    const Shema* schedule = nullptr;
 };
 
 // What the states of a fan schedule stand for, in l/s m²: 1 full speed,
@@ -115,6 +128,16 @@ public:
     // language text that says why nothing was written: a time outside the
     // day, a negative value, a fan value that is no state, a full schedule.
     int AddChange(const std::string& timeText, float value);
+    // A value typed into row `row` (0..Ntal) of the list: the last change's
+    // value is also the end of day's, so the day ends as it was left.
+    // Returns 0, or the text of the refusal (a negative value, a fan value
+    // that is no state); no such row changes nothing and returns 0.
+    int SetRowValue(int row, float value);
+    // The read-out value with no change selected: the start and the end of
+    // the day, and the value drawn for the off state, together. Refused
+    // (text returned) like SetRowValue.
+    int SetOffValue(float value);
+    float OffValue() const { return offValue_; }
     // Removes change `row` (1..Ntal); false when there is no such change.
     bool RemoveChange(int row);
     // Sorts the changes by time (equal times keep their order); changes past
@@ -142,9 +165,34 @@ public:
     // Scale gives nothing.
     bool Draw(DrawingSurface& picture, const std::function<std::string(int)>& text) const;
 
+    // The templates (the group's global list) and the stored schedules the
+    // picker copies from, as they were when the editor opened. Template
+    // changes reach the owner's group only with OK (StoreInto).
+    ShemaGrupp& Archive() { return archive_; }
+    const ShemaGrupp& Archive() const { return archive_; }
+    void ArchiveChanged() { archiveChanged_ = true; }
+    bool TemplatesChanged() const { return archiveChanged_; }
+    // The picker for kind 0 (fans) .. 3, season choice 1/2 and room text's number.
+    SchedulePick Pick(int kind, int seasonChoice, int room) const;
+    // Another schedule's changes, count and name into the edited one, which
+    // keeps what it is for (a fan's states and flows, or a load). A fan
+    // takes only schedules in fan states: else TextNotAFanState, nothing
+    // changed.
+    int Take(const Shema& source);
+    // Loads template k (1..G_Antal) of the archive (Take); `namn`, the
+    // window's name box, gets " (name)" added, which becomes the name.
+    int LoadTemplate(int k, std::string& namn);
+    // The picker's OK: the edited schedule becomes a copy of the pick (Take).
+    // 0, TextNothingStored when there is none, or Take's refusal.
+    static constexpr int TextNothingStored = 9808;
+    int TakePick(int kind, int seasonChoice, int room);
+
 private:
     ScheduleKey key_;
     Shema work_;
+    ShemaGrupp archive_;
+    bool archiveChanged_ = false;
+    float offValue_ = 0;
 };
 
 }  // namespace kd7

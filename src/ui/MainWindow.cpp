@@ -42,6 +42,7 @@
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "settings/Adress.h"
 #include "settings/LanguageTexts.h"
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
@@ -1479,6 +1480,16 @@ void MainWindow::openRoomTypeLoads() {
             run("MNUBuilding_user");
         };
         w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+        // Template files start in the named directories' schedule folder and
+        // keep the folder last chosen there.
+        w->scheduleFolder = [this] {
+            const AdressSpecPtr& a = s_.settings->Adress().Schedule();
+            return a ? std::filesystem::path(a->Dir) : std::filesystem::path();
+        };
+        w->scheduleFolderChosen = [this](const std::filesystem::path& folder) {
+            const AdressSpecPtr& a = s_.settings->Adress().Schedule();
+            if (a && a->Update == 1) a->Dir = folder.string();
+        };
         return w;
     }, true);
 }

@@ -1,14 +1,24 @@
 #include "settings/gui/ScheduleEditorWindow.h"
 
+#include "platform/Errors.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_ScheduleEditorWindow.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <tuple>
 
 namespace kd7 {
@@ -16,6 +26,12 @@ namespace kd7 {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A typed number with either decimal sign; what is no number counts as 0.
+float Num(const QLineEdit* e) {
+    float v = 0;
+    return ScheduleEditModel::ParseValue(e->text().toStdString(), v) ? v : 0.0f;
+}
 
 }  // namespace
 
@@ -66,6 +82,25 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     connect(form_->LaggTill, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(form_->TaBort, &QPushButton::clicked, this, [this] { Remove_Click(); });
     connect(form_->Sortera, &QPushButton::clicked, this, [this] { Sort_Click(); });
+    // A value typed into the list acts on its row; the list is refilled
+    // after the edit has ended.
+    connect(form_->Lista, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 1) return;
+        float v = 0;
+        const bool read = ScheduleEditModel::ParseValue(item->text().toStdString(), v);
+        if (!read)
+            error(9257);
+        else if (const int refused = model_.SetRowValue(item->row(), v))
+            error(refused);
+        QTimer::singleShot(0, this, [this] { Fill(); });
+    });
+    // The read-out value with no change selected: start, end and off value.
+    connect(form_->twv_2, &QLineEdit::textEdited, this, [this] {
+        float v = 0;
+        if (!ScheduleEditModel::ParseValue(form_->twv_2->text().toStdString(), v)) return;
+        if (const int refused = model_.SetOffValue(v)) return error(refused);
+        Fill();
+    });
     form_->Namn->setText(Q(model_.Working().Namn));
     connect(form_->Namn, &QLineEdit::textEdited, this,
             [this](const QString& t) { model_.Working().Namn = t.toStdString(); });
@@ -80,6 +115,463 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         const int state = form_->FanState->findData(static_cast<double>(model_.Value(row)));
         if (state >= 0) form_->FanState->setCurrentIndex(state);
     });
+    buildSideFrames();
+    Fill();
+}
+
+void ScheduleEditorWindow::buildSideFrames() {
+    const auto act = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    auto* arch = new QMenu(this);
+    arch->setObjectName("MNU_Arch");
+    act(arch, "MNU_Arch_New", "Nytt schema", [this] { NewSchedule(); });
+    act(arch, "MNU_Arch_Loa_Mall", "Läs in mall", [this] { OpenArchive(5); });
+    act(arch, "MNU_Arch_Sto_Mall_new", "Spara som ny mall", [this] { OpenArchive(1); });
+    act(arch, "MNU_Arch_Sto_Mall", "Spara över mall", [this] { OpenArchive(2); });
+    act(arch, "MNU_Arch_Del", "Ta bort mall", [this] { OpenArchive(3); });
+    act(arch, "MNU_Arch_Loa_lok", "Hämta lagrat schema", [this] { OpenPicker(); });
+    act(arch, "MNU_Arch_Loa_Mall_file", "Läs in mallfil...", [this] { LoadTemplateFile(); });
+    act(arch, "MNU_Arch_Stoa_Mall_file", "Spara mallfil...", [this] { StoreTemplateFile(); });
+    form_->Mall->setMenu(arch);
+    auto* tools = new QMenu(this);
+    tools->setObjectName("MNU_tools");
+    // A fan runs in states only: rescaling would give values that are none.
+    act(tools, "MNU_tools_scal", "Skala om", [this] { OpenScale(); })->setEnabled(!model_.IsFan());
+    act(tools, "MNU_tools_insert", "Infoga mönster", [this] { OpenPattern(); });
+    act(tools, "MNU_Options_op", "Inställningar", [this] { OpenOptions(); });
+    form_->Verktyg->setMenu(tools);
+    connect(form_->Add_l, &QPushButton::clicked, this, [this] { AddLast(); });
+    connect(form_->Sub_l, &QPushButton::clicked, this, [this] { SubLast(); });
+
+    // The archive.
+    connect(form_->Effekttyp, &QListWidget::currentRowChanged, this, [this](int k) {
+        if (k < 0 || k >= model_.Archive().G_Antal) return;
+        const Shema& t = model_.Archive().GShema(k + 1);
+        form_->mall_nr->setText(QString::number(k + 1));
+        form_->exempel2_namn->setText(Q(t.Namn));
+        form_->exempel2->show();
+        if (ScheduleEditModel(t, model_.Key()).Draw(form_->exempel2->surface(), text_)) form_->exempel2->refresh();
+        form_->Arkiv_ok->setEnabled(true);
+    });
+    connect(form_->Effekttyp, &QListWidget::itemDoubleClicked, this, [this] { ArchiveOk(); });
+    connect(form_->EffekttypText, &QLineEdit::textEdited, form_->exempel2_namn, &QLabel::setText);
+    connect(form_->Arkiv_ok, &QPushButton::clicked, this, [this] { ArchiveOk(); });
+    connect(form_->Arkiv_cancel, &QPushButton::clicked, this, [this] { ArchiveCancel(); });
+    form_->Arkiv_ok->setEnabled(false);
+
+    // The picker.
+    for (QRadioButton* b : {form_->FrType_0, form_->FrType_1, form_->FrType_2, form_->FrType_3})
+        connect(b, &QRadioButton::clicked, this, [this] {
+            if (pickKind() == 0 && form_->Frrum->text().trimmed() == "0") form_->Frrum->setText("1");
+            PickerChanged();
+        });
+    for (QRadioButton* b : {form_->Frar_1, form_->Frar_2})
+        connect(b, &QRadioButton::clicked, this, [this] { PickerChanged(); });
+    const auto room = [this](int step) {
+        const int r = static_cast<int>(Num(form_->Frrum)) + step;
+        form_->Frrum->setText(QString::number(std::clamp(r, 1, std::max(1, model_.Key().roomTypes))));
+    };
+    connect(form_->frrum_Up, &QPushButton::clicked, this, [room] { room(1); });
+    connect(form_->frrum_Ned, &QPushButton::clicked, this, [room] { room(-1); });
+    connect(form_->Frrum, &QLineEdit::editingFinished, this, [this] {
+        form_->Frrum->setText(QString::number(std::clamp(static_cast<int>(Num(form_->Frrum)), 0, 99)));
+    });
+    connect(form_->Frrum, &QLineEdit::textChanged, this, [this] { PickerChanged(); });
+    connect(form_->fr_ok, &QPushButton::clicked, this, [this] { PickerOk(); });
+    connect(form_->fr_cancel, &QPushButton::clicked, this, [this] {
+        form_->FR->hide();
+        Fill();
+    });
+
+    // The scale tool.
+    connect(form_->scal_ok, &QPushButton::clicked, this, [this] { ScaleOk(); });
+    connect(form_->scal_cancel, &QPushButton::clicked, this, [this] {
+        form_->scal->hide();
+        Fill();
+    });
+
+    // The pattern tool: each box redraws the preview.
+    for (QLineEdit* e : {form_->Kl1, form_->pasl, form_->SekvTid_0, form_->SekvTid_1, form_->Eff_0, form_->Eff_1})
+        connect(e, &QLineEdit::textChanged, this, [this] { DrawPattern(); });
+    for (auto column : {std::array{form_->Fan_a_1_0, form_->Fan_a_1_1, form_->Fan_a_1_2},
+                        std::array{form_->Fan_a_2_0, form_->Fan_a_2_1, form_->Fan_a_2_2}}) {
+        auto* group = new QButtonGroup(this);
+        for (QCheckBox* c : column) {
+            group->addButton(c);
+            connect(c, &QCheckBox::toggled, this, [this] { DrawPattern(); });
+        }
+    }
+    connect(form_->m_ok, &QPushButton::clicked, this, [this] { PatternOk(); });
+    connect(form_->m_cancel, &QPushButton::clicked, this, [this] {
+        form_->monster->hide();
+        Fill();
+    });
+
+    // The options: only what the user types acts.
+    connect(form_->maxv, &QLineEdit::textEdited, this, [this] {
+        model_.Working().MaxEVärde = Num(form_->maxv);
+        form_->MaxVAuto->setChecked(false);
+        model_.Working().MaxEVärdeAuto = 0;
+    });
+    connect(form_->MaxVAuto, &QCheckBox::clicked, this,
+            [this](bool on) { model_.Working().MaxEVärdeAuto = on ? 1 : 0; });
+    connect(form_->op_ok, &QPushButton::clicked, this, [this] { OptionsOk(); });
+    connect(form_->op_cancel, &QPushButton::clicked, form_->Op, &QWidget::hide);
+
+    hideFrames();
+    refreshArchiveMenu();
+}
+
+void ScheduleEditorWindow::hideFrames() {
+    for (QWidget* f : {form_->Arkiv, form_->FR, form_->Op, form_->scal, form_->monster}) f->hide();
+}
+
+void ScheduleEditorWindow::refreshArchiveMenu() {
+    const bool any = model_.Archive().G_Antal != 0;
+    for (const char* name : {"MNU_Arch_Del", "MNU_Arch_Loa_Mall", "MNU_Arch_Sto_Mall"})
+        if (auto* a = findChild<QAction*>(name)) a->setEnabled(any);
+}
+
+std::string ScheduleEditorWindow::textOr(int n, const char* fallback) const {
+    std::string t = text(n);
+    return t.empty() ? std::string(fallback) : t;
+}
+
+void ScheduleEditorWindow::OpenArchive(int action) {
+    archiveAction_ = action;
+    ShemaGrupp& archive = model_.Archive();
+    const int n = archive.G_Antal;
+    const int end = action == 5 ? 2340 : action == 2 ? 2355 : 2338;
+    const char* endFallback = action == 5 ? " mallar. Välj den mall som ska läsas in."
+                              : action == 2 ? " mallar. Välj den mall som ska ersättas." : " mallar.";
+    form_->Arkiv_info->setText(Q(textOr(2337, "Arkivet innehåller ") + std::to_string(n) + textOr(end, endFallback)));
+    const int instruction = action == 5 ? 2341 : action == 1 ? 2357 : action == 2 ? 2356 : 2339;
+    form_->Arkiv_text->setText(Q(text(instruction)));
+    {
+        const QSignalBlocker block(form_->Effekttyp);
+        form_->Effekttyp->clear();
+        for (int k = 1; k <= n; ++k) form_->Effekttyp->addItem(Q(archive.GShema(k).Namn));
+    }
+    form_->Effekttyp->setEnabled(action != 1);
+    form_->Arkiv_message->clear();
+    form_->exempel2->setVisible(action == 1);
+    if (action == 1) {
+        form_->Arkiv_ok->setEnabled(true);
+        form_->exempel2_namn->setText(Q(model_.Working().Namn));
+        form_->EffekttypText->setText(Q(model_.Working().Namn));
+        if (model_.Draw(form_->exempel2->surface(), text_)) form_->exempel2->refresh();
+    } else {
+        form_->exempel2_namn->clear();
+        if (action == 2) form_->Arkiv_ok->setEnabled(false);
+    }
+    hideFrames();
+    form_->Arkiv->show();
+    form_->Arkiv->raise();
+}
+
+void ScheduleEditorWindow::ArchiveOk() {
+    ShemaGrupp& archive = model_.Archive();
+    const int k = form_->Effekttyp->currentRow();
+    const std::string name = form_->EffekttypText->text().toStdString();
+    switch (archiveAction_) {
+        case 1:
+            if (const int refused = StoreNewTemplate(archive, model_.Working(), name)) {
+                QApplication::beep();
+                form_->Arkiv_message->setText(Q(text(refused)));
+                return;
+            }
+            model_.ArchiveChanged();
+            break;
+        case 2:
+            if (k < 0 || k >= archive.G_Antal) return;
+            StoreOverTemplate(archive, k + 1, model_.Working(), name);
+            model_.ArchiveChanged();
+            break;
+        case 3: {
+            if (k < 0 || k >= archive.G_Antal) return;
+            const std::string question =
+                textOr(2282, "Vill du ta bort mallen ") + archive.GShema(k + 1).Namn + textOr(2283, " ur arkivet?");
+            if (!ui_.yes(question, "", false)) return;  // the frame stays open
+            DeleteTemplate(archive, k + 1);
+            model_.ArchiveChanged();
+            break;
+        }
+        case 5: {
+            if (k < 0 || k >= archive.G_Antal) return;
+            std::string namn = form_->Namn->text().toStdString();
+            if (const int refused = model_.LoadTemplate(k + 1, namn)) {
+                QApplication::beep();
+                form_->Arkiv_message->setText(Q(text(refused)));
+                return;
+            }
+            form_->Namn->setText(Q(namn));
+            break;
+        }
+        case 0:
+        case 4: break;
+        default: QApplication::beep(); break;
+    }
+    form_->Arkiv_ok->setEnabled(false);
+    refreshArchiveMenu();
+    ArchiveCancel();
+}
+
+void ScheduleEditorWindow::ArchiveCancel() {
+    form_->Arkiv->hide();
+    Fill();
+}
+
+void ScheduleEditorWindow::NewSchedule() {
+    archiveAction_ = -1;
+    // A fan schedule stays one: its states keep their flows.
+    const Shema old = model_.Working();
+    Shema fresh;
+    if (old.Vag) {
+        fresh.Vag = true;
+        fresh.VagHel = old.VagHel;
+        fresh.VagHalv = old.VagHalv;
+        fresh.VagHygDag = old.VagHygDag;
+        fresh.VagHygNatt = old.VagHygNatt;
+        fresh.UppEVärde = old.UppEVärde;
+        fresh.MaxEVärdeAuto = old.MaxEVärdeAuto;
+        fresh.MaxEVärde = old.MaxEVärde;
+    }
+    model_.Working() = fresh;
+    form_->Namn->setText(Q(fresh.Namn));
+    Fill();
+}
+
+int ScheduleEditorWindow::pickKind() const {
+    if (form_->FrType_0->isChecked()) return 0;
+    if (form_->FrType_2->isChecked()) return 2;
+    if (form_->FrType_3->isChecked()) return 3;
+    return 1;
+}
+
+void ScheduleEditorWindow::OpenPicker() {
+    archiveAction_ = 4;
+    hideFrames();
+    form_->Framerum->setVisible(pickKind() != 0 && model_.Key().roomTypes > 1);
+    form_->FR->show();
+    form_->FR->raise();
+    PickerChanged();
+}
+
+void ScheduleEditorWindow::PickerChanged() {
+    if (form_->FR->isHidden()) return;
+    const int room = static_cast<int>(Num(form_->Frrum));
+    const SchedulePick pick = model_.Pick(pickKind(), form_->Frar_2->isChecked() ? 2 : 1, room);
+    form_->Framerum->setVisible(pick.roomShown);
+    form_->Frame_SameYear->setVisible(pick.sameYear);
+    if (!pick.found) {
+        form_->Fr_no_gr->show();
+        form_->Fr_no_gr->raise();
+        form_->fr_ok->setEnabled(false);
+        form_->Fr_g_text->clear();
+        return;
+    }
+    form_->Fr_no_gr->hide();
+    form_->fr_ok->setEnabled(true);
+    form_->Fr_g_text->setText(Q(pick.schedule->Namn));
+    if (ScheduleEditModel(*pick.schedule, model_.Key()).Draw(form_->exempel->surface(), text_)) form_->exempel->refresh();
+}
+
+void ScheduleEditorWindow::PickerOk() {
+    if (const int refused =
+            model_.TakePick(pickKind(), form_->Frar_2->isChecked() ? 2 : 1, static_cast<int>(Num(form_->Frrum)))) {
+        QApplication::beep();
+        return error(refused);  // the picker stays open
+    }
+    form_->Namn->setText(Q(model_.Working().Namn));
+    form_->FR->hide();
+    Fill();
+}
+
+void ScheduleEditorWindow::LoadTemplateFile() {
+    archiveAction_ = 6;
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Open;
+    choice.title = textOr(2344, "Läs in schemamall");
+    choice.filter = textOr(2342, "Schemamallar (*.bsm)|*.bsm|Alla filer (*.*)|*.*");
+    choice.folder = templateFolder;
+    choice.suggestedName = "*.bsm";
+    const auto path = ui_.chooseFile(choice);
+    if (!path || path->empty()) return;
+    templateFolder = path->parent_path();
+    if (folderChosen) folderChosen(templateFolder);
+    std::string name;
+    Shema read = model_.Working();
+    int refused = ReadTemplateFile(*path, read, name);
+    if (!refused) refused = model_.Take(read);
+    if (refused) {
+        QApplication::beep();
+        return error(refused);
+    }
+    // The name becomes the template list's choice when one bears it.
+    const auto found = form_->Effekttyp->findItems(Q(name), Qt::MatchExactly);
+    if (!found.isEmpty()) form_->Effekttyp->setCurrentItem(found.front());
+    Fill();
+}
+
+void ScheduleEditorWindow::StoreTemplateFile() {
+    archiveAction_ = 7;
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = textOr(2358, "Spara schemamall");
+    choice.filter = textOr(2342, "Schemamallar (*.bsm)|*.bsm|Alla filer (*.*)|*.*");
+    choice.folder = templateFolder;
+    choice.suggestedName = "*.bsm";
+    auto path = ui_.chooseFile(choice);
+    if (!path || path->empty()) return;
+    if (!path->has_extension()) path->replace_extension(".bsm");
+    templateFolder = path->parent_path();
+    if (folderChosen) folderChosen(templateFolder);
+    std::error_code ec;
+    if (std::filesystem::exists(*path, ec) &&
+        !ui_.yes(textOr(2359, "Filen finns redan. Vill du ersätta den?"), "", false))
+        return;
+    const QListWidgetItem* chosen = form_->Effekttyp->currentItem();
+    const std::string name = chosen ? chosen->text().toStdString() : std::string();
+    try {
+        WriteTemplateFile(*path, name, model_.Working());
+    } catch (const KD7Error& e) {
+        ui_.message(e.what(), "", MessageIcon::Warning);
+    }
+}
+
+void ScheduleEditorWindow::OpenScale() {
+    if (model_.IsFan()) return;
+    range_ = RangeOf(model_.Working());
+    const QString largest = Q(ThreeDecimals(range_.largest));
+    const QString smallest = Q(ThreeDecimals(range_.smallest));
+    for (QLineEdit* e : {form_->scalMaxAkt_0, form_->scalMaxNew_0, form_->scalMaxAkt_1, form_->scalMaxNew_1})
+        e->setText(largest);
+    form_->scalMinAkt->setText(smallest);
+    form_->scalMinNew->setText(smallest);
+    form_->Sh_Sh_1->setVisible(range_.oneValue);
+    form_->Sh_Sh_0->setVisible(!range_.oneValue);
+    hideFrames();
+    form_->scal->show();
+    form_->scal->raise();
+}
+
+void ScheduleEditorWindow::ScaleOk() {
+    const float newMax = Num(range_.oneValue ? form_->scalMaxNew_1 : form_->scalMaxNew_0);
+    if (const int refused = Rescale(model_.Working(), range_, newMax, Num(form_->scalMinNew))) return error(refused);
+    form_->scal->hide();
+    Fill();
+}
+
+void ScheduleEditorWindow::OpenPattern() {
+    const bool fan = model_.IsFan();
+    form_->Fan->setVisible(fan);
+    form_->POwer->setVisible(!fan);
+    const bool two = model_.TwoSpeeds();
+    form_->Label10_0->setText(Q(textOr(2299, "Av")));
+    form_->Label10_2->setText(Q(textOr(2300, "Halvfart")));
+    form_->Label10_1->setText(Q(two ? textOr(2301, "Helfart") : textOr(2302, "På")));
+    for (QWidget* w : {static_cast<QWidget*>(form_->Label10_2), static_cast<QWidget*>(form_->Fan_a_1_1),
+                       static_cast<QWidget*>(form_->Fan_a_2_1)})
+        w->setVisible(two);
+    form_->monster_message->clear();
+    hideFrames();
+    form_->monster->show();
+    form_->monster->raise();
+    DrawPattern();
+}
+
+SchedulePattern ScheduleEditorWindow::pattern() const {
+    SchedulePattern p;
+    const float n = Num(form_->pasl);
+    p.count = n >= 1e9f ? 1000000000 : static_cast<int>(n);
+    p.start = ScheduleEditModel::ClockTextToMinutes(form_->Kl1->text().toStdString());
+    p.d1 = Num(form_->SekvTid_0);
+    p.d2 = Num(form_->SekvTid_1);
+    if (model_.IsFan()) {
+        // The ticked box of the column; none ticked counts as state 0.
+        const auto state = [](QCheckBox* half, QCheckBox* full) {
+            return full->isChecked() ? 1.0f : half->isChecked() ? 0.5f : 0.0f;
+        };
+        p.e1 = state(form_->Fan_a_1_1, form_->Fan_a_1_2);
+        p.e2 = state(form_->Fan_a_2_1, form_->Fan_a_2_2);
+    } else {
+        p.e1 = Num(form_->Eff_0);
+        p.e2 = Num(form_->Eff_1);
+    }
+    p.integrate = form_->integrera->isChecked();
+    return p;
+}
+
+void ScheduleEditorWindow::DrawPattern() {
+    if (form_->monster->isHidden()) return;
+    const SchedulePattern p = pattern();
+    if (p.count <= 0) return;
+    if (p.e1 == p.e2) {
+        form_->monstergraf->hide();  // "INGET MÖNSTER" beneath shows
+        return;
+    }
+    form_->monstergraf->show();
+    const auto label = [this](float e, QCheckBox* off, QCheckBox* half, QCheckBox* full) -> std::string {
+        if (!model_.IsFan()) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(e));
+            return buf;
+        }
+        if (full->isChecked()) return textOr(2199, "Helfart");
+        if (half->isChecked()) return textOr(2198, "Halvfart");
+        if (off->isChecked()) return textOr(2200, "Hygienflöde");
+        return {};
+    };
+    const std::string l1 = label(p.e1, form_->Fan_a_1_0, form_->Fan_a_1_1, form_->Fan_a_1_2);
+    const std::string l2 = label(p.e2, form_->Fan_a_2_0, form_->Fan_a_2_1, form_->Fan_a_2_2);
+    if (DrawPatternPreview(form_->monstergraf->surface(), p, l1, l2, form_->SekvTid_0->text().toStdString(),
+                           form_->SekvTid_1->text().toStdString()))
+        form_->monstergraf->refresh();
+}
+
+void ScheduleEditorWindow::PatternOk() {
+    const SchedulePattern p = pattern();
+    if (p.count <= 0) return;
+    int would = 0;
+    if (const int refused = InsertPattern(model_.Working(), p, would)) {
+        QApplication::beep();
+        QString message = Q(textOr(refused, "Mönstret skulle ge %1 ändringar; schemat rymmer högst 99."));
+        message.replace("%1", QString::number(would));
+        form_->monster_message->setText(message);
+        return;
+    }
+    form_->monster->hide();
+    Fill();
+}
+
+void ScheduleEditorWindow::OpenOptions() {
+    {
+        const QSignalBlocker block(form_->maxv);
+        form_->maxv->setText(QString::number(model_.Working().MaxEVärde, 'g', 6));
+    }
+    form_->MaxVAuto->setChecked(model_.Working().MaxEVärdeAuto != 0);
+    hideFrames();
+    form_->Op->show();
+    form_->Op->raise();
+}
+
+void ScheduleEditorWindow::OptionsOk() {
+    model_.Working().MaxEVärdeAuto = form_->MaxVAuto->isChecked() ? 1 : 0;
+    form_->Op->hide();
+    Fill();
+}
+
+void ScheduleEditorWindow::AddLast() {
+    if (const int refused = AppendChange(model_.Working(), model_.IsFan())) return error(refused);
+    Fill();
+}
+
+void ScheduleEditorWindow::SubLast() {
+    DropLastChange(model_.Working());
     Fill();
 }
 
@@ -95,10 +587,15 @@ void ScheduleEditorWindow::Fill() {
     for (int i = 0; i <= n + 1; ++i) {
         const int minutes = i == n + 1 ? 1440 : static_cast<int>(model_.Time(i));
         auto* t = new QTableWidgetItem(QString::fromStdString(ScheduleEditModel::Klockslag(minutes)));
+        // Times are changed through the fields; values may be typed in the
+        // list, except the end of day's, which follows the last change.
+        t->setFlags(t->flags() & ~Qt::ItemIsEditable);
         // Midnight and the end of day are fixed.
         if (i == 0 || i == n + 1) t->setBackground(QColor(255, 255, 0));
         list->setItem(i, 0, t);
-        list->setItem(i, 1, new QTableWidgetItem(Q(model_.ValueText(model_.Value(i), text_))));
+        auto* v = new QTableWidgetItem(Q(model_.ValueText(model_.Value(i), text_)));
+        if (i == n + 1) v->setFlags(v->flags() & ~Qt::ItemIsEditable);
+        list->setItem(i, 1, v);
     }
     form_->TaBort->setEnabled(n != 0);
     form_->Sortera->setVisible(n >= 2);
@@ -116,8 +613,10 @@ bool ScheduleEditorWindow::typedValue(float& value) const {
     return form_->FanState->currentIndex() >= 0;
 }
 
-void ScheduleEditorWindow::error(int textNumber) {
-    form_->ErrorViewSh->setText(Q(text(textNumber)));
+void ScheduleEditorWindow::error(int textNumber) { error(text(textNumber)); }
+
+void ScheduleEditorWindow::error(const std::string& message) {
+    form_->ErrorViewSh->setText(Q(message));
     form_->ErrorViewSh->show();
     form_->ErrorViewSh->raise();
     errorTimer_.start();

@@ -4,13 +4,17 @@
 // adds, removes and sorts changes, and on OK checks the time order and
 // hands the schedule to `accepted` (the owner stores it and refreshes).
 // Cancel hands back nothing. A fan schedule is edited in fan states. The
-// layout is ScheduleEditorWindow.ui.
+// "Mallar" and "Verktyg" menus open side frames over the list (templates,
+// stored-schedule picker, scale, pattern, options); what they change stays
+// in the model until OK. The layout is ScheduleEditorWindow.ui.
 #include "platform/UserDialogs.h"
 #include "settings/ScheduleEdit.h"
+#include "settings/ScheduleTools.h"
 
 #include <QDialog>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +46,37 @@ public:
     // a second.
     void ShowHelp();
 
+    // ---- side frames: each lies over the list and fields, one at a time ----
+    // The template archive (menu "Mallar"): 1 store as new, 2 store over,
+    // 3 delete, 5 load.
+    void OpenArchive(int action);
+    void ArchiveOk();
+    void ArchiveCancel();
+    void NewSchedule();
+    // The stored-schedule picker and its OK (copies the previewed schedule).
+    void OpenPicker();
+    void PickerChanged();
+    void PickerOk();
+    // Template files, through the dialogs' file choice.
+    void LoadTemplateFile();
+    void StoreTemplateFile();
+    // The scale tool, the pattern tool (with its preview) and the options.
+    void OpenScale();
+    void ScaleOk();
+    void OpenPattern();
+    void DrawPattern();
+    void PatternOk();
+    void OpenOptions();
+    void OptionsOk();
+    // The whole-schedule length buttons.
+    void AddLast();
+    void SubLast();
+
+    // Where template files are looked for first; the folder of a chosen file
+    // is handed to `folderChosen` (the named directories' schedule folder).
+    std::filesystem::path templateFolder;
+    std::function<void(const std::filesystem::path&)> folderChosen;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +85,15 @@ private:
     bool typedValue(float& value) const;
     // The error box beside the fields, which closes itself after a second.
     void error(int textNumber);
+    void error(const std::string& message);
+    void buildSideFrames();
+    void hideFrames();
+    std::string textOr(int n, const char* fallback) const;
+    void refreshArchiveMenu();
+    SchedulePattern pattern() const;
+    int pickKind() const;
+    int archiveAction_ = 0;
+    ScheduleRange range_;
     std::string text(int n) const { return text_ ? text_(n) : std::string(); }
     ScheduleEditModel model_;
     UserDialogs& ui_;

@@ -268,6 +268,11 @@ ScheduleEditModel RoomTypeLoadEditor::OpenSchedule(int p) const {
     key.room = Ll_CurrentRoomType;
     key.dayValue = Lvt_Load(key.userDay, key.kind, 1, key.season, key.room);
     key.nightValue = Lvt_Load(key.userDay, key.kind, 2, key.season, key.room);
+    // The picker offers the room types and knows which loads vary over the year.
+    key.roomTypes = Get_Llt_Max_rumstyper();
+    key.seasonal = [flags = LIt_Different_in_Year, u = key.userDay](int j, int r) {
+        return j >= 1 && j <= 3 && r >= 0 && r <= 100 && flags(u, j, r) != 0;
+    };
     return ScheduleEditModel(EditSchedules, key, svc_.text);
 }
 

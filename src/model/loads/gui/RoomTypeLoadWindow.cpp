@@ -199,6 +199,8 @@ void RoomTypeLoadWindow::tid_Click(int p) {
     auto* w = new ScheduleEditorWindow(std::move(schedule), e.ui(), [this](int n) { return editor_->text(n); }, this);
     w->setObjectName("ScheduleEditorWindow");
     w->setAttribute(Qt::WA_DeleteOnClose);
+    if (scheduleFolder) w->templateFolder = scheduleFolder();
+    w->folderChosen = scheduleFolderChosen;
     w->accepted = [this](const ScheduleEditModel& edited) {
         editor_->StoreSchedule(edited);
         las(editor_->Ll_CurrentRoomType);

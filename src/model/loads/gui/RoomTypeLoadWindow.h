@@ -14,6 +14,7 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <functional>
 
 #include <array>
@@ -38,6 +39,10 @@ public:
     // The other internal-heat editor: the main window switches the editor
     // version and opens it (this window closes).
     std::function<void()> switchEditor;
+    // The folder the schedule editor's template files start in, and who
+    // hears of the folder of a file chosen there (the named directories).
+    std::function<std::filesystem::path()> scheduleFolder;
+    std::function<void(const std::filesystem::path&)> scheduleFolderChosen;
     // `texts` may be null (captions stay Swedish).
     RoomTypeLoadWindow(RoomTypeLoadInput& project, ShemaGrupp& schedules, float totalArea,
                        RoomTypeLoadEditor::Services services, const NumericInputContext& numbers,

@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/FanScheduleDraft.h"
 
 #include "model/ventilation/AirFlowUnits.h"
+#include "settings/ScheduleTools.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 
 #include <QWidget>
@@ -86,6 +87,8 @@ bool FanScheduleDraft::Commit(ShemaGrupp& program) const {
         }
         written = true;
     }
+    // Templates stored while editing a fan schedule go along.
+    if (CopyTemplates(group_, program)) written = true;
     return written;
 }
 

@@ -4,7 +4,8 @@
 // editor, opened from the system editor's "Schema..." button, stores into.
 // The owner of the system-type dialog attaches the draft to that dialog as
 // a child; the system editor finds it through its parents. Only Commit
-// writes the fan schedules back, so the dialogs' Cancel keeps nothing.
+// writes the fan schedules (and templates stored meanwhile) back, so the
+// dialogs' Cancel keeps nothing.
 #include "model/ventilation/gui/ClimateSystemEditor.h"
 #include "settings/ScheduleEdit.h"
 #include "settings/ShemaGrupp.h"

@@ -94,7 +94,7 @@ TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
     auto* list = Find<QTableWidget>(*editor, "Lista");
     EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
     EXPECT_EQ(Column(list, 1), (QStringList{"0", "10", "0", "0"}));
-    EXPECT_FALSE(Find<QPushButton>(*editor, "Mall")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(*editor, "Mall")->isEnabled());  // the template menu
 
     // Off at 16:00 instead of 18:00.
     Type(Find<QLineEdit>(*editor, "Tid"), "16:00");

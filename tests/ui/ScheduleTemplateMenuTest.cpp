@@ -1,0 +1,236 @@
+// The schedule editor's side frames as the user reaches them: "Byggnad" ->
+// internal heat -> "Använd och editera shema", then the editor's template
+// and tools menus. A pattern inserted into the summer lighting, stored as a
+// template and copied into winter from the stored schedules, OK in both
+// editors: the yearly lighting energy follows the hours by hand. Cancel
+// keeps nothing.
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/ventilation/gui/SystemEditorWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "platform/UserDialogs.h"
+#include "settings/Adress.h"
+#include "settings/ProgramSettings.h"
+#include "settings/gui/ScheduleEditorWindow.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Type(QWidget& w, const char* box, const char* text) {
+    auto* e = w.findChild<QLineEdit*>(box);
+    ASSERT_NE(e, nullptr) << box;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void Press(QWidget& w, const char* button) {
+    auto* b = w.findChild<QAbstractButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
+    QCoreApplication::processEvents();
+}
+
+void Menu(QWidget& w, const char* action) {
+    auto* a = w.findChild<QAction*>(action);
+    ASSERT_NE(a, nullptr) << action;
+    ASSERT_TRUE(a->isEnabled()) << action;
+    a->trigger();
+}
+
+struct ScheduleTemplateMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+    RoomTypeLoadWindow* openLoads() {
+        window->item("MNUBuilding_user")->trigger();
+        auto* w = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    ScheduleEditorWindow* openSchedule(RoomTypeLoadWindow& w, const char* button) {
+        w.findChild<QPushButton*>(button)->click();
+        auto* s = w.findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    static void close(QWidget& w, const char* button) {
+        w.findChild<QPushButton*>(button)->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    double lighting() const {
+        const CalculationSummary s = test::SummaryOf(session->project(), "lighting");
+        const SummaryFigure* f = s.Find("balance_items", "lighting");
+        return f ? f->value : -1e9;
+    }
+    // Four 45-minute periods at 8 W/m² from 08:00, 15 minutes off between.
+    static void insertPattern(ScheduleEditorWindow& s) {
+        Menu(s, "MNU_tools_insert");
+        Type(s, "Eff_0", "8");
+        Type(s, "Eff_1", "0");
+        Press(s, "m_ok");
+    }
+};
+
+TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighting) {
+    // Lighting 8 W/m² in the day part (08-18), none at night, all year.
+    RoomTypeLoadWindow* w = openLoads();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "bvarde_0", "8");
+    Type(*w, "bvarde_1", "0");
+    Type(*w, "bvarde_2", "8");
+    Type(*w, "bvarde_3", "0");
+    close(*w, "OK_knapp");
+    const double tenHours = lighting();
+    // Hand calculation: 8 W/m² x 10 h x 365 days = 29.2 kWh/m².
+    ASSERT_NEAR(tenHours, 8.0 * 10 * 365 / 1000, 0.3);
+    const fs::path file = tmp.path() / "lampor.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const int templates = session->services().settings.GS().G_Antal;  // "Day" and "Night"
+
+    // A pattern and a template, then Cancel of the schedule editor: the
+    // room-type editor's OK writes the same project.
+    w = openLoads();
+    ASSERT_NE(w, nullptr);
+    ScheduleEditorWindow* s = openSchedule(*w, "tid_0");
+    ASSERT_NE(s, nullptr);
+    insertPattern(*s);
+    Menu(*s, "MNU_Arch_Sto_Mall_new");
+    Type(*s, "EffekttypText", "Fyra pass");
+    Press(*s, "Arkiv_ok");
+    close(*s, "cancel_knapp");
+    close(*w, "OK_knapp");
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(session->services().settings.GS().G_Antal, templates);
+    EXPECT_NEAR(lighting(), tenHours, 1e-9);
+
+    // A template file starts in the schedule folder of the named
+    // directories, which keeps the folder chosen.
+    const AdressSpecPtr& folder = session->services().settings.Adress().Schedule();
+    ASSERT_NE(folder, nullptr);
+    fs::create_directories(tmp.path() / "mallar");
+    w = openLoads();
+    ASSERT_NE(w, nullptr);
+    s = openSchedule(*w, "tid_0");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->templateFolder, fs::path(folder->Dir));
+    ui.scriptText((tmp.path() / "mallar" / "dag.bsm").string());
+    Menu(*s, "MNU_Arch_Stoa_Mall_file");
+    EXPECT_TRUE(fs::exists(tmp.path() / "mallar" / "dag.bsm"));
+    EXPECT_EQ(fs::path(folder->Dir), tmp.path() / "mallar");
+    close(*s, "cancel_knapp");
+    close(*w, "cancel_knapp");
+
+    // Summer and winter apart; the pattern in summer, kept as a template.
+    w = openLoads();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "vbel_0");
+    s = openSchedule(*w, "tid_0");
+    ASSERT_NE(s, nullptr);
+    insertPattern(*s);
+    EXPECT_EQ(s->findChild<QTableWidget*>("Lista")->rowCount(), 11);
+    Menu(*s, "MNU_Arch_Sto_Mall_new");
+    Type(*s, "EffekttypText", "Fyra pass");
+    Press(*s, "Arkiv_ok");
+    close(*s, "OK_knapp");
+    // Winter copies the stored summer schedule through the picker.
+    s = openSchedule(*w, "tid_1");
+    ASSERT_NE(s, nullptr);
+    Menu(*s, "MNU_Arch_Loa_lok");
+    Press(*s, "FrType_1");
+    Press(*s, "Frar_1");
+    Press(*s, "fr_ok");
+    EXPECT_EQ(s->findChild<QTableWidget*>("Lista")->rowCount(), 11);
+    close(*s, "OK_knapp");
+    close(*w, "OK_knapp");
+
+    // 3 of the 10 day-part hours lit: 8 W/m² x 3 h x 365 = 8.76 kWh/m²,
+    // 8 x 7 x 365 / 1000 = 20.44 less than before.
+    EXPECT_NEAR(lighting(), 8.0 * 3 * 365 / 1000, 0.1);
+    EXPECT_NEAR(tenHours - lighting(), 8.0 * 7 * 365 / 1000, 0.1);
+    ShemaGrupp& group = session->services().settings.GS();
+    ASSERT_EQ(group.G_Antal, templates + 1);
+    EXPECT_EQ(group.GShema(templates + 1).Namn, "Fyra pass");
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_NE(Bytes(file), saved);
+}
+
+TEST_F(ScheduleTemplateMenu, ATemplateStoredFromTheFanScheduleReachesTheProgramsTemplates) {
+    const int templates = session->services().settings.GS().G_Antal;
+    window->item("MNUVkv")->trigger();
+    auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    Press(*w, "WorkMode_0");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    Press(*e, "EditSh");
+    auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+    ASSERT_NE(s, nullptr);
+    // Fan states cannot be rescaled.
+    EXPECT_FALSE(s->findChild<QAction*>("MNU_tools_scal")->isEnabled());
+    Menu(*s, "MNU_Arch_Sto_Mall_new");
+    Type(*s, "EffekttypText", "Fans by day");
+    Press(*s, "Arkiv_ok");
+    Press(*s, "OK_knapp");
+    Press(*e, "ok");
+    Press(*w, "ok");
+    ShemaGrupp& group = session->services().settings.GS();
+    ASSERT_EQ(group.G_Antal, templates + 1);
+    EXPECT_EQ(group.GShema(templates + 1).Namn, "Fans by day");
+    EXPECT_TRUE(group.GShema(templates + 1).Vag);
+}
+
+}  // namespace
+}  // namespace kd7
