@@ -44,6 +44,7 @@
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/Adress.h"
 #include "settings/LanguageTexts.h"
+#include "settings/Language.h"
 #include "settings/ProgramBackup_Class.h"
 #include "settings/ProgramSettings.h"
 #include "platform/gui/QtUserDialogs.h"
