@@ -40,6 +40,42 @@ void ClimateData2::DOO(std::int16_t month, ClimateTables& k) {
     }
 }
 
+void ClimateData2::SetMonthTables(ClimateTables& k) const {
+    ClimateData2 gen = *this;
+    // hours(p, m, c): day part p (0 both), month m (0 the year), class c.
+    DynArray<double, 3> hours{{{{0, 2}, {0, 12}, {-100, 100}}}};
+    ClimateTables month;
+    for (int m = 1; m <= 12; ++m) {
+        month.Kl_ClassHours.fill(0);
+        gen.SetMD(static_cast<std::int16_t>(m), static_cast<std::int16_t>(kMonthDays[m]), month);
+        for (int c = -100; c <= 100; ++c)
+            for (int p = 1; p <= 2; ++p) {
+                const double h = month.Kl_ClassHours(p, 1, c);
+                hours(p, m, c) = h;
+                hours(0, m, c) += h;
+                hours(p, 0, c) += h;
+                hours(0, 0, c) += h;
+            }
+    }
+    auto& dist = k.Kl_TempDistribution1;
+    dist.fill(0);
+    for (int m = 0; m <= 12; ++m) {
+        double sum = 0;
+        for (int c = -100; c <= 100; ++c) {
+            dist(m, c) = static_cast<std::int16_t>(hours(0, m, c));
+            sum += hours(0, m, c);
+        }
+        dist(m, 101) = static_cast<std::int16_t>(std::min(sum, 32767.0));
+    }
+    k.Kv_MonthPartOfClass.fill(0);
+    for (int p = 0; p <= 2; ++p)
+        for (int c = -100; c <= 100; ++c) {
+            const double year = hours(p, 0, c);
+            if (!(year > 0)) continue;
+            for (int m = 1; m <= 12; ++m) k.Kv_MonthPartOfClass(p, m, c) = static_cast<float>(hours(p, m, c) / year);
+        }
+}
+
 void ClimateData2::SetMD(std::int16_t month, std::int16_t days, ClimateTables& k) {
     const float c1 = MonthTable(1, month), c2 = MonthTable(2, month);
     const float c3 = MonthTable(3, month), c4 = MonthTable(4, month);

@@ -33,6 +33,12 @@ public:
     // Regenerates the whole own climate into `tables` (class hours of
     // columns 1..5 and the extremes); `month` only names what a view shows.
     void DOO(std::int16_t month, ClimateTables& tables);
+    // The month tables of the climate this generator makes, into `tables`:
+    // the hours of each month by class (`Kl_TempDistribution1`: month 0 the
+    // year, class 101 the month's sum) and each class's share of its hours
+    // in each month (`Kv_MonthPartOfClass`, row 0 both day parts, 1 day, 2
+    // night). The year is made month by month, so these are exact.
+    void SetMonthTables(ClimateTables& tables) const;
     // Adds one month's hours to the class-hour table.
     void SetMD(std::int16_t month, std::int16_t days, ClimateTables& tables);
 
