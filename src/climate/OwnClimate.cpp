@@ -41,9 +41,19 @@ bool HasHours(const ClassHoursTable& h, int i) {
 
 // One wave over the shifted range: hours added to the colder half and taken
 // from the warmer half when the mean is too high (d > 0), and the reverse.
-void CorrectMean(ClassHoursTable& h, double d, double smin, double tmin, double tmax, int lo, int hi) {
+// Each class's new hours are rounded half to even. With `carry` the
+// rounding remainders are carried from class to class, so that a wave of
+// less than half an hour per class still moves the mean.
+void CorrectMean(ClassHoursTable& h, double d, double smin, double tmin, double tmax, int lo, int hi,
+                 bool carry = false) {
+    double wanted = 0, given = 0;
     for (int i = lo; i <= hi; ++i) {
-        const double corr = 7.5 * d * std::sin(kPi * (i - 2 * smin) / (tmax - tmin));
+        double corr = 7.5 * d * std::sin(kPi * (i - 2 * smin) / (tmax - tmin));
+        if (carry) {
+            wanted += corr;
+            corr = RoundHalfEven(wanted) - given;
+            given += corr;
+        }
         for (int v = 1; v <= 5; ++v)
             for (int p = 1; p <= 2; ++p) h(p, v, i) = CInt(RoundHalfEven(h(p, v, i) + corr));
     }
@@ -89,12 +99,20 @@ ClimateShiftOutcome ShiftLoadedClimate(ClimateTables& k, float s) {
     const double smin = tmin + s, smax = tmax + s;
     const int lo = std::max(-100, static_cast<int>(RoundHalfEven(2 * smin)));
     const int hi = std::min(100, static_cast<int>(RoundHalfEven(2 * smax)));
-    const double d = ClassHoursMean(h) - target;
+    const double m0 = ClassHoursMean(h);
+    const double d = m0 - target;
     if (d != 0) {
         CorrectMean(h, d, smin, tmin, tmax, lo, hi);
-        // The second pass corrects what the first left, with the same wave.
-        const double d1 = ClassHoursMean(h, lo, hi) - target;
-        if (d1 != 0) CorrectMean(h, d1, smin, tmin, tmax, lo, hi);
+        // The wave moves the mean by a factor that grows with the square of
+        // the climate's range (about 1.4 to 2 times d on the built-in sites),
+        // so the same wave once more would overshoot or swing back: the
+        // second pass takes the gain that the first pass's effect shows.
+        const double m1 = ClassHoursMean(h);
+        const double moved = m1 - m0;
+        if (m1 != target && std::fabs(moved) > 1e-9) {
+            const double g = (target - m1) / moved;
+            CorrectMean(h, g * d, smin, tmin, tmax, lo, hi, true);
+        }
     }
     for (int r = 0; r <= 3; ++r)
         for (int j = 0; j <= 40; ++j) k.Kv_RowTable(r, j) = k.Kv_RowTableCopy(r, j) + s;

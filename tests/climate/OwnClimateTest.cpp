@@ -165,12 +165,13 @@ TEST(OwnClimate, ShiftZeroRestoresTheLoadedClimate) {
 
 TEST(OwnClimate, ShiftedMeanOfTheBuiltInClimatesLiesNearTheTarget) {
     for (int site = 0; site <= 5; ++site) {
+        auto loaded = std::make_unique<ClimateTables>(MakeBuiltInClimate(site));
+        loaded->Kl_ClassHoursCopy = loaded->Kl_ClassHours;
+        loaded->Kv_RowTableCopy = loaded->Kv_RowTable;
+        // The loader's mean of a built-in site: the mean of its hours.
+        loaded->MyClimate.AverageTemperature = static_cast<float>(ClassHoursMean(loaded->Kl_ClassHours));
         for (float s : {-3.3f, -1.0f, 0.25f, 0.8f, 1.0f, 2.6f, 4.0f}) {
-            auto k = std::make_unique<ClimateTables>(MakeBuiltInClimate(site));
-            k->Kl_ClassHoursCopy = k->Kl_ClassHours;
-            k->Kv_RowTableCopy = k->Kv_RowTable;
-            // The loader's mean of a built-in site: the mean of its hours.
-            k->MyClimate.AverageTemperature = static_cast<float>(ClassHoursMean(k->Kl_ClassHours));
+            auto k = std::make_unique<ClimateTables>(*loaded);
             ASSERT_EQ(ShiftLoadedClimate(*k, s), ClimateShiftOutcome::Shifted) << site << " " << s;
             EXPECT_NEAR(ClassHoursMean(k->Kl_ClassHours), k->MyClimate.AverageTemperature + s, 0.1) << site << " " << s;
         }
