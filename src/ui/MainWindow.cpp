@@ -776,6 +776,7 @@ void MainWindow::connectCommands() {
                     s_.session->services().ui.message(m, "KD7", MessageIcon::None);
                 };
                 svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.decimalSign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
                 // The construction window would keep the climate it opened with.
                 svc.hooks = commitHooks([this] {
                     if (QDialog* o = programWindow("Bygg_kon")) o->close();

@@ -1,5 +1,6 @@
 #include "climate/gui/ClimateData2Window.h"
 
+#include "climate/ClimateStatistics.h"
 #include "climate/gui/ClimateCurvePicture.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "ui_ClimateData2Window.h"
@@ -9,13 +10,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kd7 {
 
 namespace {
 
-enum : int { kMonthMenu = 9911, kCreateMenu = 9912, kDay = 9942, kNight = 9943, kVariation = 9944, kMean = 9945,
+enum : int { kMonthMenu = 9911, kCreateMenu = 9912, kFileMenu = 9949, kHeatTo = 478, kHeatBelow = 477,
+             kCoolTo = 541, kCoolAbove = 542, kDay = 9942, kNight = 9943, kVariation = 9944, kMean = 9945,
              kMax = 9946, kMin = 9947, kAsMax = 9948 };
 
 QString OneDecimal(double v) {
@@ -38,6 +41,20 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimateEditor:
     MNUMonth->setObjectName("MNUMonth");
     MNUCreate = menu_->addAction(caption(kCreateMenu, "Skapa Klimat"));
     MNUCreate->setObjectName("MNUCreate");
+    MNUFileData = menu_->addAction(caption(kFileMenu, "Klimatfil"));
+    MNUFileData->setObjectName("MNUFileData");
+    connect(MNUFileData, &QAction::triggered, this, [this] { ShowFileData(); });
+    connect(ui_->FileDataClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->UppT, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
+    connect(ui_->UppTs, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
+    for (QRadioButton* r : {ui_->typ_0, ui_->typ_1})
+        connect(r, &QRadioButton::clicked, this, [this] {
+            const bool heating = ui_->typ_0->isChecked();
+            ui_->Label30->setText(caption(heating ? kHeatTo : kCoolTo, heating ? "Uppvärmning till" : "Kylning till"));
+            ui_->Label32->setText(caption(heating ? kHeatBelow : kCoolAbove,
+                                          heating ? "När utetemp är lägre än" : "När utetemp är högre än"));
+            UppT_Change();
+        });
     connect(MNUMonth, &QAction::triggered, this, [this] { MNUMonth_Click(); });
     connect(MNUCreate, &QAction::triggered, this, [this] { MNUCreate_Click(); });
 
@@ -112,6 +129,54 @@ void ClimateData2Window::MNUCreate_Click() {
     ui_->Panels->setCurrentWidget(ui_->Create);
     ui_->AverageTempDiff->setText(OneDecimal(editor_.CurrentShift()));
     ui_->AverageTemp->setText(OneDecimal(static_cast<double>(editor_.LoadedMean()) + editor_.CurrentShift()));
+}
+
+void ClimateData2Window::ShowFileData() {
+    ui_->Panels->setCurrentWidget(ui_->FileData);
+    const ClimateTables& k = editor_.Project();
+    const ClimateFileStatistics st = ClimateFileStatisticsOf(k.Kl_ClassHours);
+    const char sign = editor_.DecimalSign();
+    auto show = [this](int row, const std::string& text) {
+        if (auto* l = findChild<QLabel*>("TemperaturTimma_" + QString::number(row))) l->setText(QString::fromStdString(text));
+    };
+    // The extremes in their general form; none without hours.
+    auto general = [&](double v) -> std::string {
+        if (st.H <= 0) return "–";
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.7g", v);
+        std::string t = buf;
+        for (char& c : t)
+            if (c == '.') c = sign;
+        return t;
+    };
+    show(0, general(std::min(k.Kv_RowTable(2, 0), k.Kv_RowTable(3, 0))));
+    show(1, StatisticText(st.cold04, 1, sign));
+    show(2, StatisticText(st.cold1, 1, sign));
+    show(3, StatisticText(st.mean, 1, sign));
+    show(9, StatisticText(st.warm04, 1, sign));
+    show(7, StatisticText(st.warm1, 1, sign));
+    show(5, StatisticText(st.warm2, 1, sign));
+    show(10, general(std::max(k.Kv_RowTable(0, 0), k.Kv_RowTable(1, 0))));
+    UppT_Change();
+}
+
+void ClimateData2Window::UppT_Change() {
+    const auto tind = OwnClimateEditor::Number(ui_->UppT->text().toStdString());
+    const auto tlim = OwnClimateEditor::Number(ui_->UppTs->text().toStdString());
+    const char sign = editor_.DecimalSign();
+    QLabel* const cells[2][3] = {{ui_->GrTd_0, ui_->GrTn_0, ui_->GrTs_0}, {ui_->GrTd_1, ui_->GrTn_1, ui_->GrTs_1}};
+    if (!tind || !tlim) {
+        for (auto& row : cells)
+            for (QLabel* l : row) l->setText(QString::fromUtf8("–"));
+        return;
+    }
+    const DegreeHours d = DegreeHoursOf(editor_.Project().Kl_ClassHours, ui_->typ_0->isChecked(), *tind, *tlim);
+    // A part without hours leaves the figures as they are.
+    if (!d.valid) return;
+    const double v[3] = {d.day, d.night, d.sum()};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            cells[r][c]->setText(QString::fromStdString(StatisticText(r == 0 ? v[c] : v[c] / 24, 0, sign)));
 }
 
 void ClimateData2Window::fillGrid() {

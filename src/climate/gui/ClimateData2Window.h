@@ -36,9 +36,13 @@ public:
     OwnClimateEditor& editor() { return editor_; }
     QAction* MNUMonth = nullptr;
     QAction* MNUCreate = nullptr;
+    QAction* MNUFileData = nullptr;
 
     void MNUMonth_Click();
     void MNUCreate_Click();
+    // The project's climate: temperature rows and degree hours.
+    void ShowFileData();
+    void UppT_Change();
 
 private:
     void layoutMode(int mode);

@@ -22,6 +22,7 @@ public:
         std::function<void(const std::string&)> message;  // a plain message box
         std::function<std::string(int)> text;              // language texts
         EditorCommitHooks hooks;
+        char decimalSign = '.';  // of the statistics shown
     };
 
     OwnClimateEditor(ClimateTables& project, Services services);
@@ -52,6 +53,9 @@ public:
     // not a number; the project is then unchanged.
     bool CommitShift(const std::string& shiftText);
 
+    char DecimalSign() const { return s_.decimalSign; }
+    // The climate the project uses (the statistics view).
+    const ClimateTables& Project() const { return project_; }
     // The working copy the curves are drawn from.
     const ClimateTables& Work() const { return work_; }
     const ClimateData2& Generator() const { return gen_; }
