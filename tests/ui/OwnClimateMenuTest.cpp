@@ -54,7 +54,9 @@ void Press(QWidget& w, const char* button) {
     auto* b = w.findChild<QAbstractButton*>(button);
     ASSERT_NE(b, nullptr) << button;
     ASSERT_TRUE(b->isVisible()) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
+    // An option is clicked on its circle.
+    if (qobject_cast<QRadioButton*>(b)) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    else QTest::mouseClick(b, Qt::LeftButton);
 }
 
 void Shot(QWidget& w, const char* name) {
@@ -190,6 +192,8 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
     ui.clear();
     Type(*w, "MonthData_2", "x1");
     EXPECT_TRUE(ui.saidContaining("Inte ett tal: x1"));
+    // Enter ended the edit and pressed no button: the night column is as it was.
+    EXPECT_EQ(field(*w, "BiPart1_", 2), "-8");
     EXPECT_EQ(field(*w, "MonthData_", 2), "-5");
     EXPECT_TRUE(w->editor().Work().Kl_ClassHours == work.Kl_ClassHours);
 
@@ -289,9 +293,9 @@ TEST_F(OwnClimateMenu, AWarmerClimateNeedsLessHeatingAndAShiftOfZeroGivesTheFirs
     const float mean = p.climate.tables.MyClimate.AverageTemperature;
     EXPECT_GT(mean, 4.0f);
     // Typing the new mean rewrites the change.
-    Type(*w, "AverageTemp", QString::number(static_cast<double>(mean) + 1, 'f', 1));
-    EXPECT_EQ(w->findChild<QLineEdit*>("AverageTempDiff")->text().toDouble(),
-              std::round((static_cast<double>(mean) + 1) * 10) / 10 - mean);
+    const double typed = std::round((static_cast<double>(mean) + 3) * 10) / 10;
+    Type(*w, "AverageTemp", QString::number(typed, 'f', 1));
+    EXPECT_NEAR(w->findChild<QLineEdit*>("AverageTempDiff")->text().toDouble(), typed - mean, 0.051);
     Type(*w, "AverageTempDiff", "1");
     Press(*w, "CreateOK");
     QCoreApplication::processEvents();

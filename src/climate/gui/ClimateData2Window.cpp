@@ -48,7 +48,8 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimateEditor:
     connect(ui_->UppT, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
     connect(ui_->UppTs, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
     for (QRadioButton* r : {ui_->typ_0, ui_->typ_1})
-        connect(r, &QRadioButton::clicked, this, [this] {
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on) return;
             const bool heating = ui_->typ_0->isChecked();
             ui_->Label30->setText(caption(heating ? kHeatTo : kCoolTo, heating ? "Uppvärmning till" : "Kylning till"));
             ui_->Label32->setText(caption(heating ? kHeatBelow : kCoolAbove,
@@ -75,7 +76,8 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimateEditor:
             fillGrid();
             showCurves();
         });
-        connect(modes_[k], &QRadioButton::clicked, this, [this, i] {
+        connect(modes_[k], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on || editor_.Mode() == i) return;
             editor_.SetMode(i);
             layoutMode(i);
             showCurves();
@@ -88,6 +90,11 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimateEditor:
             showCurves();
         });
     curves_ = ui_->Kurva;
+    // Enter in a field ends the edit; it presses no button.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(ui_->MontInputGenerate, &QPushButton::clicked, this, [this] {
         editor_.CommitMonthly();
         accept();
