@@ -17,7 +17,31 @@ void ClimateData2::DOO(std::int16_t month, ClimateTables& k) {
             k.Kl_ClassHours(2, v, t) = 0;
         }
     for (std::int16_t m = 1; m <= 12; ++m) SetMD(m, static_cast<std::int16_t>(kMonthDays[m]), k);
+    SetExtremes(k);
+}
 
+void ClimateData2::DOOSimple(SimpleYear& y, ClimateTables& k) {
+    for (int i = 0; i <= 7; ++i) MonthTable(1, i + 1) = y.value[i];
+    for (int t = -100; t <= 100; ++t)
+        for (int v = 1; v <= 5; ++v) k.Kl_ClassHours(1, v, t) = k.Kl_ClassHours(2, v, t) = 0;
+    for (int part = 1; part <= 2; ++part) {
+        const int o = part - 1;  // the night values follow the day's
+        float m = 0, w = 0;
+        if (!y.maxMin) {
+            m = y.value[0 + o], w = y.value[2 + o];
+            y.value[4 + o] = std::min(m - w, m + w);
+            y.value[6 + o] = std::max(m - w, m + w);
+        } else {
+            m = (y.value[6 + o] + y.value[4 + o]) / 2, w = (y.value[6 + o] - y.value[4 + o]) / 2;
+            y.value[0 + o] = m;
+            y.value[2 + o] = w;
+        }
+        SpreadPart(1, part, m, w, static_cast<double>(y.value[8 + o]), k);
+    }
+    SetExtremes(k);
+}
+
+void ClimateData2::SetExtremes(ClimateTables& k) {
     MonthTable(1, -1) = -999;
     MonthTable(1, -2) = 999;
     MonthTable(1, -3) = -999;

@@ -329,3 +329,74 @@ TEST_F(OwnClimateMenu, AWarmerClimateNeedsLessHeatingAndAShiftOfZeroGivesTheFirs
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(OwnClimateMenu, TheSimpleYearDescriptionShowsItsYearAndCommitsNothing) {
+    KD7module& p = session->project();
+    const ClimateTables before = p.climate.tables;
+    ClimateData2Window* w = open();
+    ASSERT_NE(w, nullptr);
+    w->MNUSimmple->trigger();
+    ASSERT_EQ(w->findChild<QStackedWidget*>("Panels")->currentWidget()->objectName(), "SimpleData");
+    EXPECT_EQ(w->findChild<QLineEdit*>("SData_0")->text(), "-");
+    EXPECT_EQ(w->findChild<QLineEdit*>("SData_8")->text(), "3650");
+    EXPECT_EQ(w->findChild<QLabel*>("Hedaer_0")->text(), "Medelvärde dag");
+
+    // Mean 5 by day and 2 by night without variation: all of each part's
+    // hours in one class, in every variant.
+    Type(*w, "SData_0", "5");
+    Type(*w, "SData_1", "2");
+    Type(*w, "SData_2", "0");
+    Type(*w, "SData_3", "0");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("ModeOption_0")->isChecked());
+    const ClimateTables& k = w->editor().Work();
+    for (int v = 1; v <= 5; ++v) {
+        EXPECT_EQ(k.Kl_ClassHours(1, v, 10), 3650) << v;
+        EXPECT_EQ(k.Kl_ClassHours(2, v, 4), 5110) << v;
+    }
+    EXPECT_EQ(w->findChild<QLineEdit*>("SData_4")->text(), "5.00");
+
+    // Minimum 0 and maximum 10 by day: the option follows the field, the
+    // mean 5.0 and the variation 5.00 are derived.
+    Type(*w, "SData_4", "0");
+    Type(*w, "SData_6", "10");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("ModeOption_1")->isChecked());
+    EXPECT_EQ(w->findChild<QLineEdit*>("SData_0")->text(), "5.0");
+    EXPECT_EQ(w->findChild<QLineEdit*>("SData_2")->text(), "5.00");
+    int day = 0, lowest = 100, highest = -100;
+    for (int c = -100; c <= 100; ++c)
+        if (k.Kl_ClassHours(1, 1, c) > 0) day += k.Kl_ClassHours(1, 1, c), lowest = std::min(lowest, c), highest = std::max(highest, c);
+    EXPECT_NEAR(day, 3650, 5);
+    EXPECT_GE(lowest, 0);
+    EXPECT_LE(highest, 20);
+    Shot(*w, "own-climate-simple.png");
+
+    // A variation of 3 (or -3) around 5: minimum 2.00 and maximum 8.00.
+    for (const char* var : {"3", "-3"}) {
+        Type(*w, "SData_0", "5");
+        Type(*w, "SData_2", var);
+        EXPECT_TRUE(w->findChild<QRadioButton*>("ModeOption_0")->isChecked());
+        EXPECT_EQ(w->findChild<QLineEdit*>("SData_4")->text(), "2.00") << var;
+        EXPECT_EQ(w->findChild<QLineEdit*>("SData_6")->text(), "8.00") << var;
+    }
+
+    // More hours than a class can hold: the message, and the year stays.
+    Type(*w, "SData_3", "0");
+    const ClimateTables shown = w->editor().Work();
+    ui.clear();
+    Type(*w, "SData_9", "40000");
+    EXPECT_TRUE(ui.saidContaining("32767"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("SData_9")->text(), "5110");
+    EXPECT_TRUE(w->editor().Work().Kl_ClassHours == shown.Kl_ClassHours);
+
+    // The description has no commit: closing leaves the project's climate.
+    Press(*w, "SimpleDataClose");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.climate.tables.Kl_ClassHours == before.Kl_ClassHours);
+    EXPECT_FALSE(session->Changed());
+}
+
+}  // namespace
+}  // namespace kd7

@@ -17,8 +17,8 @@ namespace kd7 {
 
 namespace {
 
-enum : int { kMonthMenu = 9911, kCreateMenu = 9912, kFileMenu = 9949, kHeatTo = 478, kHeatBelow = 477,
-             kCoolTo = 541, kCoolAbove = 542, kDay = 9942, kNight = 9943, kVariation = 9944, kMean = 9945,
+enum : int { kSimpleMenu = 9931, kMonthMenu = 9911, kCreateMenu = 9912, kFileMenu = 9949, kHeatTo = 478, kHeatBelow = 477,
+             kCoolTo = 541, kCoolAbove = 542, kDay = 481, kNight = 480, kVariation = 9944, kMean = 9945,
              kMax = 9946, kMin = 9947, kAsMax = 9948 };
 
 QString OneDecimal(double v) {
@@ -41,6 +41,28 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimateEditor:
     MNUMonth->setObjectName("MNUMonth");
     MNUCreate = menu_->addAction(caption(kCreateMenu, "Skapa Klimat"));
     MNUCreate->setObjectName("MNUCreate");
+    MNUSimmple = menu_->addAction(caption(kSimpleMenu, "Enkel beskrivning"));
+    MNUSimmple->setObjectName("MNUSimmple");
+    connect(MNUSimmple, &QAction::triggered, this, [this] { MNUSimmple_Click(); });
+    for (int i = 0; i <= 9; ++i) {
+        auto* e = findChild<QLineEdit*>("SData_" + QString::number(i));
+        connect(e, &QLineEdit::editingFinished, this, [this, e, i] {
+            if (e->text().toStdString() == editor_.SimpleField(i)) return;
+            editor_.SetSimpleField(i, e->text().toStdString());
+            fillSimple();
+        });
+    }
+    connect(ui_->ModeOption_1, &QRadioButton::toggled, this, [this](bool maxMin) {
+        if (maxMin == editor_.SimpleMaxMin()) return;
+        editor_.SetSimpleMaxMin(maxMin);
+        fillSimple();
+    });
+    for (int i = 0; i <= 1; ++i)
+        connect(findChild<QPushButton*>("SetYear_" + QString::number(i)), &QPushButton::clicked, this, [this, i] {
+            editor_.SetYear(i);
+            fillSimple();
+        });
+    connect(ui_->SimpleDataClose, &QPushButton::clicked, this, &QDialog::reject);
     MNUFileData = menu_->addAction(caption(kFileMenu, "Klimatfil"));
     MNUFileData->setObjectName("MNUFileData");
     connect(MNUFileData, &QAction::triggered, this, [this] { ShowFileData(); });
@@ -136,6 +158,18 @@ void ClimateData2Window::MNUCreate_Click() {
     ui_->Panels->setCurrentWidget(ui_->Create);
     ui_->AverageTempDiff->setText(OneDecimal(editor_.CurrentShift()));
     ui_->AverageTemp->setText(OneDecimal(static_cast<double>(editor_.LoadedMean()) + editor_.CurrentShift()));
+}
+
+void ClimateData2Window::MNUSimmple_Click() {
+    ui_->Panels->setCurrentWidget(ui_->SimpleData);
+    fillSimple();
+}
+
+void ClimateData2Window::fillSimple() {
+    for (int i = 0; i <= 9; ++i)
+        findChild<QLineEdit*>("SData_" + QString::number(i))->setText(QString::fromStdString(editor_.SimpleField(i)));
+    (editor_.SimpleMaxMin() ? ui_->ModeOption_1 : ui_->ModeOption_0)->setChecked(true);
+    ui_->KurvaSimple->Show(&editor_.Work().Kl_ClassHours);
 }
 
 void ClimateData2Window::ShowFileData() {

@@ -37,9 +37,11 @@ public:
     QAction* MNUMonth = nullptr;
     QAction* MNUCreate = nullptr;
     QAction* MNUFileData = nullptr;
+    QAction* MNUSimmple = nullptr;
 
     void MNUMonth_Click();
     void MNUCreate_Click();
+    void MNUSimmple_Click();
     // The project's climate: temperature rows and degree hours.
     void ShowFileData();
     void UppT_Change();
@@ -49,6 +51,7 @@ private:
     void fillGrid();
     void fieldDone(int column, int month);
     void showCurves();
+    void fillSimple();
     QString caption(int n, const char* fallback) const;
 
     std::unique_ptr<Ui::ClimateData2> ui_;

@@ -1,5 +1,7 @@
 #include "climate/gui/OwnClimateEditor.h"
 
+#include "platform/Errors.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +11,7 @@ namespace kd7 {
 namespace {
 
 // Text numbers of the window's messages.
-enum : int { kTooHigh = 9926, kTooLow = 9927, kOneClass = 9928, kNotANumber = 9929 };
+enum : int { kTooHigh = 9926, kTooLow = 9927, kOneClass = 9928, kNotANumber = 9929, kClassOverflow = 9922 };
 
 // The standard grid: columns 1..3 of months 1..12 (column 4 is not written).
 constexpr float kStandard[3][12] = {{-10, -5, 1, 3, 5, 12, 18, 5, 2, 0, -2, -5},
@@ -37,7 +39,7 @@ std::optional<float> OwnClimateEditor::Number(const std::string& typed) {
     std::string s;
     for (char c : typed)
         if (c != ' ') s += c == ',' ? '.' : c;
-    if (s.empty()) return 0.0f;
+    if (s.empty() || s == "-") return 0.0f;
     float v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
@@ -94,6 +96,62 @@ void OwnClimateEditor::AsDay(int index) {
 }
 
 void OwnClimateEditor::Regenerate(int month) { gen_.DOO(static_cast<std::int16_t>(month), work_); }
+
+std::string OwnClimateEditor::SimpleField(int index) const {
+    if (index < 0 || index > 9) return {};
+    if (!simpleTyped_[index] && index <= 7) return "-";
+    char buf[32];
+    // The derived values: minimum and maximum and the day variation with two
+    // decimals, the mean and the night variation with one.
+    const float v = simple_.value[index];
+    const bool derived = simple_.maxMin ? index <= 3 : (index >= 4 && index <= 7);
+    if (!derived) return NumberText(v);
+    const int decimals = index >= 4 || index == 2 ? 2 : 1;
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+    return buf;
+}
+
+bool OwnClimateEditor::SetSimpleField(int index, const std::string& typed) {
+    if (index < 0 || index > 9) return false;
+    const std::optional<float> v = Number(typed);
+    if (!v) {
+        if (s_.message) s_.message(text(kNotANumber, "Inte ett tal: ") + typed);
+        return false;
+    }
+    const ClimateData2::SimpleYear before = simple_;
+    simple_.value[index] = *v;
+    if (index <= 3) simple_.maxMin = false;
+    else if (index <= 7) simple_.maxMin = true;
+    if (!RegenerateSimple()) {
+        simple_ = before;
+        return false;
+    }
+    // What the option derives is shown too.
+    for (int i = 0; i <= 7; ++i)
+        if (i == index || (simple_.maxMin ? i <= 3 : i >= 4)) simpleTyped_[i] = true;
+    return true;
+}
+
+void OwnClimateEditor::SetSimpleMaxMin(bool maxMin) {
+    simple_.maxMin = maxMin;
+    RegenerateSimple();
+}
+
+void OwnClimateEditor::SetYear(int index) { simple_.value[index == 0 ? 8 : 9] = index == 0 ? 3650.0f : 5110.0f; }
+
+bool OwnClimateEditor::RegenerateSimple() {
+    ClimateTables next = work_;
+    ClimateData2 gen = gen_;
+    try {
+        gen.DOOSimple(simple_, next);
+    } catch (const RangeError&) {
+        if (s_.message) s_.message(text(kClassOverflow, "En klass skulle få fler än 32767 timmar; klimatet är oförändrat."));
+        return false;
+    }
+    gen_ = gen;
+    work_ = std::move(next);
+    return true;
+}
 
 void OwnClimateEditor::CommitMonthly() {
     CommitMonthlyClimate(gen_, project_);

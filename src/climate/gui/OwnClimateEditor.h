@@ -43,6 +43,18 @@ public:
     // Whether the window opens on the monthly grid.
     static bool OpensOnGrid(const ClimateTables& project);
 
+    // The simple year description (no commit: it is a view of what such a
+    // year looks like). Field 0..9 as the window shows it; "-" reads as 0.
+    std::string SimpleField(int index) const;
+    bool SimpleMaxMin() const { return simple_.maxMin; }
+    // A typed field: a value field chooses its option (0..3 mean and
+    // variation, 4..7 minimum and maximum) and regenerates; not a number is
+    // a message and changes nothing.
+    bool SetSimpleField(int index, const std::string& text);
+    void SetSimpleMaxMin(bool maxMin);
+    // "år": the part's hours of a 365-day year.
+    void SetYear(int index);
+
     // "Skapa": the own climate into the project, then the calculation.
     void CommitMonthly();
 
@@ -66,12 +78,15 @@ public:
 
 private:
     void Regenerate(int month);
+    bool RegenerateSimple();
     std::string text(int n, const char* fallback) const;
 
     ClimateTables& project_;
     Services s_;
     ClimateTables work_;
     ClimateData2 gen_;
+    ClimateData2::SimpleYear simple_;
+    bool simpleTyped_[10] = {};  // a field still shows "-" until typed into
 };
 
 }  // namespace kd7
