@@ -400,3 +400,33 @@ TEST_F(OwnClimateMenu, TheSimpleYearDescriptionShowsItsYearAndCommitsNothing) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The project file has no place for an own climate's hours: a saved project
+// reopens on its site, which no climate file has, and says so.
+TEST_F(OwnClimateMenu, AReopenedProjectWithAnOwnClimateSaysItsClimateIsMissing) {
+    ClimateData2Window* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Mode1_0");
+    Press(*w, "MontInputGenerate");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(session->project().climate.tables.MyClimate.SiteNr, -910);
+    const fs::path file = tmp.path() / "Eget.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+    ui.clear();
+    const bool opened = session->OpenFile(file, false);
+    const ClimateTables& k = session->project().climate.tables;
+    // Not silently another climate: the load failure is said and stands,
+    // and the calculation refuses to run on it.
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(k.Kl_SiteNr, -910);
+    EXPECT_FALSE(k.LoadFailure.empty());
+    EXPECT_FALSE(ui.messages().empty());
+    EXPECT_FALSE(session->Calculate("again").ok);
+}
+
+}  // namespace
+}  // namespace kd7
