@@ -17,7 +17,31 @@ void ClimateData2::DOO(std::int16_t month, ClimateTables& k) {
             k.Kl_ClassHours(2, v, t) = 0;
         }
     for (std::int16_t m = 1; m <= 12; ++m) SetMD(m, static_cast<std::int16_t>(kMonthDays[m]), k);
+    SetExtremes(k);
+}
 
+void ClimateData2::DOOSimple(SimpleYear& y, ClimateTables& k) {
+    for (int i = 0; i <= 7; ++i) MonthTable(1, i + 1) = y.value[i];
+    for (int t = -100; t <= 100; ++t)
+        for (int v = 1; v <= 5; ++v) k.Kl_ClassHours(1, v, t) = k.Kl_ClassHours(2, v, t) = 0;
+    for (int part = 1; part <= 2; ++part) {
+        const int o = part - 1;  // the night values follow the day's
+        float m = 0, w = 0;
+        if (!y.maxMin) {
+            m = y.value[0 + o], w = y.value[2 + o];
+            y.value[4 + o] = std::min(m - w, m + w);
+            y.value[6 + o] = std::max(m - w, m + w);
+        } else {
+            m = (y.value[6 + o] + y.value[4 + o]) / 2, w = (y.value[6 + o] - y.value[4 + o]) / 2;
+            y.value[0 + o] = m;
+            y.value[2 + o] = w;
+        }
+        SpreadPart(1, part, m, w, static_cast<double>(y.value[8 + o]), k);
+    }
+    SetExtremes(k);
+}
+
+void ClimateData2::SetExtremes(ClimateTables& k) {
     MonthTable(1, -1) = -999;
     MonthTable(1, -2) = 999;
     MonthTable(1, -3) = -999;
@@ -38,6 +62,42 @@ void ClimateData2::DOO(std::int16_t month, ClimateTables& k) {
         k.Kv_RowTable(2, j) = MonthTable(1, -2);  // lowest day part
         k.Kv_RowTable(3, j) = MonthTable(1, -4);  // lowest night part
     }
+}
+
+void ClimateData2::SetMonthTables(ClimateTables& k) const {
+    ClimateData2 gen = *this;
+    // hours(p, m, c): day part p (0 both), month m (0 the year), class c.
+    DynArray<double, 3> hours{{{{0, 2}, {0, 12}, {-100, 100}}}};
+    ClimateTables month;
+    for (int m = 1; m <= 12; ++m) {
+        month.Kl_ClassHours.fill(0);
+        gen.SetMD(static_cast<std::int16_t>(m), static_cast<std::int16_t>(kMonthDays[m]), month);
+        for (int c = -100; c <= 100; ++c)
+            for (int p = 1; p <= 2; ++p) {
+                const double h = month.Kl_ClassHours(p, 1, c);
+                hours(p, m, c) = h;
+                hours(0, m, c) += h;
+                hours(p, 0, c) += h;
+                hours(0, 0, c) += h;
+            }
+    }
+    auto& dist = k.Kl_TempDistribution1;
+    dist.fill(0);
+    for (int m = 0; m <= 12; ++m) {
+        double sum = 0;
+        for (int c = -100; c <= 100; ++c) {
+            dist(m, c) = static_cast<std::int16_t>(hours(0, m, c));
+            sum += hours(0, m, c);
+        }
+        dist(m, 101) = static_cast<std::int16_t>(std::min(sum, 32767.0));
+    }
+    k.Kv_MonthPartOfClass.fill(0);
+    for (int p = 0; p <= 2; ++p)
+        for (int c = -100; c <= 100; ++c) {
+            const double year = hours(p, 0, c);
+            if (!(year > 0)) continue;
+            for (int m = 1; m <= 12; ++m) k.Kv_MonthPartOfClass(p, m, c) = static_cast<float>(hours(p, m, c) / year);
+        }
 }
 
 void ClimateData2::SetMD(std::int16_t month, std::int16_t days, ClimateTables& k) {

@@ -33,10 +33,31 @@ public:
     // Regenerates the whole own climate into `tables` (class hours of
     // columns 1..5 and the extremes); `month` only names what a view shows.
     void DOO(std::int16_t month, ClimateTables& tables);
+    // The month tables of the climate this generator makes, into `tables`:
+    // the hours of each month by class (`Kl_TempDistribution1`: month 0 the
+    // year, class 101 the month's sum) and each class's share of its hours
+    // in each month (`Kv_MonthPartOfClass`, row 0 both day parts, 1 day, 2
+    // night). The year is made month by month, so these are exact.
+    void SetMonthTables(ClimateTables& tables) const;
     // Adds one month's hours to the class-hour table.
     void SetMD(std::int16_t month, std::int16_t days, ClimateTables& tables);
 
+    // The simple year description: one set of values for the whole year.
+    // value: 0 day mean, 1 night mean, 2 day variation, 3 night variation,
+    // 4 day minimum, 5 night minimum, 6 day maximum, 7 night maximum,
+    // 8 day-part hours, 9 night-part hours.
+    struct SimpleYear {
+        float value[10] = {0, 0, 0, 0, 0, 0, 0, 0, 3650, 5110};
+        bool maxMin = false;  // minimum and maximum drive, else mean and variation
+    };
+    // Regenerates the class hours and extremes of `tables` from `y` (each
+    // part generated as one part of a month) and writes the derived values
+    // back into `y`: minimum and maximum, or mean and variation. Throws
+    // RangeError when a class would hold more than 32767 hours.
+    void DOOSimple(SimpleYear& y, ClimateTables& tables);
+
 private:
+    void SetExtremes(ClimateTables& tables);
     void SpreadPart(std::int16_t month, int part, float m, float w, double hours, ClimateTables& tables);
 };
 

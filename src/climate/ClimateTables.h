@@ -30,10 +30,13 @@ struct ClimateTables {
     std::string Ks_SiteName;
 
     ClassHoursTable Kl_ClassHours = NewClassHoursTable();      // (0..2, 0..12, -100..100)
+    // The loaded climate's class hours as the loader left them: the base an
+    // own climate's mean shift starts from. Other name: Kl_ClassHoursBase.
     ClassHoursTable Kl_ClassHoursCopy = NewClassHoursTable();
     // Extremes per row: 0 highest day part, 1 highest night part, 2 lowest day
     // part, 3 lowest night part (degrees C).
     DynArray<float, 2> Kv_RowTable{{{{0, 3}, {0, 40}}}};
+    // The loaded climate's extremes. Other name: Kv_ExtremeTempBase.
     DynArray<float, 2> Kv_RowTableCopy{{{{0, 3}, {0, 40}}}};
     DynArray<float, 1> Kv_SolarTableHead{{{{0, 1}}}};
     // Radiation curves: set 0..2 (window reflection choice - 1), kind 1..2,
@@ -51,7 +54,16 @@ struct ClimateTables {
     bool SOLBELASTNING = false;
     DynArray<float, 3> Kv_MonthPartOfClass{{{{0, 2}, {0, 12}, {-100, 101}}}};
     // The solar calculation's climate offsets; every climate load clears them.
+    // Element 0 is the mean-temperature shift of an own climate (degrees C).
+    // Other name: Kv_ClimateAdjust.
     DynArray<float, 1> Kv_ClimateShift{{{{0, 10}}}};
+    // How the class hours were made: 0 the loaded climate, 1 the loaded
+    // climate moved by Kv_ClimateShift(0), 10..13 an own climate from monthly
+    // values in generation mode 0..3.
+    std::int16_t Kl_OwnClimateMode = 0;
+    // The own climate's monthly values: columns 1..4 of months 1..12 (the
+    // shape of the generator's MonthTable). Not filed.
+    DynArray<float, 2> Kv_OwnClimateMonth{{{{1, 10}, {-5, 12}}}};
 
     // The standard-year choice; the standard-year loader owns its meaning.
     std::int16_t Kl_SvebyNr = 0;

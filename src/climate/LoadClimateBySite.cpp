@@ -1,6 +1,7 @@
 #include "climate/LoadClimateBySite.h"
 
 #include "climate/BuiltInClimates.h"
+#include "climate/OwnClimate.h"
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateFile.h"
 #include "platform/AtomicFile.h"
@@ -321,6 +322,9 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
         if (FindBuiltInSite(n)) {
             SetBuiltInMonthTables(k, n);
             k.MyClimate.Latitude = BuiltInLatitude(n);
+            // Nor a mean temperature: the mean of its hours, which the own
+            // climate's mean shift aims at.
+            k.MyClimate.AverageTemperature = static_cast<float>(ClassHoursMean(k.Kl_ClassHoursCopy));
         }
         auto hum = Companion(climateFile, ".hum");
         k.Kl_HumPresent = hum.empty() ? 0 : 1;

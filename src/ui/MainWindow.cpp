@@ -54,6 +54,7 @@
 #include "ui/RegistryCleanup.h"
 #include "ui/UpdateCheck.h"
 #include "ui/ProjectEditors.h"
+#include "climate/gui/ClimateData2Window.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
 #include "model/envelope/NewSet.h"
@@ -856,6 +857,22 @@ void MainWindow::connectCommands() {
                 auto* w = new MonthCutOffsWindow(p.loads, std::move(climate), std::move(svc), numbers(), s_.texts, this);
                 w->setObjectName("MonthCutOffs");
                 return w;
+            }, true);
+        };
+        c["MNUClimateChange"] = [this] {
+            showProgramWindow("ClimateData2", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                OwnClimateEditor::Services svc;
+                svc.message = [this](const std::string& m) {
+                    s_.session->services().ui.message(m, "KD7", MessageIcon::None);
+                };
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.decimalSign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                // The construction window would keep the climate it opened with.
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, this);
             }, true);
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
