@@ -60,9 +60,7 @@ TEST(StoredDayNight, TheDwellingsStoreReturnsOverTheYearWhatItTookAndItsHeatedMo
     ASSERT_EQ(steps.months.size(), 12u);
     for (int m : {1, 2, 3, 4, 10, 11, 12}) {
         const ResultatClass& ms = steps.months[static_cast<std::size_t>(m - 1)];
-        // (The built-in months hold whole days of 10 and 14 hours, so what the store
-        // moves within a winter month is small, but it is at work.)
-        if (m <= 2 || m == 12) EXPECT_GT(std::fabs(ms.HeatStoredDayNight()->Ene(0)), 50.0f) << "month " << m;
+        if (m <= 2 || m == 12) EXPECT_GT(std::fabs(ms.HeatStoredDayNight()->Ene(0)), 100.0f) << "month " << m;
         double leaving = 0;
         for (int k : kBalanceAllParts)
             if (BalancePartSign(k) < 0) leaving += BalancePart(ms, k, 1).Ene(0);
