@@ -46,6 +46,8 @@ WinList::WinList(WindowList list, std::function<std::string(int)> text, Apply ap
         auto* l = new QListWidget(this);
         l->setObjectName(QString("List_%1").arg(i));
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setMinimumWidth(i == 0 ? 300 : 90);
         lists_[static_cast<std::size_t>(i)] = l;
         grid->addWidget(l, 2, i);
         connect(l, &QListWidget::currentRowChanged, this, [this](int r) {
@@ -55,6 +57,8 @@ WinList::WinList(WindowList list, std::function<std::string(int)> text, Apply ap
         });
     }
     grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName("Scroll");
     grid->addWidget(scroll_, 2, 3);
