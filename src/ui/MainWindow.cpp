@@ -73,6 +73,7 @@
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
 #include "model/envelope/gui/WinList.h"
+#include "model/envelope/gui/UM.h"
 #include "model/envelope/gui/Kon_win.h"
 #include "model/materials/Material.h"
 #include "model/envelope/gui/CalcLeakForm.h"
@@ -877,6 +878,14 @@ void MainWindow::connectCommands() {
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
         // The interior mass's cooling and warming curve; it stores nothing.
+        c["MNUUM"] = [this] {
+            const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            showProgramWindow("UM", [this, sign]() -> QDialog* {
+                auto* w = new UM(sign, this);
+                w->setObjectName("UM");
+                return w;
+            }, false);
+        };
         c["MNU_tyngd"] = [this] {
             showProgramWindow("BerInreTyngd", [this]() -> QDialog* { return new BerInreTyngd(s_.texts, this); }, false);
         };
@@ -1285,6 +1294,7 @@ void MainWindow::MDIForm_Activate() {
     // The heat-supply editor is built: its item shows (the setting only renames it).
     if (s_.session && s_.settings) setVisible("MNU_HeatGeneration", true);
     if (s_.session) setVisible("MNU_tyngd", true);
+    if (s_.session) setVisible("MNUUM", true);
     if (ui_.Pl_HeatProduction2020 != 0)
         if (QAction* a = item("MNU_HeatGeneration")) {
             a->setVisible(true);

@@ -6,6 +6,7 @@
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/FacadeRowBox.h"
 #include "model/envelope/gui/Kon_win.h"
+#include "model/envelope/gui/UM.h"
 #include "model/envelope/gui/WinList.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -24,7 +25,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLabel>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -185,6 +188,46 @@ TEST_F(WindowListMenu, WithTheWindowEditorOpenTheValuesGoIntoItsFields) {
     EXPECT_FLOAT_EQ(d.Bv_Window(2, 2), 2.9f);
     EXPECT_FLOAT_EQ(d.Bv_Window(2, 1), 0.76f);
     EXPECT_FLOAT_EQ(d.Bv_Window(1, 2), draft.Bv_Window(1, 2));
+}
+
+// The average U-value window from its menu item: its own envelope, typed
+// into its tables, gives Um by hand; the project stays as it was.
+TEST_F(WindowListMenu, TheUmWindowShowsTheUmOfItsOwnEnvelope) {
+    const BuildingInput before = session->project().building;
+    QAction* a = main->item("MNUUM");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    a->trigger();
+    auto* w = qobject_cast<UM*>(main->programWindow("UM"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->result()->text(), "–");
+
+    auto type = [](QTableWidget* t, int r, int c, const char* text) { t->item(r, c)->setText(text); };
+    w->findChild<QPushButton*>("Uval_Add")->click();
+    QTableWidget* s = w->table(AverageUValue::Surfaces);
+    ASSERT_EQ(s->rowCount(), 1);
+    type(s, 0, 2, "0,2");
+    type(s, 0, 3, "10");
+    w->findChild<QPushButton*>("Area_Add")->click();
+    QTableWidget* b = w->table(AverageUValue::AreaBridges);
+    ASSERT_EQ(b->rowCount(), 1);
+    type(b, 0, 2, "1,0");
+    type(b, 0, 3, "2");
+    // (8 m² · 0.2 + 2 m² · 1.0) / 10 m² = 0.36.
+    const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
+    EXPECT_EQ(w->result()->text(), sign == ',' ? "0,360" : "0.360");
+    w->grab().save(Out("average-u-value.png"));
+
+    b->setCurrentCell(0, 0);
+    w->findChild<QPushButton*>("Area_Delete")->click();
+    EXPECT_EQ(b->rowCount(), 0);
+    EXPECT_EQ(w->result()->text(), sign == ',' ? "0,200" : "0.200");
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("UM"), nullptr);
+    EXPECT_TRUE(SameBytes(session->project().building, before));
+    EXPECT_FALSE(session->Changed());
 }
 
 }  // namespace
