@@ -6,6 +6,7 @@
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/FacadeRowBox.h"
 #include "model/envelope/gui/Kon_win.h"
+#include "model/envelope/gui/Tyngdmodel.h"
 #include "model/envelope/gui/UM.h"
 #include "model/envelope/gui/WinList.h"
 #include "platform/UserDialogs.h"
@@ -25,7 +26,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -227,6 +230,39 @@ TEST_F(WindowListMenu, TheUmWindowShowsTheUmOfItsOwnEnvelope) {
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("UM"), nullptr);
     EXPECT_TRUE(SameBytes(session->project().building, before));
+    EXPECT_FALSE(session->Changed());
+}
+
+// The internal thermal-mass window from the overview's mass frame: the
+// preview choice shows one or both data frames; it stores nothing.
+TEST_F(WindowListMenu, TheMassWindowOpensFromTheOverviewAndStoresNothing) {
+    QAction* a = main->item("MNUBuilding_kon");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* o = qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
+    ASSERT_NE(o, nullptr);
+    const BuildingInput draft = o->presenter().draft.building;
+    auto* b = o->findChild<QPushButton*>("TyngdModel");
+    ASSERT_NE(b, nullptr);
+    b->click();
+    auto* w = o->findChild<Tyngdmodel*>("Tyngdmodel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Inre tyngd");
+    EXPECT_TRUE(w->buildingdata(0)->isVisible());
+    EXPECT_TRUE(w->buildingdata(1)->isVisible());
+    w->preview(1)->click();
+    EXPECT_FALSE(w->buildingdata(0)->isVisible());
+    EXPECT_TRUE(w->buildingdata(1)->isVisible());
+    w->preview(0)->click();
+    EXPECT_TRUE(w->buildingdata(0)->isVisible());
+    w->grab().save(Out("internal-mass.png"));
+    w->sett(3)->click();
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o->findChild<Tyngdmodel*>("Tyngdmodel"), nullptr);
+    EXPECT_TRUE(SameBytes(o->presenter().draft.building, draft));
     EXPECT_FALSE(session->Changed());
 }
 

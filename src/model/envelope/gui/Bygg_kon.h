@@ -29,6 +29,7 @@ class Kon_Port;
 class Kon_win;
 class Kon_roof;
 class Kon_floor;
+class Tyngdmodel;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -60,6 +61,8 @@ public:
     Kon_win* openWindows();
     Kon_roof* openRoof();
     Kon_floor* openFloors();
+    // The internal thermal-mass window (the mass frame's "Tyngdmodell").
+    Tyngdmodel* openMassModel();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);
