@@ -11,6 +11,7 @@
 #include "model/envelope/gui/WinList.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
+#include "settings/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"
@@ -34,9 +35,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace kd7 {
 namespace {
+
+namespace fs = std::filesystem;
 
 QString Out(const QString& name) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
@@ -145,6 +150,24 @@ TEST_F(WindowListMenu, CancelAndAnOkWithNothingTickedLeaveTheProject) {
     w->ok()->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(SameBytes(p.building, before));
+    EXPECT_FALSE(session->Changed());
+}
+
+TEST_F(WindowListMenu, AMissingOrEmptyTableIsToldAndNoWindowOpens) {
+    const fs::path dir = tmp.path() / "windows";
+    fs::create_directories(dir);
+    session->services().settings.Adress().Window()->SetDir(dir.string());
+    for (const char* content : {static_cast<const char*>(nullptr), "\r\n\n"}) {
+        if (content) std::ofstream(dir / "Window [Svenska].KDI", std::ios::binary) << content;
+        const std::size_t told = ui.messages().size();
+        QAction* a = main->item("MNUEdit_wincalc");
+        ASSERT_NE(a, nullptr);
+        a->setEnabled(true);
+        a->trigger();
+        EXPECT_EQ(main->programWindow("WinList"), nullptr);
+        ASSERT_EQ(ui.messages().size(), told + 1);
+        EXPECT_NE(ui.messages().back().find("Window ["), std::string::npos) << ui.messages().back();
+    }
     EXPECT_FALSE(session->Changed());
 }
 
