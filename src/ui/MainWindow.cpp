@@ -75,6 +75,9 @@
 #include "model/envelope/gui/MaterialTableEditor.h"
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
+#include "model/envelope/gui/WinList.h"
+#include "model/envelope/gui/UM.h"
+#include "model/envelope/gui/Kon_win.h"
 #include "model/materials/Material.h"
 #include "platform/AtomicFile.h"
 #include "model/envelope/gui/CalcLeakForm.h"
@@ -100,6 +103,9 @@
 #include <QTime>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace kd7 {
 
@@ -746,6 +752,52 @@ void MainWindow::connectCommands() {
                 return w;
             }, true);
         };
+    if (s_.session && s_.settings) {
+        // The window list: a picked type's U-value and solar factor go into
+        // the open window editor, else the open overview's draft, else the
+        // building input, which then recalculates.
+        auto windowList = [this] {
+            Adress& adr = s_.settings->Adress();
+            const std::filesystem::path dir = adr.DirName("Window");
+            std::filesystem::path file = dir / adr.FileName("Window");
+            if (!std::filesystem::exists(file)) file = dir / "Window [Svenska].KDI";
+            std::ifstream in(file, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            WindowList list(ReadWindowTable(bytes), false);
+            if (list.empty()) {
+                s_.session->services().ui.message(
+                    text(9470).empty() ? "Fönstertabellen saknas eller är tom:\n" + file.string()
+                                       : text(9470) + "\n" + file.string());
+                return;
+            }
+            showProgramWindow("WinList", [this, list = std::move(list)]() mutable -> QDialog* {
+                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                auto apply = [this, sign](float u, float g, const std::array<bool, 4>& ticked) {
+                    auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
+                    if (auto* e = o ? o->findChild<Kon_win*>("Kon_win") : nullptr) {
+                        e->takeWindowValues(WindowValueText(u, sign), WindowValueText(g, sign), ticked);
+                        return;
+                    }
+                    if (o) {
+                        PutWindowValues(o->presenter().draft.building, u, g, ticked);
+                        return;
+                    }
+                    BuildingInput probe = s_.session->project().building;
+                    if (!PutWindowValues(probe, u, g, ticked)) return;
+                    const EditorCommitHooks h = commitHooks([this, u, g, ticked] {
+                        PutWindowValues(s_.session->project().building, u, g, ticked);
+                    });
+                    h.changed("Fönsterlista");
+                    h.calculate();
+                };
+                auto* w = new WinList(std::move(list), [this](int n) { return text(n); }, apply, this);
+                w->setObjectName("WinList");
+                return w;
+            }, true);
+        };
+        c["MNUEdit_wincalc"] = windowList;
+        c["MNUEdit_window"] = windowList;
+    }
     if (s_.session)
         c["MNU_CalcWind"] = [this] {
             showProgramWindow("CalcLeakForm", [this]() -> QDialog* {
@@ -877,6 +929,14 @@ void MainWindow::connectCommands() {
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
         // The interior mass's cooling and warming curve; it stores nothing.
+        c["MNUUM"] = [this] {
+            const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            showProgramWindow("UM", [this, sign]() -> QDialog* {
+                auto* w = new UM(sign, this);
+                w->setObjectName("UM");
+                return w;
+            }, false);
+        };
         c["MNU_tyngd"] = [this] {
             showProgramWindow("BerInreTyngd", [this]() -> QDialog* { return new BerInreTyngd(s_.texts, this); }, false);
         };
@@ -1285,6 +1345,7 @@ void MainWindow::MDIForm_Activate() {
     // The heat-supply editor is built: its item shows (the setting only renames it).
     if (s_.session && s_.settings) setVisible("MNU_HeatGeneration", true);
     if (s_.session) setVisible("MNU_tyngd", true);
+    if (s_.session) setVisible("MNUUM", true);
     if (ui_.Pl_HeatProduction2020 != 0)
         if (QAction* a = item("MNU_HeatGeneration")) {
             a->setVisible(true);

@@ -11,6 +11,7 @@
 #include "model/envelope/gui/Kon_floor.h"
 #include "model/envelope/gui/Kon_roof.h"
 #include "model/envelope/gui/Kon_win.h"
+#include "model/envelope/gui/Tyngdmodel.h"
 #include "model/envelope/gui/Kon_wall.h"
 #include "model/envelope/gui/UmItegated.h"
 #include "print/EnvelopePages.h"
@@ -112,6 +113,13 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     connect(form_->FLOOR, &QPushButton::clicked, this, [this] { showAreas(); });
     connect(form_->OK_AREAS, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->RefView, &QPushButton::clicked, this, [this] { showSummary(); });
+    {
+        // The mass model's own input window, from the internal-mass frame.
+        auto* b = new QPushButton("Tyngdmodell...", form_->MassFrame);
+        b->setObjectName("TyngdModel");
+        form_->MassFrameLayout->addWidget(b, 2, 0, 1, 4);
+        connect(b, &QPushButton::clicked, this, [this] { openMassModel(); });
+    }
     connect(form_->Return, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->GraphicdataActiveCom, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->UMPrint, &QPushButton::clicked, this, [this] {
@@ -217,6 +225,19 @@ Editor* Bygg_kon::openEditor(const char* name, Args&&... args) {
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Tyngdmodel* Bygg_kon::openMassModel() {
+    if (auto* open = findChild<Tyngdmodel*>("Tyngdmodel")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Tyngdmodel(this);
+    w->setObjectName("Tyngdmodel");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
     w->show();
     return w;
 }

@@ -30,6 +30,7 @@ class Kon_win;
 class Kon_roof;
 class Kon_floor;
 class Kon_base;
+class Tyngdmodel;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -64,6 +65,8 @@ public:
     // The ground construction editor (the ground button), in the extended
     // layout when the program setting asks for it.
     Kon_base* openGround();
+    // The internal thermal-mass window (the mass frame's "Tyngdmodell").
+    Tyngdmodel* openMassModel();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/Kon_win.h"
 
+#include "model/envelope/gui/WindowList.h"
+
 #include "ui_Kon_win.h"
 
 #include "model/envelope/gui/ConstructionOverview.h"
@@ -134,6 +136,11 @@ FacadeRowBox* Kon_win::row(int i) const {
 QCheckBox* Kon_win::skugg(int d) const {
     QCheckBox* boxes[] = {form_->skugg_0, form_->skugg_1, form_->skugg_2, form_->skugg_3};
     return boxes[d];
+}
+
+void Kon_win::takeWindowValues(const std::string& u, const std::string& g, const std::array<bool, 4>& ticked) {
+    leaveTyping();
+    if (PutWindowValues(*presenter_, u, g, ticked)) refresh();
 }
 
 void Kon_win::refresh() {

@@ -41,6 +41,8 @@ public:
     // "VISA LEDTAL": the key figures of the fields as they stand.
     InfoWin* showKeyFigures();
     void accept() override;
+    // The window list's picked values into the ticked facades' fields.
+    void takeWindowValues(const std::string& u, const std::string& g, const std::array<bool, 4>& ticked);
 
 private:
     void refresh();

@@ -1,0 +1,35 @@
+#pragma once
+// The average U-value window ("Um"), thin over `AverageUValue`: four tabs
+// of editable tables with "Add" and "Delete", and the Um of what they hold.
+// It is modeless and writes nothing into the project.
+#include "model/envelope/gui/AverageUValue.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QTableWidget;
+
+namespace kd7 {
+
+class UM : public QDialog {
+    Q_OBJECT
+public:
+    explicit UM(char decimalSign, QWidget* parent = nullptr);
+
+    AverageUValue& presenter() { return model_; }
+    QTableWidget* table(int tab) const { return tables_[static_cast<std::size_t>(tab)]; }
+    QLabel* result() const { return umres_; }
+
+private:
+    void fill(int tab);
+    void showUm();
+
+    AverageUValue model_;
+    char sign_;
+    std::array<QTableWidget*, 4> tables_{};
+    QLabel* umres_ = nullptr;
+};
+
+}  // namespace kd7
