@@ -184,6 +184,7 @@ std::string Feby12Text(const kd7::Feby12Figures& f) {
     for (const kd7::SummaryFigure& g : Feby12Section(f).figures) {
         char b[200];
         if (!g.text.empty()) std::snprintf(b, sizeof b, "  %-48s %10s\n", g.caption.c_str(), g.text.c_str());
+        else if (g.unit.empty()) std::snprintf(b, sizeof b, "  %-48s %10.0f\n", g.caption.c_str(), g.value);
         else std::snprintf(b, sizeof b, "  %-48s %10.3f %s\n", g.caption.c_str(), g.value, g.unit.c_str());
         t += b;
     }
