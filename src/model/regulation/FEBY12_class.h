@@ -227,6 +227,7 @@ public:
     // wrote before the section was filed go on with the part names there.
     static bool SectionFollows(BinaryReader in);
 
+    bool operator==(const FEBY12_class&) const = default;
     bool SameCriteria(const FEBY12_class& o) const {
         return Nollenergihus == o.Nollenergihus && Passivhus == o.Passivhus && Minienergihus == o.Minienergihus;
     }
@@ -236,6 +237,7 @@ private:
         std::string ort, late, longe;
         std::array<float, 12> heavy{};
         float heavyMax = 0, tmark = 0;
+        bool operator==(const Row&) const = default;
     };
     const Row& row_(int i) const;
     std::array<Row, kRows> rows_{};
@@ -250,6 +252,7 @@ struct Feby12Figures {
     float zeroTill = 0, zeroFrån = 0, zeroBalance = 0;
     std::int16_t row = 0, zone = 0;
     float designTemp = 0;
+    bool operator==(const Feby12Figures&) const = default;
 };
 
 // Works on the run's copy of the criteria: automatic values are formed.
