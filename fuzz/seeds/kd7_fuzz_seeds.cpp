@@ -41,6 +41,7 @@
 #include "base/FieldFile.h"
 #include "settings/FileId.h"
 #include "settings/FileLink_Class.h"
+#include "model/regulation/FEBY12_class.h"
 #include "model/regulation/PE_Faktorer_Class.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 #include "base/IniField.h"
@@ -803,6 +804,22 @@ void Settings() {
             f.Save(w, v);
             Put("fuzz_pe_factors_section", "own_" + std::to_string(v), w.data());
         }
+    }
+    {
+        // The FEBY12 criteria: the defaults, and entered values with flags off.
+        FEBY12_class c;
+        BinaryWriter w;
+        c.Save(w);
+        Put("fuzz_feby12_section", "defaults", w.data());
+        c.Nollenergihus.DataChecked = true;
+        c.Nollenergihus.E_el_.Från = 12.5f;
+        c.Passivhus.SetDVUT_12(-16);
+        c.Passivhus.CalcMethod_I = 1;
+        c.Minienergihus.Blandade = 1;
+        c.Minienergihus.E_fjv_Auto = 0;
+        BinaryWriter e;
+        c.Save(e);
+        Put("fuzz_feby12_section", "entered", e.data());
     }
     {
         Material m;

@@ -151,6 +151,45 @@ std::string RegulationCheckText(const kd7::BBR_Class& c, const kd7::BBR24& summa
     }
     return t;
 }
+// The FEBY12 figures of the run: heat-loss numbers and weighted delivered
+// energies of the passive-house and mini-energy-house criteria with their
+// requirements, and the zero-energy balance. A marker or a building without
+// floor area is "not available".
+kd7::SummarySection Feby12Section(const kd7::Feby12Figures& f) {
+    kd7::SummarySection s{"feby12", "FEBY12 criteria", {}};
+    auto add = [&s](const char* key, const char* caption, std::optional<float> v, const char* unit) {
+        kd7::SummaryFigure g{key, caption, 0, unit, {}};
+        if (v && kd7::Feby12Available(*v)) g.value = *v;
+        else g.text = "not available";
+        s.figures.push_back(g);
+    };
+    add("site_row", "Site row of the design temperature", f.row, "");
+    add("design_temperature", "Design outdoor temperature", f.designTemp, "°C");
+    add("passive_heat_loss", "Passive house: heat-loss number", f.passiveHeatLoss, "W/m2");
+    add("passive_heat_loss_limit", "Passive house: heat-loss requirement", f.passiveHeatLossLimit, "W/m2");
+    add("passive_energy", "Passive house: weighted delivered energy", f.passiveEnergy, "kWh/m2");
+    add("passive_energy_limit", "Passive house: energy requirement", f.passiveEnergyLimit, "kWh/m2");
+    add("mini_heat_loss", "Mini-energy house: heat-loss number", f.miniHeatLoss, "W/m2");
+    add("mini_heat_loss_limit", "Mini-energy house: heat-loss requirement", f.miniHeatLossLimit, "W/m2");
+    add("mini_energy", "Mini-energy house: weighted delivered energy", f.miniEnergy, "kWh/m2");
+    add("mini_energy_limit", "Mini-energy house: energy requirement", f.miniEnergyLimit, "kWh/m2");
+    add("zero_delivered", "Zero-energy house: delivered to the building", f.zeroTill, "kWh/m2");
+    add("zero_exported", "Zero-energy house: delivered from the building", f.zeroFrån, "kWh/m2");
+    add("zero_balance", "Zero-energy house: balance", f.zeroBalance, "kWh/m2");
+    return s;
+}
+
+std::string Feby12Text(const kd7::Feby12Figures& f) {
+    std::string t = "FEBY12 criteria:\n";
+    for (const kd7::SummaryFigure& g : Feby12Section(f).figures) {
+        char b[200];
+        if (!g.text.empty()) std::snprintf(b, sizeof b, "  %-48s %10s\n", g.caption.c_str(), g.text.c_str());
+        else if (g.unit.empty()) std::snprintf(b, sizeof b, "  %-48s %10.0f\n", g.caption.c_str(), g.value);
+        else std::snprintf(b, sizeof b, "  %-48s %10.3f %s\n", g.caption.c_str(), g.value, g.unit.c_str());
+        t += b;
+    }
+    return t;
+}
 // ---- regulation check: end ----
 
 // Exit codes.
@@ -362,7 +401,14 @@ int calculate(const Call& c) {
     const kd7::KD7module& p = s->project();
     const kd7::CalculationSummary sum = kd7::SummarizeCalculation(
         {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
-    const std::string text = c.json ? kd7::SummaryJson(sum) : kd7::SummaryText(sum);
+    std::string text;
+    if (c.json) {
+        kd7::CalculationSummary withCriteria = sum;
+        if (sum.current) withCriteria.sections.push_back(Feby12Section(p.run.Feby12));
+        text = kd7::SummaryJson(withCriteria);
+    } else {
+        text = kd7::SummaryText(sum);
+    }
     // A figure set larger than the output's buffer fails here, not at the
     // closing flush: say why while the cause is known.
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
@@ -372,7 +418,8 @@ int calculate(const Call& c) {
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
         const std::string reg = RegulationCheckText(p.run.RegulationCheckRun, p.run.Bbr24Check, p.PeFactors,
-                                                    p.climate.tables.Kl_SiteNr);
+                                                    p.climate.tables.Kl_SiteNr) +
+                                Feby12Text(p.run.Feby12);
         std::fwrite(reg.data(), 1, reg.size(), stdout);
     }
     // ---- regulation check: end ----

@@ -796,8 +796,18 @@ void R177(Pass& x) {
     if (x.writing()) x.p.envelope.BuildingShield.Save(x.f.out());
     else x.p.envelope.BuildingShield.load(x.f.in());
 }
-// The FEBY12 criteria have no section writer yet: their section is empty.
-void R178(Pass&) {}
+// The FEBY12 criteria, 258 bytes right after the shielding. Files this
+// program wrote before the criteria were filed go on with the part names
+// here: they open with the default criteria.
+void R178(Pass& x) {
+    if (x.f.filling()) return;
+    if (x.writing()) {
+        x.p.Feby12.Save(x.f.out());
+        return;
+    }
+    if (!FEBY12_class::SectionFollows(x.f.in())) return;
+    x.p.Feby12.load(x.f.in());
+}
 void R179(Pass& x) {
     if (x.f.filling()) return;
     BenämningarClass* names = x.ctx.customNames;
@@ -1085,7 +1095,7 @@ constexpr ProjectRecordRow kRecords[] = {
     {175, "T", "record.Ps_NotesText", R175},
     {176, "-", "record.Ll_TempLoopMode, Lv_TempLoopFactor, Ll_TempLoopFlag", R176},
     {177, "section", "envelope.BuildingShield", R177},
-    {178, "section", "Feby12 (empty)", R178},
+    {178, "section", "Feby12", R178},
     {179, "section", "CustomNames", R179},
     {180, "-", "ProgramSettings.LagerMaterial(-1..12)", R180},
     {181, "I", "ventilation.Ll_WindPartCount", R181},

@@ -36,6 +36,7 @@
 #include "simulation/yearloop/YearLoop.h"
 #include "simulation/accumulation/YearResultDetail.h"
 #include "simulation/regulation/BBR24Calc.h"
+#include "simulation/regulation/Feby12Calc.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
 
 #include <algorithm>
@@ -808,6 +809,12 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                 CalcBBR24(r.Bbr24Check, {f.results.YearResultSet, f.supply.EnergySupply, f.input.building.Bv_Totalyta,
                                          r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui()});
             }
+            // The FEBY12 criteria on a copy: their automatic values follow this run.
+            r.Feby12Run = f.input.Feby12;
+            r.Feby12 = CalcFeby12(r.Feby12Run,
+                                  GatherFeby12Facts({f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
+                                                     r.RegulationCheckRun.UM_Ärvärde, f.input.climate.tables.Kl_SiteNr,
+                                                     TypesCombined(r)}));
             break;
         case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
         default: break;  // not built yet

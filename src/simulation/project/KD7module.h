@@ -18,6 +18,7 @@
 #include "model/project/RegulationInput.h"
 #include "model/regulation/BBR_Class.h"
 #include "model/regulation/PE_Faktorer_Class.h"
+#include "model/regulation/FEBY12_class.h"
 #include "model/supply/SupplyState.h"
 #include "model/ventilation/VentilationState.h"
 #include "results/ResultState.h"
@@ -45,6 +46,9 @@ struct KD7module {
     // (`PeFactors`, record 191); the check reads them when the standard
     // factors are not chosen.
     PE_Faktorer_Class PeFactors;
+    // The project's FEBY12 criteria (record 178): passive house, mini-energy
+    // house and the zero-energy balance, with their site table.
+    FEBY12_class Feby12;
     EconomyInput economy;          // data only; the analyses take it const&
     // The measures analysis with its measures (record 166); its window
     // works on a copy and stores it back at OK.

@@ -23,6 +23,7 @@
 #include "simulation/yearloop/YearLoopTables.h"
 #include "model/regulation/BBR24.h"
 #include "model/regulation/BBR_Class.h"
+#include "model/regulation/FEBY12_class.h"
 
 namespace kd7 {
 
@@ -34,6 +35,10 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     BBR_Class RegulationCheckRun;
     // The run's edition-24 energy summary (same step).
     BBR24 Bbr24Check;
+    // The run's FEBY12 criteria, with the automatic values of this run, and
+    // their figures (same step).
+    FEBY12_class Feby12Run;
+    Feby12Figures Feby12;
 
     // The energy term of class t for the current user-day type: the difference
     // of the class's lowest and highest indoor temperature (items 1 and 2) times
