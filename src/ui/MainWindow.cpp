@@ -55,6 +55,7 @@
 #include "climate/gui/HorizontalShading.h"
 #include "model/envelope/NewSet.h"
 #include "model/envelope/gui/Graph_Menu.h"
+#include "model/loads/gui/Byggnad.h"
 #include "model/loads/gui/HotWaterSystemWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
@@ -805,6 +806,16 @@ void MainWindow::connectCommands() {
                 auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, this);
                 connect(w, &Graph_Menu::calculated, this, [this] { showResults(false); });
                 return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNU_buildingadministation"] = [this] {
+            // The building's type, climate zone and apartments; read afresh at each opening.
+            showProgramWindow("Byggnad", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                BuildingTypeEditor::Services svc{s_.session->services().ui, text, commitHooks([] {})};
+                return new Byggnad(p.loads, p.regulation, std::move(svc), this);
             }, false);
         };
     if (s_.session && s_.dialogs)
