@@ -2,6 +2,7 @@
 
 #include "model/envelope/KD7ArchFile.h"
 #include "model/envelope/SketchTables.h"
+#include "model/envelope/gui/FasadeSpec.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -91,8 +92,7 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartEditor::Services services, QWid
         list->setObjectName(QString("SelFasade_%1").arg(i));
         auto* change = new QPushButton(QString::fromUtf8("Ändra"), this);
         change->setObjectName(QString("Change_%1").arg(i));
-        // The facade editor is not reachable from here yet.
-        change->setEnabled(false);
+        connect(change, &QPushButton::clicked, this, [this, i] { Change_Click(i); });
         surfaces_[static_cast<std::size_t>(i)] = list;
         change_[static_cast<std::size_t>(i)] = change;
         surfaces->addWidget(new QLabel(QString::fromUtf8(headers[i]), this), 2 * i, 0, 1, 2);
@@ -227,6 +227,32 @@ void BuildPart::showMarks() {
     for (int i = 0; i < 6; ++i) paint(surfaces_[static_cast<std::size_t>(i)], "SelFasade(" + std::to_string(i) + ")");
     for (int k = 0; k < 3; ++k) paint(tyngd_[static_cast<std::size_t>(k)], "Tyngd(" + std::to_string(k) + ")");
     changeObs_->setVisible(editor_.Pending());
+}
+
+void BuildPart::Change_Click(int i) {
+    editor_.MarkPending();
+    showMarks();
+    const BuildPartEditor::Services& s = editor_.services();
+    FasadeSpec spec(editor_.Arch(), FasadeSpecEditor::Services{s.ui, s.text, s.hooks}, BuildPartEditor::SurfaceKind(i),
+                    editor_.FacadeToEdit(i), i,
+                    [this](int surface, int record) {
+                        // Records may have been added or renamed.
+                        loading_ = true;
+                        SetLists();
+                        SetData();
+                        loading_ = false;
+                        editor_.SetFasadDataRefTemp(surface, record);
+                        SetData();
+                        showMarks();
+                    },
+                    this);
+    spec.exec();
+    // Records may have been added, renamed or deleted in there.
+    loading_ = true;
+    SetLists();
+    SetData();
+    loading_ = false;
+    showMarks();
 }
 
 void BuildPart::Apply_Click() {

@@ -31,6 +31,8 @@ public:
     void Apply_Click();
     void ok_Click();
     void cancel_Click();
+    // "Ändra" of surface i: the facade editor, modal.
+    void Change_Click(int i);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

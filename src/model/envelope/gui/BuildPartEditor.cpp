@@ -122,6 +122,21 @@ void BuildPartEditor::ChooseSurface(int i, int position) {
     mark("SelFasade(" + std::to_string(i) + ")", true);
 }
 
+void BuildPartEditor::SetFasadDataRefTemp(int i, int record) {
+    if (i < 0 || i > 5) return;
+    if (record > 0) ChooseSurface(i, SurfaceKind(i) == 1 ? record + 3 : record - 1);
+    const CubeClass& body = arch_.Cube(valdFigur_);
+    for (int k = 0; k <= 5; ++k)
+        if (body.FasadDataRef(k) == copy_.fasadDataRef[static_cast<std::size_t>(k)])
+            marked_.erase("SelFasade(" + std::to_string(k) + ")");
+}
+
+int BuildPartEditor::FacadeToEdit(int i) const {
+    const int p = SurfacePosition(i);
+    if (SurfaceKind(i) != 1) return p + 1;
+    return p > 3 ? p - 3 : 0;
+}
+
 bool BuildPartEditor::readNumbers(std::array<double, FieldCount>& v) {
     for (int f = 0; f < FieldCount; ++f) {
         const std::string& t = texts_[static_cast<std::size_t>(f)];

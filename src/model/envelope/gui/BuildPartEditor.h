@@ -61,11 +61,19 @@ public:
     const std::string& Text(Field f) const { return texts_[static_cast<std::size_t>(f)]; }
     void ChooseHeavyness(int k);
     void ChooseSurface(int i, int position);
+    // The facade editor's hand back: surface i takes facade record `record`
+    // (none when 0); surfaces whose copy equals the body lose their mark.
+    void SetFasadDataRefTemp(int i, int record);
+    // The facade record the "Ändra" of surface i opens (0 none) and its kind.
+    int FacadeToEdit(int i) const;
+    static int SurfaceKind(int i) { return i == 0 ? 0 : i == 5 ? 2 : 1; }
 
     // The marked (yellow) boxes by control name ("Namn", "Xo", "SelFasade(2)", "Tyngd(1)" …).
     bool Marked(const std::string& control) const { return marked_.count(control) > 0; }
     // The change marker: the copy holds edits that Apply has not written.
     bool Pending() const { return pending_; }
+    void MarkPending() { pending_ = true; }
+    const Services& services() const { return s_; }
 
     // "Spara": checks the copy and writes it into the body; false (with a
     // message) when a box is not a number, a wall's facade chain ends
