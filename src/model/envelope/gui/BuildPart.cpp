@@ -267,20 +267,19 @@ void BuildPart::ok_Click() {
         return;
     }
     hide();
-    deleteLater();
 }
 
+// The window is kept for the next opening (which loads it anew), so that
+// nothing it started can outlive it.
 void BuildPart::cancel_Click() {
     editor_.Cancel();
     hide();
-    deleteLater();
 }
 
 void BuildPart::closeEvent(QCloseEvent* event) {
     // The close box: as Cancel.
     editor_.Cancel();
     QDialog::closeEvent(event);
-    deleteLater();
 }
 
 }  // namespace kd7

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/FasadeSpec.h"
 
+#include "model/envelope/gui/ConstructSpec.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -84,9 +86,17 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecEditor::Services services, i
     change->setObjectName("Change");
     auto* newConstruct = new QPushButton(QString::fromUtf8("Skapa en ny"), deldata);
     newConstruct->setObjectName("NewConsruct");
-    // The construction editor is not reachable from here yet.
-    change->setEnabled(false);
-    newConstruct->setEnabled(false);
+    // The construction editor, modal; on return the lists show what it stored.
+    auto construct = [this](int index) {
+        const FasadeSpecEditor::Services& sv = editor_.services();
+        ConstructSpec c(editor_.Arch(), ConstructSpecEditor::Services{sv.ui, sv.text, sv.hooks}, index, this);
+        c.exec();
+        showAll();
+        const int back = c.editor().ReturnPosition();
+        if (back >= 1 && back <= constructions_->count()) constructions_->setCurrentIndex(back - 1);
+    };
+    connect(change, &QPushButton::clicked, this, [this, construct] { construct(constructions_->currentIndex() + 1); });
+    connect(newConstruct, &QPushButton::clicked, this, [this, construct] { construct(editor_.NewConstruct()); });
     auto* cb = new QHBoxLayout;
     cb->addWidget(change);
     cb->addWidget(newConstruct);

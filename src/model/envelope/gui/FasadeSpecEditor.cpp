@@ -147,7 +147,8 @@ void FasadeSpecEditor::ChooseFacade(int position) {
 
 std::vector<std::string> FasadeSpecEditor::PartList() const {
     std::vector<std::string> l;
-    static const int kindText[] = {4037, 4038, 4039, 4017, 4063, 4040};
+    // Windows and doors have texts of their own here.
+    static const int kindText[] = {4037, 4038, 4039, 9403, 9404, 4040};
     for (std::size_t j = 0; j < copy_.refs.size(); ++j) {
         const int ref = std::max<int>(1, copy_.refs[j]);
         std::string label, name;
@@ -156,7 +157,7 @@ std::vector<std::string> FasadeSpecEditor::PartList() const {
             label = c.MenuType >= 0 && c.MenuType <= 5 ? text(kindText[c.MenuType]) : std::string();
             name = c.Name;
         }
-        std::string e = label + " '" + name;
+        std::string e = label + " '" + name + "' ";
         const std::string amount = Text(copy_.parts[j]);
         switch (copy_.types[j]) {
             case 0: e += text(4044); break;
@@ -288,6 +289,12 @@ bool FasadeSpecEditor::Store(const std::function<void(int surface, int record)>&
     if (!StorIt()) return false;
     if (back) back(FasadNr, IndexToEdit);
     return true;
+}
+
+int FasadeSpecEditor::NewConstruct() {
+    const int n = ConstructData::Add(arch_, ModelContext{s_.ui, s_.text});
+    s_.hooks.changed("FasadeSpec");
+    return n;
 }
 
 void FasadeSpecEditor::AddFasade() {

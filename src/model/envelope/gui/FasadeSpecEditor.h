@@ -90,6 +90,11 @@ public:
     // the save stopped.
     bool Store(const std::function<void(int surface, int record)>& back);
 
+    // "Skapa en ny": a new construction record; its number.
+    int NewConstruct();
+    KD7ArchFile& Arch() { return arch_; }
+    const Services& services() const { return s_; }
+
     void AddFasade();
     // Asks; the last record of the model is never deleted.
     void DelFasade();

@@ -4,6 +4,7 @@
 #include "model/envelope/SketchGeometry.h"
 #include "model/envelope/gui/Accknow.h"
 #include "model/envelope/gui/BuildPart.h"
+#include "model/envelope/gui/ConstructSpec.h"
 #include "model/envelope/gui/OptionsGraf.h"
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
@@ -259,6 +260,13 @@ void Graph_Menu::showPanel(const QPoint& at) {
     QAction* props = panel->addAction(text(9400, "Egenskaper"));
     props->setObjectName("PropL_0");
     connect(props, &QAction::triggered, this, [this, body] { OpenBuildPart(body); });
+    QAction* construct = panel->addAction(text(9402, "Ändra i konstuktions detalj"));
+    construct->setObjectName("PropL_1");
+    connect(construct, &QAction::triggered, this, [this] {
+        ConstructSpec c(editor_.Arch(), ConstructSpecEditor::Services{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks()}, -1, this);
+        c.exec();
+        DrawAll();
+    });
     QAction* copy = panel->addAction(text(8852, "Gör en ny kopia av denna"));
     copy->setObjectName("PropL_2");
     QAction* del = panel->addAction(text(8853, "Ta bort"));

@@ -167,7 +167,7 @@ TEST_F(FacadeEditing, APartWithoutAConstructionIsConstructionOne) {
     Open(1, 3);
     EXPECT_EQ(ed->Copy().refs[0], 1);
     ASSERT_EQ(ed->PartList().size(), 1u);
-    EXPECT_EQ(ed->PartList()[0], "T4038 'YtterväggT4044");
+    EXPECT_EQ(ed->PartList()[0], "T4038 'Yttervägg' T4044");
     // Nothing else changed: choosing another facade asks nothing.
     ui.clear();
     ed->ChooseFacade(0);
