@@ -56,6 +56,7 @@
 #include "model/envelope/NewSet.h"
 #include "model/envelope/gui/Graph_Menu.h"
 #include "model/loads/gui/Byggnad.h"
+#include "model/ventilation/gui/ControlledArea.h"
 #include "model/loads/gui/HotWaterSystemWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
@@ -828,6 +829,13 @@ void MainWindow::connectCommands() {
                 t.lowClass = p.run.Kl_FtempMin(0);
                 t.highClass = p.run.Kl_FtempMax(0);
                 t.folder = s_.dataFolder;
+                t.controlledArea = [this] {
+                    showProgramWindow("ControlledArea", [this]() -> QDialog* {
+                        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                        ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
+                        return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), this);
+                    }, true);
+                };
                 return new debugg(t, s_.texts, *s_.dialogs, this);
             }, true);
         };

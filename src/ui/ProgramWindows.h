@@ -85,6 +85,8 @@ struct DebugTargets {
     int lowClass = 0, highClass = 0;
     // Where KD7_deb.TXT is written (the user's data folder).
     std::filesystem::path folder;
+    // Opens the controlled-area grid (empty: no button).
+    std::function<void()> controlledArea;
 };
 
 class debugg : public QDialog {
