@@ -829,14 +829,15 @@ void MainWindow::connectCommands() {
                 t.lowClass = p.run.Kl_FtempMin(0);
                 t.highClass = p.run.Kl_FtempMax(0);
                 t.folder = s_.dataFolder;
-                t.controlledArea = [this] {
+                auto* d = new debugg(t, s_.texts, *s_.dialogs, this);
+                d->SetControlledArea([this] {
                     showProgramWindow("ControlledArea", [this]() -> QDialog* {
                         auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                         ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
                         return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), this);
                     }, true);
-                };
-                return new debugg(t, s_.texts, *s_.dialogs, this);
+                });
+                return d;
             }, true);
         };
 

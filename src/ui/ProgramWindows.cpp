@@ -152,12 +152,13 @@ debugg::debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialog
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Balfile, &QPushButton::clicked, this, [this] { Balfile_Click(); });
-    if (t_.controlledArea) {
-        auto* area = new QPushButton("Controlled area", this);
-        area->setObjectName("ControlledAreaOpen");
-        form_->bottom->insertWidget(1, area);
-        connect(area, &QPushButton::clicked, this, [this] { t_.controlledArea(); });
-    }
+}
+
+void debugg::SetControlledArea(std::function<void()> open) {
+    auto* area = new QPushButton("Controlled area", this);
+    area->setObjectName("ControlledAreaOpen");
+    form_->bottom->insertWidget(1, area);
+    connect(area, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
 }
 
 debugg::~debugg() = default;

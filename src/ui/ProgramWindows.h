@@ -85,8 +85,6 @@ struct DebugTargets {
     int lowClass = 0, highClass = 0;
     // Where KD7_deb.TXT is written (the user's data folder).
     std::filesystem::path folder;
-    // Opens the controlled-area grid (empty: no button).
-    std::function<void()> controlledArea;
 };
 
 class debugg : public QDialog {
@@ -94,6 +92,8 @@ class debugg : public QDialog {
 public:
     debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~debugg() override;
+    // Adds the button that opens the controlled-area grid.
+    void SetControlledArea(std::function<void()> open);
 
     // OK writes the switches and the numbers back; a text that is no number
     // leaves its value as it was.
