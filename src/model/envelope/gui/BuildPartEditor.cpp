@@ -123,7 +123,8 @@ void BuildPartEditor::ChooseSurface(int i, int position) {
 }
 
 void BuildPartEditor::SetFasadDataRefTemp(int i, int record) {
-    if (i < 0 || i > 5) return;
+    // The body may have been deleted in the sketch meanwhile.
+    if (i < 0 || i > 5 || valdFigur_ < 1 || valdFigur_ > arch_.CubeNr) return;
     if (record > 0) ChooseSurface(i, SurfaceKind(i) == 1 ? record + 3 : record - 1);
     const CubeClass& body = arch_.Cube(valdFigur_);
     for (int k = 0; k <= 5; ++k)
