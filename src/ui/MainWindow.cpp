@@ -59,6 +59,8 @@
 #include "climate/gui/HorizontalShading.h"
 #include "model/envelope/NewSet.h"
 #include "model/envelope/gui/Graph_Menu.h"
+#include "model/loads/gui/Byggnad.h"
+#include "model/ventilation/gui/ControlledArea.h"
 #include "model/loads/gui/HotWaterSystemWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
@@ -960,6 +962,16 @@ void MainWindow::connectCommands() {
                 return w;
             }, false);
         };
+    if (s_.session)
+        c["MNU_buildingadministation"] = [this] {
+            // The building's type, climate zone and apartments; read afresh at each opening.
+            showProgramWindow("Byggnad", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                BuildingTypeEditor::Services svc{s_.session->services().ui, text, commitHooks([] {})};
+                return new Byggnad(p.loads, p.regulation, std::move(svc), this);
+            }, false);
+        };
     if (s_.session && s_.dialogs)
         c["MNUHelp_debug"] = [this] {
             showProgramWindow("debugg", [this]() -> QDialog* {
@@ -970,7 +982,15 @@ void MainWindow::connectCommands() {
                 t.lowClass = p.run.Kl_FtempMin(0);
                 t.highClass = p.run.Kl_FtempMax(0);
                 t.folder = s_.dataFolder;
-                return new debugg(t, s_.texts, *s_.dialogs, this);
+                auto* d = new debugg(t, s_.texts, *s_.dialogs, this);
+                d->SetControlledArea([this] {
+                    showProgramWindow("ControlledArea", [this]() -> QDialog* {
+                        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                        ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
+                        return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), this);
+                    }, true);
+                });
+                return d;
             }, true);
         };
 

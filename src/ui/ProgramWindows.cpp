@@ -154,6 +154,13 @@ debugg::debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialog
     connect(Balfile, &QPushButton::clicked, this, [this] { Balfile_Click(); });
 }
 
+void debugg::SetControlledArea(std::function<void()> open) {
+    auto* area = new QPushButton("Controlled area", this);
+    area->setObjectName("ControlledAreaOpen");
+    form_->bottom->insertWidget(1, area);
+    connect(area, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
+}
+
 debugg::~debugg() = default;
 
 void debugg::OK_Click() {

@@ -92,6 +92,8 @@ class debugg : public QDialog {
 public:
     debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~debugg() override;
+    // Adds the button that opens the controlled-area grid.
+    void SetControlledArea(std::function<void()> open);
 
     // OK writes the switches and the numbers back; a text that is no number
     // leaves its value as it was.

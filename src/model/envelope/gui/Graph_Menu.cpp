@@ -3,6 +3,8 @@
 #include "model/envelope/KD7ArchFile.h"
 #include "model/envelope/SketchGeometry.h"
 #include "model/envelope/gui/Accknow.h"
+#include "model/envelope/gui/BuildPart.h"
+#include "model/envelope/gui/ConstructSpec.h"
 #include "model/envelope/gui/OptionsGraf.h"
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
@@ -255,6 +257,16 @@ void Graph_Menu::showPanel(const QPoint& at) {
         const std::string s = texts_ ? texts_->Strings(n) : std::string();
         return QString::fromStdString(s.empty() || s.front() == '<' ? fallback : s);
     };
+    QAction* props = panel->addAction(text(9400, "Egenskaper"));
+    props->setObjectName("PropL_0");
+    connect(props, &QAction::triggered, this, [this, body] { OpenBuildPart(body); });
+    QAction* construct = panel->addAction(text(9402, "Ändra i konstuktions detalj"));
+    construct->setObjectName("PropL_1");
+    connect(construct, &QAction::triggered, this, [this] {
+        ConstructSpec c(editor_.Arch(), ConstructSpecEditor::Services{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks()}, -1, this);
+        c.exec();
+        DrawAll();
+    });
     QAction* copy = panel->addAction(text(8852, "Gör en ny kopia av denna"));
     copy->setObjectName("PropL_2");
     QAction* del = panel->addAction(text(8853, "Ta bort"));
@@ -324,6 +336,23 @@ void Graph_Menu::PrintGraph_Click() {
 }
 
 QDialog* Graph_Menu::options() const { return options_; }
+
+BuildPart* Graph_Menu::buildPart() const { return buildPart_; }
+
+void Graph_Menu::OpenBuildPart(int body) {
+    if (!buildPart_) {
+        BuildPartEditor::Services s{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks(),
+                                    [this](int b, float x, float y) {
+                                        editor_.SelectCube(static_cast<std::int16_t>(b), x, y);
+                                        DrawAll();
+                                    },
+                                    [this] { DrawAll(); }};
+        buildPart_ = new BuildPart(editor_.Arch(), std::move(s), this);
+    }
+    buildPart_->Form_Load(body);
+    buildPart_->show();
+    buildPart_->raise();
+}
 
 void Graph_Menu::Options_Click() {
     if (!options_) {

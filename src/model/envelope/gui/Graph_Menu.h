@@ -18,6 +18,7 @@ class Graph_Menu;
 namespace kd7 {
 
 class Accknow;
+class BuildPart;
 class OptionsGraf;
 class PictureBox;
 class TextTable;
@@ -45,6 +46,9 @@ public:
     // The settings window, shown beside the editor.
     void Options_Click();
     QDialog* options() const;
+    // The body editor for body `body`, beside the sketch (refreshed when open).
+    void OpenBuildPart(int body);
+    BuildPart* buildPart() const;
     // Prints the building's description (to a PDF document).
     void PrintGraph_Click();
 
@@ -71,6 +75,7 @@ private:
     PictureBox* scrollPic_ = nullptr;
     SketchEditor::PlanLayout layout_;
     QPointer<QDialog> options_;
+    QPointer<BuildPart> buildPart_;
     int turnAngle_ = 0;
 };
 

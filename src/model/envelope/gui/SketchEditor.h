@@ -43,6 +43,8 @@ public:
 
     KD7ArchFile& Arch() { return arch_; }
     UserDialogs& Dialogs() { return s_.ui; }
+    const EditorCommitHooks& Hooks() const { return s_.hooks; }
+    std::string Text(int n) const { return s_.text ? s_.text(n) : std::string(); }
 
     // The window's load: nothing selected, resolution 0.1 m.
     void Load();

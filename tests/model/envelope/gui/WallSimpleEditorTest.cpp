@@ -1,0 +1,114 @@
+// The simple wall editor's logic: the borrowing lists, the standard solar
+// protections in the wall's slot, and OK reading the controls back.
+#include "model/envelope/gui/WallSimpleEditor.h"
+
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+struct SimpleWall : ::testing::Test {
+    ScriptedUserDialogs ui;
+    XX_Walls_Class walls;
+    SolarProtectionTables tables;
+    std::vector<std::string> changes;
+
+    SimpleWall() {
+        walls.SetNrOfWall(4);
+        for (int i = 1; i <= 4; ++i) {
+            XX_WallSimple_Class& w = walls.Wall(i).Wall_Simple();
+            w.WallArea = 10.0f * i;
+            w.WindowArea = 2.0f * i;
+            w.PortArea = 1.0f * i;
+            w.WallHeavyIndex = 2;
+        }
+    }
+    WallSimpleEditor Open(int wall) {
+        EditorCommitHooks hooks;
+        hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
+        return WallSimpleEditor(walls, tables, wall, {ui, [](int n) { return "T" + std::to_string(n); }, hooks});
+    }
+};
+
+TEST_F(SimpleWall, TheWallsOwnEntryMeansItsOwnValues) {
+    WallSimpleEditor ed = Open(1);
+    EXPECT_EQ(ed.Entries().size(), 5u);
+    EXPECT_EQ(ed.Entries()[0], "Unikt värde");
+    EXPECT_EQ(ed.Entries()[2], "Samma som fasad 2: Västerfasad");
+    for (auto g : {WallSimpleEditor::Facade, WallSimpleEditor::Window, WallSimpleEditor::Door}) {
+        ed.ChooseGroup(g, 1);
+        EXPECT_EQ(ed.ListIndex(WallSimpleEditor::ListOf(g)), 0);
+        EXPECT_TRUE(ed.GroupEnabled(g));
+    }
+    ed.ChooseAll(1);
+    EXPECT_EQ(ed.ListIndex("AllData_Combo"), 0);
+    EXPECT_EQ(ed.F_Index(), 1);
+}
+
+TEST_F(SimpleWall, TheWholeWallFromAnotherAndBack) {
+    WallSimpleEditor ed = Open(1);
+    ed.ChooseAll(2);
+    for (auto g : {WallSimpleEditor::Facade, WallSimpleEditor::Window, WallSimpleEditor::Door}) {
+        EXPECT_EQ(ed.ListIndex(WallSimpleEditor::ListOf(g)), 2);
+        EXPECT_FALSE(ed.GroupEnabled(g));
+    }
+    EXPECT_FALSE(ed.ListsEnabled());
+    EXPECT_EQ(ed.Text("Area_Text"), "20");
+    EXPECT_EQ(ed.Text("WindowArea_Text"), "4");
+    EXPECT_EQ(ed.Text("PortArea_Text"), "2");
+    ed.ChooseAll(0);
+    EXPECT_TRUE(ed.ListsEnabled());
+    EXPECT_TRUE(ed.GroupEnabled(WallSimpleEditor::Facade));
+}
+
+TEST_F(SimpleWall, OkWritesTheShownValuesIntoThisWallOnly) {
+    WallSimpleEditor ed = Open(1);
+    ed.ChooseGroup(WallSimpleEditor::Door, 2);
+    ed.SetText("Namn_Text", "Söder");
+    const XX_WallSimple_Class two = walls.Wall(2).Wall_Simple();
+    ASSERT_TRUE(ed.Ok());
+    const XX_WallSimple_Class& one = walls.Wall(1).Wall_Simple();
+    EXPECT_EQ(walls.Wall(1).Name, "Söder");
+    EXPECT_EQ(one.SameAs_P, 2);
+    EXPECT_FLOAT_EQ(one.PortArea, 2);
+    EXPECT_FLOAT_EQ(one.WallArea, 10);
+    EXPECT_FLOAT_EQ(walls.Wall(2).Wall_Simple().PortArea, two.PortArea);
+    EXPECT_EQ(walls.Wall(2).Wall_Simple().SameAs_P, two.SameAs_P);
+    EXPECT_EQ(changes.size(), 1u);
+    // Not a number: told, nothing read.
+    ed.SetText("UVal_Text", "tjock");
+    ed.SetText("Namn_Text", "Annan");
+    EXPECT_FALSE(ed.Ok());
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(walls.Wall(1).Name, "Söder");
+}
+
+TEST_F(SimpleWall, StandardSolarProtectionsFillTheWallsSlot) {
+    WallSimpleEditor ed = Open(1);
+    ASSERT_TRUE(ed.StdSel(4));  // "Uppfällbar markis" on the south facade
+    EXPECT_FLOAT_EQ(tables.Temp(2, 0), 15);
+    EXPECT_FLOAT_EQ(tables.Temp(2, 1), 17);
+    EXPECT_FLOAT_EQ(tables.Direct(2, 0), 1);
+    EXPECT_FLOAT_EQ(tables.Direct(2, 1), 0.39f);
+    EXPECT_FLOAT_EQ(tables.Diffuse(2, 0), 1);
+    EXPECT_FLOAT_EQ(tables.Diffuse(2, 1), 0.46f);
+    EXPECT_EQ(tables.Caller, 1);
+    EXPECT_EQ(ed.TA(0), "1");
+    EXPECT_EQ(ed.TA(4), "0.39");
+    EXPECT_EQ(ed.TA(5), "0.46");
+    // "Egna" changes nothing.
+    const SolarProtectionTables before = tables;
+    EXPECT_TRUE(ed.StdSel(5));
+    EXPECT_TRUE(tables == before);
+    // Only the wall's slot.
+    EXPECT_FLOAT_EQ(tables.Direct(3, 1), 1);
+    ASSERT_TRUE(ed.StdSel(1));
+    EXPECT_FLOAT_EQ(tables.Direct(2, 1), 0.5f);
+    EXPECT_FLOAT_EQ(tables.Temp(2, 0), 0);
+    EXPECT_FLOAT_EQ(tables.Temp(2, 1), 10);
+}
+
+}  // namespace
+}  // namespace kd7

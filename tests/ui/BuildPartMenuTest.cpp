@@ -1,0 +1,336 @@
+// The building body editor as the user reaches it: the sketch editor's
+// property panel ("Egenskaper") on the picked house opens it beside the
+// sketch; a box that is not a number is told and writes nothing, Cancel
+// leaves the saved project as it was, and OK writes the body, which the
+// next calculate of the sketch carries into the building input.
+#include "model/envelope/KD7ArchFile.h"
+#include "model/envelope/SketchTables.h"
+#include "model/envelope/gui/Accknow.h"
+#include "model/envelope/gui/BuildPart.h"
+#include "model/envelope/gui/FasadeSpec.h"
+#include "model/envelope/gui/ConstructSpec.h"
+#include "model/envelope/ConstructData.h"
+#include "model/envelope/FasadeData.h"
+#include "model/envelope/gui/Graph_Menu.h"
+#include "platform/UserDialogs.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button) {
+    const QPointF local(at);
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Replaces a box's text as typing does.
+void Type(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+struct BodyEditorMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+
+    Graph_Menu* sketch() {
+        QAction* a = window->item("MNUBuilding_kon_sel_graf");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->trigger();
+        return qobject_cast<Graph_Menu*>(window->programWindow("Graph_Menu"));
+    }
+
+    // The right button on the house, then "Egenskaper" in its panel.
+    BuildPart* properties(Graph_Menu& w) {
+        const CubeClass& b = session->project().envelope.BuildingArch.Cube(1);
+        const QPoint at = w.pixelOf(b.Xo, b.Yo);
+        Mouse(w.lot(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        Mouse(w.lot(), QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::RightButton);
+        auto* panel = w.findChild<QMenu*>("PartProperty");
+        EXPECT_NE(panel, nullptr);
+        if (!panel) return nullptr;
+        QAction* props = panel->findChild<QAction*>("PropL_0");
+        EXPECT_NE(props, nullptr);
+        if (!props) return nullptr;
+        EXPECT_EQ(props->text(), "Egenskaper");
+        props->trigger();
+        panel->close();
+        BuildPart* e = w.buildPart();
+        EXPECT_TRUE(e && e->isVisible() && !e->isModal());
+        return e;
+    }
+
+    bool calculate(Graph_Menu& w) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* acc = qobject_cast<Accknow*>(QApplication::activeModalWidget());
+            if (!acc) return;
+            shown = true;
+            QTest::mouseClick(acc->findChild<QPushButton*>("Acnolige"), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.findChild<QPushButton*>("Calculate"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return shown;
+    }
+};
+
+TEST_F(BodyEditorMenu, OpenedFromThePanelItWritesOnOkAndNothingOnCancel) {
+    KD7module& p = session->project();
+    KD7ArchFile& arch = p.envelope.BuildingArch;
+    Graph_Menu* w = sketch();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(arch.CubeNr, 1);
+    CubeClass& b = arch.Cube(1);
+    const fs::path file = tmp.path() / "Kropp.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    // Cancel after edits: the saved project stays byte for byte.
+    BuildPart* e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("Namn")->text().toStdString(), b.Name);
+    EXPECT_FLOAT_EQ(e->findChild<QLineEdit*>("XL")->text().toFloat(), b.XL);
+    EXPECT_EQ(e->findChild<QComboBox*>("SelFasade_1")->count(), 4 + arch.FasadeDataNr());
+    EXPECT_EQ(arch.Sketch().BuildPartIsLoaded, 1);
+    Type(e->findChild<QLineEdit*>("XL"), "3");
+    Type(e->findChild<QLineEdit*>("Namn"), "Flygel");
+    EXPECT_TRUE(e->findChild<QWidget*>("ChangeOBS")->isVisible());
+    QTest::mouseClick(e->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arch.Sketch().BuildPartIsLoaded, 0);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_TRUE(Bytes(file) == saved);
+
+    // Not a number: told, nothing written, the window stays.
+    e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    const float xl = b.XL, yl = b.YL, height = b.Height;
+    Type(e->findChild<QLineEdit*>("Heights"), "hoeg");
+    ui.clear();
+    QTest::mouseClick(e->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(b.Height, height);
+
+    // OK: the new length reaches the body, the window closes.
+    Type(e->findChild<QLineEdit*>("Heights"), QString::number(height));
+    const float newXL = std::round(xl) + 4;
+    ASSERT_LE(b.Xo + newXL / 2, arch.Lot_Width);
+    Type(e->findChild<QLineEdit*>("XL"), QString::number(newXL));
+    Type(e->findChild<QLineEdit*>("Namn"), "Flygel");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(e->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/body-editor.png"));
+    ui.clear();
+    QTest::mouseClick(e->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_FLOAT_EQ(b.XL, newXL);
+    EXPECT_EQ(b.Name, "Flygel");
+    EXPECT_FALSE(w->buildPart()->isVisible());
+    EXPECT_TRUE(session->Changed());
+
+    // The sketch's calculate carries the edited body into the building input.
+    ASSERT_TRUE(calculate(*w));
+    const double area = static_cast<double>(b.XL) * b.YL;
+    EXPECT_NEAR(p.building.Bv_Floor(0), area, area * 0.005);
+    EXPECT_NEAR(area, static_cast<double>(newXL) * yl, 1e-3);
+}
+
+// "Ändra" beside a wall opens the facade editor on the wall's record: a form
+// factor that is not a number is told and saves nothing, Cancel leaves the
+// record, and "save and return" renames it and hands it back to the wall.
+TEST_F(BodyEditorMenu, TheFacadeEditorFromAWall) {
+    KD7module& p = session->project();
+    KD7ArchFile& arch = p.envelope.BuildingArch;
+    Graph_Menu* w = sketch();
+    ASSERT_NE(w, nullptr);
+    BuildPart* e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    const BuildPartEditor& ed = e->editor();
+    const int record = ed.FacadeToEdit(1);
+    ASSERT_GT(record, 0);
+    auto& facade = dynamic_cast<FasadeData&>(arch.FasadeData(record));
+    const std::string name = facade.Name();
+    const float form = facade.FormFactor;
+    const fs::path file = tmp.path() / "Fasad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    // Drives the modal editor once it shows.
+    auto drive = [&](const std::function<void(FasadeSpec&)>& act) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* spec = qobject_cast<FasadeSpec*>(QApplication::activeModalWidget());
+            if (!spec) return;
+            shown = true;
+            act(*spec);
+        });
+        QTest::mouseClick(e->findChild<QPushButton*>("Change_1"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return shown;
+    };
+
+    ASSERT_TRUE(drive([&](FasadeSpec& spec) {
+        EXPECT_EQ(spec.findChild<QLineEdit*>("Namn")->text().toStdString(), name);
+        Type(spec.findChild<QLineEdit*>("FormFaktor"), "abc");
+        ui.clear();
+        QTest::mouseClick(spec.findChild<QPushButton*>("StorIt"), Qt::LeftButton);
+        EXPECT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(spec.isVisible());
+        EXPECT_EQ(facade.FormFactor, form);
+        Type(spec.findChild<QLineEdit*>("Namn"), "Andrad");
+        QTest::mouseClick(spec.findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    }));
+    EXPECT_EQ(facade.Name(), name);
+    QTest::mouseClick(e->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_TRUE(Bytes(file) == saved);
+
+    e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(drive([&](FasadeSpec& spec) {
+        Type(spec.findChild<QLineEdit*>("Namn"), "Andrad");
+        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(spec.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/facade-editor.png"));
+        QTest::mouseClick(spec.findChild<QPushButton*>("store"), Qt::LeftButton);
+        EXPECT_FALSE(spec.isVisible());
+    }));
+    EXPECT_EQ(facade.Name(), "Andrad");
+    // The wall's list shows the renamed record, chosen for the wall.
+    auto* wall = e->findChild<QComboBox*>("SelFasade_1");
+    EXPECT_EQ(wall->currentText(), "Andrad");
+    EXPECT_EQ(e->editor().Copy().fasadDataRef[1], record + 4);
+    EXPECT_TRUE(session->Changed());
+}
+
+// "Ändra i konstuktions detalj" in the house's panel: the construction
+// editor opens without a construction; a U-value that is not a number is
+// told and writes nothing, Cancel leaves the project, and "save and
+// return" writes the construction.
+TEST_F(BodyEditorMenu, TheConstructionEditorFromTheSketchPanel) {
+    KD7ArchFile& arch = session->project().envelope.BuildingArch;
+    Graph_Menu* w = sketch();
+    ASSERT_NE(w, nullptr);
+    // The drawn building's constructions come with the sketch.
+    ASSERT_GE(arch.ConstructNr(), 1);
+    const fs::path file = tmp.path() / "Konstruktion.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const float u = arch.Construct(1).UVal;
+
+    auto drive = [&](const std::function<void(ConstructSpec&)>& act) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* c = qobject_cast<ConstructSpec*>(QApplication::activeModalWidget());
+            if (!c) return;
+            shown = true;
+            act(*c);
+        });
+        const CubeClass& b = arch.Cube(1);
+        const QPoint at = w->pixelOf(b.Xo, b.Yo);
+        Mouse(w->lot(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        Mouse(w->lot(), QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::RightButton);
+        auto* panel = w->findChild<QMenu*>("PartProperty");
+        EXPECT_NE(panel, nullptr);
+        if (!panel) return false;
+        QAction* a = panel->findChild<QAction*>("PropL_1");
+        EXPECT_NE(a, nullptr);
+        if (a) a->trigger();
+        panel->close();
+        QCoreApplication::processEvents();
+        return shown;
+    };
+    auto pick = [](ConstructSpec& c, int p) {
+        auto* list = c.findChild<QComboBox*>("DataLista");
+        list->setCurrentIndex(p);
+        emit list->activated(p);
+    };
+
+    ASSERT_TRUE(drive([&](ConstructSpec& c) {
+        EXPECT_TRUE(c.findChild<QWidget*>("nosel")->isVisible());
+        pick(c, 0);
+        EXPECT_FALSE(c.findChild<QWidget*>("nosel")->isVisible());
+        EXPECT_FLOAT_EQ(c.findChild<QLineEdit*>("Uval")->text().toFloat(), u);
+        Type(c.findChild<QLineEdit*>("Uval"), "abc");
+        ui.clear();
+        QTest::mouseClick(c.findChild<QPushButton*>("StorIt"), Qt::LeftButton);
+        EXPECT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(arch.Construct(1).UVal, u);
+        Type(c.findChild<QLineEdit*>("Uval"), "0.42");
+        QTest::mouseClick(c.findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    }));
+    EXPECT_EQ(arch.Construct(1).UVal, u);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_TRUE(Bytes(file) == saved);
+
+    ASSERT_TRUE(drive([&](ConstructSpec& c) {
+        pick(c, 0);
+        Type(c.findChild<QLineEdit*>("Uval"), "0.42");
+        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(c.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/construction-editor.png"));
+        QTest::mouseClick(c.findChild<QPushButton*>("store"), Qt::LeftButton);
+        EXPECT_FALSE(c.isVisible());
+    }));
+    EXPECT_FLOAT_EQ(arch.Construct(1).UVal, 0.42f);
+    EXPECT_TRUE(session->Changed());
+}
+
+}  // namespace
+}  // namespace kd7

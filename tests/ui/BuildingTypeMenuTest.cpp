@@ -1,0 +1,128 @@
+// The "Byggnad" item: the building type, climate zone and apartments as the
+// user sets them; a count that is not a number is told and stores nothing,
+// Cancel leaves the saved project as it was.
+#include "model/loads/gui/Byggnad.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct BuildingTypeMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+
+    QDialog* open() {
+        QAction* a = window->item("MNU_buildingadministation");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->trigger();
+        QDialog* w = window->programWindow("Byggnad");
+        EXPECT_TRUE(w && w->isVisible() && !w->isModal());
+        return w;
+    }
+};
+
+TEST_F(BuildingTypeMenu, OkStoresTheChoicesAndCancelNothing) {
+    KD7module& p = session->project();
+    const fs::path file = tmp.path() / "Byggnad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    // Cancel after changing all three.
+    QDialog* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* type = w->findChild<QComboBox*>("TypAvByggnad");
+    auto* zone = w->findChild<QComboBox*>("BBRKlimatZon");
+    auto* count = w->findChild<QLineEdit*>("AntLgt");
+    ASSERT_TRUE(type && zone && count);
+    EXPECT_EQ(type->count(), 12);
+    type->setCurrentIndex(1);
+    zone->setCurrentIndex(1);
+    count->setText("44");
+    QTest::mouseClick(w->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_TRUE(Bytes(file) == saved);
+
+    // A dwelling shows the count; not a number: told, nothing stored, the window stays.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    type = w->findChild<QComboBox*>("TypAvByggnad");
+    zone = w->findChild<QComboBox*>("BBRKlimatZon");
+    count = w->findChild<QLineEdit*>("AntLgt");
+    type->setCurrentIndex(2);
+    const std::int16_t flats = p.loads.Pl_BuildingType(1);
+    zone->setCurrentIndex(1);
+    count->setText("många");
+    ui.clear();
+    QTest::mouseClick(w->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(p.loads.Pl_BuildingType(1), flats);
+    EXPECT_NE(p.regulation.Pl_RegulationZone, 1);
+
+    count->setText("3,5");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/building-type.png"));
+    QTest::mouseClick(w->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.loads.Pl_BuildingType(0), 2);
+    EXPECT_EQ(p.loads.Pl_BuildingType(1), 4);
+    EXPECT_EQ(p.regulation.Pl_RegulationZone, 1);
+    EXPECT_EQ(p.regulation.Pv_RegulationLegacy(6), 2);
+    EXPECT_TRUE(session->Changed());
+    // Saved and read back, the choices stay.
+    ASSERT_TRUE(session->SaveAsFile(file));
+    ASSERT_TRUE(session->OpenFile(file));
+    EXPECT_EQ(session->project().loads.Pl_BuildingType(1), 4);
+    EXPECT_EQ(session->project().regulation.Pl_RegulationZone, 1);
+}
+
+}  // namespace
+}  // namespace kd7
