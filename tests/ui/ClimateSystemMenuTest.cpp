@@ -718,3 +718,66 @@ TEST_F(ClimateSystemMenu, TheSplitToggleMakesTheHolidayFanScheduleTheWorkdaysOnO
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A box's number, in the program's decimal sign or a point.
+double Number(QWidget& w, const char* box) {
+    auto* e = w.findChild<QLineEdit*>(box);
+    return e ? e->text().replace(',', '.').toDouble() : -1e9;
+}
+
+TEST_F(ClimateSystemMenu, AFullFlowTypedInCubicMetresPerHourReachesTheRun) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    // The flow given by hand, not by the cooling need.
+    auto* autoFlow = e->findChild<QCheckBox*>("Auto_flow");
+    ASSERT_NE(autoFlow, nullptr);
+    if (autoFlow->isVisible() && autoFlow->isChecked()) Press(*e, "Auto_flow");
+    ASSERT_FALSE(autoFlow->isChecked());
+    // The unit list converts the shown flow: the stored l/s m² × A × 3.6.
+    auto* sort = e->findChild<QComboBox*>("SelSortMaxFlow");
+    ASSERT_NE(sort, nullptr);
+    const double before = Number(*e, "invalueMaxFlow");
+    sort->setCurrentIndex(7);
+    emit sort->activated(7);
+    EXPECT_NEAR(Number(*e, "MaxFlowExc"), before * area * 3.6, 0.005);
+    // 2 l/s m² typed in m³/h: its companion shows 2.
+    const QString typed = QString::number(2 * area * 3.6, 'f', 2);
+    Type(*e, "MaxFlowExc", typed);
+    EXPECT_NEAR(Number(*e, "invalueMaxFlow"), 2, 1e-5);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(p.ventilation.Bv_SupplyAirFlow_Max(1), 2, 1e-5);
+    EXPECT_EQ(p.ventilation.Bl_FlowSortProject(1, 1), 7);
+    EXPECT_EQ(p.ventilation.Bs_FlowTextProject(1, 1), typed.toStdString());
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // A constant air volume runs its full flow through the day.
+    const int designClass = static_cast<int>(std::lround(2 * Figure(p, "design", "ventilation_outdoor_temp")));
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, designClass), 2, 1e-4);
+
+    // Reopened, the box shows the typed text in its unit.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("MaxFlowExc")->text(), typed);
+    EXPECT_EQ(e->findChild<QComboBox*>("SelSortMaxFlow")->currentIndex(), 7);
+    // The needed flow of a constant air volume: the last run's design flow.
+    EXPECT_NEAR(Number(*e, "FlodesVisning_0"), p.run.Bv_SupplyAirFlow_DimRun(1), 1e-5);
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7

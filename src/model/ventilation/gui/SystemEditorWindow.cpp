@@ -45,7 +45,10 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     ui_->sysnamn->setText(Q(heading + "   " + editor_.DayTypeName(u)));
 
     const std::string percent = texts ? texts->Strings(3850) : std::string();
-    for (int s = 0; s < kAirFlowUnitCount; ++s) ui_->SelSortMaxFlow->addItem(Q(AirFlowUnitText(s, percent)));
+    for (int s = 0; s < kAirFlowUnitCount; ++s) {
+        ui_->SelSortMaxFlow->addItem(Q(AirFlowUnitText(s, percent)));
+        ui_->CalcSort->addItem(Q(AirFlowUnitText(s, percent)));
+    }
 
     const ClimateEditorValues v = editor_.EditorValues();
     const auto boxes = ControlArray<QLineEdit, 7>(*this, "invalue");
@@ -95,7 +98,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     for (QWidget* w : {static_cast<QWidget*>(ui_->leaking), static_cast<QWidget*>(ui_->leakingLabel),
                        static_cast<QWidget*>(ui_->leakfakt), static_cast<QWidget*>(ui_->leakfaktLabel)})
         w->setVisible(kind == 5);
-    showBaseFlow();
+    ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
+    showNeededFlow();
     // Active night cooling forces outdoor air through a constant or variable
     // air volume system; the other kinds have none.
     ui_->AktivNattkylaParameter->setEnabled(kind == 1 || kind == 2);
@@ -120,7 +125,11 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
     connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
-    connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this] { showBaseFlow(); });
+    connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this](int sort) { changeMaxFlowUnit(sort); });
+    // Switching the auto flow shows the flow it brings at once.
+    connect(ui_->Auto_flow, &QCheckBox::clicked, this,
+            [this] { changeMaxFlowUnit(ui_->SelSortMaxFlow->currentIndex()); });
+    connect(ui_->CalcSort, qOverload<int>(&QComboBox::activated), this, [this] { showNeededFlow(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     // The fan schedule of the shown user-day type, where the dialog carries
@@ -141,20 +150,26 @@ SystemEditorWindow::~SystemEditorWindow() {
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
-// The maximum flow in l/s m² beside the typed one, as it will be stored.
+// The maximum flow in l/s m² beside the typed one.
 void SystemEditorWindow::showBaseFlow() {
     ClimateEditorValues v = Values();
-    bool ok = false;
-    const double x = QString::fromStdString(v.maxFlow).replace(',', '.').toDouble(&ok);
-    if (!ok) {
-        ui_->invalueMaxFlow->clear();
-        return;
-    }
-    const double base = v.maxFlowSort == 0
-                            ? x
-                            : AirFlowFromUnit(v.maxFlowSort, x, {editor_.areaForFlows(), editor_.volumeForFlows(), 1},
-                                              kAirFlowWindowFactors);
-    ui_->invalueMaxFlow->setText(QString::number(base, 'g', 6));
+    editor_.TypeMaxFlow(v, v.maxFlow);
+    ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+}
+
+void SystemEditorWindow::changeMaxFlowUnit(int sort) {
+    ClimateEditorValues v = Values();
+    editor_.ChangeMaxFlowUnit(v, sort);
+    ui_->MaxFlowExc->setText(Q(v.maxFlow));
+    ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
+}
+
+void SystemEditorWindow::showNeededFlow() {
+    const auto t = editor_.NeededFlowTexts(ui_->CalcSort->currentIndex());
+    ui_->FlodesVisning_0->setText(Q(t[0]));
+    ui_->FlodesVisning_1->setText(Q(t[1]));
+    ui_->selflowfrcap_1->setText(Q(t[1]) + " " + ui_->CalcSort->currentText());
 }
 
 ClimateEditorValues SystemEditorWindow::Values() const {
@@ -167,6 +182,7 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.sfpPointUnset[2] = ui_->SFP_FlowData_MCH_2->isChecked();
     v.maxFlow = ui_->MaxFlowExc->text().toStdString();
     v.maxFlowSort = ui_->SelSortMaxFlow->currentIndex();
+    v.maxFlowBase = ui_->invalueMaxFlow->text().toStdString();
     v.minFlow = ui_->invalueMinFlow->text().toStdString();
     v.hygieneDay = ui_->invalueHygDay_0->text().toStdString();
     v.hygieneNight = ui_->invalueHygNight_0->text().toStdString();

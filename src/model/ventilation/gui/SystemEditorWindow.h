@@ -48,6 +48,8 @@ public:
 
 private:
     void showBaseFlow();
+    void changeMaxFlowUnit(int sort);
+    void showNeededFlow();
     void showCurveSwitches();
 
     ClimateSystemEditor& editor_;
