@@ -5,6 +5,7 @@
 // saved file as it was.
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
+#include "model/ventilation/gui/FanPowerPanelWindow.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
@@ -777,6 +778,72 @@ TEST_F(ClimateSystemMenu, AFullFlowTypedInCubicMetresPerHourReachesTheRun) {
     EXPECT_NEAR(Number(*e, "FlodesVisning_0"), p.run.Bv_SupplyAirFlow_DimRun(1), 1e-5);
     Press(*e, "Cancel");
     Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheFanPowerPanelsSfpReachesTheProjectAndTheFanElectricity) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    // A fixed full flow, so that only the fans' SFP changes below.
+    auto* autoFlow = e->findChild<QCheckBox*>("Auto_flow");
+    if (autoFlow->isVisible() && autoFlow->isChecked()) Press(*e, "Auto_flow");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const double sfp1 = p.ventilation.Bv_Fantal(1);
+    const double fans1 = Figure(p, "energy", "fans");
+    ASSERT_GT(sfp1, 0);
+    ASSERT_GT(fans1, 0);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFPAdvancedCom");
+    FanPowerPanelWindow* f = e->fanPanel();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    // The speed-controlled fan's exponent goes into a disabled box.
+    Press(*f, "SFP_ExponentType_M_2");
+    auto* n = f->findChild<QLineEdit*>("SFP_Exponent_M");
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(n->isEnabled());
+    EXPECT_EQ(n->text().replace(',', '.'), "2.5");
+    // Typing in the panel's second view changes the editor's box and the
+    // curve's full-flow point.
+    Type(*f, "Fantal2", "1.5");
+    EXPECT_EQ(e->findChild<QLineEdit*>("fantal")->text(), "1.5");
+    EXPECT_EQ(f->findChild<QLineEdit*>("SFP_FlowData_M_0")->text(), "1.5");
+    // Val1 = 0: SFP(0.5) = 1.5 · 0.5^2.5 = 0.265.
+    Type(*f, "SFP_ZeroFlow_M", "0");
+    EXPECT_EQ(f->findChild<QLabel*>("SFPSpechelp_M_0")->text().replace(',', '.'), "0.3");
+    EXPECT_EQ(f->findChild<QLabel*>("SFPSpechelp_M_3")->text().replace(',', '.'), "0.0");
+    Press(*f, "SpecFanOk");
+    EXPECT_TRUE(f->isVisible());
+    Shot(*f, "climate-system-fan-power.png");
+    Press(*f, "SpecFanCancel");
+    EXPECT_FALSE(f->isVisible());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Fantal(1), 1.5f);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The fans' electricity is SFP × flow × hours: the same flows and hours
+    // at 1.5 instead of the standard SFP.
+    EXPECT_NEAR(Figure(p, "energy", "fans") / fans1, 1.5 / sfp1, 1e-4);
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
 
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
+    connect(ui_->SFPAdvancedCom, &QPushButton::clicked, this, [this] { OpenFanPanel(); });
     connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
     connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this](int sort) { changeMaxFlowUnit(sort); });
     // Switching the auto flow shows the flow it brings at once.
@@ -147,6 +148,7 @@ SystemEditorWindow::~SystemEditorWindow() {
     delete curveWindow_;
     delete nightCooling_;
     delete averageFlow_;
+    delete fanPanel_;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
@@ -192,6 +194,23 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.autoFlow = ui_->Auto_flow->isChecked();
     v.curve = curveState_;
     return v;
+}
+
+void SystemEditorWindow::OpenFanPanel() {
+    const ClimateEditorValues v = Values();
+    const VentilationState& d = editor_.draft();
+    const int u = editor_.shownDayType();
+    FanPowerPanelValues f;
+    f.sfpMax = v.fanPower;
+    // Not given (-999): no power left at zero flow, the fan without speed control.
+    f.zeroFlow = d.Bv_SFP_ZeroFlow(u) == -999 ? "0" : SingleText(d.Bv_SFP_ZeroFlow(u));
+    f.exponentType = std::clamp<int>(d.Bv_SFP_ExponentType(u), 0, 3);
+    f.exponent = d.Bv_SFP_Exponent(u) == -999 ? "2" : SingleText(d.Bv_SFP_Exponent(u));
+    if (f.exponentType != 0) FanPowerPanel::ChooseExponentType(f, f.exponentType, editor_.services().decimalSign);
+    const double qmax = QString::fromStdString(v.maxFlowBase).replace(',', '.').toDouble();
+    if (fanPanel_) delete fanPanel_;
+    fanPanel_ = new FanPowerPanelWindow(*ui_->fantal, f, qmax, editor_.services().decimalSign, this);
+    fanPanel_->show();
 }
 
 void SystemEditorWindow::OpenNightCooling() {

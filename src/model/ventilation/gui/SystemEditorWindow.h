@@ -11,6 +11,7 @@
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/gui/FanPowerPanelWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
 
 #include <QDialog>
@@ -37,6 +38,9 @@ public:
     void OkClick();
     void OpenNightCooling();
     void OpenAverageFlow();
+    // The specific-fan-power panel ("Spec.").
+    void OpenFanPanel();
+    FanPowerPanelWindow* fanPanel() const { return fanPanel_; }
     // Opens the temperature-curve panel: 0 intake air, 1 outdoor- and 2
     // indoor-temperature-controlled flow.
     void OpenCurve(int mode);
@@ -58,6 +62,7 @@ private:
     // What the open panels show: the night-cooling dialog edits the record,
     // the average-flow window reads the table.
     AktivNattKylaRecord nightRecord_;
+    QPointer<FanPowerPanelWindow> fanPanel_;
     AverageFlowTable averageFlows_{};
     QPointer<AktivnattkylaWindow> nightCooling_;
     QPointer<AverageFlowWindow> averageFlow_;
