@@ -848,3 +848,38 @@ TEST_F(ClimateSystemMenu, TheFanPowerPanelsSfpReachesTheProjectAndTheFanElectric
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheTwentyFourHourPatternFollowsTheTypedFlows) {
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    auto* autoFlow = e->findChild<QCheckBox*>("Auto_flow");
+    if (autoFlow->isVisible() && autoFlow->isChecked()) Press(*e, "Auto_flow");
+    e->findChild<QComboBox*>("SelSortMaxFlow")->setCurrentIndex(0);
+    emit e->findChild<QComboBox*>("SelSortMaxFlow")->activated(0);
+    Type(*e, "MaxFlowExc", "2");
+    Type(*e, "invalueHygNight_0", "0.5");
+    const FanDayDiagram d = e->fanDay();
+    ASSERT_TRUE(d.drawn);
+    // The constant air volume's standard: no two-speed fan; with the fans
+    // running at night the night is at the full flow, else at the hygiene
+    // flow, 0.5 / 2 = 25 %; the day at the full flow.
+    const VentilationState& v = w->editor().draft();
+    ASSERT_EQ(v.Bl_TwoFlow(1), 0);
+    const double night = v.Bv_NightFan(1) == 1 ? 100 : 25;
+    ASSERT_GE(d.lines.size(), 5u);
+    EXPECT_EQ(d.lines[0], (FlowLine{0, night, 80, night, FlowColour::Black}));
+    EXPECT_EQ(d.lines[1], (FlowLine{180, night, 240, night, FlowColour::Black}));
+    EXPECT_EQ(d.lines[d.lines.size() - 3], (FlowLine{80, 100, 180, 100, FlowColour::Black}));
+    Shot(*e, "climate-system-24-hour-flow.png");
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7

@@ -4,6 +4,7 @@
 #include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
+#include "model/ventilation/gui/FanDayDiagram.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace kd7 {
@@ -20,6 +22,44 @@ namespace kd7 {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+double Num(const QString& t) { return QString(t).replace(',', '.').toDouble(); }
+
+QColor Colour(FlowColour c) {
+    switch (c) {
+    case FlowColour::Black: return QColor(0, 0, 0);
+    case FlowColour::Blue: return QColor(0, 0, 255);
+    case FlowColour::Red: return QColor(255, 0, 0);
+    case FlowColour::Grey: return QColor(192, 192, 192);
+    case FlowColour::LightGrey: return QColor(224, 224, 224);
+    case FlowColour::LightGreen: return QColor(192, 255, 192);
+    }
+    return {};
+}
+
+// The 24-hour flow pattern's canvas: x −10..250 tenths of an hour, y 102..−2 %.
+class FanDayPicture : public QWidget {
+public:
+    explicit FanDayPicture(QWidget* parent) : QWidget(parent) { setMinimumSize(260, 110); }
+    FanDayDiagram diagram;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!diagram.drawn) return;
+        auto X = [this](double x) { return (x + 10) / 260 * width(); };
+        auto Y = [this](double y) { return (102 - y) / 104 * height(); };
+        for (const FlowBox& b : diagram.boxes)
+            p.fillRect(QRectF(QPointF(X(b.x0), Y(b.y1)), QPointF(X(b.x1), Y(b.y0))), Colour(b.colour));
+        const std::size_t axes = diagram.lines.size() >= 2 ? diagram.lines.size() - 2 : 0;
+        for (std::size_t i = 0; i < diagram.lines.size(); ++i) {
+            const FlowLine& l = diagram.lines[i];
+            p.setPen(QPen(Colour(l.colour), i < axes ? 2 : 1));
+            p.drawLine(QPointF(X(l.x0), Y(l.y0)), QPointF(X(l.x1), Y(l.y1)));
+        }
+    }
+};
 
 // The heading of each kind: its language text and the Swedish fallback.
 struct KindHeading {
@@ -101,6 +141,12 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
     ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
     showNeededFlow();
+    dayPicture_ = new FanDayPicture(this);
+    dayPicture_->setObjectName("FanPicture");
+    ui_->grid->addWidget(dayPicture_, 20, 0, 1, 4);
+    for (QLineEdit* box : {ui_->MaxFlowExc, ui_->invalueMinFlow, ui_->invalueHygDay_0, ui_->invalueHygNight_0})
+        connect(box, &QLineEdit::textEdited, this, [this] { drawFanDay(); });
+    drawFanDay();
     // Active night cooling forces outdoor air through a constant or variable
     // air volume system; the other kinds have none.
     ui_->AktivNattkylaParameter->setEnabled(kind == 1 || kind == 2);
@@ -157,6 +203,7 @@ void SystemEditorWindow::showBaseFlow() {
     ClimateEditorValues v = Values();
     editor_.TypeMaxFlow(v, v.maxFlow);
     ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    if (dayPicture_) drawFanDay();
 }
 
 void SystemEditorWindow::changeMaxFlowUnit(int sort) {
@@ -165,6 +212,31 @@ void SystemEditorWindow::changeMaxFlowUnit(int sort) {
     ui_->MaxFlowExc->setText(Q(v.maxFlow));
     ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
     ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
+    drawFanDay();
+}
+
+FanDayDiagram SystemEditorWindow::fanDay() const {
+    const VentilationState& d = editor_.draft();
+    const int u = editor_.shownDayType();
+    FanDayInputs in;
+    in.kind = editor_.kind(u);
+    in.fmax = Num(ui_->invalueMaxFlow->text());
+    // The minimum flow in l/s m², whatever the box holds.
+    const double min = Num(ui_->invalueMinFlow->text());
+    in.fmin = d.Bv_FlowSort(5) == 1 ? min : min / 100 * in.fmax;
+    in.fhd = Num(ui_->invalueHygDay_0->text());
+    in.fhn = Num(ui_->invalueHygNight_0->text());
+    in.nightFan = d.Bv_NightFan(u) == 1;
+    in.twoSpeed = d.Bl_TwoFlow(u) == 1;
+    in.lowOnlyAtNight = d.Bv_NightOnlyLowFlow(u) == 1;
+    in.activeNightCooling = d.Bl_ForcedNightCool(u) != 0;
+    return FanDayPattern(in);
+}
+
+void SystemEditorWindow::drawFanDay() {
+    auto* w = static_cast<FanDayPicture*>(dayPicture_);
+    w->diagram = fanDay();
+    w->update();
 }
 
 void SystemEditorWindow::showNeededFlow() {
