@@ -883,3 +883,33 @@ TEST_F(ClimateSystemMenu, TheTwentyFourHourPatternFollowsTheTypedFlows) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheUnbalancedFlowCalculatorShowsTheEfficiencyAndChangesNothing) {
+    const VentilationState project = session->project().ventilation;
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "extrem_knapp");
+    QDialog* u = e->findChild<QDialog*>("UnbalFlows");
+    ASSERT_NE(u, nullptr);
+    Type(*u, "SF", "100");
+    Type(*u, "EF", "50");
+    Type(*u, "Eff", "75");
+    // Counterflow, NTU 3 and half the flow on one side: 48.7 %.
+    EXPECT_TRUE(u->findChild<QLabel*>("reslab")->text().replace(',', '.').contains("48.7%"));
+    const VentilationState copy = w->editor().draft();
+    Press(*u, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->editor().draft() == copy);
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+    EXPECT_TRUE(session->project().ventilation == project);
+}
+
+}  // namespace
+}  // namespace kd7

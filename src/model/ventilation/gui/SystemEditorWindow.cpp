@@ -5,6 +5,7 @@
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/FanDayDiagram.h"
+#include "model/ventilation/gui/UnbalancedFlowsWindow.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
@@ -171,6 +172,12 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
     connect(ui_->SFPAdvancedCom, &QPushButton::clicked, this, [this] { OpenFanPanel(); });
+    // The calculator keeps nothing: it only shows what unequal flows do.
+    connect(ui_->extrem_knapp, &QPushButton::clicked, this, [this] {
+        auto* u = new UnbalancedFlowsWindow(editor_.services().text, editor_.services().decimalSign, this);
+        u->setAttribute(Qt::WA_DeleteOnClose);
+        u->show();
+    });
     connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
     connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this](int sort) { changeMaxFlowUnit(sort); });
     // Switching the auto flow shows the flow it brings at once.
