@@ -876,6 +876,10 @@ void MainWindow::connectCommands() {
                 ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
                 svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                // The full flow the last run found for the cooling need.
+                svc.neededFlow = [this](int u) {
+                    return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
+                };
                 // The design powers of the last run: the year result's larger
                 // day or night power (cooling is booked negative).
                 svc.designPowers = [this] {

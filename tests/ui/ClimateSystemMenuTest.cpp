@@ -5,6 +5,7 @@
 // saved file as it was.
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
+#include "model/ventilation/gui/FanPowerPanelWindow.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
@@ -714,6 +715,200 @@ TEST_F(ClimateSystemMenu, TheSplitToggleMakesTheHolidayFanScheduleTheWorkdaysOnO
     ASSERT_TRUE(FanSchedule(gs, 2).has_value());
     EXPECT_EQ(FanSchedule(gs, 2)->Namn, "Vardag");
     EXPECT_EQ(session->project().ventilation.HVACDAY, 1);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A box's number, in the program's decimal sign or a point.
+double Number(QWidget& w, const char* box) {
+    auto* e = w.findChild<QLineEdit*>(box);
+    return e ? e->text().replace(',', '.').toDouble() : -1e9;
+}
+
+TEST_F(ClimateSystemMenu, AFullFlowTypedInCubicMetresPerHourReachesTheRun) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    // The flow given by hand, not by the cooling need.
+    auto* autoFlow = e->findChild<QCheckBox*>("Auto_flow");
+    ASSERT_NE(autoFlow, nullptr);
+    if (autoFlow->isVisible() && autoFlow->isChecked()) Press(*e, "Auto_flow");
+    ASSERT_FALSE(autoFlow->isChecked());
+    // The unit list converts the shown flow: the stored l/s m² × A × 3.6.
+    auto* sort = e->findChild<QComboBox*>("SelSortMaxFlow");
+    ASSERT_NE(sort, nullptr);
+    const double before = Number(*e, "invalueMaxFlow");
+    sort->setCurrentIndex(7);
+    emit sort->activated(7);
+    EXPECT_NEAR(Number(*e, "MaxFlowExc"), before * area * 3.6, 0.005);
+    // 2 l/s m² typed in m³/h: its companion shows 2.
+    const QString typed = QString::number(2 * area * 3.6, 'f', 2);
+    Type(*e, "MaxFlowExc", typed);
+    EXPECT_NEAR(Number(*e, "invalueMaxFlow"), 2, 1e-5);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(p.ventilation.Bv_SupplyAirFlow_Max(1), 2, 1e-5);
+    EXPECT_EQ(p.ventilation.Bl_FlowSortProject(1, 1), 7);
+    EXPECT_EQ(p.ventilation.Bs_FlowTextProject(1, 1), typed.toStdString());
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // A constant air volume runs its full flow through the day.
+    const int designClass = static_cast<int>(std::lround(2 * Figure(p, "design", "ventilation_outdoor_temp")));
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, designClass), 2, 1e-4);
+
+    // Reopened, the box shows the typed text in its unit.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("MaxFlowExc")->text(), typed);
+    EXPECT_EQ(e->findChild<QComboBox*>("SelSortMaxFlow")->currentIndex(), 7);
+    // The needed flow of a constant air volume: the last run's design flow.
+    EXPECT_NEAR(Number(*e, "FlodesVisning_0"), p.run.Bv_SupplyAirFlow_DimRun(1), 1e-5);
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheFanPowerPanelsSfpReachesTheProjectAndTheFanElectricity) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    // A fixed full flow, so that only the fans' SFP changes below.
+    auto* autoFlow = e->findChild<QCheckBox*>("Auto_flow");
+    if (autoFlow->isVisible() && autoFlow->isChecked()) Press(*e, "Auto_flow");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const double sfp1 = p.ventilation.Bv_Fantal(1);
+    const double fans1 = Figure(p, "energy", "fans");
+    ASSERT_GT(sfp1, 0);
+    ASSERT_GT(fans1, 0);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFPAdvancedCom");
+    FanPowerPanelWindow* f = e->fanPanel();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    // The speed-controlled fan's exponent goes into a disabled box.
+    Press(*f, "SFP_ExponentType_M_2");
+    auto* n = f->findChild<QLineEdit*>("SFP_Exponent_M");
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(n->isEnabled());
+    EXPECT_EQ(n->text().replace(',', '.'), "2.5");
+    // Typing in the panel's second view changes the editor's box and the
+    // curve's full-flow point.
+    Type(*f, "Fantal2", "1.5");
+    EXPECT_EQ(e->findChild<QLineEdit*>("fantal")->text(), "1.5");
+    EXPECT_EQ(f->findChild<QLineEdit*>("SFP_FlowData_M_0")->text(), "1.5");
+    // Val1 = 0: SFP(0.5) = 1.5 · 0.5^2.5 = 0.265.
+    Type(*f, "SFP_ZeroFlow_M", "0");
+    EXPECT_EQ(f->findChild<QLabel*>("SFPSpechelp_M_0")->text().replace(',', '.'), "0.3");
+    EXPECT_EQ(f->findChild<QLabel*>("SFPSpechelp_M_3")->text().replace(',', '.'), "0.0");
+    Press(*f, "SpecFanOk");
+    EXPECT_TRUE(f->isVisible());
+    Shot(*f, "climate-system-fan-power.png");
+    Press(*f, "SpecFanCancel");
+    EXPECT_FALSE(f->isVisible());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Fantal(1), 1.5f);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The fans' electricity is SFP × flow × hours: the same flows and hours
+    // at 1.5 instead of the standard SFP.
+    EXPECT_NEAR(Figure(p, "energy", "fans") / fans1, 1.5 / sfp1, 1e-4);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheTwentyFourHourPatternFollowsTheTypedFlows) {
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    auto* autoFlow = e->findChild<QCheckBox*>("Auto_flow");
+    if (autoFlow->isVisible() && autoFlow->isChecked()) Press(*e, "Auto_flow");
+    e->findChild<QComboBox*>("SelSortMaxFlow")->setCurrentIndex(0);
+    emit e->findChild<QComboBox*>("SelSortMaxFlow")->activated(0);
+    Type(*e, "MaxFlowExc", "2");
+    Type(*e, "invalueHygNight_0", "0.5");
+    const FanDayDiagram d = e->fanDay();
+    ASSERT_TRUE(d.drawn);
+    // The constant air volume's standard: no two-speed fan; with the fans
+    // running at night the night is at the full flow, else at the hygiene
+    // flow, 0.5 / 2 = 25 %; the day at the full flow.
+    const VentilationState& v = w->editor().draft();
+    ASSERT_EQ(v.Bl_TwoFlow(1), 0);
+    const double night = v.Bv_NightFan(1) == 1 ? 100 : 25;
+    ASSERT_GE(d.lines.size(), 5u);
+    EXPECT_EQ(d.lines[0], (FlowLine{0, night, 80, night, FlowColour::Black}));
+    EXPECT_EQ(d.lines[1], (FlowLine{180, night, 240, night, FlowColour::Black}));
+    EXPECT_EQ(d.lines[d.lines.size() - 3], (FlowLine{80, 100, 180, 100, FlowColour::Black}));
+    Shot(*e, "climate-system-24-hour-flow.png");
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheUnbalancedFlowCalculatorShowsTheEfficiencyAndChangesNothing) {
+    const VentilationState project = session->project().ventilation;
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "extrem_knapp");
+    QDialog* u = e->findChild<QDialog*>("UnbalFlows");
+    ASSERT_NE(u, nullptr);
+    Type(*u, "SF", "100");
+    Type(*u, "EF", "50");
+    Type(*u, "Eff", "75");
+    // Counterflow, NTU 3 and half the flow on one side: 48.7 %.
+    EXPECT_TRUE(u->findChild<QLabel*>("reslab")->text().replace(',', '.').contains("48.7%"));
+    const VentilationState copy = w->editor().draft();
+    Press(*u, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->editor().draft() == copy);
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+    EXPECT_TRUE(session->project().ventilation == project);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <variant>
 
 namespace kd7 {
@@ -404,6 +405,7 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.maxFlowSort = std::clamp<int>(v_.Bl_FlowSortProject(u, 1), 0, kAirFlowUnitCount - 1);
     const std::string& typed = v_.Bs_FlowTextProject(u, 1);
     e.maxFlow = e.maxFlowSort != 0 && !typed.empty() ? typed : Text(v_.Bv_SupplyAirFlow_Max(u));
+    e.maxFlowBase = FlowBaseText(e.maxFlowSort, e.maxFlow);
     // The minimum flow in the unit the run takes it in.
     e.minFlowAbsolute = v_.Bv_FlowSort(5) == 1;
     e.minFlow = Text(v_.Bv_MinFlow(u, e.minFlowAbsolute ? 1 : 0));
@@ -545,6 +547,77 @@ void ClimateSystemEditor::LeaveSupplyBox(ClimateEditorValues& v, int box) const 
     if (!cold || !warm) return;
     if (box == 2 && *cold > *warm) v.invalue[4] = v.invalue[2];
     if (box == 4 && *warm < *cold) v.invalue[2] = v.invalue[4];
+}
+
+namespace {
+
+// At most `decimals` decimals, without trailing zeros or an exponent.
+std::string Decimals(double v, int decimals, char sign) {
+    const double f = std::pow(10.0, decimals);
+    const double r = std::round(v * f) / f;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, r == 0 ? 0.0 : r);
+    std::string t = buf;
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    std::replace(t.begin(), t.end(), '.', sign);
+    return t;
+}
+
+}  // namespace
+
+std::string ClimateSystemEditor::FlowBaseText(int sort, const std::string& typed) const {
+    std::string t = typed;
+    std::replace(t.begin(), t.end(), ',', '.');
+    if (sort == 0) return typed;
+    const double x = Global::ValDot(t);
+    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
+    return Decimals(AirFlowFromUnit(sort, x, basis, kAirFlowWindowFactors), 5, s_.decimalSign);
+}
+
+std::string ClimateSystemEditor::FlowShownText(int sort, double base) const {
+    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, 1};
+    return Decimals(AirFlowToUnit(sort, base, basis, kAirFlowWindowFactors), 2, s_.decimalSign);
+}
+
+void ClimateSystemEditor::TypeMaxFlow(ClimateEditorValues& v, const std::string& typed) const {
+    v.maxFlow = typed;
+    v.maxFlowBase = FlowBaseText(v.maxFlowSort, typed);
+}
+
+void ClimateSystemEditor::ChangeMaxFlowUnit(ClimateEditorValues& v, int sort) const {
+    v.maxFlowSort = std::clamp(sort, 0, kAirFlowUnitCount - 1);
+    if (v.autoFlowShown && v.autoFlow)
+        v.maxFlowBase = Decimals(s_.neededFlow ? s_.neededFlow(shown_) : 0.0, 5, s_.decimalSign);
+    if (v.maxFlowSort == 0) {
+        v.maxFlow = v.maxFlowBase;
+    } else {
+        std::string t = v.maxFlowBase;
+        std::replace(t.begin(), t.end(), ',', '.');
+        v.maxFlow = FlowShownText(v.maxFlowSort, Global::ValDot(t));
+    }
+}
+
+std::string ClimateSystemEditor::AutoFlowCaption(const ClimateEditorValues& v) const {
+    if (!(v.autoFlowShown && v.autoFlow)) return {};
+    return v.maxFlow + " " + AirFlowUnitText(v.maxFlowSort, text(3850, "av referensflöde"));
+}
+
+std::array<std::string, 2> ClimateSystemEditor::NeededFlowTexts(int sort) const {
+    const int u = shown_;
+    double q = 0;
+    switch (v_.Bv_Systemval(u)) {
+    case 1:
+    case 2:
+    case 3: q = s_.neededFlow ? s_.neededFlow(u) : 0.0; break;
+    case 4: q = std::max(v_.Bv_HygienFlow(u, 1), v_.Bv_HygienFlow(u, 2)); break;
+    case 5: return {"0", "0"};
+    default: return {};
+    }
+    const std::string base = Decimals(q, 5, s_.decimalSign);
+    return {base, sort == 0 ? base : FlowShownText(sort, q)};
 }
 
 std::string ClimateSystemEditor::CoolingPowerText(const ClimateEditorValues& v, double highestOutdoor,

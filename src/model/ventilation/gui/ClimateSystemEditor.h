@@ -41,6 +41,7 @@ struct ClimateEditorValues {
     // demand-controlled supply air and mirror 3 and 1.
     std::array<std::string, 7> invalue{};
     std::string maxFlow;       // as typed, in the unit `maxFlowSort`
+    std::string maxFlowBase;   // the full flow in l/s m² beside it
     int maxFlowSort = 0;       // air-flow unit 0..11 (0 = l/s m²)
     std::string minFlow;       // per cent of the design flow, or l/s m² when absolute
     bool minFlowAbsolute = false;  // the project's minimum-flow unit (`Bv_FlowSort`(5) 1)
@@ -81,6 +82,9 @@ public:
         char decimalSign = '.';
         // The design powers of the last run; empty: none shown (0).
         std::function<ClimateDesignPowers()> designPowers;
+        // The full flow (l/s m²) the cooling needs in user-day type u, as
+        // the last run found it; empty: none (0).
+        std::function<double(int u)> neededFlow;
     };
 
     ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);
@@ -133,6 +137,27 @@ public:
     // The floor area and air volume the flow units convert with.
     double areaForFlows() const { return building_.Bv_Totalyta; }
     double volumeForFlows() const { return building_.Bv_VOLYM; }
+
+    // The air-flow boxes. A flow typed in unit `sort` (read as far as it is
+    // a number, "," or ".") in l/s m², five decimals at most; an unknown
+    // unit passes the value.
+    std::string FlowBaseText(int sort, const std::string& typed) const;
+    // A flow in l/s m² in unit `sort`, two decimals at most.
+    std::string FlowShownText(int sort, double base) const;
+    // The user typed the full flow: its companion in l/s m² follows.
+    void TypeMaxFlow(ClimateEditorValues& values, const std::string& typed) const;
+    // The user picks unit `sort` for the full flow (or switches the auto
+    // flow): while the flow follows the cooling need, the needed flow first
+    // replaces the full flow; the value is then shown in the new unit.
+    void ChangeMaxFlowUnit(ClimateEditorValues& values, int sort) const;
+    // The caption beside the auto-flow box: the full flow and its unit;
+    // empty while the flow does not follow the cooling need.
+    std::string AutoFlowCaption(const ClimateEditorValues& values) const;
+    // The computed needed flow of the shown type in l/s m² and in unit
+    // `sort`, by kind: the needed flow for CAV, VAV and water-borne
+    // cooling, the larger hygiene flow for exhaust air, 0 for natural
+    // draught; both empty for no system.
+    std::array<std::string, 2> NeededFlowTexts(int sort) const;
 
     // Resolves the temperature conflicts of user-day type u with the user;
     // false when a box is not a number or the user gave up.

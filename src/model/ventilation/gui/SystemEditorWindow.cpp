@@ -4,6 +4,8 @@
 #include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
+#include "model/ventilation/gui/FanDayDiagram.h"
+#include "model/ventilation/gui/UnbalancedFlowsWindow.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/LanguageTexts.h"
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace kd7 {
@@ -20,6 +23,44 @@ namespace kd7 {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+double Num(const QString& t) { return QString(t).replace(',', '.').toDouble(); }
+
+QColor Colour(FlowColour c) {
+    switch (c) {
+    case FlowColour::Black: return QColor(0, 0, 0);
+    case FlowColour::Blue: return QColor(0, 0, 255);
+    case FlowColour::Red: return QColor(255, 0, 0);
+    case FlowColour::Grey: return QColor(192, 192, 192);
+    case FlowColour::LightGrey: return QColor(224, 224, 224);
+    case FlowColour::LightGreen: return QColor(192, 255, 192);
+    }
+    return {};
+}
+
+// The 24-hour flow pattern's canvas: x −10..250 tenths of an hour, y 102..−2 %.
+class FanDayPicture : public QWidget {
+public:
+    explicit FanDayPicture(QWidget* parent) : QWidget(parent) { setMinimumSize(260, 110); }
+    FanDayDiagram diagram;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!diagram.drawn) return;
+        auto X = [this](double x) { return (x + 10) / 260 * width(); };
+        auto Y = [this](double y) { return (102 - y) / 104 * height(); };
+        for (const FlowBox& b : diagram.boxes)
+            p.fillRect(QRectF(QPointF(X(b.x0), Y(b.y1)), QPointF(X(b.x1), Y(b.y0))), Colour(b.colour));
+        const std::size_t axes = diagram.lines.size() >= 2 ? diagram.lines.size() - 2 : 0;
+        for (std::size_t i = 0; i < diagram.lines.size(); ++i) {
+            const FlowLine& l = diagram.lines[i];
+            p.setPen(QPen(Colour(l.colour), i < axes ? 2 : 1));
+            p.drawLine(QPointF(X(l.x0), Y(l.y0)), QPointF(X(l.x1), Y(l.y1)));
+        }
+    }
+};
 
 // The heading of each kind: its language text and the Swedish fallback.
 struct KindHeading {
@@ -45,7 +86,10 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     ui_->sysnamn->setText(Q(heading + "   " + editor_.DayTypeName(u)));
 
     const std::string percent = texts ? texts->Strings(3850) : std::string();
-    for (int s = 0; s < kAirFlowUnitCount; ++s) ui_->SelSortMaxFlow->addItem(Q(AirFlowUnitText(s, percent)));
+    for (int s = 0; s < kAirFlowUnitCount; ++s) {
+        ui_->SelSortMaxFlow->addItem(Q(AirFlowUnitText(s, percent)));
+        ui_->CalcSort->addItem(Q(AirFlowUnitText(s, percent)));
+    }
 
     const ClimateEditorValues v = editor_.EditorValues();
     const auto boxes = ControlArray<QLineEdit, 7>(*this, "invalue");
@@ -95,7 +139,15 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     for (QWidget* w : {static_cast<QWidget*>(ui_->leaking), static_cast<QWidget*>(ui_->leakingLabel),
                        static_cast<QWidget*>(ui_->leakfakt), static_cast<QWidget*>(ui_->leakfaktLabel)})
         w->setVisible(kind == 5);
-    showBaseFlow();
+    ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
+    showNeededFlow();
+    dayPicture_ = new FanDayPicture(this);
+    dayPicture_->setObjectName("FanPicture");
+    ui_->grid->addWidget(dayPicture_, 20, 0, 1, 4);
+    for (QLineEdit* box : {ui_->MaxFlowExc, ui_->invalueMinFlow, ui_->invalueHygDay_0, ui_->invalueHygNight_0})
+        connect(box, &QLineEdit::textEdited, this, [this] { drawFanDay(); });
+    drawFanDay();
     // Active night cooling forces outdoor air through a constant or variable
     // air volume system; the other kinds have none.
     ui_->AktivNattkylaParameter->setEnabled(kind == 1 || kind == 2);
@@ -119,8 +171,19 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
 
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
+    connect(ui_->SFPAdvancedCom, &QPushButton::clicked, this, [this] { OpenFanPanel(); });
+    // The calculator keeps nothing: it only shows what unequal flows do.
+    connect(ui_->extrem_knapp, &QPushButton::clicked, this, [this] {
+        auto* u = new UnbalancedFlowsWindow(editor_.services().text, editor_.services().decimalSign, this);
+        u->setAttribute(Qt::WA_DeleteOnClose);
+        u->show();
+    });
     connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
-    connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this] { showBaseFlow(); });
+    connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this](int sort) { changeMaxFlowUnit(sort); });
+    // Switching the auto flow shows the flow it brings at once.
+    connect(ui_->Auto_flow, &QCheckBox::clicked, this,
+            [this] { changeMaxFlowUnit(ui_->SelSortMaxFlow->currentIndex()); });
+    connect(ui_->CalcSort, qOverload<int>(&QComboBox::activated), this, [this] { showNeededFlow(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     // The fan schedule of the shown user-day type, where the dialog carries
@@ -138,23 +201,56 @@ SystemEditorWindow::~SystemEditorWindow() {
     delete curveWindow_;
     delete nightCooling_;
     delete averageFlow_;
+    delete fanPanel_;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
-// The maximum flow in l/s m² beside the typed one, as it will be stored.
+// The maximum flow in l/s m² beside the typed one.
 void SystemEditorWindow::showBaseFlow() {
     ClimateEditorValues v = Values();
-    bool ok = false;
-    const double x = QString::fromStdString(v.maxFlow).replace(',', '.').toDouble(&ok);
-    if (!ok) {
-        ui_->invalueMaxFlow->clear();
-        return;
-    }
-    const double base = v.maxFlowSort == 0
-                            ? x
-                            : AirFlowFromUnit(v.maxFlowSort, x, {editor_.areaForFlows(), editor_.volumeForFlows(), 1},
-                                              kAirFlowWindowFactors);
-    ui_->invalueMaxFlow->setText(QString::number(base, 'g', 6));
+    editor_.TypeMaxFlow(v, v.maxFlow);
+    ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    if (dayPicture_) drawFanDay();
+}
+
+void SystemEditorWindow::changeMaxFlowUnit(int sort) {
+    ClimateEditorValues v = Values();
+    editor_.ChangeMaxFlowUnit(v, sort);
+    ui_->MaxFlowExc->setText(Q(v.maxFlow));
+    ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
+    drawFanDay();
+}
+
+FanDayDiagram SystemEditorWindow::fanDay() const {
+    const VentilationState& d = editor_.draft();
+    const int u = editor_.shownDayType();
+    FanDayInputs in;
+    in.kind = editor_.kind(u);
+    in.fmax = Num(ui_->invalueMaxFlow->text());
+    // The minimum flow in l/s m², whatever the box holds.
+    const double min = Num(ui_->invalueMinFlow->text());
+    in.fmin = d.Bv_FlowSort(5) == 1 ? min : min / 100 * in.fmax;
+    in.fhd = Num(ui_->invalueHygDay_0->text());
+    in.fhn = Num(ui_->invalueHygNight_0->text());
+    in.nightFan = d.Bv_NightFan(u) == 1;
+    in.twoSpeed = d.Bl_TwoFlow(u) == 1;
+    in.lowOnlyAtNight = d.Bv_NightOnlyLowFlow(u) == 1;
+    in.activeNightCooling = d.Bl_ForcedNightCool(u) != 0;
+    return FanDayPattern(in);
+}
+
+void SystemEditorWindow::drawFanDay() {
+    auto* w = static_cast<FanDayPicture*>(dayPicture_);
+    w->diagram = fanDay();
+    w->update();
+}
+
+void SystemEditorWindow::showNeededFlow() {
+    const auto t = editor_.NeededFlowTexts(ui_->CalcSort->currentIndex());
+    ui_->FlodesVisning_0->setText(Q(t[0]));
+    ui_->FlodesVisning_1->setText(Q(t[1]));
+    ui_->selflowfrcap_1->setText(Q(t[1]) + " " + ui_->CalcSort->currentText());
 }
 
 ClimateEditorValues SystemEditorWindow::Values() const {
@@ -167,6 +263,7 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.sfpPointUnset[2] = ui_->SFP_FlowData_MCH_2->isChecked();
     v.maxFlow = ui_->MaxFlowExc->text().toStdString();
     v.maxFlowSort = ui_->SelSortMaxFlow->currentIndex();
+    v.maxFlowBase = ui_->invalueMaxFlow->text().toStdString();
     v.minFlow = ui_->invalueMinFlow->text().toStdString();
     v.hygieneDay = ui_->invalueHygDay_0->text().toStdString();
     v.hygieneNight = ui_->invalueHygNight_0->text().toStdString();
@@ -176,6 +273,23 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.autoFlow = ui_->Auto_flow->isChecked();
     v.curve = curveState_;
     return v;
+}
+
+void SystemEditorWindow::OpenFanPanel() {
+    const ClimateEditorValues v = Values();
+    const VentilationState& d = editor_.draft();
+    const int u = editor_.shownDayType();
+    FanPowerPanelValues f;
+    f.sfpMax = v.fanPower;
+    // Not given (-999): no power left at zero flow, the fan without speed control.
+    f.zeroFlow = d.Bv_SFP_ZeroFlow(u) == -999 ? "0" : SingleText(d.Bv_SFP_ZeroFlow(u));
+    f.exponentType = std::clamp<int>(d.Bv_SFP_ExponentType(u), 0, 3);
+    f.exponent = d.Bv_SFP_Exponent(u) == -999 ? "2" : SingleText(d.Bv_SFP_Exponent(u));
+    if (f.exponentType != 0) FanPowerPanel::ChooseExponentType(f, f.exponentType, editor_.services().decimalSign);
+    const double qmax = QString::fromStdString(v.maxFlowBase).replace(',', '.').toDouble();
+    if (fanPanel_) delete fanPanel_;
+    fanPanel_ = new FanPowerPanelWindow(*ui_->fantal, f, qmax, editor_.services().decimalSign, this);
+    fanPanel_->show();
 }
 
 void SystemEditorWindow::OpenNightCooling() {

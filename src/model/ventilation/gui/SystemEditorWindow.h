@@ -11,6 +11,8 @@
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/gui/FanDayDiagram.h"
+#include "model/ventilation/gui/FanPowerPanelWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
 
 #include <QDialog>
@@ -37,6 +39,11 @@ public:
     void OkClick();
     void OpenNightCooling();
     void OpenAverageFlow();
+    // The specific-fan-power panel ("Spec.").
+    void OpenFanPanel();
+    FanPowerPanelWindow* fanPanel() const { return fanPanel_; }
+    // The 24-hour flow pattern of the boxes as they are now.
+    FanDayDiagram fanDay() const;
     // Opens the temperature-curve panel: 0 intake air, 1 outdoor- and 2
     // indoor-temperature-controlled flow.
     void OpenCurve(int mode);
@@ -48,6 +55,9 @@ public:
 
 private:
     void showBaseFlow();
+    void changeMaxFlowUnit(int sort);
+    void showNeededFlow();
+    void drawFanDay();
     void showCurveSwitches();
 
     ClimateSystemEditor& editor_;
@@ -56,6 +66,8 @@ private:
     // What the open panels show: the night-cooling dialog edits the record,
     // the average-flow window reads the table.
     AktivNattKylaRecord nightRecord_;
+    QPointer<FanPowerPanelWindow> fanPanel_;
+    QWidget* dayPicture_ = nullptr;
     AverageFlowTable averageFlows_{};
     QPointer<AktivnattkylaWindow> nightCooling_;
     QPointer<AverageFlowWindow> averageFlow_;

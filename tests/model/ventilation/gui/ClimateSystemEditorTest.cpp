@@ -526,3 +526,114 @@ TEST_F(ClimateSystemEditing, AFanCurvePointNotGivenShowsADashAndIsKeptAsNotGiven
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemEditing, FlowBoxesConvertBetweenTheUnitAndLitresPerSecondAndSquareMetre) {
+    b.Bv_Totalyta = 200;
+    b.Bv_VOLYM = 500;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    // 100 l/s over 200 m² is 0.5 l/s m², and 0.5 × 200 × 3.6 = 360 m³/h.
+    x.maxFlowSort = 3;
+    e.TypeMaxFlow(x, "100");
+    EXPECT_EQ(x.maxFlowBase, "0.5");
+    e.ChangeMaxFlowUnit(x, 7);
+    EXPECT_EQ(x.maxFlow, "360");
+    EXPECT_EQ(x.maxFlowBase, "0.5");
+    // In l/s m² the box takes the companion's text; a comma reads as a point.
+    e.ChangeMaxFlowUnit(x, 0);
+    EXPECT_EQ(x.maxFlow, "0.5");
+    x.maxFlowSort = 2;
+    e.TypeMaxFlow(x, "1,8");
+    EXPECT_EQ(x.maxFlowBase, "0.5");
+    // Five decimals at most in l/s m², never an exponent: 1 l/min over
+    // 200 m² is 1 / 12000 l/s m².
+    x.maxFlowSort = 4;
+    e.TypeMaxFlow(x, "1");
+    EXPECT_EQ(x.maxFlowBase, "0.00008");
+
+    // Typed in each unit, through l/s m² and back: the typed value (each a
+    // flow near 0.5 l/s m² in its unit, hand-converted).
+    struct Case {
+        int sort;
+        const char* typed;
+        const char* base;
+    };
+    const Case cases[] = {
+        {0, "0.5", "0.5"},   {1, "0.03", "0.5"},   {2, "1.8", "0.5"},     {3, "100", "0.5"},
+        {4, "6000", "0.5"},  {5, "0.1", "0.5"},    {6, "6", "0.5"},       {7, "360", "0.5"},
+        {8, "0.72", "0.5"},  {9, "50", "0.5"},     {10, "211.85", "0.5"}, {11, "1.06", "0.50035"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sort);
+        ClimateEditorValues y = e.EditorValues();
+        y.maxFlowSort = c.sort;
+        e.TypeMaxFlow(y, c.typed);
+        EXPECT_EQ(y.maxFlowBase, c.base);
+        const std::string base = y.maxFlowBase;
+        e.ChangeMaxFlowUnit(y, 0);
+        e.ChangeMaxFlowUnit(y, c.sort);
+        EXPECT_EQ(y.maxFlow, c.typed);
+        EXPECT_EQ(y.maxFlowBase, base);
+    }
+}
+
+TEST_F(ClimateSystemEditing, AirChangesWithoutAVolumeShowZero) {
+    b.Bv_VOLYM = 0;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    e.ChangeMaxFlowUnit(x, 8);
+    EXPECT_EQ(x.maxFlow, "0");
+    EXPECT_EQ(e.FlowBaseText(8, "3"), "0");
+}
+
+TEST_F(ClimateSystemEditing, WithAutoFlowAUnitChangeFirstTakesTheNeededFlow) {
+    b.Bv_Totalyta = 200;
+    ClimateSystemEditor::Services s;
+    s.ui = &ui;
+    s.neededFlow = [](int u) { return u == 1 ? 1.234564 : 9.0; };
+    ClimateSystemEditor e(v, b, std::move(s));
+    e.SetCooling(true);
+    ClimateEditorValues x = e.EditorValues();
+    ASSERT_TRUE(x.autoFlowShown);
+    x.autoFlow = false;
+    e.ChangeMaxFlowUnit(x, 3);
+    EXPECT_EQ(x.maxFlow, "500");  // the stored 2.5 l/s m² over 200 m²
+    EXPECT_EQ(e.AutoFlowCaption(x), "");
+    x.autoFlow = true;
+    e.ChangeMaxFlowUnit(x, 3);
+    EXPECT_EQ(x.maxFlowBase, "1.23456");
+    EXPECT_EQ(x.maxFlow, "246.91");  // 1.23456 × 200
+    EXPECT_EQ(e.AutoFlowCaption(x), "246.91 l/s");
+    e.ChangeMaxFlowUnit(x, 0);
+    EXPECT_EQ(x.maxFlow, "1.23456");
+}
+
+TEST_F(ClimateSystemEditing, TheNeededFlowDisplayFollowsTheKind) {
+    b.Bv_Totalyta = 200;
+    v.Bv_HygienFlow(1, 1) = 0.35f;
+    v.Bv_HygienFlow(1, 2) = 0.6f;
+    struct Case {
+        int kind;
+        std::array<std::string, 2> shown;  // in l/s m² and in l/s
+    };
+    const Case cases[] = {
+        {1, {"1.5", "300"}}, {2, {"1.5", "300"}}, {3, {"1.5", "300"}},
+        {4, {"0.6", "120"}},  // the larger hygiene flow
+        {5, {"0", "0"}},      // natural draught needs no flow
+        {0, {"", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        v.Bv_Systemval(1) = static_cast<int16_t>(c.kind);
+        ClimateSystemEditor::Services s;
+        s.neededFlow = [](int) { return 1.5; };
+        ClimateSystemEditor e(v, b, std::move(s));
+        EXPECT_EQ(e.NeededFlowTexts(3), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
