@@ -64,6 +64,7 @@
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
+#include "model/supply/gui/DimEffekt.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include "settings/Adress.h"
@@ -825,6 +826,33 @@ void MainWindow::connectCommands() {
             }, true);
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
+        // The design heating power; its lock and unlock store the settings
+        // and recalculate once, Cancel keeps the project as it was.
+        auto designPower = [this] {
+            showProgramWindow("DimEffekt", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                DesignPowerDialog::Sources src;
+                src.programIndoorTemp = p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1);
+                src.programUA = (p.run.Bv_UA(6) + p.run.Bv_UA(8)) / 1000.0f;
+                src.floorArea = p.building.Bv_Totalyta;
+                src.compute = [this](DesignPowerData& d) {
+                    const KD7module& q = s_.session->project();
+                    DesignPower(d, DesignPowerSources{q.building, q.ventilation, q.run, q.results.YearResultSet});
+                };
+                src.ui = &s_.session->services().ui;
+                src.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                auto store = [this](const DesignPowerRecord& r, const std::string& name) {
+                    if (s_.session->project().supply.DesignPowerSettings == r) return;
+                    const EditorCommitHooks h =
+                        commitHooks([this, r] { s_.session->project().supply.DesignPowerSettings = r; });
+                    h.changed(name);
+                    h.calculate();
+                };
+                return new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, this);
+            }, true);
+        };
+        c["MNU_DimEff"] = designPower;
+        c["MNUData_dim"] = designPower;
         // The interior mass's cooling and warming curve; it stores nothing.
         c["MNU_tyngd"] = [this] {
             showProgramWindow("BerInreTyngd", [this]() -> QDialog* { return new BerInreTyngd(s_.texts, this); }, false);
