@@ -65,6 +65,7 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/supply/gui/DimEffekt.h"
+#include "model/loads/gui/ExtraEl.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include "settings/Adress.h"
@@ -852,6 +853,22 @@ void MainWindow::connectCommands() {
             }, true);
         };
         c["MNU_DimEff"] = designPower;
+        // The extra electricity users: OK writes a changed list and recalculates.
+        c["MNU_Extrael"] = [this] {
+            showProgramWindow("ExtraEl", [this]() -> QDialog* {
+                ExtraElEditor::Services svc{&s_.session->services().ui,
+                                            [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); }};
+                auto commit = [this](const ExtraElEditor& e) {
+                    LoadState probe = s_.session->project().loads;
+                    if (!e.Commit(probe)) return;
+                    const EditorCommitHooks h =
+                        commitHooks([this, &e] { e.Commit(s_.session->project().loads); });
+                    h.changed("Extra elanvändare");
+                    h.calculate();
+                };
+                return new ExtraEl(s_.session->project().loads, std::move(svc), commit, this);
+            }, false);
+        };
         c["MNUData_dim"] = designPower;
         // The interior mass's cooling and warming curve; it stores nothing.
         c["MNU_tyngd"] = [this] {
