@@ -66,6 +66,7 @@
 #include "model/loads/gui/user_2017.h"
 #include "model/supply/gui/DimEffekt.h"
 #include "model/loads/gui/ExtraEl.h"
+#include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include "settings/Adress.h"
@@ -82,6 +83,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QStandardPaths>
 #include <QCoreApplication>
@@ -803,6 +805,27 @@ void MainWindow::connectCommands() {
                 auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, this);
                 w->setObjectName("V_VAL_I");
                 *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
+                // The opening degrees are the project's own: a change is stored
+                // and recalculated at once, whatever the dialog does after.
+                connect(w, &SystemTypeWindow::airingRequested, this, [this, w, text] {
+                    const KD7module& q = s_.session->project();
+                    WindowAiringDialog::Services as{&s_.session->services().ui, text,
+                                                    q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
+                    auto store = [this](const WindowAiring& a) {
+                        const EditorCommitHooks h =
+                            commitHooks([this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
+                        h.changed("Fönstervädring");
+                        h.calculate();
+                    };
+                    auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning, std::move(as), store, w);
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->setWindowModality(Qt::ApplicationModal);
+                    w->findChild<QPushButton*>("extrem_knapp")->setEnabled(false);
+                    connect(f, &QDialog::finished, w, [w] {
+                        if (auto* b = w->findChild<QPushButton*>("extrem_knapp")) b->setEnabled(true);
+                    });
+                    f->show();
+                });
                 return w;
             }, true);
         };
