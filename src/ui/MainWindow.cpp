@@ -69,6 +69,9 @@
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
+#include "model/supply/gui/DimEffekt.h"
+#include "model/loads/gui/ExtraEl.h"
+#include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include "settings/Adress.h"
@@ -89,6 +92,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QStandardPaths>
 #include <QCoreApplication>
@@ -894,6 +898,27 @@ void MainWindow::connectCommands() {
                 auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, this);
                 w->setObjectName("V_VAL_I");
                 *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
+                // The opening degrees are the project's own: a change is stored
+                // and recalculated at once, whatever the dialog does after.
+                connect(w, &SystemTypeWindow::airingRequested, this, [this, w, text] {
+                    const KD7module& q = s_.session->project();
+                    WindowAiringDialog::Services as{&s_.session->services().ui, text,
+                                                    q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
+                    auto store = [this](const WindowAiring& a) {
+                        const EditorCommitHooks h =
+                            commitHooks([this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
+                        h.changed("Fönstervädring");
+                        h.calculate();
+                    };
+                    auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning, std::move(as), store, w);
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->setWindowModality(Qt::ApplicationModal);
+                    w->findChild<QPushButton*>("extrem_knapp")->setEnabled(false);
+                    connect(f, &QDialog::finished, w, [w] {
+                        if (auto* b = w->findChild<QPushButton*>("extrem_knapp")) b->setEnabled(true);
+                    });
+                    f->show();
+                });
                 return w;
             }, true);
         };
@@ -934,6 +959,49 @@ void MainWindow::connectCommands() {
             }, true);
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
+        // The design heating power; its lock and unlock store the settings
+        // and recalculate once, Cancel keeps the project as it was.
+        auto designPower = [this] {
+            showProgramWindow("DimEffekt", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                DesignPowerDialog::Sources src;
+                src.programIndoorTemp = p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1);
+                src.programUA = (p.run.Bv_UA(6) + p.run.Bv_UA(8)) / 1000.0f;
+                src.floorArea = p.building.Bv_Totalyta;
+                src.compute = [this](DesignPowerData& d) {
+                    const KD7module& q = s_.session->project();
+                    DesignPower(d, DesignPowerSources{q.building, q.ventilation, q.run, q.results.YearResultSet});
+                };
+                src.ui = &s_.session->services().ui;
+                src.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                auto store = [this](const DesignPowerRecord& r, const std::string& name) {
+                    if (s_.session->project().supply.DesignPowerSettings == r) return;
+                    const EditorCommitHooks h =
+                        commitHooks([this, r] { s_.session->project().supply.DesignPowerSettings = r; });
+                    h.changed(name);
+                    h.calculate();
+                };
+                return new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, this);
+            }, true);
+        };
+        c["MNU_DimEff"] = designPower;
+        // The extra electricity users: OK writes a changed list and recalculates.
+        c["MNU_Extrael"] = [this] {
+            showProgramWindow("ExtraEl", [this]() -> QDialog* {
+                ExtraElEditor::Services svc{&s_.session->services().ui,
+                                            [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); }};
+                auto commit = [this](const ExtraElEditor& e) {
+                    LoadState probe = s_.session->project().loads;
+                    if (!e.Commit(probe)) return;
+                    const EditorCommitHooks h =
+                        commitHooks([this, &e] { e.Commit(s_.session->project().loads); });
+                    h.changed("Extra elanvändare");
+                    h.calculate();
+                };
+                return new ExtraEl(s_.session->project().loads, std::move(svc), commit, this);
+            }, false);
+        };
+        c["MNUData_dim"] = designPower;
         // The interior mass's cooling and warming curve; it stores nothing.
         c["MNUUM"] = [this] {
             const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';

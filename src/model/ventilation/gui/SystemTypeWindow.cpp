@@ -84,6 +84,7 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
     connect(ui_->komcool_0, &QLineEdit::textEdited, this,
             [this](const QString& t) { editor_->SetAuxCoolingText(t.toStdString()); });
     connect(ui_->WorkMode_0, &QPushButton::clicked, this, [this] { OpenSystemEditor(); });
+    connect(ui_->extrem_knapp, &QPushButton::clicked, this, &SystemTypeWindow::airingRequested);
     ui_->Command_2018_1->setVisible(static_cast<bool>(openUnitList));
     connect(ui_->Command_2018_1, &QPushButton::clicked, this, [open = std::move(openUnitList)] { open(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });

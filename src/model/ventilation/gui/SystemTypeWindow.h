@@ -43,6 +43,11 @@ public:
     void OkClick();
     void OpenSystemEditor();
 
+signals:
+    // "Fönstervädring": the opening-degree window is asked for; the window
+    // stays disabled until it closes.
+    void airingRequested();
+
 private:
     std::unique_ptr<ClimateSystemEditor> editor_;
     std::unique_ptr<Ui::SystemTypeWindow> ui_;

@@ -1,0 +1,205 @@
+#include "model/supply/gui/DimEffekt.h"
+
+#include "ui_DimEffekt.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+template <typename T>
+T* Child(QWidget* w, const std::string& name) {
+    return w->findChild<T*>(QString::fromStdString(name));
+}
+
+std::string Indexed(const char* base, int i) { return std::string(base) + "_" + std::to_string(i); }
+
+}  // namespace
+
+DimEffekt::DimEffekt(const DesignPowerRecord& stored, DesignPowerDialog::Sources src, Store store, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::DimEffekt>()), dialog_(stored, src), store_(std::move(store)),
+      text_(src.text) {
+    ui_->setupUi(this);
+    setObjectName("DimEffekt");
+    if (text_) {
+        const std::string close = text_(287);
+        if (!close.empty() && close.front() != '<') ui_->Cancel->setText(Q(close));
+        const std::string head = text_(585);
+        if (!head.empty() && head.front() != '<') ui_->Label2_0->setText(Q(head));
+    }
+    // The window's own boxes are not typed by the user; only what the user
+    // edits (textEdited, clicked) reaches the presenter.
+    connect(ui_->I_Temp, &QLineEdit::textEdited, this, [this](const QString& t) {
+        dialog_.TypedIndoorTemp(t.toStdString());
+        show_();
+    });
+    connect(ui_->UA, &QLineEdit::textEdited, this, [this](const QString& t) {
+        dialog_.TypedUA(t.toStdString());
+        show_();
+    });
+    for (int k = 0; k < 4; ++k)
+        connect(Child<QLineEdit>(this, Indexed("TempDUT_Eg", k)), &QLineEdit::textEdited, this,
+                [this, k](const QString& t) {
+                    dialog_.TypedOwnDUT(k, t.toStdString());
+                    show_();
+                });
+    for (int k = 0; k < 2; ++k) {
+        connect(Child<QLineEdit>(this, Indexed("TempEUT_Eg", k)), &QLineEdit::textEdited, this,
+                [this, k](const QString& t) {
+                    dialog_.TypedOwnEUT(k, t.toStdString());
+                    show_();
+                });
+        connect(Child<QLineEdit>(this, Indexed("FreeEff_Eg", k)), &QLineEdit::textEdited, this,
+                [this, k](const QString& t) {
+                    dialog_.TypedOwnGain(k, t.toStdString());
+                    show_();
+                });
+    }
+    connect(ui_->I_Temp_Kd, &QCheckBox::clicked, this, [this](bool on) {
+        dialog_.SetIndoorAuto(on);
+        show_();
+    });
+    connect(ui_->UA_Kd, &QCheckBox::clicked, this, [this](bool on) {
+        dialog_.SetUAAuto(on);
+        show_();
+    });
+    connect(ui_->DiffDay, &QCheckBox::clicked, this, [this](bool on) {
+        dialog_.controls().DiffDay = on;
+        dialog_.Calc();
+        show_();
+    });
+    connect(ui_->Temptyp, &QCheckBox::clicked, this, [this](bool on) {
+        dialog_.controls().Temptyp = on;
+        dialog_.Calc();
+        show_();
+    });
+    connect(ui_->Sort, &QCheckBox::clicked, this, [this](bool on) {
+        dialog_.SetSort(on);
+        show_();
+    });
+    connect(ui_->FreeEff, &QCheckBox::clicked, this, [this](bool on) {
+        dialog_.controls().FreeEff = on;
+        dialog_.Calc();
+        show_();
+    });
+    for (int i = 0; i < 6; ++i)
+        connect(Child<QCheckBox>(this, Indexed("FreeEff_EGS", i)), &QCheckBox::clicked, this, [this, i](bool on) {
+            dialog_.controls().FreeEff_EGS[static_cast<std::size_t>(i)] = on;
+            dialog_.Calc();
+            show_();
+        });
+    for (int i = 0; i < 3; ++i)
+        connect(Child<QRadioButton>(this, Indexed("DUT", i)), &QRadioButton::clicked, this, [this, i] {
+            dialog_.SetDUT(i);
+            show_();
+        });
+    for (int i = 0; i < 2; ++i)
+        connect(Child<QRadioButton>(this, Indexed("EUT", i)), &QRadioButton::clicked, this, [this, i] {
+            dialog_.controls().EUT = i;
+            dialog_.Calc();
+            show_();
+        });
+    // The design-outdoor-temperature window is not part of this program yet.
+    ui_->DUT_Command->setEnabled(false);
+    connect(ui_->ok, &QPushButton::clicked, this, &DimEffekt::lock);
+    connect(ui_->Use_st, &QPushButton::clicked, this, &DimEffekt::unlock);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    show_();
+}
+
+DimEffekt::~DimEffekt() = default;
+
+void DimEffekt::show_() {
+    const DesignPowerControls& c = dialog_.controls();
+    const DesignPowerData& d = dialog_.result();
+    auto setText = [](QLineEdit* e, const std::string& t) {
+        if (e->text().toStdString() != t) e->setText(Q(t));
+    };
+    setText(ui_->I_Temp, c.I_Temp);
+    setText(ui_->UA, c.UA);
+    ui_->I_Temp_Kd->setChecked(c.I_Temp_Kd);
+    ui_->UA_Kd->setChecked(c.UA_Kd);
+    ui_->DiffDay->setChecked(c.DiffDay);
+    ui_->Sort->setChecked(c.Sort);
+    ui_->Temptyp->setChecked(c.Temptyp);
+    ui_->FreeEff->setChecked(c.FreeEff);
+    for (int i = 0; i < 3; ++i) Child<QRadioButton>(this, Indexed("DUT", i))->setChecked(c.DUT == i);
+    for (int i = 0; i < 2; ++i) Child<QRadioButton>(this, Indexed("EUT", i))->setChecked(c.EUT == i);
+    for (int i = 0; i < 6; ++i)
+        Child<QCheckBox>(this, Indexed("FreeEff_EGS", i))->setChecked(c.FreeEff_EGS[static_cast<std::size_t>(i)]);
+    for (int k = 0; k < 4; ++k) setText(Child<QLineEdit>(this, Indexed("TempDUT_Eg", k)), c.TempDUT_Eg[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 2; ++k) {
+        setText(Child<QLineEdit>(this, Indexed("TempEUT_Eg", k)), c.TempEUT_Eg[static_cast<std::size_t>(k)]);
+        setText(Child<QLineEdit>(this, Indexed("FreeEff_Eg", k)), c.FreeEff_Eg[static_cast<std::size_t>(k)]);
+    }
+    // Rows of the own values show with their choice.
+    for (int k = 0; k < 2; ++k) {
+        Child<QLineEdit>(this, Indexed("TempDUT_Eg", k))->setVisible(c.DUT == 1);
+        Child<QLineEdit>(this, Indexed("TempDUT_Eg", k + 2))->setVisible(c.DUT == 2);
+        Child<QLineEdit>(this, Indexed("TempEUT_Eg", k))->setVisible(c.EUT == 1);
+        Child<QLineEdit>(this, Indexed("FreeEff_Eg", k))->setVisible(c.FreeEff);
+    }
+    // Without separate values the day column shows the night's, which serves both.
+    auto F = DesignPowerDialog::Format;
+    auto set = [this](const char* base, int i, const std::string& t) {
+        Child<QLabel>(this, Indexed(base, i))->setText(Q(t));
+    };
+    auto notCalculated = [this](float v) {
+        if (v > -900) return DesignPowerDialog::Format(v, 2);
+        const std::string t = text_ ? text_(587) : std::string();
+        return t.empty() || t.front() == '<' ? std::string("-") : t;
+    };
+    for (int p = 0; p <= 1; ++p) {
+        const int k = dialog_.Column(p);
+        set("TempDUT_Kd", p, F(d.DesignTemp(k + 4), 1));
+        set("TempDUT_Kd", p + 2, F(d.DesignTemp(k + 2), 1));
+        set("DUT_Eff", p + 2, F(d.BuildingPower(k + 2), 2));
+        set("FreeEff_KdB", p, F(d.GainGround(k), 2));
+        set("FreeEff_KdL", p, F(d.GainVentilation(k), 2));
+        set("FreeEff_KdI", p, F(d.GainInternal(k), 2));
+        set("FreeEff_KdU", p, F(d.GainSun(k), 2));
+        set("FreeEff_Kd", p, F(d.GainSum(k), 2));
+        set("DUT_Eff", p, notCalculated(d.BuildingPower(k)));
+        set("TempEUT_Kd", p, F(d.EUTByProgram(k), 1));
+        set("EUT_Eff", p + 2, F(d.RecoveryRise(k), 2));
+        set("EUT_Eff", p + 4, F(d.FanRise(k), 2));
+        set("EUT_Eff", p + 6, F(d.CoilInletTemp(k), 2));
+        set("EUT_Eff", p + 8, F(d.AirFlow(k), 2));
+        set("EUT_Eff", p, notCalculated(d.CoilPower(k)));
+        set("EffTotal", p, F(d.TotalPower(k), 2));
+    }
+    // Counted gains light yellow, the others grey.
+    const char* labels[6] = {"FreeEff_KdB", "FreeEff_KdL", "FreeEff_KdI", "FreeEff_KdU", "EUT_Eff", "EUT_Eff"};
+    const int first[6] = {0, 0, 0, 0, 2, 4};
+    for (int i = 0; i < 6; ++i) {
+        const QString style = c.FreeEff_EGS[static_cast<std::size_t>(i)] ? "background-color: rgb(255,255,128)"
+                                                                         : "background-color: rgb(224,224,224)";
+        for (int p = 0; p <= 1; ++p) Child<QLabel>(this, Indexed(labels[i], first[i] + p))->setStyleSheet(style);
+    }
+    const QString power = c.Sort ? "[kW]" : "[W/m²]";
+    for (int i = 0; i <= 9; ++i)
+        if (auto* l = Child<QLabel>(this, Indexed("EffL", i))) l->setText(power);
+    ui_->EffL_10->setText(c.Sort ? "[l/s]" : "[l/s.m²]");
+}
+
+void DimEffekt::lock() {
+    const std::optional<DesignPowerRecord> s = dialog_.Lock();
+    show_();
+    if (!s) return;
+    if (store_) store_(*s, "Lås dim effekt");
+    accept();
+}
+
+void DimEffekt::unlock() {
+    if (store_) store_(dialog_.Unlock(), "KD7 berk. dim effekt");
+    accept();
+}
+
+}  // namespace kd7

@@ -1,0 +1,43 @@
+#pragma once
+// The opening-degree window without a window ("Öppningsgrad vid olika
+// utomhustemperaturer"): the two indoor temperatures, the four opening
+// degrees and the airing mode as texts, the caption of the second mode, and
+// the OK that checks everything before it stores anything and reports a
+// change only when a value differs.
+#include "model/ventilation/VentilationState.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace kd7 {
+
+class UserDialogs;
+
+class WindowAiringDialog {
+public:
+    struct Services {
+        UserDialogs* ui = nullptr;
+        std::function<std::string(int)> text;
+        float lowestAllowed = 20;  // the lowest allowed indoor temperature of the user-day type
+    };
+
+    WindowAiringDialog(const WindowAiring& stored, Services s);
+
+    std::string TempHigh, TempLow;
+    std::array<std::string, 4> Opening;  // day high, day low, night high, night low
+    int Mode = 0;
+
+    // The caption of the second mode: text 1161 with the low temperature
+    // when it is above the lowest allowed, else text 1163.
+    std::string ModeCaption() const;
+    // OK: checks, then writes into `into`; true when a value changed. On a
+    // refused text the user is told and `into` is left as it was.
+    bool Commit(WindowAiring& into, bool& refused) const;
+
+private:
+    std::string T(int n) const;
+    Services s_;
+};
+
+}  // namespace kd7

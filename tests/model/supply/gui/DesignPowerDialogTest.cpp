@@ -1,0 +1,235 @@
+// The design heating power window's presenter over a stand-in calculation
+// whose figures are fixed numbers, so that what the lock stores can be
+// worked out by hand: the gains it counts, the units it stores, the day and
+// night columns, what unlock keeps, and what opening leaves alone.
+#include "model/supply/gui/DesignPowerDialog.h"
+
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+// Per day part p (0 day, 1 night), in W/m², or kW when the record asks for
+// the whole building of `area` m²: transmission and leakage 100 + 10p, slab
+// 5, ventilation 3, internal 7, sun 2, coil 20 + p; coil inlet 10 °C,
+// program's ventilation-air temperature −20 °C.
+void StandIn(DesignPowerData& d, float area) {
+    const float scale = d.WholeBuilding == 1 ? area / 1000 : 1.0f;
+    for (int p = 0; p <= 1; ++p) {
+        d.BuildingPower(p + 2) = (100.0f + 10 * p) * scale;
+        d.GainGround(p) = 5 * scale;
+        d.GainVentilation(p) = 3 * scale;
+        d.GainInternal(p) = 7 * scale;
+        d.GainSun(p) = 2 * scale;
+        d.GainSum(p) = 17 * scale;
+        d.BuildingPower(p) = d.BuildingPower(p + 2) - d.GainSum(p) - d.OwnGain(p);
+        d.CoilPower(p) = (20.0f + p) * scale;
+        d.CoilInletTemp(p) = 10;
+        d.EUTByProgram(p) = -20;
+        d.DesignTemp(p + 4) = d.OwnDUT(p);
+    }
+}
+
+struct DesignPowerDialogTest : ::testing::Test {
+    ScriptedUserDialogs ui;
+    int runs = 0;
+    DesignPowerDialog::Sources sources(float area = 200) {
+        DesignPowerDialog::Sources s;
+        s.programIndoorTemp = 20;
+        s.programUA = 0.5f;
+        s.floorArea = area;
+        s.compute = [this, area](DesignPowerData& d) {
+            ++runs;
+            StandIn(d, area);
+        };
+        s.ui = &ui;
+        return s;
+    }
+};
+
+TEST_F(DesignPowerDialogTest, AChoiceNeverMadeCountsTheSixGainsAndOkMarksItAccepted) {
+    DesignPowerRecord stored;
+    stored.GainFlags = 0;
+    DesignPowerDialog d(stored, sources());
+    for (bool on : d.controls().FreeEff_EGS) EXPECT_TRUE(on);
+    EXPECT_FALSE(d.controls().FreeEff);
+    EXPECT_EQ(d.result().GainOptions, 126);
+    const auto s = d.Lock();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GainFlags, 126 + 256);
+    EXPECT_EQ(s->Locked, 1);
+
+    // Nothing counted is still an accepted choice.
+    for (bool& on : d.controls().FreeEff_EGS) on = false;
+    EXPECT_EQ(d.Lock()->GainFlags, 256);
+}
+
+TEST_F(DesignPowerDialogTest, TheLockStoresTheComputedPowersInBothUnits) {
+    DesignPowerRecord stored;
+    stored.UAAuto = 0;
+    stored.UAValue = 0.4f;
+    DesignPowerDialog d(stored, sources(200));
+    const auto s = d.Lock();
+    ASSERT_TRUE(s);
+    // Per m²: the building's power is transmission and leakage less slab,
+    // internal and sun (100 − 5 − 7 − 2 = 86 by day, 96 by night); 200 m²
+    // make that 17.2 and 19.2 kW.
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(0, 0), 86);
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(1, 0), 96);
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(0, 1), 17.2f);
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(1, 1), 19.2f);
+    // The radiators' sum power has every counted gain off: 100 − 17 = 83.
+    EXPECT_FLOAT_EQ(s->LockedRadiatorPower(0, 0), 83);
+    EXPECT_FLOAT_EQ(s->LockedCoilPower(1, 0), 21);
+    // Recovery: coil 20 × (10 − (−20)) / (20 − (−20)) = 15, not rounded text.
+    EXPECT_FLOAT_EQ(s->LockedRecoveryPower(0, 0), 15);
+    EXPECT_FLOAT_EQ(s->LockedRecoveryPower(0, 1), 3);
+    EXPECT_FLOAT_EQ(s->UAValue, 0.4f);
+}
+
+TEST_F(DesignPowerDialogTest, WholeBuildingStoresKilowattsAndTheSameInWattsPerSquareMetre) {
+    DesignPowerRecord stored;
+    stored.WholeBuilding = 1;
+    DesignPowerDialog d(stored, sources(200));
+    EXPECT_TRUE(d.controls().Sort);
+    const auto s = d.Lock();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->WholeBuilding, 1);
+    // The stand-in gives 86 W/m² as 17.2 kW on 200 m².
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(0, 1), 17.2f);
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(0, 0), 86);
+    EXPECT_FLOAT_EQ(s->LockedCoilPower(0, 1), 4);
+    EXPECT_FLOAT_EQ(s->LockedCoilPower(0, 0), 20);
+}
+
+TEST_F(DesignPowerDialogTest, AnOwnGainPerSquareMetreIsStoredInKilowattsToo) {
+    DesignPowerDialog d(DesignPowerRecord{}, sources(200));
+    d.controls().FreeEff = true;
+    d.TypedOwnGain(0, "50");
+    d.TypedOwnGain(1, "50");
+    const auto s = d.Lock();
+    ASSERT_TRUE(s);
+    EXPECT_FLOAT_EQ(s->GainOwn(0, 0), 50);
+    EXPECT_FLOAT_EQ(s->GainOwn(0, 1), 10);
+    EXPECT_EQ(s->GainFlags & 1, 1);
+    // The own gain comes off the radiators' power: 100 − 17 − 50.
+    EXPECT_FLOAT_EQ(s->LockedRadiatorPower(0, 0), 33);
+}
+
+TEST_F(DesignPowerDialogTest, WithoutSeparateDayAndNightBothPeriodsTakeTheNightColumn) {
+    DesignPowerRecord stored;
+    stored.DayNightSeparate = 0;
+    DesignPowerDialog d(stored, sources());
+    EXPECT_FALSE(d.controls().DiffDay);
+    EXPECT_EQ(d.Column(0), 1);
+    const auto s = d.Lock();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->DayNightSeparate, 0);
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(0, 0), 96);
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(1, 0), s->LockedBuildingPower(0, 0));
+    EXPECT_FLOAT_EQ(s->LockedCoilPower(0, 0), 21);
+}
+
+TEST_F(DesignPowerDialogTest, TypingRulesOfTheBoxes) {
+    DesignPowerRecord stored;
+    stored.DayNightSeparate = 0;
+    DesignPowerDialog d(stored, sources());
+    // The program's UA leaves its tick; typing takes it off.
+    d.SetUAAuto(true);
+    EXPECT_TRUE(d.controls().UA_Kd);
+    EXPECT_EQ(d.controls().UA, "0.500");
+    d.TypedUA("0.7");
+    EXPECT_FALSE(d.controls().UA_Kd);
+    EXPECT_FLOAT_EQ(d.result().UA, 0.7f);
+    // A night box with one value for both fills all four and picks the own value.
+    ASSERT_EQ(d.controls().DUT, 0);
+    d.TypedOwnDUT(1, "-15");
+    for (const std::string& t : d.controls().TempDUT_Eg) EXPECT_EQ(t, "-15");
+    EXPECT_EQ(d.controls().DUT, 1);
+    EXPECT_FLOAT_EQ(d.result().OwnDUT(0), -15);
+    EXPECT_EQ(d.result().DUTChoice(1), -1);
+}
+
+TEST_F(DesignPowerDialogTest, SwitchingTheUnitTwiceReturnsTheOwnGains) {
+    DesignPowerRecord stored;
+    stored.GainOwn(0, 0) = 12.5f;
+    stored.GainOwn(1, 0) = 3;
+    DesignPowerDialog d(stored, sources(200));
+    ASSERT_TRUE(d.SetSort(true));
+    EXPECT_EQ(d.controls().FreeEff_Eg[0], "2.5");
+    EXPECT_EQ(d.result().WholeBuilding, 1);
+    ASSERT_TRUE(d.SetSort(false));
+    EXPECT_EQ(d.controls().FreeEff_Eg[0], "12.5");
+    EXPECT_EQ(d.controls().FreeEff_Eg[1], "3");
+}
+
+TEST_F(DesignPowerDialogTest, NoFloorAreaRefusesTheWholeBuildingFigures) {
+    DesignPowerDialog d(DesignPowerRecord{}, sources(0));
+    EXPECT_FALSE(d.SetSort(true));
+    EXPECT_FALSE(d.controls().Sort);
+    EXPECT_TRUE(ui.saidContaining("Golvarean är 0"));
+    ui.clear();
+    DesignPowerRecord whole;
+    whole.WholeBuilding = 1;
+    DesignPowerDialog w(whole, sources(0));
+    EXPECT_FALSE(w.Lock());
+    EXPECT_TRUE(ui.saidContaining("Golvarean är 0"));
+}
+
+TEST_F(DesignPowerDialogTest, OpeningKeepsTheOwnTemperatureAndAnUnreadableBoxRefusesOk) {
+    DesignPowerRecord stored;
+    stored.DUTChoice = 1;
+    stored.DUTOwn = Filled<DesignPowerRecord::PeriodUnit>(-18.0f);
+    const DesignPowerRecord before = stored;
+    DesignPowerDialog d(stored, sources());
+    EXPECT_EQ(d.controls().DUT, 1);
+    EXPECT_EQ(d.controls().TempDUT_Eg[0], "-18");
+    EXPECT_EQ(d.controls().TempDUT_Eg[3], "-18");
+    EXPECT_EQ(stored, before);
+    const auto s = d.Lock();
+    ASSERT_TRUE(s);
+    EXPECT_FLOAT_EQ(s->DUTOwn(0, 0), -18);
+    EXPECT_FLOAT_EQ(s->DUTOwn(1, 1), -18);
+
+    d.TypedOwnEUT(1, "-2x");
+    EXPECT_FALSE(d.Lock());
+    EXPECT_TRUE(ui.saidContaining("-2x"));
+}
+
+TEST_F(DesignPowerDialogTest, UnlockResetsTheChoicesAndKeepsTheOwnValues) {
+    DesignPowerRecord stored;
+    stored.Locked = 1;
+    stored.IndoorTempAuto = 0;
+    stored.IndoorTemp = 18;
+    stored.UAAuto = 0;
+    stored.UAValue = 0.3f;
+    stored.WholeBuilding = 1;
+    stored.DUTChoice = 2;
+    stored.EUTChoice = 1;
+    stored.GainFlags = 256 + 3;
+    stored.DayNightSeparate = 0;
+    stored.StaticOutdoorTemp = 1;
+    stored.DUTOwn(0, 0) = -12;
+    stored.GainOwn(1, 1) = 4;
+    stored.LockedBuildingPower(0, 0) = 55;
+    DesignPowerDialog d(stored, sources());
+    const DesignPowerRecord s = d.Unlock();
+    EXPECT_EQ(s.Locked, 0);
+    EXPECT_EQ(s.IndoorTempAuto, 1);
+    EXPECT_EQ(s.UAAuto, 1);
+    EXPECT_EQ(s.WholeBuilding, 0);
+    EXPECT_EQ(s.DUTChoice, 0);
+    EXPECT_EQ(s.EUTChoice, 0);
+    EXPECT_EQ(s.GainFlags, 0);
+    EXPECT_EQ(s.DayNightSeparate, 1);
+    EXPECT_EQ(s.StaticOutdoorTemp, DesignPowerRecord{}.StaticOutdoorTemp);
+    EXPECT_FLOAT_EQ(s.IndoorTemp, 18);
+    EXPECT_FLOAT_EQ(s.UAValue, 0.3f);
+    EXPECT_FLOAT_EQ(s.DUTOwn(0, 0), -12);
+    EXPECT_FLOAT_EQ(s.GainOwn(1, 1), 4);
+}
+
+}  // namespace
+}  // namespace kd7
