@@ -170,11 +170,18 @@ void TariffEditor::ToggleUnlimited(int row) {
 
 void TariffEditor::Commit(PriceAdvanced& price) {
     ReadForm(working());
+    // The fees are per period, so the periods go with them: without the
+    // resolution a year-round fee would be priced as the standard's two.
+    auto take = [](Taxesystem_man_Class& to, const Taxesystem_man_Class& from) {
+        to.CopyOf(from);
+        to.EnergiUpplösning = from.EnergiUpplösning;
+        to.EffektNivåer = from.EffektNivåer;
+    };
     if (mode_ == 1) {
-        price.Taxa.CopyOf(taxa_);
+        take(price.Taxa, taxa_);
         price.TaxeSystem = 1;
     } else {
-        price.Taxa_man.CopyOf(taxaMan_);
+        take(price.Taxa_man, taxaMan_);
         price.TaxeSystem = 2;
     }
 }

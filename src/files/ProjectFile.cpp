@@ -7,12 +7,15 @@
 #include "model/supply/EnergySupplySection.h"
 #include "settings/ProgramSettings.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kd7 {
 
@@ -1153,6 +1156,41 @@ void AnalysisSettingsSection(FieldPass& f, TotalAnalysClass& a) {
     f.I(a.UTempAntal), f.I(a.Calcmode);
 }
 
+// Per unit of the supply set: energy periods and power levels of the power
+// tariff, then of the manual tariff. Read values outside their ranges and
+// units beyond the set are left as they are.
+void WriteTariffPeriods(BinaryWriter& out, const Primärenergi& set) {
+    const int units = std::clamp<int>(set.NrOfUnits, 0, 25);
+    out.i16(static_cast<std::int16_t>(units));
+    for (int u = 1; u <= units; ++u) {
+        const auto unit = set.Unit(u);
+        const Taxesystem_man_Class* tariffs[2] = {unit ? &unit->Price.Taxa : nullptr,
+                                                  unit ? &unit->Price.Taxa_man : nullptr};
+        for (const Taxesystem_man_Class* t : tariffs) {
+            out.i16(t ? t->EnergiUpplösning : std::int16_t{0});
+            out.i16(t ? t->EffektNivåer : std::int16_t{0});
+        }
+    }
+}
+
+void ReadTariffPeriods(BinaryReader& in, Primärenergi& set) {
+    const int units = in.i16();
+    if (units < 0 || units > 25) throw FormatError("The tariff periods hold " + std::to_string(units) + " units");
+    std::vector<std::array<std::int16_t, 4>> rows(static_cast<std::size_t>(units));
+    for (auto& r : rows)
+        for (auto& v : r) v = in.i16();
+    for (int u = 1; u <= std::min<int>(units, set.NrOfUnits); ++u) {
+        const auto unit = set.Unit(u);
+        if (!unit) continue;
+        const auto& r = rows[static_cast<std::size_t>(u - 1)];
+        Taxesystem_man_Class* tariffs[2] = {&unit->Price.Taxa, &unit->Price.Taxa_man};
+        for (int k = 0; k < 2; ++k) {
+            if (r[2 * k] >= 1 && r[2 * k] <= 4) tariffs[k]->EnergiUpplösning = r[2 * k];
+            if (r[2 * k + 1] >= 1 && r[2 * k + 1] <= 12) tariffs[k]->EffektNivåer = r[2 * k + 1];
+        }
+    }
+}
+
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
     WriteTagString(out, name);
@@ -1187,6 +1225,9 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
             BinaryReader r(body);
             FieldPass f(r);
             AnalysisSettingsSection(f, p.MeasuresAnalysis);
+        } else if (name == kLateTariffPeriods) {
+            BinaryReader r(body);
+            ReadTariffPeriods(r, p.supply.EnergySupply);
         }
     }
 }
@@ -1854,6 +1895,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     FieldPass af(analysis);
     AnalysisSettingsSection(af, project.MeasuresAnalysis);
     WriteLateSection(out, kLateAnalysisSettings, analysis.data());
+    BinaryWriter tariffs;
+    WriteTariffPeriods(tariffs, project.supply.EnergySupply);
+    WriteLateSection(out, kLateTariffPeriods, tariffs.data());
     return out.take();
 }
 

@@ -36,6 +36,9 @@ inline constexpr float kLateSectionStamp = 202601.0f;
 inline constexpr const char* kLatePartYear = "PartYear";
 // The measures analysis's settings that its record 166 does not hold.
 inline constexpr const char* kLateAnalysisSettings = "AnalysisSettings";
+// The periods and power levels of each heating unit's two tariffs (the
+// tariff record in the unit holds the fees but not how many there are).
+inline constexpr const char* kLateTariffPeriods = "TariffPeriods";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

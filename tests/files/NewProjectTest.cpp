@@ -208,6 +208,26 @@ TEST_F(NewProjectFixture, KindsChooseTheirSetsAndKeptNamesSurvive) {
     EXPECT_EQ(files.Ps_NotesTempFile, (m.tmp.path() / ("KD7_Notes_Temp" + NotesTimeStamp(m.clock.now()) + ".rtf")).string());
 }
 
+TEST_F(NewProjectFixture, TariffPeriodsAndLevelsTravelWithTheProject) {
+    KD7module p = Make(DefaultSet::Standard);
+    auto unit = p.supply.EnergySupply.Unit(1);
+    ASSERT_TRUE(unit);
+    unit->Price.Taxa.EnergiUpplösning = 4;
+    unit->Price.Taxa.EffektNivåer = 7;
+    unit->Price.Taxa_man.EnergiUpplösning = 1;
+    unit->Price.Taxa_man.EffektNivåer = 2;
+    auto ctx = m.ctx();
+    const Bytes file = WriteProjectBody(p, ctx);
+    KD7module over = Make(DefaultSet::Standard);
+    ReadProjectBody(file, over, ctx);
+    const auto back = over.supply.EnergySupply.Unit(1);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Price.Taxa.EnergiUpplösning, 4);
+    EXPECT_EQ(back->Price.Taxa.EffektNivåer, 7);
+    EXPECT_EQ(back->Price.Taxa_man.EnergiUpplösning, 1);
+    EXPECT_EQ(back->Price.Taxa_man.EffektNivåer, 2);
+}
+
 TEST_F(NewProjectFixture, EachSetIsCalculatedWithoutAMessageAndRoundTrips) {
     for (DefaultSet s : {DefaultSet::Standard, DefaultSet::Office, DefaultSet::Dwelling, DefaultSet::School}) {
         SCOPED_TRACE(static_cast<int>(s));

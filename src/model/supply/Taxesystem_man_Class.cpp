@@ -121,13 +121,29 @@ float Taxesystem_man_Class::Returtemperatur(float powerKW) const {
 }
 
 std::int16_t Taxesystem_man_Class::PowerLevel(float powerKW) const {
-    for (int l = 1; l <= 4; ++l)
-        if (maxEffekt_(l) > 0 && maxEffekt_(l) > powerKW) return static_cast<std::int16_t>(l);
-    return 5;
+    // Only the levels the tariff has count (the editor hides the rest but
+    // keeps their numbers); the top level, or an unlimited one, takes every
+    // power above the limits before it.
+    const int levels = std::clamp<int>(EffektNivåer, 1, 12);
+    for (int l = 1; l < levels; ++l) {
+        if (maxEffekt_(l) <= 0) return static_cast<std::int16_t>(l);
+        if (maxEffekt_(l) > powerKW) return static_cast<std::int16_t>(l);
+    }
+    return static_cast<std::int16_t>(levels);
 }
 
 float Taxesystem_man_Class::MonthPrice(int month, int level) const {
-    return energiavgift_(SeasonOfMonth(month), level);
+    // The editor writes one energy fee per period into part 0 (row 1..12 =
+    // period), so the month's fee is the row of the period the month falls
+    // in. The two-period rows are the ones the editor labels "april-oktober"
+    // and "november-mars"; the three-period rows winter, spring/autumn, summer.
+    switch (EnergiUpplösning) {
+    case 1: return energiavgift_(0, 1);
+    case 2: return energiavgift_(0, month >= 4 && month <= 10 ? 1 : 2);
+    case 3: return energiavgift_(0, SeasonOfMonth(month) + 1);
+    case 4: return energiavgift_(0, std::clamp(month, 1, 12));
+    default: return energiavgift_(SeasonOfMonth(month), level);
+    }
 }
 
 float Taxesystem_man_Class::ManCalc(float powerKW, float energyKWh) {

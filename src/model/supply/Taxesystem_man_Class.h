@@ -118,7 +118,8 @@ public:
     float Returtemperatur(float powerKW) const;
     // The level (1..5) a power falls in: the first of levels 1..4 whose limit is above it.
     std::int16_t PowerLevel(float powerKW) const;
-    // Energy price of month 1..12 at a level: the season's part of the table.
+    // Energy price of month 1..12: the fee of the period the month falls in
+    // under `EnergiUpplösning` (the level only matters without a resolution).
     float MonthPrice(int month, int level) const;
 
     // The yearly cost of an energy quantity (kWh) at a power (kW).

@@ -230,6 +230,27 @@ TEST_F(TariffEditorTest, OkSetsTheManualTariffSavesAndRecalculates) {
     EXPECT_EQ(price().Taxa_man.Effektavgift(2), 700);
 }
 
+TEST_F(TariffEditorTest, AYearRoundFeeIsChargedAllYearAlsoAfterReopening) {
+    Fjarrvarmetaxa_man w(price(), ui, folder);
+    auto* energy = Child<QComboBox>(w, "ValAvupplosning_0");
+    energy->setCurrentIndex(0);  // "Samma året runt"
+    emit energy->activated(0);
+    w.DTextBox(1, 0)->setText("0.5");
+    Press(w, "ok");
+    // 12 000 kWh at 100 kW: 0.5 kr each, not only for the winter months.
+    auto energyCost = [](Taxesystem_man_Class t) {
+        t.ManCalc(100, 12000);
+        return t.EnergiKostnad;
+    };
+    EXPECT_EQ(price().Taxa_man.EnergiUpplösning, 1);
+    EXPECT_NEAR(energyCost(price().Taxa_man), 6000, 0.01);
+    const fs::path file = folder / "helar.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    ASSERT_TRUE(session->OpenFile(file));
+    EXPECT_EQ(price().Taxa_man.EnergiUpplösning, 1);
+    EXPECT_NEAR(energyCost(price().Taxa_man), 6000, 0.01);
+}
+
 TEST_F(TariffEditorTest, TheSwitchEditsThePowerTariff) {
     Fjarrvarmetaxa_man w(price(), ui, folder);
     w.DTextBox(1, 0)->setText("0.5");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -54,14 +55,55 @@ TEST(Tariff, PowerLevelsAndYearlyPowerCostsOfTheStandardTariff) {
     EXPECT_FLOAT_EQ(t.ManCalc(2500, 0), 1686000);
 }
 
-TEST(Tariff, EnergyOfManCalcIsPricedBySeasonPartAndLevelRow) {
+TEST(Tariff, OnlyTheLevelsInUsePriceThePower) {
+    // Two levels, the second unlimited: 3000 kW is level 2, not a hidden
+    // standard level; an unlimited middle level ends the search.
+    Taxesystem_man_Class two;
+    two.SetEffektVal(1);
+    two.MaxEffekt(2) = -9999;
+    EXPECT_EQ(two.PowerLevel(50), 1);
+    EXPECT_EQ(two.PowerLevel(3000), 2);
+    Taxesystem_man_Class seven;
+    seven.SetEffektVal(6);
+    for (int l = 1; l <= 7; ++l) seven.MaxEffekt(l) = 1000.0f * l;
+    EXPECT_EQ(seven.PowerLevel(5500), 6);
+    EXPECT_EQ(seven.PowerLevel(99000), 7);
+    seven.MaxEffekt(3) = 0;
+    EXPECT_EQ(seven.PowerLevel(5500), 3);
+}
+
+TEST(Tariff, EnergyOfManCalcIsPricedByThePeriodsTheEditorShows) {
+    // 1200 kWh a year is 100 kWh a month; level 2 (300 kW) throughout.
+    struct Case {
+        std::int16_t resolution;
+        std::vector<float> rows;  // energy fee of rows 1.. (part 0)
+        double cost;
+    };
+    const Case cases[] = {
+        // One fee all year: 0.5 kr/kWh is 0.5 kr/kWh (it used to count only Dec–Feb).
+        {1, {0.5f}, 1200 * 0.5},
+        // April–October and November–March, the standard tariff's two fees.
+        {2, {0.25f, 0.64f}, 100 * (7 * 0.25 + 5 * 0.64)},
+        // Winter (Dec–Feb), spring and autumn, summer (Jun–Aug).
+        {3, {0.6f, 0.3f, 0.12f}, 100 * (3 * 0.6 + 6 * 0.3 + 3 * 0.12)},
+        // Twelve months, 0.1 kr × month number.
+        {4, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f}, 100 * 0.1 * 78},
+    };
+    for (const Case& c : cases) {
+        Taxesystem_man_Class t;
+        t.EnergiUpplösning = c.resolution;
+        for (int r = 1; r <= 12; ++r) t.Energiavgift(r) = 9;  // hidden rows must not count
+        for (std::size_t r = 0; r < c.rows.size(); ++r) t.Energiavgift(static_cast<int>(r) + 1) = c.rows[r];
+        t.ManCalc(300, 1200);
+        EXPECT_NEAR(t.EnergiKostnad, c.cost, 1e-3) << "resolution " << c.resolution;
+    }
+    // Without a resolution the table is read by season part and level row.
     Taxesystem_man_Class t;
-    // Level 2 (300 kW): winter part 0, spring/autumn part 1, summer part 2.
+    t.EnergiUpplösning = 0;
     t.EnergyFee(0, 2) = 0.6f;
     t.EnergyFee(1, 2) = 0.3f;
     t.EnergyFee(2, 2) = 0.12f;
     t.ManCalc(300, 1200);
-    // 100 kWh a month: 3 winter, 6 spring/autumn and 3 summer months.
     EXPECT_NEAR(t.EnergiKostnad, 100 * (3 * 0.6 + 6 * 0.3 + 3 * 0.12), 1e-3);
 }
 
@@ -109,8 +151,9 @@ TariffYearData Year(float day, float night, bool two) {
 
 TEST(Tariff, CalcWithOneUserDayTypeCompletesTheYear) {
     Taxesystem_man_Class t;
-    t.EnergyFee(0, 2) = 0.5f;  // winter, level 2
-    t.EnergyFee(2, 2) = 0.2f;  // summer, level 2
+    t.EnergiUpplösning = 3;
+    t.Energiavgift(1) = 0.5f;  // winter
+    t.Energiavgift(3) = 0.2f;  // summer
     t.Calc(1, 1, Year(300, 300, false));
     // Mean (10 × 300 + 14 × 300) / 24 = 300 kW: level 2.
     EXPECT_FLOAT_EQ(t.HögstaEffekt, 300);
@@ -124,7 +167,8 @@ TEST(Tariff, CalcWithOneUserDayTypeCompletesTheYear) {
 
 TEST(Tariff, CalcWithTwoUserDayTypesCompletesOnTheSecond) {
     Taxesystem_man_Class t;
-    t.EnergyFee(0, 2) = 0.5f;
+    t.EnergiUpplösning = 3;
+    t.Energiavgift(1) = 0.5f;  // winter; summer (row 3) is free
     t.TotalKostnad = -1;  // marks "untouched"
     t.Calc(1, 1, Year(300, 300, true));
     EXPECT_EQ(t.TotalKostnad, -1);
