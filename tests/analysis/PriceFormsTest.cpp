@@ -73,8 +73,11 @@ TEST(TariffEditor, PeriodLabelsAndReadingTheBoxes) {
     EXPECT_EQ(p.Taxa_man.MaxEffekt(4), -9999);
     EXPECT_FLOAT_EQ(p.Taxa_man.Energiavgift(1), 0.4f);
     EXPECT_EQ(p.Taxa_man.Fastavgift(2), 0);
-    // The resolutions are not what the price object's tariff takes over.
-    EXPECT_EQ(p.Taxa_man.EnergiVal(), 2);
+    // The fees are per period, so the price object's tariff takes the
+    // periods and levels with them (the name stays).
+    EXPECT_EQ(p.Taxa_man.EnergiVal(), 12);
+    EXPECT_EQ(p.Taxa_man.EffektNivåer, 12);
+    EXPECT_EQ(p.Taxa_man.Namn, Taxesystem_man_Class{}.Namn);
     EXPECT_EQ(e.working().EnergiVal(), 12);
     EXPECT_EQ(e.working().EffektNivåer, 12);
 }
