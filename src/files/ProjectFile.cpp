@@ -1191,6 +1191,32 @@ void ReadTariffPeriods(BinaryReader& in, Primärenergi& set) {
     }
 }
 
+// Per unit of the supply set: its twelve monthly operation shares (0..1).
+void WriteUnitMonths(BinaryWriter& out, const Primärenergi& set) {
+    const int units = std::clamp<int>(set.NrOfUnits, 0, 25);
+    out.i16(static_cast<std::int16_t>(units));
+    for (int u = 1; u <= units; ++u) {
+        const auto unit = set.Unit(u);
+        for (int m = 1; m <= 12; ++m) out.f32(unit ? unit->MontUsage(m) : 1.0f);
+    }
+}
+
+void ReadUnitMonths(BinaryReader& in, Primärenergi& set) {
+    const int units = in.i16();
+    if (units < 0 || units > 25) throw FormatError("The monthly operation holds " + std::to_string(units) + " units");
+    std::vector<std::array<float, 12>> rows(static_cast<std::size_t>(units));
+    for (auto& r : rows)
+        for (float& v : r) v = in.f32();
+    for (int u = 1; u <= std::min<int>(units, set.NrOfUnits); ++u) {
+        const auto unit = set.Unit(u);
+        if (!unit) continue;
+        for (int m = 1; m <= 12; ++m) {
+            const float v = rows[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(m - 1)];
+            if (v >= 0 && v <= 1) unit->MontUsage(m) = v;
+        }
+    }
+}
+
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
     WriteTagString(out, name);
@@ -1228,6 +1254,9 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
         } else if (name == kLateTariffPeriods) {
             BinaryReader r(body);
             ReadTariffPeriods(r, p.supply.EnergySupply);
+        } else if (name == kLateUnitMonths) {
+            BinaryReader r(body);
+            ReadUnitMonths(r, p.supply.EnergySupply);
         }
     }
 }
@@ -1898,6 +1927,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter tariffs;
     WriteTariffPeriods(tariffs, project.supply.EnergySupply);
     WriteLateSection(out, kLateTariffPeriods, tariffs.data());
+    BinaryWriter months;
+    WriteUnitMonths(months, project.supply.EnergySupply);
+    WriteLateSection(out, kLateUnitMonths, months.data());
     return out.take();
 }
 

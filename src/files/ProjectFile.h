@@ -39,6 +39,8 @@ inline constexpr const char* kLateAnalysisSettings = "AnalysisSettings";
 // The periods and power levels of each heating unit's two tariffs (the
 // tariff record in the unit holds the fees but not how many there are).
 inline constexpr const char* kLateTariffPeriods = "TariffPeriods";
+// Each heating unit's monthly operation share (its record leaves it out).
+inline constexpr const char* kLateUnitMonths = "UnitMonths";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

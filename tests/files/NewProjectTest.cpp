@@ -208,7 +208,7 @@ TEST_F(NewProjectFixture, KindsChooseTheirSetsAndKeptNamesSurvive) {
     EXPECT_EQ(files.Ps_NotesTempFile, (m.tmp.path() / ("KD7_Notes_Temp" + NotesTimeStamp(m.clock.now()) + ".rtf")).string());
 }
 
-TEST_F(NewProjectFixture, TariffPeriodsAndLevelsTravelWithTheProject) {
+TEST_F(NewProjectFixture, TariffPeriodsAndMonthlyOperationTravelWithTheProject) {
     KD7module p = Make(DefaultSet::Standard);
     auto unit = p.supply.EnergySupply.Unit(1);
     ASSERT_TRUE(unit);
@@ -216,6 +216,8 @@ TEST_F(NewProjectFixture, TariffPeriodsAndLevelsTravelWithTheProject) {
     unit->Price.Taxa.EffektNivåer = 7;
     unit->Price.Taxa_man.EnergiUpplösning = 1;
     unit->Price.Taxa_man.EffektNivåer = 2;
+    unit->MontUsage(7) = 0;
+    unit->MontUsage(8) = 0.25f;
     auto ctx = m.ctx();
     const Bytes file = WriteProjectBody(p, ctx);
     KD7module over = Make(DefaultSet::Standard);
@@ -226,6 +228,10 @@ TEST_F(NewProjectFixture, TariffPeriodsAndLevelsTravelWithTheProject) {
     EXPECT_EQ(back->Price.Taxa.EffektNivåer, 7);
     EXPECT_EQ(back->Price.Taxa_man.EnergiUpplösning, 1);
     EXPECT_EQ(back->Price.Taxa_man.EffektNivåer, 2);
+    // The monthly operation typed in the heat-supply editor is kept too.
+    EXPECT_EQ(back->MontUsage(7), 0);
+    EXPECT_EQ(back->MontUsage(8), 0.25f);
+    EXPECT_EQ(back->MontUsage(1), 1);
 }
 
 TEST_F(NewProjectFixture, EachSetIsCalculatedWithoutAMessageAndRoundTrips) {
