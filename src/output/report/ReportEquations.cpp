@@ -103,10 +103,10 @@ private:
         }
     }
     double Unary(int nesting) {
+        if (nesting > kMaxNesting) throw std::runtime_error("nesting");
         Blanks();
         if (At('-')) return ++i_, -Unary(nesting + 1);
         if (At('+')) return ++i_, Unary(nesting + 1);
-        if (nesting > kMaxNesting) throw std::runtime_error("nesting");
         return Primary(nesting);
     }
     double Primary(int nesting) {
@@ -356,7 +356,21 @@ std::string ReportEvaluator::ValueOfSecString(const std::string& text) {
         --depth_;
         return {};
     }
-    std::vector<Segment> s{{text, false}};
+    // Direct catalogue references first: "KD7¤¤", four digits and a code
+    // string, read whole so that no template name can cut into their digits.
+    std::vector<Segment> s;
+    {
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t at = text.find(kDirectPrefix, from);
+            if (at == std::string::npos) break;
+            const std::size_t length = CharactersLength(text, at, 15);
+            if (at > from) s.push_back({text.substr(from, at - from), false});
+            s.push_back({cat_.VariableValue(text.substr(at, length), sources_), true});
+            from = at + length;
+        }
+        if (from < text.size()) s.push_back({text.substr(from), false});
+    }
     for (std::size_t i = 0; i < def_.variables.size(); ++i) {
         const std::string& name = def_.variables[i].name;
         if (name.empty() || !Occurs(s, name)) continue;
@@ -382,24 +396,7 @@ std::string ReportEvaluator::ValueOfSecString(const std::string& text) {
         }
         Replace(s, e.name, value);
     }
-    // Direct catalogue references: "KD7¤¤", four digits and a code string.
-    std::vector<Segment> out;
-    for (Segment& g : s) {
-        if (g.value) {
-            out.push_back(std::move(g));
-            continue;
-        }
-        std::size_t from = 0;
-        for (;;) {
-            const std::size_t at = g.text.find(kDirectPrefix, from);
-            if (at == std::string::npos) break;
-            const std::size_t length = CharactersLength(g.text, at, 15);
-            if (at > from) out.push_back({g.text.substr(from, at - from), false});
-            out.push_back({cat_.VariableValue(g.text.substr(at, length), sources_), true});
-            from = at + length;
-        }
-        if (from < g.text.size()) out.push_back({g.text.substr(from), false});
-    }
+    const std::vector<Segment>& out = s;
     std::string joined;
     for (const Segment& g : out) joined += g.text;
     --depth_;
