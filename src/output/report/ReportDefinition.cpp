@@ -170,9 +170,10 @@ std::optional<std::string> SeparatorConflict(const ReportDefinition& d, const st
                 if (Holds(r.level[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)].info, sign))
                     return "Infotext in graph " + n(g) + " to staple " + Num(k) + " level " + Num(j);
     }
-    // Every other text the file keeps would split its line as well.
-    for (std::size_t i = 0; i < d.variables.size(); ++i)
-        if (Holds(d.variables[i].reserved, sign)) return "Reserved text of variable nr " + n(i);
+    // Every other text the file keeps between separators would split its
+    // line as well. An equation's definition and a variable's reserved text
+    // run to the end of their lines and survive it (a direct reference
+    // "KD7¤¤…" in an equation holds the default separator twice).
     if (Holds(d.referenceFile, sign)) return std::string("Reference file");
     if (Holds(d.saveArea, sign)) return std::string("Name of map where the file is stored");
     if (Holds(d.reportName, sign)) return std::string("Name of reportfile");
@@ -190,10 +191,8 @@ std::optional<std::string> SeparatorConflict(const ReportDefinition& d, const st
                     return "Level name in graph " + n(g) + " to staple " + Num(k) + " level " + Num(j);
         }
     }
-    for (std::size_t i = 0; i < d.equations.size(); ++i) {
+    for (std::size_t i = 0; i < d.equations.size(); ++i)
         if (Holds(d.equations[i].name, sign)) return "Name of equation nr " + n(i);
-        if (Holds(d.equations[i].definition, sign)) return "Equation nr " + n(i);
-    }
     for (std::size_t i = 0; i < d.freeTexts.size(); ++i) {
         if (Holds(d.freeTexts[i].text, sign)) return "Free text nr " + n(i);
         if (Holds(d.freeTexts[i].name, sign)) return "Name of free text nr " + n(i);
@@ -231,10 +230,19 @@ std::optional<std::string> ReportDefinitionBytes(const ReportDefinition& d, std:
     const std::string& s = d.separator;
     if (FirstCharacter(s) != s || s.empty() || s == "\r" || s == "\n")
         return refuse("the separator must be a single character");
+    // Every number of the file is written with digits and "-".
+    if (s.find_first_of("0123456789-") != std::string::npos)
+        return refuse("The separator " + s + " is part of the numbers of the file; please choose another");
     if (auto title = SeparatorConflict(d, s))
         return refuse("This sign is found in a variablename please change! (" + *title + ")");
-    for (const char* brk : {"\r", "\n"})
+    for (const char* brk : {"\r", "\n"}) {
         if (auto title = SeparatorConflict(d, brk)) return refuse("a line break in " + *title);
+        for (std::size_t i = 0; i < d.equations.size(); ++i)
+            if (Holds(d.equations[i].definition, brk)) return refuse("a line break in equation nr " + Num(i + 1));
+        for (std::size_t i = 0; i < d.variables.size(); ++i)
+            if (Holds(d.variables[i].reserved, brk))
+                return refuse("a line break in the reserved text of variable nr " + Num(i + 1));
+    }
     if (d.refFiles.size() > ReportDefinition::kMaxItems || d.diagrams.size() > ReportDefinition::kMaxItems ||
         d.variables.size() > ReportDefinition::kMaxItems || d.freeTexts.size() > ReportDefinition::kMaxItems ||
         d.equations.size() > ReportDefinition::kMaxItems)
@@ -335,20 +343,24 @@ ReportDefinitionRead ReadReportDefinition(const std::string& bytes) {
         d.templateFile = f.String("TempletFileName");
         const int graphs = Count(f, "GraphNr");
         for (int i = 1; i <= graphs; ++i) d.diagrams.push_back(ReadDiagram(f, sep, i));
+        // Fields are split after the key, so a separator that also occurs in
+        // the key ("E", "a") cannot shift them.
+        const std::string variableKey = "TemplateVariable" + sep;
         for (const std::string& l : f.lines()) {
-            if (l.compare(0, 16, "TemplateVariable") != 0) continue;
-            const std::vector<std::string> p = Split(l, sep);
-            if (p.size() < 3) continue;
+            if (l.compare(0, variableKey.size(), variableKey) != 0) continue;
+            const std::string rest = l.substr(variableKey.size());
+            const std::vector<std::string> p = Split(rest, sep);
+            if (p.size() < 2) continue;
             if (d.variables.size() >= ReportDefinition::kMaxItems) throw Refused{"more than 999 template variables"};
             TemplateVariable v;
-            v.name = p[1];
-            if (p.size() > 3) v.number = static_cast<int>(WholeNumber(p[2]));
-            if (p.size() > 4) v.description = p[3];
-            if (p.size() > 5) {
-                v.code = p[4];
+            v.name = p[0];
+            if (p.size() > 2) v.number = static_cast<int>(WholeNumber(p[1]));
+            if (p.size() > 3) v.description = p[2];
+            if (p.size() > 4) {
+                v.code = p[3];
                 std::size_t at = 0;
-                for (int n = 0; n < 5; ++n) at = l.find(sep, at) + sep.size();
-                v.reserved = l.substr(at);
+                for (int n = 0; n < 4; ++n) at = rest.find(sep, at) + sep.size();
+                v.reserved = rest.substr(at);
             }
             d.variables.push_back(std::move(v));
         }
@@ -360,15 +372,14 @@ ReportDefinitionRead ReadReportDefinition(const std::string& bytes) {
             t.name = f.String(Indexed("FreeTextN_l", i));
             d.freeTexts.push_back(std::move(t));
         }
+        const std::string equationKey = "Equation" + sep;
         for (const std::string& l : f.lines()) {
-            if (l.compare(0, 8, "Equation") != 0) continue;
-            const std::size_t a = l.find(sep);
-            if (a == std::string::npos) continue;
-            const std::size_t b = l.find(sep, a + sep.size());
+            if (l.compare(0, equationKey.size(), equationKey) != 0) continue;
+            const std::size_t b = l.find(sep, equationKey.size());
             if (b == std::string::npos) continue;
             if (d.equations.size() >= ReportDefinition::kMaxItems) throw Refused{"more than 999 user equations"};
             UserEquation e;
-            e.name = l.substr(a + sep.size(), b - a - sep.size());
+            e.name = l.substr(equationKey.size(), b - equationKey.size());
             e.definition = l.substr(b + sep.size());
             d.equations.push_back(std::move(e));
         }

@@ -86,9 +86,11 @@ struct ReportDefinition {
     bool operator==(const ReportDefinition&) const = default;
 };
 
-// The first text of the definition that holds `sign` (every text the file
-// keeps, user equations and free texts included), as the warning's title;
-// nothing when none holds it.
+// The first text of the definition that holds `sign`, as the warning's
+// title; nothing when none holds it. Every text the file keeps between
+// separators is searched, user-equation names and free texts included; the
+// texts that run to the end of their line (an equation's definition, a
+// variable's reserved text) are not, as they survive the separator.
 std::optional<std::string> SeparatorConflict(const ReportDefinition& d, const std::string& sign);
 
 // `CheckMallName`: 0 the name may be used; 1 another template variable,

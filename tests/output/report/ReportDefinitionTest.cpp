@@ -57,7 +57,7 @@ ReportDefinition Full() {
                    {"Area", 52, "Floor area", "001021", ""},
                    {"Empty", 0, "", "", ""}};
     d.freeTexts = {{"Sweden", "Country"}, {"", "Blank"}};
-    d.equations = {{"Ratio", "Heat/Area*(1+2)", ""}, {"Sq", "SQR(Area)", ""}};
+    d.equations = {{"Ratio", "Heat/Area*(1+2)", ""}, {"Sq", "SQR(Area)", ""}, {"Direct", "KD7¤¤0052000021*2", ""}};
     return d;
 }
 
@@ -142,6 +142,35 @@ TEST(ReportDefinitionFile, TheFirstLineChoosesTheSeparator) {
     EXPECT_EQ(ReportDefinitionBytes(*r.definition)->substr(0, 3), "#\r\n");
 }
 
+TEST(ReportDefinitionFile, ASeparatorThatIsPartOfTheKeysStillRoundTrips) {
+    ReportDefinition d;
+    d.separator = "e";  // in "TemplateVariable", "ReferenceFile", "Multireport" …
+    d.referenceFile = "R";
+    d.reportName = "R.doc";
+    d.variables = {{"X", 12, "D", "010121", "r"}};
+    d.equations = {{"Eq", "X*2", ""}};
+    d.freeTexts = {{"T", "N"}};
+    ReportDiagram g;
+    g.staples = 2;
+    g.levels = 2;
+    g.staple[2] = {3, "S", 1};
+    g.level[2][1] = {7, "L", 1, "I"};
+    g.yAxis = {1, 2, 3, 4, 5};
+    d.diagrams.push_back(g);
+    const auto bytes = ReportDefinitionBytes(d);
+    ASSERT_TRUE(bytes);
+    const ReportDefinitionRead r = ReadReportDefinition(*bytes);
+    ASSERT_TRUE(r.definition) << r.message;
+    EXPECT_EQ(*r.definition, d);
+    // Numbers are written with digits and "-": neither can separate.
+    d.separator = "1";
+    std::string why;
+    EXPECT_FALSE(ReportDefinitionBytes(d, &why));
+    EXPECT_FALSE(why.empty());
+    d.separator = "-";
+    EXPECT_FALSE(ReportDefinitionBytes(d));
+}
+
 TEST(ReportDefinitionFile, UnreadableFilesAreRefusedWithAMessage) {
     const std::string good = *ReportDefinitionBytes(Full());
     std::string tooLong = Cp("¤\r\n");
@@ -180,6 +209,9 @@ TEST(ReportDefinitionFile, SavingIsAtomicAndRefusesTextsThatWouldSplit) {
     EXPECT_FALSE(SaveReportDefinition(bad, file, &why));
     EXPECT_NE(why.find("Name of equation nr 1"), std::string::npos);
     bad = Full();
+    bad.equations[1].definition = "1+\r2";
+    EXPECT_FALSE(SaveReportDefinition(bad, file, &why));
+    bad = Full();
     bad.freeTexts[0].text = "two\nlines";
     EXPECT_FALSE(SaveReportDefinition(bad, file, &why));
     EXPECT_EQ(*OpenReportDefinition(file).definition, Full());
@@ -192,8 +224,10 @@ TEST(ReportDefinitionFile, SeparatorChoiceAndNameChecks) {
     EXPECT_EQ(SeparatorConflict(d, "0"), "Codestring of variable nr 1");
     EXPECT_EQ(SeparatorConflict(d, "H"), "Name of template name nr 1");
     EXPECT_EQ(SeparatorConflict(d, "/"), "Name of file nr 1");
-    // A character only an equation holds is found too.
-    EXPECT_EQ(SeparatorConflict(d, "*"), "Equation nr 1");
+    // A character only an equation name holds is found too; one only an
+    // equation's definition holds is harmless (it runs to the line's end).
+    EXPECT_EQ(SeparatorConflict(d, "q"), "Name of equation nr 2");
+    EXPECT_EQ(SeparatorConflict(d, "*"), std::nullopt);
     EXPECT_EQ(SeparatorConflict(d, "~"), std::nullopt);
     std::string message;
     EXPECT_EQ(CheckMallName(d, "Heat", 0), 1);
