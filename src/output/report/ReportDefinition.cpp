@@ -4,8 +4,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace kd7 {
 
@@ -58,19 +60,24 @@ std::vector<std::string> Split(const std::string& t, const std::string& sep) {
 // hit is a line that begins with the key and a separator and holds a value.
 class KeyLines {
 public:
-    KeyLines(std::vector<std::string> lines, std::string sep) : lines_(std::move(lines)), sep_(std::move(sep)) {}
+    KeyLines(std::vector<std::string> lines, std::string sep) : lines_(std::move(lines)), sep_(std::move(sep)) {
+        // Every key of the file is short: index the lines by each beginning
+        // that a separator and a value follow, so that a search costs no
+        // pass over ten thousand lines.
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const std::string& l = lines_[i];
+            for (std::size_t p = 1; p <= kLongestKey && p < l.size(); ++p)
+                if (l.compare(p, sep_.size(), sep_) == 0 && l.size() > p + sep_.size()) index_[l.substr(0, p)].push_back(i);
+        }
+    }
 
     std::optional<std::string> Find(const std::string& key) {
-        const std::string head = key + sep_;
-        auto hit = [&](std::size_t i) {
-            const std::string& l = lines_[i];
-            return l.size() > head.size() && l.compare(0, head.size(), head) == 0;
-        };
-        for (std::size_t i = pos_; i < lines_.size(); ++i)
-            if (hit(i)) return pos_ = i, lines_[i].substr(head.size());
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (hit(i)) return pos_ = i, lines_[i].substr(head.size());
-        return std::nullopt;
+        const auto it = index_.find(key);
+        if (it == index_.end()) return std::nullopt;
+        const std::vector<std::size_t>& at = it->second;
+        const auto next = std::lower_bound(at.begin(), at.end(), pos_);
+        pos_ = next != at.end() ? *next : at.front();
+        return lines_[pos_].substr(key.size() + sep_.size());
     }
     std::string String(const std::string& key) {
         if (auto v = Find(key)) return *v;
@@ -85,9 +92,11 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
+    static constexpr std::size_t kLongestKey = 32;
     std::vector<std::string> lines_;
     std::string sep_;
     std::size_t pos_ = 0;
+    std::unordered_map<std::string, std::vector<std::size_t>> index_;
 };
 
 struct Refused {
@@ -295,6 +304,9 @@ std::optional<std::string> ReportDefinitionBytes(const ReportDefinition& d, std:
         kv(Indexed("FreeTextN_l", static_cast<int>(i + 1)), d.freeTexts[i].name);
     }
     for (const UserEquation& e : d.equations) kv("Equation", e.name + s + e.definition);
+    // The reader takes at most ten thousand lines: a longer file would not read back.
+    if (std::count(f.bytes().begin(), f.bytes().end(), '\n') > kMaxLines)
+        return refuse("The definition needs more than 10000 lines; a report file holds no more");
     return f.bytes();
 }
 

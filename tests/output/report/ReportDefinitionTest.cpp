@@ -171,6 +171,22 @@ TEST(ReportDefinitionFile, ASeparatorThatIsPartOfTheKeysStillRoundTrips) {
     EXPECT_FALSE(ReportDefinitionBytes(d));
 }
 
+TEST(ReportDefinitionFile, ADefinitionTooLongToReadBackIsNotWritten) {
+    ReportDefinition d;
+    ReportDiagram g;
+    g.staples = 5;
+    g.levels = 5;
+    // 36 lines a diagram: 280 of them need 10 080 lines.
+    d.diagrams.assign(280, g);
+    std::string why;
+    EXPECT_FALSE(ReportDefinitionBytes(d, &why));
+    EXPECT_NE(why.find("10000 lines"), std::string::npos);
+    d.diagrams.resize(270);
+    const auto bytes = ReportDefinitionBytes(d);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(ReadReportDefinition(*bytes).definition);
+}
+
 TEST(ReportDefinitionFile, UnreadableFilesAreRefusedWithAMessage) {
     const std::string good = *ReportDefinitionBytes(Full());
     std::string tooLong = Cp("¤\r\n");
