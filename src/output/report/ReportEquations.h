@@ -45,6 +45,9 @@ public:
     static constexpr int kMaxDepth = 32;
 
     ReportEvaluator(const ReportDefinition& definition, const DataContainer& catalogue, ReportSources sources);
+    // The sources refer back to this evaluator (its messages, its free texts).
+    ReportEvaluator(const ReportEvaluator&) = delete;
+    ReportEvaluator& operator=(const ReportEvaluator&) = delete;
 
     // The values held from the files read (slot 0); used once data has been received.
     std::vector<std::string> heldValues, heldEquationValues;
