@@ -30,6 +30,7 @@
 #include "settings/ScheduleTools.h"
 #include "model/envelope/UmClass.h"
 #include "model/envelope/XX_WallSimple_Class.h"
+#include "output/report/ReportDefinition.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Clock.h"
@@ -1062,6 +1063,39 @@ void Workbooks() {
 
 }  // namespace
 
+// Report definitions as the program writes them: empty, with every part, and
+// with another separator.
+void ReportDefinitions() {
+    const std::string t = "fuzz_report_definition";
+    kd7::ReportDefinition d;
+    Put(t, "empty", *kd7::ReportDefinitionBytes(d));
+    d.multireport = 1;
+    d.referenceFile = "ref.kd7";
+    for (int i = 1; i <= 10; ++i) d.refFiles.push_back("variant" + std::to_string(i) + ".kd7");
+    kd7::ReportDiagram g;
+    g.mallName = "Graph1";
+    g.name = "chart.KD7Graph";
+    g.staples = 2;
+    g.levels = 3;
+    g.staple[1] = {1, "First", 0};
+    g.staple[2] = {2, "Second", 1};
+    g.level[1][1] = {255, "Heat", 0, "info"};
+    g.level[2][3] = {65280, "Area", 1, "more"};
+    g.yAxis = {0, 100, 10, 1, 0};
+    d.diagrams.push_back(g);
+    d.variables = {{"Heat", 1001, "Radiator heat", "311021", ""}, {"Area", 52, "Floor area", "001021", "r"}};
+    d.freeTexts = {{"Sweden", "Country"}};
+    d.equations = {{"Ratio", "Heat/Area*(1+2)", ""}, {"Root", "SQR(Area)^2-1E-5", ""},
+                   {"Direct", "KD7\u00a4\u00a40052000021*2", ""}};
+    Put(t, "full", *kd7::ReportDefinitionBytes(d));
+    d.separator = "#";
+    Put(t, "hash", *kd7::ReportDefinitionBytes(d));
+    WordsText(t, {"\xA4", "#", "\r\n", "TemplateVariable\xA4", "Equation\xA4", "StapleRef(1)11\xA4",
+                          "LevelsRef(1)11\xA4", "Yax(1)\xA4", "GraphNr\xA4", "NrOfLevelsv(1)\xA4",
+                          "NrOfStapesv(1)\xA4", "NrReffile\xA4", "RefFiles(1)\xA4", "FreeTextNr\xA4",
+                          "KD7\xA4\xA4", "SQR(", "EXP(", "LOG(", "^", "1E-5"});
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: kd7_fuzz_seeds <corpus folder>\n");
@@ -1088,6 +1122,7 @@ int main(int argc, char** argv) {
     ReferenceStations();
     ClimateLibrary();
     Workbooks();
+    ReportDefinitions();
     Dictionaries();
     WriteDicts();
     return 0;

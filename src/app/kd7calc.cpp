@@ -15,6 +15,10 @@
 #include "settings/Language.h"
 #include "simulation/project/KD7module.h"
 #include "output/CalculationSummary.h"
+#include "output/report/ReportCatalogue.h"
+#include "output/report/ReportEquations.h"
+#include "analysis/EconomiClass.h"
+#include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
 #include "simulation/driver/Driver.h"
@@ -222,6 +226,12 @@ void usage(std::FILE* out) {
                  "  --standard-year SITE [--year typical|2015|2016|2018|2019]\n"
                  "               with --new: calculate on the standard-year climate of a site of the\n"
                  "               standard-climate site table (name or number), placed in the climate folder\n"
+                 "  --all-variables FILE\n"
+                 "               write every report variable of the calculated project with its values\n"
+                 "               to FILE (tab-separated text)\n"
+                 "  --report FILE.KD7Report\n"
+                 "               print the template variables and user equations of a report\n"
+                 "               definition with their values for the calculated project\n"
                  "  --as-package also take the ranked measures one after the other as a package\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
@@ -323,6 +333,10 @@ struct Call {
     std::string measurePackage;
     bool package = false;
     // ---- measures: end ----
+    // ---- report variables: begin ----
+    std::string allVariables;  // the all-variables file to write
+    std::string report;        // a report definition whose values are printed
+    // ---- report variables: end ----
 };
 
 // A site of the standard-climate site table by its number or its name (case
@@ -340,6 +354,54 @@ int StandardYearSiteOfName(const kd7::SVEBY16_DataClass& sites, const std::strin
         if (lower(sites.SiteName(i, 0)) == lower(v)) return i;
     return 0;
 }
+
+// ---- report variables: begin ----
+// The report vocabulary over the calculated project: the all-variables file
+// and the values of a report definition's variables and equations.
+int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSettings& settings) {
+    kd7::EconomyComparison economy;
+    economy.Refresh(kd7::EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta);
+    kd7::ReportSources src;
+    src.project = &p;
+    src.economy = &economy;
+    const kd7::Language& lang = settings.Language();
+    if (!lang.YearWord().empty()) src.yearWord = lang.YearWord();
+    const int heavy[] = {371, 370, 369};
+    for (int i = 0; i < 3; ++i) {
+        const std::string t = lang.Strings(heavy[i]);
+        if (!t.empty()) src.heaviness[static_cast<std::size_t>(i)] = t;
+    }
+    std::vector<std::string> messages;
+    src.messages = &messages;
+    kd7::DataContainer catalogue;
+    if (!c.allVariables.empty()) {
+        try {
+            catalogue.PrinttofileAllVariables(c.allVariables, src);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.allVariables.c_str(), e.what());
+            return kUnreadable;
+        }
+        for (const std::string& m : messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
+    }
+    if (!c.report.empty()) {
+        const kd7::ReportDefinitionRead r = kd7::OpenReportDefinition(c.report);
+        if (!r.definition) {
+            std::fprintf(stderr, "kd7calc: %s: %s\n", c.report.c_str(), r.message.c_str());
+            return kUnreadable;
+        }
+        src.messages = nullptr;
+        kd7::ReportEvaluator ev(*r.definition, catalogue, src);
+        std::string t = "\nReport " + c.report + "\n";
+        for (std::size_t i = 0; i < r.definition->variables.size(); ++i)
+            t += "  " + r.definition->variables[i].name + " = " + ev.VariableText(i) + "\n";
+        for (const kd7::UserEquation& e : r.definition->equations)
+            t += "  " + e.name + " = " + ev.ValueOfDataString(e.definition) + "\n";
+        std::fwrite(t.data(), 1, t.size(), stdout);
+        for (const std::string& m : ev.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
+    }
+    return kOk;
+}
+// ---- report variables: end ----
 
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
@@ -423,6 +485,11 @@ int calculate(const Call& c) {
         std::fwrite(reg.data(), 1, reg.size(), stdout);
     }
     // ---- regulation check: end ----
+    // ---- report variables: begin ----
+    if (sum.current && (!c.allVariables.empty() || !c.report.empty())) {
+        if (const int rc = ReportVariables(c, p, s->services().settings); rc != kOk) return rc;
+    }
+    // ---- report variables: end ----
     // ---- measures: begin ----
     if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
         kd7::TotalAnalysClass a;
@@ -516,6 +583,14 @@ int commandLine(int argc, char** argv) {
             continue;
         }
         if (a == "--as-package") { c.package = true; continue; }
+        if (a == "--all-variables") {
+            if (!value(c.allVariables)) return wrong("--all-variables needs a file name");
+            continue;
+        }
+        if (a == "--report") {
+            if (!value(c.report)) return wrong("--report needs a report definition file");
+            continue;
+        }
         // ---- measures: end ----
         if (!a.empty() && a[0] == '-') return wrong("unknown option " + a);
         c.files.push_back(a);
@@ -530,6 +605,7 @@ int commandLine(int argc, char** argv) {
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
     if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");
     if (c.json && measures) return wrong("the measures are printed as text; leave out --json");
+    if (c.json && !c.report.empty()) return wrong("the report values are printed as text; leave out --json");
     // ---- measures: end ----
     // The site is chosen for a new project; a project file keeps its own.
     if (c.site && !c.files.empty())

@@ -1,0 +1,815 @@
+#include "output/report/ReportCatalogue.h"
+
+#include "analysis/EconomiClass.h"
+#include "platform/AtomicFile.h"
+#include "results/StoredResultSets.h"
+#include "simulation/project/KD7module.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace kd7 {
+
+namespace {
+
+const std::string kEmpty;
+
+std::string Digits(int v) { return std::to_string(v); }
+
+// A value with d decimals, rounded to the nearest; never "-0".
+std::string Fixed(double r, int d) {
+    if (!std::isfinite(r)) r = 0;
+    char b[400];
+    std::snprintf(b, sizeof b, "%.*f", d, r);
+    std::string t = b;
+    if (!t.empty() && t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+    return t;
+}
+
+// A field of one side of the comparison by its place in the public order
+// (0 HeatEnergy .. 27 TotalNuvalue).
+double EconomyField(const EconomiClass& e, int k) {
+    const float fields[] = {e.HeatEnergy,       e.HeatPrice,           e.HeatAlteration,      e.HeatCost,
+                            e.HeatNuValue,      e.ElectricalEnergy,    e.ElectricalPrice,     e.ElectricalAlteration,
+                            e.ElectricalCost,   e.ElectricalNuValue,   e.CoolingEnergy,       e.CoolingPrice,
+                            e.CoolingAlteration, e.CoolingCost,        e.CoolingNuValue,      e.Mantinence,
+                            e.MantinencePrice,  e.MantinenceAlteration, e.MantinenceCost,     e.MantinenceNuValue,
+                            e.InterestRate,     e.LifeTime,            e.Investment,          e.TotalCost,
+                            e.OpCost,           e.NuFactor,            e.OpNuvalue,           e.TotalNuvalue};
+    return k >= 0 && k < 28 ? fields[k] : 0.0;
+}
+
+// Economy variables 100..117 and 123..140: the field each reads. "Other
+// mantinence" (109, 132) reads the yearly maintenance, "Cost Other
+// mantinence" (111, 134) its cost.
+int PresentField(int n) {
+    static const int k[] = {1, 2, 3, 6, 7, 8, 11, 12, 13, 15, 17, 18, 20, 21, 24, 26, 22, 27};
+    return k[n - 100];
+}
+int ReferenceField(int n) {
+    static const int k[] = {1, 3, 2, 6, 7, 8, 11, 12, 13, 15, 17, 18, 20, 21, 24, 26, 22, 27};
+    return k[n - 123];
+}
+
+// The present comparison against the reference (reference minus present).
+double EconomyDifference(const EconomiClass& pr, const EconomiClass& ref, int n) {
+    switch (n) {
+        case 118: return pr.DiffOpCost(ref);
+        case 119: return pr.DiffOpNuvalue(ref);
+        case 120: return pr.DiffInvestment(ref);
+        case 121: return pr.DiffTotalNuvalue(ref);
+        case 122: return pr.PayBackTime(ref);
+        case 163: return pr.DiffInvestment(ref);
+        case 164: return pr.DiffOpCost(ref);
+        case 165: return pr.DiffInvestment(ref);
+        default: break;
+    }
+    if (n >= 141 && n <= 160) {
+        const int field = n - 141;  // the same order as the comparison's first twenty fields
+        return EconomyField(ref, field) - EconomyField(pr, field);
+    }
+    if (n == 161) return pr.DiffInterestRate(ref);
+    if (n == 162) return pr.DiffLifeTime(ref);
+    return 0;
+}
+
+bool IsEconomyDifference(int n) { return (n >= 118 && n <= 122) || (n >= 141 && n <= 165); }
+
+bool TruthOf(const std::string& t) {
+    if (t == "True" || t == "true" || t == "TRUE") return true;
+    std::string v = t;
+    for (char& ch : v)
+        if (ch == ',') ch = '.';
+    char* end = nullptr;
+    const double x = std::strtod(v.c_str(), &end);
+    return end != v.c_str() && x != 0;
+}
+
+double NumberOf(const std::string& t) {
+    std::string v = t;
+    for (char& ch : v)
+        if (ch == ',') ch = '.';
+    return std::strtod(v.c_str(), nullptr);
+}
+
+void Tell(const ReportSources& s, std::string m) {
+    if (s.messages) s.messages->push_back(std::move(m));
+}
+
+}  // namespace
+
+struct DataContainer::Source {
+    std::optional<std::string> text;            // a text source
+    int parts = 0;                              // how many of X0..X3 are set
+    std::array<double, 4> x{};
+    std::optional<double> single;               // R set directly
+};
+
+DataContainer::DataContainer() : entries_(kLast + 1) {
+    type1Names_ = {"", "Indata", "Results", "Economy", "Functions", "Multi Staplesdata", ""};
+    type2Nr_ = {0, 5, 0, 0, 0, 12, 0};
+    DefineVariable(1500, 0, 1, 4, 1, "Tobeset", "free text");
+    const char* sub1[] = {"Information", "Design", "Climate control", "Internal heat", "Extra data"};
+    for (int j = 1; j <= 5; ++j) type2Names_[1][j] = sub1[j - 1];
+    for (int j = 1; j <= 12; ++j) type2Names_[5][j] = "Staple nr " + Digits(j);
+
+    // Type 1, Information: project identity texts.
+    const std::string dateHelp =
+        "This is a text variable that tell the simulation project date, it is set in the menu project id.";
+    DefineVariable(1, 0, 0, 1, 1, "Commission number",
+                   "This is a text variable that tell the commission number, it is set in the menu project id.");
+    DefineVariable(2, 0, 0, 1, 1, "Project",
+                   "This is a text variable that describe the project, it is set in the menu project id.");
+    DefineVariable(3, 0, 0, 1, 1, "Costumer",
+                   "This is a text variable that describe the name of the costumer, it is set in the menu project id.");
+    DefineVariable(4, 0, 0, 1, 1, "Costumer reference",
+                   "This is a text variable that give the name of the costumer reference, it is set in the menu "
+                   "project id.");
+    DefineVariable(5, 0, 0, 1, 1, "Our reference",
+                   "This is a text variable that give the name of our reference, it is set in the menu project id.");
+    DefineVariable(6, 0, 0, 1, 1, "Description",
+                   "This is a text variable that is used for a description of this simulation, it is set in the "
+                   "menu project id.");
+    DefineVariable(7, 0, 0, 1, 1, "Date", dateHelp);
+    DefineVariable(8, 0, 0, 1, 1, "ID1", dateHelp);
+    DefineVariable(9, 0, 0, 1, 1, "ID2", dateHelp);
+    DefineVariable(10, 0, 0, 1, 1, "ID3", dateHelp);
+    DefineVariable(11, 0, 0, 1, 1, "ID4", dateHelp);
+
+    // Type 1, Design, facades.
+    const std::string windowMenu = " it is set in the menu indata, konstruction, window.";
+    const std::string roofMenu = " it is set in the menu indata, konstruction, roof.";
+    DefineVariable(12, 4, 4, 1, 2, "Wall Facade Area",
+                   "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in "
+                   "the menu indata, konstruction, facades. The figures are set in m²");
+    DefineVariable(13, 105, 4, 1, 2, "Wall Facade Heavyness",
+                   "This is a numerical variable that tell the heavyness of the spec. facade construction, it is set "
+                   "in the menu indata, konstruction, facades. The figures are set in a choise from "
+                   "light,medium,heavy");
+    DefineVariable(14, 7, 4, 1, 2, "Wall Facade U-Value",
+                   "This is a numerical variable that tell the u-value of the spec. facade construction, it is set "
+                   "in the menu indata, konstruction, facades. The figures are set in W/°C,m²");
+    DefineVariable(15, 4, 4, 1, 2, "Window Window Area",
+                   "This is a numerical variable that tell the window area of the spec. facade, it is set in the "
+                   "menu indata, konstruction, window. The figures are set in m²");
+    DefineVariable(16, 0, 4, 1, 2, "Window Solar factor",
+                   "This is a numerical variable that tell the average solar factor for windows of the spec. "
+                   "facade," + windowMenu + " The figures are sortless");
+    DefineVariable(17, 7, 4, 1, 2, "Window U-Value",
+                   "This is a numerical variable that tell the u-value of the window for spec. facade," +
+                       windowMenu + " The figures are set in W/°C,m²");
+    DefineVariable(18, 2, 4, 1, 2, "Window Glassarea",
+                   "This is a numerical variable that tell the glass area of the spec. window on facade "
+                   "construction," + windowMenu + " The figures are set in %");
+    DefineVariable(19, 4, 4, 1, 2, "Port area",
+                   "This is a numerical variable that tell the port area of the spec. facade construction, it is "
+                   "set in the menu indata, konstruction, port. The figures are set in m²");
+    DefineVariable(20, 7, 4, 1, 2, "Port U-value",
+                   "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the "
+                   "menu indata, konstruction, port. The figures are set in W/°C,m²");
+
+    // Type 1, Climate control: flows.
+    DefineVariable(22, 9, 2, 1, 3, "Max flow");
+    DefineVariable(23, 9, 2, 1, 3, "Hygien flow day time");
+    DefineVariable(24, 9, 2, 1, 3, "Hygien flow night time");
+    DefineVariable(25, 9, 2, 1, 3, "Min flow");
+
+    // Type 1, Climate control: single values.
+    struct Single {
+        int n, sort;
+        const char* name;
+        const char* help;
+    };
+    const Single control[] = {
+        {26, 101, "Night only low flow", "Bv_NightOnlyLowFlow(userday_i)"},
+        {27, 6, "Supply air temp low", "Bv_SupplyAirTemp_low(userday_i)"},
+        {28, 6, "Supply air temp high", "Bv_SupplyAirTemp_high(USERDAY_I)"},
+        {29, 6, "Min outdoor temp set point for flow temp control", "Bv_UteTempMin_inblås(userday_i)"},
+        {30, 6, "Max outdoor temp set point for flow temp control", "Bv_UteTempMax_inblås(userday_i)"},
+        {31, 2, "Heat recovery efficiency", "Bv_Verkningsgrad(userday_i)"},
+        {32, 101, "User flow seleted", "Bl_UserFlowSel(userday_i)"},
+        {33, 101, "Flow break point Day", "Bv_DFlowBreak (1)"},
+        {34, 101, "Cool recovery function", "Bv_CoolRegen(userday_i)"},
+        {35, 101, "Fan function", "Bv_Fantal(userday_i) = NumValue(fantal.Text)"},
+        {36, 101, "Frequency controled fan", "Bv_FreqContr(userday_i) = FreqContr"},
+        {37, 101, "Fan operation nighttime", "Bv_NightFan(userday_i) = nightfan.value"},
+        {38, 0, "Yearly average cooling factor", "Bv_CoolFactor(USERDAY_I) = NumValue(kylfaktor.Text)"},
+        {39, 101, "Cooling machine present", "Bl_AC(USERDAY_I) = AC.value"},
+        {40, 101, "Forced night cool", "Bl_ForcedNightCool(userday_i) = ANK.value"},
+        {41, 6, "Forced night cool stop value", "Bv_ForcedNightCool_OFF(userday_i) = 17 'NumValue(ANKoff.text)"},
+        {42, 6, "Free Cooling Temp", "Bv_FreeCoolTemp(USERDAY_I) = NumValue(CTTD.Text)"},
+        {43, 6, "Break point", "Pv_BrytPunkt(USERDAY_I) = Pvts_BrytPunkt"},
+        {44, 101, "Free Cooling present", "Bl_FreeCool(USERDAY_I) = FreeCooling"},
+        {45, 101, "Detalj Fan set", "  Bl_DetaljFan(USERDAY_I).IsSet = Dtid"},
+        {46, 0, "Detalj Fan nr", "   Bl_DetaljFan(USERDAY_I).nr = Bl_DetaljFan(USERDAY_I).nr"},
+        {47, 0, "Detalj Fan text", "   Bl_DetaljFan(USERDAY_I).Text = Bl_DetaljFan(USERDAY_I).Text"},
+        {95, 6, "Min indoor temp", ""},
+        {96, 6, "Setpoint indoor temp(cooling)", ""},
+        {97, 6, "Max indoor temp", ""},
+        {98, 0, "Type of system", ""},
+    };
+    for (const Single& v : control) DefineVariable(v.n, v.sort, 1, 1, 3, v.name, v.help);
+
+    // Type 1, Design: single values.
+    const std::string floor0 = "   Bv_Floor(0)", floor3 = "    Bv_Floor(3)";
+    const Single design[] = {
+        {50, 4, "Area per floor", floor0.c_str()},
+        {51, 0, "Nr of Floors over ground", floor3.c_str()},
+        {52, 4, "Building total area", floor3.c_str()},
+        {55, 5, "Building volume", floor3.c_str()},
+        {56, 0, "Building leakage 1", floor3.c_str()},
+        {57, 0, "Building leakage 2", floor3.c_str()},
+        {58, 0, "Building indoor heavyness", floor3.c_str()},
+        {60, 4, "Roof area", "Bv_Roof(0)"},
+        {61, 105, "Heavyness of roof construction", "Bv_Roof(1)"},
+        {62, 7, "U-value of roof construction", "Bv_Roof(2)"},
+        {63, 4, "Roof window area", ""},
+        {64, 2, "Roof window glaspart", ""},
+        {65, 0, "Roof window solarfactor", ""},
+        {66, 7, "Roof window u-value", ""},
+        {67, 0, "Roof window shade", "Bv_Roof(7)"},
+        {70, 4, "Base area", "Base area"},
+        {71, 0, "Base construction", "Base construction"},
+        {72, 7, "U-value of base construction", ""},
+        {73, 6, "Temp below base construction", ""},
+    };
+    for (const Single& v : design) DefineVariable(v.n, v.sort, 1, 1, 2, v.name, v.help);
+    entries_[63].help = "This is a numerical variable that tell the window area of the spec. facade, it is set in the "
+                        "menu indata, konstruction, roof. The figures are set in m²";
+    entries_[64].help = "This is a numerical variable that tell the glass area of the spec. window on facade "
+                        "construction," + roofMenu + " The figures are set in %";
+    entries_[65].help = "This is a numerical variable that tell the average solar factor for windows of the spec. "
+                        "facade," + roofMenu + " The figures are sortless";
+    entries_[66].help = "This is a numerical variable that tell the u-value of the window for spec. facade," +
+                        roofMenu + " The figures are set in W/°C,m²";
+
+    // Type 1, Internal heat: summer, winter and whole-year loads.
+    const char* loads[] = {"Light ", "Person ", "Aux.elec. "};
+    for (int i = 0; i < 3; ++i) {
+        const int first = 74 + 7 * i;
+        const std::string base = loads[i];
+        const std::string stem = base.substr(0, base.size() - 1);
+        DefineVariable(first, 11, 3, 1, 4, stem + " summer ");
+        DefineVariable(first + 1, 11, 3, 1, 4, stem + " winter ");
+        DefineVariable(first + 2, 11, 3, 1, 4, base);
+    }
+
+    // Type 3, Economy.
+    const Single economy[] = {
+        {100, 14, "Energy price heat",
+         "This is a numerical variable that tell the energy cost per kWh of the heating"},
+        {101, 2, "Real alteration Heat",
+         "This is a numerical variable that tell the energy cost increasing of the heating for actual building"},
+        {102, 8, "Cost Heat", "This is a numerical variable that tell the energy cost of the heating for actual building"},
+        {103, 14, "Energy price Electrical",
+         "This is a numerical variable that tell the energy cost per kWh of the electicity"},
+        {104, 2, "Real alteration Electrical",
+         "This is a numerical variable that tell the energy cost of the electicity for actual building"},
+        {105, 8, "Cost Electrical",
+         "This is a numerical variable that tell the energy cost increasing of the electicity for actual building"},
+        {106, 14, "Energy price Cooling",
+         "This is a numerical variable that tell the energy cost per kWh of the heating"},
+        {107, 2, "Real alteration Cooling",
+         "This is a numerical variable that tell the energy cost of the heating for actual building"},
+        {108, 8, "Cost Cooling",
+         "This is a numerical variable that tell the energy cost increasing of the heating for actual building"},
+        {109, 8, "Other mantinence", "This is a numerical variable that tell the energy cost per kWh of the cooling"},
+        {110, 2, "Real alteration Other mantinence",
+         "This is a numerical variable that tell the energy cost of the cooling for actual building"},
+        {111, 8, "Cost Other mantinence",
+         "This is a numerical variable that tell the energy cost increasing of the cooling for actual building"},
+        {112, 2, "Interest rate", ""},
+        {113, 13, "Calculated economical lifetime", ""},
+        {114, 8, "Total operation cost", ""},
+        {115, 8, "Precent value of operation cost", ""},
+        {116, 8, "Investment", ""},
+        {117, 8, "Total precent value", ""},
+        {118, 8, "Differance in operation cost", ""},
+        {119, 8, "Precent value of Differance in operation cost", ""},
+        {120, 8, "Differance in Investment", ""},
+        {121, 8, "Results", ""},
+        {122, 13, "Payback time", ""},
+        {123, 14, "Ref. Energy price heat", ""},
+        {124, 8, "Ref. Cost Heat", ""},
+        {125, 2, "Ref. Real alteration Heat", ""},
+        {126, 14, "Ref. Energy price Electrical", ""},
+        {127, 2, "Ref. Real alteration Electrical", ""},
+        {128, 8, "Ref. Cost Electrical", ""},
+        {129, 14, "Ref. Energy price Cooling", ""},
+        {130, 2, "Ref. Real alteration Cooling", ""},
+        {131, 8, "Ref. Cost Cooling", ""},
+        {132, 14, "Ref. Other mantinence", ""},
+        {133, 2, "Ref. Real alteration Other mantinence", ""},
+        {134, 8, "Ref. Cost Other mantinence", ""},
+        {135, 2, "Ref. nterest rate", ""},
+        {136, 13, "Ref. Calculated economical lifetime", ""},
+        {137, 8, "Ref. Total operation cost", ""},
+        {138, 8, "Ref. Precent value of operation cost", ""},
+        {139, 8, "Ref. Investment", ""},
+        {140, 8, "Ref. Total Precent value", ""},
+    };
+    for (const Single& v : economy) DefineVariable(v.n, v.sort, 1, 3, 1, v.name, v.help);
+    const char* kinds[] = {"Heat", "Electrical", "Cooling"};
+    const char* parts[] = {"Energy", "Price", "Alteration", "Cost", "NuValue"};
+    const int partSorts[] = {11, 14, 2, 8, 8};
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 5; ++j)
+            DefineVariable(141 + 5 * k + j, partSorts[j], 1, 3, 1,
+                           std::string("Differance in ") + kinds[k] + " " + parts[j]);
+    DefineVariable(156, 11, 1, 3, 1, "Differance in Mantinence");
+    for (int j = 1; j < 5; ++j)
+        DefineVariable(156 + j, partSorts[j], 1, 3, 1, std::string("Differance in Mantinence ") + parts[j]);
+    DefineVariable(161, 2, 1, 3, 1, "Differance in Interest Rate");
+    DefineVariable(162, 13, 1, 3, 1, "Differance in LifeTime");
+    DefineVariable(163, 8, 1, 3, 1, "Differance in Investment");
+    DefineVariable(164, 8, 1, 3, 1, "Differance in OpCost");
+
+    // Type 5, the stored result sets ("staples").
+    const char* staples[] = {"Name",
+                             "Heat",
+                             "Destr.Cool",
+                             "Ciller",
+                             "Fan electrical",
+                             "Light electrical",
+                             "Aux electrical",
+                             "External electrical",
+                             "Other electrical (aux + External)",
+                             "Total electrical",
+                             "Cool"};
+    for (int s = 1; s <= 12; ++s)
+        for (int q = 0; q <= 10; ++q)
+            DefineVariable(200 + 12 * q + s, q == 0 ? 0 : 11, q == 0 ? 1 : 3, 5, s, staples[q]);
+
+    // Type 2, Results of the year result set.
+    const char* results[] = {"Radiator Heat",
+                             "Supply air heat",
+                             "Domestic and service hot water",
+                             "Total Heat",
+                             "Heat recovery",
+                             "chiller.Hydronic Cooling",
+                             "Air -chiller",
+                             "Light",
+                             "Equipments",
+                             "Fans",
+                             "Additional",
+                             "Total electricity",
+                             "Cooling , Hydronic",
+                             "Cooling battery",
+                             "Total cooling requirement",
+                             "Cooling recovery",
+                             "Net Heat requirement of the building",
+                             "Net Cooling requirement of the building"};
+    for (int i = 0; i < 18; ++i) DefineVariable(1001 + i, 11, 3, 2, 1, results[i]);
+}
+
+void DataContainer::DefineVariable(int n, int sort, int kind, int type, int subType, std::string name,
+                                   std::string help) {
+    Entry& e = entries_[static_cast<std::size_t>(n)];
+    e.sort = static_cast<std::int16_t>(sort);
+    e.kind = static_cast<std::int16_t>(kind);
+    e.name = std::move(name);
+    e.help = std::move(help);
+    e.type[0] = static_cast<std::int16_t>(type);
+    e.type[1] = static_cast<std::int16_t>(subType);
+}
+
+const DataContainer::Entry& DataContainer::At(int n) const {
+    if (n < 0 || n > kLast) throw std::out_of_range("report variable " + Digits(n) + " is not in the catalogue");
+    return entries_[static_cast<std::size_t>(n)];
+}
+
+int DataContainer::SortTextIndexOut(int n) const { return At(n).sort; }
+int DataContainer::ActValue(int n) const { return At(n).kind; }
+const std::string& DataContainer::Name(int n) const { return At(n).name; }
+void DataContainer::Name(int n, std::string text) {
+    At(n);
+    entries_[static_cast<std::size_t>(n)].name = std::move(text);
+}
+const std::string& DataContainer::Help(int n) const { return At(n).help; }
+
+int DataContainer::DefType(int n, int column) const {
+    if (column < 1 || column > 4) throw std::out_of_range("definition type column " + Digits(column));
+    return At(n).type[static_cast<std::size_t>(column - 1)];
+}
+void DataContainer::DefType(int n, int column, int value) {
+    DefType(n, column);
+    entries_[static_cast<std::size_t>(n)].type[static_cast<std::size_t>(column - 1)] =
+        static_cast<std::int16_t>(value);
+}
+
+void DataContainer::SetAct(int n) {
+    const Entry& e = At(n);
+    ActDefType1 = e.type[0];
+    ActDefType2 = e.type[1];
+    ActDefType3 = e.type[2];
+}
+
+int DataContainer::DefType2Nr() const {
+    if (ActDefType1 < 1 || ActDefType1 > 6) throw std::out_of_range("no level-1 type is chosen");
+    return type2Nr_[static_cast<std::size_t>(ActDefType1)];
+}
+int DataContainer::DefType3Nr() const {
+    if (ActDefType1 < 1 || ActDefType1 > 12 || ActDefType2 < 1 || ActDefType2 > 12)
+        throw std::out_of_range("no level-2 type is chosen");
+    return 0;
+}
+std::string DataContainer::DefType1Name(int i) {
+    if (i < 1 || i > 6) throw std::out_of_range("level-1 type " + Digits(i));
+    ActDefType1 = static_cast<std::int16_t>(i);
+    return type1Names_[static_cast<std::size_t>(i)];
+}
+std::string DataContainer::DefType2Name(int j) {
+    if (j < 1 || j > 12 || ActDefType1 < 1 || ActDefType1 > 6) throw std::out_of_range("level-2 type " + Digits(j));
+    ActDefType2 = static_cast<std::int16_t>(j);
+    return type2Names_[static_cast<std::size_t>(ActDefType1)][static_cast<std::size_t>(j)];
+}
+std::string DataContainer::DefType3Name(int k) {
+    if (k < 1 || k > 3 || ActDefType1 < 1 || ActDefType1 > 6 || ActDefType2 < 1 || ActDefType2 > 12)
+        throw std::out_of_range("level-3 type " + Digits(k));
+    ActDefType3 = static_cast<std::int16_t>(k);
+    return {};
+}
+
+ReportCode DataContainer::CodeOf(const std::string& code) {
+    int v[6] = {0, 0, 0, 0, 0, 0};
+    for (std::size_t k = 0; k < 6 && k < code.size(); ++k)
+        if (code[k] >= '0' && code[k] <= '9') v[k] = code[k] - '0';
+    return {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+std::string DataContainer::FormatedValueStatus(int n, const std::string& code, const ReportSources& s) const {
+    if (code.empty()) return FormatedValue(n, ReportCode{}, s);
+    return FormatedValue(n, CodeOf(code), s);
+}
+
+DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportSources& s) const {
+    Source src;
+    auto single = [&](double v) { src.single = v; };
+    auto four = [&](auto f) {
+        for (int d = 0; d < 4; ++d) src.x[static_cast<std::size_t>(d)] = f(d);
+        src.parts = 4;
+    };
+    auto dayNight = [&](const FysikalClass* item) {
+        if (c.q == 1) {
+            src.x[0] = item->Ene(1);
+            src.x[1] = item->Ene(2);
+            src.parts = 2;
+        } else if (c.q == 0) {
+            src.x[0] = item->Eff(1);
+            src.x[1] = item->Eff(2);
+            src.parts = 2;
+        }
+    };
+    const KD7module* p = s.project;
+    if (n >= 100 && n <= 164) {
+        if (!s.economy) {
+            single(0);
+            return src;
+        }
+        const EconomiClass& pr = s.economy->PresentEconomy;
+        const EconomiClass& ref = s.economy->ReferenceEconomy;
+        if (n <= 117) single(EconomyField(pr, PresentField(n)));
+        else if (n >= 123 && n <= 140) single(EconomyField(ref, ReferenceField(n)));
+        else single(EconomyDifference(pr, ref, n));
+        return src;
+    }
+    if (n >= 201 && n <= 332) {
+        const int s1 = (n - 201) % 12 + 1;
+        const int g = (n - 201) / 12;
+        if (g == 0 || (c.q != 0 && c.q != 1)) return src;
+        auto D = [&](int k) -> double {
+            if (s.bars) return s.bars->StoredData(s1, k);
+            return p && k <= 12 ? p->record.StapleData(s1, k) : 0.0;
+        };
+        const bool e = c.q == 1;
+        double v = 0;
+        switch (g) {
+            case 1: v = e ? D(7) : D(1); break;
+            case 2: v = D(6) == 1 ? (e ? D(8) : D(2)) : 0; break;
+            case 3: v = (D(6) != 1 && D(6) != 0) ? (e ? D(8) : D(2)) / D(6) : 0; break;
+            case 4: {
+                const double chiller = (D(6) != 1 && D(6) != 0) ? D(8) / D(6) : 0;
+                v = e ? D(9) - chiller - (D(11) + D(10) + D(14)) : D(3) - D(4) - D(5) - D(13);
+                break;
+            }
+            case 5: v = e ? D(11) : D(5); break;
+            case 6: v = e ? D(10) : D(4); break;
+            case 7: v = e ? D(14) : D(13); break;
+            case 8: v = e ? D(10) + D(14) : D(4) + D(13); break;
+            case 9: v = e ? D(9) : D(3); break;
+            case 10: v = e ? D(8) : D(2); break;
+            default: break;
+        }
+        src.x[0] = v;
+        src.parts = 1;
+        return src;
+    }
+    if (!p) {
+        if (n >= 1 && n <= 11) src.text = "";
+        else if (n == 14 || n == 47) src.text = "";
+        else single(0);
+        return src;
+    }
+    const BuildingInput& b = p->building;
+    const VentilationState& v = p->ventilation;
+    const int U = s.userDay < 1 || s.userDay > 2 ? 1 : s.userDay;
+    const ResultatClass& year = p->results.YearResultSet;
+    if (n >= 1 && n <= 11) {
+        src.text = p->record.Bs_beskriv(n - 1);
+        return src;
+    }
+    switch (n) {
+        case 12: four([&](int d) { return b.Bv_Wall(d, 0); }); return src;
+        case 13: four([&](int d) { return b.Bv_Wall(d, 1); }); return src;
+        case 14: src.text = Fixed(b.Bv_Wall(0, 2), 2); return src;
+        case 15: case 16: case 17: case 18:
+            four([&](int d) { return b.Bv_Window(d, n - 15); });
+            return src;
+        case 19: four([&](int d) { return b.Bv_PortArea(d); }); return src;
+        case 20: four([&](int d) { return b.Bv_PortUVal(d); }); return src;
+        case 22: single(v.Bv_SupplyAirFlow_Dim(U)); return src;
+        case 23: single(v.Bv_HygienFlow(U, 1)); return src;
+        case 24: single(v.Bv_HygienFlow(U, 2)); return src;
+        // The lowest flow the system is allowed, in l/s·m² whichever way it was entered.
+        case 25: single(v.MinFlowAbsolute(U, v.Bv_SupplyAirFlow_Dim(U))); return src;
+        case 26: single(v.Bv_NightOnlyLowFlow(U)); return src;
+        case 27: single(v.Bv_SupplyAirTemp_low(U)); return src;
+        case 28: single(v.Bv_SupplyAirTemp_high(U)); return src;
+        case 29: single(v.Bv_UteTempMin_inblås(U)); return src;
+        case 30: single(v.Bv_UteTempMax_inblås(U)); return src;
+        case 31: single(v.Bv_Verkningsgrad(U)); return src;
+        case 32: single(v.Bl_UserFlowSel(U)); return src;
+        case 33: single(v.Bv_DFlowBreak(U, 1)); return src;
+        case 34: single(v.Bv_CoolRegen(U)); return src;
+        case 35: single(v.Bv_Fantal(U)); return src;
+        case 36: single(v.Bv_FreqContr(U)); return src;
+        case 37: single(v.Bv_NightFan(U)); return src;
+        case 38: single(v.Bv_CoolFactor(U)); return src;
+        case 39: single(v.Bl_AC(U)); return src;
+        case 40: single(v.Bl_ForcedNightCool(U)); return src;
+        case 41: single(v.Bv_ForcedNightCool_OFF(U)); return src;
+        case 42: single(v.Bv_FreeCoolTemp(U)); return src;
+        case 43: single(v.Pv_BrytPunkt(U)); return src;
+        case 44: single(v.Bl_FreeCool(U)); return src;
+        case 45: single(v.Bl_DetaljFan(U).IsSet); return src;
+        case 46: single(v.Bl_DetaljFan(U).nr); return src;
+        case 47: src.text = v.Bl_DetaljFan(U).Text; return src;
+        case 50: single(b.Bv_Floor(0)); return src;
+        case 51: single(b.Bv_Floor(3)); return src;
+        case 52: case 59: single(b.Bv_Totalyta); return src;
+        case 55: single(b.Bv_VOLYM); return src;
+        case 56: single(b.Bv_Leaking); return src;
+        case 57: single(b.Bv_Leaking2); return src;
+        case 58: single(b.Lv_MaxStoreEffekt); return src;
+        case 74: case 75: case 76: dayNight(year.user(ResultatClass::kUserLighting, 0)); return src;
+        case 80:
+            dayNight(c.q == 1 ? year.LightPart() : year.user(ResultatClass::kUserLighting, 0));
+            return src;
+        case 81: case 82: case 83: case 87: dayNight(year.user(ResultatClass::kUserPersons, 0)); return src;
+        case 88: case 89: case 90: case 94: dayNight(year.user(ResultatClass::kUserMachines, 0)); return src;
+        case 95: src.x[0] = src.x[1] = v.Lv_MinTillatenTemp(U, 1); src.parts = 2; return src;
+        case 96: src.x[0] = src.x[1] = v.Lv_BörTemp(U, 1); src.parts = 2; return src;
+        case 97: src.x[0] = src.x[1] = v.Lv_MaxTillatenTemp(U, 1); src.parts = 2; return src;
+        case 98: src.x[0] = src.x[1] = v.Bv_Systemval(U); src.parts = 2; return src;
+        default: break;
+    }
+    if (n >= 60 && n <= 68) {
+        single(b.Bv_Roof(n - 60));
+        return src;
+    }
+    if (n >= 70 && n <= 73) {
+        single(b.Bv_Base(n - 70));
+        return src;
+    }
+    if (n >= 1001 && n <= 1018) {
+        const FysikalClass* items[] = {year.HeatRad(),      year.HeatBatt(),        year.HotWater(),
+                                       year.TotalHeat(),    year.HeatHX(),          year.CoolMachWaterEl(),
+                                       year.CoolMachEl(),   year.LightPart(),       year.AuxPart(),
+                                       year.FanPart(),      year.ExtraEl(),         year.ElTotal(),
+                                       year.CoolMachWater(), year.CoolBatt(),       year.CoolTotal(),
+                                       year.CoolHX(),       year.BuildingHeat(),    year.BuildingCool()};
+        dayNight(items[n - 1001]);
+        return src;
+    }
+    Tell(s, "Data nr " + Digits(n) + " is not yet set!");
+    if (At(n).kind == 0) src.text = "";
+    else src.parts = 4;  // zero part values
+    return src;
+}
+
+std::string DataContainer::Values(int n, ReportCode c, const ReportSources& s) const {
+    const Entry& entry = At(n);
+    const Source src = SourceOf(n, c, s);
+    if (src.text) return *src.text;
+    const int kind = entry.kind;
+    std::optional<double> r = src.single;
+    if (src.parts > 0) {
+        const auto& x = src.x;
+        switch (kind) {
+            case 1: r = x[0]; break;
+            case 3:
+                if (n >= 200 && n <= 333) r = x[0];
+                else if (c.p == 0) r = x[0];
+                else if (c.p == 1) r = x[1];
+                else if (c.p == 2) r = MaxOf(x[0], x[1]);
+                else if (c.p == 3) r = x[0] + x[1];
+                break;
+            case 4:
+                if (c.p >= 0 && c.p <= 3) r = x[static_cast<std::size_t>(c.p)];
+                else if (c.p == 4) r = x[0] + x[1] + x[2] + x[3];
+                else if (c.p == 5) r = (x[0] + x[1] + x[2] + x[3]) / 4;
+                break;
+            default: break;
+        }
+    }
+    if (kind == 0) return {};
+    double value = r.value_or(0.0);
+    if ((kind == 2 || kind == 3) && c.b != 0) value *= s.project ? s.project->building.Bv_Totalyta : 0.0;
+    if (c.e >= 1 && c.e <= 7) value /= std::pow(10.0, 3 * c.e);
+    return Fixed(value, c.d < 0 ? 0 : c.d);
+}
+
+std::string DataContainer::FSort(int n, ReportCode c, const ReportSources& s) const {
+    const bool total = c.b != 0;
+    switch (At(n).sort) {
+        case 2: return "%";
+        case 3: return "m";
+        case 4: return "m²";
+        case 5: return "m³";
+        case 6: return "°C";
+        case 7: return "W/°C,m²";
+        case 8: return total ? "kr" : "kr/m²";
+        case 9: return total ? "l/s" : "l/s,m²";
+        case 10: return total ? "m³/h" : "m³/h,m²";
+        case 11: {
+            if (c.e < 0 || c.e > 3) return {};
+            static const char* prefix[] = {"", "k", "M", "G"};
+            const std::string pre = prefix[c.e];
+            if (c.q == 0) return pre + (total ? "W" : "W/m²");
+            return pre + (total ? "Wh/" : "Wh/m²,") + s.yearWord;
+        }
+        case 13: return "Year";
+        case 14: return "kr/kWh";
+        case 15: return "oms/hr";
+        case 16: return "kr";
+        default: return {};
+    }
+}
+
+std::string DataContainer::FormatedValue(int n, ReportCode c, const ReportSources& s) const {
+    const Entry& entry = At(n);
+    std::string t;
+    if (n >= 201 && n <= 212)
+        t = s.bars ? s.bars->Staplename(n - 200) : s.project ? s.project->record.StapleName(n - 200) : std::string();
+    else if (n > 1500) t = s.freeText ? s.freeText(n - 1500) : std::string();
+    else t = Values(n, c, s);
+    if (c.u != 1) return t;
+    switch (entry.sort) {
+        case 101: return TruthOf(t) ? "True" : "False";
+        case 102: return TruthOf(t) ? "Exist" : "Dont exist";
+        case 103: return TruthOf(t) ? "Used" : "dont used";
+        case 105: {
+            const double x = NumberOf(t);
+            if (x < 0.0275 / 2) return s.heaviness[0];
+            if (x > 0.07 / 2) return s.heaviness[2];
+            return s.heaviness[1];
+        }
+        default: return t + " " + FSort(n, c, s);
+    }
+}
+
+std::string DataContainer::Statusdescription(int n, const std::string& code) const {
+    const int kind = At(n).kind;
+    auto ch = [&](std::size_t k) { return k < code.size() ? code[k] : '\0'; };
+    auto pick = [](char c, std::initializer_list<const char*> words) -> std::string {
+        const int i = c - '0';
+        if (i < 0 || i >= static_cast<int>(words.size())) return {};
+        return *(words.begin() + i);
+    };
+    if (kind == 2) return pick(ch(1), {" /m2", " building"});
+    if (kind == 3)
+        return pick(ch(0), {" Daytime", " Nighttime", " Max", " Sum"}) + pick(ch(1), {" /m2", " building"}) +
+               pick(ch(2), {" Power", " Energy", " Flow", " Price"});
+    if (kind == 4) return pick(ch(0), {" South", " East", " West", " North", " Sum", " Average"});
+    return {};
+}
+
+std::string DataContainer::VariableName(int n, ReportCode c) {
+    auto digit = [](int v) { return std::to_string(v >= 0 && v <= 9 ? v : 0); };
+    char num[16];
+    std::snprintf(num, sizeof num, "%04d", n < 0 ? 0 : n % 10000);
+    return std::string("KD7¤¤") + num + digit(c.p) + digit(c.b) + digit(c.q) + digit(c.e) + digit(c.d) +
+           digit(c.u);
+}
+
+std::string DataContainer::VariableValue(const std::string& reference, const ReportSources& s) const {
+    static const std::string prefix = "KD7¤¤";
+    if (reference.compare(0, prefix.size(), prefix) != 0) return {};
+    const std::string rest = reference.substr(prefix.size());
+    int n = 0;
+    for (std::size_t k = 0; k < 4 && k < rest.size(); ++k)
+        if (rest[k] >= '0' && rest[k] <= '9') n = n * 10 + (rest[k] - '0');
+    if (n > kLast) return {};
+    return FormatedValue(n, CodeOf(rest.size() > 4 ? rest.substr(4) : std::string()), s);
+}
+
+std::string DataContainer::TimepartString(int tp, int typeOfVariable) {
+    if (typeOfVariable == 3) {
+        static const char* w[] = {"Day", "Night", "Max", "Total"};
+        if (tp >= 0 && tp <= 3) return w[tp];
+        return "Error in DC.TimepartString Tp=" + std::to_string(tp) + "TypeOfVar=3";
+    }
+    if (typeOfVariable == 4) {
+        static const char* w[] = {"South Facade", "East Facade", "West Facade",
+                                  "North Facade", "Sum Facade",  "Average Facade"};
+        if (tp >= 0 && tp <= 5) return w[tp];
+        return "Error in DC.TimepartString Tp=" + std::to_string(tp) + "TypeOfVar=4";
+    }
+    return "usign";
+}
+
+std::optional<double> DataContainer::RefOf(int n, const ReportSources& s) const {
+    if (!((n >= 100 && n <= 165))) return std::nullopt;
+    if (!s.economy) return 0.0;
+    const EconomiClass& pr = s.economy->PresentEconomy;
+    const EconomiClass& ref = s.economy->ReferenceEconomy;
+    if (n <= 117) return EconomyField(ref, PresentField(n));
+    if (n >= 123 && n <= 140) return EconomyField(ref, ReferenceField(n));
+    if (IsEconomyDifference(n)) return EconomyDifference(pr, ref, n);
+    return std::nullopt;
+}
+
+std::string DataContainer::AllVariablesText(const ReportSources& s) {
+    std::string out;
+    ReportCode c{0, 0, 0, 0, 2, 1};
+    auto line = [&](int k, const std::string& typeField, const std::string& value) {
+        out += VariableName(k, c) + "\t" + typeField + "\t" + Name(k) + "\t" + value + "\n";
+    };
+    for (int i = 1; i <= DefType1Nr(); ++i) {
+        const std::string typeName = DefType1Name(i);
+        out += typeName + "\n";
+        if (i == 4) continue;
+        const int subs = DefType2Nr();
+        // A type without sub-types keeps its variables under sub-type 1.
+        const int first = 1;
+        const int last = subs > 0 ? subs : 1;
+        for (int j = first; j <= last; ++j) {
+            const std::string subField = subs > 0 ? "\t" + DefType2Name(j) : std::string();
+            const std::string typeField = typeName + subField;
+            for (int k = 1; k <= 1999; ++k) {
+                const Entry& e = entries_[static_cast<std::size_t>(k)];
+                if (e.type[0] != i || e.type[1] != j) continue;
+                switch (e.kind) {
+                    case 0: line(k, typeField, "text = " + FormatedValue(k, c, s)); break;
+                    case 1: line(k, typeField, "värde = " + FormatedValue(k, c, s)); break;
+                    case 2: {
+                        c.b = 0;
+                        const std::string perM2 = FormatedValue(k, c, s);
+                        c.b = 1;
+                        const std::string tot = FormatedValue(k, c, s);
+                        c.b = 0;
+                        line(k, typeField, "värde(/m2) = " + perM2 + "\tvärde(tot) = " + tot);
+                        break;
+                    }
+                    case 3: {
+                        struct Group {
+                            int q, b;
+                            const char* label;
+                        };
+                        const Group groups[] = {{1, 0, " energy value(/m2) = "},
+                                                {1, 1, " energy value(tot) = "},
+                                                {0, 0, " power value(/m2) = "},
+                                                {0, 1, " power value(tot) = "}};
+                        for (const Group& g : groups)
+                            for (int p = 0; p <= 3; ++p) {
+                                c.p = p;
+                                c.q = g.q;
+                                c.b = g.b;
+                                line(k, typeField, TimepartString(p, 3) + g.label + FormatedValue(k, c, s));
+                            }
+                        break;
+                    }
+                    case 4:
+                        c.b = 1;
+                        for (int p = 0; p <= 5; ++p) {
+                            c.p = p;
+                            line(k, typeField, TimepartString(p, 4) + " value = " + FormatedValue(k, c, s));
+                        }
+                        break;
+                    default:
+                        out += "XXX\t" + typeField + "\t" + Name(k) + "\tvariabletype=" + Digits(e.kind) + "\n";
+                        break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+void DataContainer::PrinttofileAllVariables(const std::filesystem::path& file, const ReportSources& s) {
+    WriteFileAtomic(file, std::string_view(AllVariablesText(s)));
+}
+
+}  // namespace kd7

@@ -1,0 +1,107 @@
+// kd7calc as a user calls it for the report vocabulary: the all-variables
+// file of a calculated project, and the values of a report definition's
+// variables and equations.
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Kd7calcReport : ::testing::Test {
+    kd7::test::TempDir tmp;
+    std::string out, err;
+    static std::string Read(const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    int Run(const std::string& args) {
+        const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+        const std::string cmd = "cd '" + tmp.path().string() + "' && '" + bin.string() + "' " + args + " > out.txt 2> err.txt";
+        const int rc = std::system(cmd.c_str());
+        out = Read(tmp / "out.txt");
+        err = Read(tmp / "err.txt");
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    }
+};
+
+TEST_F(Kd7calcReport, TheAllVariablesFileOfTheDefaultProject) {
+    ASSERT_EQ(Run("--all-variables av.txt"), 0) << err;
+    std::istringstream in(Read(tmp / "av.txt"));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Indata");
+    int radiator = 0, economy = 0, results = 0;
+    double dayEnergyPerM2 = -1, nightEnergyPerM2 = -1, totalEnergyPerM2 = -1;
+    for (const std::string& l : lines) {
+        results += l == "Results";
+        economy += l.find("\tEconomy\t") != std::string::npos;
+        if (l.find("\tResults\tRadiator Heat\t") == std::string::npos) continue;
+        ++radiator;
+        auto value = [&](const char* label) {
+            const std::size_t at = l.find(label);
+            return at == std::string::npos ? -1.0 : std::strtod(l.c_str() + at + std::string(label).size(), nullptr);
+        };
+        if (l.find("Day energy value(/m2)") != std::string::npos) dayEnergyPerM2 = value("= ");
+        if (l.find("Night energy value(/m2)") != std::string::npos) nightEnergyPerM2 = value("= ");
+        if (l.find("Total energy value(/m2)") != std::string::npos) totalEnergyPerM2 = value("= ");
+    }
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(radiator, 16);
+    EXPECT_GT(economy, 50);
+    // The whole-day energy is the sum of its day parts.
+    EXPECT_GT(dayEnergyPerM2, 0);
+    EXPECT_NEAR(totalEnergyPerM2, dayEnergyPerM2 + nightEnergyPerM2, 0.011);
+}
+
+TEST_F(Kd7calcReport, AReportDefinitionsValues) {
+    // Windows-1252, CR LF, "¤" as 0xA4; the floor area (kind 1) in two ways,
+    // the radiator energy, and equations over them.
+    const std::string s = "\xA4";
+    const std::string def = s + "\r\nMultireport" + s + "0\r\nNrReffile" + s + "0\r\nGraphNr" + s + "0\r\n" +
+                            "TemplateVariable" + s + "Area" + s + "52" + s + "Floor" + s + "000001" + s + "\r\n" +
+                            "TemplateVariable" + s + "Heat" + s + "1001" + s + "Rad" + s + "301021" + s + "\r\n" +
+                            "Equation" + s + "Twice" + s + "Area[0]*2\r\n" + "Equation" + s + "Root" + s +
+                            "SQR(Twice*8)/(1+1)\r\n" + "Equation" + s + "Loop" + s + "Loop+1\r\n" + "Equation" + s +
+                            "Direct" + s + "KD7" + s + s + "0052000000\r\n";
+    std::ofstream(tmp / "r.KD7Report", std::ios::binary) << def;
+    ASSERT_EQ(Run("--report r.KD7Report"), 0) << err;
+    auto value = [&](const std::string& name) {
+        const std::size_t at = out.find("  " + name + " = ");
+        EXPECT_NE(at, std::string::npos) << name << "\n" << out;
+        return at == std::string::npos ? -1.0 : std::strtod(out.c_str() + at + name.size() + 5, nullptr);
+    };
+    const double area = value("Area");
+    EXPECT_GT(area, 0);
+    EXPECT_DOUBLE_EQ(value("Twice"), 2 * area);
+    EXPECT_NEAR(value("Root"), std::sqrt(16 * area) / 2, 1e-9 * area);
+    EXPECT_DOUBLE_EQ(value("Direct"), area);
+    // In a report the unit is never appended: the radiator energy is a bare number.
+    EXPECT_GT(value("Heat"), 0);
+    EXPECT_EQ(out.find("Wh/m²"), std::string::npos);
+    EXPECT_NE(err.find("Recirculation error!"), std::string::npos);
+}
+
+TEST_F(Kd7calcReport, AnUnreadableDefinitionIsRefused) {
+    std::ofstream(tmp / "bad.KD7Report", std::ios::binary) << "\r\nMultireport\xA4" "0\r\n";
+    EXPECT_EQ(Run("--report bad.KD7Report"), 2);
+    EXPECT_NE(err.find("first line"), std::string::npos) << err;
+    EXPECT_EQ(Run("--report missing.KD7Report"), 2);
+    EXPECT_EQ(Run("--all-variables"), 1);
+    EXPECT_EQ(Run("--all-variables no/such/folder/av.txt"), 2);
+    EXPECT_NE(err.find("cannot be written"), std::string::npos) << err;
+}
+
+}  // namespace

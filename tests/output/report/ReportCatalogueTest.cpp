@@ -1,0 +1,271 @@
+// The report-variable catalogue: its type tree, its entries and the value
+// texts it gives for a small hand-made project (every expected text worked
+// out by hand from the fixture's numbers).
+#include "analysis/EconomiClass.h"
+#include "output/report/ReportCatalogue.h"
+#include "output/report/ReportEquations.h"
+#include "results/StoredResultSets.h"
+#include "simulation/project/KD7module.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+using namespace kd7;
+
+namespace {
+
+struct Project {
+    std::unique_ptr<KD7module> p = std::make_unique<KD7module>();
+    EconomyComparison economy;
+    StoredResultSets bars;
+    std::vector<std::string> messages;
+    ReportSources src;
+    Project() {
+        KD7module& m = *p;
+        m.building.Bv_Totalyta = 600;
+        const float walls[] = {100, 200, 300, 400};
+        for (int d = 0; d < 4; ++d) m.building.Bv_Wall(d, 0) = walls[d];
+        m.building.Bv_Wall(0, 2) = 0.187f;
+        m.building.Bv_Base(3) = -1.234f;  // 73: temperature below the base
+        m.building.Bv_Roof(2) = 0.0129f;  // 62: roof U-value
+        m.building.Bv_VOLYM = 12345;      // 55
+        m.ventilation.Bv_NightOnlyLowFlow(1) = 1;
+        m.ventilation.Bv_HygienFlow(1, 1) = 0.35f;
+        m.ventilation.Bv_SupplyAirFlow_Dim(1) = 2.0f;
+        m.ventilation.Bv_MinFlow(1, 0) = 25;  // per cent of the design flow
+        m.record.Bs_beskriv(0) = "K-4711";
+        auto rad = m.results.YearResultSet.HeatRad();
+        rad->Ene(1, 12345.5);
+        rad->Ene(2, 2345.5);
+        rad->Eff(1, 20);
+        rad->Eff(2, 30);
+        economy.PresentEconomy.HeatPrice = 0.85f;
+        economy.PresentEconomy.Mantinence = 4000;
+        economy.PresentEconomy.MantinenceCost = 4100;
+        economy.PresentEconomy.OpCost = 90000;
+        economy.ReferenceEconomy.OpCost = 100000;
+        economy.ReferenceEconomy.HeatAlteration = 2.5f;
+        economy.PresentEconomy.HeatEnergy = 40;
+        economy.ReferenceEconomy.HeatEnergy = 55;
+        bars.SetStaplename(3, "Variant C");
+        bars.StoredData(3, 7) = 5000;  // heat energy
+        bars.StoredData(3, 8) = 3000;  // cooling energy
+        bars.StoredData(3, 6) = 3;     // cooling factor
+        src.project = p.get();
+        src.economy = &economy;
+        src.bars = &bars;
+        src.freeText = [](int i) { return "free " + std::to_string(i); };
+        src.messages = &messages;
+    }
+};
+
+TEST(ReportCatalogue, TypeTreeAndEntriesAsBuilt) {
+    DataContainer c;
+    EXPECT_EQ(c.TotalNr(), 2000);
+    EXPECT_EQ(c.DefTypeOrdNr(), 3);
+    EXPECT_EQ(c.DefType1Nr(), 5);
+    EXPECT_EQ(c.Name(0), "");
+    EXPECT_EQ(c.Name(21), "");
+    EXPECT_EQ(c.Name(212), "Name");
+    EXPECT_EQ(c.DefType(212, 1), 5);
+    EXPECT_EQ(c.DefType(212, 2), 12);
+    EXPECT_EQ(c.DefType1Name(2), "Results");
+    EXPECT_EQ(c.ActDefType1, 2);
+    EXPECT_EQ(c.DefType2Nr(), 0);
+    EXPECT_EQ(c.DefType1Name(1), "Indata");
+    EXPECT_EQ(c.DefType2Name(3), "Climate control");
+    EXPECT_EQ(c.ActDefType2, 3);
+    EXPECT_EQ(c.DefType3Nr(), 0);
+    EXPECT_EQ(c.DefType1Name(5), "Multi Staplesdata");
+    EXPECT_EQ(c.DefType2Nr(), 12);
+    EXPECT_EQ(c.DefType2Name(12), "Staple nr 12");
+    c.SetAct(1005);
+    EXPECT_EQ(c.ActDefType1, 2);
+    EXPECT_EQ(c.ActDefType2, 1);
+    EXPECT_EQ(c.ActDefType3, 0);
+    // Names kept exactly, trailing blanks too; help texts as they stand.
+    EXPECT_EQ(c.Name(74), "Light summer ");
+    EXPECT_EQ(c.Name(90), "Aux.elec. ");
+    EXPECT_EQ(c.Name(135), "Ref. nterest rate");
+    EXPECT_EQ(c.Name(150), "Differance in Electrical NuValue");
+    EXPECT_EQ(c.Name(297), "Other electrical (aux + External)");
+    EXPECT_EQ(c.Name(1018), "Net Cooling requirement of the building");
+    EXPECT_EQ(c.Help(45), "  Bl_DetaljFan(USERDAY_I).IsSet = Dtid");
+    EXPECT_EQ(c.Help(16), "This is a numerical variable that tell the average solar factor for windows of the spec. "
+                          "facade, it is set in the menu indata, konstruction, window. The figures are sortless");
+    EXPECT_EQ(c.Help(1500), "free text");
+    EXPECT_EQ(c.SortTextIndexOut(13), 105);
+    EXPECT_EQ(c.SortTextIndexOut(157), 14);
+    EXPECT_EQ(c.ActValue(22), 2);
+    EXPECT_EQ(c.ActValue(12), 4);
+    // Every entry: column 4 free, no relation tables.
+    for (int n = 0; n <= 2000; ++n) {
+        EXPECT_EQ(c.DefType(n, 4), 0);
+        EXPECT_EQ(c.MySort(n), "");
+    }
+    EXPECT_THROW(c.Name(2001), std::out_of_range);
+    EXPECT_THROW(c.DefType(1, 5), std::out_of_range);
+    DataContainer fresh;
+    EXPECT_THROW(fresh.DefType2Nr(), std::out_of_range);
+}
+
+TEST(ReportCatalogue, FormattedValuesOfAHandMadeProject) {
+    Project f;
+    DataContainer c;
+    struct Case {
+        int n;
+        ReportCode code;
+        std::string text;
+    };
+    const Case cases[] = {
+        // Radiator heat, day plus night, whole building, kWh: (12345.5 + 2345.5) * 600 / 1000 = 8814.6.
+        {1001, {3, 1, 1, 1, 0, 1}, "8815 kWh/Year"},
+        // Per m²: 14691 / 1000 = 14.691.
+        {1001, {3, 0, 1, 1, 0, 1}, "15 kWh/m²,Year"},
+        {1001, {3, 0, 1, 1, 2, 1}, "14.69 kWh/m²,Year"},
+        // The larger power of day and night, per m² and for 600 m².
+        {1001, {2, 0, 0, 0, 1, 1}, "30.0 W/m²"},
+        {1001, {2, 1, 0, 1, 1, 1}, "18.0 kW"},
+        // The four wall areas: mean 250, sum 1000, west 300.
+        {12, {5, 1, 0, 0, 1, 1}, "250.0 m²"},
+        {12, {4, 1, 0, 0, 0, 0}, "1000"},
+        {12, {2, 1, 0, 0, 0, 1}, "300 m²"},
+        {14, {0, 0, 0, 0, 0, 1}, "0.19 W/°C,m²"},
+        {26, {0, 0, 0, 0, 0, 1}, "True"},
+        {26, {0, 0, 0, 0, 0, 0}, "1"},
+        {1, {0, 0, 0, 0, 0, 0}, "K-4711"},
+        {1, {0, 0, 0, 0, 0, 1}, "K-4711 "},
+        {1505, {0, 0, 0, 0, 0, 0}, "free 5"},
+        // Rounded to the nearest.
+        {73, {0, 0, 0, 0, 2, 0}, "-1.23"},
+        {62, {0, 0, 0, 0, 3, 0}, "0.013"},
+        {55, {0, 0, 0, 1, 1, 0}, "12.3"},
+        // Flows: per m² as stored, whole building times 600 m².
+        {23, {0, 0, 0, 0, 2, 1}, "0.35 l/s,m²"},
+        {23, {0, 1, 0, 0, 0, 1}, "210 l/s"},
+        // The lowest flow: 25 % of the design flow 2.0 l/s·m², not the hygiene flow.
+        {25, {0, 0, 0, 0, 2, 0}, "0.50"},
+        // Economy: the heat price, the yearly maintenance (109) and its cost (111).
+        {100, {0, 0, 0, 0, 2, 1}, "0.85 kr/kWh"},
+        {109, {0, 0, 0, 0, 0, 0}, "4000"},
+        {111, {0, 0, 0, 0, 0, 0}, "4100"},
+        {125, {0, 0, 0, 0, 1, 1}, "2.5 %"},
+        // The present case against the reference: 100000 - 90000, 55 - 40.
+        {118, {0, 1, 0, 0, 0, 1}, "10000 kr"},
+        {141, {0, 0, 0, 0, 0, 0}, "15"},
+        // Stored result set 3: heat energy, chiller 3000 / 3, its name.
+        {215, {0, 0, 1, 0, 0, 0}, "5000"},
+        {239, {0, 0, 1, 0, 0, 0}, "1000"},
+        {239, {0, 1, 1, 1, 1, 0}, "600.0"},
+        {203, {0, 0, 0, 0, 0, 0}, "Variant C"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(c.FormatedValue(k.n, k.code, f.src), k.text) << "variable " << k.n;
+    EXPECT_TRUE(f.messages.empty());
+    // A number without a source says so and gives zero.
+    EXPECT_EQ(c.FormatedValue(1500, {0, 0, 0, 0, 1, 0}, f.src), "0.0");
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0], "Data nr 1500 is not yet set!");
+    // The code string read digit by digit; empty: 1, 1, 1, 0, 1, 1.
+    EXPECT_EQ(c.FormatedValueStatus(1001, "311101", f.src), "8815 kWh/Year");
+    EXPECT_EQ(c.FormatedValueStatus(12, "", f.src), "200.0 m²");
+}
+
+TEST(ReportCatalogue, ReferencesAndCodeStrings) {
+    Project f;
+    DataContainer c;
+    const std::string ref = DataContainer::VariableName(12, {0, 1, 0, 1, 2, 1});
+    EXPECT_EQ(ref, "KD7¤¤0012010121");
+    EXPECT_EQ(c.VariableValue(ref, f.src), c.FormatedValue(12, {0, 1, 0, 1, 2, 1}, f.src));
+    EXPECT_EQ(c.VariableValue(ref, f.src), "0.10 m²");
+    // A digit of 10 or more would lengthen the reference: it is kept within 0..9.
+    EXPECT_EQ(DataContainer::VariableName(1001, {0, 1, 1, 0, 12, 1}), "KD7¤¤1001011001");
+    CodeChoices ch;
+    ch.part = 2;
+    ch.area = 1;
+    ch.kind = 3;
+    ch.sort = 1;
+    ch.decimals = 2;
+    ch.addSort = true;
+    EXPECT_EQ(StatusString(ch), "213121");
+    ch.decimals = 12;
+    EXPECT_EQ(StatusString(ch), "213101");
+    const CodeChoices back = SetFromStatus("213121", {});
+    EXPECT_EQ(StatusString(back), "213121");
+    EXPECT_EQ(StatusString(SetFromStatus("x99999", back)), "213121");
+    EXPECT_EQ(c.Statusdescription(1001, "011"), " Daytime building Energy");
+    EXPECT_EQ(c.Statusdescription(12, "5"), " Average");
+    EXPECT_EQ(c.Statusdescription(22, "01"), " building");
+    EXPECT_EQ(DataContainer::TimepartString(4, 3), "Error in DC.TimepartString Tp=4TypeOfVar=3");
+    EXPECT_EQ(DataContainer::TimepartString(5, 4), "Average Facade");
+    EXPECT_EQ(DataContainer::TimepartString(0, 1), "usign");
+    EXPECT_FALSE(c.RefOf(99, f.src).has_value());
+    EXPECT_FLOAT_EQ(*c.RefOf(101, f.src), 2.5f);  // the reference side's heat price change
+}
+
+TEST(ReportCatalogue, AutomaticNames) {
+    DataContainer c;
+    CodeChoices ch;
+    EXPECT_EQ(CreateName(0, c, 2, "000000", false, ch), "KD7_IIProject");
+    EXPECT_EQ(CreateName(2, c, 2, "000000", false, ch), "KD7_Indata_Information_Project");
+    EXPECT_EQ(CreateName(1, c, 12, "001121", false, ch), "KD7_12_001121");
+    ch.part = 1;
+    ch.area = 0;
+    ch.kind = 1;
+    EXPECT_EQ(CreateName(0, c, 1001, "", false, ch), "KD7_RRadiator Heat_NM2Eng");
+    EXPECT_EQ(CreateName(2, c, 1001, "", false, ch), "KD7_Results_Radiator Heat_Night_/M2_Energy");
+    ch.part = 4;  // no time part, the others still follow
+    EXPECT_EQ(CreateName(0, c, 1001, "", false, ch), "KD7_RRadiator HeatM2Eng");
+    ch.part = 2;
+    EXPECT_EQ(CreateName(0, c, 12, "", true, ch), "KD7_IDWall Facade Area_West");
+    ch.area = 1;
+    EXPECT_EQ(CreateName(0, c, 22, "", false, ch), "KD7_ICMax flow_Build");
+    EXPECT_EQ(CreateName(3, c, 22, "", false, ch), "");
+}
+
+TEST(ReportCatalogue, AllVariablesListsEveryTypeWithItsValueForms) {
+    Project f;
+    DataContainer c;
+    const std::string text = c.AllVariablesText(f.src);
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Indata");
+    EXPECT_EQ(lines[1], "KD7¤¤0001000021\tIndata\tInformation\tCommission number\ttext = K-4711 ");
+    auto count = [&](const std::string& head) {
+        int n = 0;
+        for (const auto& l : lines) n += l == head;
+        return n;
+    };
+    for (const char* t : {"Indata", "Results", "Economy", "Functions", "Multi Staplesdata"}) EXPECT_EQ(count(t), 1) << t;
+    // Types without sub-types list their variables too.
+    std::vector<std::string> radiator;
+    for (const auto& l : lines)
+        if (l.find("\tResults\tRadiator Heat\t") != std::string::npos) radiator.push_back(l);
+    ASSERT_EQ(radiator.size(), 16u);
+    const char* order[] = {"Day energy value(/m2) = ", "Night energy value(/m2) = ", "Max energy value(/m2) = ",
+                           "Total energy value(/m2) = ", "Day energy value(tot) = ", "Night energy value(tot) = ",
+                           "Max energy value(tot) = ", "Total energy value(tot) = ", "Day power value(/m2) = ",
+                           "Night power value(/m2) = ", "Max power value(/m2) = ", "Total power value(/m2) = ",
+                           "Day power value(tot) = ", "Night power value(tot) = ", "Max power value(tot) = ",
+                           "Total power value(tot) = "};
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_NE(radiator[i].find(order[i]), std::string::npos) << radiator[i];
+    // 12345.5 + 2345.5 Wh/m² for 600 m²: 8814600.00 Wh.
+    EXPECT_EQ(radiator[7], "KD7¤¤1001311021\tResults\tRadiator Heat\tTotal energy value(tot) = 8814600.00 Wh/Year");
+    // p, b and q keep the values of the last line that set them.
+    bool economy = false, staple = false, flow = false;
+    for (const auto& l : lines) {
+        economy |= l == "KD7¤¤0100310021\tEconomy\tEnergy price heat\tvärde = 0.85 kr/kWh";
+        staple |= l == "KD7¤¤0203310021\tMulti Staplesdata\tStaple nr 3\tName\tvärde = Variant C ";
+        flow |= l == "KD7¤¤0023500021\tIndata\tClimate control\tHygien flow day time\tvärde(/m2) = 0.35 l/s,m²\t"
+                     "värde(tot) = 210.00 l/s";
+    }
+    EXPECT_TRUE(economy);
+    EXPECT_TRUE(staple);
+    EXPECT_TRUE(flow);
+    EXPECT_TRUE(f.messages.empty());
+}
+
+}  // namespace
