@@ -48,23 +48,24 @@ Wall::Wall(W_Facades& tree, UserDialogs& ui, std::function<std::string(int)> tex
     });
     connect(form_->Add_Command, &QPushButton::clicked, this, [this] {
         presenter_.Add();
-        fillList();
         draw();
+        fillList();
     });
     connect(form_->LeftMove, &QPushButton::clicked, this, [this] {
         presenter_.LeftMove();
-        fillList();
         draw();
+        fillList();
     });
     connect(form_->RightMove, &QPushButton::clicked, this, [this] {
         presenter_.RightMove();
-        fillList();
         draw();
+        fillList();
     });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
-    fillList();
+    // The drawing lays the parts out first, so the boxes show where they are.
     draw();
+    fillList();
 }
 
 Wall::~Wall() = default;
