@@ -170,6 +170,40 @@ bool ProjectSession::NewStandardBuilding(int kind) {
     return true;
 }
 
+bool ProjectSession::WriteCopyTo(const fs::path& file) {
+    const FileState before = files_;
+    files_.Ps_AktuelProjectFile = file.string();
+    files_.Pl_SaveTarget = 0;
+    SaveContext ctx = saveContext();
+    const bool ok = Lp_Save_exp(*project_, ctx);
+    const std::int16_t failed = files_.Pl_LoadFailed;
+    files_ = before;
+    files_.Pl_LoadFailed = failed;
+    return ok;
+}
+
+bool ProjectSession::StartFromLibrary(const fs::path& file, const std::function<void(KD7module&)>& adjust) {
+    if (!AskSaveChanges()) return false;
+    auto work = std::make_unique<KD7module>(*project_);
+    EditingState editing;
+    if (!readProject(file, *work, editing)) return false;
+    project_ = std::move(work);
+    editing_ = std::move(editing);
+    // Not the library's file: a later save must not write into the library.
+    const std::string name = NeverSavedName();
+    files_.Ps_ProjectFileName = name;
+    files_.Ps_ProjectPath = name;
+    files_.Ps_AktuelProjectFile = name;
+    files_.Ps_LoadedFileName = file.filename().string();
+    files_.Ps_LoadedFileNote = name;
+    project_->record.Pv_ChangeTime = kNoChangeTime;
+    files_.Pv_SaveTime = 0;
+    Calculate("Laddning av fil", 2);
+    if (adjust) adjust(*project_);
+    Calculate("Laddning av fil", 1);
+    return true;
+}
+
 bool ProjectSession::readProject(const fs::path& file, KD7module& into, EditingState& editing) {
     auto say = [this](int n, const std::string& fallback) {
         const std::string t = s_.text ? s_.text(n) : std::string();

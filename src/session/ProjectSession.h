@@ -145,6 +145,14 @@ public:
     bool SaveAs();
     // Saves under a name (a relative one from the current folder).
     bool SaveAsFile(const std::filesystem::path& file);
+    // Writes the project into another file (a standard-building library)
+    // while the project keeps its own file name.
+    bool WriteCopyTo(const std::filesystem::path& file);
+    // Starts a project from a stored standard building: reads it, runs it
+    // twice, lets `adjust` change the input (the new size) and runs once
+    // more. The started project has no file of its own: Save asks for one
+    // and the library file stays as it was.
+    bool StartFromLibrary(const std::filesystem::path& file, const std::function<void(KD7module&)>& adjust);
 
     // Puts the project on a standard-year site (its number in the
     // standard-climate site table, the year variant 0..4) and loads that

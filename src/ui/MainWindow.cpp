@@ -77,6 +77,8 @@
 #include "settings/Adress.h"
 #include "model/envelope/gui/BerInreTyngd.h"
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/EasyInput.h"
+#include "model/envelope/gui/Wall.h"
 #include "model/envelope/gui/MaterialTableEditor.h"
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
@@ -639,6 +641,25 @@ void MainWindow::connectCommands() {
                 afterProjectChange(ImportFromProject(*s_.session, kind));
             };
     }
+    if (s_.session)
+        c["MNU_Construc_Fasad"] = [this] {
+            showProgramWindow("Wall", [this]() -> QDialog* {
+                auto* w = new Wall(s_.session->editing().FacadeTree.get(), s_.session->services().ui,
+                                   [this](int n) { return text(n); }, this);
+                w->setObjectName("Wall");
+                return w;
+            }, false);
+        };
+    if (s_.session && s_.settings)
+        c["MNUTypicalBuilding"] = [this] {
+            showProgramWindow("EasyInput", [this]() -> QDialog* {
+                const std::filesystem::path library = s_.settings->Adress().TypeBuild()->Dir;
+                auto* w = new EasyInput(*s_.session, library, [this](int n) { return text(n); },
+                                        [this] { afterProjectChange(true); }, this);
+                w->setObjectName("EasyInput");
+                return w;
+            }, false);
+        };
     if (s_.session)
         c["MNUBuilding_kon"] = [this] {
             showProgramWindow("Bygg_kon", [this]() -> QDialog* {

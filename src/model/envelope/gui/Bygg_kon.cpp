@@ -13,6 +13,7 @@
 #include "model/envelope/gui/Kon_win.h"
 #include "model/envelope/gui/Tyngdmodel.h"
 #include "model/envelope/gui/Kon_wall.h"
+#include "model/envelope/gui/Walls.h"
 #include "model/envelope/gui/UmItegated.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"
@@ -104,6 +105,13 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
 
     connect(form_->BRIGES, &QPushButton::clicked, this, [this] { openBridges(); });
     connect(form_->FASADER, &QPushButton::clicked, this, [this] { openWalls(); });
+    {
+        // The simple wall list beside the facade editor.
+        auto* b = new QPushButton("&VÄGGAR", form_->face);
+        b->setObjectName("WallList");
+        form_->partButtons->insertWidget(form_->partButtons->indexOf(form_->FASADER) + 1, b);
+        connect(b, &QPushButton::clicked, this, [this] { openWallList(); });
+    }
     connect(form_->DOORS, &QPushButton::clicked, this, [this] { openDoors(); });
     connect(form_->WINDOWS, &QPushButton::clicked, this, [this] { openWindows(); });
     connect(form_->ROOF, &QPushButton::clicked, this, [this] { openRoof(); });
@@ -207,6 +215,20 @@ Kon_Port* Bygg_kon::openDoors() {
     }
     auto* w = new Kon_Port(*presenter_, this);
     w->setObjectName("Kon_Port");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Walls* Bygg_kon::openWallList() {
+    if (auto* open = findChild<Walls*>("Walls")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Walls(*presenter_, [this] { refresh(); }, this);
+    w->setObjectName("Walls");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     connect(w, &QDialog::finished, this, [this] { refresh(); });

@@ -25,6 +25,7 @@ namespace kd7 {
 class ProgramSettings;
 class UmItegated;
 class Kon_wall;
+class Walls;
 class Kon_Port;
 class Kon_win;
 class Kon_roof;
@@ -57,6 +58,8 @@ public:
     Kon_wall* openWalls();
     // The door editor over the draft (the button "PORTAR").
     Kon_Port* openDoors();
+    // The simple wall list (the button "VÄGGAR"); its editor's OK goes into the draft.
+    Walls* openWallList();
     // The window editor (the button "FÖNSTER"), the roof editor ("TAK") and
     // the storey editor (the areas panel's "Våningsplan").
     Kon_win* openWindows();

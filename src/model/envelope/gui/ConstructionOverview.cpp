@@ -241,6 +241,7 @@ ConstructionOverview::ConstructionOverview(const KD7module& p, Services services
     draft.MyUm = p.envelope.MyUm;
     draft.BuildingShield = p.envelope.BuildingShield;
     draft.Omgivning = p.envelope.Omgivning;
+    draft.walls = p.envelope.SimpleWalls;
     draft.Kv_MarkReflektion = p.climate.Kv_MarkReflektion;
     draft.noSimp = p.record.Pl_NoSimp;
     draft.simpVal = p.record.Pv_SimpVal;
@@ -541,6 +542,7 @@ bool ConstructionOverview::Commit(KD7module& p) {
     p.envelope.MyUm = draft.MyUm;
     p.envelope.MyUm.SetInput(input);
     p.envelope.BuildingShield = draft.BuildingShield;
+    p.envelope.SimpleWalls = draft.walls;
     p.record.Pl_NoSimp = draft.noSimp;
     p.record.Pv_SimpVal = draft.simpVal;
 

@@ -12,6 +12,7 @@
 #include "model/envelope/BuildingSheild_Class.h"
 #include "model/envelope/Omgivning.h"
 #include "model/envelope/UmClass.h"
+#include "model/envelope/XX_Walls_Class.h"
 #include "model/envelope/gui/ThermalBridgeEditor.h"
 
 #include <array>
@@ -34,6 +35,7 @@ struct EnvelopeDraft {
     UmClass MyUm;                       // the thermal bridges
     BuildingSheild_Class BuildingShield;  // the ground model
     OmgivningClass Omgivning;           // the building angle
+    XX_Walls_Class walls;               // the simple walls (the wall list edits them)
     float Kv_MarkReflektion = 0;        // ground reflection (no field of its own here)
     std::int16_t noSimp = 0;            // wall heaviness typed (1) or by class (0)
     std::int16_t simpVal = 1;           // the wall heaviness class

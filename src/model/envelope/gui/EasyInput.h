@@ -1,0 +1,60 @@
+#pragma once
+// The start from a standard building ("Starta projekt med standardbyggnad"):
+// the library's building types and their constructions, the new length,
+// width and storeys, and in edit mode ("Ändringsläge") the library's
+// commands: new, renamed and deleted types and constructions, the current
+// project stored as a construction, the description stored. OK starts a
+// project from the chosen construction scaled to the new size; the started
+// project has no file of its own. The library's rules live in
+// `StandardLibrary`; this window only chooses and confirms.
+#include "session/StandardLibrary.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class EasyInput;
+}
+
+namespace kd7 {
+
+class ProjectSession;
+
+class EasyInput : public QDialog {
+    Q_OBJECT
+public:
+    // `started` runs after a start (the main window redraws).
+    EasyInput(ProjectSession& session, std::filesystem::path library, std::function<std::string(int)> text,
+              std::function<void()> started, QWidget* parent = nullptr);
+    ~EasyInput() override;
+
+    StandardLibrary& library() { return library_; }
+    // The panel's command in progress: 1 new type, 2 rename type, 3 delete
+    // type, 4 new construction, 5 rename construction, 6 delete
+    // construction; 0 with the panel closed.
+    int PanelMode() const { return mode_; }
+    void accept() override;
+
+private:
+    void fillTypes(const QString& preferred = {});
+    void fillConstructions(const QString& preferred = {});
+    void showConstruction();
+    void openPanel(int mode);
+    void panelOk();
+    void setEditMode(bool on);
+    QString type() const;
+    QString construction() const;
+    std::string say(int n, const char* fallback) const;
+
+    ProjectSession& session_;
+    std::function<std::string(int)> text_;
+    std::function<void()> started_;
+    StandardLibrary library_;
+    int mode_ = 0;
+    std::unique_ptr<Ui::EasyInput> form_;
+};
+
+}  // namespace kd7

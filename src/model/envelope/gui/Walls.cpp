@@ -1,0 +1,60 @@
+#include "model/envelope/gui/Walls.h"
+
+#include "model/envelope/gui/ConstructionOverview.h"
+#include "model/envelope/gui/WallList.h"
+#include "model/envelope/gui/Wall_Simple.h"
+#include "platform/UserDialogs.h"
+#include "ui_Walls.h"
+
+namespace kd7 {
+
+Walls::Walls(ConstructionOverview& overview, std::function<void()> stored, QWidget* parent)
+    : QDialog(parent), overview_(overview), stored_(std::move(stored)), form_(std::make_unique<Ui::Walls>()) {
+    form_->setupUi(this);
+    SyncWallsWithInput(overview_.draft.walls, overview_.draft.building);
+    connect(form_->Facade_List, &QListWidget::currentRowChanged, this, [this](int row) {
+        form_->Facade_Edit->setVisible(row >= 0);
+        form_->Facade_Remove->setVisible(row >= 0);
+    });
+    connect(form_->Facade_Edit, &QPushButton::clicked, this, [this] { editSelected(); });
+    connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    fill();
+    form_->Facade_List->setCurrentRow(form_->Facade_List->count() - 1);
+}
+
+Walls::~Walls() = default;
+
+void Walls::fill() {
+    const int row = form_->Facade_List->currentRow();
+    form_->NrOfFacades->setText(QString::number(overview_.draft.walls.NrOfWall()));
+    form_->Facade_List->clear();
+    for (const std::string& e : WallListEntries(overview_.draft.walls))
+        form_->Facade_List->addItem(QString::fromStdString(e));
+    if (row >= 0 && row < form_->Facade_List->count()) form_->Facade_List->setCurrentRow(row);
+}
+
+Wall_Simple* Walls::editSelected() {
+    const int row = form_->Facade_List->currentRow();
+    if (row < 0) return nullptr;
+    selected_ = row + 1;
+    if (!overview_.draft.walls.Wall(selected_).SimpleData) {
+        overview_.dialogs().message(overview_.languageText(9480), "KD7", MessageIcon::Information);
+        return nullptr;
+    }
+    if (auto* open = findChild<Wall_Simple*>("Wall_Simple")) {
+        open->raise();
+        return open;
+    }
+    auto* w = new Wall_Simple(overview_, selected_, this);
+    w->setObjectName("Wall_Simple");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::accepted, this, [this] {
+        fill();
+        if (stored_) stored_();
+    });
+    w->show();
+    return w;
+}
+
+}  // namespace kd7

@@ -1,0 +1,42 @@
+#pragma once
+// The wall list window ("Väggar") over the construction overview's draft:
+// the simple walls by number and name; "Ändra" opens the chosen wall in the
+// simple wall editor. The list is brought up to date with the draft's
+// facades when it opens. Adding and removing walls have no action here.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Walls;
+}
+
+namespace kd7 {
+
+class ConstructionOverview;
+class Wall_Simple;
+
+class Walls : public QDialog {
+    Q_OBJECT
+public:
+    // `stored` runs after an editor's OK reached the draft.
+    Walls(ConstructionOverview& overview, std::function<void()> stored, QWidget* parent = nullptr);
+    ~Walls() override;
+
+    // The number (1-based) of the wall chosen for editing, 0 before.
+    int SelectedIndex() const { return selected_; }
+    // "Ändra": the simple wall editor over the selected wall; a complex
+    // wall is told and opens nothing.
+    Wall_Simple* editSelected();
+
+private:
+    void fill();
+
+    ConstructionOverview& overview_;
+    std::function<void()> stored_;
+    int selected_ = 0;
+    std::unique_ptr<Ui::Walls> form_;
+};
+
+}  // namespace kd7

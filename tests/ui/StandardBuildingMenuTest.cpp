@@ -1,0 +1,197 @@
+// The start from a standard building as a user reaches it, offscreen, from
+// "Typbyggnad...": an empty library shows the new-type panel, a name that
+// could leave the library is refused and creates nothing, a type and a
+// construction (the current project) are stored; a dimension that is no
+// number is told and changes nothing; OK starts the scaled building and
+// calculates, and the started project's Save asks for a name while the
+// library file keeps its bytes. Cancel leaves the saved project as it was.
+// Screenshots go to the test output.
+#include "model/envelope/gui/EasyInput.h"
+#include "settings/Adress.h"
+#include "simulation/project/KD7module.h"
+
+#include <DesktopFixture.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    box->clearFocus();
+}
+
+struct StandardBuilding : test::DesktopOverSession {
+    fs::path library() const { return tmp.path() / "Typbyggnader"; }
+    void SetUp() override {
+        DesktopOverSession::SetUp();
+        session->services().settings.Adress().TypeBuild()->Dir = library().string();
+    }
+    EasyInput* open() {
+        QAction* a = main->item("MNUTypicalBuilding");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        auto* w = qobject_cast<EasyInput*>(main->programWindow("EasyInput"));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    template <class T>
+    T* at(QWidget* w, const char* name) {
+        auto* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    std::size_t entries() const {
+        std::size_t n = 0;
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(library(), ec); it != fs::recursive_directory_iterator(); ++it)
+            ++n;
+        return n;
+    }
+};
+
+TEST_F(StandardBuilding, AnEmptyLibraryLeadsToANewTypeAndAStoredConstruction) {
+    EasyInput* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(at<QGroupBox>(w, "NoInfoSh")->isVisibleTo(w));
+    EXPECT_FALSE(at<QPushButton>(w, "ok")->isEnabled());
+    at<QPushButton>(w, "AddB")->click();
+    EXPECT_EQ(w->PanelMode(), 1);
+    EXPECT_TRUE(at<QGroupBox>(w, "ChangeMenu")->isVisibleTo(w));
+    w->grab().save(Out("standard-building-empty.png"));
+
+    // Names that could leave the library: told, nothing made, panel open.
+    for (const QString& bad : {QString("..\\x"), QString("a/b"), QString(""), QString(65, 'a')}) {
+        const std::size_t told = ui.messages().size();
+        Type(at<QLineEdit>(w, "ChangeName"), bad);
+        if (bad.isEmpty()) at<QLineEdit>(w, "ChangeName")->clear();
+        at<QPushButton>(w, "ChangeOk")->click();
+        EXPECT_EQ(ui.messages().size(), told + 1) << bad.toStdString();
+        EXPECT_EQ(w->PanelMode(), 1);
+    }
+    EXPECT_EQ(entries(), 0u);
+    EXPECT_FALSE(fs::exists(tmp.path() / "x"));
+
+    Type(at<QLineEdit>(w, "ChangeName"), "Kontor");
+    at<QPushButton>(w, "ChangeOk")->click();
+    EXPECT_EQ(w->PanelMode(), 0);
+    EXPECT_TRUE(fs::is_directory(library() / "Kontor"));
+    EXPECT_FALSE(at<QGroupBox>(w, "NoInfoSh")->isVisibleTo(w));
+    EXPECT_EQ(at<QListWidget>(w, "I_Type")->count(), 1);
+
+    // The current project as construction "Tung" with its description.
+    at<QCheckBox>(w, "I_Advanced")->setChecked(true);
+    at<QPlainTextEdit>(w, "I_Info")->setPlainText("Kontor i betong");
+    at<QPushButton>(w, "NewCon")->click();
+    EXPECT_EQ(w->PanelMode(), 4);
+    Type(at<QLineEdit>(w, "ChangeName"), "Tung");
+    at<QPushButton>(w, "ChangeOk")->click();
+    EXPECT_TRUE(fs::is_regular_file(library() / "Kontor" / "Tung.kd7"));
+    EXPECT_EQ(Bytes(library() / "Kontor" / "Tung.kdi"), "Kontor i betong\r\n");
+    EXPECT_EQ(at<QListWidget>(w, "I_Constr")->count(), 1);
+    // The project keeps its own name.
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile.find(library().string()), std::string::npos);
+    w->grab().save(Out("standard-building-edit.png"));
+
+    // Storing over it asks; No keeps the file.
+    const std::string stored = Bytes(library() / "Kontor" / "Tung.kd7");
+    ui.scriptAnswer(AnswerNo);
+    at<QPushButton>(w, "StoreData")->click();
+    EXPECT_TRUE(ui.saidContaining("Tung"));
+    EXPECT_EQ(Bytes(library() / "Kontor" / "Tung.kd7"), stored);
+    w->close();
+}
+
+TEST_F(StandardBuilding, OkStartsTheScaledBuildingAndSaveAsksForAName) {
+    KD7module& p = session->project();
+    fs::create_directories(library() / "Kontor");
+    const fs::path file = library() / "Kontor" / "Tung.kd7";
+    ASSERT_TRUE(session->WriteCopyTo(file));
+    const std::string stored = Bytes(file);
+    const double h = p.building.Bv_VOLYM / p.building.Bv_Totalyta;
+
+    EasyInput* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(at<QListWidget>(w, "I_Constr")->count(), 1);
+    EXPECT_EQ(at<QLineEdit>(w, "I_BuildingLength")->text(), "40");
+
+    // A length that is no number: told, the window stays, nothing started.
+    Type(at<QLineEdit>(w, "I_BuildingLength"), "fyrtio");
+    const float area = p.building.Bv_Totalyta;
+    at<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(main->programWindow("EasyInput"), w);
+    EXPECT_EQ(session->project().building.Bv_Totalyta, area);
+
+    Type(at<QLineEdit>(w, "I_BuildingLength"), "40");
+    w->grab().save(Out("standard-building.png"));
+    at<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("EasyInput"), nullptr);
+    const BuildingInput& b = session->project().building;
+    EXPECT_FLOAT_EQ(b.Bv_Floor(0), 800);
+    EXPECT_FLOAT_EQ(b.Bv_Totalyta, 2400);
+    EXPECT_NEAR(b.Bv_VOLYM, 2400 * h, 0.01 * h * 2400 / 1000);
+    EXPECT_NEAR(b.Bv_Wall(0, 0), 40 * 3 * h, 0.01);
+    EXPECT_FLOAT_EQ(b.Bv_Wall(2, 0), b.Bv_Wall(0, 0));
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+
+    // Save asks for a file (cancelled here); the library keeps its bytes.
+    std::size_t files = 0;
+    for (const auto& s : ui.said()) files += s.kind == "file";
+    ui.scriptCancel();
+    session->Save();
+    std::size_t after = 0;
+    for (const auto& s : ui.said()) after += s.kind == "file";
+    EXPECT_EQ(after, files + 1);
+    EXPECT_EQ(Bytes(file), stored);
+}
+
+TEST_F(StandardBuilding, CancelLeavesTheSavedProject) {
+    fs::create_directories(library() / "Kontor");
+    ASSERT_TRUE(session->WriteCopyTo(library() / "Kontor" / "Tung.kd7"));
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    EasyInput* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(at<QLineEdit>(w, "I_BuildingWidth"), "12");
+    at<QPushButton>(w, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("EasyInput"), nullptr);
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+}  // namespace
+}  // namespace kd7
