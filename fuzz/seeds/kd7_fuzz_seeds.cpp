@@ -47,6 +47,7 @@
 #include "model/regulation/Swedish_Roules_Class.h"
 #include "base/IniField.h"
 #include "files/ArchiveFile.h"
+#include "analysis/SimpleAnalysis.h"
 #include "files/BatchDescription.h"
 #include "files/FieldPass.h"
 #include "files/ProjectFile.h"
@@ -845,6 +846,16 @@ void Settings() {
         const Bytes wall = WriteConstructionFile(d);
         Put("fuzz_construction_file", "wall", wall);
         Put("fuzz_construction_file", "cut", Bytes(wall.begin(), wall.begin() + 40));
+    }
+    // Simple measures analyses: empty, three variants with two packed work files.
+    {
+        kd7::TotalAnalyse_Simple_Class list;
+        Put("fuzz_simple_list", "empty", kd7::WriteSimpleList(list, {}));
+        list.Name = "Kv. Eken";
+        list.SetMeasures_NrOf(3);
+        for (int i = 1; i <= 3; ++i) list.Measures(i)->Name = "Åtgärd nr " + std::to_string(i);
+        Put("fuzz_simple_list", "three", kd7::WriteSimpleList(list, {{"File_1.kd7", {}}, {"File_2.kd7", {1, 2, 3}}}));
+        Word("fuzz_simple_list", std::string("\xE9\x13\x03\x00", 4));
     }
     // Window tables (the shipped kind has no writer): ranges, a name alone,
     // a name with one value, a leading minus and CR LF lines.

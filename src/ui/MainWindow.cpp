@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "analysis/gui/ComparisonWindow.h"
+#include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
 #include "analysis/gui/PriceDialogs.h"
@@ -387,6 +388,7 @@ void MainWindow::connectCommands() {
     if (s_.session && s_.settings) c["MNUPEFaktorer"] = [this] { openPeFactors(); };
     if (s_.session && s_.settings)
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
+        c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
     if (s_.session) {
         c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
         c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
@@ -1315,6 +1317,18 @@ void MainWindow::openPeFactors() {
         });
         return w;
     }, true);
+}
+
+void MainWindow::openSimpleAnalysis() {
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Totalanalys");
+    showProgramWindow("Total_Simple_Form", [this]() -> QDialog* {
+        auto interest = [this] { return EconomySettingsOf(s_.session->project().economy).InterestRate; };
+        auto* w = new Total_Simple_Form(simpleAnalysis_, *s_.session, s_.session->services().ui,
+                                        s_.dataFolder / "TOTAL", interest, this);
+        connect(w, &Total_Simple_Form::kept, this,
+                [this](const TotalAnalyse_Simple_Class& a) { simpleAnalysis_ = a; });
+        return w;
+    }, false);
 }
 
 void MainWindow::openComparisonWindow() {

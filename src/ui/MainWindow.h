@@ -6,6 +6,7 @@
 // themselves live in the project session (session/ProjectSession); this
 // window calls them and shows what they leave.
 #include "analysis/MultiCalkyl.h"
+#include "analysis/SimpleAnalysis.h"
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
@@ -190,6 +191,10 @@ private:
     // The program's stored comparison of alternatives; its window edits a copy.
     MultiCalkyl comparison_;
     bool comparisonNamed_ = false;
+    // The program's simple measures analysis; its window works on a copy and
+    // hands it back when the user keeps the edited places.
+    TotalAnalyse_Simple_Class simpleAnalysis_;
+    void openSimpleAnalysis();
     std::map<std::string, QPointer<QDialog>> windows_;
     void openEconomyWindow();
     void openPeFactors();

@@ -83,6 +83,7 @@ constexpr MenuItemSpec kTree[] = {
     {0, "MNUEKOHead", 6160, "E&konomi", "", false, false, false, false, "", 0},
     {1, "MNUEkonomiF", 6161, "Ekonomi", "", true, false, false, false, "Ekonomi", 0},
     {1, "MNUMMcalc", 6162, "Lönsamhetsberäkning", "", false, false, false, false, "MultiCalcyl", 0},
+    {1, "MNUTotalSimple", 9560, "Totalanalys", "", false, false, false, false, "Total_Simple_Form", 0},
     {1, "MNUCosts", 5231, "Priser", "", false, false, false, false, "CostsKonstants", 0},
     {0, "MNUEDit_m15", 6163, "&Verktyg", "", false, false, false, false, "", 0},
     {1, "MNUCalc", 6164, "Miniräknare", "", false, false, false, false, "calc", 0},

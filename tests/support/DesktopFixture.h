@@ -38,6 +38,8 @@ struct DesktopOverSession : ::testing::Test {
         s.settings = &session->services().settings;
         texts = std::make_unique<LanguageTable>(session->services().settings.Language());
         s.texts = texts.get();
+        // The per-user folder of the run, never the user's own.
+        s.dataFolder = tmp.path() / "data";
         main = std::make_unique<MainWindow>(s);
         main->show();
     }
