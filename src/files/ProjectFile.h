@@ -36,6 +36,9 @@ inline constexpr float kLateSectionStamp = 202601.0f;
 inline constexpr const char* kLatePartYear = "PartYear";
 // The measures analysis's settings that its record 166 does not hold.
 inline constexpr const char* kLateAnalysisSettings = "AnalysisSettings";
+// The airing percentages of both user-day types, day and night, rows 0..5
+// (record 95 and the second block hold rows 1..5 only).
+inline constexpr const char* kLateAiringPercent = "AiringPercent";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -65,6 +65,7 @@
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
@@ -72,6 +73,8 @@
 #include "model/supply/gui/DimEffekt.h"
 #include "model/loads/gui/ExtraEl.h"
 #include "model/ventilation/gui/FonsteroppningarForm.h"
+#include "model/ventilation/gui/ExtremWindow.h"
+#include "model/ventilation/gui/ReturnAirWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include "settings/Adress.h"
@@ -104,6 +107,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTime>
@@ -919,8 +923,60 @@ void MainWindow::connectCommands() {
                     });
                     f->show();
                 });
+                // The airing percentages too are the project's own, for the
+                // user-day type the dialog shows.
+                connect(w, &SystemTypeWindow::airingPercentRequested, this, [this, w, text] {
+                    const int u = w->editor().shownDayType();
+                    AiringPercentDialog::Services as{&s_.session->services().ui, text};
+                    auto store = [this, u](const VentilationState& next) {
+                        const EditorCommitHooks h = commitHooks([this, u, next] {
+                            VentilationState& v = s_.session->project().ventilation;
+                            for (int p = 0; p < 2; ++p)
+                                for (int r = 0; r < AiringPercentDialog::kRows; ++r)
+                                    v.AiringPercent(u, p, r) = next.AiringPercent(u, p, r);
+                        });
+                        h.changed("Fönstervädring");
+                        h.calculate();
+                    };
+                    auto* f = new ExtremWindow(s_.session->project().ventilation, u, std::move(as), store, w);
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->setWindowModality(Qt::ApplicationModal);
+                    w->findChild<QPushButton*>("extrem_procent")->setEnabled(false);
+                    connect(f, &QDialog::finished, w, [w] {
+                        if (auto* b = w->findChild<QPushButton*>("extrem_procent")) b->setEnabled(true);
+                    });
+                    f->show();
+                });
                 return w;
             }, true);
+        };
+        c["REturnAir"] = [this] {
+            showProgramWindow("Calc_ReturnAir", [this]() -> QDialog* {
+                // The efficiency goes into the climate-control dialog open now:
+                // the system editor's recovery box when the editor is open,
+                // else the system-type dialog's editing copy for the type it
+                // shows. Neither reaches the project before their own OK.
+                auto deliver = [this](const RetAir_Class& edited, double efficiency) {
+                    returnAir_ = edited;
+                    auto* sys = qobject_cast<SystemTypeWindow*>(programWindow("V_VAL_I"));
+                    if (!sys || !sys->isVisible()) {
+                        s_.session->services().ui.message(
+                            text(9011), "KD7", MessageIcon::Information);
+                        return true;
+                    }
+                    const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
+                    SystemEditorWindow* ed = sys->systemEditor();
+                    if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
+                        box->setText(QString::number(static_cast<double>(e)));
+                    } else {
+                        ClimateSystemEditor& m = sys->editor();
+                        m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
+                        sys->Fill();
+                    }
+                    return true;
+                };
+                return new ReturnAirWindow(returnAir_, deliver, this);
+            }, false);
         };
         c["MNUMonthLimit"] = [this] {
             showProgramWindow("MonthCutOffs", [this]() -> QDialog* {

@@ -204,3 +204,33 @@ TEST_F(DesignPowerMenu, AnOwnDesignTemperatureStaysTheUsersAndUnlockKeepsIt) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// Each "?" stands by its control and tells that control's language text;
+// the window and the project stay as they were.
+TEST_F(DesignPowerMenu, EachHelpButtonTellsItsText) {
+    const DesignPowerRecord stored = session->project().supply.DesignPowerSettings;
+    DimEffekt* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int k = 0; k <= 12; ++k) {
+        const std::string name = "hlp_" + std::to_string(k);
+        ui.clear();
+        Press(*w, name.c_str());
+        const std::string expected = texts->Strings(5299 + k);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_TRUE(ui.saidContaining(expected.substr(0, 40))) << name;
+        EXPECT_TRUE(w->isVisible());
+    }
+    // Button 1 explains the indoor temperature, 12 the way back to the program's powers.
+    EXPECT_NE(texts->Strings(5300).find("inomhustemperatur"), std::string::npos);
+    EXPECT_NE(texts->Strings(5311).find("standardläget"), std::string::npos);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/DimEffekt-help.png"));
+    Press(*w, "Cancel");
+    EXPECT_EQ(session->project().supply.DesignPowerSettings, stored);
+    EXPECT_FALSE(session->Changed());
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,155 @@
+// The return-air window as the user reaches it: the menu item "Återluft".
+// Cancel keeps the program's arrangement as it was; OK with no
+// climate-control window open says so and keeps the arrangement; OK with the
+// system editor open puts the efficiency into its recovery box, and the
+// editor's and the dialog's OK take it into the project and the run.
+#include "model/ventilation/gui/ReturnAirWindow.h"
+#include "model/ventilation/gui/SystemEditorWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Press(QWidget& w, const char* button) {
+    auto* b = w.findChild<QPushButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void Set(QWidget& w, const char* box, const char* text) {
+    auto* e = w.findChild<QLineEdit*>(box);
+    ASSERT_NE(e, nullptr) << box;
+    e->setText(text);
+}
+
+struct ReturnAirMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+    ReturnAirWindow* open() {
+        const auto& missing = window->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), "REturnAir"), missing.end());
+        window->item("REturnAir")->trigger();
+        auto* f = qobject_cast<ReturnAirWindow*>(window->programWindow("Calc_ReturnAir"));
+        EXPECT_NE(f, nullptr);
+        if (f) EXPECT_TRUE(f->isVisible());
+        return f;
+    }
+    void type(QWidget& w, const char* box, const char* text) {
+        auto* e = w.findChild<QLineEdit*>(box);
+        ASSERT_NE(e, nullptr) << box;
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QCoreApplication::processEvents();
+    }
+    std::string box(QWidget& w, const char* name) {
+        auto* e = w.findChild<QLineEdit*>(name);
+        return e ? e->text().toStdString() : "?";
+    }
+};
+
+TEST_F(ReturnAirMenu, CancelKeepsTheArrangementAndOkDeliversToTheSystemEditor) {
+    ReturnAirWindow* f = open();
+    ASSERT_NE(f, nullptr);
+    const std::string returnFlow = box(*f, "ReFlow_Text");
+    type(*f, "ReFlow_Text", "1.5");
+    Press(*f, "Cancel");
+    QCoreApplication::processEvents();
+    f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(box(*f, "ReFlow_Text"), returnFlow);
+
+    // Supply 100, exhaust 100, return 60; exhaust 20 °C, outdoors 0 °C: the
+    // mixed supply air is 12 °C, 60 % of the way, as one exchanger of 60 %.
+    type(*f, "ExtFlow_Text", "100");
+    type(*f, "SupFlow_Text", "100");
+    type(*f, "ReFlow_Text", "60");
+    type(*f, "ExtTemp_Text", "20");
+    type(*f, "InletTemp_Text", "0");
+    EXPECT_EQ(box(*f, "InletFlow_Text"), "40");
+    EXPECT_EQ(box(*f, "SupTemp_Text"), "12.0");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(f->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/Calc_ReturnAir.png"));
+    ui.clear();
+    Press(*f, "ok");
+    EXPECT_TRUE(ui.saidContaining("klimathållningssystemet"));
+    EXPECT_FALSE(session->Changed());
+    QCoreApplication::processEvents();
+
+    // The climate-control dialog with a constant-air-volume system and its editor.
+    const float before = session->project().ventilation.Bv_Verkningsgrad(1);
+    window->item("MNUVkv")->trigger();
+    auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    Press(*w, "WorkMode_0");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(box(*e, "invalue_5"), "70");
+    f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(box(*f, "ReFlow_Text"), "60");  // what the last OK kept
+    Press(*f, "ok");
+    EXPECT_EQ(box(*e, "invalue_5"), "60");
+    EXPECT_EQ(session->project().ventilation.Bv_Verkningsgrad(1), before)
+        << "nothing reaches the project before the dialogs' OK";
+    KD7module& p = session->project();
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 60);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_FLOAT_EQ(p.run.Bv_VerkningsgradRun(1), 60);
+}
+
+}  // namespace
+}  // namespace kd7
