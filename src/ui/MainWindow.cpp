@@ -74,6 +74,7 @@
 #include "model/loads/gui/ExtraEl.h"
 #include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/ventilation/gui/ExtremWindow.h"
+#include "model/supply/gui/DimUtetempForm.h"
 #include "model/ventilation/gui/ReturnAirWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
@@ -1037,10 +1038,20 @@ void MainWindow::connectCommands() {
                     h.changed(name);
                     h.calculate();
                 };
-                return new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, this);
+                auto* w = new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, this);
+                connect(w, &DimEffekt::designTempsRequested, this, [this] { run("mnu_dvut"); });
+                return w;
             }, true);
         };
         c["MNU_DimEff"] = designPower;
+        // The design outdoor temperatures of the last run; it only reads.
+        c["mnu_dvut"] = [this] {
+            showProgramWindow("DimUtetemp_Form", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                return new DimUtetempForm(
+                    DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent), this);
+            }, true);
+        };
         // The extra electricity users: OK writes a changed list and recalculates.
         c["MNU_Extrael"] = [this] {
             showProgramWindow("ExtraEl", [this]() -> QDialog* {

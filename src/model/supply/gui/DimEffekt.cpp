@@ -144,8 +144,7 @@ DimEffekt::DimEffekt(const DesignPowerRecord& stored, DesignPowerDialog::Sources
             box->insertWidget(box->indexOf(anchor) + 1, b);
         }
     }
-    // The design-outdoor-temperature window is not part of this program yet.
-    ui_->DUT_Command->setEnabled(false);
+    connect(ui_->DUT_Command, &QPushButton::clicked, this, &DimEffekt::designTempsRequested);
     connect(ui_->ok, &QPushButton::clicked, this, &DimEffekt::lock);
     connect(ui_->Use_st, &QPushButton::clicked, this, &DimEffekt::unlock);
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
