@@ -924,6 +924,9 @@ void MainWindow::connectCommands() {
                     });
                     f->show();
                 });
+                // The return-air window over the dialogs: its OK fills the
+                // system editor's recovery box.
+                connect(w, &SystemTypeWindow::returnAirRequested, this, [this] { run("REturnAir"); });
                 // The airing percentages too are the project's own, for the
                 // user-day type the dialog shows.
                 connect(w, &SystemTypeWindow::airingPercentRequested, this, [this, w, text] {
@@ -977,7 +980,9 @@ void MainWindow::connectCommands() {
                     return true;
                 };
                 return new ReturnAirWindow(returnAir_, deliver, this);
-            }, false);
+                // Over an open (modal) climate-control dialog it must be modal
+                // itself to take the input.
+            }, programWindow("V_VAL_I") != nullptr);
         };
         c["MNUMonthLimit"] = [this] {
             showProgramWindow("MonthCutOffs", [this]() -> QDialog* {

@@ -173,6 +173,7 @@ void SystemTypeWindow::OpenSystemEditor() {
     // Modal without a nested event loop: the dialog waits behind it.
     w->setWindowModality(Qt::ApplicationModal);
     connect(w, &QDialog::accepted, this, [this] { Fill(); });
+    connect(w, &SystemEditorWindow::returnAirRequested, this, &SystemTypeWindow::returnAirRequested);
     systemEditor_ = w;
     w->show();
 }

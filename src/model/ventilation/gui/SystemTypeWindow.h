@@ -50,6 +50,8 @@ signals:
     // "Infiltration och avstängning": the airing-percentages window `extrem`
     // is asked for; the button stays disabled until it closes.
     void airingPercentRequested();
+    // The system editor's "Återluft...": the return-air window is asked for.
+    void returnAirRequested();
 
 private:
     std::unique_ptr<ClimateSystemEditor> editor_;
