@@ -128,7 +128,7 @@ DimEffekt::DimEffekt(const DesignPowerRecord& stored, DesignPowerDialog::Sources
     std::map<QGridLayout*, int> helpColumn;
     for (int k = 0; k < 13; ++k) {
         QWidget* anchor = Child<QWidget>(this, kHelpAnchors[k]);
-        QLayout* in = anchor ? Holding(layout(), anchor) : nullptr;
+        QLayout* in = anchor && anchor->parentWidget() ? Holding(anchor->parentWidget()->layout(), anchor) : nullptr;
         if (!in) continue;
         auto* b = new QPushButton("?", this);
         b->setObjectName(Q(Indexed("hlp", k)));

@@ -23,7 +23,7 @@ class ReturnAirDiagram : public QWidget {
 public:
     ReturnAirDiagram(const ReturnAirDialog& d, QWidget* parent) : QWidget(parent), d_(d) {
         setObjectName("Diagram");
-        setMinimumSize(420, 260);
+        setMinimumSize(420, 330);
     }
 
 protected:
@@ -40,11 +40,12 @@ protected:
             int y;
             QColor colour;
         };
-        const Band bands[] = {{ReturnAirDialog::kSup, "Tillluft", 70, QColor(40, 120, 220)},
-                              {ReturnAirDialog::kExt, "Frånluft", 120, QColor(220, 80, 40)},
-                              {ReturnAirDialog::kRe, "Återluft", 165, QColor(200, 140, 40)},
-                              {ReturnAirDialog::kInlet, "Uteluft", 205, QColor(40, 170, 90)},
-                              {ReturnAirDialog::kExtRest, "Avluft", 240, QColor(150, 60, 150)}};
+        // 55 px apart: room for the widest band (40) and its caption.
+        const Band bands[] = {{ReturnAirDialog::kSup, "Tillluft", 75, QColor(40, 120, 220)},
+                              {ReturnAirDialog::kExt, "Frånluft", 130, QColor(220, 80, 40)},
+                              {ReturnAirDialog::kRe, "Återluft", 185, QColor(200, 140, 40)},
+                              {ReturnAirDialog::kInlet, "Uteluft", 240, QColor(40, 170, 90)},
+                              {ReturnAirDialog::kExtRest, "Avluft", 295, QColor(150, 60, 150)}};
         for (const Band& b : bands) {
             const ReturnAirDialog::LineView& v = d_.line(b.line);
             if (!v.visible) continue;
