@@ -1217,6 +1217,15 @@ void ReadUnitMonths(BinaryReader& in, Primärenergi& set) {
     }
 }
 
+// The airing percentages u 1..2, p day and night, r 0..5, in that order.
+// The table is the warm-temperature table: day in row u, night in row u + 2.
+template <typename Table>
+void AiringPercentSection(FieldPass& f, Table& t) {
+    for (int u = 1; u <= 2; ++u)
+        for (int p = 0; p <= 1; ++p)
+            for (int r = 0; r <= 5; ++r) f.S(t(u + 2 * p, r));
+}
+
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
     WriteTagString(out, name);
@@ -1257,6 +1266,13 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
         } else if (name == kLateUnitMonths) {
             BinaryReader r(body);
             ReadUnitMonths(r, p.supply.EnergySupply);
+        } else if (name == kLateAiringPercent) {
+            // Only rows 0..5 of the four rows; the rest of the table stays.
+            BinaryReader r(body);
+            FieldPass f(r);
+            auto table = p.ventilation.Bv_WarmTempTable;
+            AiringPercentSection(f, table);
+            p.ventilation.Bv_WarmTempTable = table;
         }
     }
 }
@@ -1930,6 +1946,10 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter months;
     WriteUnitMonths(months, project.supply.EnergySupply);
     WriteLateSection(out, kLateUnitMonths, months.data());
+    BinaryWriter airing;
+    FieldPass apf(airing);
+    AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);
+    WriteLateSection(out, kLateAiringPercent, airing.data());
     return out.take();
 }
 

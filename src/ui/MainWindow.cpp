@@ -66,6 +66,7 @@
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
@@ -73,6 +74,9 @@
 #include "model/supply/gui/DimEffekt.h"
 #include "model/loads/gui/ExtraEl.h"
 #include "model/ventilation/gui/FonsteroppningarForm.h"
+#include "model/ventilation/gui/ExtremWindow.h"
+#include "model/supply/gui/DimUtetempForm.h"
+#include "model/ventilation/gui/ReturnAirWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include "settings/Adress.h"
@@ -107,6 +111,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTime>
@@ -942,8 +947,65 @@ void MainWindow::connectCommands() {
                     });
                     f->show();
                 });
+                // The return-air window over the dialogs: its OK fills the
+                // system editor's recovery box.
+                connect(w, &SystemTypeWindow::returnAirRequested, this, [this] { run("REturnAir"); });
+                // The airing percentages too are the project's own, for the
+                // user-day type the dialog shows.
+                connect(w, &SystemTypeWindow::airingPercentRequested, this, [this, w, text] {
+                    const int u = w->editor().shownDayType();
+                    AiringPercentDialog::Services as{&s_.session->services().ui, text};
+                    auto store = [this, u](const VentilationState& next) {
+                        const EditorCommitHooks h = commitHooks([this, u, next] {
+                            VentilationState& v = s_.session->project().ventilation;
+                            for (int p = 0; p < 2; ++p)
+                                for (int r = 0; r < AiringPercentDialog::kRows; ++r)
+                                    v.AiringPercent(u, p, r) = next.AiringPercent(u, p, r);
+                        });
+                        h.changed("Fönstervädring");
+                        h.calculate();
+                    };
+                    auto* f = new ExtremWindow(s_.session->project().ventilation, u, std::move(as), store, w);
+                    f->setAttribute(Qt::WA_DeleteOnClose);
+                    f->setWindowModality(Qt::ApplicationModal);
+                    w->findChild<QPushButton*>("extrem_procent")->setEnabled(false);
+                    connect(f, &QDialog::finished, w, [w] {
+                        if (auto* b = w->findChild<QPushButton*>("extrem_procent")) b->setEnabled(true);
+                    });
+                    f->show();
+                });
                 return w;
             }, true);
+        };
+        c["REturnAir"] = [this] {
+            showProgramWindow("Calc_ReturnAir", [this]() -> QDialog* {
+                // The efficiency goes into the climate-control dialog open now:
+                // the system editor's recovery box when the editor is open,
+                // else the system-type dialog's editing copy for the type it
+                // shows. Neither reaches the project before their own OK.
+                auto deliver = [this](const RetAir_Class& edited, double efficiency) {
+                    returnAir_ = edited;
+                    auto* sys = qobject_cast<SystemTypeWindow*>(programWindow("V_VAL_I"));
+                    if (!sys || !sys->isVisible()) {
+                        s_.session->services().ui.message(
+                            text(9011), "KD7", MessageIcon::Information);
+                        return true;
+                    }
+                    const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
+                    SystemEditorWindow* ed = sys->systemEditor();
+                    if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
+                        box->setText(QString::number(static_cast<double>(e)));
+                    } else {
+                        ClimateSystemEditor& m = sys->editor();
+                        m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
+                        sys->Fill();
+                    }
+                    return true;
+                };
+                return new ReturnAirWindow(returnAir_, deliver, this);
+                // Over an open (modal) climate-control dialog it must be modal
+                // itself to take the input.
+            }, programWindow("V_VAL_I") != nullptr);
         };
         c["MNUMonthLimit"] = [this] {
             showProgramWindow("MonthCutOffs", [this]() -> QDialog* {
@@ -1004,10 +1066,20 @@ void MainWindow::connectCommands() {
                     h.changed(name);
                     h.calculate();
                 };
-                return new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, this);
+                auto* w = new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, this);
+                connect(w, &DimEffekt::designTempsRequested, this, [this] { run("mnu_dvut"); });
+                return w;
             }, true);
         };
         c["MNU_DimEff"] = designPower;
+        // The design outdoor temperatures of the last run; it only reads.
+        c["mnu_dvut"] = [this] {
+            showProgramWindow("DimUtetemp_Form", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                return new DimUtetempForm(
+                    DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent), this);
+            }, true);
+        };
         // The extra electricity users: OK writes a changed list and recalculates.
         c["MNU_Extrael"] = [this] {
             showProgramWindow("ExtraEl", [this]() -> QDialog* {

@@ -11,6 +11,7 @@
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
 #include "model/ventilation/Aggregate_All_Class.h"
+#include "model/ventilation/RetAir_Class.h"
 #include "ui/UiState.h"
 #include "editors/EditorCommit.h"
 
@@ -175,6 +176,9 @@ private:
     UiState ui_;
     // The program's ventilation units, edited by the unit list.
     Aggregate_All_Class ventilationUnits_;
+    // The program's return-air arrangement; its window edits a copy and
+    // hands it back on OK.
+    RetAir_Class returnAir_;
     QMdiArea* area_ = nullptr;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QMenu*> menus_;

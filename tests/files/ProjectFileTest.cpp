@@ -208,6 +208,38 @@ TEST(ProjectFile, UnknownLateSectionsAreSkipped) {
     EXPECT_EQ(b.results.OperatingDays(3), 12.5f);
 }
 
+TEST(ProjectFile, AiringPercentagesRoundTripWithTheirFirstRow) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    for (int u = 1; u <= 2; ++u)
+        for (int p = 0; p <= 1; ++p)
+            for (int r = 0; r <= 5; ++r) a.ventilation.AiringPercent(u, p, r) = 10.0f * u + p + r / 10.0f - 99;
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    for (int u = 1; u <= 2; ++u)
+        for (int p = 0; p <= 1; ++p)
+            for (int r = 0; r <= 5; ++r)
+                EXPECT_EQ(b.ventilation.AiringPercent(u, p, r), a.ventilation.AiringPercent(u, p, r))
+                    << u << " " << p << " " << r;
+    // A file without the late section (an older writer's) keeps rows 1..5
+    // from its records; row 0, which no record holds, stays at its default.
+    BinaryWriter tag;
+    WriteTagString(tag, kLateAiringPercent);
+    const std::size_t section = 4 + tag.data().size() + 4 + 24 * 4;
+    ASSERT_GT(file.size(), section);
+    const Bytes older(file.begin(), file.end() - static_cast<std::ptrdiff_t>(section));
+    KD7module c;
+    ReadProjectBody(older, c, ctx);
+    for (int u = 1; u <= 2; ++u)
+        for (int p = 0; p <= 1; ++p) {
+            EXPECT_EQ(c.ventilation.AiringPercent(u, p, 0), 0.0f);
+            for (int r = 1; r <= 5; ++r)
+                EXPECT_EQ(c.ventilation.AiringPercent(u, p, r), a.ventilation.AiringPercent(u, p, r));
+        }
+}
+
 struct SaveFixture : ::testing::Test {
     Machine m;
     ProjectFileContext pctx = m.ctx();

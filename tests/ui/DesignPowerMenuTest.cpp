@@ -204,3 +204,70 @@ TEST_F(DesignPowerMenu, AnOwnDesignTemperatureStaysTheUsersAndUnlockKeepsIt) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// Each "?" stands by its control and tells that control's language text;
+// the window and the project stay as they were.
+TEST_F(DesignPowerMenu, EachHelpButtonTellsItsText) {
+    const DesignPowerRecord stored = session->project().supply.DesignPowerSettings;
+    DimEffekt* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int k = 0; k <= 12; ++k) {
+        const std::string name = "hlp_" + std::to_string(k);
+        ui.clear();
+        Press(*w, name.c_str());
+        const std::string expected = texts->Strings(5299 + k);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_TRUE(ui.saidContaining(expected.substr(0, 40))) << name;
+        EXPECT_TRUE(w->isVisible());
+    }
+    // Button 1 explains the indoor temperature, 12 the way back to the program's powers.
+    EXPECT_NE(texts->Strings(5300).find("inomhustemperatur"), std::string::npos);
+    EXPECT_NE(texts->Strings(5311).find("standardläget"), std::string::npos);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/DimEffekt-help.png"));
+    Press(*w, "Cancel");
+    EXPECT_EQ(session->project().supply.DesignPowerSettings, stored);
+    EXPECT_FALSE(session->Changed());
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// "Dimensionerande utetemperatur" opens the design outdoor temperatures of
+// the run: damping can only lift the coldest temperature, and the whole day
+// is as cold as its colder part.
+TEST_F(DesignPowerMenu, DesignTemperatureButtonShowsTheRunsTemperatures) {
+    DimEffekt* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "DUT_Command");
+    QDialog* t = window->programWindow("DimUtetemp_Form");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    auto value = [&](const char* name) {
+        auto* l = t->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text().split(' ').front().toDouble() : 1e9;
+    };
+    const double day = value("OneHour_1"), night = value("OneHour_2"), both = value("OneHour_0");
+    EXPECT_DOUBLE_EQ(both, std::min(day, night));
+    EXPECT_LT(both, 0.0);  // a Swedish site's coldest hour
+    for (const char* d : {"0", "1", "2"})
+        EXPECT_GE(value(("Damped_" + std::string(d)).c_str()), value(("OneHour_" + std::string(d)).c_str()));
+    const RunState& run = session->project().run;
+    EXPECT_NEAR(both, run.Kv_AirTempMin(0), 0.05);
+    EXPECT_TRUE(t->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/DimUtetemp_Form.png"));
+    Press(*t, "Close");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("DimUtetemp_Form"), nullptr);
+    Press(*w, "Cancel");
+    EXPECT_FALSE(session->Changed());
+}
+
+}  // namespace
+}  // namespace kd7

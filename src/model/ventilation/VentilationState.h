@@ -352,6 +352,13 @@ struct VentilationState {
     FixedArray<float, Dim<1, 2>> Bv_VentParG{};
     // Warm-temperature table; (d, v) and (d+2, v). Also `Lv_extrem`.
     FixedArray<float, Dim<1, 4>, Dim<0, 6>> Bv_WarmTempTable{};
+    // The airing percentages of user-day type u, p 0 day and 1 night, as the
+    // warm-temperature table holds them (day in row u, night in row u + 2):
+    // r 0..2 the increase in per cent of the given infiltration at outdoor
+    // 10-15, 15-20 and above 20 °C; r 3..5 the share of machines, persons and
+    // lighting switched off above 25 °C indoors.
+    float& AiringPercent(int u, int p, int r) { return Bv_WarmTempTable(u + 2 * p, r); }
+    float AiringPercent(int u, int p, int r) const { return Bv_WarmTempTable(u + 2 * p, r); }
     // Number of wind parts.
     int16_t Ll_WindPartCount = 0;
     // Wind part names.

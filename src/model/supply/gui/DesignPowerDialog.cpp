@@ -70,6 +70,17 @@ void DesignPowerDialog::Tell(int n, const std::string& fallback, const std::stri
     src_.ui->message(t + after);
 }
 
+std::string DesignPowerDialog::HelpText(int k) const {
+    const int n = k >= 0 && k <= 12 ? 5299 + k : 302;
+    std::string t = src_.text ? src_.text(n) : std::string();
+    return t.empty() || t.front() == '<' ? std::string() : t;
+}
+
+void DesignPowerDialog::Help(int k) const {
+    const std::string t = HelpText(k);
+    if (src_.ui && !t.empty()) src_.ui->message(t, "KD7", MessageIcon::None);
+}
+
 bool DesignPowerDialog::ReadAll(DesignPowerData& d) {
     std::string bad;
     auto num = [&](const std::string& t) {

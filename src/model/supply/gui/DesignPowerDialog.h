@@ -84,6 +84,11 @@ public:
     // a new project has them, the own values kept.
     DesignPowerRecord Unlock() const;
 
+    // The help button k ("?", `hlp`(0..12)): its language text 5299 + k, text
+    // 302 for any other k; empty when the language has neither.
+    std::string HelpText(int k) const;
+    void Help(int k) const;
+
     // The number a box holds, "," read as "."; nothing when it holds other characters.
     static std::optional<double> Number(const std::string& text);
     static std::string Format(double v, int decimals);

@@ -2,11 +2,15 @@
 
 #include "ui_DimEffekt.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <map>
 
 namespace kd7 {
 
@@ -20,6 +24,19 @@ T* Child(QWidget* w, const std::string& name) {
 }
 
 std::string Indexed(const char* base, int i) { return std::string(base) + "_" + std::to_string(i); }
+
+// The layout below `root` that holds `w` itself.
+QLayout* Holding(QLayout* root, QWidget* w) {
+    if (!root) return nullptr;
+    if (root->indexOf(w) >= 0) return root;
+    for (int i = 0; i < root->count(); ++i)
+        if (QLayout* found = Holding(root->itemAt(i)->layout(), w)) return found;
+    return nullptr;
+}
+
+// The help buttons by the controls they explain (`hlp`(k) beside anchor k).
+constexpr const char* kHelpAnchors[13] = {"DUT_2",  "I_Temp_Kd", "UA_Kd", "DUT_0", "DUT_1", "FreeEff_L", "FreeEff",
+                                          "EffL_0", "EUT_0",     "EUT_1", "EffL_8", "EffL_9", "Use_st"};
 
 }  // namespace
 
@@ -106,8 +123,28 @@ DimEffekt::DimEffekt(const DesignPowerRecord& stored, DesignPowerDialog::Sources
             dialog_.Calc();
             show_();
         });
-    // The design-outdoor-temperature window is not part of this program yet.
-    ui_->DUT_Command->setEnabled(false);
+    // A "?" column at the right of each grid, one row with its control; in a
+    // row of buttons the "?" follows the button.
+    std::map<QGridLayout*, int> helpColumn;
+    for (int k = 0; k < 13; ++k) {
+        QWidget* anchor = Child<QWidget>(this, kHelpAnchors[k]);
+        QLayout* in = anchor && anchor->parentWidget() ? Holding(anchor->parentWidget()->layout(), anchor) : nullptr;
+        if (!in) continue;
+        auto* b = new QPushButton("?", this);
+        b->setObjectName(Q(Indexed("hlp", k)));
+        b->setAutoDefault(false);
+        b->setMaximumWidth(24);
+        connect(b, &QPushButton::clicked, this, [this, k] { dialog_.Help(k); });
+        if (auto* g = qobject_cast<QGridLayout*>(in)) {
+            auto [it, fresh] = helpColumn.try_emplace(g, g->columnCount());
+            int row = 0, column = 0, rows = 0, columns = 0;
+            g->getItemPosition(g->indexOf(anchor), &row, &column, &rows, &columns);
+            g->addWidget(b, row, it->second);
+        } else if (auto* box = qobject_cast<QBoxLayout*>(in)) {
+            box->insertWidget(box->indexOf(anchor) + 1, b);
+        }
+    }
+    connect(ui_->DUT_Command, &QPushButton::clicked, this, &DimEffekt::designTempsRequested);
     connect(ui_->ok, &QPushButton::clicked, this, &DimEffekt::lock);
     connect(ui_->Use_st, &QPushButton::clicked, this, &DimEffekt::unlock);
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -29,6 +29,11 @@ public:
 
     DesignPowerDialog& presenter() { return dialog_; }
 
+signals:
+    // "Dimensionerande utetemperatur": the design-outdoor-temperature window
+    // is asked for; this window does not wait for it.
+    void designTempsRequested();
+
 private:
     void show_();
     void lock();

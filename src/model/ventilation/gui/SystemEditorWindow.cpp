@@ -171,6 +171,7 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
 
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
+    connect(ui_->ReturnAir, &QPushButton::clicked, this, &SystemEditorWindow::returnAirRequested);
     connect(ui_->SFPAdvancedCom, &QPushButton::clicked, this, [this] { OpenFanPanel(); });
     // The calculator keeps nothing: it only shows what unequal flows do.
     connect(ui_->extrem_knapp, &QPushButton::clicked, this, [this] {

@@ -53,6 +53,11 @@ public:
     AktivnattkylaWindow* nightCooling() const { return nightCooling_; }
     AverageFlowWindow* averageFlow() const { return averageFlow_; }
 
+signals:
+    // "Återluft...": the return-air window is asked for; its OK fills the
+    // recovery box `invalue_5`.
+    void returnAirRequested();
+
 private:
     void showBaseFlow();
     void changeMaxFlowUnit(int sort);

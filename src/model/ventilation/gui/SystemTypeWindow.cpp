@@ -85,6 +85,7 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
             [this](const QString& t) { editor_->SetAuxCoolingText(t.toStdString()); });
     connect(ui_->WorkMode_0, &QPushButton::clicked, this, [this] { OpenSystemEditor(); });
     connect(ui_->extrem_knapp, &QPushButton::clicked, this, &SystemTypeWindow::airingRequested);
+    connect(ui_->extrem_procent, &QPushButton::clicked, this, &SystemTypeWindow::airingPercentRequested);
     ui_->Command_2018_1->setVisible(static_cast<bool>(openUnitList));
     connect(ui_->Command_2018_1, &QPushButton::clicked, this, [open = std::move(openUnitList)] { open(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
@@ -92,6 +93,8 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
     if (texts_) {
         const std::string title = texts_->Strings(8701);
         if (!title.empty()) setWindowTitle(Q(title));
+        const std::string percent = texts_->Strings(9010);
+        if (!percent.empty() && percent.front() != '<') ui_->extrem_procent->setText(Q(percent));
     }
     Fill();
 }
@@ -170,6 +173,7 @@ void SystemTypeWindow::OpenSystemEditor() {
     // Modal without a nested event loop: the dialog waits behind it.
     w->setWindowModality(Qt::ApplicationModal);
     connect(w, &QDialog::accepted, this, [this] { Fill(); });
+    connect(w, &SystemEditorWindow::returnAirRequested, this, &SystemTypeWindow::returnAirRequested);
     systemEditor_ = w;
     w->show();
 }

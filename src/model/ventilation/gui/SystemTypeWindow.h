@@ -47,6 +47,11 @@ signals:
     // "Fönstervädring": the opening-degree window is asked for; the window
     // stays disabled until it closes.
     void airingRequested();
+    // "Infiltration och avstängning": the airing-percentages window `extrem`
+    // is asked for; the button stays disabled until it closes.
+    void airingPercentRequested();
+    // The system editor's "Återluft...": the return-air window is asked for.
+    void returnAirRequested();
 
 private:
     std::unique_ptr<ClimateSystemEditor> editor_;

@@ -231,5 +231,26 @@ TEST_F(DesignPowerDialogTest, UnlockResetsTheChoicesAndKeepsTheOwnValues) {
     EXPECT_FLOAT_EQ(s.GainOwn(1, 1), 4);
 }
 
+// The "?" buttons 0..12 tell texts 5299..5311; any other button text 302;
+// a language without the text tells nothing, and nothing is recalculated.
+TEST_F(DesignPowerDialogTest, HelpButtonsTellTheirOwnTexts) {
+    DesignPowerDialog::Sources s = sources();
+    s.text = [](int n) { return n == 5305 ? std::string("<5305>") : "T" + std::to_string(n); };
+    DesignPowerDialog d(DesignPowerRecord{}, s);
+    const int before = runs;
+    const std::pair<int, const char*> cases[] = {{0, "T5299"}, {1, "T5300"}, {12, "T5311"}, {13, "T302"}, {-1, "T302"},
+                                                 {6, ""}};
+    for (const auto& [k, said] : cases) {
+        EXPECT_EQ(d.HelpText(k), said) << k;
+        ui.clear();
+        d.Help(k);
+        EXPECT_EQ(ui.said().empty(), std::string(said).empty()) << k;
+        if (*said) {
+            EXPECT_TRUE(ui.saidContaining(said)) << k;
+        }
+    }
+    EXPECT_EQ(runs, before);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -1,0 +1,147 @@
+// The airing percentages as the user reaches them: "Ventilation", then
+// "Infiltration och avstängning" in the system-type dialog, which stays
+// disabled while the window `extrem` is open. A letter or a percentage of
+// -100 keeps the window and the project; Cancel keeps the project byte for
+// byte; OK stores the shown user-day type's rows at once, recalculates, and
+// the values come back from the saved file.
+#include "model/ventilation/gui/ExtremWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <QuietSession.h>
+#include <TempDir.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Press(QWidget& w, const char* button) {
+    auto* b = w.findChild<QPushButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void Set(QWidget& w, const char* box, const char* text) {
+    auto* e = w.findChild<QLineEdit*>(box);
+    ASSERT_NE(e, nullptr) << box;
+    e->setText(text);
+}
+
+struct ExtremMenu : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        window = std::make_unique<MainWindow>(s);
+    }
+    ExtremWindow* open(SystemTypeWindow*& w) {
+        window->item("MNUVkv")->trigger();
+        w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+        EXPECT_NE(w, nullptr);
+        if (!w) return nullptr;
+        Press(*w, "extrem_procent");
+        auto* f = w->findChild<ExtremWindow*>("extrem");
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_FALSE(w->findChild<QPushButton*>("extrem_procent")->isEnabled());
+        }
+        return f;
+    }
+    std::string saved(const char* name = "x.kd7") {
+        const fs::path file = tmp.path() / name;
+        EXPECT_TRUE(session->SaveAsFile(file));
+        return Bytes(file);
+    }
+};
+
+TEST_F(ExtremMenu, RefusedAndCancelledKeepTheProjectAndOkStoresThePercentages) {
+    KD7module& p = session->project();
+    const std::string before = saved();
+    const auto table = p.ventilation.Bv_WarmTempTable;
+
+    SystemTypeWindow* w = nullptr;
+    ExtremWindow* f = open(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle().toStdString(), "Fönstervädring");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(f->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/extrem.png"));
+    Set(*f, "vard_0", "-99");
+    Set(*f, "varn_4", "4x");
+    ui.clear();
+    Press(*f, "ok");
+    EXPECT_TRUE(ui.saidContaining("4x"));
+    EXPECT_TRUE(f->isVisible());
+    Set(*f, "varn_4", "-100");
+    ui.clear();
+    Press(*f, "ok");
+    EXPECT_FALSE(ui.said().empty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(p.ventilation.Bv_WarmTempTable == table);
+    Press(*f, "avbryt");
+    EXPECT_TRUE(w->findChild<QPushButton*>("extrem_procent")->isEnabled());
+    Press(*w, "Cancel");
+    EXPECT_FALSE(session->Changed());
+    EXPECT_EQ(saved(), before);
+
+    f = open(w);
+    ASSERT_NE(f, nullptr);
+    const int u = w->editor().shownDayType();
+    Set(*f, "vard_0", "-99");
+    Set(*f, "varn_5", "40");
+    Press(*f, "ok");
+    EXPECT_EQ(p.ventilation.AiringPercent(u, 0, 0), -99.0f);
+    EXPECT_EQ(p.ventilation.AiringPercent(u, 1, 5), 40.0f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    Press(*w, "Cancel");
+    EXPECT_EQ(p.ventilation.AiringPercent(u, 0, 0), -99.0f);
+
+    // Saved and opened again, both rows are back, the first row too.
+    saved("y.kd7");
+    ASSERT_TRUE(session->OpenFile(tmp.path() / "y.kd7", false));
+    EXPECT_EQ(session->project().ventilation.AiringPercent(u, 0, 0), -99.0f);
+    EXPECT_EQ(session->project().ventilation.AiringPercent(u, 1, 5), 40.0f);
+}
+
+}  // namespace
+}  // namespace kd7
