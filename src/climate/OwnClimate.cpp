@@ -61,6 +61,26 @@ void CorrectMean(ClassHoursTable& h, double d, double smin, double tmin, double 
 
 }  // namespace
 
+namespace {
+
+// The month shares of each class follow the class hours: class i takes those
+// of the loaded climate's class i - cs. The tables hold the shares as the
+// last shift left them (Kv_ClimateShift(0) while the mode is 1), so the
+// loaded climate's class k sits at k + the earlier class shift; a class
+// whose source lies outside the table takes the end class, as the hours do.
+void ShiftMonthShares(ClimateTables& k, int cs) {
+    const int prev = k.Kl_OwnClimateMode == 1
+                         ? static_cast<int>(RoundHalfEven(2.0 * static_cast<double>(k.Kv_ClimateShift(0))))
+                         : 0;
+    const DynArray<float, 3> now = k.Kv_MonthPartOfClass;
+    auto clamp = [](int i) { return std::max(-100, std::min(100, i)); };
+    for (int p = 0; p <= 2; ++p)
+        for (int m = 0; m <= 12; ++m)
+            for (int i = -100; i <= 100; ++i) k.Kv_MonthPartOfClass(p, m, i) = now(p, m, clamp(clamp(i - cs) + prev));
+}
+
+}  // namespace
+
 ClimateShiftOutcome ShiftLoadedClimate(ClimateTables& k, float s) {
     const ClassHoursTable& base = k.Kl_ClassHoursCopy;
     if (s == 0) {
@@ -68,6 +88,7 @@ ClimateShiftOutcome ShiftLoadedClimate(ClimateTables& k, float s) {
             for (int v = 1; v <= 5; ++v)
                 for (int p = 1; p <= 2; ++p) k.Kl_ClassHours(p, v, i) = base(p, v, i);
         k.Kv_RowTable = k.Kv_RowTableCopy;
+        ShiftMonthShares(k, 0);
         k.Kv_ClimateShift(0) = 0;
         k.Kl_OwnClimateMode = 0;
         return ClimateShiftOutcome::Restored;
@@ -116,6 +137,7 @@ ClimateShiftOutcome ShiftLoadedClimate(ClimateTables& k, float s) {
     }
     for (int r = 0; r <= 3; ++r)
         for (int j = 0; j <= 40; ++j) k.Kv_RowTable(r, j) = k.Kv_RowTableCopy(r, j) + s;
+    ShiftMonthShares(k, cs);
     k.Kv_ClimateShift(0) = s;
     k.MyClimate.SiteNr = -99;
     k.Kl_OwnClimateMode = 1;

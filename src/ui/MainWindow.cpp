@@ -56,6 +56,8 @@
 #include "ui/UpdateCheck.h"
 #include "ui/ProjectEditors.h"
 #include "climate/gui/ClimateData2Window.h"
+#include "climate/gui/ClimateDataSvebyWindow.h"
+#include "climate/gui/ClimateDataWindow.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
 #include "model/envelope/NewSet.h"
@@ -1041,6 +1043,29 @@ void MainWindow::connectCommands() {
                     if (QDialog* o = programWindow("Bygg_kon")) o->close();
                 });
                 return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, this);
+            }, true);
+        };
+        // The climate data of the project's climate: a standard-year site has its own window.
+        c["MNULoc_selinfo"] = [this] {
+            KD7module& p = s_.session->project();
+            const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+            if (p.climate.tables.Kl_SvebyNr != 0) {
+                showProgramWindow("ClimateData_Sveby", [this, sign]() -> QDialog* {
+                    KD7module& q = s_.session->project();
+                    return new ClimateDataSvebyWindow(q.climate.tables, q.climate.standardYear,
+                                                      q.record.Kv_SvebyClimateSet, sign, s_.texts, this);
+                }, true);
+                return;
+            }
+            showProgramWindow("ClimateData", [this, sign]() -> QDialog* {
+                ClimateDataPresenter::Services svc;
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.decimalSign = sign;
+                std::string language = s_.settings->DefinedLanguage();
+                for (char& ch : language) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                svc.estonian = language == "EESTI";
+                return new ClimateDataWindow(s_.session->project().climate.tables, s_.settings->Climate(),
+                                             std::move(svc), s_.texts, this);
             }, true);
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };

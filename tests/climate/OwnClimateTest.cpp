@@ -163,6 +163,47 @@ TEST(OwnClimate, ShiftZeroRestoresTheLoadedClimate) {
     EXPECT_EQ(k->MyClimate.SiteNr, -99);
 }
 
+// The month shares of a class go with its hours, so the months of a shifted
+// climate still add up to its year; a second shift starts from the loaded
+// climate again, and a shift of 0 gives its shares back.
+TEST(OwnClimate, MonthSharesMoveWithTheClasses) {
+    auto k = Loaded(-10, 10);
+    // Class i's hours lie in month 1 + (i + 100) % 12 alone, in every row.
+    auto month = [](int i) { return 1 + (i + 100) % 12; };
+    for (int p = 0; p <= 2; ++p)
+        for (int i = -100; i <= 100; ++i) {
+            k->Kv_MonthPartOfClass(p, 0, i) = 1;
+            k->Kv_MonthPartOfClass(p, month(i), i) = 1;
+        }
+    const DynArray<float, 3> loaded = k->Kv_MonthPartOfClass;
+    auto monthsAddUp = [&](const char* what) {
+        for (int i = -100; i <= 100; ++i) {
+            if (k->Kl_ClassHours(1, 1, i) == 0 && k->Kl_ClassHours(2, 1, i) == 0) continue;
+            float sum = 0;
+            for (int m = 1; m <= 12; ++m) sum += k->Kv_MonthPartOfClass(0, m, i);
+            ASSERT_FLOAT_EQ(sum, 1.0f) << what << " class " << i;
+        }
+    };
+    ASSERT_EQ(ShiftLoadedClimate(*k, 1.0f), ClimateShiftOutcome::Shifted);
+    for (int p = 0; p <= 2; ++p)
+        for (int m = 0; m <= 12; ++m) {
+            EXPECT_EQ(k->Kv_MonthPartOfClass(p, m, 10), loaded(p, m, 8)) << p << " " << m;
+            EXPECT_EQ(k->Kv_MonthPartOfClass(p, m, -99), loaded(p, m, -100)) << p << " " << m;
+        }
+    monthsAddUp("+1");
+    // -2.5 from the loaded climate (five classes down), not from the +1.
+    ASSERT_EQ(ShiftLoadedClimate(*k, -2.5f), ClimateShiftOutcome::Shifted);
+    for (int m = 0; m <= 12; ++m) EXPECT_EQ(k->Kv_MonthPartOfClass(1, m, 3), loaded(1, m, 8)) << m;
+    monthsAddUp("-2.5");
+    // Back at 0: the loaded shares wherever the table kept them (the few
+    // classes next to the ends that a shift pushed out hold no hours and
+    // come back as the end's).
+    ASSERT_EQ(ShiftLoadedClimate(*k, 0.0f), ClimateShiftOutcome::Restored);
+    for (int p = 0; p <= 2; ++p)
+        for (int m = 0; m <= 12; ++m)
+            for (int i = -90; i <= 90; ++i) ASSERT_EQ(k->Kv_MonthPartOfClass(p, m, i), loaded(p, m, i)) << i;
+}
+
 TEST(OwnClimate, ShiftedMeanOfTheBuiltInClimatesLiesNearTheTarget) {
     for (int site = 0; site <= 5; ++site) {
         auto loaded = std::make_unique<ClimateTables>(MakeBuiltInClimate(site));

@@ -6,6 +6,7 @@
 // gives the first result back exactly.
 #include "climate/OwnClimate.h"
 #include "climate/gui/ClimateData2Window.h"
+#include "climate/gui/ClimateProfilePicture.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
@@ -212,6 +213,32 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
     EXPECT_EQ(Heating(p), heating);
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
+}
+
+// The month edited last shows its shape beside the grid and its label is
+// marked; another month's edit moves both.
+TEST_F(OwnClimateMenu, TheEditedMonthShowsItsShape) {
+    ClimateData2Window* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* shape = w->findChild<ClimateProfilePicture*>("VarakKurvs");
+    ASSERT_NE(shape, nullptr);
+    EXPECT_TRUE(shape->isVisible());
+    Press(*w, "Standard_0");
+    Type(*w, "MonthData_4", "6");
+    EXPECT_EQ(w->editor().Generator().ShownMonth, 4);
+    const auto& day = shape->profile().curve[0];
+    ASSERT_FALSE(day.empty());
+    const auto peak = std::max_element(day.begin(), day.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    EXPECT_DOUBLE_EQ(peak->second, 100.0);
+    // April's day part around its mean of 6 °C.
+    EXPECT_NEAR(peak->first, 6.0, 3.0);
+    EXPECT_TRUE(w->findChild<QLabel*>("MonthDataLabel_4")->autoFillBackground());
+    EXPECT_FALSE(w->findChild<QLabel*>("MonthDataLabel_3")->autoFillBackground());
+    Shot(*w, "own-climate-month-shape.png");
+    Type(*w, "MonthData_9", "9");
+    EXPECT_TRUE(w->findChild<QLabel*>("MonthDataLabel_9")->autoFillBackground());
+    EXPECT_FALSE(w->findChild<QLabel*>("MonthDataLabel_4")->autoFillBackground());
+    Press(*w, "Cancel");
 }
 
 TEST_F(OwnClimateMenu, AYearAtZeroDegreesCostsUATimesTwentyKelvinAllYear) {

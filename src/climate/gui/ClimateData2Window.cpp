@@ -2,11 +2,14 @@
 
 #include "climate/ClimateStatistics.h"
 #include "climate/gui/ClimateCurvePicture.h"
+#include "climate/gui/ClimateProfilePicture.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "ui_ClimateData2Window.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -258,6 +261,19 @@ void ClimateData2Window::fieldDone(int column, int month) {
     showCurves();
 }
 
-void ClimateData2Window::showCurves() { curves_->Show(&editor_.Work().Kl_ClassHours); }
+void ClimateData2Window::showCurves() {
+    curves_->Show(&editor_.Work().Kl_ClassHours);
+    // The month last edited: its shape, and its label marked.
+    const ClimateData2& gen = editor_.Generator();
+    ui_->VarakKurvs->Show(MonthProfile(gen));
+    for (int m = 1; m <= 12; ++m)
+        if (auto* l = findChild<QLabel*>("MonthDataLabel_" + QString::number(m))) {
+            l->setAutoFillBackground(m == gen.ShownMonth);
+            QPalette pal = l->palette();
+            if (m == gen.ShownMonth) pal.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
+            else pal.setColor(QPalette::Window, palette().color(QPalette::Button));
+            l->setPalette(pal);
+        }
+}
 
 }  // namespace kd7
