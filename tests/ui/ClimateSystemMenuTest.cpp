@@ -14,6 +14,7 @@
 #include "settings/ScheduleEdit.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
+#include "files/SystemTemplate.h"
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
@@ -909,6 +910,160 @@ TEST_F(ClimateSystemMenu, TheUnbalancedFlowCalculatorShowsTheEfficiencyAndChange
     Press(*e, "Cancel");
     Press(*w, "Cancel");
     EXPECT_TRUE(session->project().ventilation == project);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A constant air volume with 2 l/s m² full flow and 0.5 l/s m² at night,
+// given by hand.
+void FixedCavFlows(SystemEditorWindow& e) {
+    auto* autoFlow = e.findChild<QCheckBox*>("Auto_flow");
+    if (autoFlow->isVisible() && autoFlow->isChecked()) Press(e, "Auto_flow");
+    auto* sort = e.findChild<QComboBox*>("SelSortMaxFlow");
+    sort->setCurrentIndex(0);
+    emit sort->activated(0);
+    Type(e, "MaxFlowExc", "2");
+    Type(e, "invalueHygNight_0", "0.5");
+}
+
+void SetBox(QWidget& w, const char* name, bool on) {
+    auto* b = w.findChild<QCheckBox*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    if (b->isChecked() != on) Press(w, name);
+    EXPECT_EQ(b->isChecked(), on) << name;
+}
+
+TEST_F(ClimateSystemMenu, NightOperationOfTheFansReachesTheRunsNightFlow) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    FixedCavFlows(*e);
+    SetBox(*e, "TwoFS", false);
+    SetBox(*e, "nightfan_0", false);
+    EXPECT_FALSE(e->findChild<QCheckBox*>("FFnatt")->isVisible());
+    // Fans off at night: the night at the hygiene flow, 0.5 / 2 = 25 %.
+    FanDayDiagram d = e->fanDay();
+    ASSERT_GE(d.lines.size(), 2u);
+    EXPECT_EQ(d.lines[0], (FlowLine{0, 25, 80, 25, FlowColour::Black}));
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_NightFan(1), 0);
+    // At the design class no cooling drives the flow: the night runs the
+    // hygiene flow, the day the full flow.
+    const int designClass = static_cast<int>(std::lround(2 * Figure(p, "design", "ventilation_outdoor_temp")));
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, designClass), 2, 1e-4);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 2, designClass), 0.5, 1e-4);
+    const double heatOff = Figure(p, "energy", "heating");
+
+    // Fans at night: the night runs the full flow too, and the heating rises.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    SetBox(*e, "nightfan_0", true);
+    d = e->fanDay();
+    EXPECT_EQ(d.lines[0], (FlowLine{0, 100, 80, 100, FlowColour::Black}));
+    Shot(*e, "climate-system-night-operation.png");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_NightFan(1), 1);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 2, designClass), 2, 1e-4);
+    EXPECT_GT(Figure(p, "energy", "heating"), heatOff);
+
+    // The two-speed fan shows "only the minimum flow at night", which hides
+    // night operation and the break point; Cancel keeps none of it.
+    const fs::path file = tmp.path() / "Natt.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const VentilationState before = p.ventilation;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    SetBox(*e, "TwoFS", true);
+    EXPECT_TRUE(e->findChild<QCheckBox*>("FFnatt")->isVisible());
+    EXPECT_TRUE(e->findChild<QLineEdit*>("invalue_8")->isVisible());
+    EXPECT_FALSE(e->findChild<QCheckBox*>("outdtcaf")->isEnabled());
+    SetBox(*e, "FFnatt", true);
+    EXPECT_FALSE(e->findChild<QCheckBox*>("nightfan_0")->isVisible());
+    EXPECT_FALSE(e->findChild<QLineEdit*>("invalue_8")->isVisible());
+    SetBox(*e, "FFnatt", false);
+    EXPECT_TRUE(e->findChild<QCheckBox*>("nightfan_0")->isVisible());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->editor().draft().Bl_TwoFlow(1), 1);
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == before);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(ClimateSystemMenu, TheFanPowerPanelsCurveIsStoredWithTheSystemAndItsTemplate) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFPAdvancedCom");
+    FanPowerPanelWindow* f = e->fanPanel();
+    ASSERT_NE(f, nullptr);
+    Press(*f, "SFP_ExponentType_M_2");
+    Type(*f, "SFP_ZeroFlow_M", "0.3");
+    Press(*f, "SpecFanCancel");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SFP_ZeroFlow(1), 0.3f);
+    EXPECT_EQ(p.ventilation.Bv_SFP_ExponentType(1), 2);
+    // The speed-controlled exponent is kept whole: 2.5, not 2.
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(p.ventilation.Bv_SFP_ExponentOn(1), 2);
+
+    // Reopened, the panel shows the stored curve: SFP(0.5) =
+    // SFP · (0.3 + 0.7 · 0.5^2.5) = 0.424 SFP.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFPAdvancedCom");
+    f = e->fanPanel();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<QLineEdit*>("SFP_ZeroFlow_M")->text().replace(',', '.'), "0.3");
+    EXPECT_TRUE(f->findChild<QRadioButton*>("SFP_ExponentType_M_2")->isChecked());
+    const double sfp = p.ventilation.Bv_Fantal(1);
+    EXPECT_NEAR(f->findChild<QLabel*>("SFPSpechelp_M_0")->text().replace(',', '.').toDouble(),
+                std::round(sfp * (0.3 + 0.7 * std::pow(0.5, 2.5)) * 10) / 10, 1e-9);
+    Press(*f, "SpecFanCancel");
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+
+    // A climate-control template carries the curve to another system.
+    SystemTemplateCopy c;
+    c.edit = p.ventilation;
+    VentilationState project = p.ventilation;
+    const auto bytes = WriteTemplateFile("Kurva", c, project);
+    SystemTemplateCopy read;
+    VentilationState into;
+    ASSERT_TRUE(ReadTemplateFile(bytes, read, into, false, ui).has_value());
+    EXPECT_FLOAT_EQ(read.edit.Bv_SFP_ZeroFlow(1), 0.3f);
+    EXPECT_FLOAT_EQ(read.edit.Bv_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(read.edit.Bv_SFP_ExponentType(1), 2);
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bv_Fantal(ua), b.Bv_Fantal(ub));
     f(a.Bv_SFP_FlowData1(ua), b.Bv_SFP_FlowData1(ub));
     f(a.Bv_SFP_FlowData2(ua), b.Bv_SFP_FlowData2(ub));
+    f(a.Bv_SFP_ZeroFlow(ua), b.Bv_SFP_ZeroFlow(ub));
+    f(a.Bv_SFP_Exponent(ua), b.Bv_SFP_Exponent(ub));
+    f(a.Bv_SFP_ExponentType(ua), b.Bv_SFP_ExponentType(ub));
+    f(a.Bv_SFP_ExponentOn(ua), b.Bv_SFP_ExponentOn(ub));
+    f(a.Bl_ForcedNightCool(ua), b.Bl_ForcedNightCool(ub));
+    f(a.Bv_DFlowBreak(ua, 1), b.Bv_DFlowBreak(ub, 1));
     f(a.Bv_KomCool(ua), b.Bv_KomCool(ub));
     f(a.Bl_DiffInAirTempProject(0, ua), b.Bl_DiffInAirTempProject(0, ub));
     f(a.Bl_DiffInAirTempProject(1, ua), b.Bl_DiffInAirTempProject(1, ub));
@@ -417,6 +423,16 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
         e.sfpPointUnset[i] = points[i] == -999;
         e.sfpPoint[i] = e.sfpPointUnset[i] ? "-" : Text(points[i]);
     }
+    // Not given (-999): no power left at zero flow, the exponent of a fan
+    // without speed control.
+    e.sfpZeroFlow = v_.Bv_SFP_ZeroFlow(u) == -999 ? "0" : Text(v_.Bv_SFP_ZeroFlow(u));
+    e.sfpExponentType = std::clamp<int>(v_.Bv_SFP_ExponentType(u), 0, 3);
+    e.sfpExponent = v_.Bv_SFP_Exponent(u) == -999 ? "2" : Text(v_.Bv_SFP_Exponent(u));
+    e.nightFan = v_.Bv_NightFan(u) == 1;
+    e.lowOnlyAtNight = v_.Bv_NightOnlyLowFlow(u) == 1;
+    e.twoSpeed = v_.TwoFlowOn(u);
+    e.forcedNightCool = v_.Bl_ForcedNightCool(u) != 0;
+    e.flowBreak = Text(v_.Bv_DFlowBreak(u, 1));
     e.leaking = Text(leaking_);
     e.leaking20 = Text(leaking20_);
     e.autoFlowShown = coolOn_[u] != 0;
@@ -430,6 +446,9 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
 
 bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     const int u = shown_;
+    // What the boxes showed on opening: a value shown as it was keeps its
+    // stored form (a -1 or 99 switch, a "not given" -999).
+    const ClimateEditorValues old = EditorValues();
     // Every box must read as a number before anything is stored.
     std::optional<double> n[6];
     for (int k = 1; k <= 5; ++k) {
@@ -451,6 +470,13 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         if (!v) return notANumber(e.sfpPoint[i]), false;
         sfp[i] = *v;
     }
+    const auto zeroFlow = number(e.sfpZeroFlow);
+    if (!zeroFlow) return notANumber(e.sfpZeroFlow), false;
+    const int expType = std::clamp(e.sfpExponentType, 0, 3);
+    const auto exponent = number(e.sfpExponent);
+    if (expType == 0 && !exponent) return notANumber(e.sfpExponent), false;
+    const auto flowBreak = number(e.flowBreak);
+    if (e.twoSpeed && !flowBreak) return notANumber(e.flowBreak), false;
     const std::string title = text(5574, "Kontrollera värde");
     // A supply-air temperature above the highest allowed indoor day
     // temperature: one question for the first such box.
@@ -511,6 +537,24 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
+    // The part-load curve of the fan-power panel. The exponent is kept as
+    // typed (2.5 stays 2.5); its whole number goes beside it, as the system
+    // file holds it. A value that did not change keeps its stored form, so
+    // an untouched "not given" stays -999.
+    if (e.sfpZeroFlow != old.sfpZeroFlow) v_.Bv_SFP_ZeroFlow(u) = Clamp(*zeroFlow, 0, 1);
+    constexpr float kFixedExponent[4] = {0, 2, 2.5f, 3};
+    const float expo = expType == 0 ? static_cast<float>(*exponent) : kFixedExponent[expType];
+    if (expType != v_.Bv_SFP_ExponentType(u) || e.sfpExponent != old.sfpExponent) {
+        v_.Bv_SFP_ExponentType(u) = static_cast<int16_t>(expType);
+        v_.Bv_SFP_Exponent(u) = expo;
+        v_.Bv_SFP_ExponentOn(u) = static_cast<int16_t>(std::clamp(std::trunc(expo), -32768.0f, 32767.0f));
+    }
+    // Night operation.
+    if (e.nightFan != old.nightFan) v_.Bv_NightFan(u) = e.nightFan ? 1 : 0;
+    if (e.lowOnlyAtNight != old.lowOnlyAtNight) v_.Bv_NightOnlyLowFlow(u) = e.lowOnlyAtNight ? 1 : 0;
+    if (e.twoSpeed != old.twoSpeed) v_.Bl_TwoFlow(u) = e.twoSpeed ? 1 : 0;
+    if (e.forcedNightCool != old.forcedNightCool) v_.Bl_ForcedNightCool(u) = e.forcedNightCool ? 1.0f : 0.0f;
+    if (e.twoSpeed && e.flowBreak != old.flowBreak) v_.Bv_DFlowBreak(u, 1) = Clamp(*flowBreak, -50, 100);
     if (v_.Bv_Systemval(u) == 5) {
         leaking_ = static_cast<float>(x[5]);
         leaking20_ = static_cast<float>(x[6]);
@@ -530,6 +574,22 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     // A variable air volume cools the supply air.
     if (v_.Bv_Systemval(u) == 2) v_.Bl_AC(u) = -1;
     return true;
+}
+
+void ClimateSystemEditor::SetNightFan(ClimateEditorValues& v, bool on) const {
+    v.nightFan = on;
+    if (!on && kind(shown_) == 4) v.forcedNightCool = false;
+}
+
+ClimateSystemEditor::NightBoxes ClimateSystemEditor::NightBoxesShown(const ClimateEditorValues& v) const {
+    const int k = kind(shown_);
+    NightBoxes b;
+    b.twoSpeed = k == 1 || k == 3;
+    b.lowOnlyAtNight = b.twoSpeed && v.twoSpeed && v.nightFan;
+    b.nightFan = k >= 1 && k <= 4 && !(b.lowOnlyAtNight && v.lowOnlyAtNight);
+    b.flowBreak = b.twoSpeed && v.twoSpeed && !(b.lowOnlyAtNight && v.lowOnlyAtNight);
+    b.forcedNightCool = k >= 1 && k <= 4;
+    return b;
 }
 
 void ClimateSystemEditor::MirrorSupplyBox(ClimateEditorValues& v, int box) {

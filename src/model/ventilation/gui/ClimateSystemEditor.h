@@ -52,6 +52,21 @@ struct ClimateEditorValues {
     // given shows "-" with its box set and is stored as -999.
     std::array<std::string, 3> sfpPoint{};
     std::array<bool, 3> sfpPointUnset{};
+    // The fan-power panel's part-load curve: the lowest fan power in
+    // operation (Val1, 0..1), the exponent and its type (0 own value, 1..3
+    // the fixed 2, 2.5 and 3).
+    std::string sfpZeroFlow;
+    std::string sfpExponent;
+    int sfpExponentType = 0;
+    // Night operation: the fans run at night (`nightfan`), only the minimum
+    // flow at night (`FFnatt`), the two-speed fan (`TwoFS`), forced night
+    // cooling (`ANK`), and the outdoor temperature below which the two-speed
+    // fan runs its low flow (`invalue` 8).
+    bool nightFan = false;
+    bool lowOnlyAtNight = false;
+    bool twoSpeed = false;
+    bool forcedNightCool = false;
+    std::string flowBreak;
     std::string leaking;       // air changes at equal temperatures (natural draught)
     std::string leaking20;     // air changes at 20 K lower outdoor temperature
     bool autoFlow = false;     // the design flow follows the cooling need
@@ -158,6 +173,19 @@ public:
     // cooling, the larger hygiene flow for exhaust air, 0 for natural
     // draught; both empty for no system.
     std::array<std::string, 2> NeededFlowTexts(int sort) const;
+
+    // Night operation. The fans' night box clicked: clearing it for an
+    // exhaust-air system also clears forced night cooling.
+    void SetNightFan(ClimateEditorValues& values, bool on) const;
+    // Which night boxes the editor shows for the shown type: the two-speed
+    // fan for constant air volume and water-borne cooling; "only the minimum
+    // flow at night" while the two-speed fan and night operation are on, and
+    // night operation itself hidden while that is set; the break point while
+    // the two-speed fan runs by the outdoor temperature.
+    struct NightBoxes {
+        bool twoSpeed = false, lowOnlyAtNight = false, nightFan = true, flowBreak = false, forcedNightCool = false;
+    };
+    NightBoxes NightBoxesShown(const ClimateEditorValues& values) const;
 
     // Resolves the temperature conflicts of user-day type u with the user;
     // false when a box is not a number or the user gave up.

@@ -140,6 +140,11 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
                        static_cast<QWidget*>(ui_->leakfakt), static_cast<QWidget*>(ui_->leakfaktLabel)})
         w->setVisible(kind == 5);
     ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    ui_->nightfan_0->setChecked(v.nightFan);
+    ui_->FFnatt->setChecked(v.lowOnlyAtNight);
+    ui_->TwoFS->setChecked(v.twoSpeed);
+    ui_->ANK->setChecked(v.forcedNightCool);
+    ui_->invalue_8->setText(Q(v.flowBreak));
     ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
     showNeededFlow();
     dayPicture_ = new FanDayPicture(this);
@@ -168,6 +173,25 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     connect(ui_->outdtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::OutdoorFlow); });
     connect(ui_->indtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::IndoorFlow); });
     showCurveSwitches();
+    // Night operation: each box shows and hides the others and redraws the
+    // 24-hour pattern.
+    connect(ui_->nightfan_0, &QCheckBox::clicked, this, [this](bool on) {
+        ClimateEditorValues x = Values();
+        editor_.SetNightFan(x, on);
+        ui_->ANK->setChecked(x.forcedNightCool);
+        showNightBoxes();
+    });
+    connect(ui_->TwoFS, &QCheckBox::clicked, this, [this](bool on) {
+        // The two-speed fan and a temperature-controlled flow exclude each other.
+        if (on) {
+            curve_.SetOn(1, false);
+            curve_.SetOn(2, false);
+            showCurveSwitches();
+        }
+        showNightBoxes();
+    });
+    for (QCheckBox* b : {ui_->FFnatt, ui_->ANK}) connect(b, &QCheckBox::clicked, this, [this] { showNightBoxes(); });
+    showNightBoxes();
 
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
@@ -218,6 +242,11 @@ void SystemEditorWindow::changeMaxFlowUnit(int sort) {
     editor_.ChangeMaxFlowUnit(v, sort);
     ui_->MaxFlowExc->setText(Q(v.maxFlow));
     ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    ui_->nightfan_0->setChecked(v.nightFan);
+    ui_->FFnatt->setChecked(v.lowOnlyAtNight);
+    ui_->TwoFS->setChecked(v.twoSpeed);
+    ui_->ANK->setChecked(v.forcedNightCool);
+    ui_->invalue_8->setText(Q(v.flowBreak));
     ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
     drawFanDay();
 }
@@ -233,11 +262,24 @@ FanDayDiagram SystemEditorWindow::fanDay() const {
     in.fmin = d.Bv_FlowSort(5) == 1 ? min : min / 100 * in.fmax;
     in.fhd = Num(ui_->invalueHygDay_0->text());
     in.fhn = Num(ui_->invalueHygNight_0->text());
-    in.nightFan = d.Bv_NightFan(u) == 1;
-    in.twoSpeed = d.Bl_TwoFlow(u) == 1;
-    in.lowOnlyAtNight = d.Bv_NightOnlyLowFlow(u) == 1;
-    in.activeNightCooling = d.Bl_ForcedNightCool(u) != 0;
+    in.nightFan = ui_->nightfan_0->isChecked();
+    in.twoSpeed = ui_->TwoFS->isChecked();
+    in.lowOnlyAtNight = ui_->FFnatt->isChecked();
+    in.activeNightCooling = ui_->ANK->isChecked();
     return FanDayPattern(in);
+}
+
+void SystemEditorWindow::showNightBoxes() {
+    const ClimateSystemEditor::NightBoxes b = editor_.NightBoxesShown(Values());
+    ui_->nightfan_0->setVisible(b.nightFan);
+    ui_->FFnatt->setVisible(b.lowOnlyAtNight);
+    ui_->TwoFS->setVisible(b.twoSpeed);
+    ui_->ANK->setVisible(b.forcedNightCool);
+    ui_->invalue_8->setVisible(b.flowBreak);
+    ui_->invalue_8Label->setVisible(b.flowBreak);
+    ui_->outdtcaf->setEnabled(!ui_->TwoFS->isChecked());
+    ui_->indtcaf->setEnabled(!ui_->TwoFS->isChecked());
+    if (dayPicture_) drawFanDay();
 }
 
 void SystemEditorWindow::drawFanDay() {
@@ -272,19 +314,28 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.leaking20 = ui_->leakfakt->text().toStdString();
     v.autoFlow = ui_->Auto_flow->isChecked();
     v.curve = curveState_;
+    v.nightFan = ui_->nightfan_0->isChecked();
+    v.lowOnlyAtNight = ui_->FFnatt->isChecked();
+    v.twoSpeed = ui_->TwoFS->isChecked();
+    v.forcedNightCool = ui_->ANK->isChecked();
+    v.flowBreak = ui_->invalue_8->text().toStdString();
+    // The panel's curve while it has been open.
+    if (fanPanel_) {
+        const FanPowerPanelValues& f = fanPanel_->values();
+        v.sfpZeroFlow = f.zeroFlow;
+        v.sfpExponent = f.exponent;
+        v.sfpExponentType = f.exponentType;
+    }
     return v;
 }
 
 void SystemEditorWindow::OpenFanPanel() {
     const ClimateEditorValues v = Values();
-    const VentilationState& d = editor_.draft();
-    const int u = editor_.shownDayType();
     FanPowerPanelValues f;
     f.sfpMax = v.fanPower;
-    // Not given (-999): no power left at zero flow, the fan without speed control.
-    f.zeroFlow = d.Bv_SFP_ZeroFlow(u) == -999 ? "0" : SingleText(d.Bv_SFP_ZeroFlow(u));
-    f.exponentType = std::clamp<int>(d.Bv_SFP_ExponentType(u), 0, 3);
-    f.exponent = d.Bv_SFP_Exponent(u) == -999 ? "2" : SingleText(d.Bv_SFP_Exponent(u));
+    f.zeroFlow = v.sfpZeroFlow;
+    f.exponentType = v.sfpExponentType;
+    f.exponent = v.sfpExponent;
     if (f.exponentType != 0) FanPowerPanel::ChooseExponentType(f, f.exponentType, editor_.services().decimalSign);
     const double qmax = QString::fromStdString(v.maxFlowBase).replace(',', '.').toDouble();
     if (fanPanel_) delete fanPanel_;

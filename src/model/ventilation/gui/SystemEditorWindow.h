@@ -58,6 +58,7 @@ private:
     void changeMaxFlowUnit(int sort);
     void showNeededFlow();
     void drawFanDay();
+    void showNightBoxes();
     void showCurveSwitches();
 
     ClimateSystemEditor& editor_;
