@@ -1068,3 +1068,62 @@ TEST_F(ClimateSystemMenu, TheFanPowerPanelsCurveIsStoredWithTheSystemAndItsTempl
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, AHygieneNightFlowTypedInLitresPerSecondReachesTheRun) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    FixedCavFlows(*e);
+    SetBox(*e, "TwoFS", false);
+    SetBox(*e, "nightfan_0", false);
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    // 0.4 l/s m² typed as the whole building's l/s; its box in l/s m²
+    // follows, and in m³/h it shows × 3.6.
+    auto* sort = e->findChild<QComboBox*>("SelSortHygNight_0");
+    ASSERT_NE(sort, nullptr);
+    sort->setCurrentIndex(3);
+    emit sort->activated(3);
+    const QString typed = QString::number(0.4 * area, 'f', 2);
+    Type(*e, "HygNightExc_0", typed);
+    EXPECT_NEAR(Number(*e, "invalueHygNight_0"), 0.4, 1e-5);
+    // The 24-hour pattern takes the flow in l/s m²: 0.4 / 2 = 20 %.
+    EXPECT_EQ(e->fanDay().lines[0], (FlowLine{0, 20, 80, 20, FlowColour::Black}));
+    sort->setCurrentIndex(7);
+    emit sort->activated(7);
+    EXPECT_NEAR(Number(*e, "HygNightExc_0"), 0.4 * area * 3.6, 0.006);
+    sort->setCurrentIndex(3);
+    emit sort->activated(3);
+    Type(*e, "HygNightExc_0", typed);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_NEAR(p.ventilation.Bv_HygienFlow(1, 2), 0.4, 1e-5);
+    EXPECT_EQ(p.ventilation.Bl_FlowSortProject(1, 4), 3);
+    EXPECT_EQ(p.ventilation.Bs_FlowTextProject(1, 4), typed.toStdString());
+    // Fans off at night and no cooling at the design class: the night runs
+    // the hygiene flow.
+    const int designClass = static_cast<int>(std::lround(2 * Figure(p, "design", "ventilation_outdoor_temp")));
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 2, designClass), 0.4, 1e-4);
+
+    // Reopened, the box shows the text in its unit.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("HygNightExc_0")->text(), typed);
+    EXPECT_EQ(e->findChild<QComboBox*>("SelSortHygNight_0")->currentIndex(), 3);
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7

@@ -25,6 +25,14 @@ constexpr double kAirHeat = 1215.6;
 // Up to the next tenth; a value already on a tenth stays (float noise aside).
 double UpToTenth(double v) { return std::ceil(v * 10 - 1e-6) / 10; }
 
+// The flow items of the minimum flow and the day and night hygiene flows.
+constexpr int kTypedFlowItem[3] = {2, 3, 4};
+
+double NumberOr0(std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return Global::ValDot(t);
+}
+
 float Clamp(double v, double lo, double hi) { return static_cast<float>(std::clamp(v, lo, hi)); }
 
 // The per-user-day-type values the two windows edit: what SetEqual copies
@@ -417,6 +425,23 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.minFlow = Text(v_.Bv_MinFlow(u, e.minFlowAbsolute ? 1 : 0));
     e.hygieneDay = Text(v_.Bv_HygienFlow(u, 1));
     e.hygieneNight = Text(v_.Bv_HygienFlow(u, 2));
+    {
+        const std::string* base[3] = {&e.minFlow, &e.hygieneDay, &e.hygieneNight};
+        for (int i = 0; i < 3; ++i) {
+            const int k = kTypedFlowItem[i];
+            int sort = std::clamp<int>(v_.Bl_FlowSortProject(u, k), 0, kAirFlowUnitCount - 1);
+            // A percentage has no unit of its own.
+            if (i == 0 && !e.minFlowAbsolute) sort = 0;
+            e.flowSort[i] = sort;
+            // The text as typed while it still gives the stored flow; else
+            // the stored flow in the unit.
+            const std::string& typed = v_.Bs_FlowTextProject(u, k);
+            const double stored = NumberOr0(*base[i]);
+            const bool current = sort != 0 && !typed.empty() &&
+                                 std::fabs(NumberOr0(FlowBaseText(sort, typed)) - stored) <= 1e-5 + 1e-6 * stored;
+            e.flowTyped[i] = sort == 0 ? *base[i] : current ? typed : FlowShownText(sort, NumberOr0(*base[i]));
+        }
+    }
     e.fanPower = Text(v_.Bv_Fantal(u));
     const float points[3] = {0, v_.Bv_SFP_FlowData1(u), v_.Bv_SFP_FlowData2(u)};
     for (int i = 1; i <= 2; ++i) {
@@ -534,6 +559,15 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     }
     v_.Bv_HygienFlow(u, 1) = Clamp(x[2], 0, 1e16);
     v_.Bv_HygienFlow(u, 2) = Clamp(x[3], 0, 1e16);
+    // The minimum and hygiene flows as typed and their units, where they
+    // changed (an untouched box keeps what the project holds).
+    for (int i = 0; i < 3; ++i) {
+        if (i == 0 && !e.minFlowAbsolute) continue;
+        const int sort = std::clamp(e.flowSort[i], 0, kAirFlowUnitCount - 1);
+        if (e.flowTyped[i] == old.flowTyped[i] && sort == old.flowSort[i]) continue;
+        v_.Bs_FlowTextProject(u, kTypedFlowItem[i]) = e.flowTyped[i];
+        v_.Bl_FlowSortProject(u, kTypedFlowItem[i]) = static_cast<int16_t>(sort);
+    }
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
@@ -658,6 +692,31 @@ void ClimateSystemEditor::ChangeMaxFlowUnit(ClimateEditorValues& v, int sort) co
         std::replace(t.begin(), t.end(), ',', '.');
         v.maxFlow = FlowShownText(v.maxFlowSort, Global::ValDot(t));
     }
+}
+
+namespace {
+std::string& BaseOf(ClimateEditorValues& v, int i) {
+    return i == 0 ? v.minFlow : i == 1 ? v.hygieneDay : v.hygieneNight;
+}
+}  // namespace
+
+void ClimateSystemEditor::TypeFlow(ClimateEditorValues& v, int i, const std::string& typed) const {
+    if (i < 0 || i > 2) return;
+    v.flowTyped[i] = typed;
+    BaseOf(v, i) = FlowBaseText(v.flowSort[i], typed);
+}
+
+void ClimateSystemEditor::ChangeFlowUnit(ClimateEditorValues& v, int i, int sort) const {
+    if (i < 0 || i > 2) return;
+    v.flowSort[i] = std::clamp(sort, 0, kAirFlowUnitCount - 1);
+    const std::string& base = BaseOf(v, i);
+    v.flowTyped[i] = v.flowSort[i] == 0 ? base : FlowShownText(v.flowSort[i], NumberOr0(base));
+}
+
+void ClimateSystemEditor::TypeFlowBase(ClimateEditorValues& v, int i, const std::string& base) const {
+    if (i < 0 || i > 2) return;
+    BaseOf(v, i) = base;
+    v.flowTyped[i] = v.flowSort[i] == 0 ? base : FlowShownText(v.flowSort[i], NumberOr0(base));
 }
 
 std::string ClimateSystemEditor::AutoFlowCaption(const ClimateEditorValues& v) const {

@@ -47,6 +47,10 @@ struct ClimateEditorValues {
     bool minFlowAbsolute = false;  // the project's minimum-flow unit (`Bv_FlowSort`(5) 1)
     std::string hygieneDay;    // l/s m²
     std::string hygieneNight;  // l/s m²
+    // The same flows as typed in a unit of their own (the minimum flow only
+    // when it is absolute): index 0 minimum, 1 hygiene day, 2 hygiene night.
+    std::array<std::string, 3> flowTyped{};
+    std::array<int, 3> flowSort{};
     std::string fanPower;      // specific fan power kW/(m³/s)
     // The two points of the specific-fan-power curve (1, 2); a point not
     // given shows "-" with its box set and is stored as -999.
@@ -165,6 +169,13 @@ public:
     // flow): while the flow follows the cooling need, the needed flow first
     // replaces the full flow; the value is then shown in the new unit.
     void ChangeMaxFlowUnit(ClimateEditorValues& values, int sort) const;
+    // The minimum and hygiene flows typed in their own unit (index as
+    // `flowTyped`): the box in l/s m² follows; a unit picked shows the
+    // l/s m² box's value in it.
+    void TypeFlow(ClimateEditorValues& values, int i, const std::string& typed) const;
+    void ChangeFlowUnit(ClimateEditorValues& values, int i, int sort) const;
+    // The box in l/s m² typed: the box in the unit follows.
+    void TypeFlowBase(ClimateEditorValues& values, int i, const std::string& base) const;
     // The caption beside the auto-flow box: the full flow and its unit;
     // empty while the flow does not follow the cooling need.
     std::string AutoFlowCaption(const ClimateEditorValues& values) const;

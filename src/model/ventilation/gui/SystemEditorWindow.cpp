@@ -128,6 +128,33 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     if (v.minFlowAbsolute) ui_->invalueMinFlowLabel->setText("Lägsta luftflöde [l/s m²]");
     ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
     ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
+    // The minimum and hygiene flows in a unit of their own beside their
+    // boxes in l/s m²; a percentage minimum has none.
+    for (int i = 0; i < 3; ++i) {
+        QComboBox* list = flowSort(i);
+        for (int s = 0; s < kAirFlowUnitCount; ++s) list->addItem(Q(AirFlowUnitText(s, percent)));
+        list->setCurrentIndex(v.flowSort[i]);
+        flowTyped(i)->setText(Q(v.flowTyped[i]));
+        connect(flowTyped(i), &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            ClimateEditorValues x = Values();
+            editor_.TypeFlow(x, i, t.toStdString());
+            flowBase(i)->setText(Q(i == 0 ? x.minFlow : i == 1 ? x.hygieneDay : x.hygieneNight));
+            drawFanDay();
+        });
+        connect(flowBase(i), &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            ClimateEditorValues x = Values();
+            editor_.TypeFlowBase(x, i, t.toStdString());
+            flowTyped(i)->setText(Q(x.flowTyped[i]));
+        });
+        connect(list, qOverload<int>(&QComboBox::activated), this, [this, i](int sort) {
+            ClimateEditorValues x = Values();
+            editor_.ChangeFlowUnit(x, i, sort);
+            flowTyped(i)->setText(Q(x.flowTyped[i]));
+            drawFanDay();
+        });
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui_->MinFlowExc), static_cast<QWidget*>(ui_->SelSortMinFlow)})
+        w->setVisible(v.minFlowAbsolute);
     ui_->fantal->setText(Q(v.fanPower));
     ui_->leaking->setText(Q(v.leaking));
     ui_->leakfakt->setText(Q(v.leaking20));
@@ -269,6 +296,16 @@ FanDayDiagram SystemEditorWindow::fanDay() const {
     return FanDayPattern(in);
 }
 
+QLineEdit* SystemEditorWindow::flowTyped(int i) const {
+    return i == 0 ? ui_->MinFlowExc : i == 1 ? ui_->HygDayExc_0 : ui_->HygNightExc_0;
+}
+QLineEdit* SystemEditorWindow::flowBase(int i) const {
+    return i == 0 ? ui_->invalueMinFlow : i == 1 ? ui_->invalueHygDay_0 : ui_->invalueHygNight_0;
+}
+QComboBox* SystemEditorWindow::flowSort(int i) const {
+    return i == 0 ? ui_->SelSortMinFlow : i == 1 ? ui_->SelSortHygDay_0 : ui_->SelSortHygNight_0;
+}
+
 void SystemEditorWindow::showNightBoxes() {
     const ClimateSystemEditor::NightBoxes b = editor_.NightBoxesShown(Values());
     ui_->nightfan_0->setVisible(b.nightFan);
@@ -309,6 +346,10 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.minFlow = ui_->invalueMinFlow->text().toStdString();
     v.hygieneDay = ui_->invalueHygDay_0->text().toStdString();
     v.hygieneNight = ui_->invalueHygNight_0->text().toStdString();
+    for (int i = 0; i < 3; ++i) {
+        v.flowTyped[i] = flowTyped(i)->text().toStdString();
+        v.flowSort[i] = flowSort(i)->currentIndex();
+    }
     v.fanPower = ui_->fantal->text().toStdString();
     v.leaking = ui_->leaking->text().toStdString();
     v.leaking20 = ui_->leakfakt->text().toStdString();

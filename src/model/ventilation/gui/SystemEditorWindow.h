@@ -18,6 +18,9 @@
 #include <QDialog>
 #include <QPointer>
 
+class QComboBox;
+class QLineEdit;
+
 #include <memory>
 
 namespace Ui {
@@ -59,6 +62,11 @@ private:
     void showNeededFlow();
     void drawFanDay();
     void showNightBoxes();
+    // The minimum (0) and hygiene day (1) and night (2) flows: the box in
+    // the unit, the box in l/s m², the unit list.
+    QLineEdit* flowTyped(int i) const;
+    QLineEdit* flowBase(int i) const;
+    QComboBox* flowSort(int i) const;
     void showCurveSwitches();
 
     ClimateSystemEditor& editor_;

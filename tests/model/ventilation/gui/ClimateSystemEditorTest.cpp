@@ -2,6 +2,7 @@
 // system-type dialog's choices, the system editor's storing and the commit
 // into the project.
 #include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -732,6 +733,57 @@ TEST_F(ClimateSystemEditing, TheNightBoxesShownFollowTheKindAndEachOther) {
         e.SetNightFan(x, false);
         EXPECT_EQ(x.forcedNightCool, kind != 4) << kind;
     }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemEditing, HygieneAndMinimumFlowsConvertInTheirOwnUnitsAndKeepTheTypedText) {
+    b.Bv_Totalyta = 200;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    // 100 l/s over 200 m²: 0.5 l/s m²; shown in m³/h: 360.
+    e.ChangeFlowUnit(x, 2, 3);
+    e.TypeFlow(x, 2, "100");
+    EXPECT_EQ(x.hygieneNight, "0.5");
+    e.ChangeFlowUnit(x, 2, 7);
+    EXPECT_EQ(x.flowTyped[2], "360");
+    // Every unit gives back the value typed in it (values the five decimals
+    // in l/s m² hold).
+    const std::pair<int, const char*> typed[] = {{0, "1.25"}, {1, "0.09"},  {2, "4.5"},  {3, "250"},
+                                                 {4, "15000"}, {5, "0.25"}, {6, "15"},   {7, "900"},
+                                                 {8, "1.8"},   {10, "530"}, {11, "0.25"}};
+    for (const auto& [sort, text] : typed) {
+        ClimateEditorValues y = e.EditorValues();
+        e.ChangeFlowUnit(y, 1, sort);
+        e.TypeFlow(y, 1, text);
+        const std::string base = y.hygieneDay;
+        e.ChangeFlowUnit(y, 1, sort);
+        EXPECT_EQ(y.flowTyped[1], text) << sort << " via " << base;
+    }
+    // Air changes without a volume: 0.
+    b.Bv_VOLYM = 0;
+    auto z = make();
+    ClimateEditorValues w = z.EditorValues();
+    z.ChangeFlowUnit(w, 1, 8);
+    EXPECT_EQ(w.flowTyped[1], "0");
+
+    // Stored: the flow in l/s m², the typed text and its unit; reopened the
+    // box shows the text while it still gives that flow.
+    ASSERT_TRUE(e.StoreEditor(x));
+    ASSERT_TRUE(e.Commit());
+    EXPECT_FLOAT_EQ(v.Bv_HygienFlow(1, 2), 0.5f);
+    EXPECT_EQ(v.Bl_FlowSortProject(1, 4), 7);
+    EXPECT_EQ(v.Bs_FlowTextProject(1, 4), "360");
+    EXPECT_EQ(make().EditorValues().flowTyped[2], "360");
+    // A flow changed elsewhere shows in the unit, not the stale text.
+    v.Bv_HygienFlow(1, 2) = 0.25f;
+    EXPECT_EQ(make().EditorValues().flowTyped[2], "180");
+    // A percentage minimum flow has no unit of its own and stores none.
+    EXPECT_EQ(make().EditorValues().flowSort[0], 0);
 }
 
 }  // namespace
