@@ -65,6 +65,11 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bv_SFP_ExponentType(ua), b.Bv_SFP_ExponentType(ub));
     f(a.Bv_SFP_ExponentOn(ua), b.Bv_SFP_ExponentOn(ub));
     f(a.Bl_ForcedNightCool(ua), b.Bl_ForcedNightCool(ub));
+    f(a.Bv_FreqContr(ua), b.Bv_FreqContr(ub));
+    for (int k = 0; k <= 2; ++k) {
+        f(a.Bv_FanControl(ua, k), b.Bv_FanControl(ub, k));
+        f(a.Bv_FanControlData(ua, k), b.Bv_FanControlData(ub, k));
+    }
     f(a.Bv_DFlowBreak(ua, 1), b.Bv_DFlowBreak(ub, 1));
     f(a.Bv_KomCool(ua), b.Bv_KomCool(ub));
     f(a.Bl_DiffInAirTempProject(0, ua), b.Bl_DiffInAirTempProject(0, ub));
@@ -453,6 +458,9 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.sfpZeroFlow = v_.Bv_SFP_ZeroFlow(u) == -999 ? "0" : Text(v_.Bv_SFP_ZeroFlow(u));
     e.sfpExponentType = std::clamp<int>(v_.Bv_SFP_ExponentType(u), 0, 3);
     e.sfpExponent = v_.Bv_SFP_Exponent(u) == -999 ? "2" : Text(v_.Bv_SFP_Exponent(u));
+    e.fanCurve.mode = v_.Bv_FanControl(u, 0);
+    e.fanCurve.freqContr = v_.Bv_FreqContr(u) != 0;
+    for (int k = 0; k <= 2; ++k) e.fanCurve.data[static_cast<std::size_t>(k)] = v_.Bv_FanControlData(u, k);
     e.nightFan = v_.Bv_NightFan(u) == 1;
     e.lowOnlyAtNight = v_.Bv_NightOnlyLowFlow(u) == 1;
     e.twoSpeed = v_.TwoFlowOn(u);
@@ -582,6 +590,13 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         v_.Bv_SFP_ExponentType(u) = static_cast<int16_t>(expType);
         v_.Bv_SFP_Exponent(u) = expo;
         v_.Bv_SFP_ExponentOn(u) = static_cast<int16_t>(std::clamp(std::trunc(expo), -32768.0f, 32767.0f));
+    }
+    // The fan curve, as the SFP editor left it.
+    if (!(e.fanCurve == old.fanCurve)) {
+        v_.Bv_FanControl(u, 0) = static_cast<int16_t>(e.fanCurve.mode);
+        v_.Bv_FanControl(u, 1) = e.fanCurve.freqContr ? 1 : 0;
+        for (int k = 0; k <= 2; ++k) v_.Bv_FanControlData(u, k) = e.fanCurve.data[static_cast<std::size_t>(k)];
+        if (e.fanCurve.freqContr != old.fanCurve.freqContr) v_.Bv_FreqContr(u) = e.fanCurve.freqContr ? -1 : 0;
     }
     // Night operation.
     if (e.nightFan != old.nightFan) v_.Bv_NightFan(u) = e.nightFan ? 1 : 0;

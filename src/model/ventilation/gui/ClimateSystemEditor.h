@@ -11,6 +11,7 @@
 #include "model/ventilation/VentilationState.h"
 #include "model/ventilation/gui/ActiveNightCoolingEditor.h"
 #include "model/ventilation/gui/AverageFlowTable.h"
+#include "model/ventilation/gui/SfpDesignEditor.h"
 #include "model/ventilation/gui/TemperatureCurve.h"
 
 #include <array>
@@ -66,6 +67,8 @@ struct ClimateEditorValues {
     // flow at night (`FFnatt`), the two-speed fan (`TwoFS`), forced night
     // cooling (`ANK`), and the outdoor temperature below which the two-speed
     // fan runs its low flow (`invalue` 8).
+    // How the SFP varies with the flow (the fan curve the calculation runs).
+    FanCurveChoice fanCurve;
     bool nightFan = false;
     bool lowOnlyAtNight = false;
     bool twoSpeed = false;

@@ -186,6 +186,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     ui_->FanPic->setEnabled(static_cast<bool>(editor_.services().averageFlows));
 
     curveState_ = v.curve;
+    fanCurve_ = v.fanCurve;
+    ui_->SFP_set->setEnabled(editor_.services().ui != nullptr);
+    connect(ui_->SFP_set, &QPushButton::clicked, this, [this] { OpenSfpEditor(); });
     // The flow follows a temperature in a constant-air-volume or an
     // exhaust-air system; the intake air may have its own curve in every kind.
     for (QWidget* w : {static_cast<QWidget*>(ui_->outdtcaf), static_cast<QWidget*>(ui_->indtcaf)})
@@ -253,6 +256,7 @@ SystemEditorWindow::~SystemEditorWindow() {
     delete nightCooling_;
     delete averageFlow_;
     delete fanPanel_;
+    delete sfpEditor_;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
@@ -355,6 +359,7 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.leaking20 = ui_->leakfakt->text().toStdString();
     v.autoFlow = ui_->Auto_flow->isChecked();
     v.curve = curveState_;
+    v.fanCurve = fanCurve_;
     v.nightFan = ui_->nightfan_0->isChecked();
     v.lowOnlyAtNight = ui_->FFnatt->isChecked();
     v.twoSpeed = ui_->TwoFS->isChecked();
@@ -382,6 +387,38 @@ void SystemEditorWindow::OpenFanPanel() {
     if (fanPanel_) delete fanPanel_;
     fanPanel_ = new FanPowerPanelWindow(*ui_->fantal, f, qmax, editor_.services().decimalSign, this);
     fanPanel_->show();
+}
+
+void SystemEditorWindow::OpenSfpEditor() {
+    if (sfpEditor_) {
+        sfpEditor_->raise();
+        return;
+    }
+    const ClimateSystemEditor::Services& s = editor_.services();
+    if (!s.ui) return;
+    SfpDesignEditor::Inputs in;
+    in.area = editor_.areaForFlows();
+    in.volume = editor_.volumeForFlows();
+    in.kind = editor_.kind(editor_.shownDayType());
+    in.maxFlow = ui_->MaxFlowExc->text().toStdString();
+    in.maxFlowSort = ui_->SelSortMaxFlow->currentIndex();
+    in.sfp = ui_->fantal->text().toStdString();
+    in.curve = fanCurve_;
+    const std::string percent = texts_ ? texts_->Strings(3850) : std::string();
+    auto* w = new SfpDesignWindow(in, *s.ui, percent, [this](const SfpDesignEditor::Result& r) {
+        fanCurve_ = r.curve;
+        // The full flow is then typed, not the cooling need's.
+        if (ui_->Auto_flow->isChecked()) ui_->Auto_flow->setChecked(false);
+        ui_->SelSortMaxFlow->setCurrentIndex(r.maxFlowSort);
+        ui_->MaxFlowExc->setText(Q(r.maxFlow));
+        showBaseFlow();
+        ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(Values())));
+        ui_->fantal->setText(Q(r.sfp));
+        emit ui_->fantal->textEdited(ui_->fantal->text());
+    }, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    sfpEditor_ = w;
+    w->show();
 }
 
 void SystemEditorWindow::OpenNightCooling() {

@@ -13,6 +13,7 @@
 #include "model/ventilation/gui/ClimateSystemEditor.h"
 #include "model/ventilation/gui/FanDayDiagram.h"
 #include "model/ventilation/gui/FanPowerPanelWindow.h"
+#include "model/ventilation/gui/SfpDesignWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
 
 #include <QDialog>
@@ -45,6 +46,9 @@ public:
     // The specific-fan-power panel ("Spec.").
     void OpenFanPanel();
     FanPowerPanelWindow* fanPanel() const { return fanPanel_; }
+    // The SFP editor with design and break flow ("SFP").
+    void OpenSfpEditor();
+    SfpDesignWindow* sfpEditor() const { return sfpEditor_; }
     // The 24-hour flow pattern of the boxes as they are now.
     FanDayDiagram fanDay() const;
     // Opens the temperature-curve panel: 0 intake air, 1 outdoor- and 2
@@ -84,6 +88,9 @@ private:
     ClimateCurveState curveState_;
     TemperatureCurve curve_{curveState_};
     QPointer<TemperatureCurveWindow> curveWindow_;
+    // The fan curve of the shown type as this editor edits it.
+    FanCurveChoice fanCurve_;
+    QPointer<SfpDesignWindow> sfpEditor_;
 };
 
 }  // namespace kd7
