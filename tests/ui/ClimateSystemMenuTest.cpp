@@ -6,6 +6,7 @@
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/FanPowerPanelWindow.h"
+#include "model/ventilation/gui/SfpDesignWindow.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
@@ -1123,6 +1124,101 @@ TEST_F(ClimateSystemMenu, AHygieneNightFlowTypedInLitresPerSecondReachesTheRun) 
     EXPECT_EQ(e->findChild<QComboBox*>("SelSortHygNight_0")->currentIndex(), 3);
     Press(*e, "Cancel");
     Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheSfpEditorsBreakPointHalvesTheFanPowerAtTheNightsHygieneFlow) {
+    KD7module& p = session->project();
+    // A constant air volume at 2 l/s m² by day and `night` l/s m² by night,
+    // the fans' night operation off; gives the fans' electricity.
+    auto run = [&](const char* night) {
+        SystemTypeWindow* w = open();
+        EXPECT_NE(w, nullptr);
+        if (!w) return -1.0;
+        Press(*w, "SYSTEMVAL_1");
+        SystemEditorWindow* e = openEditor(*w);
+        EXPECT_NE(e, nullptr);
+        if (!e) return -1.0;
+        FixedCavFlows(*e);
+        Type(*e, "invalueHygNight_0", night);
+        SetBox(*e, "TwoFS", false);
+        SetBox(*e, "nightfan_0", false);
+        Press(*e, "ok");
+        QCoreApplication::processEvents();
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(p.results.ResultsCurrent);
+        return Figure(p, "energy", "fans");
+    };
+    const double withNight = run("0.5");
+    const double dayOnly = run("0");
+    ASSERT_GT(withNight, dayOnly);
+    ASSERT_GT(dayOnly, 0);
+    const double sfp = p.ventilation.Bv_Fantal(1);
+
+    // The SFP editor: linear with the lowest SFP, half the design SFP, up to
+    // 1 l/s m²; the day's 2 l/s m² is the design flow.
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Type(*e, "invalueHygNight_0", "0.5");
+    Press(*e, "SFP_set");
+    SfpDesignWindow* s = e->sfpEditor();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->isVisible());
+    auto* mode = s->findChild<QComboBox*>("SelectSFPMode");
+    ASSERT_NE(mode, nullptr);
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    Type(*s, "BreakFlow_", "1");
+    Type(*s, "BreakSFP_", QString::number(sfp / 2));
+    // A test flow below the break: the lowest SFP.
+    Type(*s, "TestFlöde", "0.5");
+    EXPECT_TRUE(s->findChild<QLabel*>("TestResultat")->text().contains(QString::number(sfp / 2, 'f', 2)));
+    EXPECT_TRUE(s->diagram().shown);
+    Shot(*s, "climate-system-sfp-editor.png");
+    // OK hands the design SFP back, not the test's.
+    Press(*s, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(e->findChild<QLineEdit*>("fantal")->text().replace(',', '.').toFloat(), static_cast<float>(sfp));
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_FanControl(1, 0), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_FanControlData(1, 1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_FanControlData(1, 2), static_cast<float>(sfp / 2));
+    // The day at the design flow keeps its SFP; the night's hygiene flow,
+    // below the break, runs at half of it: half the night's share.
+    EXPECT_NEAR(Figure(p, "energy", "fans"), dayOnly + (withNight - dayOnly) / 2, 0.002 * withNight);
+
+    // Cancel in the SFP editor and in the dialog changes nothing.
+    const VentilationState before = p.ventilation;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFP_set");
+    s = e->sfpEditor();
+    ASSERT_NE(s, nullptr);
+    mode = s->findChild<QComboBox*>("SelectSFPMode");
+    EXPECT_EQ(mode->currentIndex(), 1);
+    mode->setCurrentIndex(6);
+    emit mode->activated(6);
+    Press(*s, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->editor().draft().Bv_FanControl(1, 0), 1);
+    Press(*w, "Cancel");
+    EXPECT_TRUE(p.ventilation == before);
 }
 
 }  // namespace
