@@ -1199,6 +1199,35 @@ TEST_F(ClimateSystemMenu, TheSfpEditorsBreakPointHalvesTheFanPowerAtTheNightsHyg
     // below the break, runs at half of it: half the night's share.
     EXPECT_NEAR(Figure(p, "energy", "fans"), dayOnly + (withNight - dayOnly) / 2, 0.002 * withNight);
 
+    // The fan-law mode with its highest SFP, ten times the design SFP: the
+    // day at the design flow keeps its power (the run read the highest SFP,
+    // not the hidden break flow of 0), the night's hygiene flow takes less.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFP_set");
+    s = e->sfpEditor();
+    ASSERT_NE(s, nullptr);
+    // The linear mode's break flow cleared first: the fan-law mode hides it.
+    Type(*s, "BreakFlow_", "0");
+    mode = s->findChild<QComboBox*>("SelectSFPMode");
+    mode->setCurrentIndex(4);
+    emit mode->activated(4);
+    EXPECT_FALSE(s->findChild<QLineEdit*>("BreakFlow_")->isVisible());
+    Press(*s, "ok");
+    QCoreApplication::processEvents();
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_FanControl(1, 0), 4);
+    EXPECT_NEAR(p.ventilation.Bv_FanControlData(1, 1), 10 * sfp, 1e-4);
+    const double fanLaw = Figure(p, "energy", "fans");
+    EXPECT_GT(fanLaw, 0.999 * dayOnly);
+    EXPECT_LT(fanLaw, withNight);
+
     // Cancel in the SFP editor and in the dialog changes nothing.
     const VentilationState before = p.ventilation;
     w = open();
@@ -1209,14 +1238,14 @@ TEST_F(ClimateSystemMenu, TheSfpEditorsBreakPointHalvesTheFanPowerAtTheNightsHyg
     s = e->sfpEditor();
     ASSERT_NE(s, nullptr);
     mode = s->findChild<QComboBox*>("SelectSFPMode");
-    EXPECT_EQ(mode->currentIndex(), 1);
+    EXPECT_EQ(mode->currentIndex(), 4);
     mode->setCurrentIndex(6);
     emit mode->activated(6);
     Press(*s, "Cancel");
     QCoreApplication::processEvents();
     Press(*e, "ok");
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->editor().draft().Bv_FanControl(1, 0), 1);
+    EXPECT_EQ(w->editor().draft().Bv_FanControl(1, 0), 4);
     Press(*w, "Cancel");
     EXPECT_TRUE(p.ventilation == before);
 }

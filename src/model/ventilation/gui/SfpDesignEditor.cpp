@@ -51,7 +51,8 @@ SfpDesignEditor::SfpDesignEditor(Inputs in, UserDialogs& ui) : in_(std::move(in)
     dimSort = std::clamp(in_.maxFlowSort, 0, kAirFlowUnitCount - 1);
     dimSfp = in_.sfp;
     freqContr = in_.curve.freqContr;
-    breakFlow = SingleText(in_.curve.data[1]);
+    // Modes 4 and 5 keep their highest SFP where the break flow goes.
+    breakFlow = in_.curve.mode == 4 || in_.curve.mode == 5 ? "0" : SingleText(in_.curve.data[1]);
     breakSfp = SingleText(in_.curve.data[2]);
     // A stored mode outside the list is the standard curve.
     mode_ = in_.curve.mode >= 0 && in_.curve.mode <= 6 ? in_.curve.mode : 0;
@@ -170,6 +171,10 @@ SfpDesignEditor::Result SfpDesignEditor::Store(int kind) {
     r.curve.freqContr = freqContr;
     r.curve.data = {static_cast<float>(breakSfpValue()), static_cast<float>(breakFlowValue()),
                     static_cast<float>(Num(breakSfp))};
+    // The fan-law modes have no break flow; the calculation reads their
+    // highest SFP where the others keep the break flow. Left at the flow, a
+    // hidden 0 there would cap the fans' power at nothing.
+    if (mode_ == 4 || mode_ == 5) r.curve.data[1] = r.curve.data[2];
     r.maxFlow = kind == 2 ? testFlow : dimFlow;
     r.maxFlowSort = kind == 2 ? testSort : dimSort;
     r.sfp = kind == 0 ? SingleText(static_cast<float>(designSfp())) : Fixed(testSfp(), 2);

@@ -17,7 +17,8 @@ class UserDialogs;
 
 // The system editor's fan curve while it is open: the mode 0..6, the speed
 // control of the fans, and the break point (0 break SFP, 1 break flow in
-// l/s m², 2 the break SFP as typed).
+// l/s m² — the highest SFP in modes 4 and 5, where the calculation reads it
+// — 2 the break SFP as typed).
 struct FanCurveChoice {
     int mode = 0;
     bool freqContr = false;

@@ -134,6 +134,14 @@ TEST_F(SfpDesign, ModesAndWhatEachButtonHandsOver) {
     EXPECT_EQ(both.maxFlowSort, 7);
     EXPECT_EQ(both.sfp, "0.80");
 
+    // The fan-law modes hand their highest SFP over where the calculation
+    // reads it, not a hidden break flow.
+    SfpDesignEditor h = make(1, 0);
+    h.SetMode(4);
+    const SfpDesignEditor::Result high = h.Store(0);
+    EXPECT_FLOAT_EQ(high.curve.data[1], 20);
+    EXPECT_FLOAT_EQ(high.curve.data[2], 20);
+
     // A design SFP of 0: no diagram and a test SFP of 0, nothing told.
     SfpDesignEditor z = make(2, 0, "0");
     z.testFlow = "1";
