@@ -1252,3 +1252,93 @@ TEST_F(ClimateSystemMenu, TheSfpEditorsBreakPointHalvesTheFanPowerAtTheNightsHyg
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheOlderSfpEditorsLowFlowInAirChangesHalvesTheNightsFanPower) {
+    KD7module& p = session->project();
+    auto run = [&](const char* night) {
+        SystemTypeWindow* w = open();
+        EXPECT_NE(w, nullptr);
+        if (!w) return -1.0;
+        Press(*w, "SYSTEMVAL_1");
+        SystemEditorWindow* e = openEditor(*w);
+        EXPECT_NE(e, nullptr);
+        if (!e) return -1.0;
+        FixedCavFlows(*e);
+        Type(*e, "invalueHygNight_0", night);
+        SetBox(*e, "TwoFS", false);
+        SetBox(*e, "nightfan_0", false);
+        Press(*e, "ok");
+        QCoreApplication::processEvents();
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(p.results.ResultsCurrent);
+        return Figure(p, "energy", "fans");
+    };
+    const double withNight = run("0.5");
+    const double dayOnly = run("0");
+    ASSERT_GT(withNight, dayOnly);
+    const double sfp = p.ventilation.Bv_Fantal(1);
+    const double area = p.building.Bv_Totalyta, volume = p.building.Bv_VOLYM;
+    ASSERT_GT(volume, 0);
+
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Type(*e, "invalueHygNight_0", "0.5");
+    Press(*e, "SFP_set");
+    ASSERT_NE(e->sfpEditor(), nullptr);
+    Press(*e->sfpEditor(), "Old");
+    SfpVariationWindow* o = e->sfpVariation();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->isVisible());
+    auto* mode = o->findChild<QComboBox*>("SelectSFPMode");
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    Type(*o, "SFPV0", QString::number(sfp / 2));
+    // The low flow of 1 l/s m² typed as air changes: 1 · A · 3.6 / V.
+    auto* sort = o->findChild<QComboBox*>("LowFlowSort");
+    sort->setCurrentIndex(8);
+    emit sort->activated(8);
+    Type(*o, "SFPV1", QString::number(area * 3.6 / volume, 'f', 4));
+    EXPECT_NEAR(o->editor().lowFlowValue(), 1, 1e-3);
+    EXPECT_TRUE(o->diagram().shown);
+    Shot(*o, "climate-system-sfp-variation.png");
+    Press(*o, "ok");
+    QCoreApplication::processEvents();
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_FanControl(1, 0), 1);
+    EXPECT_NEAR(p.ventilation.Bv_FanControlData(1, 1), 1, 1e-3);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_FanControlData(1, 2), static_cast<float>(sfp / 2));
+    // The night's hygiene flow below the low flow runs at half the SFP.
+    EXPECT_NEAR(Figure(p, "energy", "fans"), dayOnly + (withNight - dayOnly) / 2, 0.002 * withNight);
+
+    // Its Cancel hands nothing to the system editor.
+    const VentilationState before = p.ventilation;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFP_set");
+    Press(*e->sfpEditor(), "Old");
+    o = e->sfpVariation();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->findChild<QComboBox*>("SelectSFPMode")->currentIndex(), 1);
+    Type(*o, "SFPV0", "9");
+    Press(*o, "Cancel");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->editor().draft().Bv_FanControlData(1, 2), static_cast<float>(sfp / 2));
+    Press(*w, "Cancel");
+    EXPECT_TRUE(p.ventilation == before);
+}
+
+}  // namespace
+}  // namespace kd7

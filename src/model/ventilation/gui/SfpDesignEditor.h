@@ -92,6 +92,9 @@ public:
         std::string maxFlow;
         int maxFlowSort = 0;
         std::string sfp;
+        // The flow handed over as the full flow the user typed: the full
+        // flow then no longer follows the cooling need.
+        bool typedFlow = false;
     };
     Result Store(int kind);
 

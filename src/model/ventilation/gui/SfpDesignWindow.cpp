@@ -137,8 +137,18 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, st
         if (i < 3) connect(b, &QPushButton::clicked, this, [this, i] { this->store(i); });
         else connect(b, &QPushButton::clicked, this, [this] { reject(); });
     }
+    older_ = new QPushButton("Äldre menyn", this);
+    older_->setObjectName("Old");
+    older_->setAutoDefault(false);
+    older_->setEnabled(false);
+    g->addWidget(older_, row + 1, 0);
     showMode();
     redraw();
+}
+
+void SfpDesignWindow::SetOpenOlder(std::function<void()> open) {
+    older_->setEnabled(static_cast<bool>(open));
+    if (open) connect(older_, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
 }
 
 void SfpDesignWindow::read() {

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace kd7 {
 
@@ -22,6 +23,8 @@ public:
     SfpDesignWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, std::string percentWord,
                     std::function<void(const SfpDesignEditor::Result&)> store, QWidget* parent = nullptr);
     SfpDesignEditor& editor() { return e_; }
+    // "Äldre menyn" opens the older editor through this; empty: disabled.
+    void SetOpenOlder(std::function<void()> open);
     const SfpDesignDiagram& diagram() const { return d_; }
 
 private:
@@ -39,6 +42,7 @@ private:
     QCheckBox* freq_;
     QLabel *breakSfpLabel_, *breakFlowLabel_, *breakInfo_, *testInfo_, *result_, *desc0_, *desc1_;
     QWidget* plot_ = nullptr;
+    QPushButton* older_ = nullptr;
 };
 
 }  // namespace kd7

@@ -257,6 +257,7 @@ SystemEditorWindow::~SystemEditorWindow() {
     delete averageFlow_;
     delete fanPanel_;
     delete sfpEditor_;
+    delete sfpVariation_;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
@@ -389,13 +390,7 @@ void SystemEditorWindow::OpenFanPanel() {
     fanPanel_->show();
 }
 
-void SystemEditorWindow::OpenSfpEditor() {
-    if (sfpEditor_) {
-        sfpEditor_->raise();
-        return;
-    }
-    const ClimateSystemEditor::Services& s = editor_.services();
-    if (!s.ui) return;
+SfpDesignEditor::Inputs SystemEditorWindow::sfpInputs() const {
     SfpDesignEditor::Inputs in;
     in.area = editor_.areaForFlows();
     in.volume = editor_.volumeForFlows();
@@ -404,20 +399,50 @@ void SystemEditorWindow::OpenSfpEditor() {
     in.maxFlowSort = ui_->SelSortMaxFlow->currentIndex();
     in.sfp = ui_->fantal->text().toStdString();
     in.curve = fanCurve_;
+    return in;
+}
+
+// What an SFP editor hands over: its fan curve, the full flow in its unit
+// and the SFP.
+void SystemEditorWindow::takeSfp(const SfpDesignEditor::Result& r) {
+    fanCurve_ = r.curve;
+    if (r.typedFlow && ui_->Auto_flow->isChecked()) ui_->Auto_flow->setChecked(false);
+    ui_->SelSortMaxFlow->setCurrentIndex(r.maxFlowSort);
+    ui_->MaxFlowExc->setText(Q(r.maxFlow));
+    showBaseFlow();
+    ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(Values())));
+    ui_->fantal->setText(Q(r.sfp));
+    emit ui_->fantal->textEdited(ui_->fantal->text());
+}
+
+void SystemEditorWindow::OpenSfpEditor() {
+    if (sfpEditor_) {
+        sfpEditor_->raise();
+        return;
+    }
+    const ClimateSystemEditor::Services& s = editor_.services();
+    if (!s.ui) return;
     const std::string percent = texts_ ? texts_->Strings(3850) : std::string();
-    auto* w = new SfpDesignWindow(in, *s.ui, percent, [this](const SfpDesignEditor::Result& r) {
-        fanCurve_ = r.curve;
-        // The full flow is then typed, not the cooling need's.
-        if (ui_->Auto_flow->isChecked()) ui_->Auto_flow->setChecked(false);
-        ui_->SelSortMaxFlow->setCurrentIndex(r.maxFlowSort);
-        ui_->MaxFlowExc->setText(Q(r.maxFlow));
-        showBaseFlow();
-        ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(Values())));
-        ui_->fantal->setText(Q(r.sfp));
-        emit ui_->fantal->textEdited(ui_->fantal->text());
-    }, this);
+    auto* w = new SfpDesignWindow(sfpInputs(), *s.ui, percent, [this](const SfpDesignEditor::Result& r) { takeSfp(r); },
+                                  this);
+    w->SetOpenOlder([this] { OpenSfpVariation(); });
     w->setAttribute(Qt::WA_DeleteOnClose);
     sfpEditor_ = w;
+    w->show();
+}
+
+void SystemEditorWindow::OpenSfpVariation() {
+    if (sfpVariation_) {
+        sfpVariation_->raise();
+        return;
+    }
+    const ClimateSystemEditor::Services& s = editor_.services();
+    if (!s.ui) return;
+    const std::string percent = texts_ ? texts_->Strings(3850) : std::string();
+    auto* w = new SfpVariationWindow(sfpInputs(), *s.ui, percent,
+                                     [this](const SfpDesignEditor::Result& r) { takeSfp(r); }, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    sfpVariation_ = w;
     w->show();
 }
 

@@ -14,6 +14,7 @@
 #include "model/ventilation/gui/FanDayDiagram.h"
 #include "model/ventilation/gui/FanPowerPanelWindow.h"
 #include "model/ventilation/gui/SfpDesignWindow.h"
+#include "model/ventilation/gui/SfpVariationWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
 
 #include <QDialog>
@@ -49,6 +50,9 @@ public:
     // The SFP editor with design and break flow ("SFP").
     void OpenSfpEditor();
     SfpDesignWindow* sfpEditor() const { return sfpEditor_; }
+    // The older SFP variation editor (the newer one's "Äldre menyn").
+    void OpenSfpVariation();
+    SfpVariationWindow* sfpVariation() const { return sfpVariation_; }
     // The 24-hour flow pattern of the boxes as they are now.
     FanDayDiagram fanDay() const;
     // Opens the temperature-curve panel: 0 intake air, 1 outdoor- and 2
@@ -91,6 +95,9 @@ private:
     // The fan curve of the shown type as this editor edits it.
     FanCurveChoice fanCurve_;
     QPointer<SfpDesignWindow> sfpEditor_;
+    QPointer<SfpVariationWindow> sfpVariation_;
+    SfpDesignEditor::Inputs sfpInputs() const;
+    void takeSfp(const SfpDesignEditor::Result& r);
 };
 
 }  // namespace kd7
