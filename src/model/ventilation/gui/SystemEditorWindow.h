@@ -6,8 +6,10 @@
 // Cancel stores nothing. "Aktiv nattkyla..." opens the night-cooling dialog
 // over the copy's settings (its OK stores into the copy), "Dygnsflöde..." the
 // last run's average flows, the "Ställ in..." buttons the temperature-curve
-// panel of their curve; the panels of fans and losses and the schedule
-// are shown disabled. Layout: SystemEditorWindow.ui.
+// panel of their curve, "Spec." the fan-power panel, "SFP" the SFP editor
+// (whose "Äldre menyn" opens the older one); the night-operation boxes and
+// the minimum and hygiene flows' unit lists feed the 24-hour pattern. The
+// panel of fans and losses is shown disabled. Layout: SystemEditorWindow.ui.
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
