@@ -64,6 +64,7 @@
 #include "model/envelope/gui/Graph_Menu.h"
 #include "model/loads/gui/Byggnad.h"
 #include "model/ventilation/gui/ControlledArea.h"
+#include "model/ventilation/gui/UnbalancedFlows2Window.h"
 #include "model/loads/gui/HotWaterSystemWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
@@ -1181,6 +1182,12 @@ void MainWindow::connectCommands() {
                         ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
                         return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), this);
                     }, true);
+                });
+                // The calculator keeps nothing: it starts from the class's own settings.
+                d->SetUnbalancedFlows([this] {
+                    showProgramWindow("UnbalFlows_2", [this]() -> QDialog* {
+                        return new UnbalancedFlows2Window(UnbalanceFlow_Class{}, numbers(), this);
+                    }, false);
                 });
                 return d;
             }, true);

@@ -161,6 +161,13 @@ void debugg::SetControlledArea(std::function<void()> open) {
     connect(area, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
 }
 
+void debugg::SetUnbalancedFlows(std::function<void()> open) {
+    auto* b = new QPushButton("Obalanserat flöde", this);
+    b->setObjectName("UnbalFlows2Open");
+    form_->bottom->insertWidget(1, b);
+    connect(b, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
+}
+
 debugg::~debugg() = default;
 
 void debugg::OK_Click() {

@@ -94,6 +94,8 @@ public:
     ~debugg() override;
     // Adds the button that opens the controlled-area grid.
     void SetControlledArea(std::function<void()> open);
+    // Adds the button that opens the newer unbalanced-flow calculator.
+    void SetUnbalancedFlows(std::function<void()> open);
 
     // OK writes the switches and the numbers back; a text that is no number
     // leaves its value as it was.

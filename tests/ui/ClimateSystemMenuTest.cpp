@@ -6,6 +6,7 @@
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/FanPowerPanelWindow.h"
+#include "model/ventilation/gui/SfpDesignWindow.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
@@ -14,6 +15,7 @@
 #include "settings/ScheduleEdit.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
+#include "files/SystemTemplate.h"
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
@@ -909,6 +911,433 @@ TEST_F(ClimateSystemMenu, TheUnbalancedFlowCalculatorShowsTheEfficiencyAndChange
     Press(*e, "Cancel");
     Press(*w, "Cancel");
     EXPECT_TRUE(session->project().ventilation == project);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A constant air volume with 2 l/s m² full flow and 0.5 l/s m² at night,
+// given by hand.
+void FixedCavFlows(SystemEditorWindow& e) {
+    auto* autoFlow = e.findChild<QCheckBox*>("Auto_flow");
+    if (autoFlow->isVisible() && autoFlow->isChecked()) Press(e, "Auto_flow");
+    auto* sort = e.findChild<QComboBox*>("SelSortMaxFlow");
+    sort->setCurrentIndex(0);
+    emit sort->activated(0);
+    Type(e, "MaxFlowExc", "2");
+    Type(e, "invalueHygNight_0", "0.5");
+}
+
+void SetBox(QWidget& w, const char* name, bool on) {
+    auto* b = w.findChild<QCheckBox*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    if (b->isChecked() != on) Press(w, name);
+    EXPECT_EQ(b->isChecked(), on) << name;
+}
+
+TEST_F(ClimateSystemMenu, NightOperationOfTheFansReachesTheRunsNightFlow) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    FixedCavFlows(*e);
+    SetBox(*e, "TwoFS", false);
+    SetBox(*e, "nightfan_0", false);
+    EXPECT_FALSE(e->findChild<QCheckBox*>("FFnatt")->isVisible());
+    // Fans off at night: the night at the hygiene flow, 0.5 / 2 = 25 %.
+    FanDayDiagram d = e->fanDay();
+    ASSERT_GE(d.lines.size(), 2u);
+    EXPECT_EQ(d.lines[0], (FlowLine{0, 25, 80, 25, FlowColour::Black}));
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_NightFan(1), 0);
+    // At the design class no cooling drives the flow: the night runs the
+    // hygiene flow, the day the full flow.
+    const int designClass = static_cast<int>(std::lround(2 * Figure(p, "design", "ventilation_outdoor_temp")));
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, designClass), 2, 1e-4);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 2, designClass), 0.5, 1e-4);
+    const double heatOff = Figure(p, "energy", "heating");
+
+    // Fans at night: the night runs the full flow too, and the heating rises.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    SetBox(*e, "nightfan_0", true);
+    d = e->fanDay();
+    EXPECT_EQ(d.lines[0], (FlowLine{0, 100, 80, 100, FlowColour::Black}));
+    Shot(*e, "climate-system-night-operation.png");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_NightFan(1), 1);
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 2, designClass), 2, 1e-4);
+    EXPECT_GT(Figure(p, "energy", "heating"), heatOff);
+
+    // The two-speed fan shows "only the minimum flow at night", which hides
+    // night operation and the break point; Cancel keeps none of it.
+    const fs::path file = tmp.path() / "Natt.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    const VentilationState before = p.ventilation;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    SetBox(*e, "TwoFS", true);
+    EXPECT_TRUE(e->findChild<QCheckBox*>("FFnatt")->isVisible());
+    EXPECT_TRUE(e->findChild<QLineEdit*>("invalue_8")->isVisible());
+    EXPECT_FALSE(e->findChild<QCheckBox*>("outdtcaf")->isEnabled());
+    SetBox(*e, "FFnatt", true);
+    EXPECT_FALSE(e->findChild<QCheckBox*>("nightfan_0")->isVisible());
+    EXPECT_FALSE(e->findChild<QLineEdit*>("invalue_8")->isVisible());
+    SetBox(*e, "FFnatt", false);
+    EXPECT_TRUE(e->findChild<QCheckBox*>("nightfan_0")->isVisible());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->editor().draft().Bl_TwoFlow(1), 1);
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == before);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(ClimateSystemMenu, TheFanPowerPanelsCurveIsStoredWithTheSystemAndItsTemplate) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFPAdvancedCom");
+    FanPowerPanelWindow* f = e->fanPanel();
+    ASSERT_NE(f, nullptr);
+    Press(*f, "SFP_ExponentType_M_2");
+    Type(*f, "SFP_ZeroFlow_M", "0.3");
+    Press(*f, "SpecFanCancel");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SFP_ZeroFlow(1), 0.3f);
+    EXPECT_EQ(p.ventilation.Bv_SFP_ExponentType(1), 2);
+    // The speed-controlled exponent is kept whole: 2.5, not 2.
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(p.ventilation.Bv_SFP_ExponentOn(1), 2);
+
+    // Reopened, the panel shows the stored curve: SFP(0.5) =
+    // SFP · (0.3 + 0.7 · 0.5^2.5) = 0.424 SFP.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFPAdvancedCom");
+    f = e->fanPanel();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<QLineEdit*>("SFP_ZeroFlow_M")->text().replace(',', '.'), "0.3");
+    EXPECT_TRUE(f->findChild<QRadioButton*>("SFP_ExponentType_M_2")->isChecked());
+    const double sfp = p.ventilation.Bv_Fantal(1);
+    EXPECT_NEAR(f->findChild<QLabel*>("SFPSpechelp_M_0")->text().replace(',', '.').toDouble(),
+                std::round(sfp * (0.3 + 0.7 * std::pow(0.5, 2.5)) * 10) / 10, 1e-9);
+    Press(*f, "SpecFanCancel");
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+
+    // A climate-control template carries the curve to another system.
+    SystemTemplateCopy c;
+    c.edit = p.ventilation;
+    VentilationState project = p.ventilation;
+    const auto bytes = WriteTemplateFile("Kurva", c, project);
+    SystemTemplateCopy read;
+    VentilationState into;
+    ASSERT_TRUE(ReadTemplateFile(bytes, read, into, false, ui).has_value());
+    EXPECT_FLOAT_EQ(read.edit.Bv_SFP_ZeroFlow(1), 0.3f);
+    EXPECT_FLOAT_EQ(read.edit.Bv_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(read.edit.Bv_SFP_ExponentType(1), 2);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, AHygieneNightFlowTypedInLitresPerSecondReachesTheRun) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    FixedCavFlows(*e);
+    SetBox(*e, "TwoFS", false);
+    SetBox(*e, "nightfan_0", false);
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    // 0.4 l/s m² typed as the whole building's l/s; its box in l/s m²
+    // follows, and in m³/h it shows × 3.6.
+    auto* sort = e->findChild<QComboBox*>("SelSortHygNight_0");
+    ASSERT_NE(sort, nullptr);
+    sort->setCurrentIndex(3);
+    emit sort->activated(3);
+    const QString typed = QString::number(0.4 * area, 'f', 2);
+    Type(*e, "HygNightExc_0", typed);
+    EXPECT_NEAR(Number(*e, "invalueHygNight_0"), 0.4, 1e-5);
+    // The 24-hour pattern takes the flow in l/s m²: 0.4 / 2 = 20 %.
+    EXPECT_EQ(e->fanDay().lines[0], (FlowLine{0, 20, 80, 20, FlowColour::Black}));
+    sort->setCurrentIndex(7);
+    emit sort->activated(7);
+    EXPECT_NEAR(Number(*e, "HygNightExc_0"), 0.4 * area * 3.6, 0.006);
+    sort->setCurrentIndex(3);
+    emit sort->activated(3);
+    Type(*e, "HygNightExc_0", typed);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_NEAR(p.ventilation.Bv_HygienFlow(1, 2), 0.4, 1e-5);
+    EXPECT_EQ(p.ventilation.Bl_FlowSortProject(1, 4), 3);
+    EXPECT_EQ(p.ventilation.Bs_FlowTextProject(1, 4), typed.toStdString());
+    // Fans off at night and no cooling at the design class: the night runs
+    // the hygiene flow.
+    const int designClass = static_cast<int>(std::lround(2 * Figure(p, "design", "ventilation_outdoor_temp")));
+    EXPECT_NEAR(p.run.Bv_FlowByClass(1, 2, designClass), 0.4, 1e-4);
+
+    // Reopened, the box shows the text in its unit.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("HygNightExc_0")->text(), typed);
+    EXPECT_EQ(e->findChild<QComboBox*>("SelSortHygNight_0")->currentIndex(), 3);
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheSfpEditorsBreakPointHalvesTheFanPowerAtTheNightsHygieneFlow) {
+    KD7module& p = session->project();
+    // A constant air volume at 2 l/s m² by day and `night` l/s m² by night,
+    // the fans' night operation off; gives the fans' electricity.
+    auto run = [&](const char* night) {
+        SystemTypeWindow* w = open();
+        EXPECT_NE(w, nullptr);
+        if (!w) return -1.0;
+        Press(*w, "SYSTEMVAL_1");
+        SystemEditorWindow* e = openEditor(*w);
+        EXPECT_NE(e, nullptr);
+        if (!e) return -1.0;
+        FixedCavFlows(*e);
+        Type(*e, "invalueHygNight_0", night);
+        SetBox(*e, "TwoFS", false);
+        SetBox(*e, "nightfan_0", false);
+        Press(*e, "ok");
+        QCoreApplication::processEvents();
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(p.results.ResultsCurrent);
+        return Figure(p, "energy", "fans");
+    };
+    const double withNight = run("0.5");
+    const double dayOnly = run("0");
+    ASSERT_GT(withNight, dayOnly);
+    ASSERT_GT(dayOnly, 0);
+    const double sfp = p.ventilation.Bv_Fantal(1);
+
+    // The SFP editor: linear with the lowest SFP, half the design SFP, up to
+    // 1 l/s m²; the day's 2 l/s m² is the design flow.
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Type(*e, "invalueHygNight_0", "0.5");
+    Press(*e, "SFP_set");
+    SfpDesignWindow* s = e->sfpEditor();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->isVisible());
+    auto* mode = s->findChild<QComboBox*>("SelectSFPMode");
+    ASSERT_NE(mode, nullptr);
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    Type(*s, "BreakFlow_", "1");
+    Type(*s, "BreakSFP_", QString::number(sfp / 2));
+    // A test flow below the break: the lowest SFP.
+    Type(*s, "TestFlöde", "0.5");
+    EXPECT_TRUE(s->findChild<QLabel*>("TestResultat")->text().contains(QString::number(sfp / 2, 'f', 2)));
+    EXPECT_TRUE(s->diagram().shown);
+    Shot(*s, "climate-system-sfp-editor.png");
+    // OK hands the design SFP back, not the test's.
+    Press(*s, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(e->findChild<QLineEdit*>("fantal")->text().replace(',', '.').toFloat(), static_cast<float>(sfp));
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_FanControl(1, 0), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_FanControlData(1, 1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_FanControlData(1, 2), static_cast<float>(sfp / 2));
+    // The day at the design flow keeps its SFP; the night's hygiene flow,
+    // below the break, runs at half of it: half the night's share.
+    EXPECT_NEAR(Figure(p, "energy", "fans"), dayOnly + (withNight - dayOnly) / 2, 0.002 * withNight);
+
+    // The fan-law mode with its highest SFP, ten times the design SFP: the
+    // day at the design flow keeps its power (the run read the highest SFP,
+    // not the hidden break flow of 0), the night's hygiene flow takes less.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFP_set");
+    s = e->sfpEditor();
+    ASSERT_NE(s, nullptr);
+    // The linear mode's break flow cleared first: the fan-law mode hides it.
+    Type(*s, "BreakFlow_", "0");
+    mode = s->findChild<QComboBox*>("SelectSFPMode");
+    mode->setCurrentIndex(4);
+    emit mode->activated(4);
+    EXPECT_FALSE(s->findChild<QLineEdit*>("BreakFlow_")->isVisible());
+    Press(*s, "ok");
+    QCoreApplication::processEvents();
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_FanControl(1, 0), 4);
+    EXPECT_NEAR(p.ventilation.Bv_FanControlData(1, 1), 10 * sfp, 1e-4);
+    const double fanLaw = Figure(p, "energy", "fans");
+    EXPECT_GT(fanLaw, 0.999 * dayOnly);
+    EXPECT_LT(fanLaw, withNight);
+
+    // Cancel in the SFP editor and in the dialog changes nothing.
+    const VentilationState before = p.ventilation;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFP_set");
+    s = e->sfpEditor();
+    ASSERT_NE(s, nullptr);
+    mode = s->findChild<QComboBox*>("SelectSFPMode");
+    EXPECT_EQ(mode->currentIndex(), 4);
+    mode->setCurrentIndex(6);
+    emit mode->activated(6);
+    Press(*s, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->editor().draft().Bv_FanControl(1, 0), 4);
+    Press(*w, "Cancel");
+    EXPECT_TRUE(p.ventilation == before);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemMenu, TheOlderSfpEditorsLowFlowInAirChangesHalvesTheNightsFanPower) {
+    KD7module& p = session->project();
+    auto run = [&](const char* night) {
+        SystemTypeWindow* w = open();
+        EXPECT_NE(w, nullptr);
+        if (!w) return -1.0;
+        Press(*w, "SYSTEMVAL_1");
+        SystemEditorWindow* e = openEditor(*w);
+        EXPECT_NE(e, nullptr);
+        if (!e) return -1.0;
+        FixedCavFlows(*e);
+        Type(*e, "invalueHygNight_0", night);
+        SetBox(*e, "TwoFS", false);
+        SetBox(*e, "nightfan_0", false);
+        Press(*e, "ok");
+        QCoreApplication::processEvents();
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(p.results.ResultsCurrent);
+        return Figure(p, "energy", "fans");
+    };
+    const double withNight = run("0.5");
+    const double dayOnly = run("0");
+    ASSERT_GT(withNight, dayOnly);
+    const double sfp = p.ventilation.Bv_Fantal(1);
+    const double area = p.building.Bv_Totalyta, volume = p.building.Bv_VOLYM;
+    ASSERT_GT(volume, 0);
+
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Type(*e, "invalueHygNight_0", "0.5");
+    Press(*e, "SFP_set");
+    ASSERT_NE(e->sfpEditor(), nullptr);
+    Press(*e->sfpEditor(), "Old");
+    SfpVariationWindow* o = e->sfpVariation();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->isVisible());
+    auto* mode = o->findChild<QComboBox*>("SelectSFPMode");
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    Type(*o, "SFPV0", QString::number(sfp / 2));
+    // The low flow of 1 l/s m² typed as air changes: 1 · A · 3.6 / V.
+    auto* sort = o->findChild<QComboBox*>("LowFlowSort");
+    sort->setCurrentIndex(8);
+    emit sort->activated(8);
+    Type(*o, "SFPV1", QString::number(area * 3.6 / volume, 'f', 4));
+    EXPECT_NEAR(o->editor().lowFlowValue(), 1, 1e-3);
+    EXPECT_TRUE(o->diagram().shown);
+    Shot(*o, "climate-system-sfp-variation.png");
+    Press(*o, "ok");
+    QCoreApplication::processEvents();
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bv_FanControl(1, 0), 1);
+    EXPECT_NEAR(p.ventilation.Bv_FanControlData(1, 1), 1, 1e-3);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_FanControlData(1, 2), static_cast<float>(sfp / 2));
+    // The night's hygiene flow below the low flow runs at half the SFP.
+    EXPECT_NEAR(Figure(p, "energy", "fans"), dayOnly + (withNight - dayOnly) / 2, 0.002 * withNight);
+
+    // Its Cancel hands nothing to the system editor.
+    const VentilationState before = p.ventilation;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFP_set");
+    Press(*e->sfpEditor(), "Old");
+    o = e->sfpVariation();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->findChild<QComboBox*>("SelectSFPMode")->currentIndex(), 1);
+    Type(*o, "SFPV0", "9");
+    Press(*o, "Cancel");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->editor().draft().Bv_FanControlData(1, 2), static_cast<float>(sfp / 2));
+    Press(*w, "Cancel");
+    EXPECT_TRUE(p.ventilation == before);
 }
 
 }  // namespace

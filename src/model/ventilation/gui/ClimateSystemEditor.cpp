@@ -25,6 +25,14 @@ constexpr double kAirHeat = 1215.6;
 // Up to the next tenth; a value already on a tenth stays (float noise aside).
 double UpToTenth(double v) { return std::ceil(v * 10 - 1e-6) / 10; }
 
+// The flow items of the minimum flow and the day and night hygiene flows.
+constexpr int kTypedFlowItem[3] = {2, 3, 4};
+
+double NumberOr0(std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return Global::ValDot(t);
+}
+
 float Clamp(double v, double lo, double hi) { return static_cast<float>(std::clamp(v, lo, hi)); }
 
 // The per-user-day-type values the two windows edit: what SetEqual copies
@@ -52,6 +60,17 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bv_Fantal(ua), b.Bv_Fantal(ub));
     f(a.Bv_SFP_FlowData1(ua), b.Bv_SFP_FlowData1(ub));
     f(a.Bv_SFP_FlowData2(ua), b.Bv_SFP_FlowData2(ub));
+    f(a.Bv_SFP_ZeroFlow(ua), b.Bv_SFP_ZeroFlow(ub));
+    f(a.Bv_SFP_Exponent(ua), b.Bv_SFP_Exponent(ub));
+    f(a.Bv_SFP_ExponentType(ua), b.Bv_SFP_ExponentType(ub));
+    f(a.Bv_SFP_ExponentOn(ua), b.Bv_SFP_ExponentOn(ub));
+    f(a.Bl_ForcedNightCool(ua), b.Bl_ForcedNightCool(ub));
+    f(a.Bv_FreqContr(ua), b.Bv_FreqContr(ub));
+    for (int k = 0; k <= 2; ++k) {
+        f(a.Bv_FanControl(ua, k), b.Bv_FanControl(ub, k));
+        f(a.Bv_FanControlData(ua, k), b.Bv_FanControlData(ub, k));
+    }
+    f(a.Bv_DFlowBreak(ua, 1), b.Bv_DFlowBreak(ub, 1));
     f(a.Bv_KomCool(ua), b.Bv_KomCool(ub));
     f(a.Bl_DiffInAirTempProject(0, ua), b.Bl_DiffInAirTempProject(0, ub));
     f(a.Bl_DiffInAirTempProject(1, ua), b.Bl_DiffInAirTempProject(1, ub));
@@ -411,12 +430,42 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     e.minFlow = Text(v_.Bv_MinFlow(u, e.minFlowAbsolute ? 1 : 0));
     e.hygieneDay = Text(v_.Bv_HygienFlow(u, 1));
     e.hygieneNight = Text(v_.Bv_HygienFlow(u, 2));
+    {
+        const std::string* base[3] = {&e.minFlow, &e.hygieneDay, &e.hygieneNight};
+        for (int i = 0; i < 3; ++i) {
+            const int k = kTypedFlowItem[i];
+            int sort = std::clamp<int>(v_.Bl_FlowSortProject(u, k), 0, kAirFlowUnitCount - 1);
+            // A percentage has no unit of its own.
+            if (i == 0 && !e.minFlowAbsolute) sort = 0;
+            e.flowSort[i] = sort;
+            // The text as typed while it still gives the stored flow; else
+            // the stored flow in the unit.
+            const std::string& typed = v_.Bs_FlowTextProject(u, k);
+            const double stored = NumberOr0(*base[i]);
+            const bool current = sort != 0 && !typed.empty() &&
+                                 std::fabs(NumberOr0(FlowBaseText(sort, typed)) - stored) <= 1e-5 + 1e-6 * stored;
+            e.flowTyped[i] = sort == 0 ? *base[i] : current ? typed : FlowShownText(sort, NumberOr0(*base[i]));
+        }
+    }
     e.fanPower = Text(v_.Bv_Fantal(u));
     const float points[3] = {0, v_.Bv_SFP_FlowData1(u), v_.Bv_SFP_FlowData2(u)};
     for (int i = 1; i <= 2; ++i) {
         e.sfpPointUnset[i] = points[i] == -999;
         e.sfpPoint[i] = e.sfpPointUnset[i] ? "-" : Text(points[i]);
     }
+    // Not given (-999): no power left at zero flow, the exponent of a fan
+    // without speed control.
+    e.sfpZeroFlow = v_.Bv_SFP_ZeroFlow(u) == -999 ? "0" : Text(v_.Bv_SFP_ZeroFlow(u));
+    e.sfpExponentType = std::clamp<int>(v_.Bv_SFP_ExponentType(u), 0, 3);
+    e.sfpExponent = v_.Bv_SFP_Exponent(u) == -999 ? "2" : Text(v_.Bv_SFP_Exponent(u));
+    e.fanCurve.mode = v_.Bv_FanControl(u, 0);
+    e.fanCurve.freqContr = v_.Bv_FreqContr(u) != 0;
+    for (int k = 0; k <= 2; ++k) e.fanCurve.data[static_cast<std::size_t>(k)] = v_.Bv_FanControlData(u, k);
+    e.nightFan = v_.Bv_NightFan(u) == 1;
+    e.lowOnlyAtNight = v_.Bv_NightOnlyLowFlow(u) == 1;
+    e.twoSpeed = v_.TwoFlowOn(u);
+    e.forcedNightCool = v_.Bl_ForcedNightCool(u) != 0;
+    e.flowBreak = Text(v_.Bv_DFlowBreak(u, 1));
     e.leaking = Text(leaking_);
     e.leaking20 = Text(leaking20_);
     e.autoFlowShown = coolOn_[u] != 0;
@@ -430,6 +479,9 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
 
 bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     const int u = shown_;
+    // What the boxes showed on opening: a value shown as it was keeps its
+    // stored form (a -1 or 99 switch, a "not given" -999).
+    const ClimateEditorValues old = EditorValues();
     // Every box must read as a number before anything is stored.
     std::optional<double> n[6];
     for (int k = 1; k <= 5; ++k) {
@@ -451,6 +503,13 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         if (!v) return notANumber(e.sfpPoint[i]), false;
         sfp[i] = *v;
     }
+    const auto zeroFlow = number(e.sfpZeroFlow);
+    if (!zeroFlow) return notANumber(e.sfpZeroFlow), false;
+    const int expType = std::clamp(e.sfpExponentType, 0, 3);
+    const auto exponent = number(e.sfpExponent);
+    if (expType == 0 && !exponent) return notANumber(e.sfpExponent), false;
+    const auto flowBreak = number(e.flowBreak);
+    if (e.twoSpeed && !flowBreak) return notANumber(e.flowBreak), false;
     const std::string title = text(5574, "Kontrollera värde");
     // A supply-air temperature above the highest allowed indoor day
     // temperature: one question for the first such box.
@@ -508,9 +567,43 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     }
     v_.Bv_HygienFlow(u, 1) = Clamp(x[2], 0, 1e16);
     v_.Bv_HygienFlow(u, 2) = Clamp(x[3], 0, 1e16);
+    // The minimum and hygiene flows as typed and their units, where they
+    // changed (an untouched box keeps what the project holds).
+    for (int i = 0; i < 3; ++i) {
+        if (i == 0 && !e.minFlowAbsolute) continue;
+        const int sort = std::clamp(e.flowSort[i], 0, kAirFlowUnitCount - 1);
+        if (e.flowTyped[i] == old.flowTyped[i] && sort == old.flowSort[i]) continue;
+        v_.Bs_FlowTextProject(u, kTypedFlowItem[i]) = e.flowTyped[i];
+        v_.Bl_FlowSortProject(u, kTypedFlowItem[i]) = static_cast<int16_t>(sort);
+    }
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
+    // The part-load curve of the fan-power panel. The exponent is kept as
+    // typed (2.5 stays 2.5); its whole number goes beside it, as the system
+    // file holds it. A value that did not change keeps its stored form, so
+    // an untouched "not given" stays -999.
+    if (e.sfpZeroFlow != old.sfpZeroFlow) v_.Bv_SFP_ZeroFlow(u) = Clamp(*zeroFlow, 0, 1);
+    constexpr float kFixedExponent[4] = {0, 2, 2.5f, 3};
+    const float expo = expType == 0 ? static_cast<float>(*exponent) : kFixedExponent[expType];
+    if (expType != v_.Bv_SFP_ExponentType(u) || e.sfpExponent != old.sfpExponent) {
+        v_.Bv_SFP_ExponentType(u) = static_cast<int16_t>(expType);
+        v_.Bv_SFP_Exponent(u) = expo;
+        v_.Bv_SFP_ExponentOn(u) = static_cast<int16_t>(std::clamp(std::trunc(expo), -32768.0f, 32767.0f));
+    }
+    // The fan curve, as the SFP editor left it.
+    if (!(e.fanCurve == old.fanCurve)) {
+        v_.Bv_FanControl(u, 0) = static_cast<int16_t>(e.fanCurve.mode);
+        v_.Bv_FanControl(u, 1) = e.fanCurve.freqContr ? 1 : 0;
+        for (int k = 0; k <= 2; ++k) v_.Bv_FanControlData(u, k) = e.fanCurve.data[static_cast<std::size_t>(k)];
+        if (e.fanCurve.freqContr != old.fanCurve.freqContr) v_.Bv_FreqContr(u) = e.fanCurve.freqContr ? -1 : 0;
+    }
+    // Night operation.
+    if (e.nightFan != old.nightFan) v_.Bv_NightFan(u) = e.nightFan ? 1 : 0;
+    if (e.lowOnlyAtNight != old.lowOnlyAtNight) v_.Bv_NightOnlyLowFlow(u) = e.lowOnlyAtNight ? 1 : 0;
+    if (e.twoSpeed != old.twoSpeed) v_.Bl_TwoFlow(u) = e.twoSpeed ? 1 : 0;
+    if (e.forcedNightCool != old.forcedNightCool) v_.Bl_ForcedNightCool(u) = e.forcedNightCool ? 1.0f : 0.0f;
+    if (e.twoSpeed && e.flowBreak != old.flowBreak) v_.Bv_DFlowBreak(u, 1) = Clamp(*flowBreak, -50, 100);
     if (v_.Bv_Systemval(u) == 5) {
         leaking_ = static_cast<float>(x[5]);
         leaking20_ = static_cast<float>(x[6]);
@@ -530,6 +623,22 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     // A variable air volume cools the supply air.
     if (v_.Bv_Systemval(u) == 2) v_.Bl_AC(u) = -1;
     return true;
+}
+
+void ClimateSystemEditor::SetNightFan(ClimateEditorValues& v, bool on) const {
+    v.nightFan = on;
+    if (!on && kind(shown_) == 4) v.forcedNightCool = false;
+}
+
+ClimateSystemEditor::NightBoxes ClimateSystemEditor::NightBoxesShown(const ClimateEditorValues& v) const {
+    const int k = kind(shown_);
+    NightBoxes b;
+    b.twoSpeed = k == 1 || k == 3;
+    b.lowOnlyAtNight = b.twoSpeed && v.twoSpeed && v.nightFan;
+    b.nightFan = k >= 1 && k <= 4 && !(b.lowOnlyAtNight && v.lowOnlyAtNight);
+    b.flowBreak = b.twoSpeed && v.twoSpeed && !(b.lowOnlyAtNight && v.lowOnlyAtNight);
+    b.forcedNightCool = k >= 1 && k <= 4;
+    return b;
 }
 
 void ClimateSystemEditor::MirrorSupplyBox(ClimateEditorValues& v, int box) {
@@ -598,6 +707,31 @@ void ClimateSystemEditor::ChangeMaxFlowUnit(ClimateEditorValues& v, int sort) co
         std::replace(t.begin(), t.end(), ',', '.');
         v.maxFlow = FlowShownText(v.maxFlowSort, Global::ValDot(t));
     }
+}
+
+namespace {
+std::string& BaseOf(ClimateEditorValues& v, int i) {
+    return i == 0 ? v.minFlow : i == 1 ? v.hygieneDay : v.hygieneNight;
+}
+}  // namespace
+
+void ClimateSystemEditor::TypeFlow(ClimateEditorValues& v, int i, const std::string& typed) const {
+    if (i < 0 || i > 2) return;
+    v.flowTyped[i] = typed;
+    BaseOf(v, i) = FlowBaseText(v.flowSort[i], typed);
+}
+
+void ClimateSystemEditor::ChangeFlowUnit(ClimateEditorValues& v, int i, int sort) const {
+    if (i < 0 || i > 2) return;
+    v.flowSort[i] = std::clamp(sort, 0, kAirFlowUnitCount - 1);
+    const std::string& base = BaseOf(v, i);
+    v.flowTyped[i] = v.flowSort[i] == 0 ? base : FlowShownText(v.flowSort[i], NumberOr0(base));
+}
+
+void ClimateSystemEditor::TypeFlowBase(ClimateEditorValues& v, int i, const std::string& base) const {
+    if (i < 0 || i > 2) return;
+    BaseOf(v, i) = base;
+    v.flowTyped[i] = v.flowSort[i] == 0 ? base : FlowShownText(v.flowSort[i], NumberOr0(base));
 }
 
 std::string ClimateSystemEditor::AutoFlowCaption(const ClimateEditorValues& v) const {

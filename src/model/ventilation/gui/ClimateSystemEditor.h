@@ -11,6 +11,7 @@
 #include "model/ventilation/VentilationState.h"
 #include "model/ventilation/gui/ActiveNightCoolingEditor.h"
 #include "model/ventilation/gui/AverageFlowTable.h"
+#include "model/ventilation/gui/SfpDesignEditor.h"
 #include "model/ventilation/gui/TemperatureCurve.h"
 
 #include <array>
@@ -47,11 +48,32 @@ struct ClimateEditorValues {
     bool minFlowAbsolute = false;  // the project's minimum-flow unit (`Bv_FlowSort`(5) 1)
     std::string hygieneDay;    // l/s m²
     std::string hygieneNight;  // l/s m²
+    // The same flows as typed in a unit of their own (the minimum flow only
+    // when it is absolute): index 0 minimum, 1 hygiene day, 2 hygiene night.
+    std::array<std::string, 3> flowTyped{};
+    std::array<int, 3> flowSort{};
     std::string fanPower;      // specific fan power kW/(m³/s)
     // The two points of the specific-fan-power curve (1, 2); a point not
     // given shows "-" with its box set and is stored as -999.
     std::array<std::string, 3> sfpPoint{};
     std::array<bool, 3> sfpPointUnset{};
+    // The fan-power panel's part-load curve: the lowest fan power in
+    // operation (Val1, 0..1), the exponent and its type (0 own value, 1..3
+    // the fixed 2, 2.5 and 3).
+    std::string sfpZeroFlow;
+    std::string sfpExponent;
+    int sfpExponentType = 0;
+    // Night operation: the fans run at night (`nightfan`), only the minimum
+    // flow at night (`FFnatt`), the two-speed fan (`TwoFS`), forced night
+    // cooling (`ANK`), and the outdoor temperature below which the two-speed
+    // fan runs its low flow (`invalue` 8).
+    // How the SFP varies with the flow (the fan curve the calculation runs).
+    FanCurveChoice fanCurve;
+    bool nightFan = false;
+    bool lowOnlyAtNight = false;
+    bool twoSpeed = false;
+    bool forcedNightCool = false;
+    std::string flowBreak;
     std::string leaking;       // air changes at equal temperatures (natural draught)
     std::string leaking20;     // air changes at 20 K lower outdoor temperature
     bool autoFlow = false;     // the design flow follows the cooling need
@@ -150,6 +172,13 @@ public:
     // flow): while the flow follows the cooling need, the needed flow first
     // replaces the full flow; the value is then shown in the new unit.
     void ChangeMaxFlowUnit(ClimateEditorValues& values, int sort) const;
+    // The minimum and hygiene flows typed in their own unit (index as
+    // `flowTyped`): the box in l/s m² follows; a unit picked shows the
+    // l/s m² box's value in it.
+    void TypeFlow(ClimateEditorValues& values, int i, const std::string& typed) const;
+    void ChangeFlowUnit(ClimateEditorValues& values, int i, int sort) const;
+    // The box in l/s m² typed: the box in the unit follows.
+    void TypeFlowBase(ClimateEditorValues& values, int i, const std::string& base) const;
     // The caption beside the auto-flow box: the full flow and its unit;
     // empty while the flow does not follow the cooling need.
     std::string AutoFlowCaption(const ClimateEditorValues& values) const;
@@ -158,6 +187,19 @@ public:
     // cooling, the larger hygiene flow for exhaust air, 0 for natural
     // draught; both empty for no system.
     std::array<std::string, 2> NeededFlowTexts(int sort) const;
+
+    // Night operation. The fans' night box clicked: clearing it for an
+    // exhaust-air system also clears forced night cooling.
+    void SetNightFan(ClimateEditorValues& values, bool on) const;
+    // Which night boxes the editor shows for the shown type: the two-speed
+    // fan for constant air volume and water-borne cooling; "only the minimum
+    // flow at night" while the two-speed fan and night operation are on, and
+    // night operation itself hidden while that is set; the break point while
+    // the two-speed fan runs by the outdoor temperature.
+    struct NightBoxes {
+        bool twoSpeed = false, lowOnlyAtNight = false, nightFan = true, flowBreak = false, forcedNightCool = false;
+    };
+    NightBoxes NightBoxesShown(const ClimateEditorValues& values) const;
 
     // Resolves the temperature conflicts of user-day type u with the user;
     // false when a box is not a number or the user gave up.

@@ -128,6 +128,33 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     if (v.minFlowAbsolute) ui_->invalueMinFlowLabel->setText("Lägsta luftflöde [l/s m²]");
     ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
     ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
+    // The minimum and hygiene flows in a unit of their own beside their
+    // boxes in l/s m²; a percentage minimum has none.
+    for (int i = 0; i < 3; ++i) {
+        QComboBox* list = flowSort(i);
+        for (int s = 0; s < kAirFlowUnitCount; ++s) list->addItem(Q(AirFlowUnitText(s, percent)));
+        list->setCurrentIndex(v.flowSort[i]);
+        flowTyped(i)->setText(Q(v.flowTyped[i]));
+        connect(flowTyped(i), &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            ClimateEditorValues x = Values();
+            editor_.TypeFlow(x, i, t.toStdString());
+            flowBase(i)->setText(Q(i == 0 ? x.minFlow : i == 1 ? x.hygieneDay : x.hygieneNight));
+            drawFanDay();
+        });
+        connect(flowBase(i), &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            ClimateEditorValues x = Values();
+            editor_.TypeFlowBase(x, i, t.toStdString());
+            flowTyped(i)->setText(Q(x.flowTyped[i]));
+        });
+        connect(list, qOverload<int>(&QComboBox::activated), this, [this, i](int sort) {
+            ClimateEditorValues x = Values();
+            editor_.ChangeFlowUnit(x, i, sort);
+            flowTyped(i)->setText(Q(x.flowTyped[i]));
+            drawFanDay();
+        });
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui_->MinFlowExc), static_cast<QWidget*>(ui_->SelSortMinFlow)})
+        w->setVisible(v.minFlowAbsolute);
     ui_->fantal->setText(Q(v.fanPower));
     ui_->leaking->setText(Q(v.leaking));
     ui_->leakfakt->setText(Q(v.leaking20));
@@ -140,6 +167,11 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
                        static_cast<QWidget*>(ui_->leakfakt), static_cast<QWidget*>(ui_->leakfaktLabel)})
         w->setVisible(kind == 5);
     ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    ui_->nightfan_0->setChecked(v.nightFan);
+    ui_->FFnatt->setChecked(v.lowOnlyAtNight);
+    ui_->TwoFS->setChecked(v.twoSpeed);
+    ui_->ANK->setChecked(v.forcedNightCool);
+    ui_->invalue_8->setText(Q(v.flowBreak));
     ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
     showNeededFlow();
     dayPicture_ = new FanDayPicture(this);
@@ -154,6 +186,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     ui_->FanPic->setEnabled(static_cast<bool>(editor_.services().averageFlows));
 
     curveState_ = v.curve;
+    fanCurve_ = v.fanCurve;
+    ui_->SFP_set->setEnabled(editor_.services().ui != nullptr);
+    connect(ui_->SFP_set, &QPushButton::clicked, this, [this] { OpenSfpEditor(); });
     // The flow follows a temperature in a constant-air-volume or an
     // exhaust-air system; the intake air may have its own curve in every kind.
     for (QWidget* w : {static_cast<QWidget*>(ui_->outdtcaf), static_cast<QWidget*>(ui_->indtcaf)})
@@ -168,6 +203,25 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     connect(ui_->outdtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::OutdoorFlow); });
     connect(ui_->indtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::IndoorFlow); });
     showCurveSwitches();
+    // Night operation: each box shows and hides the others and redraws the
+    // 24-hour pattern.
+    connect(ui_->nightfan_0, &QCheckBox::clicked, this, [this](bool on) {
+        ClimateEditorValues x = Values();
+        editor_.SetNightFan(x, on);
+        ui_->ANK->setChecked(x.forcedNightCool);
+        showNightBoxes();
+    });
+    connect(ui_->TwoFS, &QCheckBox::clicked, this, [this](bool on) {
+        // The two-speed fan and a temperature-controlled flow exclude each other.
+        if (on) {
+            curve_.SetOn(1, false);
+            curve_.SetOn(2, false);
+            showCurveSwitches();
+        }
+        showNightBoxes();
+    });
+    for (QCheckBox* b : {ui_->FFnatt, ui_->ANK}) connect(b, &QCheckBox::clicked, this, [this] { showNightBoxes(); });
+    showNightBoxes();
 
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
@@ -203,6 +257,8 @@ SystemEditorWindow::~SystemEditorWindow() {
     delete nightCooling_;
     delete averageFlow_;
     delete fanPanel_;
+    delete sfpEditor_;
+    delete sfpVariation_;
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
@@ -219,6 +275,11 @@ void SystemEditorWindow::changeMaxFlowUnit(int sort) {
     editor_.ChangeMaxFlowUnit(v, sort);
     ui_->MaxFlowExc->setText(Q(v.maxFlow));
     ui_->invalueMaxFlow->setText(Q(v.maxFlowBase));
+    ui_->nightfan_0->setChecked(v.nightFan);
+    ui_->FFnatt->setChecked(v.lowOnlyAtNight);
+    ui_->TwoFS->setChecked(v.twoSpeed);
+    ui_->ANK->setChecked(v.forcedNightCool);
+    ui_->invalue_8->setText(Q(v.flowBreak));
     ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(v)));
     drawFanDay();
 }
@@ -234,11 +295,34 @@ FanDayDiagram SystemEditorWindow::fanDay() const {
     in.fmin = d.Bv_FlowSort(5) == 1 ? min : min / 100 * in.fmax;
     in.fhd = Num(ui_->invalueHygDay_0->text());
     in.fhn = Num(ui_->invalueHygNight_0->text());
-    in.nightFan = d.Bv_NightFan(u) == 1;
-    in.twoSpeed = d.Bl_TwoFlow(u) == 1;
-    in.lowOnlyAtNight = d.Bv_NightOnlyLowFlow(u) == 1;
-    in.activeNightCooling = d.Bl_ForcedNightCool(u) != 0;
+    in.nightFan = ui_->nightfan_0->isChecked();
+    in.twoSpeed = ui_->TwoFS->isChecked();
+    in.lowOnlyAtNight = ui_->FFnatt->isChecked();
+    in.activeNightCooling = ui_->ANK->isChecked();
     return FanDayPattern(in);
+}
+
+QLineEdit* SystemEditorWindow::flowTyped(int i) const {
+    return i == 0 ? ui_->MinFlowExc : i == 1 ? ui_->HygDayExc_0 : ui_->HygNightExc_0;
+}
+QLineEdit* SystemEditorWindow::flowBase(int i) const {
+    return i == 0 ? ui_->invalueMinFlow : i == 1 ? ui_->invalueHygDay_0 : ui_->invalueHygNight_0;
+}
+QComboBox* SystemEditorWindow::flowSort(int i) const {
+    return i == 0 ? ui_->SelSortMinFlow : i == 1 ? ui_->SelSortHygDay_0 : ui_->SelSortHygNight_0;
+}
+
+void SystemEditorWindow::showNightBoxes() {
+    const ClimateSystemEditor::NightBoxes b = editor_.NightBoxesShown(Values());
+    ui_->nightfan_0->setVisible(b.nightFan);
+    ui_->FFnatt->setVisible(b.lowOnlyAtNight);
+    ui_->TwoFS->setVisible(b.twoSpeed);
+    ui_->ANK->setVisible(b.forcedNightCool);
+    ui_->invalue_8->setVisible(b.flowBreak);
+    ui_->invalue_8Label->setVisible(b.flowBreak);
+    ui_->outdtcaf->setEnabled(!ui_->TwoFS->isChecked());
+    ui_->indtcaf->setEnabled(!ui_->TwoFS->isChecked());
+    if (dayPicture_) drawFanDay();
 }
 
 void SystemEditorWindow::drawFanDay() {
@@ -268,29 +352,99 @@ ClimateEditorValues SystemEditorWindow::Values() const {
     v.minFlow = ui_->invalueMinFlow->text().toStdString();
     v.hygieneDay = ui_->invalueHygDay_0->text().toStdString();
     v.hygieneNight = ui_->invalueHygNight_0->text().toStdString();
+    for (int i = 0; i < 3; ++i) {
+        v.flowTyped[i] = flowTyped(i)->text().toStdString();
+        v.flowSort[i] = flowSort(i)->currentIndex();
+    }
     v.fanPower = ui_->fantal->text().toStdString();
     v.leaking = ui_->leaking->text().toStdString();
     v.leaking20 = ui_->leakfakt->text().toStdString();
     v.autoFlow = ui_->Auto_flow->isChecked();
     v.curve = curveState_;
+    v.fanCurve = fanCurve_;
+    v.nightFan = ui_->nightfan_0->isChecked();
+    v.lowOnlyAtNight = ui_->FFnatt->isChecked();
+    v.twoSpeed = ui_->TwoFS->isChecked();
+    v.forcedNightCool = ui_->ANK->isChecked();
+    v.flowBreak = ui_->invalue_8->text().toStdString();
+    // The panel's curve while it has been open.
+    if (fanPanel_) {
+        const FanPowerPanelValues& f = fanPanel_->values();
+        v.sfpZeroFlow = f.zeroFlow;
+        v.sfpExponent = f.exponent;
+        v.sfpExponentType = f.exponentType;
+    }
     return v;
 }
 
 void SystemEditorWindow::OpenFanPanel() {
     const ClimateEditorValues v = Values();
-    const VentilationState& d = editor_.draft();
-    const int u = editor_.shownDayType();
     FanPowerPanelValues f;
     f.sfpMax = v.fanPower;
-    // Not given (-999): no power left at zero flow, the fan without speed control.
-    f.zeroFlow = d.Bv_SFP_ZeroFlow(u) == -999 ? "0" : SingleText(d.Bv_SFP_ZeroFlow(u));
-    f.exponentType = std::clamp<int>(d.Bv_SFP_ExponentType(u), 0, 3);
-    f.exponent = d.Bv_SFP_Exponent(u) == -999 ? "2" : SingleText(d.Bv_SFP_Exponent(u));
+    f.zeroFlow = v.sfpZeroFlow;
+    f.exponentType = v.sfpExponentType;
+    f.exponent = v.sfpExponent;
     if (f.exponentType != 0) FanPowerPanel::ChooseExponentType(f, f.exponentType, editor_.services().decimalSign);
     const double qmax = QString::fromStdString(v.maxFlowBase).replace(',', '.').toDouble();
     if (fanPanel_) delete fanPanel_;
     fanPanel_ = new FanPowerPanelWindow(*ui_->fantal, f, qmax, editor_.services().decimalSign, this);
     fanPanel_->show();
+}
+
+SfpDesignEditor::Inputs SystemEditorWindow::sfpInputs() const {
+    SfpDesignEditor::Inputs in;
+    in.area = editor_.areaForFlows();
+    in.volume = editor_.volumeForFlows();
+    in.kind = editor_.kind(editor_.shownDayType());
+    in.maxFlow = ui_->MaxFlowExc->text().toStdString();
+    in.maxFlowSort = ui_->SelSortMaxFlow->currentIndex();
+    in.sfp = ui_->fantal->text().toStdString();
+    in.curve = fanCurve_;
+    return in;
+}
+
+// What an SFP editor hands over: its fan curve, the full flow in its unit
+// and the SFP.
+void SystemEditorWindow::takeSfp(const SfpDesignEditor::Result& r) {
+    fanCurve_ = r.curve;
+    if (r.typedFlow && ui_->Auto_flow->isChecked()) ui_->Auto_flow->setChecked(false);
+    ui_->SelSortMaxFlow->setCurrentIndex(r.maxFlowSort);
+    ui_->MaxFlowExc->setText(Q(r.maxFlow));
+    showBaseFlow();
+    ui_->Auto_flowShowLabel->setText(Q(editor_.AutoFlowCaption(Values())));
+    ui_->fantal->setText(Q(r.sfp));
+    emit ui_->fantal->textEdited(ui_->fantal->text());
+}
+
+void SystemEditorWindow::OpenSfpEditor() {
+    if (sfpEditor_) {
+        sfpEditor_->raise();
+        return;
+    }
+    const ClimateSystemEditor::Services& s = editor_.services();
+    if (!s.ui) return;
+    const std::string percent = texts_ ? texts_->Strings(3850) : std::string();
+    auto* w = new SfpDesignWindow(sfpInputs(), *s.ui, percent, [this](const SfpDesignEditor::Result& r) { takeSfp(r); },
+                                  this);
+    w->SetOpenOlder([this] { OpenSfpVariation(); });
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    sfpEditor_ = w;
+    w->show();
+}
+
+void SystemEditorWindow::OpenSfpVariation() {
+    if (sfpVariation_) {
+        sfpVariation_->raise();
+        return;
+    }
+    const ClimateSystemEditor::Services& s = editor_.services();
+    if (!s.ui) return;
+    const std::string percent = texts_ ? texts_->Strings(3850) : std::string();
+    auto* w = new SfpVariationWindow(sfpInputs(), *s.ui, percent,
+                                     [this](const SfpDesignEditor::Result& r) { takeSfp(r); }, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    sfpVariation_ = w;
+    w->show();
 }
 
 void SystemEditorWindow::OpenNightCooling() {

@@ -6,17 +6,24 @@
 // Cancel stores nothing. "Aktiv nattkyla..." opens the night-cooling dialog
 // over the copy's settings (its OK stores into the copy), "Dygnsflöde..." the
 // last run's average flows, the "Ställ in..." buttons the temperature-curve
-// panel of their curve; the panels of fans and losses and the schedule
-// are shown disabled. Layout: SystemEditorWindow.ui.
+// panel of their curve, "Spec." the fan-power panel, "SFP" the SFP editor
+// (whose "Äldre menyn" opens the older one); the night-operation boxes and
+// the minimum and hygiene flows' unit lists feed the 24-hour pattern. The
+// panel of fans and losses is shown disabled. Layout: SystemEditorWindow.ui.
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
 #include "model/ventilation/gui/FanDayDiagram.h"
 #include "model/ventilation/gui/FanPowerPanelWindow.h"
+#include "model/ventilation/gui/SfpDesignWindow.h"
+#include "model/ventilation/gui/SfpVariationWindow.h"
 #include "model/ventilation/gui/TemperatureCurveWindow.h"
 
 #include <QDialog>
 #include <QPointer>
+
+class QComboBox;
+class QLineEdit;
 
 #include <memory>
 
@@ -42,6 +49,12 @@ public:
     // The specific-fan-power panel ("Spec.").
     void OpenFanPanel();
     FanPowerPanelWindow* fanPanel() const { return fanPanel_; }
+    // The SFP editor with design and break flow ("SFP").
+    void OpenSfpEditor();
+    SfpDesignWindow* sfpEditor() const { return sfpEditor_; }
+    // The older SFP variation editor (the newer one's "Äldre menyn").
+    void OpenSfpVariation();
+    SfpVariationWindow* sfpVariation() const { return sfpVariation_; }
     // The 24-hour flow pattern of the boxes as they are now.
     FanDayDiagram fanDay() const;
     // Opens the temperature-curve panel: 0 intake air, 1 outdoor- and 2
@@ -63,6 +76,12 @@ private:
     void changeMaxFlowUnit(int sort);
     void showNeededFlow();
     void drawFanDay();
+    void showNightBoxes();
+    // The minimum (0) and hygiene day (1) and night (2) flows: the box in
+    // the unit, the box in l/s m², the unit list.
+    QLineEdit* flowTyped(int i) const;
+    QLineEdit* flowBase(int i) const;
+    QComboBox* flowSort(int i) const;
     void showCurveSwitches();
 
     ClimateSystemEditor& editor_;
@@ -80,6 +99,12 @@ private:
     ClimateCurveState curveState_;
     TemperatureCurve curve_{curveState_};
     QPointer<TemperatureCurveWindow> curveWindow_;
+    // The fan curve of the shown type as this editor edits it.
+    FanCurveChoice fanCurve_;
+    QPointer<SfpDesignWindow> sfpEditor_;
+    QPointer<SfpVariationWindow> sfpVariation_;
+    SfpDesignEditor::Inputs sfpInputs() const;
+    void takeSfp(const SfpDesignEditor::Result& r);
 };
 
 }  // namespace kd7

@@ -2,6 +2,7 @@
 // system-type dialog's choices, the system editor's storing and the commit
 // into the project.
 #include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -633,6 +634,156 @@ TEST_F(ClimateSystemEditing, TheNeededFlowDisplayFollowsTheKind) {
         ClimateSystemEditor e(v, b, std::move(s));
         EXPECT_EQ(e.NeededFlowTexts(3), c.shown);
     }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemEditing, StoringUntouchedNightAndFanCurveBoxesKeepsTheirStoredForms) {
+    // Stored forms a box shows as plain off or "not given".
+    v.Bl_TwoFlow(1) = -1;
+    v.Bv_NightFan(1) = 99;
+    v.Bv_SFP_ZeroFlow(1) = -999;
+    v.Bv_SFP_Exponent(1) = -999;
+    v.Bs_FlowTextProject(1, 1) = "2.5";  // the full flow's text as the editor keeps it
+    auto e = make();
+    const VentilationState before = v;
+    ASSERT_TRUE(e.StoreEditor(e.EditorValues()));
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bl_TwoFlow(1), -1);
+    EXPECT_EQ(v.Bv_NightFan(1), 99);
+    EXPECT_EQ(v.Bv_SFP_ZeroFlow(1), -999);
+    EXPECT_EQ(v.Bv_SFP_Exponent(1), -999);
+    EXPECT_TRUE(v == before);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(ClimateSystemEditing, TheNightBoxesAndTheFanCurveReachTheProject) {
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    x.nightFan = true;
+    x.twoSpeed = true;
+    x.flowBreak = "200";  // limited to 100 °C
+    x.forcedNightCool = true;
+    x.sfpZeroFlow = "1.4";  // a share: at most 1
+    x.sfpExponentType = 2;
+    x.sfpExponent = "2.5";
+    ASSERT_TRUE(e.StoreEditor(x));
+    EXPECT_TRUE(v.Bv_NightFan(1) == 0) << "only the commit writes the project";
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bv_NightFan(1), 1);
+    EXPECT_EQ(v.Bl_TwoFlow(1), 1);
+    EXPECT_FLOAT_EQ(v.Bv_DFlowBreak(1, 1), 100);
+    EXPECT_FLOAT_EQ(v.Bl_ForcedNightCool(1), 1);
+    EXPECT_FLOAT_EQ(v.Bv_SFP_ZeroFlow(1), 1);
+    EXPECT_EQ(v.Bv_SFP_ExponentType(1), 2);
+    EXPECT_FLOAT_EQ(v.Bv_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(changes, 1);
+
+    // A break point that is not a number is told and stores nothing.
+    auto f = make();
+    ClimateEditorValues y = f.EditorValues();
+    y.flowBreak = "x";
+    y.nightFan = false;
+    EXPECT_FALSE(f.StoreEditor(y));
+    EXPECT_EQ(f.draft().Bv_NightFan(1), 1);
+    EXPECT_FALSE(ui.messages().empty());
+}
+
+TEST_F(ClimateSystemEditing, TheNightBoxesShownFollowTheKindAndEachOther) {
+    struct Case {
+        int kind;
+        bool nightFan, twoSpeed, lowOnly;
+        bool showTwoSpeed, showLowOnly, showNightFan, showBreak;
+    };
+    const Case cases[] = {
+        {1, false, false, false, true, false, true, false},
+        {1, true, true, false, true, true, true, true},
+        {1, true, true, true, true, true, false, false},  // only the minimum flow: night operation hidden
+        {1, false, true, true, true, false, true, true},  // hidden "only minimum" does not count
+        {3, true, true, false, true, true, true, true},
+        {2, true, true, false, false, false, true, false},
+        {4, true, false, false, false, false, true, false},
+        {5, true, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        v.Bv_Systemval(1) = static_cast<int16_t>(c.kind);
+        auto e = make();
+        ClimateEditorValues x = e.EditorValues();
+        x.nightFan = c.nightFan;
+        x.twoSpeed = c.twoSpeed;
+        x.lowOnlyAtNight = c.lowOnly;
+        const auto b = e.NightBoxesShown(x);
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(b.twoSpeed, c.showTwoSpeed);
+        EXPECT_EQ(b.lowOnlyAtNight, c.showLowOnly);
+        EXPECT_EQ(b.nightFan, c.showNightFan);
+        EXPECT_EQ(b.flowBreak, c.showBreak);
+    }
+    // Clearing night operation of an exhaust-air system clears forced night
+    // cooling; other kinds keep it.
+    for (int kind : {4, 1}) {
+        v.Bv_Systemval(1) = static_cast<int16_t>(kind);
+        auto e = make();
+        ClimateEditorValues x = e.EditorValues();
+        x.forcedNightCool = true;
+        e.SetNightFan(x, false);
+        EXPECT_EQ(x.forcedNightCool, kind != 4) << kind;
+    }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemEditing, HygieneAndMinimumFlowsConvertInTheirOwnUnitsAndKeepTheTypedText) {
+    b.Bv_Totalyta = 200;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    // 100 l/s over 200 m²: 0.5 l/s m²; shown in m³/h: 360.
+    e.ChangeFlowUnit(x, 2, 3);
+    e.TypeFlow(x, 2, "100");
+    EXPECT_EQ(x.hygieneNight, "0.5");
+    e.ChangeFlowUnit(x, 2, 7);
+    EXPECT_EQ(x.flowTyped[2], "360");
+    // Every unit gives back the value typed in it (values the five decimals
+    // in l/s m² hold).
+    const std::pair<int, const char*> typed[] = {{0, "1.25"}, {1, "0.09"},  {2, "4.5"},  {3, "250"},
+                                                 {4, "15000"}, {5, "0.25"}, {6, "15"},   {7, "900"},
+                                                 {8, "1.8"},   {10, "530"}, {11, "0.25"}};
+    for (const auto& [sort, text] : typed) {
+        ClimateEditorValues y = e.EditorValues();
+        e.ChangeFlowUnit(y, 1, sort);
+        e.TypeFlow(y, 1, text);
+        const std::string base = y.hygieneDay;
+        e.ChangeFlowUnit(y, 1, sort);
+        EXPECT_EQ(y.flowTyped[1], text) << sort << " via " << base;
+    }
+    // Air changes without a volume: 0.
+    b.Bv_VOLYM = 0;
+    auto z = make();
+    ClimateEditorValues w = z.EditorValues();
+    z.ChangeFlowUnit(w, 1, 8);
+    EXPECT_EQ(w.flowTyped[1], "0");
+
+    // Stored: the flow in l/s m², the typed text and its unit; reopened the
+    // box shows the text while it still gives that flow.
+    ASSERT_TRUE(e.StoreEditor(x));
+    ASSERT_TRUE(e.Commit());
+    EXPECT_FLOAT_EQ(v.Bv_HygienFlow(1, 2), 0.5f);
+    EXPECT_EQ(v.Bl_FlowSortProject(1, 4), 7);
+    EXPECT_EQ(v.Bs_FlowTextProject(1, 4), "360");
+    EXPECT_EQ(make().EditorValues().flowTyped[2], "360");
+    // A flow changed elsewhere shows in the unit, not the stale text.
+    v.Bv_HygienFlow(1, 2) = 0.25f;
+    EXPECT_EQ(make().EditorValues().flowTyped[2], "180");
+    // A percentage minimum flow has no unit of its own and stores none.
+    EXPECT_EQ(make().EditorValues().flowSort[0], 0);
 }
 
 }  // namespace
