@@ -1,0 +1,248 @@
+#include "session/FileAdminForms.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Numerics.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+// ---- recent files ----
+
+std::int32_t LongCheck(const std::string& text, std::int32_t lo, std::int32_t hi, std::int32_t fallback) {
+    std::size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+    if (b == std::string::npos) return fallback;
+    const std::string t = text.substr(b, e - b + 1);
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return fallback;
+    if (v < lo || v > hi) return fallback;
+    return static_cast<std::int32_t>(v);
+}
+
+RecentFilesForm::RecentFilesForm(ProgramSettings& settings) : settings_(settings) {}
+
+void RecentFilesForm::Load() {
+    actText = std::to_string(settings_.ProjectFileMemoryNrAct);
+    maxText = std::to_string(settings_.ProjectFileMemoryNrMax());
+    entries.clear();
+    for (int i = 1; i <= settings_.ProjectFileMemoryNrAct && i <= 15; ++i)
+        entries.push_back(settings_.ProjectFileMemory(i));
+    selected = -1;
+    selectedText.clear();
+    editFrameShown = false;
+}
+
+void RecentFilesForm::Select(int k) {
+    selected = (k >= 0 && k < static_cast<int>(entries.size())) ? k : -1;
+    editFrameShown = true;
+}
+
+void RecentFilesForm::Edit() {
+    if (selected >= 0) selectedText = entries[static_cast<std::size_t>(selected)];
+}
+
+void RecentFilesForm::ChangeIt() {
+    if (selected >= 0 && !selectedText.empty()) entries[static_cast<std::size_t>(selected)] = selectedText;
+}
+
+void RecentFilesForm::Add() {
+    entries.push_back(kPlaceholder);
+    editFrameShown = true;
+    actText = std::to_string(entries.size());
+}
+
+void RecentFilesForm::Remove() {
+    const int n = static_cast<int>(entries.size());
+    if (n == 0 || selected < 0 || selected >= n) return;
+    if (n == 1) {
+        entries.clear();
+        editFrameShown = false;
+    } else {
+        entries.erase(entries.begin() + selected);
+        actText = std::to_string(n - 1);
+    }
+    selected = -1;
+}
+
+void RecentFilesForm::TypeMax(const std::string& text) {
+    maxText = text;
+    std::string t = text;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec == std::errc() && end == t.data() + t.size() && v > kMaxEntries) maxText = std::to_string(kMaxEntries);
+}
+
+void RecentFilesForm::Store() {
+    if (const std::int32_t m = LongCheck(maxText, 1, kMaxEntries); m != 0) settings_.SetProjectFileMemoryNrMax(m);
+    if (const std::int32_t a = LongCheck(actText, 1, settings_.ProjectFileMemoryNrMax()); a != 0)
+        settings_.ProjectFileMemoryNrAct = a;
+    int written = 0;
+    for (const std::string& e : entries) {
+        if (e.empty()) continue;
+        if (written >= settings_.ProjectFileMemoryNrMax()) break;
+        settings_.SetProjectFileMemory(++written, e);
+    }
+    // Places past the list hold nothing: a shortened list stays short.
+    for (int j = written + 1; j <= 15; ++j) settings_.SetProjectFileMemory(j, {});
+    if (written < settings_.ProjectFileMemoryNrAct) settings_.ProjectFileMemoryNrAct = written;
+}
+
+// ---- version stamps ----
+
+const std::array<std::int32_t, 31>& VersionStamps() {
+    static const std::array<std::int32_t, 31> stamps = {
+        200001, 200101, 200201, 200301, 200401, 200501, 200601, 200701, 200801, 200901, 200902,
+        200903, 200904, 200905, 200906, 200907, 200908, 200909, 200910, 201001, 201101, 201201,
+        201202, 201203, 201204, 201205, 201301, 201401, 201501, 201601, 201701};
+    return stamps;
+}
+
+std::vector<std::string> VersionLines() {
+    std::vector<std::string> out;
+    for (std::int32_t s : VersionStamps()) out.push_back("Version " + std::to_string(s));
+    return out;
+}
+
+StampLookup LookUpStamp(const fs::path& file) {
+    StampLookup r;
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[4] = {};
+    if (!in || !in.read(reinterpret_cast<char*>(b), 4)) {
+        r.message = "Kan inte läsa versionsdatum ur filen " + file.string() +
+                    " (den saknas eller är kortare än fyra byte).";
+        return r;
+    }
+    const std::uint32_t bits = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                               std::uint32_t(b[3]) << 24;
+    float stamp = 0;
+    std::memcpy(&stamp, &bits, 4);
+    r.stamp = stamp;
+    const auto& table = VersionStamps();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (static_cast<float>(table[i]) == stamp) {
+            r.line = static_cast<int>(i);
+            return r;
+        }
+    r.message = "Version are " + NumberText(stamp);
+    return r;
+}
+
+// ---- run copies ----
+
+std::string RunCopyLine(const std::string& fileName) {
+    // "KD7_" + "yyyymmdd-hhnnss" + tail + ".kdb"
+    if (fileName.size() < 19 + 4 || fileName.compare(0, 4, "KD7_") != 0) return fileName;
+    const std::string stamp = fileName.substr(4, 15);
+    auto dropZero = [](std::string s) { return s.size() == 2 && s[0] == '0' ? s.substr(1) : s; };
+    std::string line = dropZero(stamp.substr(6, 2)) + "/" + dropZero(stamp.substr(4, 2)) + " " + stamp.substr(0, 4) +
+                       " - " + stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
+    std::string tail = fileName.substr(19);
+    if (tail.size() >= 4 && tail.compare(tail.size() - 4, 4, ".kdb") == 0) tail.resize(tail.size() - 4);
+    const std::size_t first = tail.find('&');
+    if (first == std::string::npos) return line + " ";
+    const std::size_t second = tail.find('&', first + 1);
+    if (second == std::string::npos) {
+        std::string project = tail.substr(first + 1);
+        project.resize(project.size() >= 4 ? project.size() - 4 : 0);
+        return line + " - " + project;
+    }
+    return line + " - Fil : " + tail.substr(first + 1, second - first - 1) + " - Åtgärd : " + tail.substr(second + 1);
+}
+
+RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui) : folder_(std::move(folder)), ui_(ui) {}
+
+void RestoreRunsForm::Load() {
+    daysText = "1";
+    std::error_code ec;
+    const fs::path ini = folder_ / kIniName;
+    if (fs::is_regular_file(ini, ec)) {
+        try {
+            const std::string text = ReadFileText(ini);
+            const std::string first = text.substr(0, text.find_first_of("\r\n"));
+            const std::size_t at = first.find(kDaysTag);
+            if (at != std::string::npos) {
+                const std::size_t from = at + std::strlen(kDaysTag);
+                const std::size_t end = first.find("</>", from);
+                const std::string n = first.substr(from, end == std::string::npos ? std::string::npos : end - from);
+                if (LongCheck(n, 1, 2147483647) != 0) daysText = std::to_string(LongCheck(n, 1, 2147483647));
+            }
+        } catch (const std::exception&) {
+            // An unreadable file keeps one day.
+        }
+    }
+    StoreDays();
+    lines.clear();
+    paths.clear();
+    std::vector<fs::path> copies;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".kdb") == 0 && it->is_regular_file(ec))
+            copies.push_back(it->path());
+    }
+    // The time stamp leads the name: by name is by time; newest first.
+    std::sort(copies.begin(), copies.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
+    if (copies.size() > kMaxListed) copies.resize(kMaxListed);
+    for (const fs::path& p : copies) {
+        lines.push_back(RunCopyLine(p.filename().string()));
+        paths.push_back(p);
+    }
+}
+
+bool RestoreRunsForm::StoreDays() {
+    // Zero days would delete every copy at the next start.
+    const std::int32_t days = LongCheck(daysText, 1, 2147483647);
+    if (days == 0) {
+        ui_.message("Antal dagar måste vara ett heltal, minst 1.", "KD7", MessageIcon::Warning);
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    const fs::path ini = folder_ / kIniName;
+    std::vector<std::string> kept;
+    if (fs::is_regular_file(ini, ec)) {
+        try {
+            const std::string text = ReadFileText(ini);
+            std::size_t start = 0;
+            while (start < text.size()) {
+                std::size_t nl = text.find('\n', start);
+                std::string l = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+                if (!l.empty() && l.back() == '\r') l.pop_back();
+                if (!l.empty() && l.find(kDaysTag) == std::string::npos) kept.push_back(l);
+                if (nl == std::string::npos) break;
+                start = nl + 1;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    std::string out = std::string(kDaysTag) + std::to_string(days) + "</>\r\n";
+    for (const std::string& l : kept) out += l + "\r\n";
+    try {
+        WriteFileAtomic(ini, out);
+    } catch (const std::exception& e) {
+        ui_.message(std::string("Kan inte spara ") + ini.string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    daysText = std::to_string(days);
+    return true;
+}
+
+std::optional<fs::path> RestoreRunsForm::Chosen(int line) const {
+    if (line < 0 || line >= static_cast<int>(paths.size())) {
+        ui_.message("No selection!");
+        return std::nullopt;
+    }
+    return paths[static_cast<std::size_t>(line)];
+}
+
+}  // namespace kd7
