@@ -15,6 +15,13 @@ namespace kd7 {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string Said(const std::function<std::string(int)>& text, int n, const char* fallback) {
+    const std::string t = text ? text(n) : std::string();
+    return t.empty() || t.front() == '<' ? std::string(fallback) : t;
+}
+}  // namespace
+
 // ---- recent files ----
 
 std::int32_t LongCheck(const std::string& text, std::int32_t lo, std::int32_t hi, std::int32_t fallback) {
@@ -114,13 +121,13 @@ std::vector<std::string> VersionLines() {
     return out;
 }
 
-StampLookup LookUpStamp(const fs::path& file) {
+StampLookup LookUpStamp(const fs::path& file, const std::function<std::string(int)>& text) {
     StampLookup r;
     std::ifstream in(file, std::ios::binary);
     unsigned char b[4] = {};
     if (!in || !in.read(reinterpret_cast<char*>(b), 4)) {
-        r.message = "Kan inte läsa versionsdatum ur filen " + file.string() +
-                    " (den saknas eller är kortare än fyra byte).";
+        r.message = Said(text, 9412, "Kan inte läsa versionsdatum ur filen (den saknas eller är kortare än fyra byte): ") +
+                    file.string();
         return r;
     }
     const std::uint32_t bits = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
@@ -160,10 +167,15 @@ std::string RunCopyLine(const std::string& fileName) {
     return line + " - Fil : " + tail.substr(first + 1, second - first - 1) + " - Åtgärd : " + tail.substr(second + 1);
 }
 
-RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui) : folder_(std::move(folder)), ui_(ui) {}
+RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui, std::function<std::string(int)> text)
+    : folder_(std::move(folder)), ui_(ui), text_(std::move(text)) {}
 
 void RestoreRunsForm::Load() {
     daysText = "1";
+    lines.clear();
+    paths.clear();
+    // No backup folder: nothing is listed and nothing is written.
+    if (folder_.empty()) return;
     std::error_code ec;
     const fs::path ini = folder_ / kIniName;
     if (fs::is_regular_file(ini, ec)) {
@@ -182,8 +194,6 @@ void RestoreRunsForm::Load() {
         }
     }
     StoreDays();
-    lines.clear();
-    paths.clear();
     std::vector<fs::path> copies;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -203,9 +213,10 @@ bool RestoreRunsForm::StoreDays() {
     // Zero days would delete every copy at the next start.
     const std::int32_t days = LongCheck(daysText, 1, 2147483647);
     if (days == 0) {
-        ui_.message("Antal dagar måste vara ett heltal, minst 1.", "KD7", MessageIcon::Warning);
+        ui_.message(Said(text_, 9411, "Antal dagar måste vara ett heltal, minst 1."), "KD7", MessageIcon::Warning);
         return false;
     }
+    if (folder_.empty()) return false;
     std::error_code ec;
     fs::create_directories(folder_, ec);
     const fs::path ini = folder_ / kIniName;

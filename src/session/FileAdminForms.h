@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,7 +67,8 @@ struct StampLookup {
     int line = -1;               // -1: not in the table
     std::string message;         // what the window tells; empty when a line was found
 };
-StampLookup LookUpStamp(const std::filesystem::path& file);
+// `text` gives the language's texts (none: the Swedish ones).
+StampLookup LookUpStamp(const std::filesystem::path& file, const std::function<std::string(int)>& text = {});
 
 // ---- run copies ----
 
@@ -80,7 +82,7 @@ public:
     static constexpr const char* kDaysTag = "<NumberOfDaysToStore>";
     static constexpr std::size_t kMaxListed = 9999;
 
-    RestoreRunsForm(std::filesystem::path folder, UserDialogs& ui);
+    RestoreRunsForm(std::filesystem::path folder, UserDialogs& ui, std::function<std::string(int)> text = {});
 
     // The number of days from "BackUp.ini" (1 without it), stored back, and
     // the copies listed, newest first.
@@ -99,6 +101,7 @@ public:
 private:
     std::filesystem::path folder_;
     UserDialogs& ui_;
+    std::function<std::string(int)> text_;
 };
 
 }  // namespace kd7

@@ -162,7 +162,7 @@ void ReadFileWhithDate::lookUp() {
     std::error_code ec;
     // A name that does not exist does nothing.
     if (file.empty() || !std::filesystem::exists(file, ec)) return;
-    const StampLookup found = LookUpStamp(file);
+    const StampLookup found = LookUpStamp(file, s_.text);
     if (found.line >= 0) {
         versions_->setCurrentRow(found.line);
         return;
@@ -176,7 +176,7 @@ void ReadFileWhithDate::lookUp() {
 // ---- Restore_OldRuns_Form ----
 
 Restore_OldRuns_Form::Restore_OldRuns_Form(RestoreServices services, QWidget* parent)
-    : QDialog(parent), s_(std::move(services)), form_(s_.folder, *s_.ui) {
+    : QDialog(parent), s_(std::move(services)), form_(s_.folder, *s_.ui, s_.text) {
     setObjectName("Restore_OldRuns_Form");
     setWindowTitle(QString::fromUtf8("Återställning av tidigare körningar"));
     auto* g = new QGridLayout(this);

@@ -57,6 +57,7 @@ struct ReadFileWhithDateServices {
     UserDialogs* ui = nullptr;
     // The project file the user picks (the main window's file dialog).
     std::function<std::optional<std::filesystem::path>()> chooseFile;
+    std::function<std::string(int)> text;
     // Reads the file as the stamp; true when read.
     std::function<bool(const std::filesystem::path&, std::int32_t)> load;
 };
@@ -81,6 +82,7 @@ private:
 struct RestoreServices {
     UserDialogs* ui = nullptr;
     std::filesystem::path folder;
+    std::function<std::string(int)> text;
     // Reads the copy as the project and recalculates; true when read.
     std::function<bool(const std::filesystem::path&)> restore;
     // Opens the window that reads a file as another stamp.

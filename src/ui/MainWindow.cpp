@@ -1312,6 +1312,7 @@ void MainWindow::openRestore() {
         RestoreServices r;
         r.ui = &s_.session->services().ui;
         r.folder = s_.session->services().backupDir;
+        r.text = [this](int n) { return text(n); };
         r.restore = [this](const std::filesystem::path& copy) {
             const bool ok = s_.session->RestoreRunCopy(copy);
             if (ok) afterProjectChange(true);
@@ -1327,6 +1328,7 @@ void MainWindow::openChangedVersion() {
     showProgramWindow("ReadFileWhithDate", [this]() -> QDialog* {
         ReadFileWhithDateServices r;
         r.ui = &s_.session->services().ui;
+        r.text = [this](int n) { return text(n); };
         r.chooseFile = [this]() -> std::optional<std::filesystem::path> {
             FileChoice c;
             c.mode = FileChoice::Mode::Open;
