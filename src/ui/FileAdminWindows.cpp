@@ -207,7 +207,9 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(RestoreServices services, QWidget* pa
         if (form_.StoreDays()) days_->setText(Q(form_.daysText));
     });
     connect(ok, &QPushButton::clicked, this, [this] {
-        const auto copy = form_.Chosen(list_->currentRow());
+        // Only a line the user selected counts, not one the focus made current.
+        const QList<QListWidgetItem*> chosen = list_->selectedItems();
+        const auto copy = form_.Chosen(chosen.isEmpty() ? -1 : list_->row(chosen.first()));
         if (!copy) return;
         const auto restore = s_.restore;
         accept();

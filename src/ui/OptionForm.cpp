@@ -76,7 +76,7 @@ void OptionForm::build() {
     auto label = [](QWidget* page, const char* caption) { return new QLabel(QString::fromUtf8(caption), page); };
 
     // ---- 0 general ----
-    auto* general = new QWidget;
+    auto* general = new QWidget(this);
     {
         auto* g = new QGridLayout(general);
         auto* start = new QComboBox(general);
@@ -134,7 +134,7 @@ void OptionForm::build() {
     pages_->addTab(general, "314");
 
     // ---- 1 printing ----
-    auto* printing = new QWidget;
+    auto* printing = new QWidget(this);
     {
         auto* g = new QGridLayout(printing);
         const char* margins[] = {"Övre marginal [mm]", "Höger marginal [mm]", "Vänster marginal [mm]",
@@ -186,7 +186,7 @@ void OptionForm::build() {
     pages_->addTab(printing, "2130");
 
     // ---- 2 diagrams ----
-    auto* diagrams = new QWidget;
+    auto* diagrams = new QWidget(this);
     {
         auto* g = new QGridLayout(diagrams);
         int r = 0;
@@ -246,7 +246,7 @@ void OptionForm::build() {
     pages_->addTab(diagrams, "2131");
 
     // ---- 3 files ----
-    auto* files = new QWidget;
+    auto* files = new QWidget(this);
     {
         auto* g = new QGridLayout(files);
         rows_ = new QListWidget(files);
@@ -307,7 +307,7 @@ void OptionForm::build() {
     pages_->addTab(files, "2132");
 
     // ---- 4 language ----
-    auto* language = new QWidget;
+    auto* language = new QWidget(this);
     {
         auto* l = new QVBoxLayout(language);
         languages_ = new QListWidget(language);

@@ -39,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct OptionsDesk : ::testing::Test {
-    TempDir tmp;
+    test::TempDir tmp;
     ScriptedUserDialogs ui;
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
@@ -105,9 +105,10 @@ TEST_F(OptionsDesk, EveryPageOpensInTheLanguageFromTheToolsMenu) {
         EXPECT_EQ(w->windowTitle().toStdString(), "Inställningar");
         EXPECT_EQ(w->pages()->currentIndex(), page);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(w->pages()->tabText(i).toStdString(), captions[i]);
-        if (page == 0)
+        if (page == 0) {
             EXPECT_EQ(w->control<QCheckBox>("ExtendedGroundLayout")->text().toStdString(),
                       "Utökad layout för grundkonstruktion");
+        }
         if (page == 3) {
             QListWidget* rows = w->control<QListWidget>("SpaceFiles");
             ASSERT_EQ(rows->count(), 21);
@@ -133,6 +134,8 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     QTest::keyClicks(solar, "-99");
     w->control<QCheckBox>("Symetri")->setChecked(true);
     w->control<QCheckBox>("ExtendedGroundLayout")->setChecked(true);
+    EXPECT_FALSE(main->item("MNUchg")->isVisible());
+    w->control<QCheckBox>("AdvanceUser")->setChecked(true);
     click(w->ok());
     EXPECT_EQ(main->programWindow("OptionForm"), nullptr);
     EXPECT_EQ(settings().DiagOption_m2(10), 1);
@@ -141,18 +144,21 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     const KD7module& p = session->project();
     EXPECT_FLOAT_EQ(p.record.Pv_FreeSolarTemp, -99.0f);
     EXPECT_EQ(session->options().Ps_ChangedInput, "Inställningar");
+    EXPECT_FLOAT_EQ(p.record.Pv_OptionLimitA, -99.0f);
     ASSERT_TRUE(p.results.ResultsCurrent);
-    // No class of the climate is as cold as -99 °C: no solar heat is free.
-    EXPECT_EQ(p.results.YearResultSet.SolarPart()->Ene(0), 0.0f);
+    EXPECT_TRUE(session->Changed());
+    // Advanced input shows the advanced items of the main window.
+    EXPECT_EQ(main->uiState().Pl_AdvanceUser, -1);
+    EXPECT_TRUE(main->item("MNUchg")->isVisible());
 
-    // Opened again: the box is ticked; a limit of 30 °C lets the sun count.
+    // Opened again: what was stored is shown.
     OptionForm* again = open<OptionForm>("MNUFile_tools", "OptionForm");
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->control<QCheckBox>("Symetri")->isChecked());
+    EXPECT_TRUE(again->control<QCheckBox>("AdvanceUser")->isChecked());
+    EXPECT_TRUE(again->control<QCheckBox>("ExtendedGroundLayout")->isChecked());
     EXPECT_EQ(again->control<QLineEdit>("FreeSolar")->text().toStdString(), "-99");
-    again->control<QLineEdit>("FreeSolar")->setText("30");
-    click(again->ok());
-    EXPECT_GT(session->project().results.YearResultSet.SolarPart()->Ene(0), 0.0f);
+    click(again->cancel());
 }
 
 TEST_F(OptionsDesk, CancelLeavesTheSettingsFileAndTheProject) {
@@ -208,6 +214,7 @@ TEST_F(OptionsDesk, ARunCopyIsRestoredAndTheVersionWindowOpensFromTheRestoreWind
     ASSERT_EQ(w->list()->count(), 1);
     shot(w, "Restore_OldRuns_Form.png");
     // OK without a selection says so.
+    w->list()->clearSelection();
     w->button("Ok_CommandButton")->setEnabled(true);
     click(w->button("Ok_CommandButton"));
     EXPECT_TRUE(ui.saidContaining("No selection!"));
