@@ -170,6 +170,33 @@ std::string RunCopyLine(const std::string& fileName) {
 RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui, std::function<std::string(int)> text)
     : folder_(std::move(folder)), ui_(ui), text_(std::move(text)) {}
 
+std::optional<std::int32_t> DaysInBackUpIni(std::string_view text) {
+    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    const std::size_t at = first.find(RestoreRunsForm::kDaysTag);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t from = at + std::strlen(RestoreRunsForm::kDaysTag);
+    const std::size_t end = first.find("</>", from);
+    const std::string n(first.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+    const std::int32_t days = LongCheck(n, 1, 2147483647);
+    if (days == 0) return std::nullopt;
+    return days;
+}
+
+std::string BackUpIniWithDays(std::string_view text, std::int32_t days) {
+    std::string out = std::string(RestoreRunsForm::kDaysTag) + std::to_string(days) + "</>\r\n";
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t nl = text.find('\n', start);
+        std::string_view l = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        if (!l.empty() && l.find(RestoreRunsForm::kDaysTag) == std::string_view::npos)
+            out.append(l).append("\r\n");
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
 void RestoreRunsForm::Load() {
     daysText = "1";
     lines.clear();
@@ -180,15 +207,7 @@ void RestoreRunsForm::Load() {
     const fs::path ini = folder_ / kIniName;
     if (fs::is_regular_file(ini, ec)) {
         try {
-            const std::string text = ReadFileText(ini);
-            const std::string first = text.substr(0, text.find_first_of("\r\n"));
-            const std::size_t at = first.find(kDaysTag);
-            if (at != std::string::npos) {
-                const std::size_t from = at + std::strlen(kDaysTag);
-                const std::size_t end = first.find("</>", from);
-                const std::string n = first.substr(from, end == std::string::npos ? std::string::npos : end - from);
-                if (LongCheck(n, 1, 2147483647) != 0) daysText = std::to_string(LongCheck(n, 1, 2147483647));
-            }
+            if (const auto days = DaysInBackUpIni(ReadFileText(ini))) daysText = std::to_string(*days);
         } catch (const std::exception&) {
             // An unreadable file keeps one day.
         }
@@ -220,26 +239,15 @@ bool RestoreRunsForm::StoreDays() {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     const fs::path ini = folder_ / kIniName;
-    std::vector<std::string> kept;
+    std::string held;
     if (fs::is_regular_file(ini, ec)) {
         try {
-            const std::string text = ReadFileText(ini);
-            std::size_t start = 0;
-            while (start < text.size()) {
-                std::size_t nl = text.find('\n', start);
-                std::string l = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-                if (!l.empty() && l.back() == '\r') l.pop_back();
-                if (!l.empty() && l.find(kDaysTag) == std::string::npos) kept.push_back(l);
-                if (nl == std::string::npos) break;
-                start = nl + 1;
-            }
+            held = ReadFileText(ini);
         } catch (const std::exception&) {
         }
     }
-    std::string out = std::string(kDaysTag) + std::to_string(days) + "</>\r\n";
-    for (const std::string& l : kept) out += l + "\r\n";
     try {
-        WriteFileAtomic(ini, out);
+        WriteFileAtomic(ini, BackUpIniWithDays(held, days));
     } catch (const std::exception& e) {
         ui_.message(std::string("Kan inte spara ") + ini.string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
         return false;

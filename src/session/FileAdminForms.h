@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kd7 {
@@ -75,6 +76,13 @@ StampLookup LookUpStamp(const std::filesystem::path& file, const std::function<s
 // The list line of a run copy's file name: "13/5 2017 - 08:15:02 - Kontor",
 // or with an action "... - Fil : Kontor.kd7 - Åtgärd : Vind".
 std::string RunCopyLine(const std::string& fileName);
+
+// "BackUp.ini": the number of days of its first line's
+// "<NumberOfDaysToStore>n</>" entry (none: no whole number of at least 1
+// there), and the text with that entry set to `days` in the first line and
+// every other non-empty line kept, CR LF after each.
+std::optional<std::int32_t> DaysInBackUpIni(std::string_view text);
+std::string BackUpIniWithDays(std::string_view text, std::int32_t days);
 
 class RestoreRunsForm {
 public:
