@@ -703,8 +703,16 @@ bool LoadArchFile(KD7module& project, EditingState& editing, OpenContext& ctx) {
 
 bool OpenFileByType(KD7module& project, EditingState& editing, OpenContext& ctx) {
     ctx.files.Pl_LoadFailed = 0;
+    // A stamp chosen by the user serves this one read, whatever its outcome.
+    struct ForcedOnce {
+        float& used;
+        ~ForcedOnce() { used = 0; }
+    } forced{ctx.archive.project.forcedStamp};
+    forced.used = static_cast<float>(ctx.files.Pl_ForcedStamp);
+    ctx.files.Pl_ForcedStamp = 0;
     const std::optional<Bytes> bytes = ReadOpenedFile(ctx);
     if (!bytes) return false;
+    if (forced.used > 0) return ReadProjectInto(*bytes, project, editing, ctx);
     switch (KindOfFile(*bytes)) {
         case FileKind::Archive: return ReadArchiveInto(*bytes, project, editing, ctx);
         case FileKind::Project: return ReadProjectInto(*bytes, project, editing, ctx);

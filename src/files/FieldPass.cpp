@@ -51,6 +51,10 @@ void FieldPass::Stamp() {
         out_->f32(stamp_);
         return;
     }
+    if (forced_) {
+        (void)in_->f32();
+        return;
+    }
     if (!stampSeen_ || adopt_) {
         stamp_ = in_->f32();
         stampSeen_ = true;

@@ -156,6 +156,12 @@ public:
     void Stamp();
     float stamp() const { return stamp_; }
     void setStamp(float s) { stamp_ = s; }
+    // Reading as a file of another stamp: every later stamp field is read
+    // and passed over.
+    void forceStamp(float s) {
+        stamp_ = s;
+        forced_ = true;
+    }
     // Older project files: every stamp read replaces the one remembered, so
     // the version tests behind it see the stamp last read.
     void adoptStamps(bool on) { adopt_ = on; }
@@ -198,6 +204,7 @@ private:
     float stamp_ = kProjectStamp;
     bool stampSeen_ = false;
     bool adopt_ = false;
+    bool forced_ = false;
 };
 
 }  // namespace kd7

@@ -280,7 +280,14 @@ void PassStamp(Pass& x) {
         throw FormatError("Not a project file the body reader reads (stamp " + WholeText(s) + ")");
 }
 
-void R1(Pass& x) { PassStamp(x); }
+void R1(Pass& x) {
+    if (x.f.reading() && x.ctx.forcedStamp > 0) {
+        x.f.Stamp();
+        x.f.forceStamp(x.ctx.forcedStamp);
+        return;
+    }
+    PassStamp(x);
+}
 void R2(Pass& x) {
     std::string text;
     if (x.writing()) text = x.ctx.settings.DecimalSign + x.ctx.projectPath;

@@ -74,6 +74,10 @@ struct ProjectFileContext {
     // Reading: the restore window's choice (`Pl_RestoreVersion`): 2 reads the
     // regulation check of a file before 201612 with the later layout's tail.
     std::int16_t Pl_RestoreVersion = 0;
+    // Reading: a stamp the user chose in place of the file's own (0: none).
+    // The records are read as a file of that stamp; the stamps filed inside
+    // the body are passed over, since they are as wrong as the first.
+    float forcedStamp = 0;
     // Reading: whether a file exists (the in-step check of record 97); none:
     // the file system is asked.
     std::function<bool(const std::string&)> fileExists{};

@@ -249,6 +249,7 @@ ProjectFileRead Lp_ReadProjectFile(const Bytes& file, const std::string& name, K
         if (in.remaining() >= 4) stamp = in.f32();
         else stamp = -1;
     }
+    if (ctx.forcedStamp > 0) stamp = ctx.forcedStamp;
     const StampJudgement j = JudgeStamp(stamp);
     switch (j.format) {
         case StampFormat::Refused:

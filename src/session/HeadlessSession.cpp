@@ -174,7 +174,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
 
     h->run = std::make_unique<RunContext>(ui, h->clock, text);
     h->run->SetQuiet(o.quiet);
-    SessionServices services{ui, settings, *h->run, text, {},
+    SessionServices services{ui, settings, *h->run, text, o.backupDir,
                              NewProjectFromDefaultSets(settings, *h->climate, text, o.workDir, &h->clock, o.site,
                                                        heatPlants),
                              {}, {}, {}, heatPlants, h->climate.get()};

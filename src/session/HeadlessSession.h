@@ -36,6 +36,8 @@ struct HeadlessOptions {
     // Who is told and asked; when null the session's own `HeadlessDialogs`
     // over `messages`. A caller's dialogs must outlive the session.
     UserDialogs* dialogs = nullptr;
+    // Folder of the run backups; none (no run backups) when empty.
+    std::filesystem::path backupDir;
 };
 
 // Every question takes its default answer; what is shown goes to the stream

@@ -316,6 +316,15 @@ bool ProjectSession::OpenRecent(int i) {
     return OpenFile(entry, true);
 }
 
+bool ProjectSession::OpenFileWithStamp(const fs::path& file, std::int32_t stamp) {
+    files_.Pl_ForcedStamp = stamp;
+    const bool ok = OpenFile(file, true);
+    // A question the user cancelled, or a failed read, restores the file
+    // state it began with: the stamp must not wait for the next file.
+    files_.Pl_ForcedStamp = 0;
+    return ok;
+}
+
 bool ProjectSession::Save() {
     const std::string& file = files_.Ps_AktuelProjectFile;
     std::error_code ec;
@@ -364,7 +373,7 @@ bool ProjectSession::SaveAsFile(const fs::path& name) {
 }
 
 void ProjectSession::backupBeforeRun(const std::string& changedInput) {
-    if (files_.Pl_StampUnread != 0 || s_.backupDir.empty()) return;
+    if (suppressBackups_ || files_.Pl_StampUnread != 0 || s_.backupDir.empty()) return;
     const Clock::time_point now = s_.run.clock().now();
     if (!RunBackupDue(now, lastRunEnd_)) return;
     RunBackupOptions backup;
@@ -457,6 +466,25 @@ bool ProjectSession::RestoreBackUp(int n) {
     s_.ui.busyPointer(false);
     files_.Pl_StampUnread = 0;
     return restored;
+}
+
+bool ProjectSession::RestoreRunCopy(const fs::path& copy) {
+    auto work = std::make_unique<KD7module>(*project_);
+    EditingState editing;
+    if (!readProject(copy, *work, editing)) return false;
+    project_ = std::move(work);
+    editing_.Pl_GraphicActive = editing.Pl_GraphicActive;
+    // The restored input is not what the project file holds.
+    SetChangeTime();
+    struct Suppressed {
+        bool& flag;
+        ~Suppressed() { flag = false; }
+    } suppressed{suppressBackups_};
+    suppressBackups_ = true;
+    s_.ui.busyPointer(true);
+    Calculate("Restore oldrun", 2);
+    s_.ui.busyPointer(false);
+    return true;
 }
 
 bool ProjectSession::QueryClose() {

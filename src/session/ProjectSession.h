@@ -138,6 +138,10 @@ public:
     bool OpenFile(const std::filesystem::path& file, bool askFirst = true);
     // File > recent file i (1..15).
     bool OpenRecent(int i);
+    // Opens a file read as if it carried `stamp` (a project file whose own
+    // stamp is wrong). The stamp serves this one read only, also when the
+    // read fails; a failed read leaves the open project as it was.
+    bool OpenFileWithStamp(const std::filesystem::path& file, std::int32_t stamp);
     // File > Save: save as for a project without a file.
     bool Save();
     // File > Save as: the file dialog, then the project file or, for a name
@@ -176,6 +180,10 @@ public:
     // Reads run copy n (1..3) back as the current project and recalculates;
     // a missing copy is told and the current project is recalculated.
     bool RestoreBackUp(int n);
+    // Reads a time-stamped run copy (the restore window) as the current
+    // project and recalculates it twice without writing a new copy. A copy
+    // that cannot be read is told and the open project stays as it was.
+    bool RestoreRunCopy(const std::filesystem::path& copy);
 
     // The question before closing. True: the program may end (nothing to
     // save, No, or Yes and saved). False: the user cancelled, or the save
@@ -198,6 +206,8 @@ private:
     ArchiveFileContext actx_;
     RunOptions options_;
     Clock::time_point lastRunEnd_{};
+    // No run backup while set (the recalculation of a restored run copy).
+    bool suppressBackups_ = false;
     // The project's names when each rotating run copy was written (latest
     // first): the copy holds the input only, and an undo must bring back the
     // title and file the input belongs to.

@@ -371,12 +371,12 @@ void ProgramSettings::SetLimitValue(int i, int j, float v) {
 }
 
 std::int32_t ProgramSettings::LineColor(int i, int j) const {
-    if (i < 1 || i > 5 || j < 1 || j > 2) return 0;
+    if (i < 0 || i > 10 || j < 0 || j > 10) return 0;
     return lineColor_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
 
 void ProgramSettings::SetLineColor(int i, int j, std::int32_t v) {
-    if (i < 1 || i > 5 || j < 1 || j > 2) return;
+    if (i < 0 || i > 10 || j < 0 || j > 10) return;
     lineColor_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = v;
 }
 

@@ -192,6 +192,8 @@ public:
     // 0 outside, and setting outside changes nothing.
     float LimitValue(int i, int j) const;
     void SetLimitValue(int i, int j, float v);
+    // The curve colours, i and j 0 to 10 (the options window's samples are
+    // (i, 3), i 0 to 4); 0 outside, and setting outside changes nothing.
     std::int32_t LineColor(int i, int j) const;
     void SetLineColor(int i, int j, std::int32_t v);
     // The rest throw RangeError outside their bounds.

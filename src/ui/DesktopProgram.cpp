@@ -86,6 +86,7 @@ void DesktopProgram::showMainWindow() {
     w.settings = settings_.get();
     w.texts = texts_.get();
     w.backup = backup_.get();
+    w.heatPlants = &heatPlants_;
     w.reloadLanguage = [this] {
         auto& entry = *settings_->Adress().Language();
         settings_->Language().SetLanguage(entry.FileName, PathFromStored(settings_->Adress().DirName("Language")));

@@ -50,6 +50,9 @@
 #include "settings/ProgramSettings.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "ui/EditMenuAction.h"
+#include "ui/FileAdminWindows.h"
+#include "ui/OptionForm.h"
+#include "model/supply/PrimEnergyData.h"
 #include "ui/AboutBox.h"
 #include "ui/ProgramWindows.h"
 #include "ui/RegistryCleanup.h"
@@ -485,6 +488,11 @@ void MainWindow::connectCommands() {
                                       std::move(e), false, this);
             }, true);
         };
+    if (s_.session && s_.settings) {
+        c["MNUFile_tools"] = [this] { openOptions(); };
+        c["LineBeforLastdesc"] = [this] { openRecentFilesEditor(); };
+        c["MNUBackUp_Free"] = [this] { openRestore(); };
+    }
     if (s_.session)
         // The user's own names of the result items; a stored change recalculates.
         c["MNUbename"] = [this] {
@@ -1379,6 +1387,95 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+void MainWindow::openOptions() {
+    showProgramWindow("OptionForm", [this]() -> QDialog* {
+        mainOptions_.AdvancedInput = ui_.Pl_AdvanceUser;
+        mainOptions_.ShowTextCodes = ui_.Pl_ViewTextCodes;
+        ProjectSession& session = *s_.session;
+        NumericInputContext numbers{session.services().ui, [this](int n) { return text(n); }, s_.settings->DecimalSign};
+        auto form = std::make_unique<OptionsForm>(*s_.settings, mainOptions_, &session.project().record,
+                                                  std::move(numbers), [this](int n) { return text(n); });
+        OptionFormServices o;
+        o.ui = &session.services().ui;
+        o.texts = s_.texts;
+        if (s_.heatPlants)
+            o.readHeatPlantFile = [this](const std::filesystem::path& file) {
+                HeatPlantReadOptions r;
+                r.fileName = file.filename().string();
+                r.decimalSign = s_.settings->DecimalSign.empty() ? "." : s_.settings->DecimalSign;
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                s_.heatPlants->ReadFile(file, s_.session->services().ui, r);
+                QApplication::restoreOverrideCursor();
+            };
+        auto* w = new OptionForm(std::move(form), std::move(o), this);
+        connect(w, &OptionForm::languageStored, this, [this] { MDIForm_Activate(); });
+        connect(w, &OptionForm::stored, this, [this] {
+            ui_.Pl_AdvanceUser = mainOptions_.AdvancedInput;
+            ui_.Pl_ViewTextCodes = mainOptions_.ShowTextCodes;
+            // The free heat limits live in the project.
+            s_.session->SetChangeTime();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate(mainOptions_.ChangedInputName.empty() ? "Inställningar" : mainOptions_.ChangedInputName);
+            QApplication::restoreOverrideCursor();
+            afterProjectChange(true);
+        });
+        return w;
+    }, true);
+}
+
+void MainWindow::openRecentFilesEditor() {
+    showProgramWindow("LastFileEdit", [this]() -> QDialog* {
+        auto* w = new LastFileEdit(*s_.settings, this);
+        // The File menu shows the edited list.
+        connect(w, &LastFileEdit::stored, this, [this] { MDIForm_Activate(); });
+        return w;
+    }, true);
+}
+
+void MainWindow::openRestore() {
+    showProgramWindow("Restore_OldRuns_Form", [this]() -> QDialog* {
+        RestoreServices r;
+        r.ui = &s_.session->services().ui;
+        r.folder = s_.session->services().backupDir;
+        r.text = [this](int n) { return text(n); };
+        r.restore = [this](const std::filesystem::path& copy) {
+            const bool ok = s_.session->RestoreRunCopy(copy);
+            if (ok) afterProjectChange(true);
+            return ok;
+        };
+        // Queued: this window is closing when the other opens.
+        r.changedVersion = [this] { QTimer::singleShot(0, this, [this] { openChangedVersion(); }); };
+        return new Restore_OldRuns_Form(std::move(r), this);
+    }, true);
+}
+
+void MainWindow::openChangedVersion() {
+    showProgramWindow("ReadFileWhithDate", [this]() -> QDialog* {
+        ReadFileWhithDateServices r;
+        r.ui = &s_.session->services().ui;
+        r.text = [this](int n) { return text(n); };
+        r.chooseFile = [this]() -> std::optional<std::filesystem::path> {
+            FileChoice c;
+            c.mode = FileChoice::Mode::Open;
+            c.title = text(220);
+            c.filter = text(215);
+            c.folder = s_.settings->Adress().Project()->Dir;
+            const auto file = s_.session->services().ui.chooseFile(c);
+            if (!file || file->empty()) return std::nullopt;
+            s_.settings->Adress().Project()->SetDir(file->string());
+            return std::filesystem::path(*file);
+        };
+        r.load = [this](const std::filesystem::path& file, std::int32_t stamp) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const bool ok = s_.session->OpenFileWithStamp(file, stamp);
+            QApplication::restoreOverrideCursor();
+            if (ok) afterProjectChange(true);
+            return ok;
+        };
+        return new ReadFileWhithDate(std::move(r), this);
+    }, true);
 }
 
 void MainWindow::openEconomyWindow() {

@@ -13,6 +13,7 @@
 #include "model/ventilation/Aggregate_All_Class.h"
 #include "model/ventilation/RetAir_Class.h"
 #include "ui/UiState.h"
+#include "session/OptionsForm.h"
 #include "editors/EditorCommit.h"
 
 #include <QMainWindow>
@@ -50,6 +51,7 @@ class ResultWindow;
 struct RoomTypeLoadInput;
 struct NumericInputContext;
 class HorizonHost;
+class PrimEnergyData;
 
 struct MainWindowServices {
     ProjectSession* session = nullptr;
@@ -69,6 +71,8 @@ struct MainWindowServices {
     WebBrowser* browser = nullptr;
     // The user's data folder (update log, debug files); empty: the usual one.
     std::filesystem::path dataFolder;
+    // The heat-plant data the options window's files page may read anew.
+    PrimEnergyData* heatPlants = nullptr;
 };
 
 // Where the main window opens (frame position and size, in pixels): the
@@ -94,6 +98,8 @@ public:
     const std::vector<std::string>& missingItems() const { return missing_; }
 
     UiState& uiState() { return ui_; }
+    // The program-wide values the options window writes.
+    MainOptions& mainOptions() { return mainOptions_; }
     int Pl_DiagramType = 0;
     // Set when a notice of the project reader was closed (by OK or by its timer).
     int NoticeDone = 0;
@@ -201,6 +207,11 @@ private:
     void openSimpleAnalysis();
     std::map<std::string, QPointer<QDialog>> windows_;
     void openEconomyWindow();
+    void openOptions();
+    void openRecentFilesEditor();
+    void openRestore();
+    void openChangedVersion();
+    MainOptions mainOptions_;
     void openPeFactors();
     void openComparisonWindow();
     // The heat-balance windows: 0 the year, 1 the months.

@@ -1,0 +1,267 @@
+#include "session/FileAdminForms.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Numerics.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Said(const std::function<std::string(int)>& text, int n, const char* fallback) {
+    const std::string t = text ? text(n) : std::string();
+    return t.empty() || t.front() == '<' ? std::string(fallback) : t;
+}
+}  // namespace
+
+// ---- recent files ----
+
+std::int32_t LongCheck(const std::string& text, std::int32_t lo, std::int32_t hi, std::int32_t fallback) {
+    std::size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+    if (b == std::string::npos) return fallback;
+    const std::string t = text.substr(b, e - b + 1);
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return fallback;
+    if (v < lo || v > hi) return fallback;
+    return static_cast<std::int32_t>(v);
+}
+
+RecentFilesForm::RecentFilesForm(ProgramSettings& settings) : settings_(settings) {}
+
+void RecentFilesForm::Load() {
+    actText = std::to_string(settings_.ProjectFileMemoryNrAct);
+    maxText = std::to_string(settings_.ProjectFileMemoryNrMax());
+    entries.clear();
+    for (int i = 1; i <= settings_.ProjectFileMemoryNrAct && i <= 15; ++i)
+        entries.push_back(settings_.ProjectFileMemory(i));
+    selected = -1;
+    selectedText.clear();
+    editFrameShown = false;
+}
+
+void RecentFilesForm::Select(int k) {
+    selected = (k >= 0 && k < static_cast<int>(entries.size())) ? k : -1;
+    editFrameShown = true;
+}
+
+void RecentFilesForm::Edit() {
+    if (selected >= 0) selectedText = entries[static_cast<std::size_t>(selected)];
+}
+
+void RecentFilesForm::ChangeIt() {
+    if (selected >= 0 && !selectedText.empty()) entries[static_cast<std::size_t>(selected)] = selectedText;
+}
+
+void RecentFilesForm::Add() {
+    entries.push_back(kPlaceholder);
+    editFrameShown = true;
+    actText = std::to_string(entries.size());
+}
+
+void RecentFilesForm::Remove() {
+    const int n = static_cast<int>(entries.size());
+    if (n == 0 || selected < 0 || selected >= n) return;
+    if (n == 1) {
+        entries.clear();
+        editFrameShown = false;
+    } else {
+        entries.erase(entries.begin() + selected);
+        actText = std::to_string(n - 1);
+    }
+    selected = -1;
+}
+
+void RecentFilesForm::TypeMax(const std::string& text) {
+    maxText = text;
+    std::string t = text;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec == std::errc() && end == t.data() + t.size() && v > kMaxEntries) maxText = std::to_string(kMaxEntries);
+}
+
+void RecentFilesForm::Store() {
+    if (const std::int32_t m = LongCheck(maxText, 1, kMaxEntries); m != 0) settings_.SetProjectFileMemoryNrMax(m);
+    if (const std::int32_t a = LongCheck(actText, 1, settings_.ProjectFileMemoryNrMax()); a != 0)
+        settings_.ProjectFileMemoryNrAct = a;
+    int written = 0;
+    for (const std::string& e : entries) {
+        if (e.empty()) continue;
+        if (written >= settings_.ProjectFileMemoryNrMax()) break;
+        settings_.SetProjectFileMemory(++written, e);
+    }
+    // Places past the list hold nothing: a shortened list stays short.
+    for (int j = written + 1; j <= 15; ++j) settings_.SetProjectFileMemory(j, {});
+    if (written < settings_.ProjectFileMemoryNrAct) settings_.ProjectFileMemoryNrAct = written;
+}
+
+// ---- version stamps ----
+
+const std::array<std::int32_t, 31>& VersionStamps() {
+    static const std::array<std::int32_t, 31> stamps = {
+        200001, 200101, 200201, 200301, 200401, 200501, 200601, 200701, 200801, 200901, 200902,
+        200903, 200904, 200905, 200906, 200907, 200908, 200909, 200910, 201001, 201101, 201201,
+        201202, 201203, 201204, 201205, 201301, 201401, 201501, 201601, 201701};
+    return stamps;
+}
+
+std::vector<std::string> VersionLines() {
+    std::vector<std::string> out;
+    for (std::int32_t s : VersionStamps()) out.push_back("Version " + std::to_string(s));
+    return out;
+}
+
+StampLookup LookUpStamp(const fs::path& file, const std::function<std::string(int)>& text) {
+    StampLookup r;
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[4] = {};
+    if (!in || !in.read(reinterpret_cast<char*>(b), 4)) {
+        r.message = Said(text, 9412, "Kan inte läsa versionsdatum ur filen (den saknas eller är kortare än fyra byte): ") +
+                    file.string();
+        return r;
+    }
+    const std::uint32_t bits = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                               std::uint32_t(b[3]) << 24;
+    float stamp = 0;
+    std::memcpy(&stamp, &bits, 4);
+    r.stamp = stamp;
+    const auto& table = VersionStamps();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (static_cast<float>(table[i]) == stamp) {
+            r.line = static_cast<int>(i);
+            return r;
+        }
+    r.message = "Version are " + NumberText(stamp);
+    return r;
+}
+
+// ---- run copies ----
+
+std::string RunCopyLine(const std::string& fileName) {
+    // "KD7_" + "yyyymmdd-hhnnss" + tail + ".kdb"
+    if (fileName.size() < 19 + 4 || fileName.compare(0, 4, "KD7_") != 0) return fileName;
+    const std::string stamp = fileName.substr(4, 15);
+    auto dropZero = [](std::string s) { return s.size() == 2 && s[0] == '0' ? s.substr(1) : s; };
+    std::string line = dropZero(stamp.substr(6, 2)) + "/" + dropZero(stamp.substr(4, 2)) + " " + stamp.substr(0, 4) +
+                       " - " + stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
+    std::string tail = fileName.substr(19);
+    if (tail.size() >= 4 && tail.compare(tail.size() - 4, 4, ".kdb") == 0) tail.resize(tail.size() - 4);
+    const std::size_t first = tail.find('&');
+    if (first == std::string::npos) return line + " ";
+    const std::size_t second = tail.find('&', first + 1);
+    if (second == std::string::npos) {
+        std::string project = tail.substr(first + 1);
+        project.resize(project.size() >= 4 ? project.size() - 4 : 0);
+        return line + " - " + project;
+    }
+    return line + " - Fil : " + tail.substr(first + 1, second - first - 1) + " - Åtgärd : " + tail.substr(second + 1);
+}
+
+RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui, std::function<std::string(int)> text)
+    : folder_(std::move(folder)), ui_(ui), text_(std::move(text)) {}
+
+std::optional<std::int32_t> DaysInBackUpIni(std::string_view text) {
+    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    const std::size_t at = first.find(RestoreRunsForm::kDaysTag);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t from = at + std::strlen(RestoreRunsForm::kDaysTag);
+    const std::size_t end = first.find("</>", from);
+    const std::string n(first.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+    const std::int32_t days = LongCheck(n, 1, 2147483647);
+    if (days == 0) return std::nullopt;
+    return days;
+}
+
+std::string BackUpIniWithDays(std::string_view text, std::int32_t days) {
+    std::string out = std::string(RestoreRunsForm::kDaysTag) + std::to_string(days) + "</>\r\n";
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t nl = text.find('\n', start);
+        std::string_view l = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        if (!l.empty() && l.find(RestoreRunsForm::kDaysTag) == std::string_view::npos)
+            out.append(l).append("\r\n");
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+void RestoreRunsForm::Load() {
+    daysText = "1";
+    lines.clear();
+    paths.clear();
+    // No backup folder: nothing is listed and nothing is written.
+    if (folder_.empty()) return;
+    std::error_code ec;
+    const fs::path ini = folder_ / kIniName;
+    if (fs::is_regular_file(ini, ec)) {
+        try {
+            if (const auto days = DaysInBackUpIni(ReadFileText(ini))) daysText = std::to_string(*days);
+        } catch (const std::exception&) {
+            // An unreadable file keeps one day.
+        }
+    }
+    StoreDays();
+    std::vector<fs::path> copies;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".kdb") == 0 && it->is_regular_file(ec))
+            copies.push_back(it->path());
+    }
+    // The time stamp leads the name: by name is by time; newest first.
+    std::sort(copies.begin(), copies.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
+    if (copies.size() > kMaxListed) copies.resize(kMaxListed);
+    for (const fs::path& p : copies) {
+        lines.push_back(RunCopyLine(p.filename().string()));
+        paths.push_back(p);
+    }
+}
+
+bool RestoreRunsForm::StoreDays() {
+    // Zero days would delete every copy at the next start.
+    const std::int32_t days = LongCheck(daysText, 1, 2147483647);
+    if (days == 0) {
+        ui_.message(Said(text_, 9411, "Antal dagar måste vara ett heltal, minst 1."), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    if (folder_.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    const fs::path ini = folder_ / kIniName;
+    std::string held;
+    if (fs::is_regular_file(ini, ec)) {
+        try {
+            held = ReadFileText(ini);
+        } catch (const std::exception&) {
+        }
+    }
+    try {
+        WriteFileAtomic(ini, BackUpIniWithDays(held, days));
+    } catch (const std::exception& e) {
+        ui_.message(std::string("Kan inte spara ") + ini.string() + "\n" + e.what(), "KD7", MessageIcon::Warning);
+        return false;
+    }
+    daysText = std::to_string(days);
+    return true;
+}
+
+std::optional<fs::path> RestoreRunsForm::Chosen(int line) const {
+    if (line < 0 || line >= static_cast<int>(paths.size())) {
+        ui_.message("No selection!");
+        return std::nullopt;
+    }
+    return paths[static_cast<std::size_t>(line)];
+}
+
+}  // namespace kd7

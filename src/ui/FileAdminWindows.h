@@ -1,0 +1,108 @@
+#pragma once
+// The file-administration windows of the main window, thin over
+// session/FileAdminForms.h:
+// - `LastFileEdit` ("Edit fast file memory"): the recent-file list and its
+//   length; OK stores into the settings, Cancel leaves them.
+// - `ReadFileWhithDate` ("Ändra versionsdatum på fil"): a project file read
+//   as another version stamp, once.
+// - `Restore_OldRuns_Form` ("Återställning av tidigare körningar"): the run
+//   copies, newest first; OK reads the chosen copy and recalculates; the
+//   number of days the copies are kept.
+// Laid out in code: each is a list with a few fields and buttons.
+#include "session/FileAdminForms.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QFrame;
+
+namespace kd7 {
+
+class ProgramSettings;
+class UserDialogs;
+
+class LastFileEdit : public QDialog {
+    Q_OBJECT
+public:
+    explicit LastFileEdit(ProgramSettings& settings, QWidget* parent = nullptr);
+    RecentFilesForm& form() { return form_; }
+    QListWidget* list() const { return list_; }
+    QLineEdit* maxBox() const { return max_; }
+    QLineEdit* actBox() const { return act_; }
+    QLineEdit* selectedText() const { return text_; }
+    QPushButton* button(const char* name) const;
+
+signals:
+    void stored();
+
+private:
+    void refresh();
+
+    RecentFilesForm form_;
+    QListWidget* list_ = nullptr;
+    QLineEdit* max_ = nullptr;
+    QLineEdit* act_ = nullptr;
+    QLineEdit* text_ = nullptr;
+    QFrame* editFrame_ = nullptr;
+};
+
+struct ReadFileWhithDateServices {
+    UserDialogs* ui = nullptr;
+    // The project file the user picks (the main window's file dialog).
+    std::function<std::optional<std::filesystem::path>()> chooseFile;
+    std::function<std::string(int)> text;
+    // Reads the file as the stamp; true when read.
+    std::function<bool(const std::filesystem::path&, std::int32_t)> load;
+};
+
+class ReadFileWhithDate : public QDialog {
+    Q_OBJECT
+public:
+    explicit ReadFileWhithDate(ReadFileWhithDateServices services, QWidget* parent = nullptr);
+    QLineEdit* fileName() const { return file_; }
+    QListWidget* versions() const { return versions_; }
+    QPushButton* loadFile() const { return load_; }
+    // The stamp of the named file preselected (Enter in the name box).
+    void lookUp();
+
+private:
+    ReadFileWhithDateServices s_;
+    QLineEdit* file_ = nullptr;
+    QListWidget* versions_ = nullptr;
+    QPushButton* load_ = nullptr;
+};
+
+struct RestoreServices {
+    UserDialogs* ui = nullptr;
+    std::filesystem::path folder;
+    std::function<std::string(int)> text;
+    // Reads the copy as the project and recalculates; true when read.
+    std::function<bool(const std::filesystem::path&)> restore;
+    // Opens the window that reads a file as another stamp.
+    std::function<void()> changedVersion;
+};
+
+class Restore_OldRuns_Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Restore_OldRuns_Form(RestoreServices services, QWidget* parent = nullptr);
+    RestoreRunsForm& form() { return form_; }
+    QListWidget* list() const { return list_; }
+    QLineEdit* days() const { return days_; }
+    QPushButton* button(const char* name) const;
+
+private:
+    RestoreServices s_;
+    RestoreRunsForm form_;
+    QListWidget* list_ = nullptr;
+    QLineEdit* days_ = nullptr;
+};
+
+}  // namespace kd7

@@ -1,0 +1,279 @@
+// The file-administration windows' logic: the recent-files editor, the
+// stamp lookup and the one-time forced stamp of the project reader, the run
+// copies' list lines, the kept days in "BackUp.ini", and the restore of a
+// run copy through the session (read into a copy, no new run copy).
+#include "session/FileAdminForms.h"
+
+#include "files/ProjectFile.h"
+#include "platform/AtomicFile.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/RunContext.h"
+#include "simulation/project/KD7module.h"
+
+#include <ProjectMachine.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- recent files ----
+
+struct RecentFiles : ::testing::Test {
+    test::Machine m;
+    void SetUp() override {
+        m.settings->SetProjectFileMemoryNrMax(5);
+        m.settings->ProjectFileMemoryNrAct = 3;
+        for (int i = 1; i <= 3; ++i) m.settings->SetProjectFileMemory(i, "/p/" + std::to_string(i) + ".kd7");
+    }
+};
+
+TEST_F(RecentFiles, TheMaximumIsAWholeNumberFrom1To14) {
+    RecentFilesForm f(*m.settings);
+    f.Load();
+    EXPECT_EQ(f.maxText, "5");
+    f.TypeMax("20");
+    EXPECT_EQ(f.maxText, "14");
+    f.Store();
+    EXPECT_EQ(m.settings->ProjectFileMemoryNrMax(), 14);
+    for (const char* kept : {"0", "word", "", "3.5"}) {
+        RecentFilesForm g(*m.settings);
+        g.Load();
+        g.TypeMax(kept);
+        g.Store();
+        EXPECT_EQ(m.settings->ProjectFileMemoryNrMax(), 14) << kept;
+    }
+    EXPECT_EQ(LongCheck(" 7 ", 1, 14), 7);
+    EXPECT_EQ(LongCheck("15", 1, 14, -1), -1);
+}
+
+TEST_F(RecentFiles, EditsAddsAndRemovesReachTheListOnlyOnOk) {
+    RecentFilesForm f(*m.settings);
+    f.Load();
+    ASSERT_EQ(f.entries.size(), 3u);
+    f.Select(1);
+    f.Remove();
+    EXPECT_EQ(f.entries, (std::vector<std::string>{"/p/1.kd7", "/p/3.kd7"}));
+    EXPECT_EQ(f.actText, "2");
+    f.Add();  // an unchanged placeholder is kept as a name
+    f.Add();
+    f.Select(3);
+    f.Edit();
+    EXPECT_EQ(f.selectedText, "++++++");
+    f.selectedText = "/p/new.kd7";
+    f.ChangeIt();
+    f.entries[0].clear();  // emptied: skipped
+    // Cancel is not storing: the settings are as they were.
+    EXPECT_EQ(m.settings->ProjectFileMemory(2), "/p/2.kd7");
+    f.Store();
+    EXPECT_EQ(m.settings->ProjectFileMemoryNrAct, 3);
+    EXPECT_EQ(m.settings->ProjectFileMemory(1), "/p/3.kd7");
+    EXPECT_EQ(m.settings->ProjectFileMemory(2), "++++++");
+    EXPECT_EQ(m.settings->ProjectFileMemory(3), "/p/new.kd7");
+    EXPECT_EQ(m.settings->ProjectFileMemory(4), "");
+}
+
+TEST_F(RecentFiles, RemovingTheOnlyEntryEmptiesTheList) {
+    m.settings->ProjectFileMemoryNrAct = 1;
+    RecentFilesForm f(*m.settings);
+    f.Load();
+    f.Remove();  // nothing selected: nothing happens
+    ASSERT_EQ(f.entries.size(), 1u);
+    f.Select(0);
+    EXPECT_TRUE(f.editFrameShown);
+    f.Remove();
+    EXPECT_TRUE(f.entries.empty());
+    EXPECT_FALSE(f.editFrameShown);
+    f.Store();
+    EXPECT_EQ(m.settings->ProjectFileMemoryNrAct, 0);
+    EXPECT_TRUE(m.settings->SetIndivid().empty());
+}
+
+// ---- version stamps ----
+
+fs::path Stamped(const fs::path& dir, const std::string& name, float stamp, std::size_t extra = 8) {
+    std::string bytes(4 + extra, '\0');
+    std::memcpy(bytes.data(), &stamp, 4);
+    WriteFileAtomic(dir / name, bytes);
+    return dir / name;
+}
+
+TEST(VersionStamps, AStampOfTheTableIsPreselectedAndAnyOtherIsTold) {
+    test::Machine m;
+    ASSERT_EQ(VersionLines().size(), 31u);
+    EXPECT_EQ(VersionLines().front(), "Version 200001");
+    EXPECT_EQ(VersionLines().back(), "Version 201701");
+    const StampLookup in = LookUpStamp(Stamped(m.tmp.path(), "a.kd7", 201203.0f));
+    ASSERT_EQ(in.line, 23);
+    EXPECT_EQ(VersionStamps()[23], 201203);
+    EXPECT_TRUE(in.message.empty());
+    const StampLookup out = LookUpStamp(Stamped(m.tmp.path(), "b.kd7", 201705.0f));
+    EXPECT_EQ(out.line, -1);
+    EXPECT_EQ(out.message, "Version are 201705");
+    WriteFileAtomic(m.tmp.path() / "short.kd7", std::string("abc"));
+    const StampLookup shortFile = LookUpStamp(m.tmp.path() / "short.kd7");
+    EXPECT_EQ(shortFile.line, -1);
+    EXPECT_FALSE(shortFile.stamp.has_value());
+    EXPECT_NE(shortFile.message.find("short.kd7"), std::string::npos);
+    EXPECT_FALSE(LookUpStamp(m.tmp.path() / "none.kd7").stamp.has_value());
+}
+
+// ---- run copies ----
+
+TEST(RunCopies, ListLinesShowTimeProjectAndAction) {
+    struct Case {
+        const char* name;
+        const char* line;
+    };
+    for (const Case c : {Case{"KD7_20170513-081502&Kontor.kd7.kdb", "13/5 2017 - 08:15:02 - Kontor"},
+                         Case{"KD7_20170513-081502&Kontor.kd7&Vind.kdb",
+                              "13/5 2017 - 08:15:02 - Fil : Kontor.kd7 - Åtgärd : Vind"},
+                         Case{"KD7_20241110-230000.kdb", "10/11 2024 - 23:00:00 "},
+                         Case{"other.kdb", "other.kdb"}})
+        EXPECT_EQ(RunCopyLine(c.name), c.line) << c.name;
+}
+
+struct RestoreFixture : ::testing::Test {
+    test::Machine m;
+    fs::path folder = m.tmp.path() / "backup";
+    fs::path ini = folder / RestoreRunsForm::kIniName;
+};
+
+TEST_F(RestoreFixture, WithoutBackUpIniTheFieldShowsOneAndTheFileThenHoldsIt) {
+    RestoreRunsForm f(folder, m.ui);
+    f.Load();
+    EXPECT_EQ(f.daysText, "1");
+    EXPECT_EQ(ReadFileText(ini), "<NumberOfDaysToStore>1</>\r\n");
+}
+
+TEST_F(RestoreFixture, DaysAreAWholeNumberOfAtLeastOneAndTheOtherEntriesStay) {
+    fs::create_directories(folder);
+    const std::string held =
+        "<NumberOfDaysToStore>5</>\r\n<DeleteWhenStart>True</>\r\n<DeleteWhenEnd>False</>\r\n<MinimumFreeStorage>1000</>\r\n";
+    WriteFileAtomic(ini, held);
+    RestoreRunsForm f(folder, m.ui);
+    f.Load();
+    EXPECT_EQ(f.daysText, "5");
+    EXPECT_EQ(ReadFileText(ini), held);
+    for (const char* bad : {"0", "x", "-3", "", "2.5"}) {
+        f.daysText = bad;
+        EXPECT_FALSE(f.StoreDays()) << bad;
+        EXPECT_EQ(ReadFileText(ini), held) << bad;
+    }
+    EXPECT_TRUE(m.ui.saidContaining("minst 1"));
+    f.daysText = "12";
+    EXPECT_TRUE(f.StoreDays());
+    EXPECT_EQ(ReadFileText(ini),
+              "<NumberOfDaysToStore>12</>\r\n<DeleteWhenStart>True</>\r\n<DeleteWhenEnd>False</>\r\n<MinimumFreeStorage>1000</>\r\n");
+}
+
+TEST_F(RestoreFixture, CopiesAreListedNewestFirstAndNoSelectionIsTold) {
+    fs::create_directories(folder);
+    for (const char* n : {"KD7_20170513-081502&Kontor.kd7.kdb", "KD7_20180101-000000&Hus.kd7&Vind.kdb",
+                          "KD7_20160101-120000&Skola.kd7.kdb", "Latest_Backup.kd7", "KD7_x.txt"})
+        WriteFileAtomic(folder / n, std::string("x"));
+    RestoreRunsForm f(folder, m.ui);
+    f.Load();
+    ASSERT_EQ(f.lines.size(), 3u);
+    EXPECT_EQ(f.lines[0], "1/1 2018 - 00:00:00 - Fil : Hus.kd7 - Åtgärd : Vind");
+    EXPECT_EQ(f.lines[2], "1/1 2016 - 12:00:00 - Skola");
+    EXPECT_EQ(f.paths[1], folder / "KD7_20170513-081502&Kontor.kd7.kdb");
+    EXPECT_FALSE(f.Chosen(-1).has_value());
+    EXPECT_TRUE(m.ui.saidContaining("No selection!"));
+    EXPECT_EQ(*f.Chosen(2), folder / "KD7_20160101-120000&Skola.kd7.kdb");
+}
+
+// ---- through the session ----
+
+// A session whose calculation is a stand-in that counts runs and the
+// time-stamped copies in the backup folder.
+struct SessionFiles : ::testing::Test {
+    test::Machine m;
+    ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours{10}};
+    fs::path backupDir = m.tmp.path() / "backup";
+    int runs = 0;
+    std::unique_ptr<ProjectSession> session;
+    void SetUp() override {
+        SessionServices s{m.ui, *m.settings, run, {}, backupDir, {}, {}, {}, {}};
+        s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
+        s.driver = [this](KD7module&, RunContext&, const DriverArguments&) {
+            ++runs;
+            return RunOutcome{};
+        };
+        session = std::make_unique<ProjectSession>(std::move(s));
+    }
+    std::size_t copies() {
+        std::size_t n = 0;
+        std::error_code ec;
+        for (fs::directory_iterator it(backupDir, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().extension() == ".kdb") ++n;
+        return n;
+    }
+};
+
+TEST_F(SessionFiles, AForcedStampServesOneReadOnly) {
+    KD7module& p = session->project();
+    p.building.Bv_Totalyta = 321.0f;
+    // A file of the 200901 layout whose first stamp is wrong.
+    ProjectFileContext ctx = m.ctx();
+    Bytes older = WriteOlderProjectBody(p, ctx, 200901.0f);
+    const float wrong = 201705.0f;
+    std::memcpy(older.data(), &wrong, 4);
+    const fs::path file = m.tmp.path() / "wrong.kd7";
+    WriteFileAtomic(file, older);
+    // Read with its own stamp, the body does not fit: the open project stays.
+    p.building.Bv_Totalyta = 99.0f;
+    EXPECT_FALSE(session->OpenFile(file, false));
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, 99.0f);
+    // As 200901 it reads (the run backup after it records its own stamp).
+    EXPECT_TRUE(session->OpenFileWithStamp(file, 200901));
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, 321.0f);
+    EXPECT_EQ(session->files().Pl_ForcedStamp, 0);
+    // The next file is read with its own stamp.
+    session->project().building.Bv_Totalyta = 55.0f;
+    const fs::path current = m.tmp.path() / "current.kd7";
+    ASSERT_TRUE(session->SaveAsFile(current));
+    session->project().building.Bv_Totalyta = 1.0f;
+    EXPECT_TRUE(session->OpenFile(current, false));
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, 55.0f);
+    // A forced stamp whose read fails is gone as well.
+    EXPECT_FALSE(session->OpenFileWithStamp(m.tmp.path() / "missing.kd7", 200901));
+    EXPECT_EQ(session->files().Pl_ForcedStamp, 0);
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, 55.0f);
+    EXPECT_TRUE(session->OpenFile(current, false));
+}
+
+TEST_F(SessionFiles, ARestoredRunCopyIsRecalculatedWithoutANewCopy) {
+    session->project().building.Bv_Totalyta = 77.0f;
+    session->Calculate("first");  // writes a time-stamped copy of 77
+    ASSERT_EQ(copies(), 1u);
+    fs::path copy;
+    for (const auto& e : fs::directory_iterator(backupDir))
+        if (e.path().extension() == ".kdb") copy = e.path();
+    session->project().building.Bv_Totalyta = 10.0f;
+    const int before = runs;
+    run.fixedClock().advance(std::chrono::seconds(10));
+    ASSERT_TRUE(session->RestoreRunCopy(copy));
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, 77.0f);
+    EXPECT_EQ(runs, before + 2);
+    EXPECT_EQ(copies(), 1u);
+    // A copy that cannot be read is told and changes nothing.
+    WriteFileAtomic(backupDir / "KD7_20260301-100000&Bad.kd7.kdb", std::string("garbage!"));
+    session->project().building.Bv_Totalyta = 12.0f;
+    EXPECT_FALSE(session->RestoreRunCopy(backupDir / "KD7_20260301-100000&Bad.kd7.kdb"));
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, 12.0f);
+    EXPECT_EQ(runs, before + 2);
+    // The next ordinary run is backed up again.
+    run.fixedClock().advance(std::chrono::seconds(10));
+    session->Calculate("after");
+    EXPECT_EQ(copies(), 3u);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,248 @@
+// The options window and the file-administration windows offscreen, opened
+// from the main window's menus over a calculated project: each page in its
+// language, OK reaching the settings and the calculation (a free-solar
+// limit below every class leaves no free solar heat), Cancel leaving the
+// settings file and the project as they were, the recent-files editor, the
+// restore of a run copy and the version-date window it opens.
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserDialogs.h"
+#include "settings/Adress.h"
+#include "settings/ProgramSettings.h"
+#include "ui/FileAdminWindows.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+#include "ui/OptionForm.h"
+
+#include "QuietSession.h"
+#include <TempDir.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OptionsDesk : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+    fs::path ini = tmp.path() / "ini";
+    fs::path backups = tmp.path() / "backup";
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        o.backupDir = backups;
+        session = MakeHeadlessSession(o);
+        ProgramSettings& s = session->services().settings;
+        s.IniDir = ini.string();
+        s.Adress().Language()->Dir = (fs::path(KD7_SOURCE_DIR) / "data" / "language").string();
+        s.SetDefinedLanguage("Svenska");
+        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+        texts = std::make_unique<LanguageTable>(s.Language());
+        MainWindowServices services;
+        services.session = session.get();
+        services.settings = &s;
+        services.texts = texts.get();
+        services.dialogs = &ui;
+        main = std::make_unique<MainWindow>(services);
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        session.reset();
+    }
+    ProgramSettings& settings() { return session->services().settings; }
+    template <typename W>
+    W* open(const char* item, const char* window) {
+        QAction* a = main->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isEnabled()) << item;
+        a->trigger();
+        QCoreApplication::processEvents();
+        auto* w = qobject_cast<W*>(main->programWindow(window));
+        EXPECT_NE(w, nullptr) << window;
+        return w;
+    }
+    void shot(QWidget* w, const std::string& name) {
+        QDir().mkpath(QString::fromStdString(KD7_TEST_OUTPUT_DIR));
+        const QString file = QDir(QString::fromStdString(KD7_TEST_OUTPUT_DIR)).filePath(QString::fromStdString(name));
+        EXPECT_TRUE(w->grab().save(file)) << name;
+    }
+    void click(QPushButton* b) {
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(OptionsDesk, EveryPageOpensInTheLanguageFromTheToolsMenu) {
+    const char* captions[] = {"Inställningar", "Utskrift", "Diagram", "Filer och mappar", "Språk"};
+    for (int page = 0; page < 5; ++page) {
+        settings().OptionTap = static_cast<std::int16_t>(page);
+        OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle().toStdString(), "Inställningar");
+        EXPECT_EQ(w->pages()->currentIndex(), page);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(w->pages()->tabText(i).toStdString(), captions[i]);
+        if (page == 0) {
+            EXPECT_EQ(w->control<QCheckBox>("ExtendedGroundLayout")->text().toStdString(),
+                      "Utökad layout för grundkonstruktion");
+        }
+        if (page == 3) {
+            QListWidget* rows = w->control<QListWidget>("SpaceFiles");
+            ASSERT_EQ(rows->count(), 21);
+            EXPECT_EQ(rows->item(0)->text().toStdString(), "Programmapp");
+        }
+        if (page == 4) {
+            QListWidget* lang = w->control<QListWidget>("LanSelection");
+            ASSERT_EQ(lang->count(), 2);
+            EXPECT_EQ(lang->currentItem()->text().toLower().toStdString(), "svenska");
+        }
+        shot(w, "OptionForm_" + std::to_string(page) + ".png");
+        click(w->cancel());
+        EXPECT_EQ(main->programWindow("OptionForm"), nullptr);
+    }
+}
+
+TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
+    OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(w, nullptr);
+    session->options().Ps_ChangedInput.clear();
+    QLineEdit* solar = w->control<QLineEdit>("FreeSolar");
+    solar->selectAll();
+    QTest::keyClicks(solar, "-99");
+    w->control<QCheckBox>("Symetri")->setChecked(true);
+    w->control<QCheckBox>("ExtendedGroundLayout")->setChecked(true);
+    EXPECT_FALSE(main->item("MNUchg")->isVisible());
+    w->control<QCheckBox>("AdvanceUser")->setChecked(true);
+    click(w->ok());
+    EXPECT_EQ(main->programWindow("OptionForm"), nullptr);
+    EXPECT_EQ(settings().DiagOption_m2(10), 1);
+    EXPECT_EQ(settings().ExtendedGroundLayout, 1);
+    EXPECT_TRUE(fs::is_regular_file(ini / "KD7.INI"));
+    const KD7module& p = session->project();
+    EXPECT_FLOAT_EQ(p.record.Pv_FreeSolarTemp, -99.0f);
+    EXPECT_EQ(session->options().Ps_ChangedInput, "Inställningar");
+    EXPECT_FLOAT_EQ(p.record.Pv_OptionLimitA, -99.0f);
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_TRUE(session->Changed());
+    // Advanced input shows the advanced items of the main window.
+    EXPECT_EQ(main->uiState().Pl_AdvanceUser, -1);
+    EXPECT_TRUE(main->item("MNUchg")->isVisible());
+
+    // Opened again: what was stored is shown.
+    OptionForm* again = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->control<QCheckBox>("Symetri")->isChecked());
+    EXPECT_TRUE(again->control<QCheckBox>("AdvanceUser")->isChecked());
+    EXPECT_TRUE(again->control<QCheckBox>("ExtendedGroundLayout")->isChecked());
+    EXPECT_EQ(again->control<QLineEdit>("FreeSolar")->text().toStdString(), "-99");
+    click(again->cancel());
+}
+
+TEST_F(OptionsDesk, CancelLeavesTheSettingsFileAndTheProject) {
+    settings().SaveIniFile();
+    const Bytes before = ReadFileBytes(ini / "KD7.INI");
+    const float limit = session->project().record.Pv_FreeSolarTemp;
+    session->options().Ps_ChangedInput = "none";
+    OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(w, nullptr);
+    w->control<QLineEdit>("FreeSolar")->setText("-99");
+    w->control<QCheckBox>("Symetri")->setChecked(true);
+    // English tried on the language page, then Cancel.
+    w->pages()->setCurrentIndex(4);
+    QListWidget* lang = w->control<QListWidget>("LanSelection");
+    lang->setCurrentRow(0);
+    EXPECT_EQ(w->pages()->tabText(4).toStdString(), "Language");
+    click(w->cancel());
+    EXPECT_EQ(ReadFileBytes(ini / "KD7.INI"), before);
+    EXPECT_EQ(settings().DiagOption_m2(10), 0);
+    EXPECT_EQ(settings().Language().Strings(314), "Inställningar");
+    EXPECT_FLOAT_EQ(session->project().record.Pv_FreeSolarTemp, limit);
+    EXPECT_EQ(session->options().Ps_ChangedInput, "none");
+}
+
+TEST_F(OptionsDesk, TheRecentFilesEditorKeepsAtMost14) {
+    settings().ProjectFileMemoryNrAct = 1;
+    settings().SetProjectFileMemory(1, "/p/hus.kd7");
+    LastFileEdit* w = open<LastFileEdit>("LineBeforLastdesc", "LastFileEdit");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->list()->count(), 1);
+    w->maxBox()->selectAll();
+    QTest::keyClicks(w->maxBox(), "20");
+    EXPECT_EQ(w->maxBox()->text().toStdString(), "14");
+    click(w->button("Add"));
+    EXPECT_EQ(w->list()->count(), 2);
+    shot(w, "LastFileEdit.png");
+    click(w->button("ok"));
+    EXPECT_EQ(settings().ProjectFileMemoryNrMax(), 14);
+    EXPECT_EQ(settings().ProjectFileMemory(2), "++++++");
+    EXPECT_TRUE(main->item("MNUFile_last(2)")->isVisible());
+}
+
+TEST_F(OptionsDesk, ARunCopyIsRestoredAndTheVersionWindowOpensFromTheRestoreWindow) {
+    // The calculation of the new project left a time-stamped copy.
+    std::size_t copies = 0;
+    for (const auto& e : fs::directory_iterator(backups)) copies += e.path().extension() == ".kdb";
+    ASSERT_EQ(copies, 1u);
+    const float area = session->project().building.Bv_Totalyta;
+    session->project().building.Bv_Totalyta = area + 50.0f;
+    Restore_OldRuns_Form* w = open<Restore_OldRuns_Form>("MNUBackUp_Free", "Restore_OldRuns_Form");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->days()->text().toStdString(), "1");
+    ASSERT_EQ(w->list()->count(), 1);
+    shot(w, "Restore_OldRuns_Form.png");
+    // OK without a selection says so.
+    w->list()->clearSelection();
+    w->button("Ok_CommandButton")->setEnabled(true);
+    click(w->button("Ok_CommandButton"));
+    EXPECT_TRUE(ui.saidContaining("No selection!"));
+    w->list()->setCurrentRow(0);
+    click(w->button("Ok_CommandButton"));
+    EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, area);
+    EXPECT_EQ(session->options().Ps_ChangedInput, "Restore oldrun");
+    copies = 0;
+    for (const auto& e : fs::directory_iterator(backups)) copies += e.path().extension() == ".kdb";
+    EXPECT_EQ(copies, 1u);
+
+    // "Ändra filens version vid inläsning" opens the version window in its place.
+    Restore_OldRuns_Form* again = open<Restore_OldRuns_Form>("MNUBackUp_Free", "Restore_OldRuns_Form");
+    ASSERT_NE(again, nullptr);
+    click(again->button("Command3"));
+    QCoreApplication::processEvents();
+    auto* v = qobject_cast<ReadFileWhithDate*>(main->programWindow("ReadFileWhithDate"));
+    ASSERT_NE(v, nullptr);
+    std::string bytes(16, '\0');
+    const float stamp = 201203.0f;
+    std::memcpy(bytes.data(), &stamp, 4);
+    WriteFileAtomic(tmp.path() / "old.kd7", bytes);
+    v->fileName()->setText(QString::fromStdString((tmp.path() / "old.kd7").string()));
+    QTest::keyClick(v->fileName(), Qt::Key_Return);
+    EXPECT_EQ(v->versions()->currentItem()->text().toStdString(), "Version 201203");
+    EXPECT_TRUE(v->loadFile()->isEnabled());
+    shot(v, "ReadFileWhithDate.png");
+}
+
+}  // namespace
+}  // namespace kd7
