@@ -2,6 +2,7 @@
 
 #include "analysis/gui/ComparisonWindow.h"
 #include "analysis/gui/EconomyWindow.h"
+#include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/project/EconomyInput.h"
@@ -383,6 +384,7 @@ void MainWindow::connectCommands() {
     if (s_.session && s_.settings)
         c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
     if (s_.session && s_.settings) c["MNUPEFaktorer"] = [this] { openPeFactors(); };
+    if (s_.session && s_.settings) c["MNU_OldSpecEn"] = [this] { openOlderSpecificEnergy(); };
     if (s_.session && s_.settings)
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
     if (s_.session) {
@@ -1294,6 +1296,26 @@ void MainWindow::openPeFactors() {
         });
         return w;
     }, true);
+}
+
+// The specific-energy check of the older rule sets, over a calculated
+// project; OK stores the check data, marks the project changed and
+// recalculates.
+void MainWindow::openOlderSpecificEnergy() {
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBRText12");
+    showProgramWindow("BBRText12", [this]() -> QDialog* {
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        auto* w = new BBRText12(s_.session->project(), s_.session->services().ui, numbers(), text, this);
+        connect(w, &QDialog::accepted, this, [this] {
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("BBRText12");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, false);
 }
 
 void MainWindow::openComparisonWindow() {

@@ -193,6 +193,7 @@ private:
     std::map<std::string, QPointer<QDialog>> windows_;
     void openEconomyWindow();
     void openPeFactors();
+    void openOlderSpecificEnergy();
     void openComparisonWindow();
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);
