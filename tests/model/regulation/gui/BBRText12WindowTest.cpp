@@ -5,6 +5,7 @@
 // the help box closing by itself, the PDF of the printable area (read back
 // with pdftotext) and screenshots of the Swedish and Estonian layouts.
 #include "model/regulation/gui/BBRText12.h"
+#include "model/regulation/gui/BBRZoneWindows.h"
 
 #include "platform/UserDialogs.h"
 #include "session/HeadlessSession.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -224,6 +226,53 @@ TEST_F(OlderCheckDesk, PrintoutAndTheEstonianLayout) {
     EXPECT_NE(text.find("Krav på specifik energianvändning enligt BBR"), std::string::npos) << text;
     EXPECT_NE(text.find("220.00"), std::string::npos) << text;
     EXPECT_NE(text.find("Radiatorvärme"), std::string::npos) << text;
+}
+
+// ---- the climate-zone question and the regulation text viewer ----
+
+TEST(ZoneQuestion, AZoneClickedThenSkippedLeavesBothZonesUnknown) {
+    BBRZoneQuestion start;
+    start.GetBBRZone = 1;
+    BBRASK w(start);
+    EXPECT_TRUE(w.BBRZon()->isChecked());
+    w.BBR2008_Option(2)->click();  // "ZON 3"
+    EXPECT_EQ(w.question().SiteZone2008, 3);
+    w.BBR2006_Option(0)->click();
+    EXPECT_EQ(w.question().SiteZone2006, 1);
+    QTest::mouseClick(w.Skip(), Qt::LeftButton);
+    EXPECT_EQ(w.question().SiteZone2006, 0);
+    EXPECT_EQ(w.question().SiteZone2008, 0);
+    EXPECT_EQ(w.question().GetBBRZone, 1);  // the setting stays
+}
+
+TEST(ZoneQuestion, ClearingTheBoxStopsLaterQuestions) {
+    BBRZoneQuestion start;
+    start.GetBBRZone = 1;
+    EXPECT_TRUE(BBRZoneQuestion::ShouldAsk(start.GetBBRZone, 0));
+    EXPECT_FALSE(BBRZoneQuestion::ShouldAsk(start.GetBBRZone, 2));  // the file gave a zone
+    BBRASK w(start);
+    w.BBR2008_Option(1)->click();
+    w.BBRZon()->click();
+    QTest::mouseClick(w.Ok(), Qt::LeftButton);
+    EXPECT_EQ(w.question().SiteZone2008, 2);
+    EXPECT_EQ(w.question().GetBBRZone, 0);
+    EXPECT_FALSE(BBRZoneQuestion::ShouldAsk(w.question().GetBBRZone, 0));
+}
+
+TEST(RegulationTextViewer, ShowsAShippedPageAndSaysWhenOneIsNot) {
+    const std::filesystem::path dir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrpages";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    QImage page(60, 80, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ASSERT_TRUE(page.save(QString::fromStdString((dir / "BBR_page_2.png").string())));
+    BBR w(dir, [](int n) { return n == 9053 ? std::string("Sidan finns inte med i programmet: ") : std::string(); });
+    EXPECT_EQ(w.SelText()->count(), 5);
+    EXPECT_EQ(w.ShownPage(), 0);
+    EXPECT_EQ(w.TextImage()->text().toStdString().rfind("Sidan finns inte med i programmet: ", 0), 0u);
+    w.SelText()->setCurrentRow(2);
+    EXPECT_EQ(w.ShownPage(), 2);
+    EXPECT_EQ(w.TextImage()->pixmap().size(), QSize(60, 80));
 }
 
 }  // namespace
