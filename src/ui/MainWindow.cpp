@@ -1306,6 +1306,7 @@ void MainWindow::openOlderSpecificEnergy() {
     showProgramWindow("BBRText12", [this]() -> QDialog* {
         auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
         auto* w = new BBRText12(s_.session->project(), s_.session->services().ui, numbers(), text, this);
+        w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
         connect(w, &QDialog::accepted, this, [this] {
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;

@@ -2,6 +2,7 @@
 
 #include "model/regulation/UmWithBridges.h"
 #include "platform/UserDialogs.h"
+#include "platform/WebBrowser.h"
 #include "simulation/project/KD7module.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ constexpr const char* kRuleSets[kRuleSetCount] = {"SVERIGE BBR 15",       "SVERI
 constexpr const char* kTypes[6] = {"Småhus",  "Småhus mindre än 50m²", "Flerbostadshus",
                                    "Flerbostadshus med lägenheter mindre än 35m²", "Lokaler",
                                    "Lokaler mindre än 50m²"};
-constexpr int kPrintButton = 9054, kPrintFailed = 9055;
+constexpr int kPrintButton = 9054, kPrintFailed = 9055, kNoPage = 9056;
 
 BBRText12Facts::Periods PartOf(const FysikalClass* q) {
     if (!q) return {};
@@ -211,6 +212,14 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     buttons->addWidget(print_);
     buttons->addWidget(help_);
     left->addLayout(buttons);
+    web_ = new QPushButton("Gå till boverkets hemsida om BBR", this);
+    web_->setObjectName("ViewInfo_BBR");
+    left->addWidget(web_);
+    connect(web_, &QPushButton::clicked, this, [this, T] {
+        // Only a web page opens; an address that is none is told, never started.
+        if (!browser_ || !IsWebPageAddress(page_) || !browser_->OpenPage(page_))
+            ui_.message(S(T(kNoPage)) + page_, "KD7", MessageIcon::Information);
+    });
     helpBox_ = new QLabel(this);
     helpBox_->setObjectName("Helpruta");
     helpBox_->setWordWrap(true);
@@ -382,6 +391,11 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
 }
 
 BBRText12::~BBRText12() = default;
+
+void BBRText12::SetRegulationPage(WebBrowser* browser, std::string address) {
+    browser_ = browser;
+    page_ = std::move(address);
+}
 
 void BBRText12::readTexts() {
     BBRText12Choice& c = p_->choice();

@@ -28,6 +28,7 @@ namespace kd7 {
 
 struct KD7module;
 class UserDialogs;
+class WebBrowser;
 
 // What the window reads of the project and of its last calculation.
 BBRText12Facts BBRText12FactsOf(const KD7module& project, UserDialogs& ui);
@@ -38,6 +39,8 @@ public:
     BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext numbers, BBRText12Presenter::Texts texts,
               QWidget* parent = nullptr);
     ~BBRText12() override;
+    // The building authority's page: opened through `browser` (https only).
+    void SetRegulationPage(WebBrowser* browser, std::string address);
     void accept() override;
 
     // Renders the printable area on a page of a PDF file, written beside the
@@ -67,6 +70,7 @@ public:
     QPushButton* ok() const { return ok_; }
     QPushButton* Cancel() const { return cancel_; }
     QPushButton* CmdPrint() const { return print_; }
+    QPushButton* ViewInfo_BBR() const { return web_; }
     QFrame* PicBox() const { return picBox_; }
     // How often the requirement and table have been worked out since the window opened.
     int Evaluations() const { return evaluations_; }
@@ -103,7 +107,9 @@ private:
     QLabel* helpBox_ = nullptr;
     QPushButton* help_ = nullptr;
     QTimer* helpTimer_ = nullptr;
-    QPushButton *ok_ = nullptr, *cancel_ = nullptr, *print_ = nullptr;
+    QPushButton *ok_ = nullptr, *cancel_ = nullptr, *print_ = nullptr, *web_ = nullptr;
+    WebBrowser* browser_ = nullptr;
+    std::string page_;
 };
 
 }  // namespace kd7

@@ -8,6 +8,7 @@
 #include "model/regulation/gui/BBRZoneWindows.h"
 
 #include "platform/UserDialogs.h"
+#include "platform/WebBrowser.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -38,8 +39,17 @@
 namespace kd7 {
 namespace {
 
+struct RecordingBrowser final : WebBrowser {
+    std::vector<std::string> opened;
+    bool OpenPage(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+};
+
 struct OlderCheckDesk : ::testing::Test {
     ScriptedUserDialogs ui;
+    RecordingBrowser browser;
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
@@ -56,6 +66,7 @@ struct OlderCheckDesk : ::testing::Test {
         services.settings = &session->services().settings;
         services.texts = texts.get();
         services.dialogs = &ui;
+        services.browser = &browser;
         main = std::make_unique<MainWindow>(services);
         main->show();
     }
@@ -193,6 +204,30 @@ TEST_F(OlderCheckDesk, HelpBoxClosesAfterTenSeconds) {
     w->HelpTimer()->start();
     for (int i = 0; i < 200 && w->Helpruta()->isVisible(); ++i) QTest::qWait(10);
     EXPECT_FALSE(w->Helpruta()->isVisible());
+}
+
+TEST_F(OlderCheckDesk, TheRegulationPageOpensOnlyAsAWebPage) {
+    ProgramSettings& settings = session->services().settings;
+    settings.RegulationPageAddress = "";  // the default: not set
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ViewInfo_BBR(), Qt::LeftButton);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_TRUE(ui.saidContaining("Boverkets sida om BBR"));
+    w->close();
+    QCoreApplication::processEvents();
+    settings.RegulationPageAddress = "file:///etc/passwd";
+    w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ViewInfo_BBR(), Qt::LeftButton);
+    EXPECT_TRUE(browser.opened.empty());
+    w->close();
+    QCoreApplication::processEvents();
+    settings.RegulationPageAddress = "https://www.boverket.se/sv/byggande/regler-for-byggande/";
+    w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ViewInfo_BBR(), Qt::LeftButton);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{settings.RegulationPageAddress});
 }
 
 TEST_F(OlderCheckDesk, PrintoutAndTheEstonianLayout) {
