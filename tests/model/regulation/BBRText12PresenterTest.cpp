@@ -85,6 +85,17 @@ TEST_F(Check, SmallHousesAndSmallPremises) {
     }
 }
 
+TEST_F(Check, SmallElectricPremisesKeepNoAdditionOfAnEarlierEvaluation) {
+    Set(6, 1, 4, true, "0.5", "0.8");
+    ASSERT_NEAR(p->FlowAdditionValue, 20.25, 1e-4);
+    // Their own coefficient (45 in zone III) on their own flow: none at 0.35.
+    Set(6, 1, 5, true, "0.35", "0.35");
+    EXPECT_FLOAT_EQ(p->FlowAdditionValue, 0);
+    EXPECT_EQ(p->View().Value0_15, "55.00");
+    Set(6, 1, 5, true, "0.35", "0.55");
+    EXPECT_NEAR(p->FlowAdditionValue, 45 * 0.2, 1e-4);
+}
+
 TEST_F(Check, OlderPremisesWithFlowAddition) {
     // BBR 21, zone II, not electric: 100 kWh/m² + 90 × (0.6 − 0.35).
     Set(4, 1, 4, false, "0.35", "0.6");
