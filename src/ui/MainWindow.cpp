@@ -1300,7 +1300,8 @@ void MainWindow::openPeFactors() {
 
 // The specific-energy check of the older rule sets, over a calculated
 // project; OK stores the check data, marks the project changed and
-// recalculates.
+// recalculates. Modal: the window works on the project it opened with, so
+// no other project may be opened under it.
 void MainWindow::openOlderSpecificEnergy() {
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBRText12");
     showProgramWindow("BBRText12", [this]() -> QDialog* {
@@ -1316,7 +1317,7 @@ void MainWindow::openOlderSpecificEnergy() {
             afterProjectChange();
         });
         return w;
-    }, false);
+    }, true);
 }
 
 void MainWindow::openComparisonWindow() {
