@@ -491,7 +491,10 @@ void BBRText12::show_() {
     reqValue_->setText(Q(v.Value0_15));
     for (std::size_t i = 0; i < flowLa_.size(); ++i) {
         flowLa_[i]->setText(Q(v.FlowSelLa[i]));
-        flowLa_[i]->setVisible(!v.FlowSelLa[i].empty() && i != 3);
+        // Line 3 is the premises' own formula; line 4 names the heating only
+        // when the requirements are shown for an electrically heated building.
+        const bool shown = i == 4 ? c.ElectricHeat && c.BBRhelp : i != 3;
+        flowLa_[i]->setVisible(shown && !v.FlowSelLa[i].empty());
     }
     for (std::size_t i = 0; i < 3; ++i) {
         mx_[i]->setText(Q(v.mx[i]));
