@@ -169,6 +169,9 @@ ProgramSettings::ProgramSettings(SettingsEnvironment env)
     // The update address is kept only as a per-user value: read it now, so that
     // saving the settings (every start does) writes it back instead of clearing it.
     if (env_.registry) UpdateAddress = env_.registry->getString(Hive::CurrentUser, Register::ProgramKey, "UpdateAddress");
+    if (env_.registry)
+        RegulationPageAddress =
+            env_.registry->getString(Hive::CurrentUser, Register::ProgramKey, "RegulationPageAddress");
 }
 
 void ProgramSettings::resetAdress(std::string_view dir) {

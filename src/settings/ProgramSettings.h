@@ -149,6 +149,9 @@ public:
     // Base address of the product web site for the update check (https);
     // empty: the check is not set up.
     std::string UpdateAddress;
+    // The building authority's page on the regulation, opened from the
+    // specific-energy window (https); empty: the button says it is not set.
+    std::string RegulationPageAddress;
     std::int16_t ExcelExportVersion = 0, ExcelExportToClipboard = 0;
 
     // Bar-chart and cost settings of the result window.

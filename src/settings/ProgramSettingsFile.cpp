@@ -344,6 +344,7 @@ void ProgramSettings::Transfer_FromTo_Reg(std::string_view direction) {
     // Kept beside the program's other per-user values, not in KD7.INI, whose
     // fields older programs read by position.
     reg.Transfer_One_FromTo_Reg(dir, &UpdateAddress, "String", "UpdateAddress");
+    reg.Transfer_One_FromTo_Reg(dir, &RegulationPageAddress, "String", "RegulationPageAddress");
 }
 
 }  // namespace kd7

@@ -3,6 +3,7 @@
 #include "analysis/gui/ComparisonWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/gui/EconomyWindow.h"
+#include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/project/EconomyInput.h"
@@ -397,9 +398,11 @@ void MainWindow::connectCommands() {
     if (s_.session && s_.settings)
         c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
     if (s_.session && s_.settings) c["MNUPEFaktorer"] = [this] { openPeFactors(); };
-    if (s_.session && s_.settings)
+    if (s_.session && s_.settings) c["MNU_OldSpecEn"] = [this] { openOlderSpecificEnergy(); };
+    if (s_.session && s_.settings) {
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
+    }
     if (s_.session) {
         c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
         c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
@@ -1530,6 +1533,28 @@ void MainWindow::openSimpleAnalysis() {
                 [this](const TotalAnalyse_Simple_Class& a) { simpleAnalysis_ = a; });
         return w;
     }, false);
+}
+
+// The specific-energy check of the older rule sets, over a calculated
+// project; OK stores the check data, marks the project changed and
+// recalculates. Modal: the window works on the project it opened with, so
+// no other project may be opened under it.
+void MainWindow::openOlderSpecificEnergy() {
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBRText12");
+    showProgramWindow("BBRText12", [this]() -> QDialog* {
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        auto* w = new BBRText12(s_.session->project(), s_.session->services().ui, numbers(), text, this);
+        w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
+        connect(w, &QDialog::accepted, this, [this] {
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("BBRText12");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
 }
 
 void MainWindow::openComparisonWindow() {

@@ -213,6 +213,7 @@ private:
     void openChangedVersion();
     MainOptions mainOptions_;
     void openPeFactors();
+    void openOlderSpecificEnergy();
     void openComparisonWindow();
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);

@@ -18,7 +18,10 @@ struct RegulationInput {
     // slice of this room cannot hold a class of a room above it.
 
     // Climate zone of the regulation, derived from Pv_RegulationLegacy(6) when a file is read.
-    int16_t Pl_RegulationZone = 0;
+    int16_t Pl_RegulationZone = 0;  // also `SiteZone2008`, the site's zone on the three-zone map
+    // The site's zone on the two-zone map of 2006 (0 none); asked for by the
+    // climate-zone question, not filed.
+    int16_t SiteZone2006 = 0;
     // Older regulation settings.
     FixedArray<float, Dim<1, 15>> Pv_RegulationLegacy{};
     // Regulation settings of part F.

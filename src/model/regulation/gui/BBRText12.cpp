@@ -1,0 +1,564 @@
+#include "model/regulation/gui/BBRText12.h"
+
+#include "model/regulation/UmWithBridges.h"
+#include "platform/UserDialogs.h"
+#include "platform/WebBrowser.h"
+#include "simulation/project/KD7module.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <system_error>
+
+namespace kd7 {
+
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+constexpr const char* kRuleSets[kRuleSetCount] = {"SVERIGE BBR 15",       "SVERIGE BBR 16(2010)", "SVERIGE BBR 19(2011)",
+                                                  "SVERIGE BBR 20(2013)", "SVERIGE BBR 21(2014)", "SVERIGE BBR 22(2015)",
+                                                  "SVERIGE BBR 24(2016)", "ESTLAND"};
+constexpr const char* kTypes[6] = {"Småhus",  "Småhus mindre än 50m²", "Flerbostadshus",
+                                   "Flerbostadshus med lägenheter mindre än 35m²", "Lokaler",
+                                   "Lokaler mindre än 50m²"};
+constexpr int kPrintButton = 9054, kPrintFailed = 9055, kNoPage = 9056;
+
+BBRText12Facts::Periods PartOf(const FysikalClass* q) {
+    if (!q) return {};
+    return {q->Ene(0), q->Ene(1), q->Ene(2)};
+}
+}  // namespace
+
+BBRText12Facts BBRText12FactsOf(const KD7module& p, UserDialogs& ui) {
+    BBRText12Facts f;
+    f.Bv_Totalyta = p.building.Bv_Totalyta;
+    f.BuildingUm = CalcUmWithBridges(p.building, p.envelope.MyUm, ui);
+    // The run's supply set holds the units' energies of the last calculation.
+    const Primärenergi& supply = p.results.ResultsCurrent ? p.run.SupplyRun.EnergySupply : p.supply.EnergySupply;
+    f.InstalledElectric = BBRText12Presenter::InstalledElecticalPower(p.supply.EnergySupply);
+    // The run's mean outdoor-air flows of the three flow bases.
+    f.RegulationFlows = {p.run.Bv_RegFlows(0), p.run.Bv_RegFlows(3), p.run.Bv_RegFlows(6)};
+    f.ClimateName = p.climate.tables.MyClimate.Name;
+    f.CoolFactor = p.ventilation.Bv_CoolFactor(std::clamp<int>(p.run.USERDAY_I, 1, 2));
+    const int site = p.climate.tables.Kl_SvebyNr;
+    if (site > 0) f.SiteZone = static_cast<int>(p.climate.standardYear.SvebySites.BBR(site));
+    const ResultatClass& y = p.results.YearResultSet;
+    f.CoolMachDi = PartOf(y.CoolMachDi());
+    f.CoolMachWaterDi = PartOf(y.CoolMachWaterDi());
+    f.CoolMachEl = PartOf(y.CoolMachEl());
+    f.CoolMachWaterEl = PartOf(y.CoolMachWaterEl());
+    f.LightPart = PartOf(y.LightPart());
+    f.AuxPart = PartOf(y.AuxPart());
+    f.FanPart = PartOf(y.FanPart());
+    f.ExtraEl = PartOf(y.ExtraEl());
+    f.SolCellPart = PartOf(y.SolCellPart());
+    f.HeatRad = PartOf(y.HeatRad());
+    f.HeatBatt = PartOf(y.HeatBatt());
+    f.HotWater = PartOf(y.HotWater());
+    f.CoolTotal = PartOf(y.CoolTotal());
+    for (int k = 1; k <= supply.UnitNr; ++k) {
+        const auto u = supply.Unit(k);
+        if (!u || u->Heater_Nr == 14) continue;  // solar cells produce no heat
+        BBRText12Facts::HeatUnit h;
+        h.Sort = u->Sort;
+        for (int j = 1; j <= 3; ++j) h.use[static_cast<std::size_t>(j - 1)] = supply.Energy(0, j, 3, k);
+        f.HeatUnits.push_back(h);
+    }
+    return f;
+}
+
+BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext numbers,
+                     BBRText12Presenter::Texts texts, QWidget* parent)
+    : QDialog(parent), project_(project), ui_(ui), texts_(texts),
+      p_(std::make_unique<BBRText12Presenter>(std::move(numbers), texts)) {
+    setObjectName("BBRText12");
+    setWindowTitle("Specifik energianvändning");
+    auto T = [this](int n) { return Q(texts_ ? texts_(n) : std::string()); };
+    auto* top = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    top->addLayout(left);
+
+    // Rule set.
+    auto* ruleBox = new QGroupBox("Regelverk", this);
+    auto* rl = new QVBoxLayout(ruleBox);
+    site_ = new QComboBox(ruleBox);
+    site_->setObjectName("Site");
+    for (const char* r : kRuleSets) site_->addItem(Q(r));
+    showType_ = new QLabel(ruleBox);
+    rl->addWidget(site_);
+    rl->addWidget(showType_);
+    left->addWidget(ruleBox);
+
+    // Zone.
+    auto* zoneBox = new QGroupBox("Klimatzon", this);
+    zoneBox->setObjectName("ZonSelCH");
+    auto* zl = new QVBoxLayout(zoneBox);
+    for (int i = 0; i < 4; ++i) {
+        zon_[static_cast<std::size_t>(i)] = new QRadioButton(zoneBox);
+        zon_[static_cast<std::size_t>(i)]->setObjectName(QString("ZonSel_%1").arg(i));
+        zl->addWidget(zon_[static_cast<std::size_t>(i)]);
+    }
+    zonD_ = new QLabel(zoneBox);
+    zonD_->setObjectName("ZonD");
+    zl->addWidget(zonD_);
+    left->addWidget(zoneBox);
+
+    // Building type.
+    auto* typeBox = new QGroupBox("Byggnadstyp", this);
+    typeBox->setObjectName("BuildingTypesCH");
+    auto* tl = new QVBoxLayout(typeBox);
+    types_[0] = new QRadioButton("Lokalbyggnad", typeBox);
+    types_[1] = new QRadioButton("Bostadshus", typeBox);
+    combo_ = new QComboBox(typeBox);
+    combo_->setObjectName("BuildType_Combo");
+    for (const char* t : kTypes) combo_->addItem(Q(t));
+    tl->addWidget(types_[0]);
+    tl->addWidget(types_[1]);
+    tl->addWidget(combo_);
+    electric_ = new QCheckBox(typeBox);
+    electric_->setObjectName("ElectricHeat");
+    tl->addWidget(electric_);
+    left->addWidget(typeBox);
+
+    // Air flow, power and shares.
+    auto* flowBox = new QGroupBox("Uteluftsflöde", this);
+    flowBox->setObjectName("FlowSelCH_0");
+    auto* fl = new QGridLayout(flowBox);
+    const char* flows[4] = {"för uppvärmningsperiod", "när värme aktivt behöver tillföras", "vid uppvärmningsbehov",
+                            "matat in eget värde"};
+    for (int i = 0; i < 4; ++i) {
+        flow_[static_cast<std::size_t>(i)] = new QRadioButton(flows[i], flowBox);
+        fl->addWidget(flow_[static_cast<std::size_t>(i)], i, 0, 1, 2);
+    }
+    auto edit = [&](QWidget* parentBox, const char* name) {
+        auto* e = new QLineEdit(parentBox);
+        e->setObjectName(name);
+        e->setMaximumWidth(90);
+        return e;
+    };
+    avFlow_ = edit(flowBox, "AvFlow");
+    q_ = edit(flowBox, "q");
+    power_ = edit(flowBox, "InstallPower");
+    atemp_ = edit(flowBox, "Atemp");
+    myCool_ = edit(flowBox, "MyCool");
+    same_ = new QCheckBox("Samma som nedanstående", flowBox);
+    lock_ = new QCheckBox("Lås värdet", flowBox);
+    edit_ = new QCheckBox("Edit", flowBox);
+    fl->addWidget(new QLabel("Medelflöde [l/s,m²]", flowBox), 4, 0);
+    fl->addWidget(avFlow_, 4, 1);
+    fl->addWidget(new QLabel("maxflöde vid DVUT [l/s,m²]", flowBox), 5, 0);
+    fl->addWidget(q_, 5, 1);
+    fl->addWidget(same_, 5, 2);
+    fl->addWidget(new QLabel("Installerad eleffekt [kW]", flowBox), 6, 0);
+    fl->addWidget(power_, 6, 1);
+    fl->addWidget(lock_, 6, 2);
+    fl->addWidget(new QLabel("ytan ATemp [m²]", flowBox), 7, 0);
+    fl->addWidget(atemp_, 7, 1);
+    fl->addWidget(edit_, 7, 2);
+    fl->addWidget(new QLabel("Frikyla från egen anläggning [kWh/m²]", flowBox), 8, 0);
+    fl->addWidget(myCool_, 8, 1);
+    left->addWidget(flowBox);
+
+    auto* shareBox = new QGroupBox(this);
+    shareBox->setObjectName("LightPartSelCH");
+    auto* sl = new QGridLayout(shareBox);
+    light_ = edit(shareBox, "LightPartFVal");
+    aux_ = edit(shareBox, "AuxPartFVal");
+    lightLa_ = new QLabel(shareBox);
+    lightLa_->setObjectName("LightPartSelLa");
+    lightLa_->setWordWrap(true);
+    auxLa_ = new QLabel(shareBox);
+    auxLa_->setWordWrap(true);
+    sl->addWidget(new QLabel(T(7429) + " [%]", shareBox), 0, 0);
+    sl->addWidget(light_, 0, 1);
+    sl->addWidget(lightLa_, 1, 0, 1, 2);
+    sl->addWidget(new QLabel(T(7430) + " [%]", shareBox), 2, 0);
+    sl->addWidget(aux_, 2, 1);
+    sl->addWidget(auxLa_, 3, 0, 1, 2);
+    help2_ = new QCheckBox("Visa BBR's krav för denna byggnad", shareBox);
+    prim_ = new QCheckBox("Använd data från värmeproducerande enheter", shareBox);
+    prim_->setObjectName("Primenergy");
+    sl->addWidget(help2_, 4, 0, 1, 2);
+    sl->addWidget(prim_, 5, 0, 1, 2);
+    left->addWidget(shareBox);
+
+    auto* buttons = new QHBoxLayout;
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("ok");
+    cancel_ = new QPushButton("Avbryt", this);
+    print_ = new QPushButton(T(kPrintButton), this);
+    print_->setObjectName("CmdPrint");
+    help_ = new QPushButton("Hjälp", this);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(print_);
+    buttons->addWidget(help_);
+    left->addLayout(buttons);
+    web_ = new QPushButton("Gå till boverkets hemsida om BBR", this);
+    web_->setObjectName("ViewInfo_BBR");
+    left->addWidget(web_);
+    connect(web_, &QPushButton::clicked, this, [this, T] {
+        // Only a web page opens; an address that is none is told, never started.
+        if (!browser_ || !IsWebPageAddress(page_) || !browser_->OpenPage(page_))
+            ui_.message(S(T(kNoPage)) + page_, "KD7", MessageIcon::Information);
+    });
+    helpBox_ = new QLabel(this);
+    helpBox_->setObjectName("Helpruta");
+    helpBox_->setWordWrap(true);
+    helpBox_->setFrameShape(QFrame::Box);
+    helpBox_->hide();
+    left->addWidget(helpBox_);
+    left->addStretch();
+
+    // The printable area: requirement and energy table.
+    picBox_ = new QFrame(this);
+    picBox_->setObjectName("PicBox");
+    picBox_->setFrameShape(QFrame::Box);
+    picBox_->setAutoFillBackground(true);
+    QPalette pal = picBox_->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    picBox_->setPalette(pal);
+    auto* g = new QGridLayout(picBox_);
+    int line = 0;
+    head_ = new QLabel(picBox_);
+    QFont bold = head_->font();
+    bold.setBold(true);
+    head_->setFont(bold);
+    g->addWidget(head_, line++, 0, 1, 5);
+    typeLa_ = new QLabel(picBox_);
+    zoneLa_ = new QLabel(picBox_);
+    g->addWidget(typeLa_, line++, 0, 1, 5);
+    g->addWidget(zoneLa_, line++, 0, 1, 5);
+    for (auto& row : cells_)
+        for (auto& c : row) {
+            c = new QLabel(picBox_);
+            c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    auto group = [&](const QString& title) {
+        auto* l = new QLabel(title, picBox_);
+        l->setFont(bold);
+        g->addWidget(l, line, 0);
+        g->addWidget(new QLabel("Totalt", picBox_), line, 1, Qt::AlignRight);
+        g->addWidget(new QLabel("Dagtid", picBox_), line, 2, Qt::AlignRight);
+        g->addWidget(new QLabel("Natttid", picBox_), line, 3, Qt::AlignRight);
+        g->addWidget(new QLabel("[kWh/m²]", picBox_), line, 4);
+        ++line;
+        return l;
+    };
+    auto row = [&](int r, const char* caption, bool yearOnly = false) {
+        rowCaption_[static_cast<std::size_t>(r)] = new QLabel(Q(caption), picBox_);
+        g->addWidget(rowCaption_[static_cast<std::size_t>(r)], line, 0);
+        for (int c = 0; c < (yearOnly ? 1 : 3); ++c) g->addWidget(cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], line, 1 + c);
+        ++line;
+    };
+    group("Värmeenergi");
+    row(10, "Radiatorvärme");
+    row(11, "Värmning av tilluft");
+    row(12, "Varmvatten");
+    row(14, "Summa");
+    group("Kylenergi");
+    row(16, "Fjärrkyla", true);
+    row(20, "Egenproducerad kyla", true);
+    row(17, "Summa", true);
+    group("Fastighetsel");
+    row(0, "Kylmaskin vattenkrets");
+    row(1, "Kylmaskin luftkyla");
+    row(2, "Belysning");
+    row(3, "Maskiner");
+    row(4, "Fläktar");
+    row(5, "Extra elförbrukare");
+    row(19, "Solceller", true);
+    row(18, "Summa", true);
+    row(6, "Summa");
+    userEl_ = group(T(7426));
+    row(7, "Maskiner");
+    row(8, "Belysning");
+    row(9, "Summa");
+    group("Specifik energianvändning");
+    row(13, "Specifik energianvändning");
+    req_ = new QLabel(picBox_);
+    req_->setObjectName("Spec15");
+    reqValue_ = new QLabel(picBox_);
+    reqValue_->setObjectName("Value0_15");
+    reqValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(req_, line, 0);
+    g->addWidget(reqValue_, line++, 1);
+    for (auto& l : flowLa_) {
+        l = new QLabel(picBox_);
+        g->addWidget(l, line++, 0, 1, 5);
+    }
+    for (auto& l : mx_) {
+        l = new QLabel(picBox_);
+        g->addWidget(l, line++, 0, 1, 5);
+    }
+    um_ = new QLabel(picBox_);
+    powerLine_ = new QLabel(picBox_);
+    g->addWidget(um_, line++, 0, 1, 5);
+    g->addWidget(powerLine_, line++, 0, 1, 5);
+    top->addWidget(picBox_, 1);
+
+    // The help box closes by itself 10 s after its button.
+    helpTimer_ = new QTimer(this);
+    helpTimer_->setSingleShot(true);
+    helpTimer_->setInterval(10000);
+    connect(helpTimer_, &QTimer::timeout, this, [this] { helpBox_->hide(); });
+    connect(help_, &QPushButton::clicked, this, [this, T] {
+        helpBox_->setText(T(7443) + "\n" + T(7444) + "\n" + T(7445));
+        helpBox_->show();
+        helpTimer_->start();
+    });
+
+    // Handlers: each sets the choice and evaluates once.
+    connect(site_, &QComboBox::activated, this, [this](int i) {
+        if (busy_) return;
+        readTexts();
+        p_->ChooseRuleSet(i);
+        evaluate();
+    });
+    for (int i = 0; i < 4; ++i)
+        connect(zon_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            if (busy_) return;
+            readTexts();
+            p_->ChooseZone(i);
+            evaluate();
+        });
+    for (int i = 0; i < 2; ++i)
+        connect(types_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            if (busy_) return;
+            readTexts();
+            p_->ChooseBuildingTypes(i);
+            evaluate();
+        });
+    connect(combo_, &QComboBox::activated, this, [this](int i) {
+        if (busy_) return;
+        readTexts();
+        p_->ChooseCombo(i);
+        evaluate();
+    });
+    for (int i = 0; i < 4; ++i)
+        connect(flow_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            if (busy_) return;
+            readTexts();
+            p_->ChooseFlow(i);
+            evaluate();
+        });
+    auto recompute = [this] {
+        if (busy_) return;
+        readTexts();
+        p_->BuildingTypeAuto();
+        evaluate();
+    };
+    for (QCheckBox* b : {electric_, help2_, prim_, lock_, edit_, same_}) connect(b, &QCheckBox::toggled, this, recompute);
+    for (QLineEdit* e : {power_, atemp_, q_, avFlow_, myCool_, light_, aux_})
+        connect(e, &QLineEdit::textEdited, this, recompute);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(print_, &QPushButton::clicked, this, [this, T] {
+        FileChoice choice;
+        choice.mode = FileChoice::Mode::Save;
+        choice.title = S(T(6124));
+        choice.filter = "PDF (*.pdf)|*.pdf";
+        choice.suggestedName = "Specifik_energianvandning.pdf";
+        const auto file = ui_.chooseFile(choice);
+        if (!file) return;
+        std::filesystem::path target = *file;
+        if (target.extension().empty()) target += ".pdf";
+        const std::string failure = PrintToPdf(target);
+        if (!failure.empty()) ui_.message(S(T(kPrintFailed)) + failure, "KD7", MessageIcon::Warning);
+    });
+
+    p_->Load(project_.regulation, project_.RegulationCheck.Version, BBRText12FactsOf(project_, ui_));
+    evaluate();
+}
+
+BBRText12::~BBRText12() = default;
+
+void BBRText12::SetRegulationPage(WebBrowser* browser, std::string address) {
+    browser_ = browser;
+    page_ = std::move(address);
+}
+
+void BBRText12::readTexts() {
+    BBRText12Choice& c = p_->choice();
+    c.InstallPower = S(power_->text());
+    c.Atemp = S(atemp_->text());
+    c.q = S(q_->text());
+    c.AvFlow = S(avFlow_->text());
+    c.MyCool = S(myCool_->text());
+    c.LightPartFVal = S(light_->text());
+    c.AuxPartFVal = S(aux_->text());
+    c.ElectricHeat = electric_->isChecked();
+    c.BBRhelp = help2_->isChecked();
+    c.Primenergy = prim_->isChecked();
+    c.PowerFromSupply = lock_->isChecked();
+    c.AtempTyped = edit_->isChecked();
+    c.qsame = same_->isChecked();
+    if (c.FlowChoice == 3) c.MeanAirFlow = static_cast<float>(p_->Num(c.AvFlow));
+}
+
+void BBRText12::evaluate() {
+    ++evaluations_;
+    show_();
+    const std::string notice = p_->View().Notice;
+    if (!notice.empty()) ui_.message(notice, "KD7", MessageIcon::Information);
+}
+
+void BBRText12::show_() {
+    busy_ = true;
+    const BBRText12View& v = p_->View();
+    const BBRText12Choice& c = p_->choice();
+    site_->setCurrentIndex(c.RuleSet);
+    showType_->setText(Q(v.ShowType));
+    for (std::size_t i = 0; i < 4; ++i) {
+        zon_[i]->setText(Q(v.ZoneCaption[i]));
+        zon_[i]->setVisible(v.ZoneVisible[i]);
+    }
+    // Radio buttons of one box exclude each other only while one is checked.
+    for (auto* z : zon_) z->setAutoExclusive(false);
+    for (std::size_t i = 0; i < 4; ++i) zon_[i]->setChecked(static_cast<int>(i) == c.ZoneIndex);
+    for (auto* z : zon_) z->setAutoExclusive(true);
+    zonD_->setVisible(v.ZoneNumberVisible);
+    zonD_->setText(Q(v.ZoneNumberText));
+    for (auto* t : types_) {
+        t->setVisible(v.OptionsVisible);
+        t->setAutoExclusive(false);
+    }
+    types_[0]->setChecked(c.BuildingTypes == 0);
+    types_[1]->setChecked(c.BuildingTypes == 1);
+    for (auto* t : types_) t->setAutoExclusive(true);
+    combo_->setVisible(v.ComboVisible);
+    combo_->setCurrentIndex(c.BuildingTypeCode >= 0 && c.BuildingTypeCode <= 5 ? c.BuildingTypeCode : -1);
+    for (auto* f : flow_) f->setAutoExclusive(false);
+    for (std::size_t i = 0; i < 4; ++i) flow_[i]->setChecked(static_cast<int>(i) == c.FlowChoice);
+    for (auto* f : flow_) f->setAutoExclusive(true);
+    electric_->setText(Q(v.ElectricHeatCaption));
+    electric_->setChecked(c.ElectricHeat);
+    help2_->setChecked(c.BBRhelp);
+    prim_->setChecked(c.Primenergy);
+    lock_->setChecked(c.PowerFromSupply);
+    edit_->setChecked(c.AtempTyped);
+    same_->setChecked(c.qsame);
+    auto text = [](QLineEdit* e, const std::string& t) {
+        if (S(e->text()) != t) e->setText(Q(t));
+    };
+    text(power_, c.InstallPower);
+    text(atemp_, c.Atemp);
+    text(q_, c.q);
+    text(avFlow_, c.AvFlow);
+    text(myCool_, c.MyCool);
+    text(light_, c.LightPartFVal);
+    text(aux_, c.AuxPartFVal);
+    power_->setEnabled(v.InstallPowerEnabled);
+    atemp_->setEnabled(v.AtempEnabled);
+    q_->setEnabled(v.qEnabled);
+    avFlow_->setEnabled(v.AvFlowEnabled);
+    lightLa_->setText(Q(v.LightPartSelLa));
+    auxLa_->setText(Q(v.AuxPartSelLa));
+
+    head_->setText(Q(v.Dayc3) + "   (" + Q(v.ShowType) + ")");
+    typeLa_->setText(Q(v.BuildingTypesLa));
+    zoneLa_->setText(Q(v.ZonSelLa));
+    userEl_->setText(Q(v.Dayc7));
+    for (std::size_t r = 0; r < cells_.size(); ++r)
+        for (std::size_t k = 0; k < 3; ++k) cells_[r][k]->setText(Q(v.Cell[r][k]));
+    for (int r : {20}) {
+        rowCaption_[static_cast<std::size_t>(r)]->setVisible(v.OwnCoolingVisible);
+        cells_[static_cast<std::size_t>(r)][0]->setVisible(v.OwnCoolingVisible);
+    }
+    rowCaption_[18]->setVisible(v.Estonian);
+    cells_[18][0]->setVisible(v.Estonian);
+    rowCaption_[6]->setText(v.Estonian ? Q("Summa " + v.Label1_0) : Q("Summa"));
+    req_->setText(Q(v.Spec15));
+    reqValue_->setText(Q(v.Value0_15));
+    for (std::size_t i = 0; i < flowLa_.size(); ++i) {
+        flowLa_[i]->setText(Q(v.FlowSelLa[i]));
+        // Line 3 is the premises' own formula; line 4 names the heating only
+        // when the requirements are shown for an electrically heated building.
+        const bool shown = i == 4 ? c.ElectricHeat && c.BBRhelp : i != 3;
+        flowLa_[i]->setVisible(shown && !v.FlowSelLa[i].empty());
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        mx_[i]->setText(Q(v.mx[i]));
+        mx_[i]->setVisible(v.mxVisible[i]);
+    }
+    um_->setText(Q(v.Spec20));
+    um_->setVisible(!v.Spec20.empty());
+    powerLine_->setText(Q(v.Spec21));
+    powerLine_->setVisible(!v.Spec21.empty());
+    busy_ = false;
+}
+
+void BBRText12::accept() {
+    readTexts();
+    p_->BuildingTypeAuto();
+    RegulationInput stored = project_.regulation;
+    p_->Store(stored);
+    const bool changed = !(stored == project_.regulation);
+    project_.regulation = stored;
+    if (changed) {
+        QDialog::accept();
+    } else {
+        // Nothing new: no recalculation and the project stays unchanged.
+        QDialog::reject();
+    }
+}
+
+std::string BBRText12::PrintToPdf(const std::filesystem::path& target) {
+    std::error_code ec;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
+    const std::filesystem::path temp = folder / ("." + target.filename().string() + ".tmp");
+    {
+        QPdfWriter pdf(Q(temp.string()));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(16, 16, 16, 16), QPageLayout::Millimeter);
+        pdf.setTitle(Q("KD7 " + (texts_ ? texts_(7450) : std::string("Specifik energianvändning"))));
+        pdf.setCreator("KD7");
+        QPainter painter;
+        if (!painter.begin(&pdf)) return "the PDF file could not be started";
+        const QRect page = painter.viewport();
+        QFont f = painter.font();
+        f.setPointSize(14);
+        f.setBold(true);
+        painter.setFont(f);
+        const QString title = Q(texts_ ? texts_(7450) : std::string("Specifik energianvändning"));
+        const int titleHeight = page.height() / 20;
+        painter.drawText(QRect(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+        // The printable area at the page's width, below the title.
+        const QSize size = picBox_->size().expandedTo(picBox_->sizeHint());
+        picBox_->resize(size);
+        const double scale = std::min(page.width() / static_cast<double>(size.width()),
+                                      (page.height() - titleHeight) / static_cast<double>(size.height()));
+        painter.translate(0, titleHeight);
+        painter.scale(scale, scale);
+        picBox_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        if (!painter.end()) return "the PDF file could not be written";
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return "could not be renamed to " + target.string();
+    }
+    return {};
+}
+
+}  // namespace kd7

@@ -1,0 +1,115 @@
+#pragma once
+// The window "Specifik energianvändning" of the older rule sets (BBR 15 to
+// BBR 24 and the Estonian rule set), opened from the menu item "Äldre
+// upplaga av Specifik energianvändning". Thin over `BBRText12Presenter`:
+// every input runs the presenter once and the window shows its view. OK
+// writes the stored check data into the project (the caller then marks the
+// project changed and recalculates); Cancel writes nothing. "Skriv ut till
+// PDF" renders the printable area on an A4 page.
+#include "model/regulation/BBRText12Presenter.h"
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace kd7 {
+
+struct KD7module;
+class UserDialogs;
+class WebBrowser;
+
+// What the window reads of the project and of its last calculation.
+BBRText12Facts BBRText12FactsOf(const KD7module& project, UserDialogs& ui);
+
+class BBRText12 : public QDialog {
+    Q_OBJECT
+public:
+    BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext numbers, BBRText12Presenter::Texts texts,
+              QWidget* parent = nullptr);
+    ~BBRText12() override;
+    // The building authority's page: opened through `browser` (https only).
+    void SetRegulationPage(WebBrowser* browser, std::string address);
+    void accept() override;
+
+    // Renders the printable area on a page of a PDF file, written beside the
+    // target and renamed; empty when written, else what failed.
+    std::string PrintToPdf(const std::filesystem::path& target);
+
+    const BBRText12Presenter& presenter() const { return *p_; }
+    QComboBox* Site() const { return site_; }
+    QRadioButton* ZonSel(int i) const { return zon_.at(static_cast<std::size_t>(i)); }
+    QRadioButton* BuildingTypes(int i) const { return types_.at(static_cast<std::size_t>(i)); }
+    QComboBox* BuildType_Combo() const { return combo_; }
+    QRadioButton* FlowSel(int i) const { return flow_.at(static_cast<std::size_t>(i)); }
+    QCheckBox* ElectricHeat() const { return electric_; }
+    QCheckBox* Primenergy() const { return prim_; }
+    QLineEdit* AvFlow() const { return avFlow_; }
+    QLineEdit* q() const { return q_; }
+    QLineEdit* InstallPower() const { return power_; }
+    QLineEdit* MyCool() const { return myCool_; }
+    QLineEdit* LightPartFVal() const { return light_; }
+    QLineEdit* AuxPartFVal() const { return aux_; }
+    QLabel* LightPartSelLa() const { return lightLa_; }
+    QLabel* Requirement() const { return req_; }
+    QLabel* Value(int row, int col) const { return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)); }
+    QLabel* Helpruta() const { return helpBox_; }
+    QPushButton* Help() const { return help_; }
+    QTimer* HelpTimer() const { return helpTimer_; }
+    QPushButton* ok() const { return ok_; }
+    QPushButton* Cancel() const { return cancel_; }
+    QPushButton* CmdPrint() const { return print_; }
+    QPushButton* ViewInfo_BBR() const { return web_; }
+    QFrame* PicBox() const { return picBox_; }
+    // How often the requirement and table have been worked out since the window opened.
+    int Evaluations() const { return evaluations_; }
+
+private:
+    void evaluate();  // runs the presenter once and shows its view
+    void show_();
+    void readTexts();
+    KD7module& project_;
+    UserDialogs& ui_;
+    BBRText12Presenter::Texts texts_;
+    std::unique_ptr<BBRText12Presenter> p_;
+    int evaluations_ = 0;
+    bool busy_ = false;
+    QComboBox* site_ = nullptr;
+    QLabel* showType_ = nullptr;
+    QLabel* zonD_ = nullptr;
+    std::array<QRadioButton*, 4> zon_{};
+    std::array<QRadioButton*, 2> types_{};
+    QComboBox* combo_ = nullptr;
+    std::array<QRadioButton*, 4> flow_{};
+    QCheckBox *electric_ = nullptr, *help2_ = nullptr, *prim_ = nullptr, *lock_ = nullptr, *edit_ = nullptr,
+              *same_ = nullptr;
+    QLineEdit *power_ = nullptr, *atemp_ = nullptr, *q_ = nullptr, *avFlow_ = nullptr, *myCool_ = nullptr,
+              *light_ = nullptr, *aux_ = nullptr;
+    QLabel *lightLa_ = nullptr, *auxLa_ = nullptr;
+    QFrame* picBox_ = nullptr;
+    QLabel *head_ = nullptr, *typeLa_ = nullptr, *zoneLa_ = nullptr, *req_ = nullptr, *reqValue_ = nullptr;
+    QLabel *um_ = nullptr, *powerLine_ = nullptr, *userEl_ = nullptr;
+    std::array<QLabel*, 3> mx_{};
+    std::array<QLabel*, 5> flowLa_{};
+    std::array<std::array<QLabel*, 3>, 24> cells_{};
+    std::array<QLabel*, 24> rowCaption_{};
+    QLabel* helpBox_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QTimer* helpTimer_ = nullptr;
+    QPushButton *ok_ = nullptr, *cancel_ = nullptr, *print_ = nullptr, *web_ = nullptr;
+    WebBrowser* browser_ = nullptr;
+    std::string page_;
+};
+
+}  // namespace kd7

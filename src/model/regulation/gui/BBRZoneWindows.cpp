@@ -1,0 +1,102 @@
+#include "model/regulation/gui/BBRZoneWindows.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+constexpr int kPageMissing = 9053;
+}  // namespace
+
+BBRASK::BBRASK(BBRZoneQuestion question, QWidget* parent) : QDialog(parent), q_(question) {
+    setObjectName("BBRASK");
+    setWindowTitle("Välj tillhörande zon för BBR beräkning");
+    setModal(true);
+    q_.Load();
+    auto* top = new QVBoxLayout(this);
+    zon_ = new QCheckBox("Om zontillhörighet inte finns i klimatfilen fråga efter den vid laddning av klimatfil", this);
+    zon_->setChecked(q_.askAgain);
+    top->addWidget(zon_);
+    auto* b2006 = new QGroupBox("Zonindelning enligt BBR 2006", this);
+    auto* l2006 = new QHBoxLayout(b2006);
+    for (int i = 0; i < 2; ++i) {
+        o2006_[static_cast<std::size_t>(i)] = new QRadioButton(QString("ZON %1").arg(i + 1), b2006);
+        l2006->addWidget(o2006_[static_cast<std::size_t>(i)]);
+        // A click takes effect at once, before "Ok".
+        connect(o2006_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { q_.Choose2006(i); });
+    }
+    top->addWidget(b2006);
+    auto* b2008 = new QGroupBox("Zonindelning enligt BBR 2008", this);
+    auto* l2008 = new QHBoxLayout(b2008);
+    for (int i = 0; i < 3; ++i) {
+        o2008_[static_cast<std::size_t>(i)] = new QRadioButton(QString("ZON %1").arg(i + 1), b2008);
+        l2008->addWidget(o2008_[static_cast<std::size_t>(i)]);
+        connect(o2008_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { q_.Choose2008(i); });
+    }
+    top->addWidget(b2008);
+    auto* buttons = new QHBoxLayout;
+    ok_ = new QPushButton("Ok", this);
+    skip_ = new QPushButton("Hoppa över", this);
+    buttons->addWidget(ok_);
+    buttons->addWidget(skip_);
+    top->addLayout(buttons);
+    connect(zon_, &QCheckBox::toggled, this, [this](bool on) { q_.askAgain = on; });
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        q_.Ok();
+        accept();
+    });
+    connect(skip_, &QPushButton::clicked, this, [this] {
+        q_.Skip();
+        accept();
+    });
+}
+
+BBR::BBR(std::filesystem::path pages, std::function<std::string(int)> texts, QWidget* parent)
+    : QDialog(parent), pages_(std::move(pages)), texts_(std::move(texts)) {
+    setObjectName("BBR");
+    setWindowTitle("BBR 2006:12");
+    auto* top = new QHBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setObjectName("SelText");
+    for (const char* t : {"Specifik energianvändning för lokaler", "Specifik energianvändning för bostäder",
+                          "Specifik fläkteffekt", "Beäkning av genomsnittligt värmegenomgångskoefficient",
+                          "Krav på värmegenomgångskoefficienter"})
+        list_->addItem(Q(t));
+    top->addWidget(list_);
+    // A tall page scrolls in its area.
+    auto* scroll = new QScrollArea(this);
+    page_ = new QLabel(scroll);
+    page_->setObjectName("TextImage");
+    page_->setWordWrap(true);
+    scroll->setWidget(page_);
+    scroll->setWidgetResizable(true);
+    top->addWidget(scroll, 1);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int i) { showPage(i); });
+    list_->setCurrentRow(0);
+    resize(900, 700);
+}
+
+void BBR::showPage(int i) {
+    if (i < 0 || i > 4) return;
+    shown_ = i;
+    const std::filesystem::path file = pages_ / ("BBR_page_" + std::to_string(i) + ".png");
+    QPixmap pixmap;
+    if (pixmap.load(Q(file.string()))) {
+        page_->setPixmap(pixmap);
+    } else {
+        page_->setPixmap(QPixmap());
+        page_->setText(Q((texts_ ? texts_(kPageMissing) : std::string()) + file.string()));
+    }
+}
+
+}  // namespace kd7

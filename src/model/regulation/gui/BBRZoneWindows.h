@@ -1,0 +1,61 @@
+#pragma once
+// Two small windows of the regulation room: the climate-zone question
+// `BBRASK` (modal; over `BBRZoneQuestion`) and the regulation text viewer
+// `BBR` (caption "BBR 2006:12"), which shows the pages of the regulation
+// text as pictures from the program's data folder and says so when a page
+// is not shipped.
+#include "model/regulation/BBRZoneQuestion.h"
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace kd7 {
+
+class BBRASK : public QDialog {
+    Q_OBJECT
+public:
+    explicit BBRASK(BBRZoneQuestion question, QWidget* parent = nullptr);
+    const BBRZoneQuestion& question() const { return q_; }
+    QCheckBox* BBRZon() const { return zon_; }
+    QRadioButton* BBR2006_Option(int i) const { return o2006_.at(static_cast<std::size_t>(i)); }
+    QRadioButton* BBR2008_Option(int i) const { return o2008_.at(static_cast<std::size_t>(i)); }
+    QPushButton* Ok() const { return ok_; }
+    QPushButton* Skip() const { return skip_; }
+
+private:
+    BBRZoneQuestion q_;
+    QCheckBox* zon_ = nullptr;
+    std::array<QRadioButton*, 2> o2006_{};
+    std::array<QRadioButton*, 3> o2008_{};
+    QPushButton *ok_ = nullptr, *skip_ = nullptr;
+};
+
+class BBR : public QDialog {
+    Q_OBJECT
+public:
+    // `pages` is the folder of the page pictures BBR_page_0.png .. BBR_page_4.png.
+    BBR(std::filesystem::path pages, std::function<std::string(int)> texts, QWidget* parent = nullptr);
+    QListWidget* SelText() const { return list_; }
+    QLabel* TextImage() const { return page_; }
+    int ShownPage() const { return shown_; }
+
+private:
+    void showPage(int i);
+    std::filesystem::path pages_;
+    std::function<std::string(int)> texts_;
+    QListWidget* list_ = nullptr;
+    QLabel* page_ = nullptr;
+    int shown_ = -1;
+};
+
+}  // namespace kd7

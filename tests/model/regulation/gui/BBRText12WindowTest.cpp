@@ -1,0 +1,315 @@
+// The specific-energy window of the older rule sets offscreen, opened from
+// the main window's menu item over a calculated default project: what a
+// change of an input recomputes, OK storing the check data, marking the
+// project changed and recalculating, Cancel leaving the project as it was,
+// the help box closing by itself, the PDF of the printable area (read back
+// with pdftotext) and screenshots of the Swedish and Estonian layouts.
+#include "model/regulation/gui/BBRText12.h"
+#include "model/regulation/gui/BBRZoneWindows.h"
+
+#include "platform/UserDialogs.h"
+#include "platform/WebBrowser.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+struct RecordingBrowser final : WebBrowser {
+    std::vector<std::string> opened;
+    bool OpenPage(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+};
+
+struct OlderCheckDesk : ::testing::Test {
+    ScriptedUserDialogs ui;
+    RecordingBrowser browser;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        MainWindowServices services;
+        services.session = session.get();
+        services.settings = &session->services().settings;
+        services.texts = texts.get();
+        services.dialogs = &ui;
+        services.browser = &browser;
+        main = std::make_unique<MainWindow>(services);
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        session.reset();
+    }
+    BBRText12* open() {
+        QAction* a = main->item("MNU_OldSpecEn");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_EQ(a->text().toStdString(), "Äldre upplaga av Specifik energianvändning");
+        a->trigger();
+        auto* w = qobject_cast<BBRText12*>(main->programWindow("BBRText12"));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    static void shot(QWidget* w, const char* name) {
+        QDir().mkpath(QString::fromStdString(KD7_TEST_OUTPUT_DIR));
+        EXPECT_TRUE(w->grab().save(QDir(QString::fromStdString(KD7_TEST_OUTPUT_DIR)).filePath(name)));
+    }
+    static void type(QLineEdit* e, const char* text) {
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+};
+
+TEST_F(OlderCheckDesk, OpensOnTheCalculatedProjectAndRecomputesOncePerInput) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    // A new project's stored rule-set element is 0: BBR 15, two building kinds.
+    EXPECT_EQ(w->Site()->currentIndex(), 0);
+    EXPECT_TRUE(w->BuildingTypes(0)->isVisibleTo(w));
+    int before = w->Evaluations();
+    w->Site()->setCurrentIndex(6);
+    emit w->Site()->activated(6);
+    EXPECT_EQ(w->Evaluations(), before + 1);
+    // BBR 24: the list of six types.
+    EXPECT_TRUE(w->BuildType_Combo()->isVisibleTo(w));
+    EXPECT_FALSE(w->BuildingTypes(0)->isVisibleTo(w));
+    // The table shows the run's heat per m²: radiators + supply air + hot water.
+    const ResultatClass& y = session->project().results.YearResultSet;
+    const double heat = (y.HeatRad()->Ene(0) + y.HeatBatt()->Ene(0) + y.HotWater()->Ene(0)) / 1000.0;
+    EXPECT_NEAR(w->Value(14, 0)->text().toDouble(), heat, 0.006);
+    EXPECT_GT(heat, 0);
+
+    before = w->Evaluations();
+    EXPECT_FALSE(w->AvFlow()->isEnabled());  // the run's own flows are not typed
+    w->FlowSel(3)->click();
+    EXPECT_EQ(w->Evaluations(), before + 1);
+    EXPECT_TRUE(w->AvFlow()->isEnabled());
+    // "Lokaler", zone III, electric, flow 0.8: 45 × 0.45 over the limit of 50.
+    w->BuildType_Combo()->setCurrentIndex(4);
+    emit w->BuildType_Combo()->activated(4);
+    w->ZonSel(1)->click();
+    w->ElectricHeat()->click();
+    const int step = w->Evaluations();
+    w->AvFlow()->selectAll();
+    QTest::keyClicks(w->AvFlow(), "0,8");
+    EXPECT_EQ(w->Evaluations(), step + 3);  // one per key: "0", ",", "8"
+    EXPECT_EQ(w->Requirement()->text().toStdString(), "Krav på specifik energianvändning enligt BBR");
+    EXPECT_EQ(w->findChild<QLabel*>("Value0_15")->text().toStdString(), "70.25");
+    shot(w, "BBRText12_sweden.png");
+}
+
+TEST_F(OlderCheckDesk, OkStoresTheCheckDataMarksChangedAndRecalculates) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(3);
+    emit w->Site()->activated(3);  // BBR 20: the two building kinds
+    ASSERT_TRUE(w->BuildingTypes(1)->isVisibleTo(w));
+    w->BuildingTypes(1)->click();  // "Bostadshus"
+    EXPECT_EQ(w->ZonSel(0)->text().toStdString(), "Klimatzonen III");
+    EXPECT_EQ(w->ZonSel(2)->text().toStdString(), "Klimatzonen I");
+    EXPECT_FALSE(w->ZonSel(3)->isVisibleTo(w));
+    type(w->LightPartFVal(), "35");
+    const std::string caption = w->LightPartSelLa()->text().toStdString();
+    EXPECT_EQ(caption.rfind("35", 0), 0u) << caption;
+    EXPECT_NE(caption.find("65"), std::string::npos);
+    QTest::mouseClick(w->ok(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    const KD7module& p = session->project();
+    EXPECT_FLOAT_EQ(p.regulation.Pv_RegulationLegacy(5), 3);  // rule set
+    EXPECT_FLOAT_EQ(p.regulation.Pv_RegulationLegacy(3), 1);  // building kind
+    EXPECT_EQ(p.regulation.Pl_RegulationChoice(0), 1);
+    EXPECT_FLOAT_EQ(p.regulation.Pv_RegulationLegacy(1), 35);
+    EXPECT_EQ(main->uiState().InputChanged, 1);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+
+    // Opened again: "Bostadshus" under BBR 20.
+    BBRText12* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, w);
+    EXPECT_EQ(again->Site()->currentIndex(), 3);
+    EXPECT_TRUE(again->BuildingTypes(1)->isChecked());
+    EXPECT_EQ(again->presenter().choice().BuildingTypeCode, 2);
+    EXPECT_EQ(again->LightPartFVal()->text().toStdString(), "35");
+    // Switching to BBR 24 after "Lokalbyggnad" selects "Lokaler".
+    again->BuildingTypes(0)->click();
+    again->Site()->setCurrentIndex(6);
+    emit again->Site()->activated(6);
+    EXPECT_EQ(again->BuildType_Combo()->currentText().toStdString(), "Lokaler");
+}
+
+TEST_F(OlderCheckDesk, CancelChangesNothing) {
+    const RegulationInput before = session->project().regulation;
+    main->uiState().InputChanged = 0;
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(0);
+    emit w->Site()->activated(0);
+    // BBR 15: two zone options.
+    EXPECT_TRUE(w->ZonSel(1)->isVisibleTo(w));
+    EXPECT_FALSE(w->ZonSel(2)->isVisibleTo(w));
+    type(w->MyCool(), "5");
+    QTest::mouseClick(w->Cancel(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(session->project().regulation == before);
+    EXPECT_EQ(main->uiState().InputChanged, 0);
+}
+
+TEST_F(OlderCheckDesk, HelpBoxClosesAfterTenSeconds) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Help(), Qt::LeftButton);
+    EXPECT_TRUE(w->Helpruta()->isVisible());
+    EXPECT_TRUE(w->HelpTimer()->isActive());
+    EXPECT_EQ(w->HelpTimer()->interval(), 10000);
+    // The tick itself: the box closes at the ten seconds' timeout.
+    QTest::qWait(200);
+    EXPECT_TRUE(w->Helpruta()->isVisible());
+    w->HelpTimer()->setInterval(1);  // what ten seconds bring, sooner
+    w->HelpTimer()->start();
+    for (int i = 0; i < 200 && w->Helpruta()->isVisible(); ++i) QTest::qWait(10);
+    EXPECT_FALSE(w->Helpruta()->isVisible());
+}
+
+TEST_F(OlderCheckDesk, TheRegulationPageOpensOnlyAsAWebPage) {
+    ProgramSettings& settings = session->services().settings;
+    settings.RegulationPageAddress = "";  // the default: not set
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ViewInfo_BBR(), Qt::LeftButton);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_TRUE(ui.saidContaining("Boverkets sida om BBR"));
+    w->close();
+    QCoreApplication::processEvents();
+    settings.RegulationPageAddress = "file:///etc/passwd";
+    w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ViewInfo_BBR(), Qt::LeftButton);
+    EXPECT_TRUE(browser.opened.empty());
+    w->close();
+    QCoreApplication::processEvents();
+    settings.RegulationPageAddress = "https://www.boverket.se/sv/byggande/regler-for-byggande/";
+    w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ViewInfo_BBR(), Qt::LeftButton);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{settings.RegulationPageAddress});
+}
+
+TEST_F(OlderCheckDesk, PrintoutAndTheEstonianLayout) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(7);
+    emit w->Site()->activated(7);
+    EXPECT_EQ(w->findChild<QLabel*>("Value0_15")->text().toStdString(), "220.00");
+    shot(w, "BBRText12_estonia.png");
+
+    const std::filesystem::path dir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrtext12";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path pdf = dir / "Specifik_energianvandning.pdf";
+    std::filesystem::remove(pdf);
+    ui.scriptText(pdf.string());
+    QTest::mouseClick(w->CmdPrint(), Qt::LeftButton);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << testing::PrintToString(ui.messages());
+    EXPECT_FALSE(std::filesystem::exists(dir / ".Specifik_energianvandning.pdf.tmp"));
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    std::string text;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r"),
+                                                pclose);
+        ASSERT_TRUE(p);
+        char buf[4096];
+        while (std::size_t n = std::fread(buf, 1, sizeof buf, p.get())) text.append(buf, n);
+    }
+    // The PDF's text sets "fi" as one ligature.
+    for (std::size_t at; (at = text.find("\xEF\xAC\x81")) != std::string::npos;) text.replace(at, 3, "fi");
+    EXPECT_EQ(text.rfind("Specifik energianvändning", 0), 0u) << text;
+    EXPECT_NE(text.find("Krav på specifik energianvändning enligt BBR"), std::string::npos) << text;
+    EXPECT_NE(text.find("220.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Radiatorvärme"), std::string::npos) << text;
+}
+
+// ---- the climate-zone question and the regulation text viewer ----
+
+TEST(ZoneQuestion, AZoneClickedThenSkippedLeavesBothZonesUnknown) {
+    BBRZoneQuestion start;
+    start.GetBBRZone = 1;
+    BBRASK w(start);
+    EXPECT_TRUE(w.BBRZon()->isChecked());
+    w.BBR2008_Option(2)->click();  // "ZON 3"
+    EXPECT_EQ(w.question().SiteZone2008, 3);
+    w.BBR2006_Option(0)->click();
+    EXPECT_EQ(w.question().SiteZone2006, 1);
+    QTest::mouseClick(w.Skip(), Qt::LeftButton);
+    EXPECT_EQ(w.question().SiteZone2006, 0);
+    EXPECT_EQ(w.question().SiteZone2008, 0);
+    EXPECT_EQ(w.question().GetBBRZone, 1);  // the setting stays
+}
+
+TEST(ZoneQuestion, ClearingTheBoxStopsLaterQuestions) {
+    BBRZoneQuestion start;
+    start.GetBBRZone = 1;
+    EXPECT_TRUE(BBRZoneQuestion::ShouldAsk(start.GetBBRZone, 0));
+    EXPECT_FALSE(BBRZoneQuestion::ShouldAsk(start.GetBBRZone, 2));  // the file gave a zone
+    BBRASK w(start);
+    w.BBR2008_Option(1)->click();
+    w.BBRZon()->click();
+    QTest::mouseClick(w.Ok(), Qt::LeftButton);
+    EXPECT_EQ(w.question().SiteZone2008, 2);
+    EXPECT_EQ(w.question().GetBBRZone, 0);
+    EXPECT_FALSE(BBRZoneQuestion::ShouldAsk(w.question().GetBBRZone, 0));
+}
+
+TEST(RegulationTextViewer, ShowsAShippedPageAndSaysWhenOneIsNot) {
+    const std::filesystem::path dir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrpages";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    QImage page(60, 80, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ASSERT_TRUE(page.save(QString::fromStdString((dir / "BBR_page_2.png").string())));
+    BBR w(dir, [](int n) { return n == 9053 ? std::string("Sidan finns inte med i programmet: ") : std::string(); });
+    EXPECT_EQ(w.SelText()->count(), 5);
+    EXPECT_EQ(w.ShownPage(), 0);
+    EXPECT_EQ(w.TextImage()->text().toStdString().rfind("Sidan finns inte med i programmet: ", 0), 0u);
+    w.SelText()->setCurrentRow(2);
+    EXPECT_EQ(w.ShownPage(), 2);
+    EXPECT_EQ(w.TextImage()->pixmap().size(), QSize(60, 80));
+}
+
+}  // namespace
+}  // namespace kd7
