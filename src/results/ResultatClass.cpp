@@ -243,10 +243,13 @@ constexpr UnitName kUnitNames[] = {
 // The names by a hash, for a binary search on numbers and one comparison
 // of text: the class loop looks names up per class and part, and a linear
 // search over the texts was a fifth of a run's time.
+// The length, the first and the last two characters: enough to tell the
+// names apart (checked below), and no loop over the text.
 constexpr std::uint32_t NameHash(std::string_view name) {
-    std::uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
+    const std::size_t n = name.size();
+    if (n < 2) return n == 1 ? static_cast<unsigned char>(name[0]) : 0u;
+    auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])); };
+    return (static_cast<std::uint32_t>(n & 0xFF) << 24) | (at(0) << 16) | (at(n - 1) << 8) | at(n - 2);
 }
 
 struct HashedName {

@@ -29,7 +29,8 @@ MonthPartAccumulator::ItemHandle MonthPartAccumulator::Item(int m, std::string_v
 void MonthPartAccumulator::AddToPart(std::string_view item, double power, double hours, int t, int dayPart, int i1,
                                      int i2) {
     const bool monthly = loads_.Ll_MonthFlags(1) > 0;
-    const int column = OperationColumn(item);
+    // Only monthly operating times weight by the item's column.
+    const int column = monthly ? OperationColumn(item) : 0;
     // With the whole building out of operation part of the year the class's
     // year hours are weighted by the month's operated part instead.
     const bool buildingPartTime = monthly && run_.Lv_MonthFractionMean(0) < 0.9999f;

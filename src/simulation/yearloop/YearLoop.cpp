@@ -186,7 +186,9 @@ void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTabl
     part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
     // The cooling machines' electricity keeps its class's electric power in
     // the class table instead (the solar cells' share of use reads it).
-    if (name == "CoolMachEl" || name == "CoolMachWaterEl") return;
+    if (slot == static_cast<int>(ResultatClass::Slot::CoolMachEl) ||
+        slot == static_cast<int>(ResultatClass::Slot::CoolMachWaterEl))
+        return;
     // The class's own energy, weighted as the year set weights the user-day types.
     const double weighted = energy * ClassEnergyWeight(driver);
     part->AddEnergy(dp, t, weighted);
