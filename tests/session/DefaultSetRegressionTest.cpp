@@ -9,13 +9,20 @@
 #include "results/ResultatClass.h"
 
 #include "QuietSession.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace kd7 {
@@ -170,6 +177,42 @@ TEST(DefaultSetRegression, EveryFigureAndEveryResultNumberAsBeforeTheSpeedWork) 
             EXPECT_EQ(it->second, f.value) << f.key;
         }
         EXPECT_EQ(d.value(), want->digest) << Printed(kind, d.value(), got);
+    }
+}
+
+// kd7calc as a user runs it: a new project of each set, made, calculated and
+// printed as JSON, prints the figures of before (to the six digits it
+// prints).
+TEST(DefaultSetRegression, Kd7calcPrintsTheFiguresOfBefore) {
+    const char* names[] = {"standard", "office", "dwelling", "school"};
+    test::TempDir tmp;
+    const std::filesystem::path bin = std::filesystem::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    for (const SetFigures& want : kRegression) {
+        SCOPED_TRACE(names[want.kind]);
+        const std::filesystem::path out = tmp.path() / "out.json";
+        const std::string cmd = "cd '" + tmp.path().string() + "' && '" + bin.string() + "' --json --site Stockholm --new " +
+                                names[want.kind] + " --save p.kd7 > '" + out.string() + "' 2>/dev/null";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
+        std::stringstream ss;
+        ss << std::ifstream(out).rdbuf();
+        const std::string json = ss.str();
+        int checked = 0;
+        for (const Figure& f : want.figures) {
+            const std::string key = f.key;
+            const std::size_t dot = key.find('.');
+            const std::string section = key.substr(0, dot);
+            if (dot == std::string::npos || section == "year" || section == "months") continue;
+            const std::size_t at = json.find("\"" + section + "\":{");
+            ASSERT_NE(at, std::string::npos) << section;
+            const std::string field = "\"" + key.substr(dot + 1) + "\":{\"value\":";
+            const std::size_t v = json.find(field, at);
+            ASSERT_NE(v, std::string::npos) << key;
+            const double printed = std::strtod(json.c_str() + v + field.size(), nullptr);
+            EXPECT_NEAR(printed, f.value, 1e-5 * std::fabs(f.value) + 1e-9) << key;
+            ++checked;
+        }
+        EXPECT_GT(checked, 20);
     }
 }
 
