@@ -1,6 +1,6 @@
 // Whole calculations: one of each default input set on one core, K
 // independent projects on K threads, and the peak memory of one
-// calculation. Targets: at most 5 ms per calculation of a default set, a
+// calculation. Targets: at most 0.6 ms per calculation of a default set, a
 // speed-up of at least 0.8·K up to the machine's cores, under 50 MB peak
 // memory. Where a target is missed the counters say by how much
 // (`*_over` is the shortfall, 0 when the target is met).
@@ -36,7 +36,7 @@ const char* KindName(int kind) {
     return kind == 0 ? "standard" : kind == 1 ? "office" : kind == 2 ? "dwelling" : "school";
 }
 
-constexpr double kTargetMs = 5.0;
+constexpr double kTargetMs = 0.6;
 constexpr double kTargetMB = 50.0;
 constexpr const char* kOneCalculation = "--kd7-one-calculation";
 

@@ -135,6 +135,11 @@ std::int16_t ValueCode(float value) {
 
 KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::int32_t> site) {
     KD7module p;
+    NewProjectInto(p, set, ctx, site);
+    return p;
+}
+
+void NewProjectInto(KD7module& p, DefaultSet set, NewProjectContext& ctx, std::optional<std::int32_t> site) {
     if (ctx.previous) {
         for (int i = 0; i <= 10; ++i) {
             p.record.Bl_BeskrivKeep(i) = ctx.previous->Bl_BeskrivKeep(i);
@@ -206,7 +211,6 @@ KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::
     }
     p.record.Pl_NotesFlag = 0;
     p.record.Ps_NotesText.clear();
-    return p;
 }
 
 }  // namespace kd7

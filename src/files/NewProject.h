@@ -42,6 +42,11 @@ struct NewProjectContext {
 // loaded is told by the climate loader; the project then has no climate
 // until one is chosen.
 KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::int32_t> site = std::nullopt);
+// As NewProject, written into `fresh`, a project as KD7module{} leaves it:
+// the session fills its new project in place instead of keeping a second
+// whole project beside it while the set is written.
+void NewProjectInto(KD7module& fresh, DefaultSet set, NewProjectContext& ctx,
+                    std::optional<std::int32_t> site = std::nullopt);
 
 // Copies every input held per user-day type from type 1 into type 2 (the
 // climate-control and system inputs, the room-type tables up to the number

@@ -37,11 +37,7 @@ void ThrowFileNumberOutOfRange(double x, std::string_view what) {
 int16_t CInt(double x) { return checkedRound<int16_t>(x); }
 int32_t CLng(double x) { return checkedRound<int32_t>(x); }
 
-float CSng(double x) {
-    if (std::isfinite(x) && std::fabs(x) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw RangeError("Overflow");
-    return static_cast<float>(x);
-}
+void ThrowSingleOverflow() { throw RangeError("Overflow"); }
 
 double RoundTo(double x, int digits) {
     if (!std::isfinite(x)) return x;

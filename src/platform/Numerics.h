@@ -4,6 +4,7 @@
 // overflow error, rounding through 32-bit floats, the checked conversion of
 // a number read from a file to a whole-number type, and reading the leading
 // number of a text. None of it depends on the C locale.
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -40,8 +41,16 @@ T WholeFromFile(double x, std::string_view what) {
     return static_cast<T>(x);
 }
 
-// Round to the nearest 32-bit float, as a value stored in a single-precision field.
-float CSng(double x);
+[[noreturn]] void ThrowSingleOverflow();
+// Round to the nearest 32-bit float, as a value stored in a single-precision
+// field; a finite value beyond the float range throws RangeError("Overflow").
+// Inline: the calculation narrows every stored value.
+inline float CSng(double x) {
+    constexpr double limit = static_cast<double>(std::numeric_limits<float>::max());
+    // NaN and the infinities pass through, as a cast.
+    if ((x > limit || x < -limit) && std::isfinite(x)) ThrowSingleOverflow();
+    return static_cast<float>(x);
+}
 // Round to `digits` decimals, half away from zero on the decimal value.
 double RoundTo(double x, int digits);
 

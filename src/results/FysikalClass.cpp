@@ -76,15 +76,25 @@ void FysikalClass::Eff_Add(int p, double value) {
     if (InPeriod(p)) Eff(p, double(Eff(p)) + value);
 }
 
-float FysikalClass::Energy(int p, int t) const { return Energy_(p, t); }
+float FysikalClass::Energy(int p, int t) const { return Energy_.Get(p, t); }
 
 void FysikalClass::Energy(int p, int t, double value) {
-    float& cell = Energy_(p, t);
+    // +0 into an absent (zero) table leaves it as it reads.
+    if (!Energy_.Present() && value == 0.0 && !std::signbit(value)) {
+        Energy_.Get(p, t);  // the subscripts are still checked
+        return;
+    }
+    float& cell = Energy_.Cell(p, t);
     cell = CSng(value);
 }
 
 void FysikalClass::AddEnergy(int p, int t, double value) {
-    float& cell = Energy_(p, t);
+    // Zero added to an absent (zero) cell leaves +0, which it reads as.
+    if (!Energy_.Present() && value == 0.0) {
+        Energy_.Get(p, t);  // the subscripts are still checked
+        return;
+    }
+    float& cell = Energy_.Cell(p, t);
     cell = CSng(double(cell) + value);
 }
 
@@ -216,7 +226,7 @@ void FysikalClass::Zero() {
     Ene_.fill(0);
 }
 
-void FysikalClass::ZeroEnergy() { Energy_.fill(0); }
+void FysikalClass::ZeroEnergy() { Energy_.Zero(); }
 
 void FysikalClass::ZeroEffect() { Eff_.fill(0); }
 

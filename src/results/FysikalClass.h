@@ -17,6 +17,7 @@
 #include "base/BoundedArray.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace kd7 {
@@ -147,7 +148,57 @@ private:
     Periods KostEff_{};
     Periods KostEne_{};
     Periods MaxEff_{};
-    FixedArray<float, Dim<0, 2>, Dim<kFirstClass, kLastClass>> Energy_;
+    // The energies per class, made on the first write that can change one:
+    // most items of most sets never hold any, and a whole table in each
+    // would make a project's 40 month sets some 15 MB of zeros to clear,
+    // copy and add. An absent table reads as zeros; bad subscripts throw
+    // as from the table.
+    class ClassEnergyTable {
+    public:
+        using Table = FixedArray<float, Dim<0, 2>, Dim<kFirstClass, kLastClass>>;
+        ClassEnergyTable() = default;
+        ClassEnergyTable(const ClassEnergyTable& o) : t_(o.t_ ? std::make_unique<Table>(*o.t_) : nullptr) {}
+        ClassEnergyTable& operator=(const ClassEnergyTable& o) {
+            if (this == &o) return *this;
+            if (!o.t_) t_.reset();
+            else if (t_) *t_ = *o.t_;
+            else t_ = std::make_unique<Table>(*o.t_);
+            return *this;
+        }
+        ClassEnergyTable(ClassEnergyTable&&) noexcept = default;
+        ClassEnergyTable& operator=(ClassEnergyTable&&) noexcept = default;
+
+        float Get(int p, int t) const {
+            if (t_) return (*t_)(p, t);
+            Check(p, t);
+            return 0.0f;
+        }
+        // The cell to write; the table is made when absent.
+        float& Cell(int p, int t) {
+            if (!t_) {
+                Check(p, t);
+                t_ = std::make_unique<Table>();
+            }
+            return (*t_)(p, t);
+        }
+        bool Present() const { return t_ != nullptr; }
+        void Zero() { t_.reset(); }
+        bool operator==(const ClassEnergyTable& o) const {
+            if (t_ && o.t_) return *t_ == *o.t_;
+            const Table* only = t_ ? t_.get() : o.t_.get();
+            if (!only) return true;
+            for (float v : *only)
+                if (v != 0.0f) return false;
+            return true;
+        }
+
+    private:
+        static void Check(int p, int t) {
+            if (!Table::contains(p, t)) detail::SubscriptOutOfRange();
+        }
+        std::unique_ptr<Table> t_;
+    };
+    ClassEnergyTable Energy_;
 };
 
 }  // namespace kd7

@@ -5,6 +5,9 @@
 #include "settings/LanguageTexts.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -237,10 +240,39 @@ constexpr UnitName kUnitNames[] = {
     {"BBR", NameKind::Single, S::BBR},
 };
 
+// The names by a hash, for a binary search on numbers and one comparison
+// of text: the class loop looks names up per class and part, and a linear
+// search over the texts was a fifth of a run's time.
+// The length, the first and the last two characters: enough to tell the
+// names apart (checked below), and no loop over the text.
+constexpr std::uint32_t NameHash(std::string_view name) {
+    const std::size_t n = name.size();
+    if (n < 2) return n == 1 ? static_cast<unsigned char>(name[0]) : 0u;
+    auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])); };
+    return (static_cast<std::uint32_t>(n & 0xFF) << 24) | (at(0) << 16) | (at(n - 1) << 8) | at(n - 2);
+}
+
+struct HashedName {
+    std::uint32_t hash;
+    const UnitName* name;
+};
+
+constexpr auto kHashedUnitNames = [] {
+    std::array<HashedName, std::size(kUnitNames)> hashed{};
+    for (std::size_t i = 0; i < hashed.size(); ++i) hashed[i] = {NameHash(kUnitNames[i].name), &kUnitNames[i]};
+    std::sort(hashed.begin(), hashed.end(), [](const HashedName& a, const HashedName& b) { return a.hash < b.hash; });
+    return hashed;
+}();
+static_assert(std::adjacent_find(kHashedUnitNames.begin(), kHashedUnitNames.end(),
+                                 [](const HashedName& a, const HashedName& b) { return a.hash == b.hash; }) ==
+                  kHashedUnitNames.end(),
+              "two unit names with one hash");
+
 const UnitName* FindUnitName(std::string_view name) {
-    for (const UnitName& u : kUnitNames)
-        if (u.name == name) return &u;
-    return nullptr;
+    const std::uint32_t h = NameHash(name);
+    const auto it = std::lower_bound(kHashedUnitNames.begin(), kHashedUnitNames.end(), h,
+                                     [](const HashedName& e, std::uint32_t v) { return e.hash < v; });
+    return it != kHashedUnitNames.end() && it->hash == h && it->name->name == name ? it->name : nullptr;
 }
 
 }  // namespace
@@ -272,6 +304,11 @@ ResultatClass::ItemRef ResultatClass::Unit(std::string_view name, int i, int j, 
     // Of the items, only the waste-water item is made here when absent.
     if (slot == static_cast<int>(Slot::HeatWaterWaist)) return Item(slot);
     return items_[static_cast<std::size_t>(slot)];
+}
+
+int ResultatClass::UnitSlotOf(std::string_view name, int i, int j) {
+    const UnitName* u = FindUnitName(name);
+    return u ? UnitSlot(*u, i, j) : -1;
 }
 
 void ResultatClass::Unit(std::string_view name, int i, int j, ItemRef quantity, ResultNotices& notices) {

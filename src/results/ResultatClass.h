@@ -112,6 +112,17 @@ public:
     // guarded (RangeError). An unknown name is reported to `notices` and
     // gives a detached zero quantity, so a calculation reads 0 and goes on.
     ItemRef Unit(std::string_view name, int i, int j, ResultNotices& notices);
+    // The slot a name and its indices stand for (the indices checked as by
+    // Unit), or -1 for an unknown name: a caller that adds to the same item
+    // of many sets looks the name up once.
+    static int UnitSlotOf(std::string_view name, int i, int j);
+    // The item of a slot as Unit hands it out, without a share of it: null
+    // when absent, except the waste-water item, which is made.
+    FysikalClass* UnitAt(int slot) {
+        if (slot < 0 || slot >= kSlots) detail::SubscriptOutOfRange();
+        if (slot == static_cast<int>(Slot::HeatWaterWaist)) return Item(slot).get();
+        return items_[static_cast<std::size_t>(slot)].get();
+    }
     // Stores the quantity under the name; an unknown name is reported and
     // nothing is stored.
     void Unit(std::string_view name, int i, int j, ItemRef quantity, ResultNotices& notices);

@@ -52,7 +52,7 @@ NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateL
                KD7module& p, const ProjectRecord& previous, EditingState&, int kind) {
         NewProjectContext ctx{DefaultSetContext{settings, climate, text, nullptr, nullptr}, tempDir, clock, &previous,
                               heatPlants};
-        p = NewProject(DefaultSetOfKind(kind), ctx, site);
+        NewProjectInto(p, DefaultSetOfKind(kind), ctx, site);
     };
 }
 

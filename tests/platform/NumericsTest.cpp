@@ -67,6 +67,11 @@ TEST(Numerics, SinglePrecisionFields) {
     EXPECT_EQ(CSng(0.1), 0.1f);
     EXPECT_NE(static_cast<double>(CSng(0.1)), 0.1);
     EXPECT_THROW(CSng(1e300), RangeError);
+    EXPECT_THROW(CSng(-1e300), RangeError);
+    // The largest float and the infinities pass; NaN stays NaN.
+    EXPECT_EQ(CSng(std::numeric_limits<float>::max()), std::numeric_limits<float>::max());
+    EXPECT_EQ(CSng(-std::numeric_limits<double>::infinity()), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(CSng(std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(Numerics, RoundToDecimals) {

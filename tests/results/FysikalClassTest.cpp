@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kd7;
 
 namespace {
@@ -39,6 +41,44 @@ TEST(FysikalClass, GuardedAccessorsIgnoreAPeriodOutsideTheDay) {
         EXPECT_EQ(q.Eff(p), 4);
         EXPECT_EQ(q.Ene(p), 5);
     }
+}
+
+// The class table is made on the first write that can change it; before,
+// it reads as zeros, still checks its subscripts and equals a table of
+// zeros, and copies keep what it holds.
+TEST(FysikalClass, ClassEnergiesBeforeTheFirstWriteReadAsZeros) {
+    FysikalClass fresh;
+    EXPECT_EQ(fresh.Energy(1, 0), 0.0f);
+    EXPECT_FALSE(std::signbit(fresh.Energy(1, 0)));
+    EXPECT_THROW(fresh.Energy(0, 101), RangeError);
+    EXPECT_THROW(fresh.Energy(3, 0, 0.0), RangeError);
+    EXPECT_THROW(fresh.AddEnergy(-1, 0, 0.0), RangeError);
+
+    FysikalClass zeros;
+    zeros.Energy(2, 50, 1.0);
+    zeros.Energy(2, 50, 0.0);
+    EXPECT_TRUE(fresh == zeros);
+    EXPECT_TRUE(zeros == fresh);
+    // Adding zero keeps +0; a stored -0 is a different number.
+    FysikalClass added;
+    added.AddEnergy(0, 3, -0.0);
+    EXPECT_FALSE(std::signbit(added.Energy(0, 3)));
+    FysikalClass negative;
+    negative.Energy(0, 3, -0.0);
+    EXPECT_TRUE(std::signbit(negative.Energy(0, 3)));
+
+    FysikalClass held;
+    held.AddEnergy(1, -7, 2.5);
+    EXPECT_FALSE(fresh == held);
+    FysikalClass copy = held;
+    EXPECT_TRUE(copy == held);
+    copy.AddEnergy(1, -7, 1);
+    EXPECT_EQ(held.Energy(1, -7), 2.5f);  // a copy shares nothing
+    copy = fresh;
+    EXPECT_EQ(copy.Energy(1, -7), 0.0f);
+    held.ZeroEnergy();
+    EXPECT_TRUE(held == fresh);
+    EXPECT_THROW(held.Energy(0, -101), RangeError);
 }
 
 TEST(FysikalClass, UnguardedOperationsRaiseAnIndexError) {

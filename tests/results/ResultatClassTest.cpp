@@ -137,6 +137,8 @@ TEST(ResultatClass, EveryNameReachesItsItemExactlyAndCaseSensitively) {
     for (const Case& c : cases) {
         const Q expected = c.item(set);
         EXPECT_EQ(set.Unit(c.name, c.i, c.j, notices), expected) << c.name;
+        // The slot found once gives the same item, without a notice.
+        EXPECT_EQ(set.UnitAt(ResultatClass::UnitSlotOf(c.name, c.i, c.j)), expected.get()) << c.name;
         // Setting by name stores the given quantity in the same place.
         auto fresh = std::make_shared<FysikalClass>();
         set.Unit(c.name, c.i, c.j, fresh, notices);
@@ -145,6 +147,7 @@ TEST(ResultatClass, EveryNameReachesItsItemExactlyAndCaseSensitively) {
         std::string lower = c.name;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         for (const std::string& wrong : {lower, std::string(c.name) + " ", " " + std::string(c.name)}) {
+            EXPECT_EQ(ResultatClass::UnitSlotOf(wrong, c.i, c.j), -1) << wrong;
             const Q got = set.Unit(wrong, c.i, c.j, notices);
             ASSERT_NE(got, nullptr) << wrong;
             EXPECT_NE(got, fresh) << wrong;
@@ -183,6 +186,10 @@ TEST(ResultatClass, NamedTableIndicesAreNotGuardedAndEmptyItemsStayEmpty) {
     EXPECT_THROW(set.Unit("User", 6, 0, notices), RangeError);
     EXPECT_THROW(set.Unit("Transmission", 0, 25, notices), RangeError);
     EXPECT_THROW(set.Unit("OfriVent", 3, 0, std::make_shared<FysikalClass>(), notices), RangeError);
+    EXPECT_THROW(ResultatClass::UnitSlotOf("Transmission", 3, 0), RangeError);
+    EXPECT_THROW(set.UnitAt(-1), RangeError);
+    EXPECT_THROW(set.UnitAt(static_cast<int>(ResultatClass::Slot::Count)), RangeError);
+    EXPECT_EQ(set.UnitAt(ResultatClass::UnitSlotOf("Vent", 3, 0)), nullptr);
 
     set.HeatRad(nullptr);
     EXPECT_EQ(set.Unit("HeatRad", 0, 0, notices), nullptr);
@@ -191,7 +198,10 @@ TEST(ResultatClass, NamedTableIndicesAreNotGuardedAndEmptyItemsStayEmpty) {
     EXPECT_EQ(set.Unit("HeatRad", 0, 0, notices), made);
 
     set.HeatWaterWaist(nullptr);
+    FysikalClass* wasteBySlot = set.UnitAt(ResultatClass::UnitSlotOf("HeatWaterWaist", 0, 0));
+    ASSERT_NE(wasteBySlot, nullptr);
     const Q waste = set.Unit("HeatWaterWaist", 0, 0, notices);
+    EXPECT_EQ(waste.get(), wasteBySlot);
     ASSERT_NE(waste, nullptr);
     EXPECT_EQ(set.HeatWaterWaist(), waste);
     EXPECT_TRUE(notices.said.empty());

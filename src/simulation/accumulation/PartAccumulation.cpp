@@ -14,13 +14,27 @@ int MonthPartAccumulator::OperationColumn(std::string_view item) {
 
 ResultatClass& MonthPartAccumulator::Month(int m) { return results_.MonthResultSets(run_.USERDAY_I, m); }
 
+MonthPartAccumulator::ItemHandle MonthPartAccumulator::Item(int m, std::string_view item, int& slot, int i1, int i2) {
+    // The slot is found once for the twelve months, at the first month that
+    // needs it (bad indices throw where they did); an unknown name goes the
+    // by-name way, which tells of it and hands out a detached quantity.
+    if (slot == kNotLookedUp) slot = ResultatClass::UnitSlotOf(item, i1, i2);
+    if (slot >= 0)
+        if (FysikalClass* q = Month(m).UnitAt(slot)) return {q, nullptr};
+    ResultatClass::ItemRef kept = Month(m).Unit(item, i1, i2, notices_);
+    FysikalClass* q = kept.get();
+    return {q, std::move(kept)};
+}
+
 void MonthPartAccumulator::AddToPart(std::string_view item, double power, double hours, int t, int dayPart, int i1,
                                      int i2) {
     const bool monthly = loads_.Ll_MonthFlags(1) > 0;
-    const int column = OperationColumn(item);
+    // Only monthly operating times weight by the item's column.
+    const int column = monthly ? OperationColumn(item) : 0;
     // With the whole building out of operation part of the year the class's
     // year hours are weighted by the month's operated part instead.
     const bool buildingPartTime = monthly && run_.Lv_MonthFractionMean(0) < 0.9999f;
+    int slot = kNotLookedUp;
     for (int m = 1; m <= 12; ++m) {
         const double share = Share(m, t);
         if (!(share > 0)) continue;
@@ -30,20 +44,22 @@ void MonthPartAccumulator::AddToPart(std::string_view item, double power, double
             base = buildingPartTime ? double(run_.Kv_ClimateClassHours(dayPart, t)) * loads_.Lv_MonthFraction(0, m) * factor
                                     : factor * hours;
         }
-        Month(m).Unit(item, i1, i2, notices_)->AddSimpX(power, base * share, dayPart);
+        Item(m, item, slot, i1, i2)->AddSimpX(power, base * share, dayPart);
     }
 }
 
 void MonthPartAccumulator::SetPartMax(std::string_view item, double power, int t, int dayPart, int i1, int i2) {
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
+    int slot = kNotLookedUp;
     for (int m = 1; m <= 12; ++m)
-        if (Share(m, t) > 0) Month(m).Unit(item, i1, i2, notices_)->SetMax(power, dayPart);
+        if (Share(m, t) > 0) Item(m, item, slot, i1, i2)->SetMax(power, dayPart);
 }
 
 void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1, int i2) {
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
+    int slot = kNotLookedUp;
     for (int m = 1; m <= 12; ++m)
-        if (Share(m, t) > 0) Month(m).Unit(item, i1, i2, notices_)->CalcCost(price, dayPart);
+        if (Share(m, t) > 0) Item(m, item, slot, i1, i2)->CalcCost(price, dayPart);
 }
 
 }  // namespace kd7

@@ -43,6 +43,15 @@ public:
 
 private:
     ResultatClass& Month(int m);
+    // The item of month m: by the slot found once per call, or by name.
+    // A detached quantity (an unknown name) is kept alive by `keep`.
+    struct ItemHandle {
+        FysikalClass* item;
+        ResultatClass::ItemRef keep;
+        FysikalClass* operator->() const { return item; }
+    };
+    static constexpr int kNotLookedUp = -2;
+    ItemHandle Item(int m, std::string_view item, int& slot, int i1, int i2);
     double Share(int m, int t) const { return run_.Kv_MonthShareRun(m, t); }
 
     ResultState& results_;

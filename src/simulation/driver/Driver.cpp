@@ -837,7 +837,8 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         return {false, std::string(kClimateRefusedStep), why};
     }
     // A run starts from nothing an earlier run left in the working tables.
-    project.run.Reset();
+    // The energy-supply copy is left to RunFrame, which takes the project's.
+    project.run.ResetAllButSupply();
     RunFrame f(project, project.run, project.results, ctx, args);
     RunState& r = f.run;
 

@@ -180,11 +180,8 @@ struct DriverTables {
     // 12-month mean of the monthly operating fractions per row; the input keeps the sum in column 0. Also
     // `Lv_MonthFraction`.
     FixedArray<float, Dim<0, 10>> Lv_MonthFractionMean{};
-    // The run's copy of the energy-supply set: the year loop hands it the
-    // heat demand, so after a run it holds the units' energies of that run
-    // (the project's own set is never written by a calculation).
-    // Started by the driver from the project's set; the year loop hands it the heat demand.
-    SupplyState SupplyRun;
+    // (The run's copy of the energy-supply set, `SupplyRun`, is RunState's
+    // own: a run's reset leaves it to the copy the run starts with.)
     // The run's copy of the project's solar tables: the solar-load set-up
     // (SolarLoadSetUp) writes the day shares at the site into it, the solar
     // step (SolarGains) the facade radiation and gains of each class.

@@ -28,8 +28,23 @@
 namespace kd7 {
 
 struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTables {
-    // The state of a new run: every table back to its default.
-    void Reset() { *this = RunState{}; }
+    // The state of a new run: every table back to its default. The tables
+    // take a fresh state's values in the storage they have: a run does not
+    // give its tables back to the system and fault them in again.
+    void Reset() {
+        ResetAllButSupply();
+        SupplyRun = Fresh().SupplyRun;
+    }
+    // As Reset, but the energy-supply copy keeps what it holds: the run
+    // copies the project's set into it first thing (RunFrame), so a default
+    // set made before would be thrown away.
+    void ResetAllButSupply();
+
+    // The run's copy of the energy-supply set: the year loop hands it the
+    // heat demand, so after a run it holds the units' energies of that run
+    // (the project's own set is never written by a calculation).
+    // Started by the driver from the project's set.
+    SupplyState SupplyRun;
     // The run's regulation check: the project's check with the actual values,
     // limits and verdict of this run (the driver's step PrimaryEnergy).
     BBR_Class RegulationCheckRun;
@@ -50,6 +65,29 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     }
 
     bool operator==(const RunState&) const = default;
+
+private:
+    // A run state as made new; const, made once and shared by every run.
+    static const RunState& Fresh();
 };
+
+// ResetAllButSupply names every member; a member added to RunState (not to
+// one of its rooms) must be added there too.
+inline void RunState::ResetAllButSupply() {
+    const RunState& f = Fresh();
+    static_cast<DriverTables&>(*this) = f;
+    static_cast<PhysicsTables&>(*this) = f;
+    static_cast<YearLoopTables&>(*this) = f;
+    static_cast<AccumulationTables&>(*this) = f;
+    RegulationCheckRun = f.RegulationCheckRun;
+    Bbr24Check = f.Bbr24Check;
+    Feby12Run = f.Feby12Run;
+    Feby12 = f.Feby12;
+}
+
+inline const RunState& RunState::Fresh() {
+    static const RunState fresh;
+    return fresh;
+}
 
 }  // namespace kd7

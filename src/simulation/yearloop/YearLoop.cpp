@@ -169,14 +169,26 @@ void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTabl
     const int t = w.FtempI, dp = w.Dag_;
     const float hours = driver.Kv_ClassHours(dp, t);
     if (sinks.monthPart) sinks.monthPart(name, power, hours, t, dp, i, j);
-    RunContextResultNotices notices(sinks.ctx);
-    auto part = year.Unit(name, i, j, notices);
+    // By slot: no share of the item and one look-up per call; an unknown
+    // name goes by name, which tells of it.
+    const int slot = ResultatClass::UnitSlotOf(name, i, j);
+    ResultatClass::ItemRef detached;
+    FysikalClass* part = nullptr;
+    if (slot >= 0) {
+        part = year.UnitAt(slot);
+    } else {
+        RunContextResultNotices notices(sinks.ctx);
+        detached = year.Unit(name, i, j, notices);
+        part = detached.get();
+    }
     if (!part) return;
     const double energy = static_cast<double>(power) * hours;
     part->Ene(dp, static_cast<double>(part->Ene(dp)) + energy);
     // The cooling machines' electricity keeps its class's electric power in
     // the class table instead (the solar cells' share of use reads it).
-    if (name == "CoolMachEl" || name == "CoolMachWaterEl") return;
+    if (slot == static_cast<int>(ResultatClass::Slot::CoolMachEl) ||
+        slot == static_cast<int>(ResultatClass::Slot::CoolMachWaterEl))
+        return;
     // The class's own energy, weighted as the year set weights the user-day types.
     const double weighted = energy * ClassEnergyWeight(driver);
     part->AddEnergy(dp, t, weighted);

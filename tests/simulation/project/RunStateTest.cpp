@@ -38,6 +38,33 @@ TEST(RunState, ResetGivesTheDefaultsOfANewRun) {
     EXPECT_TRUE(*r == RunState{});
 }
 
+// The driver's reset leaves the energy-supply copy to the run, which copies
+// the project's set into it; everything else is as new, and a whole Reset
+// gives the new state again. Each reset twice: the second starts from the
+// storage the first left.
+TEST(RunState, ResetWithoutTheSupplyCopyClearsEverythingElse) {
+    auto r = std::make_unique<RunState>();
+    for (int round = 0; round < 2; ++round) {
+        r->SupplyRun.BrineTempByClass(-3) = 17.5f;
+        r->Lv_GainPerArea(1, 0, 1, -100) = 4;
+        r->Kv_Temp20(1) = 3;
+        r->Pv_SavedClassEnergy = {1.0f};
+        r->Feby12.designTemp = 12;
+        r->ResetAllButSupply();
+        EXPECT_EQ(r->SupplyRun.BrineTempByClass(-3), 17.5f);
+        EXPECT_EQ(r->Lv_GainPerArea(1, 0, 1, -100), 0);
+        EXPECT_EQ(r->Kv_Temp20(1), -999.0f);
+        EXPECT_TRUE(r->Pv_SavedClassEnergy.empty());
+        EXPECT_FALSE(*r == RunState{});
+        r->SupplyRun = SupplyState{};
+        EXPECT_TRUE(*r == RunState{});  // nothing but the supply copy was kept
+
+        r->SupplyRun.BrineTempByClass(-3) = 17.5f;
+        r->Reset();
+        EXPECT_TRUE(*r == RunState{});
+    }
+}
+
 // The run state is made of each room's tables: a step that takes one room's
 // struct is handed the run state, and Reset clears every room's tables.
 TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
