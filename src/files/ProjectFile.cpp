@@ -1224,6 +1224,15 @@ void ReadUnitMonths(BinaryReader& in, Primärenergi& set) {
     }
 }
 
+// The specific-fan-power panel per user-day type u 1..2: the exponent's
+// on/off and type (16-bit), the zero-flow share and the exponent (Single).
+void SfpPanelSection(FieldPass& f, VentilationState& v) {
+    for (int u = 1; u <= 2; ++u) {
+        f.I(v.Bv_SFP_ExponentOn(u)), f.I(v.Bv_SFP_ExponentType(u));
+        f.S(v.Bv_SFP_ZeroFlow(u)), f.S(v.Bv_SFP_Exponent(u));
+    }
+}
+
 // The airing percentages u 1..2, p day and night, r 0..5, in that order.
 // The table is the warm-temperature table: day in row u, night in row u + 2.
 template <typename Table>
@@ -1273,6 +1282,18 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
         } else if (name == kLateUnitMonths) {
             BinaryReader r(body);
             ReadUnitMonths(r, p.supply.EnergySupply);
+        } else if (name == kLateSfpPanel) {
+            // Read into a copy: a short section changes nothing.
+            BinaryReader r(body);
+            FieldPass f(r);
+            VentilationState v = p.ventilation;
+            SfpPanelSection(f, v);
+            for (int u = 1; u <= 2; ++u) {
+                p.ventilation.Bv_SFP_ExponentOn(u) = v.Bv_SFP_ExponentOn(u);
+                p.ventilation.Bv_SFP_ExponentType(u) = v.Bv_SFP_ExponentType(u);
+                p.ventilation.Bv_SFP_ZeroFlow(u) = v.Bv_SFP_ZeroFlow(u);
+                p.ventilation.Bv_SFP_Exponent(u) = v.Bv_SFP_Exponent(u);
+            }
         } else if (name == kLateAiringPercent) {
             // Only rows 0..5 of the four rows; the rest of the table stays.
             BinaryReader r(body);
@@ -1953,6 +1974,10 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter months;
     WriteUnitMonths(months, project.supply.EnergySupply);
     WriteLateSection(out, kLateUnitMonths, months.data());
+    BinaryWriter sfp;
+    FieldPass sf(sfp);
+    SfpPanelSection(sf, project.ventilation);
+    WriteLateSection(out, kLateSfpPanel, sfp.data());
     BinaryWriter airing;
     FieldPass apf(airing);
     AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);

@@ -41,6 +41,9 @@ inline constexpr const char* kLateAnalysisSettings = "AnalysisSettings";
 inline constexpr const char* kLateTariffPeriods = "TariffPeriods";
 // Each heating unit's monthly operation share (its record leaves it out).
 inline constexpr const char* kLateUnitMonths = "UnitMonths";
+// The specific-fan-power panel's curve of both user-day types (the
+// project's records and the system file leave it out).
+inline constexpr const char* kLateSfpPanel = "SfpPanel";
 // The airing percentages of both user-day types, day and night, rows 0..5
 // (record 95 and the second block hold rows 1..5 only).
 inline constexpr const char* kLateAiringPercent = "AiringPercent";

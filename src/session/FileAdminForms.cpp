@@ -264,4 +264,47 @@ std::optional<fs::path> RestoreRunsForm::Chosen(int line) const {
     return paths[static_cast<std::size_t>(line)];
 }
 
+// ---- manual load and save ----
+
+std::string ManualFileName(const std::string& folder, const std::string& file) {
+    if (folder.empty()) return file;
+    const char last = folder.back();
+    return last == '/' || last == '\\' ? folder + file : folder + "/" + file;
+}
+
+bool ManualLoad(ManualFileSteps& steps, ManualPlaces& places, const ManualPlaces& shown) {
+    const std::string& name = shown[3];
+    std::error_code ec;
+    if (name.empty() || !std::filesystem::is_regular_file(name, ec)) {
+        steps.ui.message("Kan inte hitta filen! Du måste ange hela sökvägen t.ex /xxxx/fil.kd7", "HÄMTNING AV FIL",
+                         MessageIcon::Warning);
+        return false;
+    }
+    if (!steps.ui.yes("Vill du hämta fil vid namn:" + name, "HÄMTNING AV FIL", true)) return false;
+    places = shown;
+    return steps.open && steps.open(name);
+}
+
+bool ManualSave(ManualFileSteps& steps, ManualPlaces& places, const ManualPlaces& shown) {
+    const std::string& name = shown[3];
+    if (name.empty()) return false;
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(name, ec);
+    const std::string question =
+        (exists ? "FILEN EXISTERAR! Vill du skriva över fil vid namn:" : "Vill du spara till fil vid namn:") + name;
+    if (!steps.ui.yes(question, "LAGRA TILL FIL", !exists)) return false;
+    places = shown;
+    return steps.save && steps.save(name);
+}
+
+std::string ManualClearMemory(ManualPlaces& places) {
+    int n = 0;
+    for (std::string& p : places)
+        if (!p.empty()) {
+            p.clear();
+            ++n;
+        }
+    return n == 0 ? "Hittade inga sparade adresser!" : "Tog bort " + std::to_string(n) + " sparade adresser!";
+}
+
 }  // namespace kd7

@@ -112,4 +112,28 @@ private:
     std::function<std::string(int)> text_;
 };
 
+// ---- manual load and save ----
+
+// The window's remembered places, kept by the program between openings:
+// 0 the root, 1 the folder of the folder list, 2 the folder of the file
+// list, 3 the file name.
+using ManualPlaces = std::array<std::string, 4>;
+
+// The file-name field after a click on a file: the folder and the name,
+// with one separator between them.
+std::string ManualFileName(const std::string& folder, const std::string& file);
+
+// What "Hämta" and "Spara" ask and do. `open` and `save` are the program's
+// own opening and saving of the project (true when done); the places are
+// remembered only when the user went on.
+struct ManualFileSteps {
+    UserDialogs& ui;
+    std::function<bool(const std::filesystem::path&)> open, save;
+};
+bool ManualLoad(ManualFileSteps& steps, ManualPlaces& places, const ManualPlaces& shown);
+bool ManualSave(ManualFileSteps& steps, ManualPlaces& places, const ManualPlaces& shown);
+// "Clear memory": the program's remembered places are emptied; the answer
+// tells how many there were ("Hittade inga sparade adresser!" when none).
+std::string ManualClearMemory(ManualPlaces& places);
+
 }  // namespace kd7

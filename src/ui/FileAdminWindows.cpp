@@ -2,6 +2,8 @@
 
 #include "platform/UserDialogs.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -226,6 +228,83 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(RestoreServices services, QWidget* pa
 
 QPushButton* Restore_OldRuns_Form::button(const char* name) const {
     return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+ManualSaveandStore::ManualSaveandStore(ManualPlaces& places, ManualFileSteps steps, QWidget* parent)
+    : QDialog(parent), places_(places), steps_(std::move(steps)) {
+    setObjectName("ManualSaveandStore");
+    setWindowTitle("Manuell Lagra / Spara");
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Diskar", this), 0, 0);
+    drive_ = new QComboBox(this);
+    drive_->setObjectName("Drive1");
+    drive_->addItem("/");
+    drive_->addItem(QDir::homePath());
+    grid->addWidget(drive_, 1, 0);
+    grid->addWidget(new QLabel("Mappar", this), 2, 0);
+    dirs_ = new QListWidget(this);
+    dirs_->setObjectName("Dir1");
+    grid->addWidget(dirs_, 3, 0);
+    grid->addWidget(new QLabel("Filer", this), 2, 1);
+    files_ = new QListWidget(this);
+    files_->setObjectName("File1");
+    grid->addWidget(files_, 3, 1);
+    grid->addWidget(new QLabel("Filnamn", this), 4, 0);
+    name_ = new QLineEdit(this);
+    name_->setObjectName("Text1");
+    grid->addWidget(name_, 5, 0, 1, 2);
+    auto* row = new QHBoxLayout;
+    for (const auto& [object, caption] : {std::pair{"load", "Hämta"}, std::pair{"Save", "Spara"},
+                                          std::pair{"Clera_memory", "Clear memory "}, std::pair{"Cancel", "Avbryt"}}) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(object);
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    grid->addLayout(row, 6, 0, 1, 2);
+
+    connect(drive_, &QComboBox::currentTextChanged, this, [this](const QString& t) { ShowFolder(t.toStdString()); });
+    connect(dirs_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const QString n = item->text();
+        const QDir here(QString::fromStdString(folder_));
+        ShowFolder(n == ".." ? QDir::cleanPath(here.absoluteFilePath("..")).toStdString()
+                             : here.absoluteFilePath(n).toStdString());
+    });
+    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        name_->setText(QString::fromStdString(ManualFileName(folder_, item->text().toStdString())));
+    });
+    connect(button("load"), &QPushButton::clicked, this, [this] {
+        if (ManualLoad(steps_, places_, shown())) accept();
+    });
+    connect(button("Save"), &QPushButton::clicked, this, [this] {
+        if (ManualSave(steps_, places_, shown())) accept();
+    });
+    connect(button("Clera_memory"), &QPushButton::clicked, this,
+            [this] { steps_.ui.message(ManualClearMemory(places_), windowTitle().toStdString()); });
+    connect(button("Cancel"), &QPushButton::clicked, this, &QDialog::reject);
+
+    // The places used last.
+    if (!places_[0].empty()) drive_->setCurrentText(QString::fromStdString(places_[0]));
+    ShowFolder(!places_[1].empty() ? places_[1] : drive_->currentText().toStdString());
+    name_->setText(QString::fromStdString(places_[3]));
+    resize(640, 480);
+}
+
+QPushButton* ManualSaveandStore::button(const char* name) const { return findChild<QPushButton*>(name); }
+
+void ManualSaveandStore::ShowFolder(const std::string& folder) {
+    const QDir dir(QString::fromStdString(folder));
+    if (!dir.exists()) return;
+    folder_ = QDir::cleanPath(dir.absolutePath()).toStdString();
+    dirs_->clear();
+    if (!dir.isRoot()) dirs_->addItem("..");
+    for (const QString& d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) dirs_->addItem(d);
+    files_->clear();
+    for (const QString& f : dir.entryList(QDir::Files, QDir::Name)) files_->addItem(f);
+}
+
+ManualPlaces ManualSaveandStore::shown() const {
+    return {drive_->currentText().toStdString(), folder_, folder_, name_->text().toStdString()};
 }
 
 }  // namespace kd7

@@ -22,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QFrame;
+class QComboBox;
 
 namespace kd7 {
 
@@ -103,6 +104,32 @@ private:
     RestoreRunsForm form_;
     QListWidget* list_ = nullptr;
     QLineEdit* days_ = nullptr;
+};
+
+// `ManualSaveandStore` ("Manuell Lagra / Spara"): loading and saving through
+// plain root, folder and file lists and a file-name field; the places used
+// last are kept by the caller between openings.
+class ManualSaveandStore : public QDialog {
+    Q_OBJECT
+public:
+    ManualSaveandStore(ManualPlaces& places, ManualFileSteps steps, QWidget* parent = nullptr);
+    QComboBox* roots() const { return drive_; }
+    QListWidget* folders() const { return dirs_; }
+    QListWidget* files() const { return files_; }
+    QLineEdit* fileName() const { return name_; }
+    QPushButton* button(const char* name) const;
+    // The folder the folder list shows.
+    const std::string& folder() const { return folder_; }
+    void ShowFolder(const std::string& folder);
+
+private:
+    ManualPlaces shown() const;
+    ManualPlaces& places_;
+    ManualFileSteps steps_;
+    QComboBox* drive_;
+    QListWidget *dirs_, *files_;
+    QLineEdit* name_;
+    std::string folder_;
 };
 
 }  // namespace kd7

@@ -1200,6 +1200,21 @@ void MainWindow::connectCommands() {
                         return new UnbalancedFlows2Window(UnbalanceFlow_Class{}, numbers(), this);
                     }, false);
                 });
+                d->AddLauncher("TotalAnalysII", "TotalAnalys II", [this] { openSimpleAnalysis(); });
+                d->AddLauncher("ManualSaveandStoreOpen", QString::fromUtf8("Manuell Lagra / Spara"), [this] {
+                    showProgramWindow("ManualSaveandStore", [this]() -> QDialog* {
+                        ManualFileSteps steps{s_.session->services().ui,
+                                              [this](const std::filesystem::path& f) {
+                                                  const bool ok = s_.session->OpenFile(f);
+                                                  if (ok) afterProjectChange();
+                                                  return ok;
+                                              },
+                                              [this](const std::filesystem::path& f) {
+                                                  return s_.session->SaveAsFile(f);
+                                              }};
+                        return new ManualSaveandStore(manualPlaces_, std::move(steps), this);
+                    }, true);
+                });
                 return d;
             }, true);
         };

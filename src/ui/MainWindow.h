@@ -7,6 +7,7 @@
 // window calls them and shows what they leave.
 #include "analysis/MultiCalkyl.h"
 #include "analysis/SimpleAnalysis.h"
+#include "session/FileAdminForms.h"
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
@@ -205,6 +206,8 @@ private:
     // hands it back when the user keeps the edited places.
     TotalAnalyse_Simple_Class simpleAnalysis_;
     void openSimpleAnalysis();
+    // The places the manual load and save window used last.
+    ManualPlaces manualPlaces_{};
     std::map<std::string, QPointer<QDialog>> windows_;
     void openEconomyWindow();
     void openOptions();

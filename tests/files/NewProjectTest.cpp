@@ -208,7 +208,7 @@ TEST_F(NewProjectFixture, KindsChooseTheirSetsAndKeptNamesSurvive) {
     EXPECT_EQ(files.Ps_NotesTempFile, (m.tmp.path() / ("KD7_Notes_Temp" + NotesTimeStamp(m.clock.now()) + ".rtf")).string());
 }
 
-TEST_F(NewProjectFixture, TariffPeriodsAndMonthlyOperationTravelWithTheProject) {
+TEST_F(NewProjectFixture, WhatTheRecordsLeaveOutTravelsInTheLateSections) {
     KD7module p = Make(DefaultSet::Standard);
     auto unit = p.supply.EnergySupply.Unit(1);
     ASSERT_TRUE(unit);
@@ -218,6 +218,10 @@ TEST_F(NewProjectFixture, TariffPeriodsAndMonthlyOperationTravelWithTheProject) 
     unit->Price.Taxa_man.EffektNivåer = 2;
     unit->MontUsage(7) = 0;
     unit->MontUsage(8) = 0.25f;
+    p.ventilation.Bv_SFP_ZeroFlow(2) = 0.3f;
+    p.ventilation.Bv_SFP_Exponent(1) = 2.5f;
+    p.ventilation.Bv_SFP_ExponentType(1) = 3;
+    p.ventilation.Bv_SFP_ExponentOn(2) = 1;
     auto ctx = m.ctx();
     const Bytes file = WriteProjectBody(p, ctx);
     KD7module over = Make(DefaultSet::Standard);
@@ -232,6 +236,11 @@ TEST_F(NewProjectFixture, TariffPeriodsAndMonthlyOperationTravelWithTheProject) 
     EXPECT_EQ(back->MontUsage(7), 0);
     EXPECT_EQ(back->MontUsage(8), 0.25f);
     EXPECT_EQ(back->MontUsage(1), 1);
+    // The specific-fan-power panel's curve too.
+    EXPECT_EQ(over.ventilation.Bv_SFP_ZeroFlow(2), 0.3f);
+    EXPECT_EQ(over.ventilation.Bv_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(over.ventilation.Bv_SFP_ExponentType(1), 3);
+    EXPECT_EQ(over.ventilation.Bv_SFP_ExponentOn(2), 1);
 }
 
 TEST_F(NewProjectFixture, EachSetIsCalculatedWithoutAMessageAndRoundTrips) {

@@ -275,5 +275,14 @@ TEST_F(SessionFiles, ARestoredRunCopyIsRecalculatedWithoutANewCopy) {
     EXPECT_EQ(copies(), 3u);
 }
 
+TEST(ManualFiles, TheFileNameHasOneSeparatorAndClearingCounts) {
+    EXPECT_EQ(ManualFileName("/", "a.kd7"), "/a.kd7");
+    EXPECT_EQ(ManualFileName("/hem/", "a.kd7"), "/hem/a.kd7");
+    EXPECT_EQ(ManualFileName("/hem", "a.kd7"), "/hem/a.kd7");
+    ManualPlaces p{"/", "/hem", "", "/hem/a.kd7"};
+    EXPECT_EQ(ManualClearMemory(p), "Tog bort 3 sparade adresser!");
+    EXPECT_EQ(ManualClearMemory(p), "Hittade inga sparade adresser!");
+}
+
 }  // namespace
 }  // namespace kd7

@@ -26,6 +26,9 @@ struct DesktopOverSession : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
+    // The main window's own questions and messages go to the scripted
+    // dialogs too (a derived fixture sets it in its constructor).
+    bool mainWindowDialogs = false;
 
     void SetUp() override {
         HeadlessOptions o = QuietOptions();
@@ -40,6 +43,7 @@ struct DesktopOverSession : ::testing::Test {
         s.texts = texts.get();
         // The per-user folder of the run, never the user's own.
         s.dataFolder = tmp.path() / "data";
+        if (mainWindowDialogs) s.dialogs = &ui;
         main = std::make_unique<MainWindow>(s);
         main->show();
     }

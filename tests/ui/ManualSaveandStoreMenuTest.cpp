@@ -1,0 +1,95 @@
+// Manual load and save and the simple measures analysis as the developer
+// reaches them: the debug window's launcher buttons. A project saved
+// through the file-name field is the project's file afterwards, a file
+// that does not exist is told, a file is loaded after the question, the
+// places come back at the next opening, and "Clear memory" empties them.
+#include "analysis/gui/TotalSimpleWindow.h"
+#include "ui/FileAdminWindows.h"
+
+#include <DesktopFixture.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Launcher : test::DesktopOverSession {
+    Launcher() { mainWindowDialogs = true; }
+    QDialog* launch(const char* button, const char* window) {
+        QAction* a = main->item("MNUHelp_debug");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->trigger();
+        QDialog* d = main->programWindow("debugg");
+        EXPECT_NE(d, nullptr);
+        if (!d) return nullptr;
+        auto* b = d->findChild<QPushButton*>(button);
+        EXPECT_NE(b, nullptr);
+        if (!b) return nullptr;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QDialog* w = main->programWindow(window);
+        EXPECT_TRUE(w && w->isVisible());
+        return w;
+    }
+};
+
+TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
+    auto* w = qobject_cast<ManualSaveandStore*>(launch("ManualSaveandStoreOpen", "ManualSaveandStore"));
+    ASSERT_NE(w, nullptr);
+    const fs::path folder = tmp.path() / "projekt";
+    fs::create_directories(folder);
+    w->ShowFolder(folder.string());
+    const std::string file = (folder / "hus.kd7").string();
+    w->fileName()->setText(QString::fromStdString(file));
+    ui.scriptAnswer(AnswerYes);
+    w->button("Save")->click();
+    EXPECT_TRUE(ui.saidContaining("Vill du spara till fil vid namn:" + file));
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::path(session->files().Ps_AktuelProjectFile), fs::path(file));
+
+    // The next opening shows the places used; a click on a file names it.
+    w = qobject_cast<ManualSaveandStore*>(launch("ManualSaveandStoreOpen", "ManualSaveandStore"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->fileName()->text().toStdString(), file);
+    EXPECT_EQ(fs::path(w->folder()), folder);
+    ASSERT_EQ(w->files()->count(), 1);
+    w->fileName()->clear();
+    w->files()->itemClicked(w->files()->item(0));
+    EXPECT_EQ(w->fileName()->text().toStdString(), file);
+
+    w->fileName()->setText(QString::fromStdString((folder / "saknas.kd7").string()));
+    w->button("load")->click();
+    EXPECT_TRUE(ui.saidContaining("Kan inte hitta filen!"));
+    w->fileName()->setText(QString::fromStdString(file));
+    ui.scriptAnswer(AnswerNo);
+    w->button("Save")->click();  // exists: asked, No writes nothing
+    EXPECT_TRUE(ui.saidContaining("FILEN EXISTERAR! Vill du skriva över fil vid namn:"));
+    ui.scriptAnswer(AnswerYes);
+    w->button("load")->click();
+    EXPECT_TRUE(ui.saidContaining("Vill du hämta fil vid namn:" + file));
+    EXPECT_EQ(fs::path(session->files().Ps_AktuelProjectFile), fs::path(file));
+
+    w = qobject_cast<ManualSaveandStore*>(launch("ManualSaveandStoreOpen", "ManualSaveandStore"));
+    ASSERT_NE(w, nullptr);
+    w->button("Clera_memory")->click();
+    EXPECT_TRUE(ui.saidContaining("Tog bort 4 sparade adresser!"));
+    w->button("Clera_memory")->click();
+    EXPECT_TRUE(ui.saidContaining("Hittade inga sparade adresser!"));
+}
+
+TEST_F(Launcher, TheSimpleAnalysisOpensFromTheLauncher) {
+    auto* w = qobject_cast<Total_Simple_Form*>(launch("TotalAnalysII", "Total_Simple_Form"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->button("NewMeasure")->isVisible());
+}
+
+}  // namespace
+}  // namespace kd7
