@@ -22,6 +22,7 @@ class ProjectSession;
 class SiteMap;
 
 class sel_ort : public QDialog {
+    Q_OBJECT
 public:
     struct Services {
         ProjectSession& session;

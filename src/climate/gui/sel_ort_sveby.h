@@ -25,6 +25,7 @@ class SiteMap;
 class SVEBY16_DataClass;
 
 class sel_ort_sveby : public QDialog {
+    Q_OBJECT
 public:
     struct Services {
         ProjectSession& session;

@@ -33,6 +33,7 @@ private:
 };
 
 class skift_fasad : public QDialog {
+    Q_OBJECT
 public:
     skift_fasad(BuildingInput& draft, std::function<std::string(int)> text, QWidget* parent = nullptr);
     int FacadeChoice() const { return choice_; }
@@ -44,6 +45,7 @@ private:
 };
 
 class Val_ori : public QDialog {
+    Q_OBJECT
 public:
     // `angleField` is the overview's angle text; `stored` the project's
     // angle, which OK compares with; `number` reads a typed number.
