@@ -263,6 +263,12 @@ TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
     EXPECT_TRUE(Child<QLabel>(w, "Hikf_Label")->isVisible());
     EXPECT_FALSE(Child<QPushButton>(w, "SpecialSite_0")->isEnabled());
 
+    // Nothing to download from: the window tells where the files go and which years are here.
+    ui.clear();
+    Child<QPushButton>(w, "DownloadClimate")->click();
+    EXPECT_TRUE(ui.saidContaining(texts->Strings(9205) + "2016: " + texts->Strings(9206)));
+    EXPECT_TRUE(ui.saidContaining(texts->Strings(9205) + "2015: " + texts->Strings(9207)));
+
     // South to north: the latitudes never fall down the list.
     QTest::mouseClick(Child<QRadioButton>(w, "List_1"), Qt::LeftButton, {}, QPoint(8, 8));
     auto* list = Child<QListWidget>(w, "Ortlista");
@@ -378,8 +384,16 @@ TEST_F(OrientationMenu, TheAngleStepsStopAt45AndOkTurnsTheBuilding) {
 
     Bygg_kon* b = overview();
     ASSERT_NE(b, nullptr);
+    // Cancel writes nothing into the overview's angle.
     Child<QPushButton>(b, "Command3D3")->click();
     auto* v = b->findChild<Val_ori*>("Val_ori");
+    ASSERT_NE(v, nullptr);
+    Child<QLineEdit>(v, "Vadestr")->setText("20");
+    Child<QPushButton>(v, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Child<QLineEdit>(b, "vink")->text(), "0");
+    Child<QPushButton>(b, "Command3D3")->click();
+    v = b->findChild<Val_ori*>("Val_ori");
     ASSERT_NE(v, nullptr);
     auto* angle = Child<QLineEdit>(v, "Vadestr");
     EXPECT_EQ(angle->text(), "0");

@@ -149,12 +149,12 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(download, &QPushButton::clicked, this, [this] {
         // There is nothing to download from: tell where the files go and which years are here.
-        std::string t = "Standardklimatfiler läggs i mappar under " + s_.climateDir.string() +
-                        ": sveby15, sveby16, Sveby18, Sveby19 (testår) och SpecialSite.\n";
+        auto text = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
+        std::string t = text(9204) + "\n" + s_.climateDir.string() + "\n";
         const std::array<const char*, 4> y{"2015", "2016", "2018", "2019"};
         for (int i = 1; i <= 4; ++i)
-            t += std::string("Testår ") + y[static_cast<std::size_t>(i - 1)] +
-                 (folders_.yearPresent[static_cast<std::size_t>(i)] ? ": finns\n" : ": saknas\n");
+            t += text(9205) + y[static_cast<std::size_t>(i - 1)] + ": " +
+                 text(folders_.yearPresent[static_cast<std::size_t>(i)] ? 9206 : 9207) + "\n";
         s_.session.services().ui.message(t, "Ladda ner klimat", MessageIcon::Information);
     });
 

@@ -86,12 +86,12 @@ skift_fasad::skift_fasad(BuildingInput& draft, std::function<std::string(int)> t
     setObjectName("skift_fasad");
     setWindowTitle(Caption(text, 2145, "Byt fasad").remove('&'));
     auto* v = new QVBoxLayout(this);
-    auto* l = new QLabel(Caption(text, 3014, "Söderfasaden blir ny"), this);
+    auto* l = new QLabel(Caption(text, 9203, "Söderfasaden blir ny"), this);
     l->setObjectName("Label1");
     v->addWidget(l);
     auto* group = new QButtonGroup(this);
     const std::array<std::pair<int, const char*>, 3> rows{{{3013, "&Öster fasad"}, {3012, "&Väster fasad"},
-                                                           {1871, "Norr fasad"}}};
+                                                           {9202, "Norr fasad"}}};
     for (int i = 0; i < 3; ++i) {
         auto* r = new QRadioButton(Caption(text, rows[static_cast<std::size_t>(i)].first,
                                            rows[static_cast<std::size_t>(i)].second), this);
