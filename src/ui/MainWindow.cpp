@@ -1738,8 +1738,11 @@ const NumericInputContext& MainWindow::numbers() {
 
 void MainWindow::openSiteWindow(bool standardClimate) {
     ClimateLoadContext* climate = s_.session->services().climate;
-    if (!climate) return;
     auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    if (!climate) {
+        s_.session->services().ui.message(text(9208), "KD7", MessageIcon::Information);
+        return;
+    }
     auto after = [this] { afterProjectChange(true); };
     if (standardClimate) {
         showProgramWindow("sel_ort_sveby", [this, climate, text, after]() -> QDialog* {
