@@ -60,6 +60,7 @@
 #include "climate/gui/ClimateDataWindow.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
+#include "climate/gui/Spcialesign.h"
 #include "climate/gui/sel_ort.h"
 #include "climate/gui/sel_ort_sveby.h"
 #include "model/envelope/NewSet.h"
@@ -1050,6 +1051,9 @@ void MainWindow::connectCommands() {
         // The site from the climate folder and from the standard-climate table.
         c["MNULoc_sel"] = [this] { openSiteWindow(false); };
         c["mnusveby16"] = [this] { openSiteWindow(true); };
+        c["MNUSpecialeSign"] = [this] {
+            showProgramWindow("Spcialesign", [this]() -> QDialog* { return new Spcialesign(this); }, false);
+        };
         // The climate data of the project's climate: a standard-year site has its own window.
         c["MNULoc_selinfo"] = [this] {
             KD7module& p = s_.session->project();

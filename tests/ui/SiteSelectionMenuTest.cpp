@@ -7,7 +7,8 @@
 // placed in the climate folder is loaded and calculated on OK. The
 // construction overview's "Orientering" turns the building: the facade swap
 // moves the sun through the windows with the windows, and a half turn twice
-// gives the first result back.
+// gives the first result back. "Special tecken" puts one sign on the
+// clipboard, replacing what it held.
 #include "climate/SVEBY16_DataClass.h"
 #include "climate/gui/SiteMap.h"
 #include "climate/gui/sel_ort.h"
@@ -30,6 +31,8 @@
 #include <TempDir.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -87,7 +90,7 @@ T* Child(QWidget* w, const QString& name) {
 }
 
 struct SiteMenu : test::DesktopOverSession {
-    QDialog* open(const char* item, const char* window) {
+    QDialog* open(const char* item, const char* window, bool modal = true) {
         const auto& missing = main->missingItems();
         EXPECT_EQ(std::find(missing.begin(), missing.end(), item), missing.end()) << item;
         QAction* a = main->item(item);
@@ -97,7 +100,7 @@ struct SiteMenu : test::DesktopOverSession {
         a->trigger();
         QDialog* w = main->programWindow(window);
         EXPECT_NE(w, nullptr) << window;
-        if (w) EXPECT_TRUE(w->isModal());
+        if (w) EXPECT_EQ(w->isModal(), modal);
         return w;
     }
     int rowOf(QListWidget* list, const QString& text) {
@@ -295,6 +298,20 @@ TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
     EXPECT_GT(Heating(p), heatingBefore + 1.0);
     EXPECT_EQ(p.ventilation.Bl_AirControlOptionProject(1, 3), 0);
     EXPECT_EQ(p.ventilation.Bv_SpecialInairValueProject(1, 12), 0);
+}
+
+TEST_F(SiteMenu, ASpecialSignReplacesWhatTheClipboardHeld) {
+    QDialog* w = open("MNUSpecialeSign", "Spcialesign", false);
+    ASSERT_NE(w, nullptr);
+    QApplication::clipboard()->setText("before");
+    Child<QPushButton>(w, "specsignz_1")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("²"));
+    Child<QPushButton>(w, "specsignz_0")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("°"));
+    EXPECT_TRUE(w->isVisible());
+    Child<QPushButton>(w, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Spcialesign"), nullptr);
 }
 
 // ---- orientation ----
