@@ -3,6 +3,7 @@
 // valid files and reach past the headers. Run by `make fuzz` before the
 // targets; nothing it writes is committed.
 #include "SvebyTestFiles.h"
+#include "base/TextFields.h"
 #include "climate/ClimateFile.h"
 #include "climate/PostNr_Class.h"
 #include "climate/ShadingFactor.h"
@@ -658,6 +659,18 @@ void Climate() {
         Put("fuzz_horizon_section", "named", w2.data());
     }
 
+    {
+        // The head of a numbered climate file as the site window reads it.
+        BinaryWriter w;
+        WriteCodedString(w, "37416 Kiruna");
+        w.f32(67.85f);
+        w.f32(-20.22f);
+        w.f32(-1.2f);
+        WriteCodedString(w, "Kiruna");
+        WriteCodedString(w, "Kiruna flygplats");
+        Put("fuzz_climate_file_head", "kiruna", w.data());
+        WordsF32("fuzz_climate_file_head", {67.85f, -20.22f});
+    }
     {
         std::vector<PlaceEntry> places = StandardRegisterPlaces();
         if (places.size() > 12) places.resize(12);

@@ -64,6 +64,9 @@
 #include "climate/gui/ClimateDataWindow.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
+#include "climate/gui/Spcialesign.h"
+#include "climate/gui/sel_ort.h"
+#include "climate/gui/sel_ort_sveby.h"
 #include "model/envelope/NewSet.h"
 #include "model/envelope/gui/Graph_Menu.h"
 #include "model/loads/gui/Byggnad.h"
@@ -1057,6 +1060,12 @@ void MainWindow::connectCommands() {
                 return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, this);
             }, true);
         };
+        // The site from the climate folder and from the standard-climate table.
+        c["MNULoc_sel"] = [this] { openSiteWindow(false); };
+        c["mnusveby16"] = [this] { openSiteWindow(true); };
+        c["MNUSpecialeSign"] = [this] {
+            showProgramWindow("Spcialesign", [this]() -> QDialog* { return new Spcialesign(this); }, false);
+        };
         // The climate data of the project's climate: a standard-year site has its own window.
         c["MNULoc_selinfo"] = [this] {
             KD7module& p = s_.session->project();
@@ -1873,6 +1882,27 @@ const NumericInputContext& MainWindow::numbers() {
             s_.settings->LocaleMoneyDecimalSign, s_.settings->LocaleMoneyThousandSign, {}});
     }
     return *numbers_;
+}
+
+void MainWindow::openSiteWindow(bool standardClimate) {
+    ClimateLoadContext* climate = s_.session->services().climate;
+    auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    if (!climate) {
+        s_.session->services().ui.message(text(9208), "KD7", MessageIcon::Information);
+        return;
+    }
+    auto after = [this] { afterProjectChange(true); };
+    if (standardClimate) {
+        showProgramWindow("sel_ort_sveby", [this, climate, text, after]() -> QDialog* {
+            return new sel_ort_sveby({*s_.session, climate->climateDir, text, after}, this);
+        }, true);
+        return;
+    }
+    showProgramWindow("sel_ort", [this, climate, text, after]() -> QDialog* {
+        SiteReadOptions read{s_.settings ? s_.settings->DefinedLanguage() : std::string(), text, climate->readText};
+        auto* w = new sel_ort({*s_.session, climate->climateDir, std::move(read), text, after}, this);
+        return w;
+    }, true);
 }
 
 void MainWindow::openHorizon() {

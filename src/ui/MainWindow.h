@@ -171,6 +171,8 @@ private:
     EditorCommitHooks commitHooks(const std::function<void()>& store);
     void openRoomTypeLoads();
     void openZoneLoads();
+    // "Val av ort" from the climate folder, or over the standard-climate sites.
+    void openSiteWindow(bool standardClimate);
     void openHorizon();
     void openHeatSupply();
     const NumericInputContext& numbers();

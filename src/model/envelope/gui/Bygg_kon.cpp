@@ -1,4 +1,5 @@
 #include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/Val_ori.h"
 
 #include "ui_Bygg_kon.h"
 
@@ -48,11 +49,8 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     form_->setupUi(this);
     form_->pages->setCurrentWidget(form_->face);
 
-    // The part editors come with their own windows; until then their
-    // buttons are shown but not available.
-    for (QPushButton* b : {form_->Command3D3})
-        b->setToolTip("Not available yet");
     form_->UMPrint->setEnabled(false);
+    form_->Command3D3->setEnabled(true);
 
     // The leakage into the building is part of the supply air when the
     // climate-control system is natural draught.
@@ -105,6 +103,7 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
 
     connect(form_->BRIGES, &QPushButton::clicked, this, [this] { openBridges(); });
     connect(form_->FASADER, &QPushButton::clicked, this, [this] { openWalls(); });
+    connect(form_->Command3D3, &QPushButton::clicked, this, [this] { openOrientation(); });
     {
         // The simple wall list beside the facade editor.
         auto* b = new QPushButton("&VÄGGAR", form_->face);
@@ -185,6 +184,23 @@ UmItegated* Bygg_kon::openBridges() {
     auto* w = new UmItegated(*presenter_, std::move(s), this);
     if (printSettings_) w->SetPrintout(*printSettings_, printForm_);
     w->setObjectName("UmItegated");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    connect(w, &QDialog::finished, this, [this] { refresh(); });
+    w->show();
+    return w;
+}
+
+Val_ori* Bygg_kon::openOrientation() {
+    if (auto* open = findChild<Val_ori*>("Val_ori")) {
+        open->raise();
+        return open;
+    }
+    ConstructionOverview& p = *presenter_;
+    p.fields.vink = form_->vink->text().toStdString();
+    auto* w = new Val_ori(p.fields.vink, p.draft.Omgivning.ByggnadsVinkel, p.draft.building,
+                          [this](int n) { return presenter_->languageText(n); },
+                          [this](const std::string& t) { return presenter_->number(t); }, this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     connect(w, &QDialog::finished, this, [this] { refresh(); });

@@ -25,6 +25,7 @@ namespace kd7 {
 class ProgramSettings;
 class UmItegated;
 class Kon_wall;
+class Val_ori;
 class Walls;
 class Kon_Port;
 class Kon_win;
@@ -54,6 +55,9 @@ public:
 
     // The thermal-bridge editor over the draft's model (the button "KÖLDBRYGGOR").
     UmItegated* openBridges();
+    // The orientation dialog (the button "Orientering") over the angle field
+    // and the draft's facades.
+    Val_ori* openOrientation();
     // The facade wall editor over the draft (the button "FASADER").
     Kon_wall* openWalls();
     // The door editor over the draft (the button "PORTAR").

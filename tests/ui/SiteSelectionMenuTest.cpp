@@ -1,0 +1,441 @@
+// The site windows and the orientation dialog as a user reaches them.
+// "Äldre klimatfiler" lists the climate folder's files: choosing Östersund
+// over a Stockholm project and OK loads Östersund's climate (its class
+// hours' mean is the station's published annual mean) and calculates; the
+// loaded site and OK calculates nothing; Cancel leaves the saved project
+// byte for byte. "ORT" lists the standard-climate sites: a standard year
+// placed in the climate folder is loaded and calculated on OK. The
+// construction overview's "Orientering" turns the building: the facade swap
+// moves the sun through the windows with the windows, and a half turn twice
+// gives the first result back. "Special tecken" puts one sign on the
+// clipboard, replacing what it held.
+#include "climate/SVEBY16_DataClass.h"
+#include "climate/gui/SiteMap.h"
+#include "climate/gui/sel_ort.h"
+#include "climate/gui/sel_ort_sveby.h"
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/Val_ori.h"
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include "../climate/SvebyTestFiles.h"
+
+#include <DesktopFixture.h>
+#include <QuietSession.h>
+#include <TempDir.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+double Figure(const KD7module& p, const char* section, const char* key) {
+    const CalculationSummary s = test::SummaryOf(p, "site");
+    const SummaryFigure* f = s.Find(section, key);
+    return f ? f->value : std::nan("");
+}
+double Heating(const KD7module& p) { return Figure(p, "energy", "heating"); }
+double Sun(const KD7module& p) { return Figure(p, "balance_items", "solar"); }
+
+// The mean outdoor temperature of the loaded class hours (class c is c/2 °C).
+double ClassMean(const ClimateTables& k) {
+    double hours = 0, sum = 0;
+    for (int part = 1; part <= 2; ++part)
+        for (int c = -100; c <= 100; ++c) {
+            hours += k.Kl_ClassHours(part, 1, c);
+            sum += k.Kl_ClassHours(part, 1, c) * c / 2.0;
+        }
+    return hours > 0 ? sum / hours : std::nan("");
+}
+
+template <typename T>
+T* Child(QWidget* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+struct SiteMenu : test::DesktopOverSession {
+    QDialog* open(const char* item, const char* window, bool modal = true) {
+        const auto& missing = main->missingItems();
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), item), missing.end()) << item;
+        QAction* a = main->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        QDialog* w = main->programWindow(window);
+        EXPECT_NE(w, nullptr) << window;
+        if (w) EXPECT_EQ(w->isModal(), modal);
+        return w;
+    }
+    int rowOf(QListWidget* list, const QString& text) {
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text() == text) return r;
+        return -1;
+    }
+};
+
+TEST_F(SiteMenu, ClimateFileSiteOkLoadsItsClimateAndCalculates) {
+    KD7module& p = session->project();
+    ASSERT_EQ(p.climate.tables.MyClimate.SiteNr, 3);  // Stockholm
+    // The published annual means of the stations, within the spread of a generated year.
+    EXPECT_NEAR(ClassMean(p.climate.tables), 6.6, 1.0);
+    const double heatingBefore = Heating(p);
+
+    auto* w = qobject_cast<sel_ort*>(open("MNULoc_sel", "sel_ort"));
+    ASSERT_NE(w, nullptr);
+    // A built-in site: the old files are listed, all six.
+    EXPECT_TRUE(Child<QCheckBox>(w, QString::fromUtf8("Läge"))->isChecked());
+    auto* list = Child<QListWidget>(w, "Ortlista");
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(Child<QLabel>(w, "OrtNamnet")->text().toStdString(), "Stockholm version 2000");
+    Shot(*w, "sel_ort.png");
+
+    // A click on the map beside Östersund (east 16.5, north 63.2) picks it.
+    SiteMap* map = w->swedenMap();
+    QTest::mouseClick(map, Qt::LeftButton, {}, map->pointOf(16.8, 63.0));
+    EXPECT_EQ(w->currentSite(), 5);
+    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(Child<QLabel>(w, "latb")->text(), "63.2");
+    EXPECT_EQ(Child<QLabel>(w, "longb")->text(), "-16.5");
+    Shot(*w, "sel_ort_ostersund.png");
+
+    p.results.ResultsCurrent = false;
+    Child<QPushButton>(w, "Command1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("sel_ort"), nullptr);
+    EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 5);
+    EXPECT_EQ(p.climate.tables.Kl_SvebyNr, 0);
+    EXPECT_NEAR(ClassMean(p.climate.tables), 2.7, 1.0);
+    EXPECT_TRUE(p.results.ResultsCurrent);  // calculated
+    // Colder site, more heating.
+    EXPECT_GT(Heating(p), heatingBefore + 1.0);
+    EXPECT_TRUE(session->Changed());
+
+    // The loaded site again: nothing is loaded or calculated.
+    w = qobject_cast<sel_ort*>(open("MNULoc_sel", "sel_ort"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->currentSite(), 5);
+    p.results.ResultsCurrent = false;
+    Child<QPushButton>(w, "Command1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("sel_ort"), nullptr);
+    EXPECT_FALSE(p.results.ResultsCurrent);
+}
+
+TEST_F(SiteMenu, CancelInEitherSiteWindowLeavesTheSavedProjectByteForByte) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = FileBytes(file);
+    for (const auto& [item, window] : {std::pair{"MNULoc_sel", "sel_ort"}, std::pair{"mnusveby16", "sel_ort_sveby"}}) {
+        SCOPED_TRACE(item);
+        QDialog* w = open(item, window);
+        ASSERT_NE(w, nullptr);
+        auto* list = Child<QListWidget>(w, "Ortlista");
+        ASSERT_GT(list->count(), 1);
+        list->setCurrentRow(1);
+        Child<QPushButton>(w, std::string(window) == "sel_ort" ? "Command2" : "Cancel")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main->programWindow(window), nullptr);
+    }
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(FileBytes(file), saved);
+}
+
+// A year of a yearly and a daily swing about `mean`.
+test::SvebyHour Year(double mean, int m, int d, int h) {
+    static constexpr int before[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    test::SvebyHour r = test::SquareDay(m, d, h);
+    const double doy = before[m] + d;
+    r.temp = mean - 9 * std::cos(2 * std::numbers::pi * (doy - 20) / 365) - 3 * std::cos(2 * std::numbers::pi * (h - 3) / 24);
+    r.temp = std::round(r.temp * 10) / 10;
+    return r;
+}
+
+void CodedText(BinaryWriter& w, const std::string& latin) {
+    for (unsigned char ch : latin) w.i16(ch);
+    w.i16(0);
+}
+
+// Lund's reference climate file: a numbered head before the built-in Malmö tables.
+Bytes LundClimateFile(const fs::path& data) {
+    BinaryWriter w;
+    CodedText(w, "Malmo");
+    w.f32(55.6f);
+    w.f32(13.0f);
+    w.f32(8.5f);
+    CodedText(w, "MALMO");
+    CodedText(w, "numbered");
+    w.i16(1);
+    w.f32(10);
+    w.f32(0.6f);
+    w.f32(2044);
+    for (int i = 0; i < 3; ++i) w.f32(0);
+    w.i16(0);
+    for (int i = 0; i < 4; ++i) w.i16(0);
+    for (int i = 0; i < 5; ++i) CodedText(w, "");
+    const std::string tables = FileBytes(data / "climate" / "klm" / "Malmo.klm");
+    w.bytes(reinterpret_cast<const std::uint8_t*>(tables.data()), tables.size());
+    return w.take();
+}
+
+// The desktop program over a data folder whose climate folder holds a standard year.
+struct StandardClimateMenu : SiteMenu {
+    void SetUp() override {
+        const fs::path data = tmp.path() / "program";
+        fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+        const fs::path sveby = data / "climate" / "Sveby16";
+        fs::create_directories(sveby);
+        WriteFileAtomic(sveby / "57401 Malmo.clm", LundClimateFile(data));
+        WriteFileAtomic(sveby / "Lund2016.csv",
+                        test::SvebyHourFileText([](int m, int d, int h) { return Year(1.0, m, d, h); }));
+        HeadlessOptions o = test::QuietOptions();
+        o.dataDir = data;
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        s.texts = texts.get();
+        s.dataFolder = tmp.path() / "data";
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+};
+
+TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
+    KD7module& p = session->project();
+    const SVEBY16_DataClass& sites = p.climate.standardYear.SvebySites;
+    int lund = 0;
+    for (int i = 1; i <= sites.NrOfSite; ++i)
+        if (sites.SiteName(i, 0) == "Lund") lund = i;
+    ASSERT_GT(lund, 0);
+    const double heatingBefore = Heating(p);
+    // A temperature correction that the choice switches off.
+    p.ventilation.Bl_AirControlOptionProject(1, 3) = 1;
+    p.ventilation.Bv_SpecialInairValueProject(1, 12) = 2;
+
+    auto* w = qobject_cast<sel_ort_sveby*>(open("mnusveby16", "sel_ort_sveby"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(Child<QWidget>(w, "VOrtF")->isVisible());  // no standard-climate site yet
+    EXPECT_FALSE(Child<QPushButton>(w, "ok")->isEnabled());
+    // Only 2016 has its folder here; 2015 is missing, so is every other test year.
+    EXPECT_TRUE(Child<QRadioButton>(w, "ClimateTypeOption_0")->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(w, "ClimateTypeOption_1")->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(w, "ClimateTypeOption_2")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(w, "Hikf_Label")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(w, "SpecialSite_0")->isEnabled());
+
+    // Nothing to download from: the window tells where the files go and which years are here.
+    ui.clear();
+    Child<QPushButton>(w, "DownloadClimate")->click();
+    EXPECT_TRUE(ui.saidContaining(texts->Strings(9205) + "2016: " + texts->Strings(9206)));
+    EXPECT_TRUE(ui.saidContaining(texts->Strings(9205) + "2015: " + texts->Strings(9207)));
+
+    // South to north: the latitudes never fall down the list.
+    QTest::mouseClick(Child<QRadioButton>(w, "List_1"), Qt::LeftButton, {}, QPoint(8, 8));
+    auto* list = Child<QListWidget>(w, "Ortlista");
+    ASSERT_EQ(list->count(), sites.NrOfSite);
+    for (std::size_t r = 1; r < w->order().size(); ++r)
+        EXPECT_LE(sites.Latitude(w->order()[r - 1]), sites.Latitude(w->order()[r]));
+    const int row = rowOf(list, "Lund");
+    ASSERT_GE(row, 0);
+    list->setCurrentRow(row);
+    EXPECT_EQ(w->shownSite(), lund);
+    EXPECT_TRUE(Child<QWidget>(w, "VOrtF")->isVisible());
+    EXPECT_EQ(Child<QLabel>(w, "OrtNamnet")->text().toStdString(), "Lund");
+    Shot(*w, "sel_ort_sveby.png");
+
+    p.results.ResultsCurrent = false;
+    Child<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("sel_ort_sveby"), nullptr);
+    EXPECT_EQ(p.climate.tables.Kl_SvebyNr, lund);
+    EXPECT_EQ(p.climate.standardYear.Kl_SvebyYear, 0);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    // The year file's mean (1 °C by its making) against Stockholm's 6.6: more heating.
+    EXPECT_NEAR(ClassMean(p.climate.tables), 1.0, 0.5);
+    EXPECT_GT(Heating(p), heatingBefore + 1.0);
+    EXPECT_EQ(p.ventilation.Bl_AirControlOptionProject(1, 3), 0);
+    EXPECT_EQ(p.ventilation.Bv_SpecialInairValueProject(1, 12), 0);
+}
+
+TEST_F(SiteMenu, ASpecialSignReplacesWhatTheClipboardHeld) {
+    QDialog* w = open("MNUSpecialeSign", "Spcialesign", false);
+    ASSERT_NE(w, nullptr);
+    QApplication::clipboard()->setText("before");
+    Child<QPushButton>(w, "specsignz_1")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("²"));
+    Child<QPushButton>(w, "specsignz_0")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("°"));
+    EXPECT_TRUE(w->isVisible());
+    Child<QPushButton>(w, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Spcialesign"), nullptr);
+}
+
+// ---- orientation ----
+
+struct OrientationMenu : test::DesktopOverSession {};
+
+// The per-facade values the swap moves.
+bool SameFacades(const BuildingInput& a, const BuildingInput& b) {
+    for (int j = 0; j < 4; ++j) {
+        for (int row = 0; row < 4; ++row)
+            if (a.Bv_Window(j, row) != b.Bv_Window(j, row) || a.Bv_Wall(j, row) != b.Bv_Wall(j, row)) return false;
+        if (a.Bv_PortArea(j) != b.Bv_PortArea(j) || a.Bv_PortUVal(j) != b.Bv_PortUVal(j)) return false;
+    }
+    return true;
+}
+
+TEST_F(OrientationMenu, TheFacadeSwapTurnsTheSunThroughTheWindowsWithTheWindows) {
+    KD7module& p = session->project();
+    // Windows on the south facade only.
+    for (int j = 1; j <= 3; ++j) p.building.Bv_Window(j, 0) = 0;
+    ASSERT_GT(p.building.Bv_Window(0, 0), 0);
+    session->Calculate("test", 2);
+    const double sunSouth = Sun(p);
+    ASSERT_GT(sunSouth, 0);
+    // The same window moved to the north facade by hand, for comparison.
+    KD7module north = p;
+    const BuildingInput southOnly = p.building;
+
+    auto turn = [&](int option) {
+        Bygg_kon* b = overview();
+        ASSERT_NE(b, nullptr);
+        Child<QPushButton>(b, "Command3D3")->click();
+        auto* v = b->findChild<Val_ori*>("Val_ori");
+        ASSERT_NE(v, nullptr);
+        Child<QPushButton>(v, "byt")->click();
+        auto* s = v->findChild<skift_fasad*>("skift_fasad");
+        ASSERT_NE(s, nullptr);
+        Child<QRadioButton>(s, QString("fasad_%1").arg(option))->click();
+        Child<QPushButton>(s, "ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(b->findChild<Val_ori*>("Val_ori"), nullptr);  // closed with the swap
+        Child<QPushButton>(b, "ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    };
+
+    turn(2);  // north: a half turn
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(3, 0), southOnly.Bv_Window(0, 0));
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 0), 0);
+    EXPECT_FLOAT_EQ(p.building.Bv_Wall(3, 0), southOnly.Bv_Wall(0, 0));
+    EXPECT_FLOAT_EQ(p.building.Bv_Wall(0, 0), southOnly.Bv_Wall(3, 0));
+    const double sunNorth = Sun(p);
+    // By hand: a north window sees no direct sun at these latitudes, far less than a south one.
+    EXPECT_LT(sunNorth, 0.6 * sunSouth);
+    // And the same as a project whose window was put there directly.
+    for (int row = 0; row < 4; ++row) {
+        std::swap(north.building.Bv_Window(0, row), north.building.Bv_Window(3, row));
+        std::swap(north.building.Bv_Wall(0, row), north.building.Bv_Wall(3, row));
+        std::swap(north.building.Bv_Window(1, row), north.building.Bv_Window(2, row));
+        std::swap(north.building.Bv_Wall(1, row), north.building.Bv_Wall(2, row));
+    }
+    std::swap(north.building.Bv_PortArea(0), north.building.Bv_PortArea(3));
+    std::swap(north.building.Bv_PortArea(1), north.building.Bv_PortArea(2));
+    std::swap(north.building.Bv_PortUVal(0), north.building.Bv_PortUVal(3));
+    std::swap(north.building.Bv_PortUVal(1), north.building.Bv_PortUVal(2));
+    EXPECT_TRUE(SameFacades(north.building, p.building));
+
+    turn(1);  // west: the south facade becomes the west one, the north one the east
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(1, 0), southOnly.Bv_Window(0, 0));
+    const double sunEast = Sun(p);
+    EXPECT_GT(sunEast, sunNorth);
+    EXPECT_LT(sunEast, sunSouth);
+    turn(0);  // east, the other quarter turn: back to the north side
+    EXPECT_TRUE(SameFacades(p.building, north.building));
+    EXPECT_NEAR(Sun(p), sunNorth, 1e-6 * sunSouth);
+    turn(2);  // the second half turn: as at first
+    EXPECT_TRUE(SameFacades(p.building, southOnly));
+    EXPECT_NEAR(Sun(p), sunSouth, 1e-6 * sunSouth);
+}
+
+TEST_F(OrientationMenu, TheAngleStepsStopAt45AndOkTurnsTheBuilding) {
+    KD7module& p = session->project();
+    for (int j = 1; j <= 3; ++j) p.building.Bv_Window(j, 0) = 0;
+    session->Calculate("test", 2);
+    const double sunSouth = Sun(p);
+    ASSERT_FLOAT_EQ(p.envelope.Omgivning.ByggnadsVinkel, 0);
+
+    Bygg_kon* b = overview();
+    ASSERT_NE(b, nullptr);
+    // Cancel writes nothing into the overview's angle.
+    Child<QPushButton>(b, "Command3D3")->click();
+    auto* v = b->findChild<Val_ori*>("Val_ori");
+    ASSERT_NE(v, nullptr);
+    Child<QLineEdit>(v, "Vadestr")->setText("20");
+    Child<QPushButton>(v, "Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Child<QLineEdit>(b, "vink")->text(), "0");
+    Child<QPushButton>(b, "Command3D3")->click();
+    v = b->findChild<Val_ori*>("Val_ori");
+    ASSERT_NE(v, nullptr);
+    auto* angle = Child<QLineEdit>(v, "Vadestr");
+    EXPECT_EQ(angle->text(), "0");
+    Shot(*v, "orientation_0.png");
+    const struct {
+        const char* from;
+        const char* button;
+        const char* to;
+    } steps[] = {{"-45", "VÄSTER", "-45"}, {"-44.5", "VÄSTER", "-45"}, {"-10", "VÄSTER", "-11"},
+                 {"45", "ÖSTER", "45"},    {"44.5", "ÖSTER", "45"},    {"29", "ÖSTER", "30"}};
+    for (const auto& s : steps) {
+        angle->setText(s.from);
+        Child<QPushButton>(v, QString::fromUtf8(s.button))->click();
+        EXPECT_EQ(angle->text().toStdString(), s.to) << s.from << " " << s.button;
+    }
+    Shot(*v, "orientation_30.png");
+    Child<QPushButton>(v, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Child<QLineEdit>(b, "vink")->text(), "30");
+    Child<QPushButton>(b, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.envelope.Omgivning.ByggnadsVinkel, 30);
+    // A south window turned 30 degrees towards east catches less sun than facing south.
+    EXPECT_LT(Sun(p), sunSouth);
+}
+
+}  // namespace
+}  // namespace kd7
