@@ -1,8 +1,11 @@
 #pragma once
 // The desktop program offscreen as the window tests reach it: a new
-// calculated project of a default set in a quiet session whose dialogs are
-// scripted, the main window over it with the program settings and texts,
-// and the construction overview opened from its menu item.
+// calculated project in a quiet session whose dialogs are scripted, the
+// main window over it with the program settings and texts and a per-user
+// folder of the test's own. `DesktopOverSession`: the standard set, the
+// window shown, the construction overview from its menu item;
+// `DwellingDesktop`: the dwelling, the Swedish texts, the window's own
+// questions scripted too.
 #include "model/envelope/gui/Bygg_kon.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -55,6 +58,37 @@ struct DesktopOverSession : ::testing::Test {
         a->setEnabled(true);
         a->trigger();
         return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
+    }
+};
+
+// The desktop program over a new calculated dwelling with the Swedish
+// texts, every question and message scripted, the main window not shown
+// (the menu tests reach their windows through its items).
+struct DwellingDesktop : ::testing::Test {
+    TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> window;
+    // The settings' decimal sign becomes "." (set in a derived SetUp before this one runs).
+    bool decimalPoint = false;
+
+    void SetUp() override {
+        HeadlessOptions o = QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(NewCalculated(*session, KindDwelling));
+        ProgramSettings& settings = session->services().settings;
+        if (decimalPoint) settings.DecimalSign = ".";
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        s.dataFolder = tmp.path() / "data";
+        window = std::make_unique<MainWindow>(s);
     }
 };
 

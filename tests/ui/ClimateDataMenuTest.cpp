@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -83,28 +84,10 @@ double Heating(const KD7module& p) {
     return f ? f->value : -1;
 }
 
-struct ClimateDataMenu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-
+struct ClimateDataMenu : test::DwellingDesktop {
     void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
-        ProgramSettings& settings = session->services().settings;
-        settings.DecimalSign = ".";
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        window = std::make_unique<MainWindow>(s);
+        decimalPoint = true;
+        DwellingDesktop::SetUp();
     }
 
     QDialog* open(const char* name) {

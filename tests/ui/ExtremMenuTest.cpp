@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -51,28 +52,7 @@ void Set(QWidget& w, const char* box, const char* text) {
     e->setText(text);
 }
 
-struct ExtremMenu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        window = std::make_unique<MainWindow>(s);
-    }
+struct ExtremMenu : test::DwellingDesktop {
     ExtremWindow* open(SystemTypeWindow*& w) {
         window->item("MNUVkv")->trigger();
         w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));

@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -68,28 +69,7 @@ void Menu(QWidget& w, const char* action) {
     a->trigger();
 }
 
-struct ScheduleTemplateMenu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        window = std::make_unique<MainWindow>(s);
-    }
+struct ScheduleTemplateMenu : test::DwellingDesktop {
     RoomTypeLoadWindow* openLoads() {
         window->item("MNUBuilding_user")->trigger();
         auto* w = qobject_cast<RoomTypeLoadWindow*>(window->programWindow("user"));
