@@ -172,8 +172,11 @@ CircuitPriorities PrioritiesOf(const PrimärEnergiUnits& u) {
                 taken[r] = true;
                 break;
             }
-        // With nothing stored every circuit is served.
-        use[x] = any ? 0 : 1;
+        // With nothing stored every circuit is served; so is one stored at a
+        // rank another circuit shares (the heat-supply editor allows that).
+        bool stored = false;
+        for (int r = 1; r <= 3; ++r) stored = stored || u.Prior(r, x) != 0;
+        use[x] = !any || stored ? 1 : 0;
     }
     p.PriorRad = rank[1], p.PriorVent = rank[2], p.PriorWater = rank[3];
     p.UseRad = use[1], p.UseVent = use[2], p.UseWater = use[3];
@@ -398,12 +401,30 @@ void HeatProductionSystem::TrialDone(int generation, std::optional<Primärenergi
     }
 }
 
+namespace {
+
+// The energy of unit u, or for u = 0 of the set as a whole: the run keeps no
+// sum of its own there, so the sources' energies are added up (solar-cell
+// plants, which the run does not sum either, left out).
+float EnergyOf(const Primärenergi& set, int period, int part, int kind, int u) {
+    if (u != 0) return set.Energy(period, part, kind, u);
+    float sum = 0;
+    for (int i = 1; i <= std::min<int>(set.NrOfUnits, Primärenergi::kMaxUnits); ++i) {
+        const auto unit = set.Unit(i);
+        if (!unit || unit->Heater_TypeNr == 14) continue;
+        sum += set.Energy(period, part, kind, i);
+    }
+    return sum;
+}
+
+}  // namespace
+
 void HeatProductionSystem::fillBlock(int panel, int base, const Primärenergi& set, int u, bool whole) {
     ResultGrid& g = grids_.at(static_cast<std::size_t>(panel - 1));
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 4; ++c) {
-            const float v = set.Energy(kRowPeriod[static_cast<std::size_t>(r)], kColumnPart[static_cast<std::size_t>(c)],
-                                       kRowKind[static_cast<std::size_t>(r)], u);
+            const float v = EnergyOf(set, kRowPeriod[static_cast<std::size_t>(r)], kColumnPart[static_cast<std::size_t>(c)],
+                                     kRowKind[static_cast<std::size_t>(r)], u);
             g.at(base + 4 * r + c).text = whole ? WholeNumber(v) : PlainNumber(v);
         }
 }
@@ -411,7 +432,7 @@ void HeatProductionSystem::fillBlock(int panel, int base, const Primärenergi& s
 void HeatProductionSystem::fillTotal(int panel, const Primärenergi& set, bool whole) {
     ResultGrid& g = grids_.at(static_cast<std::size_t>(panel - 1));
     for (int c = 0; c < 4; ++c) {
-        const float v = set.Energy(0, kColumnPart[static_cast<std::size_t>(c)], 3, 0);
+        const float v = EnergyOf(set, 0, kColumnPart[static_cast<std::size_t>(c)], 3, 0);
         g.at(80 - c).text = whole ? WholeNumber(v) : PlainNumber(v);
     }
 }
@@ -517,7 +538,13 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
     u.Fuel.Name = p.fuel;
     // Source 2.. count their fuel in source 1's unit while the kind is shared.
     if (!p.hideSort) u.Sort = p.sort;
-    StorePriorities(p.priorities, u);
+    // Priorities the user left as they opened keep the unit's own table,
+    // which may serve several circuits at one rank.
+    const CircuitPriorities opened = PrioritiesOf(u);
+    const CircuitPriorities& c = p.priorities;
+    if (c.PriorRad != opened.PriorRad || c.PriorVent != opened.PriorVent || c.PriorWater != opened.PriorWater ||
+        c.UseRad != opened.UseRad || c.UseVent != opened.UseVent || c.UseWater != opened.UseWater)
+        StorePriorities(c, u);
     if (p.advanced) {
         u.Advance = 1;
         u.PowerType = static_cast<std::int16_t>(p.powerType);

@@ -148,11 +148,12 @@ TEST(HeatProductionSystem, GridsShowTheTrialsEnergiesByRowAndColumn) {
     Editor e(SetOf(1));
     // Panel 1 shows unit 0 and is named from source 1; whole kWh.
     EXPECT_EQ(e.text(1, 40), "Källa 1");
-    // Row 0 (produced, day), column 0 ventilation: unit 0, kind 2, part 2, period 1.
-    EXPECT_EQ(e.text(1, 10), "221");
-    EXPECT_EQ(e.text(1, 11), "211");  // radiators
-    EXPECT_EQ(e.text(1, 13), "201");  // all three
-    EXPECT_EQ(e.text(1, 10 + 4 * 5 + 2), "330");  // consumed, whole day, hot water
+    // Row 0 (produced, day), column 0 ventilation: the set as a whole (its
+    // one source), kind 2, part 2, period 1.
+    EXPECT_EQ(e.text(1, 10), "1221");
+    EXPECT_EQ(e.text(1, 11), "1211");  // radiators
+    EXPECT_EQ(e.text(1, 13), "1201");  // all three
+    EXPECT_EQ(e.text(1, 10 + 4 * 5 + 2), "1330");  // consumed, whole day, hot water
     Editor three(SetOf(3));
     ASSERT_EQ(three->Configuration(), 2);
     // Panel 3: the first block from unit 1, whole; the second block and the total with decimals.
@@ -162,8 +163,9 @@ TEST(HeatProductionSystem, GridsShowTheTrialsEnergiesByRowAndColumn) {
     EXPECT_EQ(three->SelSys3(), 3);
     EXPECT_EQ(three.text(3, 83), "System 3");
     EXPECT_EQ(three.text(3, 46), "3221.25");
-    EXPECT_EQ(three.text(3, 77), "300.25");  // unit 0, consumed fuel, whole day, all three
-    EXPECT_EQ(three.text(3, 80), "320.25");  // ventilation
+    // The whole set, consumed fuel, whole day: all three circuits, ventilation.
+    EXPECT_EQ(three.text(3, 77), "6900.75");
+    EXPECT_EQ(three.text(3, 80), "6960.75");
     three->SelSys3Typed("0");
     EXPECT_EQ(three.text(3, 83), "System 1");
     three->SelSys3Typed("99");
@@ -176,7 +178,7 @@ TEST(HeatProductionSystem, GridsShowTheTrialsEnergiesByRowAndColumn) {
     for (int k = 0; k < g.size(); ++k) EXPECT_EQ(three.text(3, k), g.at(k).text);
     e->SystemOption(1);
     EXPECT_EQ(e.text(2, 46), "2221");
-    EXPECT_EQ(e.text(2, 77), "300");
+    EXPECT_EQ(e.text(2, 10), "1221");
 }
 
 TEST(HeatProductionSystem, DayAndNightRowsAndSolarSourcesFuelRows) {

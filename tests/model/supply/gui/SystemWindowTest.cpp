@@ -131,8 +131,8 @@ TEST_F(SystemWindowFixture, ConfigurationsTrialsAndOkReachTheProjectWithAHandCal
     EXPECT_FALSE(Child<QWidget>(*w, "SystemFrame")->isVisible());
     EXPECT_TRUE(Child<QWidget>(*w, "System1")->isVisible());
     // Panel 1's trial shows the project's own year: the whole set's heat and fuel.
-    EXPECT_NEAR(Number(*w, "System1text_21"), std::round(delivered), 2.0);
-    EXPECT_NEAR(Number(*w, "System1text_33"), std::round(bought), 1.0);
+    EXPECT_NEAR(Number(*w, "System1text_13") + Number(*w, "System1text_17"), std::round(delivered), 2.0);
+    EXPECT_NEAR(Number(*w, "System1text_25") + Number(*w, "System1text_29"), std::round(bought), 2.0);
     Shot(*w, "system-editor-one-source.png");
 
     Child<QCheckBox>(*w, "Advanced")->click();
@@ -171,8 +171,11 @@ TEST_F(SystemWindowFixture, ConfigurationsTrialsAndOkReachTheProjectWithAHandCal
     ASSERT_TRUE(TrialsDone(*w));
     EXPECT_EQ(w->unitPanel(), nullptr);
     // The trial's fuel is the same heat over the new efficiency; the project is untouched.
-    const double trialFuel = Number(*w, "System1text_33");
-    EXPECT_NEAR(trialFuel, delivered / (0.5 * perUnit), 1.0 + 1e-4 * delivered);
+    const double trialFuel = Number(*w, "System1text_25") + Number(*w, "System1text_29");
+    EXPECT_TRUE(w->editor().TrialMessage().empty()) << w->editor().TrialMessage();
+    EXPECT_EQ(w->editor().Configuration(), 0);
+    EXPECT_EQ(w->editor().WorkSet.Unit(1)->Prior, set().Unit(1)->Prior);
+    EXPECT_NEAR(trialFuel, delivered / (0.5 * perUnit), 2.0 + 1e-4 * delivered);
     EXPECT_FLOAT_EQ(set().Unit(1)->Efficiency, efficiency);
 
     Child<QPushButton>(*w, "OkGen")->click();
