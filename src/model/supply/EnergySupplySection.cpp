@@ -107,7 +107,8 @@ void ReadEnergySupplySection(Primärenergi& set, BinaryReader& in, float Version
     // The shared primary-energy kind follows behind its own stamp; a section
     // without it reads the flag as 0.
     std::int16_t samePrim = 0;
-    if (HasZoneBlock(stamp) && in.remaining() >= 6) {
+    if (HasZoneBlock(stamp) && in.remaining() >= 4) {
+        // A stamp with its flag cut off is a damaged section: the read throws.
         const std::size_t start = in.position();
         if (in.i32() == kEnergySupplySamePrimStamp) {
             samePrim = in.i16();
