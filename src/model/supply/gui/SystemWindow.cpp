@@ -96,8 +96,8 @@ void SystemWindow::build() {
     });
     building_ = new QGroupBox("Byggnadsegenskaper", this);
     building_->setObjectName("Building");
-    auto* bl = new QVBoxLayout(building_);
-    bl->addWidget(new QLabel("Utskrift och temperaturkurvor kommer senare.", building_));
+    // The print and curve buttons of the frame come with their windows.
+    new QVBoxLayout(building_);
     head->addWidget(systemFrame_);
     head->addWidget(building_);
     top->addLayout(head);
