@@ -323,8 +323,7 @@ void HeatProductionSystem::AdvancedClicked(bool on) {
 
 void HeatProductionSystem::ChangeSys() {
     if (config_ != 1) return;
-    PrimärEnergiUnits& a = unit(1);
-    (void)a;
+    unit(1);
     unit(2);
     auto u1 = WorkSet.Unit(1), u2 = WorkSet.Unit(2);
     WorkSet.Unit(1, u2);
@@ -462,8 +461,11 @@ void HeatProductionSystem::UnitNrTyped(const std::string& text) {
 void HeatProductionSystem::SelSys3Typed(const std::string& text) {
     selSys3_ = Clamp(TypedNumber(text), 1, std::max<int>(1, WorkSet.NrOfUnits));
     showSelSys3(lastRun_ ? &*lastRun_ : nullptr);
-    if (config_ == 2) nameAndFuelRows(3, 2, unit(selSys3_));
-    if (config_ == 2) SamePrimClicked(WorkSet.SamePrimEnergi != 0);
+    if (config_ != 2) return;
+    nameAndFuelRows(3, 2, unit(selSys3_));
+    SamePrimClicked(WorkSet.SamePrimEnergi != 0);
+    // The fuel rows just shown follow the day/night box again.
+    DayAndNightClicked(dayAndNight_);
 }
 
 int HeatProductionSystem::SourceOfButton(int i) {

@@ -168,6 +168,9 @@ TEST(HeatProductionSystem, GridsShowTheTrialsEnergiesByRowAndColumn) {
     EXPECT_EQ(three.text(3, 80), "6960.75");
     three->SelSys3Typed("0");
     EXPECT_EQ(three.text(3, 83), "System 1");
+    // The second block's day and night rows follow the cleared box.
+    for (int k : {40, 41, 43, 44, 46, 62, 70, 74}) EXPECT_FALSE(three.shown(3, k)) << k;
+    EXPECT_TRUE(three.shown(3, 45));
     three->SelSys3Typed("99");
     EXPECT_EQ(three->SelSys3(), 3);
     // Update(0) changes nothing and calculates nothing.

@@ -7,6 +7,8 @@
 // configurations and both unit panels go to the test output.
 #include "model/supply/gui/SystemWindow.h"
 
+#include "model/supply/gui/EnergiTillforsel_2.h"
+
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -208,6 +210,85 @@ TEST_F(SystemWindowFixture, CancelAfterTrialsLeavesTheSetAndTheResults) {
     EXPECT_TRUE(set() == before);
     EXPECT_TRUE(session->project().results == results);
     EXPECT_EQ(session->Changed(), changed);
+}
+
+TEST_F(SystemWindowFixture, SharedFuelKindAndPrioritiesReachTheFileAndTheHeatSupplyEditor) {
+    // Each circuit on its own (the heat-supply editor's work mode 1), so the
+    // three ranks are three levels there too.
+    session->project().supply.EnergySupply.Unit(1)->Connect = 1;
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QCheckBox>(*w, "Advanced")->click();
+    Child<QRadioButton>(*w, "SystemOption_1")->click();
+    ASSERT_TRUE(TrialsDone(*w));
+    QCheckBox* same = Child<QCheckBox>(*w, "SamePrimEnergi");
+    ASSERT_TRUE(same->isVisible());
+    same->click();
+    // Source 2 and the total row count their fuel in source 1's unit.
+    const QString sort1 = Child<QLabel>(*w, "System2text_37")->text();
+    EXPECT_EQ(Child<QLabel>(*w, "System2text_73")->text(), sort1);
+    EXPECT_EQ(Child<QLabel>(*w, "System2text_76")->text(), sort1);
+    EXPECT_TRUE(Child<QLabel>(*w, "System2text_81")->isVisible());
+    // Source 2's panel covers its fuel unit.
+    Child<QPushButton>(*w, "UnitOptionSet_4")->click();
+    SystemUnitPanel* p = w->unitPanel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(Child<QLabel>(*p, "HidesortL")->isVisible());
+    EXPECT_FALSE(Child<QLineEdit>(*p, "FuelSort")->isVisible());
+    Child<QPushButton>(*p, "UnitOptionCancel")->click();
+    QCoreApplication::processEvents();
+    // Source 1: hot water first, then radiators, then ventilation.
+    Child<QPushButton>(*w, "UnitOptionSet_3")->click();
+    p = w->unitPanel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(Child<QLabel>(*p, "HidesortL")->isVisible());
+    EXPECT_EQ(Child<QLabel>(*p, "PriorName_0")->text(), "Radiatorer");
+    Child<QPushButton>(*p, "Chorc_1")->click();  // ranks 2 and 3
+    Child<QPushButton>(*p, "Chorc_0")->click();  // ranks 1 and 2
+    EXPECT_EQ(Child<QLabel>(*p, "PriorName_0")->text(), "Varmvatten");
+    EXPECT_EQ(Child<QLabel>(*p, "PriorName_1")->text(), "Radiatorer");
+    EXPECT_EQ(Child<QLabel>(*p, "PriorName_2")->text(), "Ventilation");
+    Child<QCheckBox>(*p, "PrioUse_2")->click();  // ventilation not served
+    Child<QPushButton>(*p, "UnitOptionOk")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TrialsDone(*w));
+    Child<QPushButton>(*w, "OkGen")->click();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(set().NrOfUnits, 2);
+    EXPECT_EQ(set().SamePrimEnergi, 1);
+    const PrimärEnergiUnits& u = *set().Unit(1);
+    EXPECT_EQ(u.Prior(1, 3), 1);
+    EXPECT_EQ(u.Prior(2, 1), 1);
+    EXPECT_EQ(u.Prior(3, 2), 0);
+    EXPECT_EQ(u.Prior(1, 1) + u.Prior(1, 2) + u.Prior(2, 2) + u.Prior(2, 3) + u.Prior(3, 1) + u.Prior(3, 3), 0);
+
+    // The heat-supply editor shows the same ranks for the unit.
+    QAction* supply = main->item("MNU_HeatGeneration");
+    ASSERT_NE(supply, nullptr);
+    supply->trigger();
+    auto* hs = qobject_cast<EnergiTillforsel_2*>(main->programWindow("EnergiTillforsel_2"));
+    ASSERT_NE(hs, nullptr);
+    // Its list's first line is source 1.
+    hs->editor().Select(0);
+    hs->refresh();
+    ASSERT_EQ(hs->editor().CurrentUnitNr, 1);
+    EXPECT_EQ(hs->editor().CurrentUnit.Prior, set().Unit(1)->Prior);
+    const PriorityPanel& panel = hs->editor().Priorities;
+    EXPECT_EQ(panel.Box(1, 3), 1);
+    EXPECT_EQ(panel.Box(2, 1), 1);
+    EXPECT_EQ(panel.Box(3, 2), 0);
+    hs->reject();
+    QCoreApplication::processEvents();
+
+    // The flag survives saving and opening the project.
+    const auto file = tmp.path() / "shared.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    session->project().supply.EnergySupply.SamePrimEnergi = 0;
+    ASSERT_TRUE(session->OpenFile(file, false));
+    EXPECT_EQ(set().SamePrimEnergi, 1);
+    EXPECT_EQ(set().NrOfUnits, 2);
+    EXPECT_EQ(set().Unit(1)->Prior(1, 3), 1);
 }
 
 }  // namespace
