@@ -349,6 +349,8 @@ void EnergySupplySections() {
     for (int z = 1; z <= 3; ++z)
         for (int j = 1; j <= 3; ++j) set->ZoneCrossValue(z, j, (z + j) % 3 + 1) = 1;
     PutWithMode("fuzz_energy_supply_section", "three_units_zones", 0, section(*set, 201705));
+    set->SamePrimEnergi = 1;
+    PutWithMode("fuzz_energy_supply_section", "three_units_shared_fuel", 0, section(*set, 201705));
     PutWithMode("fuzz_energy_supply_section", "three_units_201602", 2, section(*set, 201602));
     PutWithMode("fuzz_energy_supply_section", "three_units_201010", 4, section(*set, 201010));
     PutWithMode("fuzz_energy_supply_section", "set_version", 5, section(*set, 5));

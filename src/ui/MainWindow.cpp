@@ -59,6 +59,9 @@
 #include "ui/RegistryCleanup.h"
 #include "ui/UpdateCheck.h"
 #include "ui/ProjectEditors.h"
+#include "ui/TestFunctionForm.h"
+#include "model/supply/gui/SystemWindow.h"
+#include "settings/ShemaGrupp.h"
 #include "climate/gui/ClimateData2Window.h"
 #include "climate/gui/ClimateDataSvebyWindow.h"
 #include "climate/gui/ClimateDataWindow.h"
@@ -1090,6 +1093,14 @@ void MainWindow::connectCommands() {
             }, true);
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
+        // The developer launcher; of its windows only those built are listed.
+        c["MNU_TESTNEW"] = [this] {
+            showProgramWindow("TestFunctionForm", [this]() -> QDialog* {
+                std::vector<TestFunctionForm::Entry> entries;
+                entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
+                return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
+            }, false);
+        };
         // The design heating power; its lock and unlock store the settings
         // and recalculate once, Cancel keeps the project as it was.
         auto designPower = [this] {
@@ -1999,6 +2010,30 @@ void MainWindow::openHeatSupply() {
         };
         return w;
     }, true);
+}
+
+void MainWindow::openHeatProductionSystem() {
+    showProgramWindow("System", [this]() -> QDialog* {
+        // A trial takes the project as it is now, with the working set, and
+        // calculates that copy in a worker: the project and its results stay.
+        auto prepare = [this](const Primärenergi& set) {
+            auto project = std::make_shared<const KD7module>(s_.session->project());
+            auto schedules = std::make_shared<const ShemaGrupp>(s_.settings->GS());
+            return std::function<std::optional<Primärenergi>()>([project, schedules, set] {
+                std::string message;
+                return CalculateWithSet(*project, set, schedules.get(), message);
+            });
+        };
+        auto commit = [this](const HeatProductionSystem& editor) {
+            Primärenergi& set = s_.session->project().supply.EnergySupply;
+            const Primärenergi before = set;
+            editor.Commit(set);
+            const EditorCommitHooks h = commitHooks([] {});
+            if (!(set == before)) h.changed("EnergyProduce");
+            h.calculate();
+        };
+        return new SystemWindow(s_.session->project().supply.EnergySupply, std::move(prepare), std::move(commit), this);
+    }, false);
 }
 
 void MainWindow::MNUFile_new_Clicka() { MNU_File_new_(0); }

@@ -175,6 +175,8 @@ private:
     void openSiteWindow(bool standardClimate);
     void openHorizon();
     void openHeatSupply();
+    // The heat-production system editor (from the developer launcher).
+    void openHeatProductionSystem();
     const NumericInputContext& numbers();
     void storeGeometry();
     void setVisible(const char* name, bool visible);

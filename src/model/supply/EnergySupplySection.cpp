@@ -104,11 +104,26 @@ void ReadEnergySupplySection(Primärenergi& set, BinaryReader& in, float Version
     }
     if (!zoneBlock) ZoneDefaults(*zones);
 
+    // The shared primary-energy kind follows behind its own stamp; a section
+    // without it reads the flag as 0.
+    std::int16_t samePrim = 0;
+    if (HasZoneBlock(stamp) && in.remaining() >= 4) {
+        // A stamp with its flag cut off is a damaged section: the read throws.
+        const std::size_t start = in.position();
+        if (in.i32() == kEnergySupplySamePrimStamp) {
+            samePrim = in.i16();
+            if (samePrim != 0 && samePrim != 1) throw FormatError("The energy-supply set's shared fuel kind is damaged.");
+        } else {
+            in.seek(start);
+        }
+    }
+
     // The whole section is read: the set takes it.
     set.MaxType = maxType;
     set.UnitNr = unitNr;
     set.NrOfUnits = unitNr;
     set.Advanced = advanced;
+    set.SamePrimEnergi = samePrim;
     for (int i = 1; i <= kUnits; ++i) set.Unit(i, units[static_cast<std::size_t>(i)]);
     set.UseZone = zones->UseZone;
     set.ZoneNrOf(zones->ZoneNrOf);
@@ -157,6 +172,8 @@ void WriteEnergySupplySection(const Primärenergi& set, BinaryWriter& out, float
                 for (int u = 1; u <= set.UnitNr; ++u) w.i16(set.ZoneCrossValue(z, j, u));
             }
         }
+        w.i32(kEnergySupplySamePrimStamp);
+        w.i16(set.SamePrimEnergi != 0 ? 1 : 0);
     }
     out.bytes(w.data().data(), w.size());
 }

@@ -7,7 +7,7 @@
 // 201010), MaxType, UnitNr, Advanced, the unit sections, stamp again (only
 // above 201200), then from stamp 201703 on UseZone, ZoneNrOf and per zone its
 // name (coded string) and for each use its share and the cross values of
-// units 1..UnitNr. Writer and reader lay the section out by the same stamp,
+// units 1..UnitNr, then stamp 201706 and SamePrimEnergi. Writer and reader lay the section out by the same stamp,
 // so a section always reads back whole; at today's stamps both use the
 // newest layout.
 #include "model/supply/Primarenergi.h"
@@ -24,6 +24,9 @@ class UserDialogs;
 
 // The stamp from which the section holds the zone block.
 inline constexpr std::int32_t kEnergySupplyZoneStamp = 201703;
+// The stamp that opens the shared primary-energy kind (`SamePrimEnergi`,
+// 16 bits) behind the zone block; sections written before it have none.
+inline constexpr std::int32_t kEnergySupplySamePrimStamp = 201706;
 // The stamp a project writes its set with today (that of the unit sections).
 inline constexpr std::int32_t kEnergySupplySectionStamp = 201705;
 

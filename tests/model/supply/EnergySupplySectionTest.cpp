@@ -140,6 +140,8 @@ TEST(EnergySupplySection, LayoutOfTheNewestStamp) {
         EXPECT_EQ(in.f32(), 1);  // a new set's first zone takes all coil and hot-water demand
         EXPECT_EQ(in.i16(), 0);
     }
+    EXPECT_EQ(in.i32(), kEnergySupplySamePrimStamp);
+    EXPECT_EQ(in.i16(), 0);  // SamePrimEnergi
     EXPECT_TRUE(in.atEnd());
 }
 

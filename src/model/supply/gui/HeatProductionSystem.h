@@ -1,0 +1,198 @@
+#pragma once
+// The heat-production system editor (window `System`, caption "systems")
+// without its window: the heat production described as one, two or any
+// number of primary heat sources ("System 1", "System 2" …; source n is unit
+// n of the working set), each edited in a simple or an advanced unit panel
+// and tried out against the building before the set is accepted.
+//
+// The working set `WorkSet` is a copy of the project's energy-supply set.
+// Trials calculate a copy of the project with the working set (the caller's
+// `Services::trial`, run in a worker by the window) and fill only this
+// editor's grids; the project's set and results stay as they were until
+// `Commit` (OK), after which the caller marks the change and recalculates.
+//
+// Names: the window's names map onto the supply classes' as follows:
+//   Primärenergi.AdvancedSystem        -> Primärenergi::Advanced
+//   Primärenergi.SamePrimEnergyKind    -> Primärenergi::SamePrimEnergi
+//   Primärenergi.NrOfUnits             -> NrOfUnits and UnitNr (kept equal)
+//   PrimärEnergiUnits.AdvancedInput    -> PrimärEnergiUnits::Advance
+//   PrimärEnergiUnits.SimpleEfficiency -> PrimärEnergiUnits::Efficiency
+//   PrimärEnergiUnits.PowerKind        -> PrimärEnergiUnits::PowerType
+//   PrimärEnergiUnits.EfficiencyKind   -> PrimärEnergiUnits::EffiType
+//   FuelSort / FuelSortsim             -> PrimärEnergiUnits::Sort
+//   the priorities of a source         -> PrimärEnergiUnits::Prior(rank, circuit)
+//
+// Indices: circuits 1 radiators, 2 ventilation, 3 hot water (0 all three);
+// periods 1 day, 2 night, 0 whole day; energy kinds 2 produced, 3 consumed
+// fuel; unit 0 of the energies is the set as a whole.
+#include "model/supply/Primarenergi.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+struct KD7module;
+class ShemaGrupp;
+
+// One label of a result grid: its text and whether it shows.
+struct GridLabel {
+    std::string text;
+    bool visible = true;
+};
+
+// The result grid of a panel. Panel 1 (one source) has labels 0..40, panels
+// 2 and 3 labels 0..89 (layout: see HeatProductionSystem.cpp).
+struct ResultGrid {
+    std::vector<GridLabel> label;
+    GridLabel& at(int i) { return label.at(static_cast<std::size_t>(i)); }
+    const GridLabel& at(int i) const { return label.at(static_cast<std::size_t>(i)); }
+    int size() const { return static_cast<int>(label.size()); }
+};
+
+// The heating-circuit priorities of the open source and the six check boxes
+// (0..2 the advanced panel's rows 1..3, 3..5 the simple panel's).
+struct CircuitPriorities {
+    int UseVent = 1, UseRad = 1, UseWater = 1;
+    int PriorRad = 1, PriorVent = 2, PriorWater = 3;
+    std::array<std::string, 6> PriorName{};
+    std::array<bool, 6> PrioUse{true, true, true, true, true, true};
+    std::array<bool, 6> PrioUseEnabled{true, true, true, true, true, true};
+    std::array<bool, 4> ChorcVisible{true, true, true, true};
+    // A message the last swap gave (no pair of ranks matched); empty otherwise.
+    std::string message;
+};
+
+// Shows the priorities in the rows (`SetPrior`): the circuit names by rank,
+// the use flags kept consistent (rank 1 is always used; rank 3 only while
+// rank 2 is).
+void SetPrior(CircuitPriorities& p);
+// The swap buttons `Chorc`(0..3): 0 and 2 swap ranks 1 and 2, 1 and 3 ranks
+// 2 and 3. Ranks that match no pair leave them and set `message`.
+void Chorc(CircuitPriorities& p, int index);
+// A click on check box `PrioUse`(index) that leaves it at `on`.
+void PrioUse(CircuitPriorities& p, int index, bool on);
+// The priorities stored with a unit: a circuit's rank is the rank whose
+// `Prior` entry is set for it; circuits without one take the ranks left, in
+// the order radiators, ventilation, hot water (1, 2, 3 when none is stored).
+CircuitPriorities PrioritiesOf(const PrimärEnergiUnits& u);
+// Stores the ranks and use flags: Prior(rank of X, X) = use of X, the other
+// ranks of X 0.
+void StorePriorities(const CircuitPriorities& p, PrimärEnergiUnits& u);
+
+// What a unit panel shows and edits, read from the unit on opening and
+// written into it only on accept.
+struct UnitPanel {
+    bool advanced = false;  // UnitOption, else UnitOptionSim
+    int source = 1;         // "System " & source
+    std::string name, fuel, sort, efficiency;
+    int powerType = 0, effiType = 0;  // advanced panel only
+    std::string power;                // SPower, advanced panel only
+    bool hideSort = false;            // "Sort, se system 1" covers the fuel-unit box
+    CircuitPriorities priorities;
+    std::string Heading() const { return "System " + std::to_string(source); }
+    // The captions of the efficiency fields: "kW/" and the fuel unit.
+    std::string EfficiencyUnit() const { return "kW/" + sort; }
+};
+
+class HeatProductionSystem {
+public:
+    static constexpr int kMaxSources = Primärenergi::kMaxUnits;
+    static constexpr int kPowerSolar = 4;  // PowerType "Varierar med Solinstrålning"
+
+    struct Services {
+        // A copy of the project calculated with `set` as its energy-supply set;
+        // the run's set, whose energies the grids show. Empty: the run failed.
+        std::function<std::optional<Primärenergi>(const Primärenergi& set)> trial;
+        // Starts a trial: the window hands it to a worker and calls `TrialDone`
+        // with the generation when it ends. Empty: `trial` runs at once.
+        std::function<void(int generation, Primärenergi set)> startTrial;
+    };
+
+    HeatProductionSystem(const Primärenergi& projectSet, Services s);
+
+    // The load of the window: the day/night rows, the configuration that
+    // matches the number of sources, then `Advanced`.
+    void Load();
+
+    Primärenergi WorkSet;
+    int CurrentUnit = 0;
+    // The selected configuration 0 one source, 1 two, 2 any number; -1 none.
+    int Configuration() const { return config_; }
+    bool AdvancedChecked() const { return WorkSet.Advanced != 0; }
+    bool FramesVisible() const { return WorkSet.Advanced != 0; }
+    bool SamePrimVisible() const { return config_ == 1 || config_ == 2; }
+    bool SamePrimChecked() const { return WorkSet.SamePrimEnergi != 0; }
+    bool DayAndNightChecked() const { return dayAndNight_; }
+    std::string UnitNrText() const { return unitNrText_; }
+    std::string SelSys3Text() const { return selSys3Text_; }
+    int SelSys3() const { return selSys3_; }
+    const ResultGrid& Grid(int panel) const { return grids_.at(static_cast<std::size_t>(panel - 1)); }
+    // How many trial calculations have run (finished) since the editor opened.
+    int TrialsRun() const { return trials_; }
+    bool TrialPending() const { return pending_ != 0; }
+    // The message of the last failed trial; empty after one that ran.
+    const std::string& TrialMessage() const { return trialMessage_; }
+
+    // ---- the window's controls ----
+    void SystemOption(int index);       // the configuration handler
+    void AdvancedClicked(bool on);      // check box `Advanced`
+    void ChangeSys();                   // "växla system"
+    void DayAndNightClicked(bool on);   // check box `DayAndNight`
+    void SamePrimClicked(bool on);      // check box `SamePrimEnergi`
+    void Update(int panel);             // "Uppdatera": a trial for panel 1..3; 0 does nothing
+    void UnitNrTyped(const std::string& text);  // box `UnitNr`; the box shows the stored count
+    void SelSys3Typed(const std::string& text); // box `SelSys3` (panel 3's second block)
+
+    // A trial that ended: `generation` from `startTrial`; stale ones are dropped.
+    void TrialDone(int generation, std::optional<Primärenergi> result);
+
+    // ---- the unit panels ----
+    // `UnitOptionSet`(i): the source a button opens (0: none).
+    int SourceOfButton(int i);
+    // Opens source n in the panel its `Advance` asks for (n limited to 1..count,
+    // a missing unit created).
+    UnitPanel OpenSystem(int n);
+    // "Avancerat" / "Förenklad indata": the typed values move across.
+    static UnitPanel ToAdvanced(UnitPanel p);
+    static UnitPanel ToSimple(UnitPanel p);
+    // "ok" of either panel: writes the panel into unit `CurrentUnit`, applies
+    // the configuration again (and so a trial). False with `message` when a
+    // number cannot be read; the unit is then unchanged.
+    bool Accept(const UnitPanel& p, std::string& message);
+
+    // OK: the project's set becomes the working set. Nothing else happens here.
+    void Commit(Primärenergi& projectSet) const;
+
+private:
+    void initGrids();
+    void nameAndFuelRows(int panel, int block, const PrimärEnergiUnits& u);
+    void showGridRows(int panel, int first, int last, bool visible);
+    void setCount(int n);
+    PrimärEnergiUnits& unit(int n);
+    void fillBlock(int panel, int base, const Primärenergi& set, int unit, bool whole);
+    void fillTotal(int panel, const Primärenergi& set, bool whole);
+    void showSelSys3(const Primärenergi* set);
+
+    Services s_;
+    int config_ = -1;
+    bool dayAndNight_ = false;
+    std::string unitNrText_, selSys3Text_;
+    int selSys3_ = 1;
+    std::array<ResultGrid, 3> grids_{};
+    int generation_ = 0, pending_ = 0, pendingPanel_ = 0, trials_ = 0;
+    std::string trialMessage_;
+    std::optional<Primärenergi> lastRun_;
+};
+
+// The trial of a working set: a copy of the project with `set` as its
+// energy-supply set, calculated quietly; the run's set with its energies.
+// Empty when the run failed (`message` says why).
+std::optional<Primärenergi> CalculateWithSet(const KD7module& project, const Primärenergi& set,
+                                             const ShemaGrupp* schedules, std::string& message);
+
+}  // namespace kd7

@@ -1,0 +1,463 @@
+#include "model/supply/gui/SystemWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The grid's rows: block b (1, 2) row r (0..5) sits at layout row.
+void PlaceBlock(QGridLayout* g, std::vector<QLabel*>& l, int firstRow, int caption, int values, int unit,
+                std::array<int, 4> columns, int heading, int name) {
+    if (heading >= 0) g->addWidget(l[static_cast<std::size_t>(heading)], firstRow, 0);
+    if (name >= 0) g->addWidget(l[static_cast<std::size_t>(name)], firstRow, 1, 1, 3);
+    for (int c = 0; c < 4; ++c) g->addWidget(l[static_cast<std::size_t>(columns[static_cast<std::size_t>(c)])], firstRow + 1, 1 + c);
+    for (int r = 0; r < 6; ++r) {
+        g->addWidget(l[static_cast<std::size_t>(caption + r)], firstRow + 2 + r, 0);
+        for (int c = 0; c < 4; ++c) {
+            QLabel* v = l[static_cast<std::size_t>(values + 4 * r + c)];
+            v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(v, firstRow + 2 + r, 1 + c);
+        }
+        g->addWidget(l[static_cast<std::size_t>(unit + r)], firstRow + 2 + r, 5);
+    }
+}
+
+}  // namespace
+
+SystemWindow::SystemWindow(const Primärenergi& projectSet, PrepareTrial prepare,
+                           std::function<void(const HeatProductionSystem&)> commit, QWidget* parent)
+    : QDialog(parent), prepare_(std::move(prepare)), commit_(std::move(commit)) {
+    setObjectName("System");
+    setWindowTitle("systems");
+    HeatProductionSystem::Services s;
+    s.startTrial = [this](int generation, Primärenergi set) { startTrial(generation, std::move(set)); };
+    editor_ = std::make_unique<HeatProductionSystem>(projectSet, std::move(s));
+    build();
+    editor_->Load();
+    refresh();
+}
+
+SystemWindow::~SystemWindow() {
+    // A trial still running works on its own copies; it only has to end.
+    for (QThread* t : workers_) {
+        t->wait();
+        delete t;
+    }
+}
+
+void SystemWindow::build() {
+    auto* top = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    systemFrame_ = new QGroupBox("System", this);
+    systemFrame_->setObjectName("SystemFrame");
+    auto* sf = new QGridLayout(systemFrame_);
+    auto* nrLabel = new QLabel("Antal primärvärmesystem", systemFrame_);
+    nrLabel->setObjectName("Nrofsysl");
+    unitNr_ = new QLineEdit(systemFrame_);
+    unitNr_->setObjectName("UnitNr");
+    sf->addWidget(nrLabel, 0, 0);
+    sf->addWidget(unitNr_, 0, 1);
+    const std::array<const char*, 3> options{"System med en primär värmekälla", "System med två primära värmekällor",
+                                             "System medvalfritt antal primära värmekällor"};
+    for (int i = 0; i < 3; ++i) {
+        option_[static_cast<std::size_t>(i)] = new QRadioButton(options[static_cast<std::size_t>(i)], systemFrame_);
+        option_[static_cast<std::size_t>(i)]->setObjectName(QString("SystemOption_%1").arg(i));
+        sf->addWidget(option_[static_cast<std::size_t>(i)], 1 + i, 0, 1, 2);
+        connect(option_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            editor_->SystemOption(i);
+            refresh();
+        });
+    }
+    connect(unitNr_, &QLineEdit::editingFinished, this, [this] {
+        if (filling_) return;
+        editor_->UnitNrTyped(S(unitNr_->text()));
+        refresh();
+    });
+    building_ = new QGroupBox("Byggnadsegenskaper", this);
+    building_->setObjectName("Building");
+    // The print and curve buttons of the frame come with their windows.
+    new QVBoxLayout(building_);
+    head->addWidget(systemFrame_);
+    head->addWidget(building_);
+    top->addLayout(head);
+
+    auto* checks = new QHBoxLayout;
+    advanced_ = new QCheckBox("Advanced", this);
+    advanced_->setObjectName("Advanced");
+    samePrim_ = new QCheckBox("Samma primärenergislag för alla system", this);
+    samePrim_->setObjectName("SamePrimEnergi");
+    dayAndNight_ = new QCheckBox("Visa energi uppdelat på dag och natt", this);
+    dayAndNight_->setObjectName("DayAndNight");
+    checks->addWidget(advanced_);
+    checks->addWidget(samePrim_);
+    checks->addWidget(dayAndNight_);
+    top->addLayout(checks);
+    connect(advanced_, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->AdvancedClicked(on);
+        refresh();
+    });
+    connect(samePrim_, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->SamePrimClicked(on);
+        refresh();
+    });
+    connect(dayAndNight_, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->DayAndNightClicked(on);
+        refresh();
+    });
+
+    for (int p = 1; p <= 3; ++p) {
+        auto* panel = new QWidget(this);
+        panel->setObjectName(QString("System%1").arg(p));
+        panels_[static_cast<std::size_t>(p - 1)] = panel;
+        auto* g = new QGridLayout(panel);
+        std::vector<QLabel*>& l = labels_[static_cast<std::size_t>(p - 1)];
+        const int n = editor_->Grid(p).size();
+        for (int k = 0; k < n; ++k) {
+            auto* lab = new QLabel(panel);
+            lab->setObjectName(QString("System%1text_%2").arg(p).arg(k));
+            l.push_back(lab);
+        }
+        if (p == 1) {
+            PlaceBlock(g, l, 0, 0, 10, 34, {6, 7, 8, 9}, -1, 40);
+        } else {
+            PlaceBlock(g, l, 0, 0, 10, 34, {6, 7, 8, 9}, 82, 84);
+            PlaceBlock(g, l, 8, 40, 46, 70, {89, 88, 87, 86}, 83, 85);
+            g->addWidget(l[81], 16, 0);
+            for (int c = 0; c < 4; ++c) {
+                l[static_cast<std::size_t>(80 - c)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                g->addWidget(l[static_cast<std::size_t>(80 - c)], 16, 1 + c);
+            }
+            g->addWidget(l[76], 16, 5);
+        }
+        auto* buttons = new QHBoxLayout;
+        auto* update = new QPushButton("Uppdatera", panel);
+        update->setObjectName(QString("Update_%1").arg(p));
+        connect(update, &QPushButton::clicked, this, [this, p] {
+            editor_->Update(p);
+            refresh();
+        });
+        buttons->addWidget(update);
+        const std::vector<int> sets = p == 1 ? std::vector<int>{2} : p == 2 ? std::vector<int>{3, 4} : std::vector<int>{5, 6};
+        for (int i : sets) {
+            auto* b = new QPushButton("Egenskaper", panel);
+            b->setObjectName(QString("UnitOptionSet_%1").arg(i));
+            connect(b, &QPushButton::clicked, this, [this, i] { openSource(i); });
+            buttons->addWidget(b);
+        }
+        if (p == 2) {
+            auto* change = new QPushButton("växla system", panel);
+            change->setObjectName("ChangeSys");
+            connect(change, &QPushButton::clicked, this, [this] {
+                editor_->ChangeSys();
+                refresh();
+            });
+            buttons->addWidget(change);
+        }
+        if (p == 3) {
+            selSys3_ = new QLineEdit(panel);
+            selSys3_->setObjectName("SelSys3");
+            selSys3Scroll_ = new QScrollBar(Qt::Horizontal, panel);
+            selSys3Scroll_->setObjectName("SelSys3Scroll");
+            buttons->addWidget(new QLabel("Visa system", panel));
+            buttons->addWidget(selSys3_);
+            buttons->addWidget(selSys3Scroll_);
+            connect(selSys3_, &QLineEdit::editingFinished, this, [this] {
+                if (filling_) return;
+                editor_->SelSys3Typed(S(selSys3_->text()));
+                refresh();
+            });
+            connect(selSys3Scroll_, &QScrollBar::valueChanged, this, [this](int v) {
+                if (filling_) return;
+                editor_->SelSys3Typed(std::to_string(v));
+                refresh();
+            });
+        }
+        g->addLayout(buttons, 17, 0, 1, 6);
+        top->addWidget(panel);
+    }
+
+    auto* bottom = new QHBoxLayout;
+    trialState_ = new QLabel(this);
+    trialState_->setObjectName("TrialState");
+    bottom->addWidget(trialState_, 1);
+    auto* ok = new QPushButton("Ok", this);
+    ok->setObjectName("OkGen");
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Cancelgen");
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    top->addLayout(bottom);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (panel_) return;
+        if (commit_) commit_(*editor_);
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SystemWindow::refresh() {
+    filling_ = true;
+    const HeatProductionSystem& e = *editor_;
+    for (int i = 0; i < 3; ++i) {
+        QSignalBlocker b(option_[static_cast<std::size_t>(i)]);
+        option_[static_cast<std::size_t>(i)]->setChecked(e.Configuration() == i);
+    }
+    unitNr_->setText(Q(e.UnitNrText()));
+    systemFrame_->setVisible(e.FramesVisible());
+    building_->setVisible(e.FramesVisible());
+    {
+        QSignalBlocker b1(advanced_), b2(samePrim_), b3(dayAndNight_);
+        advanced_->setChecked(e.AdvancedChecked());
+        samePrim_->setChecked(e.SamePrimChecked());
+        dayAndNight_->setChecked(e.DayAndNightChecked());
+    }
+    samePrim_->setVisible(e.SamePrimVisible());
+    for (int p = 1; p <= 3; ++p) {
+        panels_[static_cast<std::size_t>(p - 1)]->setVisible(e.Configuration() == p - 1);
+        const ResultGrid& g = e.Grid(p);
+        std::vector<QLabel*>& l = labels_[static_cast<std::size_t>(p - 1)];
+        for (int k = 0; k < g.size(); ++k) {
+            l[static_cast<std::size_t>(k)]->setText(Q(g.at(k).text));
+            l[static_cast<std::size_t>(k)]->setVisible(g.at(k).visible);
+        }
+    }
+    {
+        QSignalBlocker b(selSys3Scroll_);
+        selSys3Scroll_->setRange(1, std::max<int>(1, e.WorkSet.NrOfUnits));
+        selSys3Scroll_->setValue(e.SelSys3());
+    }
+    selSys3_->setText(Q(e.SelSys3Text().empty() ? std::to_string(e.SelSys3()) : e.SelSys3Text()));
+    trialState_->setText(e.TrialPending() ? "Beräknar …" : Q(e.TrialMessage()));
+    filling_ = false;
+}
+
+void SystemWindow::startTrial(int generation, Primärenergi set) {
+    if (!prepare_) {
+        editor_->TrialDone(generation, std::nullopt);
+        return;
+    }
+    auto job = prepare_(set);
+    auto result = std::make_shared<std::optional<Primärenergi>>();
+    QThread* t = QThread::create([job = std::move(job), result] { *result = job(); });
+    workers_.push_back(t);
+    QPointer<SystemWindow> self(this);
+    connect(t, &QThread::finished, this, [self, generation, result] {
+        if (!self) return;
+        self->editor_->TrialDone(generation, std::move(*result));
+        self->refresh();
+    }, Qt::QueuedConnection);
+    t->start();
+}
+
+void SystemWindow::openSource(int button) {
+    if (panel_) return;
+    const int n = editor_->SourceOfButton(button);
+    if (n == 0) return;
+    panel_ = new SystemUnitPanel(editor_->OpenSystem(n), this);
+    connect(panel_, &QDialog::finished, this, [this](int r) { panelDone(r == QDialog::Accepted); });
+    panel_->open();
+    refresh();
+}
+
+void SystemWindow::panelDone(bool accepted) {
+    SystemUnitPanel* p = panel_;
+    if (!p) return;
+    if (accepted) {
+        std::string message;
+        if (!editor_->Accept(p->value(), message)) {
+            // The panel stays open with what was typed.
+            p->showMessage(Q(message));
+            p->open();
+            return;
+        }
+    }
+    panel_ = nullptr;
+    p->deleteLater();
+    refresh();
+}
+
+// ---- unit panel ----
+
+SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent) : QDialog(parent), p_(std::move(p)) {
+    auto* top = new QVBoxLayout(this);
+    heading_ = new QLabel(this);
+    heading_->setObjectName("idtext");
+    top->addWidget(heading_);
+    auto* form = new QFormLayout;
+    name_ = new QLineEdit(this);
+    name_->setObjectName("OptionText_name");
+    fuel_ = new QLineEdit(this);
+    fuel_->setObjectName("OptionText_fuel");
+    sort_ = new QLineEdit(this);
+    sort_->setObjectName("FuelSort");
+    hideSort_ = new QLabel("Sort, se system 1", this);
+    hideSort_->setObjectName("HidesortL");
+    auto* sortRow = new QHBoxLayout;
+    sortRow->addWidget(sort_);
+    sortRow->addWidget(hideSort_);
+    efficiency_ = new QLineEdit(this);
+    efficiency_->setObjectName("SEffi");
+    efficiencyUnit_ = new QLabel(this);
+    efficiencyUnit_->setObjectName("SEffisiml");
+    auto* effRow = new QHBoxLayout;
+    effRow->addWidget(efficiency_);
+    effRow->addWidget(efficiencyUnit_);
+    form->addRow("Beteckning", name_);
+    form->addRow("Bränsle", fuel_);
+    form->addRow("Bränsle sort", sortRow);
+    form->addRow("Verkningsgrad", effRow);
+    top->addLayout(form);
+    connect(sort_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { efficiencyUnit_->setText("kW/" + t); });
+
+    advancedRows_ = new QWidget(this);
+    auto* af = new QFormLayout(advancedRows_);
+    powerType_ = new QComboBox(advancedRows_);
+    powerType_->setObjectName("PowerType");
+    powerType_->addItems({"Obegränsad", "Begränsad", "Varierar med utetemperatur", "Kurva", "Varierar med Solinstrålning"});
+    effiType_ = new QComboBox(advancedRows_);
+    effiType_->setObjectName("EffiType");
+    effiType_->addItems({"Konstant", "Varierar med utetemperatur", "Kurva"});
+    power_ = new QLineEdit(advancedRows_);
+    power_->setObjectName("SPower");
+    af->addRow("Effekt", powerType_);
+    af->addRow("Effekt (kW)", power_);
+    af->addRow("Verkningsgrad", effiType_);
+    top->addWidget(advancedRows_);
+
+    auto* prio = new QGroupBox("Enheten producerar värme till", this);
+    auto* pg = new QGridLayout(prio);
+    pg->addWidget(new QLabel("Prioritet", prio), 0, 0);
+    pg->addWidget(new QLabel("Används", prio), 0, 1);
+    for (int r = 0; r < 3; ++r) {
+        priorName_[static_cast<std::size_t>(r)] = new QLabel(prio);
+        priorName_[static_cast<std::size_t>(r)]->setObjectName(QString("PriorName_%1").arg(r));
+        prioUse_[static_cast<std::size_t>(r)] = new QCheckBox(prio);
+        prioUse_[static_cast<std::size_t>(r)]->setObjectName(QString("PrioUse_%1").arg(r));
+        pg->addWidget(priorName_[static_cast<std::size_t>(r)], 1 + 2 * r, 0);
+        pg->addWidget(prioUse_[static_cast<std::size_t>(r)], 1 + 2 * r, 1);
+        connect(prioUse_[static_cast<std::size_t>(r)], &QCheckBox::clicked, this, [this, r](bool on) {
+            PrioUse(p_.priorities, p_.advanced ? r : r + 3, on);
+            showPriorities();
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        chorc_[static_cast<std::size_t>(i)] = new QPushButton("↕", prio);
+        chorc_[static_cast<std::size_t>(i)]->setObjectName(QString("Chorc_%1").arg(i));
+        pg->addWidget(chorc_[static_cast<std::size_t>(i)], 2 + 2 * i, 0);
+        connect(chorc_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
+            Chorc(p_.priorities, p_.advanced ? i : i + 2);
+            showPriorities();
+        });
+    }
+    swapMessage_ = new QLabel(prio);
+    swapMessage_->setObjectName("ChorcMessage");
+    pg->addWidget(swapMessage_, 7, 0, 1, 2);
+    top->addWidget(prio);
+
+    message_ = new QLabel(this);
+    message_->setObjectName("PanelMessage");
+    message_->setStyleSheet("color: #b00000");
+    message_->hide();
+    top->addWidget(message_);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton("ok", this);
+    ok->setObjectName("UnitOptionOk");
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("UnitOptionCancel");
+    switch_ = new QPushButton(this);
+    switch_->setObjectName("SwitchPanel");
+    buttons->addWidget(switch_);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(switch_, &QPushButton::clicked, this, [this] { switchTo(!p_.advanced); });
+    show(p_);
+}
+
+void SystemUnitPanel::show(const UnitPanel& p) {
+    p_ = p;
+    setObjectName(p.advanced ? "UnitOption" : "UnitOptionSim");
+    setWindowTitle(Q(p.Heading()));
+    heading_->setText(Q(p.Heading()));
+    name_->setText(Q(p.name));
+    fuel_->setText(Q(p.fuel));
+    sort_->setText(Q(p.sort));
+    efficiencyUnit_->setText(Q(p.EfficiencyUnit()));
+    sort_->setVisible(!p.hideSort);
+    hideSort_->setVisible(p.hideSort);
+    efficiency_->setText(Q(p.efficiency));
+    powerType_->setCurrentIndex(std::clamp(p.powerType, 0, powerType_->count() - 1));
+    effiType_->setCurrentIndex(std::clamp(p.effiType, 0, effiType_->count() - 1));
+    power_->setText(Q(p.power));
+    advancedRows_->setVisible(p.advanced);
+    switch_->setText(p.advanced ? "Förenklad indata" : "Avancerat");
+    switch_->setObjectName(p.advanced ? "simple" : "Avancerat");
+    showPriorities();
+}
+
+void SystemUnitPanel::showPriorities() {
+    const CircuitPriorities& c = p_.priorities;
+    const int o = p_.advanced ? 0 : 3;
+    for (int r = 0; r < 3; ++r) {
+        const auto i = static_cast<std::size_t>(o + r);
+        priorName_[static_cast<std::size_t>(r)]->setText(Q(c.PriorName[i]));
+        QFont f = priorName_[static_cast<std::size_t>(r)]->font();
+        f.setStrikeOut(!c.PrioUse[i]);
+        priorName_[static_cast<std::size_t>(r)]->setFont(f);
+        QSignalBlocker b(prioUse_[static_cast<std::size_t>(r)]);
+        prioUse_[static_cast<std::size_t>(r)]->setChecked(c.PrioUse[i]);
+        prioUse_[static_cast<std::size_t>(r)]->setEnabled(r != 0 && c.PrioUseEnabled[i]);
+    }
+    for (int k = 0; k < 2; ++k)
+        chorc_[static_cast<std::size_t>(k)]->setVisible(c.ChorcVisible[static_cast<std::size_t>((p_.advanced ? 0 : 2) + k)]);
+    swapMessage_->setText(Q(c.message));
+}
+
+UnitPanel SystemUnitPanel::value() const {
+    UnitPanel p = p_;
+    p.name = S(name_->text());
+    p.fuel = S(fuel_->text());
+    p.sort = S(sort_->text());
+    p.efficiency = S(efficiency_->text());
+    p.powerType = powerType_->currentIndex();
+    p.effiType = effiType_->currentIndex();
+    p.power = S(power_->text());
+    return p;
+}
+
+void SystemUnitPanel::switchTo(bool advanced) {
+    UnitPanel p = value();
+    show(advanced ? HeatProductionSystem::ToAdvanced(p) : HeatProductionSystem::ToSimple(p));
+}
+
+void SystemUnitPanel::showMessage(const QString& text) {
+    message_->setText(text);
+    message_->show();
+}
+
+}  // namespace kd7

@@ -1,0 +1,112 @@
+#pragma once
+// The heat-production system editor's window (`System`, caption "systems"):
+// thin over HeatProductionSystem. The result grids are built in code from
+// their label layout (41 or 90 labels, named System<p>text_<k>); the unit
+// panels are ordinary dialogs over the window (`UnitOptionSim`, the simple
+// panel, and `UnitOption`, the advanced one). Trials run in a worker thread
+// on a copy of the project; only the grids show them.
+#include "model/supply/gui/HeatProductionSystem.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QThread;
+class QWidget;
+
+namespace kd7 {
+
+class SystemUnitPanel;
+
+class SystemWindow : public QDialog {
+    Q_OBJECT
+public:
+    // A trial of a working set, prepared on the window's thread (it takes
+    // what it needs of the project there) and run by the returned function
+    // in a worker.
+    using PrepareTrial = std::function<std::function<std::optional<Primärenergi>()>(const Primärenergi& set)>;
+    // `commit` writes the working set into the project (and recalculates).
+    SystemWindow(const Primärenergi& projectSet, PrepareTrial prepare,
+                 std::function<void(const HeatProductionSystem&)> commit, QWidget* parent = nullptr);
+    ~SystemWindow() override;
+
+    HeatProductionSystem& editor() { return *editor_; }
+    void refresh();
+    // The open unit panel, if any.
+    SystemUnitPanel* unitPanel() const { return panel_; }
+    // Opens the source of button `UnitOptionSet`(i).
+    void openSource(int button);
+
+private:
+    void build();
+    void startTrial(int generation, Primärenergi set);
+    void panelDone(bool accepted);
+
+    std::unique_ptr<HeatProductionSystem> editor_;
+    PrepareTrial prepare_;
+    std::function<void(const HeatProductionSystem&)> commit_;
+    bool filling_ = false;
+    QGroupBox* systemFrame_ = nullptr;
+    QGroupBox* building_ = nullptr;
+    QLineEdit* unitNr_ = nullptr;
+    std::array<QRadioButton*, 3> option_{};
+    QCheckBox* advanced_ = nullptr;
+    QCheckBox* samePrim_ = nullptr;
+    QCheckBox* dayAndNight_ = nullptr;
+    std::array<QWidget*, 3> panels_{};
+    std::array<std::vector<QLabel*>, 3> labels_{};
+    QLineEdit* selSys3_ = nullptr;
+    QScrollBar* selSys3Scroll_ = nullptr;
+    QLabel* trialState_ = nullptr;
+    SystemUnitPanel* panel_ = nullptr;
+    std::vector<QThread*> workers_;
+};
+
+// A unit panel: the simple (`UnitOptionSim`) or the advanced (`UnitOption`)
+// form of one source; "Avancerat" and "Förenklad indata" switch between them
+// with the typed values.
+class SystemUnitPanel : public QDialog {
+    Q_OBJECT
+public:
+    SystemUnitPanel(UnitPanel p, QWidget* parent);
+    UnitPanel value() const;
+    void switchTo(bool advanced);
+    void showMessage(const QString& text);
+
+private:
+    void show(const UnitPanel& p);
+    void showPriorities();
+
+    UnitPanel p_;
+    QLabel* heading_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* fuel_ = nullptr;
+    QLineEdit* sort_ = nullptr;
+    QLabel* hideSort_ = nullptr;
+    QLineEdit* efficiency_ = nullptr;
+    QLabel* efficiencyUnit_ = nullptr;
+    QComboBox* powerType_ = nullptr;
+    QComboBox* effiType_ = nullptr;
+    QLineEdit* power_ = nullptr;
+    QWidget* advancedRows_ = nullptr;
+    QPushButton* switch_ = nullptr;
+    QLabel* message_ = nullptr;
+    std::array<QLabel*, 3> priorName_{};
+    std::array<QCheckBox*, 3> prioUse_{};
+    std::array<QPushButton*, 2> chorc_{};
+    QLabel* swapMessage_ = nullptr;
+};
+
+}  // namespace kd7
