@@ -1097,7 +1097,9 @@ void MainWindow::connectCommands() {
         c["MNU_TESTNEW"] = [this] {
             showProgramWindow("TestFunctionForm", [this]() -> QDialog* {
                 std::vector<TestFunctionForm::Entry> entries;
+                entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
+                entries.push_back({34, "TotalAnalys II", [this] { openSimpleAnalysis(); }});
                 return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
             }, false);
         };
@@ -1219,21 +1221,6 @@ void MainWindow::connectCommands() {
                     showProgramWindow("UnbalFlows_2", [this]() -> QDialog* {
                         return new UnbalancedFlows2Window(UnbalanceFlow_Class{}, numbers(), this);
                     }, false);
-                });
-                d->AddLauncher("TotalAnalysII", "TotalAnalys II", [this] { openSimpleAnalysis(); });
-                d->AddLauncher("ManualSaveandStoreOpen", QString::fromUtf8("Manuell Lagra / Spara"), [this] {
-                    showProgramWindow("ManualSaveandStore", [this]() -> QDialog* {
-                        ManualFileSteps steps{s_.session->services().ui,
-                                              [this](const std::filesystem::path& f) {
-                                                  const bool ok = s_.session->OpenFile(f);
-                                                  if (ok) afterProjectChange();
-                                                  return ok;
-                                              },
-                                              [this](const std::filesystem::path& f) {
-                                                  return s_.session->SaveAsFile(f);
-                                              }};
-                        return new ManualSaveandStore(manualPlaces_, std::move(steps), this);
-                    }, true);
                 });
                 return d;
             }, true);
@@ -1555,6 +1542,19 @@ void MainWindow::openPeFactors() {
             afterProjectChange();
         });
         return w;
+    }, true);
+}
+
+void MainWindow::openManualLoadSave() {
+    showProgramWindow("ManualSaveandStore", [this]() -> QDialog* {
+        ManualFileSteps steps{s_.session->services().ui,
+                              [this](const std::filesystem::path& f) {
+                                  const bool ok = s_.session->OpenFile(f);
+                                  if (ok) afterProjectChange();
+                                  return ok;
+                              },
+                              [this](const std::filesystem::path& f) { return s_.session->SaveAsFile(f); }};
+        return new ManualSaveandStore(manualPlaces_, std::move(steps), this);
     }, true);
 }
 

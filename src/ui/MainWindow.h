@@ -210,6 +210,7 @@ private:
     // hands it back when the user keeps the edited places.
     TotalAnalyse_Simple_Class simpleAnalysis_;
     void openSimpleAnalysis();
+    void openManualLoadSave();
     // The places the manual load and save window used last.
     ManualPlaces manualPlaces_{};
     std::map<std::string, QPointer<QDialog>> windows_;

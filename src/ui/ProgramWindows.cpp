@@ -168,13 +168,6 @@ void debugg::SetUnbalancedFlows(std::function<void()> open) {
     connect(b, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
 }
 
-void debugg::AddLauncher(const char* objectName, const QString& caption, std::function<void()> open) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(objectName);
-    form_->bottom->insertWidget(1, b);
-    connect(b, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
-}
-
 debugg::~debugg() = default;
 
 void debugg::OK_Click() {

@@ -96,8 +96,6 @@ public:
     void SetControlledArea(std::function<void()> open);
     // Adds the button that opens the newer unbalanced-flow calculator.
     void SetUnbalancedFlows(std::function<void()> open);
-    // Adds a button that opens one of the developer's windows.
-    void AddLauncher(const char* objectName, const QString& caption, std::function<void()> open);
 
     // OK writes the switches and the numbers back; a text that is no number
     // leaves its value as it was.

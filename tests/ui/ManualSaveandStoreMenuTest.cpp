@@ -1,5 +1,5 @@
 // Manual load and save and the simple measures analysis as the developer
-// reaches them: the debug window's launcher buttons. A project saved
+// reaches them: the buttons of the launcher "TEST AV NYA MENYER". A project saved
 // through the file-name field is the project's file afterwards, a file
 // that does not exist is told, a file is loaded after the question, the
 // places come back at the next opening, and "Clear memory" empties them.
@@ -23,16 +23,19 @@ namespace fs = std::filesystem;
 
 struct Launcher : test::DesktopOverSession {
     Launcher() { mainWindowDialogs = true; }
-    QDialog* launch(const char* button, const char* window) {
-        QAction* a = main->item("MNUHelp_debug");
+    // "TEST AV NYA MENYER": the launcher's button of the command, which closes the launcher.
+    QDialog* launch(const char* command, const char* window) {
+        QAction* a = main->item("MNU_TESTNEW");
         EXPECT_NE(a, nullptr);
         if (!a) return nullptr;
         a->trigger();
-        QDialog* d = main->programWindow("debugg");
+        QDialog* d = main->programWindow("TestFunctionForm");
         EXPECT_NE(d, nullptr);
         if (!d) return nullptr;
-        auto* b = d->findChild<QPushButton*>(button);
-        EXPECT_NE(b, nullptr);
+        QPushButton* b = nullptr;
+        for (QPushButton* p : d->findChildren<QPushButton*>())
+            if (p->text() == QString::fromUtf8(command)) b = p;
+        EXPECT_NE(b, nullptr) << command;
         if (!b) return nullptr;
         QTest::mouseClick(b, Qt::LeftButton);
         QDialog* w = main->programWindow(window);
@@ -42,7 +45,7 @@ struct Launcher : test::DesktopOverSession {
 };
 
 TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
-    auto* w = qobject_cast<ManualSaveandStore*>(launch("ManualSaveandStoreOpen", "ManualSaveandStore"));
+    auto* w = qobject_cast<ManualSaveandStore*>(launch("Manuell Lagra / Spara", "ManualSaveandStore"));
     ASSERT_NE(w, nullptr);
     const fs::path folder = tmp.path() / "projekt";
     fs::create_directories(folder);
@@ -56,7 +59,7 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
     EXPECT_EQ(fs::path(session->files().Ps_AktuelProjectFile), fs::path(file));
 
     // The next opening shows the places used; a click on a file names it.
-    w = qobject_cast<ManualSaveandStore*>(launch("ManualSaveandStoreOpen", "ManualSaveandStore"));
+    w = qobject_cast<ManualSaveandStore*>(launch("Manuell Lagra / Spara", "ManualSaveandStore"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->fileName()->text().toStdString(), file);
     EXPECT_EQ(fs::path(w->folder()), folder);
@@ -77,7 +80,7 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
     EXPECT_TRUE(ui.saidContaining("Vill du hämta fil vid namn:" + file));
     EXPECT_EQ(fs::path(session->files().Ps_AktuelProjectFile), fs::path(file));
 
-    w = qobject_cast<ManualSaveandStore*>(launch("ManualSaveandStoreOpen", "ManualSaveandStore"));
+    w = qobject_cast<ManualSaveandStore*>(launch("Manuell Lagra / Spara", "ManualSaveandStore"));
     ASSERT_NE(w, nullptr);
     w->button("Clera_memory")->click();
     EXPECT_TRUE(ui.saidContaining("Tog bort 4 sparade adresser!"));
@@ -86,7 +89,7 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
 }
 
 TEST_F(Launcher, TheSimpleAnalysisOpensFromTheLauncher) {
-    auto* w = qobject_cast<Total_Simple_Form*>(launch("TotalAnalysII", "Total_Simple_Form"));
+    auto* w = qobject_cast<Total_Simple_Form*>(launch("TotalAnalys II", "Total_Simple_Form"));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->button("NewMeasure")->isVisible());
 }
