@@ -213,7 +213,11 @@ void ExcelResults_Class::CopyOf(const ExcelResults_Class& o) {
     KeepExcelOpen = o.KeepExcelOpen, DayAndNightValue = o.DayAndNightValue;
     for (int g = 0; g < kGroups; ++g) GroupOrder(g) = o.GroupOrder(g);
     TotalOrPerM2 = o.TotalOrPerM2;
+    // The auto boxes and the losses in per cent are taken too: the dialog's
+    // OK would otherwise drop them from the program-wide settings.
+    LossesInPercent = o.LossesInPercent;
     for (int g = 0; g < kGroups; ++g) {
+        Sub(g, -2, o.Sub(g, -2));
         Sub(g, -1, o.Sub(g, -1));
         for (int i = 0; i < o.Sub(g, -1); ++i) Sub(g, i, o.Sub(g, i));
     }
