@@ -7,6 +7,7 @@
 // window calls them and shows what they leave.
 #include "analysis/MultiCalkyl.h"
 #include "analysis/SimpleAnalysis.h"
+#include "output/spreadsheet/ExcelResults.h"
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
@@ -199,6 +200,11 @@ private:
     // hands it back when the user keeps the edited places.
     TotalAnalyse_Simple_Class simpleAnalysis_;
     void openSimpleAnalysis();
+    // The program's spreadsheet export settings; the export dialog edits a
+    // copy and hands it back on OK, the confirmation window adds a run.
+    ExcelResults_Class excelResults_;
+    void openSpreadsheetExport();
+    std::shared_ptr<TextTable> exportTexts_;  // the language texts of the last export's cells
     std::map<std::string, QPointer<QDialog>> windows_;
     void openEconomyWindow();
     void openPeFactors();
