@@ -277,6 +277,24 @@ TEST(ExportTemplate, CompareCopySaveLoad) {
     EXPECT_EQ(e.Sub(0, -1), 20);
 }
 
+TEST(ExportTemplate, OddLinesAreSkippedAndCountsStayInTheTable) {
+    ExcelResults_Class x;
+    x.LoadTemplateText("<EnergyNeed_Sub_(-1)>999</>\n<EnergyNeed_Sub_(25)>4</>\r\n<EnergyNeed_Sub_(3>9</>\n"
+                       "<HeatBalance>abc</>\n<Powerneed>99999</>\n<TemplateName>a>b</>\n<KD7Fil>\n");
+    EXPECT_EQ(x.Sub(0, -1), 26);  // the table's end
+    EXPECT_EQ(x.Sub(0, 25), 4);
+    EXPECT_EQ(x.Sub(0, 3), 4);  // no closing bracket: not read
+    EXPECT_EQ(x.HeatBalance, 0);
+    EXPECT_EQ(x.Powerneed, 32767);
+    EXPECT_EQ(x.TemplateName, "a");
+    EXPECT_EQ(x.KD7Fil, "");
+    // Rows without a definition advance the line and write nothing.
+    Fixture f;
+    ScriptedUserDialogs ui;
+    const std::vector<ExportCell> cells = x.Export(f.src, 1, 1, &ui);
+    for (const ExportCell& c : cells) EXPECT_LE(c.row, x.CountRows());
+}
+
 TEST(ExportTemplate, BadLevelsAreToldAndCancelSetsTheBreakFlag) {
     ExcelResults_Class x;
     ScriptedUserDialogs ui;
