@@ -397,6 +397,34 @@ TEST(ProjectWorkbook, RunsSideBySideWithTheirProjectCopies) {
     EXPECT_EQ(ReadFileText(d / "Proj.xlsx"), before);
 }
 
+TEST(ProjectWorkbook, LandscapeRunsFollowEachOtherDownTheSheet) {
+    const fs::path d = Folder("project-landscape");
+    Fixture f;
+    ExcelResults_Class x;
+    x.Orientation = "Landscape";
+    x.SetProjektFiles("KD7Fil", (d / "proj.kd7").string());
+    x.SetProjektFiles("Exceldok", (d / "Proj.xlsx").string());
+    ScriptedUserDialogs ui;
+    ASSERT_TRUE(StartExcelDoc(x, f.src, ui, nullptr));
+    ASSERT_TRUE(AddExcelDoc(x, f.src, ui, nullptr));
+    const Grid g = ReadBack(d / "Proj.xlsx");
+    // The run header runs along row 1..3 of the transposed block: run 1 in
+    // row 2, run 2 in the row after run 1's five.
+    EXPECT_EQ(TextAt(g, 1, 1), "KD7 filer");
+    EXPECT_EQ(TextAt(g, 2, 1), "proj_1.kd7");
+    EXPECT_EQ(TextAt(g, 6, 1), "proj_2.kd7");
+    EXPECT_EQ(TextAt(g, 6, 2), "ID");
+    // Run 2's whole-day radiator energy sits under run 1's, in row 8.
+    const int c = [&] {
+        for (const auto& [rc, v] : g)
+            if (rc.first == 1 && TextAt(g, 1, rc.second) == "Radiatorvärmne") return rc.second;
+        return 0;
+    }();
+    ASSERT_GT(c, 0);
+    EXPECT_NEAR(NumberAt(g, 4, c), NumberAt(g, 8, c), 1e-9);
+    EXPECT_NEAR(NumberAt(g, 4, c), 1.5, 1e-6);
+}
+
 TEST(ProjectWorkbook, AFailedProjectCopyWritesNoRun) {
     const fs::path d = Folder("project-fail");
     Fixture f;
