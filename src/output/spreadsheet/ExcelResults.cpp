@@ -136,7 +136,14 @@ std::int16_t& ExcelResults_Class::GroupOrder(int g) {
 }
 
 std::int16_t ExcelResults_Class::GroupOrder(int g) const {
-    return const_cast<ExcelResults_Class*>(this)->GroupOrder(g);
+    switch (g) {
+        case 0: return Energyneed;
+        case 1: return Powerneed;
+        case 2: return BoughtEnergy;
+        case 3: return HeatBalance;
+        case 4: return SpecificEnergy;
+        default: return BuildingParam;
+    }
 }
 
 namespace {
@@ -227,9 +234,7 @@ void ExcelResults_Class::CopyOf(const ExcelResults_Class& o) {
 }
 
 std::string ExcelResults_Class::Different(const ExcelResults_Class& o) const {
-    const std::pair<std::int16_t ExcelResults_Class::*, const char*> flags[] = {
-        {&ExcelResults_Class::MakeExcelSheet, "MakeExcelSheet"}};
-    if (MakeExcelSheet != o.MakeExcelSheet) return flags[0].second;
+    if (MakeExcelSheet != o.MakeExcelSheet) return "MakeExcelSheet";
     if (TemplateName != o.TemplateName) return "TemplateName ";
     const std::pair<std::int16_t ExcelResults_Class::*, const char*> numbers[] = {
         {&ExcelResults_Class::FastRun, "FastRun"},
@@ -310,7 +315,7 @@ std::int16_t IntegerOf(const std::string& v) {
     const char* first = v.data() + p;
     if (p < v.size() && v[p] == '+') ++first;
     const auto r = std::from_chars(first, v.data() + v.size(), x);
-    if (r.ec != std::errc()) return r.ec == std::errc::result_out_of_range ? 0 : 0;
+    if (r.ec != std::errc()) return 0;
     return static_cast<std::int16_t>(std::clamp<long long>(x, -32768, 32767));
 }
 
@@ -563,8 +568,8 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
         };
         for (int i : InOrder(Sub(4, -1), [&](int i) { return Sub(4, i); })) {
             if (i >= 18) { undefined("ExportGroupSpecEnergy", i); ++line; continue; }
-            if (three) valueRow(line++, ExportRowTexts(4)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt);
-            else valueRow(line++, ExportRowTexts(4)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt);
+            // Day and night stay empty: the check counts the whole day only.
+            valueRow(line++, ExportRowTexts(4)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt);
         }
     };
     auto buildingGroup = [&](int& line) {
