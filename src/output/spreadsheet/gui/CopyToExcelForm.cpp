@@ -281,7 +281,7 @@ void CopyToExcelForm::Explain() {
     showNumbers();
     for (int g = 0; g < 6; ++g) {
         ui_->Selection_Tabs->setTabEnabled(g, e.tabEnabled[static_cast<std::size_t>(g)]);
-        orders_[0][static_cast<std::size_t>(g)]->setEnabled(e.tabEnabled[static_cast<std::size_t>(g)] && !p_.Auto(0));
+        orders_[0][static_cast<std::size_t>(g)]->setEnabled(e.tabEnabled[static_cast<std::size_t>(g)]);
     }
     ui_->Selection_Tabs->setVisible(e.tabsVisible);
     if (e.tab >= 0) ui_->Selection_Tabs->setCurrentIndex(e.tab);
