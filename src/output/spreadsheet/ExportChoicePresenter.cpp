@@ -131,6 +131,21 @@ bool HasWorkbook(ExcelResults_Class& x, UserDialogs& ui) {
 }
 }  // namespace
 
+bool ExportChoicePresenter::CopyForExcel(UserDialogs& ui, const ExportSources& src) {
+    programWide_.CopyOf(copy_);
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = "Kopiera resultat till excel";
+    c.filter = "Excel (*.xlsx)|*.xlsx";
+    c.folder = std::filesystem::path(copy_.Exceldok).parent_path();
+    c.suggestedName = "Resultat.xlsx";
+    const auto chosen = ui.chooseFile(c);
+    if (!chosen || chosen->empty()) return false;
+    std::filesystem::path file = *chosen;
+    if (file.extension() != ".xlsx" && file.extension() != ".XLSX") file += ".xlsx";
+    return ExportRunToWorkbook(copy_, src, file, ui);
+}
+
 bool ExportChoicePresenter::Start(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy) {
     if (!HasWorkbook(copy_, ui)) return false;
     if (!ui.yes("Detta startar en ny uppsättningar körningar i excel-filen:\n" + copy_.Exceldok + "\n Är det riktigt?",

@@ -58,6 +58,9 @@ public:
     bool Ok();
     void Save();  // "Spara": the program-wide settings take the working copy
     bool Cancel(UserDialogs& ui);
+    // "Copy for excel": the program-wide settings take the working copy and
+    // the run goes as one block into a workbook the user names.
+    bool CopyForExcel(UserDialogs& ui, const ExportSources& src);
     bool Start(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy);
     bool Add(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy);
 

@@ -113,8 +113,9 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
     });
     connect(ui_->Save, &QPushButton::clicked, this, [this] { p_.Save(); });
     connect(ui_->DoExport, &QPushButton::clicked, this, [this] {
-        p_.Save();
-        reject();
+        if (!s_.ui || !s_.sources) return;
+        // The settings are kept whether or not a file is written.
+        if (p_.CopyForExcel(*s_.ui, s_.sources())) accept();
     });
     connect(ui_->Cancel, &QPushButton::clicked, this, &CopyToExcelForm::reject);
     auto project = [this](bool start) {

@@ -122,6 +122,21 @@ TEST(CopyToExcelFormTest, OrderNumbersTabsAndCancel) {
     d.ui.scriptAnswer(AnswerYes);
     w->findChild<QPushButton*>("Cancel")->click();
     EXPECT_FALSE(w->isVisible());
+    QCoreApplication::processEvents();
+
+    // "Copy for excel": one run block into a workbook the user names.
+    w = qobject_cast<CopyToExcelForm*>(d.open("CopyToExcelForm"));
+    ASSERT_NE(w, nullptr);
+    w->itemBox(0, 1)->click();  // without the power group
+    d.ui.scriptText((d.tmp / "Resultat").string());
+    w->findChild<QPushButton*>("DoExport")->click();
+    EXPECT_FALSE(w->isVisible());
+    const XlsxReader r = XlsxReader::Open(d.tmp / "Resultat.xlsx");
+    EXPECT_EQ(std::get<std::string>(r.Cell(4, 1)), "Radiatorvärmne");  // below the identity lines and the heading
+    for (int row = 1; row < 150; ++row) {
+        const auto v = r.Cell(row, 5);
+        if (const auto* s = std::get_if<std::string>(&v)) EXPECT_NE(*s, "[W/m²]");
+    }
 }
 
 TEST(CopyToExcelFormTest, ProjectWorkbookFromTheDialogAndTheConfirmation) {
