@@ -2,6 +2,7 @@
 // collecting two runs, with the project copies beside the project file.
 #include "TempDir.h"
 
+#include "output/spreadsheet/ExcelResults.h"
 #include "platform/AtomicFile.h"
 #include "platform/XlsxReader.h"
 
@@ -81,6 +82,20 @@ TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {
     EXPECT_EQ(Text(one, 3, 1), Text(r, 6, 1));       // the same heading, three lines up
     EXPECT_DOUBLE_EQ(Number(one, 8, 4), Number(r, 11, 4));
     EXPECT_EQ(Run("proj.kd7 --run-name X"), 1);
+
+    // A template: one value column, only the heat-balance group.
+    kd7::ExcelResults_Class t;
+    t.DayAndNightValue = 0;
+    t.Energyneed = t.Powerneed = t.BoughtEnergy = t.SpecificEnergy = t.BuildingParam = 0;
+    t.Save(tmp / "mall.ETF");
+    ASSERT_EQ(Run("proj.kd7 --export-template mall.ETF --export-workbook two.xlsx"), 0) << err;
+    const kd7::XlsxReader two = kd7::XlsxReader::Open(tmp / "two.xlsx");
+    EXPECT_EQ(Text(two, 3, 2), "Förluster");
+    EXPECT_EQ(Text(two, 4, 1), "Transmission söderfasad");
+    EXPECT_GT(Number(two, 4, 2), 0);
+    EXPECT_EQ(Text(two, 4, 3), "[kWh/m²,år]");
+    EXPECT_TRUE(Text(two, 4, 4).empty());
+    EXPECT_EQ(Run("proj.kd7 --export-template missing.ETF --export-workbook x.xlsx"), 2);
 }
 
 }  // namespace
