@@ -32,6 +32,7 @@
 #include "model/envelope/UmClass.h"
 #include "model/envelope/XX_WallSimple_Class.h"
 #include "output/report/ReportDefinition.h"
+#include "output/spreadsheet/ExcelResults.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Clock.h"
@@ -761,6 +762,13 @@ void Settings() {
         Put("fuzz_custom_names", "project_section", w.data());
     }
     {
+        ExcelResults_Class x;
+        Put("fuzz_export_template", "defaults", Utf8ToCp1252(x.TemplateText()));
+        x.Orientation = "Landscape", x.TemplateName = "Förslag", x.Sub(0, -1, 18), x.Sub(3, 4, 0), x.Powerneed = 100;
+        x.LossesInPercent = 1, x.DayAndNightValue = 0;
+        Put("fuzz_export_template", "changed", Utf8ToCp1252(x.TemplateText()));
+    }
+    {
         FileLink_Class r;
         r.Text1 = "BBR 29";
         r.Text2 = "Malmö";
@@ -999,6 +1007,7 @@ void Dictionaries() {
     WordsText("fuzz_registry", {"[", "]", "=", "dword:", "\"", "\r\n", "\n", "HKEY_CURRENT_USER", "sz:", "KD7 registry hive 1\n"});
     WordsText("fuzz_language_file", {"\t", "\r\n", "9999", "735", "1252"});
     WordsText("fuzz_custom_names", {"\t", "\r\n", "1", "0"});
+    WordsText("fuzz_export_template", {"</>", "\r\n", "<EnergyNeed_Sub_(", "<BuildingParam_Sub_(", ")>", "-1", "<Orientation>"});
     WordsText("fuzz_material_library", {"\t", "\r\n", ";", ",", "."});
     WordsText("fuzz_field_lines", {"Integer", "Long", "Single", "String", "Boolean", "True", "False", "\r\n", "&H",
                                    "&O", "E+", "D-"});

@@ -13,8 +13,10 @@
 #include "simulation/project/RunContext.h"
 #include "climate/LoadClimateBySite.h"
 #include "settings/Language.h"
+#include "settings/LanguageTable.h"
 #include "simulation/project/KD7module.h"
 #include "output/CalculationSummary.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportEquations.h"
 #include "analysis/EconomiClass.h"
@@ -232,6 +234,15 @@ void usage(std::FILE* out) {
                  "  --report FILE.KD7Report\n"
                  "               print the template variables and user equations of a report\n"
                  "               definition with their values for the calculated project\n"
+                 "  --export-workbook FILE.xlsx\n"
+                 "               write the chosen results of the run as one run block into a new workbook\n"
+                 "  --add-run FILE.xlsx\n"
+                 "               add the run to a project workbook (started when it does not exist); the\n"
+                 "               project is kept as <project>_<run>.kd7 beside its file\n"
+                 "  --run-name NAME, --run-comment TEXT\n"
+                 "               the run's name and comment in the project workbook\n"
+                 "  --export-template FILE.ETF\n"
+                 "               the results, their order and layout from an export template\n"
                  "  --as-package also take the ranked measures one after the other as a package\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
@@ -337,6 +348,9 @@ struct Call {
     std::string allVariables;  // the all-variables file to write
     std::string report;        // a report definition whose values are printed
     // ---- report variables: end ----
+    // ---- spreadsheet export: begin ----
+    std::string exportWorkbook, addRun, runName, runComment, exportTemplate;
+    // ---- spreadsheet export: end ----
 };
 
 // A site of the standard-climate site table by its number or its name (case
@@ -402,6 +416,49 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
     return kOk;
 }
 // ---- report variables: end ----
+
+// ---- spreadsheet export: begin ----
+// The chosen results of the run in a workbook of their own or as the next run
+// of a project workbook; the settings from a template when one is given.
+int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& projectFile) {
+    kd7::ExcelResults_Class x;
+    if (!c.exportTemplate.empty()) {
+        try {
+            x.load(c.exportTemplate);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kd7calc: %s cannot be read: %s\n", c.exportTemplate.c_str(), e.what());
+            return kUnreadable;
+        }
+    }
+    const kd7::LanguageTable texts(s.services().settings.Language());
+    const kd7::ExportSources src = kd7::ExportSourcesOf(s.project(), projectFile, &texts);
+    kd7::UserDialogs& ui = s.run().ui();
+    if (!c.exportWorkbook.empty()) {
+        // Named on the command line: an existing file is replaced.
+        if (!kd7::ExportRunToWorkbook(x, src, c.exportWorkbook, ui, false)) return kUnreadable;
+        std::printf("\nResults written to %s\n", c.exportWorkbook.c_str());
+    }
+    if (!c.addRun.empty()) {
+        x.MakeExcelSheet = 1;
+        x.KD7Fil = std::filesystem::absolute(projectFile).string();
+        x.Exceldok = c.addRun;
+        if (!c.runName.empty()) x.KörningsID = c.runName;
+        if (!c.runComment.empty()) x.Kommentar = c.runComment;
+        const kd7::ProjectCopyWriter copy = [&s](const std::filesystem::path& f) { return s.WriteCopyTo(f); };
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(c.addRun, ec);
+        x.Act_NrOfRun = 0, x.NextFreeColumn = 0;
+        const bool ok = exists ? kd7::AddExcelDoc(x, src, ui, copy) : kd7::StartExcelDoc(x, src, ui, copy);
+        if (!ok) {
+            std::fprintf(stderr, "kd7calc: the run was not added to %s\n", c.addRun.c_str());
+            return kUnreadable;
+        }
+        std::printf("\nRun %d (%s) added to %s\n", x.Act_NrOfRun,
+                    kd7::RunCopyName(x.KD7Fil, x.Act_NrOfRun).filename().string().c_str(), c.addRun.c_str());
+    }
+    return kOk;
+}
+// ---- spreadsheet export: end ----
 
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
@@ -490,6 +547,11 @@ int calculate(const Call& c) {
         if (const int rc = ReportVariables(c, p, s->services().settings); rc != kOk) return rc;
     }
     // ---- report variables: end ----
+    // ---- spreadsheet export: begin ----
+    if (sum.current && (!c.exportWorkbook.empty() || !c.addRun.empty())) {
+        if (const int rc = SpreadsheetExport(c, *s, name); rc != kOk) return rc;
+    }
+    // ---- spreadsheet export: end ----
     // ---- measures: begin ----
     if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
         kd7::TotalAnalysClass a;
@@ -570,6 +632,28 @@ int commandLine(int argc, char** argv) {
             if (!value(c.saveTo)) return wrong("--save needs a file name");
             continue;
         }
+        // ---- spreadsheet export: begin ----
+        if (a == "--export-workbook") {
+            if (!value(c.exportWorkbook)) return wrong("--export-workbook needs a file name");
+            continue;
+        }
+        if (a == "--add-run") {
+            if (!value(c.addRun)) return wrong("--add-run needs a workbook");
+            continue;
+        }
+        if (a == "--run-name") {
+            if (!value(c.runName) || c.runName.empty()) return wrong("--run-name needs a name");
+            continue;
+        }
+        if (a == "--run-comment") {
+            if (!value(c.runComment)) return wrong("--run-comment needs a text");
+            continue;
+        }
+        if (a == "--export-template") {
+            if (!value(c.exportTemplate)) return wrong("--export-template needs a template file");
+            continue;
+        }
+        // ---- spreadsheet export: end ----
         // ---- measures: begin ----
         if (a == "--measure") {
             if (!value(v)) return wrong("--measure needs a measure");
@@ -601,6 +685,14 @@ int commandLine(int argc, char** argv) {
     if (c.files.size() > 1) return wrong("one project file at a time");
     if (!c.standardYear.empty() && c.newSet.empty()) return wrong("--standard-year goes with --new");
     if (c.standardYear.empty() && c.standardYearVariant != 0) return wrong("--year goes with --standard-year");
+    // ---- spreadsheet export: begin ----
+    if ((!c.runName.empty() || !c.runComment.empty()) && c.addRun.empty())
+        return wrong("--run-name and --run-comment go with --add-run");
+    if (!c.exportTemplate.empty() && c.addRun.empty() && c.exportWorkbook.empty())
+        return wrong("--export-template goes with --export-workbook or --add-run");
+    if (!c.addRun.empty() && c.files.empty() && c.newSet.empty())
+        return wrong("--add-run needs a project file: the run keeps a copy of it");
+    // ---- spreadsheet export: end ----
     // ---- measures: begin ----
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
     if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");

@@ -213,4 +213,10 @@ XlsxValue XlsxReader::Cell(const std::string& sheet, const std::string& address)
 
 XlsxValue XlsxReader::Cell(int row, int column) const { return names_.empty() ? XlsxValue{} : Cell(names_[0], row, column); }
 
+const std::map<std::pair<int, int>, XlsxValue>& XlsxReader::Cells(const std::string& sheet) const {
+    static const std::map<std::pair<int, int>, XlsxValue> none;
+    const auto it = sheets_.find(sheet);
+    return it == sheets_.end() ? none : it->second;
+}
+
 }  // namespace kd7

@@ -30,6 +30,8 @@ public:
     XlsxValue Cell(const std::string& sheet, int row, int column) const;
     // The first sheet's cell.
     XlsxValue Cell(int row, int column) const;
+    // Every stored cell of a sheet by (row, column) from 1; empty for no such sheet.
+    const std::map<std::pair<int, int>, XlsxValue>& Cells(const std::string& sheet) const;
 
     // "B1" as (1, 2); (0, 0) for no address.
     static std::pair<int, int> Address(const std::string& address);

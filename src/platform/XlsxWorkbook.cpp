@@ -68,11 +68,25 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     format_set_bold(bold);
     lxw_format* twoDecimals = workbook_add_format(wb);
     format_set_num_format(twoDecimals, "0.00");
+    lxw_format* integer = workbook_add_format(wb);
+    format_set_num_format(integer, "0");
+    lxw_format* oneDecimal = workbook_add_format(wb);
+    format_set_num_format(oneDecimal, "0.0");
+    lxw_format* threeDecimals = workbook_add_format(wb);
+    format_set_num_format(threeDecimals, "0.000");
     for (const Cell& c : data_->cells) {
         if (c.row < 1 || c.column < 1) continue;
         const auto r = static_cast<lxw_row_t>(c.row - 1);
         const auto col = static_cast<lxw_col_t>(c.column - 1);
-        lxw_format* f = c.style == Style::Bold ? bold : c.style == Style::TwoDecimals ? twoDecimals : nullptr;
+        lxw_format* f = nullptr;
+        switch (c.style) {
+            case Style::Bold: f = bold; break;
+            case Style::TwoDecimals: f = twoDecimals; break;
+            case Style::Integer: f = integer; break;
+            case Style::OneDecimal: f = oneDecimal; break;
+            case Style::ThreeDecimals: f = threeDecimals; break;
+            case Style::Plain: break;
+        }
         if (const auto* s = std::get_if<std::string>(&c.value)) {
             if (s->empty()) worksheet_write_blank(ws, r, col, f);
             else worksheet_write_string(ws, r, col, s->c_str(), f);

@@ -1,7 +1,7 @@
 #pragma once
 // A one-sheet spreadsheet workbook (.xlsx) written without a spreadsheet
-// program: texts and numbers in cells, bold, the number format "0.00" and
-// column widths. `Save` writes the whole file atomically.
+// program: texts and numbers in cells, bold, the number formats "0", "0.0",
+// "0.00" and "0.000", and column widths. `Save` writes the whole file atomically.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@ namespace kd7 {
 
 class XlsxWorkbook {
 public:
-    enum class Style { Plain, Bold, TwoDecimals };
+    enum class Style { Plain, Bold, TwoDecimals, Integer, OneDecimal, ThreeDecimals };
 
     XlsxWorkbook();
     ~XlsxWorkbook();

@@ -29,6 +29,9 @@
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
+#include "output/spreadsheet/gui/CopyToExcelForm.h"
+#include "settings/LanguageTable.h"
 #include "results/gui/HeatBalanceTempWindow.h"
 #include "results/gui/DurationOfPowerWindow.h"
 #include "results/gui/EnergyDistributionWindow.h"
@@ -409,6 +412,7 @@ void MainWindow::connectCommands() {
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
     }
+    if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
     if (s_.session) {
         c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
         c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
@@ -1501,6 +1505,29 @@ void MainWindow::openChangedVersion() {
         };
         return new ReadFileWhithDate(std::move(r), this);
     }, true);
+}
+
+void MainWindow::openSpreadsheetExport() {
+    SpreadsheetExportServices e;
+    e.ui = &s_.session->services().ui;
+    e.templateFolder = UserDataFolder();
+    e.sources = [this] {
+        // The figures of the current input: calculate first when they are not.
+        if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ExcelExport");
+        auto texts = std::make_shared<LanguageTable>(s_.session->services().settings.Language());
+        ExportSources src = ExportSourcesOf(s_.session->project(), s_.session->files().Ps_AktuelProjectFile, texts.get());
+        exportTexts_ = std::move(texts);
+        return src;
+    };
+    // The run's copy; the open project keeps its own file name.
+    e.writeCopy = [this](const std::filesystem::path& f) { return s_.session->WriteCopyTo(f); };
+    if (OffersConfirmation(excelResults_)) {
+        showProgramWindow("ConfirmCopyToExcelForm",
+                          [this, e]() -> QDialog* { return new ConfirmCopyToExcelForm(excelResults_, e, this); }, false);
+        return;
+    }
+    showProgramWindow("CopyToExcelForm", [this, e]() -> QDialog* { return new CopyToExcelForm(excelResults_, e, this); },
+                      false);
 }
 
 void MainWindow::openEconomyWindow() {

@@ -8,6 +8,7 @@
 #include "analysis/MultiCalkyl.h"
 #include "analysis/SimpleAnalysis.h"
 #include "session/FileAdminForms.h"
+#include "output/spreadsheet/ExcelResults.h"
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
 #include "platform/WebBrowser.h"
@@ -213,6 +214,11 @@ private:
     void openManualLoadSave();
     // The places the manual load and save window used last.
     ManualPlaces manualPlaces_{};
+    // The program's spreadsheet export settings; the export dialog edits a
+    // copy and hands it back on OK, the confirmation window adds a run.
+    ExcelResults_Class excelResults_;
+    void openSpreadsheetExport();
+    std::shared_ptr<TextTable> exportTexts_;  // the language texts of the last export's cells
     std::map<std::string, QPointer<QDialog>> windows_;
     void openEconomyWindow();
     void openOptions();

@@ -1,0 +1,664 @@
+#include "output/spreadsheet/ExcelResults.h"
+
+#include "base/FormatPattern.h"
+#include "model/regulation/BBR24.h"
+#include "model/supply/Primarenergi.h"
+#include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
+#include "platform/UserDialogs.h"
+#include "results/ResultRows.h"
+#include "results/ResultatClass.h"
+#include "settings/LanguageTexts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+namespace kd7 {
+
+namespace {
+
+constexpr std::array<const char*, 6> kSubNames = {"EnergyNeed_Sub_", "PowerNeed_Sub_", "BoughtEnergy_Sub_",
+                                                   "HeatBalance_Sub_", "SpecificEnergy_Sub_", "BuildingParam_Sub_"};
+
+// The user's documents folder, where the project workbook is suggested.
+std::filesystem::path SimulationFolder() {
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / "Documents" / "KD7" / "Simulation";
+}
+
+std::string Text(const ExportSources& s, int n) { return s.texts ? s.texts->Strings(n) : std::string(); }
+
+}  // namespace
+
+XlsxWorkbook::Style StyleOf(CellFormat f) {
+    switch (f) {
+        case CellFormat::Integer: return XlsxWorkbook::Style::Integer;
+        case CellFormat::OneDecimal: return XlsxWorkbook::Style::OneDecimal;
+        case CellFormat::TwoDecimals: return XlsxWorkbook::Style::TwoDecimals;
+        case CellFormat::ThreeDecimals: return XlsxWorkbook::Style::ThreeDecimals;
+        case CellFormat::General: break;
+    }
+    return XlsxWorkbook::Style::Plain;
+}
+
+std::string CellText(const ExportCell& c) {
+    if (const auto* s = std::get_if<std::string>(&c.value)) return *s;
+    const double x = std::get<double>(c.value);
+    switch (c.format) {
+        case CellFormat::Integer: return FormatPattern(x, "0");
+        case CellFormat::OneDecimal: return FormatPattern(x, "0.0");
+        case CellFormat::TwoDecimals: return FormatPattern(x, "0.00");
+        case CellFormat::ThreeDecimals: return FormatPattern(x, "0.000");
+        case CellFormat::General: break;
+    }
+    return GeneralText(x);
+}
+
+const std::vector<std::string>& ExportRowTexts(int group) {
+    static const std::array<std::vector<std::string>, 6> texts = {{
+        {"Radiatorvärmne", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt",
+         "Återvunnen värme", "El Kylmasin vattenkrets", "El Kylmasin batteri", "Belysningsel", "MaskinEl", "FläktEl",
+         "Extra El", "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
+         "Avgiven värme person", "Solvärme genom fönster"},
+        {"Radiatorvärmne", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt",
+         "Återvunnen värme", "El Kylmasin vattenkrets", "El Kylmasin batteri", "Belysningsel", "MaskinEl", "FläktEl",
+         "Extra El", "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
+         "Avgiven värme person", "Solvärme genom fönster"},
+        {"Prod.Radiatorvärme", "Prod.Ventilationsvärme", "Prod.Varmvattenvärme", "Prod.Värme totalt",
+         "Köpt.Radiatorvärme", "Köpt.Ventilationsvärme", "Köpt.Varmvattenvärme", "Köpt.Värme totalt",
+         "Prod.Radiatorvärme-El", "Prod.Ventilationsvärme-El", "Prod.Varmvattenvärme-El", "Prod.Värme-El totalt",
+         "Köpt.Radiatorvärme-El", "Köpt.Ventilationsvärme-El", "Köpt.Varmvattenvärme-El", "Köpt.Värme-El totalt",
+         "Prod.Radiatorvärme-Solfångare", "Prod.Ventilationsvärme-Solfångare", "Prod.Varmvattenvärme-Solfångare",
+         "Prod.Värme-Solfångare totalt"},
+        {"Transmission söderfasad", "Transmission österfasad", "Transmission västerfasad", "Transmission norrfasad",
+         "Tran.fasader exkl fönster ", "Transmission fönster", "Transmission fasader", "Trans.tak exkl fönster",
+         "Transmission tak", "Transmission bottenplatta", "Transmission", "Luftläckage", "Ventilation",
+         "Avloppsförluster"},
+        {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme", "Fjärrkyla", "El Kylmasin vattenkrets",
+         "El Kylmasin batteri", "Belysning", "Maskiner", "Fläktar", "Extra elanvändare", "Solceller", "Fastighetsel",
+         "Solfångare", "Specifik energianv.", "Max installerad effekt", "Tillägg pga luftflödet",
+         "Tillägg pga stor area"},
+        {"Um"},
+    }};
+    return texts.at(static_cast<std::size_t>(std::clamp(group, 0, 5)));
+}
+
+const std::vector<std::string>& ExportItemCaptions(int group) {
+    static const std::vector<std::string> energy = {
+        "Radiator värme", "Värmebatteri", "Varmvatten varme", "Solfångarvärme", "Total värme", "Återvunnen värme",
+        "El Kylmasin vattenkrets", "El Kylmasin batteri", "El Belysning", "El Masiner", "El Fläktar",
+        "Extra elförbrukare", "Solcells El", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total kyla",
+        "Återvunnen kyla", "Avgiven värme person", "Solvärme genom fönster"};
+    static const std::array<std::vector<std::string>, 6> captions = {{
+        energy,
+        energy,
+        ExportRowTexts(2),
+        {"Transmission söderfasad", "Transmission österfasad", "Transmission västerfasad", "Transmission norrfasad",
+         "Transmission fasader exkl fönster/dörrar", "Transmission fönster", "Transmission fasader",
+         "Tran.tak exkl fönster", "Transmission tak", "Transmission bottenplatta", "Transmission", "Luftläckage",
+         "Ventilation", "Avloppsförluster"},
+        {"Radiatorvärme", "Värmning av tilluft", "Varmvatten", "Summa värmeenergi", "Fjärrkyla",
+         "Kylmaskin vattenkrets", "Kylmaskin luftkyla", "Belysning", "Maskiner", "Fläktar", "Extra elförbrukare",
+         "Solceller", "Fastighetsel", "Solfångarenergi", "Specifik energianv.", "Max installerad effekt",
+         "Tillägg pga luftflöde", "Tillägg pga area"},
+        {"Um"},
+    }};
+    return captions.at(static_cast<std::size_t>(std::clamp(group, 0, 5)));
+}
+
+// ---- settings ----
+
+std::int16_t ExcelResults_Class::Sub(int g, int i) const {
+    if (g < 0 || g >= kGroups || i < kRowFirst || i > kRowLast) return 0;
+    return rows_[static_cast<std::size_t>(g)][static_cast<std::size_t>(i - kRowFirst)];
+}
+
+void ExcelResults_Class::Sub(int g, int i, std::int16_t v) {
+    if (g < 0 || g >= kGroups || i < kRowFirst || i > kRowLast) return;
+    // A row count beyond the table would let the writers read past it.
+    if (i == -1) v = std::clamp<std::int16_t>(v, 0, kRowLast + 1);
+    rows_[static_cast<std::size_t>(g)][static_cast<std::size_t>(i - kRowFirst)] = v;
+}
+
+std::int16_t& ExcelResults_Class::GroupOrder(int g) {
+    switch (g) {
+        case 0: return Energyneed;
+        case 1: return Powerneed;
+        case 2: return BoughtEnergy;
+        case 3: return HeatBalance;
+        case 4: return SpecificEnergy;
+        default: return BuildingParam;
+    }
+}
+
+std::int16_t ExcelResults_Class::GroupOrder(int g) const {
+    switch (g) {
+        case 0: return Energyneed;
+        case 1: return Powerneed;
+        case 2: return BoughtEnergy;
+        case 3: return HeatBalance;
+        case 4: return SpecificEnergy;
+        default: return BuildingParam;
+    }
+}
+
+namespace {
+bool Incomplete(UserDialogs* ui, const std::string& text, std::int16_t& breakFlag) {
+    if (ui && ui->ask(text, "Ofullständigt", Buttons::OkCancel, AnswerOk, MessageIcon::Warning) == AnswerCancel)
+        breakFlag = -1;
+    return false;
+}
+}  // namespace
+
+std::int16_t ExcelResults_Class::Order(int k, int i, UserDialogs* ui) {
+    if (k == 0) {
+        if (i >= 0 && i < kGroups) return GroupOrder(i);
+        Incomplete(ui, "Can't find order(0) in Class ExcelResults_Class with index " + std::to_string(i), BreakFlag);
+        return -9999;
+    }
+    if (k >= 1 && k <= kGroups) return Sub(k - 1, i);
+    Incomplete(ui, "Can't find order(1-6) in Class ExcelResults_Class with subindex " + std::to_string(k), BreakFlag);
+    return -9999;
+}
+
+std::int16_t ExcelResults_Class::Group(int k, int i, UserDialogs* ui) {
+    if (k == 0 && (i < 0 || i >= kGroups)) {
+        Incomplete(ui, "Can't find Group(0) in Class ExcelResults_Class with index " + std::to_string(i), BreakFlag);
+        return -9999;
+    }
+    if (k < 0 || k > kGroups) {
+        Incomplete(ui, "Can't find Group(1-6) in Class ExcelResults_Class with index " + std::to_string(i), BreakFlag);
+        return -9999;
+    }
+    return Order(k, i) > 0 ? 1 : 0;
+}
+
+void ExcelResults_Class::Group(int k, int i, std::int16_t v, UserDialogs* ui) {
+    if (k == 0) {
+        if (i >= 0 && i < kGroups) GroupOrder(i) = v;
+        else Incomplete(ui, "Can't set Group(0) in Class ExcelResults_Class with index " + std::to_string(i), BreakFlag);
+        return;
+    }
+    if (k >= 1 && k <= kGroups) Sub(k - 1, i, v);
+    else Incomplete(ui, "Can't set Group(1-6) in Class ExcelResults_Class with subindex " + std::to_string(k), BreakFlag);
+}
+
+void ExcelResults_Class::reset() {
+    Orientation = "Portrait";
+    FastRun = 0;
+    MakeExcelSheet = 0;
+    TemplateName = "Ny mall för export av data";
+    AddProjectId = AddSort = AddHeader = AddDescription = KeepExcelOpen = DayAndNightValue = 1;
+    Energyneed = 1, Powerneed = 2, BoughtEnergy = 3, HeatBalance = 4, SpecificEnergy = 5;
+    TotalOrPerM2 = 1;
+    BuildingParam = 6;
+    LossesInPercent = 0;
+    AddMultiInfo = 1;
+    KD7Fil = (SimulationFolder() / "Proj.kd7").string();
+    Exceldok = (SimulationFolder() / "Proj.xlsx").string();
+    KörningsID = "ID";
+    Kommentar = "abc";
+    Act_NrOfRun = 0;
+    NextFreeColumn = 0;
+    for (int g = 0; g < kGroups; ++g) {
+        Sub(g, -2, 1);
+        Sub(g, -1, kRowCounts[static_cast<std::size_t>(g)]);
+        for (int i = 0; i < kRowCounts[static_cast<std::size_t>(g)]; ++i) Sub(g, i, static_cast<std::int16_t>(i + 1));
+    }
+}
+
+void ExcelResults_Class::CopyOf(const ExcelResults_Class& o) {
+    Orientation = o.Orientation;
+    MakeExcelSheet = o.MakeExcelSheet;
+    TemplateName = o.TemplateName;
+    FastRun = o.FastRun;
+    AddProjectId = o.AddProjectId, AddSort = o.AddSort, AddHeader = o.AddHeader, AddDescription = o.AddDescription;
+    KeepExcelOpen = o.KeepExcelOpen, DayAndNightValue = o.DayAndNightValue;
+    for (int g = 0; g < kGroups; ++g) GroupOrder(g) = o.GroupOrder(g);
+    TotalOrPerM2 = o.TotalOrPerM2;
+    // The auto boxes and the losses in per cent are taken too: the dialog's
+    // OK would otherwise drop them from the program-wide settings.
+    LossesInPercent = o.LossesInPercent;
+    for (int g = 0; g < kGroups; ++g) {
+        Sub(g, -2, o.Sub(g, -2));
+        Sub(g, -1, o.Sub(g, -1));
+        for (int i = 0; i < o.Sub(g, -1); ++i) Sub(g, i, o.Sub(g, i));
+    }
+    AddMultiInfo = o.AddMultiInfo;
+    KD7Fil = o.KD7Fil, Exceldok = o.Exceldok, KörningsID = o.KörningsID, Kommentar = o.Kommentar;
+    Act_NrOfRun = o.Act_NrOfRun, NextFreeColumn = o.NextFreeColumn;
+}
+
+std::string ExcelResults_Class::Different(const ExcelResults_Class& o) const {
+    if (MakeExcelSheet != o.MakeExcelSheet) return "MakeExcelSheet";
+    if (TemplateName != o.TemplateName) return "TemplateName ";
+    const std::pair<std::int16_t ExcelResults_Class::*, const char*> numbers[] = {
+        {&ExcelResults_Class::FastRun, "FastRun"},
+        {&ExcelResults_Class::AddProjectId, "AddProjectId"},
+        {&ExcelResults_Class::AddSort, "AddSort"},
+        {&ExcelResults_Class::AddHeader, "AddHeader"},
+        {&ExcelResults_Class::AddDescription, "AddDescription"},
+        {&ExcelResults_Class::KeepExcelOpen, "KeepExcelOpen"},
+        {&ExcelResults_Class::DayAndNightValue, "DayAndNightValue"},
+        {&ExcelResults_Class::Energyneed, "Energyneed"},
+        {&ExcelResults_Class::Powerneed, "Powerneed"},
+        {&ExcelResults_Class::BoughtEnergy, "BoughtEnergy"},
+        {&ExcelResults_Class::HeatBalance, "HeatBalance"},
+        {&ExcelResults_Class::SpecificEnergy, "SpecificEnergy"},
+        {&ExcelResults_Class::TotalOrPerM2, "TotalOrPerM2"},
+        {&ExcelResults_Class::BuildingParam, "BuildingParam"}};
+    for (const auto& [m, name] : numbers)
+        if (this->*m != o.*m) return name;
+    for (int g = 0; g < kGroups; ++g) {
+        const std::string base = kSubNames[static_cast<std::size_t>(g)];
+        if (Sub(g, 0) != o.Sub(g, 0)) return base + "(0)";
+        for (int i = -1; i < Sub(g, -1); ++i)
+            if (Sub(g, i) != o.Sub(g, i)) return base + "(" + std::to_string(i) + ")";
+    }
+    if (AddMultiInfo != o.AddMultiInfo) return "AddMultiInfo";
+    if (KD7Fil != o.KD7Fil) return "KD7Fil";
+    if (Exceldok != o.Exceldok) return "Exceldok";
+    if (KörningsID != o.KörningsID) return "KörningsID";
+    if (Kommentar != o.Kommentar) return "Kommentar";
+    if (Act_NrOfRun != o.Act_NrOfRun) return "Act_NrOfRun";
+    if (NextFreeColumn != o.NextFreeColumn) return "NextFreeColumn";
+    return "EQUAL";
+}
+
+// ---- the template file ----
+
+std::string ExcelResults_Class::TemplateText() const {
+    std::string t;
+    auto line = [&t](const std::string& tag, const std::string& v) { t += "<" + tag + ">" + v + "</>\r\n"; };
+    auto num = [&](const std::string& tag, int v) { line(tag, std::to_string(v)); };
+    line("Orientation", Orientation);
+    line("TemplateName", TemplateName);
+    num("FastRun", FastRun), num("MakeExcelSheet", MakeExcelSheet), num("AddProjectId", AddProjectId);
+    num("AddSort", AddSort), num("AddHeader", AddHeader), num("AddDescription", AddDescription);
+    num("KeepExcelOpen", KeepExcelOpen), num("DayAndNightValue", DayAndNightValue);
+    num("Energyneed", Energyneed), num("Powerneed", Powerneed), num("BoughtEnergy", BoughtEnergy);
+    num("HeatBalance", HeatBalance), num("SpecificEnergy", SpecificEnergy), num("TotalOrPerM2", TotalOrPerM2);
+    num("BuildingParam", BuildingParam);
+    // Each group's auto flag and row count are its own (the original wrote
+    // the building group's order number into them for groups 1 to 5).
+    for (int g = 0; g < kGroups; ++g)
+        for (int i = -2; i < Sub(g, -1); ++i)
+            num(std::string(kSubNames[static_cast<std::size_t>(g)]) + "(" + std::to_string(i) + ")", Sub(g, i));
+    num("AddMultiInfo", AddMultiInfo);
+    line("KD7Fil", KD7Fil), line("Exceldok", Exceldok), line("KörningsID", KörningsID), line("Kommentar", Kommentar);
+    num("Act_NrOfRun", Act_NrOfRun), num("NextFreeColumn", NextFreeColumn);
+    return t;
+}
+
+namespace {
+
+// The value of a line: the text between its first and second ">", every
+// "</>" taken out first.
+std::string ValueOf(std::string_view line) {
+    std::string s(line);
+    for (std::size_t p; (p = s.find("</>")) != std::string::npos;) s.erase(p, 3);
+    const std::size_t a = s.find('>');
+    if (a == std::string::npos) return {};
+    const std::size_t b = s.find('>', a + 1);
+    return s.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+}
+
+// The leading whole number of a value, 0 when there is none, kept in 16 bits.
+std::int16_t IntegerOf(const std::string& v) {
+    std::size_t p = 0;
+    while (p < v.size() && v[p] == ' ') ++p;
+    long long x = 0;
+    const char* first = v.data() + p;
+    if (p < v.size() && v[p] == '+') ++first;
+    const auto r = std::from_chars(first, v.data() + v.size(), x);
+    if (r.ec != std::errc()) return 0;
+    return static_cast<std::int16_t>(std::clamp<long long>(x, -32768, 32767));
+}
+
+}  // namespace
+
+void ExcelResults_Class::LoadTemplateText(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view l = text.substr(start, end - start);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        lines.push_back(l);
+        start = end + 1;
+    }
+    const std::pair<const char*, std::string ExcelResults_Class::*> texts[] = {
+        {"<Orientation>", &ExcelResults_Class::Orientation}, {"<TemplateName>", &ExcelResults_Class::TemplateName},
+        {"<KD7Fil>", &ExcelResults_Class::KD7Fil},           {"<Exceldok>", &ExcelResults_Class::Exceldok},
+        {"<KörningsID>", &ExcelResults_Class::KörningsID},   {"<Kommentar>", &ExcelResults_Class::Kommentar}};
+    const std::pair<const char*, std::int16_t ExcelResults_Class::*> numbers[] = {
+        {"<FastRun>", &ExcelResults_Class::FastRun},
+        {"<MakeExcelSheet>", &ExcelResults_Class::MakeExcelSheet},
+        {"<AddProjectId>", &ExcelResults_Class::AddProjectId},
+        {"<AddSort>", &ExcelResults_Class::AddSort},
+        {"<AddHeader>", &ExcelResults_Class::AddHeader},
+        {"<AddDescription>", &ExcelResults_Class::AddDescription},
+        {"<KeepExcelOpen>", &ExcelResults_Class::KeepExcelOpen},
+        {"<DayAndNightValue>", &ExcelResults_Class::DayAndNightValue},
+        {"<Energyneed>", &ExcelResults_Class::Energyneed},
+        {"<Powerneed>", &ExcelResults_Class::Powerneed},
+        {"<BoughtEnergy>", &ExcelResults_Class::BoughtEnergy},
+        {"<HeatBalance>", &ExcelResults_Class::HeatBalance},
+        {"<SpecificEnergy>", &ExcelResults_Class::SpecificEnergy},
+        {"<TotalOrPerM2>", &ExcelResults_Class::TotalOrPerM2},
+        {"<BuildingParam>", &ExcelResults_Class::BuildingParam},
+        {"<AddMultiInfo>", &ExcelResults_Class::AddMultiInfo},
+        {"<Act_NrOfRun>", &ExcelResults_Class::Act_NrOfRun},
+        {"<NextFreeColumn>", &ExcelResults_Class::NextFreeColumn}};
+    for (std::string_view l : lines) {
+        bool done = false;
+        for (const auto& [tag, m] : texts)
+            if (!done && l.find(tag) != std::string_view::npos) this->*m = ValueOf(l), done = true;
+        for (const auto& [tag, m] : numbers)
+            if (!done && l.find(tag) != std::string_view::npos) this->*m = IntegerOf(ValueOf(l)), done = true;
+        for (int g = 0; g < kGroups && !done; ++g) {
+            const std::string base = std::string("<") + kSubNames[static_cast<std::size_t>(g)] + "(";
+            const std::size_t at = l.find(base);
+            if (at == std::string_view::npos) continue;
+            std::string_view rest = l.substr(at + base.size());
+            int i = 0;
+            const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), i);
+            if (r.ec != std::errc() || r.ptr == rest.data() + rest.size() || *r.ptr != ')') continue;
+            // Rows beyond the count held at this moment are not read.
+            if (i >= -2 && i < Sub(g, -1)) Sub(g, i, IntegerOf(ValueOf(l)));
+            done = true;
+        }
+    }
+}
+
+void ExcelResults_Class::Save(const std::filesystem::path& file) const {
+    WriteFileAtomic(file, Utf8ToCp1252(TemplateText()));
+}
+
+void ExcelResults_Class::load(const std::filesystem::path& file) {
+    const std::string bytes = ReadFileText(file);
+    LoadTemplateText(IsValidUtf8(bytes) ? bytes : Cp1252ToUtf8(bytes));
+}
+
+void ExcelResults_Class::SetProjektFiles(std::string_view which, const std::string& path) {
+    // Both files stay in one folder.
+    const std::filesystem::path p(path);
+    if (which == "KD7Fil") {
+        KD7Fil = path;
+        Exceldok = (p.parent_path() / std::filesystem::path(Exceldok).filename()).string();
+    } else if (which == "Exceldok") {
+        Exceldok = path;
+        KD7Fil = (p.parent_path() / std::filesystem::path(KD7Fil).filename()).string();
+    }
+}
+
+// ---- the run block ----
+
+namespace {
+bool Exported(std::int16_t order) { return order >= 1 && order <= 99; }
+
+// The indices 0..n−1 whose number is 1..99, by number, equal numbers by index.
+std::vector<int> InOrder(int n, const std::function<std::int16_t(int)>& order) {
+    std::vector<int> idx;
+    for (int i = 0; i < n; ++i)
+        if (Exported(order(i))) idx.push_back(i);
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return order(a) < order(b); });
+    return idx;
+}
+}  // namespace
+
+int ExcelResults_Class::CountCols(int firstColumn) const {
+    return (DayAndNightValue == 1 ? 3 : 1) + (firstColumn == 1 ? AddDescription + AddSort : 0);
+}
+
+int ExcelResults_Class::CountRows() const {
+    int n = 2;
+    for (int g = 0; g < kGroups; ++g) {
+        if (!Exported(GroupOrder(g))) continue;
+        if (AddHeader == 1) n += DayAndNightValue == 1 && AddDescription == 0 ? 2 : 1;
+        for (int i = 0; i < Sub(g, -1); ++i) n += Exported(Sub(g, i)) ? 1 : 0;
+    }
+    return n;
+}
+
+ExportCell ExcelResults_Class::Cell(int row, int column, std::variant<std::string, double> v, CellFormat f) const {
+    if (Orientation == "Landscape") std::swap(row, column);
+    return ExportCell{row, column, std::move(v), f};
+}
+
+std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int r0, int c0, UserDialogs* ui) {
+    BreakFlag = 0;
+    std::vector<ExportCell> out;
+    auto put = [&](int r, int c, std::variant<std::string, double> v, CellFormat f = CellFormat::General) {
+        out.push_back(Cell(r, c, std::move(v), f));
+    };
+    const float area = src.totalArea;
+    const bool perM2 = TotalOrPerM2 == 1;
+    const bool three = DayAndNightValue == 1;
+    const bool withDescription = c0 == 1 && AddDescription == 1;
+    std::string unitText;
+    double divisor = 1000;
+    bool percent = false;  // heat-balance rows as shares of the loss
+
+    // A result row: the description, the scaled figures, the unit.
+    auto valueRow = [&](int line, const std::string& description, double total, std::optional<double> day,
+                        std::optional<double> night) {
+        int v = c0;
+        if (withDescription) put(line, 1, description), v = 2;
+        const CellFormat f = perM2 ? CellFormat::TwoDecimals : CellFormat::OneDecimal;
+        auto scaled = [&](double x) -> std::variant<std::string, double> {
+            if (percent) return x;
+            return perM2 ? x / divisor : x * area / divisor;
+        };
+        auto number = [&](int c, std::optional<double> x) {
+            if (x) put(line, c, scaled(*x), f);
+            else put(line, c, std::string());
+        };
+        if (three) {
+            number(v, day), number(v + 1, night), number(v + 2, total);
+            if (c0 == 1 && AddSort == 1) put(line, v + 3, unitText);
+        } else {
+            number(v, total);
+            if (c0 == 1 && AddSort == 1) put(line, v + 1, unitText);
+        }
+    };
+
+    const ResultatClass* year = src.year;
+    auto item = [&](int n) { return year ? GetObject(*year, n) : nullptr; };
+    auto combined = [&](int u, int a, int b, int c) -> double {
+        if (!src.supply || area == 0) return 0;
+        return src.supply->Combined(u, a, b, c) / area * 1000;
+    };
+    auto energyGroup = [&](int kind, int& line) {
+        static constexpr std::array<int, 20> objects = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 12, 13, 14, 15, 36, 37};
+        const auto& texts = ExportRowTexts(kind);
+        for (int i : InOrder(Sub(kind, -1), [&](int i) { return Sub(kind, i); })) {
+            if (i >= 20) { ++line; continue; }
+            double t = 0, d = 0, n = 0;
+            if (i == 3) {
+                t = combined(10, 0, 0, 1), d = combined(10, 0, 1, 1), n = combined(10, 0, 1, 2);
+            } else if (i == 12) {
+                if (year) t = year->SolCellPart()->SelectType(kind, 0), d = year->SolCellPart()->SelectType(kind, 1),
+                          n = year->SolCellPart()->SelectType(kind, 2);
+            } else if (const FysikalClass* q = item(objects[static_cast<std::size_t>(i)])) {
+                t = q->SelectType(kind, 0), d = q->SelectType(kind, 1), n = q->SelectType(kind, 2);
+                if (i == 18 && year) t = year->PersonPart()->SelectType(kind, 0);
+            }
+            valueRow(line++, texts[static_cast<std::size_t>(i)], t, d, n);
+        }
+    };
+    auto undefined = [&](const char* writer, int i) {
+        Incomplete(ui,
+                   std::string("Can't set order(0) in Class ExcelResults_Class:") + writer + " with index " +
+                       std::to_string(i),
+                   BreakFlag);
+    };
+    auto boughtGroup = [&](int& line) {
+        static constexpr std::array<std::pair<int, int>, 20> ua = {
+            {{0, 1}, {0, 2}, {0, 3}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 0}, {-1, 1}, {-1, 2},
+             {-1, 3}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {-1, 0}, {10, 1}, {10, 2}, {10, 3}, {10, 0}}};
+        for (int i : InOrder(Sub(2, -1), [&](int i) { return Sub(2, i); })) {
+            if (i >= 20) { undefined("ExportGroupBoughtEnergy", i); ++line; continue; }
+            const auto [u, a] = ua[static_cast<std::size_t>(i)];
+            // Rows 0..3, 8..11, 16..19 are production, the others bought energy.
+            const bool prod = (i / 4) % 2 == 0;
+            const double t = prod ? combined(u, a, 0, 2) : combined(u, a, 0, 3);
+            const double d = prod ? combined(u, a, 1, 2) : combined(u, a, 1, 3);
+            const double n = prod ? combined(u, a, 1, 3) : combined(u, a, 2, 3);
+            valueRow(line++, ExportRowTexts(2)[static_cast<std::size_t>(i)], t, d, n);
+        }
+    };
+    auto balanceGroup = [&](int& line) {
+        auto T = [&](int j, int k) -> double {
+            const FysikalClass* q = year ? year->Transmission(1, j) : nullptr;
+            return q ? q->Ene(k) : 0.0;
+        };
+        auto quantity = [&](int row, int k) -> double {
+            switch (row) {
+                case 0: return T(2, k) + T(7, k) + T(12, k);
+                case 1: return T(3, k) + T(8, k) + T(13, k);
+                case 2: return T(4, k) + T(9, k) + T(14, k);
+                case 3: return T(5, k) + T(10, k) + T(15, k);
+                case 4: return T(6, k);
+                case 5: return T(11, k) + T(23, k);
+                case 6: return T(6, k) + T(11, k);
+                case 7: return T(24, k) - T(23, k);
+                case 8: return T(24, k);
+                case 9: return T(1, k);
+                case 10: return T(0, k);
+                case 11: return year ? year->OfriVent(1)->Ene(k) : 0.0;
+                case 12: return year ? year->Vent(1)->Ene(k) : 0.0;
+                default: return year ? year->HeatWaterWaist()->Ene(k) : 0.0;
+            }
+        };
+        std::array<double, 3> p{1, 1, 1};
+        if (LossesInPercent == 1) {
+            for (int k = 0; k < 3; ++k) {
+                p[static_cast<std::size_t>(k)] =
+                    (quantity(10, k) + quantity(11, k) + quantity(12, k) + quantity(13, k)) / 100;
+                if (std::abs(p[static_cast<std::size_t>(k)]) < 1e-20) p[static_cast<std::size_t>(k)] = 1;
+            }
+            unitText = "[%]";
+            percent = true;
+        }
+        for (int i : InOrder(Sub(3, -1), [&](int i) { return Sub(3, i); })) {
+            if (i >= 14) { undefined("ExportGroupBalance", i); ++line; continue; }
+            valueRow(line++, ExportRowTexts(3)[static_cast<std::size_t>(i)], quantity(i, 0) / p[0],
+                     quantity(i, 1) / p[1], quantity(i, 2) / p[2]);
+        }
+        percent = false;
+    };
+    auto specGroup = [&](int& line) {
+        const BBR24* b = src.bbr24;
+        auto v = [&](int row) -> double {
+            if (!b) return 0;
+            const std::optional<float> figures[] = {
+                b->Radiatorvärme,          b->Ventilationsvärme,          b->Varmvattenvärme,
+                b->Värme,                  b->Fjärrkyla,                  b->Fastighetsel_KlylMaskWater,
+                b->Fastighetsel_KlylMaskAir, b->Fastighetsel_Belysning,   b->Fastighetsel_Maskiner,
+                b->Fastighetsel_Fläktar,   b->ExtraElAnvändare,           b->Solceller,
+                b->Fastighetsel,           b->Solfångare,                 b->SpecifikEnergi,
+                b->MaxInstEffekt,          b->Tillägg_Luftflöde,          b->Tillägg_Area};
+            // The summary holds kWh/m²; the row takes Wh/m² like the result sets.
+            return static_cast<double>(figures[row].value_or(0.0f)) * 1000;
+        };
+        for (int i : InOrder(Sub(4, -1), [&](int i) { return Sub(4, i); })) {
+            if (i >= 18) { undefined("ExportGroupSpecEnergy", i); ++line; continue; }
+            // Day and night stay empty: the check counts the whole day only.
+            valueRow(line++, ExportRowTexts(4)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt);
+        }
+    };
+    auto buildingGroup = [&](int& line) {
+        for (int i : InOrder(Sub(5, -1), [&](int i) { return Sub(5, i); })) {
+            if (i != 0) { undefined("ExportGroupBuildingData", i); ++line; continue; }
+            const std::string unit = "[W/m²,°C]";
+            if (withDescription) {
+                put(line, 1, AddSort == 0 ? "Um " + unit : std::string("Um"));
+                if (three) {
+                    put(line, 2, std::string()), put(line, 3, std::string());
+                    put(line, 4, double(src.um), CellFormat::ThreeDecimals);
+                    if (AddSort == 1) put(line, 5, unit);
+                } else {
+                    put(line, 2, double(src.um), CellFormat::ThreeDecimals);
+                    if (AddSort == 1) put(line, 3, unit);
+                }
+            } else {
+                const int t = three ? c0 + 2 : c0;
+                if (three) put(line, c0, std::string()), put(line, c0 + 1, std::string());
+                put(line, t, double(src.um), CellFormat::ThreeDecimals);
+                if (c0 == 1 && AddSort == 1) put(line, t + 1, unit);
+            }
+            ++line;
+        }
+    };
+
+    if (PreviewMode == 0) NextFreeColumn = static_cast<std::int16_t>(c0 + CountCols(c0));
+
+    if (AddProjectId == 1) {
+        const std::string name = src.projectFile.empty() ? Text(src, 2893) : src.projectFile;
+        if (c0 == 1 && AddDescription == 0) {
+            put(r0, 1, Text(src, 2913) + name);
+            put(r0 + 1, 1, Text(src, 2914) + GeneralText(src.changeTime));
+        } else if (c0 == 1) {
+            put(r0, 1, Text(src, 2913)), put(r0, 2, name);
+            put(r0 + 1, 1, Text(src, 2914)), put(r0 + 1, 2, src.changeTime, CellFormat::Integer);
+        } else {
+            put(r0, c0, name), put(r0 + 1, c0, src.changeTime, CellFormat::Integer);
+        }
+    }
+    int line = r0 + 2;
+    const int valueColumn = withDescription ? c0 + 1 : c0;
+    for (int g : InOrder(kGroups, [&](int g) { return GroupOrder(g); })) {
+        if (AddHeader == 1) {
+            const std::string day = g <= 3 ? Text(src, 481) : std::string();
+            const std::string night = g <= 3 ? Text(src, 480) : std::string();
+            const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? "Byggnaden" : "Sum";
+            std::string title = g == 0   ? Text(src, 2871)
+                                : g == 1 ? Text(src, 2875)
+                                : g == 2 ? "Köpt energi"
+                                : g == 3 ? "Förluster"
+                                : g == 4 ? "Specifik energi"
+                                         : "Byggnadsparametrar";
+            if (AddSort == 0) {
+                if (g == 1) title += perM2 ? " [W/m²]" : " [kW]";
+                else if (g == 5) title += " [-]";
+                else if (g == 3 && LossesInPercent == 1) title += "[%]";
+                else title += perM2 ? " [kWh/m²,år]" : " [kWh/år]";
+            }
+            if (three) {
+                put(line, 1, title);
+                if (AddDescription == 1) {
+                    put(line, 2, day), put(line, 3, night), put(line, 4, total);
+                    line += 1;
+                } else {
+                    put(line + 1, 1, day), put(line + 1, 2, night), put(line + 1, 3, total);
+                    line += 2;
+                }
+            } else {
+                put(line, valueColumn, title);
+                line += 1;
+            }
+        }
+        unitText = g == 1 ? (perM2 ? "[W/m²]" : "[kW]") : g == 5 ? "[-]" : perM2 ? "[kWh/m²,år]" : "[kWh/år]";
+        divisor = g == 1 && perM2 ? 1 : 1000;
+        switch (g) {
+            case 0: energyGroup(0, line); break;
+            case 1: energyGroup(1, line); break;
+            case 2: boughtGroup(line); break;
+            case 3: balanceGroup(line); break;
+            case 4: specGroup(line); break;
+            default: buildingGroup(line); break;
+        }
+        if (BreakFlag != 0) {
+            if (ui) ui->message("EXPORT AVBRÖTS!", "", MessageIcon::Warning);
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace kd7

@@ -1,0 +1,237 @@
+#include "output/spreadsheet/ExportChoicePresenter.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/UserDialogs.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace kd7 {
+
+ExportChoicePresenter::ExportChoicePresenter(ExcelResults_Class& programWide, std::filesystem::path templateFolder)
+    : programWide_(programWide), templateFolder_(std::move(templateFolder)) {
+    copy_.CopyOf(programWide_);
+}
+
+int ExportChoicePresenter::GetMaxNr(int k) const {
+    if (k == 0) return ExcelResults_Class::kGroups;
+    if (k >= 1 && k <= ExcelResults_Class::kGroups) return copy_.Sub(k - 1, -1);
+    return 0;
+}
+
+int ExportChoicePresenter::Number(int k, int i) const {
+    if (k == 0) return i >= 0 && i < ExcelResults_Class::kGroups ? copy_.GroupOrder(i) : 0;
+    return copy_.Sub(k - 1, i);
+}
+
+void ExportChoicePresenter::SetNumber(int k, int i, int n) {
+    const auto v = static_cast<std::int16_t>(std::clamp(n, -32768, 32767));
+    if (k == 0) {
+        if (i >= 0 && i < ExcelResults_Class::kGroups) copy_.GroupOrder(i) = v;
+    } else if (i >= 0) {
+        copy_.Sub(k - 1, i, v);
+    }
+}
+
+bool ExportChoicePresenter::Auto(int k) const { return k == 0 ? autoGroups_ : copy_.Sub(k - 1, -2) != 0; }
+
+void ExportChoicePresenter::SetAuto(int k, bool on) {
+    if (k == 0) autoGroups_ = on;
+    else copy_.Sub(k - 1, -2, on ? 1 : 0);
+}
+
+void ExportChoicePresenter::RenumberOrder(int k) {
+    int next = 1;
+    for (int i = 0; i < GetMaxNr(k); ++i) SetNumber(k, i, Checked(k, i) ? next++ : 0);
+}
+
+void ExportChoicePresenter::AppendOrder(int k, int i) {
+    if (Auto(k)) return RenumberOrder(k);
+    int largest = 0;
+    for (int j = 0; j < GetMaxNr(k); ++j)
+        if (j != i) largest = std::max(largest, Number(k, j));
+    SetNumber(k, i, largest + 1);
+}
+
+void ExportChoicePresenter::SetItemOrder(int k, int i, int n) {
+    if (Auto(k)) {
+        SetNumber(k, i, n);
+        return RenumberOrder(k);
+    }
+    const int old = Number(k, i);
+    SetNumber(k, i, n);
+    // The next one moves up into the gap; an item that was not numbered
+    // leaves none (the others keep their numbers).
+    if (old <= 0) return;
+    for (int j = 0; j < GetMaxNr(k); ++j)
+        if (j != i && Number(k, j) == old + 1) return SetItemOrder(k, j, old);
+}
+
+void ExportChoicePresenter::GroupItemClick(int k, int i, bool checked, int currentTab) {
+    if (k >= 1) currentTab_ = currentTab;
+    if (checked == Checked(k, i)) return;
+    if (checked) {
+        if (Auto(k)) SetNumber(k, i, 1);
+        AppendOrder(k, i);
+    } else {
+        SetItemOrder(k, i, 0);
+    }
+}
+
+void ExportChoicePresenter::OrderItemClick(int k, int i, int currentTab) {
+    currentTab_ = currentTab;
+    if (Checked(k, i)) AppendOrder(k, i);
+}
+
+void ExportChoicePresenter::SetAllInTab(int tab, bool checked) {
+    const int k = tab + 1;
+    for (int i = 0; i < GetMaxNr(k); ++i) GroupItemClick(k, i, checked, tab);
+}
+
+ExportChoicePresenter::Explanation ExportChoicePresenter::Explain() {
+    if (autoGroups_) RenumberOrder(0);
+    Explanation e;
+    for (int g = 0; g < ExcelResults_Class::kGroups; ++g) {
+        e.tabEnabled[static_cast<std::size_t>(g)] = Checked(0, g);
+        if (Checked(0, g)) {
+            e.tabsVisible = true;
+            if (e.tab < 0) e.tab = g;
+        }
+    }
+    if (e.tabsVisible && currentTab_ >= 0 && currentTab_ < 6 && e.tabEnabled[static_cast<std::size_t>(currentTab_)])
+        e.tab = currentTab_;
+    const std::string columns = copy_.DayAndNightValue == 0 ? "1 kolumn" : "3 kolumner";
+    e.text = copy_.KeepExcelOpen != 0
+                 ? "Ett nytt excelark öppnas och data läggs i detta. Här skapas " + columns + "!"
+                 : "Exporterad data läggs klippbordet i " + columns + " klistra in detta på lämplig kolumn i ditt excel ark";
+    return e;
+}
+
+bool ExportChoicePresenter::Ok() {
+    programWide_.CopyOf(copy_);
+    return true;
+}
+
+void ExportChoicePresenter::Save() { programWide_.CopyOf(copy_); }
+
+bool ExportChoicePresenter::Cancel(UserDialogs& ui) {
+    const std::string r = copy_.Different(programWide_);
+    if (r == "EQUAL") return true;
+    return ui.yes("Ändrade värden sparas ej! bl.a. har " + r + " ändrats! \nÄr det riktigt att avbryta?", "AVSLUTA",
+                  false);
+}
+
+namespace {
+bool HasWorkbook(ExcelResults_Class& x, UserDialogs& ui) {
+    if (!x.Exceldok.empty()) return true;
+    if (ui.ask("Ingen EXCEL-fil vald!", "Ofullständigt", Buttons::OkCancel, AnswerOk, MessageIcon::Warning) ==
+        AnswerCancel)
+        x.BreakFlag = -1;
+    return false;
+}
+}  // namespace
+
+bool ExportChoicePresenter::CopyForExcel(UserDialogs& ui, const ExportSources& src) {
+    programWide_.CopyOf(copy_);
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = "Kopiera resultat till excel";
+    c.filter = "Excel (*.xlsx)|*.xlsx";
+    c.folder = std::filesystem::path(copy_.Exceldok).parent_path();
+    c.suggestedName = "Resultat.xlsx";
+    const auto chosen = ui.chooseFile(c);
+    if (!chosen || chosen->empty()) return false;
+    std::filesystem::path file = *chosen;
+    if (file.extension() != ".xlsx" && file.extension() != ".XLSX") file += ".xlsx";
+    return ExportRunToWorkbook(copy_, src, file, ui);
+}
+
+bool ExportChoicePresenter::Start(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy) {
+    if (!HasWorkbook(copy_, ui)) return false;
+    if (!ui.yes("Detta startar en ny uppsättningar körningar i excel-filen:\n" + copy_.Exceldok + "\n Är det riktigt?",
+                "Starta uppsättning", true))
+        return false;
+    if (!StartExcelDoc(copy_, src, ui, writeCopy)) return false;
+    programWide_.CopyOf(copy_);
+    return true;
+}
+
+bool ExportChoicePresenter::Add(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy) {
+    if (!HasWorkbook(copy_, ui)) return false;
+    if (!AddExcelDoc(copy_, src, ui, writeCopy)) return false;
+    programWide_.CopyOf(copy_);
+    return true;
+}
+
+bool ExportChoicePresenter::NewTemplate(UserDialogs& ui) {
+    if (!ui.yes("Vill du ta bort nuvarande värden?", "Ta bort?", false)) return false;
+    copy_.reset();
+    for (int g = 0; g < ExcelResults_Class::kGroups; ++g) copy_.Sub(g, -2, 1);
+    autoGroups_ = true;
+    return true;
+}
+
+bool ExportChoicePresenter::LoadTemplate(UserDialogs& ui, const std::filesystem::path& file) {
+    // Read into a copy first: a file that cannot be read changes nothing.
+    ExcelResults_Class read = copy_;
+    try {
+        read.load(file);
+    } catch (const std::exception& e) {
+        ui.message(std::string("The export template cannot be read: ") + e.what(), "Hämta förlaga",
+                   MessageIcon::Warning);
+        return false;
+    }
+    copy_ = read;
+    return true;
+}
+
+bool ExportChoicePresenter::SaveTemplate(UserDialogs& ui) {
+    try {
+        std::filesystem::create_directories(templateFolder_);
+        copy_.Save(TemplateFile());
+        return true;
+    } catch (const std::exception& e) {
+        ui.message(std::string("The export template cannot be written: ") + e.what(), "Spara", MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool ExportChoicePresenter::SaveTemplateAs(UserDialogs& ui, const std::filesystem::path& file) {
+    if (file.empty() || !SaveTemplate(ui)) return false;
+    try {
+        WriteFileAtomic(file, ReadFileBytes(TemplateFile()));
+        return true;
+    } catch (const std::exception& e) {
+        ui.message(std::string("The export template cannot be written: ") + e.what(), "Spara som...",
+                   MessageIcon::Warning);
+        return false;
+    }
+}
+
+std::vector<ExportCell> ExportChoicePresenter::Preview(const ExportSources& src) {
+    copy_.PreviewMode = 1;
+    std::vector<ExportCell> cells = copy_.Export(src, 1, 1);
+    copy_.PreviewMode = 0;
+    return cells;
+}
+
+std::pair<int, int> ExportChoicePresenter::PreviewSize() const {
+    if (copy_.Orientation == "Landscape") return {copy_.CountCols(1), copy_.CountRows()};
+    return {copy_.CountRows(), copy_.CountCols(1)};
+}
+
+bool ConfirmExportPresenter::Ok(bool stopProjectMode, UserDialogs& ui, const ExportSources& src,
+                                const ProjectCopyWriter& writeCopy) {
+    if (stopProjectMode) {
+        x_.MakeExcelSheet = 0;
+        return true;
+    }
+    if (x_.Exceldok.empty()) {
+        ui.message("Ingen EXCEL-fil vald!", "Ofullständigt", MessageIcon::Warning);
+        return false;
+    }
+    // A run that could not be added keeps the window open: the user has been told why.
+    return AddExcelDoc(x_, src, ui, writeCopy);
+}
+
+}  // namespace kd7

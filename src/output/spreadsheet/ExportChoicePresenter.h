@@ -1,0 +1,110 @@
+#pragma once
+// The spreadsheet export dialog without the window (`CopyToExcelForm`): a
+// working copy of the program-wide export settings, the order numbers of
+// the checked items, the tabs and the explanation, the commands that end
+// the dialog or start an export, the template commands and the preview
+// cells. And the confirmation window (`ConfirmCopyToExcelForm`).
+//
+// The order numbers shown are the numbers stored in the working copy: every
+// renumbering goes into it, so the export writes the rows in the order the
+// dialog shows.
+#include "output/spreadsheet/ProjectWorkbook.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+class UserDialogs;
+
+inline constexpr const char* kExportTemplateFileName = "ExportTemplateFile.ETF";
+
+class ExportChoicePresenter {
+public:
+    // `templateFolder`: the per-user data folder that holds the export template.
+    ExportChoicePresenter(ExcelResults_Class& programWide, std::filesystem::path templateFolder);
+
+    ExcelResults_Class& copy() { return copy_; }
+    const ExcelResults_Class& copy() const { return copy_; }
+
+    // Levels: 0 the six groups, 1..6 the items of group k − 1.
+    int GetMaxNr(int k) const;
+    int Number(int k, int i) const;
+    bool Checked(int k, int i) const { return Number(k, i) > 0; }
+    bool Auto(int k) const;
+    void SetAuto(int k, bool on);
+
+    // A click that leaves item box i of level k checked or clear; `currentTab`
+    // is the tab shown (levels 1..6), remembered to return to it.
+    void GroupItemClick(int k, int i, bool checked, int currentTab = -1);
+    // A click on the order box of item i: a checked item moves to the end.
+    void OrderItemClick(int k, int i, int currentTab = -1);
+    // "Bocka för all på denna flik" (true) / "Avbocka för all på denna flik".
+    void SetAllInTab(int tab, bool checked);
+    void RenumberOrder(int k);
+
+    struct Explanation {
+        std::array<bool, 6> tabEnabled{};
+        bool tabsVisible = false;
+        int tab = -1;  // the tab to show
+        std::string text;
+    };
+    // The tabs and the explanation; with auto order of the groups, renumbers them.
+    Explanation Explain();
+
+    // ---- commands; true when the dialog closes ----
+    bool Ok();
+    void Save();  // "Spara": the program-wide settings take the working copy
+    bool Cancel(UserDialogs& ui);
+    // "Copy for excel": the program-wide settings take the working copy and
+    // the run goes as one block into a workbook the user names.
+    bool CopyForExcel(UserDialogs& ui, const ExportSources& src);
+    bool Start(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy);
+    bool Add(UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy);
+
+    // ---- the template (menu "Arkiv") ----
+    // "Ny tom förlaga": true when the working copy was reset.
+    bool NewTemplate(UserDialogs& ui);
+    bool LoadTemplate(UserDialogs& ui, const std::filesystem::path& file);
+    // "Spara": the fixed template file; "Spara som...": that file and a copy.
+    bool SaveTemplate(UserDialogs& ui);
+    bool SaveTemplateAs(UserDialogs& ui, const std::filesystem::path& file);
+    std::filesystem::path TemplateFile() const { return templateFolder_ / kExportTemplateFileName; }
+
+    // The preview: the cells the export would write, and the grid's size.
+    std::vector<ExportCell> Preview(const ExportSources& src);
+    std::pair<int, int> PreviewSize() const;  // lines, cells
+
+private:
+    void SetNumber(int k, int i, int n);
+    void AppendOrder(int k, int i);
+    void SetItemOrder(int k, int i, int n);
+
+    ExcelResults_Class& programWide_;
+    ExcelResults_Class copy_;
+    std::filesystem::path templateFolder_;
+    bool autoGroups_ = true;  // the groups' own "Auto" box (level 0 has no row table)
+    int currentTab_ = -1;
+};
+
+// The confirmation window: the name the next run gets and its "Ok".
+class ConfirmExportPresenter {
+public:
+    explicit ConfirmExportPresenter(ExcelResults_Class& programWide) : x_(programWide) {}
+    std::string Label() const { return NextRunLabel(x_); }
+    const std::string& Comment() const { return x_.Kommentar; }
+    // "Stäng av denna funktion" ends project mode without an export. True
+    // when the window closes.
+    bool Ok(bool stopProjectMode, UserDialogs& ui, const ExportSources& src, const ProjectCopyWriter& writeCopy);
+
+private:
+    ExcelResults_Class& x_;
+};
+
+// The main window's export command opens the confirmation window instead of
+// the dialog while project mode is on and a run exists.
+inline bool OffersConfirmation(const ExcelResults_Class& x) { return x.MakeExcelSheet == 1 && x.Act_NrOfRun > 0; }
+
+}  // namespace kd7

@@ -1,0 +1,189 @@
+#include "output/spreadsheet/ProjectWorkbook.h"
+
+#include "platform/Errors.h"
+#include "simulation/project/KD7module.h"
+#include "platform/UserDialogs.h"
+#include "platform/XlsxReader.h"
+#include "platform/XlsxWorkbook.h"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+namespace kd7 {
+
+std::filesystem::path RunCopyName(const std::string& kd7Fil, int run) {
+    const std::filesystem::path p(kd7Fil);
+    std::filesystem::path ext = p.extension();
+    if (ext.empty()) ext = ".kd7";
+    return p.parent_path() / (p.stem().string() + "_" + std::to_string(run) + ext.string());
+}
+
+std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file) {
+    const XlsxReader r = XlsxReader::Open(file);
+    std::vector<ExportCell> out;
+    if (r.SheetNames().empty()) return out;
+    for (const auto& [rc, v] : r.Cells(r.SheetNames().front())) {
+        if (const auto* s = std::get_if<std::string>(&v)) out.push_back({rc.first, rc.second, *s, CellFormat::General});
+        else if (const auto* d = std::get_if<double>(&v)) out.push_back({rc.first, rc.second, *d, CellFormat::General});
+    }
+    return out;
+}
+
+void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells) {
+    // A later cell of the same place wins, as a second write into a sheet does.
+    std::map<std::pair<int, int>, const ExportCell*> placed;
+    for (const ExportCell& c : cells) placed[{c.row, c.column}] = &c;
+    XlsxWorkbook wb;
+    for (const auto& [rc, c] : placed) {
+        if (const auto* s = std::get_if<std::string>(&c->value)) wb.Text(c->row, c->column, *s, StyleOf(c->format));
+        else wb.Number(c->row, c->column, std::get<double>(c->value), StyleOf(c->format));
+    }
+    wb.ColumnWidth(1, 30);
+    if (!file.parent_path().empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    wb.Save(file);
+}
+
+namespace {
+
+bool Exists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(p, ec);
+}
+
+bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector<ExportCell>& cells) {
+    try {
+        WriteExportWorkbook(file, cells);
+        return true;
+    } catch (const std::exception& e) {
+        ui.message(std::string("The workbook could not be written: ") + e.what() + "\n" + file.string(), "Ny fil",
+                   MessageIcon::Warning);
+        return false;
+    }
+}
+
+bool CanRun(const ExcelResults_Class& x, UserDialogs& ui) {
+    if (x.CheckRunPossibility()) return true;
+    ui.message(x.KD7Fil.empty() ? "KD7 fil saknas" : "KörningsID saknas", "Ofullständigt!", MessageIcon::Warning);
+    return false;
+}
+
+// The run header (project copy, run name, comment) in lines 1 to 3 of the
+// run's first column, through the orientation like the block below it.
+void RunHeader(const ExcelResults_Class& x, std::vector<ExportCell>& cells, int column, const std::string& copy,
+               bool first) {
+    if (first) {
+        cells.push_back(x.Cell(1, 1, std::string("KD7 filer")));
+        cells.push_back(x.Cell(2, 1, std::string("KörningsID'er")));
+        cells.push_back(x.Cell(3, 1, std::string("Kommentarer")));
+    }
+    cells.push_back(x.Cell(1, column, copy));
+    cells.push_back(x.Cell(2, column, x.KörningsID));
+    cells.push_back(x.Cell(3, column, x.Kommentar));
+}
+
+// Run `run` into `cells` at `column`: the project copy first, so that a run
+// in the workbook always has its project file; nothing of the settings
+// changes when a step fails.
+bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, const ProjectCopyWriter& writeCopy,
+              std::vector<ExportCell> cells, int run, int column) {
+    const std::filesystem::path copy = RunCopyName(x.KD7Fil, run);
+    if (writeCopy && !writeCopy(copy)) return false;
+    ExportSources s = src;
+    s.projectFile = copy.string();
+    const ExcelResults_Class before = x;
+    const std::int16_t preview = x.PreviewMode;
+    x.PreviewMode = 0;
+    // In both orientations a block runs on in the direction the header
+    // column counts: the next run starts where this block's last column
+    // (a row in Landscape, the block being transposed) ends.
+    RunHeader(x, cells, run == 1 ? 2 : column, copy.filename().string(), run == 1);
+    std::vector<ExportCell> block = x.Export(s, 4, column, &ui);
+    x.PreviewMode = preview;
+    cells.insert(cells.end(), block.begin(), block.end());
+    if (!Write(ui, x.Exceldok, cells)) {
+        x.CopyOf(before);
+        return false;
+    }
+    x.Act_NrOfRun = static_cast<std::int16_t>(run);
+    return true;
+}
+
+}  // namespace
+
+bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const std::filesystem::path& file,
+                         UserDialogs& ui, bool askReplace) {
+    if (askReplace && Exists(file) &&
+        !ui.yes(file.filename().string() + " already exists. Do you want to replace it?", "Ny fil", false))
+        return false;
+    const std::int16_t preview = x.PreviewMode, next = x.NextFreeColumn;
+    x.PreviewMode = 0;
+    const std::vector<ExportCell> cells = x.Export(src, 1, 1, &ui);
+    x.PreviewMode = preview;
+    x.NextFreeColumn = next;  // a workbook of its own is no project workbook
+    return Write(ui, file, cells);
+}
+
+bool StartExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
+                   const ProjectCopyWriter& writeCopy) {
+    if (!CanRun(x, ui)) return false;
+    const std::filesystem::path book(x.Exceldok);
+    if (!Exists(book)) {
+        if (!ui.yes("EXCEL fil hittas ej vill du skapa följande fil?\n" + x.Exceldok, "Ny fil", true)) return false;
+    } else if (!ui.yes("The workbook\n" + x.Exceldok + "\nalready exists. Do you want to replace it and start again with run 1?",
+                       "Ny fil", false)) {
+        return false;
+    }
+    return WriteRun(x, src, ui, writeCopy, {}, 1, 1);
+}
+
+bool AddExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
+                 const ProjectCopyWriter& writeCopy) {
+    if (!CanRun(x, ui)) return false;
+    if (!Exists(x.Exceldok)) {
+        ui.message("EXCEL fil hittas ej!\n" + x.Exceldok, "Saknad fil", MessageIcon::Warning);
+        return false;
+    }
+    std::vector<ExportCell> cells;
+    try {
+        cells = ReadWorkbookCells(x.Exceldok);
+    } catch (const std::exception& e) {
+        ui.message(std::string("The workbook cannot be read: ") + e.what() + "\n" + x.Exceldok, "Saknad fil",
+                   MessageIcon::Warning);
+        return false;
+    }
+    // The workbook says how far it is filled; a template kept from an
+    // earlier session never makes the next run overwrite one.
+    const bool landscape = x.Orientation == "Landscape";
+    int lastColumn = 0, runs = 0;
+    for (const ExportCell& c : cells) {
+        const int row = landscape ? c.column : c.row, column = landscape ? c.row : c.column;
+        lastColumn = std::max(lastColumn, column);
+        if (row == 1 && column >= 2) ++runs;
+    }
+    const int column = std::max<int>({x.NextFreeColumn, lastColumn + 1, 2});
+    const int run = std::max<int>(x.Act_NrOfRun, runs) + 1;
+    return WriteRun(x, src, ui, writeCopy, std::move(cells), run, column);
+}
+
+ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile, const TextTable* texts) {
+    ExportSources s;
+    s.year = &p.results.YearResultSet;
+    s.supply = &p.supply.EnergySupply;
+    s.bbr24 = &p.run.Bbr24Check;
+    s.um = p.run.RegulationCheckRun.UM_Ärvärde;
+    s.totalArea = p.building.Bv_Totalyta;
+    s.projectFile = projectFile;
+    s.changeTime = p.record.Pv_ChangeTime;
+    s.texts = texts;
+    return s;
+}
+
+std::string NextRunLabel(const ExcelResults_Class& x) {
+    return std::filesystem::path(x.KD7Fil).filename().string() + "_" + std::to_string(x.Act_NrOfRun + 1);
+}
+
+}  // namespace kd7
