@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace kd7 {
@@ -236,6 +237,8 @@ void ThermalBridge_Types_Form::load() {
 }
 
 void ThermalBridge_Types_Form::pickKind(int i) {
+    // Filling picks nothing: the parameter rows wait for the user's pick.
+    const QSignalBlocker quiet(size_);
     size_->clear();
     for (const std::string& e : BridgeTypeEditor::SizeEntries(i)) size_->addItem(Q(e));
     size_->setCurrentIndex(-1);
