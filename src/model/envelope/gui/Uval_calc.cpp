@@ -1,5 +1,7 @@
 #include "model/envelope/gui/Uval_calc.h"
 
+#include "model/envelope/gui/UvalueMenu.h"
+
 #include "ui_Uval_calc.h"
 
 #include "base/FormatPattern.h"
@@ -166,7 +168,16 @@ void Uval_calc::buildMenu() {
     printMaterials_ = archive->addAction("Skriv ut materiallista");
     printMaterials_->setObjectName("PrintMaterialList");
     printMaterials_->setEnabled(false);
+    archive->addSeparator();
+    QAction* layered = archive->addAction("Skiktad U-värdesberäkning");
+    layered->setObjectName("MNULayeredUValue");
     layout()->setMenuBar(bar);
+    // The layered editor stands on its own: its layers are its own and it hands nothing back.
+    connect(layered, &QAction::triggered, this, [this] {
+        auto* w = new UvalueMenu(ui_, presenter_->decimalSign(), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    });
 
     connect(save, &QAction::triggered, this, [this] {
         FileChoice c;
