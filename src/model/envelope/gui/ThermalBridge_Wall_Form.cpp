@@ -271,4 +271,11 @@ void ThermalBridge_Types_Form::accept() {
     QDialog::accept();
 }
 
+void ThermalBridge_Types_Form::reject() {
+    // The type added for this window goes again when it was never stored.
+    list_.DropType(typeIn_);
+    editor_.reset();
+    QDialog::reject();
+}
+
 }  // namespace kd7

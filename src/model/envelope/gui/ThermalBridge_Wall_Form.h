@@ -78,6 +78,7 @@ public:
     void SetTypeIn(std::shared_ptr<ThermalBridgeType_Class> t);
     BridgeTypeEditor* presenter() const { return editor_.get(); }
     void accept() override;
+    void reject() override;
 
 private:
     void load();

@@ -69,6 +69,17 @@ std::shared_ptr<ThermalBridgeType_Class> WallBridgeList::AddType() {
     return list_.BridgeType(list_.NrOfBridgeType());
 }
 
+void WallBridgeList::DropType(const std::shared_ptr<ThermalBridgeType_Class>& t) {
+    // A stored type has a kind; the bridges' own records are copies, so none points here.
+    if (!t || t->BridgeType != 0) return;
+    for (int i = 1; i <= list_.NrOfBridgeType(); ++i) {
+        if (list_.BridgeType(i) != t) continue;
+        for (int j = i; j < list_.NrOfBridgeType(); ++j) list_.SetBridgeType(j, list_.BridgeType(j + 1));
+        list_.SetNrOfBridgeType(list_.NrOfBridgeType() - 1);
+        return;
+    }
+}
+
 std::vector<std::string> WallBridgeList::TypeNames() const {
     std::vector<std::string> n;
     for (int i = 1; i <= list_.NrOfBridgeType(); ++i) n.push_back(list_.BridgeType(i)->BridgeName);

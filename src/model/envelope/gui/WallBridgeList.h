@@ -40,6 +40,8 @@ public:
     void Drop(const std::shared_ptr<ThermalBridge_Class>& b);
     // A new bridge type at the end of the type list.
     std::shared_ptr<ThermalBridgeType_Class> AddType();
+    // Takes out a type the type window added and never stored.
+    void DropType(const std::shared_ptr<ThermalBridgeType_Class>& t);
     std::vector<std::string> TypeNames() const;
 
     // The bridges the list's OK hands on: the active ones.

@@ -104,6 +104,12 @@ TEST_F(BridgeList, TheTypeWindowsListsAndParameterRows) {
     EXPECT_FALSE(fresh.Ok("Pelare", 0, 0, "0"));
     EXPECT_EQ(ui.messages().size(), 2u);
     EXPECT_EQ(t->BridgeType, 0);
+    // Cancel of a type never stored takes it out; a stored one stays.
+    auto dropped = list.AddType();
+    list.DropType(dropped);
+    ASSERT_EQ(list.bridges().NrOfBridgeType(), 2);
+    list.DropType(list.bridges().BridgeType(1));
+    EXPECT_EQ(list.bridges().NrOfBridgeType(), 2);
     ASSERT_TRUE(fresh.Ok("Pelare", 0, 1, "2,5"));
     EXPECT_EQ(t->BridgeName, "Pelare");
     EXPECT_EQ(t->BridgeType, ThermalBridgeType_Class::Point);
