@@ -11,12 +11,16 @@
 // editor's printouts (read back with pdftotext) and information panels.
 // The layered U-value editor from the calculator's "Arkiv" menu: typed
 // layers show their U-value by hand, "Ok" closes it and the project stays.
+// The graphic layer editor from "Alternativ meny": a click on the drawing
+// opens the layer's panel, its U-value follows 1000·λ/d, and OK keeps the
+// edit for the next opening.
 // Screenshots go to the test
 // output.
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/Edit_Uval.h"
 #include "model/envelope/gui/UmItegated.h"
 #include "model/envelope/gui/Uval_calc.h"
+#include "model/envelope/gui/Uval_calc_II.h"
 #include "model/envelope/gui/Uvalplatta.h"
 #include "model/envelope/gui/UvalueMenu.h"
 #include "model/materials/Material.h"
@@ -722,6 +726,58 @@ TEST_F(UValueTools, TheLayeredEditorOpensFromTheCalculatorAndShowsEachLayersUVal
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(calc->findChild<UvalueMenu*>("UvalueMenu"), nullptr);
     EXPECT_TRUE(calc->isVisible());
+    EXPECT_TRUE(before == session->project().building);
+}
+
+TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpening) {
+    const BuildingInput before = session->project().building;
+    Uval_calc* calc = OpenCalculator(*main);
+    ASSERT_NE(calc, nullptr);
+    const char sign = calc->presenter().decimalSign();
+    auto open = [calc]() -> Uval_calc_II* {
+        auto* item = calc->findChild<QAction*>("AlternativMeny");
+        EXPECT_NE(item, nullptr);
+        if (!item) return nullptr;
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        auto* w = calc->findChild<Uval_calc_II*>("Uval_calc_II");
+        EXPECT_NE(w, nullptr);
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    };
+    Uval_calc_II* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Beräkna U värde ");
+    EXPECT_EQ(w->findChild<QLineEdit*>("AntLag")->text(), "8");
+    EXPECT_FALSE(w->findChild<QComboBox*>("Delval")->isVisibleTo(w));
+    auto* result = w->findChild<QLabel*>("Skiktresultat");
+    EXPECT_EQ(result->text(), sign == ',' ? "Skiktets uvärde är 10,000 W/m²,°C" : "Skiktets uvärde är 10.000 W/m²,°C");
+    w->grab().save(Out("graphic-layer-editor.png"));
+
+    // The right button picks nothing; the left one on the second layer opens its panel.
+    auto* title = w->findChild<QLabel*>("SkiktDescript");
+    w->Press(w->ToWidget({150, 50}), false);
+    EXPECT_EQ(title->text(), "Skikt nr 1");
+    w->Press(w->ToWidget({150, 50}), true);
+    EXPECT_EQ(title->text(), "Skikt nr 2");
+    w->findChild<QLineEdit*>("DataIn_1")->setText("0,04");
+    EXPECT_EQ(result->text(), sign == ',' ? "Skiktets uvärde är 0,400 W/m²,°C" : "Skiktets uvärde är 0.400 W/m²,°C");
+    w->findChild<QPushButton*>("SkiktOk_0")->click();
+    EXPECT_FALSE(w->findChild<QWidget*>("SkiktEgenskaper")->isVisibleTo(w));
+    w->findChild<QLineEdit*>("AntOmr")->setText("3");
+    auto* parts = w->findChild<QComboBox*>("Delval");
+    EXPECT_TRUE(parts->isVisibleTo(w));
+    ASSERT_EQ(parts->count(), 3);
+    EXPECT_EQ(parts->itemText(2), "FasadDel 3");
+    w->findChild<QPushButton*>("OK")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(calc->findChild<Uval_calc_II*>("Uval_calc_II"), nullptr);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->presenter().construction().NrOfPart, 1);
+    EXPECT_FLOAT_EQ(w->presenter().construction().LayerLambda(0, 1), 0.04f);
+    w->close();
     EXPECT_TRUE(before == session->project().building);
 }
 

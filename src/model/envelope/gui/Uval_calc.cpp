@@ -1,5 +1,6 @@
 #include "model/envelope/gui/Uval_calc.h"
 
+#include "model/envelope/gui/Uval_calc_II.h"
 #include "model/envelope/gui/UvalueMenu.h"
 
 #include "ui_Uval_calc.h"
@@ -171,6 +172,16 @@ void Uval_calc::buildMenu() {
     archive->addSeparator();
     QAction* layered = archive->addAction("Skiktad U-värdesberäkning");
     layered->setObjectName("MNULayeredUValue");
+    sketchItem_ = archive->addAction("Alternativ meny");
+    sketchItem_->setObjectName("AlternativMeny");
+    sketchItem_->setEnabled(false);
+    connect(sketchItem_, &QAction::triggered, this, [this] {
+        if (!sketch_) return;
+        // The calculator stays open beside the drawing editor.
+        auto* w = new Uval_calc_II(sketch_, presenter_->decimalSign(), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    });
     layout()->setMenuBar(bar);
     // The layered editor stands on its own: its layers are its own and it hands nothing back.
     connect(layered, &QAction::triggered, this, [this] {
@@ -205,6 +216,11 @@ void Uval_calc::buildMenu() {
         ChoosePdfAndPrint(*printSettings_, ui_, "Materialtabell.pdf", "KD7 Materialtabell",
                           [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
     });
+}
+
+void Uval_calc::SetSketch(std::shared_ptr<UValue_Class> sketch) {
+    sketch_ = std::move(sketch);
+    sketchItem_->setEnabled(sketch_ != nullptr);
 }
 
 bool Uval_calc::saveConstruction(const std::filesystem::path& file) {
