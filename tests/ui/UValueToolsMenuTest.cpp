@@ -764,6 +764,21 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
     EXPECT_EQ(result->text(), sign == ',' ? "Skiktets uvärde är 0,400 W/m²,°C" : "Skiktets uvärde är 0.400 W/m²,°C");
     w->findChild<QPushButton*>("SkiktOk_0")->click();
     EXPECT_FALSE(w->findChild<QWidget*>("SkiktEgenskaper")->isVisibleTo(w));
+    // The third layer from the library's second entry (position k is entry k).
+    const Material& lib = calc->presenter().library();
+    ASSERT_GE(lib.NrOfMaterials, 2);
+    w->Press(w->ToWidget({250, 50}), true);
+    EXPECT_EQ(title->text(), "Skikt nr 3");
+    w->findChild<QPushButton*>("MaterialCom")->click();
+    auto* names = w->findChild<QComboBox*>("MatLista");
+    EXPECT_TRUE(w->findChild<QWidget*>("MaterialValFrame")->isVisibleTo(w));
+    EXPECT_EQ(names->currentIndex(), 0);
+    names->setCurrentIndex(1);
+    EXPECT_EQ(names->currentText().toStdString(), lib.Entry(1)->Name);
+    w->findChild<QPushButton*>("MaterialValCommand_3")->click();
+    EXPECT_FALSE(w->findChild<QWidget*>("MaterialValFrame")->isVisibleTo(w));
+    EXPECT_EQ(w->presenter().construction().LayerStdNr(0, 2), 1);
+    EXPECT_EQ(w->presenter().construction().LayerName(0, 2), lib.Entry(1)->Name);
     w->findChild<QLineEdit*>("AntOmr")->setText("3");
     auto* parts = w->findChild<QComboBox*>("Delval");
     EXPECT_TRUE(parts->isVisibleTo(w));

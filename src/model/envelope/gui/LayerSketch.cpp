@@ -1,6 +1,7 @@
 #include "model/envelope/gui/LayerSketch.h"
 
 #include "base/FormatPattern.h"
+#include "model/materials/Material.h"
 #include "platform/Numerics.h"
 
 #include <algorithm>
@@ -121,6 +122,34 @@ void LayerSketch::StoreLayer(std::int32_t base, std::int32_t front, int pattern,
     if (pattern >= 0 && pattern < 8) c_.SetLayerPattern(part_, layer_, static_cast<std::int16_t>(pattern));
     c_.SetLayerThickness(part_, layer_, num(thickness));
     c_.SetLayerLambda(part_, layer_, num(lambda));
+}
+
+std::vector<std::string> LayerSketch::MaterialNames(const Material& library) {
+    std::vector<std::string> n;
+    for (int k = 0; k < library.NrOfMaterials && k <= Material::kLast; ++k) {
+        const MaterialSpec* m = library.Entry(k);
+        n.push_back(m ? m->Name : std::string());
+    }
+    return n;
+}
+
+int LayerSketch::MaterialPosition(const Material& library) const {
+    const int nr = c_.LayerStdNr(part_, layer_);
+    return nr >= 0 && nr < library.NrOfMaterials ? nr : 0;
+}
+
+bool LayerSketch::TakeMaterial(const Material& library, int k) {
+    if (k < 0 || k >= library.NrOfMaterials) return false;
+    const MaterialSpec* m = library.Entry(k);
+    if (!m) return false;
+    c_.SetLayerName(part_, layer_, m->Name);
+    if (m->Pattern >= 0 && m->Pattern < 8) c_.SetLayerPattern(part_, layer_, m->Pattern);
+    c_.SetLayerBaseColor(part_, layer_, m->BaseColor);
+    c_.SetLayerFrontColor(part_, layer_, m->FrontColor);
+    c_.SetLayerThickness(part_, layer_, m->Thickness);
+    c_.SetLayerLambda(part_, layer_, m->Lambda);
+    c_.SetLayerStdNr(part_, layer_, static_cast<std::int16_t>(k));
+    return true;
 }
 
 std::string LayerSketch::Number(double v) const { return GeneralText(static_cast<float>(v), sign_); }

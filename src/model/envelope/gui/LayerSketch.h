@@ -14,6 +14,8 @@
 
 namespace kd7 {
 
+class Material;
+
 class LayerSketch {
 public:
     static constexpr int kMaxCount = UValue_Class::kSize;
@@ -56,6 +58,13 @@ public:
     // that is no number is 0); name and material number stay.
     void StoreLayer(std::int32_t base, std::int32_t front, int pattern, const std::string& thickness,
                     const std::string& lambda);
+    // The material panel: list position k is library entry k (0 .. count − 1).
+    static std::vector<std::string> MaterialNames(const Material& library);
+    // The position the panel opens at: the layer's material, or the first.
+    int MaterialPosition(const Material& library) const;
+    // Entry k into the current layer (name, pattern, colours, thickness, λ
+    // and material number k); false for a position without an entry.
+    bool TakeMaterial(const Material& library, int k);
     // OK: the kept construction takes the working copy.
     void Ok(UValue_Class& kept) const { kept.CopyOf(c_); }
     std::string Number(double v) const;

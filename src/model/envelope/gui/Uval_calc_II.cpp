@@ -88,8 +88,9 @@ private:
 
 }  // namespace
 
-Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign, QWidget* parent)
-    : QDialog(parent), kept_(std::move(kept)), sketch_(*kept_, decimalSign), sign_(decimalSign) {
+Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign, const Material* library,
+                           QWidget* parent)
+    : QDialog(parent), kept_(std::move(kept)), sketch_(*kept_, decimalSign), sign_(decimalSign), library_(library) {
     setObjectName("Uval_calc_II");
     setWindowTitle("Beräkna U värde ");
     auto* top = new QHBoxLayout(this);
@@ -163,7 +164,42 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
     for (QPushButton* b : {store, leave}) b->setAutoDefault(false);
     pg->addWidget(store, 7, 0);
     pg->addWidget(leave, 7, 1);
+    auto* choose = new QPushButton("Välj material", panel_);
+    choose->setObjectName("MaterialCom");
+    choose->setAutoDefault(false);
+    choose->setEnabled(library_ != nullptr);
+    pg->addWidget(choose, 8, 0, 1, 2);
     right->addWidget(panel_);
+
+    materials_ = new QGroupBox(this);
+    materials_->setObjectName("MaterialValFrame");
+    auto* mg = new QGridLayout(materials_);
+    matList_ = new QComboBox(materials_);
+    matList_->setObjectName("MatLista");
+    if (library_)
+        for (const std::string& n : LayerSketch::MaterialNames(*library_)) matList_->addItem(Q(n));
+    mg->addWidget(new QLabel("Välj material", materials_), 0, 0);
+    mg->addWidget(matList_, 0, 1);
+    auto* take = new QPushButton("Ok", materials_);
+    take->setObjectName("MaterialValCommand_3");
+    auto* drop = new QPushButton("Avbryt", materials_);
+    drop->setObjectName("MaterialValCommand_4");
+    for (QPushButton* b : {take, drop}) b->setAutoDefault(false);
+    mg->addWidget(take, 1, 0);
+    mg->addWidget(drop, 1, 1);
+    materials_->hide();
+    right->addWidget(materials_);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        if (!library_) return;
+        matList_->setCurrentIndex(sketch_.MaterialPosition(*library_));
+        materials_->show();
+    });
+    // The material goes into the layer; the drawing follows with the layer panel's Ok.
+    connect(take, &QPushButton::clicked, this, [this] {
+        if (library_ && sketch_.TakeMaterial(*library_, matList_->currentIndex())) showPanel();
+        materials_->hide();
+    });
+    connect(drop, &QPushButton::clicked, materials_, &QWidget::hide);
     right->addStretch();
     auto* ok = new QPushButton("Ok", this);
     ok->setObjectName("OK");

@@ -20,10 +20,14 @@ class QPushButton;
 
 namespace kd7 {
 
+class Material;
+
 class Uval_calc_II : public QDialog {
     Q_OBJECT
 public:
-    Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign, QWidget* parent = nullptr);
+    // `library` (may be null) feeds the material panel ("Välj material").
+    Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign, const Material* library,
+                 QWidget* parent = nullptr);
     ~Uval_calc_II() override;
 
     LayerSketch& presenter() { return sketch_; }
@@ -54,6 +58,9 @@ private:
     QComboBox* pattern_ = nullptr;
     QLineEdit* data_[2] = {nullptr, nullptr};
     QLabel* result_ = nullptr;
+    const Material* library_;
+    QGroupBox* materials_ = nullptr;
+    QComboBox* matList_ = nullptr;
 };
 
 }  // namespace kd7

@@ -3,6 +3,8 @@
 // (1000·λ / d by hand).
 #include "model/envelope/gui/LayerSketch.h"
 
+#include "model/materials/Material.h"
+
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -81,6 +83,41 @@ TEST(LayerSketch, PickingByTheLayersAndByTheNumberSlots) {
     EXPECT_EQ(again.Layers(), 8);
     again.ShowSegment(1);
     EXPECT_EQ(again.UText(), "Skiktets uvärde är 0,400 W/m²,°C");
+}
+
+TEST(LayerSketch, ListPositionShownNameLoadedEntryAndStoredNumberAgree) {
+    Material lib;
+    MaterialSpec wool;
+    wool.Name = "Mineralull";
+    wool.Lambda = 0.037f;
+    wool.Thickness = 145;
+    wool.Pattern = 6;
+    wool.BaseColor = 0x00FF00;
+    MaterialSpec brick;
+    brick.Name = "Tegel";
+    brick.Lambda = 0.6f;
+    brick.Thickness = 120;
+    lib.SetLists(0, brick);
+    lib.SetLists(1, wool);
+    lib.NrOfMaterials = 2;
+    ASSERT_EQ(LayerSketch::MaterialNames(lib), (std::vector<std::string>{"Tegel", "Mineralull"}));
+
+    const UValue_Class kept;
+    LayerSketch s(kept, ',');
+    s.ShowSegment(2);
+    // A standard layer opens the list at its first position.
+    EXPECT_EQ(s.MaterialPosition(lib), 0);
+    ASSERT_TRUE(s.TakeMaterial(lib, 1));
+    const UValue_Class& c = s.construction();
+    EXPECT_EQ(c.LayerName(0, 2), "Mineralull");
+    EXPECT_EQ(c.LayerStdNr(0, 2), 1);
+    EXPECT_EQ(c.LayerPattern(0, 2), 6);
+    EXPECT_FLOAT_EQ(c.LayerThickness(0, 2), 145.0f);
+    EXPECT_EQ(s.MaterialPosition(lib), 1);
+    // 1000 · 0.037 / 145 = 0.255.
+    EXPECT_EQ(s.UText(), "Skiktets uvärde är 0,255 W/m²,°C");
+    EXPECT_FALSE(s.TakeMaterial(lib, 2));
+    EXPECT_FALSE(s.TakeMaterial(lib, -1));
 }
 
 }  // namespace
