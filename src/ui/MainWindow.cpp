@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "model/envelope/UValue_Class.h"
+
 #include "analysis/gui/ComparisonWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/gui/EconomyWindow.h"
@@ -766,6 +768,8 @@ void MainWindow::connectCommands() {
                 auto* w = new Uval_calc(stored, *library, ActiveEditor::None, std::move(svc), walls, apply, this);
                 w->setObjectName("Uval_calc");
                 w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
+                if (!uValueSketch_) uValueSketch_ = std::make_shared<UValue_Class>();
+                w->SetSketch(uValueSketch_);
                 // The stored rows follow their materials as the working rows do.
                 w->SetLibraryEditing(*library, [this, library, libraryFile, sign](const MaterialRenumbering& r) {
                     LayerList kept;

@@ -38,6 +38,8 @@ class QMessageBox;
 
 namespace kd7 {
 
+class UValue_Class;
+
 class Material;
 class ProjectSession;
 class Registry;
@@ -246,6 +248,8 @@ private:
     std::unique_ptr<HorizonHost> horizonHost_;
     // The U-value calculator's material library for the program run.
     std::shared_ptr<Material> materialLibrary_;
+    // The graphic layer editor's construction, kept for its next opening in this run.
+    std::shared_ptr<UValue_Class> uValueSketch_;
 };
 
 }  // namespace kd7

@@ -9,13 +9,20 @@
 // calculator from its menu item: a layer and "Söder" ticked write the south
 // wall's U-value and recalculate; nothing ticked writes nothing. The bridge
 // editor's printouts (read back with pdftotext) and information panels.
+// The layered U-value editor from the calculator's "Arkiv" menu: typed
+// layers show their U-value by hand, "Ok" closes it and the project stays.
+// The graphic layer editor from "Alternativ meny": a click on the drawing
+// opens the layer's panel, its U-value follows 1000·λ/d, and OK keeps the
+// edit for the next opening.
 // Screenshots go to the test
 // output.
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/Edit_Uval.h"
 #include "model/envelope/gui/UmItegated.h"
 #include "model/envelope/gui/Uval_calc.h"
+#include "model/envelope/gui/Uval_calc_II.h"
 #include "model/envelope/gui/Uvalplatta.h"
+#include "model/envelope/gui/UvalueMenu.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 #include "print/EnvelopePages.h"
@@ -658,6 +665,135 @@ TEST_F(UValueTools, ADamagedKeptLibraryIsToldAndTheBuiltInListIsUsed) {
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_NE(ui.messages().back().find(name), std::string::npos) << ui.messages().back();
     EXPECT_EQ(w->presenter().library().NrOfMaterials, builtIn.NrOfMaterials);
+}
+
+TEST_F(UValueTools, TheLayeredEditorOpensFromTheCalculatorAndShowsEachLayersUValue) {
+    const BuildingInput before = session->project().building;
+    Uval_calc* calc = OpenCalculator(*main);
+    ASSERT_NE(calc, nullptr);
+    auto* item = calc->findChild<QAction*>("MNULayeredUValue");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    auto* w = calc->findChild<UvalueMenu*>("UvalueMenu");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Skiktad U-värdesberäkning");
+    QTableWidget* g = w->grid();
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "Namn på skikt");
+
+    auto* count = w->findChild<QLineEdit*>("NrOfLayer");
+    count->setText("3.5");
+    EXPECT_EQ(g->rowCount(), 4);
+    // "-" on 3.5: 2.5 goes to the even 2; "+" then gives 3.
+    w->findChild<QPushButton*>("SubRow_0")->click();
+    EXPECT_EQ(count->text(), "2");
+    EXPECT_EQ(g->rowCount(), 2);
+    w->findChild<QPushButton*>("AddRow_0")->click();
+    EXPECT_EQ(count->text(), "3");
+    EXPECT_EQ(g->rowCount(), 3);
+    // Row backgrounds: blue-green, yellow, red-orange.
+    EXPECT_EQ(g->item(0, 3)->background().color(), QColor(142, 200, 142));
+    EXPECT_EQ(g->item(1, 3)->background().color(), QColor(230, 187, 54));
+    EXPECT_EQ(g->item(2, 3)->background().color(), QColor(228, 132, 40));
+
+    // 100 mm mineral wool at λ 0.04: U = 1 / 2.5 = 0.4 in the row's last box.
+    g->item(0, 3)->setText("100");
+    g->item(0, 4)->setText("0,04");
+    EXPECT_EQ(g->item(0, 8)->text().replace(',', '.'), "0.4");
+    EXPECT_NEAR(w->layers().UVal_Layer(1).U_Value, 0.4, 1e-6);
+    // A click in the stud λ shows its list button, which fills layer 1.
+    emit g->cellClicked(2, 6);
+    auto* studList = w->findChild<QPushButton*>("Set_Lambda_1");
+    EXPECT_TRUE(studList->isVisibleTo(w));
+    EXPECT_FALSE(w->findChild<QPushButton*>("Set_Lambda_0")->isVisibleTo(w));
+    studList->click();
+    EXPECT_EQ(g->item(0, 6)->text(), "Lösull (0.03)");
+    // Move the first row down: its layer and its check travel.
+    g->item(0, 0)->setCheckState(Qt::Checked);
+    w->findChild<QPushButton*>("MoveDown_0")->click();
+    EXPECT_EQ(g->item(1, 3)->text(), "100");
+    EXPECT_EQ(g->item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(g->item(1, 0)->text(), "1");
+
+    auto* tb = w->findChild<QCheckBox*>("Thermalbridge_Check");
+    tb->click();
+    EXPECT_TRUE(w->bridgeGrid()->isVisibleTo(w));
+    EXPECT_EQ(w->bridgeGrid()->horizontalHeaderItem(6)->text(), "Lambda\nW/m K");
+    w->grab().save(Out("layered-u-value.png"));
+
+    w->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(calc->findChild<UvalueMenu*>("UvalueMenu"), nullptr);
+    EXPECT_TRUE(calc->isVisible());
+    EXPECT_TRUE(before == session->project().building);
+}
+
+TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpening) {
+    const BuildingInput before = session->project().building;
+    Uval_calc* calc = OpenCalculator(*main);
+    ASSERT_NE(calc, nullptr);
+    const char sign = calc->presenter().decimalSign();
+    auto open = [calc]() -> Uval_calc_II* {
+        auto* item = calc->findChild<QAction*>("AlternativMeny");
+        EXPECT_NE(item, nullptr);
+        if (!item) return nullptr;
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        auto* w = calc->findChild<Uval_calc_II*>("Uval_calc_II");
+        EXPECT_NE(w, nullptr);
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    };
+    Uval_calc_II* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Beräkna U värde ");
+    EXPECT_EQ(w->findChild<QLineEdit*>("AntLag")->text(), "8");
+    EXPECT_FALSE(w->findChild<QComboBox*>("Delval")->isVisibleTo(w));
+    auto* result = w->findChild<QLabel*>("Skiktresultat");
+    EXPECT_EQ(result->text(), sign == ',' ? "Skiktets uvärde är 10,000 W/m²,°C" : "Skiktets uvärde är 10.000 W/m²,°C");
+    w->grab().save(Out("graphic-layer-editor.png"));
+
+    // The right button picks nothing; the left one on the second layer opens its panel.
+    auto* title = w->findChild<QLabel*>("SkiktDescript");
+    w->Press(w->ToWidget({150, 50}), false);
+    EXPECT_EQ(title->text(), "Skikt nr 1");
+    w->Press(w->ToWidget({150, 50}), true);
+    EXPECT_EQ(title->text(), "Skikt nr 2");
+    w->findChild<QLineEdit*>("DataIn_1")->setText("0,04");
+    EXPECT_EQ(result->text(), sign == ',' ? "Skiktets uvärde är 0,400 W/m²,°C" : "Skiktets uvärde är 0.400 W/m²,°C");
+    w->findChild<QPushButton*>("SkiktOk_0")->click();
+    EXPECT_FALSE(w->findChild<QWidget*>("SkiktEgenskaper")->isVisibleTo(w));
+    // The third layer from the library's second entry (position k is entry k).
+    const Material& lib = calc->presenter().library();
+    ASSERT_GE(lib.NrOfMaterials, 2);
+    w->Press(w->ToWidget({250, 50}), true);
+    EXPECT_EQ(title->text(), "Skikt nr 3");
+    w->findChild<QPushButton*>("MaterialCom")->click();
+    auto* names = w->findChild<QComboBox*>("MatLista");
+    EXPECT_TRUE(w->findChild<QWidget*>("MaterialValFrame")->isVisibleTo(w));
+    EXPECT_EQ(names->currentIndex(), 0);
+    names->setCurrentIndex(1);
+    EXPECT_EQ(names->currentText().toStdString(), lib.Entry(1)->Name);
+    w->findChild<QPushButton*>("MaterialValCommand_3")->click();
+    EXPECT_FALSE(w->findChild<QWidget*>("MaterialValFrame")->isVisibleTo(w));
+    EXPECT_EQ(w->presenter().construction().LayerStdNr(0, 2), 1);
+    EXPECT_EQ(w->presenter().construction().LayerName(0, 2), lib.Entry(1)->Name);
+    w->findChild<QLineEdit*>("AntOmr")->setText("3");
+    auto* parts = w->findChild<QComboBox*>("Delval");
+    EXPECT_TRUE(parts->isVisibleTo(w));
+    ASSERT_EQ(parts->count(), 3);
+    EXPECT_EQ(parts->itemText(2), "FasadDel 3");
+    w->findChild<QPushButton*>("OK")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(calc->findChild<Uval_calc_II*>("Uval_calc_II"), nullptr);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->presenter().construction().NrOfPart, 1);
+    EXPECT_FLOAT_EQ(w->presenter().construction().LayerLambda(0, 1), 0.04f);
+    w->close();
+    EXPECT_TRUE(before == session->project().building);
 }
 
 }  // namespace

@@ -243,7 +243,18 @@ TEST_F(WindowListMenu, TheUmWindowShowsTheUmOfItsOwnEnvelope) {
     // (8 m² · 0.2 + 2 m² · 1.0) / 10 m² = 0.36.
     const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
     EXPECT_EQ(w->result()->text(), sign == ',' ? "0,360" : "0.360");
+    EXPECT_EQ(w->areaSum()->text(), "10");
     w->grab().save(Out("average-u-value.png"));
+    // The definition of Um over the tabs, and back.
+    EXPECT_FALSE(w->description()->isVisible());
+    w->findChild<QPushButton*>("Description")->click();
+    EXPECT_TRUE(w->description()->isVisible());
+    EXPECT_TRUE(w->findChild<QPushButton*>("HideCom")->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget*>("UmTabs")->isVisible());
+    w->grab().save(Out("average-u-value-definition.png"));
+    w->findChild<QPushButton*>("HideCom")->click();
+    EXPECT_FALSE(w->description()->isVisible());
+    EXPECT_TRUE(w->findChild<QWidget*>("UmTabs")->isVisible());
 
     b->setCurrentCell(0, 0);
     w->findChild<QPushButton*>("Area_Delete")->click();

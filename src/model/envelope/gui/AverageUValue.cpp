@@ -52,6 +52,31 @@ std::optional<double> AverageUValue::um() const {
     return ua / area;
 }
 
+std::string AverageUValue::areaText(char decimalSign) const {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.2f", surfaceArea());
+    std::string s = buf;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    std::replace(s.begin(), s.end(), '.', decimalSign);
+    return s;
+}
+
+const char* AverageUValue::DefinitionHtml() {
+    return "<p><b>Um = (&Sigma; U<sub>i</sub>&middot;A<sub>i</sub> + &Sigma; l<sub>k</sub>&middot;&psi;<sub>k</sub> + "
+           "&Sigma; &chi;<sub>j</sub>) / A<sub>om</sub></b></p>"
+           "<p>U<sub>i</sub> värmegenomgångskoefficient för byggnadsdel i [W/m²·K]</p>"
+           "<p>A<sub>i</sub> area för byggnadsdel i mot uppvärmd inneluft [m²]; för fönster, dörrar, portar och dylikt "
+           "räknas area med karmyttermått</p>"
+           "<p>&psi;<sub>k</sub> värmegenomgångskoefficient för linjär köldbrygga k [W/m·K]</p>"
+           "<p>l<sub>k</sub> längd mot uppvärmd inneluft av den linjära köldbryggan k [m]</p>"
+           "<p>&chi;<sub>j</sub> värmegenomgångskoefficient för punktformig köldbrygga j [W/K]</p>"
+           "<p>A<sub>om</sub> sammanlagd area för omslutande byggnadsdelars ytor mot uppvärmd inneluft [m²]. Med "
+           "omslutande byggnadsdelar avses de byggnadsdelar som avgränsar uppvärmda delar av bostäder eller lokaler "
+           "mot det fria, mot mark eller mot delvis uppvärmda utrymmen.</p>";
+}
+
 std::string AverageUValue::umText(char decimalSign) const {
     const auto v = um();
     if (!v) return "–";

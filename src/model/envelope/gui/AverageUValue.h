@@ -36,6 +36,10 @@ public:
     std::optional<double> um() const;
     // Um with three decimals, or "–".
     std::string umText(char decimalSign) const;
+    // The surfaces' area in m² with at most two decimals.
+    std::string areaText(char decimalSign) const;
+    // The definition of Um as rich text, for the description panels.
+    static const char* DefinitionHtml();
 
 private:
     static double number(const std::string& t);

@@ -83,11 +83,46 @@ UM::UM(char decimalSign, QWidget* parent) : QDialog(parent), sign_(decimalSign) 
             h->addWidget(umres_);
             h->addWidget(new QLabel("W/m²K", frame));
             h->addStretch();
+            h->addWidget(new QLabel("Summa area (se fliken uvärden)", frame));
+            sumArea_ = new QLabel(frame);
+            sumArea_->setObjectName("SumArea");
+            sumArea_->setMinimumWidth(60);
+            h->addWidget(sumArea_);
+            h->addWidget(new QLabel("m²", frame));
             v->addWidget(frame);
         }
         tabs->addTab(page, QString::fromUtf8(tt.name));
     }
+    // The definition of Um, over the tabs while shown.
+    auto* descript = new QLabel(this);
+    descript->setObjectName("Descript");
+    descript->setTextFormat(Qt::RichText);
+    descript->setWordWrap(true);
+    descript->setText(AverageUValue::DefinitionHtml());
+    descript->setFrameShape(QFrame::Box);
+    descript->setAutoFillBackground(true);
+    descript->setMargin(8);
+    descript->hide();
+    descript_ = descript;
+    top->addWidget(descript);
     auto* buttons = new QHBoxLayout;
+    auto* describe = new QPushButton("Description", this);
+    describe->setObjectName("Description");
+    auto* hide = new QPushButton("Hide", this);
+    hide->setObjectName("HideCom");
+    hide->hide();
+    buttons->addWidget(describe);
+    buttons->addWidget(hide);
+    connect(describe, &QPushButton::clicked, this, [tabs, descript, hide] {
+        tabs->hide();
+        descript->show();
+        hide->show();
+    });
+    connect(hide, &QPushButton::clicked, this, [tabs, descript, hide] {
+        descript->hide();
+        hide->hide();
+        tabs->show();
+    });
     auto* ok = new QPushButton("ok", this);
     ok->setObjectName("ok");
     auto* cancel = new QPushButton("Cancel", this);
@@ -115,6 +150,9 @@ void UM::fill(int tab) {
     showUm();
 }
 
-void UM::showUm() { umres_->setText(Q(model_.umText(sign_))); }
+void UM::showUm() {
+    umres_->setText(Q(model_.umText(sign_)));
+    sumArea_->setText(Q(model_.areaText(sign_)));
+}
 
 }  // namespace kd7

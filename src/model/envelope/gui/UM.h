@@ -1,7 +1,9 @@
 #pragma once
 // The average U-value window ("Um"), thin over `AverageUValue`: four tabs
 // of editable tables with "Add" and "Delete", and the Um of what they hold.
-// It is modeless and writes nothing into the project.
+// It is modeless and writes nothing into the project. The result frame
+// shows the surfaces' summed area; "Description" shows the definition of Um
+// in a panel over the tabs and "Hide" hides it again.
 #include "model/envelope/gui/AverageUValue.h"
 
 #include <QDialog>
@@ -21,6 +23,8 @@ public:
     AverageUValue& presenter() { return model_; }
     QTableWidget* table(int tab) const { return tables_[static_cast<std::size_t>(tab)]; }
     QLabel* result() const { return umres_; }
+    QLabel* areaSum() const { return sumArea_; }
+    QWidget* description() const { return descript_; }
 
 private:
     void fill(int tab);
@@ -30,6 +34,8 @@ private:
     char sign_;
     std::array<QTableWidget*, 4> tables_{};
     QLabel* umres_ = nullptr;
+    QLabel* sumArea_ = nullptr;
+    QWidget* descript_ = nullptr;
 };
 
 }  // namespace kd7

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/UmItegated.h"
 
+#include "model/envelope/gui/AverageUValue.h"
+
 #include "ui_UmItegated.h"
 
 #include "base/FormatPattern.h"
@@ -280,18 +282,6 @@ constexpr TypicalBridge kTypical[] = {
     {"Balkong/Yttervägg", {0, 0.1, 0.2, 0.8, 1.2}, "W/K/m anslutning"},
 };
 
-constexpr const char* kUmDefinition =
-    "<p><b>Um = (&Sigma; U<sub>i</sub>&middot;A<sub>i</sub> + &Sigma; l<sub>k</sub>&middot;&psi;<sub>k</sub> + "
-    "&Sigma; &chi;<sub>j</sub>) / A<sub>om</sub></b></p>"
-    "<p>U<sub>i</sub> värmegenomgångskoefficient för byggnadsdel i [W/m²·K]</p>"
-    "<p>A<sub>i</sub> area för byggnadsdel i mot uppvärmd inneluft [m²]; för fönster, dörrar, portar och dylikt "
-    "räknas area med karmyttermått</p>"
-    "<p>&psi;<sub>k</sub> värmegenomgångskoefficient för linjär köldbrygga k [W/m·K]</p>"
-    "<p>l<sub>k</sub> längd mot uppvärmd inneluft av den linjära köldbryggan k [m]</p>"
-    "<p>&chi;<sub>j</sub> värmegenomgångskoefficient för punktformig köldbrygga j [W/K]</p>"
-    "<p>A<sub>om</sub> sammanlagd area för omslutande byggnadsdelars ytor mot uppvärmd inneluft [m²]. Med "
-    "omslutande byggnadsdelar avses de byggnadsdelar som avgränsar uppvärmda delar av bostäder eller lokaler "
-    "mot det fria, mot mark eller mot delvis uppvärmda utrymmen.</p>";
 
 }  // namespace
 
@@ -327,7 +317,7 @@ void UmItegated::setUpPanels() {
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     t->resizeColumnsToContents();
-    form_->Descriptp->setText(kUmDefinition);
+    form_->Descriptp->setText(AverageUValue::DefinitionHtml());
 
     connect(form_->Hints1, &QPushButton::clicked, this, [this] { showOnly(form_->TypicalValues); });
     connect(form_->Command1, &QPushButton::clicked, this, [this] { hidePanel(form_->TypicalValues); });

@@ -1,5 +1,8 @@
 #include "model/envelope/gui/Uval_calc.h"
 
+#include "model/envelope/gui/Uval_calc_II.h"
+#include "model/envelope/gui/UvalueMenu.h"
+
 #include "ui_Uval_calc.h"
 
 #include "base/FormatPattern.h"
@@ -166,7 +169,26 @@ void Uval_calc::buildMenu() {
     printMaterials_ = archive->addAction("Skriv ut materiallista");
     printMaterials_->setObjectName("PrintMaterialList");
     printMaterials_->setEnabled(false);
+    archive->addSeparator();
+    QAction* layered = archive->addAction("Skiktad U-värdesberäkning");
+    layered->setObjectName("MNULayeredUValue");
+    sketchItem_ = archive->addAction("Alternativ meny");
+    sketchItem_->setObjectName("AlternativMeny");
+    sketchItem_->setEnabled(false);
+    connect(sketchItem_, &QAction::triggered, this, [this] {
+        if (!sketch_) return;
+        // The calculator stays open beside the drawing editor.
+        auto* w = new Uval_calc_II(sketch_, presenter_->decimalSign(), &presenter_->library(), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    });
     layout()->setMenuBar(bar);
+    // The layered editor stands on its own: its layers are its own and it hands nothing back.
+    connect(layered, &QAction::triggered, this, [this] {
+        auto* w = new UvalueMenu(ui_, presenter_->decimalSign(), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    });
 
     connect(save, &QAction::triggered, this, [this] {
         FileChoice c;
@@ -194,6 +216,11 @@ void Uval_calc::buildMenu() {
         ChoosePdfAndPrint(*printSettings_, ui_, "Materialtabell.pdf", "KD7 Materialtabell",
                           [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
     });
+}
+
+void Uval_calc::SetSketch(std::shared_ptr<UValue_Class> sketch) {
+    sketch_ = std::move(sketch);
+    sketchItem_->setEnabled(sketch_ != nullptr);
 }
 
 bool Uval_calc::saveConstruction(const std::filesystem::path& file) {

@@ -21,6 +21,7 @@ class QTableWidget;
 namespace kd7 {
 
 class Edit_Uval;
+class UValue_Class;
 class Material;
 class ProgramSettings;
 struct MaterialRenumbering;
@@ -53,6 +54,9 @@ public:
     // opened with); after the editor's OK the rows follow their materials
     // and `written` hears of the renumbering. Without this the button waits.
     void SetLibraryEditing(Material& library, std::function<void(const MaterialRenumbering&)> written);
+    // "Alternativ meny" opens the graphic layer editor over `sketch`, which
+    // its OK keeps for the next opening; without this the item waits.
+    void SetSketch(std::shared_ptr<UValue_Class> sketch);
     // The library editor over this calculator, shown window-modal.
     Edit_Uval* openLibraryEditor();
 
@@ -70,6 +74,8 @@ private:
     ProgramSettings* printSettings_ = nullptr;
     PageFormSources printForm_;
     QAction* printMaterials_ = nullptr;
+    QAction* sketchItem_ = nullptr;
+    std::shared_ptr<UValue_Class> sketch_;
     Material* editable_ = nullptr;
     std::function<void(const MaterialRenumbering&)> libraryWritten_;
 };

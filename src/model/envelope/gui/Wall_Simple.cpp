@@ -1,6 +1,7 @@
 #include "model/envelope/gui/Wall_Simple.h"
 
 #include "model/envelope/gui/ConstructionOverview.h"
+#include "model/envelope/gui/ThermalBridge_Wall_Form.h"
 #include "model/envelope/gui/WallList.h"
 #include "ui_Wall_Simple.h"
 
@@ -65,6 +66,19 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
         presenter_->ChooseAll(i);
         pull();
     });
+    form_->ThermalBridge->setEnabled(true);
+    connect(form_->ThermalBridge, &QPushButton::clicked, this, [this] {
+        // Each opening starts an empty list of its own.
+        if (bridgeList_) bridgeList_->close();
+        bridgeList_ = new ThermalBridge_Wall_Form(
+            overview_.dialogs(), [this](const std::string& t) { return overview_.parsed(t); },
+            [this](const WallBridgeList& l) { storeBridges(l); }, this);
+        bridgeList_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(bridgeList_, &QObject::destroyed, this, [this](QObject* o) {
+            if (o == bridgeList_) bridgeList_ = nullptr;
+        });
+        bridgeList_->show();
+    });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     setWindowTitle("Vägg");
@@ -118,11 +132,20 @@ void Wall_Simple::accept() {
     const BuildingInput before = d.building;
     StoreSimpleWall(d.walls, wallIndex_, heavyBefore_, d.building);
     StoreSolarSlot(tables_, wallIndex_ + 1, d.building);
+    if (bridgeModel_) {
+        overview_.takeBridgeModel(*bridgeModel_);
+        d.changedParts = d.changedParts.empty() ? "Köldbryggor" : d.changedParts + " - Köldbryggor";
+    }
     if (!(d.building == before)) {
         d.facadeChanged = true;
         d.changedParts = d.changedParts.empty() ? "Vägg" : d.changedParts + " - Vägg";
     }
     QDialog::accept();
+}
+
+void Wall_Simple::storeBridges(const WallBridgeList& list) {
+    if (!bridgeModel_) bridgeModel_ = overview_.draft.MyUm;
+    list.AddTo(*bridgeModel_, wallIndex_);
 }
 
 }  // namespace kd7

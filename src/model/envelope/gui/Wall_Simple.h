@@ -4,12 +4,17 @@
 // lists and the standard solar protections. The protections go into a copy
 // of the draft's shading rows; OK writes the wall and its row into the
 // draft (the overview's OK stores and recalculates), Cancel drops both.
+// "Köldbryggor" opens the facade part's bridge list; its OK adds the
+// bridges to a copy of the draft's U-value model on this wall's direction,
+// which this window's OK hands to the draft.
 #include "model/envelope/SolarProtectionTables.h"
+#include "model/envelope/UmClass.h"
 #include "model/envelope/gui/WallSimpleEditor.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Wall_Simple;
@@ -20,6 +25,8 @@ class QComboBox;
 namespace kd7 {
 
 class ConstructionOverview;
+class ThermalBridge_Wall_Form;
+class WallBridgeList;
 
 class Wall_Simple : public QDialog {
     Q_OBJECT
@@ -31,8 +38,12 @@ public:
     WallSimpleEditor& presenter() { return *presenter_; }
     const SolarProtectionTables& tables() const { return tables_; }
     void accept() override;
+    ThermalBridge_Wall_Form* bridgeList() const { return bridgeList_; }
+    // The U-value model this window's OK hands on, when the bridge list added to it.
+    const std::optional<UmClass>& bridgeModel() const { return bridgeModel_; }
 
 private:
+    void storeBridges(const WallBridgeList& list);
     void push();
     void pull();
     QComboBox* list(WallSimpleEditor::Group g) const;
@@ -43,6 +54,8 @@ private:
     SolarProtectionTables tables_;
     std::unique_ptr<WallSimpleEditor> presenter_;
     std::unique_ptr<Ui::Wall_Simple> form_;
+    std::optional<UmClass> bridgeModel_;
+    ThermalBridge_Wall_Form* bridgeList_ = nullptr;
 };
 
 }  // namespace kd7

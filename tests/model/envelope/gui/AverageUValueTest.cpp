@@ -69,5 +69,15 @@ TEST(AverageUValue, AddAndDeleteActOnTheTabsOwnRows) {
     EXPECT_EQ(m.rows[T::Linear][0].value[0], "1");
 }
 
+TEST(AverageUValue, TheAreaSumIsCountTimesAreaPerSurface) {
+    T m;
+    EXPECT_EQ(m.areaText(','), "0");
+    m.rows[T::Surfaces].push_back({"Vägg", {"3", "0,2", "12,5"}});
+    m.rows[T::Surfaces].push_back({"Tak", {"1", "0,1", "0,134"}});
+    // 3 · 12.5 + 0.134 = 37.634, shown to two decimals.
+    EXPECT_EQ(m.areaText(','), "37,63");
+    EXPECT_EQ(m.areaText('.'), "37.63");
+}
+
 }  // namespace
 }  // namespace kd7

@@ -1,0 +1,179 @@
+// The facade part's thermal-bridge windows as a user reaches them,
+// offscreen: construction overview, VÄGGAR, "Ändra" on the south wall,
+// "Köldbryggor". A linear bridge type and a bridge of it typed there reach
+// the run's south UA by amount / R with the OKs of the list, the wall
+// editor and the overview; the wall editor's Cancel hands nothing on to the
+// draft and, with the overview's Cancel, the saved file stays byte for byte.
+// Screenshots go to the test output.
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/ThermalBridge_Wall_Form.h"
+#include "model/envelope/gui/Wall_Simple.h"
+#include "model/envelope/gui/Walls.h"
+#include "simulation/project/KD7module.h"
+
+#include <DesktopFixture.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    // Key clicks know only ASCII; other names are set as a paste would.
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(box, text);
+    else
+        box->setText(text);
+    box->clearFocus();
+}
+
+void Click(QWidget* w, const char* name) {
+    auto* b = w->findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(b->isEnabled()) << name;
+    b->click();
+    QCoreApplication::processEvents();
+}
+
+struct WallBridges : test::DesktopOverSession {
+    Wall_Simple* southWall(Bygg_kon* w) {
+        w->findChild<QPushButton*>("WallList")->click();
+        auto* l = w->findChild<Walls*>("Walls");
+        EXPECT_NE(l, nullptr);
+        if (!l) return nullptr;
+        l->findChild<QListWidget*>("Facade_List")->setCurrentRow(0);
+        l->findChild<QPushButton*>("Facade_Edit")->click();
+        return l->findChild<Wall_Simple*>("Wall_Simple");
+    }
+    // "Köldbryggor", then a bridge "Bjälklagskant" of 12 m over the whole
+    // wall, of a new linear type at R 20 m·K/W; the list's OK.
+    void addJoint(Wall_Simple* e) {
+        Click(e, "ThermalBridge");
+        ThermalBridge_Wall_Form* l = e->bridgeList();
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_EQ(l->windowTitle(), "Köldbryggor för fasaddel");
+        EXPECT_EQ(l->findChild<QListWidget*>("TB_List")->count(), 0);
+        Click(l, "TB_AddCommand");
+        ThermalBridge_One_Form* one = l->bridgeWindow();
+        ASSERT_NE(one, nullptr);
+        EXPECT_TRUE(one->isVisible());
+        EXPECT_EQ(one->windowTitle(), "Köldbrygga");
+        EXPECT_EQ(one->findChild<QLineEdit*>("BridgeName")->text(), "Ny köldbrygga");
+        EXPECT_EQ(one->findChild<QComboBox*>("Combo1")->itemText(0), "Stålregel");
+
+        Click(one, "TB_AddCommand");
+        ThermalBridge_Types_Form* type = one->typeWindow();
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->windowTitle(), "Typdefinition av köldbrygga");
+        auto* kind = type->findChild<QComboBox*>("BridgeType");
+        auto* size = type->findChild<QComboBox*>("SizeType");
+        EXPECT_EQ(kind->currentIndex(), -1);
+        EXPECT_EQ(size->currentIndex(), -1);
+        Type(type->findChild<QLineEdit*>("BridgeName"), "Bjälklag");
+        kind->setCurrentIndex(1);
+        ASSERT_EQ(size->count(), 4);
+        size->setCurrentIndex(2);  // "Ange antal m köldbrygga för hela väggarean"
+        EXPECT_EQ(type->findChild<QLabel*>("Parameter_1_Label_0")->text(), "Termisk resistans för köldbrygga");
+        EXPECT_TRUE(type->findChild<QLineEdit*>("Parameter_1_0")->isVisibleTo(type));
+        EXPECT_FALSE(type->findChild<QLineEdit*>("Parameter_1_1")->isVisibleTo(type));
+        Type(type->findChild<QLineEdit*>("Parameter_1_0"), "20");
+        type->grab().save(Out("bridge-type.png"));
+        Click(type, "ok");
+        EXPECT_FALSE(type->isVisible());
+        EXPECT_EQ(one->findChild<QComboBox*>("Combo1")->currentText(), "Bjälklag");
+
+        Type(one->findChild<QLineEdit*>("BridgeName"), "Bjälklagskant");
+        Type(one->findChild<QLineEdit*>("NrOf"), "12");
+        one->grab().save(Out("bridge-one.png"));
+        Click(one, "ok");
+        EXPECT_FALSE(one->isVisible());
+        auto* names = l->findChild<QListWidget*>("TB_List");
+        ASSERT_EQ(names->count(), 1);
+        EXPECT_EQ(names->item(0)->text(), "Bjälklagskant");
+        l->grab().save(Out("bridge-list.png"));
+        Click(l, "ok");
+    }
+};
+
+TEST_F(WallBridges, ALinearBridgeRaisesTheSouthUAByItsLengthOverItsResistance) {
+    KD7module& p = session->project();
+    const float uaOld = p.run.Bv_UA(0), eastOld = p.run.Bv_UA(1);
+    const int linearOld = p.envelope.MyUm.Length_Bridge_Nr();
+
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    Wall_Simple* e = southWall(w);
+    ASSERT_NE(e, nullptr);
+    addJoint(e);
+    if (HasFatalFailure()) return;
+    // Nothing reaches the draft before the wall editor's OK.
+    EXPECT_EQ(w->presenter().draft.MyUm.Length_Bridge_Nr(), linearOld);
+    Click(e, "ok");
+    EXPECT_EQ(w->presenter().draft.MyUm.Length_Bridge_Nr(), linearOld + 1);
+    EXPECT_FALSE(session->Changed());
+    w->findChild<Walls*>("Walls")->close();
+    QCoreApplication::processEvents();
+    Click(w, "ok");
+    EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.envelope.MyUm.Length_Bridge_Nr(), linearOld + 1);
+    // 12 m / 20 m·K/W = 0.6 W/°C on the south facade only.
+    EXPECT_NEAR(p.run.Bv_UA(0) - uaOld, 0.6, 1e-3);
+    EXPECT_NEAR(p.run.Bv_UA(1), eastOld, 1e-4);
+}
+
+TEST_F(WallBridges, TheWallEditorsCancelHandsNothingOn) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+    ASSERT_FALSE(saved.empty());
+
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    const UmClass before = w->presenter().draft.MyUm;
+    Wall_Simple* e = southWall(w);
+    ASSERT_NE(e, nullptr);
+    addJoint(e);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(e->bridgeModel().has_value());
+    Click(e, "Cancel");
+    EXPECT_EQ(w->presenter().draft.MyUm.Length_Bridge_Nr(), before.Length_Bridge_Nr());
+    w->findChild<Walls*>("Walls")->close();
+    QCoreApplication::processEvents();
+    Click(w, "Cancel");
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_TRUE(Bytes(file) == saved);
+}
+
+}  // namespace
+}  // namespace kd7
