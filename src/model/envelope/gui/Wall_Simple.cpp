@@ -132,10 +132,6 @@ void Wall_Simple::accept() {
     const BuildingInput before = d.building;
     StoreSimpleWall(d.walls, wallIndex_, heavyBefore_, d.building);
     StoreSolarSlot(tables_, wallIndex_ + 1, d.building);
-    if (bridgeModel_) {
-        overview_.takeBridgeModel(*bridgeModel_);
-        d.changedParts = d.changedParts.empty() ? "Köldbryggor" : d.changedParts + " - Köldbryggor";
-    }
     if (!(d.building == before)) {
         d.facadeChanged = true;
         d.changedParts = d.changedParts.empty() ? "Vägg" : d.changedParts + " - Vägg";
@@ -143,6 +139,8 @@ void Wall_Simple::accept() {
     QDialog::accept();
 }
 
+// The facade part's bridge list stays with this window: the bridge windows
+// write nothing into the project (its bridges are the U-value tools').
 void Wall_Simple::storeBridges(const WallBridgeList& list) {
     if (!bridgeModel_) bridgeModel_ = overview_.draft.MyUm;
     list.AddTo(*bridgeModel_, wallIndex_);
