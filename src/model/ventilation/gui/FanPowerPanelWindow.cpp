@@ -1,5 +1,7 @@
 #include "model/ventilation/gui/FanPowerPanelWindow.h"
 
+#include "model/ventilation/gui/PaintedPlot.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,19 +17,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The diagram's canvas; the window paints it.
-class Plot : public QWidget {
-public:
-    explicit Plot(std::function<void(QWidget&)> paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {
-        setMinimumSize(320, 180);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { paint_(*this); }
-
-private:
-    std::function<void(QWidget&)> paint_;
-};
 
 }  // namespace
 
@@ -77,7 +66,7 @@ FanPowerPanelWindow::FanPowerPanelWindow(QLineEdit& sfpBox, FanPowerPanelValues 
         help_[i]->setObjectName(QString("SFPSpechelp_M_%1").arg(i));
         g->addWidget(help_[i], row++, 1);
     }
-    plot_ = new Plot([this](QWidget& w) { paintDiagram(w); }, this);
+    plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(320, 180), this);
     plot_->setObjectName("FanPower");
     g->addWidget(plot_, row++, 0, 1, 2);
     auto* ok = new QPushButton("OK", this);

@@ -10,19 +10,20 @@
 
 namespace kd7 {
 
-namespace {
-
-double Num(std::string t) {
+double SfpBoxNumber(std::string t) {
     std::replace(t.begin(), t.end(), ',', '.');
     return Global::ValDot(t);
 }
 
-std::string Fixed(double v, int decimals) {
+std::string SfpFixed(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
 }
 
+namespace {
+double Num(std::string t) { return SfpBoxNumber(std::move(t)); }
+std::string Fixed(double v, int decimals) { return SfpFixed(v, decimals); }
 }  // namespace
 
 const std::array<const char*, 7> SfpDesignEditor::kModeTexts = {

@@ -40,6 +40,11 @@ struct SfpDesignDiagram {
     double testFlow = 0, testSfp = 0;
 };
 
+// The two SFP editors read a box with "," or "." as the decimal sign, and
+// show figures with fixed decimals.
+double SfpBoxNumber(std::string text);
+std::string SfpFixed(double v, int decimals);
+
 class SfpDesignEditor {
 public:
     struct Inputs {

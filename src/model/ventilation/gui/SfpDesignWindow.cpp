@@ -1,5 +1,7 @@
 #include "model/ventilation/gui/SfpDesignWindow.h"
 
+#include "model/ventilation/gui/PaintedPlot.h"
+
 #include "model/ventilation/AirFlowUnits.h"
 
 #include <QCheckBox>
@@ -18,18 +20,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-class Plot : public QWidget {
-public:
-    Plot(std::function<void(QWidget&)> paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {
-        setMinimumSize(360, 220);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { paint_(*this); }
-
-private:
-    std::function<void(QWidget&)> paint_;
-};
 
 }  // namespace
 
@@ -118,7 +108,7 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignEditor::Inputs in, UserDialogs& ui, st
     g->addWidget(breakInfo_, row++, 3);
     g->addWidget(desc0_, row++, 0, 1, 4);
     g->addWidget(desc1_, row++, 0, 1, 4);
-    plot_ = new Plot([this](QWidget& w) { paintDiagram(w); }, this);
+    plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(360, 220), this);
     plot_->setObjectName("SFPGraph");
     g->addWidget(plot_, row++, 0, 1, 4);
     g->addWidget(new QLabel("Prova SFP för ett visst flöde: Flöde", this), row, 0);

@@ -10,18 +10,8 @@
 namespace kd7 {
 
 namespace {
-
-double Num(std::string t) {
-    std::replace(t.begin(), t.end(), ',', '.');
-    return Global::ValDot(t);
-}
-
-std::string Fixed(double v, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
-}
-
+double Num(std::string t) { return SfpBoxNumber(std::move(t)); }
+std::string Fixed(double v, int decimals) { return SfpFixed(v, decimals); }
 }  // namespace
 
 const std::array<const char*, 6> SfpVariationEditor::kModeTexts = {

@@ -1,5 +1,7 @@
 #include "model/ventilation/gui/SfpVariationWindow.h"
 
+#include "model/ventilation/gui/PaintedPlot.h"
+
 #include "model/ventilation/AirFlowUnits.h"
 
 #include <QCheckBox>
@@ -16,18 +18,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-class Plot : public QWidget {
-public:
-    Plot(std::function<void(QWidget&)> paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {
-        setMinimumSize(300, 220);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { paint_(*this); }
-
-private:
-    std::function<void(QWidget&)> paint_;
-};
 
 }  // namespace
 
@@ -104,7 +94,7 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignEditor::Inputs in, UserDialogs& 
     g->addWidget(lowInfo_, row++, 3);
     g->addWidget(desc0_, row++, 0, 1, 4);
     g->addWidget(desc1_, row++, 0, 1, 4);
-    plot_ = new Plot([this](QWidget& w) { paintDiagram(w); }, this);
+    plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(300, 220), this);
     plot_->setObjectName("SFPGraph");
     g->addWidget(plot_, row++, 0, 1, 4);
     g->addWidget(new QLabel("Prova SFP för ett visst flöde: Flöde", this), row, 0);
