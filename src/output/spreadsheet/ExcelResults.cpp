@@ -136,14 +136,8 @@ std::int16_t& ExcelResults_Class::GroupOrder(int g) {
 }
 
 std::int16_t ExcelResults_Class::GroupOrder(int g) const {
-    switch (g) {
-        case 0: return Energyneed;
-        case 1: return Powerneed;
-        case 2: return BoughtEnergy;
-        case 3: return HeatBalance;
-        case 4: return SpecificEnergy;
-        default: return BuildingParam;
-    }
+    // The same field as the editable accessor picks; reading changes nothing.
+    return const_cast<ExcelResults_Class*>(this)->GroupOrder(g);
 }
 
 namespace {
