@@ -1105,9 +1105,18 @@ void MainWindow::connectCommands() {
         c["MNU_TESTNEW"] = [this] {
             showProgramWindow("TestFunctionForm", [this]() -> QDialog* {
                 std::vector<TestFunctionForm::Entry> entries;
+                entries.push_back({2, "SideBuilding", [this] { openControlledArea(); }});
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
+                entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
+                // Commands still in the making say so, and the launcher stays open.
+                for (const auto& [index, command] : {std::pair{22, "103"}, std::pair{23, "Parametriska studier"},
+                                                     std::pair{24, "Byggnaden"}, std::pair{25, "Uppvärmningsenheter"}})
+                    entries.push_back({index, command, [this] {
+                                           s_.session->services().ui.message("Not implemented jet");
+                                       }, true});
                 entries.push_back({34, "TotalAnalys II", [this] { openSimpleAnalysis(); }});
+                entries.push_back({35, "Balans flöde", [this] { openUnbalancedFlows2(); }});
                 return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
             }, false);
         };
@@ -1217,19 +1226,8 @@ void MainWindow::connectCommands() {
                 t.highClass = p.run.Kl_FtempMax(0);
                 t.folder = s_.dataFolder;
                 auto* d = new debugg(t, s_.texts, *s_.dialogs, this);
-                d->SetControlledArea([this] {
-                    showProgramWindow("ControlledArea", [this]() -> QDialog* {
-                        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                        ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
-                        return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), this);
-                    }, true);
-                });
-                // The calculator keeps nothing: it starts from the class's own settings.
-                d->SetUnbalancedFlows([this] {
-                    showProgramWindow("UnbalFlows_2", [this]() -> QDialog* {
-                        return new UnbalancedFlows2Window(UnbalanceFlow_Class{}, numbers(), this);
-                    }, false);
-                });
+                d->SetControlledArea([this] { openControlledArea(); });
+                d->SetUnbalancedFlows([this] { openUnbalancedFlows2(); });
                 return d;
             }, true);
         };
@@ -1573,6 +1571,33 @@ void MainWindow::openPeFactors() {
             afterProjectChange();
         });
         return w;
+    }, true);
+}
+
+void MainWindow::openControlledArea() {
+    showProgramWindow("ControlledArea", [this]() -> QDialog* {
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        ControlledAreaEditor::Services svc{s_.session->services().ui, numbers(), commitHooks([] {}), text};
+        return new ControlledArea(s_.session->project().ventilation.ExternalPart, std::move(svc), this);
+    }, true);
+}
+
+// The calculator keeps nothing: it starts from the class's own settings.
+void MainWindow::openUnbalancedFlows2() {
+    showProgramWindow("UnbalFlows_2", [this]() -> QDialog* {
+        return new UnbalancedFlows2Window(UnbalanceFlow_Class{}, numbers(), this);
+    }, false);
+}
+
+// "Kommandotolk": typed developer and presentation switches; closing it by
+// its button calculates again.
+void MainWindow::openCommandWindow() {
+    showProgramWindow("CmdCmd", [this]() -> QDialog* {
+        CommandTargets t{&DebugFlag, &ui_.ShowPrimHeatTemp, &s_.settings->NumericalPresentation};
+        return new CmdCmd(t, s_.texts, [this] {
+            s_.session->Calculate("Kommandotolk");
+            afterProjectChange();
+        }, this);
     }, true);
 }
 

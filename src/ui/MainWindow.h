@@ -214,6 +214,9 @@ private:
     TotalAnalyse_Simple_Class simpleAnalysis_;
     void openSimpleAnalysis();
     void openManualLoadSave();
+    void openControlledArea();
+    void openUnbalancedFlows2();
+    void openCommandWindow();
     // The places the manual load and save window used last.
     ManualPlaces manualPlaces_{};
     // The program's spreadsheet export settings; the export dialog edits a

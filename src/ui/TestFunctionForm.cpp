@@ -25,9 +25,10 @@ TestFunctionForm::TestFunctionForm(std::vector<Entry> entries, const std::functi
         b->setObjectName(QString("Meny_%1").arg(e.index));
         top->addWidget(b);
         const std::function<void()> action = e.action;
-        connect(b, &QPushButton::clicked, this, [this, action] {
+        const bool staysOpen = e.staysOpen;
+        connect(b, &QPushButton::clicked, this, [this, action, staysOpen] {
             // The launcher closes first; the window it opens belongs to the main window.
-            close();
+            if (!staysOpen) close();
             if (action) action();
         });
     }

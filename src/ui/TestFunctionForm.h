@@ -21,6 +21,7 @@ public:
         int index = 0;        // the button's index (Meny_<index>)
         std::string command;  // its design caption
         std::function<void()> action;
+        bool staysOpen = false;  // a command still in the making: it says so and the launcher stays
     };
     TestFunctionForm(std::vector<Entry> entries, const std::function<std::string(int)>& text, QWidget* parent = nullptr);
 

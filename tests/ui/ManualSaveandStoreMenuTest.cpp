@@ -88,6 +88,25 @@ TEST_F(Launcher, ManualSaveLoadAndClearMemory) {
     EXPECT_TRUE(ui.saidContaining("Hittade inga sparade adresser!"));
 }
 
+TEST_F(Launcher, TheDevelopersWindowsOpenFromTheLauncher) {
+    for (const auto& [command, window] : {std::pair{"SideBuilding", "ControlledArea"}, std::pair{"Kommandotolk", "CmdCmd"},
+                                          std::pair{"Balans flöde", "UnbalFlows_2"}}) {
+        SCOPED_TRACE(command);
+        QDialog* w = launch(command, window);
+        ASSERT_NE(w, nullptr);
+        w->close();
+    }
+    // A command still in the making says so and leaves the launcher open.
+    main->item("MNU_TESTNEW")->trigger();
+    QDialog* d = main->programWindow("TestFunctionForm");
+    ASSERT_NE(d, nullptr);
+    auto* b = d->findChild<QPushButton*>("Meny_23");
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(ui.saidContaining("Not implemented jet"));
+    EXPECT_TRUE(d->isVisible());
+}
+
 TEST_F(Launcher, TheSimpleAnalysisOpensFromTheLauncher) {
     auto* w = qobject_cast<Total_Simple_Form*>(launch("TotalAnalys II", "Total_Simple_Form"));
     ASSERT_NE(w, nullptr);
