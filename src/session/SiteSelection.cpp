@@ -18,15 +18,14 @@ void CorrectionOff(VentilationState& v) {
     }
 }
 
-}  // namespace
-
-SiteChoiceOutcome ChooseClimateFileSite(ProjectSession& session, const SiteEntry& site, const std::string& chosenName) {
+SiteChoiceOutcome LoadClimateFileSite(ProjectSession& session, const SiteEntry& site, const std::string& chosenName,
+                                      bool reload, const char* origin) {
     ClimateLoadContext* ctx = session.services().climate;
     if (!ctx) return SiteChoiceOutcome::Refused;
     KD7module& p = session.project();
     ClimateTables& k = p.climate.tables;
     // The same site from the climate folder: nothing to load or calculate.
-    if (k.Kl_SvebyNr == 0 && site.siteNr == k.MyClimate.SiteNr) return SiteChoiceOutcome::Unchanged;
+    if (!reload && k.Kl_SvebyNr == 0 && site.siteNr == k.MyClimate.SiteNr) return SiteChoiceOutcome::Unchanged;
 
     const ClimateState before = p.climate;
     k.Kl_SvebyNr = 0;
@@ -35,7 +34,7 @@ SiteChoiceOutcome ChooseClimateFileSite(ProjectSession& session, const SiteEntry
     if (site.siteNr >= kFirstCurrentSite) k.Ks_ClimateFile = site.fileId;
     // A standard-year site leaves the loaded climate's number as it was;
     // the file must be read whatever that number is.
-    if (before.tables.Kl_SvebyNr != 0) k.MyClimate.SiteNr = -1;
+    if (before.tables.Kl_SvebyNr != 0 || reload) k.MyClimate.SiteNr = -1;
     if (!LoadProjectClimate(p.climate, *ctx, site.siteNr)) {
         p.climate = before;
         return SiteChoiceOutcome::Refused;
@@ -46,8 +45,34 @@ SiteChoiceOutcome ChooseClimateFileSite(ProjectSession& session, const SiteEntry
         k.Ks_SiteName = chosenName;
     }
     session.SetChangeTime();
-    session.Calculate(kSiteChange, 2);
+    session.Calculate(origin, 2);
     return SiteChoiceOutcome::Calculated;
+}
+
+}  // namespace
+
+SiteChoiceOutcome ChooseClimateFileSite(ProjectSession& session, const SiteEntry& site, const std::string& chosenName) {
+    return LoadClimateFileSite(session, site, chosenName, false, kSiteChange);
+}
+
+SiteChoiceOutcome ChooseClimateFileSiteWithCorrection(ProjectSession& session, const SiteEntry& site,
+                                                      const std::string& chosenName, bool correctionOn,
+                                                      float correction) {
+    VentilationState& v = session.project().ventilation;
+    const VentilationState before = v;
+    const std::int16_t flag = correctionOn ? 1 : 0;
+    // Compared as shown: the box holds the stored value when the window opens.
+    const bool changed =
+        v.Bl_AirControlOptionProject(1, 3) != flag || v.Bv_SpecialInairValueProject(1, 12) != correction;
+    const float value = correctionOn ? correction : 0.0f;
+    if (changed)
+        for (int u = 1; u <= 2; ++u) {
+            v.Bl_AirControlOptionProject(u, 3) = flag;
+            v.Bv_SpecialInairValueProject(u, 12) = value;
+        }
+    const SiteChoiceOutcome out = LoadClimateFileSite(session, site, chosenName, changed, "Ortval");
+    if (out == SiteChoiceOutcome::Refused) session.project().ventilation = before;
+    return out;
 }
 
 SiteChoiceOutcome ChooseStandardClimateSite(ProjectSession& session, int site, int year,

@@ -18,6 +18,15 @@ enum class SiteChoiceOutcome { Unchanged, Calculated, Refused };
 // (`ChosenSiteName`).
 SiteChoiceOutcome ChooseClimateFileSite(ProjectSession& session, const SiteEntry& site, const std::string& chosenName);
 
+// The site window without maps: the site together with the correction of
+// the climate's outdoor temperature (degrees, both user-day types). A
+// changed correction loads the climate again and calculates even for the
+// loaded site; switched off, the correction is 0. A refused load leaves the
+// correction as it was.
+SiteChoiceOutcome ChooseClimateFileSiteWithCorrection(ProjectSession& session, const SiteEntry& site,
+                                                      const std::string& chosenName, bool correctionOn,
+                                                      float correction);
+
 // A standard-climate site (1..n) and year (0 normal year, 1..4 test years,
 // -1 special site named `specialName`). Always loads and calculates; the
 // temperature correction of the climate is switched off.

@@ -172,6 +172,14 @@ ProgramSettings::ProgramSettings(SettingsEnvironment env)
     if (env_.registry)
         RegulationPageAddress =
             env_.registry->getString(Hive::CurrentUser, Register::ProgramKey, "RegulationPageAddress");
+    if (env_.registry) {
+        reg_.Transfer_One_FromTo_Reg("Read", &SiteDialog, "Long", "SiteDialog");
+        if (SiteDialog != 1) SiteDialog = 0;
+        reg_.Transfer_One_FromTo_Reg("Read", &AddedClimateSource, "Long", "AddedClimateSource");
+        if (AddedClimateSource != 1) AddedClimateSource = 0;
+        reg_.Transfer_One_FromTo_Reg("Read", &AddedClimateDir, "String", "AddedClimateDir");
+        reg_.Transfer_One_FromTo_Reg("Read", &AddedClimateFile, "String", "AddedClimateFile");
+    }
 }
 
 void ProgramSettings::resetAdress(std::string_view dir) {

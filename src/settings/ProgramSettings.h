@@ -153,6 +153,13 @@ public:
     // specific-energy window (https); empty: the button says it is not set.
     std::string RegulationPageAddress;
     std::int16_t ExcelExportVersion = 0, ExcelExportToClipboard = 0;
+    // The site menu's window: 0 the one with maps, 1 the one with the
+    // outdoor-temperature correction.
+    std::int16_t SiteDialog = 0;
+    // Added climate data: 0 files in a folder, 1 a workbook; the folder and
+    // the file to preselect.
+    std::int16_t AddedClimateSource = 0;
+    std::string AddedClimateDir, AddedClimateFile;
 
     // Bar-chart and cost settings of the result window.
     float StaplesPropEMax = 100, StaplesPropPMax = 100, StaplesPropEMin = 0;

@@ -345,6 +345,12 @@ void ProgramSettings::Transfer_FromTo_Reg(std::string_view direction) {
     // fields older programs read by position.
     reg.Transfer_One_FromTo_Reg(dir, &UpdateAddress, "String", "UpdateAddress");
     reg.Transfer_One_FromTo_Reg(dir, &RegulationPageAddress, "String", "RegulationPageAddress");
+    reg.Transfer_One_FromTo_Reg(dir, &SiteDialog, "Long", "SiteDialog");
+    if (SiteDialog != 1) SiteDialog = 0;
+    reg.Transfer_One_FromTo_Reg(dir, &AddedClimateSource, "Long", "AddedClimateSource");
+    if (AddedClimateSource != 1) AddedClimateSource = 0;
+    reg.Transfer_One_FromTo_Reg(dir, &AddedClimateDir, "String", "AddedClimateDir");
+    reg.Transfer_One_FromTo_Reg(dir, &AddedClimateFile, "String", "AddedClimateFile");
 }
 
 }  // namespace kd7

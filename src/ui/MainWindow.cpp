@@ -72,6 +72,9 @@
 #include "climate/gui/ClimateDataWindow.h"
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
+#include "climate/gui/SelectNumOrGraph.h"
+#include "climate/gui/Sel_ort_Added.h"
+#include "climate/gui/StandardClimateFiles.h"
 #include "climate/gui/Spcialesign.h"
 #include "climate/gui/sel_ort.h"
 #include "climate/gui/sel_ort_sveby.h"
@@ -1074,6 +1077,12 @@ void MainWindow::connectCommands() {
         // The site from the climate folder and from the standard-climate table.
         c["MNULoc_sel"] = [this] { openSiteWindow(false); };
         c["mnusveby16"] = [this] { openSiteWindow(true); };
+        c["MNUOptionB"] = [this] {
+            showProgramWindow("SelectNumOrGraph", [this]() -> QDialog* {
+                return new SelectNumOrGraph(s_.session->project().building.Pl_GraphicInput == 1,
+                                            [this](int n) { return text(n); }, this);
+            }, false);
+        };
         c["MNUSpecialeSign"] = [this] {
             showProgramWindow("Spcialesign", [this]() -> QDialog* { return new Spcialesign(this); }, false);
         };
@@ -1106,6 +1115,11 @@ void MainWindow::connectCommands() {
             showProgramWindow("TestFunctionForm", [this]() -> QDialog* {
                 std::vector<TestFunctionForm::Entry> entries;
                 entries.push_back({2, "SideBuilding", [this] { openControlledArea(); }});
+                entries.push_back({3, "StandardClimateFiles", [this] {
+                                       showProgramWindow("StandardClimateFiles", [this]() -> QDialog* {
+                                           return new StandardClimateFiles({}, this);
+                                       }, true);
+                                   }});
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
@@ -1115,6 +1129,17 @@ void MainWindow::connectCommands() {
                     entries.push_back({index, command, [this] {
                                            s_.session->services().ui.message("Not implemented jet");
                                        }, true});
+                entries.push_back({29, "Egen klimatfil", [this] {
+                                       showProgramWindow("Sel_ort_Added", [this]() -> QDialog* {
+                                           Sel_ort_Added::Services svc{
+                                               *s_.settings, s_.session->project().climate.standardYear.SvebySites,
+                                               [this](const std::string& m) {
+                                                   s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                                               },
+                                               {}, {}};
+                                           return new Sel_ort_Added(std::move(svc), this);
+                                       }, true);
+                                   }});
                 entries.push_back({34, "TotalAnalys II", [this] { openSimpleAnalysis(); }});
                 entries.push_back({35, "Balans flöde", [this] { openUnbalancedFlows2(); }});
                 return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
@@ -1965,10 +1990,23 @@ void MainWindow::openSiteWindow(bool standardClimate) {
         }, true);
         return;
     }
-    showProgramWindow("sel_ort", [this, climate, text, after]() -> QDialog* {
+    // The site menu's window is the one the user switched to last.
+    const bool corrected = s_.settings && s_.settings->SiteDialog == 1;
+    const std::string name = corrected ? "sel_ort_int" : "sel_ort";
+    showProgramWindow(name, [this, climate, text, after, corrected]() -> QDialog* {
         SiteReadOptions read{s_.settings ? s_.settings->DefinedLanguage() : std::string(), text, climate->readText};
-        auto* w = new sel_ort({*s_.session, climate->climateDir, std::move(read), text, after}, this);
-        return w;
+        auto other = [this, corrected] {
+            if (s_.settings) {
+                s_.settings->SiteDialog = corrected ? 0 : 1;
+                if (s_.settings->DontUseReg == 0)
+                    s_.settings->Reg().Transfer_One_FromTo_Reg("Save", &s_.settings->SiteDialog, "Long", "SiteDialog");
+            }
+            // After the closing window has left the list of open windows.
+            QTimer::singleShot(0, this, [this] { openSiteWindow(false); });
+        };
+        sel_ort::Services svc{*s_.session, climate->climateDir, std::move(read), text, after, std::move(other)};
+        if (corrected) return new sel_ort_int(std::move(svc), this);
+        return new sel_ort(std::move(svc), this);
     }, true);
 }
 

@@ -406,5 +406,47 @@ TEST_F(SketchMenu, TheSettingsReachTheDrawingAndTheBuildingInput) {
     EXPECT_EQ(w->layout().x1, width);
 }
 
+// The internal mass opens as the class its figure falls in (the midpoints
+// between the class figures part them); OK without a class picked keeps the
+// stored figure, also one that is none of the three.
+TEST_F(SketchMenu, TheInternalMassChangesOnlyWhenAClassIsPicked) {
+    KD7module& p = session->project();
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        float stored;
+        const char* option;
+        const char* shown;
+    } cases[] = {{1250000, "Tyngd_1", "500000"}, {1250001, "Tyngd_0", "2000000"}, {300000, "Tyngd_1", "500000"},
+                 {299999, "Tyngd_2", "100000"}, {800000, "Tyngd_1", "500000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        p.building.Lv_MaxStoreEffekt = c.stored;
+        const float leaking = p.building.Bv_Leaking, leaking2 = p.building.Bv_Leaking2;
+        QTest::mouseClick(w->findChild<QPushButton*>("Options"), Qt::LeftButton);
+        QDialog* o = w->findChild<QDialog*>("OptionsGraf");
+        ASSERT_TRUE(o && o->isVisible());
+        EXPECT_TRUE(o->findChild<QRadioButton*>(c.option)->isChecked());
+        EXPECT_EQ(o->findChild<QLineEdit*>("fleffekt")->text(), c.shown);
+        QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FLOAT_EQ(p.building.Lv_MaxStoreEffekt, c.stored);
+        // The leakage boxes showed the project's leakage, so OK kept it.
+        EXPECT_FLOAT_EQ(p.building.Bv_Leaking, leaking);
+        EXPECT_FLOAT_EQ(p.building.Bv_Leaking2, leaking2);
+        // The closed window goes, and the next click makes it anew.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Picking the class it already is in stores the class figure.
+    p.building.Lv_MaxStoreEffekt = 800000;
+    QTest::mouseClick(w->findChild<QPushButton*>("Options"), Qt::LeftButton);
+    QDialog* o = w->findChild<QDialog*>("OptionsGraf");
+    ASSERT_NE(o, nullptr);
+    QTest::mouseClick(o->findChild<QRadioButton*>("Tyngd_1"), Qt::LeftButton);
+    QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.building.Lv_MaxStoreEffekt, 500000);
+}
+
 }  // namespace
 }  // namespace kd7

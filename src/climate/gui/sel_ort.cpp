@@ -2,6 +2,8 @@
 
 #include "climate/gui/SiteMap.h"
 #include "session/ProjectSession.h"
+#include "model/ventilation/VentilationState.h"
+#include "platform/UserDialogs.h"
 #include "session/SiteSelection.h"
 
 #include <QCheckBox>
@@ -9,10 +11,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kd7 {
 
@@ -31,8 +36,8 @@ QString Number(double v) { return QString::number(v, 'g', 6); }
 
 }  // namespace
 
-sel_ort::sel_ort(Services services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
-    setObjectName("sel_ort");
+sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
+    setObjectName(maps ? "sel_ort" : "sel_ort_int");
     setWindowTitle("Val av ort");
     auto text = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
 
@@ -67,7 +72,44 @@ sel_ort::sel_ort(Services services, QWidget* parent) : QDialog(parent), s_(std::
     grid->addWidget(mean_, 5, 1);
     left->addWidget(frame);
 
+    if (!maps) {
+        auto* row = new QHBoxLayout;
+        correction_ = new QCheckBox("Korr av temp", this);
+        correction_->setObjectName("Specialeclimate");
+        correctionValue_ = new QLineEdit(this);
+        correctionValue_->setObjectName("SpecialeclimateVal");
+        correctionValue_->setMaximumWidth(80);
+        auto* ask = new QPushButton("?", this);
+        ask->setObjectName("ask_1");
+        ask->setMaximumWidth(28);
+        connect(ask, &QPushButton::clicked, this, [this] {
+            s_.session.services().ui.message(
+                "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Posetiva värden "
+                "höjer temperaturen och negativa värden sänker temperaturen.",
+                "KD7", MessageIcon::Information);
+        });
+        row->addWidget(correction_);
+        row->addWidget(correctionValue_);
+        row->addWidget(new QLabel(QString::fromUtf8("°C"), this));
+        row->addWidget(ask);
+        row->addStretch();
+        left->addLayout(row);
+        // The project's values; opening writes nothing.
+        const VentilationState& v = s_.session.project().ventilation;
+        correction_->setChecked(v.Bl_AirControlOptionProject(1, 3) == 1);
+        correctionValue_->setText(Number(v.Bv_SpecialInairValueProject(1, 12)));
+    }
+
     auto* buttons = new QHBoxLayout;
+    auto* other = new QPushButton(maps ? "nomap" : "Wievmap", this);
+    other->setObjectName(maps ? "nompa" : "Wievmap");
+    other->setEnabled(static_cast<bool>(s_.switchWindow));
+    connect(other, &QPushButton::clicked, this, [this] {
+        const std::function<void()> change = s_.switchWindow;
+        reject();
+        if (change) change();
+    });
+    buttons->addWidget(other);
     ok_ = new QPushButton("&OK", this);
     ok_->setObjectName("Command1");
     auto* cancel = new QPushButton("&Avbryt", this);
@@ -78,18 +120,19 @@ sel_ort::sel_ort(Services services, QWidget* parent) : QDialog(parent), s_(std::
     left->addLayout(buttons);
     top->addLayout(left, 1);
 
-    // The Swedish frame, x east longitude; the Estonian one of its extent.
-    karta_ = new SiteMap(8.15, 69.2, 26, 54.3, this);
-    karta_->setObjectName("Karta");
-    estonia_ = new SiteMap(21.0, 59.75, 28.5, 57.5, this);
-    estonia_->setObjectName("Estonia");
-    estonia_->setMinimumSize(200, 120);
-    auto* maps = new QVBoxLayout;
-    maps->addWidget(karta_, 3);
-    maps->addWidget(estonia_, 1);
-    top->addLayout(maps, 1);
-
-    for (SiteMap* m : {karta_, estonia_}) m->clicked = [this](double x, double y) { pickNearest(x, y); };
+    if (maps) {
+        // The Swedish frame, x east longitude; the Estonian one of its extent.
+        karta_ = new SiteMap(8.15, 69.2, 26, 54.3, this);
+        karta_->setObjectName("Karta");
+        estonia_ = new SiteMap(21.0, 59.75, 28.5, 57.5, this);
+        estonia_->setObjectName("Estonia");
+        estonia_->setMinimumSize(200, 120);
+        auto* mapColumn = new QVBoxLayout;
+        mapColumn->addWidget(karta_, 3);
+        mapColumn->addWidget(estonia_, 1);
+        top->addLayout(mapColumn, 1);
+        for (SiteMap* m : {karta_, estonia_}) m->clicked = [this](double x, double y) { pickNearest(x, y); };
+    }
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -98,8 +141,8 @@ sel_ort::sel_ort(Services services, QWidget* parent) : QDialog(parent), s_(std::
     connect(older_, &QCheckBox::clicked, this, [this] {
         fillList();
         current_ = -1;
-        karta_->setHighlight(nullptr, 0.5);
-        estonia_->setHighlight(nullptr, 0.5);
+        if (karta_) karta_->setHighlight(nullptr, 0.5);
+        if (estonia_) estonia_->setHighlight(nullptr, 0.5);
         ok_->setEnabled(false);
     });
 
@@ -137,6 +180,7 @@ void sel_ort::fillList() {
         if (i >= kFirstCurrentSite || e.present) dots.push_back({-e.longitude, e.latitude});
     }
     list_->blockSignals(false);
+    if (!karta_) return;
     karta_->setDots(dots, 0.2);
     estonia_->setDots(std::move(dots), 0.2);
 }
@@ -150,9 +194,11 @@ void sel_ort::showSite(int index) {
     lat_->setText(Number(e.latitude));
     long_->setText(Number(e.longitude));
     mean_->setText(Number(e.meanTemp));
-    const SiteMap::Dot d{-e.longitude, e.latitude};
-    karta_->setHighlight(&d, 0.5);
-    estonia_->setHighlight(&d, 0.5);
+    if (karta_) {
+        const SiteMap::Dot d{-e.longitude, e.latitude};
+        karta_->setHighlight(&d, 0.5);
+        estonia_->setHighlight(&d, 0.5);
+    }
     // A built-in site whose file is missing cannot be taken.
     ok_->setEnabled(index >= kFirstCurrentSite || e.present);
 }
@@ -174,10 +220,33 @@ void sel_ort::accept() {
     if (current_ < 0 || !ok_->isEnabled()) return;
     const SiteEntry site = table_.sites[static_cast<std::size_t>(current_)];
     const std::string chosen = ChosenSiteName(table_, current_);
-    const SiteChoiceOutcome out = ChooseClimateFileSite(s_.session, site, chosen);
+    accepted(ChooseClimateFileSite(s_.session, site, chosen));
+}
+
+void sel_ort::accepted(SiteChoiceOutcome out) {
     if (out == SiteChoiceOutcome::Refused) return;  // the loader said why; the window stays
     QDialog::accept();
     if (out == SiteChoiceOutcome::Calculated && s_.afterCalculation) s_.afterCalculation();
+}
+
+sel_ort_int::sel_ort_int(Services services, QWidget* parent) : sel_ort(std::move(services), false, parent) {}
+
+void sel_ort_int::accept() {
+    if (currentSite() < 0) return;
+    // An empty box is no correction; anything else must be a number.
+    QString typed = correctionValue()->text().trimmed();
+    typed.replace(',', '.');
+    bool ok = true;
+    const double value = typed.isEmpty() ? 0.0 : typed.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) {
+        services().session.services().ui.message(
+            "Korr av temp: " + correctionValue()->text().toStdString() + " ?", "KD7", MessageIcon::Warning);
+        return;
+    }
+    const SiteEntry site = table().sites[static_cast<std::size_t>(currentSite())];
+    const std::string chosen = ChosenSiteName(table(), currentSite());
+    accepted(ChooseClimateFileSiteWithCorrection(services().session, site, chosen, correctionBox()->isChecked(),
+                                                 static_cast<float>(value)));
 }
 
 }  // namespace kd7

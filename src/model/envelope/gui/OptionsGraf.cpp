@@ -21,7 +21,11 @@ OptionsGraf::OptionsGraf(SketchEditor& editor, const NumericInputContext& number
     ui_->LockValues->setEnabled(true);
     QRadioButton* mass[] = {ui_->Tyngd_0, ui_->Tyngd_1, ui_->Tyngd_2};
     for (int k = 0; k < 3; ++k)
-        connect(mass[k], &QRadioButton::clicked, this, [this, k] { ui_->fleffekt->setText(SketchEditor::MassFigure(k)); });
+        connect(mass[k], &QRadioButton::clicked, this, [this, k] {
+            ui_->fleffekt->setText(SketchEditor::MassFigure(k));
+            massChosen_ = true;
+        });
+    connect(ui_->fleffekt, &QLineEdit::textEdited, this, [this] { massChosen_ = true; });
     // The lock takes effect when the button is released over it.
     connect(ui_->LockValues, &QCheckBox::released, this, [this] { SetRights(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -77,6 +81,7 @@ void OptionsGraf::ok_Click() {
     o.lockValues = ui_->LockValues->isChecked();
     o.mass = ui_->Tyngd_0->isChecked() ? 0 : ui_->Tyngd_2->isChecked() ? 2 : 1;
     o.fleffekt = t(ui_->fleffekt);
+    o.massChosen = massChosen_;
     o.leaking = t(ui_->leaking);
     o.leakfakt = t(ui_->leakfakt);
     // A box that is not a number is told and the dialog stays.

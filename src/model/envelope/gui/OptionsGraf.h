@@ -43,6 +43,8 @@ private:
     const TextTable* texts_;
     std::function<void()> redraw_;
     std::unique_ptr<Ui::OptionsGraf> ui_;
+    // A class picked or a figure typed since opening.
+    bool massChosen_ = false;
 };
 
 }  // namespace kd7

@@ -709,7 +709,7 @@ bool SketchEditor::ApplyOptions(const SketchOptions& o, const NumericInputContex
     input_.Bv_Leakfakt = std::fabs(input_.Bv_Leaking) > 0.01f
                              ? static_cast<float>(100.0 * (v[8] / input_.Bv_Leaking - 1) / std::sqrt(20.0))
                              : 0.0f;
-    input_.Lv_MaxStoreEffekt = static_cast<float>(v[6]);
+    if (o.massChosen) input_.Lv_MaxStoreEffekt = static_cast<float>(v[6]);
     rebuild();
     s_.hooks.changed("OptionsGraf");
     s_.hooks.calculate();

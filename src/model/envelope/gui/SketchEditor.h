@@ -151,6 +151,9 @@ public:
         // 0 heavy, 1 medium, 2 light; fleffekt the storage figure of the class.
         int mass = 1;
         std::string fleffekt, leaking, leakfakt;
+        // False while the user has neither picked a class nor typed a figure:
+        // the stored figure is then kept, also when it is none of the three.
+        bool massChosen = true;
     };
     // The internal-mass class of a storage figure and the figure of a class.
     static int MassClass(float maxStoreEffekt);
