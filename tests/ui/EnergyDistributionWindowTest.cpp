@@ -11,6 +11,7 @@
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
+#include "platform/XlsxReader.h"
 #include "ui/MainWindow.h"
 
 #include "QuietSession.h"
@@ -266,6 +267,68 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     const std::string byDirection = test::Shell("pdftotext -layout '" + detailed.string() + "' -");
     for (const std::string& s : {f.names[12], f.names[28], f.sections[2]})
         EXPECT_NE(byDirection.find(s), std::string::npos) << s << "\n" << byDirection;
+}
+
+// "> excel (eng)": a fresh calculation of a copy writes one row per class.
+// The hours columns hold the year's 8760 hours, the class rows add up to the
+// year set's losses, the lowest class is row 4, and the open project, its
+// results and its saved file stay as they were.
+TEST_F(DistributionWindow, TheExportWritesEveryClassOfAFreshCalculation) {
+    KD7module& p = session->project();
+    const ResultatClass& y = p.results.YearResultSet;
+    const double T = y.Transmission(1, 0)->Ene(0), L = y.OfriVent(1)->Ene(0), V = y.Vent(1)->Ene(0);
+    const int lowest = p.run.Kl_FtempMin(0), highest = p.run.Kl_FtempMax(0);
+    ASSERT_LT(lowest, highest);
+    EnergyDistributionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const fs::path book = tmp / "fordelning.xlsx";
+    ui.scriptText(book.string());
+    w->findChild<QPushButton*>("EXCEL")->click();
+    ASSERT_TRUE(fs::exists(book));
+    const XlsxReader r = XlsxReader::Open(book);
+    auto text = [&](int row, int col) {
+        const XlsxValue v = r.Cell(row, col);
+        return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
+    };
+    auto number = [&](int row, int col) {
+        const XlsxValue v = r.Cell(row, col);
+        return std::holds_alternative<double>(v) ? std::get<double>(v) : 0.0;
+    };
+    // Not saved yet: the project line says so.
+    EXPECT_EQ(text(1, 1), session->services().text(2913) + session->services().text(2893));
+    EXPECT_EQ(text(2, 1), "FTemp [°C]");
+    EXPECT_EQ(text(2, 2), "Transmision South façade [Wh/m²]");
+    EXPECT_EQ(text(2, 46), "Avloppsförluster [Wh/m²]");
+    EXPECT_EQ(text(2, 48), "Duration [h]");
+    EXPECT_EQ(text(2, 49), "Duration [h]");
+    for (int i = 1; i <= 24; ++i) {
+        EXPECT_EQ(text(3, 2 * i), "Dag");
+        EXPECT_EQ(text(3, 2 * i + 1), "Natt");
+    }
+    // One row per class of the run, the lowest first.
+    EXPECT_DOUBLE_EQ(number(4, 1), lowest / 2.0);
+    EXPECT_DOUBLE_EQ(number(highest - lowest + 4, 1), highest / 2.0);
+    double hours = 0, trans = 0, leak = 0, vent = 0;
+    for (int row = 4; row <= highest - lowest + 4; ++row) {
+        hours += number(row, 48) + number(row, 49);
+        trans += number(row, 40) + number(row, 41);
+        leak += number(row, 42) + number(row, 43);
+        vent += number(row, 44) + number(row, 45);
+    }
+    EXPECT_NEAR(hours, 8760, 0.5);
+    // Energies per class (Wh/m²) over the year: the year set's losses.
+    EXPECT_NEAR(trans, T, 1e-3 * std::fabs(T));
+    EXPECT_NEAR(leak, L, 1e-3 * std::fabs(L) + 1e-3);
+    EXPECT_NEAR(vent, V, 1e-3 * std::fabs(V) + 1e-3);
+    // The open project is as it was.
+    EXPECT_EQ(y.Transmission(1, 0)->Ene(0), T);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_FALSE(session->Changed());
+
+    // A file that cannot be written is told.
+    ui.clear();
+    EXPECT_FALSE(w->exportTo(tmp / "none" / "x.xlsx"));
+    EXPECT_FALSE(ui.messages().empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "results/gui/EnergyDistributionWindow.h"
 
+#include "output/spreadsheet/EnergyDistributionExport.h"
+
 #include "model/envelope/gui/TransForm.h"
 #include "platform/UserDialogs.h"
 #include "print/PageForm.h"
@@ -102,6 +104,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     QPushButton* copyGraph = button("CopyGraph", text(8756, "Kopiera"));
     QPushButton* chartFile = button("CopyGraphFile", text(8759, "Bildfil"));
     QPushButton* print = button("Printme", text(8757, "Skrivut"));
+    QPushButton* excel = button("EXCEL", "> excel (eng)");
     QPushButton* transmission = button("CalcTrans", "Beräkna  transmission");
     QPushButton* ok = button("ok", text(16, "OK"));
     left->addLayout(buttons);
@@ -138,6 +141,14 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
         choice.filter = "PNG (*.png)|*.png|BMP (*.bmp)|*.bmp";
         choice.suggestedName = "Energifordelning.png";
         if (const auto file = session_.services().ui.chooseFile(choice)) saveChartTo(*file);
+    });
+    connect(excel, &QPushButton::clicked, this, [this] {
+        FileChoice choice;
+        choice.mode = FileChoice::Mode::Save;
+        choice.title = "Excel";
+        choice.filter = "Excel (*.xlsx)|*.xlsx";
+        choice.suggestedName = "Energifordelning.xlsx";
+        if (const auto file = session_.services().ui.chooseFile(choice)) exportTo(*file);
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     DrawAll();
@@ -303,6 +314,14 @@ bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
     });
     if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
     return failure.empty();
+}
+
+bool EnergyDistributionWindow::exportTo(const std::filesystem::path& file) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const DistributionExportOutcome out = ExportEnergyDistribution(session_, file);
+    QApplication::restoreOverrideCursor();
+    if (!out.ok) session_.services().ui.message("Excel: " + out.message, "KD7", MessageIcon::Warning);
+    return out.ok;
 }
 
 bool EnergyDistributionWindow::saveChartTo(std::filesystem::path file) {

@@ -48,6 +48,9 @@ public:
     // The printed distribution page of the view shown, as a PDF file.
     bool printTo(const std::filesystem::path& file);
     std::string copyText() const { return DistributionCopyText(figures_); }
+    // "> excel (eng)": every class's losses of a fresh calculation of a copy
+    // of the project, into a workbook; a failure is told (false).
+    bool exportTo(const std::filesystem::path& file);
     // The bar chart as a picture file, PNG unless the name ends in .bmp.
     bool saveChartTo(std::filesystem::path file);
     // The transmission loss window ("Beräkna  transmission"), shown without waiting.

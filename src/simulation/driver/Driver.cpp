@@ -718,6 +718,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             loop.envelope = &f.input.envelope;
             // The seasonal electricity tariff prices the cooling machines' electricity.
             loop.elTariff = &f.input.economy.Pv_ElTariff;
+            loop.hourCells = f.args.hourCells;
             // The loop's parts go to the month sets of the pass's user-day type.
             LoopPartNotices notices(f.ctx);
             MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);

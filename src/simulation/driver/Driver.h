@@ -30,6 +30,7 @@
 namespace kd7 {
 
 class ShemaGrupp;
+class HourCellSink;
 
 // The steps of a run, in the order the driver calls them.
 enum class DriverStep {
@@ -79,6 +80,8 @@ struct DriverArguments {
     // The average-year target temperature of the climate correction
     // (`Kv_AverageYearTemp`).
     float averageYearTemp = 0.0f;
+    // The energy-distribution export's rows of every class (null: no export).
+    HourCellSink* hourCells = nullptr;
 };
 
 // The run's copy of a user-day type's fan schedule (key (type, 0, 1, 1) of the

@@ -150,8 +150,9 @@ using MonthPartSink =
 using MonthPartMaxSink = std::function<void(std::string_view name, float power, int t, int dp, int i, int j)>;
 using MonthPartCostSink = std::function<void(std::string_view name, float price, int t, int dp, int i, int j)>;
 
-// The hourly spreadsheet export's rows: one per class (row = class − the
-// climate's lowest class + 4), energies Wh/m² (power × hours of the day part).
+// The energy-distribution export's rows: one per class (row = class − the
+// run's lowest class + 4), offered once a class's night part is done, with
+// the class's powers W/m²; the sink multiplies them by the class's hours.
 class HourCellSink {
 public:
     virtual ~HourCellSink() = default;

@@ -383,14 +383,12 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     if (dp == 2 && sinks.hourCells) {
         FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<0, 24>> trans{};
         FixedArray<float, Dim<1, 2>, Dim<1, 2>> leak{}, air{};
-        for (int d = 1; d <= 2; ++d) {
-            const double hd = Hours(run, w, d);
+        for (int d = 1; d <= 2; ++d)
             for (int k = 1; k <= 2; ++k) {
-                for (int e = 0; e <= 24; ++e) trans(k, d, e) = static_cast<float>(w.Trans(k, d, e) * hd);
-                leak(k, d) = static_cast<float>(w.LeakTrans(k, d) * hd);
-                air(k, d) = static_cast<float>(w.VentTrans(k, d) * hd);
+                for (int e = 0; e <= 24; ++e) trans(k, d, e) = static_cast<float>(w.Trans(k, d, e));
+                leak(k, d) = static_cast<float>(w.LeakTrans(k, d));
+                air(k, d) = static_cast<float>(w.VentTrans(k, d));
             }
-        }
         sinks.hourCells->Row(t - run.Kl_FtempMin(0) + 4, t, trans, leak, air);
     }
 
