@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QMimeData>
 #include <QImage>
 #include <QPieSeries>
 #include <QPushButton>
@@ -234,7 +235,12 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
         }
     EXPECT_TRUE(text.contains(w->tableWidget()->item(w->gridRowOf(0), 3)->text()));
 
+    // "Kopiera" shows the chart alone; "kopiera" puts it on the clipboard and leaves.
+    QApplication::clipboard()->clear();
     w->findChild<QPushButton*>("CopyGraph")->click();
+    EXPECT_TRUE(w->inCopyMode());
+    w->findChild<QPushButton*>("CopyGraphOk")->click();
+    EXPECT_FALSE(w->inCopyMode());
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     // The chart as a bitmap file, and a folder that does not exist reported.
     const fs::path bmp = tmp / "graf.bmp";
@@ -329,6 +335,68 @@ TEST_F(DistributionWindow, TheExportWritesEveryClassOfAFreshCalculation) {
     ui.clear();
     EXPECT_FALSE(w->exportTo(tmp / "none" / "x.xlsx"));
     EXPECT_FALSE(ui.messages().empty());
+}
+
+// Copy mode's options: a legend and a font size reach the copied chart; the
+// picture object is a vector picture; the bitmap file is a BMP; "cancel"
+// copies nothing. The direct print carries the table's names and values.
+TEST_F(DistributionWindow, TheCopyModeOptionsReachTheCopyAndTheGraphPrintsWithTheTable) {
+    EnergyDistributionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto click = [w](const char* name) {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    };
+    click("CopyGraph");
+    ASSERT_TRUE(w->inCopyMode());
+    EXPECT_TRUE(w->findChild<QWidget*>("CopyHolder")->geometry() == w->rect());
+    click("CopyGraphOption");
+    EXPECT_TRUE(w->findChild<QWidget*>("OptionScreen")->isVisible());
+    w->findChild<QCheckBox*>("Showlegends")->setChecked(false);
+    w->findChild<QComboBox*>("FontSizes")->setCurrentText("14");
+    click("Command1");
+    QChart* chart = w->copyChart()->chart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FALSE(chart->legend()->isVisible());
+    for (QAbstractAxis* a : chart->axes()) EXPECT_EQ(a->labelsFont().pointSize(), 14);
+    Save(w, "energy_distribution_copy_mode.png");
+
+    // Cancel: nothing copied, the window as it was.
+    QApplication::clipboard()->clear();
+    click("CopyGraphCancel");
+    EXPECT_FALSE(w->inCopyMode());
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+
+    // The picture object: an SVG beside the bitmap.
+    click("CopyGraph");
+    w->findChild<QComboBox*>("CopyOption")->setCurrentIndex(1);
+    click("CopyGraphOk");
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->data("image/svg+xml").startsWith("<?xml"));
+    // The file: a bitmap under the name chosen.
+    const fs::path bmp = tmp / "kopia.bmp";
+    ui.scriptText(bmp.string());
+    click("CopyGraph");
+    w->findChild<QComboBox*>("CopyOption")->setCurrentIndex(2);
+    click("CopyGraphOk");
+    ASSERT_TRUE(fs::exists(bmp));
+    EXPECT_EQ(Bytes(bmp).substr(0, 2), "BM");
+    EXPECT_FALSE(w->inCopyMode());
+
+    const fs::path pdf = tmp / "graf.pdf";
+    ui.scriptText(pdf.string());
+    click("mnuPrintgraph");
+    ASSERT_TRUE(fs::exists(pdf));
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+    if (test::Have("pdftoppm"))
+        test::Shell("pdftoppm -png -r 50 -singlefile '" + pdf.string() + "' '" + Out("energy_distribution_graph_page").toStdString() + "'");
+    const DistributionFigures& f = w->figures();
+    EXPECT_NE(text.find(f.names[4]), std::string::npos) << text;
+    EXPECT_NE(text.find(f.cells[4][2]), std::string::npos) << text;
+    EXPECT_NE(text.find(f.headings[0]), std::string::npos);
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ int SeriesOfRow(int row, bool detail) {
     }
 }
 
-// Fill colours of the parts, as the printed pages colour them.
-Colour ColourOfRow(int row) {
+}  // namespace
+
+Colour DistributionRowColour(int row) {
     switch (row) {
         case 0: case 13: return 0xFF0000;
         case 1: case 12: return 0x00FFFF;
@@ -89,6 +90,10 @@ Colour ColourOfRow(int row) {
         default: return 0xFFFF80;
     }
 }
+
+namespace {
+
+Colour ColourOfRow(int row) { return DistributionRowColour(row); }
 
 std::string TextOr(const DistributionTexts& texts, int n, const char* builtIn) {
     if (!texts || n <= 0) return builtIn;

@@ -63,6 +63,9 @@ std::vector<int> RowsOfBarSeries(bool detail, int series);
 // left out and the ventilation row is copied even when hidden.
 std::string DistributionCopyText(const DistributionFigures& f);
 
+// The fill colour of a figure row's part (0xBBGGRR), as the pages colour it.
+Colour DistributionRowColour(int row);
+
 // The rows of the view in display order; -1 to -4 stand for the section
 // titles walls, windows, doors, roof of the detailed table.
 std::vector<int> DistributionDisplayOrder(bool detail);

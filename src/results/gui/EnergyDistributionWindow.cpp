@@ -3,6 +3,7 @@
 #include "output/spreadsheet/EnergyDistributionExport.h"
 
 #include "model/envelope/gui/TransForm.h"
+#include "platform/DrawingSurface.h"
 #include "platform/UserDialogs.h"
 #include "print/PageForm.h"
 #include "print/Printing.h"
@@ -27,6 +28,12 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QSvgGenerator>
+#include <QPainter>
+#include <QMimeData>
+#include <QGroupBox>
+#include <QBuffer>
 #include <QSaveFile>
 #include <QStackedBarSeries>
 #include <QTableWidget>
@@ -34,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 
@@ -105,6 +113,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     QPushButton* chartFile = button("CopyGraphFile", text(8759, "Bildfil"));
     QPushButton* print = button("Printme", text(8757, "Skrivut"));
     QPushButton* excel = button("EXCEL", "> excel (eng)");
+    QPushButton* printGraph = button("mnuPrintgraph", "print graph");
     QPushButton* transmission = button("CalcTrans", "Beräkna  transmission");
     QPushButton* ok = button("ok", text(16, "OK"));
     left->addLayout(buttons);
@@ -131,7 +140,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     // The ventilation option is read at the next redraw; it draws nothing itself.
     for (QCheckBox* c : {detail_, dayParts_, absolute_}) connect(c, &QCheckBox::clicked, this, [this] { DrawAll(); });
     connect(copyTextButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Q(copyText())); });
-    connect(copyGraph, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setPixmap(bars_->grab()); });
+    connect(copyGraph, &QPushButton::clicked, this, [this] { enterCopyMode(); });
     connect(print, &QPushButton::clicked, this, &EnergyDistributionWindow::printClicked);
     connect(transmission, &QPushButton::clicked, this, [this] { openTransmission(); });
     connect(chartFile, &QPushButton::clicked, this, [this] {
@@ -150,7 +159,66 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
         choice.suggestedName = "Energifordelning.xlsx";
         if (const auto file = session_.services().ui.chooseFile(choice)) exportTo(*file);
     });
+    connect(printGraph, &QPushButton::clicked, this, [this] {
+        ChoosePdfAndPrint(session_.services().settings, session_.services().ui, "Energifordelning_graf.pdf",
+                          "KD7 Energifördelning", [this](Printing& engine) { drawGraphPage(engine); });
+    });
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
+
+    // Copy mode: the chart over the whole window, its buttons in a strip below.
+    copyHolder_ = new QWidget(this);
+    copyHolder_->setObjectName("CopyHolder");
+    copyHolder_->setAutoFillBackground(true);
+    auto* holder = new QVBoxLayout(copyHolder_);
+    copyChart_ = new QChartView(copyHolder_);
+    copyChart_->setObjectName("Chart3");
+    copyChart_->setRenderHint(QPainter::Antialiasing);
+    holder->addWidget(copyChart_, 1);
+    auto* strip = new QHBoxLayout;
+    auto copyButton = [this, strip](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, copyHolder_);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        strip->addWidget(b);
+        return b;
+    };
+    QPushButton* copyCancel = copyButton("CopyGraphCancel", "cancel");
+    QPushButton* copyOk = copyButton("CopyGraphOk", "kopiera");
+    QPushButton* copyOptions = copyButton("CopyGraphOption", "Options");
+    strip->addStretch();
+    holder->addLayout(strip);
+    optionScreen_ = new QGroupBox("Kopiera som", copyHolder_);
+    optionScreen_->setObjectName("OptionScreen");
+    auto* options = new QVBoxLayout(optionScreen_);
+    copyOption_ = new QComboBox(optionScreen_);
+    copyOption_->setObjectName("CopyOption");
+    copyOption_->addItems({QString::fromUtf8("Bitmönstrad bild"), QString::fromUtf8("Objekt bild"),
+                           QString::fromUtf8("Bildfil ")});
+    showLegends_ = new QCheckBox("Showlegend", optionScreen_);
+    showLegends_->setObjectName("Showlegends");
+    showLegends_->setChecked(true);
+    fontSizes_ = new QComboBox(optionScreen_);
+    fontSizes_->setObjectName("FontSizes");
+    fontSizes_->setEditable(true);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24}) fontSizes_->addItem(QString::number(size));
+    fontSizes_->setCurrentText("10");
+    auto* closeOptions = new QPushButton("OK", optionScreen_);
+    closeOptions->setObjectName("Command1");
+    options->addWidget(copyOption_);
+    options->addWidget(showLegends_);
+    options->addWidget(new QLabel("Fontsize", optionScreen_));
+    options->addWidget(fontSizes_);
+    options->addWidget(closeOptions);
+    optionScreen_->hide();
+    holder->addWidget(optionScreen_);
+    copyHolder_->hide();
+    connect(copyCancel, &QPushButton::clicked, this, [this] { leaveCopyMode(); });
+    connect(copyOk, &QPushButton::clicked, this, [this] { copyFromCopyMode(); });
+    connect(copyOptions, &QPushButton::clicked, optionScreen_, &QWidget::show);
+    connect(closeOptions, &QPushButton::clicked, this, [this] {
+        optionScreen_->hide();
+        layoutCopyMode();
+    });
     DrawAll();
     resize(1100, 720);
 }
@@ -230,12 +298,28 @@ void EnergyDistributionWindow::fillTable() {
     grid_->resizeColumnsToContents();
 }
 
-void EnergyDistributionWindow::fillCharts() {
+QChart* EnergyDistributionWindow::barChartOf(bool legend, int fontSize) {
     const DistributionFigures& f = figures_;
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->hide();  // the table names the parts
     FillChartFromPlan(*chart, f.bars);
+    chart->legend()->setVisible(legend);
+    if (fontSize > 0) {
+        QFont font = chart->legend()->font();
+        font.setPointSize(fontSize);
+        chart->legend()->setFont(font);
+        for (QAbstractAxis* a : chart->axes()) {
+            QFont labels = a->labelsFont();
+            labels.setPointSize(fontSize);
+            a->setLabelsFont(labels);
+        }
+    }
+    return chart;
+}
+
+void EnergyDistributionWindow::fillCharts() {
+    const DistributionFigures& f = figures_;
+    QChart* chart = barChartOf(false, 0);  // the table names the parts
     for (QAbstractAxis* a : chart->axes(Qt::Vertical))
         if (auto* y = qobject_cast<QValueAxis*>(a)) {
             if (f.options.absolute) {
@@ -314,6 +398,139 @@ bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
     });
     if (!failure.empty()) ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);
     return failure.empty();
+}
+
+bool EnergyDistributionWindow::printGraphTo(const std::filesystem::path& file) {
+    const std::string failure = PrintToPdf(session_.services().settings, session_.services().ui, file,
+                                           "KD7 Energifördelning", [this](Printing& engine) { drawGraphPage(engine); });
+    if (!failure.empty()) session_.services().ui.message(failure, "KD7", MessageIcon::Warning);
+    return failure.empty();
+}
+
+void EnergyDistributionWindow::drawGraphPage(Printing& engine) {
+    const DistributionFigures& f = figures_;
+    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    src.now = LocalTimeFields(session_.run().clock().now());
+    const std::string title = session_.services().settings.Language().Strings(7300);
+    Blankett(engine, title.empty() || title.front() == '<' ? "Energifördelning" : title, 1, std::string(), 0, src);
+    DrawingSurface& out = engine.Output();
+    auto place = [&](const PageChartPlan& plan, float x, float y, float width, float height) {
+        // About 150 dots an inch, as the distribution pages place their charts.
+        const int w = static_cast<int>(std::lround(width / 2.54 * 150)), h = static_cast<int>(std::lround(height / 2.54 * 150));
+        const std::optional<ChartImage> img = RenderChartPlan(plan, w, h);
+        if (!img || img->width <= 0 || img->height <= 0) return;
+        float x1 = x, y1 = y, x2 = x + width, y2 = y + height;
+        const float a = engine.PageX(x1), b = engine.PageY(y1), c = engine.PageX(x2), d = engine.PageY(y2);
+        out.image(a, b, c, d, img->width, img->height, img->pixels);
+    };
+    place(f.bars, 1.6f, 5.0f, f.options.detail ? 17.0f : 10.5f, 12.0f);
+    if (!f.options.detail) place(f.pie, 12.5f, 5.5f, 6.5f, 6.5f);
+
+    // The table as shown: the rows at the heights they have on the screen,
+    // 255 twips a row from 18 page units down (y = 18 + (t − 5760) / 600),
+    // closer when a long table would run off the page.
+    std::vector<int> rows;
+    for (int i = 0; i < grid_->rowCount(); ++i)
+        if (!grid_->isRowHidden(i)) rows.push_back(i);
+    double step = 255.0 / 600;
+    if (!rows.empty()) step = std::min(step, 10.0 / static_cast<double>(rows.size() + 1));
+    auto cell = [&](const std::string& text, float x, float y, float width, bool bold) {
+        PrintCell c{text, "", x, y, width, static_cast<float>(step), 8, bold, false, 1, 0};
+        engine.PrintTextAt(c);
+    };
+    const bool both = f.options.dayParts;
+    const float columns[3] = {10.5f, 13.0f, 15.5f};
+    float y = 18.0f;
+    for (int c = both ? 0 : 2; c < 3; ++c) cell(f.headings[static_cast<std::size_t>(c)], both ? columns[c] : columns[0], y, 2.4f, true);
+    for (int i : rows) {
+        y = static_cast<float>(y + step);
+        const int r = order_[static_cast<std::size_t>(i)];
+        if (r < 0) {
+            cell(f.sections[static_cast<std::size_t>(-r - 1)], 1.6f, y, 8.5f, true);
+            continue;
+        }
+        float x1 = 1.6f, y1 = static_cast<float>(y + step * 0.15), x2 = 1.95f, y2 = static_cast<float>(y + step * 0.85);
+        const float a = engine.PageX(x1), b = engine.PageY(y1), c = engine.PageX(x2), d = engine.PageY(y2);
+        out.fillBox(a, b, c, d, DistributionRowColour(r));
+        out.setForeColour(0);
+        out.box(a, b, c, d);
+        cell(f.names[static_cast<std::size_t>(r)], 2.2f, y, 8.2f, false);
+        const auto& values = f.cells[static_cast<std::size_t>(r)];
+        if (both)
+            for (int k = 0; k < 3; ++k) cell(values[static_cast<std::size_t>(k)], columns[k], y, 2.4f, false);
+        else
+            cell(values[2], columns[0], y, 2.4f, false);
+    }
+}
+
+void EnergyDistributionWindow::enterCopyMode() {
+    copyHolder_->setGeometry(rect());
+    copyHolder_->show();
+    copyHolder_->raise();
+    layoutCopyMode();
+}
+
+bool EnergyDistributionWindow::inCopyMode() const { return copyHolder_->isVisible(); }
+
+void EnergyDistributionWindow::layoutCopyMode() {
+    bool ok = false;
+    const int size = fontSizes_->currentText().trimmed().toInt(&ok);
+    QChart* chart = barChartOf(showLegends_->isChecked(), ok && size > 0 && size <= 72 ? size : 0);
+    QChart* old = copyChart_->chart();
+    copyChart_->setChart(chart);
+    if (old && old != chart) delete old;
+}
+
+void EnergyDistributionWindow::leaveCopyMode() {
+    optionScreen_->hide();
+    copyHolder_->hide();
+}
+
+void EnergyDistributionWindow::copyFromCopyMode() {
+    const QPixmap picture = copyChart_->grab();
+    switch (copyOption_->currentIndex()) {
+        case 1: {
+            // The chart as a picture object: scalable vector graphics.
+            QByteArray svg;
+            QBuffer buffer(&svg);
+            buffer.open(QIODevice::WriteOnly);
+            QSvgGenerator generator;
+            generator.setOutputDevice(&buffer);
+            generator.setSize(copyChart_->size());
+            generator.setViewBox(QRect(QPoint(0, 0), copyChart_->size()));
+            {
+                QPainter painter(&generator);
+                copyChart_->render(&painter);
+            }
+            auto* data = new QMimeData;
+            data->setData("image/svg+xml", svg);
+            data->setImageData(picture.toImage());
+            QApplication::clipboard()->setMimeData(data);
+            break;
+        }
+        case 2: {
+            FileChoice choice;
+            choice.mode = FileChoice::Mode::Save;
+            choice.title = "Bildfil";
+            choice.filter = "BMP (*.bmp)|*.bmp|PNG (*.png)|*.png";
+            choice.suggestedName = "Energifordelning.bmp";
+            if (const auto file = session_.services().ui.chooseFile(choice)) {
+                std::filesystem::path f = *file;
+                if (f.extension().empty()) f += ".bmp";
+                const bool bmp = f.extension() == ".bmp" || f.extension() == ".BMP";
+                if (!picture.save(QString::fromStdString(f.string()), bmp ? "BMP" : "PNG"))
+                    session_.services().ui.message("Bildfil: " + f.string(), "KD7", MessageIcon::Warning);
+            }
+            break;
+        }
+        default: QApplication::clipboard()->setPixmap(picture); break;
+    }
+    leaveCopyMode();
+}
+
+void EnergyDistributionWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (copyHolder_ && copyHolder_->isVisible()) copyHolder_->setGeometry(rect());
 }
 
 bool EnergyDistributionWindow::exportTo(const std::filesystem::path& file) {

@@ -15,11 +15,14 @@ class QCheckBox;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QChart;
+class QResizeEvent;
 class QTableWidget;
 
 namespace kd7 {
 
 class ProjectSession;
+class Printing;
 class TransForm;
 
 class EnergyDistributionWindow : public QDialog {
@@ -56,11 +59,32 @@ public:
     // The transmission loss window ("Beräkna  transmission"), shown without waiting.
     TransForm* openTransmission();
 
+    // Copy mode ("Kopiera"): the bar chart alone over the window with
+    // "cancel", "kopiera" and "Options"; the options choose the copy (0 a
+    // bitmap on the clipboard, 1 a vector picture (SVG) on the clipboard, 2
+    // a bitmap file), the legend and the font size. "kopiera" copies and
+    // leaves copy mode, as "cancel" does.
+    void enterCopyMode();
+    void leaveCopyMode();
+    bool inCopyMode() const;
+    void copyFromCopyMode();
+    QChartView* copyChart() const { return copyChart_; }
+
+    // "print graph": the page form, the bar chart (and in the summary view
+    // the pie) and the table as shown, with each row's colour, into a PDF.
+    bool printGraphTo(const std::filesystem::path& file);
+    void drawGraphPage(Printing& engine);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void mark(const std::vector<int>& rows);
     void fillTable();
     void fillCharts();
     void printClicked();
+    void layoutCopyMode();
+    QChart* barChartOf(bool legend, int fontSize);
 
     ProjectSession& session_;
     int kind_ = 1;
@@ -76,6 +100,13 @@ private:
     QTableWidget* grid_ = nullptr;
     QChartView* bars_ = nullptr;
     QChartView* pie_ = nullptr;
+    // Copy mode.
+    QWidget* copyHolder_ = nullptr;
+    QChartView* copyChart_ = nullptr;
+    QWidget* optionScreen_ = nullptr;
+    QComboBox* copyOption_ = nullptr;
+    QCheckBox* showLegends_ = nullptr;
+    QComboBox* fontSizes_ = nullptr;
 };
 
 }  // namespace kd7
