@@ -1301,6 +1301,10 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
             auto table = p.ventilation.Bv_WarmTempTable;
             AiringPercentSection(f, table);
             p.ventilation.Bv_WarmTempTable = table;
+        } else if (name == kLateEconomyReference) {
+            BinaryReader r(body);
+            const float investment = r.f32();
+            if (std::isfinite(investment)) p.economy.Pv_EkonomiRef.RefInvestment = investment;
         }
     }
 }
@@ -1974,6 +1978,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter months;
     WriteUnitMonths(months, project.supply.EnergySupply);
     WriteLateSection(out, kLateUnitMonths, months.data());
+    BinaryWriter reference;
+    reference.f32(project.economy.Pv_EkonomiRef.RefInvestment);
+    WriteLateSection(out, kLateEconomyReference, reference.data());
     BinaryWriter sfp;
     FieldPass sf(sfp);
     SfpPanelSection(sf, project.ventilation);

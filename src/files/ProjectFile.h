@@ -47,6 +47,8 @@ inline constexpr const char* kLateSfpPanel = "SfpPanel";
 // The airing percentages of both user-day types, day and night, rows 0..5
 // (record 95 and the second block hold rows 1..5 only).
 inline constexpr const char* kLateAiringPercent = "AiringPercent";
+// The economy reference's investment (the reference record has no field).
+inline constexpr const char* kLateEconomyReference = "EconomyReference";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

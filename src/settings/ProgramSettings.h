@@ -181,6 +181,8 @@ public:
     std::int16_t StaplesPropBW = 0, StaplesPropCool = -1;
 
     // Values kept for single windows (not saved).
+    // The economy window's help: 1 one text a button, 0 two general texts.
+    std::int16_t HelpTextMode = 1;
     std::int16_t AddedSiteIndex = 0;
     std::string UserDocumentsDir, AddedSiteDir;
     std::string CopyFontName = "MS Sans Serif";

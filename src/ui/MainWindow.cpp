@@ -1557,6 +1557,12 @@ void MainWindow::openSpreadsheetExport() {
                       false);
 }
 
+void MainWindow::economyPageForm(Printing& engine, const std::string& title) {
+    PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+    src.now = LocalTimeFields(s_.session->run().clock().now());
+    Blankett(engine, title, 1, std::string(), 0, src);
+}
+
 void MainWindow::openEconomyWindow() {
     // Prices from the last calculation: calculate first when it is not current.
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
@@ -1568,6 +1574,7 @@ void MainWindow::openEconomyWindow() {
                          p.building.Bv_Totalyta, p.ventilation.Bv_CoolFactor(u) == 1, sign);
         const std::string currency = s_.settings->EnergyCostSort.empty() ? "kr" : s_.settings->EnergyCostSort;
         auto* w = new Ekonomi(std::move(form), *s_.settings, s_.session->services().ui, currency, text(711), this);
+        w->pageForm = [this](Printing& e, const std::string& title) { economyPageForm(e, title); };
         connect(w, &QDialog::accepted, this, [this, w] {
             ApplyEconomySettings(w->storedSettings(), s_.session->project().economy);
             s_.session->SetChangeTime();
@@ -1699,6 +1706,7 @@ void MainWindow::openComparisonWindow() {
         const std::string currency = ps.EnergyCostSort.empty() ? "kr" : ps.EnergyCostSort;
         auto* w = new MultiCalcyl(std::move(form), std::move(src), ps, s_.session->services().ui, currency, text(711),
                                   [this](int n) { return text(n); }, this);
+        w->pageForm = [this](Printing& e, const std::string& title) { economyPageForm(e, title); };
         connect(w, &QDialog::accepted, this, [this, w] {
             // The central heat price and CostSame the take-over changed go
             // with the rest, on OK only.

@@ -38,6 +38,8 @@ class QMessageBox;
 
 namespace kd7 {
 
+class Printing;
+
 class UValue_Class;
 
 class Material;
@@ -176,6 +178,8 @@ private:
     void openZoneLoads();
     // "Val av ort" from the climate folder, or over the standard-climate sites.
     void openSiteWindow(bool standardClimate);
+    // The page form of the economy printouts.
+    void economyPageForm(Printing& engine, const std::string& title);
     void openHorizon();
     void openHeatSupply();
     // The heat-production system editor (from the developer launcher).

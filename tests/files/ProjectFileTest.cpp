@@ -208,6 +208,19 @@ TEST(ProjectFile, UnknownLateSectionsAreSkipped) {
     EXPECT_EQ(b.results.OperatingDays(3), 12.5f);
 }
 
+// The economy reference's investment is filed in its late section; a file
+// without the section reads 0.
+TEST(ProjectFile, TheReferenceInvestmentRoundTrips) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.economy.Pv_EkonomiRef.RefInvestment = 125000.5f;
+    KD7module b;
+    ReadProjectBody(WriteProjectBody(a, ctx), b, ctx);
+    EXPECT_EQ(b.economy.Pv_EkonomiRef.RefInvestment, 125000.5f);
+    EXPECT_TRUE(b.economy.Pv_EkonomiRef == a.economy.Pv_EkonomiRef);
+}
+
 TEST(ProjectFile, AiringPercentagesRoundTripWithTheirFirstRow) {
     Machine m;
     auto ctx = m.ctx();

@@ -22,6 +22,7 @@
 #include "ui/MenuTree.h"
 #include "ui/UpdateCheck.h"
 #include "analysis/gui/ComparisonWindow.h"
+#include "analysis/gui/EconomyWindow.h"
 #include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
 #include "platform/WebBrowser.h"
@@ -34,6 +35,7 @@
 #include "print/EnergyDistributionPage.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
+#include "ShellCommand.h"
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -647,6 +649,73 @@ TEST_F(Desk, TheEconomyItemOpensTheEconomyWindowAndOkStoresTheProject) {
     again->findChild<QLineEdit*>("EnergyCost_0")->setText("9");
     again->findChild<QPushButton*>("Cancel")->click();
     EXPECT_EQ(session->project().economy, kept);
+}
+
+// The economy window's "?" buttons give their texts by the help mode; the
+// reference investment is filed with the project and comes back when it is
+// opened again; both printouts carry the page form's title.
+TEST_F(Desk, TheEconomyHelpTheFiledReferenceInvestmentAndThePageForm) {
+    click("MNUFile_new2");
+    settings->EkonomiMode = 1;
+    click("MNUEkonomiF");
+    QDialog* w = window->programWindow("Ekonomi");
+    ASSERT_NE(w, nullptr);
+    auto help = [&](int index) {
+        auto* b = w->findChild<QPushButton*>(QString("Help_%1").arg(index));
+        EXPECT_NE(b, nullptr) << index;
+        if (b) b->click();
+        EXPECT_TRUE(w->findChild<QWidget*>("Helpruta")->isVisible());
+        return w->findChild<QLabel*>("HelpText")->text().toStdString();
+    };
+    const struct {
+        int mode, index, text;
+    } cases[] = {{1, 0, 745}, {1, 7, 752}, {1, 12, 757}, {1, 20, 758}, {0, 0, 597}, {0, 9, 598}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        settings->HelpTextMode = static_cast<std::int16_t>(c.mode);
+        EXPECT_EQ(help(c.index), settings->Language().Strings(c.text));
+    }
+    // Another mode leaves the text as it was.
+    settings->HelpTextMode = 2;
+    EXPECT_EQ(help(8), settings->Language().Strings(598));
+    w->findChild<QPushButton*>("HelpCancel")->click();
+    EXPECT_FALSE(w->findChild<QWidget*>("Helpruta")->isVisible());
+    EXPECT_EQ(Ekonomi::HelpTextNumber(1, 15), 302);
+
+    // The present investment taken over as the reference's, OK, save, open again.
+    w->findChild<QLineEdit*>("InvestCost")->setText("40000");
+    w->findChild<QPushButton*>("Lockit")->click();
+    w->findChild<QPushButton*>("ok")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(session->project().economy.Pv_EkonomiRef.RefInvestment, 40000);
+    ASSERT_TRUE(session->SaveAsFile(file("Ekonomi.kd7")));
+    session->project().economy.Pv_EkonomiRef.RefInvestment = 0;
+    ASSERT_TRUE(session->OpenFile(file("Ekonomi.kd7"), false));
+    EXPECT_EQ(session->project().economy.Pv_EkonomiRef.RefInvestment, 40000);
+    click("MNUEkonomiF");
+    w = window->programWindow("Ekonomi");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QLabel*>("Refkostnad_6")->text(), "40000");
+
+    const fs::path pdf = file("Ekonomi.pdf");
+    ui.scriptText(pdf.string());
+    w->findChild<QPushButton*>("skrivut")->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    w->findChild<QPushButton*>("Cancel")->click();
+    QApplication::processEvents();
+    click("MNUMMcalc");
+    auto* comparison = qobject_cast<MultiCalcyl*>(window->programWindow("MultiCalcyl"));
+    ASSERT_NE(comparison, nullptr);
+    const fs::path pdf2 = file("Lonsamhet.pdf");
+    ui.scriptText(pdf2.string());
+    comparison->print();
+    ASSERT_TRUE(fs::exists(pdf2));
+    comparison->findChild<QPushButton*>("Cancel")->click();
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    for (const fs::path& f : {pdf, pdf2}) {
+        const std::string page = test::Shell("pdftotext -layout '" + f.string() + "' -");
+        EXPECT_NE(page.find(settings->Language().Strings(740)), std::string::npos) << page;
+    }
 }
 
 // The profitability item opens the modal comparison window; a take-over

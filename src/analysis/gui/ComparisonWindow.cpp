@@ -4,6 +4,7 @@
 #include "platform/UserDialogs.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
+#include "settings/Language.h"
 #include "settings/ProgramSettings.h"
 
 #include <QApplication>
@@ -321,8 +322,13 @@ void MultiCalcyl::copyChart() {
 }
 
 void MultiCalcyl::print() {
-    ChoosePdfAndPrint(settings_, ui_, "Lonsamhet.pdf", "Lönsamhetsberäkning",
-                      [this](Printing& e) { drawPage(e.Output()); });
+    ChoosePdfAndPrint(settings_, ui_, "Lonsamhet.pdf", "Lönsamhetsberäkning", [this](Printing& e) {
+        if (pageForm) {
+            const std::string t = settings_.Language().Strings(740);
+            pageForm(e, t.empty() || t.front() == '<' ? "Ekonomisk kalkyl" : t);
+        }
+        drawPage(e.Output());
+    });
 }
 
 void MultiCalcyl::drawPage(DrawingSurface& page) const {
@@ -334,7 +340,7 @@ void MultiCalcyl::drawPage(DrawingSurface& page) const {
         const ComparisonView& v = form_.view();
         const int n = std::clamp<int>(form_.calk.NrOfSim, 1, 5);
         const Colour black = 0;
-        page.printAt(1.6, 1.5, "Lönsamhetsberäkning", black);
+        if (!pageForm) page.printAt(1.6, 1.5, "Lönsamhetsberäkning", black);
         double y = 3;
         for (int i = 0; i < n; ++i) page.printAt(7 + i * 2.6, y, v.col[i].Descript, black);
         y += 0.5;

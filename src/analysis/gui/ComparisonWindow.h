@@ -29,6 +29,7 @@ class QChartView;
 namespace kd7 {
 
 class DrawingSurface;
+class Printing;
 class ProgramSettings;
 class UserDialogs;
 
@@ -49,6 +50,9 @@ public:
     void print();
     // The page: the table of the shown alternatives, the chart below it.
     void drawPage(DrawingSurface& page) const;
+    // The page form of the printout (title text 740), drawn before the
+    // page when set; the program's is the print engine's page form.
+    std::function<void(Printing&, const std::string& title)> pageForm;
 
 private:
     void refresh();

@@ -5,9 +5,13 @@
 #include "print/Printing.h"
 #include "base/FormatPattern.h"
 #include "print/gui/PdfPrint.h"
+#include "settings/Language.h"
 #include "settings/ProgramSettings.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,10 +77,10 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     auto* present = new QGroupBox("Aktuellt objekt", this);
     present->setObjectName("Frame");
     auto* g = new QGridLayout(present);
-    g->addWidget(new QLabel("MWh"), 0, 1);
-    g->addWidget(new QLabel("Energipris " + perKWh), 0, 2);
+    g->addWidget(withHelp(new QLabel("MWh"), 0), 0, 1);
+    g->addWidget(withHelp(new QLabel("Energipris " + perKWh), 1), 0, 2);
     g->addWidget(new QLabel("Kostnad " + perYear), 0, 3);
-    g->addWidget(new QLabel("Real Förändring %"), 0, 4);
+    g->addWidget(withHelp(new QLabel("Real Förändring %"), 5), 0, 4);
     for (int k = 0; k < 4; ++k) {
         auto* name = new QLabel(kRows[k], present);
         g->addWidget(name, k + 1, 0);
@@ -90,7 +94,7 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
             g->addWidget(energy, k + 1, 1);
             g->addWidget(price, k + 1, 2);
         } else {
-            cost = box("kostnadt", &form_.maintenance);
+            cost = withHelp(box("kostnadt", &form_.maintenance), 7);
         }
         g->addWidget(cost, k + 1, 3);
         QWidget* change = box(QString("Energiprisökning_%1").arg(k), &form_.change[k]);
@@ -104,10 +108,10 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     };
     sum("Summa driftskostnad", label("summakostnad"));
     sum("Nuvärde driftskostnad", label("nuvärde"));
-    sum("Investering", box("InvestCost", &form_.investment));
+    sum("Investering", withHelp(box("InvestCost", &form_.investment), 8));
     sum("Nuvärde totalt", label("NuvärdeTotalt"));
-    sum("Kalkylränta %", box("Kalkylränta", &form_.interest));
-    sum("Kalkylperiod år", box("Kalkylperiod", &form_.period));
+    sum("Kalkylränta %", withHelp(box("Kalkylränta", &form_.interest), 9));
+    sum("Kalkylperiod år", withHelp(box("Kalkylperiod", &form_.period), 10));
     auto* comment = new QPlainTextEdit(Q(form_.commentPresent), present);
     comment->setObjectName("Komentarstext_0");
     comment->setMaximumHeight(50);
@@ -162,7 +166,7 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
             form_.Calc();
             refresh();
         });
-        r->addWidget(c, row + i / 2, (i % 2) * 2, 1, 2);
+        r->addWidget(i == 0 ? withHelp(c, 20) : c, row + i / 2, (i % 2) * 2, 1, 2);
     }
     row += 2;
     auto* refComment = new QPlainTextEdit(Q(form_.commentRef), ref);
@@ -187,7 +191,8 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
                                                          {"Återbetalningstid (PayOff)", "PayOff"}};
     for (int i = 0; i < 5; ++i) {
         d->addWidget(new QLabel(diffs[i].first, result), 1 + i % 3, (i / 3) * 2);
-        d->addWidget(label(diffs[i].second), 1 + i % 3, (i / 3) * 2 + 1);
+        QLabel* value = label(diffs[i].second);
+        d->addWidget(i == 4 ? withHelp(value, 12) : value, 1 + i % 3, (i / 3) * 2 + 1);
     }
     top->addWidget(result);
 
@@ -219,7 +224,64 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     if (!form_.hasCooling()) findChild<QLineEdit*>("EnergyCost_2")->setText("0");
+
+    // The help box, above the other controls where a "?" opens it.
+    auto* help = new QFrame(this);
+    help->setObjectName("Helpruta");
+    help->setFrameShape(QFrame::Box);
+    help->setAutoFillBackground(true);
+    auto* helpLayout = new QVBoxLayout(help);
+    helpText_ = new QLabel(help);
+    helpText_->setObjectName("HelpText");
+    helpText_->setWordWrap(true);
+    helpText_->setMinimumWidth(260);
+    auto* helpCancel = new QPushButton("&Avbryt", help);
+    helpCancel->setObjectName("HelpCancel");
+    helpLayout->addWidget(helpText_);
+    helpLayout->addWidget(helpCancel, 0, Qt::AlignRight);
+    connect(helpCancel, &QPushButton::clicked, help, &QWidget::hide);
+    help->hide();
+    helpBox_ = help;
     refresh();
+}
+
+QWidget* Ekonomi::withHelp(QWidget* field, int index) {
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(field, 1);
+    auto* b = new QPushButton("?", holder);
+    b->setObjectName(QString("Help_%1").arg(index));
+    b->setFixedWidth(22);
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, index] { showHelp(index); });
+    return holder;
+}
+
+int Ekonomi::HelpTextNumber(int mode, int index) {
+    if (mode == 1) {
+        if (index >= 0 && index <= 12) return 745 + index;
+        return index == 20 ? 758 : 302;
+    }
+    if (mode == 0) return index == 0 ? 597 : 598;
+    return 0;  // the text stays as it is
+}
+
+void Ekonomi::showHelp(int index) {
+    const int n = HelpTextNumber(settings_.HelpTextMode, index);
+    if (n > 0) helpText_->setText(Q(settings_.Language().Strings(n)));
+    helpBox_->adjustSize();
+    // Beside the button, inside the window.
+    if (const QWidget* b = findChild<QWidget*>(QString("Help_%1").arg(index))) {
+        QPoint at = b->mapTo(this, QPoint(b->width(), 0));
+        at.setX(std::min(at.x(), width() - helpBox_->width()));
+        at.setY(std::min(at.y(), height() - helpBox_->height()));
+        helpBox_->move(std::max(0, at.x()), std::max(0, at.y()));
+    }
+    helpBox_->show();
+    helpBox_->raise();
 }
 
 void Ekonomi::refresh() {
@@ -278,7 +340,13 @@ void Ekonomi::accept() {
 }
 
 void Ekonomi::print() {
-    ChoosePdfAndPrint(settings_, ui_, "Ekonomi.pdf", "Ekonomi", [this](Printing& e) { drawPage(e.Output()); });
+    ChoosePdfAndPrint(settings_, ui_, "Ekonomi.pdf", "Ekonomi", [this](Printing& e) {
+        if (pageForm) {
+            const std::string t = settings_.Language().Strings(740);
+            pageForm(e, t.empty() || t.front() == '<' ? "Ekonomisk kalkyl" : t);
+        }
+        drawPage(e.Output());
+    });
 }
 
 void Ekonomi::drawPage(DrawingSurface& page) const {
@@ -290,7 +358,7 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
                              colour ? Colour(0xFFFF80) : Colour(0xFFFFFF), colour ? Colour(0xC0FFFF) : Colour(0xFFFFFF)};
     const Colour black = 0;
     page.setForeColour(black);
-    page.printAt(2, 1.5, "Ekonomi", black);
+    if (!pageForm) page.printAt(2, 1.5, "Ekonomi", black);
     const std::string perYear = currency_ + "/" + year_, perKWh = currency_ + "/kWh";
     auto panel = [&](double y, const char* title, const std::array<std::string, 3>& energy,
                      const std::array<std::string, 3>& price, const std::array<std::string, 4>& cost,

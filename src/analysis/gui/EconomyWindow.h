@@ -21,6 +21,7 @@ class QWidget;
 namespace kd7 {
 
 class DrawingSurface;
+class Printing;
 class ProgramSettings;
 class UserDialogs;
 
@@ -40,8 +41,15 @@ public:
     // Draws the one page: present object, and with the comparison the
     // reference object and the differences.
     void drawPage(DrawingSurface& page) const;
+    // The page form of the printout (title text 740), drawn before the
+    // page when set; the program's is the print engine's page form.
+    std::function<void(Printing&, const std::string& title)> pageForm;
+    // The "?" button i: the help box with its text (by `HelpTextMode`).
+    void showHelp(int index);
+    static int HelpTextNumber(int mode, int index);
 
 private:
+    QWidget* withHelp(QWidget* field, int index);
     void refresh();
     QLineEdit* box(const QString& name, std::string* text);
     QLabel* label(const QString& name);
@@ -57,6 +65,8 @@ private:
     QWidget* resultFrame_ = nullptr;
     std::array<QWidget*, 8> presentCoolRow_{};
     std::array<QWidget*, 5> refCoolRow_{};
+    QWidget* helpBox_ = nullptr;
+    QLabel* helpText_ = nullptr;
 };
 
 }  // namespace kd7

@@ -41,7 +41,7 @@ struct EconomyReference {
     int16_t R18 = 0, R19 = 0, R20 = 0, R21 = 0;
     std::string R22;  // a language text in a new project
     // The reference investment, set by the economy window. The record has
-    // no place for it: it lives with the open project and is not filed.
+    // no place for it: it is filed in a late section of the project file.
     float RefInvestment = 0;
     bool operator==(const EconomyReference&) const = default;
 };
