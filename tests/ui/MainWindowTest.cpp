@@ -38,6 +38,7 @@
 #include "ShellCommand.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
 
 #include <TempDir.h>
 
@@ -706,6 +707,22 @@ TEST_F(Desk, TheEconomyHelpTheFiledReferenceInvestmentAndThePageForm) {
     click("MNUMMcalc");
     auto* comparison = qobject_cast<MultiCalcyl*>(window->programWindow("MultiCalcyl"));
     ASSERT_NE(comparison, nullptr);
+    // Its help panel: each button's text, at the button.
+    auto lang = [&](int n) { return settings->Language().Strings(n); };
+    for (const auto& [index, expected] : {std::pair{0, lang(431)}, std::pair{12, lang(3650)}, std::pair{16, lang(3654)}}) {
+        comparison->findChild<QPushButton*>(QString("Help_%1").arg(index))->click();
+        EXPECT_TRUE(comparison->findChild<QWidget*>("HelpView")->isVisible());
+        EXPECT_EQ(comparison->findChild<QPlainTextEdit*>("HelpViewText")->toPlainText().toStdString(), expected);
+    }
+    comparison->findChild<QPushButton*>("Help_3")->click();
+    const std::string reference = comparison->findChild<QPlainTextEdit*>("HelpViewText")->toPlainText().toStdString();
+    EXPECT_EQ(reference.rfind(lang(7116), 0), 0u);
+    EXPECT_NE(reference.find(lang(7123)), std::string::npos);
+    comparison->findChild<QPushButton*>("Help_8")->click();
+    EXPECT_NE(comparison->findChild<QPlainTextEdit*>("HelpViewText")->toPlainText().toStdString().find(lang(7121)),
+              std::string::npos);
+    comparison->findChild<QPushButton*>("HelpViewCancel")->click();
+    EXPECT_FALSE(comparison->findChild<QWidget*>("HelpView")->isVisible());
     const fs::path pdf2 = file("Lonsamhet.pdf");
     ui.scriptText(pdf2.string());
     comparison->print();

@@ -7,6 +7,8 @@
 #include "settings/Language.h"
 #include "settings/ProgramSettings.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,6 +16,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -121,9 +125,12 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     fetch_->setObjectName("FetchShoice");
     fetch_->addItems({"Hämta energidata från nettoanvändningen", "Hämta värden från värmeproduktion"});
     options->addWidget(new QLabel("Jämförelser", this));
+    options->addWidget(helpButton(16, this));
     options->addWidget(nrOfSim_);
     options->addWidget(graphView_);
+    for (int i = 12; i <= 15; ++i) options->addWidget(helpButton(i, this));
     options->addWidget(fetch_);
+    for (int i = 10; i <= 11; ++i) options->addWidget(helpButton(i, this));
     const char* eqNames[4] = {"EqualEnergyprice", "EqualRealPriceAlternation", "EqualPeriod", "EqualRent"};
     const char* eqTexts[4] = {"Lika energipris", "Lika Real Förändring", "Lika Kalkylperiod", "Lika Kalkylränta"};
     for (int k = 0; k < 4; ++k) {
@@ -131,6 +138,7 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
         equal_[k]->setObjectName(eqNames[k]);
         options->addWidget(equal_[k]);
     }
+    options->addWidget(helpButton(9, this));
     options->addStretch();
     top->addLayout(options);
     auto applyOptions = [this] {
@@ -165,6 +173,9 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
         });
         g->addWidget(descript_[i], 1, 1 + i * 2, 1, 2);
     }
+    // The help buttons beside the rows they explain, in a last column.
+    constexpr int kHelpColumn = 11;
+    g->addWidget(helpButton(0, table), 0, kHelpColumn);
     int r = 2;
     for (const Row& row : kRows) {
         if (row.field == -2) {
@@ -181,6 +192,7 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
                 destcsk_[i]->setAlignment(Qt::AlignCenter);
                 g->addWidget(destcsk_[i], r + 1, 1 + i * 2, 1, 2);
             }
+            g->addWidget(helpButton(3, table), r, kHelpColumn);
             auto* head = new QLabel("Skillnad i ....", table);
             compareCaptions_.push_back(head);
             g->addWidget(head, r + 1, 0);
@@ -190,6 +202,10 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
         auto* caption = new QLabel(row.caption, table);
         if (row.result >= 3) compareCaptions_.push_back(caption);  // covered with one alternative
         g->addWidget(caption, r, 0);
+        // The unit rows of the heat block, and the maintenance row.
+        const int helpOfField[] = {5, 7, 6, 4};
+        if (row.field >= 0 && row.field <= 3) g->addWidget(helpButton(helpOfField[row.field], table), r, kHelpColumn);
+        if (row.field == 13) g->addWidget(helpButton(8, table), r, kHelpColumn);
         for (int i = 0; i < 5; ++i) {
             if (row.field >= 0) {
                 auto* e = new QLineEdit(table);
@@ -245,6 +261,7 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     buttons->addStretch();
     buttons->addWidget(doit);
     buttons->addWidget(ok);
+    buttons->addWidget(helpButton(1, this));
     buttons->addWidget(cancel);
     top->addLayout(buttons);
     // Apply: every shown box as if Enter had been pressed in it.
@@ -319,6 +336,77 @@ void MultiCalcyl::copyTable() {
 
 void MultiCalcyl::copyChart() {
     QGuiApplication::clipboard()->setImage(chartImage(chart_->size()));
+}
+
+QPushButton* MultiCalcyl::helpButton(int index, QWidget* parent) {
+    auto* b = new QPushButton("?", parent);
+    b->setObjectName(QString("Help_%1").arg(index));
+    b->setFixedWidth(22);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, index] { showHelp(index); });
+    return b;
+}
+
+std::string MultiCalcyl::helpText(int index) const {
+    auto t = [this](int n) { return texts_ ? texts_(n) : std::string(); };
+    const std::string energyUnit = "MWh", priceUnit = currency_ + "/kWh", costUnit = currency_ + "/" + year_;
+    switch (index) {
+        case 0: return t(431);
+        case 1: return t(7115);
+        case 3: {
+            std::string s = t(7116);
+            const int n = std::clamp<int>(form_.calk.NrOfSim, 1, 5);
+            for (int i = 0; i < n; ++i) s += " (" + (setRef_[i] ? setRef_[i]->text().toStdString() : std::string()) + ")";
+            return s + " " + t(7123);
+        }
+        case 4: return t(749);
+        case 5: return t(7117) + energyUnit;
+        case 6: return t(7118);
+        case 7: return t(7119) + priceUnit;
+        case 8:
+        case 9: return t(7120) + costUnit + t(7121);
+        case 10: return t(3648);
+        case 11: return t(3649);
+        case 12: case 13: case 14: case 15: return t(3650 + index - 12);
+        case 16: return t(3654);
+        default: return {};
+    }
+}
+
+void MultiCalcyl::showHelp(int index) {
+    if (!helpView_) {
+        auto* view = new QFrame(this);
+        view->setObjectName("HelpView");
+        view->setFrameShape(QFrame::Box);
+        view->setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(view);
+        helpViewText_ = new QPlainTextEdit(view);
+        helpViewText_->setObjectName("HelpViewText");
+        helpViewText_->setMinimumSize(280, 90);
+        auto* cancel = new QPushButton(Q(texts_ ? texts_(287) : std::string("Avbryt")), view);
+        cancel->setObjectName("HelpViewCancel");
+        layout->addWidget(helpViewText_);
+        layout->addWidget(cancel, 0, Qt::AlignRight);
+        connect(cancel, &QPushButton::clicked, view, &QWidget::hide);
+        // Typing in the text hides it, as a click on it does.
+        connect(helpViewText_, &QPlainTextEdit::textChanged, view, [view, this] {
+            if (!filling_) view->hide();
+        });
+        helpView_ = view;
+    }
+    filling_ = true;
+    helpViewText_->setPlainText(Q(helpText(index)));
+    filling_ = false;
+    helpView_->adjustSize();
+    // At the button, kept inside the window.
+    if (const QWidget* b = findChild<QWidget*>(QString("Help_%1").arg(index))) {
+        QPoint at = b->mapTo(this, QPoint(0, 0));
+        at.setX(std::max(0, std::min(at.x(), width() - helpView_->width())));
+        at.setY(std::max(0, std::min(at.y(), height() - helpView_->height())));
+        helpView_->move(at);
+    }
+    helpView_->show();
+    helpView_->raise();
 }
 
 void MultiCalcyl::print() {

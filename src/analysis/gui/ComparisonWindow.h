@@ -20,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class QGridLayout;
@@ -54,7 +55,12 @@ public:
     // page when set; the program's is the print engine's page form.
     std::function<void(Printing&, const std::string& title)> pageForm;
 
+    // The "?" button i: its text in the help panel (`HelpView`) at the button.
+    void showHelp(int index);
+    std::string helpText(int index) const;
+
 private:
+    QPushButton* helpButton(int index, QWidget* parent);
     void refresh();
 
     ComparisonForm form_;
@@ -77,6 +83,8 @@ private:
     QComboBox* fetch_ = nullptr;
     std::array<QCheckBox*, 4> equal_{};
     bool filling_ = false;
+    QWidget* helpView_ = nullptr;
+    QPlainTextEdit* helpViewText_ = nullptr;
 };
 
 }  // namespace kd7
