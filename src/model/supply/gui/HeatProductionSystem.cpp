@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
+#include "model/supply/UnitFiles.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
@@ -563,6 +564,55 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
     const int n = WorkSet.NrOfUnits;
     SystemOption(n <= 1 ? 0 : n == 2 ? 1 : 2);
     return true;
+}
+
+void HeatProductionSystem::ListStoredUnits(const std::filesystem::path& folder) {
+    baseEnergyProd_ = {"Nytt"};
+    storedFiles_.clear();
+    for (const StoredHeatPlantUnit& s : ListHeatPlantFiles(folder)) {
+        baseEnergyProd_.push_back(s.name);
+        storedFiles_.push_back(s.file);
+    }
+}
+
+bool HeatProductionSystem::SaveSource(const std::filesystem::path& file, std::string& message) {
+    return SaveHeatPlantFile(unit(CurrentUnit < 1 ? 1 : CurrentUnit), file, message);
+}
+
+bool HeatProductionSystem::LoadSource(const std::filesystem::path& file, std::string& message) {
+    if (!LoadHeatPlantFile(file, unit(CurrentUnit < 1 ? 1 : CurrentUnit), message)) return false;
+    const int n = WorkSet.NrOfUnits;
+    SystemOption(n <= 1 ? 0 : n == 2 ? 1 : 2);
+    return true;
+}
+
+void HeatProductionSystem::ChangeSource(int n) {
+    CurrentUnit = std::clamp(n, 1, std::max<int>(1, std::min<int>(WorkSet.NrOfUnits, kMaxSources)));
+}
+
+std::optional<UnitPanel> HeatProductionSystem::ChangeOk(int index, std::string& message) {
+    message.clear();
+    if (index == 0) {
+        UnitPanel p = OpenSystem(CurrentUnit < 1 ? 1 : CurrentUnit);
+        if (!p.advanced) p = ToAdvanced(p);
+        return p;
+    }
+    if (index < 1 || index > static_cast<int>(storedFiles_.size())) return std::nullopt;
+    LoadSource(storedFiles_[static_cast<std::size_t>(index - 1)], message);
+    return std::nullopt;
+}
+
+std::string HeatProductionSystem::TestUnit(const std::string& temperature, bool power) const {
+    std::string t = temperature;
+    std::replace(t.begin(), t.end(), ',', '.');
+    const auto x = Global::LocaleNumber(t, ".", "");
+    if (!x || !std::isfinite(*x)) return "\"" + temperature + "\" är inget tal";
+    const int n = CurrentUnit < 1 ? 1 : CurrentUnit;
+    const PrimärEnergiUnits* u = n <= WorkSet.NrOfUnits ? WorkSet.Unit(n).get() : nullptr;
+    if (u == nullptr) return {};
+    double p = 0, e = 0;
+    Primärenergi::FindTemp(*x, *u, p, e);
+    return PlainNumber(static_cast<float>(power ? p : e));
 }
 
 void HeatProductionSystem::Commit(Primärenergi& projectSet) const {

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
@@ -164,6 +166,11 @@ void SystemWindow::build() {
             b->setObjectName(QString("UnitOptionSet_%1").arg(i));
             connect(b, &QPushButton::clicked, this, [this, i] { openSource(i); });
             buttons->addWidget(b);
+            // The stored units for this source.
+            auto* change = new QPushButton("Ändra", panel);
+            change->setObjectName(QString("Change_%1").arg(i));
+            connect(change, &QPushButton::clicked, this, [this, i] { showChangeFrame(i); });
+            buttons->addWidget(change);
         }
         if (p == 2) {
             auto* change = new QPushButton("växla system", panel);
@@ -201,6 +208,17 @@ void SystemWindow::build() {
     trialState_ = new QLabel(this);
     trialState_->setObjectName("TrialState");
     bottom->addWidget(trialState_, 1);
+    fileMessage_ = new QLabel(this);
+    fileMessage_->setObjectName("FileMessage");
+    bottom->addWidget(fileMessage_, 1);
+    auto* saveUnit = new QPushButton("Lagra Enhet", this);
+    saveUnit->setObjectName("SavePrimSource");
+    auto* loadUnit = new QPushButton("Hämta Enhet", this);
+    loadUnit->setObjectName("LoadPrimSource");
+    bottom->addWidget(saveUnit);
+    bottom->addWidget(loadUnit);
+    connect(saveUnit, &QPushButton::clicked, this, [this] { saveSource(); });
+    connect(loadUnit, &QPushButton::clicked, this, [this] { loadSource(); });
     auto* ok = new QPushButton("Ok", this);
     ok->setObjectName("OkGen");
     auto* cancel = new QPushButton("Cancel", this);
@@ -274,7 +292,14 @@ void SystemWindow::openSource(int button) {
     if (panel_) return;
     const int n = editor_->SourceOfButton(button);
     if (n == 0) return;
-    panel_ = new SystemUnitPanel(editor_->OpenSystem(n), this);
+    showPanel(editor_->OpenSystem(n));
+}
+
+void SystemWindow::showPanel(const UnitPanel& p) {
+    if (panel_) return;
+    panel_ = new SystemUnitPanel(p, this, [this](const std::string& t, bool power) {
+        return editor_->TestUnit(t, power);
+    });
     connect(panel_, &QDialog::finished, this, [this](int r) { panelDone(r == QDialog::Accepted); });
     panel_->open();
     refresh();
@@ -297,9 +322,85 @@ void SystemWindow::panelDone(bool accepted) {
     refresh();
 }
 
+void SystemWindow::setUnitFolder(const QString& folder) {
+    unitFolder_ = folder;
+    editor_->ListStoredUnits(S(folder));
+}
+
+QString SystemWindow::chooseFile(bool save) {
+    if (chooseFile_) return chooseFile_(save);
+    const QString filter = "KD7 Heatplant files (*.kd7heatp);;Alla filer (*)";
+    if (!save) return QFileDialog::getOpenFileName(this, "Hämta Värmeproduktionsenhetsdata", unitFolder_, filter);
+    return QFileDialog::getSaveFileName(this, "LAGRA Värmeproduktionsenhetsdata", unitFolder_, filter);
+}
+
+void SystemWindow::saveSource() {
+    QString f = chooseFile(true);
+    // The list finds unit files by their extension.
+    if (!f.isEmpty() && !f.toLower().endsWith(".kd7heatp")) f += ".KD7HeatP";
+    std::string message;
+    if (f.isEmpty()) message = "No file was saved!";
+    else if (editor_->SaveSource(S(f), message)) message = "Enheten lagrad i " + S(f);
+    fileMessage_->setText(Q(message));
+    if (!unitFolder_.isEmpty()) editor_->ListStoredUnits(S(unitFolder_));
+}
+
+void SystemWindow::loadSource() {
+    const QString f = chooseFile(false);
+    std::string message;
+    if (f.isEmpty()) message = "No file was loaded!";
+    else if (editor_->LoadSource(S(f), message)) message = "Enheten hämtad från " + S(f);
+    fileMessage_->setText(Q(message));
+    refresh();
+}
+
+void SystemWindow::showChangeFrame(int button) {
+    if (panel_ || changeFrame_) return;
+    const int n = editor_->SourceOfButton(button);
+    if (n == 0) return;
+    editor_->ChangeSource(n);
+    changeFrame_ = new QDialog(this);
+    changeFrame_->setObjectName("ChangeFrame");
+    changeFrame_->setWindowTitle("Lagrade enheter");
+    auto* l = new QVBoxLayout(changeFrame_);
+    baseEnergyProd_ = new QListWidget(changeFrame_);
+    baseEnergyProd_->setObjectName("BaseEnergyProd");
+    for (const std::string& s : editor_->BaseEnergyProd()) baseEnergyProd_->addItem(Q(s));
+    l->addWidget(baseEnergyProd_);
+    auto* row = new QHBoxLayout;
+    changeOk_ = new QPushButton("Ok", changeFrame_);
+    changeOk_->setObjectName("ChangeOk");
+    changeOk_->setEnabled(false);
+    auto* cancel = new QPushButton("Cancel", changeFrame_);
+    cancel->setObjectName("ChangeCancel");
+    row->addWidget(changeOk_);
+    row->addWidget(cancel);
+    l->addLayout(row);
+    connect(baseEnergyProd_, &QListWidget::currentRowChanged, this, [this](int r) { changeOk_->setEnabled(r >= 0); });
+    connect(baseEnergyProd_, &QListWidget::itemDoubleClicked, this, [this] { changeOk(); });
+    connect(changeOk_, &QPushButton::clicked, this, [this] { changeOk(); });
+    connect(cancel, &QPushButton::clicked, changeFrame_, &QDialog::reject);
+    connect(changeFrame_, &QDialog::finished, this, [this] {
+        changeFrame_->deleteLater();
+        changeFrame_ = nullptr;
+    });
+    changeFrame_->open();
+}
+
+void SystemWindow::changeOk() {
+    if (!changeFrame_) return;
+    std::string message;
+    const std::optional<UnitPanel> p = editor_->ChangeOk(baseEnergyProd_->currentRow(), message);
+    fileMessage_->setText(Q(message));
+    changeFrame_->accept();
+    if (p) showPanel(*p);
+    refresh();
+}
+
 // ---- unit panel ----
 
-SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent) : QDialog(parent), p_(std::move(p)) {
+SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
+    : QDialog(parent), p_(std::move(p)), test_(std::move(test)) {
     auto* top = new QVBoxLayout(this);
     heading_ = new QLabel(this);
     heading_->setObjectName("idtext");
@@ -344,6 +445,26 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent) : QDialog(parent)
     af->addRow("Effekt", powerType_);
     af->addRow("Effekt (kW)", power_);
     af->addRow("Verkningsgrad", effiType_);
+    // The source's efficiency and power at a typed temperature.
+    for (int k = 0; k < 2; ++k) {
+        const bool power = k == 1;
+        auto* row = new QHBoxLayout;
+        auto* box = new QLineEdit(advancedRows_);
+        box->setObjectName(power ? "testp" : "teste");
+        auto* b = new QPushButton("test", advancedRows_);
+        b->setObjectName(power ? "TestPC" : "TestEC");
+        auto* result = new QLabel(advancedRows_);
+        result->setObjectName(power ? "ResultP" : "ResultE");
+        row->addWidget(box);
+        row->addWidget(b);
+        row->addWidget(result);
+        af->addRow(power ? "Effekt vid (°C)" : "Verkningsgrad vid (°C)", row);
+        (power ? testP_ : testE_) = box;
+        (power ? resultP_ : resultE_) = result;
+        connect(b, &QPushButton::clicked, this, [this, box, result, power] {
+            if (test_) result->setText(Q(test_(S(box->text()), power)));
+        });
+    }
     top->addWidget(advancedRows_);
 
     auto* prio = new QGroupBox("Enheten producerar värme till", this);

@@ -20,6 +20,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -48,11 +49,26 @@ public:
     SystemUnitPanel* unitPanel() const { return panel_; }
     // Opens the source of button `UnitOptionSet`(i).
     void openSource(int button);
+    // The unit directory (`Adress` "HeatPlant"): its unit files fill the
+    // stored-unit list and the file dialogs start there.
+    void setUnitFolder(const QString& folder);
+    // The file dialog of "Lagra Enhet" (save) and "Hämta Enhet": the chosen
+    // path, empty on cancel. Tests put their own in place of QFileDialog.
+    using ChooseFile = std::function<QString(bool save)>;
+    void setFileChooser(ChooseFile choose) { chooseFile_ = std::move(choose); }
+    // The pop-up `ChangeFrame` with the stored-unit list, if shown.
+    QDialog* changeFrame() const { return changeFrame_; }
 
 private:
     void build();
     void startTrial(int generation, Primärenergi set);
     void panelDone(bool accepted);
+    void showPanel(const UnitPanel& p);
+    void saveSource();
+    void loadSource();
+    void showChangeFrame(int button);
+    void changeOk();
+    QString chooseFile(bool save);
 
     std::unique_ptr<HeatProductionSystem> editor_;
     PrepareTrial prepare_;
@@ -70,6 +86,12 @@ private:
     QLineEdit* selSys3_ = nullptr;
     QScrollBar* selSys3Scroll_ = nullptr;
     QLabel* trialState_ = nullptr;
+    QLabel* fileMessage_ = nullptr;
+    QString unitFolder_;
+    ChooseFile chooseFile_;
+    QDialog* changeFrame_ = nullptr;
+    QListWidget* baseEnergyProd_ = nullptr;
+    QPushButton* changeOk_ = nullptr;
     SystemUnitPanel* panel_ = nullptr;
     std::vector<QThread*> workers_;
 };
@@ -80,7 +102,10 @@ private:
 class SystemUnitPanel : public QDialog {
     Q_OBJECT
 public:
-    SystemUnitPanel(UnitPanel p, QWidget* parent);
+    // `test` gives the source's efficiency (false) or power (true) at a
+    // typed temperature (the test buttons of the advanced panel).
+    using Test = std::function<std::string(const std::string& temperature, bool power)>;
+    SystemUnitPanel(UnitPanel p, QWidget* parent, Test test = {});
     UnitPanel value() const;
     void switchTo(bool advanced);
     void showMessage(const QString& text);
@@ -107,6 +132,11 @@ private:
     std::array<QCheckBox*, 3> prioUse_{};
     std::array<QPushButton*, 2> chorc_{};
     QLabel* swapMessage_ = nullptr;
+    Test test_;
+    QLineEdit* testE_ = nullptr;
+    QLineEdit* testP_ = nullptr;
+    QLabel* resultE_ = nullptr;
+    QLabel* resultP_ = nullptr;
 };
 
 }  // namespace kd7

@@ -8,6 +8,8 @@
 #include "model/supply/gui/SystemWindow.h"
 
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/supply/UnitFiles.h"
+#include "platform/AtomicFile.h"
 
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -292,4 +295,112 @@ TEST_F(SystemWindowFixture, SharedFuelKindAndPrioritiesReachTheFileAndTheHeatSup
 }
 
 }  // namespace
+// A stored unit: listed from the unit directory, fetched into source 1
+// through the stored-unit frame, tested at a typed temperature, saved as a
+// new file and, after OK, calculated by the project.
+TEST_F(SystemWindowFixture, AStoredUnitIsFetchedTestedSavedAndReachesTheProject) {
+    const double delivered = run().Energy(0, 0, 2, 1);
+    ASSERT_GT(delivered, 1.0);
+    const std::filesystem::path units = tmp.path() / "units";
+    std::filesystem::create_directories(units);
+    // The stored unit: the project's boiler at efficiency 0.5, with an
+    // efficiency characteristic from (-20 °C, 4 kW, 0.8) over (0 °C, 8 kW,
+    // 0.85) to (10 °C, 10 kW, 0.9).
+    auto stored = std::make_unique<PrimärEnergiUnits>(*set().Unit(1));
+    stored->Name = "Lagrad panna";
+    stored->Efficiency = 0.5f;
+    stored->MinTempE = -20;
+    stored->MaxTempE = 10;
+    stored->MinPower = 4;
+    stored->MaxPower = 10;
+    stored->MinEffi = 0.8f;
+    stored->MaxEffi = 0.9f;
+    // The section files the point values by their own counts.
+    stored->NrOfSetPointE = stored->NrOfSetPointPW = stored->NrOfSetPointEf = 1;
+    stored->TempE(1) = 0;
+    stored->POwer(1) = 8;
+    stored->Effi(1) = 0.85f;
+    std::string message;
+    ASSERT_TRUE(SaveHeatPlantFile(*stored, units / "panna.kd7heatp", message)) << message;
+    WriteFileAtomic(units / "annan.kd7heatp", std::string("inte en enhet\r\n"));
+    WriteFileAtomic(units / "trasig.txt", std::string("KD7 HEATPLANT FILE\r\nEffekt abc\r\n"));
+
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->setUnitFolder(QString::fromStdString(units.string()));
+    QString chosen;
+    w->setFileChooser([&](bool) { return chosen; });
+
+    // "Ändra" of source 1: "Nytt" and the one unit file.
+    Child<QPushButton>(*w, "Change_2")->click();
+    QDialog* frame = w->changeFrame();
+    ASSERT_NE(frame, nullptr);
+    QListWidget* list = Child<QListWidget>(*frame, "BaseEnergyProd");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "Nytt");
+    EXPECT_EQ(list->item(1)->text(), "Lagrad panna");
+    EXPECT_FALSE(Child<QPushButton>(*frame, "ChangeOk")->isEnabled());
+    Shot(*frame, "system-editor-stored-units.png");
+    list->setCurrentRow(1);
+    Child<QPushButton>(*frame, "ChangeOk")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TrialsDone(*w));
+    EXPECT_EQ(w->changeFrame(), nullptr);
+    EXPECT_EQ(w->editor().WorkSet.Unit(1)->Name, "Lagrad panna");
+    EXPECT_NE(set().Unit(1)->Name, "Lagrad panna");
+    // The trial burns the same heat at efficiency 0.5.
+    const double trialFuel = Number(*w, "System1text_25") + Number(*w, "System1text_29");
+    EXPECT_NEAR(trialFuel, delivered / (0.5 * stored->Energy), 2.0 + 1e-4 * delivered);
+
+    // The test buttons of the advanced panel: at -10 °C halfway between
+    // -20 and 0: 6 kW and 0.825.
+    Child<QPushButton>(*w, "UnitOptionSet_2")->click();
+    SystemUnitPanel* p = w->unitPanel();
+    ASSERT_NE(p, nullptr);
+    Child<QPushButton>(*p, "Avancerat")->click();
+    QTest::keyClicks(Child<QLineEdit>(*p, "teste"), "-10");
+    QTest::keyClicks(Child<QLineEdit>(*p, "testp"), "-10");
+    Child<QPushButton>(*p, "TestEC")->click();
+    Child<QPushButton>(*p, "TestPC")->click();
+    EXPECT_NEAR(Child<QLabel>(*p, "ResultE")->text().toDouble(), 0.825, 1e-6);
+    EXPECT_NEAR(Child<QLabel>(*p, "ResultP")->text().toDouble(), 6.0, 1e-6);
+    // Outside the characteristic no power; an unreadable temperature says so.
+    Child<QLineEdit>(*p, "testp")->setText("15");
+    Child<QPushButton>(*p, "TestPC")->click();
+    EXPECT_EQ(Child<QLabel>(*p, "ResultP")->text(), "0");
+    Child<QLineEdit>(*p, "testp")->setText("x");
+    Child<QPushButton>(*p, "TestPC")->click();
+    EXPECT_TRUE(Child<QLabel>(*p, "ResultP")->text().contains("inget tal"));
+    Shot(*p, "system-editor-unit-test.png");
+    Child<QPushButton>(*p, "UnitOptionCancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->unitPanel(), nullptr);
+
+    // "Lagra Enhet" makes a new file; the extension is added.
+    chosen = QString::fromStdString((units / "ny").string());
+    Child<QPushButton>(*w, "SavePrimSource")->click();
+    ASSERT_TRUE(std::filesystem::exists(units / "ny.KD7HeatP"));
+    auto back = std::make_unique<PrimärEnergiUnits>();
+    ASSERT_TRUE(LoadHeatPlantFile(units / "ny.KD7HeatP", *back, message)) << message;
+    EXPECT_EQ(HeatPlantFileText(*back), HeatPlantFileText(*w->editor().WorkSet.Unit(1)));
+    // A damaged file and a cancelled dialog are told and change nothing.
+    const std::string before = HeatPlantFileText(*w->editor().WorkSet.Unit(1));
+    chosen = QString::fromStdString((units / "trasig.txt").string());
+    Child<QPushButton>(*w, "LoadPrimSource")->click();
+    EXPECT_TRUE(Child<QLabel>(*w, "FileMessage")->text().startsWith("No file was loaded!"));
+    EXPECT_TRUE(Child<QLabel>(*w, "FileMessage")->text().contains("Effekt abc"));
+    chosen.clear();
+    Child<QPushButton>(*w, "SavePrimSource")->click();
+    EXPECT_EQ(Child<QLabel>(*w, "FileMessage")->text(), "No file was saved!");
+    EXPECT_EQ(HeatPlantFileText(*w->editor().WorkSet.Unit(1)), before);
+    ASSERT_TRUE(TrialsDone(*w));
+
+    Child<QPushButton>(*w, "OkGen")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(set().Unit(1)->Name, "Lagrad panna");
+    EXPECT_FLOAT_EQ(set().Unit(1)->Efficiency, 0.5f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_NEAR(run().Energy(0, 0, 3, 1), delivered / (0.5 * stored->Energy), 1e-4 * delivered);
+}
+
 }  // namespace kd7
