@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "model/supply/UnitFiles.h"
+#include "model/supply/gui/UnitLimitsPanel.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
@@ -501,6 +502,11 @@ UnitPanel HeatProductionSystem::OpenSystem(int n) {
     p.power = PlainNumber(u.SPower);
     p.priorities = PrioritiesOf(u);
     p.hideSort = n != 1 && config_ != 0 && WorkSet.SamePrimEnergi != 0;
+    auto limits = std::make_shared<UnitLimitsPanel>();
+    SetDataToForm(u, *limits);
+    p.limits = std::move(limits);
+    p.direction = std::to_string(u.SolarDirection);
+    p.inclination = std::to_string(u.SolarInClin);
     return p;
 }
 
@@ -536,7 +542,38 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
             return false;
         }
     }
+    // The orientation: whole degrees, direction -180..180 from south,
+    // inclination 0..90.
+    std::optional<std::int16_t> direction, inclination;
+    if (p.advanced) {
+        auto degrees = [&](const std::string& text, double lo, double hi, const char* what) -> std::optional<std::int16_t> {
+            if (text.empty()) return std::nullopt;
+            std::string d = text;
+            std::replace(d.begin(), d.end(), ',', '.');
+            const auto v = Global::LocaleNumber(d, ".", "");
+            if (!v || !std::isfinite(*v) || *v < lo || *v > hi) {
+                message = std::string(what) + " \"" + text + "\" ligger inte inom " + std::to_string(static_cast<int>(lo)) +
+                          ".." + std::to_string(static_cast<int>(hi)) + " grader.";
+                return std::nullopt;
+            }
+            return static_cast<std::int16_t>(std::lround(*v));
+        };
+        direction = degrees(p.direction, -180, 180, "Riktningen");
+        if (!message.empty()) return false;
+        inclination = degrees(p.inclination, 0, 90, "Lutningen");
+        if (!message.empty()) return false;
+    }
     PrimärEnergiUnits& u = unit(CurrentUnit < 1 ? 1 : CurrentUnit);
+    if (p.advanced && p.limits) {
+        // The limits first; the panel's own boxes below take precedence.
+        UnitLimitsPanel form = *p.limits;
+        form.SetText(UnitFormText::OptionText0, p.name);
+        form.SetOption(UnitFormOptions::PowerType, p.powerType);
+        form.SetOption(UnitFormOptions::EffiType, p.effiType);
+        GetDataFromForm(u, form);
+    }
+    if (direction) u.SolarDirection = *direction;
+    if (inclination) u.SolarInClin = *inclination;
     u.Name = p.name;
     u.Fuel.Name = p.fuel;
     // Source 2.. count their fuel in source 1's unit while the kind is shared.

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ namespace kd7 {
 
 struct KD7module;
 class ShemaGrupp;
+class UnitLimitsPanel;
 
 // One label of a result grid: its text and whether it shows.
 struct GridLabel {
@@ -95,6 +97,10 @@ struct UnitPanel {
     std::string power;                // SPower, advanced panel only
     bool hideSort = false;            // "Sort, se system 1" covers the fuel-unit box
     CircuitPriorities priorities;
+    // The advanced panel's power and efficiency limits (read back into the
+    // unit on accept) and the orientation of a solar source, in degrees.
+    std::shared_ptr<const UnitLimitsPanel> limits;
+    std::string direction, inclination;
     std::string Heading() const { return "System " + std::to_string(source); }
     // The captions of the efficiency fields: "kW/" and the fuel unit.
     std::string EfficiencyUnit() const { return "kW/" + sort; }

@@ -1,5 +1,8 @@
 #include "model/supply/gui/SystemWindow.h"
 
+#include "model/supply/gui/SystemCurveWindows.h"
+#include "model/supply/gui/UnitLimitsDialog.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QThread>
+#include <QButtonGroup>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -98,8 +102,27 @@ void SystemWindow::build() {
     });
     building_ = new QGroupBox("Byggnadsegenskaper", this);
     building_->setObjectName("Building");
-    // The print and curve buttons of the frame come with their windows.
-    new QVBoxLayout(building_);
+    auto* bl = new QVBoxLayout(building_);
+    const std::array<const char*, 3> curveCaptions{"Sätt fram/retur temp radiatorer", "Sätt fram/retur temp ventilation",
+                                                   "Sätt fram/retur temp varmvatten"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(curveCaptions[static_cast<std::size_t>(i)], building_);
+        b->setObjectName(QString("Framledninsopt_%1").arg(i));
+        bl->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { openCurve(i); });
+    }
+    auto* print = new QPushButton("Print", building_);
+    print->setObjectName("PrintBuild");
+    bl->addWidget(print);
+    connect(print, &QPushButton::clicked, this, [this] { printSystem(); });
+    auto* sun = new QPushButton("Solhöjd", building_);
+    sun->setObjectName("SunHeightButton");
+    bl->addWidget(sun);
+    connect(sun, &QPushButton::clicked, this, [this] {
+        auto* s = new SunHeightWindow(this);
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->open();
+    });
     head->addWidget(systemFrame_);
     head->addWidget(building_);
     top->addLayout(head);
@@ -322,6 +345,27 @@ void SystemWindow::panelDone(bool accepted) {
     refresh();
 }
 
+void SystemWindow::openCurve(int circuit) {
+    if (findChild<QDialog*>("FramledningOptions") || findChild<QDialog*>("FramleldningWaterOptions")) return;
+    curves_.Open(editor_->WorkSet, circuit);
+    if (circuit != 2) curveOpened_ = true;
+    QDialog* d = circuit == 2 ? static_cast<QDialog*>(new HotWaterDialog(curves_, editor_->WorkSet, this))
+                              : static_cast<QDialog*>(new SupplyCurveDialog(curves_, editor_->WorkSet, this));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void SystemWindow::printSystem() {
+    QString f = chooseFile_ ? chooseFile_(true)
+                            : QFileDialog::getSaveFileName(this, "Skriv ut värmeproduktionssystemet", unitFolder_, "PDF (*.pdf)");
+    if (f.isEmpty()) return;
+    if (!f.toLower().endsWith(".pdf")) f += ".pdf";
+    std::string message;
+    const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr);
+    if (PrintSystemPdf(f, p, message)) message = "Utskriften skrevs till " + S(f);
+    fileMessage_->setText(Q(message));
+}
+
 void SystemWindow::setUnitFolder(const QString& folder) {
     unitFolder_ = folder;
     editor_->ListStoredUnits(S(folder));
@@ -465,6 +509,40 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
             if (test_) result->setText(Q(test_(S(box->text()), power)));
         });
     }
+    auto* limits = new QPushButton("Effekt och verkningsgrad …", advancedRows_);
+    limits->setObjectName("LimitsButton");
+    af->addRow("Begränsningar", limits);
+    connect(limits, &QPushButton::clicked, this, [this] { openLimits(); });
+    // The orientation of a solar source: a standard choice or own degrees.
+    auto* orientation = new QHBoxLayout;
+    const std::array<const char*, 8> captions{"söder", "öster", "väster", "norr", "egen", "Horisontell", "Vertikal", "egen"};
+    for (int k = 0; k < 2; ++k) {
+        auto* frame = new QGroupBox(k == 0 ? "Riktning" : "Lutning", advancedRows_);
+        auto* fl = new QVBoxLayout(frame);
+        auto* group = new QButtonGroup(frame);
+        for (int i = k == 0 ? 0 : 5; i <= (k == 0 ? 4 : 7); ++i) {
+            auto* b = new QRadioButton(captions[static_cast<std::size_t>(i)], frame);
+            b->setObjectName(QString("DirectionOption_%1").arg(i));
+            group->addButton(b);
+            directionOption_[static_cast<std::size_t>(i)] = b;
+            fl->addWidget(b);
+            connect(b, &QRadioButton::clicked, this, [this, i] { directionClicked(i); });
+        }
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(k == 0 ? "RiktningDegree" : "InclinationDegree");
+        auto* row = new QHBoxLayout;
+        row->addWidget(box);
+        row->addWidget(new QLabel("grader", frame));
+        fl->addLayout(row);
+        (k == 0 ? riktning_ : inclination_) = box;
+        connect(box, &QLineEdit::textChanged, this, [this, k](const QString& s) {
+            const int option = k == 0 ? DirectionOptionOf(S(s)) : InclinationOptionOf(S(s));
+            QSignalBlocker b(directionOption_[static_cast<std::size_t>(option)]);
+            directionOption_[static_cast<std::size_t>(option)]->setChecked(true);
+        });
+        orientation->addWidget(frame);
+    }
+    af->addRow(orientation);
     top->addWidget(advancedRows_);
 
     auto* prio = new QGroupBox("Enheten producerar värme till", this);
@@ -535,6 +613,8 @@ void SystemUnitPanel::show(const UnitPanel& p) {
     powerType_->setCurrentIndex(std::clamp(p.powerType, 0, powerType_->count() - 1));
     effiType_->setCurrentIndex(std::clamp(p.effiType, 0, effiType_->count() - 1));
     power_->setText(Q(p.power));
+    riktning_->setText(Q(p.direction));
+    inclination_->setText(Q(p.inclination));
     advancedRows_->setVisible(p.advanced);
     switch_->setText(p.advanced ? "Förenklad indata" : "Avancerat");
     switch_->setObjectName(p.advanced ? "simple" : "Avancerat");
@@ -568,12 +648,46 @@ UnitPanel SystemUnitPanel::value() const {
     p.powerType = powerType_->currentIndex();
     p.effiType = effiType_->currentIndex();
     p.power = S(power_->text());
+    p.direction = S(riktning_->text());
+    p.inclination = S(inclination_->text());
     return p;
 }
 
 void SystemUnitPanel::switchTo(bool advanced) {
     UnitPanel p = value();
     show(advanced ? HeatProductionSystem::ToAdvanced(p) : HeatProductionSystem::ToSimple(p));
+}
+
+void SystemUnitPanel::directionClicked(int index) {
+    if (const std::optional<std::string> v = DirectionOptionValue(index))
+        (index <= 4 ? riktning_ : inclination_)->setText(Q(*v));
+}
+
+void SystemUnitPanel::openLimits() {
+    if (limitsDialog_) return;
+    // The limits as the panel holds them, with the kinds and values typed here.
+    UnitLimitsPanel l = p_.limits ? *p_.limits : UnitLimitsPanel();
+    l.SetText(UnitFormText::PPower, S(power_->text()));
+    l.SetText(UnitFormText::SEffi, S(efficiency_->text()));
+    l.PowerTypeClick(powerType_->currentIndex());
+    l.EffiTypeClick(effiType_->currentIndex());
+    auto* d = new UnitLimitsDialog(l, this);
+    limitsDialog_ = d;
+    connect(d, &QDialog::finished, this, [this, d](int r) {
+        if (r == QDialog::Accepted) {
+            const UnitLimitsPanel& out = d->limits();
+            p_ = value();
+            p_.limits = std::make_shared<const UnitLimitsPanel>(out);
+            p_.powerType = out.powerType;
+            p_.effiType = out.effiType;
+            p_.power = out.Text(UnitFormText::PPower);
+            p_.efficiency = out.Text(UnitFormText::SEffi);
+            show(p_);
+        }
+        limitsDialog_ = nullptr;
+        d->deleteLater();
+    });
+    d->open();
 }
 
 void SystemUnitPanel::showMessage(const QString& text) {

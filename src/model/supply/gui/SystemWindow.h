@@ -6,6 +6,7 @@
 // panel, and `UnitOption`, the advanced one). Trials run in a worker thread
 // on a copy of the project; only the grids show them.
 #include "model/supply/gui/HeatProductionSystem.h"
+#include "model/supply/gui/SupplyCurveEditor.h"
 
 #include <QDialog>
 
@@ -56,6 +57,9 @@ public:
     // path, empty on cancel. Tests put their own in place of QFileDialog.
     using ChooseFile = std::function<QString(bool save)>;
     void setFileChooser(ChooseFile choose) { chooseFile_ = std::move(choose); }
+    // The curve editor of `Framledninsopt` (its working curve lives as long
+    // as the window).
+    const SupplyCurveEditor& curves() const { return curves_; }
     // The pop-up `ChangeFrame` with the stored-unit list, if shown.
     QDialog* changeFrame() const { return changeFrame_; }
 
@@ -69,6 +73,8 @@ private:
     void showChangeFrame(int button);
     void changeOk();
     QString chooseFile(bool save);
+    void openCurve(int circuit);
+    void printSystem();
 
     std::unique_ptr<HeatProductionSystem> editor_;
     PrepareTrial prepare_;
@@ -90,6 +96,8 @@ private:
     QString unitFolder_;
     ChooseFile chooseFile_;
     QDialog* changeFrame_ = nullptr;
+    SupplyCurveEditor curves_;
+    bool curveOpened_ = false;
     QListWidget* baseEnergyProd_ = nullptr;
     QPushButton* changeOk_ = nullptr;
     SystemUnitPanel* panel_ = nullptr;
@@ -109,6 +117,8 @@ public:
     UnitPanel value() const;
     void switchTo(bool advanced);
     void showMessage(const QString& text);
+    // "Effekt och verkningsgrad": the limits window over the panel, if open.
+    QDialog* limitsDialog() const { return limitsDialog_; }
 
 private:
     void show(const UnitPanel& p);
@@ -132,7 +142,13 @@ private:
     std::array<QCheckBox*, 3> prioUse_{};
     std::array<QPushButton*, 2> chorc_{};
     QLabel* swapMessage_ = nullptr;
+    void openLimits();
+    void directionClicked(int index);
     Test test_;
+    QDialog* limitsDialog_ = nullptr;
+    QLineEdit* riktning_ = nullptr;
+    QLineEdit* inclination_ = nullptr;
+    std::array<QRadioButton*, 8> directionOption_{};
     QLineEdit* testE_ = nullptr;
     QLineEdit* testP_ = nullptr;
     QLabel* resultE_ = nullptr;

@@ -3,6 +3,10 @@
 // a trial, the day/night rows, the shared fuel kind and the heating-circuit
 // priorities of a source.
 #include "model/supply/gui/HeatProductionSystem.h"
+#include "model/supply/UnitFiles.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 #include "model/supply/EnergySupplySection.h"
 #include "platform/BinaryIO.h"
@@ -268,6 +272,50 @@ TEST(HeatProductionSystem, UnitPanelsOpenByTheUnitsLastPanelAndCancelLeavesIt) {
     EXPECT_FALSE(e->Accept(p, message));
     EXPECT_FALSE(message.empty());
     EXPECT_TRUE(*e->WorkSet.Unit(2) == kept);
+    // An orientation outside its range is refused the same way.
+    for (const auto& [direction, inclination] : {std::pair{"200", "45"}, std::pair{"0", "-5"}, std::pair{"x", "45"}}) {
+        p = e->OpenSystem(2);
+        p.direction = direction;
+        p.inclination = inclination;
+        EXPECT_FALSE(e->Accept(p, message)) << direction << " " << inclination;
+        EXPECT_FALSE(message.empty());
+        EXPECT_TRUE(*e->WorkSet.Unit(2) == kept);
+    }
+    p = e->OpenSystem(2);
+    p.direction = "-90";
+    p.inclination = "90";
+    ASSERT_TRUE(e->Accept(p, message)) << message;
+    EXPECT_EQ(e->WorkSet.Unit(2)->SolarDirection, -90);
+    EXPECT_EQ(e->WorkSet.Unit(2)->SolarInClin, 90);
+}
+
+TEST(HeatProductionSystem, StoredUnitsAreFetchedIntoTheSourceTheFrameWasOpenedFor) {
+    Editor e(SetOf(3));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kd7_hps_units_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto stored = std::make_unique<PrimärEnergiUnits>(*e->WorkSet.Unit(1));
+    stored->Name = "Lagrad";
+    stored->Efficiency = 0.6f;
+    std::string message;
+    ASSERT_TRUE(SaveHeatPlantFile(*stored, dir / "a.kd7heatp", message)) << message;
+    e->ListStoredUnits(dir);
+    ASSERT_EQ(e->BaseEnergyProd(), (std::vector<std::string>{"Nytt", "Lagrad"}));
+    const PrimärEnergiUnits one = *e->WorkSet.Unit(1);
+    e->ChangeSource(3);
+    EXPECT_FALSE(e->ChangeOk(-1, message).has_value());  // nothing chosen
+    EXPECT_FALSE(e->ChangeOk(2, message).has_value());   // no such entry
+    EXPECT_FALSE(e->ChangeOk(1, message).has_value());
+    EXPECT_EQ(e->WorkSet.Unit(3)->Name, "Lagrad");
+    EXPECT_FLOAT_EQ(e->WorkSet.Unit(3)->Efficiency, 0.6f);
+    EXPECT_TRUE(*e->WorkSet.Unit(1) == one);
+    // "Nytt": the advanced panel of that source.
+    e->ChangeSource(2);
+    const std::optional<UnitPanel> p = e->ChangeOk(0, message);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_TRUE(p->advanced);
+    EXPECT_EQ(p->source, 2);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HeatProductionSystem, SourceNumbersOfTheSecondBlockAreLimited) {
