@@ -571,6 +571,10 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
         form.SetOption(UnitFormOptions::PowerType, p.powerType);
         form.SetOption(UnitFormOptions::EffiType, p.effiType);
         GetDataFromForm(u, form);
+        // The project file holds the point values by counts of their own;
+        // kept with the points, or saving the project would drop them.
+        u.NrOfSetPointPW = u.NrOfSetPointP;
+        u.NrOfSetPointEf = u.NrOfSetPointE;
     }
     if (direction) u.SolarDirection = *direction;
     if (inclination) u.SolarInClin = *inclination;

@@ -83,6 +83,7 @@ SupplyCurveDialog::SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& s
         for (QLineEdit* box : {out_[i], supply_[i], ret_[i]}) {
             connect(box, &QLineEdit::textEdited, this, [this, r, v](const QString& s) {
                 e_.ValueTyped(r, v, S(s));
+                message_->clear();
                 drawChart();
             });
             ++v;
@@ -163,6 +164,7 @@ void SupplyCurveDialog::show() {
         ret_[i]->setText(N(e_.Value(r, 3)));
         ret_[i]->setVisible(e_.returShow && (r != 1 || e_.rowVisible));
     }
+    if (auto* returC = findChild<QLabel*>("ReturC")) returC->setVisible(e_.returShow);
     for (QWidget* w : {static_cast<QWidget*>(out_[1]), static_cast<QWidget*>(supply_[1]), static_cast<QWidget*>(rowLabel_[1])})
         w->setVisible(e_.rowVisible);
     scroll_->setVisible(e_.scrollVisible);

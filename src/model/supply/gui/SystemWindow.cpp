@@ -509,6 +509,12 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
             if (test_) result->setText(Q(test_(S(box->text()), power)));
         });
     }
+    // The heat-pump data window is not part of the program yet.
+    auto* heatPump = new QPushButton("välj värmepump", advancedRows_);
+    heatPump->setObjectName("selectheatpump");
+    heatPump->setEnabled(false);
+    heatPump->setToolTip("Värmepumpsdata finns ännu inte i programmet");
+    af->addRow("Värmepump", heatPump);
     auto* limits = new QPushButton("Effekt och verkningsgrad …", advancedRows_);
     limits->setObjectName("LimitsButton");
     af->addRow("Begränsningar", limits);

@@ -4,6 +4,8 @@
 // priorities of a source.
 #include "model/supply/gui/HeatProductionSystem.h"
 #include "model/supply/UnitFiles.h"
+#include "model/supply/gui/UnitLimitsPanel.h"
+#include "base/ValueIO.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -287,6 +289,53 @@ TEST(HeatProductionSystem, UnitPanelsOpenByTheUnitsLastPanelAndCancelLeavesIt) {
     ASSERT_TRUE(e->Accept(p, message)) << message;
     EXPECT_EQ(e->WorkSet.Unit(2)->SolarDirection, -90);
     EXPECT_EQ(e->WorkSet.Unit(2)->SolarInClin, 90);
+}
+
+TEST(HeatProductionSystem, LimitPointsAcceptedInThePanelSurviveTheProjectFile) {
+    Editor e(SetOf(1));
+    UnitPanel p = HeatProductionSystem::ToAdvanced(e->OpenSystem(1));
+    ASSERT_TRUE(p.limits);
+    UnitLimitsPanel l = *p.limits;
+    l.PowerTypeClick(2);
+    l.EffiTypeClick(1);
+    l.power.NrTyped("3");
+    l.effi.NrTyped("2");
+    const float temps[] = {-20, -5, 15}, powers[] = {12, 9, 4};
+    for (int r = 0; r < 3; ++r) {
+        l.power.RowTyped(r, false, std::to_string(temps[r]));
+        l.power.RowTyped(r, true, std::to_string(powers[r]));
+    }
+    l.effi.RowTyped(0, false, "-10");
+    l.effi.RowTyped(0, true, "0.8");
+    l.effi.RowTyped(1, false, "10");
+    l.effi.RowTyped(1, true, "0.9");
+    p.limits = std::make_shared<const UnitLimitsPanel>(l);
+    p.powerType = 2;
+    p.effiType = 1;
+    p.efficiency = "0.85";
+    p.power = "10";
+    std::string message;
+    ASSERT_TRUE(e->Accept(p, message)) << message;
+    // Through the unit's project-file section and back.
+    PrimärEnergiUnits& u = *e->WorkSet.Unit(1);
+    ScriptedUserDialogs ui;
+    BinaryWriter w;
+    ValueFile out(w);
+    FileIt(u, out, "Save", static_cast<float>(kUnitSectionVersion), kUnitSectionVersion, ui);
+    const Bytes bytes = w.take();
+    auto back = std::make_unique<PrimärEnergiUnits>();
+    BinaryReader r(bytes);
+    ValueFile in(r);
+    FileIt(*back, in, "Read", static_cast<float>(kUnitSectionVersion), kUnitSectionVersion, ui);
+    EXPECT_EQ(back->PowerType, 2);
+    ASSERT_EQ(back->NrOfSetPointP, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FLOAT_EQ(back->TempP(i), temps[i - 1]) << i;
+        EXPECT_FLOAT_EQ(back->POwer(i), powers[i - 1]) << i;
+    }
+    ASSERT_EQ(back->NrOfSetPointE, 2);
+    EXPECT_FLOAT_EQ(back->Effi(1), 0.8f);
+    EXPECT_FLOAT_EQ(back->Effi(2), 0.9f);
 }
 
 TEST(HeatProductionSystem, StoredUnitsAreFetchedIntoTheSourceTheFrameWasOpenedFor) {
