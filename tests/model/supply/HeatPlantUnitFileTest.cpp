@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace kd7 {
@@ -231,6 +232,48 @@ TEST_F(HeatPlantUnitFile, TheStoredUnitListShowsUnitFilesOnly) {
     EXPECT_EQ(LoadName(*u, dir / "g.kd7heatp"), "Först");
     EXPECT_EQ(u->ID, 5);
     EXPECT_TRUE(ListHeatPlantFiles(dir / "missing").empty());
+}
+
+// What the fuzz target asks of every input, over files cut from a full one:
+// refused with the unit as it was, or read into a unit whose file reads back
+// to the same file.
+TEST_F(HeatPlantUnitFile, FilesCutFromAFullOneAreRefusedOrReadBackTheSame) {
+    const std::string full = HeatPlantFileText(*Filled());
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0; pos < full.size();) {
+        const std::size_t end = full.find("\r\n", pos);
+        lines.push_back(full.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    int read = 0, refused = 0;
+    for (std::size_t drop = 1; drop < lines.size(); drop += 7) {
+        for (int variant = 0; variant < 3; ++variant) {
+            std::string text;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                if (k == drop && variant == 0) continue;  // a line left out
+                std::string l = lines[k];
+                if (k == drop && variant == 1) l = l.substr(0, l.size() / 2);  // a line cut short
+                text += l + "\r\n";
+                if (k == drop && variant == 2) text += l + "\r\n";  // a line twice
+            }
+            auto u = std::make_unique<PrimärEnergiUnits>();
+            const auto before = std::make_unique<PrimärEnergiUnits>(*u);
+            std::string message;
+            if (!ReadHeatPlantFileText(text, *u, message)) {
+                ++refused;
+                EXPECT_TRUE(*u == *before) << lines[drop];
+                EXPECT_FALSE(message.empty());
+                continue;
+            }
+            ++read;
+            const std::string written = HeatPlantFileText(*u);
+            auto again = std::make_unique<PrimärEnergiUnits>();
+            ASSERT_TRUE(ReadHeatPlantFileText(written, *again, message)) << message;
+            EXPECT_EQ(HeatPlantFileText(*again), written) << lines[drop];
+        }
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace kd7
