@@ -381,6 +381,25 @@ void HeatUnitFileSeeds() {
     PutWithMode("fuzz_heat_unit_files", "empty_set", 1, SetFileBytes(*set, ui));
 }
 
+// The unit text file of the heat-production system editor.
+void HeatPlantUnitFileSeeds() {
+    auto unit = std::make_unique<PrimärEnergiUnits>();
+    Put("fuzz_heatplant_unit_file", "new_unit", HeatPlantFileText(*unit));
+    unit->Name = "Pelletspanna";
+    unit->ID = 7;
+    unit->PowerType = 2;
+    unit->NrOfSetPointP = 3;
+    unit->TempP(1) = -20;
+    unit->TempP(2) = -5;
+    unit->TempP(3) = 15;
+    unit->Price.SetValue(1.25f);
+    unit->Fuel.Name = "Pellets";
+    Put("fuzz_heatplant_unit_file", "power_curve", HeatPlantFileText(*unit));
+    Put("fuzz_heatplant_unit_file", "keys_any_order", "KD7 HEATPLANT FILE\r\nName Pannan\r\nNr 7\r\nEfficiency 0,85\r\n");
+    Put("fuzz_heatplant_unit_file", "bad_value", "KD7 HEATPLANT FILE\r\nEffekt abc\r\n");
+    WordsText("fuzz_heatplant_unit_file", {"KD7 HEATPLANT FILE", "Nr ", "Name ", "NrOfSetPointP ", "TempP ", "Price ", "Fuel "});
+}
+
 // The system files; the target's first byte picks the reader: 0 the
 // climate-control system file, 1 the heating-system file, 2 the template.
 void SystemFiles() {
@@ -1143,6 +1162,7 @@ int main(int argc, char** argv) {
     RegulationCheck();
     EnergySupplySections();
     HeatUnitFileSeeds();
+    HeatPlantUnitFileSeeds();
     SystemFiles();
     Schedules();
     MeasureRecords();

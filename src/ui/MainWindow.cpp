@@ -2134,7 +2134,10 @@ void MainWindow::openHeatProductionSystem() {
             if (!(set == before)) h.changed("EnergyProduce");
             h.calculate();
         };
-        return new SystemWindow(s_.session->project().supply.EnergySupply, std::move(prepare), std::move(commit), this);
+        auto* w = new SystemWindow(s_.session->project().supply.EnergySupply, std::move(prepare), std::move(commit), this);
+        // The stored units live in the heat-plant directory.
+        if (const auto& dir = s_.settings->Adress().HeatPlant()) w->setUnitFolder(QString::fromStdString(dir->Dir));
+        return w;
     }, false);
 }
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kd7 {
 
@@ -50,6 +51,39 @@ std::int16_t LoadLong(PrimärEnergiUnits& unit, const std::filesystem::path& fil
 // As LoadLong, but takes "Id" and "Name"; gives the name, "" when the file
 // is not a unit file.
 std::string LoadName(PrimärEnergiUnits& unit, const std::filesystem::path& fileName, char decimalSign = '.');
+
+// The whole unit as a unit text file: after the header and "Id", one line
+// "key value" for each value of the unit's project-file section, keyed by
+// the field's name ("Nr" the unit's number, "SystemNr" its heater, "InClin"
+// the collector's tilt); tables filed whole are one line of values
+// separated by blanks, tables filed element by element one line per
+// element ("Prior(1,2)"); the price and the fuel, records of their own, one
+// line of their section's bytes in hexadecimal. The reader's own line
+// table (ReadM, ReadMax, DPSt, NDPSt) is not filed. Throws FormatError when
+// a text holds a line break or the unit needs more than 800 lines.
+std::string HeatPlantFileText(const PrimärEnergiUnits& unit);
+// Reads a unit text file into `unit`. Keys are found in any order (from the
+// line after the previous match, then from the top); a key matches a line
+// that begins with it and a blank; a missing key reads as "0". Refused with
+// `message`, and `unit` as it was: a file without the header, more than 800
+// lines, a line that is no key of the file, a value that does not parse as
+// its field's type or lies outside its range, counts that do not fit their
+// tables. A decimal comma reads as a point.
+bool ReadHeatPlantFileText(std::string_view text, PrimärEnergiUnits& unit, std::string& message);
+// The file on disk (written through a temporary file; a failed write leaves
+// the old file). False with `message` ("No file was saved!" / "No file was
+// loaded!" and the reason); the unit is then unchanged.
+bool SaveHeatPlantFile(const PrimärEnergiUnits& unit, const std::filesystem::path& fileName, std::string& message);
+bool LoadHeatPlantFile(const std::filesystem::path& fileName, PrimärEnergiUnits& unit, std::string& message);
+
+// The stored units of a folder: files "*.kd7heatp" (any case) that begin
+// with the header, by file name, with the name the list reader `LoadName`
+// gives them.
+struct StoredHeatPlantUnit {
+    std::string name;
+    std::filesystem::path file;
+};
+std::vector<StoredHeatPlantUnit> ListHeatPlantFiles(const std::filesystem::path& folder);
 
 // The number a keyed value holds: "," read as "." when the value has no
 // ".", blanks skipped, up to the first character that cannot continue it;

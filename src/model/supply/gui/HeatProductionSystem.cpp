@@ -2,6 +2,8 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
+#include "model/supply/UnitFiles.h"
+#include "model/supply/gui/UnitLimitsPanel.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
@@ -500,6 +502,11 @@ UnitPanel HeatProductionSystem::OpenSystem(int n) {
     p.power = PlainNumber(u.SPower);
     p.priorities = PrioritiesOf(u);
     p.hideSort = n != 1 && config_ != 0 && WorkSet.SamePrimEnergi != 0;
+    auto limits = std::make_shared<UnitLimitsPanel>();
+    SetDataToForm(u, *limits);
+    p.limits = std::move(limits);
+    p.direction = std::to_string(u.SolarDirection);
+    p.inclination = std::to_string(u.SolarInClin);
     return p;
 }
 
@@ -535,7 +542,42 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
             return false;
         }
     }
+    // The orientation: whole degrees, direction -180..180 from south,
+    // inclination 0..90.
+    std::optional<std::int16_t> direction, inclination;
+    if (p.advanced) {
+        auto degrees = [&](const std::string& text, double lo, double hi, const char* what) -> std::optional<std::int16_t> {
+            if (text.empty()) return std::nullopt;
+            std::string d = text;
+            std::replace(d.begin(), d.end(), ',', '.');
+            const auto v = Global::LocaleNumber(d, ".", "");
+            if (!v || !std::isfinite(*v) || *v < lo || *v > hi) {
+                message = std::string(what) + " \"" + text + "\" ligger inte inom " + std::to_string(static_cast<int>(lo)) +
+                          ".." + std::to_string(static_cast<int>(hi)) + " grader.";
+                return std::nullopt;
+            }
+            return static_cast<std::int16_t>(std::lround(*v));
+        };
+        direction = degrees(p.direction, -180, 180, "Riktningen");
+        if (!message.empty()) return false;
+        inclination = degrees(p.inclination, 0, 90, "Lutningen");
+        if (!message.empty()) return false;
+    }
     PrimärEnergiUnits& u = unit(CurrentUnit < 1 ? 1 : CurrentUnit);
+    if (p.advanced && p.limits) {
+        // The limits first; the panel's own boxes below take precedence.
+        UnitLimitsPanel form = *p.limits;
+        form.SetText(UnitFormText::OptionText0, p.name);
+        form.SetOption(UnitFormOptions::PowerType, p.powerType);
+        form.SetOption(UnitFormOptions::EffiType, p.effiType);
+        GetDataFromForm(u, form);
+        // The project file holds the point values by counts of their own;
+        // kept with the points, or saving the project would drop them.
+        u.NrOfSetPointPW = u.NrOfSetPointP;
+        u.NrOfSetPointEf = u.NrOfSetPointE;
+    }
+    if (direction) u.SolarDirection = *direction;
+    if (inclination) u.SolarInClin = *inclination;
     u.Name = p.name;
     u.Fuel.Name = p.fuel;
     // Source 2.. count their fuel in source 1's unit while the kind is shared.
@@ -563,6 +605,55 @@ bool HeatProductionSystem::Accept(const UnitPanel& p, std::string& message) {
     const int n = WorkSet.NrOfUnits;
     SystemOption(n <= 1 ? 0 : n == 2 ? 1 : 2);
     return true;
+}
+
+void HeatProductionSystem::ListStoredUnits(const std::filesystem::path& folder) {
+    baseEnergyProd_ = {"Nytt"};
+    storedFiles_.clear();
+    for (const StoredHeatPlantUnit& s : ListHeatPlantFiles(folder)) {
+        baseEnergyProd_.push_back(s.name);
+        storedFiles_.push_back(s.file);
+    }
+}
+
+bool HeatProductionSystem::SaveSource(const std::filesystem::path& file, std::string& message) {
+    return SaveHeatPlantFile(unit(CurrentUnit < 1 ? 1 : CurrentUnit), file, message);
+}
+
+bool HeatProductionSystem::LoadSource(const std::filesystem::path& file, std::string& message) {
+    if (!LoadHeatPlantFile(file, unit(CurrentUnit < 1 ? 1 : CurrentUnit), message)) return false;
+    const int n = WorkSet.NrOfUnits;
+    SystemOption(n <= 1 ? 0 : n == 2 ? 1 : 2);
+    return true;
+}
+
+void HeatProductionSystem::ChangeSource(int n) {
+    CurrentUnit = std::clamp(n, 1, std::max<int>(1, std::min<int>(WorkSet.NrOfUnits, kMaxSources)));
+}
+
+std::optional<UnitPanel> HeatProductionSystem::ChangeOk(int index, std::string& message) {
+    message.clear();
+    if (index == 0) {
+        UnitPanel p = OpenSystem(CurrentUnit < 1 ? 1 : CurrentUnit);
+        if (!p.advanced) p = ToAdvanced(p);
+        return p;
+    }
+    if (index < 1 || index > static_cast<int>(storedFiles_.size())) return std::nullopt;
+    LoadSource(storedFiles_[static_cast<std::size_t>(index - 1)], message);
+    return std::nullopt;
+}
+
+std::string HeatProductionSystem::TestUnit(const std::string& temperature, bool power) const {
+    std::string t = temperature;
+    std::replace(t.begin(), t.end(), ',', '.');
+    const auto x = Global::LocaleNumber(t, ".", "");
+    if (!x || !std::isfinite(*x)) return "\"" + temperature + "\" är inget tal";
+    const int n = CurrentUnit < 1 ? 1 : CurrentUnit;
+    const PrimärEnergiUnits* u = n <= WorkSet.NrOfUnits ? WorkSet.Unit(n).get() : nullptr;
+    if (u == nullptr) return {};
+    double p = 0, e = 0;
+    Primärenergi::FindTemp(*x, *u, p, e);
+    return PlainNumber(static_cast<float>(power ? p : e));
 }
 
 void HeatProductionSystem::Commit(Primärenergi& projectSet) const {

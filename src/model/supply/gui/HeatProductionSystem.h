@@ -29,7 +29,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@ namespace kd7 {
 
 struct KD7module;
 class ShemaGrupp;
+class UnitLimitsPanel;
 
 // One label of a result grid: its text and whether it shows.
 struct GridLabel {
@@ -94,6 +97,10 @@ struct UnitPanel {
     std::string power;                // SPower, advanced panel only
     bool hideSort = false;            // "Sort, se system 1" covers the fuel-unit box
     CircuitPriorities priorities;
+    // The advanced panel's power and efficiency limits (read back into the
+    // unit on accept) and the orientation of a solar source, in degrees.
+    std::shared_ptr<const UnitLimitsPanel> limits;
+    std::string direction, inclination;
     std::string Heading() const { return "System " + std::to_string(source); }
     // The captions of the efficiency fields: "kW/" and the fuel unit.
     std::string EfficiencyUnit() const { return "kW/" + sort; }
@@ -168,6 +175,29 @@ public:
     // OK: the project's set becomes the working set. Nothing else happens here.
     void Commit(Primärenergi& projectSet) const;
 
+    // ---- unit files of the source `CurrentUnit` (1 before any is opened) ----
+    // The stored-unit list `BaseEnergyProd`: "Nytt", then the names of the
+    // unit files of `folder` (files that are no unit file are left out).
+    void ListStoredUnits(const std::filesystem::path& folder);
+    const std::vector<std::string>& BaseEnergyProd() const { return baseEnergyProd_; }
+    // `SavePrimSource`: the source as the working set holds it.
+    bool SaveSource(const std::filesystem::path& file, std::string& message);
+    // `LoadPrimSource`: the file's unit becomes the source and the
+    // configuration is applied again (a trial). A refused file changes nothing.
+    bool LoadSource(const std::filesystem::path& file, std::string& message);
+    // `Change`: the source the stored-unit frame works on.
+    void ChangeSource(int n);
+    // `ChangeOk` with list entry `index`: 0 ("Nytt") gives the advanced panel
+    // of the source; a stored unit is loaded into it as by `LoadSource`.
+    // Nothing selected (-1) or a refused file: no panel, and `message` says
+    // why when there is a reason.
+    std::optional<UnitPanel> ChangeOk(int index, std::string& message);
+    // `TestEC` / `TestPC`: the efficiency or the power (kW) of the panel's
+    // source at the typed outdoor temperature (for a solar power kind the
+    // radiation, W/m²) from its limit curves; a message when the temperature
+    // cannot be read.
+    std::string TestUnit(const std::string& temperature, bool power) const;
+
 private:
     void initGrids();
     void nameAndFuelRows(int panel, int block, const PrimärEnergiUnits& u);
@@ -187,6 +217,8 @@ private:
     int generation_ = 0, pending_ = 0, pendingPanel_ = 0, trials_ = 0;
     std::string trialMessage_;
     std::optional<Primärenergi> lastRun_;
+    std::vector<std::string> baseEnergyProd_{"Nytt"};
+    std::vector<std::filesystem::path> storedFiles_;
 };
 
 // The trial of a working set: a copy of the project with `set` as its

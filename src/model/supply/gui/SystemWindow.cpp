@@ -1,13 +1,18 @@
 #include "model/supply/gui/SystemWindow.h"
 
+#include "model/supply/gui/SystemCurveWindows.h"
+#include "model/supply/gui/UnitLimitsDialog.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QThread>
+#include <QButtonGroup>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -96,8 +102,27 @@ void SystemWindow::build() {
     });
     building_ = new QGroupBox("Byggnadsegenskaper", this);
     building_->setObjectName("Building");
-    // The print and curve buttons of the frame come with their windows.
-    new QVBoxLayout(building_);
+    auto* bl = new QVBoxLayout(building_);
+    const std::array<const char*, 3> curveCaptions{"Sätt fram/retur temp radiatorer", "Sätt fram/retur temp ventilation",
+                                                   "Sätt fram/retur temp varmvatten"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(curveCaptions[static_cast<std::size_t>(i)], building_);
+        b->setObjectName(QString("Framledninsopt_%1").arg(i));
+        bl->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { openCurve(i); });
+    }
+    auto* print = new QPushButton("Print", building_);
+    print->setObjectName("PrintBuild");
+    bl->addWidget(print);
+    connect(print, &QPushButton::clicked, this, [this] { printSystem(); });
+    auto* sun = new QPushButton("Solhöjd", building_);
+    sun->setObjectName("SunHeightButton");
+    bl->addWidget(sun);
+    connect(sun, &QPushButton::clicked, this, [this] {
+        auto* s = new SunHeightWindow(this);
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->open();
+    });
     head->addWidget(systemFrame_);
     head->addWidget(building_);
     top->addLayout(head);
@@ -164,6 +189,11 @@ void SystemWindow::build() {
             b->setObjectName(QString("UnitOptionSet_%1").arg(i));
             connect(b, &QPushButton::clicked, this, [this, i] { openSource(i); });
             buttons->addWidget(b);
+            // The stored units for this source.
+            auto* change = new QPushButton("Ändra", panel);
+            change->setObjectName(QString("Change_%1").arg(i));
+            connect(change, &QPushButton::clicked, this, [this, i] { showChangeFrame(i); });
+            buttons->addWidget(change);
         }
         if (p == 2) {
             auto* change = new QPushButton("växla system", panel);
@@ -201,6 +231,17 @@ void SystemWindow::build() {
     trialState_ = new QLabel(this);
     trialState_->setObjectName("TrialState");
     bottom->addWidget(trialState_, 1);
+    fileMessage_ = new QLabel(this);
+    fileMessage_->setObjectName("FileMessage");
+    bottom->addWidget(fileMessage_, 1);
+    auto* saveUnit = new QPushButton("Lagra Enhet", this);
+    saveUnit->setObjectName("SavePrimSource");
+    auto* loadUnit = new QPushButton("Hämta Enhet", this);
+    loadUnit->setObjectName("LoadPrimSource");
+    bottom->addWidget(saveUnit);
+    bottom->addWidget(loadUnit);
+    connect(saveUnit, &QPushButton::clicked, this, [this] { saveSource(); });
+    connect(loadUnit, &QPushButton::clicked, this, [this] { loadSource(); });
     auto* ok = new QPushButton("Ok", this);
     ok->setObjectName("OkGen");
     auto* cancel = new QPushButton("Cancel", this);
@@ -274,7 +315,14 @@ void SystemWindow::openSource(int button) {
     if (panel_) return;
     const int n = editor_->SourceOfButton(button);
     if (n == 0) return;
-    panel_ = new SystemUnitPanel(editor_->OpenSystem(n), this);
+    showPanel(editor_->OpenSystem(n));
+}
+
+void SystemWindow::showPanel(const UnitPanel& p) {
+    if (panel_) return;
+    panel_ = new SystemUnitPanel(p, this, [this](const std::string& t, bool power) {
+        return editor_->TestUnit(t, power);
+    });
     connect(panel_, &QDialog::finished, this, [this](int r) { panelDone(r == QDialog::Accepted); });
     panel_->open();
     refresh();
@@ -297,9 +345,106 @@ void SystemWindow::panelDone(bool accepted) {
     refresh();
 }
 
+void SystemWindow::openCurve(int circuit) {
+    if (findChild<QDialog*>("FramledningOptions") || findChild<QDialog*>("FramleldningWaterOptions")) return;
+    curves_.Open(editor_->WorkSet, circuit);
+    if (circuit != 2) curveOpened_ = true;
+    QDialog* d = circuit == 2 ? static_cast<QDialog*>(new HotWaterDialog(curves_, editor_->WorkSet, this))
+                              : static_cast<QDialog*>(new SupplyCurveDialog(curves_, editor_->WorkSet, this));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void SystemWindow::printSystem() {
+    QString f = chooseFile_ ? chooseFile_(true)
+                            : QFileDialog::getSaveFileName(this, "Skriv ut värmeproduktionssystemet", unitFolder_, "PDF (*.pdf)");
+    if (f.isEmpty()) return;
+    if (!f.toLower().endsWith(".pdf")) f += ".pdf";
+    std::string message;
+    const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr);
+    if (PrintSystemPdf(f, p, message)) message = "Utskriften skrevs till " + S(f);
+    fileMessage_->setText(Q(message));
+}
+
+void SystemWindow::setUnitFolder(const QString& folder) {
+    unitFolder_ = folder;
+    editor_->ListStoredUnits(S(folder));
+}
+
+QString SystemWindow::chooseFile(bool save) {
+    if (chooseFile_) return chooseFile_(save);
+    const QString filter = "KD7 Heatplant files (*.kd7heatp);;Alla filer (*)";
+    if (!save) return QFileDialog::getOpenFileName(this, "Hämta Värmeproduktionsenhetsdata", unitFolder_, filter);
+    return QFileDialog::getSaveFileName(this, "LAGRA Värmeproduktionsenhetsdata", unitFolder_, filter);
+}
+
+void SystemWindow::saveSource() {
+    QString f = chooseFile(true);
+    // The list finds unit files by their extension.
+    if (!f.isEmpty() && !f.toLower().endsWith(".kd7heatp")) f += ".KD7HeatP";
+    std::string message;
+    if (f.isEmpty()) message = "No file was saved!";
+    else if (editor_->SaveSource(S(f), message)) message = "Enheten lagrad i " + S(f);
+    fileMessage_->setText(Q(message));
+    if (!unitFolder_.isEmpty()) editor_->ListStoredUnits(S(unitFolder_));
+}
+
+void SystemWindow::loadSource() {
+    const QString f = chooseFile(false);
+    std::string message;
+    if (f.isEmpty()) message = "No file was loaded!";
+    else if (editor_->LoadSource(S(f), message)) message = "Enheten hämtad från " + S(f);
+    fileMessage_->setText(Q(message));
+    refresh();
+}
+
+void SystemWindow::showChangeFrame(int button) {
+    if (panel_ || changeFrame_) return;
+    const int n = editor_->SourceOfButton(button);
+    if (n == 0) return;
+    editor_->ChangeSource(n);
+    changeFrame_ = new QDialog(this);
+    changeFrame_->setObjectName("ChangeFrame");
+    changeFrame_->setWindowTitle("Lagrade enheter");
+    auto* l = new QVBoxLayout(changeFrame_);
+    baseEnergyProd_ = new QListWidget(changeFrame_);
+    baseEnergyProd_->setObjectName("BaseEnergyProd");
+    for (const std::string& s : editor_->BaseEnergyProd()) baseEnergyProd_->addItem(Q(s));
+    l->addWidget(baseEnergyProd_);
+    auto* row = new QHBoxLayout;
+    changeOk_ = new QPushButton("Ok", changeFrame_);
+    changeOk_->setObjectName("ChangeOk");
+    changeOk_->setEnabled(false);
+    auto* cancel = new QPushButton("Cancel", changeFrame_);
+    cancel->setObjectName("ChangeCancel");
+    row->addWidget(changeOk_);
+    row->addWidget(cancel);
+    l->addLayout(row);
+    connect(baseEnergyProd_, &QListWidget::currentRowChanged, this, [this](int r) { changeOk_->setEnabled(r >= 0); });
+    connect(baseEnergyProd_, &QListWidget::itemDoubleClicked, this, [this] { changeOk(); });
+    connect(changeOk_, &QPushButton::clicked, this, [this] { changeOk(); });
+    connect(cancel, &QPushButton::clicked, changeFrame_, &QDialog::reject);
+    connect(changeFrame_, &QDialog::finished, this, [this] {
+        changeFrame_->deleteLater();
+        changeFrame_ = nullptr;
+    });
+    changeFrame_->open();
+}
+
+void SystemWindow::changeOk() {
+    if (!changeFrame_) return;
+    std::string message;
+    const std::optional<UnitPanel> p = editor_->ChangeOk(baseEnergyProd_->currentRow(), message);
+    fileMessage_->setText(Q(message));
+    changeFrame_->accept();
+    if (p) showPanel(*p);
+    refresh();
+}
+
 // ---- unit panel ----
 
-SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent) : QDialog(parent), p_(std::move(p)) {
+SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
+    : QDialog(parent), p_(std::move(p)), test_(std::move(test)) {
     auto* top = new QVBoxLayout(this);
     heading_ = new QLabel(this);
     heading_->setObjectName("idtext");
@@ -344,6 +489,66 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent) : QDialog(parent)
     af->addRow("Effekt", powerType_);
     af->addRow("Effekt (kW)", power_);
     af->addRow("Verkningsgrad", effiType_);
+    // The source's efficiency and power at a typed temperature.
+    for (int k = 0; k < 2; ++k) {
+        const bool power = k == 1;
+        auto* row = new QHBoxLayout;
+        auto* box = new QLineEdit(advancedRows_);
+        box->setObjectName(power ? "testp" : "teste");
+        auto* b = new QPushButton("test", advancedRows_);
+        b->setObjectName(power ? "TestPC" : "TestEC");
+        auto* result = new QLabel(advancedRows_);
+        result->setObjectName(power ? "ResultP" : "ResultE");
+        row->addWidget(box);
+        row->addWidget(b);
+        row->addWidget(result);
+        af->addRow(power ? "Effekt vid (°C)" : "Verkningsgrad vid (°C)", row);
+        (power ? testP_ : testE_) = box;
+        (power ? resultP_ : resultE_) = result;
+        connect(b, &QPushButton::clicked, this, [this, box, result, power] {
+            if (test_) result->setText(Q(test_(S(box->text()), power)));
+        });
+    }
+    // The heat-pump data window is not part of the program yet.
+    auto* heatPump = new QPushButton("välj värmepump", advancedRows_);
+    heatPump->setObjectName("selectheatpump");
+    heatPump->setEnabled(false);
+    heatPump->setToolTip("Värmepumpsdata finns ännu inte i programmet");
+    af->addRow("Värmepump", heatPump);
+    auto* limits = new QPushButton("Effekt och verkningsgrad …", advancedRows_);
+    limits->setObjectName("LimitsButton");
+    af->addRow("Begränsningar", limits);
+    connect(limits, &QPushButton::clicked, this, [this] { openLimits(); });
+    // The orientation of a solar source: a standard choice or own degrees.
+    auto* orientation = new QHBoxLayout;
+    const std::array<const char*, 8> captions{"söder", "öster", "väster", "norr", "egen", "Horisontell", "Vertikal", "egen"};
+    for (int k = 0; k < 2; ++k) {
+        auto* frame = new QGroupBox(k == 0 ? "Riktning" : "Lutning", advancedRows_);
+        auto* fl = new QVBoxLayout(frame);
+        auto* group = new QButtonGroup(frame);
+        for (int i = k == 0 ? 0 : 5; i <= (k == 0 ? 4 : 7); ++i) {
+            auto* b = new QRadioButton(captions[static_cast<std::size_t>(i)], frame);
+            b->setObjectName(QString("DirectionOption_%1").arg(i));
+            group->addButton(b);
+            directionOption_[static_cast<std::size_t>(i)] = b;
+            fl->addWidget(b);
+            connect(b, &QRadioButton::clicked, this, [this, i] { directionClicked(i); });
+        }
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(k == 0 ? "RiktningDegree" : "InclinationDegree");
+        auto* row = new QHBoxLayout;
+        row->addWidget(box);
+        row->addWidget(new QLabel("grader", frame));
+        fl->addLayout(row);
+        (k == 0 ? riktning_ : inclination_) = box;
+        connect(box, &QLineEdit::textChanged, this, [this, k](const QString& s) {
+            const int option = k == 0 ? DirectionOptionOf(S(s)) : InclinationOptionOf(S(s));
+            QSignalBlocker b(directionOption_[static_cast<std::size_t>(option)]);
+            directionOption_[static_cast<std::size_t>(option)]->setChecked(true);
+        });
+        orientation->addWidget(frame);
+    }
+    af->addRow(orientation);
     top->addWidget(advancedRows_);
 
     auto* prio = new QGroupBox("Enheten producerar värme till", this);
@@ -414,6 +619,8 @@ void SystemUnitPanel::show(const UnitPanel& p) {
     powerType_->setCurrentIndex(std::clamp(p.powerType, 0, powerType_->count() - 1));
     effiType_->setCurrentIndex(std::clamp(p.effiType, 0, effiType_->count() - 1));
     power_->setText(Q(p.power));
+    riktning_->setText(Q(p.direction));
+    inclination_->setText(Q(p.inclination));
     advancedRows_->setVisible(p.advanced);
     switch_->setText(p.advanced ? "Förenklad indata" : "Avancerat");
     switch_->setObjectName(p.advanced ? "simple" : "Avancerat");
@@ -447,12 +654,46 @@ UnitPanel SystemUnitPanel::value() const {
     p.powerType = powerType_->currentIndex();
     p.effiType = effiType_->currentIndex();
     p.power = S(power_->text());
+    p.direction = S(riktning_->text());
+    p.inclination = S(inclination_->text());
     return p;
 }
 
 void SystemUnitPanel::switchTo(bool advanced) {
     UnitPanel p = value();
     show(advanced ? HeatProductionSystem::ToAdvanced(p) : HeatProductionSystem::ToSimple(p));
+}
+
+void SystemUnitPanel::directionClicked(int index) {
+    if (const std::optional<std::string> v = DirectionOptionValue(index))
+        (index <= 4 ? riktning_ : inclination_)->setText(Q(*v));
+}
+
+void SystemUnitPanel::openLimits() {
+    if (limitsDialog_) return;
+    // The limits as the panel holds them, with the kinds and values typed here.
+    UnitLimitsPanel l = p_.limits ? *p_.limits : UnitLimitsPanel();
+    l.SetText(UnitFormText::PPower, S(power_->text()));
+    l.SetText(UnitFormText::SEffi, S(efficiency_->text()));
+    l.PowerTypeClick(powerType_->currentIndex());
+    l.EffiTypeClick(effiType_->currentIndex());
+    auto* d = new UnitLimitsDialog(l, this);
+    limitsDialog_ = d;
+    connect(d, &QDialog::finished, this, [this, d](int r) {
+        if (r == QDialog::Accepted) {
+            const UnitLimitsPanel& out = d->limits();
+            p_ = value();
+            p_.limits = std::make_shared<const UnitLimitsPanel>(out);
+            p_.powerType = out.powerType;
+            p_.effiType = out.effiType;
+            p_.power = out.Text(UnitFormText::PPower);
+            p_.efficiency = out.Text(UnitFormText::SEffi);
+            show(p_);
+        }
+        limitsDialog_ = nullptr;
+        d->deleteLater();
+    });
+    d->open();
 }
 
 void SystemUnitPanel::showMessage(const QString& text) {

@@ -6,6 +6,7 @@
 // panel, and `UnitOption`, the advanced one). Trials run in a worker thread
 // on a copy of the project; only the grids show them.
 #include "model/supply/gui/HeatProductionSystem.h"
+#include "model/supply/gui/SupplyCurveEditor.h"
 
 #include <QDialog>
 
@@ -20,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -48,11 +50,31 @@ public:
     SystemUnitPanel* unitPanel() const { return panel_; }
     // Opens the source of button `UnitOptionSet`(i).
     void openSource(int button);
+    // The unit directory (`Adress` "HeatPlant"): its unit files fill the
+    // stored-unit list and the file dialogs start there.
+    void setUnitFolder(const QString& folder);
+    // The file dialog of "Lagra Enhet" (save) and "Hämta Enhet": the chosen
+    // path, empty on cancel. Tests put their own in place of QFileDialog.
+    using ChooseFile = std::function<QString(bool save)>;
+    void setFileChooser(ChooseFile choose) { chooseFile_ = std::move(choose); }
+    // The curve editor of `Framledninsopt` (its working curve lives as long
+    // as the window).
+    const SupplyCurveEditor& curves() const { return curves_; }
+    // The pop-up `ChangeFrame` with the stored-unit list, if shown.
+    QDialog* changeFrame() const { return changeFrame_; }
 
 private:
     void build();
     void startTrial(int generation, Primärenergi set);
     void panelDone(bool accepted);
+    void showPanel(const UnitPanel& p);
+    void saveSource();
+    void loadSource();
+    void showChangeFrame(int button);
+    void changeOk();
+    QString chooseFile(bool save);
+    void openCurve(int circuit);
+    void printSystem();
 
     std::unique_ptr<HeatProductionSystem> editor_;
     PrepareTrial prepare_;
@@ -70,6 +92,14 @@ private:
     QLineEdit* selSys3_ = nullptr;
     QScrollBar* selSys3Scroll_ = nullptr;
     QLabel* trialState_ = nullptr;
+    QLabel* fileMessage_ = nullptr;
+    QString unitFolder_;
+    ChooseFile chooseFile_;
+    QDialog* changeFrame_ = nullptr;
+    SupplyCurveEditor curves_;
+    bool curveOpened_ = false;
+    QListWidget* baseEnergyProd_ = nullptr;
+    QPushButton* changeOk_ = nullptr;
     SystemUnitPanel* panel_ = nullptr;
     std::vector<QThread*> workers_;
 };
@@ -80,10 +110,15 @@ private:
 class SystemUnitPanel : public QDialog {
     Q_OBJECT
 public:
-    SystemUnitPanel(UnitPanel p, QWidget* parent);
+    // `test` gives the source's efficiency (false) or power (true) at a
+    // typed temperature (the test buttons of the advanced panel).
+    using Test = std::function<std::string(const std::string& temperature, bool power)>;
+    SystemUnitPanel(UnitPanel p, QWidget* parent, Test test = {});
     UnitPanel value() const;
     void switchTo(bool advanced);
     void showMessage(const QString& text);
+    // "Effekt och verkningsgrad": the limits window over the panel, if open.
+    QDialog* limitsDialog() const { return limitsDialog_; }
 
 private:
     void show(const UnitPanel& p);
@@ -107,6 +142,17 @@ private:
     std::array<QCheckBox*, 3> prioUse_{};
     std::array<QPushButton*, 2> chorc_{};
     QLabel* swapMessage_ = nullptr;
+    void openLimits();
+    void directionClicked(int index);
+    Test test_;
+    QDialog* limitsDialog_ = nullptr;
+    QLineEdit* riktning_ = nullptr;
+    QLineEdit* inclination_ = nullptr;
+    std::array<QRadioButton*, 8> directionOption_{};
+    QLineEdit* testE_ = nullptr;
+    QLineEdit* testP_ = nullptr;
+    QLabel* resultE_ = nullptr;
+    QLabel* resultP_ = nullptr;
 };
 
 }  // namespace kd7

@@ -3,6 +3,12 @@
 // a trial, the day/night rows, the shared fuel kind and the heating-circuit
 // priorities of a source.
 #include "model/supply/gui/HeatProductionSystem.h"
+#include "model/supply/UnitFiles.h"
+#include "model/supply/gui/UnitLimitsPanel.h"
+#include "base/ValueIO.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 #include "model/supply/EnergySupplySection.h"
 #include "platform/BinaryIO.h"
@@ -268,6 +274,97 @@ TEST(HeatProductionSystem, UnitPanelsOpenByTheUnitsLastPanelAndCancelLeavesIt) {
     EXPECT_FALSE(e->Accept(p, message));
     EXPECT_FALSE(message.empty());
     EXPECT_TRUE(*e->WorkSet.Unit(2) == kept);
+    // An orientation outside its range is refused the same way.
+    for (const auto& [direction, inclination] : {std::pair{"200", "45"}, std::pair{"0", "-5"}, std::pair{"x", "45"}}) {
+        p = e->OpenSystem(2);
+        p.direction = direction;
+        p.inclination = inclination;
+        EXPECT_FALSE(e->Accept(p, message)) << direction << " " << inclination;
+        EXPECT_FALSE(message.empty());
+        EXPECT_TRUE(*e->WorkSet.Unit(2) == kept);
+    }
+    p = e->OpenSystem(2);
+    p.direction = "-90";
+    p.inclination = "90";
+    ASSERT_TRUE(e->Accept(p, message)) << message;
+    EXPECT_EQ(e->WorkSet.Unit(2)->SolarDirection, -90);
+    EXPECT_EQ(e->WorkSet.Unit(2)->SolarInClin, 90);
+}
+
+TEST(HeatProductionSystem, LimitPointsAcceptedInThePanelSurviveTheProjectFile) {
+    Editor e(SetOf(1));
+    UnitPanel p = HeatProductionSystem::ToAdvanced(e->OpenSystem(1));
+    ASSERT_TRUE(p.limits);
+    UnitLimitsPanel l = *p.limits;
+    l.PowerTypeClick(2);
+    l.EffiTypeClick(1);
+    l.power.NrTyped("3");
+    l.effi.NrTyped("2");
+    const float temps[] = {-20, -5, 15}, powers[] = {12, 9, 4};
+    for (int r = 0; r < 3; ++r) {
+        l.power.RowTyped(r, false, std::to_string(temps[r]));
+        l.power.RowTyped(r, true, std::to_string(powers[r]));
+    }
+    l.effi.RowTyped(0, false, "-10");
+    l.effi.RowTyped(0, true, "0.8");
+    l.effi.RowTyped(1, false, "10");
+    l.effi.RowTyped(1, true, "0.9");
+    p.limits = std::make_shared<const UnitLimitsPanel>(l);
+    p.powerType = 2;
+    p.effiType = 1;
+    p.efficiency = "0.85";
+    p.power = "10";
+    std::string message;
+    ASSERT_TRUE(e->Accept(p, message)) << message;
+    // Through the unit's project-file section and back.
+    PrimärEnergiUnits& u = *e->WorkSet.Unit(1);
+    ScriptedUserDialogs ui;
+    BinaryWriter w;
+    ValueFile out(w);
+    FileIt(u, out, "Save", static_cast<float>(kUnitSectionVersion), kUnitSectionVersion, ui);
+    const Bytes bytes = w.take();
+    auto back = std::make_unique<PrimärEnergiUnits>();
+    BinaryReader r(bytes);
+    ValueFile in(r);
+    FileIt(*back, in, "Read", static_cast<float>(kUnitSectionVersion), kUnitSectionVersion, ui);
+    EXPECT_EQ(back->PowerType, 2);
+    ASSERT_EQ(back->NrOfSetPointP, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FLOAT_EQ(back->TempP(i), temps[i - 1]) << i;
+        EXPECT_FLOAT_EQ(back->POwer(i), powers[i - 1]) << i;
+    }
+    ASSERT_EQ(back->NrOfSetPointE, 2);
+    EXPECT_FLOAT_EQ(back->Effi(1), 0.8f);
+    EXPECT_FLOAT_EQ(back->Effi(2), 0.9f);
+}
+
+TEST(HeatProductionSystem, StoredUnitsAreFetchedIntoTheSourceTheFrameWasOpenedFor) {
+    Editor e(SetOf(3));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kd7_hps_units_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto stored = std::make_unique<PrimärEnergiUnits>(*e->WorkSet.Unit(1));
+    stored->Name = "Lagrad";
+    stored->Efficiency = 0.6f;
+    std::string message;
+    ASSERT_TRUE(SaveHeatPlantFile(*stored, dir / "a.kd7heatp", message)) << message;
+    e->ListStoredUnits(dir);
+    ASSERT_EQ(e->BaseEnergyProd(), (std::vector<std::string>{"Nytt", "Lagrad"}));
+    const PrimärEnergiUnits one = *e->WorkSet.Unit(1);
+    e->ChangeSource(3);
+    EXPECT_FALSE(e->ChangeOk(-1, message).has_value());  // nothing chosen
+    EXPECT_FALSE(e->ChangeOk(2, message).has_value());   // no such entry
+    EXPECT_FALSE(e->ChangeOk(1, message).has_value());
+    EXPECT_EQ(e->WorkSet.Unit(3)->Name, "Lagrad");
+    EXPECT_FLOAT_EQ(e->WorkSet.Unit(3)->Efficiency, 0.6f);
+    EXPECT_TRUE(*e->WorkSet.Unit(1) == one);
+    // "Nytt": the advanced panel of that source.
+    e->ChangeSource(2);
+    const std::optional<UnitPanel> p = e->ChangeOk(0, message);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_TRUE(p->advanced);
+    EXPECT_EQ(p->source, 2);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HeatProductionSystem, SourceNumbersOfTheSecondBlockAreLimited) {

@@ -8,6 +8,8 @@
 #include "model/supply/gui/SystemWindow.h"
 
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/supply/UnitFiles.h"
+#include "platform/AtomicFile.h"
 
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -16,6 +18,7 @@
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
 #include "ui/TestFunctionForm.h"
+#include "model/supply/gui/SystemCurveWindows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,8 +27,15 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QChartView>
+#include <QLineSeries>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include "QuietSession.h"
@@ -292,4 +302,353 @@ TEST_F(SystemWindowFixture, SharedFuelKindAndPrioritiesReachTheFileAndTheHeatSup
 }
 
 }  // namespace
+// A stored unit: listed from the unit directory, fetched into source 1
+// through the stored-unit frame, tested at a typed temperature, saved as a
+// new file and, after OK, calculated by the project.
+TEST_F(SystemWindowFixture, AStoredUnitIsFetchedTestedSavedAndReachesTheProject) {
+    const double delivered = run().Energy(0, 0, 2, 1);
+    ASSERT_GT(delivered, 1.0);
+    const std::filesystem::path units = tmp.path() / "units";
+    std::filesystem::create_directories(units);
+    // The stored unit: the project's boiler at efficiency 0.5, with an
+    // efficiency characteristic from (-20 °C, 4 kW, 0.8) over (0 °C, 8 kW,
+    // 0.85) to (10 °C, 10 kW, 0.9).
+    auto stored = std::make_unique<PrimärEnergiUnits>(*set().Unit(1));
+    stored->Name = "Lagrad panna";
+    stored->Efficiency = 0.5f;
+    stored->MinTempE = -20;
+    stored->MaxTempE = 10;
+    stored->MinPower = 4;
+    stored->MaxPower = 10;
+    stored->MinEffi = 0.8f;
+    stored->MaxEffi = 0.9f;
+    // The section files the point values by their own counts.
+    stored->NrOfSetPointE = stored->NrOfSetPointPW = stored->NrOfSetPointEf = 1;
+    stored->TempE(1) = 0;
+    stored->POwer(1) = 8;
+    stored->Effi(1) = 0.85f;
+    std::string message;
+    ASSERT_TRUE(SaveHeatPlantFile(*stored, units / "panna.kd7heatp", message)) << message;
+    WriteFileAtomic(units / "annan.kd7heatp", std::string("inte en enhet\r\n"));
+    WriteFileAtomic(units / "trasig.txt", std::string("KD7 HEATPLANT FILE\r\nEffekt abc\r\n"));
+
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->setUnitFolder(QString::fromStdString(units.string()));
+    QString chosen;
+    w->setFileChooser([&](bool) { return chosen; });
+
+    // "Ändra" of source 1: "Nytt" and the one unit file.
+    Child<QPushButton>(*w, "Change_2")->click();
+    QDialog* frame = w->changeFrame();
+    ASSERT_NE(frame, nullptr);
+    QListWidget* list = Child<QListWidget>(*frame, "BaseEnergyProd");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "Nytt");
+    EXPECT_EQ(list->item(1)->text(), "Lagrad panna");
+    EXPECT_FALSE(Child<QPushButton>(*frame, "ChangeOk")->isEnabled());
+    Shot(*frame, "system-editor-stored-units.png");
+    list->setCurrentRow(1);
+    Child<QPushButton>(*frame, "ChangeOk")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TrialsDone(*w));
+    EXPECT_EQ(w->changeFrame(), nullptr);
+    EXPECT_EQ(w->editor().WorkSet.Unit(1)->Name, "Lagrad panna");
+    EXPECT_NE(set().Unit(1)->Name, "Lagrad panna");
+    // The trial burns the same heat at efficiency 0.5.
+    const double trialFuel = Number(*w, "System1text_25") + Number(*w, "System1text_29");
+    EXPECT_NEAR(trialFuel, delivered / (0.5 * stored->Energy), 2.0 + 1e-4 * delivered);
+
+    // The test buttons of the advanced panel: at -10 °C halfway between
+    // -20 and 0: 6 kW and 0.825.
+    Child<QPushButton>(*w, "UnitOptionSet_2")->click();
+    SystemUnitPanel* p = w->unitPanel();
+    ASSERT_NE(p, nullptr);
+    Child<QPushButton>(*p, "Avancerat")->click();
+    QTest::keyClicks(Child<QLineEdit>(*p, "teste"), "-10");
+    QTest::keyClicks(Child<QLineEdit>(*p, "testp"), "-10");
+    Child<QPushButton>(*p, "TestEC")->click();
+    Child<QPushButton>(*p, "TestPC")->click();
+    EXPECT_NEAR(Child<QLabel>(*p, "ResultE")->text().toDouble(), 0.825, 1e-6);
+    EXPECT_NEAR(Child<QLabel>(*p, "ResultP")->text().toDouble(), 6.0, 1e-6);
+    // Outside the characteristic no power; an unreadable temperature says so.
+    Child<QLineEdit>(*p, "testp")->setText("15");
+    Child<QPushButton>(*p, "TestPC")->click();
+    EXPECT_EQ(Child<QLabel>(*p, "ResultP")->text(), "0");
+    Child<QLineEdit>(*p, "testp")->setText("x");
+    Child<QPushButton>(*p, "TestPC")->click();
+    EXPECT_TRUE(Child<QLabel>(*p, "ResultP")->text().contains("inget tal"));
+    Shot(*p, "system-editor-unit-test.png");
+    Child<QPushButton>(*p, "UnitOptionCancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->unitPanel(), nullptr);
+
+    // "Lagra Enhet" makes a new file; the extension is added.
+    chosen = QString::fromStdString((units / "ny").string());
+    Child<QPushButton>(*w, "SavePrimSource")->click();
+    ASSERT_TRUE(std::filesystem::exists(units / "ny.KD7HeatP"));
+    auto back = std::make_unique<PrimärEnergiUnits>();
+    ASSERT_TRUE(LoadHeatPlantFile(units / "ny.KD7HeatP", *back, message)) << message;
+    EXPECT_EQ(HeatPlantFileText(*back), HeatPlantFileText(*w->editor().WorkSet.Unit(1)));
+    // A damaged file and a cancelled dialog are told and change nothing.
+    const std::string before = HeatPlantFileText(*w->editor().WorkSet.Unit(1));
+    chosen = QString::fromStdString((units / "trasig.txt").string());
+    Child<QPushButton>(*w, "LoadPrimSource")->click();
+    EXPECT_TRUE(Child<QLabel>(*w, "FileMessage")->text().startsWith("No file was loaded!"));
+    EXPECT_TRUE(Child<QLabel>(*w, "FileMessage")->text().contains("Effekt abc"));
+    chosen.clear();
+    Child<QPushButton>(*w, "SavePrimSource")->click();
+    EXPECT_EQ(Child<QLabel>(*w, "FileMessage")->text(), "No file was saved!");
+    EXPECT_EQ(HeatPlantFileText(*w->editor().WorkSet.Unit(1)), before);
+    ASSERT_TRUE(TrialsDone(*w));
+
+    Child<QPushButton>(*w, "OkGen")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(set().Unit(1)->Name, "Lagrad panna");
+    EXPECT_FLOAT_EQ(set().Unit(1)->Efficiency, 0.5f);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_NEAR(run().Energy(0, 0, 3, 1), delivered / (0.5 * stored->Energy), 1e-4 * delivered);
+}
+
+// The power and efficiency limits and the orientation of a source, edited
+// in the advanced panel, reach the project on OK.
+TEST_F(SystemWindowFixture, LimitsAndOrientationEditedInTheAdvancedPanelReachTheProject) {
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QPushButton>(*w, "UnitOptionSet_2")->click();
+    SystemUnitPanel* p = w->unitPanel();
+    ASSERT_NE(p, nullptr);
+    Child<QPushButton>(*p, "Avancerat")->click();
+    // Orientation: "norr" writes 180; typed 90 selects "Vertikal", -90 "öster".
+    Child<QRadioButton>(*p, "DirectionOption_3")->click();
+    EXPECT_EQ(Child<QLineEdit>(*p, "RiktningDegree")->text(), "180");
+    Child<QLineEdit>(*p, "InclinationDegree")->setText("90");
+    EXPECT_TRUE(Child<QRadioButton>(*p, "DirectionOption_6")->isChecked());
+    Child<QLineEdit>(*p, "RiktningDegree")->setText("-90");
+    EXPECT_TRUE(Child<QRadioButton>(*p, "DirectionOption_1")->isChecked());
+    Child<QLineEdit>(*p, "RiktningDegree")->setText("45");
+    EXPECT_TRUE(Child<QRadioButton>(*p, "DirectionOption_4")->isChecked());
+
+    Child<QPushButton>(*p, "LimitsButton")->click();
+    QDialog* d = p->limitsDialog();
+    ASSERT_NE(d, nullptr);
+    // "Obegränsad": no table, no limit frames.
+    Child<QRadioButton>(*d, "PowerType_0")->click();
+    EXPECT_FALSE(Child<QWidget>(*d, "MP")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*d, "MinPowerFrame")->isVisible());
+    Child<QRadioButton>(*d, "PowerType_1")->click();
+    EXPECT_TRUE(Child<QWidget>(*d, "PPower")->isVisible());
+    Child<QRadioButton>(*d, "PowerType_2")->click();
+    EXPECT_TRUE(Child<QWidget>(*d, "MP")->isVisible());
+    QLineEdit* nr = Child<QLineEdit>(*d, "NrOfPointP");
+    nr->selectAll();
+    QTest::keyClicks(nr, "3");
+    QTest::keyClick(nr, Qt::Key_Return);
+    EXPECT_FALSE(Child<QScrollBar>(*d, "PowerScroll")->isVisible());
+    const std::array<std::pair<const char*, const char*>, 3> points{{{"-20", "12"}, {"-5", "9"}, {"15", "4"}}};
+    for (int r = 0; r < 3; ++r) {
+        QLineEdit* x = Child<QLineEdit>(*d, QString("MTempP_%1").arg(r).toUtf8().constData());
+        QLineEdit* y = Child<QLineEdit>(*d, QString("MPower_%1").arg(r).toUtf8().constData());
+        x->selectAll();
+        QTest::keyClicks(x, points[static_cast<std::size_t>(r)].first);
+        y->selectAll();
+        QTest::keyClicks(y, points[static_cast<std::size_t>(r)].second);
+    }
+    // One point more: the bar runs 3..4 from 4, the rows show points 2..4,
+    // and the first row is point 2.
+    Child<QPushButton>(*d, "IncEffi_2")->click();
+    QScrollBar* bar = Child<QScrollBar>(*d, "PowerScroll");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->minimum(), 3);
+    EXPECT_EQ(bar->maximum(), 4);
+    EXPECT_EQ(bar->value(), 4);
+    EXPECT_EQ(Child<QLabel>(*d, "TempNrP_0")->text(), "2");
+    EXPECT_EQ(Child<QLineEdit>(*d, "MTempP_0")->text(), "-5");
+    QLineEdit* x3 = Child<QLineEdit>(*d, "MTempP_2");
+    x3->selectAll();
+    QTest::keyClicks(x3, "-10");
+    QLineEdit* y3 = Child<QLineEdit>(*d, "MPower_2");
+    y3->selectAll();
+    QTest::keyClicks(y3, "10");
+    Child<QCheckBox>(*d, "MaxPowerCH")->click();
+    EXPECT_TRUE(Child<QWidget>(*d, "MaxPower")->isVisible());
+    Child<QLineEdit>(*d, "MaxPower")->setText("11");
+    Shot(*d, "system-editor-power-limits.png");
+    // Sort: -20, -10, -5, 15 with 12, 10, 9, 4.
+    Child<QPushButton>(*d, "SortP")->click();
+    EXPECT_EQ(Child<QLineEdit>(*d, "MTempP_0")->text(), "-10");
+    // The solar kind renames the columns and keeps the points.
+    Child<QRadioButton>(*d, "PowerType_4")->click();
+    EXPECT_EQ(Child<QLabel>(*d, "MTempPL_0")->text(), "Solinstrål.");
+    EXPECT_EQ(Child<QLabel>(*d, "MTempPLS_0")->text(), "W/m2");
+    EXPECT_EQ(Child<QLineEdit>(*d, "MTempP_0")->text(), "-10");
+    // 300 points are refused; the four stay.
+    nr->selectAll();
+    QTest::keyClicks(nr, "300");
+    QTest::keyClick(nr, Qt::Key_Return);
+    EXPECT_EQ(nr->text(), "4");
+    EXPECT_FALSE(Child<QLabel>(*d, "PointsMessageP")->text().isEmpty());
+    Child<QRadioButton>(*d, "PowerType_2")->click();
+    Child<QPushButton>(*d, "LimitsOk")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->limitsDialog(), nullptr);
+    Child<QPushButton>(*p, "UnitOptionOk")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TrialsDone(*w));
+    ASSERT_EQ(w->unitPanel(), nullptr);
+    const PrimärEnergiUnits& work = *w->editor().WorkSet.Unit(1);
+    EXPECT_EQ(work.PowerType, 2);
+    EXPECT_EQ(work.NrOfSetPointP, 4);
+    EXPECT_EQ(set().Unit(1)->PowerType, 0);  // the project waits for OK
+
+    Child<QPushButton>(*w, "OkGen")->click();
+    QCoreApplication::processEvents();
+    const PrimärEnergiUnits& u = *set().Unit(1);
+    EXPECT_EQ(u.PowerType, 2);
+    EXPECT_EQ(u.Advance, 1);
+    ASSERT_EQ(u.NrOfSetPointP, 4);
+    const std::array<float, 4> temps{-20, -10, -5, 15}, powers{12, 10, 9, 4};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(u.TempP(i), temps[static_cast<std::size_t>(i - 1)]) << i;
+        EXPECT_FLOAT_EQ(u.POwer(i), powers[static_cast<std::size_t>(i - 1)]) << i;
+    }
+    EXPECT_EQ(u.MaxPowerCH, 1);
+    EXPECT_FLOAT_EQ(u.MaxPower, 11.0f);
+    EXPECT_EQ(u.SolarDirection, 45);
+    EXPECT_EQ(u.SolarInClin, 90);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+// The frame "Byggnadsegenskaper": the radiator curve edited with its order
+// check, the ventilation curve cancelled, the hot-water temperature, the
+// printout into a PDF, the sun-height window; OK brings the curves to the
+// project.
+TEST_F(SystemWindowFixture, SupplyCurvesPrintoutAndSunHeightFromTheBuildingFrame) {
+    const float ventBefore = set().FrVentCurv(2, 0);
+    const std::int16_t ventCount = set().FrVentCurvFrBryt;
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QCheckBox>(*w, "Advanced")->click();
+    ASSERT_TRUE(Child<QWidget>(*w, "Building")->isVisible());
+
+    Child<QPushButton>(*w, "Framledninsopt_0")->click();
+    auto* d = w->findChild<QDialog*>("FramledningOptions");
+    ASSERT_NE(d, nullptr);
+    QLineEdit* nr = Child<QLineEdit>(*d, "FramLedningsBryt");
+    nr->setText("3");
+    QTest::keyClick(nr, Qt::Key_Return);
+    EXPECT_TRUE(Child<QScrollBar>(*d, "VScroll2")->isVisible());
+    auto type = [&](const char* name, const char* text) {
+        QLineEdit* e = Child<QLineEdit>(*d, name);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    };
+    type("OutDTemp_0", "-20");
+    type("FramTemp_0", "65");
+    type("OutDTemp_2", "15");
+    type("FramTemp_2", "25");
+    QScrollBar* bar = Child<QScrollBar>(*d, "VScroll2");
+    const std::array<std::pair<const char*, const char*>, 3> points{{{"-10", "55"}, {"-5", "45"}, {"-6", "40"}}};
+    for (int k = 1; k <= 3; ++k) {
+        bar->setValue(k);
+        EXPECT_EQ(Child<QLabel>(*d, "Snnr")->text(), QString::number(k));
+        type("OutDTemp_1", points[static_cast<std::size_t>(k - 1)].first);
+        type("FramTemp_1", points[static_cast<std::size_t>(k - 1)].second);
+    }
+    // -20, -10, -5, -6, 15 is out of order: told, nothing stored, still open.
+    Child<QPushButton>(*d, "FramledningOk")->click();
+    EXPECT_EQ(Child<QLabel>(*d, "CurveMessage")->text(), "Temperaturer är ej i ordning");
+    EXPECT_EQ(w->findChild<QDialog*>("FramledningOptions"), d);
+    EXPECT_NE(w->editor().WorkSet.FrRadCurvFrBryt, 3);
+    bar->setValue(3);
+    type("OutDTemp_1", "0");
+    Child<QCheckBox>(*d, "LowConst")->click();
+    Child<QCheckBox>(*d, "HighConst")->click();
+    // Constant ends and three break points: seven points from -25 to +20 °C.
+    auto* chart = Child<QChartView>(*d, "MyChartFra");
+    ASSERT_FALSE(chart->chart()->series().isEmpty());
+    auto* line = qobject_cast<QLineSeries*>(chart->chart()->series().front());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->count(), 7);
+    EXPECT_DOUBLE_EQ(line->at(0).x(), -25.0);
+    EXPECT_DOUBLE_EQ(line->at(0).y(), 65.0);
+    EXPECT_DOUBLE_EQ(line->at(6).x(), 20.0);
+    EXPECT_DOUBLE_EQ(line->at(6).y(), 25.0);
+    Shot(*d, "system-editor-supply-curve.png");
+    Child<QPushButton>(*d, "FramledningOk")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<QDialog*>("FramledningOptions"), nullptr);
+    EXPECT_EQ(w->editor().WorkSet.FrRadCurvFrBryt, 3);
+    EXPECT_FLOAT_EQ(w->editor().WorkSet.FrRadCurv(1, 3), 0.0f);
+
+    // The ventilation curve: edited and cancelled, it stays.
+    Child<QPushButton>(*w, "Framledninsopt_1")->click();
+    d = w->findChild<QDialog*>("FramledningOptions");
+    ASSERT_NE(d, nullptr);
+    type("FramTemp_0", "99");
+    Child<QPushButton>(*d, "FramledningCancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->editor().WorkSet.FrVentCurv(2, 0), ventBefore);
+
+    // Hot water: 55 °C.
+    Child<QPushButton>(*w, "Framledninsopt_2")->click();
+    auto* water = w->findChild<QDialog*>("FramleldningWaterOptions");
+    ASSERT_NE(water, nullptr);
+    Child<QLineEdit>(*water, "FramWater")->setText("55");
+    Child<QPushButton>(*water, "FramWaterOk")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(w->editor().WorkSet.FrWaterFram, 55.0f);
+
+    // The printout: a PDF page.
+    const QString pdf = QString::fromStdString((tmp.path() / "system").string());
+    w->setFileChooser([&](bool) { return pdf; });
+    Child<QPushButton>(*w, "PrintBuild")->click();
+    QFile file(pdf + ".pdf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_GT(file.size(), 500);
+    QImage page(800, 1100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PaintSystemPrintout(painter, page.rect(), MakeSystemPrintout(w->editor().WorkSet, &w->curves()));
+    }
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    page.save(QString(KD7_TEST_OUTPUT_DIR) + "/system-editor-printout.png");
+
+    // The sun height at 59.3° N on 21 June at solar noon: 90 - 59.3 + 23.45.
+    Child<QPushButton>(*w, "SunHeightButton")->click();
+    auto* sun = w->findChild<QDialog*>("SunHeight");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_NEAR(Child<QLabel>(*sun, "SunHeightResult")->text().toDouble(), 54.15, 0.3);
+    Child<QLineEdit>(*sun, "Dag")->setText("22");
+    Child<QPushButton>(*sun, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<QDialog*>("SunHeight"), nullptr);
+
+    Child<QPushButton>(*w, "OkGen")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(set().FrRadCurvFrBryt, 3);
+    EXPECT_FLOAT_EQ(set().FrRadCurv(1, 0), -20.0f);
+    EXPECT_EQ(set().FrRadCurvLowConst, 1);
+    EXPECT_FLOAT_EQ(set().FrWaterFram, 55.0f);
+    EXPECT_EQ(set().FrVentCurvFrBryt, ventCount);
+    EXPECT_FLOAT_EQ(set().FrVentCurv(2, 0), ventBefore);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+TEST(SunHeight, AltitudeFromTheSolarGeometry) {
+    // Noon at the equinox at 59.3°: 90 - 59.3 ≈ 30.7 (the declination is
+    // about 0 on 21 March); below the horizon at midnight in December.
+    EXPECT_NEAR(*SunHeightDegrees("21", "6", "12", "59,3"), 54.15, 0.3);
+    EXPECT_NEAR(*SunHeightDegrees("21", "3", "12", "59.3"), 30.7, 1.0);
+    EXPECT_LT(*SunHeightDegrees("21", "12", "0", "59.3"), -80);
+    EXPECT_FALSE(SunHeightDegrees("31", "2", "12", "59").has_value());
+    EXPECT_FALSE(SunHeightDegrees("1", "13", "12", "59").has_value());
+    EXPECT_FALSE(SunHeightDegrees("x", "1", "12", "59").has_value());
+    EXPECT_FALSE(SunHeightDegrees("1", "1", "12", "95").has_value());
+}
+
 }  // namespace kd7

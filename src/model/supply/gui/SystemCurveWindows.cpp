@@ -1,0 +1,382 @@
+#include "model/supply/gui/SystemCurveWindows.h"
+
+#include "climate/SolarGeometry.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+QString N(float v) { return QString::number(static_cast<double>(v), 'g', 6); }
+
+std::optional<double> Num(const std::string& text) {
+    QString t = Q(text).trimmed();
+    t.replace(',', '.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ curve panel
+
+SupplyCurveDialog::SupplyCurveDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent)
+    : QDialog(parent), e_(editor), set_(set) {
+    setObjectName("FramledningOptions");
+    setWindowTitle(Q(e_.heading));
+    auto* top = new QVBoxLayout(this);
+    auto* heading = new QLabel(Q(e_.heading), this);
+    heading->setObjectName("Namv");
+    top->addWidget(heading);
+    auto* nrRow = new QHBoxLayout;
+    nrRow->addWidget(new QLabel("Antal brytpunkter mellan max och minvärdet", this));
+    nr_ = new QLineEdit(this);
+    nr_->setObjectName("FramLedningsBryt");
+    nrRow->addWidget(nr_);
+    top->addLayout(nrRow);
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel("Framledningstemp", this), 0, 2);
+    auto* returC = new QLabel("Returtemp", this);
+    returC->setObjectName("ReturC");
+    g->addWidget(returC, 0, 3);
+    const std::array<const char*, 3> labels{"Min utetemp [°C]", "Brytpunkt", "Max utetemp [°C]"};
+    for (int r = 0; r < 3; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        rowLabel_[i] = new QLabel(labels[i], this);
+        rowLabel_[i]->setObjectName(QString("FrLeLabel_%1").arg(r == 1 ? 2 : r == 2 ? 1 : 0));
+        out_[i] = new QLineEdit(this);
+        out_[i]->setObjectName(QString("OutDTemp_%1").arg(r));
+        supply_[i] = new QLineEdit(this);
+        supply_[i]->setObjectName(QString("FramTemp_%1").arg(r));
+        ret_[i] = new QLineEdit(this);
+        ret_[i]->setObjectName(QString("ReturTemp_%1").arg(r));
+        g->addWidget(rowLabel_[i], 1 + r, 0);
+        g->addWidget(out_[i], 1 + r, 1);
+        g->addWidget(supply_[i], 1 + r, 2);
+        g->addWidget(ret_[i], 1 + r, 3);
+        int v = 1;
+        for (QLineEdit* box : {out_[i], supply_[i], ret_[i]}) {
+            connect(box, &QLineEdit::textEdited, this, [this, r, v](const QString& s) {
+                e_.ValueTyped(r, v, S(s));
+                message_->clear();
+                drawChart();
+            });
+            ++v;
+        }
+    }
+    snnr_ = new QLabel(this);
+    snnr_->setObjectName("Snnr");
+    g->addWidget(snnr_, 2, 4);
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setObjectName("VScroll2");
+    g->addWidget(scroll_, 1, 5, 3, 1);
+    top->addLayout(g);
+    connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (filling_) return;
+        e_.Scroll(v);
+        show();
+    });
+    connect(nr_, &QLineEdit::editingFinished, this, [this] {
+        if (filling_) return;
+        e_.NrTyped(S(nr_->text()));
+        show();
+    });
+    returShow_ = new QCheckBox("Visa returtemp", this);
+    returShow_->setObjectName("ReturShow");
+    low_ = new QCheckBox("under detta värde är värdet konstant", this);
+    low_->setObjectName("LowConst");
+    high_ = new QCheckBox("över detta värde är värdet konstant", this);
+    high_->setObjectName("HighConst");
+    for (QCheckBox* c : {returShow_, low_, high_}) {
+        top->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, [this] {
+            e_.returShow = returShow_->isChecked();
+            e_.lowConst = low_->isChecked();
+            e_.highConst = high_->isChecked();
+            show();
+        });
+    }
+    chart_ = new QChartView(this);
+    chart_->setObjectName("MyChartFra");
+    chart_->setMinimumSize(360, 220);
+    top->addWidget(chart_);
+    message_ = new QLabel(this);
+    message_->setObjectName("CurveMessage");
+    message_->setStyleSheet("color: #b00000");
+    top->addWidget(message_);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton("Ok", this);
+    ok->setObjectName("FramledningOk");
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("FramledningCancel");
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (e_.Ok(set_)) accept();
+        else message_->setText(Q(e_.message));
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Return in the count box takes the count; it presses no button.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    show();
+}
+
+void SupplyCurveDialog::show() {
+    filling_ = true;
+    nr_->setText(Q(e_.nrText));
+    {
+        QSignalBlocker b1(returShow_), b2(low_), b3(high_);
+        returShow_->setChecked(e_.returShow);
+        low_->setChecked(e_.lowConst);
+        high_->setChecked(e_.highConst);
+    }
+    for (int r = 0; r < 3; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        out_[i]->setText(N(e_.Value(r, 1)));
+        supply_[i]->setText(N(e_.Value(r, 2)));
+        ret_[i]->setText(N(e_.Value(r, 3)));
+        ret_[i]->setVisible(e_.returShow && (r != 1 || e_.rowVisible));
+    }
+    if (auto* returC = findChild<QLabel*>("ReturC")) returC->setVisible(e_.returShow);
+    for (QWidget* w : {static_cast<QWidget*>(out_[1]), static_cast<QWidget*>(supply_[1]), static_cast<QWidget*>(rowLabel_[1])})
+        w->setVisible(e_.rowVisible);
+    scroll_->setVisible(e_.scrollVisible);
+    snnr_->setVisible(e_.scrollVisible);
+    scroll_->setRange(1, std::max(e_.n, 1));
+    scroll_->setValue(e_.scrollPos);
+    snnr_->setText(QString::number(e_.scrollPos));
+    message_->setText(Q(e_.message));
+    drawChart();
+    filling_ = false;
+}
+
+void SupplyCurveDialog::drawChart() {
+    auto* chart = new QChart;
+    auto* supply = new QLineSeries;
+    supply->setName("Framledningstemp");
+    auto* ret = new QLineSeries;
+    ret->setName("Returtemp");
+    double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
+    bool first = true;
+    for (const SupplyCurveEditor::ChartRow& r : e_.Chart()) {
+        supply->append(r.outdoor, r.supply);
+        ret->append(r.outdoor, r.ret);
+        const double lo = e_.returShow ? std::min(r.supply, r.ret) : r.supply;
+        const double hi = e_.returShow ? std::max(r.supply, r.ret) : r.supply;
+        if (first) xmin = xmax = r.outdoor, ymin = lo, ymax = hi, first = false;
+        xmin = std::min<double>(xmin, r.outdoor), xmax = std::max<double>(xmax, r.outdoor);
+        ymin = std::min(ymin, lo), ymax = std::max(ymax, hi);
+    }
+    chart->addSeries(supply);
+    if (e_.returShow) chart->addSeries(ret);
+    else delete ret;
+    auto* ax = new QValueAxis;
+    ax->setTitleText("Utetemp [°C]");
+    ax->setRange(xmin - 1, xmax + 1);
+    auto* ay = new QValueAxis;
+    ay->setTitleText(e_.returShow ? "Fram/Returledningstemp [°C]" : "Framledningstemp [°C]");
+    ay->setRange(ymin - 2, ymax + 2);
+    chart->addAxis(ax, Qt::AlignBottom);
+    chart->addAxis(ay, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(ax);
+        s->attachAxis(ay);
+    }
+    QChart* old = chart_->chart();
+    chart_->setChart(chart);
+    delete old;
+}
+
+// ------------------------------------------------------------ hot water
+
+HotWaterDialog::HotWaterDialog(SupplyCurveEditor& editor, Primärenergi& set, QWidget* parent) : QDialog(parent) {
+    setObjectName("FramleldningWaterOptions");
+    setWindowTitle("Fram/Returledningstemperaturer för varmvattengenerering");
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(new QLabel("Fram/Returledningstemperaturer för varmvattengenerering", this));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Framledningstemperatur", this));
+    auto* box = new QLineEdit(Q(editor.water), this);
+    box->setObjectName("FramWater");
+    row->addWidget(box);
+    top->addLayout(row);
+    auto* message = new QLabel(this);
+    message->setObjectName("WaterMessage");
+    top->addWidget(message);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton("Ok", this);
+    ok->setObjectName("FramWaterOk");
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("FramWaterCancel");
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this, &editor, &set, box, message] {
+        if (editor.WaterOk(set, S(box->text()))) accept();
+        else message->setText(Q(editor.message));
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// ------------------------------------------------------------ printout
+
+void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrintout& p) {
+    const int line = std::max(page.height() / 60, 12);
+    QFont f = painter.font();
+    f.setPixelSize(line * 7 / 10);
+    painter.setFont(f);
+    int y = page.top() + line;
+    const int x0 = page.left(), w = page.width();
+    const std::array<int, 4> col{x0, x0 + w * 4 / 10, x0 + w * 6 / 10, x0 + w * 8 / 10};
+    auto text = [&](int x, const QString& s) { painter.drawText(QPoint(x, y), s); };
+    QFont bold = f;
+    bold.setBold(true);
+    painter.setFont(bold);
+    text(x0, "Byggnadsdata");
+    y += 2 * line;
+    for (const SystemPrintout::Block& b : p.blocks) {
+        painter.setFont(bold);
+        text(x0, Q(b.heading));
+        painter.setFont(f);
+        y += line;
+        text(x0, "Antal brytpunkter mellan max och minvärdet: " + QString::number(b.breakPoints));
+        y += line;
+        text(col[1], "Utetemp [°C]");
+        text(col[2], "Framledningstemp");
+        if (b.returShow) text(col[3], "Returtemp");
+        y += line;
+        for (const SystemPrintout::Row& r : b.rows) {
+            text(col[0], Q(r.label));
+            text(col[1], N(r.outdoor));
+            text(col[2], N(r.supply));
+            if (b.returShow) text(col[3], N(r.ret));
+            y += line;
+        }
+        QStringList flags;
+        if (b.lowConst) flags << "under detta värde är värdet konstant";
+        if (b.highConst) flags << "över detta värde är värdet konstant";
+        if (!flags.isEmpty()) {
+            text(x0, flags.join(", "));
+            y += line;
+        }
+        y += line;
+    }
+    painter.setFont(bold);
+    text(x0, "Fram/Returledningstemperaturer för varmvattengenerering");
+    painter.setFont(f);
+    y += line;
+    text(x0, "Framledningstemperatur");
+    text(col[2], N(p.water) + " °C");
+}
+
+bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message) {
+    // Written beside the target and renamed over it: a failed print leaves
+    // an earlier file.
+    const QString temp = file + ".tmp";
+    {
+        QPdfWriter pdf(temp);
+        pdf.setTitle("Värmeproduktionssystem");
+        pdf.setResolution(150);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            message = "Utskriften kunde inte skrivas till " + S(file) + ".";
+            return false;
+        }
+        PaintSystemPrintout(painter, QRect(QPoint(0, 0), QSize(pdf.width(), pdf.height())), p);
+        painter.end();
+    }
+    std::remove(file.toLocal8Bit().constData());
+    if (std::rename(temp.toLocal8Bit().constData(), file.toLocal8Bit().constData()) != 0) {
+        std::remove(temp.toLocal8Bit().constData());
+        message = "Utskriften kunde inte skrivas till " + S(file) + ".";
+        return false;
+    }
+    message.clear();
+    return true;
+}
+
+// ------------------------------------------------------------ sun height
+
+std::optional<double> SunHeightDegrees(const std::string& day, const std::string& month, const std::string& hour,
+                                       const std::string& latitude) {
+    const auto d = Num(day), m = Num(month), h = Num(hour), lat = Num(latitude);
+    if (!d || !m || !h || !lat) return std::nullopt;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int mi = static_cast<int>(std::lround(*m)), di = static_cast<int>(std::lround(*d));
+    if (mi < 1 || mi > 12 || di < 1 || di > kDays[mi - 1] || *h < 0 || *h > 24 || *lat < -90 || *lat > 90)
+        return std::nullopt;
+    int dayOfYear = di;
+    for (int k = 0; k < mi - 1; ++k) dayOfYear += kDays[k];
+    const float a = SolarGeometry::SolarAltitude(static_cast<float>(*h), static_cast<std::int16_t>(dayOfYear),
+                                                 static_cast<float>(SolarGeometry::Radianer(*lat)));
+    return SolarGeometry::Grader(a);
+}
+
+SunHeightWindow::SunHeightWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName("SunHeight");
+    setWindowTitle("Solhöjd");
+    auto* form = new QFormLayout(this);
+    auto box = [&](const char* name, const char* caption, const char* value) {
+        auto* e = new QLineEdit(value, this);
+        e->setObjectName(name);
+        form->addRow(caption, e);
+        connect(e, &QLineEdit::textChanged, this, [this] { update(); });
+        return e;
+    };
+    day_ = box("Dag", "Dag", "21");
+    month_ = box("Månad", "Månad", "6");
+    hour_ = box("timma", "Soltid (timma)", "12");
+    latitude_ = box("Lattitud", "Latitud [°]", "59.3");
+    longitude_ = box("Longiitud", "Longitud [°]", "18");
+    result_ = new QLabel(this);
+    result_->setObjectName("SunHeightResult");
+    form->addRow("Solhöjd [°]", result_);
+    auto* row = new QHBoxLayout;
+    auto* ok = new QPushButton("ok", this);
+    ok->setObjectName("ok");
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Cancel");
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    form->addRow(row);
+    // OK closes as Cancel does: the window stores nothing.
+    connect(ok, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    update();
+}
+
+void SunHeightWindow::update() {
+    const auto v = SunHeightDegrees(S(day_->text()), S(month_->text()), S(hour_->text()), S(latitude_->text()));
+    if (!v) result_->setText("–");
+    else if (*v < -89) result_->setText("under horisonten");
+    else result_->setText(QString::number(*v, 'f', 1));
+}
+
+}  // namespace kd7
