@@ -88,6 +88,11 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
         f(a.Lv_MaxTillatenTemp(ua, p), b.Lv_MaxTillatenTemp(ub, p));
         f(a.Lv_BörTemp(ua, p), b.Lv_BörTemp(ub, p));
     }
+    // The panel of fans and losses and the cooling factor.
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 0; c <= 6; ++c) f(a.Bv_SysLossTable(ua, r, c), b.Bv_SysLossTable(ub, r, c));
+    f(a.Bv_SysValC(ua), b.Bv_SysValC(ub));
+    f(a.Bv_CoolFactor(ua), b.Bv_CoolFactor(ub));
 }
 
 }  // namespace
