@@ -453,6 +453,7 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
         }
     }
     e.fanPower = Text(v_.Bv_Fantal(u));
+    e.coolFactor = Text(v_.Bv_CoolFactor(u));
     const float points[3] = {0, v_.Bv_SFP_FlowData1(u), v_.Bv_SFP_FlowData2(u)};
     for (int i = 1; i <= 2; ++i) {
         e.sfpPointUnset[i] = points[i] == -999;
@@ -513,6 +514,11 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     const int expType = std::clamp(e.sfpExponentType, 0, 3);
     const auto exponent = number(e.sfpExponent);
     if (expType == 0 && !exponent) return notANumber(e.sfpExponent), false;
+    std::optional<double> coolFactor;
+    if (!e.coolFactor.empty()) {
+        coolFactor = number(e.coolFactor);
+        if (!coolFactor) return notANumber(e.coolFactor), false;
+    }
     const auto flowBreak = number(e.flowBreak);
     if (e.twoSpeed && !flowBreak) return notANumber(e.flowBreak), false;
     const std::string title = text(5574, "Kontrollera värde");
@@ -582,6 +588,7 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         v_.Bl_FlowSortProject(u, kTypedFlowItem[i]) = static_cast<int16_t>(sort);
     }
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
+    if (coolFactor) v_.Bv_CoolFactor(u) = Clamp(*coolFactor, 0.01, 1e6);
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
     // The part-load curve of the fan-power panel. The exponent is kept as
