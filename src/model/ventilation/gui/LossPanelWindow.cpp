@@ -48,6 +48,7 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     for (int i = 0; i < 9; ++i) {
         lees_[i] = new QLineEdit(shares);
         lees_[i]->setObjectName(QString("Lees_%1").arg(i));
+        lees_[i]->setMinimumWidth(70);
         sg->addWidget(new QLabel(shareName[i], shares), i, 0);
         sg->addWidget(lees_[i], i, 1);
         if (i < 8) sg->addWidget(new QLabel("[%]", shares), i, 2);
@@ -62,6 +63,8 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
         const int row = i < 6 ? i : i == 10 || i == 11 ? 7 : 9 + (i - 6);
         sg->addWidget(diff_[i], row, i == 11 ? 4 : 3);
     }
+    const char* riseName[4] = {"Tilluftsfläkt", "Frånluftsfläkt", "Motorvärme tilluftsfläkt", "Motorvärme frånluftsfläkt"};
+    for (int i = 0; i < 4; ++i) sg->addWidget(new QLabel(riseName[i], shares), 9 + i, 0);
     lowLimit_ = new QLineEdit(shares);
     lowLimit_->setObjectName("LowLimit");
     auto* lowLabel = new QLabel("Lägsta tillåtna temp före värmeåtervinning [°C]", shares);
@@ -173,9 +176,8 @@ LossPanelPicture LossPanelWindow::picture() const {
     p.layout = layout_;
     p.recovery = s_.recovery;
     std::string t = s_.text ? s_.text(5554) : std::string();
-    if (t.empty()) t = "Värmeåtervinning = ( t2 - t1 ) / ( t4 - t1 ) = ";
-    QString r = QString::number(s_.recovery);
-    p.recoveryText = t + r.toStdString() + " %";
+    if (t.empty()) t = "Tilluftsfläkt";
+    p.recoveryText = t + " " + QString::number(s_.recovery).toStdString() + " %";
     return p;
 }
 

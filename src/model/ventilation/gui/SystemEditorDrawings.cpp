@@ -59,7 +59,7 @@ void DrawLeakageDiagram(DrawingSurface& s, const LeakageCurve& c, const std::str
     const double below = c.ymin - 0.01 * r;
     s.printAt(-27, below, "-25°C", kBlack);
     s.printAt(20, below, "+25°C", kBlack);
-    for (double y : {c.ymax, mid, c.ymin}) s.printAt(-5, y, GeneralText(y) + unit, kBlack);
+    for (double y : {c.ymax, mid, c.ymin}) s.printAt(-5, y, GeneralText(y) + " " + unit, kBlack);
     s.setForeColour(kRed);
     s.setLineWidth(2);
     for (int t = -24; t <= 25; ++t) s.line(t - 1, c.n[t - 1 + 25], t, c.n[t + 25]);
@@ -124,22 +124,23 @@ void DrawLossPanel(DrawingSurface& s, const LossPanelPicture& p) {
     const auto frame = [&](double x, const char* name, const std::string& eng, const std::string& eff, int pos,
                            int heat, int motorLabel, bool motorShown) {
         s.setForeColour(kBlack);
-        s.box(x, 5300, x + 4500, 6500);
-        s.printAt(x + 100, 5320, name, kBlack);
-        s.printAt(x + 100, 5540, "Motorverkningsgrad " + eng + " %", kBlack);
-        s.printAt(x + 100, 5760, "fläktverkningsgrad " + eff + " %", kBlack);
-        double y = 5980;
+        s.box(x, 5150, x + 4500, 6550);
+        s.printAt(x + 100, 5170, name, kBlack);
+        s.printAt(x + 100, 5390, "Motorverkningsgrad " + eng + " %", kBlack);
+        s.printAt(x + 100, 5610, "fläktverkningsgrad " + eff + " %", kBlack);
+        double y = 5830;
         if (l.positionButtons) {
             s.printAt(x + 100, y, "Fläkten är monterad", kBlack);
-            s.printAt(x + 1600, y, "före", pos == 0 ? kBlack : kGrey);
-            s.printAt(x + 2200, y, "efter värmeväxlare", pos == 1 ? kBlack : kGrey);
+            s.printAt(x + 1900, y, "före", pos == 0 ? kBlack : kGrey);
+            s.printAt(x + 2500, y, "efter värmeväxlare", pos == 1 ? kBlack : kGrey);
             y += 220;
         }
         s.printAt(x + 100, y, "Elmotor är monterad", kBlack);
+        y += 220;
         const char* where[3] = {"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
-        const double at[3] = {1600, 2300, 3400};
+        const double at[3] = {100, 900, 2500};
         for (int k = 0; k < 3; ++k) s.printAt(x + at[k], y, where[k], heat == k ? kBlack : kGrey);
-        if (motorShown) s.printAt(x + 100, 5000, f.diffTemp[motorLabel], kRed);
+        if (motorShown) s.printAt(x + 100, 4900, f.diffTemp[motorLabel], kRed);
     };
     if (l.supplyFan)
         frame(200, "Tilluftsfläkt", f.inEngEff, f.inFanEff, f.inPosition, f.inHeat, 8, f.diffTempShown[8]);

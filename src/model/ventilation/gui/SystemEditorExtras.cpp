@@ -153,7 +153,7 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
         [this](QWidget& w) {
             QtDrawingSurface s(w, &w);
             std::string unit = text_ ? text_(7541) : std::string();
-            if (unit.empty()) unit = " oms/h";
+            if (unit.empty()) unit = "oms/tim";
             DrawLeakageDiagram(s, leakage_, unit);
         },
         QSize(300, 150), side);
@@ -207,6 +207,8 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
         b->setAutoDefault(false);
         b->setMaximumWidth(24);
         if (grid) grid->addWidget(b, h[0], 4);
+        // The leakage's help stands at its boxes, which natural draught alone has.
+        if (h[1] == 36) b->setVisible(kind_ == 5);
         connect(b, &QPushButton::clicked, this, [this, i = h[1]] { Help(i); });
     }
 }
