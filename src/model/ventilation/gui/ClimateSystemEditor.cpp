@@ -588,7 +588,8 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         v_.Bl_FlowSortProject(u, kTypedFlowItem[i]) = static_cast<int16_t>(sort);
     }
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
-    if (coolFactor) v_.Bv_CoolFactor(u) = Clamp(*coolFactor, 0.01, 1e6);
+    // A factor shown as it was keeps its stored value.
+    if (coolFactor && e.coolFactor != old.coolFactor) v_.Bv_CoolFactor(u) = Clamp(*coolFactor, 0.01, 1e6);
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
     // The part-load curve of the fan-power panel. The exponent is kept as
