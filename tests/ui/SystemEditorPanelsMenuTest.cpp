@@ -258,6 +258,19 @@ TEST_F(SystemEditorPanels, TheSupplyAirDiagramFollowsTheBoxesAndTheCoolingFactor
     EXPECT_TRUE(d.lm[2]);
     EXPECT_TRUE(d.tg[2]);
     Shot(*e, "system-editor-supply-air.png");
+    // Demand control writes -99 into both outdoor boxes and, switched off,
+    // gives back what they held when the mouse went down on the box.
+    Press(*e, "DiffrentInAirTemp_0");
+    EXPECT_EQ(Text(*e, "invalue_2"), " -99");
+    EXPECT_EQ(Text(*e, "invalue_4"), " -99");
+    EXPECT_TRUE(d.lin[2]);
+    EXPECT_FALSE(d.lm[2]);
+    EXPECT_EQ(d.tnText[0], Text(*e, "invalue_0").toStdString());
+    e->findChild<QLineEdit*>("invalue_2")->setText("3");
+    Press(*e, "DiffrentInAirTemp_0");
+    EXPECT_EQ(Text(*e, "invalue_2"), "8");
+    EXPECT_EQ(Text(*e, "invalue_4"), "8");
+    EXPECT_TRUE(d.lm[2]);
 
     // The cooling machine, where the system cools.
     const bool cools = w->editor().coolingOn(1);
@@ -279,9 +292,30 @@ TEST_F(SystemEditorPanels, TheSupplyAirDiagramFollowsTheBoxesAndTheCoolingFactor
     ASSERT_TRUE(p.results.ResultsCurrent);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_low(1), 17);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_high(1), 20);
+    EXPECT_EQ(p.ventilation.Bl_DiffInAirTempProject(0, 1), 0);
     if (cools) {
         EXPECT_FLOAT_EQ(p.ventilation.Bv_CoolFactor(1), 3.1f);
     }
+}
+
+TEST_F(SystemEditorPanels, DemandControlOnReachesTheProjectWithoutAQuestion) {
+    KD7module& p = session->project();
+    choose("SYSTEMVAL_2");
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "DiffrentInAirTemp_0");
+    ui.clear();
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    // The outdoor temperatures no longer apply: no question about their order.
+    EXPECT_TRUE(ui.said().empty());
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.ventilation.Bl_DiffInAirTempProject(0, 1), 1);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
 }
 
 TEST_F(SystemEditorPanels, NaturalDraughtShowsItsLeakageCurveAndFlows) {

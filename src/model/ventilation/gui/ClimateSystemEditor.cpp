@@ -454,6 +454,7 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     }
     e.fanPower = Text(v_.Bv_Fantal(u));
     e.coolFactor = Text(v_.Bv_CoolFactor(u));
+    e.demandControl = v_.Bl_DiffInAirTempProject(0, u) == 1;
     const float points[3] = {0, v_.Bv_SFP_FlowData1(u), v_.Bv_SFP_FlowData2(u)};
     for (int i = 1; i <= 2; ++i) {
         e.sfpPointUnset[i] = points[i] == -999;
@@ -539,7 +540,8 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         }
     }
     // The warm-weather outdoor temperature must be above the cold one.
-    if (!(*n[4] > *n[2])) {
+    // Under demand control the outdoor temperatures no longer apply.
+    if (!e.demandControl && !(*n[4] > *n[2])) {
         const std::string q = text(8702, "Utetemperaturen för varm tilluft ska vara högre än ") + e.invalue[2] +
                               text(8703, " °C.") + "\n" + text(5573, "Vill du behålla värdet?");
         if (s_.ui && !s_.ui->yes(q, title, true)) n[4] = *n[2];
@@ -589,6 +591,7 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     }
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
     // A factor shown as it was keeps its stored value.
+    if (e.demandControl != old.demandControl) v_.Bl_DiffInAirTempProject(0, u) = e.demandControl ? 1 : 0;
     if (coolFactor && e.coolFactor != old.coolFactor) v_.Bv_CoolFactor(u) = Clamp(*coolFactor, 0.01, 1e6);
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);

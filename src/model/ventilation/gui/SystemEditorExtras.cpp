@@ -9,6 +9,7 @@
 #include "platform/gui/QtDrawingSurface.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,6 +98,23 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
     pic_->setObjectName("pic");
     col->addWidget(pic_);
     pic_->setVisible(kind_ >= 1 && kind_ <= 3);
+    // Demand control: on writes " -99" into the two outdoor boxes, off gives
+    // back what they held when the mouse went down on the box.
+    demandBox_ = new QCheckBox("Behovstyrd temperatur", side);
+    demandBox_->setObjectName("DiffrentInAirTemp_0");
+    col->addWidget(demandBox_);
+    demandBox_->setVisible(kind_ >= 1 && kind_ <= 3);
+    demandBox_->setChecked(editor_.EditorValues().demandControl);
+    demand_.SetFrameShown(demandBox_->isChecked());
+    demand_.Press(boxes(), false);
+    connect(demandBox_, &QCheckBox::pressed, this, [this] { demand_.Press(boxes(), demandBox_->isChecked()); });
+    connect(demandBox_, &QCheckBox::clicked, this, [this](bool on) {
+        SupplyAirBoxes b = boxes();
+        demand_.Click(b, on);
+        if (QLineEdit* e = box("invalue_2")) e->setText(Q(b[2]));
+        if (QLineEdit* e = box("invalue_4")) e->setText(Q(b[4]));
+        drawSupplyAir();
+    });
     for (const char* name : {"invalue_0", "invalue_1", "invalue_2", "invalue_3", "invalue_4", "invalue_6"})
         if (QLineEdit* e = box(name)) connect(e, &QLineEdit::textChanged, this, [this] { drawSupplyAir(); });
     drawSupplyAir();
@@ -225,7 +243,10 @@ SupplyAirBoxes SystemEditorExtras::boxes() const {
 
 void SystemEditorExtras::drawSupplyAir() {
     const int u = editor_.shownDayType();
-    DrawSupplyAir(diagram_, kind_, boxes(), false, editor_.coolingOn(u), false);
+    SupplyAirBoxes b = boxes();
+    // The demand control's addition: only whether there is one counts.
+    b[7] = editor_.draft().Bv_DiffInAirTempValueProject(u) != 0 ? "1" : "0";
+    DrawSupplyAir(diagram_, kind_, b, demand_.frameShown(), editor_.coolingOn(u), false);
     if (pic_) pic_->update();
 }
 
@@ -251,6 +272,7 @@ void SystemEditorExtras::showSchedule() {
 }
 
 void SystemEditorExtras::Fill(ClimateEditorValues& v) const {
+    if (demandBox_ && !demandBox_->isHidden()) v.demandControl = demandBox_->isChecked();
     v.coolFactor.clear();
     if (coolingFrame_ && !coolingFrame_->isHidden())
         v.coolFactor = district_->isChecked() ? std::string("1") : S(factor_->text());

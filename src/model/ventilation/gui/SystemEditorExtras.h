@@ -66,6 +66,8 @@ private:
     QRadioButton* district_ = nullptr;
     QLineEdit* factor_ = nullptr;
     CoolingChoices cooling_;
+    DemandControl demand_;
+    QCheckBox* demandBox_ = nullptr;
     QLineEdit* scheduleName_ = nullptr;
     QPushButton* scheduleRemove_ = nullptr;
     QPointer<LossPanelWindow> lossPanel_;
