@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 
@@ -56,10 +57,13 @@ void DrawLeakageDiagram(DrawingSurface& s, const LeakageCurve& c, const std::str
     for (double y : {c.ymax, mid, c.ymin}) s.line(-25, y, 25, y);
     s.line(0, c.ymin, 0, c.ymax);
     s.setFont(SurfaceFont{"Arial", 7});
-    const double below = c.ymin - 0.01 * r;
+    // Just inside the bottom edge, so that the texts are not cut off.
+    const double below = c.ymin - 0.05 * r + std::fabs(s.textHeight("0"));
     s.printAt(-27, below, "-25°C", kBlack);
     s.printAt(20, below, "+25°C", kBlack);
-    for (double y : {c.ymax, mid, c.ymin}) s.printAt(-5, y, GeneralText(y) + " " + unit, kBlack);
+    // Each value just above its line.
+    const double th = std::fabs(s.textHeight("0"));
+    for (double y : {c.ymax, mid, c.ymin}) s.printAt(-5, y + th, GeneralText(y) + " " + unit, kBlack);
     s.setForeColour(kRed);
     s.setLineWidth(2);
     for (int t = -24; t <= 25; ++t) s.line(t - 1, c.n[t - 1 + 25], t, c.n[t + 25]);
@@ -115,8 +119,8 @@ void DrawLossPanel(DrawingSurface& s, const LossPanelPicture& p) {
     if (l.sensor) {
         s.printAt(7400, 3300, "placering av tillufttemp givare", kBlack);
         s.printAt(8000, 3600, f.lees[7] + " [%]", kBlack);
-        s.printAt(7400, 4850, f.diffTemp[10], kBlue);
-        if (f.diffTempShown[11]) s.printAt(7400, 5100, f.diffTemp[11], kBlack);
+        s.printAt(8700, 4100, f.diffTemp[10], kBlue);
+        if (f.diffTempShown[11]) s.printAt(7400, 3050, f.diffTemp[11], kBlack);
     }
     if (l.lowLimit) s.printAt(200, 3050, "Lägsta tillåtna temp före värmeåtervinning [°C]: " + f.lowLimit, kBlack);
 
@@ -138,7 +142,7 @@ void DrawLossPanel(DrawingSurface& s, const LossPanelPicture& p) {
         s.printAt(x + 100, y, "Elmotor är monterad", kBlack);
         y += 220;
         const char* where[3] = {"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
-        const double at[3] = {100, 900, 2500};
+        const double at[3] = {100, 800, 2350};
         for (int k = 0; k < 3; ++k) s.printAt(x + at[k], y, where[k], heat == k ? kBlack : kGrey);
         if (motorShown) s.printAt(x + 100, 4900, f.diffTemp[motorLabel], kRed);
     };

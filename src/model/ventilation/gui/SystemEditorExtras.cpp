@@ -227,6 +227,8 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
         if (grid) grid->addWidget(b, h[0], 4);
         // The leakage's help stands at its boxes, which natural draught alone has.
         if (h[1] == 36) b->setVisible(kind_ == 5);
+        if (h[1] == 28)
+            if (auto* autoFlow = w_.findChild<QWidget*>("Auto_flow")) b->setVisible(!autoFlow->isHidden());
         connect(b, &QPushButton::clicked, this, [this, i = h[1]] { Help(i); });
     }
 }
