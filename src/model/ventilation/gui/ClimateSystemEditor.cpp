@@ -88,6 +88,11 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
         f(a.Lv_MaxTillatenTemp(ua, p), b.Lv_MaxTillatenTemp(ub, p));
         f(a.Lv_BörTemp(ua, p), b.Lv_BörTemp(ub, p));
     }
+    // The panel of fans and losses and the cooling factor.
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 0; c <= 6; ++c) f(a.Bv_SysLossTable(ua, r, c), b.Bv_SysLossTable(ub, r, c));
+    f(a.Bv_SysValC(ua), b.Bv_SysValC(ub));
+    f(a.Bv_CoolFactor(ua), b.Bv_CoolFactor(ub));
 }
 
 }  // namespace
@@ -448,6 +453,8 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
         }
     }
     e.fanPower = Text(v_.Bv_Fantal(u));
+    e.coolFactor = Text(v_.Bv_CoolFactor(u));
+    e.demandControl = v_.Bl_DiffInAirTempProject(0, u) == 1;
     const float points[3] = {0, v_.Bv_SFP_FlowData1(u), v_.Bv_SFP_FlowData2(u)};
     for (int i = 1; i <= 2; ++i) {
         e.sfpPointUnset[i] = points[i] == -999;
@@ -508,6 +515,11 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     const int expType = std::clamp(e.sfpExponentType, 0, 3);
     const auto exponent = number(e.sfpExponent);
     if (expType == 0 && !exponent) return notANumber(e.sfpExponent), false;
+    std::optional<double> coolFactor;
+    if (!e.coolFactor.empty()) {
+        coolFactor = number(e.coolFactor);
+        if (!coolFactor) return notANumber(e.coolFactor), false;
+    }
     const auto flowBreak = number(e.flowBreak);
     if (e.twoSpeed && !flowBreak) return notANumber(e.flowBreak), false;
     const std::string title = text(5574, "Kontrollera värde");
@@ -528,7 +540,8 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         }
     }
     // The warm-weather outdoor temperature must be above the cold one.
-    if (!(*n[4] > *n[2])) {
+    // Under demand control the outdoor temperatures no longer apply.
+    if (!e.demandControl && !(*n[4] > *n[2])) {
         const std::string q = text(8702, "Utetemperaturen för varm tilluft ska vara högre än ") + e.invalue[2] +
                               text(8703, " °C.") + "\n" + text(5573, "Vill du behålla värdet?");
         if (s_.ui && !s_.ui->yes(q, title, true)) n[4] = *n[2];
@@ -577,6 +590,9 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
         v_.Bl_FlowSortProject(u, kTypedFlowItem[i]) = static_cast<int16_t>(sort);
     }
     v_.Bv_Fantal(u) = Clamp(x[4], 0, 1e16);
+    // A factor shown as it was keeps its stored value.
+    if (e.demandControl != old.demandControl) v_.Bl_DiffInAirTempProject(0, u) = e.demandControl ? 1 : 0;
+    if (coolFactor && e.coolFactor != old.coolFactor) v_.Bv_CoolFactor(u) = Clamp(*coolFactor, 0.01, 1e6);
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
     // The part-load curve of the fan-power panel. The exponent is kept as

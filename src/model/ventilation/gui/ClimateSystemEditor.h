@@ -74,6 +74,12 @@ struct ClimateEditorValues {
     bool twoSpeed = false;
     bool forcedNightCool = false;
     std::string flowBreak;
+    // The cooling machine's yearly cooling factor; exactly 1 is district
+    // cooling. Empty: the stored factor stays.
+    std::string coolFactor;
+    // The supply air's temperature follows the demand ("Behovstyrd
+    // temperatur") between boxes 0 and 6; the outdoor boxes then read -99.
+    bool demandControl = false;
     std::string leaking;       // air changes at equal temperatures (natural draught)
     std::string leaking20;     // air changes at 20 K lower outdoor temperature
     bool autoFlow = false;     // the design flow follows the cooling need

@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/FanScheduleDraft.h"
 
 #include "model/ventilation/AirFlowUnits.h"
+#include "platform/UserDialogs.h"
 #include "settings/ScheduleTools.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 
@@ -70,6 +71,31 @@ void FanScheduleDraft::SetEqual() {
     } else {
         group_.RemoveShema(k.userDay, k.kind, k.season, k.room, msg);
     }
+}
+
+bool FanScheduleDraft::Has(int u) const { return FanScheduleOf(group_, u).has_value(); }
+
+std::string FanScheduleDraft::Name(int u) const {
+    const std::optional<Shema> s = FanScheduleOf(group_, u);
+    return s ? s->Namn : std::string();
+}
+
+void FanScheduleDraft::Rename(int u, const std::string& name) {
+    if (!Has(u)) return;
+    ShemaGruppMessages msg{ui_, text_};
+    const ScheduleKey k = ScheduleEditModel::FanKey(u);
+    group_.LShema(k.userDay, k.kind, k.season, k.room, msg).Namn = name;
+}
+
+bool FanScheduleDraft::AskRemove(int u) {
+    if (!Has(u)) return false;
+    std::string q = text_ ? text_(3136) : std::string();
+    if (q.empty()) q = "Vill du ta bort schemat?";
+    if (ui_.ask(q, "", Buttons::YesNo, AnswerNo) != AnswerYes) return false;
+    ShemaGruppMessages msg{ui_, text_};
+    const ScheduleKey k = ScheduleEditModel::FanKey(u);
+    group_.RemoveShema(k.userDay, k.kind, k.season, k.room, msg);
+    return true;
 }
 
 bool FanScheduleDraft::Commit(ShemaGrupp& program) const {

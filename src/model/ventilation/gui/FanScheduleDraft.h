@@ -45,6 +45,14 @@ public:
     // a copy of the workday one, or goes when the workday has none; where
     // the holiday has none, none is made.
     void SetEqual();
+    // User-day type u's fan schedule in the draft: whether it has one, its
+    // name, a new name (only the draft changes; Cancel drops it).
+    bool Has(int userDay) const;
+    std::string Name(int userDay) const;
+    void Rename(int userDay, const std::string& name);
+    // Asks (text 3136) and removes the fan schedule from the draft on Yes.
+    // True when it was removed; No changes nothing.
+    bool AskRemove(int userDay);
     // Writes the fan schedules of both user-day types into `program` where
     // the draft's differ from what it started with. True when one was written.
     bool Commit(ShemaGrupp& program) const;

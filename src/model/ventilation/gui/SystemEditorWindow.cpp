@@ -5,6 +5,7 @@
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/FanDayDiagram.h"
+#include "model/ventilation/gui/SystemEditorExtras.h"
 #include "model/ventilation/gui/UnbalancedFlowsWindow.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -249,6 +250,7 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
         if (FanScheduleDraft* d = FanScheduleDraft::Of(this))
             d->Open(u, FanLevelsOf(Values(), editor_.kind(u), editor_.areaForFlows(), editor_.volumeForFlows()), this);
     });
+    extras_ = new SystemEditorExtras(*this, editor_, editor_.services().text);
 }
 
 SystemEditorWindow::~SystemEditorWindow() {
@@ -374,6 +376,7 @@ ClimateEditorValues SystemEditorWindow::Values() const {
         v.sfpExponent = f.exponent;
         v.sfpExponentType = f.exponentType;
     }
+    if (extras_) extras_->Fill(v);
     return v;
 }
 

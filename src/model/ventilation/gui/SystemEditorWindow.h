@@ -8,8 +8,10 @@
 // last run's average flows, the "Ställ in..." buttons the temperature-curve
 // panel of their curve, "Spec." the fan-power panel, "SFP" the SFP editor
 // (whose "Äldre menyn" opens the older one); the night-operation boxes and
-// the minimum and hygiene flows' unit lists feed the 24-hour pattern. The
-// panel of fans and losses is shown disabled. Layout: SystemEditorWindow.ui.
+// the minimum and hygiene flows' unit lists feed the 24-hour pattern.
+// "Fläktar och förluster..." opens the panel of fans and losses
+// (SystemEditorExtras adds it and the editor's other side parts). Layout:
+// SystemEditorWindow.ui.
 #include "model/ventilation/gui/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/ClimateSystemEditor.h"
@@ -34,6 +36,7 @@ class SystemEditorWindow;
 namespace kd7 {
 
 class TextTable;
+class SystemEditorExtras;
 
 class SystemEditorWindow : public QDialog {
     Q_OBJECT
@@ -65,6 +68,9 @@ public:
     // The panels while they are open.
     AktivnattkylaWindow* nightCooling() const { return nightCooling_; }
     AverageFlowWindow* averageFlow() const { return averageFlow_; }
+    // The supply-air diagram, cooling machine, leakage, schedule name, help
+    // buttons, the panel of fans and losses and the fan table.
+    SystemEditorExtras* extras() const { return extras_; }
 
 signals:
     // "Återluft...": the return-air window is asked for; its OK fills the
@@ -105,6 +111,7 @@ private:
     QPointer<SfpVariationWindow> sfpVariation_;
     SfpDesignEditor::Inputs sfpInputs() const;
     void takeSfp(const SfpDesignEditor::Result& r);
+    SystemEditorExtras* extras_ = nullptr;
 };
 
 }  // namespace kd7

@@ -788,3 +788,44 @@ TEST_F(ClimateSystemEditing, HygieneAndMinimumFlowsConvertInTheirOwnUnitsAndKeep
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST_F(ClimateSystemEditing, TheLossTableCoolingFactorAndDemandControlReachTheProjectOnlyOnCommit) {
+    v.Bv_CoolFactor(1) = 2.0f;
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    EXPECT_EQ(x.coolFactor, "2");
+    EXPECT_FALSE(x.demandControl);
+    x.coolFactor = "3.1";
+    x.demandControl = true;
+    // Under demand control the two outdoor boxes read -99 and are not
+    // questioned.
+    x.invalue[2] = " -99";
+    x.invalue[4] = " -99";
+    ui.clear();
+    ASSERT_TRUE(e.StoreEditor(x));
+    EXPECT_TRUE(ui.said().empty());
+    e.draft().Bv_SysLossTable(1, 3, 1) = 75;  // what the loss panel's OK writes
+    e.draft().Bv_SysValC(1) = 4;
+    EXPECT_FLOAT_EQ(v.Bv_CoolFactor(1), 2.0f);
+    EXPECT_FLOAT_EQ(v.Bv_SysLossTable(1, 3, 1), 0);
+    ASSERT_TRUE(e.Commit());
+    EXPECT_FLOAT_EQ(v.Bv_CoolFactor(1), 3.1f);
+    EXPECT_EQ(v.Bl_DiffInAirTempProject(0, 1), 1);
+    EXPECT_FLOAT_EQ(v.Bv_SysLossTable(1, 3, 1), 75);
+    EXPECT_FLOAT_EQ(v.Bv_SysValC(1), 4);
+    EXPECT_EQ(changes, 1);
+
+    // A factor that is no number is a message and stores nothing.
+    auto again = make();
+    ClimateEditorValues y = again.EditorValues();
+    y.coolFactor = "3x";
+    EXPECT_FALSE(again.StoreEditor(y));
+    EXPECT_TRUE(ui.saidContaining("3x"));
+    EXPECT_FLOAT_EQ(again.draft().Bv_CoolFactor(1), 3.1f);
+}
+
+}  // namespace
+}  // namespace kd7

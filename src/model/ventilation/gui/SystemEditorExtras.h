@@ -1,0 +1,78 @@
+#pragma once
+// The system editor's supply-air diagram, cooling machine, leakage curve,
+// fan-schedule name and removal, help buttons, the panel of fans and losses
+// ("Fläktar och förluster...") and the fan table ("Temperatur ökning
+// över"), beside the editor's own boxes. The editor makes one at its end;
+// it finds the editor's boxes by name and adds its own to the editor's grid.
+#include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/gui/LossPanelWindow.h"
+#include "model/ventilation/gui/SupplyAirControl.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace kd7 {
+
+class SystemEditorExtras : public QObject {
+    Q_OBJECT
+public:
+    SystemEditorExtras(QDialog& editorWindow, ClimateSystemEditor& editor, std::function<std::string(int)> text);
+
+    // What the editor's OK stores of these boxes.
+    void Fill(ClimateEditorValues& v) const;
+
+    void OpenLossPanel();
+    LossPanelWindow* lossPanel() const { return lossPanel_; }
+    // Where "Skriv ut" on the loss panel prints; empty: the print dialog.
+    std::function<bool(const LossPanelPicture&, const std::string&)> printTarget;
+
+    void OpenFanTable();
+    QDialog* fanTable() const { return fanTable_; }
+    // Help button `index`.
+    void Help(int index);
+    QDialog* examples() const { return examples_; }
+    const SupplyAirDiagram& supplyDiagram() const { return diagram_; }
+    const LeakageCurve& leakageCurve() const { return leakage_; }
+
+private:
+    void drawSupplyAir();
+    void drawLeakage();
+    void showSchedule();
+    SupplyAirBoxes boxes() const;
+    QLineEdit* box(const char* name) const;
+
+    QDialog& w_;
+    ClimateSystemEditor& editor_;
+    std::function<std::string(int)> text_;
+    int kind_ = 0;
+    SupplyAirDiagram diagram_;
+    LeakageCurve leakage_;
+    QWidget* pic_ = nullptr;
+    QWidget* leakPic_ = nullptr;
+    QLabel* leakingExpl_ = nullptr;
+    QLabel* leakfaktExpl_ = nullptr;
+    QWidget* coolingFrame_ = nullptr;
+    QRadioButton* chiller_ = nullptr;
+    QRadioButton* district_ = nullptr;
+    QLineEdit* factor_ = nullptr;
+    CoolingChoices cooling_;
+    DemandControl demand_;
+    QCheckBox* demandBox_ = nullptr;
+    QLineEdit* scheduleName_ = nullptr;
+    QPushButton* scheduleRemove_ = nullptr;
+    QPointer<LossPanelWindow> lossPanel_;
+    QPointer<QDialog> fanTable_;
+    QPointer<QDialog> examples_;
+};
+
+}  // namespace kd7

@@ -1,0 +1,95 @@
+// The system editor's drawings on a recording surface: the supply-air
+// diagram draws what its case shows, the loss panel's printout shows only
+// the fans the system has and marks the chosen options in black.
+#include "model/ventilation/gui/SystemEditorDrawings.h"
+
+#include <RecordingSurface.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kd7 {
+namespace {
+
+constexpr Colour kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0), kGrey = RGB(192, 192, 192);
+
+bool Printed(const test::RecordingSurface& s, const std::string& text, Colour c) {
+    const auto calls = s.of("text", c);
+    return std::any_of(calls.begin(), calls.end(), [&](const auto& k) { return k.text == text; });
+}
+bool PrintedAny(const test::RecordingSurface& s, const std::string& text) {
+    return std::any_of(s.calls.begin(), s.calls.end(),
+                       [&](const auto& k) { return k.what == "text" && k.text == text; });
+}
+
+TEST(SystemEditorDrawings, TheSupplyAirDiagramDrawsTheShownLinesInTheirColours) {
+    SupplyAirDiagram d;
+    ASSERT_TRUE(DrawSupplyAir(d, 1, {"20", "16", "-5", "20", "10", "70", "16", "0"}, false, true, false));
+    test::RecordingSurface s;
+    DrawSupplyAirDiagram(s, d);
+    // A ramp colder outside: the high level, the ramp, the warm level in
+    // red; the two outdoor marks thin and black.
+    EXPECT_EQ(s.count("line", kRed), 3);
+    EXPECT_EQ(s.count("line", kBlack), 2);
+    for (const auto& l : s.of("line", kBlack)) EXPECT_EQ(l.width, 1);
+    for (const auto& l : s.of("line", kRed)) EXPECT_EQ(l.width, 3);
+    EXPECT_TRUE(Printed(s, "20 [°C]", kBlack));  // T_n(0), the cold supply air
+    EXPECT_TRUE(Printed(s, "16 [°C]", kBlack));  // T_n(2)
+    EXPECT_TRUE(Printed(s, "10 [°C]", kBlack));  // T_g(1)
+    EXPECT_EQ(s.clears, 1);
+}
+
+LossPanelPicture Picture(int kind) {
+    LossPanelPicture p;
+    p.layout = LossPanelLayoutOf(kind, 70);
+    SetLossDefaults(p.fields, kind, "Tilluftstemp.=", "18", "2");
+    p.fields.lees[0] = "7,50";
+    return p;
+}
+
+TEST(SystemEditorDrawings, AnExhaustAirPrintoutHasNoSupplyFan) {
+    test::RecordingSurface page;
+    ASSERT_TRUE(PrintLossPanel(page, 10, "Värmeförluster", Picture(4)));
+    EXPECT_TRUE(page.ended);
+    EXPECT_TRUE(PrintedAny(page, "Frånluftsfläkt"));
+    EXPECT_FALSE(PrintedAny(page, "Tilluftsfläkt"));
+    EXPECT_TRUE(Printed(page, "Värmeförluster", kBlack));
+
+    test::RecordingSurface cav;
+    ASSERT_TRUE(PrintLossPanel(cav, 10, "Värmeförluster", Picture(1)));
+    EXPECT_TRUE(PrintedAny(cav, "Tilluftsfläkt"));
+    EXPECT_TRUE(PrintedAny(cav, "Frånluftsfläkt"));
+    // The share as typed, not as a number would be written.
+    EXPECT_TRUE(Printed(cav, "7,50 [%]", kBlack));
+}
+
+TEST(SystemEditorDrawings, TwoPrintoutsDifferOnlyInWhichPositionIsBlack) {
+    LossPanelPicture p = Picture(1);
+    p.fields.inPosition = 0;
+    p.fields.exPosition = 0;
+    test::RecordingSurface before;
+    PrintLossPanel(before, 10, "T", p);
+    p.fields.inPosition = 1;
+    p.fields.exPosition = 1;
+    test::RecordingSurface after;
+    PrintLossPanel(after, 10, "T", p);
+    const auto black = [](const test::RecordingSurface& s, const char* t) {
+        const auto c = s.of("text", kBlack);
+        return std::count_if(c.begin(), c.end(), [&](const auto& k) { return k.text == t; });
+    };
+    EXPECT_EQ(black(before, "före"), 2);
+    EXPECT_EQ(black(before, "efter värmeväxlare"), 0);
+    EXPECT_EQ(black(after, "före"), 0);
+    EXPECT_EQ(black(after, "efter värmeväxlare"), 2);
+    EXPECT_TRUE(Printed(after, "före", kGrey));
+    // Everything but the position labels is printed alike.
+    EXPECT_EQ(before.calls.size(), after.calls.size());
+    // A motor-heat group with no option chosen prints all three grey.
+    p.fields.inHeat = -1;
+    test::RecordingSurface none;
+    PrintLossPanel(none, 10, "T", p);
+    EXPECT_EQ(black(none, "i kanal"), 1);  // the exhaust fan's
+}
+
+}  // namespace
+}  // namespace kd7
