@@ -307,18 +307,22 @@ void GraphOption::connectControls() {
     });
     // The axis boxes write the definition's fields; a box shown from the
     // definition already agrees with it, so showing draws nothing.
-    auto use = [this](QCheckBox* box, std::int16_t Graph::*field, QWidget* cover) {
-        connect(box, &QCheckBox::toggled, this, [this, field, cover](bool on) {
+    auto use = [this](QCheckBox* box, std::int16_t Graph::*field, QWidget* cover, QWidget* fields) {
+        connect(box, &QCheckBox::toggled, this, [this, field, cover, fields](bool on) {
+            // The cover says the axis is not set here; its settings wait, greyed.
             if (cover) cover->setVisible(!on);
+            if (fields) fields->setEnabled(on);
             const std::int16_t v = on ? 1 : 0;
             if (graph_.*field == v) return;
             graph_.*field = v;
             redraw();
         });
     };
-    use(f.UsePrimAxis, &Graph::UsePrimAxis, f.PrimAxisHide);
-    use(f.UseSecAxis, &Graph::UseSecAxis, f.SecAxisHide);
-    use(f.UseCatAxis, &Graph::UseCatAxis, nullptr);
+    use(f.UsePrimAxis, &Graph::UsePrimAxis, f.PrimAxisHide, f.PrimAxisFields);
+    use(f.UseSecAxis, &Graph::UseSecAxis, f.SecAxisHide, f.SecAxisFields);
+    use(f.UseCatAxis, &Graph::UseCatAxis, nullptr, nullptr);
+    f.PrimAxisFields->setEnabled(f.UsePrimAxis->isChecked());
+    f.SecAxisFields->setEnabled(f.UseSecAxis->isChecked());
     connect(f.PrimAxisLabel, &QLineEdit::textEdited, this, [this](const QString& t) {
         categoryTitle_ = t;
         redraw();
@@ -384,6 +388,8 @@ void GraphOption::InitMe() {
     legendWindow_->hide();
     flags_.fill(0);
     binding_.SetDataToForm(graph_, legend_);
+    ui_->PrimAxisFields->setEnabled(graph_.UsePrimAxis != 0);
+    ui_->SecAxisFields->setEnabled(graph_.UseSecAxis != 0);
     binding_.ListAll(legend_, 0);
     if (!graph_.LegendName.empty()) {
         legend_.SetPresent(graph_.LegendName);
@@ -427,6 +433,8 @@ bool GraphOption::load(const std::filesystem::path& file) {
     if (!LoadChartFile(file, graph_, legend_, reader_, dialogs_)) return false;
     flags_.fill(0);
     binding_.SetDataToForm(graph_, legend_);
+    ui_->PrimAxisFields->setEnabled(graph_.UsePrimAxis != 0);
+    ui_->SecAxisFields->setEnabled(graph_.UseSecAxis != 0);
     binding_.ListAll(legend_, 0);
     redraw();
     legendWindow_->hide();

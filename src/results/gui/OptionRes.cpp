@@ -43,7 +43,7 @@ void SetCaption(QWidget* w, const QString& text) {
 // Greyed and read only while the axis is automatic, white and editable otherwise.
 void SetFieldState(QLineEdit* box, bool automatic) {
     box->setEnabled(!automatic);
-    box->setStyleSheet(automatic ? QStringLiteral("background-color: #C0C0C0") : QStringLiteral("background-color: #FFFFFF"));
+    box->setStyleSheet(automatic ? QStringLiteral("background-color: #C0C0C0; color: black") : QStringLiteral("background-color: #FFFFFF"));
 }
 
 }  // namespace
