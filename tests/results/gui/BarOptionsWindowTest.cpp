@@ -169,6 +169,24 @@ TEST_F(BarOptionsWindowTest, ARefusedValueKeepsTheWindowAndCancelStoresNothing) 
     EXPECT_EQ(settings().StaplesPropEMin, eMin);
 }
 
+TEST_F(BarOptionsWindowTest, AnAxisTheChartCannotDrawFallsBackOrIsHeld) {
+    settings().StaplesPropEAuto = 0;
+    settings().StaplesPropEMin = 0;
+    settings().StaplesPropEMax = 10;
+    settings().StaplesPropELab = 2'000'000'000;
+    settings().StaplesPropETic = 2'000'000'000;
+    window->refresh();
+    ASSERT_TRUE(EnergyAxis());
+    EXPECT_EQ(EnergyAxis()->max(), 10);
+    EXPECT_EQ(EnergyAxis()->tickCount(), 101);
+    EXPECT_EQ(EnergyAxis()->minorTickCount(), 49);
+    settings().StaplesPropEMin = 50;  // no range: the automatic scale
+    settings().StaplesPropELab = 5;
+    window->refresh();
+    EXPECT_GT(EnergyAxis()->max(), EnergyAxis()->min());
+    EXPECT_GE(EnergyAxis()->max(), 80);
+}
+
 TEST_F(BarOptionsWindowTest, TheResultWindowOpensTheDesignerOnItsBars) {
     auto* b = window->findChild<QPushButton*>("ReportDiagram");
     ASSERT_TRUE(b);

@@ -141,6 +141,9 @@ TEST_F(ReportDesignerTest, EditedThroughItsControlsSavesAFileThatLoadsBackEqual)
     N<QAction>(&d, "MnusaveAs")->trigger();
     ASSERT_TRUE(std::filesystem::exists(file));
     const std::string first = Bytes(file);
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    std::filesystem::copy_file(file, std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "designer.KD7ReportDiagram",
+                               std::filesystem::copy_options::overwrite_existing);
     N<QAction>(&d, "Mnusave")->trigger();  // Save after Save As writes the same file again
     EXPECT_EQ(Bytes(file), first);
 
@@ -264,9 +267,13 @@ TEST_F(ReportDesignerTest, AMissingOrBadFileIsReportedAndTheDiagramStays) {
     EXPECT_FALSE(d.load(bad));
     EXPECT_FALSE(ui.messages().empty());
     EXPECT_TRUE(d.graph() == before);
-    // Save As cancelled writes nothing.
+    // Save As cancelled writes nothing; a file that cannot be written is told, the designer stays.
     ui.scriptCancel();
     EXPECT_FALSE(d.saveAs());
+    ui.clear();
+    EXPECT_FALSE(d.saveAs(tmp.path() / "no folder" / "x.KD7ReportDiagram"));
+    EXPECT_TRUE(ui.saidContaining("The diagram could not be saved"));
+    EXPECT_TRUE(d.graph() == before);
 }
 
 TEST_F(ReportDesignerTest, LegendWindowRefusesAndAsks) {
