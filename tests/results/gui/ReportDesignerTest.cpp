@@ -173,11 +173,24 @@ TEST_F(ReportDesignerTest, CodeWritingIntoAControlWithoutItsFlagChangesNothing) 
     N<QCheckBox>(&d, "Stacking")->setChecked(!N<QCheckBox>(&d, "Stacking")->isChecked());
     EXPECT_EQ(d.redraws(), redraws);
     EXPECT_TRUE(d.graph() == before);
+    // The chart writes the plot rectangle: stored without a redraw.
+    d.setFlag(GraphOption::ChartFlag, 1);
+    N<QLineEdit>(&d, "PictureBoxScale_0")->setText("120.5");
+    d.setFlag(GraphOption::ChartFlag, 0);
+    EXPECT_EQ(d.graph().Scales(1), 120.5f);
+    EXPECT_EQ(d.redraws(), redraws);
+    // A row label typed while another label choice is shown changes nothing but redraws.
+    Enter(N<QLineEdit>(&d, "DefStapleInfo"));
+    ASSERT_NE(N<QComboBox>(&d, "DefStapleInfoChoise")->currentIndex(), 0);
+    N<QLineEdit>(&d, "DefStapleInfo")->setText("Typed");
+    Leave(N<QLineEdit>(&d, "DefStapleInfo"));
+    EXPECT_EQ(d.graph().FileInfoData(1), before.FileInfoData(1));
+    EXPECT_EQ(d.redraws(), redraws + 1);
     // Taken into use, the same kind of change acts and redraws.
     Enter(N<QComboBox>(&d, "GraphType"));
     N<QComboBox>(&d, "GraphType")->setCurrentIndex(3);
     EXPECT_EQ(d.graph().GraphType, 3);
-    EXPECT_EQ(d.redraws(), redraws + 1);
+    EXPECT_EQ(d.redraws(), redraws + 2);
     EXPECT_TRUE(qobject_cast<QLineSeries*>(d.chart().chart()->series().value(0)));
     Save(&d, "ReportDesigner_Line.png");
 }
