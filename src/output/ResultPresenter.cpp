@@ -113,6 +113,18 @@ ChartGrid ResultPresenter::EnergyChart() const {
     return EnergyBarGrid(bars_, v, v.StaplesPropESort, *texts_);
 }
 
+ChartGrid ResultPresenter::EnergyChart(int unit) const {
+    ResultViewSettings v = View();
+    v.StaplesPropESort = unit;
+    return EnergyBarGrid(bars_, v, unit, *texts_);
+}
+
+ChartGrid ResultPresenter::PowerChart(int unit) const {
+    ResultViewSettings v = View();
+    v.StaplesPropPSort = unit;
+    return PowerBarGrid(bars_, v, unit, *texts_);
+}
+
 ChartGrid ResultPresenter::PowerChart() const {
     const ResultViewSettings v = View();
     return PowerBarGrid(bars_, v, v.StaplesPropPSort, *texts_);

@@ -62,6 +62,10 @@ public:
     NumbersPanel Numbers() const;
     ChartGrid EnergyChart() const;
     ChartGrid PowerChart() const;
+    // The same bars in another unit (`DrawEnergy`/`DrawPower` with a unit
+    // index), as the bar options preview an automatic axis.
+    ChartGrid EnergyChart(int unit) const;
+    ChartGrid PowerChart(int unit) const;
     // The heating power's duration curve of the whole day (W/m²).
     std::vector<DurationPoint> HeatingDuration(int period = 0) const;
     // `DrawPrimEnergy` over the units of the energy-supply set.

@@ -1,5 +1,7 @@
 #include "results/BarCharts.h"
 
+#include "results/ChartData.h"
+
 #include "base/FormatPattern.h"
 #include "settings/LanguageTexts.h"
 
@@ -135,6 +137,24 @@ std::string HeadWithSort(const ResultViewSettings& v, int kind, int per, const T
 
 ChartGrid EnergyBarGrid(const StoredResultSets& bars, const ResultViewSettings& v, int unit, const TextTable& t) {
     return BarGrid(bars, v, unit, t, true);
+}
+
+ValueScale BarAxisScale(const ChartGrid& g, const ResultViewSettings& v, bool energy) {
+    if ((energy ? v.StaplesPropEAuto : v.StaplesPropPAuto) != 1) {
+        if (energy) return {v.StaplesPropEMax, v.StaplesPropEMin, v.StaplesPropELab, v.StaplesPropETic};
+        return {v.StaplesPropPMax, static_cast<double>(v.StaplesPropPMin), v.StaplesPropPLab, v.StaplesPropPTic};
+    }
+    double lo = 0, hi = 0;
+    for (const auto& row : g.values) {
+        double up = 0, down = 0;
+        for (std::size_t s = 0; s < row.size(); ++s) {
+            if (!g.showCooling && s + 1 == g.seriesLabels.size()) continue;
+            (row[s] >= 0 ? up : down) += row[s];
+        }
+        hi = std::max(hi, up);
+        lo = std::min(lo, down);
+    }
+    return AutoScale(lo, hi);
 }
 
 ChartGrid PowerBarGrid(const StoredResultSets& bars, const ResultViewSettings& v, int unit, const TextTable& t) {

@@ -12,6 +12,8 @@
 
 namespace kd7 {
 
+struct ValueScale;
+
 class TextTable;
 
 // One chart's data: series labels (the grid's row 0), bar names (column 0)
@@ -36,6 +38,10 @@ std::string GetSortText(const ResultViewSettings& v, int kind, int per);
 // `DrawEnergy` / `DrawPower` without the drawing: bars 1..StaplesPropNrOfCol.
 // `unit` is the unit code of the detailed layout.
 ChartGrid EnergyBarGrid(const StoredResultSets& bars, const ResultViewSettings& v, int unit, const TextTable& texts);
+// The value axis of a grid's bars: the automatic scale of the stacked bars
+// (cooling only where it is shown), or the settings' fixed scale of energy
+// (`energy`) or power bars when their "Auto" is off.
+ValueScale BarAxisScale(const ChartGrid& g, const ResultViewSettings& v, bool energy);
 ChartGrid PowerBarGrid(const StoredResultSets& bars, const ResultViewSettings& v, int unit, const TextTable& texts);
 
 // The figure table of the numbers copy. Room for every bar (0..25).

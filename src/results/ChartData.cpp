@@ -213,4 +213,29 @@ void FillFromResultSets(Graph& g, const std::vector<NamedResultSet>& sets, const
     g.FileCount = static_cast<std::int16_t>(sets.size());
 }
 
+void FillFromTable(Graph& g, const std::vector<std::string>& seriesNames, const std::vector<std::string>& rowNames,
+                   const std::vector<std::vector<double>>& values) {
+    const int series = std::min<int>(static_cast<int>(seriesNames.size()), Graph::kMaxSeries);
+    const int rows = std::min<int>(static_cast<int>(rowNames.size()), Graph::kMaxSeries);
+    for (int v = 1; v <= series; ++v) {
+        g.SetVariablelistData(v, seriesNames[v - 1]);
+        g.SetNameVariable(v, seriesNames[v - 1]);
+        g.SerieRefIndexText(v) = seriesNames[v - 1];
+        g.SerieInfoIndex(v) = 3;
+    }
+    for (int f = 1; f <= rows; ++f) {
+        g.SetFilelistData(f - 1, rowNames[f - 1]);
+        for (int v = 1; v <= series; ++v) {
+            const double x = f - 1 < static_cast<int>(values.size()) && v - 1 < static_cast<int>(values[f - 1].size())
+                                 ? values[f - 1][v - 1]
+                                 : 0.0;
+            g.SetVariableValue(v, f - 1, GeneralText(x, '.', kSingleDigits));
+        }
+        g.FileRefIndex(f) = static_cast<std::int16_t>(f);
+        g.FileInfoIndex(f) = 2;
+    }
+    g.SerieCount = static_cast<std::int16_t>(series);
+    g.FileCount = static_cast<std::int16_t>(rows);
+}
+
 }  // namespace kd7

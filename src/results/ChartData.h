@@ -104,4 +104,9 @@ struct NamedResultSet {
 void FillFromResultSets(Graph& graph, const std::vector<NamedResultSet>& sets,
                         const std::vector<ResultVariable>& variables);
 
+// A definition of one series per column and one row per named row of a
+// table (the result window's bars), at most 65 of each: the rest is left out.
+void FillFromTable(Graph& graph, const std::vector<std::string>& seriesNames, const std::vector<std::string>& rowNames,
+                   const std::vector<std::vector<double>>& values);
+
 }  // namespace kd7

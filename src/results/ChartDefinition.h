@@ -105,7 +105,7 @@ public:
     FixedArray<float, Dim<1, 4>> PrimAxisValue, SecAxisValue, CatAxisValue;
     std::string FontName;
     float FontSize = 0;
-    std::int32_t FontEffect = 0;  // 0x100 underline, 0x200 strike-through; not drawn
+    std::int32_t FontEffect = 0;  // 0x100 strike-through, 0x200 underline; not drawn
     std::int32_t FontExtra = 0;
     std::int32_t FontStyle = 0;   // 0x1 bold, 0x2 italic
     FixedArray<float, Dim<1, 4>> Scales;  // plot rectangle: min x, min y, max x, max y

@@ -17,6 +17,15 @@ ResultViewSettings ViewSettingsOf(const ProgramSettings& s, float floorArea, con
     v.StaplesPropNrOfCol = s.StaplesPropNrOfCol;
     v.StaplesPropShowInternalElec = s.StaplesPropShowInternalElec;
     v.StaplesPropCool = s.StaplesPropCool;
+    v.StaplesPropEMin = s.StaplesPropEMin;
+    v.StaplesPropEMax = s.StaplesPropEMax;
+    v.StaplesPropPMin = s.StaplesPropPMin;
+    v.StaplesPropPMax = s.StaplesPropPMax;
+    v.StaplesPropELab = s.StaplesPropELab;
+    v.StaplesPropETic = s.StaplesPropETic;
+    v.StaplesPropPLab = s.StaplesPropPLab;
+    v.StaplesPropPTic = s.StaplesPropPTic;
+    v.StaplesPropBW = s.StaplesPropBW;
     v.UseEnergyCost = s.UseEnergyCost;
     v.UsePowerCost = s.UsePowerCost;
     v.UseEnergyCostTable = s.UseEnergyCostTable;

@@ -23,6 +23,12 @@ struct ResultViewSettings {
     std::int16_t StaplesPropNrOfCol = 1;
     std::int16_t StaplesPropShowInternalElec = 1;
     std::int16_t StaplesPropCool = -1;  // true (-1): always show the cooling series
+    // The bars' value axes when not automatic: minimum, maximum, labelled
+    // ticks (major divisions) and sub ticks (minor divisions).
+    float StaplesPropEMin = 0, StaplesPropEMax = 100, StaplesPropPMax = 100;
+    std::int32_t StaplesPropPMin = 0, StaplesPropELab = 10, StaplesPropETic = 20, StaplesPropPLab = 10,
+                 StaplesPropPTic = 20;
+    std::int16_t StaplesPropBW = 0;  // non-zero: the bars in shades of grey
     std::int32_t UseEnergyCost = 0, UsePowerCost = 0;
     std::int32_t UseEnergyCostTable = 1, UsePowerCostTable = 1;
     float EnergyCostHeat = 1, EnergyCostElectr = 1, EnergyCostCool = 1;

@@ -425,6 +425,12 @@ void MainWindow::connectCommands() {
         c["MNUEnergyBalanceDay"] = [this] { openHeatBalance(3, false); };
     }
     if (s_.session)
+        // "Skärmvisning": the bar-diagram options over the result window.
+        c["MNUScreenOptions"] = [this] {
+            showResults(false);
+            if (results_) results_->openBarOptions();
+        };
+    if (s_.session)
         c["MNUEnergyDistribution"] = [this] {
             showProgramWindow("EnergyDistribution",
                               [this]() -> QDialog* { return new EnergyDistributionWindow(*s_.session, this); }, false);

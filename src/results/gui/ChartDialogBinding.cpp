@@ -102,8 +102,9 @@ void ChartDialogBinding::SetDataToForm(Graph& g, const Legends& legends) {
     SetText(Control<QLineEdit>("GFontSize"), GeneralText(g.FontSize, decimalSign_));
     Check(Control<QCheckBox>("GFontBold"), (g.FontStyle & 0x1) != 0);
     Check(Control<QCheckBox>("GFontItalic"), (g.FontStyle & 0x2) != 0);
-    Check(Control<QCheckBox>("GFontUnderLine"), (g.FontEffect & 0x100) != 0);
-    Check(Control<QCheckBox>("GFontStrikeThrue"), (g.FontEffect & 0x200) != 0);
+    // The designer stores 256 for strikethrough and 512 for underline.
+    Check(Control<QCheckBox>("GFontUnderLine"), (g.FontEffect & 0x200) != 0);
+    Check(Control<QCheckBox>("GFontStrikeThrue"), (g.FontEffect & 0x100) != 0);
     for (int k = 1; k <= 4; ++k) {
         Check(Control<QCheckBox>(Element("Axis1Auto", k - 1)), g.PrimAxisAuto(k) != 0);
         SetText(Control<QLineEdit>(Element("Axis1", k - 1)), GeneralText(g.PrimAxisValue(k), decimalSign_));
@@ -315,11 +316,14 @@ void ChartDialogBinding::GetDataFromEdit(Legends& l, int i) {
     position("LegendLocationType", s.LocationType);
     s.WordWrap = Checked(Control<QCheckBox>("LegendWordWrap"));
     for (int k = 1; k <= 4; ++k) s.Scales(k) = static_cast<float>(Number(Control<QLineEdit>(Element("scal", k - 1))));
+    // A window without the font fields (the font has its own window) keeps the style's font.
     if (auto* font = Control<QLineEdit>("LegendFontName")) s.FontName = font->text().toStdString();
-    s.Fontsize = static_cast<float>(Number(Control<QLineEdit>("LegendFontsize")));
-    s.FontStyle = Checked(Control<QCheckBox>("LegendFontBold")) + 2 * Checked(Control<QCheckBox>("LegendFontItalic"));
-    s.FontEffekt =
-        256 * Checked(Control<QCheckBox>("LegendStrikethrue")) + 512 * Checked(Control<QCheckBox>("LegendFontUnderline"));
+    if (auto* size = Control<QLineEdit>("LegendFontsize")) s.Fontsize = static_cast<float>(Number(size));
+    if (Control<QCheckBox>("LegendFontBold") || Control<QCheckBox>("LegendFontItalic"))
+        s.FontStyle = Checked(Control<QCheckBox>("LegendFontBold")) + 2 * Checked(Control<QCheckBox>("LegendFontItalic"));
+    if (Control<QCheckBox>("LegendStrikethrue") || Control<QCheckBox>("LegendFontUnderline"))
+        s.FontEffekt = 256 * Checked(Control<QCheckBox>("LegendStrikethrue")) +
+                       512 * Checked(Control<QCheckBox>("LegendFontUnderline"));
 }
 
 void ChartDialogBinding::SetNewValue(Legends& l) {

@@ -1,6 +1,8 @@
 #include "results/gui/ResultWindow.h"
 
 #include "platform/gui/QtDrawingSurface.h"
+#include "results/gui/OptionRes.h"
+#include "results/gui/GraphOption.h"
 #include "settings/LanguageTexts.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
@@ -27,6 +29,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 
@@ -117,6 +120,10 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         presenter_.shownBar = i < 0 ? 0 : i + 1;
         fillNumbers();
     });
+    ui_->StaplesOptions->setText(Q(presenter_.texts().Strings(9301)));
+    ui_->ReportDiagram->setText(Q(presenter_.texts().Strings(9302)));
+    connect(ui_->StaplesOptions, &QPushButton::clicked, this, [this] { openBarOptions(); });
+    connect(ui_->ReportDiagram, &QPushButton::clicked, this, [this] { openReportDiagram(); });
     connect(ui_->CopyFigures, &QPushButton::clicked, this, &ResultWindow::copyFigures);
     connect(ui_->CopyClipboard, &QPushButton::clicked, this, &ResultWindow::copyResults);
     connect(ui_->CopyResToFile, &QPushButton::clicked, this, &ResultWindow::saveText);
@@ -304,7 +311,10 @@ void ResultWindow::drawChart() {
             const bool cooling = v.Precentation_Mode_G != 6 && s + 1 == g.seriesLabels.size();
             if (cooling && !g.showCooling) continue;
             auto* set = new QBarSet(Q(g.seriesLabels[s]));
-            set->setColor(kSeriesColours[detailed ? s : (s == 0 ? 1 : s == 1 ? 5 : 6)]);
+            const QColor colour = kSeriesColours[detailed ? s : (s == 0 ? 1 : s == 1 ? 5 : 6)];
+            // Black and white: each use keeps its own shade of grey.
+            set->setColor(v.StaplesPropBW != 0 ? QColor::fromHsv(0, 0, 60 + (s * 170) / std::max<std::size_t>(1, g.seriesLabels.size()))
+                                               : colour);
             for (const auto& row : g.values) *set << row[s];
             series->append(set);
         }
@@ -313,6 +323,12 @@ void ResultWindow::drawChart() {
         for (const auto& n : g.barNames) x->append(Q(n));
         auto* y = new QValueAxis;
         y->setTitleText(Q(g.heading));
+        if (v.Precentation_Mode_G == 1 || v.Precentation_Mode_G == 2) {
+            const ValueScale scale = AxisScale(g, v, v.Precentation_Mode_G == 1);
+            y->setRange(scale.minimum, scale.maximum);
+            y->setTickCount(scale.majorDivisions + 1);
+            y->setMinorTickCount(std::max(scale.minorDivisions - 1, 0));
+        }
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(x);
@@ -321,6 +337,63 @@ void ResultWindow::drawChart() {
     QChart* old = chart_->chart();
     chart_->setChart(chart);
     delete old;
+}
+
+ValueScale ResultWindow::AxisScale(const ChartGrid& g, const ResultViewSettings& v, bool energy) {
+    ValueScale s = BarAxisScale(g, v, energy);
+    // A typed scale the axis cannot draw (no range, or more ticks than a
+    // screen can hold) falls back to the automatic one.
+    if (!(s.maximum > s.minimum) || !std::isfinite(s.maximum) || !std::isfinite(s.minimum)) {
+        ResultViewSettings automatic = v;
+        automatic.StaplesPropEAuto = automatic.StaplesPropPAuto = 1;
+        s = BarAxisScale(g, automatic, energy);
+    }
+    s.majorDivisions = std::clamp(s.majorDivisions, 1, 100);
+    s.minorDivisions = std::clamp(s.minorDivisions, 0, 50);
+    return s;
+}
+
+BarAxisRange ResultWindow::barAxis(bool energy, int unit) const {
+    ResultViewSettings v = presenter_.View();
+    v.StaplesPropEAuto = v.StaplesPropPAuto = 1;
+    const ChartGrid g = energy ? presenter_.EnergyChart(unit) : presenter_.PowerChart(unit);
+    const ValueScale s = AxisScale(g, v, energy);
+    return {s.minimum, s.maximum, s.majorDivisions, s.minorDivisions};
+}
+
+BarAxisRange ResultWindow::currentBarAxis(bool energy) const {
+    const ResultViewSettings v = presenter_.View();
+    const ValueScale s = AxisScale(energy ? presenter_.EnergyChart() : presenter_.PowerChart(), v, energy);
+    return {s.minimum, s.maximum, s.majorDivisions, s.minorDivisions};
+}
+
+OptionRes* ResultWindow::openBarOptions() {
+    if (options_) {
+        options_->raise();
+        return options_;
+    }
+    auto* w = new OptionRes(presenter_.session().services().settings, *this, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    // The program waits for the options: its main window takes no input meanwhile.
+    w->setWindowModality(Qt::WindowModal);
+    options_ = w;
+    w->show();
+    return w;
+}
+
+GraphOption* ResultWindow::openReportDiagram() {
+    if (designer_) {
+        designer_->raise();
+        return designer_;
+    }
+    auto* w = new GraphOption(presenter_.session().services().ui, presenter_.session().services().settings, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlag(Qt::Window);
+    // The stored bars as a report diagram: one series per use, one row per bar.
+    w->loadResultBars(presenter_.EnergyChart());
+    designer_ = w;
+    w->show();
+    return w;
 }
 
 void ResultWindow::copyFigures() { QApplication::clipboard()->setText(Q(presenter_.FigureText())); }

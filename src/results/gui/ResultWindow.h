@@ -6,6 +6,9 @@
 // `refresh` slot, which the program connects to the end of each calculation.
 #include "output/ResultPresenter.h"
 #include "output/graphs/DiagramPresenter.h"
+#include "results/BarOptions.h"
+
+#include <QPointer>
 
 #include <QWidget>
 
@@ -23,6 +26,8 @@ class ResultWindow;
 namespace kd7 {
 
 class PictureBox;
+class OptionRes;
+class GraphOption;
 
 class ResultWindow : public QWidget {
     Q_OBJECT
@@ -40,6 +45,15 @@ public:
     DiagramPresenter& diagrams() { return *diagrams_; }
     // Writes the shown diagram type, printed for the day part, into a PDF file; false when it could not be written.
     bool printDiagramToPdf(const QString& path);
+    QChartView* chartView() const { return chart_; }
+    // The first value axis of the energy or power bars drawn automatically
+    // in a unit, and as the settings draw them now.
+    BarAxisRange barAxis(bool energy, int unit) const;
+    BarAxisRange currentBarAxis(bool energy) const;
+    // "Stapelinställningar": the bar-diagram options over this window.
+    OptionRes* openBarOptions();
+    // "Rapportdiagram": the report-diagram designer on the stored bars.
+    GraphOption* openReportDiagram();
 
 public slots:
     // A calculation has finished: store the results into a bar and redraw.
@@ -63,6 +77,7 @@ private:
     void copyResults();
     void saveText();
     void exportWorkbook();
+    static ValueScale AxisScale(const ChartGrid& g, const ResultViewSettings& v, bool energy);
 
     ResultPresenter& presenter_;
     std::unique_ptr<Ui::ResultWindow> ui_;
@@ -80,6 +95,8 @@ private:
     std::vector<RowLabels> rows_;
     QLabel* heading_ = nullptr;
     bool refreshing_ = false;
+    QPointer<OptionRes> options_;
+    QPointer<GraphOption> designer_;
 };
 
 }  // namespace kd7

@@ -1,0 +1,204 @@
+// The bar-diagram options opened from the result window: OK stores the
+// options and redraws the window's bars with them, a value that is not a
+// number keeps the window open as typed and stores nothing, Cancel stores
+// nothing; "Auto" greys the axis fields and fills them from the chart.
+#include "output/ResultPresenter.h"
+#include "platform/UserDialogs.h"
+#include "results/gui/GraphOption.h"
+#include "results/gui/OptionRes.h"
+#include "results/gui/ResultWindow.h"
+#include "session/HeadlessSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+template <typename T>
+T* N(QObject* root, const char* name) {
+    T* c = root->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_TRUE(c) << name;
+    return c;
+}
+
+void Save(QWidget* w, const char* name) {
+    w->show();
+    QApplication::processEvents();
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+class BarOptionsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session->NewProject(0));
+        ResultatClass& y = session->project().results.YearResultSet;
+        y.HeatRad()->Ene(0, 60'000);
+        y.ElTotal()->Ene(0, 20'000);
+        settings().StaplesPropNrOfCol = 2;
+        settings().StaplesPropAutoStore = 1;
+        settings().StaplesPropAutoStoreInCol = 1;
+        settings().StaplesPropEAuto = 1;
+        settings().StaplesPropPAuto = 1;
+        settings().StaplesPropESort = 1;
+        settings().Precentation_Mode_G = 1;
+        settings().DecimalSign = ".";
+        presenter = std::make_unique<ResultPresenter>(*session);
+        window = std::make_unique<ResultWindow>(*presenter);
+        window->resize(1100, 760);
+        window->calculationFinished();
+    }
+    HeadlessOptions Options() {
+        HeadlessOptions o;
+        o.dataDir = std::filesystem::path(KD7_SOURCE_DIR) / "data";
+        o.quiet = true;
+        o.messages = nullptr;
+        o.dialogs = &ui;
+        return o;
+    }
+    ProgramSettings& settings() { return session->services().settings; }
+    QValueAxis* EnergyAxis() {
+        return qobject_cast<QValueAxis*>(window->chartView()->chart()->axes(Qt::Vertical).value(0));
+    }
+    OptionRes* Open() {
+        auto* b = window->findChild<QPushButton*>("StaplesOptions");
+        EXPECT_TRUE(b);
+        b->click();
+        auto* o = window->findChild<OptionRes*>();
+        EXPECT_TRUE(o && o->isVisible());
+        return o;
+    }
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(Options());
+    std::unique_ptr<ResultPresenter> presenter;
+    std::unique_ptr<ResultWindow> window;
+};
+
+TEST_F(BarOptionsWindowTest, OkStoresTheOptionsAndRedrawsTheBars) {
+    ASSERT_TRUE(EnergyAxis());
+    const double drawn = EnergyAxis()->max();  // drawn automatically
+    EXPECT_GE(drawn, 80);                      // 60 + 20 kWh/m² at least
+    OptionRes* o = Open();
+    EXPECT_EQ(o->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(N<QLineEdit>(o, "StaplesPropEMaxT")->isEnabled());  // Auto: greyed, the chart's axis shown
+    EXPECT_EQ(N<QLineEdit>(o, "StaplesPropEMaxT")->text(), " " + QString::number(drawn));
+    N<QCheckBox>(o, "StaplesPropEAutoT")->click();
+    EXPECT_TRUE(N<QLineEdit>(o, "StaplesPropEMaxT")->isEnabled());
+    N<QLineEdit>(o, "StaplesPropEMaxT")->setText("150");
+    emit N<QLineEdit>(o, "StaplesPropEMaxT")->textEdited("150");
+    N<QLineEdit>(o, "StaplesPropELabT")->setText("3");
+    emit N<QLineEdit>(o, "StaplesPropELabT")->textEdited("3");
+    N<QComboBox>(o, "Selectserie")->setCurrentIndex(1);
+    N<QLineEdit>(o, "Nameto")->setText("Efter");
+    emit N<QLineEdit>(o, "Nameto")->textEdited("Efter");
+    N<QRadioButton>(o, "DigOption_2")->setChecked(true);
+    N<QLineEdit>(o, "NrOfDigit")->setText("3");
+    emit N<QLineEdit>(o, "NrOfDigit")->textEdited("3");
+    EXPECT_EQ(settings().ResDecimals, 0);  // typed, not yet stored
+    N<QPushButton>(o, "HelpO_9")->click();
+    EXPECT_TRUE(o->helpPanel()->isVisible());
+    EXPECT_EQ(o->helpPanel()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(o->helpPanel()->findChild<QLabel*>("HelpText_0")->text().contains("3-> 1.214323123231331 => 1.21"));
+    Save(o, "BarOptions_Window.png");
+    N<QPushButton>(o, "StaplesProbOk")->click();
+    EXPECT_FALSE(o->isVisible());
+    EXPECT_EQ(settings().StaplesPropEAuto, 0);
+    EXPECT_EQ(settings().StaplesPropEMax, 150.f);
+    EXPECT_EQ(settings().StaplesPropELab, 3);
+    EXPECT_EQ(settings().ResDecimals, -3);
+    EXPECT_EQ(settings().StaplesDigs, 3);
+    EXPECT_EQ(presenter->bars().Staplename(2), "Efter");
+    ASSERT_TRUE(EnergyAxis());
+    EXPECT_EQ(EnergyAxis()->max(), 150);
+    EXPECT_EQ(EnergyAxis()->tickCount(), 4);
+    Save(window.get(), "BarOptions_ResultWindow.png");
+}
+
+TEST_F(BarOptionsWindowTest, ARefusedValueKeepsTheWindowAndCancelStoresNothing) {
+    OptionRes* o = Open();
+    N<QCheckBox>(o, "StaplesPropPAutoT")->click();
+    N<QLineEdit>(o, "StaplesPropPMinT")->setText("2.5");
+    emit N<QLineEdit>(o, "StaplesPropPMinT")->textEdited("2.5");
+    N<QLineEdit>(o, "StaplesPropPMaxT")->setText("hundra");
+    emit N<QLineEdit>(o, "StaplesPropPMaxT")->textEdited("hundra");
+    N<QCheckBox>(o, "Stacked")->setChecked(true);
+    N<QComboBox>(o, "TotNrC")->setCurrentIndex(0);  // one bar
+    EXPECT_TRUE(N<QCheckBox>(o, "AutoSetData")->isChecked());
+    N<QPushButton>(o, "StaplesProbOk")->click();
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_TRUE(ui.saidContaining("=(hundra) Data must be numeric!"));
+    EXPECT_EQ(N<QLineEdit>(o, "StaplesPropPMaxT")->text(), "hundra");
+    EXPECT_EQ(settings().StaplesPropPAuto, 1);
+    EXPECT_EQ(settings().StaplesPropStacking, 0);
+    EXPECT_EQ(settings().StaplesPropNrOfCol, 2);
+    N<QLineEdit>(o, "StaplesPropPMaxT")->setText("40");
+    emit N<QLineEdit>(o, "StaplesPropPMaxT")->textEdited("40");
+    N<QPushButton>(o, "StaplesProbOk")->click();
+    EXPECT_FALSE(o->isVisible());
+    EXPECT_EQ(settings().StaplesPropPMin, 2);  // the power minimum is whole
+    EXPECT_EQ(settings().StaplesPropPMax, 40.f);
+    EXPECT_EQ(settings().StaplesPropStacking, -1);
+    EXPECT_EQ(settings().StaplesPropNrOfCol, 1);
+    QApplication::processEvents();
+
+    const float eMin = settings().StaplesPropEMin;
+    o = Open();
+    N<QLineEdit>(o, "StaplesPropEMinT")->setText("5");
+    emit N<QLineEdit>(o, "StaplesPropEMinT")->textEdited("5");
+    N<QCheckBox>(o, "BW")->setChecked(true);
+    N<QPushButton>(o, "StaplesProbCancel")->click();
+    EXPECT_EQ(settings().StaplesPropBW, 0);
+    EXPECT_EQ(settings().StaplesPropEMin, eMin);
+}
+
+TEST_F(BarOptionsWindowTest, AnAxisTheChartCannotDrawFallsBackOrIsHeld) {
+    settings().StaplesPropEAuto = 0;
+    settings().StaplesPropEMin = 0;
+    settings().StaplesPropEMax = 10;
+    settings().StaplesPropELab = 2'000'000'000;
+    settings().StaplesPropETic = 2'000'000'000;
+    window->refresh();
+    ASSERT_TRUE(EnergyAxis());
+    EXPECT_EQ(EnergyAxis()->max(), 10);
+    EXPECT_EQ(EnergyAxis()->tickCount(), 101);
+    EXPECT_EQ(EnergyAxis()->minorTickCount(), 49);
+    settings().StaplesPropEMin = 50;  // no range: the automatic scale
+    settings().StaplesPropELab = 5;
+    window->refresh();
+    EXPECT_GT(EnergyAxis()->max(), EnergyAxis()->min());
+    EXPECT_GE(EnergyAxis()->max(), 80);
+}
+
+TEST_F(BarOptionsWindowTest, TheResultWindowOpensTheDesignerOnItsBars) {
+    auto* b = window->findChild<QPushButton*>("ReportDiagram");
+    ASSERT_TRUE(b);
+    b->click();
+    auto* d = window->findChild<GraphOption*>();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->graph().FileCount, 2);
+    EXPECT_GT(d->graph().SerieCount, 0);
+    EXPECT_EQ(N<QComboBox>(d, "GraphType")->currentIndex(), 1);
+    d->close();
+}
+
+}  // namespace
+}  // namespace kd7
