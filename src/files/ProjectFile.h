@@ -47,6 +47,11 @@ inline constexpr const char* kLateSfpPanel = "SfpPanel";
 // The airing percentages of both user-day types, day and night, rows 0..5
 // (record 95 and the second block hold rows 1..5 only).
 inline constexpr const char* kLateAiringPercent = "AiringPercent";
+// The regulation check's standard user inputs (BEN), which its record 183
+// does not hold.
+inline constexpr const char* kLateBen = "BEN";
+// The BEN hot-water editor's inputs beside the simple hot-water record.
+inline constexpr const char* kLateBenHotWater = "BenHotWater";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material
