@@ -2003,10 +2003,6 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     FieldPass sf(sfp);
     SfpPanelSection(sf, project.ventilation);
     WriteLateSection(out, kLateSfpPanel, sfp.data());
-    BinaryWriter airing;
-    FieldPass apf(airing);
-    AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);
-    WriteLateSection(out, kLateAiringPercent, airing.data());
     BinaryWriter ben;
     project.RegulationCheck.BEN.Save(ben);
     WriteLateSection(out, kLateBen, ben.data());
@@ -2015,6 +2011,10 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     HotWaterBenInput b = project.loads.BenHotWater;
     BenHotWaterSection(bwf, b);
     WriteLateSection(out, kLateBenHotWater, benWater.data());
+    BinaryWriter airing;
+    FieldPass apf(airing);
+    AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);
+    WriteLateSection(out, kLateAiringPercent, airing.data());
     return out.take();
 }
 
