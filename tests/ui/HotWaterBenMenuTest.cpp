@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,13 +55,6 @@ void Press(QWidget& w, const char* button) {
     ASSERT_NE(b, nullptr) << button;
     ASSERT_TRUE(b->isVisible()) << button;
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
-void Choose(QWidget& w, const char* combo, int index) {
-    auto* c = w.findChild<QComboBox*>(combo);
-    ASSERT_NE(c, nullptr) << combo;
-    c->setCurrentIndex(index);
-    emit c->activated(index);
 }
 
 void Shot(QWidget& w, const char* name) {
@@ -115,7 +109,7 @@ TEST_F(HotWaterBenMenu, CancelLeavesTheFileAndOkStoresTheEnergyAndTheWeekSplit) 
     ASSERT_NE(w, nullptr);
     // Its texts: the language's caption and the Swedish labels.
     EXPECT_EQ(w->windowTitle().toStdString(), texts->Strings(818));
-    EXPECT_EQ(w->findChild<QGroupBox*>("YearFrame")->title(), "Årsfördelning");
+    EXPECT_EQ(w->findChild<QGroupBox*>("YearFrame")->title().toStdString(), "Årsfördelning");
     EXPECT_EQ(w->findChild<QComboBox*>("Minput_Combo")->itemText(7), "Augusti");
     // What is stored opens: the project's 30 kWh/m² over its area.
     EXPECT_NEAR(w->findChild<QLineEdit*>("Energy_Spec")->text().toDouble(), 30, 0.05);
@@ -212,6 +206,37 @@ TEST_F(HotWaterBenMenu, TheLockedLayoutAndTheHotWaterItemUnderTheLock) {
     Press(*ben, "Cancel");
     QCoreApplication::processEvents();
     EXPECT_EQ(p.loads.BenHotWater.UseBen, 1);
+}
+
+TEST_F(HotWaterBenMenu, TheEvenDayFoldsItsFrameAndReachesTheCalculation) {
+    KD7module& p = session->project();
+    HotWaterBenWindow* w = launch();
+    ASSERT_NE(w, nullptr);
+    // A new dwelling's day share is the even one: the box opens ticked and
+    // the frame open; unticking opens nothing new, ticking folds.
+    auto* even = w->findChild<QCheckBox*>("Same_DayDistrub");
+    ASSERT_NE(even, nullptr);
+    EXPECT_TRUE(even->isChecked());
+    EXPECT_TRUE(w->findChild<QLineEdit*>("ford_0")->isVisible());
+    Press(*w, "Same_DayDistrub");
+    EXPECT_FALSE(even->isChecked());
+    EXPECT_TRUE(w->findChild<QLineEdit*>("ford_0")->isVisible());
+    Press(*w, "Same_DayDistrub");
+    EXPECT_TRUE(even->isChecked());
+    EXPECT_FALSE(w->findChild<QLineEdit*>("ford_0")->isVisible());
+    EXPECT_FALSE(w->findChild<QLabel*>("Visu")->isVisible());
+    EXPECT_EQ(w->findChild<QLineEdit*>("ford_0")->text(), "41.67");
+    EXPECT_EQ(w->findChild<QLineEdit*>("ford_1")->text(), "58.33");
+    Press(*w, "Same_WeekDistrub");
+    EXPECT_EQ(w->findChild<QLineEdit*>("ford_2")->text(), "71.43");
+    // A right click offers the closing buttons; "Spara ändringar" is OK.
+    QTest::mouseClick(w, Qt::RightButton, {}, QPoint(3, 3));
+    Press(*w, "ok_2");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.loads.QVV.DayShare, 41.67f);
+    EXPECT_NEAR(p.loads.QVV.Ene(1), p.loads.QVV.Ene(0) * 0.4167, 1e-3);
+    EXPECT_NEAR(p.loads.BenHotWater.WorkdayShare, 71.43, 1e-4);
+    EXPECT_TRUE(p.results.ResultsCurrent);
 }
 
 TEST_F(HotWaterBenMenu, MenuKeepsTheEditsWhenAskedAndOpensTheDetailedWindow) {

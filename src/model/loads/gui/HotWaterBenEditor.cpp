@@ -79,8 +79,10 @@ HotWaterBenEditor::HotWaterBenEditor(LoadState& project, float totalArea, Servic
     params[FactorA] = Plain(q.FactorA);
     params[FactorFi] = Plain(q.FactorFi);
     params[RhoC] = Plain(q.RhoCp);
-    coldSummer = Plain(q.ColdWaterTemp2);
-    coldWinter = Plain(q.ColdWaterTemp3);
+    // A record this window never stored may hold one cold-water figure only.
+    const bool oneColdFigure = !b.Stored && q.ColdWaterTemp2 == 0 && q.ColdWaterTemp3 == 0;
+    coldSummer = Plain(oneColdFigure ? q.ColdWaterTemp : q.ColdWaterTemp2);
+    coldWinter = Plain(oneColdFigure ? q.ColdWaterTemp : q.ColdWaterTemp3);
     hotTemp = Plain(q.HotWaterTemp);
 
     const BenHelpValues h = SplitHelpValues(q.AuxValue);

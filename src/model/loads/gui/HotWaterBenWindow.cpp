@@ -135,8 +135,14 @@ void HotWaterBenWindow::bind() {
     connect(ui_->Power_DataType, qOverload<int>(&QComboBox::activated), this, on([&e](int k) { e.SelectPowerType(k); }));
     connect(ui_->DimMetod, qOverload<int>(&QComboBox::activated), this, on([&e](int m) { e.SelectMethod(m); }));
     connect(ui_->AreaSameAsBuilding, &QCheckBox::clicked, this, on([&e](bool b) { e.SetAreaSameAsBuilding(b); }));
-    connect(ui_->Same_DayDistrub, &QCheckBox::clicked, this, on([&e](bool b) { e.SetSameDay(b); }));
-    connect(ui_->Same_WeekDistrub, &QCheckBox::clicked, this, on([&e](bool b) { e.SetSameWeek(b); }));
+    connect(ui_->Same_DayDistrub, &QCheckBox::clicked, this, on([this, &e](bool b) {
+                e.SetSameDay(b);
+                fold(true, b);
+            }));
+    connect(ui_->Same_WeekDistrub, &QCheckBox::clicked, this, on([this, &e](bool b) {
+                e.SetSameWeek(b);
+                fold(false, b);
+            }));
     connect(ui_->UseBen, &QCheckBox::clicked, this, on([&e](bool b) { e.SetUseBen(b); }));
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { ui_->Panels->setCurrentIndex(1); });
     connect(ui_->ok_p, &QPushButton::clicked, this, on([this, &e] {
@@ -166,6 +172,19 @@ void HotWaterBenWindow::bind() {
             emit detailedRequested();
         }
     });
+}
+
+void HotWaterBenWindow::fold(bool day, bool folded) {
+    const std::initializer_list<QWidget*> dayParts = {ui_->Label6_0, ui_->Label6_1, ui_->ford_0,   ui_->ford_1,
+                                                      ui_->Energi_0, ui_->Energi_1, ui_->Energi_2, ui_->Energi_6,
+                                                      ui_->Energi_7, ui_->Energi_8, ui_->Visu,     ui_->Label_DayScale,
+                                                      ui_->Label_DayHours};
+    const std::initializer_list<QWidget*> weekParts = {ui_->Label6_2, ui_->Label6_3, ui_->ford_2,
+                                                       ui_->ford_3,   ui_->Energi_3, ui_->Energi_4,
+                                                       ui_->Energi_5, ui_->Visw,     ui_->Label_WeekScale,
+                                                       ui_->Label_WeekDays};
+    for (QWidget* w : day ? dayParts : weekParts) w->setVisible(!folded);
+    adjustSize();
 }
 
 void HotWaterBenWindow::mousePressEvent(QMouseEvent* event) {

@@ -46,6 +46,9 @@ protected:
 private:
     void bind();
     void drawPictures();
+    // Folds a distribution frame to the strip of its check box (the user's
+    // click on the box only; opening never folds).
+    void fold(bool day, bool folded);
     double number(const std::string& text) const;
     std::string text(int n) const;
 

@@ -132,6 +132,16 @@ TEST(HotWaterBenEditor, MethodsByBuildingType) {
     EXPECT_EQ(e.method(), 5);
 }
 
+TEST(HotWaterBenEditor, ARecordWithOneColdWaterFigureOpensWithItForBothSeasons) {
+    Fixture fx;
+    fx.project.QVV.ColdWaterTemp = 8;
+    fx.project.QVV.ColdWaterTemp2 = fx.project.QVV.ColdWaterTemp3 = 0;
+    HotWaterBenEditor& e = fx.open();
+    EXPECT_EQ(e.coldSummer, "8");
+    EXPECT_EQ(e.coldWinter, "8");
+    for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(e.tempProfile[m], 8) << m;
+}
+
 TEST(HotWaterBenEditor, DayAndWeekShares) {
     Fixture fx;
     HotWaterBenEditor& e = fx.open();
