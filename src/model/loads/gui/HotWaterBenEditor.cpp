@@ -474,7 +474,6 @@ void HotWaterBenEditor::SetBox(Box b, const std::string& t) {
 }
 
 void HotWaterBenEditor::Chain(int from) {
-    const double A = number(area);
     for (int step = from; step <= 7; ++step) {
         switch (step) {
         case AreaBox:
@@ -532,7 +531,6 @@ void HotWaterBenEditor::Chain(int from) {
         default: break;
         }
     }
-    (void)A;
 }
 
 void HotWaterBenEditor::Calc() {
