@@ -44,6 +44,7 @@
 #include "base/FieldFile.h"
 #include "settings/FileId.h"
 #include "settings/FileLink_Class.h"
+#include "model/regulation/BEN_Class.h"
 #include "model/regulation/FEBY12_class.h"
 #include "model/regulation/PE_Faktorer_Class.h"
 #include "model/regulation/Swedish_Roules_Class.h"
@@ -864,6 +865,19 @@ void Settings() {
         BinaryWriter e;
         c.Save(e);
         Put("fuzz_feby12_section", "entered", e.data());
+    }
+    {
+        // The BEN inputs: the defaults, and a school with shares and flats.
+        BEN_Class b;
+        BinaryWriter w;
+        b.Save(w);
+        Put("fuzz_ben_section", "defaults", w.data());
+        b.ByggnadsIndex = 5;
+        for (int p = 1; p <= 4; ++p) b.AndelArea(p) = static_cast<float>(p);
+        b.AntalLägenheter(2) = 8;
+        BinaryWriter e;
+        b.Save(e);
+        Put("fuzz_ben_section", "school", e.data());
     }
     {
         Material m;

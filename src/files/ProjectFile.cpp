@@ -1242,6 +1242,14 @@ void AiringPercentSection(FieldPass& f, Table& t) {
             for (int r = 0; r <= 5; ++r) f.S(t(u + 2 * p, r));
 }
 
+// The BEN hot-water editor's inputs.
+void BenHotWaterSection(FieldPass& f, HotWaterBenInput& b) {
+    f.I(b.Stored), f.S(b.WorkdayShare), f.I(b.EnergyInput), f.S(b.YearEnergy), f.S(b.Volume);
+    f.I(b.YearOption), f.S(b.Accumulator), f.I(b.PowerInput), f.I(b.AreaSameAsBuilding), f.I(b.UseBen);
+    f.S(b.CirculationLoss), f.S(b.ColdWaterSummer), f.S(b.ColdWaterWinter), f.I(b.PowerIsTotal);
+    f.S(b.BuildingPower);
+}
+
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
     WriteTagString(out, name);
@@ -1305,6 +1313,23 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
             BinaryReader r(body);
             const float investment = r.f32();
             if (std::isfinite(investment)) p.economy.Pv_EkonomiRef.RefInvestment = investment;
+        } else if (name == kLateBen) {
+            BinaryReader r(body);
+            p.RegulationCheck.BEN.Load(r);
+        } else if (name == kLateBenHotWater) {
+            // Read into a copy: a short section changes nothing.
+            BinaryReader r(body);
+            FieldPass f(r);
+            HotWaterBenInput b = p.loads.BenHotWater;
+            BenHotWaterSection(f, b);
+            p.loads.BenHotWater = b;
+            // The record's own summer and winter figures, which its section leaves out.
+            if (b.Stored) {
+                p.loads.QVV.ColdWaterTemp2 = b.ColdWaterSummer;
+                p.loads.QVV.ColdWaterTemp3 = b.ColdWaterWinter;
+                p.loads.QVV.SpareFlag2 = b.PowerIsTotal;
+                p.loads.QVV.SpareValue = b.BuildingPower;
+            }
         }
     }
 }
@@ -1985,6 +2010,14 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     FieldPass sf(sfp);
     SfpPanelSection(sf, project.ventilation);
     WriteLateSection(out, kLateSfpPanel, sfp.data());
+    BinaryWriter ben;
+    project.RegulationCheck.BEN.Save(ben);
+    WriteLateSection(out, kLateBen, ben.data());
+    BinaryWriter benWater;
+    FieldPass bwf(benWater);
+    HotWaterBenInput b = project.loads.BenHotWater;
+    BenHotWaterSection(bwf, b);
+    WriteLateSection(out, kLateBenHotWater, benWater.data());
     BinaryWriter airing;
     FieldPass apf(airing);
     AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);

@@ -49,6 +49,11 @@ inline constexpr const char* kLateSfpPanel = "SfpPanel";
 inline constexpr const char* kLateAiringPercent = "AiringPercent";
 // The economy reference's investment (the reference record has no field).
 inline constexpr const char* kLateEconomyReference = "EconomyReference";
+// The regulation check's standard user inputs (BEN), which its record 183
+// does not hold.
+inline constexpr const char* kLateBen = "BEN";
+// The BEN hot-water editor's inputs beside the simple hot-water record.
+inline constexpr const char* kLateBenHotWater = "BenHotWater";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -84,6 +84,7 @@
 #include "model/ventilation/gui/ControlledArea.h"
 #include "model/ventilation/gui/UnbalancedFlows2Window.h"
 #include "model/loads/gui/HotWaterSystemWindow.h"
+#include "model/loads/gui/HotWaterBenWindow.h"
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
@@ -904,8 +905,12 @@ void MainWindow::connectCommands() {
             }, true);
         };
         c["MNUQtvv"] = [this, classicHotWater] {
-            // A project set to the detailed hot-water model opens its own window.
-            if (s_.session->project().loads.HotWaterModel.Model != 1) return classicHotWater();
+            // A project set to the detailed hot-water model opens its own
+            // window, one under the BEN lock the BEN edition.
+            if (s_.session->project().loads.HotWaterModel.Model != 1) {
+                if (s_.session->project().loads.BenHotWater.UseBen != 0) return openBenHotWater();
+                return classicHotWater();
+            }
             showProgramWindow("HotWater_II_Form", [this, classicHotWater]() -> QDialog* {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
@@ -1129,6 +1134,7 @@ void MainWindow::connectCommands() {
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
+                entries.push_back({26, "Varmvatten version 2017", [this] { openBenHotWater(); }});
                 // Commands still in the making say so, and the launcher stays open.
                 for (const auto& [index, command] : {std::pair{22, "103"}, std::pair{23, "Parametriska studier"},
                                                      std::pair{24, "Byggnaden"}, std::pair{25, "Uppvärmningsenheter"}})
@@ -1625,6 +1631,20 @@ void MainWindow::openUnbalancedFlows2() {
     showProgramWindow("UnbalFlows_2", [this]() -> QDialog* {
         return new UnbalancedFlows2Window(UnbalanceFlow_Class{}, numbers(), this);
     }, false);
+}
+
+// Its "Menu" has set the detailed hot-water model: the hot-water item then
+// opens the detailed window, queued so that this one has closed first.
+void MainWindow::openBenHotWater() {
+    showProgramWindow("HotWater_BEN", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        HotWaterBenEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
+        auto* w = new HotWaterBenWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, this);
+        w->setObjectName("HotWater_BEN");
+        connect(w, &HotWaterBenWindow::detailedRequested, this, [this] { run("MNUQtvv"); }, Qt::QueuedConnection);
+        return w;
+    }, true);
 }
 
 // "Kommandotolk": typed developer and presentation switches; closing it by

@@ -221,6 +221,8 @@ private:
     void openControlledArea();
     void openUnbalancedFlows2();
     void openCommandWindow();
+    // The BEN edition of the hot-water editor ("Varmvatten version 2017").
+    void openBenHotWater();
     // The places the manual load and save window used last.
     ManualPlaces manualPlaces_{};
     // The program's spreadsheet export settings; the export dialog edits a

@@ -22,6 +22,7 @@ using test::Machine;
 // with its own tests, the internal heat sources are not filed.
 void ExpectSameLoads(const LoadState& a, const LoadState& b) {
     EXPECT_TRUE(a.QVV == b.QVV);
+    EXPECT_TRUE(a.BenHotWater == b.BenHotWater);
     EXPECT_TRUE(std::tie(a.Kv_ColdWaterTempMonth, a.HotWaterMonthProfile, a.Bl_HotWaterRealYear, a.Pl_SplitHotWater,
                          a.Bl_HotWaterCirc, a.Bv_HotWaterCirc1, a.Bv_HotWaterCirc2, a.Bv_HotWaterSamman,
                          a.Bv_HeatHotWaterDrifttid) ==

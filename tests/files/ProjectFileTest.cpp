@@ -253,6 +253,61 @@ TEST(ProjectFile, AiringPercentagesRoundTripWithTheirFirstRow) {
         }
 }
 
+TEST(ProjectFile, TheBenInputsRoundTripAndAShortSectionChangesNothing) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    BEN_Class& ben = a.RegulationCheck.BEN;
+    ben.ByggnadsIndex = 5;
+    for (int p = 1; p <= 4; ++p) ben.AndelArea(p) = static_cast<float>(p * p);
+    ben.AntalLägenheter(3) = 12;
+    ben.HW_MonthValue(7) = 0.6f;
+    HotWaterBenInput& w = a.loads.BenHotWater;
+    w.Stored = 1;
+    w.WorkdayShare = 80;
+    w.EnergyInput = 0;
+    w.YearEnergy = 12;
+    w.Volume = 210;
+    w.YearOption = 3;
+    w.Accumulator = 750;
+    w.PowerInput = 4;
+    w.AreaSameAsBuilding = 0;
+    w.UseBen = 1;
+    w.CirculationLoss = 2.5f;
+    w.ColdWaterSummer = a.loads.QVV.ColdWaterTemp2 = 14;
+    w.ColdWaterWinter = a.loads.QVV.ColdWaterTemp3 = 6;
+    w.PowerIsTotal = a.loads.QVV.SpareFlag2 = 1;
+    w.BuildingPower = a.loads.QVV.SpareValue = 44;
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    EXPECT_EQ(b.RegulationCheck.BEN, ben);
+    EXPECT_EQ(b.loads.BenHotWater, w);
+    // The simple record's own summer and winter figures, which its section
+    // leaves out, come back with it.
+    EXPECT_EQ(b.loads.QVV.ColdWaterTemp2, 14);
+    EXPECT_EQ(b.loads.QVV.ColdWaterTemp3, 6);
+    EXPECT_EQ(b.loads.QVV.SpareFlag2, 1);
+    EXPECT_EQ(b.loads.QVV.SpareValue, 44);
+
+    // A hot-water section cut short: a reading error, or the inputs as they
+    // were, never half of them.
+    BinaryWriter tag;
+    WriteTagString(tag, kLateBenHotWater);
+    const auto at = std::search(file.begin(), file.end(), tag.data().begin(), tag.data().end());
+    ASSERT_NE(at, file.end());
+    Bytes cut(file.begin(), at + static_cast<std::ptrdiff_t>(tag.data().size()));
+    const std::int32_t shortLength = 6;
+    for (int i = 0; i < 4; ++i) cut.push_back(static_cast<std::uint8_t>(shortLength >> (8 * i)));
+    for (int i = 0; i < shortLength; ++i) cut.push_back(0);
+    KD7module c;
+    try {
+        ReadProjectBody(cut, c, ctx);
+    } catch (const KD7Error&) {
+    }
+    EXPECT_EQ(c.loads.BenHotWater, HotWaterBenInput{});
+}
+
 struct SaveFixture : ::testing::Test {
     Machine m;
     ProjectFileContext pctx = m.ctx();

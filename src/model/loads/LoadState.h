@@ -11,6 +11,7 @@
 // number; 4 unused); a day part 1..2; b season 1..2; room type 0..100;
 // month m 0..12 (0 the year) unless said otherwise.
 #include "base/BoundedArray.h"
+#include "model/loads/HotWaterBenInput.h"
 #include "model/loads/HotWater_Class.h"
 #include "model/loads/InternalLoad_All_Class.h"
 #include "model/loads/QVV_Class.h"
@@ -60,6 +61,8 @@ struct LoadState {
     // The simple record every calculation uses while HotWaterModel.Model is
     // 0: Ene(0..2) kWh/m2 and year, Eff(0..2) W/m2, DayPercent.
     QVV_Class QVV;
+    // The BEN hot-water editor's inputs beside QVV.
+    HotWaterBenInput BenHotWater;
     // Monthly cold-water temperature (0..13), from QVV.Calc_TempProfile.
     // Other name: Lv_HotWaterTempProfile.
     std::array<float, 14> Kv_ColdWaterTempMonth{};

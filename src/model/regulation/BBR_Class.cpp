@@ -191,7 +191,7 @@ bool BBR_Class::operator==(const BBR_Class& o) const {
         TillLägg_Area_Energi == o.TillLägg_Area_Energi &&
         TillLägg_Flöde_Effekt == o.TillLägg_Flöde_Effekt &&
         TillLägg_Area_Effekt == o.TillLägg_Area_Effekt;
-    return fields && State == o.State && OrtUtanFaktor == o.OrtUtanFaktor && IngenOrtsfaktor == o.IngenOrtsfaktor &&
+    return fields && BEN == o.BEN && State == o.State && OrtUtanFaktor == o.OrtUtanFaktor && IngenOrtsfaktor == o.IngenOrtsfaktor &&
            EnheterUtanFaktor == o.EnheterUtanFaktor && OrtMedFaktor == o.OrtMedFaktor &&
            EnergiPerBärare == o.EnergiPerBärare && AndelPerBärare == o.AndelPerBärare && Solcell_Klass == o.Solcell_Klass &&
            Behov == o.Behov && Behov_Summa == o.Behov_Summa && Täckt == o.Täckt &&

@@ -14,6 +14,7 @@
 // project shares nothing with the original.
 #include "base/BoundedArray.h"
 #include "model/regulation/BBR_Edition.h"
+#include "model/regulation/BEN_Class.h"
 
 #include <array>
 #include <cstdint>
@@ -185,6 +186,9 @@ public:
     float TillLägg_Area_Energi = 0;
     float TillLägg_Flöde_Effekt = 0;
     float TillLägg_Area_Effekt = 0;
+
+    // The standard user inputs (BEN); filed with the check.
+    BEN_Class BEN;
 
     // ---- what the last check calculation could say (not filed) ----
     BBR_RunFacts RunFacts;

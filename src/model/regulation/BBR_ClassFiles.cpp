@@ -356,6 +356,7 @@ void BBR_Class::CopyOf(const BBR_Class& o, UserDialogs& ui) {
     peTot_ = o.peTot_;
     Effekt_MaxInstallerad_UtanTillägg = o.Effekt_MaxInstallerad_UtanTillägg;
     Frikyla_ÄrVärde = o.Frikyla_ÄrVärde;
+    BEN = o.BEN;
     SetVersion(Version, ui);
 }
 
