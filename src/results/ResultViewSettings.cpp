@@ -16,6 +16,7 @@ ResultViewSettings ViewSettingsOf(const ProgramSettings& s, float floorArea, con
     v.StaplesPropPAuto = s.StaplesPropPAuto;
     v.StaplesPropNrOfCol = s.StaplesPropNrOfCol;
     v.StaplesPropShowInternalElec = s.StaplesPropShowInternalElec;
+    v.StaplesPropStacking = s.StaplesPropStacking;
     v.StaplesPropCool = s.StaplesPropCool;
     v.StaplesPropEMin = s.StaplesPropEMin;
     v.StaplesPropEMax = s.StaplesPropEMax;

@@ -22,6 +22,9 @@ struct ResultViewSettings {
     std::int32_t StaplesPropEAuto = 1, StaplesPropPAuto = 1;
     std::int16_t StaplesPropNrOfCol = 1;
     std::int16_t StaplesPropShowInternalElec = 1;
+    // The simple layout's bars stacked (non-zero) or side by side; the
+    // detailed layout is always stacked.
+    std::int16_t StaplesPropStacking = 0;
     std::int16_t StaplesPropCool = -1;  // true (-1): always show the cooling series
     // The bars' value axes when not automatic: minimum, maximum, labelled
     // ticks (major divisions) and sub ticks (minor divisions).

@@ -25,6 +25,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QBarSeries>
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
@@ -305,8 +306,11 @@ void ResultWindow::drawChart() {
                             : v.Precentation_Mode_G == 6 ? presenter_.HeatProductionChart(
                                                                std::max(1, v.Precentation_Mode_PE), false)
                                                          : presenter_.EnergyChart();
-        auto* series = new QStackedBarSeries;
         const bool detailed = g.seriesLabels.size() == 7;
+        // The heat-production view and the detailed layout are always stacked.
+        const bool stacked = detailed || v.Precentation_Mode_G == 6 || v.StaplesPropStacking != 0;
+        QAbstractBarSeries* series =
+            stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries) : new QBarSeries;
         for (std::size_t s = 0; s < g.seriesLabels.size(); ++s) {
             const bool cooling = v.Precentation_Mode_G != 6 && s + 1 == g.seriesLabels.size();
             if (cooling && !g.showCooling) continue;

@@ -15,6 +15,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QBarSeries>
 #include <QtCharts/QStackedBarSeries>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,21 @@ TEST_F(ResultWindowTest, ThreeStoredSetsDrawAsBars) {
     ASSERT_GT(bars->count(), 0);
     EXPECT_EQ(bars->barSets().front()->count(), 3);
     Save(&w, "ResultWindow_Bars.png");
+
+    // The simple layout follows the stacking setting; the detailed one stays stacked.
+    settings().StaplesPropShowInternalElec = 0;
+    settings().StaplesPropStacking = 0;
+    w.refresh();
+    auto* side = qobject_cast<QBarSeries*>(ChartOf(w)->series().value(0));
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->barSets().front()->count(), 3);
+    settings().StaplesPropStacking = -1;
+    w.refresh();
+    EXPECT_NE(qobject_cast<QStackedBarSeries*>(ChartOf(w)->series().value(0)), nullptr);
+    settings().StaplesPropShowInternalElec = 1;
+    settings().StaplesPropStacking = 0;
+    w.refresh();
+    EXPECT_NE(qobject_cast<QStackedBarSeries*>(ChartOf(w)->series().value(0)), nullptr);
 }
 
 TEST_F(ResultWindowTest, DurationViewDrawsTheHeatingCurve) {
