@@ -94,6 +94,8 @@
 #include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/ventilation/gui/ExtremWindow.h"
 #include "model/supply/gui/DimUtetempForm.h"
+#include "model/supply/gui/EnergyCurves.h"
+#include "model/supply/gui/ResultCoEnergy.h"
 #include "model/ventilation/gui/ReturnAirWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
@@ -1155,6 +1157,23 @@ void MainWindow::connectCommands() {
                 return new DimUtetempForm(
                     DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent), this);
             }, true);
+        };
+        // The plant power curves of the last run; it only reads.
+        c["MNUHeatProduceGraf"] = [this] {
+            showProgramWindow("EnergyCurves", [this]() -> QDialog* { return new EnergyCurves(*s_.session, this); },
+                              false);
+        };
+        // What each heating unit produced, bought and paid in the last run; it only reads.
+        c["MNUResultCoEnergy"] = [this] {
+            showProgramWindow("ResultCoEnergy", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                const PrimEnergyData* plants = s_.session->services().heatPlants;
+                const std::string base = plants && plants->Sorts.Has(-1) ? plants->Sorts.Unit(-1).Name : "kWh";
+                const bool sufficient = !presenter_ || presenter_->HeatProductionSufficient();
+                const std::string& d = s_.session->services().settings.DecimalSign;
+                return new ResultCoEnergy(p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, base, sufficient,
+                                          s_.texts, d.empty() ? '.' : d[0], heatProdChartKind_, this);
+            }, false);
         };
         // The extra electricity users: OK writes a changed list and recalculates.
         c["MNU_Extrael"] = [this] {
