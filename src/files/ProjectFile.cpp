@@ -1294,6 +1294,16 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                 p.ventilation.Bv_SFP_ZeroFlow(u) = v.Bv_SFP_ZeroFlow(u);
                 p.ventilation.Bv_SFP_Exponent(u) = v.Bv_SFP_Exponent(u);
             }
+        } else if (name == kLateBreakPoints) {
+            // A section that cannot be read leaves the default set; the rest of the file stands.
+            BinaryReader r(body);
+            CalculateMaxPFF_Class set;
+            try {
+                set.Read(r);
+                p.ventilation.BreakPoints = std::move(set);
+            } catch (const FormatError&) {
+                p.ventilation.BreakPoints = CalculateMaxPFF_Class{};
+            }
         } else if (name == kLateAiringPercent) {
             // Only rows 0..5 of the four rows; the rest of the table stays.
             BinaryReader r(body);
@@ -1926,6 +1936,9 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
             throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
         }
     }
+    // A file from before the break-point section stands for the default set,
+    // whatever the project held before.
+    project.ventilation.BreakPoints = CalculateMaxPFF_Class{};
     ReadLateSections(in, project);
     return head;
 }
@@ -1978,6 +1991,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     FieldPass sf(sfp);
     SfpPanelSection(sf, project.ventilation);
     WriteLateSection(out, kLateSfpPanel, sfp.data());
+    BinaryWriter breakPoints;
+    project.ventilation.BreakPoints.Write(breakPoints);
+    WriteLateSection(out, kLateBreakPoints, breakPoints.data());
     BinaryWriter airing;
     FieldPass apf(airing);
     AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);

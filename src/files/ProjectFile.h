@@ -47,6 +47,9 @@ inline constexpr const char* kLateSfpPanel = "SfpPanel";
 // The airing percentages of both user-day types, day and night, rows 0..5
 // (record 95 and the second block hold rows 1..5 only).
 inline constexpr const char* kLateAiringPercent = "AiringPercent";
+// The break-point set of power from fluid or air (no record holds it); a file
+// without it opens with the default set.
+inline constexpr const char* kLateBreakPoints = "BreakPoints";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

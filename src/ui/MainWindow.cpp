@@ -93,6 +93,7 @@
 #include "model/loads/gui/ExtraEl.h"
 #include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/ventilation/gui/ExtremWindow.h"
+#include "model/supply/gui/BreakPointWindow.h"
 #include "model/supply/gui/DimUtetempForm.h"
 #include "model/supply/gui/EnergyCurves.h"
 #include "model/supply/gui/ResultCoEnergy.h"
@@ -2078,6 +2079,23 @@ void MainWindow::openHeatSupply() {
         };
         auto* w = new EnergiTillforsel_2(std::move(e), s_.session->project().supply.EnergySupply, commit, this);
         w->setObjectName("EnergiTillforsel_2");
+        // "calculation help": the project's break-point set on a copy; OK
+        // stores a changed set and recalculates, Cancel keeps it.
+        w->setBreakPointWindow([this] {
+            showProgramWindow("CalculateMaxPower_fromFluid", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                auto accept = [this](const BreakPointEditor& edited) {
+                    CalculateMaxPFF_Class probe = s_.session->project().ventilation.BreakPoints;
+                    if (!edited.Commit(probe)) return;
+                    const EditorCommitHooks h = commitHooks(
+                        [this, probe] { s_.session->project().ventilation.BreakPoints = probe; });
+                    h.changed("Brytpunkter");
+                    h.calculate();
+                };
+                return new BreakPointWindow(p.ventilation.BreakPoints, p.building.Bv_Totalyta, s_.texts,
+                                            s_.session->services().ui, accept, this);
+            }, true);
+        });
         w->printSheet = [this](const PrimärEnergiUnits& unit, const CollectorSheet& sheet) {
             const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
             ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, sheet.title + ".pdf", sheet.title,

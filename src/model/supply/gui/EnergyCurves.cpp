@@ -221,7 +221,10 @@ void EnergyCurves::dimTempChanged() {
     DrawCurve();
 }
 
-void EnergyCurves::DrawCurve() { render(std::nullopt); }
+void EnergyCurves::DrawCurve() {
+    // A held readout stays on the picture through every redraw.
+    render(frozen_ ? std::optional<QPointF>(QPointF(frozenX_, frozenY_)) : std::nullopt);
+}
 
 void EnergyCurves::render(std::optional<QPointF> readout) {
     if (!loaded_ || !holder_) return;

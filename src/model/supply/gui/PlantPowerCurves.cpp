@@ -118,21 +118,35 @@ double PlantPowerCurves::MaxPlantPower() const {
     return best;
 }
 
-double PlantPowerCurves::Value(int u, int t) const {
+double PlantPowerCurves::Power(int u, int t) const {
     const auto unit = set_.Unit(u);
     if (!unit || t < -100 || t > 100) return 0;
     const int a = std::clamp(options.quantity + 1, 1, 5);
-    const float kW = unit->DayPower(a, std::clamp(options.dayPart, 0, 2), std::clamp(options.use, 0, 3), t);
+    return unit->DayPower(a, std::clamp(options.dayPart, 0, 2), std::clamp(options.use, 0, 3), t);
+}
+
+double PlantPowerCurves::Convert(double kW) const {
     return PlantCurveValue(kW, options.unit, area_, options.designSupplyTemp, maxPlant_);
 }
 
+double PlantPowerCurves::Value(int u, int t) const { return Convert(Power(u, t)); }
+
+bool PlantPowerCurves::Stacked() const { return options.quantity != 0 && options.quantity != 3; }
+
 double PlantPowerCurves::Top(int u, int t) const {
-    double top = IsSolarCell(u) ? 0 : Value(u, t);
-    // "power need" shows each unit's own need; a ratio does not add up.
-    if (options.quantity != 0 && options.quantity != 3)
+    // The stack is the converted sum of the powers, so the temperature unit
+    // counts its 20 °C base once, not once a unit.
+    double kW = IsSolarCell(u) ? 0 : Power(u, t);
+    if (Stacked())
         for (int k = 1; k < u; ++k)
-            if (!IsSolarCell(k)) top += Value(k, t);
-    return top;
+            if (!IsSolarCell(k)) kW += Power(k, t);
+    if (IsSolarCell(u) && !Stacked()) return 0;
+    return Convert(kW);
+}
+
+double PlantPowerCurves::Base(int u, int t) const {
+    if (u <= 1 || !Stacked()) return 0;
+    return Top(u - 1, t);
 }
 
 PlantCurveFrame PlantPowerCurves::Draw(DrawingSurface& s) {
@@ -156,15 +170,16 @@ PlantCurveFrame PlantPowerCurves::Draw(DrawingSurface& s) {
     double V = 0;
     classes(first, last, [&](int i) {
         double sum = 0;
+        bool any = false;
         for (int u = 1; u <= Units(); ++u) {
             if (IsSolarCell(u)) {
                 if (o.solarCells) V = std::max(V, Value(u, i));
                 continue;
             }
             if (o.quantity == 3) V = std::max(V, Value(u, i));
-            else sum += Value(u, i);
+            else sum += Power(u, i), any = true;
         }
-        V = std::max(V, sum);
+        if (any) V = std::max(V, Convert(sum));
     });
     f.largest = V;
     f.axis = PlantCurveAxis(V);
@@ -231,7 +246,7 @@ PlantCurveFrame PlantPowerCurves::Draw(DrawingSurface& s) {
         double px = 0, py = 0;
         classes(first - dir, last + dir, [&](int i) {
             const double t = Top(u, i);
-            const double base = u > 1 && o.quantity != 0 && o.quantity != 3 ? Top(u, i) - Value(u, i) : 0;
+            const double base = Base(u, i);
             const bool skip = !drawn(i) || (o.quantity == 3 && t <= 0);
             const double x = xOf(i), y = t + h * u;
             if (!skip) {

@@ -77,12 +77,19 @@ public:
     // the bar option are greyed.
     bool UnitChoiceEnabled() const { return options.quantity != 3; }
 
-    // A unit's own value at class t in the display unit (0 outside -100..100).
+    // A unit's power at class t, kW (0 outside -100..100), and in the display unit.
+    double Power(int u, int t) const;
     double Value(int u, int t) const;
-    // The top of unit u's curve or bar at class t before the lift: its own
-    // value, with the units before it below it unless the quantity is
-    // "power need" or "heat ratio"; solar-cell units add nothing, so a
-    // solar-cell unit's stacked curve follows the stack below it.
+    double Convert(double kW) const;
+    // "power need" and "heat ratio" show each unit's own value.
+    bool Stacked() const;
+    // Where unit u's bar starts: the top of the stack below it (0 unstacked).
+    double Base(int u, int t) const;
+    // The top of unit u's curve or bar at class t before the lift, in the
+    // display unit: its own power, with the units before it below it unless
+    // the quantity is "power need" or "heat ratio", converted as one sum.
+    // Solar-cell units add nothing, so a solar-cell unit's stacked curve
+    // follows the stack below it.
     double Top(int u, int t) const;
     bool IsSolarCell(int u) const;
     int Units() const;

@@ -218,6 +218,10 @@ TEST_F(PlantCurvesTest, TemperatureMapsTheLargestTotalToTheDesignTemperature) {
     EXPECT_NEAR(c.MaxPlantPower(), 3.5, 1e-6);
     EXPECT_NEAR(c.Value(1, 0), 20 + 35 * 2 / 3.5, 1e-5);
     EXPECT_NEAR(c.Value(2, 10), 20, 1e-9);  // no power
+    // The stack converts the sum of the powers: 3 kW is 20 + 35 · 3/3.5 °C,
+    // not a 20 °C base for each unit.
+    EXPECT_NEAR(c.Top(2, -10), 20 + 35 * 3 / 3.5, 1e-4);
+    EXPECT_NEAR(c.Base(2, -10), c.Top(1, -10), 1e-12);
     // All units at once is 55 °C.
     set.Unit(1)->DayPower(3, 0, 0, 0) = 3.5;
     set.Unit(2)->DayPower(3, 0, 0, 0) = 0;
