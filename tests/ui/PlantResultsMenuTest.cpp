@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -158,6 +159,17 @@ TEST_F(PlantResultsMenu, ThePowerCurvesDrawReadAndPrint) {
     QCoreApplication::processEvents();
     const QImage read = w->picture();
     EXPECT_NE(read, plain);
+    // Over the option strip the readout goes.
+    QWidget* strip = w->findChild<QWidget*>("Controo");
+    ASSERT_NE(strip, nullptr);
+    QMouseEvent leave(QEvent::MouseMove, QPointF(2, 2), strip->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(strip, &leave);
+    EXPECT_EQ(w->picture(), plain);
+    QTest::mouseMove(holder, QPoint(holder->width() / 2 + 1, holder->height() / 2));
+    QTest::mouseMove(holder, QPoint(holder->width() / 2, holder->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picture(), read);
     QTest::mouseClick(holder, Qt::LeftButton, {}, QPoint(holder->width() / 2, holder->height() / 2));
     EXPECT_TRUE(w->frozen());
     EXPECT_TRUE(w->findChild<QFrame*>("PrintViewF")->isVisible());

@@ -80,6 +80,9 @@ EnergyCurves::EnergyCurves(ProjectSession& session, QWidget* parent) : QDialog(p
 
     auto* strip = new QFrame(this);
     strip->setObjectName("Controo");
+    strip->setMouseTracking(true);
+    strip->installEventFilter(this);
+    strip_ = strip;
     auto* g = new QGridLayout(strip);
     behov_ = List(strip, "Behov", {"power need", "produced power", "bought power", "heat ratio", "power from source"});
     dagperiod_ = List(strip, "Dagperiod", {"24hour value", "day-time", "night-time"});
@@ -263,6 +266,11 @@ QPointF EnergyCurves::toDrawing(QPointF px) const {
 void EnergyCurves::ShowHelpLine(double x, double y) {
     if (frozen_) return;
     render(QPointF(x, y));
+}
+
+bool EnergyCurves::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == strip_ && event->type() == QEvent::MouseMove) DrawCurve();
+    return QDialog::eventFilter(watched, event);
 }
 
 void EnergyCurves::pictureMoved(QPointF px) {

@@ -49,6 +49,10 @@ public:
     void pictureMoved(QPointF pixel);
     void picturePressed(QPointF pixel, Qt::MouseButton button);
 
+protected:
+    // A mouse move over the option strip redraws, which takes a readout off the curves.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void render(std::optional<QPointF> readout);
     PlantCurveOptions readOptions() const;
@@ -74,6 +78,7 @@ private:
     QCheckBox *autoTemp_ = nullptr, *fTempShow_ = nullptr, *staple_ = nullptr, *solarcell_ = nullptr;
     QCheckBox* withHelpLine_ = nullptr;
     QFrame* printView_ = nullptr;
+    QFrame* strip_ = nullptr;
     PlantCurveHolder* holder_ = nullptr;
 };
 
