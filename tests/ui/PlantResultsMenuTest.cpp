@@ -109,6 +109,32 @@ TEST_F(PlantResultsMenu, TheResultsWindowShowsEachUnitPerSquareMetre) {
     EXPECT_EQ(again->chartKind(), 3);
 }
 
+TEST_F(PlantResultsMenu, DifferentFuelUnitsHideTheFuelSumsAndTheFuelChart) {
+    // The second unit buys in another unit than the first (the run's set, as
+    // a calculation with such units leaves it).
+    Primärenergi& run = session->project().run.SupplyRun.EnergySupply;
+    run.Unit(1)->Sort = "m³";
+    run.Unit(2)->Sort = "ton";
+    ResultCoEnergy* w = open<ResultCoEnergy>("MNUResultCoEnergy", "ResultCoEnergy");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(label(*w, "ValueSum2s"), "<none>");
+    EXPECT_EQ(label(*w, "DescriptLab2Sum"), "<none>");
+    EXPECT_NE(label(*w, "ValueSum1s"), "<none>");
+    EXPECT_NE(label(*w, "ValueSum3s"), "<none>");
+    EXPECT_FALSE(w->findChild<QRadioButton*>("Graf_2")->isEnabled());
+    EXPECT_TRUE(label(*w, "ValueR2_1").contains("ton/m²")) << label(*w, "ValueR2_1").toStdString();
+    // A fuel chart chosen before gives way to the cost chart.
+    w->findChild<QRadioButton*>("Graf_2")->setEnabled(true);
+    QTest::mouseClick(w->findChild<QRadioButton*>("Graf_2"), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(w->chartKind(), 2);
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    w = open<ResultCoEnergy>("MNUResultCoEnergy", "ResultCoEnergy");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->chartKind(), 3);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("Graf_3")->isChecked());
+}
+
 TEST_F(PlantResultsMenu, ThePowerCurvesDrawReadAndPrint) {
     const KD7module& p = session->project();
     EnergyCurves* w = open<EnergyCurves>("MNUHeatProduceGraf", "EnergyCurves");
