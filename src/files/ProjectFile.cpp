@@ -1302,6 +1302,16 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                 p.ventilation.Bv_SFP_ZeroFlow(u) = v.Bv_SFP_ZeroFlow(u);
                 p.ventilation.Bv_SFP_Exponent(u) = v.Bv_SFP_Exponent(u);
             }
+        } else if (name == kLateBreakPoints) {
+            // A section that cannot be read leaves the default set; the rest of the file stands.
+            BinaryReader r(body);
+            CalculateMaxPFF_Class set;
+            try {
+                set.Read(r);
+                p.ventilation.BreakPoints = std::move(set);
+            } catch (const FormatError&) {
+                p.ventilation.BreakPoints = CalculateMaxPFF_Class{};
+            }
         } else if (name == kLateAiringPercent) {
             // Only rows 0..5 of the four rows; the rest of the table stays.
             BinaryReader r(body);
@@ -1955,6 +1965,9 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
             throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
         }
     }
+    // A file from before the break-point section stands for the default set,
+    // whatever the project held before.
+    project.ventilation.BreakPoints = CalculateMaxPFF_Class{};
     ReadLateSections(in, project);
     return head;
 }
@@ -2018,6 +2031,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     HotWaterBenInput b = project.loads.BenHotWater;
     BenHotWaterSection(bwf, b);
     WriteLateSection(out, kLateBenHotWater, benWater.data());
+    BinaryWriter breakPoints;
+    project.ventilation.BreakPoints.Write(breakPoints);
+    WriteLateSection(out, kLateBreakPoints, breakPoints.data());
     BinaryWriter airing;
     FieldPass apf(airing);
     AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);

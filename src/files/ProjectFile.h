@@ -54,6 +54,9 @@ inline constexpr const char* kLateEconomyReference = "EconomyReference";
 inline constexpr const char* kLateBen = "BEN";
 // The BEN hot-water editor's inputs beside the simple hot-water record.
 inline constexpr const char* kLateBenHotWater = "BenHotWater";
+// The break-point set of power from fluid or air (no record holds it); a file
+// without it opens with the default set.
+inline constexpr const char* kLateBreakPoints = "BreakPoints";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -97,7 +97,10 @@
 #include "model/loads/gui/ExtraEl.h"
 #include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/ventilation/gui/ExtremWindow.h"
+#include "model/supply/gui/BreakPointWindow.h"
 #include "model/supply/gui/DimUtetempForm.h"
+#include "model/supply/gui/EnergyCurves.h"
+#include "model/supply/gui/ResultCoEnergy.h"
 #include "model/ventilation/gui/ReturnAirWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
@@ -1193,6 +1196,23 @@ void MainWindow::connectCommands() {
                     DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent), this);
             }, true);
         };
+        // The plant power curves of the last run; it only reads.
+        c["MNUHeatProduceGraf"] = [this] {
+            showProgramWindow("EnergyCurves", [this]() -> QDialog* { return new EnergyCurves(*s_.session, this); },
+                              false);
+        };
+        // What each heating unit produced, bought and paid in the last run; it only reads.
+        c["MNUResultCoEnergy"] = [this] {
+            showProgramWindow("ResultCoEnergy", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                const PrimEnergyData* plants = s_.session->services().heatPlants;
+                const std::string base = plants && plants->Sorts.Has(-1) ? plants->Sorts.Unit(-1).Name : "kWh";
+                const bool sufficient = !presenter_ || presenter_->HeatProductionSufficient();
+                const std::string& d = s_.session->services().settings.DecimalSign;
+                return new ResultCoEnergy(p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, base, sufficient,
+                                          s_.texts, d.empty() ? '.' : d[0], heatProdChartKind_, this);
+            }, false);
+        };
         // The extra electricity users: OK writes a changed list and recalculates.
         c["MNU_Extrael"] = [this] {
             showProgramWindow("ExtraEl", [this]() -> QDialog* {
@@ -2131,6 +2151,23 @@ void MainWindow::openHeatSupply() {
         };
         auto* w = new EnergiTillforsel_2(std::move(e), s_.session->project().supply.EnergySupply, commit, this);
         w->setObjectName("EnergiTillforsel_2");
+        // "calculation help": the project's break-point set on a copy; OK
+        // stores a changed set and recalculates, Cancel keeps it.
+        w->setBreakPointWindow([this] {
+            showProgramWindow("CalculateMaxPower_fromFluid", [this]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                auto accept = [this](const BreakPointEditor& edited) {
+                    CalculateMaxPFF_Class probe = s_.session->project().ventilation.BreakPoints;
+                    if (!edited.Commit(probe)) return;
+                    const EditorCommitHooks h = commitHooks(
+                        [this, probe] { s_.session->project().ventilation.BreakPoints = probe; });
+                    h.changed("Brytpunkter");
+                    h.calculate();
+                };
+                return new BreakPointWindow(p.ventilation.BreakPoints, p.building.Bv_Totalyta, s_.texts,
+                                            s_.session->services().ui, accept, this);
+            }, true);
+        });
         w->printSheet = [this](const PrimärEnergiUnits& unit, const CollectorSheet& sheet) {
             const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
             ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, sheet.title + ".pdf", sheet.title,

@@ -246,6 +246,8 @@ private:
     bool ResizeBusy = false;
     bool printing_ = false;
     std::unique_ptr<ResultPresenter> presenter_;
+    // The heat-production results window's chart (1 produced heat, 2 bought fuel, 3 cost), kept while the program runs.
+    int heatProdChartKind_ = 1;
     // The balance-by-temperature view's settings, kept while the program runs.
     BalanceViewSettings balanceView_;
     // Which internal-heat editor opens: 2017 the per-zone one, else the room-type one.

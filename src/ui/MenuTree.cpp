@@ -192,6 +192,7 @@ constexpr MenuItemSpec kTree[] = {
     {1, "MNU_Heat", 6254, "Värmeproduktion", "", false, false, false, false, "", 0},
     {2, "MNU_HeatProdDistrubition", 6255, "Månadsvärden", "", false, false, false, false, "Heatdiffracton", 0},
     {2, "MNUHeatProduceGraf", 6256, "Temperatur", "", false, false, false, false, "EnergyCurves", 0},
+    {2, "MNUResultCoEnergy", 9101, "Per enhet", "", false, false, false, false, "ResultCoEnergy", 0},
     {1, "MNU_DurationOfPower", 6257, "Varaktighet av effekt", "", false, false, false, false, "DurationOfPower", 0},
     {1, "mnuShowSystem", 6258, "Tillstånd i klimathållningssystemet", "", false, false, false, false, "ShowData", 0},
     {1, "mnutemsurf", 6259, "Yttemperaturer", "", false, false, false, false, "OperativTemperatur", 0},

@@ -308,6 +308,40 @@ TEST(ProjectFile, TheBenInputsRoundTripAndAShortSectionChangesNothing) {
     EXPECT_EQ(c.loads.BenHotWater, HotWaterBenInput{});
 }
 
+TEST(ProjectFile, TheBreakPointSetTravelsInItsOwnSection) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    CalculateMaxPFF_Class& set = a.ventilation.BreakPoints;
+    set.Mode = 2;
+    set.Media = 1;
+    set.ResultSort = 1;
+    set.SetNrOfPoint(3);
+    for (int i = 0; i < 3; ++i) set.Point(i).OutDoorTemp = -15.0f + 12.5f * i, set.Point(i).Flow = 0.1f * (i + 1);
+    set.CalculateAll(150);
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    EXPECT_TRUE(b.ventilation.BreakPoints == set);
+
+    // A file without the section (an older writer's) opens with the default set.
+    BinaryWriter tag;
+    WriteTagString(tag, kLateBreakPoints);
+    BinaryWriter body;
+    set.Write(body);
+    const std::size_t length = 4 + tag.data().size() + 4 + body.data().size();
+    const auto at = std::search(file.begin(), file.end(), tag.data().begin(), tag.data().end());
+    ASSERT_NE(at, file.end());
+    Bytes older(file.begin(), at - 4);
+    older.insert(older.end(), at - 4 + static_cast<std::ptrdiff_t>(length), file.end());
+    KD7module c;
+    c.ventilation.BreakPoints.Mode = 1;  // whatever it held before
+    ReadProjectBody(older, c, ctx);
+    EXPECT_TRUE(c.ventilation.BreakPoints == CalculateMaxPFF_Class{});
+    // The sections after it are still read.
+    EXPECT_EQ(c.ventilation.AiringPercent(1, 0, 0), a.ventilation.AiringPercent(1, 0, 0));
+}
+
 struct SaveFixture : ::testing::Test {
     Machine m;
     ProjectFileContext pctx = m.ctx();

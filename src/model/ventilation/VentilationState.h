@@ -9,6 +9,7 @@
 // through the accessors at the end instead of adding offsets by hand.
 #include "base/BoundedArray.h"
 #include "base/FilledArray.h"
+#include "model/ventilation/CalculateMaxPFF_Class.h"
 #include "model/ventilation/ExternalBuildingPart.h"
 #include "model/ventilation/KD7_2012_HVAC.h"
 
@@ -419,6 +420,10 @@ struct VentilationState {
     float MinFlowAbsolute(int u, float designFlow, int unitChoice) const {
         return unitChoice == 1 ? Bv_MinFlow(u, 1) : Bv_MinFlow(u, 0) * designFlow / 100.0f;
     }
+
+    // The break-point set of power from fluid or air (filed in a late
+    // section of its own; files without it give the default set).
+    CalculateMaxPFF_Class BreakPoints{};
 
     bool operator==(const VentilationState&) const = default;
 

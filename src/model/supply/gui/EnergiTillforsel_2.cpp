@@ -54,8 +54,8 @@ EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, cons
         const std::string caption = text_(5237);
         if (!caption.empty() && caption.front() != '<') setWindowTitle(Q(caption));
     }
-    // The power calculation help and the horizon editor come later; the
-    // heat-pump test follows the unit.
+    // The horizon editor comes later; the power calculation help waits for
+    // its window (setBreakPointWindow); the heat-pump test follows the unit.
     std::string later = text_ ? text_(kNotAvailableText) : std::string();
     if (later.empty() || later.front() == '<') later = "Inte tillgängligt ännu";
     for (QPushButton* b : {ui_->Command2, ui_->SheildSet}) {
@@ -150,6 +150,13 @@ void EnergiTillforsel_2::drawMonthUsage() {
     for (int m = 1; m <= 12; ++m) p.drawText(QPointF(X(m - 1), Y(-10)), Q(c.months[m - 1]));
     p.end();
     monthChart_->setPixmap(pm);
+}
+
+void EnergiTillforsel_2::setBreakPointWindow(std::function<void()> open) {
+    if (!open) return;
+    ui_->Command2->setEnabled(true);
+    ui_->Command2->setToolTip(QString());
+    connect(ui_->Command2, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
 }
 
 EnergiTillforsel_2::~EnergiTillforsel_2() = default;

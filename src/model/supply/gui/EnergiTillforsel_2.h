@@ -41,6 +41,9 @@ public:
     // Prints a collector's data sheet ("Skriv ut"): the owner chooses the
     // file and the page form. Empty: the button is disabled.
     std::function<void(const PrimärEnergiUnits& unit, const CollectorSheet& sheet)> printSheet;
+    // "calculation help" opens the break-point window through `open`; until
+    // it is given the button stays disabled.
+    void setBreakPointWindow(std::function<void()> open);
     // The folder of the tariff favourites of the tariff window.
     std::filesystem::path tariffFavourites;
 

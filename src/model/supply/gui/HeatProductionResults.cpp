@@ -1,0 +1,189 @@
+#include "model/supply/gui/HeatProductionResults.h"
+
+#include "base/FormatPattern.h"
+#include "model/supply/Primarenergi.h"
+#include "results/ResultFormat.h"
+#include "settings/LanguageTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+
+namespace heat_production {
+
+namespace {
+constexpr const char* kMissing = "- - -";
+}
+
+std::string Fstr(double x, char sign) {
+    const double a = std::fabs(x);
+    if (a <= 0.1) return FormatPattern(x, "0", sign);
+    if (a <= 1) return FormatPattern(x, "0.00", sign);
+    if (a <= 10) return FormatPattern(x, "0.0", sign);
+    if (a > 1'000'000) return FormatPattern(x, "0.0E+00", sign);
+    return FormatPattern(x, "0", sign);
+}
+
+std::string FstrX(double x, char sign) {
+    const double a = std::fabs(x);
+    if (a <= 0.1) return FormatPattern(x, "0.0", sign);
+    if (a <= 1) return FormatPattern(x, "0.000", sign);
+    if (a <= 10) return FormatPattern(x, "0.00", sign);
+    if (a > 1'000'000) return FormatPattern(x, "0.00E+00", sign);
+    return FormatPattern(x, "0.0", sign);
+}
+
+std::string FstrKr(double x, char sign) {
+    const double a = std::fabs(x);
+    if (a <= 0.01) return "0";
+    if (a <= 10) return FormatPattern(x, "0.00", sign);
+    if (a < 1000) return FormatPattern(x, "0.0", sign);
+    // Whole kronor in groups of three, every digit kept.
+    return kd7::FstrKr(x, 0, sign);
+}
+
+std::string AFstr(double p, double n, char sign) {
+    if (p == 0) return kMissing;
+    if (p == n) return Fstr(p, sign) + " Wh/m²";
+    return Fstr(p, sign) + " (" + Fstr(n, sign) + ") Wh/m²";
+}
+
+std::string BFstr(double v, std::string_view unit, std::string_view fuel, char sign) {
+    if (v == 0) return kMissing;
+    return FstrX(v, sign) + " " + std::string(unit) + "/m² " + std::string(fuel);
+}
+
+std::string CFstr(double v, double price, char sign) {
+    if (v == 0) return kMissing;
+    return FstrKr(v * price, sign) + " kr/m²";
+}
+
+std::string DFstr(double a, double b, char sign) {
+    if (a == 0) {
+        if (b == 0) return kMissing;
+        return std::string(kMissing) + " (" + Fstr(-b, sign) + ") Wh/m²";
+    }
+    if (a == b) return Fstr(a, sign) + " Wh/m²";
+    return Fstr(a, sign) + " (" + Fstr(-b, sign) + ") Wh/m²";
+}
+
+}  // namespace heat_production
+
+std::string HeatProductionText(const TextTable& texts, int n) {
+    static constexpr const char* builtIn[] = {"Värmeproduktion",
+                                              "Summa prod. värme",
+                                              "Summa köpt värme",
+                                              "Summa kostnad",
+                                              "Värmeproduktion  ej tillräcklig!",
+                                              "Producerad Värme [Wh/m²]",
+                                              "Köpt bränsle för värmeproduktion [Wh/m²]",
+                                              "Bränslekostnad för värmeproduktion [kr/m²]"};
+    std::string t = texts.Strings(n);
+    if ((t.empty() || t.front() == '<') && n >= 4331 && n <= 4338) return builtIn[n - 4331];
+    return t;
+}
+
+HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A, std::string_view R,
+                                              bool sufficient, const TextTable& texts, char sign) {
+    namespace hp = heat_production;
+    HeatProductionTables out;
+    out.sufficient = sufficient;
+    const int n = std::min<int>(set.NrOfUnits, Primärenergi::kMaxUnits);
+    const bool area = A > 0;
+    const std::string none = "–";
+    std::array<std::array<double, 4>, 3> sum{};
+
+    // The common fuel unit: the first unit not buying in the base sort sets
+    // it, and a later one buying in a third unit breaks the likeness.
+    std::string F = "XXX";
+    int c = -99;
+    bool S = false;
+    for (int u = 1; u <= n; ++u) {
+        const auto unit = set.Unit(u);
+        const std::string T = unit ? unit->Sort : std::string();
+        if (F == "XXX") {
+            if (T != R) {
+                F = T;
+                c = u;
+            }
+            S = true;
+        } else if (T != R && T != F) {
+            S = false;
+        }
+    }
+    out.sameFuelUnit = S;
+
+    for (int u = 1; u <= n; ++u) {
+        const auto unit = set.Unit(u);
+        HeatProductionRow row;
+        row.name = unit ? unit->Name : std::string();
+        const float price = unit ? supply_unit::PriceValue(*unit) : 0.0f;
+        for (std::size_t col = 0; col < 4; ++col) {
+            const int j = kHeatProductionParts[col];
+            if (!area) {
+                for (auto& t : row.cells) t[col] = none;
+                continue;
+            }
+            const double P = set.Energy(0, j, 2, u) / A * 1000, N = set.Energy(0, j, 1, u) / A * 1000;
+            row.cells[0][col] = hp::AFstr(P, N, sign);
+            sum[0][col] += P;
+            const double V = set.Energy(0, j, 3, u) / A;
+            row.cells[1][col] = unit ? hp::BFstr(V, unit->Sort, unit->Fuel.NameShort, sign) : std::string("- - -");
+            sum[1][col] += V;
+            row.cells[2][col] = hp::CFstr(V, price, sign);
+            sum[2][col] += V * price;
+        }
+        out.rows.push_back(std::move(row));
+    }
+
+    const auto unitC = c >= 1 && c <= n ? set.Unit(c) : nullptr;
+    for (std::size_t col = 0; col < 4; ++col) {
+        const int j = kHeatProductionParts[col];
+        if (!area) {
+            for (auto& t : out.sums) t[col] = none;
+            continue;
+        }
+        out.sums[1][col] = unitC ? hp::Fstr(sum[1][col], sign) + " " + unitC->Sort + "/m²" : hp::Fstr(sum[1][col], sign) + "/m²";
+        out.sums[2][col] = hp::FstrKr(sum[2][col], sign) + " kr/m²";
+        if (sufficient) {
+            out.sums[0][col] = hp::Fstr(sum[0][col], sign) + " Wh/m²";
+        } else {
+            // The part's need as the set holds it for the first unit, per m² like the row above it.
+            const double need = set.Energy(0, j, 1, 1) / A * 1000;
+            out.sums[0][col] = hp::DFstr(sum[0][col], need, sign);
+        }
+    }
+    out.message = HeatProductionText(texts, sufficient ? 4331 : 4335);
+    out.sumHeadings = {HeatProductionText(texts, 4332), HeatProductionText(texts, 4333),
+                       HeatProductionText(texts, 4334)};
+    return out;
+}
+
+ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const TextTable& texts) {
+    ChartGrid g;
+    int kind = 0, title = 0;
+    switch (chartKind) {
+        case 1: kind = 2, title = 4336; break;
+        case 2: kind = 3, title = 4337; break;
+        case 3: kind = 4, title = 4338; break;
+        default: return g;
+    }
+    auto label = [&](int n, const char* builtIn) {
+        std::string t = texts.Strings(n);
+        return t.empty() || t.front() == '<' ? std::string(builtIn) : t;
+    };
+    g.seriesLabels = {label(4346, "Radiatorer"), label(4347, "Ventilation"), label(4348, "Tappvatten")};
+    g.heading = HeatProductionText(texts, title);
+    for (int u = 1; u <= std::min<int>(set.NrOfUnits, Primärenergi::kMaxUnits); ++u) {
+        const auto unit = set.Unit(u);
+        if (!unit || unit->Use != 1) continue;
+        g.barNames.push_back(unit->Name);
+        std::vector<double> row;
+        for (int j = 1; j <= 3; ++j) row.push_back(CutDecimals(set.Energy(0, j, kind, u), 7));
+        g.values.push_back(std::move(row));
+    }
+    return g;
+}
+
+}  // namespace kd7

@@ -1,0 +1,170 @@
+// The heat-production results window's figures: the number texts of its
+// cells, the tables over a set of units, the common fuel unit, the shortfall
+// display and the chart data. Expected figures are worked out by hand from
+// the stored energies and the floor area.
+#include "model/supply/Primarenergi.h"
+#include "model/supply/gui/HeatProductionResults.h"
+#include "settings/LanguageTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace hp = heat_production;
+
+TEST(HeatProductionFormat, CellsAndSums) {
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {hp::AFstr(0, 5), "- - -"},
+        {hp::AFstr(1500, 1500), "1500 Wh/m²"},
+        {hp::AFstr(5, 2), "5.0 (2.0) Wh/m²"},
+        {hp::FstrKr(0.005), "0"},
+        {hp::FstrKr(5.5), "5.50"},
+        {hp::FstrKr(512.34), "512.3"},
+        {hp::FstrKr(12345), "12 345"},
+        // Every digit kept, also past a million.
+        {hp::FstrKr(12345678), "12 345 678"},
+        {hp::FstrKr(1234567890), "1 234 567 890"},
+        {hp::Fstr(2'000'000), "2.0E+06"},
+        {hp::Fstr(0.05), "0"},
+        {hp::Fstr(0.5), "0.50"},
+        {hp::Fstr(5), "5.0"},
+        {hp::Fstr(150), "150"},
+        {hp::FstrX(0.05), "0.1"},
+        {hp::FstrX(0.5), "0.500"},
+        {hp::FstrX(5), "5.00"},
+        {hp::FstrX(150), "150.0"},
+        {hp::FstrX(2'000'000), "2.00E+06"},
+        {hp::BFstr(0, "m³", "Gas"), "- - -"},
+        {hp::BFstr(2.5, "m³", "Gas"), "2.50 m³/m² Gas"},
+        {hp::CFstr(0, 3), "- - -"},
+        {hp::CFstr(2.5, 3), "7.50 kr/m²"},
+        {hp::DFstr(0, 0), "- - -"},
+        {hp::DFstr(0, 40), "- - - (-40) Wh/m²"},
+        {hp::DFstr(30, 30), "30 Wh/m²"},
+        {hp::DFstr(30, 40), "30 (-40) Wh/m²"},
+        {hp::AFstr(5, 2, ','), "5,0 (2,0) Wh/m²"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+struct HeatProductionTablesTest : ::testing::Test {
+    Primärenergi set;
+    MapTextTable texts;
+
+    void Units(int n) {
+        set.CheckAndSetDim_Units(n);
+        set.UnitNr = set.NrOfUnits = static_cast<std::int16_t>(n);
+        for (int u = 1; u <= n; ++u) {
+            set.Unit(u)->Name = "Enhet " + std::to_string(u);
+            set.Unit(u)->Sort = "kWh";
+            set.Unit(u)->Fuel.NameShort = "El";
+            set.Unit(u)->Price.SetValue(2, 0);
+        }
+    }
+};
+
+TEST_F(HeatProductionTablesTest, ThreeUnitsPerSquareMetreWithSums) {
+    Units(3);
+    // Unit 1 produces 1000 kWh for radiators against a need of 1200,
+    // buys 500 kWh at 2 kr; unit 2 covers 500 kWh of hot water exactly.
+    set.Energy(0, 1, 2, 1, 1000);
+    set.Energy(0, 1, 1, 1, 1200);
+    set.Energy(0, 1, 3, 1, 500);
+    set.Energy(0, 3, 2, 2, 500);
+    set.Energy(0, 3, 1, 2, 500);
+    set.Energy(0, 3, 3, 2, 250);
+    const HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", true, texts);
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].name, "Enhet 1");
+    // 1000 kWh over 100 m² is 10 000 Wh/m², the need 12 000.
+    EXPECT_EQ(t.rows[0].cells[0][0], "10000 (12000) Wh/m²");
+    EXPECT_EQ(t.rows[0].cells[0][1], "- - -");
+    EXPECT_EQ(t.rows[0].cells[1][0], "5.00 kWh/m² El");
+    EXPECT_EQ(t.rows[0].cells[2][0], "10.00 kr/m²");
+    EXPECT_EQ(t.rows[1].cells[0][2], "5000 Wh/m²");
+    EXPECT_EQ(t.rows[2].cells[0][0], "- - -");
+    // Radiators: 10 000; hot water 5000 Wh/m².
+    EXPECT_EQ(t.sums[0][0], "10000 Wh/m²");
+    EXPECT_EQ(t.sums[0][2], "5000 Wh/m²");
+    // Every unit buys in the base sort: the sum has no unit of its own.
+    EXPECT_EQ(t.sums[1][2], "2.5/m²");
+    // 2.5 kWh/m² at 2 kr.
+    EXPECT_EQ(t.sums[2][2], "5.00 kr/m²");
+    EXPECT_TRUE(t.sameFuelUnit);
+    EXPECT_EQ(t.message, "Värmeproduktion");
+    EXPECT_EQ(t.sumHeadings[0], "Summa prod. värme");
+}
+
+TEST_F(HeatProductionTablesTest, TheCommonFuelUnit) {
+    struct Case {
+        std::vector<std::string> sorts;
+        bool same;
+        std::string sumUnit;
+    };
+    const Case cases[] = {
+        {{"m³", "m³"}, true, " m³/m²"},
+        {{"m³", "ton"}, false, ""},
+        // The base sort neither sets nor breaks the likeness.
+        {{"kWh", "m³", "kWh", "m³"}, true, " m³/m²"},
+        {{"kWh", "kWh"}, true, "/m²"},
+    };
+    for (const Case& c : cases) {
+        Units(static_cast<int>(c.sorts.size()));
+        for (std::size_t i = 0; i < c.sorts.size(); ++i) {
+            set.Unit(static_cast<int>(i) + 1)->Sort = c.sorts[i];
+            set.Energy(0, 1, 3, static_cast<int>(i) + 1, 100);
+        }
+        const HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", true, texts);
+        EXPECT_EQ(t.sameFuelUnit, c.same) << c.sorts[1];
+        if (c.same) EXPECT_EQ(t.sums[1][0], std::to_string(c.sorts.size()) + ".0" + c.sumUnit) << c.sorts[1];
+    }
+}
+
+TEST_F(HeatProductionTablesTest, TablesGrowWithTheSetAndAFloorAreaOfZeroShowsADash) {
+    Units(12);
+    set.Energy(0, 1, 2, 12, 100);
+    set.Energy(0, 1, 1, 12, 100);
+    HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", true, texts);
+    ASSERT_EQ(t.rows.size(), 12u);
+    EXPECT_EQ(t.rows[11].name, "Enhet 12");
+    EXPECT_EQ(t.rows[11].cells[0][0], "1000 Wh/m²");
+    t = FillHeatProductionTables(set, 0, "kWh", true, texts);
+    EXPECT_EQ(t.rows[11].cells[0][0], "–");
+    EXPECT_EQ(t.sums[2][3], "–");
+}
+
+TEST_F(HeatProductionTablesTest, AShortfallShowsTheNeedInTheSumsRow) {
+    Units(2);
+    set.Energy(0, 1, 2, 1, 800);
+    set.Energy(0, 1, 1, 1, 1000);
+    const HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", false, texts);
+    EXPECT_FALSE(t.sufficient);
+    // Produced 8000 Wh/m², the part's need 10 000 printed negated.
+    EXPECT_EQ(t.sums[0][0], "8000 (-10000) Wh/m²");
+    EXPECT_EQ(t.message, "Värmeproduktion  ej tillräcklig!");
+}
+
+TEST_F(HeatProductionTablesTest, TheChartHoldsTheUnitsInUseAsTotals) {
+    Units(3);
+    set.Unit(2)->Use = 0;
+    set.Energy(0, 1, 2, 1, 1000);
+    set.Energy(0, 2, 3, 3, 40);
+    EXPECT_TRUE(HeatProductionChartData(set, 0, texts).barNames.empty());
+    const ChartGrid produced = HeatProductionChartData(set, 1, texts);
+    ASSERT_EQ(produced.barNames, (std::vector<std::string>{"Enhet 1", "Enhet 3"}));
+    EXPECT_EQ(produced.values[0], (std::vector<double>{1000, 0, 0}));
+    EXPECT_EQ(produced.heading, "Producerad Värme [Wh/m²]");
+    EXPECT_EQ(produced.seriesLabels[0], "Radiatorer");
+    // Cost: 40 kWh at 2 kr on ventilation.
+    const ChartGrid cost = HeatProductionChartData(set, 3, texts);
+    EXPECT_EQ(cost.values[1], (std::vector<double>{0, 80, 0}));
+    // The unit not in use stays in the tables.
+    EXPECT_EQ(FillHeatProductionTables(set, 100, "kWh", true, texts).rows.size(), 3u);
+}
+
+}  // namespace
+}  // namespace kd7
