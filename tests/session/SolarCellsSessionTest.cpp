@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <sys/wait.h>
 
 namespace kd7 {
 namespace {
@@ -101,6 +103,28 @@ TEST(SolarCellsSession, AProjectWithoutSolarCellsWritesNothing) {
     EXPECT_EQ(s->project().run.SolarCells.UnitCount, 0);
     EXPECT_TRUE(s->project().run.SolarCells.YearTable.empty());
     EXPECT_FALSE(fs::exists(o.userDataDir / kCollectedSolarFile));
+}
+
+// As a user calls it: a saved project with two solar-cell units, calculated
+// by kd7calc, leaves the year table in the user's data folder.
+TEST(SolarCellsSession, Kd7calcWritesTheYearTableIntoTheUsersDataFolder) {
+    test::TempDir tmp;
+    {
+        auto s = WithTwoSolarCellUnits(tmp.path() / "data");
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(s->SaveAsFile(tmp.path() / "sol.kd7"));
+    }
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const fs::path xdg = tmp.path() / "xdg";
+    const std::string cmd = "cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' XDG_DATA_HOME='" +
+                            xdg.string() + "' XDG_CONFIG_HOME='" + (tmp.path() / "config").string() + "' '" +
+                            bin.string() + "' --json sol.kd7 > out.txt 2> err.txt";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << ReadFileText(tmp.path() / "err.txt");
+    const fs::path file = xdg / "kd7" / kCollectedSolarFile;
+    ASSERT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(ReadFileText(file).rfind("Förbrukare\tÅr\t", 0), 0u);
 }
 
 }  // namespace
