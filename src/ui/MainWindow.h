@@ -237,6 +237,8 @@ private:
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
+    // The solar-cell results window over the last run.
+    QDialog* newSolarCellWindow();
     bool ResizeBusy = false;
     bool printing_ = false;
     std::unique_ptr<ResultPresenter> presenter_;

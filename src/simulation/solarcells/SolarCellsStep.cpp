@@ -176,4 +176,12 @@ void RunSolarCells(const SolarCellsStepInput& in, RunState& run) {
     c.RunAll();
 }
 
+void RerunSolarDistribution(const SolarCellsStepInput& in, RunState& run) {
+    const StandardYearHours hours(in.climate.standardYear.SvebySites.HourClimate());
+    const SolarCellInputs s = GatherSolarCellInputs(in, run, &hours);
+    if (s.Cells.empty() || run.SolarCells.UnitCount != static_cast<int>(s.Cells.size())) return;
+    SolarcellDetailedClass c(s, run.SolarCells);
+    c.RunSolar();
+}
+
 }  // namespace kd7

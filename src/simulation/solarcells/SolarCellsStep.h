@@ -32,6 +32,9 @@ struct SolarCellsStepInput {
 SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunState& run,
                                       const SolarCellHourClimate* climate);
 void RunSolarCells(const SolarCellsStepInput& in, RunState& run);
+// Levels, production and distribution again on the demand the run left
+// (after a priority was changed); nothing without solar-cell tables.
+void RerunSolarDistribution(const SolarCellsStepInput& in, RunState& run);
 
 // The gap filling of the fan power by class: classes outside the day part's
 // (night part's) range take the range's end values, and inside the year's
