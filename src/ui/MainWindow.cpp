@@ -17,6 +17,7 @@
 #include "platform/gui/PageSurfaces.h"
 #include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
+#include "solar/gui/SolarCellDetailWindow.h"
 #include "solar/gui/SolarCellWindow.h"
 #include "print/DesignPowerPage.h"
 #include "print/HeatProductionPage.h"
@@ -1126,6 +1127,10 @@ void MainWindow::connectCommands() {
                                        }, true});
                 entries.push_back({34, "TotalAnalys II", [this] { openSimpleAnalysis(); }});
                 entries.push_back({35, "Balans flöde", [this] { openUnbalancedFlows2(); }});
+                entries.push_back({42, "SOLARCELLS", [this] {
+                                       showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
+                                   }});
+                entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
                 return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
             }, false);
         };
@@ -1435,7 +1440,16 @@ QDialog* MainWindow::newSolarCellWindow() {
                               e.Output().image(px1, py1, px2, py2, argb.width(), argb.height(), pixels);
                           });
     };
+    w.openDetail = [this] { openSolarCellDetail(); };
     return new SolarCellWindow(s_.session->project(), std::move(w), this);
+}
+
+void MainWindow::openSolarCellDetail() {
+    if (!s_.session) return;
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("SolarCell_ShowDetail_Form");
+    showProgramWindow("SolarCell_ShowDetail_Form", [this]() -> QDialog* {
+        return new SolarCellDetailWindow(s_.session->project(), *solarDetailChoices_, this);
+    }, false);
 }
 
 void MainWindow::showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) {

@@ -15,7 +15,6 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
     : QDialog(parent), results_(project), s_(std::move(services)), ui_(std::make_unique<Ui::SolarCellWindow>()) {
     ui_->setupUi(this);
     setObjectName("SolarCell_Form");
-    setAttribute(Qt::WA_DeleteOnClose, false);
     for (int j = 1; j <= SolarCellResults::kConsumers; ++j) {
         auto* box = new QCheckBox(QString::fromUtf8(SolarCellResults::Captions()[static_cast<std::size_t>(j)]),
                                   ui_->Unit_Check_Frame);
@@ -58,6 +57,10 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
         if (file.empty()) return;
         if (file.extension().empty()) file += ".xlsx";
         exportTo(file);
+    });
+    ui_->Detail->setEnabled(static_cast<bool>(s_.openDetail));
+    connect(ui_->Detail, &QPushButton::clicked, this, [this] {
+        if (s_.openDetail) s_.openDetail();
     });
     ui_->PrintButton->setEnabled(static_cast<bool>(s_.print));
     connect(ui_->PrintButton, &QPushButton::clicked, this, [this] {
