@@ -194,6 +194,51 @@ void SolarCellResults::DrawMonthView(DrawingSurface& s) const {
     s.printAt(0, M, " " + std::to_string(std::llround(M)) + sorttext(), RGB(0, 0, 0));
 }
 
+float SolarCellResults::GetTempValue(int p, int t) const {
+    if (p < 1 || p > SolarUnitCount() || t < -100 || t > 100) return 0;
+    const auto unit = SetOf(p_).Unit(SolarUnitId(p));
+    if (!unit) return 0;
+    return Convert(unit->SolCellEnergy(dayPart, t) * static_cast<float>(p_.climate.tables.Kl_ClassHours(dayPart, 0, t)));
+}
+
+void SolarCellResults::DrawTemperatureView(DrawingSurface& s) const {
+    float largest = 0;
+    for (int m = 1; m <= 12; ++m) largest = std::max(largest, GetMonthValue(1, 1, m));
+    const SolarAxis a = SolarValueAxis(largest);
+    const double M = a.maximum;
+    const double margin = 0.05 * 200;
+    s.clear();
+    s.setScale(-100 - margin, 1.1 * M, 100 + margin, -0.1 * M);
+    s.setLineStyle(LineStyle::Solid);
+    s.setLineWidth(1);
+    s.setForeColour(RGB(192, 192, 192));
+    for (int i = 0; i * a.minor <= M * 1.0001; ++i) s.line(-100, i * a.minor, 100, i * a.minor);
+    s.setLineWidth(2);
+    s.setForeColour(RGB(0, 0, 0));
+    for (int i = 0; i * a.major <= M * 1.0001; ++i) s.line(-100, i * a.major, 100, i * a.major);
+    s.setLineWidth(1);
+    s.line(0, 0, 0, M);
+    for (int t = -100; t <= 100; t += 2) {
+        const bool labelled = t % 20 == 0;
+        s.line(t, 0, t, labelled ? -M / 40 : -M / 60);
+        if (labelled) s.printAt(t, -M / 20, std::to_string(t / 2), RGB(0, 0, 0));
+    }
+    std::array<double, 201> top{};
+    for (int p = 1; p <= SolarUnitCount(); ++p) {
+        for (int t = -100; t <= 100; ++t) {
+            const double v = GetTempValue(p, t);
+            if (!(v > 0)) continue;
+            double& at = top[static_cast<std::size_t>(t + 100)];
+            s.fillBox(t - 0.5, at, t + 0.5, at + v, RGB(255, 255, 0));
+            s.setForeColour(RGB(0, 0, 0));
+            s.box(t - 0.5, at, t + 0.5, at + v);
+            at += v;
+        }
+        s.line(-100, 0, 100, 0);
+    }
+    s.printAt(-100, M, " " + std::to_string(std::llround(M)) + sorttext(), RGB(0, 0, 0));
+}
+
 void SolarCellResults::Export(const std::filesystem::path& file) const {
     XlsxWorkbook w;
     const float area = p_.building.Bv_Totalyta;

@@ -65,6 +65,13 @@ public:
     std::vector<SolarBar> MonthBars() const;
     // Draws the month view (axis, lines, bars) on a surface.
     void DrawMonthView(DrawingSurface& s) const;
+    // Production of solar-cell position p in outdoor class t over the year
+    // (its class power times the year's hours of the class), chosen unit.
+    float GetTempValue(int p, int t) const;
+    // The outdoor-temperature view: the classes -100..100 with the
+    // production of each position stacked per class; the value axis
+    // follows the monthly production.
+    void DrawTemperatureView(DrawingSurface& s) const;
 
     // The Part's two blocks (absolute and per m²) into a workbook file.
     void Export(const std::filesystem::path& file) const;

@@ -78,9 +78,10 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
 SolarCellWindow::~SolarCellWindow() = default;
 
 void SolarCellWindow::redraw() {
-    // The outdoor-temperature view has no per-class production to show: its
-    // axis follows the month values, so both views draw the month figures.
-    results_.DrawMonthView(ui_->MP->surface());
+    if (ui_->DiagramType_1->isChecked())
+        results_.DrawTemperatureView(ui_->MP->surface());
+    else
+        results_.DrawMonthView(ui_->MP->surface());
     ui_->MP->refresh();
 }
 

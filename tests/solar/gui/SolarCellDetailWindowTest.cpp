@@ -11,6 +11,9 @@
 #include "ui/MainWindow.h"
 
 #include "QuietSession.h"
+#include "ShellCommand.h"
+#include "TempDir.h"
+#include "solar/gui/SolarCellWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,6 +160,36 @@ TEST_F(Detail, ATypedPriorityIsStoredAndTheDistributionRerun) {
     const auto& level = T().Levels.at(1).LevelMember.at(7);
     EXPECT_NE(std::find(level.begin(), level.end(), 2), level.end());
     EXPECT_EQ(box->text(), "7");
+}
+
+// The results window from its menu item: its printout is the page form with
+// the diagram, and its button opens the detail window.
+TEST_F(Detail, TheResultsWindowPrintsAndOpensTheDetail) {
+    QAction* a = main->item("MNUSolarcells");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<SolarCellWindow*>(main->programWindow("SolarCell_Form"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->results().SolarUnitCount(), 2);
+    test::TempDir tmp;
+    const auto pdf = tmp.path() / "solcell.pdf";
+    ui.scriptText(pdf.string());
+    auto* print = w->findChild<QPushButton*>("PrintButton");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
+    if (test::Have("pdftotext")) {
+        const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        EXPECT_NE(text.find("Solcell"), std::string::npos) << text;
+    }
+    if (test::Have("pdftoppm"))
+        test::Shell("pdftoppm -png -r 50 -f 1 -l 1 '" + pdf.string() + "' '" + std::string(KD7_TEST_OUTPUT_DIR) +
+                    "/solar_cells_print'");
+    w->findChild<QPushButton*>("Detail")->click();
+    QApplication::processEvents();
+    EXPECT_NE(qobject_cast<SolarCellDetailWindow*>(main->programWindow("SolarCell_ShowDetail_Form")), nullptr);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct Fixture {
         u->SolarCellEnergy(0) = 1234;
         for (int t = -100; t <= 100; ++t) p.climate.tables.Kl_ClassHours(0, 1, t) = 0;
         p.climate.tables.Kl_ClassHours(0, 1, 0) = 10;
+        p.climate.tables.Kl_ClassHours(0, 0, 0) = 10;  // and the year
         p.building.Bv_Totalyta = 150;
     }
 };
@@ -119,6 +120,12 @@ TEST(SolarCellWindow, UnitsOfTheProductionAndTheExportedWorkbook) {
     EXPECT_EQ(Text(x, 2, 4), "Fastighetsbelysning");
     EXPECT_NEAR(Number(x, 4, 4), w.results().GetMonthValue(2, 1, 1), 1e-3);
     Shot(w, "solar_cells.png");
+    // The outdoor-temperature view: class 0 holds the year's 10 hours of
+    // 100 W/m²: 1000 Wh/m², 150 kWh.
+    w.findChild<QRadioButton*>("DiagramType_1")->setChecked(true);
+    EXPECT_NEAR(w.results().GetTempValue(1, 0), 150.0, 1e-3);
+    EXPECT_FLOAT_EQ(w.results().GetTempValue(1, 10), 0.0f);
+    Shot(w, "solar_cells_temperature.png");
 }
 
 }  // namespace
