@@ -80,6 +80,11 @@ struct SolarCellsTables {
         return sumYear_[static_cast<std::size_t>(rowAt(row)) * kSolarConsumers + at(c)];
     }
 
+    // Whole consumer lines of the sums (consumer -1 first).
+    float* DayLine(int row, int m, int d) { return &sumDay_[dayBase(row, m, d) * kSolarConsumers]; }
+    float* MonthLine(int row, int m) { return &sumMonth_[monthBase(row, m) * kSolarConsumers]; }
+    float* YearLine(int row) { return &sumYear_[static_cast<std::size_t>(rowAt(row)) * kSolarConsumers]; }
+
     bool operator==(const SolarCellsTables&) const = default;
 
 private:

@@ -320,12 +320,24 @@ void SolarcellDetailedClass::Summera(int row, int m, int d, int h) {
 
 void SolarcellDetailedClass::DistrubEnergy(int i) {
     const SolarCellLevels& L = t_.Levels.at(static_cast<std::size_t>(i));
-    for (int c = kSolarConsumerFirst; c <= kSolarConsumerLast; ++c) t_.SumYear(i, c) = t_.SumYear(0, c) = 0;
+    constexpr int n = kSolarConsumers;
+    auto add = [](float* to, const float* from) {
+        for (int c = 0; c < n; ++c) to[c] += from[c];
+    };
+    float* yearP = t_.YearLine(i);
+    float* year0 = t_.YearLine(0);
+    std::fill(yearP, yearP + n, 0.0f);
+    std::fill(year0, year0 + n, 0.0f);
     for (int m = 1; m <= 12; ++m) {
-        for (int c = kSolarConsumerFirst; c <= kSolarConsumerLast; ++c) t_.SumMonth(i, m, c) = t_.SumMonth(0, m, c) = 0;
+        float* monthP = t_.MonthLine(i, m);
+        float* month0 = t_.MonthLine(0, m);
+        std::fill(monthP, monthP + n, 0.0f);
+        std::fill(month0, month0 + n, 0.0f);
         for (int d = 1; d <= NrOfDays(m, 2017); ++d) {
-            for (int c = kSolarConsumerFirst; c <= kSolarConsumerLast; ++c)
-                t_.SumDay(i, m, d, c) = t_.SumDay(0, m, d, c) = 0;
+            float* dayP = t_.DayLine(i, m, d);
+            float* day0 = t_.DayLine(0, m, d);
+            std::fill(dayP, dayP + n, 0.0f);
+            std::fill(day0, day0 + n, 0.0f);
             for (int h = 0; h <= 23; ++h) {
                 float p = t_.COLLECTED_Pos(m, d, h) / 1000.0f;
                 float* got = t_.HourLine(i, m, d, h) + 1;
@@ -371,20 +383,14 @@ void SolarcellDetailedClass::DistrubEnergy(int i) {
                     Summera(i, m, d, h);
                     Summera(0, m, d, h);
                 }
-                for (int c = kSolarConsumerFirst; c <= kSolarConsumerLast; ++c) {
-                    t_.SumDay(i, m, d, c) += got[c];
-                    t_.SumDay(0, m, d, c) += need[c];
-                }
+                add(dayP, got - 1);
+                add(day0, need - 1);
             }
-            for (int c = kSolarConsumerFirst; c <= kSolarConsumerLast; ++c) {
-                t_.SumMonth(i, m, c) += t_.SumDay(i, m, d, c);
-                t_.SumMonth(0, m, c) += t_.SumDay(0, m, d, c);
-            }
+            add(monthP, dayP);
+            add(month0, day0);
         }
-        for (int c = kSolarConsumerFirst; c <= kSolarConsumerLast; ++c) {
-            t_.SumYear(i, c) += t_.SumMonth(i, m, c);
-            t_.SumYear(0, c) += t_.SumMonth(0, m, c);
-        }
+        add(yearP, monthP);
+        add(year0, month0);
     }
     t_.YearTable = Printme(i);
 }
