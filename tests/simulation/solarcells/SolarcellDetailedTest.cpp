@@ -317,8 +317,15 @@ TEST(SolarcellYear, DeliveredPlusExportedIsProducedForEachUnit) {
     EXPECT_NEAR(months, m.t.SumYear(2, kSolarTotal), produced * 1e-5);
     // A unit never delivers more than a consumer needs.
     for (int k = 2; k <= 10; ++k) EXPECT_LE(m.t.SumYear(1, k), m.t.SumYear(0, k) * (1 + 1e-5)) << k;
-    // Both units' rows are filled: the first is distributed against the same demand.
-    EXPECT_GT(m.t.SumYear(1, kSolarTotal), 0.0f);
+    // The first unit's row against its own production, computed again.
+    c.GetEnergy(1);
+    double first = 0;
+    for (int mo = 1; mo <= 12; ++mo)
+        for (int d = 1; d <= 31; ++d)
+            for (int h = 0; h <= 23; ++h) first += m.t.COLLECTED_Pos(mo, d, h) / 1000.0;
+    EXPECT_GT(first, 10.0);
+    EXPECT_NEAR(m.t.SumYear(1, 95) + m.t.SumYear(1, kSolarExport), first, first * 1e-5);
+    EXPECT_NEAR(m.t.SumYear(1, kSolarTotal), first, first * 1e-5);
 }
 
 TEST(SolarcellYear, YearTableColumnsAndBlocks) {
