@@ -44,6 +44,8 @@ public:
     // The table's own hourly-file object, made on first use.
     SVEBY16_ClimateClass& SVEBYFIL();
     SVEBY16_ClimateClass& R() { return SVEBYFIL(); }
+    // The hourly file as read, or nullptr before any.
+    const SVEBY16_ClimateClass* HourClimate() const { return r_.get(); }
 
     const std::string& Fileplace(int index) const { return fileplace_.at(static_cast<std::size_t>(index)); }
     void SetFileplace(int index, std::string value) { fileplace_.at(static_cast<std::size_t>(index)) = std::move(value); }

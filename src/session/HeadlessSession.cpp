@@ -179,6 +179,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
                                                        heatPlants),
                              {}, {}, {}, heatPlants, h->climate.get()};
     services.owned = h;
+    services.userDataDir = o.userDataDir;
     return std::make_unique<ProjectSession>(std::move(services));
 }
 

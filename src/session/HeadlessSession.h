@@ -38,6 +38,9 @@ struct HeadlessOptions {
     UserDialogs* dialogs = nullptr;
     // Folder of the run backups; none (no run backups) when empty.
     std::filesystem::path backupDir;
+    // Per-user data folder (the solar-cell year table); the user's data
+    // folder when empty.
+    std::filesystem::path userDataDir;
 };
 
 // Every question takes its default answer; what is shown goes to the stream

@@ -12,6 +12,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
+#include "platform/Folders.h"
 #include "settings/ProgramSettings.h"
 
 #include <chrono>
@@ -405,6 +406,23 @@ bool ProjectSession::UseStandardYearSite(int svebyNr, int year) {
     return false;
 }
 
+void ProjectSession::writeSolarCellTable() {
+    const std::string& text = project_->run.SolarCells.YearTable;
+    if (text.empty()) return;
+    const fs::path folder = s_.userDataDir.empty() ? UserDataFolder() : s_.userDataDir;
+    const fs::path file = folder / kCollectedSolarFile;
+    // The table is a by-product: a folder that cannot take it is told, and
+    // the calculation's results stand.
+    try {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        WriteFileAtomic(file, std::string_view(text));
+    } catch (const std::exception& e) {
+        const std::string lead = s_.text ? s_.text(9413) : "Solcellstabellen kunde inte skrivas: ";
+        s_.run.Notice("SolarCellTable", lead + file.string() + " (" + e.what() + ")", false, MessageIcon::Warning);
+    }
+}
+
 RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times) {
     options_.Ps_ChangedInput = changedInput;
     DriverArguments args;
@@ -418,6 +436,7 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
         backupBeforeRun(changedInput);
         out = s_.driver(*project_, s_.run, args);
         if (!out.ok) break;
+        writeSolarCellTable();
         // Only a completed run starts the 3 s in which the next makes no backup.
         lastRunEnd_ = s_.run.clock().now();
     }

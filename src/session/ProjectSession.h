@@ -85,7 +85,13 @@ struct SessionServices {
     // What the references above live in when the session owns its services
     // (the headless set-up); released after the session's project.
     std::shared_ptr<void> owned;
+    // Per-user data folder: the solar-cell year table goes there after every
+    // calculation. Empty: UserDataFolder().
+    std::filesystem::path userDataDir;
 };
+
+// The file the solar-cell year table of the last calculation is written to.
+inline constexpr const char* kCollectedSolarFile = "KD7_CollectedSol.txt";
 
 // Whether a run that starts at `now` is backed up: the first run of the
 // session, or one that starts 3 s or more after the previous run ended. Of a
@@ -196,6 +202,8 @@ private:
     void setNamesOf(const std::filesystem::path& file);
     bool isUnsavedName(const std::string& name) const;
     bool newProject(int kind);
+    // Writes the solar-cell year table of the last run, when there is one.
+    void writeSolarCellTable();
     void backupBeforeRun(const std::string& changedInput);
 
     SessionServices s_;

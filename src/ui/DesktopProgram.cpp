@@ -24,10 +24,13 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     climate_->climateDir = s_.climateDir;
     climate_->programDir = env.programDir;
     const std::filesystem::path userData = env.userDataDir;
-    session_ = std::make_unique<ProjectSession>(SessionServices{
+    SessionServices sessionServices{
         *s_.dialogs, *settings_, *s_.run, text, userData,
         NewProjectFromDefaultSets(*settings_, *climate_, text, s_.tempDir, s_.clock, s_.newProjectSite, &heatPlants_),
-        {}, {}, {}, &heatPlants_, climate_.get()});
+        {}, {}, {}, &heatPlants_, climate_.get()};
+    // The solar-cell year table goes to the same per-user folder.
+    sessionServices.userDataDir = userData;
+    session_ = std::make_unique<ProjectSession>(std::move(sessionServices));
     backup_ = std::make_unique<ProgramBackup_Class>(userData, *s_.dialogs, *s_.clock);
     startWindow_ = std::make_unique<StartWindow>();
     startWindow_->setTexts(texts_.get());

@@ -16,6 +16,9 @@
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
 #include "print/BarDiagramPage.h"
+#include "print/PageForm.h"
+#include "solar/gui/SolarCellDetailWindow.h"
+#include "solar/gui/SolarCellWindow.h"
 #include "print/DesignPowerPage.h"
 #include "print/HeatProductionPage.h"
 #include "print/EnergyDistributionPage.h"
@@ -26,6 +29,7 @@
 #include "print/CollectorPage.h"
 #include "print/ResultsPage.h"
 #include "print/PlantStatusPage.h"
+#include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
@@ -438,6 +442,12 @@ void MainWindow::connectCommands() {
         c["MNUEnergyDistribution"] = [this] {
             showProgramWindow("EnergyDistribution",
                               [this]() -> QDialog* { return new EnergyDistributionWindow(*s_.session, this); }, false);
+        };
+    if (s_.session)
+        // The solar cells of the last run; the window only reads its results.
+        c["MNUSolarcells"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("SolarCell_Form");
+            showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
         };
     if (s_.session)
         c["MNU_DurationOfPower"] = [this] {
@@ -1157,6 +1167,10 @@ void MainWindow::connectCommands() {
                                    }});
                 entries.push_back({34, "TotalAnalys II", [this] { openSimpleAnalysis(); }});
                 entries.push_back({35, "Balans flöde", [this] { openUnbalancedFlows2(); }});
+                entries.push_back({42, "SOLARCELLS", [this] {
+                                       showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
+                                   }});
+                entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
                 return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
             }, false);
         };
@@ -1460,6 +1474,39 @@ ResultWindow* MainWindow::ShowDiagramType(int type) {
 QDialog* MainWindow::programWindow(const std::string& name) const {
     auto it = windows_.find(name);
     return it == windows_.end() ? nullptr : it->second.data();
+}
+
+QDialog* MainWindow::newSolarCellWindow() {
+    SolarCellWindowServices w;
+    w.ui = &s_.session->services().ui;
+    w.print = [this](const QImage& picture) {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+        ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui, "Solcell.pdf", "KD7 Solcell",
+                          [&](Printing& e) {
+                              Blankett(e, "Solcell", 1, std::nullopt, 0, src);
+                              // The diagram at 3.6 cm from the left, 5 cm down, 13 × 15 cm.
+                              float x1 = 3.6f, y1 = 5.0f, x2 = 16.6f, y2 = 20.0f;
+                              const double px1 = e.PageX(x1), py1 = e.PageY(y1), px2 = e.PageX(x2), py2 = e.PageY(y2);
+                              std::vector<std::uint32_t> pixels;
+                              pixels.reserve(static_cast<std::size_t>(argb.width()) * static_cast<std::size_t>(argb.height()));
+                              for (int y = 0; y < argb.height(); ++y) {
+                                  const auto* line = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
+                                  pixels.insert(pixels.end(), line, line + argb.width());
+                              }
+                              e.Output().image(px1, py1, px2, py2, argb.width(), argb.height(), pixels);
+                          });
+    };
+    w.openDetail = [this] { openSolarCellDetail(); };
+    return new SolarCellWindow(s_.session->project(), std::move(w), this);
+}
+
+void MainWindow::openSolarCellDetail() {
+    if (!s_.session) return;
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("SolarCell_ShowDetail_Form");
+    showProgramWindow("SolarCell_ShowDetail_Form", [this]() -> QDialog* {
+        return new SolarCellDetailWindow(s_.session->project(), *solarDetailChoices_, this);
+    }, false);
 }
 
 void MainWindow::showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "solar/SolarCellDetail.h"
 #include "output/HeatBalanceByClass.h"
 // The main window `Grunden`: the menu tree (built from ui/MenuTree), the
 // document area of the project's windows, the File menu, the undo item, the
@@ -243,6 +244,11 @@ private:
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
+    // The solar-cell results window over the last run, and the detail window
+    // with its choices kept between openings.
+    QDialog* newSolarCellWindow();
+    void openSolarCellDetail();
+    std::shared_ptr<SolarCellDetailChoices> solarDetailChoices_ = std::make_shared<SolarCellDetailChoices>();
     bool ResizeBusy = false;
     bool printing_ = false;
     std::unique_ptr<ResultPresenter> presenter_;

@@ -52,7 +52,7 @@ const std::map<std::string, std::map<std::string, int>>& FolderRooms() {
          {{"project", 0}, {"materials", 1}, {"envelope", 2}, {"loads", 2}, {"ventilation", 2}, {"supply", 2},
           {"regulation", 3}, {"analysis", 3}}},
         {"simulation",
-         {{"project", 0}, {"physics", 1}, {"accumulation", 2}, {"yearloop", 3}, {"regulation", 3}, {"driver", 4}}}};
+         {{"project", 0}, {"physics", 1}, {"accumulation", 2}, {"yearloop", 3}, {"regulation", 3}, {"solarcells", 3}, {"driver", 4}}}};
     return rooms;
 }
 

@@ -29,7 +29,7 @@ struct Commands : ::testing::Test {
     std::unique_ptr<ProjectSession> session;
 
     void SetUp() override {
-        SessionServices s{m.ui, *m.settings, run, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        SessionServices s{m.ui, *m.settings, run, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         s.writeFile = [](const fs::path& p, const Bytes& b) { WriteFileAtomic(p, b); };
         s.driver = [this](KD7module&, RunContext&, const DriverArguments& a) {
             ++runs;

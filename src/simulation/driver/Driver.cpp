@@ -11,6 +11,7 @@
 #include "climate/SolarRadiation.h"
 #include "platform/Errors.h"
 #include "settings/ShemaGrupp.h"
+#include "simulation/solarcells/SolarCellsStep.h"
 #include "simulation/physics/ActiveCooling.h"
 #include "simulation/physics/BalanceTemperatures.h"
 #include "simulation/accumulation/ClassEnergies.h"
@@ -125,7 +126,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"KeyFiguresPrimary", "0.9506", true},
     {"PreviousKeyFigures", "0.9506", true},
     {"HotWaterMonthSums", "0.9506", true},
-    {"SolarCells", "0.96", false},
+    {"SolarCells", "0.96", true},
 }};
 
 const StepInfo& Info(DriverStep s) { return kSteps.at(static_cast<std::size_t>(s)); }
@@ -818,6 +819,14 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                                                      TypesCombined(r)}));
             break;
         case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
+        case DriverStep::SolarCells: {
+            RunContext& ctx = f.ctx;
+            const SolarCellsStepInput in{f.supply, f.input.climate, f.loads, f.input.building.Bv_Totalyta,
+                                         &f.results.YearResultSet,
+                                         [&ctx](std::string_view text) { ctx.Notice("SolarCells", text, true); }};
+            RunSolarCells(in, r);
+            break;
+        }
         default: break;  // not built yet
     }
 }

@@ -20,6 +20,7 @@
 #include "simulation/accumulation/AccumulationTables.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
+#include "simulation/solarcells/SolarCellsTables.h"
 #include "simulation/yearloop/YearLoopTables.h"
 #include "model/regulation/BBR24.h"
 #include "model/regulation/BBR_Class.h"
@@ -54,6 +55,9 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // their figures (same step).
     FEBY12_class Feby12Run;
     Feby12Figures Feby12;
+    // The run's solar cells, hour by hour (the driver's last step); empty
+    // for a set without a solar-cell unit.
+    SolarCellsTables SolarCells;
 
     // The energy term of class t for the current user-day type: the difference
     // of the class's lowest and highest indoor temperature (items 1 and 2) times
@@ -83,6 +87,7 @@ inline void RunState::ResetAllButSupply() {
     Bbr24Check = f.Bbr24Check;
     Feby12Run = f.Feby12Run;
     Feby12 = f.Feby12;
+    SolarCells = f.SolarCells;
 }
 
 inline const RunState& RunState::Fresh() {

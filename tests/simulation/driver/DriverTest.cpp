@@ -73,17 +73,17 @@ TEST(Driver, EveryStepHasItsOwnName) {
     }
     EXPECT_TRUE(DriverStepConnected(DriverStep::WindowAiring));
     EXPECT_TRUE(DriverStepConnected(DriverStep::YearLoop));
-    EXPECT_FALSE(DriverStepConnected(DriverStep::SolarCells));
+    EXPECT_TRUE(DriverStepConnected(DriverStep::SolarCells));
     EXPECT_EQ(DriverStepLabel(DriverStep::YearLoop), "0.950531");
 }
 
 // Only the steps of subsystems not built yet (the hot-water pre-set of the
-// later regulation editions, the solar cells) and the steps that have no
+// later regulation editions) and the steps that have no
 // table of this system to act on do nothing; every other step the driver
 // names does its work.
 TEST(Driver, OnlyTheStepsOfUnbuiltSubsystemsDoNothing) {
     const std::vector<std::string_view> idle = {"PeriodSwitch",    "AirFlowTableMarks", "DiagramCopies", "ClearClassPairs",
-                                                "HotWaterPreSet", "SolarCells"};
+                                                "HotWaterPreSet"};
     std::vector<std::string_view> notConnected;
     for (int i = 0; i < static_cast<int>(DriverStep::Count); ++i)
         if (!DriverStepConnected(static_cast<DriverStep>(i))) notConnected.push_back(DriverStepName(static_cast<DriverStep>(i)));

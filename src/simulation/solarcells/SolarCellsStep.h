@@ -1,0 +1,47 @@
+#pragma once
+// The driver's last step: the solar cells of the run. Gathers what the
+// hourly solar-cell model reads of the project and of the finished run (the
+// run's energy-supply set, the standard year's hours, the loads, the fan
+// power by class, the property shares of the run's regulation check) and
+// leaves the hourly tables and the year table text in `RunState::SolarCells`.
+// A project without a solar-cell unit computes nothing here and the tables
+// stay empty.
+#include "simulation/solarcells/SolarcellDetailedClass.h"
+
+#include <functional>
+#include <string_view>
+
+namespace kd7 {
+
+class ResultatClass;
+struct ClimateState;
+struct LoadState;
+struct RunState;
+struct SupplyState;
+
+struct SolarCellsStepInput {
+    const SupplyState& supply;    // the run's energy-supply set
+    const ClimateState& climate;
+    const LoadState& loads;       // the run's copy
+    float floorArea = 0;          // Bv_Totalyta, m²
+    const ResultatClass* year = nullptr;  // the run's year result set
+    std::function<void(std::string_view)> notice;
+};
+
+// The step's inputs; `climate` must outlive them.
+SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunState& run,
+                                      const SolarCellHourClimate* climate);
+void RunSolarCells(const SolarCellsStepInput& in, RunState& run);
+// Levels, production and distribution again on the demand the run left
+// (after a priority was changed); nothing without solar-cell tables.
+void RerunSolarDistribution(const SolarCellsStepInput& in, RunState& run);
+
+// The gap filling of the fan power by class: classes outside the day part's
+// (night part's) range take the range's end values, and inside the year's
+// range a class without hours of a day part takes the class below's.
+// `hours`(part, t) are the year's hours of class t by day part 1, 2 and 0
+// the whole day.
+using SolarFanTable = FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>>;
+void ClearUnAware(SolarFanTable& fan, const std::function<int(int part, int t)>& hours);
+
+}  // namespace kd7

@@ -1,0 +1,287 @@
+#include "solar/SolarCellResults.h"
+
+#include "base/NumericHelpers.h"
+#include "platform/XlsxWorkbook.h"
+#include "simulation/project/KD7module.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+using HoursByMonth = FixedArray<float, Dim<0, 12>, Dim<-100, 100>>;
+
+const Primärenergi& SetOf(const KD7module& p) { return p.run.SupplyRun.EnergySupply; }
+
+}  // namespace
+
+SolarAxis SolarValueAxis(float largest) {
+    SolarAxis a;
+    double p = 1;
+    while (p * 10 < largest) p *= 10;
+    const double y = largest;
+    double m = p;
+    if (y > 5 * p) m = 10 * p;
+    else if (y > 4 * p) m = 5 * p;
+    else if (y > 3 * p) m = 4 * p;
+    else if (y > 2 * p) m = 3 * p;
+    else if (y > p) m = 2 * p;
+    a.decade = static_cast<float>(p);
+    a.maximum = static_cast<float>(m);
+    a.major = static_cast<float>(m == p ? 0.1 * p : p);
+    a.minor = static_cast<float>(m == p ? 0.01 * p : 0.1 * p);
+    return a;
+}
+
+const std::array<const char*, 13>& SolarCellResults::Captions() {
+    static const std::array<const char*, 13> c{"Totalen för varje enhet", "Fastighetsbelysning", "Fastighetsmaskiner",
+                                               "Fastighetsel extra",      "Kompressor luftkyla", "Kompressor vattenkyla",
+                                               "Fläktel",                 "Brukarbelysning",     "Brukarmaskiner",
+                                               "Brukarextrael",           "Radiatorvärme",       "Värme ventilation",
+                                               "Värme varmvatten"};
+    return c;
+}
+
+Colour SolarCellResults::ColourOf(int j) {
+    if (j >= 1 && j <= 3) return RGB(192, 255, 192);
+    if (j == 4 || j == 5) return RGB(0, 0, 255);
+    if (j == 6) return RGB(192, 192, 192);
+    if (j >= 7 && j <= 9) return RGB(0, 255, 0);
+    return RGB(255, 0, 0);
+}
+
+SolarCellResults::SolarCellResults(const KD7module& project) : p_(project) {
+    shown.fill(true);
+    const Primärenergi& set = SetOf(project);
+    std::array<HoursByMonth, 3> hours{};
+    const auto& ch = project.climate.tables.Kl_ClassHours;
+    for (int a = 0; a <= 2; ++a)
+        for (int m = 0; m <= 12; ++m)
+            for (int t = -100; t <= 100; ++t) hours[static_cast<std::size_t>(a)](m, t) = ch(a, m, t);
+    FixedArray<float, Dim<0, 12>> share{};
+    for (int m = 0; m <= 12; ++m) share(m) = project.loads.Lv_MonthFraction(0, m);
+    for (int u = 1; u <= std::clamp<int>(set.UnitNr, 0, 25); ++u) {
+        const auto unit = set.Unit(u);
+        if (!unit || unit->Heater_Nr != 14) continue;
+        unitIds_.push_back(static_cast<std::int16_t>(u));
+        std::array<std::array<float, 13>, 3> months{};
+        for (int a = 0; a <= 2; ++a)
+            for (int m = 1; m <= 12; ++m)
+                months[static_cast<std::size_t>(a)][static_cast<std::size_t>(m)] =
+                    unit->SolCellMonthEnergy(a, m, hours[static_cast<std::size_t>(a)], share);
+        production_.push_back(months);
+    }
+}
+
+float SolarCellResults::Convert(float v) const {
+    const float area = p_.building.Bv_Totalyta;
+    switch (sort) {
+        case 1: return v * area / 1000000.0f;
+        case 2: return v;
+        default: return v * area / 1000.0f;
+    }
+}
+
+std::string SolarCellResults::sorttext() const {
+    switch (sort) {
+        case 1: return " MWh";
+        case 2: return " Wh/m²";
+        default: return " kWh";
+    }
+}
+
+float SolarCellResults::Production(int p, int part, int m) const {
+    if (p < 1 || p > SolarUnitCount()) return 0;
+    return production_.at(static_cast<std::size_t>(p - 1)).at(static_cast<std::size_t>(part)).at(static_cast<std::size_t>(m));
+}
+
+float SolarCellResults::ConsumerValue(int j, int m) const {
+    const ResultatClass& r = p_.results.MonthResultSets(1, m);
+    const BBR_Class& b = p_.run.RegulationCheckRun;
+    const int dp = dayPart;
+    switch (j) {
+        case 1: return r.LightPart()->Ene(dp) * b.GETFASTPART(1);
+        case 2: return r.AuxPart()->Ene(dp) * b.GETFASTPART(2);
+        case 3: return r.ExtraEl()->Ene(dp) * b.GETFASTPART(3);
+        case 4: return r.CoolMachEl()->Ene(dp);
+        case 5: return r.CoolMachWaterEl()->Ene(dp);
+        case 6: return r.FanPart()->Ene(dp);
+        case 7: return r.LightPart()->Ene(dp) * b.GETBRUKPART(1);
+        case 8: return r.AuxPart()->Ene(dp) * b.GETBRUKPART(2);
+        case 9: return r.ExtraEl()->Ene(dp) * b.GETBRUKPART(3);
+        default: break;
+    }
+    if (j < 10 || j > 12) return 0;
+    // The last electric heating unit that serves the part gives the value.
+    const Primärenergi& set = SetOf(p_);
+    float v = 0;
+    for (int u = 1; u <= std::clamp<int>(set.UnitNr, 0, 25); ++u) {
+        const auto unit = set.Unit(u);
+        if (!unit || unit->FuelNr != 3) continue;
+        const std::int16_t serves = j == 10 ? unit->DoRad : j == 11 ? unit->DoVent : unit->DoWater;
+        if (serves != 0) v = set.EnergyMonth_CAL(0, j - 9, 1, u, m);
+    }
+    return v;
+}
+
+float SolarCellResults::GetMonthValue(int kind, int j, int m) const {
+    if (kind == 1) return Convert(Production(1, dayPart, m));
+    return Convert(ConsumerValue(j, m));
+}
+
+float SolarCellResults::LargestMonthValue() const {
+    float y = 0;
+    for (int m = 1; m <= 12; ++m) {
+        y = std::max(y, GetMonthValue(1, 1, m));
+        float sum = 0;
+        for (int j = 1; j <= kConsumers; ++j)
+            if (shown[static_cast<std::size_t>(j)]) sum += GetMonthValue(2, j, m);
+        y = std::max(y, sum);
+    }
+    return y;
+}
+
+std::vector<SolarBar> SolarCellResults::MonthBars() const {
+    std::vector<SolarBar> bars;
+    if (SolarUnitCount() == 0) return bars;
+    const auto unit = SetOf(p_).Unit(SolarUnitId(1));
+    if (!unit) return bars;
+    std::array<double, 13> P{}, C{};
+    bool first = true;
+    for (int level = 1; level <= 12; ++level)
+        for (int j = 1; j <= kConsumers; ++j) {
+            if (!BBR_Class::GETPRI(*unit, level, j, 25)) continue;
+            if (first) {
+                first = false;
+                for (int m = 1; m <= 12; ++m) {
+                    const double v = GetMonthValue(1, 1, m);
+                    bars.push_back({10.0 * (m - 1) + 1, P[static_cast<std::size_t>(m)], 10.0 * (m - 1) + 5,
+                                    P[static_cast<std::size_t>(m)] + v, RGB(255, 255, 0)});
+                    P[static_cast<std::size_t>(m)] += v;
+                }
+            }
+            if (!shown[static_cast<std::size_t>(j)]) continue;
+            for (int m = 1; m <= 12; ++m) {
+                const double v = GetMonthValue(2, j, m);
+                bars.push_back({10.0 * (m - 1) + 5, C[static_cast<std::size_t>(m)], 10.0 * (m - 1) + 9,
+                                C[static_cast<std::size_t>(m)] + v, ColourOf(j)});
+                C[static_cast<std::size_t>(m)] += v;
+            }
+        }
+    return bars;
+}
+
+void SolarCellResults::DrawMonthView(DrawingSurface& s) const {
+    const SolarAxis a = SolarValueAxis(LargestMonthValue());
+    const double M = a.maximum;
+    s.clear();
+    s.setScale(-10, 1.1 * M, 130, -0.1 * M);
+    s.setLineStyle(LineStyle::Solid);
+    s.setLineWidth(1);
+    s.setForeColour(RGB(192, 192, 192));
+    for (int i = 0; i * a.minor <= M * 1.0001; ++i) s.line(0, i * a.minor, 120, i * a.minor);
+    s.setLineWidth(2);
+    s.setForeColour(RGB(0, 0, 0));
+    for (int i = 0; i * a.major <= M * 1.0001; ++i) s.line(0, i * a.major, 120, i * a.major);
+    s.setLineWidth(1);
+    for (const SolarBar& b : MonthBars()) {
+        s.fillBox(b.x1, b.y1, b.x2, b.y2, b.colour);
+        s.setForeColour(RGB(0, 0, 0));
+        s.box(b.x1, b.y1, b.x2, b.y2);
+    }
+    s.printAt(0, M, " " + std::to_string(std::llround(M)) + sorttext(), RGB(0, 0, 0));
+}
+
+float SolarCellResults::GetTempValue(int p, int t) const {
+    if (p < 1 || p > SolarUnitCount() || t < -100 || t > 100) return 0;
+    const auto unit = SetOf(p_).Unit(SolarUnitId(p));
+    if (!unit) return 0;
+    return Convert(unit->SolCellEnergy(dayPart, t) * static_cast<float>(p_.climate.tables.Kl_ClassHours(dayPart, 0, t)));
+}
+
+void SolarCellResults::DrawTemperatureView(DrawingSurface& s) const {
+    float largest = 0;
+    for (int m = 1; m <= 12; ++m) largest = std::max(largest, GetMonthValue(1, 1, m));
+    const SolarAxis a = SolarValueAxis(largest);
+    const double M = a.maximum;
+    const double margin = 0.05 * 200;
+    s.clear();
+    s.setScale(-100 - margin, 1.1 * M, 100 + margin, -0.1 * M);
+    s.setLineStyle(LineStyle::Solid);
+    s.setLineWidth(1);
+    s.setForeColour(RGB(192, 192, 192));
+    for (int i = 0; i * a.minor <= M * 1.0001; ++i) s.line(-100, i * a.minor, 100, i * a.minor);
+    s.setLineWidth(2);
+    s.setForeColour(RGB(0, 0, 0));
+    for (int i = 0; i * a.major <= M * 1.0001; ++i) s.line(-100, i * a.major, 100, i * a.major);
+    s.setLineWidth(1);
+    s.line(0, 0, 0, M);
+    for (int t = -100; t <= 100; t += 2) {
+        const bool labelled = t % 20 == 0;
+        s.line(t, 0, t, labelled ? -M / 40 : -M / 60);
+        if (labelled) s.printAt(t, -M / 20, std::to_string(t / 2), RGB(0, 0, 0));
+    }
+    std::array<double, 201> top{};
+    for (int p = 1; p <= SolarUnitCount(); ++p) {
+        for (int t = -100; t <= 100; ++t) {
+            const double v = GetTempValue(p, t);
+            if (!(v > 0)) continue;
+            double& at = top[static_cast<std::size_t>(t + 100)];
+            s.fillBox(t - 0.5, at, t + 0.5, at + v, RGB(255, 255, 0));
+            s.setForeColour(RGB(0, 0, 0));
+            s.box(t - 0.5, at, t + 0.5, at + v);
+            at += v;
+        }
+        s.line(-100, 0, 100, 0);
+    }
+    s.printAt(-100, M, " " + std::to_string(std::llround(M)) + sorttext(), RGB(0, 0, 0));
+}
+
+void SolarCellResults::Export(const std::filesystem::path& file) const {
+    XlsxWorkbook w;
+    const float area = p_.building.Bv_Totalyta;
+    const Primärenergi& set = SetOf(p_);
+    auto block = [&](int firstColumn, const std::string& heading, float divide) {
+        const int label = firstColumn - 1;
+        w.Text(2, label, heading);
+        w.Text(2, firstColumn, "Solceller");
+        w.Text(3, label, "År");
+        for (int m = 1; m <= 12; ++m) w.Text(m + 3, label, Global::MonthText(static_cast<std::int16_t>(m)));
+        int c = firstColumn;
+        for (int p = 1; p <= SolarUnitCount(); ++p, ++c) {
+            const auto unit = set.Unit(SolarUnitId(p));
+            const float year = unit ? unit->SolarCellEnergy(0) : 0.0f;
+            w.Number(3, c, divide == 1 ? year * area / 1000.0 : year / 1000.0);
+            for (int m = 1; m <= 12; ++m) {
+                // Each unit's own production.
+                const float v = Convert(Production(p, dayPart, m));
+                w.Number(m + 3, c, v / divide);
+            }
+        }
+        for (int j = 1; j <= 9; ++j, ++c) {
+            w.Text(2, c, Captions()[static_cast<std::size_t>(j)]);
+            w.Number(3, c, GetMonthValue(2, j, 0) / divide);
+            for (int m = 1; m <= 12; ++m) w.Number(m + 3, c, GetMonthValue(2, j, m) / divide);
+        }
+        for (int u = 1; u <= std::clamp<int>(set.UnitNr, 0, 25); ++u) {
+            const auto unit = set.Unit(u);
+            if (!unit || unit->FuelNr != 3) continue;
+            const std::int16_t serves[3] = {unit->DoRad, unit->DoVent, unit->DoWater};
+            for (int part = 1; part <= 3; ++part) {
+                if (serves[part - 1] == 0) continue;
+                w.Text(2, c, Captions()[static_cast<std::size_t>(part + 9)]);
+                w.Number(3, c, Convert(set.Energy(0, part, 1, u)) / divide);
+                for (int m = 1; m <= 12; ++m) w.Number(m + 3, c, Convert(set.EnergyMonth_CAL(0, part, 1, u, m)) / divide);
+                ++c;
+            }
+        }
+        return c;
+    };
+    const int next = block(3, "kWh", 1);
+    block(next + 3, "kWh/m2", area > 0 ? area : 1);
+    w.Save(file);
+}
+
+}  // namespace kd7

@@ -1,0 +1,100 @@
+#include "solar/gui/SolarCellWindow.h"
+
+#include "platform/UserDialogs.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "ui_SolarCellWindow.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace kd7 {
+
+SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServices services, QWidget* parent)
+    : QDialog(parent), results_(project), s_(std::move(services)), ui_(std::make_unique<Ui::SolarCellWindow>()) {
+    ui_->setupUi(this);
+    setObjectName("SolarCell_Form");
+    for (int j = 1; j <= SolarCellResults::kConsumers; ++j) {
+        auto* box = new QCheckBox(QString::fromUtf8(SolarCellResults::Captions()[static_cast<std::size_t>(j)]),
+                                  ui_->Unit_Check_Frame);
+        box->setObjectName(QString("Unit_Check_%1").arg(j));
+        box->setChecked(true);
+        ui_->Unit_Check_Layout->addWidget(box);
+        checks_[static_cast<std::size_t>(j)] = box;
+        connect(box, &QCheckBox::toggled, this, [this, j](bool on) {
+            results_.shown[static_cast<std::size_t>(j)] = on;
+            redraw();
+        });
+    }
+    auto option = [this](QRadioButton* b, int& field, int value) {
+        connect(b, &QRadioButton::toggled, this, [this, &field, value](bool on) {
+            if (!on) return;
+            field = value;
+            redraw();
+        });
+    };
+    option(ui_->DayPart_0, results_.dayPart, 0);
+    option(ui_->DayPart_1, results_.dayPart, 1);
+    option(ui_->DayPart_2, results_.dayPart, 2);
+    option(ui_->Sort_0, results_.sort, 0);
+    option(ui_->Sort_1, results_.sort, 1);
+    option(ui_->Sort_2, results_.sort, 2);
+    connect(ui_->DiagramType_0, &QRadioButton::toggled, this, &SolarCellWindow::redraw);
+    connect(ui_->Periody_1, &QRadioButton::toggled, ui_->PartSet, &QPushButton::setEnabled);
+    connect(ui_->ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->Export, &QPushButton::clicked, this, [this] {
+        std::filesystem::path file;
+        if (s_.exportFile) file = s_.exportFile();
+        if (file.empty() && s_.ui) {
+            FileChoice c;
+            c.mode = FileChoice::Mode::Save;
+            c.title = "Exportera till ms excel";
+            c.filter = "Excel (*.xlsx)|*.xlsx";
+            c.suggestedName = "Solceller.xlsx";
+            if (auto f = s_.ui->chooseFile(c)) file = *f;
+        }
+        if (file.empty()) return;
+        if (file.extension().empty()) file += ".xlsx";
+        exportTo(file);
+    });
+    ui_->Detail->setEnabled(static_cast<bool>(s_.openDetail));
+    connect(ui_->Detail, &QPushButton::clicked, this, [this] {
+        if (s_.openDetail) s_.openDetail();
+    });
+    ui_->PrintButton->setEnabled(static_cast<bool>(s_.print));
+    connect(ui_->PrintButton, &QPushButton::clicked, this, [this] {
+        if (s_.print) s_.print(diagram());
+    });
+    if (results_.SolarUnitCount() == 0) {
+        if (s_.ui) s_.ui->message("Det finns inga solceller att visa", "SOLCELLER", MessageIcon::Information);
+        // Closed at once, as the window's first timer tick did.
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    redraw();
+}
+
+SolarCellWindow::~SolarCellWindow() = default;
+
+void SolarCellWindow::redraw() {
+    if (ui_->DiagramType_1->isChecked())
+        results_.DrawTemperatureView(ui_->MP->surface());
+    else
+        results_.DrawMonthView(ui_->MP->surface());
+    ui_->MP->refresh();
+}
+
+QImage SolarCellWindow::diagram() const { return ui_->MP->image(); }
+
+bool SolarCellWindow::exportTo(const std::filesystem::path& file) {
+    try {
+        results_.Export(file);
+        return true;
+    } catch (const std::exception& e) {
+        if (s_.ui) s_.ui->message(std::string("Tabellen kunde inte exporteras: ") + e.what(), "SOLCELLER", MessageIcon::Warning);
+        return false;
+    }
+}
+
+}  // namespace kd7

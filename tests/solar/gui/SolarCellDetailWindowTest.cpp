@@ -1,0 +1,196 @@
+// The solar-cell detail window offscreen, opened from the developer
+// launcher's "SOLARCELLS 2" over a calculated project with two solar-cell
+// units. The run's hourly tables are set by hand where a figure is checked:
+// the mean day of a month, a cleared series, the automatic scale, the
+// remembered choices and a typed priority that reruns the distribution.
+#include "solar/gui/SolarCellDetailWindow.h"
+#include "platform/UserDialogs.h"
+#include "simulation/project/KD7module.h"
+#include "settings/ProgramSettings.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+#include "ShellCommand.h"
+#include "TempDir.h"
+#include "solar/gui/SolarCellWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+struct Detail : ::testing::Test {
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.userDataDir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "solar-data";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(session->NewProject(KindDwelling));
+        Primärenergi& set = session->project().supply.EnergySupply;
+        for (int i = 0; i < 2; ++i) {
+            set.Additem();
+            auto u = set.Unit(set.UnitNr);
+            u->Name = "Solceller";
+            u->Heater_Nr = 14;
+            u->SolarArea = 30;
+        }
+        ASSERT_TRUE(session->Calculate("Recalc").ok);
+        ASSERT_EQ(session->project().run.SolarCells.UnitCount, 2);
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        MainWindowServices services;
+        services.session = session.get();
+        services.settings = &session->services().settings;
+        services.texts = texts.get();
+        main = std::make_unique<MainWindow>(services);
+        main->show();
+    }
+    SolarCellDetailWindow* Open() {
+        QAction* a = main->item("MNU_TESTNEW");
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        QDialog* launcher = main->programWindow("TestFunctionForm");
+        if (!launcher) return nullptr;
+        auto* b = launcher->findChild<QPushButton*>("Meny_43");
+        if (!b) return nullptr;
+        b->click();
+        QApplication::processEvents();
+        return qobject_cast<SolarCellDetailWindow*>(main->programWindow("SolarCell_ShowDetail_Form"));
+    }
+    float Area() { return session->project().building.Bv_Totalyta; }
+    SolarCellsTables& T() { return session->project().run.SolarCells; }
+};
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name);
+}
+
+TEST_F(Detail, TheMeanDayAndAClearedSeries) {
+    T().Allocate(2);
+    // July, lighting's property part at noon: day d needs d kW and gets d/2.
+    for (int d = 1; d <= 31; ++d) {
+        T().EnergiDemand(0, 7, d, 12, 2) = static_cast<float>(d);
+        T().EnergiDemand(1, 7, d, 12, 2) = static_cast<float>(d) / 2;
+        T().EnergiDemand(1, 7, d, 12, kSolarExport) = 1;
+    }
+    SolarCellDetailWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    // The mean of 1..31 is 16 kW: 16000 W over the floor area.
+    const SolarSlot mean = w->detail().Hour(7, 0, 12);
+    EXPECT_NEAR(mean.demand[0], 16000.0 / Area(), 1e-3);
+    EXPECT_NEAR(mean.Production(), (8000.0 + 1000.0) / Area(), 1e-3);
+    EXPECT_NEAR(w->detail().Hour(7, 3, 12).demand[0], 3000.0 / Area(), 1e-4);
+    w->findChild<QComboBox*>("DaySelect_Combo")->setCurrentIndex(0);
+    Shot(*w, "solar_cells_detail.png");
+    // A cleared series adds nothing to the demand; its solar share still counts.
+    w->seriesBox(0)->setChecked(false);
+    const SolarSlot cleared = w->detail().Hour(7, 0, 12);
+    EXPECT_FLOAT_EQ(cleared.demand[0], 0.0f);
+    EXPECT_NEAR(cleared.Production(), mean.Production(), 1e-5);
+    w->seriesBox(0)->setChecked(true);
+}
+
+TEST_F(Detail, AutomaticScaleAndRememberedChoices) {
+    T().Allocate(2);
+    for (int d = 1; d <= 31; ++d) T().EnergiDemand(0, 7, d, 12, 4) = 37.0f * Area() / 1000.0f;  // 37 W/m²
+    SolarCellDetailWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto* scale = w->findChild<QComboBox*>("ScaleCombo");
+    ASSERT_EQ(scale->count(), 12);
+    EXPECT_EQ(scale->itemText(0), "Auto");
+    scale->setCurrentIndex(0);
+    const int k = w->detail().ScaleIndex(w->detail().Slots());
+    EXPECT_FLOAT_EQ(SolarScaleTable()[static_cast<std::size_t>(k)].maximum, 50.0f);
+    EXPECT_FLOAT_EQ(SolarScaleTable()[static_cast<std::size_t>(k)].factor, 20.0f);
+    // Choices survive closing and opening again; a day past the month's end is its last day.
+    w->findChild<QComboBox*>("DaySelect_Combo")->setCurrentIndex(31);
+    w->findChild<QComboBox*>("MonthSelect_Combo")->setCurrentIndex(1);  // February 2016: 29 days
+    w->findChild<QComboBox*>("DiagramTypCombo")->setCurrentIndex(2);
+    scale->setCurrentIndex(7);
+    Shot(*w, "solar_cells_detail_month.png");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    SolarCellDetailWindow* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->findChild<QComboBox*>("MonthSelect_Combo")->currentIndex(), 1);
+    EXPECT_EQ(again->findChild<QComboBox*>("DiagramTypCombo")->currentIndex(), 2);
+    EXPECT_EQ(again->findChild<QComboBox*>("ScaleCombo")->currentIndex(), 7);
+    EXPECT_EQ(again->findChild<QComboBox*>("DaySelect_Combo")->currentIndex(), 29);
+    EXPECT_EQ(again->findChild<QComboBox*>("DaySelect_Combo")->count(), 30);
+}
+
+TEST_F(Detail, ATypedPriorityIsStoredAndTheDistributionRerun) {
+    SolarCellDetailWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto first = [this] {
+        const Primärenergi& set = session->project().supply.EnergySupply;
+        for (int u = 1; u <= set.UnitNr; ++u)
+            if (set.Unit(u)->Heater_Nr == 14) return set.Unit(u);
+        return std::shared_ptr<PrimärEnergiUnits>();
+    };
+    ASSERT_TRUE(first());
+    const std::int16_t before = first()->Solceller_UseForLight_B;
+    // Set by the window: nothing is stored.
+    w->priorityBox(0)->setText("9");
+    EXPECT_EQ(first()->Solceller_UseForLight_B, before);
+    // Typed by the user: stored in the project and the levels rebuilt.
+    QLineEdit* box = w->priorityBox(0);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "7");
+    EXPECT_EQ(first()->Solceller_UseForLight_B, 7);
+    const auto& level = T().Levels.at(1).LevelMember.at(7);
+    EXPECT_NE(std::find(level.begin(), level.end(), 2), level.end());
+    EXPECT_EQ(box->text(), "7");
+}
+
+// The results window from its menu item: its printout is the page form with
+// the diagram, and its button opens the detail window.
+TEST_F(Detail, TheResultsWindowPrintsAndOpensTheDetail) {
+    QAction* a = main->item("MNUSolarcells");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<SolarCellWindow*>(main->programWindow("SolarCell_Form"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->results().SolarUnitCount(), 2);
+    test::TempDir tmp;
+    const auto pdf = tmp.path() / "solcell.pdf";
+    ui.scriptText(pdf.string());
+    auto* print = w->findChild<QPushButton*>("PrintButton");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
+    if (test::Have("pdftotext")) {
+        const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        EXPECT_NE(text.find("Solcell"), std::string::npos) << text;
+    }
+    if (test::Have("pdftoppm"))
+        test::Shell("pdftoppm -png -r 50 -f 1 -l 1 '" + pdf.string() + "' '" + std::string(KD7_TEST_OUTPUT_DIR) +
+                    "/solar_cells_print'");
+    w->findChild<QPushButton*>("Detail")->click();
+    QApplication::processEvents();
+    EXPECT_NE(qobject_cast<SolarCellDetailWindow*>(main->programWindow("SolarCell_ShowDetail_Form")), nullptr);
+}
+
+}  // namespace
+}  // namespace kd7
