@@ -46,6 +46,7 @@
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
+#include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -93,6 +94,7 @@
 #include "model/loads/gui/ExtraEl.h"
 #include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/ventilation/gui/ExtremWindow.h"
+#include "model/ventilation/gui/WindCalculationWindow.h"
 #include "model/supply/gui/DimUtetempForm.h"
 #include "model/ventilation/gui/ReturnAirWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
@@ -690,6 +692,30 @@ void MainWindow::connectCommands() {
                 auto* w = new EasyInput(*s_.session, library, [this](int n) { return text(n); },
                                         [this] { afterProjectChange(true); }, this);
                 w->setObjectName("EasyInput");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNUprov"] = [this] {
+            showProgramWindow("WindCalculation_II", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                EditorCommitHooks h = commitHooks([] {});
+                // Storing the pressure test runs the calculation twice in a row.
+                h.recalculate = [this] {
+                    if (pendingChange_.empty()) return;
+                    const std::string name = std::exchange(pendingChange_, {});
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate(name, 2);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                };
+                PressureTestDialog::Services svc{&s_.session->services().ui, [this](int n) { return text(n); },
+                                                 s_.settings && !s_.settings->DecimalSign.empty()
+                                                     ? s_.settings->DecimalSign[0]
+                                                     : '.',
+                                                 !s_.settings || ToUpperUtf8(s_.settings->DefinedLanguage()) == "SVENSKA"};
+                auto* w = new WindCalculationWindow(p.building, p.ventilation, std::move(svc), std::move(h), this);
+                w->setObjectName("WindCalculation_II");
                 return w;
             }, false);
         };
