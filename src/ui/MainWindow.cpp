@@ -94,7 +94,10 @@
 #include "model/loads/gui/ExtraEl.h"
 #include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/ventilation/gui/ExtremWindow.h"
+#include "model/ventilation/gui/IndoorTempWindow.h"
+#include "model/ventilation/gui/LossisWindow.h"
 #include "model/ventilation/gui/WindCalculationWindow.h"
+#include "model/ventilation/gui/WindPressureWindow.h"
 #include "model/supply/gui/DimUtetempForm.h"
 #include "model/ventilation/gui/ReturnAirWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
@@ -695,6 +698,54 @@ void MainWindow::connectCommands() {
                 return w;
             }, false);
         };
+    c["MNUWindPressur"] = [this] {
+        showProgramWindow("WindPressure", [this]() -> QDialog* {
+            const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            auto* w = new WindPressureWindow(sign, this);
+            w->setObjectName("WindPressure");
+            return w;
+        }, false);
+    };
+    if (s_.session)
+        c["MNU_EnergyLossis"] = [this] {
+            showProgramWindow("LossisForm", [this]() -> QDialog* {
+                EditorCommitHooks h = commitHooks([] {});
+                // The losses' OK runs the calculation twice in a row.
+                h.recalculate = [this] {
+                    if (pendingChange_.empty()) return;
+                    const std::string name = std::exchange(pendingChange_, {});
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate(name, 2);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                };
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
+                                           std::move(h), this);
+                w->setObjectName("LossisForm");
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNU_INdoortemp_2"] = [this] {
+            showProgramWindow("KlomatTemperaturer", [this]() -> QDialog* {
+                EditorCommitHooks h = commitHooks([] {});
+                // The table's OK runs the calculation twice in a row.
+                h.recalculate = [this] {
+                    if (pendingChange_.empty()) return;
+                    const std::string name = std::exchange(pendingChange_, {});
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate(name, 2);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                };
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new IndoorTempWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
+                                               std::move(h), this);
+                w->setObjectName("KlomatTemperaturer");
+                return w;
+            }, false);
+        };
     if (s_.session)
         c["MNUprov"] = [this] {
             showProgramWindow("WindCalculation_II", [this]() -> QDialog* {
@@ -961,6 +1012,7 @@ void MainWindow::connectCommands() {
                 };
                 ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
+                svc.loads = &s_.session->project().loads;
                 svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
                 // The full flow the last run found for the cooling need.
                 svc.neededFlow = [this](int u) {
