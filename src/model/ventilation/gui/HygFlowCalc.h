@@ -4,6 +4,7 @@
 // (working days: day and night in winter and summer) and the two winter
 // flows that "Lägg in flöden som hygirnflöden" hands to the system editor's
 // hygiene boxes. It writes nothing into the project itself.
+#include "model/loads/LoadState.h"
 #include "model/ventilation/HygienicFlow.h"
 
 #include <array>
@@ -29,6 +30,7 @@ public:
 
 private:
     std::string F(double v) const;
+    RoomTypePersons rooms() const;
     const LoadState& loads_;
     double area_;
     char decimalSign_;

@@ -12,8 +12,9 @@ TEST(HygFlowCalc, LinesAndTransferFollowTheLastRule) {
     l.Ll_Max_rumstyper = 1;
     for (int b = 1; b <= 2; ++b)
         for (int c = 1; c <= 2; ++c) {
-            l.Lv_Load(1, 5, b, c, 1) = b == 1 ? 10 : 5;
-            l.Lv_SamEne(1, 2, b, c, 1) = 1;
+            // Persons are the load times its diversity: 20 · 0.5 by day, 10 · 0.5 by night.
+            l.Lv_Load(1, 5, b, c, 1) = b == 1 ? 20 : 10;
+            l.Lv_SamEne(1, 2, b, c, 1) = 0.5f;
         }
     HygFlowCalc h(l, 100);
     EXPECT_EQ(h.option(), 2);
