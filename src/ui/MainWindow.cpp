@@ -94,6 +94,7 @@
 #include "model/loads/gui/ExtraEl.h"
 #include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/ventilation/gui/ExtremWindow.h"
+#include "model/ventilation/gui/HumInAirWindow.h"
 #include "model/ventilation/gui/IndoorTempWindow.h"
 #include "model/ventilation/gui/LossisWindow.h"
 #include "model/ventilation/gui/WindCalculationWindow.h"
@@ -695,6 +696,23 @@ void MainWindow::connectCommands() {
                 auto* w = new EasyInput(*s_.session, library, [this](int n) { return text(n); },
                                         [this] { afterProjectChange(true); }, this);
                 w->setObjectName("EasyInput");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["mnuHumValues"] = [this] {
+            showProgramWindow("HumInAir", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                // The joint hours of temperature and moisture come with a standard-year climate only.
+                std::function<double(int, int)> hours;
+                if (p.climate.tables.Kl_SvebyNr > 0)
+                    hours = [this](int t, int m) {
+                        return static_cast<double>(
+                            s_.session->project().climate.standardYear.SvebySites.SVEBYFIL().Humidity_Freq(t, m));
+                    };
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new HumInAirWindow(std::move(hours), sign, this);
+                w->setObjectName("HumInAir");
                 return w;
             }, false);
         };
