@@ -96,6 +96,7 @@
 #include "model/ventilation/gui/ExtremWindow.h"
 #include "model/ventilation/gui/HumInAirWindow.h"
 #include "model/ventilation/gui/IndoorTempWindow.h"
+#include "model/ventilation/gui/LatentCoolWindow.h"
 #include "model/ventilation/gui/LossisWindow.h"
 #include "model/ventilation/gui/WindCalculationWindow.h"
 #include "model/ventilation/gui/WindPressureWindow.h"
@@ -715,6 +716,16 @@ void MainWindow::connectCommands() {
                 w->setObjectName("HumInAir");
                 return w;
             }, false);
+        };
+    if (s_.session)
+        c["MNULatentCool"] = [this] {
+            showProgramWindow("LatentCool", [this]() -> QDialog* {
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
+                                               &s_.session->services().ui, sign, this);
+                w->setObjectName("LatentCool");
+                return w;
+            }, true);
         };
     c["MNUWindPressur"] = [this] {
         showProgramWindow("WindPressure", [this]() -> QDialog* {
