@@ -50,6 +50,7 @@
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
+#include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -102,6 +103,12 @@
 #include "model/ventilation/gui/FonsteroppningarForm.h"
 #include "model/ventilation/gui/ExtremWindow.h"
 #include "model/supply/gui/BreakPointWindow.h"
+#include "model/ventilation/gui/HumInAirWindow.h"
+#include "model/ventilation/gui/IndoorTempWindow.h"
+#include "model/ventilation/gui/LatentCoolWindow.h"
+#include "model/ventilation/gui/LossisWindow.h"
+#include "model/ventilation/gui/WindCalculationWindow.h"
+#include "model/ventilation/gui/WindPressureWindow.h"
 #include "model/supply/gui/DimUtetempForm.h"
 #include "model/supply/gui/EnergyCurves.h"
 #include "model/supply/gui/ResultCoEnergy.h"
@@ -717,6 +724,105 @@ void MainWindow::connectCommands() {
             }, false);
         };
     if (s_.session)
+        c["mnuHumValues"] = [this] {
+            showProgramWindow("HumInAir", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                // The joint hours of temperature and moisture come with a standard-year climate only.
+                std::function<double(int, int)> hours;
+                if (p.climate.tables.Kl_SvebyNr > 0)
+                    hours = [this](int t, int m) {
+                        return static_cast<double>(
+                            s_.session->project().climate.standardYear.SvebySites.SVEBYFIL().Humidity_Freq(t, m));
+                    };
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new HumInAirWindow(std::move(hours), sign, this);
+                w->setObjectName("HumInAir");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNULatentCool"] = [this] {
+            showProgramWindow("LatentCool", [this]() -> QDialog* {
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
+                                               &s_.session->services().ui, sign, this);
+                w->setObjectName("LatentCool");
+                return w;
+            }, true);
+        };
+    c["MNUWindPressur"] = [this] {
+        showProgramWindow("WindPressure", [this]() -> QDialog* {
+            const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            auto* w = new WindPressureWindow(sign, this);
+            w->setObjectName("WindPressure");
+            return w;
+        }, false);
+    };
+    if (s_.session)
+        c["MNU_EnergyLossis"] = [this] {
+            showProgramWindow("LossisForm", [this]() -> QDialog* {
+                EditorCommitHooks h = commitHooks([] {});
+                // The losses' OK runs the calculation twice in a row.
+                h.recalculate = [this] {
+                    if (pendingChange_.empty()) return;
+                    const std::string name = std::exchange(pendingChange_, {});
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate(name, 2);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                };
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
+                                           std::move(h), this);
+                w->setObjectName("LossisForm");
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNU_INdoortemp_2"] = [this] {
+            showProgramWindow("KlomatTemperaturer", [this]() -> QDialog* {
+                EditorCommitHooks h = commitHooks([] {});
+                // The table's OK runs the calculation twice in a row.
+                h.recalculate = [this] {
+                    if (pendingChange_.empty()) return;
+                    const std::string name = std::exchange(pendingChange_, {});
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate(name, 2);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                };
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new IndoorTempWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
+                                               std::move(h), this);
+                w->setObjectName("KlomatTemperaturer");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNUprov"] = [this] {
+            showProgramWindow("WindCalculation_II", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                EditorCommitHooks h = commitHooks([] {});
+                // Storing the pressure test runs the calculation twice in a row.
+                h.recalculate = [this] {
+                    if (pendingChange_.empty()) return;
+                    const std::string name = std::exchange(pendingChange_, {});
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    s_.session->Calculate(name, 2);
+                    QApplication::restoreOverrideCursor();
+                    afterProjectChange(true);
+                };
+                PressureTestDialog::Services svc{&s_.session->services().ui, [this](int n) { return text(n); },
+                                                 s_.settings && !s_.settings->DecimalSign.empty()
+                                                     ? s_.settings->DecimalSign[0]
+                                                     : '.',
+                                                 !s_.settings || ToUpperUtf8(s_.settings->DefinedLanguage()) == "SVENSKA"};
+                auto* w = new WindCalculationWindow(p.building, p.ventilation, std::move(svc), std::move(h), this);
+                w->setObjectName("WindCalculation_II");
+                return w;
+            }, false);
+        };
+    if (s_.session)
         c["MNUBuilding_kon"] = [this] {
             showProgramWindow("Bygg_kon", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
@@ -962,6 +1068,7 @@ void MainWindow::connectCommands() {
                 };
                 ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
+                svc.loads = &s_.session->project().loads;
                 svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
                 // The full flow the last run found for the cooling need.
                 svc.neededFlow = [this](int u) {

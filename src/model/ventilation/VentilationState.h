@@ -360,13 +360,15 @@ struct VentilationState {
     // lighting switched off above 25 °C indoors.
     float& AiringPercent(int u, int p, int r) { return Bv_WarmTempTable(u + 2 * p, r); }
     float AiringPercent(int u, int p, int r) const { return Bv_WarmTempTable(u + 2 * p, r); }
-    // Number of wind parts.
+    // The pressure-test window's remembered inputs (`Bl_ProvtryckSet`,
+    // `Bs_Provtryck`, `Bv_Provtryck`, `Bl_Provtryck`): non-zero when kept.
     int16_t Ll_WindPartCount = 0;
-    // Wind part names.
+    // Not used by the window; filed with the others.
     FixedArray<std::string, Dim<0, 10>> Ps_WindPart{};
-    // Wind part values.
+    // 0 floor area, 1 volume, 2 measured flow, 3 its unit, 4 test pressure,
+    // 5 own wind pressure, 6 envelope area, 7 height, 8 temperature difference.
     FixedArray<float, Dim<0, 10>> Bv_WindValue{};
-    // Wind part flags.
+    // 0..3 the location options (-1 chosen), 4..9 the envelope parts (0/1).
     FixedArray<int16_t, Dim<0, 10>> Bl_WindFlag{};
     // Copy of the set point derived by the reader (-999 in old files); not filed.
     FixedArray<float, Dim<1, 2>, Dim<1, 2>> Lv_BörTempStd{};

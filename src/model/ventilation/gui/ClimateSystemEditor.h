@@ -22,6 +22,7 @@
 namespace kd7 {
 
 class UserDialogs;
+struct LoadState;
 
 // The six temperature boxes of the system-type dialog (its `tvarde` index).
 enum ClimateTempBox : int {
@@ -113,6 +114,9 @@ public:
         // The full flow (l/s m²) the cooling needs in user-day type u, as
         // the last run found it; empty: none (0).
         std::function<double(int u)> neededFlow;
+        // The internal loads (persons per room type) for the hygienic-flow
+        // calculator; none: the calculator shows no flow.
+        const LoadState* loads = nullptr;
     };
 
     ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);

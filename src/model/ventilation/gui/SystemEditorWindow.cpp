@@ -6,6 +6,7 @@
 #include "model/ventilation/gui/AverageFlowWindow.h"
 #include "model/ventilation/gui/FanDayDiagram.h"
 #include "model/ventilation/gui/SystemEditorExtras.h"
+#include "model/ventilation/gui/HygFlowCalcWindow.h"
 #include "model/ventilation/gui/UnbalancedFlowsWindow.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
@@ -242,6 +243,30 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemEditor& editor, const TextTa
     connect(ui_->CalcSort, qOverload<int>(&QComboBox::activated), this, [this] { showNeededFlow(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    // "Beräkna..." beside the hygiene flows: the hygienic flow from the
+    // persons, handed to the hygiene boxes as if typed in l/s m².
+    auto* calcHyg = new QPushButton(QStringLiteral("Beräkna..."), this);
+    calcHyg->setObjectName("CalcHygFlow");
+    calcHyg->setAutoDefault(false);
+    ui_->grid->addWidget(calcHyg, 8, 4);
+    calcHyg->setEnabled(editor_.services().loads != nullptr);
+    connect(calcHyg, &QPushButton::clicked, this, [this] {
+        if (auto* open = findChild<HygFlowCalcWindow*>("HygFlowCalcForm")) return open->raise();
+        auto* w = new HygFlowCalcWindow(*editor_.services().loads, editor_.areaForFlows(), editor_.services().decimalSign,
+                                        [this](const std::string& day, const std::string& night) {
+                                            for (int i : {1, 2}) {
+                                                flowSort(i)->setCurrentIndex(0);
+                                                emit flowSort(i)->activated(0);
+                                                const QString t = Q(i == 1 ? day : night);
+                                                flowTyped(i)->setText(t);
+                                                emit flowTyped(i)->textEdited(t);
+                                            }
+                                        },
+                                        this);
+        w->setObjectName("HygFlowCalcForm");
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    });
     // The fan schedule of the shown user-day type, where the dialog carries
     // the fan schedules being edited.
     ui_->EditSh->setEnabled(FanScheduleDraft::Of(parent) != nullptr);

@@ -1,0 +1,41 @@
+#pragma once
+// The indoor temperature table without a window (`KlomatTemperaturer`,
+// "Temperaturer på inneklimat"): the twelve limits as texts (lowest allowed,
+// highest allowed, cooling set point; workday and weekend; day and night),
+// which rows and boxes are shown (999 is no limit; the weekend column only
+// with the workday/weekend split), and the OK that checks every box before
+// it writes all twelve, the hidden ones too.
+#include "model/ventilation/VentilationState.h"
+
+#include <array>
+#include <string>
+
+namespace kd7 {
+
+class UserDialogs;
+
+class IndoorTempTable {
+public:
+    IndoorTempTable(const VentilationState& v, char decimalSign = '.');
+
+    // Box i: row i / 4 (0 lowest, 1 highest, 2 set point), column i % 4
+    // (workday day, workday night, weekend day, weekend night).
+    std::array<std::string, 12> Value;
+
+    bool RowShown(int row) const;
+    bool BoxShown(int i) const;
+    bool WeekendShown() const { return split_; }
+
+    // Writes the twelve limits; false, with a message naming the text and
+    // nothing written, when a box holds no number.
+    bool Commit(VentilationState& v, UserDialogs* ui) const;
+
+    static float& Limit(VentilationState& v, int i);
+    static float Limit(const VentilationState& v, int i);
+
+private:
+    std::array<float, 12> opened_{};
+    bool split_ = false;
+};
+
+}  // namespace kd7

@@ -1,0 +1,39 @@
+// The hygienic-flow calculator's lines and what it hands over: the working
+// days' winter flows of the rule chosen last.
+#include "model/ventilation/gui/HygFlowCalc.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+TEST(HygFlowCalc, LinesAndTransferFollowTheLastRule) {
+    LoadState l;
+    l.Ll_Max_rumstyper = 1;
+    for (int b = 1; b <= 2; ++b)
+        for (int c = 1; c <= 2; ++c) {
+            // Persons are the load times its diversity: 20 · 0.5 by day, 10 · 0.5 by night.
+            l.Lv_Load(1, 5, b, c, 1) = b == 1 ? 20 : 10;
+            l.Lv_SamEne(1, 2, b, c, 1) = 0.5f;
+        }
+    HygFlowCalc h(l, 100);
+    EXPECT_EQ(h.option(), 2);
+    EXPECT_EQ(h.ResText()[0], "Dag vintertid veckodagar ger ett flöde på 1.00 l/sm2");
+    EXPECT_EQ(h.ResText()[1], "Natt vintertid veckodagar ger ett flöde på 0.50 l/sm2");
+    EXPECT_EQ(h.ResText()[3], "Natt sommartid veckodagar ger ett flöde på 0.50 l/sm2");
+    EXPECT_EQ(h.DayFlowText(), "1.00");
+    h.SelOption(0);
+    EXPECT_EQ(h.ResText()[0], "Dag vintertid veckodagar ger ett flöde på 1.05 l/sm2");
+    EXPECT_EQ(h.DayFlowText(), "1.05");
+    EXPECT_EQ(h.NightFlowText(), "0.70");  // 5 · 7 / 100 + 0.35
+
+    LoadState none;
+    HygFlowCalc empty(none, 100);
+    EXPECT_EQ(empty.DayFlowText(), "0.00");
+    HygFlowCalc noFloor(l, 0, ',');
+    EXPECT_EQ(noFloor.DayFlowText(), "–");
+    EXPECT_EQ(noFloor.ResText()[2], "Dag sommartid veckodagar ger ett flöde på – l/sm2");
+}
+
+}  // namespace
+}  // namespace kd7
