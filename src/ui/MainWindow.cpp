@@ -1238,6 +1238,8 @@ void MainWindow::connectCommands() {
             if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
         }
 
+    connectInputHelpCommands();
+
     for (const MenuItemSpec& m : MenuTree()) {
         if (m.count > 0) continue;
         const std::string name = m.name;

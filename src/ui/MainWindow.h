@@ -164,6 +164,8 @@ protected:
 private:
     void buildMenus();
     void connectCommands();
+    // The schedule list and the reference-value helpers (MainWindowInputHelp.cpp).
+    void connectInputHelpCommands();
     void run(const std::string& name);
     // `calculated`: the step ran the calculation.
     void afterProjectChange(bool calculated = false);
