@@ -6,6 +6,7 @@
 // and closing through the frame drop it. The layout is ScheduleListWindow.ui.
 #include "platform/UserDialogs.h"
 #include "settings/ScheduleList.h"
+#include "settings/gui/ScheduleEditorWindow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -23,7 +24,6 @@ class QPushButton;
 
 namespace kd7 {
 
-class ScheduleEditorWindow;
 
 class ScheduleListWindow : public QDialog {
     Q_OBJECT
