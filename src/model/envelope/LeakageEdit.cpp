@@ -1,5 +1,6 @@
 #include "model/envelope/LeakageEdit.h"
 
+#include "model/envelope/ConstructData.h"
 #include "model/envelope/KD7ArchFile.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ LeakageEdit::LeakageEdit(KD7ArchFile& arch, int current) : arch_(arch) {
     const int n = std::min<int>(arch.LeakageNr(), kMaxEntries);
     for (int i = 1; i <= n; ++i) {
         const LeakageData& d = arch.Leakage(i);
-        entries_.push_back({d.Name, d.Data1, d.Data2});
+        entries_.push_back({d.Name, d.Data1, d.Data2, i - 1});
     }
     if (!entries_.empty()) current_ = current > 0 && current <= Count() ? current : 1;
 }
@@ -54,7 +55,7 @@ LeakageEntry* LeakageEdit::CurrentEntry() {
 bool LeakageEdit::Add() {
     // The building holds 256 descriptions; a 257th would have no place.
     if (Count() >= kMaxEntries) return false;
-    entries_.push_back({kNewName, 0, 0});
+    entries_.push_back({kNewName, 0, 0, -1});
     current_ = Count();
     return true;
 }
@@ -79,6 +80,17 @@ bool LeakageEdit::Store() {
     }
     // Descriptions past the new count are no longer the building's.
     for (int i = Count() + 1; i <= old; ++i) arch_.ReleaseLeakage(i);
+    // Constructions refer to a description by its place: follow the moves.
+    std::vector<int> moved(static_cast<std::size_t>(std::max(old, 0)), 0);
+    for (int i = 0; i < Count(); ++i) {
+        const int o = entries_[static_cast<std::size_t>(i)].origin;
+        if (o >= 0 && o < old) moved[static_cast<std::size_t>(o)] = i;
+        entries_[static_cast<std::size_t>(i)].origin = i;
+    }
+    for (int c = 1; c <= arch_.ConstructNr(); ++c) {
+        ConstructData& d = arch_.Construct(c);
+        if (d.LeakageRef >= 0 && d.LeakageRef < old) d.LeakageRef = static_cast<std::int16_t>(moved[static_cast<std::size_t>(d.LeakageRef)]);
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@ struct LeakageEntry {
     std::string name;
     float base = 0;  // air changes per hour with outdoor = room temperature
     float at20 = 0;  // air changes per hour 20 degrees colder outdoors
+    int origin = -1; // its place (from 0) in the building when copied; -1 added here
 };
 
 // The curve of one pair of figures.
@@ -55,7 +56,9 @@ public:
     // The figures a building may take: 0 <= a <= b.
     static bool Acceptable(double a, double b) { return !(a > b || a < 0); }
     // The copy into the building ("Spara"); false (nothing stored) when the
-    // current figures are refused.
+    // current figures are refused. Constructions keep the description they
+    // referred to where it moved up; one whose description was removed
+    // falls back to the first.
     bool Store();
 
 private:

@@ -89,6 +89,18 @@ TEST_F(LeakageEditTest, AnAddedEntryReachesTheBuildingOnlyThroughStoreAndA257thI
     EXPECT_EQ(arch.Leakage(256).Name, "New Leakage Ref");
 }
 
+TEST_F(LeakageEditTest, ConstructionsFollowTheirDescriptionWhenAnEarlierOneIsRemoved) {
+    Put(arch, {{"A", 0.1f, 0.2f}, {"B", 0.2f, 0.3f}, {"C", 0.3f, 0.4f}});
+    arch.ConstructNrInternt(2);
+    arch.Construct(1).LeakageRef = 2;  // "C"
+    arch.Construct(2).LeakageRef = 1;  // "B", removed below
+    LeakageEdit e(arch, 2);
+    ASSERT_TRUE(e.RemoveCurrent());
+    ASSERT_TRUE(e.Store());
+    EXPECT_EQ(arch.Leakage(arch.Construct(1).LeakageRef + 1).Name, "C");
+    EXPECT_EQ(arch.Construct(2).LeakageRef, 0);  // its own is gone: the first
+}
+
 TEST_F(LeakageEditTest, RefusedFiguresStoreNothing) {
     Put(arch, {{"A", 0.1f, 0.2f}});
     LeakageEdit e(arch, 1);
