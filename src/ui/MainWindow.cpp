@@ -2001,6 +2001,7 @@ void MainWindow::openZoneLoads() {
         hooks.inputChanged = [this](const std::string&) { s_.session->SetChangeTime(); };
         auto* w = new user_2017(p.loads.InternalLoads, std::move(hooks), numbers(), this);
         w->setObjectName("user_2017");
+        w->summerPeriods = [this] { openSummerPeriods(); };
         w->switchEditor = [this] {
             userEditorVersion_ = 2016;
             run("MNUBuilding_user");

@@ -38,6 +38,8 @@ class QMessageBox;
 
 namespace kd7 {
 
+class SommarDeffClass;
+
 class UValue_Class;
 
 class Material;
@@ -166,6 +168,10 @@ private:
     void connectCommands();
     // The schedule list and the reference-value helpers (MainWindowInputHelp.cpp).
     void connectInputHelpCommands();
+    // The summer and winter periods window over the definition kept for the program run.
+    void openSummerPeriods();
+    // "Hjälp till indata": its writing buttons change the project, closing recalculates once.
+    void openInputHelp();
     void run(const std::string& name);
     // `calculated`: the step ran the calculation.
     void afterProjectChange(bool calculated = false);
@@ -189,6 +195,8 @@ private:
     std::string text(int n) const;
 
     MainWindowServices s_;
+    // The summer/winter period definition: made when first shown, kept for the program run.
+    std::shared_ptr<SommarDeffClass> summerPeriods_;
     UiState ui_;
     // The program's ventilation units, edited by the unit list.
     Aggregate_All_Class ventilationUnits_;

@@ -4,7 +4,16 @@
 // group. The person-heat list puts the picked heat per person into the
 // project and recalculates; Cancel and closing through the frame write
 // nothing and leave the main window usable.
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/FacadeRowBox.h"
+#include "model/envelope/gui/Kon_win.h"
+#include "model/envelope/gui/WindowList.h"
+#include "model/loads/gui/InputHelpWindow.h"
 #include "model/loads/gui/PersonActivityWindow.h"
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/SommarDeffWindow.h"
+#include "model/loads/gui/user_2017.h"
+#include "model/loads/gui/user_2017_edit.h"
 #include "settings/Adress.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "settings/gui/ScheduleListWindow.h"
@@ -13,6 +22,13 @@
 #include <DesktopFixture.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
@@ -191,6 +207,223 @@ TEST_F(ScheduleHelpMenu, TwentyActivitiesScrollAndCancelOrTheFrameWriteNothing) 
     EXPECT_TRUE(main->isEnabled());
     EXPECT_FLOAT_EQ(session->project().loads.Lv_PersonHeat, before);
     EXPECT_FALSE(session->Changed());
+}
+
+// The period window from the per-zone internal-heat editor's heat-source
+// editor ("Ställ in sommar/vinter period"): the first totals, the month
+// rules, and a definition kept for the program run but never in the project.
+TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionForTheRun) {
+    QAction* a = main->item("MNUBuilding_user");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    ASSERT_NE(main->programWindow("user"), nullptr);
+    main->programWindow("user")->findChild<QPushButton*>("UseAdvanceMenu")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* zones = qobject_cast<user_2017*>(main->programWindow("user_2017"));
+    ASSERT_NE(zones, nullptr);
+    zones->Edit_Click(0);
+    auto* source = zones->findChild<user_2017_edit*>();
+    ASSERT_NE(source, nullptr);
+    source->findChild<QPushButton*>("SummerDef")->click();
+    auto* w = qobject_cast<SommarDeffWindow*>(main->programWindow("SommarDeff"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
+    auto dec = [sign](std::string t) {
+        for (char& c : t)
+            if (c == '.') c = sign;
+        return QString::fromStdString(t);
+    };
+    EXPECT_EQ(w->total(1)->text(), dec("Totalt 92.0 dagar eller 25.2 %"));
+    EXPECT_EQ(w->total(2)->text(), dec("Totalt 90.0 dagar eller 24.7 %"));
+    EXPECT_EQ(w->total(0)->text(), dec("Totalt 183.0 dagar eller 50.1 %"));
+    w->grab().save(Out("summer-winter-periods.png"));
+
+    // A summer value above the month's days is stored as the month's days, a negative as 0.
+    auto type = [](QLineEdit* e, const char* t) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, t);
+    };
+    type(w->box(1, 5), "40");
+    EXPECT_FLOAT_EQ(w->periods().Day(1, 5), 31);
+    type(w->box(1, 5), "-3");
+    EXPECT_FLOAT_EQ(w->periods().Day(1, 5), 0);
+    // April: 10 winter days, then 25 summer days leave 5 winter days.
+    type(w->box(2, 4), "10");
+    type(w->box(1, 4), "25");
+    EXPECT_FLOAT_EQ(w->periods().Day(2, 4), 5);
+    EXPECT_EQ(w->box(2, 4)->text(), "5");
+    EXPECT_FLOAT_EQ(w->periods().Day(0, 4), 0);
+
+    // No spring or autumn, summer input: 10 summer days in April make winter 20.
+    w->noSpring()->click();
+    EXPECT_TRUE(w->input(0)->isVisible());
+    EXPECT_FALSE(w->box(1, 4)->isVisible());
+    w->input(0)->click();
+    ASSERT_TRUE(w->box(1, 4)->isVisible());
+    EXPECT_FALSE(w->box(2, 4)->isVisible());
+    type(w->box(1, 4), "10");
+    EXPECT_FLOAT_EQ(w->periods().Day(2, 4), 20);
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("SommarDeff"), nullptr);
+
+    // Reopened: the same definition, the winter column open for input.
+    source->findChild<QPushButton*>("SummerDef")->click();
+    w = qobject_cast<SommarDeffWindow*>(main->programWindow("SommarDeff"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->noSpring()->isChecked());
+    EXPECT_TRUE(w->box(2, 4)->isVisible());
+    EXPECT_FALSE(w->box(1, 4)->isVisible());
+    EXPECT_FLOAT_EQ(w->periods().Day(2, 4), 20);
+    EXPECT_FLOAT_EQ(w->periods().Day(1, 4), 10);
+    w->findChild<QPushButton*>("OK")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+}
+
+struct InputHelpMenu : ScheduleHelpMenu {
+    char sign() { return session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0]; }
+    QString dec(std::string t) {
+        for (char& c : t)
+            if (c == '.') c = sign();
+        return QString::fromStdString(t);
+    }
+    void type(QLineEdit* e, const char* t) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, t);
+    }
+};
+
+TEST_F(InputHelpMenu, ThePersonTabsComputeAndTheButtonsWriteTheProjectWhichClosingRecalculates) {
+    const fs::path dir = tmp.path() / "people";
+    fs::create_directories(dir);
+    std::ofstream(dir / "People [Svenska].KDI", std::ios::binary) << "Kontorsarbete\t70-90\nVila\t60\n";
+    session->services().settings.Adress().People()->SetDir((dir / "People [Svenska].KDI").string());
+    KD7module& p = session->project();
+    p.building.Bv_Totalyta = 1000;
+
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Hjälp till indata");
+    ASSERT_EQ(w->tabs()->count(), 6);
+    EXPECT_EQ(w->tabs()->tabText(0), "Personvärme");
+    EXPECT_EQ(w->tabs()->tabText(5), "Persons värmeavgivning ");
+    w->grab().save(Out("input-help-persons.png"));
+
+    // 10 flats of "2 rom och kök", source 0, 50/50 over 1000 m².
+    w->source()->setCurrentIndex(0);
+    type(w->share(0), "50");
+    EXPECT_EQ(w->share(1)->text(), "50");
+    type(w->flats(2), "10");
+    EXPECT_EQ(w->persons(7)->text(), dec("13.70"));
+    EXPECT_EQ(w->persons(10)->text(), "639");
+    EXPECT_EQ(w->persons(11)->text(), dec("0.77"));
+    EXPECT_EQ(w->persons(12)->text(), dec("0.55"));
+    type(w->share(0), "70");
+    EXPECT_EQ(w->share(1)->text(), "30");
+    // Source 1 has no figures for rows 0, 1, 5 and 6.
+    w->source()->setCurrentIndex(1);
+    for (int i : {0, 1, 5, 6}) EXPECT_EQ(w->persons(i)->text(), "*") << i;
+    w->source()->setCurrentIndex(0);
+    type(w->share(0), "50");
+
+    p.results.ResultsCurrent = false;
+    w->findChild<QPushButton*>("Set_PersonHeat_1")->click();
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), 0.77f);
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(2, 2, 2, 2, 1), 0.55f);
+    EXPECT_FALSE(p.results.ResultsCurrent);  // nothing runs before the window closes
+
+    // "70-90" W and 10 m² per person: 8 W/m².
+    w->tabs()->setCurrentIndex(5);
+    w->areaPerPerson()->setText("10");
+    w->list(4)->setCurrentRow(0);
+    EXPECT_EQ(w->list(3)->currentRow(), 0);
+    EXPECT_EQ(w->result()->text(), "Personvärme i rummet blir " + dec("8.00") + " [W/m²]");
+    EXPECT_FALSE(w->scroll(1)->isEnabled());
+    w->grab().save(Out("input-help-activity.png"));
+    ASSERT_TRUE(w->activityButton(0)->isEnabled());
+    w->activityButton(0)->click();
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), 8.0f);
+
+    // Hot water: rows 1 and 2 ticked give 25 less 20 %.
+    w->dataRow(1)->setChecked(true);
+    w->dataRow(2)->setChecked(true);
+    w->findChild<QPushButton*>("Set_HotWater")->click();
+    EXPECT_FLOAT_EQ(p.loads.QVV.Ene(0), 20);
+    w->dataRow(0)->setChecked(true);
+    w->findChild<QPushButton*>("Set_IndoorTemp")->click();
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(2, 2), 21);
+
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("SetIndata"), nullptr);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_EQ(session->options().Ps_ChangedInput, "Setindata 1");
+    EXPECT_EQ(p.loads.Ll_PersonSource, 0);
+    EXPECT_FLOAT_EQ(p.loads.Lv_PersonTable(2), 10);
+    EXPECT_FLOAT_EQ(p.loads.Lv_PersonDayShare, 50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(InputHelpMenu, ClosingWithoutAWritingButtonRunsNoCalculation) {
+    KD7module& p = session->project();
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    // The shipped window table: nine types, one step to scroll.
+    EXPECT_EQ(w->list(0)->count(), 8);
+    EXPECT_TRUE(w->scroll(0)->isEnabled());
+    EXPECT_EQ(w->scroll(0)->maximum(), 2);
+    // No row chosen: told, nothing written.
+    w->windowButton(0, true)->click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back(), texts->Strings(InputHelpWindow::TextNoWindow));
+    p.results.ResultsCurrent = false;
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("SetIndata"), nullptr);
+    EXPECT_FALSE(p.results.ResultsCurrent);
+    EXPECT_FALSE(session->Changed());
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(InputHelpMenu, AWindowValueGoesIntoTheOpenWindowEditorElseTheBuilding) {
+    KD7module& p = session->project();
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    w->list(1)->setCurrentRow(1);
+    const double u = ReferenceValue(w->list(1)->currentItem()->text().toStdString());
+    const float east = p.building.Bv_Window(1, 2);
+    w->windowButton(0, true)->click();
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 2), static_cast<float>(u));
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(1, 2), east);
+    w->list(2)->setCurrentRow(1);
+    w->windowButton(4, false)->click();
+    EXPECT_FLOAT_EQ(p.building.Bv_Roof(5), static_cast<float>(ReferenceValue(w->list(2)->currentItem()->text().toStdString())));
+    w->close();
+    QCoreApplication::processEvents();
+
+    auto* o = overview();
+    ASSERT_NE(o, nullptr);
+    o->findChild<QPushButton*>("WINDOWS")->click();
+    auto* e = o->findChild<Kon_win*>("Kon_win");
+    ASSERT_NE(e, nullptr);
+    const BuildingInput before = p.building;
+    w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    w->list(1)->setCurrentRow(2);
+    const QString text = w->list(1)->currentItem()->text();
+    w->windowButton(0, true)->click();
+    EXPECT_EQ(e->presenter().rows[2].mode, 4);
+    EXPECT_EQ(e->row(2)->field(FacadeField::vs0)->text(),
+              QString::fromStdString(WindowValueText(static_cast<float>(ReferenceValue(text.toStdString())), sign())));
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 2), before.Bv_Window(0, 2));
+    w->close();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
