@@ -1108,6 +1108,7 @@ void MainWindow::connectCommands() {
                 entries.push_back({2, "SideBuilding", [this] { openControlledArea(); }});
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
+                entries.push_back({20, "Sol och person värme", [this] { openPersonSolarGains(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
                 // Commands still in the making say so, and the launcher stays open.
                 for (const auto& [index, command] : {std::pair{22, "103"}, std::pair{23, "Parametriska studier"},

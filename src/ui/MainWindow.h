@@ -172,6 +172,8 @@ private:
     void openSummerPeriods();
     // "Hjälp till indata": its writing buttons change the project, closing recalculates once.
     void openInputHelp();
+    // "Person och Sollaster" over the last calculation's gains.
+    void openPersonSolarGains();
     void run(const std::string& name);
     // `calculated`: the step ran the calculation.
     void afterProjectChange(bool calculated = false);

@@ -11,6 +11,8 @@
 #include "model/loads/gui/InputHelpWindow.h"
 #include "model/loads/gui/PersonActivityWindow.h"
 #include "model/loads/gui/SommarDeffWindow.h"
+#include "results/PersonSolarGains.h"
+#include "results/gui/Persol.h"
 #include "session/ProjectSession.h"
 #include "settings/Adress.h"
 #include "settings/ProgramSettings.h"
@@ -119,6 +121,14 @@ void MainWindow::openInputHelp() {
                                       std::move(svc), this);
         return w;
     }, true);
+}
+
+void MainWindow::openPersonSolarGains() {
+    showProgramWindow("Persol", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+        return new Persol(PersonSolarGainsOf(p.results), p.run.Pl_SplitAny != 0, sign, this);
+    }, false);
 }
 
 void MainWindow::openSummerPeriods() {

@@ -9,6 +9,7 @@
 #include "model/envelope/gui/Kon_win.h"
 #include "model/envelope/gui/WindowList.h"
 #include "model/loads/gui/InputHelpWindow.h"
+#include "results/gui/Persol.h"
 #include "model/loads/gui/PersonActivityWindow.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 #include "model/loads/gui/SommarDeffWindow.h"
@@ -32,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -199,7 +201,7 @@ TEST_F(ScheduleHelpMenu, TwentyActivitiesScrollAndCancelOrTheFrameWriteNothing) 
     EXPECT_EQ(main->programWindow("PerList"), nullptr);
 
     w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");
-    ASSERT_NE(w, nullptr) << ui.messages().size() << " [" << ui.messages().back() << "] " << (main->item("MNUEdit_percalc")->isEnabled());
+    ASSERT_NE(w, nullptr);
     w->list(0)->setCurrentRow(1);
     w->close();
     QCoreApplication::processEvents();
@@ -281,6 +283,41 @@ TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionF
     EXPECT_FLOAT_EQ(w->periods().Day(1, 4), 10);
     w->findChild<QPushButton*>("OK")->click();
     QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+}
+
+// "Sol och person värme" in the developer launcher: the last run's gains,
+// shown, never recalculated.
+TEST_F(ScheduleHelpMenu, TheGainsDisplayShowsTheLastRunsGainsFromTheLauncher) {
+    KD7module& p = session->project();
+    p.run.Pl_SplitAny = 0;
+    p.results.PersonSolarTotals(1, 8, 1) = 3600;
+    p.results.PersonSolarTotals(1, 8, 2) = 5000;
+    QAction* a = main->item("MNU_TESTNEW");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    QPointer<QDialog> launcher = main->programWindow("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    auto* b = launcher->findChild<QPushButton*>("Meny_20");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "Sol och person värme");
+    b->click();
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<Persol*>(main->programWindow("Persol"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(launcher.isNull() || !launcher->isVisible());  // the launcher closed
+    const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
+    auto dec = [sign](QString t) { return t.replace('.', QChar(sign)); };
+    EXPECT_EQ(w->line(0)->text(), dec("Dag-tid: 3.6 kWh/m2"));
+    EXPECT_EQ(w->line(1)->text(), dec("Natt-tid: 5.0 kWh/m2"));
+    EXPECT_EQ(w->line(2)->text(), dec("Totalt: 8.6 kWh/m2"));
+    EXPECT_EQ(w->line(6)->text(), "Solinstrålning");
+    w->grab().save(Out("person-solar-gains.png"));
+    w->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Persol"), nullptr);
     EXPECT_FALSE(session->Changed());
 }
 

@@ -1,7 +1,6 @@
 #include "model/loads/InputHelp.h"
 
 #include "model/loads/LoadState.h"
-#include "model/ventilation/VentilationState.h"
 #include "settings/ShemaGrupp.h"
 
 #include <cmath>
@@ -74,9 +73,9 @@ void PutHotWater(LoadState& l, bool use, bool individualMetering) {
     if (individualMetering) l.QVV.Ene(0) = l.QVV.Ene(0) * 0.8f;
 }
 
-void PutIndoorTemperature(VentilationState& v) {
+void PutIndoorTemperature(LowestIndoorTemperature& t) {
     for (int u = 1; u <= 2; ++u)
-        for (int p = 1; p <= 2; ++p) v.Lv_MinTillatenTemp(u, p) = 21;
+        for (int p = 1; p <= 2; ++p) t(u, p) = 21;
 }
 
 }  // namespace kd7

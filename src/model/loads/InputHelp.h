@@ -3,12 +3,12 @@
 // person heat estimated from the flats, a room type's person load from an
 // activity, the reference hot-water use and the lowest indoor temperature.
 // Each takes only the slices it writes.
+#include "base/BoundedArray.h"
 #include "model/loads/PersonHeat.h"
 
 namespace kd7 {
 
 struct LoadState;
-struct VentilationState;
 class ShemaGrupp;
 
 // The flats' person heat into every room type and both user-day types:
@@ -48,7 +48,9 @@ bool ActivityButtonOpen(const LoadState& loads, const ShemaGrupp& schedules, int
 // Reference hot-water use 25 kWh/m² (row 1), less 20 % for individual
 // metering (row 2).
 void PutHotWater(LoadState& loads, bool use, bool individualMetering);
-// Lowest allowed indoor temperature 21 °C for both user-day types, day and night.
-void PutIndoorTemperature(VentilationState& ventilation);
+// The ventilation's lowest allowed indoor temperature (user-day type,
+// -2..2; 1 day and 2 night used): 21 °C for both user-day types, day and night.
+using LowestIndoorTemperature = FixedArray<float, Dim<1, 2>, Dim<-2, 2>>;
+void PutIndoorTemperature(LowestIndoorTemperature& Lv_MinTillatenTemp);
 
 }  // namespace kd7

@@ -3,7 +3,6 @@
 #include "model/loads/InputHelp.h"
 
 #include "model/loads/LoadState.h"
-#include "model/ventilation/VentilationState.h"
 #include "settings/ShemaGrupp.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +86,11 @@ TEST(InputHelp, HotWaterAndIndoorTemperature) {
     EXPECT_FLOAT_EQ(l.QVV.Ene(0), 20);  // 25 less 20 %
     PutHotWater(l, false, false);
     EXPECT_FLOAT_EQ(l.QVV.Ene(0), 20);
-    VentilationState v;
-    PutIndoorTemperature(v);
+    LowestIndoorTemperature t{};
+    PutIndoorTemperature(t);
     for (int u = 1; u <= 2; ++u)
-        for (int p = 1; p <= 2; ++p) EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(u, p), 21);
-    EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 0), 0);
+        for (int p = 1; p <= 2; ++p) EXPECT_FLOAT_EQ(t(u, p), 21);
+    EXPECT_FLOAT_EQ(t(1, 0), 0);
 }
 
 }  // namespace

@@ -396,7 +396,7 @@ void InputHelpWindow::Set_HotWater() {
 
 void InputHelpWindow::Set_IndoorTemp() {
     written_ = true;
-    if (dataSelect_[0]->isChecked()) PutIndoorTemperature(p_.ventilation);
+    if (dataSelect_[0]->isChecked()) PutIndoorTemperature(p_.ventilation.Lv_MinTillatenTemp);
 }
 
 void InputHelpWindow::Set_Window(int part, bool u) {
