@@ -41,6 +41,8 @@ std::string DescriptionFile(Adress& adr, const char* kind, std::filesystem::path
 void MainWindow::connectInputHelpCommands() {
     if (!s_.session || !s_.settings) return;
     auto& c = commands_;
+    // Modal: its OK writes the working copy into the project it was made
+    // from, so no other project may be opened meanwhile.
     c["MnuSchema"] = [this] {
         showProgramWindow("Schema_Viewer", [this]() -> QDialog* {
             const KD7module& p = s_.session->project();
@@ -61,7 +63,7 @@ void MainWindow::connectInputHelpCommands() {
                                              this);
             w->setObjectName("Schema_Viewer");
             return w;
-        }, false);
+        }, true);
     };
     c["MNUTypeIndata"] = [this] { openInputHelp(); };
     c["MNUEdit_percalc"] = [this] {
