@@ -917,6 +917,9 @@ void Settings() {
     // a name with one value, a leading minus and CR LF lines.
     Put("fuzz_window_table", "types", std::string("1-glas\t5,0-5,8\t0,85\r\n3-glas isolerruta\t1,8-1,9\t0,68\r\n"
                                                   "bara namn\r\nnamn\t1,1\n\n-typ\t-0.5-0.7\t-\t\textra\n"));
+    // Person-activity tables: ranges, an activity alone, CR LF lines.
+    Put("fuzz_person_activities", "activities", std::string("Sovande\t40-50\r\nStillasittande, kontorsarbete\t70-80\r\n"
+                                                            "bara aktivitet\r\nGång\t110\n\n-x\t-0.5-0.7\textra\n"));
     Put("fuzz_translate_answer", "answer", std::string(R"([[["Radiators","Radiatorer",null,null,1]],null,"sv"])"));
     // The update site's two files, as the site serves them (first byte: 1 information file, 0 log).
     Put("fuzz_update_site", "infofile", std::string("\x01[KD7]\r\nVersion=2017\r\nUpplaga=5\r\nRevision=12\r\nDatum=2017-06-01\r\n"));

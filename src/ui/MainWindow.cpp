@@ -1253,6 +1253,7 @@ void MainWindow::connectCommands() {
                                    }});
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
+                entries.push_back({20, "Sol och person värme", [this] { openPersonSolarGains(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
                 entries.push_back({26, "Varmvatten version 2017", [this] { openBenHotWater(); }});
                 // Commands still in the making say so, and the launcher stays open.
@@ -1415,6 +1416,8 @@ void MainWindow::connectCommands() {
             int type = 0;
             if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
         }
+
+    connectInputHelpCommands();
 
     for (const MenuItemSpec& m : MenuTree()) {
         if (m.count > 0) continue;
@@ -2245,6 +2248,7 @@ void MainWindow::openZoneLoads() {
         hooks.inputChanged = [this](const std::string&) { s_.session->SetChangeTime(); };
         auto* w = new user_2017(p.loads.InternalLoads, std::move(hooks), numbers(), this);
         w->setObjectName("user_2017");
+        w->summerPeriods = [this] { openSummerPeriods(); };
         w->switchEditor = [this] {
             userEditorVersion_ = 2016;
             run("MNUBuilding_user");

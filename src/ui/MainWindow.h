@@ -40,6 +40,7 @@ class QMessageBox;
 namespace kd7 {
 
 class Printing;
+class SommarDeffClass;
 
 class UValue_Class;
 
@@ -167,6 +168,14 @@ protected:
 private:
     void buildMenus();
     void connectCommands();
+    // The schedule list and the reference-value helpers (MainWindowInputHelp.cpp).
+    void connectInputHelpCommands();
+    // The summer and winter periods window over the definition kept for the program run.
+    void openSummerPeriods();
+    // "Hjälp till indata": its writing buttons change the project, closing recalculates once.
+    void openInputHelp();
+    // "Person och Sollaster" over the last calculation's gains.
+    void openPersonSolarGains();
     void run(const std::string& name);
     // `calculated`: the step ran the calculation.
     void afterProjectChange(bool calculated = false);
@@ -192,6 +201,8 @@ private:
     std::string text(int n) const;
 
     MainWindowServices s_;
+    // The summer/winter period definition: made when first shown, kept for the program run.
+    std::shared_ptr<SommarDeffClass> summerPeriods_;
     UiState ui_;
     // The program's ventilation units, edited by the unit list.
     Aggregate_All_Class ventilationUnits_;

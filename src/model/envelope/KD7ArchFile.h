@@ -32,7 +32,7 @@ public:
     static constexpr int kMaxCubes = 999;
     static constexpr int kMaxConstructs = 999;
     static constexpr int kMaxFasadeData = 999;
-    static constexpr int kMaxLeakages = 255;
+    static constexpr int kMaxLeakages = 256;
 
     // Result of reading the section.
     enum FileResult : int { FileOk = 0, FileWrongMark = 1, FileCorrupt = 2 };

@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <cstdio>
+
 namespace kd7 {
 
 namespace {
@@ -111,5 +113,23 @@ void SommarDeffClass::CreateFrequence(const MonthClassHours& monthClassHours, co
 }
 
 float SommarDeffClass::PartOf(int k, int t) const { return Frequency[Index(k, 0, 3)][Index(t, -100, 100)]; }
+
+float YearDays(const SommarDeffClass& periods, int k) {
+    float sum = 0;
+    for (int m = 1; m <= 12; ++m) sum += periods.Day(k, m);
+    return sum;
+}
+
+std::string PeriodTotalText(float days, char decimalSign) {
+    auto one = [decimalSign](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", v);
+        std::string t = buf;
+        for (char& c : t)
+            if (c == '.') c = decimalSign;
+        return t;
+    };
+    return "Totalt " + one(days) + " dagar eller " + one(days / 3.65) + " %";
+}
 
 }  // namespace kd7

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace kd7 {
 
@@ -44,5 +45,11 @@ private:
     std::int16_t NoSpringAutumnFlag = 0;
     std::array<std::array<float, 201>, 4> Frequency{};
 };
+
+// Days of period k (0 spring/autumn, 1 summer, 2 winter) over the year.
+float YearDays(const SommarDeffClass& periods, int k);
+// "Totalt 92.0 dagar eller 25.2 %": the days and their share of a
+// 365-day year, with the given decimal sign.
+std::string PeriodTotalText(float days, char decimalSign);
 
 }  // namespace kd7

@@ -106,3 +106,21 @@ TEST(SommarDeffClass, IndicesOutsideTheBoundsAreErrors) {
     EXPECT_THROW(p.PartOf(4, 0), RangeError);
     EXPECT_THROW(p.PartOf(0, 101), RangeError);
 }
+
+namespace kd7 {
+namespace {
+
+TEST(SommarDeffClass, TheYearlyTotalsOfANewDefinition) {
+    // June-August 30 + 31 + 31 = 92 days, December-February 31 + 31 + 28 = 90,
+    // the rest 365 - 182 = 183; shares of 365 days.
+    SommarDeffClass p;
+    EXPECT_FLOAT_EQ(YearDays(p, 1), 92);
+    EXPECT_FLOAT_EQ(YearDays(p, 2), 90);
+    EXPECT_FLOAT_EQ(YearDays(p, 0), 183);
+    EXPECT_EQ(PeriodTotalText(YearDays(p, 1), ','), "Totalt 92,0 dagar eller 25,2 %");
+    EXPECT_EQ(PeriodTotalText(YearDays(p, 2), '.'), "Totalt 90.0 dagar eller 24.7 %");
+    EXPECT_EQ(PeriodTotalText(YearDays(p, 0), '.'), "Totalt 183.0 dagar eller 50.1 %");
+}
+
+}  // namespace
+}  // namespace kd7

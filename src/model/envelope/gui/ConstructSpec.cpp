@@ -1,5 +1,7 @@
 #include "model/envelope/gui/ConstructSpec.h"
 
+#include "model/envelope/gui/SetLeakage.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,8 +110,16 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecEditor::Services se
     ll->addWidget(leakage_, 1);
     auto* changeLeakage = new QPushButton(QString::fromUtf8("Ändra i lista"), leakageRow_);
     changeLeakage->setObjectName("Change_Leakage");
-    changeLeakage->setEnabled(false);
     ll->addWidget(changeLeakage);
+    // The list of descriptions in its own window; the choice is refilled after.
+    connect(changeLeakage, &QPushButton::clicked, this, [this] {
+        SetLeakage w(editor_.Arch(), leakage_->currentIndex() + 1, editor_.Dialogs(), editor_.Texts(),
+                     [this] { editor_.LeakagesStored(); }, this);
+        w.setObjectName("SetLeakage");
+        emit leakageWindowOpened(&w);
+        w.exec();
+        showAll();
+    });
     pl->addWidget(leakageRow_);
     connect(leakage_, &QComboBox::activated, this, [this](int p) { editor_.ChooseLeakage(p); });
     windowRow_ = new QWidget(panel_);

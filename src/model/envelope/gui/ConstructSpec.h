@@ -26,6 +26,10 @@ public:
 
     ConstructSpecEditor& editor() { return editor_; }
 
+signals:
+    // The leakage window is about to run modally (tests drive it from here).
+    void leakageWindowOpened(QDialog* window);
+
 private:
     void showAll();
     void showKind();

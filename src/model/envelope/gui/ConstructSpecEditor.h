@@ -63,6 +63,12 @@ public:
     void SetInternalShades(bool on) { copy_.internalShades = on ? 1 : 0; }
     void SetShades(bool on) { copy_.shades = on ? 1 : 0; }
     void ChooseLeakage(int position);
+    // The building whose leakage descriptions the leakage window edits, and
+    // the services it uses; its store is a change of the building.
+    KD7ArchFile& Arch() { return arch_; }
+    UserDialogs& Dialogs() { return s_.ui; }
+    const std::function<std::string(int)>& Texts() const { return s_.text; }
+    void LeakagesStored() { s_.hooks.changed("ConstructSpec"); }
 
     // "Spara": false (the user told) when a box is not a number.
     bool StorIt();

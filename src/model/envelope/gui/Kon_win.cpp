@@ -143,6 +143,12 @@ void Kon_win::takeWindowValues(const std::string& u, const std::string& g, const
     if (PutWindowValues(*presenter_, u, g, ticked)) refresh();
 }
 
+void Kon_win::takeWindowValue(int facade, bool u, const std::string& value) {
+    leaveTyping();
+    PutWindowValue(*presenter_, facade, u, value);
+    refresh();
+}
+
 void Kon_win::refresh() {
     const WindowEditor& p = *presenter_;
     for (int i = 0; i < 4; ++i) row(i)->show(p.rows[static_cast<std::size_t>(i)]);

@@ -43,6 +43,8 @@ public:
     void accept() override;
     // The window list's picked values into the ticked facades' fields.
     void takeWindowValues(const std::string& u, const std::string& g, const std::array<bool, 4>& ticked);
+    // One facade's U-value (`u`) or solar factor alone.
+    void takeWindowValue(int facade, bool u, const std::string& value);
 
 private:
     void refresh();

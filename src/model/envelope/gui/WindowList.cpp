@@ -81,4 +81,17 @@ bool PutWindowValues(WindowEditor& e, const std::string& u, const std::string& g
     return true;
 }
 
+void PutWindowValue(BuildingInput& b, int facade, bool u, float value) {
+    if (facade < 0 || facade > 3) return;
+    b.Bl_Window(u ? 2 : 1) = 4;
+    b.Bv_Window(facade, u ? 2 : 1) = value;
+}
+
+void PutWindowValue(WindowEditor& e, int facade, bool u, const std::string& value) {
+    if (facade < 0 || facade > 3) return;
+    FacadeRow& row = e.rows[u ? 2 : 1];
+    row.switchTo(4);
+    row.at(FacadeRow::direction(facade)) = value;
+}
+
 }  // namespace kd7

@@ -69,4 +69,10 @@ bool PutWindowValues(BuildingInput& b, float u, float g, const std::array<bool, 
 // boxes bring both rows to one value per facade. False when nothing ticked.
 bool PutWindowValues(WindowEditor& e, const std::string& u, const std::string& g, const std::array<bool, 4>& ticked);
 
+// One facade's (0..3 south, east, west, north) U-value (`u`) or solar
+// factor alone: the building input, or the open window editor's fields;
+// the facades then have values of their own.
+void PutWindowValue(BuildingInput& b, int facade, bool u, float value);
+void PutWindowValue(WindowEditor& e, int facade, bool u, const std::string& value);
+
 }  // namespace kd7

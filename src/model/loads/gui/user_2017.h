@@ -47,7 +47,11 @@ public:
     InternalLoad_All_Class* heatSet() override { return &editor_.Local_InternalHeat; }
     std::string headP(int index) override;
     std::string periodText() override { return editor_.SelectedText; }
-    void showSummerPeriods() override {}
+    void showSummerPeriods() override {
+        if (summerPeriods) summerPeriods();
+    }
+    // Opens the summer and winter period window (the main window keeps its definition).
+    std::function<void()> summerPeriods;
     const NumericInputContext& numericInput() override { return numbers_; }
 
 protected:

@@ -1,0 +1,56 @@
+#pragma once
+// What the input-data help window's buttons write into the project: the
+// person heat estimated from the flats, a room type's person load from an
+// activity, the reference hot-water use and the lowest indoor temperature.
+// Each takes only the slices it writes.
+#include "base/BoundedArray.h"
+#include "model/loads/PersonHeat.h"
+
+namespace kd7 {
+
+struct LoadState;
+class ShemaGrupp;
+
+// The flats' person heat into every room type and both user-day types:
+// as persons per zone (kind 5, the heat per person 80 W) when `asPersons`,
+// else as W/m² (kind 2) by day and night, the same in both seasons. The
+// persons' simultaneity factors become 1.
+void PutFlatPersonHeat(LoadState& loads, const FlatPersonHeat& heat, bool asPersons, double dayShare,
+                       double nightShare);
+
+// The activity load of button b (0..3 workday, 4..7 weekend day; b mod 4:
+// day summer, night summer, day winter, night winter).
+struct ActivityTarget {
+    int userDay = 1, dayPart = 1, season = 1;
+    static ActivityTarget Of(int button) {
+        return {button < 4 ? 1 : 2, button % 2 == 0 ? 1 : 2, button % 4 < 2 ? 1 : 2};
+    }
+};
+
+// The room's load from an activity heat h (W per person) and floor area
+// per person m: W/m², or persons in the zone when the project gives the
+// persons as a number.
+struct ActivityLoad {
+    double value = 0;
+    bool persons = false;  // the value is persons per zone
+};
+ActivityLoad ActivityLoadOf(const LoadState& loads, double floorArea, int room, double heat, double areaPerPerson);
+
+// Writes the value into the room's persons' load of button b (the kind
+// that the value is given in: persons per zone or W/m²).
+void PutActivityLoad(LoadState& loads, int room, int button, const ActivityLoad& load);
+
+// Whether button b can write: the room's persons have no schedule for that
+// user-day type and season, and a winter button needs a persons' load that
+// varies over the year; buttons 4..7 need the workday/weekend split.
+bool ActivityButtonOpen(const LoadState& loads, const ShemaGrupp& schedules, int room, int button);
+
+// Reference hot-water use 25 kWh/m² (row 1), less 20 % for individual
+// metering (row 2).
+void PutHotWater(LoadState& loads, bool use, bool individualMetering);
+// The ventilation's lowest allowed indoor temperature (user-day type,
+// -2..2; 1 day and 2 night used): 21 °C for both user-day types, day and night.
+using LowestIndoorTemperature = FixedArray<float, Dim<1, 2>, Dim<-2, 2>>;
+void PutIndoorTemperature(LowestIndoorTemperature& Lv_MinTillatenTemp);
+
+}  // namespace kd7

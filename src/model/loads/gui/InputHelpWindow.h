@@ -1,0 +1,125 @@
+#pragma once
+// "Hjälp till indata": reference values put straight into the project, one
+// tab each (persons from the flats, hot water, indoor temperature, thermal
+// bridges, window types, person heat by activity). Every writing button
+// writes the project at once through the core helpers and remembers that
+// it did; closing the window by any means hands `closed` whether something
+// was written (the owner then recalculates once). The window values go
+// through `windowValue`, which the owner routes to an open window editor or
+// to the building input. The tabs' rows are laid out in code.
+#include "model/envelope/WindowTable.h"
+#include "model/loads/InputHelp.h"
+#include "platform/UserDialogs.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace kd7 {
+
+struct KD7module;
+class ShemaGrupp;
+
+class InputHelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int TextNoWindow = 9265;
+    static constexpr int TextNoActivity = 9266;
+    static constexpr int TextHint = 9267;
+
+    struct Services {
+        UserDialogs& ui;
+        std::function<std::string(int)> text;
+        char decimalSign = '.';
+        // Part 0..3 south, east, west, north windows, 4 the roof; `u` the
+        // U-value, else the solar factor.
+        std::function<void(int part, bool u, float value)> windowValue;
+        std::function<void(bool written)> closed;
+    };
+
+    InputHelpWindow(KD7module& project, const ShemaGrupp& schedules, std::vector<WindowType> windows,
+                    std::vector<PersonActivity> activities, Services services, QWidget* parent = nullptr);
+    ~InputHelpWindow() override;
+
+    QTabWidget* tabs() const { return tabs_; }
+    QListWidget* list(int i) const { return lists_[static_cast<std::size_t>(i)]; }
+    QScrollBar* scroll(int i) const { return scrolls_[static_cast<std::size_t>(i)]; }
+    QLineEdit* flats(int row) const { return flats_[static_cast<std::size_t>(row)]; }
+    QLabel* persons(int i) const { return persons_[static_cast<std::size_t>(i)]; }
+    QLineEdit* share(int i) const { return shares_[static_cast<std::size_t>(i)]; }
+    QComboBox* source() const { return source_; }
+    QCheckBox* dataRow(int i) const { return dataSelect_[static_cast<std::size_t>(i)]; }
+    QLineEdit* areaPerPerson() const { return perM2_; }
+    QComboBox* rooms() const { return rooms_; }
+    QLabel* result() const { return result_; }
+    QPushButton* activityButton(int b) const { return activityButtons_[static_cast<std::size_t>(b)]; }
+    QPushButton* windowButton(int part, bool u) const { return (u ? setU_ : setG_)[static_cast<std::size_t>(part)]; }
+    bool written() const { return written_; }
+
+    // Persons per flat: the rows and totals of the chosen source.
+    void Calc1();
+    void Set_PersonHeat_1();
+    void Set_HotWater();
+    void Set_IndoorTemp();
+    void Set_Window(int part, bool u);
+    void Set_PersonHeat_2(int button);
+    void RoomChanged();
+    void ActivityResult();
+
+protected:
+    void done(int r) override;
+
+private:
+    void build();
+    void fillWindows(int p);
+    void fillActivities(int p);
+    void shareTyped(int i, const QString& t);
+    void syncRows(int first, int last, int row);
+    std::string text(int n, const char* fallback) const;
+    double number(const QString& t) const;
+    std::array<double, kFlatSizes> typedFlats() const;
+
+    KD7module& p_;
+    const ShemaGrupp& schedules_;
+    std::vector<WindowType> windows_;
+    std::vector<PersonActivity> activities_;
+    Services s_;
+    bool written_ = false;
+    bool closing_ = false;
+    FlatPersonHeat heat_;
+    ActivityLoad activity_;
+    bool activityChosen_ = false;
+
+    QTabWidget* tabs_ = nullptr;
+    QComboBox* source_ = nullptr;
+    QComboBox* norm_ = nullptr;
+    std::array<QLineEdit*, kFlatSizes> flats_{};
+    std::array<QLabel*, 13> persons_{};
+    std::array<QLineEdit*, 2> shares_{};
+    QCheckBox* personCount_ = nullptr;
+    QLabel* hint_ = nullptr;
+    std::array<QCheckBox*, 4> dataSelect_{};
+    std::array<QListWidget*, 5> lists_{};
+    std::array<QScrollBar*, 2> scrolls_{};
+    std::array<QPushButton*, 5> setU_{}, setG_{};
+    QLineEdit* perM2_ = nullptr;
+    QComboBox* rooms_ = nullptr;
+    QLabel* roomsLabel_ = nullptr;
+    QLabel* result_ = nullptr;
+    std::array<QPushButton*, 8> activityButtons_{};
+    std::array<QLabel*, 2> weekPart_{};
+};
+
+}  // namespace kd7

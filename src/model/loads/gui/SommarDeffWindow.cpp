@@ -1,0 +1,211 @@
+#include "model/loads/gui/SommarDeffWindow.h"
+
+#include "base/NumericInput.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+
+// One bar a month, as high as the period's share of the month.
+class PeriodBars : public QWidget {
+public:
+    PeriodBars(const SommarDeffClass& p, int k, QColor colour, QWidget* parent)
+        : QWidget(parent), p_(p), k_(k), colour_(colour) {
+        setMinimumSize(180, 60);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.fillRect(rect(), Qt::white);
+        g.setPen(Qt::black);
+        g.drawRect(rect().adjusted(0, 0, -1, -1));
+        const double w = width() / 12.0;
+        for (int m = 1; m <= 12; ++m) {
+            const double h = p_.Day(k_, m) / SommarDeffClass::MonthDays(m) * height();
+            g.fillRect(QRectF((m - 1) * w + 1, height() - h, w - 2, h), colour_);
+        }
+    }
+
+private:
+    const SommarDeffClass& p_;
+    int k_;
+    QColor colour_;
+};
+
+QString Number(float v) { return QString::number(static_cast<double>(v), 'g', 6); }
+
+}  // namespace
+
+SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, QWidget* parent)
+    : QDialog(parent), periods_(std::move(periods)), sign_(decimalSign) {
+    setObjectName("SommarDeff");
+    setWindowTitle(QString::fromUtf8("Definition av sommar/vinterperiod"));
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    top->addLayout(grid);
+    const char* heads[] = {"SOMMAR", "VINTER", "VÅR/HÖST"};
+    const QColor colours[] = {Qt::red, Qt::blue, Qt::yellow};
+    for (int c = 0; c < 3; ++c) {
+        auto* h = new QLabel(QString::fromUtf8(heads[c]), this);
+        h->setObjectName(QString("Head_%1").arg(c));
+        grid->addWidget(h, 0, 2 * c, 1, 2);
+    }
+    for (int k = 1; k <= 2; ++k)
+        for (int m = 1; m <= 12; ++m) {
+            auto* l = new QLabel(kMonths[m - 1], this);
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QString(k == 1 ? "Summer_%1" : "Winter_%1").arg(m));
+            e->setMaximumWidth(60);
+            grid->addWidget(l, m, 2 * (k - 1));
+            grid->addWidget(e, m, 2 * (k - 1) + 1);
+            boxes_[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(m - 1)] = e;
+            monthLabels_[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(m - 1)] = l;
+            connect(e, &QLineEdit::textEdited, this, [this, k, m](const QString& t) { typed(k, m, t); });
+        }
+    for (int k = 1; k <= 2; ++k) {
+        auto* b = new QPushButton(QString::fromUtf8("Hela året"), this);
+        b->setObjectName(QString("WholeYear_%1").arg(k));
+        grid->addWidget(b, 13, 2 * (k - 1), 1, 2);
+        whole_[static_cast<std::size_t>(k - 1)] = b;
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            for (int m = 1; m <= 12; ++m) {
+                periods_->Day(k, m, static_cast<float>(SommarDeffClass::MonthDays(m)));
+                periods_->Day(3 - k, m, 0);
+                periods_->Day(k, m, static_cast<float>(SommarDeffClass::MonthDays(m)));
+            }
+            refill(1);
+            refill(2);
+            Redraw();
+        });
+    }
+    auto* barRow = new QHBoxLayout;
+    top->addLayout(barRow);
+    const int order[] = {1, 2, 0};
+    for (int k : order) {
+        auto* col = new QVBoxLayout;
+        bars_[static_cast<std::size_t>(k)] = new PeriodBars(*periods_, k, colours[k == 0 ? 2 : k - 1], this);
+        col->addWidget(bars_[static_cast<std::size_t>(k)]);
+        totals_[static_cast<std::size_t>(k)] = new QLabel(this);
+        totals_[static_cast<std::size_t>(k)]->setObjectName(QString("Total_%1").arg(k));
+        col->addWidget(totals_[static_cast<std::size_t>(k)]);
+        barRow->addLayout(col);
+    }
+    noSpring_ = new QCheckBox(QString::fromUtf8("Ingen Vår eller Höst"), this);
+    noSpring_->setObjectName("NoSpringAutumn");
+    top->addWidget(noSpring_);
+    connect(noSpring_, &QCheckBox::clicked, this, [this] { noSpringClicked(); });
+    const char* inputs[] = {"Inmatning görs för sommarn", "Inmatning görs för vintern"};
+    for (int i = 0; i < 2; ++i) {
+        input_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(inputs[i]), this);
+        input_[static_cast<std::size_t>(i)]->setObjectName(QString("Input_%1").arg(i));
+        top->addWidget(input_[static_cast<std::size_t>(i)]);
+        connect(input_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { inputFor(i + 1); });
+    }
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OK");
+    auto* cancel = new QPushButton("Avbryt", this);
+    cancel->setObjectName("Cancel");
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    // Both keep what was typed: the definition was edited in place.
+    connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    // Loading: the check box takes the definition; without spring/autumn
+    // the winter column is open for input, summer its complement.
+    noSpring_->setChecked(periods_->NoSprinAutum() == 1);
+    const bool none = periods_->NoSprinAutum() == 1;
+    for (QRadioButton* r : input_) r->setVisible(none);
+    showColumn(1, !none);
+    showColumn(2, !none);
+    if (none) {
+        showColumn(2, true);
+        periods_->Set_NoSprinAutum(1);
+    }
+    refill(1);
+    refill(2);
+    Redraw();
+}
+
+QLineEdit* SommarDeffWindow::box(int k, int m) const {
+    return boxes_[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(m - 1)];
+}
+
+void SommarDeffWindow::showColumn(int k, bool shown) {
+    for (int m = 0; m < 12; ++m) {
+        boxes_[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(m)]->setVisible(shown);
+        monthLabels_[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(m)]->setVisible(shown);
+    }
+    whole_[static_cast<std::size_t>(k - 1)]->setVisible(shown);
+}
+
+void SommarDeffWindow::refill(int k) {
+    for (int m = 1; m <= 12; ++m) {
+        QLineEdit* e = box(k, m);
+        const QString t = Number(periods_->Day(k, m));
+        if (e->text() != t) e->setText(t);
+    }
+}
+
+void SommarDeffWindow::typed(int k, int m, const QString& text) {
+    double v = 0;
+    try {
+        v = Global::ValDot(text.toStdString());
+    } catch (const std::exception&) {
+        v = 0;
+    }
+    periods_->Day(k, m, static_cast<float>(v));
+    // The typed box keeps what is typed; its neighbour shows the result.
+    const QString t = Number(periods_->Day(3 - k, m));
+    if (box(3 - k, m)->text() != t) box(3 - k, m)->setText(t);
+    Redraw();
+}
+
+void SommarDeffWindow::noSpringClicked() {
+    const bool none = noSpring_->isChecked();
+    for (QRadioButton* r : input_) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+        r->setVisible(none);
+    }
+    showColumn(1, !none);
+    showColumn(2, !none);
+    periods_->NoSprinAutum(none ? 1 : 0);
+    refill(1);
+    refill(2);
+    Redraw();
+}
+
+void SommarDeffWindow::inputFor(int k) {
+    showColumn(k, true);
+    showColumn(3 - k, false);
+    periods_->Set_NoSprinAutum(k == 1 ? 0 : 1);
+    refill(3 - k);
+    Redraw();
+}
+
+void SommarDeffWindow::Redraw() {
+    for (int k = 0; k <= 2; ++k) {
+        totals_[static_cast<std::size_t>(k)]->setText(QString::fromStdString(PeriodTotalText(YearDays(*periods_, k), sign_)));
+        bars_[static_cast<std::size_t>(k)]->update();
+    }
+}
+
+}  // namespace kd7

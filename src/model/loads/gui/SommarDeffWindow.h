@@ -1,0 +1,56 @@
+#pragma once
+// "Definition av sommar/vinterperiod": the summer, winter and spring/autumn
+// days of each month over a period definition that lives for the program
+// run (the opener keeps it); the window edits it directly, so OK and
+// "Avbryt" both close and keep what was typed. Nothing of the project is
+// written and no calculation runs. The twelve rows of boxes and the bars
+// are laid out in code.
+#include "model/loads/SommarDeffClass.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kd7 {
+
+class SommarDeffWindow : public QDialog {
+    Q_OBJECT
+public:
+    SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, QWidget* parent = nullptr);
+
+    SommarDeffClass& periods() { return *periods_; }
+    // Period k's box of month m (k 1 summer, 2 winter).
+    QLineEdit* box(int k, int m) const;
+    QLabel* total(int k) const { return totals_[static_cast<std::size_t>(k)]; }
+    QCheckBox* noSpring() const { return noSpring_; }
+    QRadioButton* input(int i) const { return input_[static_cast<std::size_t>(i)]; }
+    QPushButton* wholeYear(int k) const { return whole_[static_cast<std::size_t>(k - 1)]; }
+
+    void Redraw();
+
+private:
+    void typed(int k, int m, const QString& text);
+    void refill(int k);
+    void noSpringClicked();
+    void inputFor(int k);
+    void showColumn(int k, bool shown);
+
+    std::shared_ptr<SommarDeffClass> periods_;
+    char sign_;
+    std::array<std::array<QLineEdit*, 12>, 2> boxes_{};
+    std::array<std::array<QLabel*, 12>, 2> monthLabels_{};
+    std::array<QLabel*, 3> totals_{};
+    std::array<QWidget*, 3> bars_{};
+    std::array<QRadioButton*, 2> input_{};
+    std::array<QPushButton*, 2> whole_{};
+    QCheckBox* noSpring_ = nullptr;
+};
+
+}  // namespace kd7

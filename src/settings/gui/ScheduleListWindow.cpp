@@ -1,0 +1,100 @@
+#include "settings/gui/ScheduleListWindow.h"
+
+#include "settings/gui/ScheduleEditorWindow.h"
+#include "ui_ScheduleListWindow.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kd7 {
+
+ScheduleListWindow::ScheduleListWindow(ScheduleListModel model, UserDialogs& ui,
+                                       std::function<std::string(int)> text,
+                                       std::function<void(const ShemaGrupp&)> commit, QWidget* parent)
+    : QDialog(parent),
+      form_(std::make_unique<Ui::ScheduleListWindow>()),
+      model_(std::move(model)),
+      ui_(ui),
+      text_(std::move(text)),
+      commit_(std::move(commit)) {
+    form_->setupUi(this);
+    connect(form_->List1, &QListWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
+    connect(form_->Show, &QPushButton::clicked, this, [this] { Show_Click(); });
+    connect(form_->Remove, &QPushButton::clicked, this, [this] { Remove_Click(); });
+    connect(form_->RemoveAll, &QPushButton::clicked, this, [this] { RemoveAll_Click(); });
+    connect(form_->OK, &QPushButton::clicked, this, [this] { OK_Click(); });
+    connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    Draw();
+}
+
+ScheduleListWindow::~ScheduleListWindow() {
+    if (editor_) editor_->close();
+}
+
+QListWidget* ScheduleListWindow::list() const { return form_->List1; }
+QPushButton* ScheduleListWindow::button(const char* name) const { return findChild<QPushButton*>(name); }
+
+std::string ScheduleListWindow::text(int n) const { return text_ ? text_(n) : std::string(); }
+
+void ScheduleListWindow::Draw() {
+    form_->List1->clear();
+    for (const ScheduleListRow& r : model_.Rows()) form_->List1->addItem(QString::fromStdString(r.text));
+    selectionChanged();
+}
+
+void ScheduleListWindow::selectionChanged() {
+    const bool any = form_->List1->currentRow() >= 0 && !form_->List1->selectedItems().isEmpty();
+    form_->Show->setVisible(any);
+    form_->Remove->setVisible(any);
+}
+
+void ScheduleListWindow::Show_Click() {
+    const int i = form_->List1->currentRow();
+    if (i < 0 || i >= static_cast<int>(model_.Rows().size())) return;
+    const ScheduleListRow row = model_.Rows()[static_cast<std::size_t>(i)];
+    if (editor_) editor_->close();
+    auto txt = text_;
+    ScheduleKey key{row.userDay, row.kind, row.season, row.room, 0, 0};
+    ScheduleEditModel m = row.kind == 0
+                              ? ScheduleEditModel::ForFan(model_.Working(), row.userDay, FanLevels{1, 0.5f, 0, 0, false}, txt)
+                              : ScheduleEditModel(model_.Working(), key, txt);
+    auto* e = new ScheduleEditorWindow(std::move(m), ui_, txt, this);
+    e->setAttribute(Qt::WA_DeleteOnClose);
+    e->accepted = [this](const ScheduleEditModel& edited) {
+        ShemaGruppMessages msg{ui_, text_};
+        edited.StoreInto(model_.Working(), msg);
+        changed_ = true;
+    };
+    editor_ = e;
+    e->show();
+}
+
+void ScheduleListWindow::Remove_Click() {
+    const int i = form_->List1->currentRow();
+    if (i < 0 || i >= static_cast<int>(model_.Rows().size())) return;
+    std::string q = text(TextRemoveOne);
+    if (q.empty()) q = "Vill du ta bort schemat?";
+    q += "\n" + model_.Rows()[static_cast<std::size_t>(i)].text;
+    if (ui_.ask(q, "Schema", Buttons::YesNo, AnswerNo) != AnswerYes) return;
+    ShemaGruppMessages msg{ui_, text_};
+    if (model_.Remove(i, msg)) changed_ = true;
+    Draw();
+}
+
+void ScheduleListWindow::RemoveAll_Click() {
+    std::string q = text(TextRemoveAll);
+    if (q.empty()) q = "Vill du ta bort alla schema?";
+    if (ui_.ask(q, "Schema", Buttons::YesNo, AnswerNo) != AnswerYes) return;
+    model_.RemoveAll();
+    changed_ = true;
+    Draw();
+}
+
+void ScheduleListWindow::OK_Click() {
+    if (editor_) editor_->close();
+    // Nothing changed: the project keeps its own group untouched.
+    if (changed_ && commit_) commit_(model_.Working());
+    accept();
+}
+
+}  // namespace kd7

@@ -1,0 +1,63 @@
+#pragma once
+// The schedule list window "Schema": a thin view over ScheduleListModel.
+// "Visa" opens the selected schedule in the schedule editor, whose OK
+// stores it into the working copy; "Ta bort" and "Ta bort alla" ask first.
+// OK hands the working copy to `commit` when something was changed; Cancel
+// and closing through the frame drop it. The layout is ScheduleListWindow.ui.
+#include "platform/UserDialogs.h"
+#include "settings/ScheduleList.h"
+#include "settings/gui/ScheduleEditorWindow.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class ScheduleListWindow;
+}
+
+class QListWidget;
+class QPushButton;
+
+namespace kd7 {
+
+
+class ScheduleListWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int TextRemoveOne = 9260;
+    static constexpr int TextRemoveAll = 9261;
+
+    ScheduleListWindow(ScheduleListModel model, UserDialogs& ui, std::function<std::string(int)> text,
+                       std::function<void(const ShemaGrupp&)> commit, QWidget* parent = nullptr);
+    ~ScheduleListWindow() override;
+
+    ScheduleListModel& model() { return model_; }
+    QListWidget* list() const;
+    QPushButton* button(const char* name) const;
+    // The schedule editor "Visa" opened, while it is open.
+    ScheduleEditorWindow* editor() const { return editor_; }
+
+    void Draw();
+    void Show_Click();
+    void Remove_Click();
+    void RemoveAll_Click();
+    void OK_Click();
+
+private:
+    void selectionChanged();
+    std::string text(int n) const;
+
+    std::unique_ptr<Ui::ScheduleListWindow> form_;
+    ScheduleListModel model_;
+    UserDialogs& ui_;
+    std::function<std::string(int)> text_;
+    std::function<void(const ShemaGrupp&)> commit_;
+    QPointer<ScheduleEditorWindow> editor_;
+    bool changed_ = false;
+};
+
+}  // namespace kd7

@@ -1,0 +1,467 @@
+// The schedule list and the person-heat list as a user reaches them,
+// offscreen: "Schema" lists the project's schedules, deletes one and keeps
+// the deletion only with OK (then recalculates once); "Avbryt" leaves the
+// group. The person-heat list puts the picked heat per person into the
+// project and recalculates; Cancel and closing through the frame write
+// nothing and leave the main window usable.
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/FacadeRowBox.h"
+#include "model/envelope/gui/Kon_win.h"
+#include "model/envelope/gui/WindowList.h"
+#include "model/loads/gui/InputHelpWindow.h"
+#include "results/gui/Persol.h"
+#include "model/loads/gui/PersonActivityWindow.h"
+#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/SommarDeffWindow.h"
+#include "model/loads/gui/user_2017.h"
+#include "model/loads/gui/user_2017_edit.h"
+#include "settings/Adress.h"
+#include "settings/gui/ScheduleEditorWindow.h"
+#include "settings/gui/ScheduleListWindow.h"
+#include "simulation/project/KD7module.h"
+
+#include <DesktopFixture.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QCoreApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+struct ScheduleHelpMenu : test::DesktopOverSession {
+    ShemaGrupp& gs() { return session->services().settings.GS(); }
+    template <typename W>
+    W* open(const char* item, const char* name) {
+        QAction* a = main->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        auto* w = qobject_cast<W*>(main->programWindow(name));
+        EXPECT_NE(w, nullptr) << name << " " << (ui.messages().empty() ? std::string() : ui.messages().back());
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    }
+};
+
+TEST_F(ScheduleHelpMenu, AnEmptyGroupListsNothingAndHidesTheRowButtons) {
+    gs().RemoveShema_All();
+    auto* w = open<ScheduleListWindow>("MnuSchema", "Schema_Viewer");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Schema");
+    EXPECT_EQ(w->list()->count(), 0);
+    EXPECT_FALSE(w->button("Show")->isVisible());
+    EXPECT_FALSE(w->button("Remove")->isVisible());
+    EXPECT_TRUE(w->button("RemoveAll")->isVisible());
+    w->button("OK")->click();  // nothing changed: nothing written, no run
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Schema_Viewer"), nullptr);
+    EXPECT_FALSE(session->Changed());
+}
+
+TEST_F(ScheduleHelpMenu, ADeletionIsKeptOnlyWithOkWhichRecalculatesOnce) {
+    ShemaGruppMessages msg{ui, {}};
+    gs().RemoveShema_All();
+    gs().LShema(1, 1, 1, 1, msg).Namn = "lighting";
+    gs().LShema(1, 2, 2, 1, msg).Namn = "persons";
+    const ShemaGrupp before = gs();
+
+    auto* w = open<ScheduleListWindow>("MnuSchema", "Schema_Viewer");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->list()->count(), 2);
+    EXPECT_EQ(w->list()->item(0)->text().toStdString().rfind("Belysning", 0), 0u);
+    w->grab().save(Out("schedule-list.png"));
+    w->list()->setCurrentRow(0);
+    EXPECT_TRUE(w->button("Show")->isVisible());
+    EXPECT_TRUE(w->button("Remove")->isVisible());
+    ui.scriptAnswer(AnswerYes);
+    w->button("Remove")->click();
+    EXPECT_EQ(w->list()->count(), 1);
+    EXPECT_GT(gs().ExistShema(1, 1, 1, 1), 0);  // the project's group is untouched yet
+    w->button("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Schema_Viewer"), nullptr);
+    EXPECT_GT(gs().ExistShema(1, 1, 1, 1), 0);
+    EXPECT_EQ(gs().FindShema(1, 1, 1, 1)->Namn, before.FindShema(1, 1, 1, 1)->Namn);
+    EXPECT_FALSE(session->Changed());
+
+    // "No" to the question keeps the row.
+    w = open<ScheduleListWindow>("MnuSchema", "Schema_Viewer");
+    ASSERT_NE(w, nullptr);
+    w->list()->setCurrentRow(0);
+    ui.scriptAnswer(AnswerNo);
+    w->button("Remove")->click();
+    EXPECT_EQ(w->list()->count(), 2);
+    ui.scriptAnswer(AnswerYes);
+    w->button("Remove")->click();
+    ASSERT_EQ(w->list()->count(), 1);
+    session->project().results.ResultsCurrent = false;
+    w->button("OK")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gs().ExistShema(1, 1, 1, 1), 0);
+    ASSERT_GT(gs().ExistShema(1, 2, 2, 1), 0);
+    EXPECT_EQ(gs().FindShema(1, 2, 2, 1)->Namn, "persons");
+    EXPECT_TRUE(session->Changed());
+    EXPECT_EQ(session->options().Ps_ChangedInput, "Schema");
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+TEST_F(ScheduleHelpMenu, VisaOpensTheScheduleInTheEditor) {
+    ShemaGruppMessages msg{ui, {}};
+    gs().RemoveShema_All();
+    gs().LShema(1, 3, 1, 1, msg).Namn = "machines";
+    auto* w = open<ScheduleListWindow>("MnuSchema", "Schema_Viewer");
+    ASSERT_NE(w, nullptr);
+    w->list()->setCurrentRow(0);
+    w->button("Show")->click();
+    ASSERT_NE(w->editor(), nullptr);
+    EXPECT_TRUE(w->editor()->isVisible());
+    EXPECT_EQ(w->editor()->model().Key().kind, 3);
+    EXPECT_EQ(w->editor()->model().Working().Namn, "machines");
+    w->button("Cancel")->click();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(ScheduleHelpMenu, ThePickedActivityHeatGoesIntoTheProjectAndRecalculates) {
+    KD7module& p = session->project();
+    auto* w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Värmeavgivning från personer"));
+    // The shipped table has nine activities: eight shown, one step to scroll.
+    EXPECT_EQ(w->list(0)->count(), 8);
+    EXPECT_TRUE(w->scroll()->isVisible());
+    EXPECT_EQ(w->scroll()->maximum(), 2);
+    EXPECT_FALSE(w->ok()->isEnabled());
+    w->grab().save(Out("person-activity-list.png"));
+
+    w->list(1)->setCurrentRow(2);  // a click in the heat column selects the row in both
+    EXPECT_EQ(w->list(0)->currentRow(), 2);
+    ASSERT_TRUE(w->ok()->isEnabled());
+    const QString heat = w->list(1)->currentItem()->text();
+    const double expected = ReferenceValue(heat.toStdString());
+    ASSERT_GT(expected, 0);
+    p.results.ResultsCurrent = false;
+    w->ok()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("PerList"), nullptr);
+    EXPECT_FLOAT_EQ(p.loads.Lv_PersonHeat, static_cast<float>(expected));
+    EXPECT_TRUE(session->Changed());
+    EXPECT_EQ(session->options().Ps_ChangedInput, "Personbelastningslista");
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ScheduleHelpMenu, TwentyActivitiesScrollAndCancelOrTheFrameWriteNothing) {
+    const fs::path dir = tmp.path() / "people";
+    fs::create_directories(dir);
+    {
+        std::ofstream f(dir / "People [Svenska].KDI", std::ios::binary);
+        for (int i = 0; i < 19; ++i) f << "aktivitet " << i << "\t" << 60 + i << "\r\n";
+        f << "ingen siffra\tmycket\r\n";
+    }
+    session->services().settings.Adress().People()->SetDir((dir / "People [Svenska].KDI").string());
+    const float before = session->project().loads.Lv_PersonHeat;
+
+    auto* w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->scroll()->maximum(), 13);
+    w->scroll()->setValue(13);
+    ASSERT_EQ(w->list(0)->count(), 7);
+    EXPECT_EQ(w->list(0)->item(0)->text(), "aktivitet 13");
+    // A heat that is no number is refused; the window stays open.
+    w->list(0)->setCurrentRow(6);
+    w->ok()->click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back(), texts->Strings(PersonActivityWindow::TextZeroValue));  // "Kan inte lägga in värdet 0"
+    EXPECT_TRUE(w->isVisible());
+    w->findChild<QPushButton*>("Chancel_knapp")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("PerList"), nullptr);
+
+    w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");
+    ASSERT_NE(w, nullptr);
+    w->list(0)->setCurrentRow(1);
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FLOAT_EQ(session->project().loads.Lv_PersonHeat, before);
+    EXPECT_FALSE(session->Changed());
+}
+
+// The period window from the per-zone internal-heat editor's heat-source
+// editor ("Ställ in sommar/vinter period"): the first totals, the month
+// rules, and a definition kept for the program run but never in the project.
+TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionForTheRun) {
+    QAction* a = main->item("MNUBuilding_user");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    ASSERT_NE(main->programWindow("user"), nullptr);
+    main->programWindow("user")->findChild<QPushButton*>("UseAdvanceMenu")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* zones = qobject_cast<user_2017*>(main->programWindow("user_2017"));
+    ASSERT_NE(zones, nullptr);
+    zones->Edit_Click(0);
+    auto* source = zones->findChild<user_2017_edit*>();
+    ASSERT_NE(source, nullptr);
+    source->findChild<QPushButton*>("SummerDef")->click();
+    auto* w = qobject_cast<SommarDeffWindow*>(main->programWindow("SommarDeff"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
+    auto dec = [sign](std::string t) {
+        for (char& c : t)
+            if (c == '.') c = sign;
+        return QString::fromStdString(t);
+    };
+    EXPECT_EQ(w->total(1)->text(), dec("Totalt 92.0 dagar eller 25.2 %"));
+    EXPECT_EQ(w->total(2)->text(), dec("Totalt 90.0 dagar eller 24.7 %"));
+    EXPECT_EQ(w->total(0)->text(), dec("Totalt 183.0 dagar eller 50.1 %"));
+    w->grab().save(Out("summer-winter-periods.png"));
+
+    // A summer value above the month's days is stored as the month's days, a negative as 0.
+    auto type = [](QLineEdit* e, const char* t) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, t);
+    };
+    type(w->box(1, 5), "40");
+    EXPECT_FLOAT_EQ(w->periods().Day(1, 5), 31);
+    type(w->box(1, 5), "-3");
+    EXPECT_FLOAT_EQ(w->periods().Day(1, 5), 0);
+    // April: 10 winter days, then 25 summer days leave 5 winter days.
+    type(w->box(2, 4), "10");
+    type(w->box(1, 4), "25");
+    EXPECT_FLOAT_EQ(w->periods().Day(2, 4), 5);
+    EXPECT_EQ(w->box(2, 4)->text(), "5");
+    EXPECT_FLOAT_EQ(w->periods().Day(0, 4), 0);
+
+    // No spring or autumn, summer input: 10 summer days in April make winter 20.
+    w->noSpring()->click();
+    EXPECT_TRUE(w->input(0)->isVisible());
+    EXPECT_FALSE(w->box(1, 4)->isVisible());
+    w->input(0)->click();
+    ASSERT_TRUE(w->box(1, 4)->isVisible());
+    EXPECT_FALSE(w->box(2, 4)->isVisible());
+    type(w->box(1, 4), "10");
+    EXPECT_FLOAT_EQ(w->periods().Day(2, 4), 20);
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("SommarDeff"), nullptr);
+
+    // Reopened: the same definition, the winter column open for input.
+    source->findChild<QPushButton*>("SummerDef")->click();
+    w = qobject_cast<SommarDeffWindow*>(main->programWindow("SommarDeff"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->noSpring()->isChecked());
+    EXPECT_TRUE(w->box(2, 4)->isVisible());
+    EXPECT_FALSE(w->box(1, 4)->isVisible());
+    EXPECT_FLOAT_EQ(w->periods().Day(2, 4), 20);
+    EXPECT_FLOAT_EQ(w->periods().Day(1, 4), 10);
+    w->findChild<QPushButton*>("OK")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+}
+
+// "Sol och person värme" in the developer launcher: the last run's gains,
+// shown, never recalculated.
+TEST_F(ScheduleHelpMenu, TheGainsDisplayShowsTheLastRunsGainsFromTheLauncher) {
+    KD7module& p = session->project();
+    p.run.Pl_SplitAny = 0;
+    p.results.PersonSolarTotals(1, 8, 1) = 3600;
+    p.results.PersonSolarTotals(1, 8, 2) = 5000;
+    QAction* a = main->item("MNU_TESTNEW");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    QPointer<QDialog> launcher = main->programWindow("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    auto* b = launcher->findChild<QPushButton*>("Meny_20");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "Sol och person värme");
+    b->click();
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<Persol*>(main->programWindow("Persol"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(launcher.isNull() || !launcher->isVisible());  // the launcher closed
+    const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
+    auto dec = [sign](QString t) { return t.replace('.', QChar(sign)); };
+    EXPECT_EQ(w->line(0)->text(), dec("Dag-tid: 3.6 kWh/m2"));
+    EXPECT_EQ(w->line(1)->text(), dec("Natt-tid: 5.0 kWh/m2"));
+    EXPECT_EQ(w->line(2)->text(), dec("Totalt: 8.6 kWh/m2"));
+    EXPECT_EQ(w->line(6)->text(), "Solinstrålning");
+    w->grab().save(Out("person-solar-gains.png"));
+    w->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Persol"), nullptr);
+    EXPECT_FALSE(session->Changed());
+}
+
+struct InputHelpMenu : ScheduleHelpMenu {
+    char sign() { return session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0]; }
+    QString dec(std::string t) {
+        for (char& c : t)
+            if (c == '.') c = sign();
+        return QString::fromStdString(t);
+    }
+    void type(QLineEdit* e, const char* t) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, t);
+    }
+};
+
+TEST_F(InputHelpMenu, ThePersonTabsComputeAndTheButtonsWriteTheProjectWhichClosingRecalculates) {
+    const fs::path dir = tmp.path() / "people";
+    fs::create_directories(dir);
+    std::ofstream(dir / "People [Svenska].KDI", std::ios::binary) << "Kontorsarbete\t70-90\nVila\t60\n";
+    session->services().settings.Adress().People()->SetDir((dir / "People [Svenska].KDI").string());
+    KD7module& p = session->project();
+    p.building.Bv_Totalyta = 1000;
+
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Hjälp till indata");
+    ASSERT_EQ(w->tabs()->count(), 6);
+    EXPECT_EQ(w->tabs()->tabText(0), "Personvärme");
+    EXPECT_EQ(w->tabs()->tabText(5), "Persons värmeavgivning ");
+    w->grab().save(Out("input-help-persons.png"));
+
+    // 10 flats of "2 rom och kök", source 0, 50/50 over 1000 m².
+    w->source()->setCurrentIndex(0);
+    type(w->share(0), "50");
+    EXPECT_EQ(w->share(1)->text(), "50");
+    type(w->flats(2), "10");
+    EXPECT_EQ(w->persons(7)->text(), dec("13.70"));
+    EXPECT_EQ(w->persons(10)->text(), "639");
+    EXPECT_EQ(w->persons(11)->text(), dec("0.77"));
+    EXPECT_EQ(w->persons(12)->text(), dec("0.55"));
+    type(w->share(0), "70");
+    EXPECT_EQ(w->share(1)->text(), "30");
+    // Source 1 has no figures for rows 0, 1, 5 and 6.
+    w->source()->setCurrentIndex(1);
+    for (int i : {0, 1, 5, 6}) EXPECT_EQ(w->persons(i)->text(), "*") << i;
+    w->source()->setCurrentIndex(0);
+    type(w->share(0), "50");
+
+    p.results.ResultsCurrent = false;
+    w->findChild<QPushButton*>("Set_PersonHeat_1")->click();
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), 0.77f);
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(2, 2, 2, 2, 1), 0.55f);
+    EXPECT_FALSE(p.results.ResultsCurrent);  // nothing runs before the window closes
+
+    // "70-90" W and 10 m² per person: 8 W/m².
+    w->tabs()->setCurrentIndex(5);
+    w->areaPerPerson()->setText("10");
+    w->list(4)->setCurrentRow(0);
+    EXPECT_EQ(w->list(3)->currentRow(), 0);
+    EXPECT_EQ(w->result()->text(), "Personvärme i rummet blir " + dec("8.00") + " [W/m²]");
+    EXPECT_FALSE(w->scroll(1)->isEnabled());
+    w->grab().save(Out("input-help-activity.png"));
+    ASSERT_TRUE(w->activityButton(0)->isEnabled());
+    w->activityButton(0)->click();
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), 8.0f);
+
+    // Hot water: rows 1 and 2 ticked give 25 less 20 %.
+    w->dataRow(1)->setChecked(true);
+    w->dataRow(2)->setChecked(true);
+    w->findChild<QPushButton*>("Set_HotWater")->click();
+    EXPECT_FLOAT_EQ(p.loads.QVV.Ene(0), 20);
+    w->dataRow(0)->setChecked(true);
+    w->findChild<QPushButton*>("Set_IndoorTemp")->click();
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(2, 2), 21);
+
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("SetIndata"), nullptr);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_EQ(session->options().Ps_ChangedInput, "Setindata 1");
+    EXPECT_EQ(p.loads.Ll_PersonSource, 0);
+    EXPECT_FLOAT_EQ(p.loads.Lv_PersonTable(2), 10);
+    EXPECT_FLOAT_EQ(p.loads.Lv_PersonDayShare, 50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(InputHelpMenu, ClosingWithoutAWritingButtonRunsNoCalculation) {
+    KD7module& p = session->project();
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    // The shipped window table: nine types, one step to scroll.
+    EXPECT_EQ(w->list(0)->count(), 8);
+    EXPECT_TRUE(w->scroll(0)->isEnabled());
+    EXPECT_EQ(w->scroll(0)->maximum(), 2);
+    // No row chosen: told, nothing written.
+    w->windowButton(0, true)->click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back(), texts->Strings(InputHelpWindow::TextNoWindow));
+    p.results.ResultsCurrent = false;
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("SetIndata"), nullptr);
+    EXPECT_FALSE(p.results.ResultsCurrent);
+    EXPECT_FALSE(session->Changed());
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(InputHelpMenu, AWindowValueGoesIntoTheOpenWindowEditorElseTheBuilding) {
+    KD7module& p = session->project();
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    w->list(1)->setCurrentRow(1);
+    const double u = ReferenceValue(w->list(1)->currentItem()->text().toStdString());
+    const float east = p.building.Bv_Window(1, 2);
+    w->windowButton(0, true)->click();
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 2), static_cast<float>(u));
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(1, 2), east);
+    w->list(2)->setCurrentRow(1);
+    w->windowButton(4, false)->click();
+    EXPECT_FLOAT_EQ(p.building.Bv_Roof(5), static_cast<float>(ReferenceValue(w->list(2)->currentItem()->text().toStdString())));
+    w->close();
+    QCoreApplication::processEvents();
+
+    auto* o = overview();
+    ASSERT_NE(o, nullptr);
+    o->findChild<QPushButton*>("WINDOWS")->click();
+    auto* e = o->findChild<Kon_win*>("Kon_win");
+    ASSERT_NE(e, nullptr);
+    const BuildingInput before = p.building;
+    w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    w->list(1)->setCurrentRow(2);
+    const QString text = w->list(1)->currentItem()->text();
+    w->windowButton(0, true)->click();
+    EXPECT_EQ(e->presenter().rows[2].mode, 4);
+    EXPECT_EQ(e->row(2)->field(FacadeField::vs0)->text(),
+              QString::fromStdString(WindowValueText(static_cast<float>(ReferenceValue(text.toStdString())), sign())));
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 2), before.Bv_Window(0, 2));
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace kd7
