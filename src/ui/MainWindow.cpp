@@ -761,16 +761,8 @@ void MainWindow::connectCommands() {
     if (s_.session)
         c["MNU_EnergyLossis"] = [this] {
             showProgramWindow("LossisForm", [this]() -> QDialog* {
-                EditorCommitHooks h = commitHooks([] {});
                 // The losses' OK runs the calculation twice in a row.
-                h.recalculate = [this] {
-                    if (pendingChange_.empty()) return;
-                    const std::string name = std::exchange(pendingChange_, {});
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                    s_.session->Calculate(name, 2);
-                    QApplication::restoreOverrideCursor();
-                    afterProjectChange(true);
-                };
+                EditorCommitHooks h = commitHooks([] {}, 2);
                 const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
                 auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
                                            std::move(h), this);
@@ -781,16 +773,8 @@ void MainWindow::connectCommands() {
     if (s_.session)
         c["MNU_INdoortemp_2"] = [this] {
             showProgramWindow("KlomatTemperaturer", [this]() -> QDialog* {
-                EditorCommitHooks h = commitHooks([] {});
                 // The table's OK runs the calculation twice in a row.
-                h.recalculate = [this] {
-                    if (pendingChange_.empty()) return;
-                    const std::string name = std::exchange(pendingChange_, {});
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                    s_.session->Calculate(name, 2);
-                    QApplication::restoreOverrideCursor();
-                    afterProjectChange(true);
-                };
+                EditorCommitHooks h = commitHooks([] {}, 2);
                 const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
                 auto* w = new IndoorTempWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
                                                std::move(h), this);
@@ -802,16 +786,8 @@ void MainWindow::connectCommands() {
         c["MNUprov"] = [this] {
             showProgramWindow("WindCalculation_II", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
-                EditorCommitHooks h = commitHooks([] {});
                 // Storing the pressure test runs the calculation twice in a row.
-                h.recalculate = [this] {
-                    if (pendingChange_.empty()) return;
-                    const std::string name = std::exchange(pendingChange_, {});
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                    s_.session->Calculate(name, 2);
-                    QApplication::restoreOverrideCursor();
-                    afterProjectChange(true);
-                };
+                EditorCommitHooks h = commitHooks([] {}, 2);
                 PressureTestDialog::Services svc{&s_.session->services().ui, [this](int n) { return text(n); },
                                                  s_.settings && !s_.settings->DecimalSign.empty()
                                                      ? s_.settings->DecimalSign[0]
@@ -826,16 +802,8 @@ void MainWindow::connectCommands() {
         c["MNUBuilding_kon"] = [this] {
             showProgramWindow("Bygg_kon", [this]() -> QDialog* {
                 KD7module& p = s_.session->project();
-                EditorCommitHooks h = commitHooks([] {});
                 // The envelope's OK runs the calculation twice in a row.
-                h.recalculate = [this] {
-                    if (pendingChange_.empty()) return;
-                    const std::string name = std::exchange(pendingChange_, {});
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                    s_.session->Calculate(name, 2);
-                    QApplication::restoreOverrideCursor();
-                    afterProjectChange(true);
-                };
+                EditorCommitHooks h = commitHooks([] {}, 2);
                 const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
                 ConstructionOverview::Services svc{s_.session->services().ui, [this](int n) { return text(n); },
                                                    std::move(h), sign,
@@ -2158,19 +2126,19 @@ void MainWindow::showResults(bool calculated) {
     results_->show();
 }
 
-EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store) {
+EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store, int runs) {
     EditorCommitHooks h;
     h.inputChanged = [this, store](const std::string& name) {
         store();
         s_.session->SetChangeTime();
         pendingChange_ = name;
     };
-    h.recalculate = [this] {
+    h.recalculate = [this, runs] {
         // An OK that changed nothing leaves the results as they are.
         if (pendingChange_.empty()) return;
         const std::string name = std::exchange(pendingChange_, {});
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        s_.session->Calculate(name, 1);
+        s_.session->Calculate(name, runs);
         QApplication::restoreOverrideCursor();
         afterProjectChange(true);
     };

@@ -183,7 +183,8 @@ private:
     // ended and its results are stored into a bar.
     void showResults(bool calculated);
     // An editor's OK: the change marked and named, then the calculation.
-    EditorCommitHooks commitHooks(const std::function<void()>& store);
+    // `runs` calculations after an OK that changed something.
+    EditorCommitHooks commitHooks(const std::function<void()>& store, int runs = 1);
     void openRoomTypeLoads();
     void openZoneLoads();
     // "Val av ort" from the climate folder, or over the standard-climate sites.

@@ -8,10 +8,10 @@
 
 namespace kd7 {
 
-double LeakageCurve::At(double t) const { return a * (1 + growth * std::sqrt(std::abs(20 - t)) / 100); }
+double LeakageDescriptionCurve::At(double t) const { return a * (1 + growth * std::sqrt(std::abs(20 - t)) / 100); }
 
-LeakageCurve MakeLeakageCurve(double a, double b) {
-    LeakageCurve c;
+LeakageDescriptionCurve MakeLeakageCurve(double a, double b) {
+    LeakageDescriptionCurve c;
     c.a = a;
     c.valid = LeakageEdit::Acceptable(a, b);
     if (!c.valid) return c;

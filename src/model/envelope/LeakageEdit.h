@@ -19,7 +19,7 @@ struct LeakageEntry {
 };
 
 // The curve of one pair of figures.
-struct LeakageCurve {
+struct LeakageDescriptionCurve {
     bool valid = false;  // a >= 0 and a <= b
     double growth = 0;   // % per square root of a kelvin
     double top = 0;      // y = n(-30 °C)
@@ -29,7 +29,7 @@ struct LeakageCurve {
     double a = 0;
 };
 
-LeakageCurve MakeLeakageCurve(double a, double b);
+LeakageDescriptionCurve MakeLeakageCurve(double a, double b);
 
 class LeakageEdit {
 public:

@@ -23,9 +23,9 @@ void Put(KD7ArchFile& arch, std::initializer_list<LeakageEntry> list) {
     }
 }
 
-TEST(LeakageCurve, FiguresByHand) {
+TEST(LeakageDescriptionCurve, FiguresByHand) {
     // c = (0.4/0.2 - 1)/sqrt(20) × 100 = 22.36; y = 0.2 (1 + 22.36 sqrt(50)/100) = 0.516.
-    const LeakageCurve c = MakeLeakageCurve(0.2, 0.4);
+    const LeakageDescriptionCurve c = MakeLeakageCurve(0.2, 0.4);
     ASSERT_TRUE(c.valid);
     EXPECT_NEAR(c.growth, 22.36, 0.005);
     EXPECT_NEAR(c.top, 0.516, 0.0005);
@@ -34,12 +34,12 @@ TEST(LeakageCurve, FiguresByHand) {
     EXPECT_NEAR(c.At(0), 0.4, 1e-9);  // 20 degrees colder: the second figure
     EXPECT_NEAR(c.At(20), 0.2, 1e-12);
 
-    const LeakageCurve flat = MakeLeakageCurve(0.5, 0.5);  // a = b: a flat line at a
+    const LeakageDescriptionCurve flat = MakeLeakageCurve(0.5, 0.5);  // a = b: a flat line at a
     ASSERT_TRUE(flat.valid);
     EXPECT_DOUBLE_EQ(flat.growth, 0);
     for (double t : {-30.0, 0.0, 40.0}) EXPECT_DOUBLE_EQ(flat.At(t), 0.5);
 
-    const LeakageCurve zero = MakeLeakageCurve(0, 1);  // growth taken as 0
+    const LeakageDescriptionCurve zero = MakeLeakageCurve(0, 1);  // growth taken as 0
     ASSERT_TRUE(zero.valid);
     EXPECT_DOUBLE_EQ(zero.growth, 0);
     EXPECT_DOUBLE_EQ(zero.At(-30), 0);

@@ -37,7 +37,7 @@ public:
     QLineEdit* box(const char* name) const;
     QPushButton* button(const char* name) const;
     // The curve as last drawn (invalid figures: nothing drawn).
-    const LeakageCurve& curve() const { return curve_; }
+    const LeakageDescriptionCurve& curve() const { return curve_; }
 
     void Add_Click();
     void Del_Click();
@@ -55,7 +55,7 @@ private:
     UserDialogs& ui_;
     std::function<std::string(int)> text_;
     std::function<void()> stored_;
-    LeakageCurve curve_;
+    LeakageDescriptionCurve curve_;
     bool loading_ = false;
 };
 
