@@ -78,6 +78,7 @@
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
 #include "climate/gui/SelectNumOrGraph.h"
+#include "results/gui/Power_show.h"
 #include "climate/gui/Sel_ort_Added.h"
 #include "climate/gui/StandardClimateFiles.h"
 #include "climate/gui/Spcialesign.h"
@@ -1176,6 +1177,12 @@ void MainWindow::connectCommands() {
         // The site from the climate folder and from the standard-climate table.
         c["MNULoc_sel"] = [this] { openSiteWindow(false); };
         c["mnusveby16"] = [this] { openSiteWindow(true); };
+        // The largest power of each heating unit in the last calculation.
+        c["MNUMaxHeatPower"] = [this] {
+            showProgramWindow("Power_show", [this]() -> QDialog* {
+                return new Power_show(HeaterPowerTableOf(s_.session->project()), this);
+            }, false);
+        };
         c["MNUOptionB"] = [this] {
             showProgramWindow("SelectNumOrGraph", [this]() -> QDialog* {
                 return new SelectNumOrGraph(s_.session->project().building.Pl_GraphicInput == 1,
