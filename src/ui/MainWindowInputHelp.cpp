@@ -11,6 +11,7 @@
 #include "model/loads/gui/InputHelpWindow.h"
 #include "model/loads/gui/PersonActivityWindow.h"
 #include "model/loads/gui/SommarDeffWindow.h"
+#include "climate/ClimateTables.h"
 #include "results/PersonSolarGains.h"
 #include "results/gui/Persol.h"
 #include "session/ProjectSession.h"
@@ -137,7 +138,20 @@ void MainWindow::openSummerPeriods() {
     if (!summerPeriods_) summerPeriods_ = std::make_shared<SommarDeffClass>();
     showProgramWindow("SommarDeff", [this]() -> QDialog* {
         const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
-        return new SommarDeffWindow(summerPeriods_, sign, this);
+        // The chart spreads the project's climate as it is when the window opens.
+        const ClimateTables& k = s_.session->project().climate.tables;
+        SommarDeffWindow::Climate climate;
+        auto share = std::make_shared<DynArray<float, 3>>(k.Kv_MonthPartOfClass);
+        auto hours = std::make_shared<ClassHoursTable>(k.Kl_ClassHours);
+        climate.monthShare = [share](int m, int t) { return (*share)(0, m, t); };
+        // Level 1: the climate's own class hours, before any smoothing.
+        climate.classHours = [hours](int part, int t) { return (*hours)(part, 1, t); };
+        for (int t = -100; t <= 100; ++t)
+            if (k.Kl_ClassHours(1, 1, t) + k.Kl_ClassHours(2, 1, t) > 0) {
+                if (climate.highest < climate.lowest) climate.lowest = t;
+                climate.highest = t;
+            }
+        return new SommarDeffWindow(summerPeriods_, sign, std::move(climate), this);
     }, false);
 }
 

@@ -240,6 +240,22 @@ TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionF
     EXPECT_EQ(w->total(1)->text(), dec("Totalt 92.0 dagar eller 25.2 %"));
     EXPECT_EQ(w->total(2)->text(), dec("Totalt 90.0 dagar eller 24.7 %"));
     EXPECT_EQ(w->total(0)->text(), dec("Totalt 183.0 dagar eller 50.1 %"));
+    // The chart spreads the climate's class hours over the periods (in hours
+    // × percent of the month): summer holds the hours of June to August,
+    // the three periods together the year's.
+    double summer = 0, all = 0;
+    for (int t = -100; t <= 100; ++t) {
+        summer += w->periods().PartOf(1, t);
+        all += w->periods().PartOf(0, t) + w->periods().PartOf(1, t) + w->periods().PartOf(2, t);
+    }
+    EXPECT_NEAR(summer / 100, (30 + 31 + 31) * 24, 1.0);
+    EXPECT_NEAR(all / 100, 8760, 1.0);
+    EXPECT_GE(w->chartScale(), 1000);
+    EXPECT_FALSE(w->barsShown());
+    w->findChild<QRadioButton*>("GraphKind_1")->click();
+    EXPECT_TRUE(w->barsShown());
+    w->grab().save(Out("summer-winter-periods-bars.png"));
+    w->findChild<QRadioButton*>("GraphKind_0")->click();
     w->grab().save(Out("summer-winter-periods.png"));
 
     // A summer value above the month's days is stored as the month's days, a negative as 0.

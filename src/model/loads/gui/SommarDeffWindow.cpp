@@ -2,6 +2,8 @@
 
 #include "base/NumericInput.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,10 +49,75 @@ private:
 
 QString Number(float v) { return QString::number(static_cast<double>(v), 'g', 6); }
 
+// How the climate's class hours fall in the periods: bars of each period,
+// or cumulative curves, over the climate's classes.
+class TemperatureChart : public QWidget {
+public:
+    explicit TemperatureChart(SommarDeffWindow& w) : QWidget(&w), w_(w) {
+        setObjectName("Chart");
+        setMinimumSize(420, 160);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.fillRect(rect(), Qt::white);
+        const SommarDeffWindow::Climate& c = w_.climate();
+        if (c.highest < c.lowest) return;
+        const SommarDeffClass& p = const_cast<SommarDeffWindow&>(w_).periods();
+        const double S = w_.chartScale();
+        const double x0 = c.lowest - 4, x1 = c.highest + 4, y0 = -0.1 * S, y1 = 1.1 * S;
+        auto X = [&](double x) { return (x - x0) / (x1 - x0) * width(); };
+        auto Y = [&](double y) { return height() - (y - y0) / (y1 - y0) * height(); };
+        // 0 °C as a grey band, a line every 5 °C, the value grid.
+        const QColor grey(192, 192, 192);
+        g.fillRect(QRectF(QPointF(X(-1), Y(S)), QPointF(X(1), Y(0))), grey);
+        for (double v = 0; v <= 100000; v += 5000) {
+            if (v > y1) break;
+            g.setPen(static_cast<int>(v) % 10000 == 0 ? Qt::black : grey);
+            g.drawLine(QPointF(X(x0 + 4), Y(v)), QPointF(X(x1 - 4), Y(v)));
+        }
+        g.setPen(Qt::black);
+        for (int t = -50; t <= 50; t += 10) g.drawLine(QPointF(X(t), Y(0)), QPointF(X(t), Y(S)));
+        const bool none = p.NoSprinAutum() == 1;
+        if (w_.barsShown()) {
+            QPen pen;
+            pen.setWidthF(4);
+            const std::pair<int, QColor> order[] = {{0, Qt::yellow}, {2, Qt::blue}, {1, Qt::red}};
+            for (const auto& [k, colour] : order) {
+                if (k == 0 && none) continue;
+                pen.setColor(colour);
+                g.setPen(pen);
+                for (int t = c.lowest; t <= c.highest; ++t) g.drawLine(QPointF(X(t), Y(0)), QPointF(X(t), Y(p.PartOf(k, t))));
+            }
+            return;
+        }
+        // Cumulative: the leading period, both, all three.
+        const bool winterLeads = none && w_.input(1)->isChecked();
+        const int first = winterLeads ? 2 : 1, second = winterLeads ? 1 : 2;
+        auto value = [&](int curve, int t) {
+            double v = p.PartOf(first, t);
+            if (curve >= 1) v += p.PartOf(second, t);
+            if (curve >= 2) v += p.PartOf(0, t);
+            return v;
+        };
+        const QColor colours[3] = {winterLeads ? Qt::blue : Qt::red, winterLeads ? Qt::red : Qt::blue, Qt::yellow};
+        for (int curve = 0; curve < 3; ++curve) {
+            g.setPen(colours[curve]);
+            for (int t = c.lowest; t < c.highest; ++t)
+                g.drawLine(QPointF(X(t), Y(value(curve, t))), QPointF(X(t + 1), Y(value(curve, t + 1))));
+        }
+    }
+
+private:
+    SommarDeffWindow& w_;
+};
+
 }  // namespace
 
-SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, QWidget* parent)
-    : QDialog(parent), periods_(std::move(periods)), sign_(decimalSign) {
+SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, Climate climate,
+                                   QWidget* parent)
+    : QDialog(parent), periods_(std::move(periods)), sign_(decimalSign), climate_(std::move(climate)) {
     setObjectName("SommarDeff");
     setWindowTitle(QString::fromUtf8("Definition av sommar/vinterperiod"));
     auto* top = new QVBoxLayout(this);
@@ -114,6 +181,23 @@ SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, cha
         top->addWidget(input_[static_cast<std::size_t>(i)]);
         connect(input_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { inputFor(i + 1); });
     }
+    auto* chartHead = new QLabel(QString::fromUtf8("Fördeling av olika temperaturer"), this);
+    top->addWidget(chartHead);
+    chart_ = new TemperatureChart(*this);
+    top->addWidget(chart_, 1);
+    auto* kinds = new QHBoxLayout;
+    const char* kindTexts[] = {"Linjegraf", "Stapelgraf"};
+    auto* kindGroup = new QWidget(this);
+    kindGroup->setLayout(kinds);
+    for (int i = 0; i < 2; ++i) {
+        graphKind_[static_cast<std::size_t>(i)] = new QRadioButton(kindTexts[i], kindGroup);
+        graphKind_[static_cast<std::size_t>(i)]->setObjectName(QString("GraphKind_%1").arg(i));
+        kinds->addWidget(graphKind_[static_cast<std::size_t>(i)]);
+        connect(graphKind_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { Redraw(); });
+    }
+    graphKind_[0]->setChecked(true);
+    kinds->addStretch();
+    top->addWidget(kindGroup);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OK");
@@ -142,6 +226,9 @@ SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, cha
     refill(2);
     Redraw();
 }
+
+SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, QWidget* parent)
+    : SommarDeffWindow(std::move(periods), decimalSign, Climate(), parent) {}
 
 QLineEdit* SommarDeffWindow::box(int k, int m) const {
     return boxes_[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(m - 1)];
@@ -206,6 +293,15 @@ void SommarDeffWindow::Redraw() {
         totals_[static_cast<std::size_t>(k)]->setText(QString::fromStdString(PeriodTotalText(YearDays(*periods_, k), sign_)));
         bars_[static_cast<std::size_t>(k)]->update();
     }
+    scale_ = 1000;
+    if (climate_.monthShare && climate_.classHours && climate_.highest >= climate_.lowest) {
+        periods_->CreateFrequence(climate_.monthShare, climate_.classHours);
+        for (int t = climate_.lowest; t <= climate_.highest; ++t)
+            scale_ = std::max<double>(scale_, periods_->PartOf(0, t) + periods_->PartOf(1, t) + periods_->PartOf(2, t));
+    }
+    if (chart_) chart_->update();
 }
+
+bool SommarDeffWindow::barsShown() const { return graphKind_[1] && graphKind_[1]->isChecked(); }
 
 }  // namespace kd7

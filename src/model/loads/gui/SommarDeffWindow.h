@@ -23,6 +23,17 @@ namespace kd7 {
 class SommarDeffWindow : public QDialog {
     Q_OBJECT
 public:
+    // The climate the temperature chart spreads over the periods: the share
+    // of class t's hours in month m, the hours of class t in the day part
+    // (p 1) and the night part (p 2), and the lowest and highest class with
+    // hours. Without one the chart stays empty.
+    struct Climate {
+        SommarDeffClass::MonthClassHours monthShare;
+        SommarDeffClass::ClassHours classHours;
+        int lowest = 0, highest = -1;
+    };
+    SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, Climate climate,
+                     QWidget* parent = nullptr);
     SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, QWidget* parent = nullptr);
 
     SommarDeffClass& periods() { return *periods_; }
@@ -34,6 +45,13 @@ public:
     QPushButton* wholeYear(int k) const { return whole_[static_cast<std::size_t>(k - 1)]; }
 
     void Redraw();
+    // The chart "Fördeling av olika temperaturer": its widget, its scale S
+    // (the larger of 1000 and the largest sum of the periods over a class),
+    // and whether bars ("Stapelgraf") or cumulative lines ("Linjegraf") show.
+    QWidget* chart() const { return chart_; }
+    double chartScale() const { return scale_; }
+    const Climate& climate() const { return climate_; }
+    bool barsShown() const;
 
 private:
     void typed(int k, int m, const QString& text);
@@ -44,6 +62,10 @@ private:
 
     std::shared_ptr<SommarDeffClass> periods_;
     char sign_;
+    Climate climate_;
+    QWidget* chart_ = nullptr;
+    std::array<QRadioButton*, 2> graphKind_{};
+    double scale_ = 1000;
     std::array<std::array<QLineEdit*, 12>, 2> boxes_{};
     std::array<std::array<QLabel*, 12>, 2> monthLabels_{};
     std::array<QLabel*, 3> totals_{};
