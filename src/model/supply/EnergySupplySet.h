@@ -787,6 +787,9 @@ public:
     template <class Ctx>
     void AddEnergy(Ctx& ctx, SupplyClassTables& tables, const DistributionHours& hours, EnergyMatrix& Demand, std::int16_t t,
                    float& Remaining, float Factor = 1, const Derived* mainSet = nullptr) {
+        // Only the units the class reaches deliver in it: one the demand no
+        // longer reaches must not keep what it delivered in an earlier pass.
+        for (int i = 1; i <= kMaxUnits; ++i) Equal_KVI_HEATGEN_123(tables.KVI_HEATGEN, i, t, zeroMatrix_);
         if (UseZone == 1)
             AddEnergy_Zone(ctx, tables, hours, Demand, t, Remaining, Factor, mainSet);
         else

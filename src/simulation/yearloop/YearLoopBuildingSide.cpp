@@ -600,11 +600,6 @@ void CloseOfClass(const ClimateState& climate, const LoadState& loads, const Dri
         const float share = driver.Pl_SplitAny != 0 ? (u == 1 ? 5.0f / 7.0f : 2.0f / 7.0f) : 1.0f;
         // A set without a unit in use leaves the value alone: then the whole demand is uncovered.
         float remaining = std::max(0.0f, MatrixSum(demand));
-        // Only the units the class reaches deliver in it: a unit the demand
-        // no longer reaches must not keep what it delivered in an earlier pass.
-        for (int unit = 1; unit <= 25; ++unit)
-            for (int d = 1; d <= 2; ++d)
-                for (int use = 1; use <= 3; ++use) tables.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), t) = 0;
         supply.set.AddEnergy(ctx, tables, hours, demand, static_cast<std::int16_t>(t), remaining, share);
         w.Uncovered = remaining;
     }

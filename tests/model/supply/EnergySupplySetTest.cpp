@@ -506,6 +506,25 @@ TEST(EnergySupplySet, CapacityTenCoversEightAndTwo) {
     EXPECT_EQ(MatrixSum(demand), 0);
 }
 
+// A unit the demand no longer reaches in a class delivers nothing there:
+// what it delivered in an earlier call of the class does not stay.
+TEST(EnergySupplySet, AUnitNotReachedKeepsNoDeliveryOfAnEarlierCall) {
+    Hours hours;
+    Tables tables;
+    TestSet s = SetOf({10, 1e30f}, tables);
+    auto tv = tables.view();
+    FakeContext ctx;
+    EnergyMatrix demand = Matrix(8, 6, 0);
+    float remaining = 0;
+    s.AddEnergy(ctx, tv, hours.view(), demand, 4, remaining);
+    ASSERT_EQ(tables.kvi(2, 2, 4), 4);  // unit 2 covered the rest of the ventilation
+    demand = Matrix(1, 0, 0);
+    s.AddEnergy(ctx, tv, hours.view(), demand, 4, remaining);
+    EXPECT_EQ(s.Unit(2)->calls, 1);  // not reached the second time
+    EXPECT_EQ(tables.kvi(1, 1, 4), 1);
+    for (int column : {1, 2, 3, 7, 8, 9}) EXPECT_EQ(tables.kvi(2, column, 4), 0) << column;
+}
+
 TEST(EnergySupplySet, WithoutZonesTheFirstUnitThatCoversAllEndsTheList) {
     Hours hours;
     Tables tables;
