@@ -79,6 +79,8 @@
 #include "climate/gui/HorizontalShading.h"
 #include "climate/gui/SelectNumOrGraph.h"
 #include "results/gui/Power_show.h"
+#include "output/export/gui/ExportfWindow.h"
+#include "output/export/gui/VariableTableWindow.h"
 #include "climate/gui/Sel_ort_Added.h"
 #include "climate/gui/StandardClimateFiles.h"
 #include "climate/gui/Spcialesign.h"
@@ -759,6 +761,40 @@ void MainWindow::connectCommands() {
             return w;
         }, false);
     };
+    if (s_.session && s_.settings)
+        c["MNUFileExportIndata"] = [this] {
+            // Modal: the main window waits while the export is chosen.
+            showProgramWindow("Exportf", [this]() -> QDialog* {
+                ExportfServices e;
+                e.source = [this] {
+                    KD7module& p = s_.session->project();
+                    return InputExportSource{p, &s_.settings->GS(), p.run.USERDAY_I};
+                };
+                e.texts.languageText = [this](int n) { return text(n); };
+                e.texts.decimalSign = !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : ',';
+                e.texts.yearWord = s_.settings->Language().YearWord();
+                e.table = s_.texts;
+                e.ui = &s_.session->services().ui;
+                if (const auto& folder = s_.settings->Adress().Project()) e.folder = folder->Dir;
+                e.rememberFolder = [this](const std::filesystem::path& file) {
+                    if (const auto& folder = s_.settings->Adress().Project()) folder->SetDir(file.string());
+                };
+                auto* w = new ExportfWindow(std::move(e), this);
+                w->setObjectName("Exportf");
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNU_exportfil"] = [this] {
+            showProgramWindow("Export", [this]() -> QDialog* {
+                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new VariableTableWindow(ComposeVariableTable(s_.session->project()),
+                                                  s_.dataFolder / "KD7_VAR.TXT", sign, s_.texts,
+                                                  &s_.session->services().ui, this);
+                w->setObjectName("Export");
+                return w;
+            }, false);
+        };
     if (s_.session)
         c["MNU_EnergyLossis"] = [this] {
             showProgramWindow("LossisForm", [this]() -> QDialog* {

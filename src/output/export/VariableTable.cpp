@@ -76,6 +76,9 @@ std::string VariableTableFileText(const VariableTable& t, const std::string& tem
 }
 
 void WriteVariableTableFile(const std::filesystem::path& path, const std::string& text) {
+    // The user's data folder may not exist yet on a new machine.
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     WriteFileAtomic(path, text);
 }
 
