@@ -80,6 +80,7 @@
 #include "climate/gui/SelectNumOrGraph.h"
 #include "results/gui/Power_show.h"
 #include "output/export/gui/ExportfWindow.h"
+#include "results/gui/CopyGraphForm.h"
 #include "output/export/gui/VariableTableWindow.h"
 #include "climate/gui/Sel_ort_Added.h"
 #include "climate/gui/StandardClimateFiles.h"
@@ -781,6 +782,17 @@ void MainWindow::connectCommands() {
                 };
                 auto* w = new ExportfWindow(std::move(e), this);
                 w->setObjectName("Exportf");
+                return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNU_CopyGraph"] = [this] {
+            // The graph the result window shows now; modal like the other exports.
+            if (!results_) showResults(false);
+            if (!results_) return;
+            showProgramWindow("CopyGraphForm", [this]() -> QDialog* {
+                auto* w = new CopyGraphForm(results_.data(), *s_.settings, s_.session->services().ui, this);
+                w->setObjectName("CopyGraphForm");
                 return w;
             }, true);
         };

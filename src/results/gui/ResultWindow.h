@@ -46,6 +46,8 @@ public:
     // Writes the shown diagram type, printed for the day part, into a PDF file; false when it could not be written.
     bool printDiagramToPdf(const QString& path);
     QChartView* chartView() const { return chart_; }
+    // True while the duration diagrams are shown instead of the bars.
+    bool showsDiagram() const { return diagramShown_; }
     // The first value axis of the energy or power bars drawn automatically
     // in a unit, and as the settings draw them now.
     BarAxisRange barAxis(bool energy, int unit) const;
