@@ -21,8 +21,8 @@ namespace kd7 {
 
 namespace {
 
-// The lowest row the page form leaves free (its foot starts below 28 cm).
-constexpr float kLastRow = 34.5f;
+// The lowest row the page uses (the averages of the operating times).
+constexpr float kLastRow = 34;
 // The first row of a continuation page, just below the form's head.
 constexpr float kFirstRow = -2.5f;
 
