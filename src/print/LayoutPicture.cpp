@@ -104,6 +104,7 @@ void LayoutPicture::Label(double x, double y, double w, double h, const std::str
     }
     double left = px;
     if (align == Align::Centre) left = px + std::max(0.0, (room - width) / 2);
+    if (align == Align::Right) left = px + std::max(0.0, room - width);
     s.printAt(ox(left), oy(py), text, colour);
 }
 

@@ -21,7 +21,7 @@ public:
     // A child area (a frame or a picture inside this one) at (x, y) twips.
     LayoutPicture Inside(double x, double y, double widthTwips, double heightTwips) const;
 
-    enum class Align { Left, Centre };
+    enum class Align { Left, Centre, Right };
     // A label's text from the top left of its box; an empty text draws
     // nothing. The text's size shrinks to fit the width.
     void Label(double x, double y, double w, double h, const std::string& text, double points = 8.25,

@@ -474,7 +474,9 @@ void PrintCollectorInputPage(Printing& e, const PrimärEnergiUnits& u, int unitN
     };
     for (std::size_t i = 0; i < 10; ++i) {
         const Yield& r = rows[i];
-        pic.Label(r.labelX, r.top, r.labelW, 255, T(e, r.text, r.designed));
+        // The captions end where the values begin (8175 twips).
+        pic.Label(r.labelX, r.top, r.labelW, 255, T(e, r.text, r.designed), 8.25, false, 0,
+                  LayoutPicture::Align::Right);
         pic.Label(8280, r.top, 975, 255, src.figures[i]);
         pic.Label(9360, r.top, 975, 255, r.unit);
     }

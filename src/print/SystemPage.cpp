@@ -215,9 +215,29 @@ float PrintSupplyAirDetails(Printing& e, const VentilationState& v, int u, float
     return row;
 }
 
+namespace {
+
+void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, const SystemPageSources& in,
+                const PageFormSources& src, SystemPagePlacement& out);
+
+}  // namespace
+
 SystemPagePlacement PrintSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g,
                                 const SystemPageSources& in, const PageFormSources& src) {
     SystemPagePlacement out;
+    // A failure ends the page with what was drawn, and says so.
+    try {
+        DrawSystem(e, v, g, in, src, out);
+    } catch (const std::exception& ex) {
+        ReportPrintoutFailure(e, ex, "PRINTOUT SYSTEM");
+    }
+    return out;
+}
+
+namespace {
+
+void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, const SystemPageSources& in,
+                const PageFormSources& src, SystemPagePlacement& out) {
     std::string title = T(e, 3336, "Luftbehandlingssystem");
     const int u = in.userDay == 2 ? 2 : 1;
     if (in.workdayWeekend) {
@@ -395,7 +415,8 @@ SystemPagePlacement PrintSystem(Printing& e, const VentilationState& v, const Sh
     if (v.Bv_HxOptions(u, 0) == 1 || v.Bl_AirControlOptionProject(u, 0) == 1 ||
         v.Bl_AirControlOptionProject(u, 1) == 1)
         out.lastRow = PrintSupplyAirDetails(e, v, u, out.rowAfterTimes, title, src, &out.pages);
-    return out;
 }
+
+}  // namespace
 
 }  // namespace kd7

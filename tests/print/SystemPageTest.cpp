@@ -137,6 +137,11 @@ TEST_F(SystemPage, OperatingTimesByTheNumberOfBreakPoints) {
     PrintOperatingTimes(engine, group, 1);
     EXPECT_EQ(Count("Från 00:00-06:00:"), 1);
     EXPECT_EQ(Count("Från 07:00-24:00:halv"), 1);
+    // A value other than off, half and full speed prints as its share.
+    printer.calls.clear();
+    FanSchedule(2).Mat(1, 1) = 0.75f;
+    PrintOperatingTimes(engine, group, 1);
+    EXPECT_EQ(Count("Från 06:00-07:00:75 %"), 1);
 }
 
 TEST_F(SystemPage, AveragesPrintWithoutALeadingZero) {

@@ -78,6 +78,7 @@ TEST_F(PlantPrints, FilePrintAddsTheUnitSystemAndVentilationLossPages) {
         return Shell("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf.string() +
                      "' -");
     };
+    auto text = [&](int n) { return session->services().settings.Language().Strings(n); };
     auto pageWith = [&](const std::string& t) {
         for (int n = 1; n <= pages; ++n)
             if (pageText(n).find(t) != std::string::npos) return n;
@@ -100,33 +101,38 @@ TEST_F(PlantPrints, FilePrintAddsTheUnitSystemAndVentilationLossPages) {
     ASSERT_EQ(sun, pump + 1);
     const std::string s = pageText(sun);
     EXPECT_NE(s.find("180"), std::string::npos) << s;
-    EXPECT_NE(s.find("Solenergi"), std::string::npos) << s;
-    EXPECT_NE(s.find("Solfångaryta"), std::string::npos) << s;
+    EXPECT_NE(s.find(text(5441)), std::string::npos) << s;  // the collector area's row
     // The system page: the flow as typed, in its unit.
-    const int system = pageWith("Luftbehandlingssystem");
+    const int system = pageWith(text(2611));  // the indoor temperatures' heading
     ASSERT_GT(system, sun);
     const std::string sys = pageText(system);
     EXPECT_NE(sys.find("540"), std::string::npos) << sys;
     EXPECT_NE(sys.find("m³/h"), std::string::npos) << sys;
-    EXPECT_NE(sys.find("Innetemperaturer"), std::string::npos) << sys;
+    EXPECT_NE(sys.find(text(2436)), std::string::npos) << sys;  // the dwelling's exhaust-air system
     // The schematic last, drawn: a picture of it for a look.
-    const int loss = pageWith("Fördelning av förluster i ventilationssystemet");
+    const int loss = pageWith(text(5525));
     ASSERT_EQ(loss, pages);
-    EXPECT_NE(pageText(loss).find("RUM"), std::string::npos);
+    EXPECT_NE(pageText(loss).find(text(5527)), std::string::npos);  // the room
     const fs::path png = out / "ventilation-loss";
     Shell("pdftoppm -png -r 60 -singlefile -f " + std::to_string(loss) + " -l " + std::to_string(loss) + " '" +
           pdf.string() + "' '" + png.string() + "'");
     QImage image(QString::fromStdString(png.string() + ".png"));
     ASSERT_FALSE(image.isNull());
-    // The red exhaust duct crosses the drawing 1920 twips below its top (5 cm).
+    // The dwelling's exhaust-air system: the red exhaust duct is the short
+    // one, from the fan at 4440 twips to the room (page x 9.4 to 14.8 cm),
+    // 2040 twips below the drawing's top at 5 cm.
     const double px = image.width() / 21.0;
     const int y = static_cast<int>((5.0 + 2040.0 / 567) * px);
-    int red = 0;
-    for (int x = static_cast<int>(2.5 * px); x < static_cast<int>(14 * px); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        if (c.red() > 200 && c.green() < 160 && c.blue() < 160) ++red;
-    }
-    EXPECT_GT(red, static_cast<int>(5 * px));
+    auto redBetween = [&](double x1, double x2) {
+        int red = 0;
+        for (int x = static_cast<int>(x1 * px); x < static_cast<int>(x2 * px); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 160 && c.blue() < 160) ++red;
+        }
+        return red;
+    };
+    EXPECT_GT(redBetween(9.6, 14.6), static_cast<int>(4.5 * px));
+    EXPECT_LT(redBetween(2.0, 9.0), static_cast<int>(0.3 * px));
     // The project is as it was: printing reads only.
     EXPECT_EQ(session->project().supply.EnergySupply.UnitNr, 3);
 }
