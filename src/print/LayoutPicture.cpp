@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace kd7 {
 
@@ -79,33 +81,86 @@ bool LayoutPicture::clipLine(double& x1, double& y1, double& x2, double& y2) con
     return true;
 }
 
+namespace {
+
+SurfaceFont LabelFont(double points, bool bold, double k, bool preview) {
+    SurfaceFont f;
+    f.name = "MS Sans Serif";
+    f.bold = bold;
+    // Scaled pictures scale their fonts too.
+    f.size = points * k * kTwipsPerCm;
+    if (preview) f.size *= 0.6;
+    return f;
+}
+
+// The text's lines in the width: words wrap when the box has room for more
+// than one line (a label's line is 195 twips at 8.25 points).
+std::vector<std::string> Wrap(const std::string& text, double room, int maxLines,
+                              const std::function<double(const std::string&)>& width) {
+    if (maxLines <= 1 || width(text) <= room) return {text};
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = text.find(' ', i);
+        if (j == std::string::npos) j = text.size();
+        const std::string word = text.substr(i, j - i);
+        i = j + 1;
+        if (word.empty()) continue;
+        const std::string tried = line.empty() ? word : line + " " + word;
+        if (!line.empty() && width(tried) > room && static_cast<int>(lines.size()) + 1 < maxLines) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = tried;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+double LayoutPicture::TextWidthCm(const std::string& text, double points, bool bold) const {
+    DrawingSurface& s = e_.Output();
+    const PrinterProp& pp = e_.Settings().prints();
+    s.setFont(LabelFont(points, bold, k_, pp.preview));
+    return pp.Scale_X1 != 0 ? s.textWidth(text) / pp.Scale_X1 : 0;
+}
+
 void LayoutPicture::Label(double x, double y, double w, double h, const std::string& text, double points, bool bold,
                           Colour colour, Align align) {
-    (void)h;
     if (text.empty()) return;
     const double px = x0_ + x * k_, py = y0_ + y * k_;
     // A label whose top left corner lies outside the area is not seen.
     if (px < cx1_ - 1e-9 || px >= cx2_ || py < cy1_ - 1e-9 || py >= cy2_) return;
     DrawingSurface& s = e_.Output();
     const PrinterProp& pp = e_.Settings().prints();
-    SurfaceFont f;
-    f.name = "MS Sans Serif";
-    f.bold = bold;
-    // Scaled pictures scale their fonts too.
-    f.size = points * k_ * kTwipsPerCm;
-    if (pp.preview) f.size *= 0.6;
-    const double room = w * k_;
-    double width = 0;
-    for (int i = 0; i < 40; ++i) {
+    SurfaceFont f = LabelFont(points, bold, k_, pp.preview);
+    auto width = [&](const std::string& t) {
         s.setFont(f);
-        width = pp.Scale_X1 != 0 ? s.textWidth(text) / pp.Scale_X1 : 0;
-        if (width <= room || f.size <= 4) break;
+        return pp.Scale_X1 != 0 ? s.textWidth(t) / pp.Scale_X1 : 0.0;
+    };
+    const double room = w * k_;
+    const double lineTwips = 195 * points / 8.25;
+    // A box a little short of two lines still takes two.
+    const int maxLines = std::max(1, static_cast<int>(h / lineTwips + 0.25));
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) {
+        lines = Wrap(text, room, maxLines, width);
+        double widest = 0;
+        for (const std::string& l : lines) widest = std::max(widest, width(l));
+        if (widest <= room || f.size <= 4) break;
         f.size *= 0.9;
     }
-    double left = px;
-    if (align == Align::Centre) left = px + std::max(0.0, (room - width) / 2);
-    if (align == Align::Right) left = px + std::max(0.0, room - width);
-    s.printAt(ox(left), oy(py), text, colour);
+    s.setFont(f);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double lw = width(lines[i]);
+        double left = px;
+        if (align == Align::Centre) left = px + std::max(0.0, (room - lw) / 2);
+        if (align == Align::Right) left = px + std::max(0.0, room - lw);
+        s.printAt(ox(left), oy(py + static_cast<double>(i) * lineTwips * k_), lines[i], colour);
+    }
 }
 
 void LayoutPicture::Check(double x, double y, double w, double h, const std::string& text, bool ticked, bool enabled) {
@@ -134,7 +189,7 @@ void LayoutPicture::Frame(double x, double y, double w, double h, const std::str
     Line(x, y + h, x, y + 90, c);
     if (caption.empty()) return;
     // The caption interrupts the top edge.
-    Rect(x + 90, y, std::min(w - 180, 60.0 * static_cast<double>(caption.size()) + 60), 195, kWhite, -1);
+    Rect(x + 90, y, std::min(w - 180, TextWidthCm(caption, 8.25, false) / k_ + 60), 195, kWhite, -1);
     Label(x + 120, y, w - 240, 195, caption, 8.25, false, c);
 }
 

@@ -23,7 +23,8 @@ public:
 
     enum class Align { Left, Centre, Right };
     // A label's text from the top left of its box; an empty text draws
-    // nothing. The text's size shrinks to fit the width.
+    // nothing. Words wrap onto the lines the box's height holds, and the
+    // text's size shrinks until it fits the width.
     void Label(double x, double y, double w, double h, const std::string& text, double points = 8.25,
                bool bold = false, Colour colour = 0, Align align = Align::Left);
     // A check box with its caption; disabled ones print greyed.
@@ -40,6 +41,8 @@ public:
     // An ellipse in the box (a fan's circle).
     void Ellipse(double x, double y, double w, double h, Colour fill, Colour border);
 
+    // A label text's width on the page (cm).
+    double TextWidthCm(const std::string& text, double points = 8.25, bool bold = false) const;
     // Page position (cm) of a twip position inside the area.
     float PageXOf(double x) const { return static_cast<float>(x0_ + x * k_); }
     float PageYOf(double y) const { return static_cast<float>(y0_ + y * k_); }
