@@ -115,8 +115,10 @@ TEST_F(SystemPage, OperatingTimesByTheNumberOfBreakPoints) {
         int breaks;
         int lines;
         bool secondColumn, averages;
-    } cases[] = {{0, 1, false, true}, {8, 9, false, true}, {9, 10, true, false}, {17, 18, true, false},
-                 {18, 0, false, true}};
+        std::array<double, 4> diagram;  // its frame: x, y, width, height
+    } cases[] = {{0, 1, false, true, {10, 21.5, 8, 4.5}},  {8, 9, false, true, {10, 21.5, 8, 4.5}},
+                 {9, 10, true, false, {12, 20, 3, 2}},     {17, 18, true, false, {12, 20, 3, 2}},
+                 {18, 0, false, true, {3, 23.5, 13.5, 4}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.breaks);
         printer.calls.clear();
@@ -128,6 +130,12 @@ TEST_F(SystemPage, OperatingTimesByTheNumberOfBreakPoints) {
             if (t.x1 > 9.9) right = true;
         EXPECT_EQ(right, c.secondColumn);
         EXPECT_EQ(!TextsStarting("Medel dag").empty(), c.averages && c.breaks < 18);
+        int frames = 0;
+        for (const auto& b : printer.calls)
+            if (b.what == "box" && std::abs(b.x1 - c.diagram[0]) < 1e-4 && std::abs(b.y1 - c.diagram[1]) < 1e-4 &&
+                std::abs(b.x2 - c.diagram[0] - c.diagram[2]) < 1e-4 && std::abs(b.y2 - c.diagram[1] - c.diagram[3]) < 1e-4)
+                ++frames;
+        EXPECT_EQ(frames, 1);
         if (c.breaks == 8) EXPECT_FLOAT_EQ(end, 34);
         if (c.breaks == 9) EXPECT_FLOAT_EQ(end, 26);  // the tenth line at row 26 in the second column
     }
