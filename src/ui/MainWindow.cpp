@@ -29,6 +29,9 @@
 #include "print/CollectorPage.h"
 #include "print/ResultsPage.h"
 #include "print/PlantStatusPage.h"
+#include "print/PlantInputPages.h"
+#include "print/SystemPage.h"
+#include "print/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/PrinterProp.h"
@@ -1577,6 +1580,22 @@ void MainWindow::MNUPrint_Click() {
                                           img->width, img->height, img->pixels);
                 });
         }
+        // The input of the heat supply, a page per unit by its kind.
+        if (p.supply.EnergySupply.UnitNr > 0) {
+            page.newPage();
+            PrintUnitInputPages(engine, p, s_.session->services().heatPlants, src);
+        }
+        // The climate-control system of each user-day type the last run
+        // went through, then where its ventilation loses heat.
+        const bool twoDays = p.run.Pl_SplitAny != 0;
+        for (int day = 1; day <= (twoDays ? 2 : 1); ++day) {
+            page.newPage();
+            PageFormSources daySrc = PageFormSourcesOf(p, s_.session->files(), day);
+            daySrc.now = src.now;
+            PrintSystem(engine, p.ventilation, s_.settings->GS(), SystemPageSources{day, twoDays}, daySrc);
+        }
+        page.newPage();
+        PrintVentLossPages(engine, p.ventilation, twoDays, src);
         prints = before;
         written = page.endDocument();
         if (!written) failure = target.string();

@@ -1,0 +1,142 @@
+// The ventilation-loss schematic: the drawing's state for a fixture system
+// against hand figures.
+#include "print/VentilationLossPage.h"
+
+#include "PrintoutFixture.h"
+#include "model/ventilation/VentilationState.h"
+
+namespace kd7::test {
+namespace {
+
+struct VentLoss : Printout {
+    VentLossInput in;
+    void SetUp() override {
+        Printout::SetUp();
+        // A balanced system, 90 % motors and fans, SFP 2, shares 0/5/35 and 25/5/0 %.
+        in.K = 1;
+        in.HR = 75;
+        in.Tsup = 17;
+        in.Tlow = 5;
+        in.SFP = 2;
+        in.ms = in.fs = in.me = in.fe = 90;
+        in.ps = 0;
+        in.pe = 1;
+        in.qs = 0;
+        in.qe = 1;
+        in.s1 = 0;
+        in.s2 = 5;
+        in.s3 = 35;
+        in.e1 = 25;
+        in.e2 = 5;
+        in.e3 = 0;
+        in.r = 10;
+    }
+    std::vector<VentLossElement> Drawing() { return VentLossDrawingOf(engine, in); }
+    static const VentLossElement& At(const std::vector<VentLossElement>& d, const std::string& n) {
+        const VentLossElement* e = FindElement(d, n);
+        if (!e) throw std::out_of_range(n);
+        return *e;
+    }
+};
+
+TEST_F(VentLoss, DerivedValuesOfABalancedSystem) {
+    const VentLossDerived x = VentLossDerivedOf(in);
+    // ηs = ηe = 0.9 · 0.9; L = 1 - 0.81 = 0.19; k = 2 / 1215.6 · 10.
+    EXPECT_NEAR(x.etaS, 0.81, 1e-9);
+    EXPECT_NEAR(x.L, 0.19, 1e-9);
+    EXPECT_NEAR(x.k, 0.0164528, 1e-6);
+    EXPECT_NEAR(x.G, 0.0164528 * 0.81, 1e-6);
+    EXPECT_NEAR(x.As, 0.1, 1e-9);   // supply fan before: 1 - fs / 100
+    EXPECT_NEAR(x.Ae, 0.19, 1e-9);  // exhaust fan after: 1 - fe · me / 10000
+    EXPECT_NEAR(x.Ms, 0.1, 1e-9);   // (1 - 0.9) · 2 / 2
+    const auto d = Drawing();
+    // s3 · G = 35 · 0.013327 = 0.466 °C; s2 · G = 0.067 °C.
+    EXPECT_EQ(At(d, "DiffTemp(2)").text, "0.47°C");
+    EXPECT_EQ(At(d, "DiffTemp(1)").text, "0.07°C");
+    // The rest goes to the surroundings: 100 - 40 - 30.
+    EXPECT_EQ(At(d, "LeesLa(6)").text, "30.0");
+    // The room end: 10 · G.
+    EXPECT_EQ(At(d, "DiffTemp(10)").text, "0.13 °C");
+    // The supply fan before the exchanger, its motor in the duct: the loss in kW/(m³/s).
+    EXPECT_TRUE(At(d, "DiffTemp(8)").shown);
+    EXPECT_EQ(At(d, "DiffTemp(8)").text, "0.10 kW/(m³/s)");
+    EXPECT_DOUBLE_EQ(At(d, "Fan(0)").x, 2520);
+    EXPECT_DOUBLE_EQ(At(d, "Fan(1)").x, 2520);  // the exhaust fan after the exchanger
+    EXPECT_FALSE(At(d, "DiffTemp(9)").shown);
+    EXPECT_TRUE(At(d, "VVX").shown);
+    EXPECT_TRUE(At(d, "Tv(4)").shown);
+}
+
+TEST_F(VentLoss, WithoutHeatRecoveryThereIsNoExchanger) {
+    Texts({{5554, "Ingen VVX"}});
+    in.HR = 0;
+    const auto d = Drawing();
+    for (const char* n : {"VVX", "VVXp(0)", "FCol(0)", "Tv(0)", "Tv(3)", "Tv(4)", "ExhaustFan_position(0)",
+                          "ExhaustFan_position(1)", "InFan_position(0)", "InFan_position(1)"})
+        EXPECT_FALSE(At(d, n).shown) << n;
+    EXPECT_EQ(At(d, "InAirFanFramel(4)").text, "Ingen VVX");
+    EXPECT_EQ(At(d, "InAirFanFramel(10)").text, "Ingen VVX");
+}
+
+TEST_F(VentLoss, AnExhaustAirSystemHasTheShortDuct) {
+    in.K = 4;
+    in.e1 = 100;
+    in.e1 = 37.5f;
+    const auto d = Drawing();
+    EXPECT_DOUBLE_EQ(At(d, "Duct(1)").x, 4440);
+    EXPECT_DOUBLE_EQ(At(d, "Duct(1)").w, 3015);
+    EXPECT_DOUBLE_EQ(At(d, "Fan(1)").x, 4680);
+    EXPECT_FALSE(At(d, "Duct(0)").shown);
+    EXPECT_EQ(At(d, "LeesLa(6)").text, "62.5");  // 100 - e1
+    const VentLossDerived x = VentLossDerivedOf(in);
+    EXPECT_NEAR(x.Me, 0.1 * 2, 1e-9);  // the one fan's motor, not halved
+}
+
+TEST_F(VentLoss, AMotorEfficiencyOutOfRangeShowsTheWarning) {
+    struct Case {
+        float ms;
+        bool warning;
+    } cases[] = {{120, true}, {-5, true}, {0, false}, {100, false}, {90, false}};
+    for (const Case& c : cases) {
+        in.ms = c.ms;
+        const auto d = Drawing();
+        EXPECT_EQ(At(d, "Fange(2)").shown, c.warning) << c.ms;
+        EXPECT_EQ(At(d, "Fange(0)").shown, !c.warning) << c.ms;
+    }
+    // After the exchanger (any non-zero position) the motor shows nothing.
+    in.ps = 0.5f;
+    const auto d = Drawing();
+    EXPECT_FALSE(At(d, "Fange(0)").shown);
+    EXPECT_FALSE(At(d, "DiffTemp(8)").shown);
+    EXPECT_DOUBLE_EQ(At(d, "Fan(0)").x, 2520);  // but placed as before it (not exactly 1)
+}
+
+TEST_F(VentLoss, EqualDayTypesGiveOnePage) {
+    VentilationState v;
+    for (int d = 1; d <= 2; ++d) {
+        v.Bv_Systemval(d) = 1;
+        v.Bv_Fantal(d) = 2;
+        v.Bv_SysLossTable(d, 3, 1) = 90;
+    }
+    EXPECT_TRUE(VentLossEqual(v));
+    EXPECT_EQ(PrintVentLossPages(engine, v, true, src), 1);
+    EXPECT_EQ(printer.pages, 0);
+    v.Bv_Fantal(2) = 1.5f;
+    EXPECT_FALSE(VentLossEqual(v));
+    printer.calls.clear();
+    EXPECT_EQ(PrintVentLossPages(engine, v, true, src), 2);
+    // Without a second day type one page, whatever the second holds.
+    EXPECT_EQ(PrintVentLossPages(engine, v, false, src), 1);
+    // The table's places: supply motor and fan at row 3, exhaust at row 4, shares rows 1 and 2.
+    v.Bv_SysLossTable(1, 1, 3) = 35;
+    v.Bv_SysLossTable(1, 2, 1) = 25;
+    v.Bv_SysLossTable(1, 5, 1) = 4;
+    const VentLossInput read = VentLossInputOf(v, 1);
+    EXPECT_EQ(read.ms, 90);
+    EXPECT_EQ(read.s3, 35);
+    EXPECT_EQ(read.e1, 25);
+    EXPECT_EQ(read.r, 4);
+}
+
+}  // namespace
+}  // namespace kd7::test
