@@ -311,7 +311,10 @@ std::vector<ImportPart> ImportParts(std::string_view kind, const KD7module& from
             t.Bv_Basealfa = f.Bv_Basealfa;
             t.Bv_Wallsunheat = f.Bv_Wallsunheat, t.Bv_Roofsunheat = f.Bv_Roofsunheat;
             t.Bv_Walldeep = f.Bv_Walldeep, t.Bv_Roofdeep = f.Bv_Roofdeep;
-            t.Bv_Roof = f.Bv_Roof, t.Bv_Floor = f.Bv_Floor, t.Bv_Base = f.Bv_Base;
+            t.Bv_Roof = f.Bv_Roof, t.Bv_Base = f.Bv_Base;
+            for (int k = 0; k <= 3; ++k) t.Bv_Floor(k) = f.Bv_Floor(k);
+            // Of the surroundings the file holds the building's angle only.
+            into.envelope.Omgivning.ByggnadsVinkel = from.envelope.Omgivning.ByggnadsVinkel;
             t.Bv_PortArea = f.Bv_PortArea, t.Bv_PortUVal = f.Bv_PortUVal, t.Bv_PortFlag = f.Bv_PortFlag;
             into.envelope.BuildingShield = from.envelope.BuildingShield;
             t.Bl_BaseArea = f.Bl_BaseArea;
@@ -323,12 +326,18 @@ std::vector<ImportPart> ImportParts(std::string_view kind, const KD7module& from
             t.Lv_MaxStoreEffekt = f.Lv_MaxStoreEffekt;
             break;
         case ImportPart::Facades:
-            t.Bv_Wall = f.Bv_Wall, t.Bl_Wall = f.Bl_Wall;
+            // The three values a wall has per facade; the fourth is the taker's own.
+            for (int i = 0; i <= 3; ++i)
+                for (int k = 0; k <= 2; ++k) t.Bv_Wall(i, k) = f.Bv_Wall(i, k);
+            t.Bl_Wall = f.Bl_Wall;
             t.Bv_Wallalfa = f.Bv_Wallalfa, t.Bv_Walldeep = f.Bv_Walldeep, t.Bv_Wallsunheat = f.Bv_Wallsunheat;
             into.record.Pl_NoSimp = from.record.Pl_NoSimp, into.record.Pv_SimpVal = from.record.Pv_SimpVal;
             break;
         case ImportPart::Windows:
-            t.Bv_Window = f.Bv_Window, t.Bl_Window = f.Bl_Window;
+            // Area, solar factor and U-value of the four facades and the three window classes.
+            for (int i = 0; i <= 3; ++i)
+                for (int k = 0; k <= 2; ++k) t.Bv_Window(i, k) = f.Bv_Window(i, k);
+            for (int k = 0; k <= 2; ++k) t.Bl_Window(k) = f.Bl_Window(k);
             t.Lv_InternalShade = f.Lv_InternalShade;
             break;
         case ImportPart::Solarshadings:

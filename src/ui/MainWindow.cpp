@@ -83,6 +83,7 @@
 #include "climate/gui/SelectNumOrGraph.h"
 #include "results/gui/Power_show.h"
 #include "output/export/gui/ExportfWindow.h"
+#include "model/materials/gui/CalcSheildTempWindow.h"
 #include "results/gui/CopyGraphForm.h"
 #include "output/export/gui/VariableTableWindow.h"
 #include "climate/gui/Sel_ort_Added.h"
@@ -1305,6 +1306,21 @@ void MainWindow::connectCommands() {
                                        showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
                                    }});
                 entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
+                entries.push_back({44, "Ytvärme på fasad", [this] {
+                                       showProgramWindow("CalcSheildTemp", [this]() -> QDialog* {
+                                           const KD7module& p = s_.session->project();
+                                           const SVEBY16_ClimateClass* year =
+                                               p.climate.tables.Kl_SvebyNr > 0
+                                                   ? p.climate.standardYear.SvebySites.HourClimate()
+                                                   : nullptr;
+                                           const char sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                                                 ? s_.settings->DecimalSign[0]
+                                                                 : '.';
+                                           auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, this);
+                                           w->setObjectName("CalcSheildTemp");
+                                           return w;
+                                       }, false);
+                                   }});
                 return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
             }, false);
         };

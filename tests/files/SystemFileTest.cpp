@@ -291,6 +291,9 @@ std::unique_ptr<KD7module> Donor() {
     BuildingInput& b = p->building;
     b.Bv_Wall(0, 0) = 111, b.Bl_Wall(1) = 3, b.Bv_Wallalfa = 9.5f;
     b.Bv_Window(2, 0) = 22, b.Bl_Window(0) = 2, b.Lv_InternalShade = 0.4f;
+    // Positions a part does not take.
+    b.Bv_Wall(1, 3) = 5, b.Bv_Window(1, 3) = 40, b.Bl_Window(3) = 4;
+    p->envelope.Omgivning.ByggnadsVinkel = 30;
     b.Bl_Avskuggning(3) = 1, b.Bv_ShadeFaktorDir(1, 0) = 0.3f;
     b.Bv_VOLYM = 4321, b.Bv_Roof(0) = 77, b.Bv_Leaking = 2.5f;
     p->envelope.Bl_ShadeInput = 7;
@@ -329,6 +332,13 @@ TEST(ImportFromProject, EachKindTakesItsPartsAndNothingElse) {
         EXPECT_EQ(b.Bl_Wall(1), pick(r.facades, std::int16_t{3}, fresh->building.Bl_Wall(1))) << r.kind;
         EXPECT_EQ(b.Bv_Wallalfa, pick(r.facades || r.general, 9.5f, fresh->building.Bv_Wallalfa)) << r.kind;
         EXPECT_EQ(b.Bv_Window(2, 0), pick(r.windows, 22.0f, fresh->building.Bv_Window(2, 0))) << r.kind;
+        // Walls and windows give their first three values only; the rest stays the taker's.
+        EXPECT_EQ(b.Bv_Wall(1, 3), fresh->building.Bv_Wall(1, 3)) << r.kind;
+        EXPECT_EQ(b.Bv_Window(1, 3), fresh->building.Bv_Window(1, 3)) << r.kind;
+        EXPECT_EQ(b.Bl_Window(3), fresh->building.Bl_Window(3)) << r.kind;
+        EXPECT_EQ(into->envelope.Omgivning.ByggnadsVinkel,
+                  pick(r.general, 30.0f, fresh->envelope.Omgivning.ByggnadsVinkel))
+            << r.kind;
         EXPECT_EQ(b.Lv_InternalShade, pick(r.windows, 0.4f, fresh->building.Lv_InternalShade)) << r.kind;
         EXPECT_EQ(b.Bl_Avskuggning(3), pick(r.shadings, std::int16_t{1}, fresh->building.Bl_Avskuggning(3))) << r.kind;
         EXPECT_EQ(b.Bv_ShadeFaktorDir(1, 0), pick(r.shadings, 0.3f, fresh->building.Bv_ShadeFaktorDir(1, 0)))

@@ -10,6 +10,7 @@
 namespace kd7 {
 
 class W_Element_Construction_Details;
+class W_Element_Port;
 
 class W_Layer {
 public:
@@ -19,6 +20,7 @@ public:
     W_Layer& operator=(const W_Layer&) = delete;
 
     W_Element_Construction_Details* Mother = nullptr;  // owning detail; non-owning
+    W_Element_Port* Door = nullptr;                    // owning door of a door's layer; non-owning
     std::string Name = "NYFASADDEL";
     std::int16_t nr = 0;
     std::int16_t Enabled = 1;
