@@ -545,7 +545,9 @@ std::unique_ptr<CurveTables> CurveTablesOf(const KD7module& p) {
                 for (int n = 1; n <= 25; ++n)
                     for (int use = 1; use <= 3; ++use) {
                         t.UnitClassPower(u, n, use - 1, d, c) = res.UnitConsumerPower(u, n, use, d, c);
-                        t.UnitClassPower(u, n, use + 2, d, c) = res.UnitSuppliedPower(u, n, use, d, c);
+                        // What the unit used: the run keeps it for its last pass only.
+                        t.UnitClassPower(u, n, use + 2, d, c) =
+                            run.SupplyRun.KVI_HEATGEN(n, SupplyState::HeatGenColumn(d, 1, use), c);
                     }
             }
         }

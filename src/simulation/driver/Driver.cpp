@@ -627,7 +627,6 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             f.results.HeatPowerByClass.fill(0.0f);
             f.results.CoolPowerByClass.fill(0.0f);
             f.results.UnitConsumerPower.fill(0.0f);
-            f.results.UnitSuppliedPower.fill(0.0f);
             f.results.DetailInputsKept = false;
             f.results.WeekTransmissionSums.fill(0.0);
             f.results.WeekVentSums.fill(0.0);
@@ -745,14 +744,11 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                     for (int k = 0; k <= 3; ++k) f.results.HeatPowerByClass(u, k, d, t) = r.Bv_HeatParts(k, d, t);
                     f.results.CoolPowerByClass(u, 0, d, t) = r.Bv_CoolParts(2, d, t);
                     f.results.CoolPowerByClass(u, 1, d, t) = r.Bv_CoolParts(3, d, t);
-                    // What each unit delivered to each use in the pass, and what it used for it.
+                    // What each unit delivered to each use in the pass.
                     for (int unit = 1; unit <= 25; ++unit)
-                        for (int use = 1; use <= 3; ++use) {
+                        for (int use = 1; use <= 3; ++use)
                             f.results.UnitConsumerPower(u, unit, use, d, t) =
                                 f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), t);
-                            f.results.UnitSuppliedPower(u, unit, use, d, t) =
-                                f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
-                        }
                 }
             break;
         case DriverStep::MonthsOfPass:
