@@ -73,41 +73,30 @@ std::optional<std::filesystem::path> AskFile(const CurveExportServices& s, bool 
 
 // ---- the separator ----
 
-class SeparatorFrame : public QGroupBox {
-public:
-    explicit SeparatorFrame(QWidget* parent) : QGroupBox(QString::fromUtf8("Agränsningstecken"), parent) {
-        setObjectName("Delare");
-        auto* g = new QGridLayout(this);
-        const char* names[9] = {"Tab.", "Mellanslag", ",", ";", ":", ".", "-", "/", ""};
-        group_ = new QButtonGroup(this);
-        for (int i = 0; i < 9; ++i) {
-            buttons_[i] = new QRadioButton(QString::fromUtf8(names[i]), this);
-            buttons_[i]->setObjectName(QString("ValAvTEck_%1").arg(i));
-            group_->addButton(buttons_[i], i);
-            g->addWidget(buttons_[i], i / 3, i % 3);
-        }
-        own_ = new QLineEdit(this);
-        own_->setObjectName("ValAvTEckT");
-        own_->setMaxLength(1);
-        g->addWidget(own_, 2, 3);
-        buttons_[0]->setChecked(true);
+SeparatorFrame::SeparatorFrame(QWidget* parent) : QGroupBox(QString::fromUtf8("Agränsningstecken"), parent) {
+    setObjectName("Delare");
+    auto* g = new QGridLayout(this);
+    const char* names[9] = {"Tab.", "Mellanslag", ",", ";", ":", ".", "-", "/", ""};
+    group_ = new QButtonGroup(this);
+    for (int i = 0; i < 9; ++i) {
+        buttons_[i] = new QRadioButton(QString::fromUtf8(names[i]), this);
+        buttons_[i]->setObjectName(QString("ValAvTEck_%1").arg(i));
+        group_->addButton(buttons_[i], i);
+        g->addWidget(buttons_[i], i / 3, i % 3);
     }
-    // `AvgTecSett`.
-    std::string Separator() const {
-        static const char* chars[8] = {"\t", " ", ",", ";", ":", ".", "-", "/"};
-        for (int i = 0; i < 8; ++i)
-            if (buttons_[i]->isChecked()) return chars[i];
-        const std::string own = own_->text().toStdString();
-        return own.empty() ? std::string() : own.substr(0, own.size());
-    }
-    QRadioButton* button(int i) const { return buttons_[i]; }
-    QLineEdit* own() const { return own_; }
+    own_ = new QLineEdit(this);
+    own_->setObjectName("ValAvTEckT");
+    own_->setMaxLength(1);
+    g->addWidget(own_, 2, 3);
+    buttons_[0]->setChecked(true);
+}
 
-private:
-    std::array<QRadioButton*, 9> buttons_{};
-    QButtonGroup* group_ = nullptr;
-    QLineEdit* own_ = nullptr;
-};
+std::string SeparatorFrame::Separator() const {
+    static const char* chars[8] = {"\t", " ", ",", ";", ":", ".", "-", "/"};
+    for (int i = 0; i < 8; ++i)
+        if (buttons_[i]->isChecked()) return chars[i];
+    return own_->text().toStdString();  // option 8: the own character, or nothing
+}
 
 // ---- eight columns ----
 
@@ -220,6 +209,7 @@ ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices 
 ExportFK12::~ExportFK12() = default;
 
 void ExportFK12::SetButtons() {
+    if (!export_[2]) return;  // still being built
     int used = 0;
     for (auto* c : col_) used += c->currentIndex() > 0;
     bool part = false, scope = false;

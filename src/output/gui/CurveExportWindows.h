@@ -9,6 +9,7 @@
 #include "output/CurveExport.h"
 
 #include <QDialog>
+#include <QGroupBox>
 
 #include <array>
 #include <functional>
@@ -47,8 +48,22 @@ public:
     CurveExportChoices choices;
 };
 
-// The separator frame of both windows ("Agränsningstecken").
-class SeparatorFrame;
+// The separator frame of both windows ("Agränsningstecken"): tab, blank,
+// ",", ";", ":", ".", "-", "/" or an own character; tab when it opens.
+class SeparatorFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SeparatorFrame(QWidget* parent);
+    // `AvgTecSett`: the first set option decides; the own box may be empty.
+    std::string Separator() const;
+    QRadioButton* button(int i) const { return buttons_[i]; }
+    QLineEdit* own() const { return own_; }
+
+private:
+    std::array<QRadioButton*, 9> buttons_{};
+    QButtonGroup* group_ = nullptr;
+    QLineEdit* own_ = nullptr;
+};
 
 class ExportFK12 : public QDialog {
     Q_OBJECT
