@@ -121,7 +121,7 @@ struct EightColumnRun {
 // The captions of the scope boxes.
 std::string ScopeCaption(int scope);
 // The message of a days block without day-by-day temperatures.
-inline const char* kNoDayTemperatures = "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!";
+inline constexpr const char* kNoDayTemperatures = "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!";
 
 struct CurveTable {
     std::vector<std::vector<std::string>> rows;

@@ -92,7 +92,7 @@ SeparatorFrame::SeparatorFrame(QWidget* parent) : QGroupBox(QString::fromUtf8("A
 }
 
 std::string SeparatorFrame::Separator() const {
-    static const char* chars[8] = {"\t", " ", ",", ";", ":", ".", "-", "/"};
+    static const char* const chars[8] = {"\t", " ", ",", ";", ":", ".", "-", "/"};
     for (int i = 0; i < 8; ++i)
         if (buttons_[i]->isChecked()) return chars[i];
     return own_->text().toStdString();  // option 8: the own character, or nothing
