@@ -184,6 +184,20 @@ TEST_F(CurveExportMenu, EightColumnEnergiesAddUpToWhatTheUnitDelivered) {
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "curves.xlsx"));
 }
 
+TEST_F(CurveExportMenu, ACancelledFileChoiceWritesNothingAndRemembersNothing) {
+    auto* w = open<ExportFK12>("MNUFileExportKurvs", "ExportFK12");
+    ASSERT_NE(w, nullptr);
+    w->column(0)->setCurrentIndex(16);
+    w->scope(0)->setChecked(true);
+    const CurveExportChoices before = Remembered();
+    w->exportButton(1)->click();  // nothing scripted: the dialog is cancelled
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("ExportFK12"), nullptr);
+    EXPECT_EQ(Remembered(), before);
+    ASSERT_FALSE(ui.said().empty());
+    EXPECT_EQ(ui.said().back().kind, "file");  // the save dialog was asked, and cancelled
+}
+
 TEST_F(CurveExportMenu, SixColumnsToAFileWithTheTestPanel) {
     auto* w = open<ExportFK>("MNUFileExportKurvs6", "ExportFK");
     ASSERT_NE(w, nullptr);
