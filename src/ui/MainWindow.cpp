@@ -40,6 +40,9 @@
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/spreadsheet/gui/CopyToExcelForm.h"
+#include "output/gui/CurveExportWindows.h"
+#include "output/ShortSummary.h"
+#include "ui/ExportSettingsForm.h"
 #include "settings/LanguageTable.h"
 #include "results/gui/HeatBalanceTempWindow.h"
 #include "results/gui/DurationOfPowerWindow.h"
@@ -149,7 +152,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QCloseEvent>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -238,6 +245,9 @@ QRect PlaceOnScreen(const QRect& stored) {
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWindow(parent), s_(std::move(services)) {
     setObjectName("Grunden");
     setWindowTitle("KD7");
+    // The export items of the File menu are shown, none in fast mode, until
+    // the export settings say otherwise.
+    ui_.Pl_ExportChoice(1) = ui_.Pl_ExportChoice(3) = ui_.Pl_ExportChoice(5) = 1;
     area_ = new QMdiArea(this);
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);
@@ -441,6 +451,85 @@ void MainWindow::connectCommands() {
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
     }
     if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
+    // The curve exports: window-modal, so the main window waits while one is open.
+    auto openCurves = [this](bool eight) {
+        if (!s_.session || !s_.texts) return;
+        const std::string name = eight ? "ExportFK12" : "ExportFK";
+        QPointer<QDialog>& w = windows_[name];
+        if (!w) {
+            auto* memory = findChild<CurveExportMemory*>("CurveExportMemory", Qt::FindDirectChildrenOnly);
+            if (!memory) memory = new CurveExportMemory(this);
+            CurveExportServices e;
+            e.texts = s_.texts;
+            e.ui = &s_.session->services().ui;
+            e.remembered = &memory->choices;
+            e.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            e.folder = s_.session->files().Ps_ProjectPath;
+            e.toClipboard = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
+            e.openDocument = [](const std::filesystem::path& file) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+            };
+            auto tables = CurveTablesOf(s_.session->project());
+            if (eight) w = new ExportFK12(std::move(tables), std::move(e), this);
+            else w = new ExportFK(std::move(tables), std::move(e), this);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->setWindowModality(Qt::WindowModal);
+            connect(w, &QDialog::finished, this, [this, name] { windows_.erase(name); });
+        }
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    // "Exportera kortfattad data": the short summary as a workbook, or A1:B27 to the clipboard.
+    auto exportShort = [this](const std::string& unitText) {
+        if (!s_.session || !s_.texts) return;
+        UserDialogs& ui = s_.session->services().ui;
+        const ShortSummary summary = CollectShortSummary(s_.session->project(), s_.session->services().heatPlants);
+        const auto cells = ShortSummaryCells(summary, *s_.texts, s_.session->files().Ps_AktuelProjectFile, unitText);
+        if (s_.settings && s_.settings->ExcelExportToClipboard == 1) {
+            // The top-left block as text and as a table; no workbook is written.
+            auto* data = new QMimeData;
+            data->setText(QString::fromStdString(ShortSummaryClipboardText(cells)));
+            data->setHtml(QString::fromStdString(ShortSummaryClipboardHtml(cells)));
+            QGuiApplication::clipboard()->setMimeData(data);
+            return;
+        }
+        FileChoice choice;
+        choice.mode = FileChoice::Mode::Save;
+        choice.title = "Exportera kortfattad data";
+        choice.filter = "Excel (*.xlsx)|*.xlsx";
+        choice.folder = s_.session->files().Ps_ProjectPath;
+        choice.suggestedName = "*.xlsx";
+        auto file = ui.chooseFile(choice);
+        if (!file || file->empty()) return;
+        if (!file->has_extension()) *file += ".xlsx";
+        try {
+            WriteShortSummaryWorkbook(*file, cells);
+        } catch (const std::exception& e) {
+            ui.message(e.what(), "Exportera kortfattad data", MessageIcon::Critical);
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+    };
+    auto openExportSettings = [this] {
+        showProgramWindow("ExportSettingsForm", [this]() -> QDialog* {
+            return new ExportSettingsForm(ui_.Pl_ExportChoice, [this] { SetExportMenu(); }, this);
+        }, false);
+    };
+    if (s_.session && s_.texts) {
+        c["MNUFileExportKurvs"] = [openCurves] { openCurves(true); };
+        c["MNUFileExportKurvs6"] = [openCurves] { openCurves(false); };
+        c["MNUShort"] = [exportShort] { exportShort("kWh/År"); };
+    }
+    c["MNUExportSetting"] = openExportSettings;
+    c["MNUExportSetting_M"] = openExportSettings;
+    // The single fast export item runs the export the settings chose.
+    c["MNUFileExport_M"] = [this, openCurves] {
+        const int one = ui_.Pl_ExportChoice(0);
+        if (one == 2 && s_.session && s_.texts) openCurves(true);
+        else if (one == 3 && s_.session) openSpreadsheetExport();
+        else if (s_.session) s_.session->services().ui.message(text(9153), "KD7", MessageIcon::Information);
+    };
     if (s_.session) {
         c["MNUEnergyBalance"] = [this] { openHeatBalance(0, false); };
         c["MNUEnergyBalanceMonth"] = [this] { openHeatBalance(1, false); };
@@ -2156,7 +2245,7 @@ void MainWindow::SetExportMenu() {
         setVisible("MNUFileExport_M", false);
         setVisible("MNUExportSetting_M", false);
         const std::pair<const char*, int> items[] = {
-            {"MNUFileExportIndata", 1}, {"MNUFileExportKurvs", 3}, {"MNUExportExcel", 5}};
+            {"MNUFileExportIndata", 1}, {"MNUFileExportKurvs", 3}, {"MNUFileExportKurvs6", 3}, {"MNUExportExcel", 5}};
         for (auto [name, k] : items)
             if (QAction* a = item(name)) {
                 a->setVisible(e(k) == 1);

@@ -45,6 +45,7 @@ constexpr MenuItemSpec kTree[] = {
     {2, "MNUFileExportIndata", 6126, "Exportera indata", "", false, false, false, false, "Exportf", 0},
     {2, "MNUFileExportResultat", 6127, "Exportera resultat till fil", "", false, false, false, false, "Res", 0},
     {2, "MNUFileExportKurvs", 6128, "Exportera kurvor", "", false, false, false, false, "ExportFK12", 0},
+    {2, "MNUFileExportKurvs6", 9152, "Exportera kurvor, sex kolumner", "", false, false, false, false, "ExportFK", 0},
     {2, "MNUExportExcel", 6129, "Exportera till Excel", "", false, false, false, false, "CopyToExcelForm", 0},
     {2, "MNUShort", 6130, "Exportera kortfattad data", "", false, false, false, false, "ExportShortToExcel", 0},
     {2, "MNU_ImportExcel", 6131, "Import från EXCEL", "", false, false, false, false, "ImportExcelData", 0},
