@@ -526,7 +526,9 @@ void MainWindow::connectCommands() {
     // The single fast export item runs the export the settings chose.
     c["MNUFileExport_M"] = [this, openCurves] {
         const int one = ui_.Pl_ExportChoice(0);
-        if (one == 2 && s_.session && s_.texts) openCurves(true);
+        if (one == 1) {
+            if (QAction* a = item("MNUFileExportIndata")) a->trigger();
+        } else if (one == 2 && s_.session && s_.texts) openCurves(true);
         else if (one == 3 && s_.session) openSpreadsheetExport();
         else if (s_.session) s_.session->services().ui.message(text(9153), "KD7", MessageIcon::Information);
     };

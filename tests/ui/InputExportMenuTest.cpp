@@ -3,10 +3,12 @@
 #include "output/export/gui/ExportfWindow.h"
 #include "output/export/gui/VariableTableWindow.h"
 #include "session/ProjectSession.h"
+#include "ui/ExportSettingsForm.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -106,6 +108,20 @@ TEST_F(InputExportMenu, FileExportIntoAMissingFolderSaysSoAndStaysOpen) {
     QCoreApplication::processEvents();
     EXPECT_EQ(window->programWindow("Exportf"), w);
     EXPECT_FALSE(ui.messages().empty());
+}
+
+TEST_F(InputExportMenu, TheFastExportItemOpensTheInputExportWhenChosen) {
+    QAction* a = window->item("MNUExportSetting");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* settings = qobject_cast<ExportSettingsForm*>(window->programWindow("ExportSettingsForm"));
+    ASSERT_NE(settings, nullptr);
+    settings->oneExport()->setCurrentIndex(1);
+    settings->Ok();
+    ASSERT_TRUE(window->item("MNUFileExport_M")->isVisible());
+    window->item("MNUFileExport_M")->trigger();
+    EXPECT_NE(qobject_cast<ExportfWindow*>(window->programWindow("Exportf")), nullptr);
 }
 
 TEST_F(InputExportMenu, VariableTableShowsTheClimateAndWritesItsFile) {
