@@ -13,6 +13,7 @@
 #include "settings/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
+#include <cmath>
 #include <memory>
 
 namespace kd7 {
@@ -234,6 +235,12 @@ void TakeSystemFromProject(const KD7module& from, const ShemaGrupp& fromSchedule
     o.keepLimitValues1 = true;
     if (!ReadSystemFile(bytes, into, intoSchedules, ui, o))
         throw FormatError("The climate-control system of the project could not be taken over.");
+    // The taker's switches of the first day type get the other project's
+    // fan-power values as whole numbers (halves to even); its own fan
+    // powers stay as they are.
+    for (int k = 0; k <= 2; ++k)
+        into.ventilation.Bl_VentSwitches(1, k) =
+            static_cast<std::int16_t>(std::nearbyint(from.ventilation.Bv_VentLimits(1, k)));
 }
 
 Bytes WriteHeatSystemFile(const Primärenergi& set, UserDialogs& ui) {

@@ -221,6 +221,31 @@ TEST(SystemFile, TakenFromAProjectTheLeakageAlwaysComesAndTheFirstLimitValuesSta
     EXPECT_EQ(intoSchedules.FindShema(2, 0, 1, 1)->Namn, "file helg");
 }
 
+TEST(SystemFile, TakenFromAProjectTheFanPowersBecomeWholeSwitchValues) {
+    auto from = SystemProject(1);
+    const float powers[3] = {1.5f, 2.5f, 3.7f};
+    for (int k = 0; k <= 2; ++k) from->ventilation.Bv_VentLimits(1, k) = powers[k];
+    auto into = std::make_unique<KD7module>();
+    into->ventilation.Bv_VentLimits(1, 0) = 8;
+    into->building.Bv_Wall(0, 0) = 77;
+    auto& detail = into->ventilation.Bl_DetaljFan(1);
+    ShemaGrupp intoSchedules = Schedules("open");
+    ScriptedUserDialogs ui;
+    TakeSystemFromProject(*from, Schedules("file"), *into, intoSchedules, ui);
+    const std::int16_t whole[3] = {2, 2, 4};
+    for (int k = 0; k <= 2; ++k) EXPECT_EQ(into->ventilation.Bl_VentSwitches(1, k), whole[k]) << k;
+    EXPECT_EQ(into->ventilation.Bv_VentLimits(1, 0), 8);
+    EXPECT_EQ(into->building.Bv_Wall(0, 0), 77);
+    // The fan-detail record is the taker's own, with the other project's values.
+    EXPECT_EQ(&into->ventilation.Bl_DetaljFan(1), &detail);
+    EXPECT_EQ(detail.Text, from->ventilation.Bl_DetaljFan(1).Text);
+    // The schedules are copies: a later change to the taken ones leaves the source's.
+    ShemaGrupp source = Schedules("file");
+    ShemaGruppMessages msg{ui, {}};
+    intoSchedules.LShema(2, 0, 1, 1, msg).Namn = "changed";
+    EXPECT_EQ(source.FindShema(2, 0, 1, 1)->Namn, "file helg");
+}
+
 // ---- heating files
 
 std::unique_ptr<Primärenergi> HeatSet(int units) {
