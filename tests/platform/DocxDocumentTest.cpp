@@ -1,6 +1,7 @@
 // The word-processor document layer: replacement over runs, paragraphs of
 // text boxes, what a saved template or macro document becomes, and files
 // that are no document.
+#include "CutFile.h"
 #include "DocxFixture.h"
 
 #include "platform/DocxDocument.h"
@@ -101,6 +102,24 @@ TEST(DocxDocument, WhatIsNoDocumentIsRefusedWithItsReason) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(DocxDocument, EveryCutOfATemplateIsRefusedOrRead) {
+    const Bytes whole = ZipParts(kd7::test::DocxParts(
+        Para({"Area", "X"}) + kd7::test::Shape(2, "S", "idname:g&#xA;fontsize:8"), Para({"Head"})));
+    int read = 0;
+    for (std::size_t n : kd7::test::CutLengths(whole.size())) {
+        try {
+            DocxDocument d = DocxDocument::FromBytes(kd7::test::Cut(whole, n));
+            ++read;
+            d.ReplaceAll("word/document.xml", 0, "AreaX", "1");
+            (void)d.ToBytes();
+        } catch (const FileError&) {
+        }
+    }
+    // A zip archive is read from its end: no cut of it is a document.
+    EXPECT_EQ(read, 0);
+    EXPECT_NO_THROW(DocxDocument::FromBytes(whole));
 }
 
 }  // namespace
