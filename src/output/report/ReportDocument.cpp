@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/PngImage.h"
+#include "platform/UserDialogs.h"
 #include "settings/Language.h"
 #include "simulation/project/KD7module.h"
 
@@ -121,17 +122,17 @@ ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, c
         return s;
     };
     if (reference) {
-        r.slots.push_back(slotOf(d.referenceFile));
+        r.held.push_back(slotOf(d.referenceFile));
         r.loadView.push_back("Reference Simulation : " + d.referenceFile + " Info:" +
-                             (r.slots[0].variables.empty() ? std::string() : r.slots[0].variables[0]));
+                             (r.held[0].variables.empty() ? std::string() : r.held[0].variables[0]));
     } else {
-        r.slots.push_back(ReportSlotOf(d, open, language, "Present"));
+        r.held.push_back(ReportSlotOf(d, open, language, "Present"));
         r.loadView.push_back("Reference Simulation : Present Info:" +
-                             (r.slots[0].variables.empty() ? std::string() : r.slots[0].variables[0]));
+                             (r.held[0].variables.empty() ? std::string() : r.held[0].variables[0]));
     }
     for (std::size_t j = 0; j < n; ++j) {
-        r.slots.push_back(slotOf(d.refFiles[j]));
-        const ReportSlot& s = r.slots.back();
+        r.held.push_back(slotOf(d.refFiles[j]));
+        const ReportSlot& s = r.held.back();
         r.loadView.push_back("Simulation : " + std::to_string(j + 1) + " Info : " +
                              (s.read ? (s.variables.empty() ? std::string() : s.variables[0]) : s.message));
     }
@@ -145,13 +146,13 @@ ReportValueTable ValueTableOf(const ReportDefinition& d, const ReportReading& r)
     for (std::size_t i = 0; i < d.variables.size(); ++i) {
         t.variableNames.push_back(d.variables[i].name);
         std::vector<std::string> v;
-        for (const ReportSlot& s : r.slots) v.push_back(i < s.variables.size() ? s.variables[i] : std::string());
+        for (const ReportSlot& s : r.held) v.push_back(i < s.variables.size() ? s.variables[i] : std::string());
         t.variableValues.push_back(std::move(v));
     }
     for (std::size_t i = 0; i < d.equations.size(); ++i) {
         t.equationNames.push_back(d.equations[i].name);
         std::vector<std::string> v;
-        for (const ReportSlot& s : r.slots) v.push_back(i < s.equations.size() ? s.equations[i] : std::string());
+        for (const ReportSlot& s : r.held) v.push_back(i < s.equations.size() ? s.equations[i] : std::string());
         t.equationValues.push_back(std::move(v));
     }
     return t;
@@ -227,8 +228,8 @@ std::vector<DiagramPlaceholder> DiagramPlaceholders(const DocxDocument& doc, std
 std::vector<DiagramStaple> DiagramStaplesOf(const ReportDiagram& g, const ReportDefinition& d, const ReportReading& r) {
     auto valueOf = [&](const std::string& name, int file) -> double {
         const int slot = file <= 1 ? 0 : file - 1;
-        if (file < 0 || static_cast<std::size_t>(slot) >= r.slots.size()) return 0;
-        const ReportSlot& s = r.slots[static_cast<std::size_t>(slot)];
+        if (file < 0 || static_cast<std::size_t>(slot) >= r.held.size()) return 0;
+        const ReportSlot& s = r.held[static_cast<std::size_t>(slot)];
         const std::vector<std::string>& vars = file == 1 && !s.economyReference.empty() ? s.economyReference : s.variables;
         for (std::size_t i = 0; i < d.variables.size(); ++i)
             if (d.variables[i].name == name && i < vars.size()) return NumberOf(vars[i]);
@@ -296,8 +297,8 @@ std::filesystem::path ReportFileOf(const ReportDefinition& d) {
 
 std::string ReportLogText(const ReportDefinition& d, const ReportReading& r) {
     std::string t = "VariableFileNr=" + std::to_string(r.files) + "\r\n";
-    for (int j = 0; j <= r.files && static_cast<std::size_t>(j) < r.slots.size(); ++j) {
-        const ReportSlot& s = r.slots[static_cast<std::size_t>(j)];
+    for (int j = 0; j <= r.files && static_cast<std::size_t>(j) < r.held.size(); ++j) {
+        const ReportSlot& s = r.held[static_cast<std::size_t>(j)];
         t += "VariableNr=" + std::to_string(d.variables.size()) + "\r\n";
         for (std::size_t i = 0; i < d.variables.size(); ++i)
             t += std::to_string(j) + "\t" + std::to_string(i + 1) + "\t" + d.variables[i].name + "\t" +
@@ -347,6 +348,42 @@ ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportR
         g.messages.push_back(templateFile.string() + ": " + e.what());
     }
     return g;
+}
+
+ReportRunResult RunReportGeneration(const ReportRunRequest& request, const KD7module& open, const Language& language,
+                                    const SessionFactory& sessions, UserDialogs& ui,
+                                    const DiagramPictureMaker& pictures) {
+    ReportRunResult out;
+    const ReportDefinitionRead read = OpenReportDefinition(request.definition);
+    if (!read.definition) {
+        out.refused = read.message;
+        return out;
+    }
+    ReportDefinition d = *read.definition;
+    if (!request.templateFile.empty()) d.templateFile = request.templateFile.string();
+    {
+        std::unique_ptr<Progress> progress = ui.progress(request.progressTitle);
+        std::size_t done = 0, total = 1;
+        ParallelOptions o;
+        o.threads = request.threads;
+        o.progress = [&](std::size_t n, std::size_t of) {
+            done = n, total = of;
+            if (progress) progress->setValue(double(n), double(of));
+        };
+        // Asked between calculations on this thread: the progress keeps the
+        // window alive and its stop button heard.
+        o.stopRequested = [&] {
+            if (!progress) return false;
+            progress->setValue(double(done), double(total));
+            out.stopped = out.stopped || progress->cancelRequested();
+            return out.stopped;
+        };
+        out.reading = ReadReportData(d, open, language, sessions, o);
+    }
+    if (out.stopped) return out;
+    const std::filesystem::path report = request.report.empty() ? ReportFileOf(d) : request.report;
+    out.generation = GenerateReportDocument(d, out.reading, d.templateFile, report, pictures);
+    return out;
 }
 
 }  // namespace kd7

@@ -37,7 +37,7 @@ struct ReportSlot {
 };
 
 struct ReportReading {
-    std::vector<ReportSlot> slots;     // 0 .. files
+    std::vector<ReportSlot> held;     // 0 .. files
     int files = 0;                     // simulation files read
     std::vector<std::string> loadView;  // what was read, line by line
     std::vector<std::string> messages;  // what the user is told
@@ -117,5 +117,28 @@ std::string ReportLogText(const ReportDefinition& d, const ReportReading& r);
 ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportReading& r,
                                         const std::filesystem::path& templateFile, const std::filesystem::path& report,
                                         const DiagramPictureMaker& pictures = {});
+
+class UserDialogs;
+
+// The whole run as the generator's window starts it: the definition read
+// (the template and the report file as given, else the definition's), the
+// projects read with a progress that has a stop, the report written, and
+// what the run has to say told after it. A stopped reading writes nothing.
+struct ReportRunRequest {
+    std::filesystem::path definition;
+    std::filesystem::path templateFile;  // empty: the definition's
+    std::filesystem::path report;        // empty: `ReportFileOf` the definition
+    std::string progressTitle = "Report";
+    unsigned threads = 0;
+};
+struct ReportRunResult {
+    bool stopped = false;
+    std::string refused;  // why the definition could not be read
+    ReportReading reading;
+    ReportGeneration generation;
+};
+ReportRunResult RunReportGeneration(const ReportRunRequest& request, const KD7module& open, const Language& language,
+                                    const SessionFactory& sessions, UserDialogs& ui,
+                                    const DiagramPictureMaker& pictures = {});
 
 }  // namespace kd7

@@ -50,7 +50,7 @@ ReportReading Reading(const ReportDefinition& d) {
         s.read = true;
         s.variables = {"A" + std::to_string(j), "H" + std::to_string(j)};
         s.equations = {"S" + std::to_string(j)};
-        r.slots.push_back(s);
+        r.held.push_back(s);
     }
     (void)d;
     return r;
@@ -118,7 +118,7 @@ TEST_F(ReportDocumentFill, UnknownIdentitiesBadLinesAndSelfNamingValues) {
           Shape(5, "Plain picture", "A photograph of the house"));
     ReportDefinition d = Definition();
     ReportReading r = Reading(d);
-    r.slots[0].variables[0] = "AreaX and AreaX";  // holds its own name
+    r.held[0].variables[0] = "AreaX and AreaX";  // holds its own name
     const ReportGeneration g = GenerateReportDocument(d, r, templ, report);
     ASSERT_TRUE(g.ok);
     const std::vector<std::string> expected{"Error in def of diagram bild 4 Correct this =>what",
@@ -161,7 +161,7 @@ TEST(ReportDiagramValues, FileNumbersReadTheirSlots) {
         ReportSlot s;
         s.variables = {heat[j], "1"};
         if (j == 0) s.economyReference = {"7", "1"};
-        r.slots.push_back(s);
+        r.held.push_back(s);
     }
     ReportDiagram g;
     g.staples = 4;

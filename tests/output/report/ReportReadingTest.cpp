@@ -59,20 +59,20 @@ TEST(ReportReading, FilesInSessionsOfTheirOwnAndTheOpenProjectOnlyRead) {
     EXPECT_EQ(told.back(), 3u);
 
     ASSERT_EQ(r.files, 3);
-    ASSERT_EQ(r.slots.size(), 4u);
-    EXPECT_EQ(r.slots[0].name, "Present");
-    EXPECT_EQ(r.slots[0].variables, ReportSlotOf(d, s->project(), lang, "Present").variables);
+    ASSERT_EQ(r.held.size(), 4u);
+    EXPECT_EQ(r.held[0].name, "Present");
+    EXPECT_EQ(r.held[0].variables, ReportSlotOf(d, s->project(), lang, "Present").variables);
     for (int j : {1, 3}) {
         const auto alone = test::QuietSession();
         ASSERT_TRUE(alone->OpenFile(d.refFiles[static_cast<std::size_t>(j - 1)], false));
         alone->Calculate("alone", 2);
         const ReportSlot a = ReportSlotOf(d, alone->project(), lang, "alone");
-        EXPECT_TRUE(r.slots[static_cast<std::size_t>(j)].read);
-        EXPECT_EQ(r.slots[static_cast<std::size_t>(j)].variables, a.variables) << j;
-        EXPECT_EQ(r.slots[static_cast<std::size_t>(j)].equations, a.equations) << j;
+        EXPECT_TRUE(r.held[static_cast<std::size_t>(j)].read);
+        EXPECT_EQ(r.held[static_cast<std::size_t>(j)].variables, a.variables) << j;
+        EXPECT_EQ(r.held[static_cast<std::size_t>(j)].equations, a.equations) << j;
     }
-    EXPECT_NE(r.slots[1].variables, r.slots[3].variables);
-    const ReportSlot& cut = r.slots[2];
+    EXPECT_NE(r.held[1].variables, r.held[3].variables);
+    const ReportSlot& cut = r.held[2];
     EXPECT_FALSE(cut.read);
     EXPECT_EQ(cut.variables, std::vector<std::string>(3));
     EXPECT_EQ(cut.message.rfind((tmp / "cut.kd7").string() + " cannot be read: ", 0), 0u) << cut.message;
@@ -91,7 +91,7 @@ TEST(ReportReading, AtMostThirtyOneFilesAreRead) {
         const ReportReading r =
             ReadReportData(d, s->project(), s->services().settings.Language(), HeadlessJobSessions(test::QuietOptions()));
         EXPECT_EQ(r.files, std::min<int>(int(n), 31));
-        EXPECT_EQ(r.slots.size(), std::size_t(r.files) + 1);
+        EXPECT_EQ(r.held.size(), std::size_t(r.files) + 1);
         const bool told = !r.messages.empty() && r.messages[0] == "cant handle more than 32 files";
         EXPECT_EQ(told, n >= 31) << n;
     }
