@@ -252,6 +252,39 @@ std::vector<DiagramStaple> DiagramStaplesOf(const ReportDiagram& g, const Report
     return out;
 }
 
+PageChartPlan DiagramChartPlan(const std::vector<DiagramStaple>& staples) {
+    PageChartPlan plan;
+    plan.type = PageChartPlan::Type::StackedBars;
+    std::size_t levels = 0;
+    double top = 0;
+    for (const DiagramStaple& s : staples) {
+        plan.barNames.push_back(s.text);
+        levels = std::max(levels, s.values.size());
+        double sum = 0;
+        for (double v : s.values) sum += std::max(0.0, v);
+        top = std::max(top, sum);
+    }
+    for (const DiagramStaple& s : staples) {
+        std::vector<double> row(levels, 0.0);
+        for (std::size_t l = 0; l < s.values.size(); ++l) row[l] = std::max(0.0, s.values[l]);
+        plan.values.push_back(std::move(row));
+    }
+    for (std::size_t l = 0; l < levels; ++l) {
+        plan.seriesNames.push_back(std::to_string(l + 1));
+        plan.colours.push_back(!staples.empty() && l < staples[0].colours.size() ? staples[0].colours[l] : 0);
+    }
+    // A round top: 1, 2 or 5 times a power of ten, in ten steps or fewer.
+    double step = 1;
+    if (top > 0) {
+        const double raw = top / 10, p = std::pow(10.0, std::floor(std::log10(raw)));
+        step = raw <= p ? p : raw <= 2 * p ? 2 * p : raw <= 5 * p ? 5 * p : 10 * p;
+    }
+    plan.valueMin = 0;
+    plan.valueStep = step;
+    plan.valueMax = top > 0 ? std::ceil(top / step) * step : 10;
+    return plan;
+}
+
 Bytes DiagramPicturePng(const std::vector<DiagramStaple>& staples, int width, int height) {
     width = std::clamp(width, 16, 4000), height = std::clamp(height, 16, 4000);
     std::vector<std::uint32_t> px(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFFFu);

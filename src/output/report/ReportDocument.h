@@ -7,6 +7,7 @@
 #include "output/report/ReportDefinition.h"
 #include "platform/BinaryIO.h"
 #include "platform/DocxDocument.h"
+#include "print/EnergyDistributionPage.h"
 #include "session/ParallelRuns.h"
 
 #include <filesystem>
@@ -89,7 +90,11 @@ struct DiagramStaple {
     std::vector<std::int32_t> colours;  // 0x00BBGGRR
 };
 std::vector<DiagramStaple> DiagramStaplesOf(const ReportDiagram& g, const ReportDefinition& d, const ReportReading& r);
-// A plain stacked-bar picture of the staples (no texts), as PNG.
+// The staples as the chart toolkit's stacked-bar plan (one bar a staple,
+// one series a level, the value axis from 0 to a round top).
+PageChartPlan DiagramChartPlan(const std::vector<DiagramStaple>& staples);
+// A plain stacked-bar picture of the staples (no texts), as PNG: what the
+// report gets where no chart toolkit draws (kd7calc).
 Bytes DiagramPicturePng(const std::vector<DiagramStaple>& staples, int width, int height);
 
 // The picture of a diagram at a size in pixels; none: the diagram is left out.

@@ -180,9 +180,16 @@ TEST(ReportDiagramValues, FileNumbersReadTheirSlots) {
         EXPECT_DOUBLE_EQ(st[s].values[0], expected[s]) << s;
         EXPECT_DOUBLE_EQ(st[s].values[1], 1);
     }
-    // The picture: the first staple's lower level red (0x0000FF is BGR red).
     const Bytes png = DiagramPicturePng(st, 40, 20);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    // The chart plan: one bar a staple, one series a level, the stacked
+    // sums 11, 8, 21.5 and 31 under a round top of 35 in steps of 5.
+    const PageChartPlan plan = DiagramChartPlan(st);
+    ASSERT_EQ(plan.values.size(), 4u);
+    EXPECT_EQ(plan.values[2], (std::vector<double>{20.5, 1}));
+    EXPECT_EQ(plan.colours, (std::vector<std::int32_t>{0x0000FF, 0xFF0000}));
+    EXPECT_DOUBLE_EQ(plan.valueStep, 5);
+    EXPECT_DOUBLE_EQ(plan.valueMax, 35);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "ui_ReportDocumentWindow.h"
 
+#include "platform/PngImage.h"
 #include "platform/UserDialogs.h"
+#include "print/gui/ChartImages.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -20,6 +22,14 @@ std::filesystem::path P(const QLineEdit* e) { return std::filesystem::path(e->te
 ReportDocumentWindow::ReportDocumentWindow(ReportDocumentServices services, QWidget* parent)
     : QDialog(parent), s_(std::move(services)), ui_(std::make_unique<Ui::ReportDocumentWindow>()) {
     ui_->setupUi(this);
+    // The diagrams are drawn with the chart toolkit, at the placeholder's size.
+    if (!s_.pictures)
+        s_.pictures = [](const ReportDiagram&, const std::vector<DiagramStaple>& staples, const DiagramPlaceholder&,
+                         int width, int height) -> std::optional<Bytes> {
+            const std::optional<ChartImage> img = RenderChartPlan(DiagramChartPlan(staples), width, height);
+            if (!img) return std::nullopt;
+            return EncodePng(img->width, img->height, img->pixels);
+        };
     setWindowTitle(Q(text(9012, "Report generator")));
     ui_->DefinitionLabel->setText(Q(text(9013, "Report instruction")));
     ui_->TemplateLabel->setText(Q(text(9014, "Template")));

@@ -82,8 +82,20 @@ struct Desktop {
         d.variables = {{"AreaV", 52, "Floor", "000001", ""}};
         d.refFiles = {(tmp / "a.kd7").string(), (tmp / "b.kd7").string()};
         d.templateFile = (tmp / "t.docx").string();
+        ReportDiagram g;
+        g.mallName = "Areas";
+        g.staples = 2;
+        g.levels = 1;
+        g.staple[1] = {2, "Office", 0};
+        g.staple[2] = {3, "School", 0};
+        g.level[1][1] = {255, "AreaV", 0, ""};
+        g.level[2][1] = {255, "AreaV", 0, ""};
+        d.diagrams.push_back(g);
         ASSERT_TRUE(SaveReportDefinition(d, tmp / "r.KD7Report"));
-        WriteFileAtomic(tmp / "t.docx", ZipParts(test::DocxParts(Para({"Open AreaV, one Are", "aV[1], two AreaV[2]"}))));
+        // A placeholder of 3 x 2 inches: 288 x 192 pixels.
+        WriteFileAtomic(tmp / "t.docx",
+                        ZipParts(test::DocxParts(Para({"Open AreaV, one Are", "aV[1], two AreaV[2]"}) +
+                                                 test::Shape(4, "Shape 4", "IdName:Areas", 3 * 914400, 2 * 914400))));
     }
 };
 
@@ -119,6 +131,17 @@ TEST(ReportDocumentWindowTest, GeneratesTheReportFromTheLauncher) {
                                                           Value(*d.session, d.tmp / "a.kd7") + ", two " +
                                                           Value(*d.session, d.tmp / "b.kd7"));
     EXPECT_EQ(d.opened, std::vector<std::string>{(d.tmp / "out.docx").string()});
+    // The diagram drawn with the chart toolkit at the placeholder's size.
+    ASSERT_TRUE(doc.HasPart("word/media/kd7diagram1.png"));
+    const std::string png = doc.PartText("word/media/kd7diagram1.png");
+    ASSERT_GT(png.size(), 24u);
+    auto be32 = [&](std::size_t at) {
+        return (std::uint32_t(std::uint8_t(png[at])) << 24) | (std::uint32_t(std::uint8_t(png[at + 1])) << 16) |
+               (std::uint32_t(std::uint8_t(png[at + 2])) << 8) | std::uint32_t(std::uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(be32(16), 288u);
+    EXPECT_EQ(be32(20), 192u);
     // The progress was shown, and the open project is as the user left it.
     EXPECT_FALSE(d.ui.progressValues.empty());
     EXPECT_TRUE(d.session->Changed());
