@@ -120,11 +120,20 @@ TEST_F(Kd7calcReport, AReportDocumentOverTheOpenProjectAndTwoFiles) {
     d.refFiles = {(tmp / "a.kd7").string(), (tmp / "b.kd7").string(), (tmp / "cut.kd7").string()};
     d.templateFile = (tmp / "t.docx").string();
     d.reportName = "Report.doc";
+    kd7::ReportDiagram g;
+    g.mallName = "Areas";
+    g.staples = 2;
+    g.staple[1] = {2, "a", 0};
+    g.staple[2] = {3, "b", 0};
+    g.level[1][1] = {255, "AreaV", 0, ""};
+    g.level[2][1] = {255, "AreaV", 0, ""};
+    d.diagrams.push_back(g);
     ASSERT_TRUE(kd7::SaveReportDefinition(d, tmp / "r.KD7Report"));
     using kd7::test::Para;
     const kd7::Bytes templ = kd7::ZipParts(kd7::test::DocxParts(
         Para({"Open AreaV HeatV Twice"}) + Para({"One Are", "aV[1] HeatV[1] Twice[1]"}) +
-            Para({"Two AreaV[2] HeatV[2] Twice[2]"}) + Para({"Cut [AreaV[3]]"}),
+            Para({"Two AreaV[2] HeatV[2] Twice[2]"}) + Para({"Cut [AreaV[3]]"}) +
+            kd7::test::Shape(5, "S5", "idname:areas") + kd7::test::Shape(6, "S6", "idname:other"),
         Para({"Head AreaV[1]"})));
     kd7::WriteFileAtomic(tmp / "t.docx", templ);
 
@@ -133,7 +142,10 @@ TEST_F(Kd7calcReport, AReportDocumentOverTheOpenProjectAndTwoFiles) {
     EXPECT_NE(err.find("cut.kd7 cannot be read"), std::string::npos) << err;
     const kd7::DocxDocument doc = kd7::DocxDocument::Open(tmp / "Report.docx");
     const std::vector<std::string> body = doc.Paragraphs("word/document.xml");
-    ASSERT_EQ(body.size(), 4u);
+    ASSERT_EQ(body.size(), 6u);
+    EXPECT_TRUE(doc.HasPart("word/media/kd7diagram1.png"));
+    EXPECT_FALSE(doc.HasPart("word/media/kd7diagram2.png"));
+    EXPECT_NE(err.find("Unknowen identity (other)"), std::string::npos) << err;
     // Each slot holds what the file gives when it is calculated alone.
     auto alone = [&](const std::string& file) {
         EXPECT_EQ(Run(file + " --report r.KD7Report"), 0) << err;
