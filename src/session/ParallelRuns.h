@@ -108,6 +108,11 @@ JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, const SessionFacto
         out.status = JobStatus::Failed;
         out.value.reset();
         out.message = e.what();
+    } catch (...) {
+        // Nothing may leave a worker thread.
+        out.status = JobStatus::Failed;
+        out.value.reset();
+        out.message = "The calculation failed";
     }
     return out;
 }

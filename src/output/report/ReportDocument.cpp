@@ -16,6 +16,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 namespace kd7 {
 
@@ -90,13 +92,18 @@ ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Lan
 ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, const Language& language,
                              const SessionFactory& sessions, const ParallelOptions& options) {
     ReportReading r;
+    // The jobs read their own copies: the caller's thread keeps its window
+    // alive meanwhile, and what it changes then is not what the jobs read.
+    const auto shared = std::make_shared<const std::pair<ReportDefinition, Language>>(d, language);
     std::vector<CalculationJob<ReportSlot>> jobs;
     auto job = [&](const std::filesystem::path& file) {
         CalculationJob<ReportSlot> j;
         j.project = file;
         j.runs = 2;
         j.changedInput = "Rapport Generator";
-        j.take = [&d, &language, file](ProjectSession& s) { return ReportSlotOf(d, s.project(), language, file.string()); };
+        j.take = [shared, file](ProjectSession& s) {
+            return ReportSlotOf(shared->first, s.project(), shared->second, file.string());
+        };
         return j;
     };
     const bool reference = !d.referenceFile.empty() && !d.refFileOption;
