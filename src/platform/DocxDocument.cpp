@@ -140,7 +140,10 @@ struct DocxDocument::Impl {
     pugi::xml_document& Xml(Part& p) {
         if (!p.xml) {
             p.xml = std::make_unique<pugi::xml_document>();
-            if (!p.xml->load_buffer(p.bytes.data(), p.bytes.size(), pugi::parse_default, pugi::encoding_utf8))
+            // Line ends are kept as they are, so a saved part reads back the
+            // same (the writer does not escape a carriage return in text).
+            if (!p.xml->load_buffer(p.bytes.data(), p.bytes.size(), pugi::parse_default & ~pugi::parse_eol,
+                                    pugi::encoding_utf8))
                 Refuse(p.name + " is no XML");
             // The replacement walks the tree; a part nested beyond any real
             // document is refused before it is walked.

@@ -37,6 +37,7 @@ TEST(DocxDocument, ReplacementOverRuns) {
         {{"XYZ XYZ", "XY", "Z"}, "XYZ", "XYZ!", "XYZ! XYZ!XYZ!", 3},  // the value is not searched again
         {{"xyz"}, "XYZ", "1", "xyz", 0},                          // case-sensitive
         {{"Å", "ä"}, "Åä", "ö", "ö", 1},                          // UTF-8 bytes across runs
+        {{"a&#13;&#10;b"}, "b", "c", "a\r\nc", 1},             // a carriage return survives the save
     };
     for (const Case& c : cases) {
         DocxDocument d = Doc(Para(c.runs));
