@@ -40,6 +40,8 @@
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxWorkbook.h"
+#include "platform/DocxDocument.h"
+#include "DocxFixture.h"
 #include "settings/BenamningarClass.h"
 #include "base/FieldFile.h"
 #include "settings/FileId.h"
@@ -1167,6 +1169,27 @@ void ReportDefinitions() {
                           "KD7\xA4\xA4", "SQR(", "EXP(", "LOG(", "^", "1E-5"});
 }
 
+// Report templates as the tests make them: a placeholder split over runs,
+// a first-page header, a diagram placeholder, a text box paragraph, and a
+// macro document's type.
+void ReportTemplates() {
+    using kd7::test::Para;
+    const std::string t = "fuzz_docx_document";
+    Put(t, "plain", kd7::ZipParts(kd7::test::DocxParts(Para({"Area: AreaX m2"}) + Para({}))));
+    Put(t, "header_and_diagram",
+        kd7::ZipParts(kd7::test::DocxParts(Para({"Sp", "lit", "X[1]"}) +
+                                               kd7::test::Shape(3, "Shape 3", "idname:g1&#xD;&#xA;fontsize:8"),
+                                           Para({"Head Area"}))));
+    Put(t, "text_box",
+        kd7::ZipParts(kd7::test::DocxParts("<w:p><w:r><w:t>out</w:t></w:r><w:r><w:pict><w:txbxContent>" +
+                                           Para({"in"}) + "</w:txbxContent></w:pict></w:r></w:p>")));
+    Put(t, "macro", kd7::ZipParts(kd7::test::DocxParts(Para({"m"}), {},
+                                                      "application/vnd.ms-word.document.macroEnabled.main+xml")));
+    WordsText(t, {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/_rels/document.xml.rels",
+                  "word/header1.xml", "<w:p>", "<w:r>", "<w:t>", "</w:t>", "<wp:docPr ", "descr=\"", "idname:",
+                  "fontsize:", "fontname:", "officeDocument", "/header", "/footer", "Target=\"", "<w:txbxContent>"});
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: kd7_fuzz_seeds <corpus folder>\n");
@@ -1195,6 +1218,7 @@ int main(int argc, char** argv) {
     ClimateLibrary();
     Workbooks();
     ReportDefinitions();
+    ReportTemplates();
     Dictionaries();
     WriteDicts();
     return 0;

@@ -19,6 +19,7 @@
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportEquations.h"
+#include "output/report/ReportDocument.h"
 #include "analysis/EconomiClass.h"
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
@@ -231,6 +232,9 @@ void usage(std::FILE* out) {
                  "  --all-variables FILE\n"
                  "               write every report variable of the calculated project with its values\n"
                  "               to FILE (tab-separated text)\n"
+                 "  --generate-report FILE.KD7Report [--template FILE.docx] [--report-to FILE.docx]\n"
+                 "               fill the report's word-processor template with the values of the\n"
+                 "               calculated project and the report's simulation files\n"
                  "  --report FILE.KD7Report\n"
                  "               print the template variables and user equations of a report\n"
                  "               definition with their values for the calculated project\n"
@@ -347,6 +351,7 @@ struct Call {
     // ---- report variables: begin ----
     std::string allVariables;  // the all-variables file to write
     std::string report;        // a report definition whose values are printed
+    std::string generateReport, reportTemplate, reportTo;  // the report document run
     // ---- report variables: end ----
     // ---- spreadsheet export: begin ----
     std::string exportWorkbook, addRun, runName, runComment, exportTemplate;
@@ -413,6 +418,32 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
         std::fwrite(t.data(), 1, t.size(), stdout);
         for (const std::string& m : ev.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     }
+    return kOk;
+}
+
+// The report document of a definition over the calculated project and the
+// definition's simulation files, each calculated in a session of its own.
+int ReportDocumentRun(const Call& c, const kd7::KD7module& p, const kd7::ProgramSettings& settings) {
+    const kd7::ReportDefinitionRead r = kd7::OpenReportDefinition(c.generateReport);
+    if (!r.definition) {
+        std::fprintf(stderr, "kd7calc: %s: %s\n", c.generateReport.c_str(), r.message.c_str());
+        return kUnreadable;
+    }
+    kd7::ReportDefinition d = *r.definition;
+    if (!c.reportTemplate.empty()) d.templateFile = c.reportTemplate;
+    if (d.templateFile.empty()) {
+        std::fprintf(stderr, "kd7calc: %s names no template; give one with --template\n", c.generateReport.c_str());
+        return kWrongCall;
+    }
+    kd7::HeadlessOptions o;
+    o.messages = nullptr;
+    const kd7::ReportReading reading = kd7::ReadReportData(d, p, settings.Language(), kd7::HeadlessJobSessions(o));
+    for (const std::string& m : reading.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
+    const std::filesystem::path out = c.reportTo.empty() ? kd7::ReportFileOf(d) : std::filesystem::path(c.reportTo);
+    const kd7::ReportGeneration g = kd7::GenerateReportDocument(d, reading, d.templateFile, out);
+    for (const std::string& m : g.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
+    if (!g.ok) return kUnreadable;
+    std::printf("\nReport written to %s (log %s)\n", g.report.string().c_str(), g.log.string().c_str());
     return kOk;
 }
 // ---- report variables: end ----
@@ -546,6 +577,9 @@ int calculate(const Call& c) {
     if (sum.current && (!c.allVariables.empty() || !c.report.empty())) {
         if (const int rc = ReportVariables(c, p, s->services().settings); rc != kOk) return rc;
     }
+    if (sum.current && !c.generateReport.empty()) {
+        if (const int rc = ReportDocumentRun(c, p, s->services().settings); rc != kOk) return rc;
+    }
     // ---- report variables: end ----
     // ---- spreadsheet export: begin ----
     if (sum.current && (!c.exportWorkbook.empty() || !c.addRun.empty())) {
@@ -671,6 +705,18 @@ int commandLine(int argc, char** argv) {
             if (!value(c.allVariables)) return wrong("--all-variables needs a file name");
             continue;
         }
+        if (a == "--generate-report") {
+            if (!value(c.generateReport)) return wrong("--generate-report needs a report definition file");
+            continue;
+        }
+        if (a == "--template") {
+            if (!value(c.reportTemplate)) return wrong("--template needs a word-processor template");
+            continue;
+        }
+        if (a == "--report-to") {
+            if (!value(c.reportTo)) return wrong("--report-to needs a file name");
+            continue;
+        }
         if (a == "--report") {
             if (!value(c.report)) return wrong("--report needs a report definition file");
             continue;
@@ -698,6 +744,8 @@ int commandLine(int argc, char** argv) {
     if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");
     if (c.json && measures) return wrong("the measures are printed as text; leave out --json");
     if (c.json && !c.report.empty()) return wrong("the report values are printed as text; leave out --json");
+    if ((!c.reportTemplate.empty() || !c.reportTo.empty()) && c.generateReport.empty())
+        return wrong("--template and --report-to go with --generate-report");
     // ---- measures: end ----
     // The site is chosen for a new project; a project file keeps its own.
     if (c.site && !c.files.empty())

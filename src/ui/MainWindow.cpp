@@ -76,6 +76,8 @@
 #include "ui/UpdateCheck.h"
 #include "ui/ProjectEditors.h"
 #include "ui/TestFunctionForm.h"
+#include "output/report/gui/ReportDocumentWindow.h"
+#include "session/ParallelRuns.h"
 #include "model/supply/gui/SystemWindow.h"
 #include "settings/ShemaGrupp.h"
 #include "climate/gui/ClimateData2Window.h"
@@ -1370,6 +1372,23 @@ void MainWindow::connectCommands() {
                                        }, true);
                                    }});
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
+                // The report generator's run: a report instruction filled into its template.
+                entries.push_back({5, "9012", [this] {
+                                       showProgramWindow("ReportDocumentWindow", [this]() -> QDialog* {
+                                           ReportDocumentServices svc;
+                                           svc.ui = &s_.session->services().ui;
+                                           svc.project = [this]() -> const KD7module& { return s_.session->project(); };
+                                           svc.language = &s_.session->services().settings.Language();
+                                           HeadlessOptions o;
+                                           o.messages = nullptr;
+                                           svc.sessions = HeadlessJobSessions(o);
+                                           svc.text = [this](int n) { return text(n); };
+                                           svc.openDocument = [this](const std::filesystem::path& f) {
+                                               return s_.openWithDesktop && s_.openWithDesktop(f.string());
+                                           };
+                                           return new ReportDocumentWindow(std::move(svc), this);
+                                       }, false);
+                                   }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
                 entries.push_back({20, "Sol och person värme", [this] { openPersonSolarGains(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});

@@ -1,7 +1,12 @@
 // kd7calc as a user calls it for the report vocabulary: the all-variables
 // file of a calculated project, and the values of a report definition's
 // variables and equations.
+#include "DocxFixture.h"
 #include "TempDir.h"
+
+#include "output/report/ReportDefinition.h"
+#include "platform/AtomicFile.h"
+#include "platform/DocxDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +107,64 @@ TEST_F(Kd7calcReport, AnUnreadableDefinitionIsRefused) {
     EXPECT_EQ(Run("--all-variables"), 1);
     EXPECT_EQ(Run("--all-variables no/such/folder/av.txt"), 2);
     EXPECT_NE(err.find("cannot be written"), std::string::npos) << err;
+}
+
+TEST_F(Kd7calcReport, AReportDocumentOverTheOpenProjectAndTwoFiles) {
+    ASSERT_EQ(Run("--new office --save a.kd7"), 0) << err;
+    ASSERT_EQ(Run("--new school --save b.kd7"), 0) << err;
+    const std::string whole = Read(tmp / "a.kd7");
+    std::ofstream(tmp / "cut.kd7", std::ios::binary) << whole.substr(0, whole.size() / 2);
+    kd7::ReportDefinition d;
+    d.variables = {{"AreaV", 52, "Floor", "000001", ""}, {"HeatV", 1001, "Rad", "301021", ""}};
+    d.equations = {{"Twice", "AreaV*2", ""}};
+    d.refFiles = {(tmp / "a.kd7").string(), (tmp / "b.kd7").string(), (tmp / "cut.kd7").string()};
+    d.templateFile = (tmp / "t.docx").string();
+    d.reportName = "Report.doc";
+    kd7::ReportDiagram g;
+    g.mallName = "Areas";
+    g.staples = 2;
+    g.staple[1] = {2, "a", 0};
+    g.staple[2] = {3, "b", 0};
+    g.level[1][1] = {255, "AreaV", 0, ""};
+    g.level[2][1] = {255, "AreaV", 0, ""};
+    d.diagrams.push_back(g);
+    ASSERT_TRUE(kd7::SaveReportDefinition(d, tmp / "r.KD7Report"));
+    using kd7::test::Para;
+    const kd7::Bytes templ = kd7::ZipParts(kd7::test::DocxParts(
+        Para({"Open AreaV HeatV Twice"}) + Para({"One Are", "aV[1] HeatV[1] Twice[1]"}) +
+            Para({"Two AreaV[2] HeatV[2] Twice[2]"}) + Para({"Cut [AreaV[3]]"}) +
+            kd7::test::Shape(5, "S5", "idname:areas") + kd7::test::Shape(6, "S6", "idname:other"),
+        Para({"Head AreaV[1]"})));
+    kd7::WriteFileAtomic(tmp / "t.docx", templ);
+
+    ASSERT_EQ(Run("--generate-report r.KD7Report"), 0) << err;
+    EXPECT_NE(out.find("Report written to"), std::string::npos) << out;
+    EXPECT_NE(err.find("cut.kd7 cannot be read"), std::string::npos) << err;
+    const kd7::DocxDocument doc = kd7::DocxDocument::Open(tmp / "Report.docx");
+    const std::vector<std::string> body = doc.Paragraphs("word/document.xml");
+    ASSERT_EQ(body.size(), 6u);
+    EXPECT_TRUE(doc.HasPart("word/media/kd7diagram1.png"));
+    EXPECT_FALSE(doc.HasPart("word/media/kd7diagram2.png"));
+    EXPECT_NE(err.find("Unknowen identity (other)"), std::string::npos) << err;
+    // Each slot holds what the file gives when it is calculated alone.
+    auto alone = [&](const std::string& file) {
+        EXPECT_EQ(Run(file + " --report r.KD7Report"), 0) << err;
+        auto v = [&](const std::string& name) {
+            const std::size_t at = out.find("  " + name + " = ");
+            EXPECT_NE(at, std::string::npos) << out;
+            return out.substr(at + name.size() + 5, out.find('\n', at) - at - name.size() - 5);
+        };
+        return v("AreaV") + " " + v("HeatV") + " " + v("Twice");
+    };
+    EXPECT_EQ(body[0], "Open " + alone(""));
+    EXPECT_EQ(body[1], "One " + alone("a.kd7"));
+    EXPECT_EQ(body[2], "Two " + alone("b.kd7"));
+    EXPECT_NE(body[1], body[2]);
+    EXPECT_EQ(body[3], "Cut []");
+    EXPECT_EQ(doc.Paragraphs("word/header1.xml")[0], "Head " + alone("a.kd7").substr(0, alone("a.kd7").find(' ')));
+    EXPECT_EQ(kd7::ReadFileBytes(tmp / "t.docx"), templ);
+    EXPECT_TRUE(fs::exists(tmp / "kd7log.log"));
+    EXPECT_EQ(Run("--template t.docx"), 1);
 }
 
 }  // namespace

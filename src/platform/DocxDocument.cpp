@@ -1,0 +1,523 @@
+#include "platform/DocxDocument.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace kd7 {
+
+namespace {
+
+// A part larger than this, more parts than this, or more in all is refused:
+// a small compressed file must not unpack into all of memory.
+constexpr zip_uint64_t kMaxPart = 64u << 20;
+constexpr zip_uint64_t kMaxTotal = 256u << 20;
+constexpr zip_int64_t kMaxEntries = 10000;
+
+constexpr const char* kDocumentType = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr const char* kWpNs = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+
+[[noreturn]] void Refuse(const std::string& why) { throw FileError("The file is no word-processor document: " + why); }
+
+struct Archive {
+    zip_t* zip = nullptr;
+    ~Archive() {
+        if (zip) zip_discard(zip);
+    }
+};
+
+std::string_view Local(const char* name) {
+    std::string_view s = name;
+    const auto colon = s.find(':');
+    return colon == std::string_view::npos ? s : s.substr(colon + 1);
+}
+
+// The folder of a part name ("word/" of "word/document.xml").
+std::string FolderOf(const std::string& part) {
+    const auto slash = part.rfind('/');
+    return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+}
+
+std::string RelsOf(const std::string& part) {
+    const auto slash = part.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
+    return folder + "_rels/" + file + ".rels";
+}
+
+// A relationship's target as a part name; nothing when it leaves the package.
+std::optional<std::string> Resolve(const std::string& folder, std::string target) {
+    if (target.find("://") != std::string::npos) return std::nullopt;
+    std::string path = !target.empty() && target[0] == '/' ? target.substr(1) : folder + target;
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    for (std::string seg; std::getline(ss, seg, '/');) {
+        if (seg.empty() || seg == ".") continue;
+        if (seg == "..") {
+            if (parts.empty()) return std::nullopt;
+            parts.pop_back();
+        } else {
+            parts.push_back(seg);
+        }
+    }
+    if (parts.empty()) return std::nullopt;
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : "/") + p;
+    return out;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// The paragraph a node belongs to: its nearest w:p.
+pugi::xml_node ParagraphOf(pugi::xml_node n) {
+    for (n = n.parent(); n; n = n.parent())
+        if (std::strcmp(n.name(), "w:p") == 0) return n;
+    return {};
+}
+
+void Collect(pugi::xml_node n, const char* name, std::vector<pugi::xml_node>& out) {
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        if (std::strcmp(c.name(), name) == 0) out.push_back(c);
+        Collect(c, name, out);
+    }
+}
+
+// Depth-first without recursion would be nicer for deep files; the parser
+// has already been through the tree, and a limit on depth keeps the stack.
+int Depth(pugi::xml_node n, int limit) {
+    int deepest = 0;
+    std::vector<std::pair<pugi::xml_node, int>> stack{{n, 0}};
+    while (!stack.empty()) {
+        auto [node, d] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, d);
+        if (deepest > limit) return deepest;
+        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) stack.push_back({c, d + 1});
+    }
+    return deepest;
+}
+
+struct XmlWriter : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
+struct DocxDocument::Impl {
+    struct Part {
+        std::string name;
+        std::string bytes;
+        std::unique_ptr<pugi::xml_document> xml;  // parsed parts are saved from their tree
+        bool dropped = false;
+    };
+    std::vector<Part> parts;
+    std::string main;
+    std::vector<std::string> textParts;
+    std::map<std::string, std::vector<pugi::xml_node>> paragraphs;
+    int pictures = 0;
+
+    Part* Find(const std::string& name) {
+        for (Part& p : parts)
+            if (!p.dropped && p.name == name) return &p;
+        return nullptr;
+    }
+    const Part* Find(const std::string& name) const { return const_cast<Impl*>(this)->Find(name); }
+
+    pugi::xml_document& Xml(Part& p) {
+        if (!p.xml) {
+            p.xml = std::make_unique<pugi::xml_document>();
+            // Line ends are kept as they are, so a saved part reads back the
+            // same (the writer does not escape a carriage return in text).
+            if (!p.xml->load_buffer(p.bytes.data(), p.bytes.size(), pugi::parse_default & ~pugi::parse_eol,
+                                    pugi::encoding_utf8))
+                Refuse(p.name + " is no XML");
+            // The replacement walks the tree; a part nested beyond any real
+            // document is refused before it is walked.
+            if (Depth(*p.xml, 256) > 256) Refuse(p.name + " is nested too deep");
+        }
+        return *p.xml;
+    }
+    pugi::xml_document& Xml(const std::string& name) {
+        Part* p = Find(name);
+        if (!p) Refuse(name + " is missing");
+        return Xml(*p);
+    }
+    Part& Add(const std::string& name, std::string bytes) {
+        parts.push_back({name, std::move(bytes), nullptr, false});
+        return parts.back();
+    }
+
+    std::vector<pugi::xml_node>& ParagraphsOf(const std::string& part) {
+        auto it = paragraphs.find(part);
+        if (it != paragraphs.end()) return it->second;
+        std::vector<pugi::xml_node> ps;
+        Collect(Xml(part), "w:p", ps);
+        return paragraphs[part] = std::move(ps);
+    }
+    // The text nodes of one paragraph, its own and not those of a paragraph
+    // inside it (a text box).
+    static std::vector<pugi::xml_node> Texts(pugi::xml_node p) {
+        std::vector<pugi::xml_node> ts;
+        Collect(p, "w:t", ts);
+        std::erase_if(ts, [&p](const pugi::xml_node& t) { return ParagraphOf(t) != p; });
+        return ts;
+    }
+
+    // The relationships of a part (made when it has none).
+    pugi::xml_document& Rels(const std::string& part) {
+        const std::string name = RelsOf(part);
+        if (!Find(name))
+            Add(name, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>");
+        return Xml(name);
+    }
+};
+
+DocxDocument::DocxDocument() : d_(std::make_unique<Impl>()) {}
+DocxDocument::~DocxDocument() = default;
+DocxDocument::DocxDocument(DocxDocument&&) noexcept = default;
+DocxDocument& DocxDocument::operator=(DocxDocument&&) noexcept = default;
+
+DocxDocument DocxDocument::Open(const std::filesystem::path& file) { return FromBytes(ReadFileBytes(file, kMaxTotal)); }
+
+DocxDocument DocxDocument::FromBytes(const Bytes& bytes) {
+    static constexpr std::uint8_t kCompound[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (bytes.size() >= sizeof kCompound && std::equal(std::begin(kCompound), std::end(kCompound), bytes.begin()))
+        throw FileError("A binary .doc document cannot be used as a report template: save it as .docx in the "
+                        "word processor first.");
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    if (!src) Refuse("it cannot be read");
+    Archive a;
+    a.zip = zip_open_from_source(src, ZIP_RDONLY, &err);
+    if (!a.zip) {
+        zip_source_free(src);
+        zip_error_fini(&err);
+        Refuse("it is no package");
+    }
+    DocxDocument doc;
+    Impl& d = *doc.d_;
+    const zip_int64_t n = zip_get_num_entries(a.zip, 0);
+    if (n > kMaxEntries) Refuse("it holds too many parts");
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(a.zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            Refuse("a part cannot be read");
+        const std::string name = st.name;
+        if (name.empty() || name.back() == '/') continue;  // folders
+        if (d.Find(name)) Refuse(name + " is there twice");
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPart) Refuse(name + " is too large");
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(a.zip, static_cast<zip_uint64_t>(i), 0),
+                                                             zip_fclose);
+        if (!f) Refuse(name + " cannot be opened");
+        std::string text;
+        char buf[65536];
+        for (;;) {
+            const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
+            if (got < 0) Refuse(name + " is damaged");
+            if (got == 0) break;
+            text.append(buf, static_cast<std::size_t>(got));
+            total += static_cast<zip_uint64_t>(got);
+            if (text.size() > kMaxPart || total > kMaxTotal) Refuse(name + " is too large");
+        }
+        d.Add(name, std::move(text));
+    }
+    if (!d.Find("[Content_Types].xml")) Refuse("it has no content types");
+    // The main part: the package's office-document relationship, else the usual name.
+    d.main = "word/document.xml";
+    if (d.Find("_rels/.rels")) {
+        for (pugi::xml_node r : d.Xml("_rels/.rels").document_element().children())
+            if (EndsWith(r.attribute("Type").value(), "/officeDocument"))
+                if (auto t = Resolve("", r.attribute("Target").value())) d.main = *t;
+    }
+    if (!d.Find(d.main)) Refuse("it has no document part");
+    if (std::strcmp(d.Xml(d.main).document_element().name(), "w:document") != 0) Refuse("its document part is no document");
+    d.textParts.push_back(d.main);
+    if (d.Find(RelsOf(d.main))) {
+        for (pugi::xml_node r : d.Xml(RelsOf(d.main)).document_element().children()) {
+            const std::string_view type = r.attribute("Type").value();
+            if (!EndsWith(type, "/header") && !EndsWith(type, "/footer")) continue;
+            const auto t = Resolve(FolderOf(d.main), r.attribute("Target").value());
+            if (!t || !d.Find(*t) || std::find(d.textParts.begin(), d.textParts.end(), *t) != d.textParts.end()) continue;
+            d.Xml(*t);
+            d.textParts.push_back(*t);
+        }
+    }
+    d.Xml("[Content_Types].xml");
+    for (const std::string& p : d.textParts) d.ParagraphsOf(p);
+    return doc;
+}
+
+std::vector<std::string> DocxDocument::TextParts() const { return d_->textParts; }
+
+bool DocxDocument::HasPart(const std::string& part) const { return d_->Find(part) != nullptr; }
+
+std::vector<std::string> DocxDocument::Paragraphs(const std::string& part) const {
+    std::vector<std::string> out;
+    for (pugi::xml_node p : d_->ParagraphsOf(part)) {
+        std::string s;
+        for (pugi::xml_node t : Impl::Texts(p)) s += t.text().get();
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::string DocxDocument::ParagraphText(const std::string& part, std::size_t paragraph) const {
+    const std::vector<pugi::xml_node>& ps = d_->ParagraphsOf(part);
+    std::string s;
+    if (paragraph < ps.size())
+        for (pugi::xml_node t : Impl::Texts(ps[paragraph])) s += t.text().get();
+    return s;
+}
+
+int DocxDocument::ReplaceAll(const std::string& part, std::size_t paragraph, const std::string& placeholder,
+                             const std::string& value) {
+    std::vector<pugi::xml_node>& ps = d_->ParagraphsOf(part);
+    if (placeholder.empty() || paragraph >= ps.size()) return 0;
+    const std::vector<pugi::xml_node> ts = Impl::Texts(ps[paragraph]);
+    std::vector<std::string> texts;
+    for (pugi::xml_node t : ts) texts.emplace_back(t.text().get());
+    std::vector<bool> changed(ts.size(), false);
+    int count = 0;
+    std::size_t from = 0;
+    for (;;) {
+        std::string joined;
+        std::vector<std::size_t> start;
+        for (const std::string& t : texts) start.push_back(joined.size()), joined += t;
+        const std::size_t s = joined.find(placeholder, from);
+        if (s == std::string::npos) break;
+        const std::size_t e = s + placeholder.size();
+        // The run where the placeholder begins takes the value; the runs it
+        // reaches into lose their part of it, and keep their formatting.
+        std::size_t k = 0;
+        while (k + 1 < texts.size() && !(s >= start[k] && s < start[k] + texts[k].size())) ++k;
+        const std::size_t endK = start[k] + texts[k].size();
+        texts[k] = texts[k].substr(0, s - start[k]) + value + (e < endK ? texts[k].substr(e - start[k]) : std::string());
+        changed[k] = true;
+        for (std::size_t m = k + 1; m < texts.size() && start[m] < e; ++m) {
+            texts[m] = texts[m].substr(std::min(texts[m].size(), e - start[m]));
+            changed[m] = true;
+        }
+        from = s + value.size();
+        ++count;
+    }
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        if (!changed[i]) continue;
+        pugi::xml_node t = ts[i];
+        t.text().set(texts[i].c_str());
+        if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
+    }
+    return count;
+}
+
+std::vector<DocxDrawing> DocxDocument::Drawings() const {
+    std::vector<DocxDrawing> out;
+    for (const std::string& part : d_->textParts) {
+        std::vector<pugi::xml_node> prs;
+        Collect(d_->Xml(part), "wp:docPr", prs);
+        int index = 0;
+        for (pugi::xml_node pr : prs) {
+            DocxDrawing dr;
+            dr.part = part;
+            dr.name = pr.attribute("name").value();
+            dr.altText = pr.attribute("descr").value();
+            if (pugi::xml_node ext = pr.parent().child("wp:extent")) {
+                dr.cx = ext.attribute("cx").as_llong();
+                dr.cy = ext.attribute("cy").as_llong();
+            }
+            dr.index = index++;
+            out.push_back(std::move(dr));
+        }
+    }
+    return out;
+}
+
+void DocxDocument::InsertPictureAfter(const DocxDrawing& drawing, const Bytes& png, std::int64_t cx, std::int64_t cy) {
+    Impl& d = *d_;
+    if (std::find(d.textParts.begin(), d.textParts.end(), drawing.part) == d.textParts.end()) return;
+    pugi::xml_document& x = d.Xml(drawing.part);
+    std::vector<pugi::xml_node> prs;
+    Collect(x, "wp:docPr", prs);
+    if (drawing.index < 0 || static_cast<std::size_t>(drawing.index) >= prs.size()) return;
+    pugi::xml_node run = prs[static_cast<std::size_t>(drawing.index)];
+    while (run && std::strcmp(run.name(), "w:r") != 0) run = run.parent();
+    if (!run || !run.parent()) return;
+    // Drawing object identities are unique in a document.
+    long long maxId = 0;
+    for (const std::string& part : d.textParts) {
+        std::vector<pugi::xml_node> all;
+        Collect(d.Xml(part), "wp:docPr", all);
+        for (pugi::xml_node pr : all) maxId = std::max(maxId, pr.attribute("id").as_llong());
+    }
+    const int nr = ++d.pictures;
+    std::string media;
+    for (int k = nr;; ++k) {
+        media = FolderOf(drawing.part) + "media/kd7diagram" + std::to_string(k) + ".png";
+        if (!d.Find(media)) break;
+    }
+    d.Add(media, std::string(png.begin(), png.end()));
+
+    pugi::xml_node rels = d.Rels(drawing.part).document_element();
+    std::string id;
+    for (int k = nr;; ++k) {
+        id = "rIdKD7Pic" + std::to_string(k);
+        bool used = false;
+        for (pugi::xml_node r : rels.children()) used = used || id == r.attribute("Id").value();
+        if (!used) break;
+    }
+    pugi::xml_node rel = rels.append_child("Relationship");
+    rel.append_attribute("Id") = id.c_str();
+    rel.append_attribute("Type") = kImageRel;
+    const std::string folder = FolderOf(drawing.part);
+    rel.append_attribute("Target") = media.substr(folder.size()).c_str();
+
+    pugi::xml_node types = d.Xml("[Content_Types].xml").document_element();
+    bool png_known = false;
+    for (pugi::xml_node t : types.children())
+        if (Local(t.name()) == "Default") {
+            std::string ext = t.attribute("Extension").value();
+            std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            png_known = png_known || ext == "png";
+        }
+    if (!png_known) {
+        pugi::xml_node t = types.prepend_child("Default");
+        t.append_attribute("Extension") = "png";
+        t.append_attribute("ContentType") = "image/png";
+    }
+
+    pugi::xml_node root = x.document_element();
+    if (!root.attribute("xmlns:r")) root.append_attribute("xmlns:r") = kRelNs;
+    if (!root.attribute("xmlns:wp")) root.append_attribute("xmlns:wp") = kWpNs;
+    const std::string c = std::to_string(std::max<std::int64_t>(cx, 1)), h = std::to_string(std::max<std::int64_t>(cy, 1));
+    const std::string pid = std::to_string(maxId + 1);
+    const std::string xml =
+        "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" + c +
+        "\" cy=\"" + h + "\"/><wp:docPr id=\"" + pid + "\" name=\"KD7 diagram " + std::to_string(nr) +
+        "\"/><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic "
+        "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:nvPicPr><pic:cNvPr id=\"0\" "
+        "name=\"kd7diagram.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + id +
+        "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext "
+        "cx=\"" + c + "\" cy=\"" + h +
+        "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+        "</a:graphic></wp:inline></w:drawing></w:r>";
+    pugi::xml_document frag;
+    frag.load_buffer(xml.data(), xml.size());
+    run.parent().insert_copy_after(frag.document_element(), run);
+}
+
+Bytes DocxDocument::ToBytes() const {
+    Impl& d = *d_;
+    // A template or a macro document becomes a document; its macros are left out.
+    pugi::xml_node types = d.Xml("[Content_Types].xml").document_element();
+    std::vector<std::string> macroParts;
+    for (pugi::xml_node t = types.first_child(); t;) {
+        pugi::xml_node next = t.next_sibling();
+        const std::string type = t.attribute("ContentType").value();
+        if (Local(t.name()) == "Override") {
+            if (auto part = Resolve("", t.attribute("PartName").value())) {
+                if (*part == d.main) t.attribute("ContentType").set_value(kDocumentType);
+                else if (type.find("vbaProject") != std::string::npos || type.find("vbaData") != std::string::npos) {
+                    macroParts.push_back(*part);
+                    types.remove_child(t);
+                }
+            }
+        } else if (type == "application/vnd.ms-office.vbaProject") {
+            types.remove_child(t);
+        }
+        t = next;
+    }
+    for (Impl::Part& p : d.parts) {
+        if (p.dropped) continue;
+        const bool vba = EndsWith(p.name, "vbaProject.bin") ||
+                         std::find(macroParts.begin(), macroParts.end(), p.name) != macroParts.end();
+        if (vba) p.dropped = true;
+    }
+    if (d.Find(RelsOf(d.main))) {
+        pugi::xml_node rels = d.Xml(RelsOf(d.main)).document_element();
+        for (pugi::xml_node r = rels.first_child(); r;) {
+            pugi::xml_node next = r.next_sibling();
+            if (std::string_view(r.attribute("Type").value()).find("vbaProject") != std::string_view::npos) rels.remove_child(r);
+            r = next;
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> out;
+    for (Impl::Part& p : d.parts) {
+        if (p.dropped) continue;
+        if (p.xml) {
+            XmlWriter w;
+            p.xml->save(w, "", pugi::format_raw, pugi::encoding_utf8);
+            out.emplace_back(p.name, std::move(w.out));
+        } else {
+            out.emplace_back(p.name, p.bytes);
+        }
+    }
+    return ZipParts(out);
+}
+
+void DocxDocument::Save(const std::filesystem::path& file) const { WriteFileAtomic(file, ToBytes()); }
+
+std::string DocxDocument::PartText(const std::string& part) const {
+    const Impl::Part* p = d_->Find(part);
+    if (!p) return {};
+    if (!p->xml) return p->bytes;
+    XmlWriter w;
+    p->xml->save(w, "", pugi::format_raw, pugi::encoding_utf8);
+    return w.out;
+}
+
+Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts) {
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
+    if (!buffer) throw FileError("The document cannot be packed");
+    zip_source_keep(buffer);
+    std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> keep(buffer, zip_source_free);
+    zip_t* z = zip_open_from_source(buffer, ZIP_TRUNCATE, &err);
+    if (!z) throw FileError("The document cannot be packed");
+    for (const auto& [name, bytes] : parts) {
+        zip_source_t* s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        if (!s || zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            if (s) zip_source_free(s);
+            zip_discard(z);
+            throw FileError("The document cannot be packed: " + name);
+        }
+    }
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        throw FileError("The document cannot be packed");
+    }
+    if (zip_source_open(buffer) != 0) throw FileError("The document cannot be packed");
+    Bytes out;
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const zip_int64_t got = zip_source_read(buffer, chunk, sizeof chunk);
+        if (got < 0) {
+            zip_source_close(buffer);
+            throw FileError("The document cannot be packed");
+        }
+        if (got == 0) break;
+        out.insert(out.end(), chunk, chunk + got);
+    }
+    zip_source_close(buffer);
+    return out;
+}
+
+}  // namespace kd7

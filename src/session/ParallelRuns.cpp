@@ -1,0 +1,90 @@
+#include "session/ParallelRuns.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace kd7 {
+
+unsigned ParallelThreadCount(const ParallelOptions& o, std::size_t jobs) {
+    unsigned n = o.threads != 0 ? o.threads : std::max(1u, std::thread::hardware_concurrency());
+    if (jobs < n) n = static_cast<unsigned>(std::max<std::size_t>(jobs, 1));
+    return n;
+}
+
+std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(std::size_t)>& work,
+                                       const ParallelOptions& o) {
+    std::vector<bool> ran(n, false);
+    if (n == 0) return ran;
+    std::mutex m;
+    std::condition_variable changed;
+    // Guarded by m: the next job to begin, how many have ended, whether to stop.
+    std::size_t next = 0, done = 0, started = 0;
+    bool stop = false;
+
+    auto worker = [&] {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::lock_guard lock(m);
+                // The index is taken under the lock the stop is set under:
+                // after a stop no new job begins.
+                if (o.stopFlag && o.stopFlag->load()) stop = true;
+                if (stop || next >= n) return;
+                i = next++;
+                ++started;
+                ran[i] = true;
+            }
+            work(i);
+            {
+                std::lock_guard lock(m);
+                ++done;
+            }
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    const unsigned threads = ParallelThreadCount(o, n);
+    pool.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+
+    // The caller's thread tells the progress and asks for a stop; the
+    // callbacks never run on a worker.
+    std::size_t told = 0;
+    for (;;) {
+        std::size_t now = 0;
+        bool finished = false;
+        {
+            std::unique_lock lock(m);
+            auto over = [&] { return done == started && (stop || next >= n); };
+            changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return done != told || over(); });
+            now = done;
+            finished = over();
+        }
+        if (now != told && o.progress) o.progress(now, n);
+        told = now;
+        if (finished) break;
+        if ((o.stopRequested && o.stopRequested()) || (o.stopFlag && o.stopFlag->load())) {
+            std::lock_guard lock(m);
+            stop = true;
+        }
+    }
+    for (std::thread& t : pool) t.join();
+    return ran;
+}
+
+SessionFactory HeadlessJobSessions(HeadlessOptions options) {
+    return [options]() {
+        JobSession js;
+        HeadlessOptions o = options;
+        o.quiet = true;
+        js.dialogs = std::make_unique<HeadlessDialogs>(o.messages, true);
+        o.dialogs = js.dialogs.get();
+        js.session = MakeHeadlessSession(o);
+        return js;
+    };
+}
+
+}  // namespace kd7

@@ -1,0 +1,129 @@
+#pragma once
+// Many independent calculations on a pool of worker threads. Each job is
+// a project (a copy, or a file read by the job) calculated in a session of
+// its own and a step that takes from that session what the caller wants;
+// the jobs share nothing mutable. The results come back in job order,
+// whatever order the threads finish in, so a parallel run gives what a
+// serial run gives. Progress and the stop request are asked for on the
+// caller's thread between calculations: a stop lets the calculations under
+// way finish, keeps their results and starts no new one.
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace kd7 {
+
+// The session of one job and the dialogs it talks to (which keep the last
+// message, the reader's words when a file cannot be read).
+struct JobSession {
+    std::unique_ptr<HeadlessDialogs> dialogs;
+    std::unique_ptr<ProjectSession> session;  // made last, ended first
+};
+// A fresh session for one job; called on the worker thread that runs it.
+using SessionFactory = std::function<JobSession()>;
+// Quiet headless sessions over `options` (their dialogs and quiet set here).
+SessionFactory HeadlessJobSessions(HeadlessOptions options);
+
+struct ParallelOptions {
+    // Worker threads; 0: as many as the machine has cores.
+    unsigned threads = 0;
+    // Told (done, total) on the caller's thread after each job ends.
+    std::function<void(std::size_t done, std::size_t total)> progress;
+    // Asked on the caller's thread; true stops the run before the next job.
+    std::function<bool()> stopRequested;
+    // A stop any thread may set (a job's own step, a signal); the workers
+    // look at it before each job they begin.
+    const std::atomic<bool>* stopFlag = nullptr;
+};
+
+enum class JobStatus { Done, Failed, NotRun };
+
+template <class R>
+struct JobOutcome {
+    JobStatus status = JobStatus::NotRun;
+    std::optional<R> value;  // with Done
+    std::string message;     // with Failed: why (the reader's or the driver's words)
+};
+
+template <class R>
+struct CalculationJob {
+    // The project to calculate: a copy given, or a project file the job's
+    // session reads (its reader's message makes the job Failed).
+    std::variant<KD7module, std::filesystem::path> project;
+    // How many times the driver runs (the report reads after two runs).
+    int runs = 1;
+    std::string changedInput = "Parallel run";
+    // What the job hands back, from its calculated session; an exception
+    // here makes the job Failed with its words.
+    std::function<R(ProjectSession&)> take;
+};
+
+// The threads the runner would use for `jobs` jobs under `o`.
+unsigned ParallelThreadCount(const ParallelOptions& o, std::size_t jobs);
+
+// Runs work(i) for i in 0..n-1 on the pool; work must not throw. Returns
+// which jobs ran (a stop leaves the rest false).
+std::vector<bool> RunIndexedInParallel(std::size_t n, const std::function<void(std::size_t)>& work,
+                                       const ParallelOptions& o);
+
+// One job in the calling thread's session; the runner and a serial caller
+// go through the same steps.
+template <class R>
+JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, const SessionFactory& makeSession) {
+    JobOutcome<R> out;
+    try {
+        JobSession js = makeSession();
+        ProjectSession* s = js.session.get();
+        if (const auto* file = std::get_if<std::filesystem::path>(&job.project)) {
+            if (js.dialogs) js.dialogs->forgetLastMessage();
+            if (!s->OpenFile(*file, false)) {
+                out.status = JobStatus::Failed;
+                out.message = file->string() + " cannot be read";
+                if (js.dialogs && !js.dialogs->lastMessage().empty()) out.message += ": " + js.dialogs->lastMessage();
+                return out;
+            }
+        } else {
+            s->project() = std::get<KD7module>(job.project);
+        }
+        const RunOutcome r = s->Calculate(job.changedInput, job.runs);
+        if (!r.ok) {
+            out.status = JobStatus::Failed;
+            out.message = r.message.empty() ? "The calculation did not complete (" + r.step + ")" : r.message;
+            return out;
+        }
+        out.value = job.take(*s);
+        out.status = JobStatus::Done;
+    } catch (const std::exception& e) {
+        out.status = JobStatus::Failed;
+        out.value.reset();
+        out.message = e.what();
+    } catch (...) {
+        // Nothing may leave a worker thread.
+        out.status = JobStatus::Failed;
+        out.value.reset();
+        out.message = "The calculation failed";
+    }
+    return out;
+}
+
+// Every job on the pool; outcome i belongs to job i.
+template <class R>
+std::vector<JobOutcome<R>> RunInParallel(const std::vector<CalculationJob<R>>& jobs, const SessionFactory& makeSession,
+                                         const ParallelOptions& o = {}) {
+    std::vector<JobOutcome<R>> out(jobs.size());
+    RunIndexedInParallel(jobs.size(), [&](std::size_t i) { out[i] = RunCalculationJob(jobs[i], makeSession); }, o);
+    return out;
+}
+
+}  // namespace kd7

@@ -1,0 +1,143 @@
+// The parallel runner: the results of a serial run, in job order, whatever
+// the threads; a failing job fails alone; a stop keeps what finished and
+// begins nothing new. The whole-project case calculates real projects in
+// sessions of their own.
+#include "QuietSession.h"
+
+#include "session/ParallelRuns.h"
+#include "simulation/project/KD7module.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace kd7;
+
+TEST(ParallelRuns, IndexedJobsGiveTheSerialResultsInOrder) {
+    struct Case {
+        const char* what;
+        std::size_t jobs;
+        unsigned threads;
+        int failing;       // job that throws in its own step, -1 none
+        int stopAfter;     // the job whose step asks for a stop, -1 none
+    };
+    const Case cases[] = {{"one job", 1, 4, -1, -1},
+                          {"more jobs than threads", 9, 3, -1, -1},
+                          {"a job that fails", 5, 2, 2, -1},
+                          {"a stop after the second result", 6, 1, -1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<bool> stop{false};
+        std::atomic<int> begun{0};
+        std::vector<int> out(c.jobs, -1);
+        std::vector<std::string> failed(c.jobs);
+        ParallelOptions o;
+        o.threads = c.threads;
+        o.stopFlag = &stop;
+        std::size_t lastDone = 0, told = 0;
+        o.progress = [&](std::size_t done, std::size_t total) {
+            EXPECT_EQ(total, c.jobs);
+            EXPECT_GT(done, lastDone);
+            lastDone = done;
+            ++told;
+        };
+        const std::vector<bool> ran = RunIndexedInParallel(
+            c.jobs,
+            [&](std::size_t i) {
+                ++begun;
+                // Later jobs finish first, so the order is the runner's doing.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2 * int(c.jobs - i)));
+                if (int(i) == c.failing) {
+                    failed[i] = "failed";
+                    return;
+                }
+                out[i] = int(i * i);
+                if (int(i) == c.stopAfter) stop = true;
+            },
+            o);
+        const std::size_t expectedRan = c.stopAfter >= 0 ? std::size_t(c.stopAfter) + 1 : c.jobs;
+        EXPECT_EQ(begun.load(), int(expectedRan));
+        EXPECT_EQ(lastDone, expectedRan);
+        EXPECT_GE(told, 1u);
+        for (std::size_t i = 0; i < c.jobs; ++i) {
+            EXPECT_EQ(bool(ran[i]), i < expectedRan) << i;
+            if (i >= expectedRan) EXPECT_EQ(out[i], -1) << i;
+            else if (int(i) == c.failing) EXPECT_EQ(failed[i], "failed");
+            else EXPECT_EQ(out[i], int(i * i)) << i;
+        }
+    }
+}
+
+TEST(ParallelRuns, AStopAskedOnTheCallersThreadBeginsNothingNew) {
+    std::atomic<int> begun{0};
+    std::atomic<bool> release{false};
+    ParallelOptions o;
+    o.threads = 2;
+    o.stopRequested = [&] { return begun.load() >= 2; };
+    const std::vector<bool> ran = RunIndexedInParallel(
+        20,
+        [&](std::size_t) {
+            ++begun;
+            // Held until the caller has seen both begin and asked for the stop.
+            for (int k = 0; k < 200 && !release; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            release = true;
+        },
+        o);
+    EXPECT_LE(begun.load(), 4);
+    EXPECT_GE(begun.load(), 2);
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), true), begun.load());
+}
+
+TEST(ParallelRuns, ProjectsInSessionsOfTheirOwnGiveWhatASerialRunGives) {
+    const std::unique_ptr<ProjectSession> s = test::QuietSession();
+    ASSERT_TRUE(s->NewProject(KindDwelling));
+    KD7module dwelling = s->project();
+    ASSERT_TRUE(s->NewProject(KindOffice));
+    KD7module office = s->project();
+    auto take = [](ProjectSession& js) { return js.project().results.YearResultSet.TotalHeat()->Ene(0); };
+    std::vector<CalculationJob<double>> jobs;
+    for (const KD7module* p : {&dwelling, &office, &dwelling}) {
+        CalculationJob<double> j;
+        j.project = *p;
+        j.take = take;
+        jobs.push_back(std::move(j));
+    }
+    CalculationJob<double> missing;
+    missing.project = std::filesystem::path("/no/such/project.kd7");
+    missing.take = take;
+    jobs.push_back(std::move(missing));
+    CalculationJob<double> throwing;
+    throwing.project = office;
+    throwing.take = [](ProjectSession&) -> double { throw std::runtime_error("the step failed"); };
+    jobs.push_back(std::move(throwing));
+
+    const SessionFactory sessions = HeadlessJobSessions(test::QuietOptions());
+    std::vector<JobOutcome<double>> serial;
+    for (const auto& j : jobs) serial.push_back(RunCalculationJob(j, sessions));
+    ParallelOptions o;
+    o.threads = 3;
+    const std::vector<JobOutcome<double>> parallel = RunInParallel(jobs, sessions, o);
+    ASSERT_EQ(parallel.size(), jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        EXPECT_EQ(parallel[i].status, serial[i].status) << i;
+        EXPECT_EQ(parallel[i].value, serial[i].value) << i;
+    }
+    EXPECT_EQ(parallel[0].status, JobStatus::Done);
+    EXPECT_GT(*parallel[0].value, 0);
+    EXPECT_EQ(parallel[0].value, parallel[2].value);
+    EXPECT_NE(parallel[0].value, parallel[1].value);
+    EXPECT_EQ(parallel[3].status, JobStatus::Failed);
+    EXPECT_NE(parallel[3].message.find("/no/such/project.kd7 cannot be read"), std::string::npos) << parallel[3].message;
+    EXPECT_EQ(parallel[4].status, JobStatus::Failed);
+    EXPECT_EQ(parallel[4].message, "the step failed");
+}
+
+}  // namespace
