@@ -296,6 +296,7 @@ void SystemEditorExtras::OpenLossPanel() {
     s.supplyTemp = box("invalue_1") ? S(box("invalue_1")->text()) : std::string();
     s.text = text_;
     s.print = printTarget;
+    if (const auto& temps = editor_.services().classTemps) s.classTemps = [temps, u] { return temps(u); };
     // OK writes the panel into the dialog's editing copy and its SFP into the
     // editor's box; the dialog's OK commits both.
     s.ok = [this, u, fantal](const LossPanelFields& f) {
