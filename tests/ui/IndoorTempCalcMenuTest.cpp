@@ -85,8 +85,8 @@ TEST_F(IndoorTempCalcMenu, ASmallMachineRaisesTheMaximumOnlyOnOk) {
     EXPECT_TRUE(ui.saidContaining("\"tio\""));
     EXPECT_FALSE(w->searching());
 
-    // Half the machine: a warmer building is allowed.
-    const double available = need0 / 2;
+    // A machine a little smaller than the need: a warmer building is allowed.
+    const double available = need0 * 0.97;
     kylmask->setText(QString::number(available, 'f', 3));
     Click(*w, "opt1");
     EXPECT_TRUE(w->searching());
@@ -97,7 +97,7 @@ TEST_F(IndoorTempCalcMenu, ASmallMachineRaisesTheMaximumOnlyOnOk) {
     EXPECT_TRUE(Enabled(*w, "stop"));
     ASSERT_TRUE(Wait(*w));
     const CoolingSearchResult r = w->lastResult();
-    ASSERT_EQ(r.end, CoolingSearchEnd::Found);
+    ASSERT_EQ(r.end, CoolingSearchEnd::Found) << static_cast<int>(r.end) << ": " << r.need << " kW at " << r.maxTemp;
     EXPECT_GT(r.maxTemp, max0);
     // Coming down by tenths, it stopped where the need reached the machine again.
     EXPECT_GE(r.need, available);

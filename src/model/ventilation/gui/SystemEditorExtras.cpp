@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace kd7 {
 
 namespace {
@@ -183,6 +185,37 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
     for (const char* name : {"leaking", "leakfakt"})
         if (QLineEdit* e = box(name)) connect(e, &QLineEdit::textChanged, this, [this] { drawLeakage(); });
     drawLeakage();
+
+    // "Special": the six detail values of a naturally ventilated system, as
+    // the loss table holds them (column 5, rows 1..6); shown, not edited.
+    auto* special = new QPushButton("Special", side);
+    special->setObjectName("Details6Set");
+    special->setAutoDefault(false);
+    special->setVisible(kind_ == 5);
+    col->addWidget(special);
+    auto* details = new QGroupBox(side);
+    details->setObjectName("Details6");
+    auto* dg = new QGridLayout(details);
+    std::array<QLineEdit*, 6> detail{};
+    for (int i = 0; i < 6; ++i) {
+        detail[i] = new QLineEdit(details);
+        detail[i]->setObjectName(QString("Bvt_DetailsT_%1").arg(i));
+        detail[i]->setReadOnly(true);
+        dg->addWidget(detail[i], i / 3, i % 3);
+    }
+    auto* noSet = new QPushButton("TaBort", details);
+    noSet->setObjectName("Details6Noset");
+    noSet->setAutoDefault(false);
+    dg->addWidget(noSet, 2, 2);
+    details->hide();
+    col->addWidget(details);
+    connect(special, &QPushButton::clicked, this, [this, details, detail] {
+        const int u = editor_.shownDayType();
+        for (int i = 1; i <= 6; ++i)
+            detail[i - 1]->setText(QString::number(editor_.draft().Bv_SysLossTable(u, 6, i)));
+        details->show();
+    });
+    connect(noSet, &QPushButton::clicked, details, &QWidget::hide);
 
     // The fan schedule of the shown type, where the dialog carries one.
     auto* sched = new QHBoxLayout;
