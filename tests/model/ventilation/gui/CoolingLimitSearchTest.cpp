@@ -98,7 +98,7 @@ TEST(CoolingLimitSearch, AMachineTooLargeLowersTheMaximumAndTheSetPointAndMinimu
     EXPECT_EQ(b.changes.back(), "Inomhustempertur 6");
 }
 
-TEST(CoolingLimitSearch, TheEarlyExitsEndWhereThePartSays) {
+TEST(CoolingLimitSearch, EachEarlyExitEndsAtItsOwnStep) {
     {
         Building b(999, 22, 20);  // no maximum, no cooling need
         b.p->results.YearResultSet.CoolMachEl()->Eff(1, 50.0);
