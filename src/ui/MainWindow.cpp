@@ -118,6 +118,11 @@
 #include "model/supply/gui/BreakPointWindow.h"
 #include "model/ventilation/gui/HumInAirWindow.h"
 #include "model/ventilation/gui/IndoorTempWindow.h"
+#include "model/ventilation/gui/AirFlowChartWindow.h"
+#include "model/ventilation/gui/IndoorTempCalcWindow.h"
+#include "simulation/driver/Driver.h"
+#include "model/ventilation/gui/FrequencyWindow.h"
+#include "model/ventilation/gui/ClassTempTablesOfRun.h"
 #include "model/ventilation/gui/LatentCoolWindow.h"
 #include "model/ventilation/gui/LossisWindow.h"
 #include "model/ventilation/gui/WindCalculationWindow.h"
@@ -842,6 +847,54 @@ void MainWindow::connectCommands() {
             }, false);
         };
     if (s_.session)
+        c["MNU_INdoortemp"] = [this] {
+            showProgramWindow("Indoortempcalc", [this]() -> QDialog* {
+                ProjectSession& session = *s_.session;
+                IndoorTempCalcWindow::Setup setup;
+                setup.project = std::make_unique<KD7module>(session.project());
+                setup.u = std::clamp<int>(session.project().run.USERDAY_I, 1, 2);
+                // The worker's calculations own what they read: the schedules
+                // and the run options are copied here.
+                setup.calculate = [schedules = std::make_shared<const ShemaGrupp>(s_.settings->GS()),
+                                   options = session.options(), driver = session.services().driver](
+                                      KD7module& copy, const std::string& change, std::string& why) {
+                    ScriptedRunContext ctx;
+                    ctx.SetQuiet(true);
+                    DriverArguments args;
+                    args.schedules = schedules.get();
+                    args.options = options;
+                    args.options.Ps_ChangedInput = change;
+                    const RunOutcome out = driver ? driver(copy, ctx, args) : D____M_A_I_N(copy, ctx, args);
+                    if (!out.ok) why = out.message.empty() ? out.step : out.message;
+                    return out.ok;
+                };
+                setup.text = [this](int n) { return text(n); };
+                setup.ui = &session.services().ui;
+                setup.ok = [this, u = setup.u](const KD7module& found) {
+                    const EditorCommitHooks h = commitHooks([this, &found, u] {
+                        TakeCoolingLimit(found, u, s_.session->project());
+                    });
+                    h.changed("Inomhustemperatur 2");
+                    h.calculate();
+                };
+                auto* w = new IndoorTempCalcWindow(std::move(setup), this);
+                return w;
+            }, true);
+        };
+    if (s_.session)
+        c["MNUHelp_koll"] = [this] {
+            showProgramWindow("koll", [this]() -> QDialog* {
+                return new FrequencyWindow(
+                    [this]() -> const ClimateTables& { return s_.session->project().climate.tables; }, this);
+            }, false);
+        };
+    if (s_.session)
+        c["MNU_FlowProfil"] = [this] {
+            showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
+                return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); }, this);
+            }, false);
+        };
+    if (s_.session)
         c["MNULatentCool"] = [this] {
             showProgramWindow("LatentCool", [this]() -> QDialog* {
                 const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
@@ -1183,6 +1236,9 @@ void MainWindow::connectCommands() {
                 ClimateSystemEditor::Services svc{&s_.session->services().ui, text, std::move(hooks)};
                 svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
                 svc.loads = &s_.session->project().loads;
+                // The loss panel's temperature view is for the advanced user.
+                if (ui_.Pl_AdvanceUser != 0)
+                    svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };
                 svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
                 // The full flow the last run found for the cooling need.
                 svc.neededFlow = [this](int u) {
@@ -2303,6 +2359,9 @@ void MainWindow::ShowNotice(const QString& message) {
 
 void MainWindow::afterProjectChange(bool calculated) {
     MDIForm_Activate();
+    // An open air-flow chart shows the run that just ended.
+    if (auto it = windows_.find("HVAC_ShowAirFlow"); calculated && it != windows_.end() && it->second)
+        if (auto* chart = dynamic_cast<AirFlowChartWindow*>(it->second.data())) chart->redraw();
     // A project that came with a run (new, opened, restored) stores its
     // results into a bar like any other run.
     showResults(calculated && s_.session && s_.session->project().results.ResultsCurrent);

@@ -591,8 +591,10 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
         default: break;  // rejected by the loop before this stage
     }
 
-    for (int d = 1; d <= 2; ++d)
+    for (int d = 1; d <= 2; ++d) {
         if (Q(d) <= 0.01f) r.Bv_SupplyAirTempNeed(u, d, n) = r.Lv_MinTempByClass(u, n, d);
+        r.Bv_FlowByOutTemp(n, 2 * (d - 1) + (u - 1)) = Q(d);
+    }
     r.Ps_ExportLabel(30) = ctx.Text(1318);
     r.Ps_ExportLabel(31) = ctx.Text(1319);
     r.Ps_ExportLabel(32) = ctx.Text(1320);

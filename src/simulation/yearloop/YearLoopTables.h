@@ -44,6 +44,10 @@ struct YearLoopTables {
     FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> Bv_FlowByClass{};
     // Air flow of the class and its share of the design flow.
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> Bv_FlowShareByClass{};
+    // The air-flow profile of the run, l/s·m² by class and (0 day workday, 1 day weekend, 2 night workday,
+    // 3 night weekend): the class's flow as the air-flow step leaves it (`Bv_FlowByClass` of each user-day
+    // type). The air-flow chart reads it.
+    FixedArray<float, Dim<-100, 100>, Dim<0, 3>> Bv_FlowByOutTemp{};
     // Pairs Σq·h / Σh for Tout < 10 °C [0,1], balance temp > class temp [3,4], min. temp > class temp [6,7];
     // [0],[3],[6] become means. Also `Bv_RegFlows`.
     FixedArray<float, Dim<0, 8>> Bv_FlowStats{};

@@ -93,6 +93,13 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
         for (int c = 0; c <= 6; ++c) f(a.Bv_SysLossTable(ua, r, c), b.Bv_SysLossTable(ub, r, c));
     f(a.Bv_SysValC(ua), b.Bv_SysValC(ub));
     f(a.Bv_CoolFactor(ua), b.Bv_CoolFactor(ub));
+    // The heat exchanger's detailed settings.
+    for (int k = 0; k <= 9; ++k) f(a.Bv_HxOptions(ua, k), b.Bv_HxOptions(ub, k));
+    for (int p = 1; p <= 2; ++p)
+        for (int k = 1; k <= 10; ++k) f(a.Bv_SysHourValue_2(ua, p, k), b.Bv_SysHourValue_2(ub, p, k));
+    f(a.Bv_HxExhaustLimitOn(ua), b.Bv_HxExhaustLimitOn(ub));
+    f(a.Bv_VerkningsgradVari(ua), b.Bv_VerkningsgradVari(ub));
+    f(a.Bv_VerkningsgradFull(ua), b.Bv_VerkningsgradFull(ub));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/ventilation/VentilationState.h"
 #include "model/ventilation/gui/ActiveNightCoolingEditor.h"
 #include "model/ventilation/gui/AverageFlowTable.h"
+#include "model/ventilation/gui/LossPanel.h"
 #include "model/ventilation/gui/SfpDesignEditor.h"
 #include "model/ventilation/gui/TemperatureCurve.h"
 
@@ -117,6 +118,9 @@ public:
         // The internal loads (persons per room type) for the hygienic-flow
         // calculator; none: the calculator shows no flow.
         const LoadState* loads = nullptr;
+        // The last run's class tables of user-day type u for the loss
+        // panel's temperature view; empty: the view is hidden.
+        std::function<ClassTempTables(int u)> classTemps;
     };
 
     ClimateSystemEditor(VentilationState& project, BuildingInput& building, Services services);

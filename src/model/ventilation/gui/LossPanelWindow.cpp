@@ -140,7 +140,94 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
         b[i]->setAutoDefault(false);
         row->addWidget(b[i]);
     }
-    g->addLayout(row, 3, 0, 1, 4);
+    g->addLayout(row, 4, 0, 1, 4);
+
+    // "Se temp": the last run's temperatures along the unit at an outdoor
+    // temperature. Read once: the panel is modal, no run ends while it is open.
+    if (s_.classTemps) {
+        temps_ = s_.classTemps();
+        auto* frame = new QGroupBox("Se temp", this);
+        frame->setObjectName("SeFrame");
+        auto* fg = new QGridLayout(frame);
+        ftempT_ = new QLineEdit("0.0", frame);
+        ftempT_->setObjectName("FtempT");
+        auto* minus = new QPushButton("-", frame);
+        minus->setObjectName("st_0");
+        auto* plus = new QPushButton("+", frame);
+        plus->setObjectName("st_1");
+        auto* day = new QRadioButton("Dag", frame);
+        day->setObjectName("DayS_0");
+        day->setChecked(true);
+        night_ = new QRadioButton("Natt", frame);
+        night_->setObjectName("DayS_1");
+        auto* top = new QHBoxLayout;
+        top->addWidget(new QLabel("Utetemperatur [°C]", frame));
+        for (QWidget* w : std::initializer_list<QWidget*>{minus, ftempT_, plus, day, night_}) top->addWidget(w);
+        fg->addLayout(top, 0, 0, 1, 5);
+        const char* heading[4] = {"Temperatur", "Värme", "Kyla", "dT"};
+        const QString back[4] = {"#ffffc0", "#ffe0c0", "#c0c0ff", "#ffc0ff"};
+        auto coloured = [&](QLabel* l, int column) {
+            l->setAutoFillBackground(true);
+            l->setStyleSheet("background-color: " + back[column] + ";");
+        };
+        for (int i = 0; i < 8; ++i) {
+            chTemp_[i] = new QLabel(frame);
+            chTemp_[i]->setObjectName(QString("ChTemp_%1").arg(i));
+            outTemp_[i] = new QLabel(frame);
+            outTemp_[i]->setObjectName(QString("Uttemp_%1").arg(i));
+        }
+        for (int i = 0; i < 14; ++i) {
+            inTemp_[i] = new QLabel(frame);
+            inTemp_[i]->setObjectName(QString("Intemp_%1").arg(i));
+        }
+        for (int c = 0; c < 4; ++c) {
+            chTemp_[4 + c]->setText(heading[c]);
+            coloured(chTemp_[4 + c], c);
+            fg->addWidget(chTemp_[4 + c], 1, 1 + c);
+        }
+        // Rows: the outdoor air, then the four points of the supply path;
+        // the exhaust path below; the shares of the class's value last.
+        const char* rowName[9] = {"Ute",      "Tilluft 1", "Tilluft 2", "Tilluft 3", "Tilluft 4",
+                                  "Frånluft 1", "Frånluft 2", "Frånluft 3", "Frånluft 4"};
+        for (int r = 0; r < 9; ++r) fg->addWidget(new QLabel(rowName[r], frame), 2 + r, 0);
+        for (int r = 0; r < 5; ++r) {
+            fg->addWidget(inTemp_[r], 2 + r, 1);
+            coloured(inTemp_[r], 0);
+        }
+        const int heatRow[3] = {5, 6, 7}, coolRow[2] = {8, 9};
+        for (int k = 0; k < 3; ++k) {
+            fg->addWidget(inTemp_[heatRow[k]], 2 + 1 + k, 2);
+            coloured(inTemp_[heatRow[k]], 1);
+        }
+        for (int k = 0; k < 2; ++k) {
+            fg->addWidget(inTemp_[coolRow[k]], 2 + 2 + k, 3);
+            coloured(inTemp_[coolRow[k]], 2);
+        }
+        for (int k = 0; k < 4; ++k) {
+            fg->addWidget(inTemp_[10 + k], 3 + k, 4);
+            coloured(inTemp_[10 + k], 3);
+        }
+        for (int k = 0; k < 4; ++k) {
+            fg->addWidget(outTemp_[k], 7 + k, 1);
+            coloured(outTemp_[k], 0);
+        }
+        for (int k = 0; k < 3; ++k) {
+            fg->addWidget(outTemp_[4 + k], 8 + k, 4);
+            coloured(outTemp_[4 + k], 3);
+        }
+        outTemp_[7]->hide();  // not filled
+        for (int k = 0; k < 4; ++k) fg->addWidget(chTemp_[k], 11, 1 + k);
+        g->addWidget(frame, 3, 0, 1, 4);
+        connect(ftempT_, &QLineEdit::textChanged, this, [this] { showClassTemps(); });
+        connect(day, &QRadioButton::clicked, this, [this] { showClassTemps(); });
+        connect(night_, &QRadioButton::clicked, this, [this] { showClassTemps(); });
+        auto step = [this](double by) {
+            ftempT_->setText(QString::number(ftempT_->text().replace(',', '.').toDouble() + by, 'f', 1));
+        };
+        connect(minus, &QPushButton::clicked, this, [step] { step(-1); });
+        connect(plus, &QPushButton::clicked, this, [step] { step(1); });
+        showClassTemps();
+    }
     connect(b[0], &QPushButton::clicked, this, [this] { setDefaults(true); });
     connect(b[1], &QPushButton::clicked, this, [this] { setDefaults(false); });
     connect(b[2], &QPushButton::clicked, this, [this] { Print(); });
@@ -168,6 +255,14 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     }
     showFields(true);
     recalc(0, "");
+}
+
+void LossPanelWindow::showClassTemps() {
+    if (!ftempT_) return;
+    const ClassTempView v = ShowClassTemps(temps_, ftempT_->text().toStdString(), night_->isChecked());
+    for (int i = 0; i < 14; ++i) inTemp_[i]->setText(Q(v.in[i]));
+    for (int i = 0; i < 7; ++i) outTemp_[i]->setText(Q(v.out[i]));
+    for (int i = 0; i < 4; ++i) chTemp_[i]->setText(Q(v.shares[i]));
 }
 
 LossPanelPicture LossPanelWindow::picture() const {

@@ -30,6 +30,9 @@ public:
         std::function<void(const LossPanelFields&)> ok;
         // Prints the drawing; empty: the system's print dialog and printer.
         std::function<bool(const LossPanelPicture&, const std::string& title)> print;
+        // The last run's class tables of the temperature view (`SeFrame`,
+        // "Se temp"); empty: the view is hidden.
+        std::function<ClassTempTables()> classTemps;
     };
     explicit LossPanelWindow(Setup setup, QWidget* parent = nullptr);
 
@@ -44,6 +47,7 @@ private:
     void showFields(bool all);
     void read();
     void setDefaults(bool lossFree);
+    void showClassTemps();
 
     Setup s_;
     LossPanelFields f_;
@@ -55,6 +59,12 @@ private:
     std::array<QLabel*, 12> diff_{};
     std::array<QRadioButton*, 2> inPos_{}, exPos_{};
     std::array<QRadioButton*, 3> inHeat_{}, exHeat_{};
+    // The temperature view: its outdoor temperature, "Natt", and the labels.
+    QLineEdit* ftempT_ = nullptr;
+    QRadioButton* night_ = nullptr;
+    std::array<QLabel*, 14> inTemp_{};
+    std::array<QLabel*, 8> outTemp_{}, chTemp_{};
+    ClassTempTables temps_;
 };
 
 }  // namespace kd7

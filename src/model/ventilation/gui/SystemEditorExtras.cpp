@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace kd7 {
 
@@ -184,6 +187,64 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
         if (QLineEdit* e = box(name)) connect(e, &QLineEdit::textChanged, this, [this] { drawLeakage(); });
     drawLeakage();
 
+    // The heat exchanger's detailed settings: "advanced" starts them from
+    // nothing, "set" opens them (both on the editing copy).
+    {
+        const int t = editor_.shownDayType();
+        auto* advanced = new QCheckBox("advanced", side);
+        advanced->setObjectName("AdvancedVVX");
+        advanced->setChecked(editor_.draft().HxOptionStored(t, 1) == 1);
+        auto* set = new QPushButton("set", side);
+        set->setObjectName("AdvancedVVX_Set");
+        set->setAutoDefault(false);
+        set->setVisible(advanced->isChecked());
+        auto* hx = new QHBoxLayout;
+        hx->addWidget(advanced);
+        hx->addWidget(set);
+        col->addLayout(hx);
+        const bool recovery = kind_ >= 1 && kind_ <= 3;
+        advanced->setVisible(recovery);
+        if (!recovery) set->setVisible(false);
+        connect(advanced, &QCheckBox::clicked, this, [this, set](bool on) {
+            const int u = editor_.shownDayType();
+            if (on) ClearHxAdvanced(editor_.draft(), u);
+            editor_.draft().HxOptionStored(u, 1) = on ? 1.0f : 0.0f;
+            set->setVisible(on);
+        });
+        connect(set, &QPushButton::clicked, this, [this] { OpenHeatExchanger(); });
+    }
+
+    // "Special": the six detail values of a naturally ventilated system, as
+    // the loss table holds them (column 5, rows 1..6); shown, not edited.
+    auto* special = new QPushButton("Special", side);
+    special->setObjectName("Details6Set");
+    special->setAutoDefault(false);
+    special->setVisible(kind_ == 5);
+    col->addWidget(special);
+    auto* details = new QGroupBox(side);
+    details->setObjectName("Details6");
+    auto* dg = new QGridLayout(details);
+    std::array<QLineEdit*, 6> detail{};
+    for (int i = 0; i < 6; ++i) {
+        detail[i] = new QLineEdit(details);
+        detail[i]->setObjectName(QString("Bvt_DetailsT_%1").arg(i));
+        detail[i]->setReadOnly(true);
+        dg->addWidget(detail[i], i / 3, i % 3);
+    }
+    auto* noSet = new QPushButton("TaBort", details);
+    noSet->setObjectName("Details6Noset");
+    noSet->setAutoDefault(false);
+    dg->addWidget(noSet, 2, 2);
+    details->hide();
+    col->addWidget(details);
+    connect(special, &QPushButton::clicked, this, [this, details, detail] {
+        const int u = editor_.shownDayType();
+        for (int i = 1; i <= 6; ++i)
+            detail[i - 1]->setText(QString::number(editor_.draft().Bv_SysLossTable(u, 6, i)));
+        details->show();
+    });
+    connect(noSet, &QPushButton::clicked, details, &QWidget::hide);
+
     // The fan schedule of the shown type, where the dialog carries one.
     auto* sched = new QHBoxLayout;
     scheduleName_ = new QLineEdit(side);
@@ -296,6 +357,7 @@ void SystemEditorExtras::OpenLossPanel() {
     s.supplyTemp = box("invalue_1") ? S(box("invalue_1")->text()) : std::string();
     s.text = text_;
     s.print = printTarget;
+    if (const auto& temps = editor_.services().classTemps) s.classTemps = [temps, u] { return temps(u); };
     // OK writes the panel into the dialog's editing copy and its SFP into the
     // editor's box; the dialog's OK commits both.
     s.ok = [this, u, fantal](const LossPanelFields& f) {
@@ -310,6 +372,33 @@ void SystemEditorExtras::OpenLossPanel() {
     p->setWindowModality(Qt::ApplicationModal);
     lossPanel_ = p;
     p->show();
+}
+
+void SystemEditorExtras::OpenHeatExchanger() {
+    if (heatExchanger_) {
+        heatExchanger_->raise();
+        return;
+    }
+    const int u = editor_.shownDayType();
+    QLineEdit* recovery = box("invalue_5");
+    // The efficiency typed on the page is the design one the dialog starts from.
+    if (recovery) editor_.draft().Bv_SysHourValue_2(u, 2, 4) = static_cast<float>(
+                      QString(recovery->text()).replace(',', '.').toDouble());
+    HeatExchangerAdvancedWindow::Setup s;
+    s.fields = FillHxAdvanced(editor_.draft(), u, hxTest_);
+    s.area = editor_.areaForFlows();
+    s.ok = [this, u, recovery](const HxAdvancedFields& f) {
+        StoreHxAdvanced(f, editor_.draft(), u);
+        hxTest_ = f.test;
+        if (recovery) {
+            recovery->setText(Q(f.vgrad[7]));
+            emit recovery->textEdited(recovery->text());
+        }
+    };
+    auto* w = new HeatExchangerAdvancedWindow(std::move(s), &w_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    heatExchanger_ = w;
+    w->show();
 }
 
 void SystemEditorExtras::OpenFanTable() {

@@ -5,6 +5,7 @@
 // över"), beside the editor's own boxes. The editor makes one at its end;
 // it finds the editor's boxes by name and adds its own to the editor's grid.
 #include "model/ventilation/gui/ClimateSystemEditor.h"
+#include "model/ventilation/gui/HeatExchangerAdvancedWindow.h"
 #include "model/ventilation/gui/LossPanelWindow.h"
 #include "model/ventilation/gui/SupplyAirControl.h"
 
@@ -33,6 +34,9 @@ public:
 
     void OpenLossPanel();
     LossPanelWindow* lossPanel() const { return lossPanel_; }
+    // "set" beside "advanced": the heat exchanger's detailed settings.
+    void OpenHeatExchanger();
+    HeatExchangerAdvancedWindow* heatExchanger() const { return heatExchanger_; }
     // Where "Skriv ut" on the loss panel prints; empty: the print dialog.
     std::function<bool(const LossPanelPicture&, const std::string&)> printTarget;
 
@@ -71,6 +75,9 @@ private:
     QLineEdit* scheduleName_ = nullptr;
     QPushButton* scheduleRemove_ = nullptr;
     QPointer<LossPanelWindow> lossPanel_;
+    QPointer<HeatExchangerAdvancedWindow> heatExchanger_;
+    // The exchanger's duct test case, kept between openings while the editor lives.
+    HxTestCase hxTest_;
     QPointer<QDialog> fanTable_;
     QPointer<QDialog> examples_;
 };

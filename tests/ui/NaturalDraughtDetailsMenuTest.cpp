@@ -1,0 +1,84 @@
+// The natural-draught details as the user reaches them: "Ventilation" →
+// natural draught → system editor → "Special" shows the six detail values
+// of the system's loss table; "TaBort" hides them; looking stores nothing.
+#include "model/ventilation/gui/SystemEditorWindow.h"
+#include "model/ventilation/gui/SystemTypeWindow.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <DesktopFixture.h>
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+void Press(QWidget& w, const char* button) {
+    auto* b = w.findChild<QAbstractButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    const bool mark = qobject_cast<QRadioButton*>(b) != nullptr;
+    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
+    QCoreApplication::processEvents();
+}
+
+struct NaturalDraughtDetails : test::DwellingDesktop {
+    SystemTypeWindow* open() {
+        window->item("MNUVkv")->trigger();
+        return qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+    }
+};
+
+TEST_F(NaturalDraughtDetails, SpecialShowsTheSixDetailValuesAndTaBortHidesThem) {
+    KD7module& p = session->project();
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_5");
+    Press(*w, "ok");
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 5);
+    for (int i = 1; i <= 6; ++i) p.ventilation.Bv_SysLossTable(1, 6, i) = 1.5f * i;
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "WorkMode_0");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    auto* details = e->findChild<QGroupBox*>("Details6");
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(details->isVisible());
+    Press(*e, "Details6Set");
+    ASSERT_TRUE(details->isVisible());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(e->findChild<QLineEdit*>(QString("Bvt_DetailsT_%1").arg(i))->text(), QString::number(1.5 * (i + 1)))
+            << i;
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(e->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/system-editor-details6.png"));
+    Press(*e, "Details6Noset");
+    EXPECT_FALSE(details->isVisible());
+    Press(*e, "ok");
+    Press(*w, "ok");
+    for (int i = 1; i <= 6; ++i) EXPECT_FLOAT_EQ(p.ventilation.Bv_SysLossTable(1, 6, i), 1.5f * i) << i;
+}
+
+TEST_F(NaturalDraughtDetails, OtherSystemsHaveNoSpecial) {
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    Press(*w, "WorkMode_0");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    auto* special = e->findChild<QPushButton*>("Details6Set");
+    ASSERT_NE(special, nullptr);
+    EXPECT_FALSE(special->isVisible());
+}
+
+}  // namespace
+}  // namespace kd7
