@@ -278,16 +278,15 @@ bool SystemValuesEditor::OpenSystemDetails(int d) {
     const int code = v.Bv_Systemval(d);
     if (code == 0) {
         if (s_.ui)
-            s_.ui->message(text(3383, "Inget klimathållningssystem är valt.") + "\n" + text(587, "Systemkod: ") +
-                               std::to_string(code),
-                           text(3384, "Klimathållningssystem"), MessageIcon::Information);
+            s_.ui->message(text(3383, "Systemtyp ") + SystemName(code) + text(3384, " saknar redigeringsfönster."),
+                           text(8701, "Klimathållningssystem"), MessageIcon::Information);
         return false;
     }
     if (code == 2) v.Bl_TwoFlow(d) = 1;
     if (code == 3) v.Bl_AC(d) = 1;
     if (code == 4 || code == 5) v.Bl_ForcedNightCool(d) = 0;
     changed_ = true;
-    model_->SetSplit(split_);
+    // The editor shows type d; the other type's values stay as they are.
     model_->draft().HVACDAY = split_ ? 1 : 0;
     model_->ShowDayType(d);
     for (int item : kItems) model_->SetTempText(item, field_[d][item]);

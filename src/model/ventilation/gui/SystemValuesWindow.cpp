@@ -40,6 +40,10 @@ SystemValuesWindow::SystemValuesWindow(std::unique_ptr<SystemValuesEditor> edito
                                        std::function<void()> openOlder, QWidget* parent)
     : QDialog(parent), editor_(std::move(editor)), texts_(texts) {
     setWindowTitle("Klimathållningssystem");
+    if (texts_) {
+        const std::string title = texts_->Strings(8701);
+        if (!title.empty() && title.front() != '<') setWindowTitle(Q(title));
+    }
     auto* grid = new QGridLayout(this);
     for (int d = 1; d <= 2; ++d) {
         buildHalf(d);

@@ -278,3 +278,61 @@ TEST_F(SystemValues, SolarLoadBoxShowsAndSetsTheProjectsSwitch) {
 
 }  // namespace
 }  // namespace kd7
+
+#include "model/ventilation/gui/SystemFormBinding.h"
+
+namespace kd7 {
+namespace {
+
+struct SystemFormBindingTest : SystemValues {
+    float aux = 5;
+    bool noChoice = false;
+    SystemFormControls bind() { return SetSystemFormControls(v, v, aux, noChoice, &ui, {}); }
+};
+
+TEST_F(SystemFormBindingTest, HighestTemperatureDecidesTheCooling) {
+    v.Bv_Systemval(1) = 3;
+    v.Lv_MaxTillatenTemp(1, 1) = 100;
+    SystemFormControls c = bind();
+    EXPECT_FALSE(c.coolOn);
+    EXPECT_EQ(c.selected, 1);
+    EXPECT_FALSE(c.optionEnabled[2]);
+    EXPECT_FALSE(c.optionEnabled[3]);
+    EXPECT_TRUE(c.helpEnabled[2]);
+    v.Lv_MaxTillatenTemp(1, 1) = 99.9f;
+    c = bind();
+    EXPECT_TRUE(c.coolOn);
+    EXPECT_EQ(c.selected, 3);
+    EXPECT_TRUE(c.optionEnabled[3]);
+    v.Lv_MaxTillatenTemp(1, 1) = 999;
+    c = bind();
+    EXPECT_FALSE(c.coolOn);
+    EXPECT_FALSE(c.helpEnabled[2]);
+    EXPECT_FALSE(c.helpEnabled[3]);
+    EXPECT_EQ(c.highestText, "999");
+}
+
+TEST_F(SystemFormBindingTest, LowestTemperatureDecidesTheHeating) {
+    v.Lv_MinTillatenTemp(1, 1) = -100;
+    EXPECT_FALSE(bind().heatOn);
+    v.Lv_MinTillatenTemp(1, 1) = -99.9f;
+    EXPECT_TRUE(bind().heatOn);
+}
+
+TEST_F(SystemFormBindingTest, CoolingWithoutASystemGetsAPowerOnce) {
+    v.Bv_Systemval(1) = 0;
+    aux = 0;
+    SystemFormControls c = bind();
+    EXPECT_TRUE(noChoice);
+    EXPECT_TRUE(c.noSystemOffered);
+    EXPECT_TRUE(ui.saidContaining("100 W/m²"));
+    EXPECT_EQ(aux, 100);
+    EXPECT_EQ(c.auxCoolingText, "100");
+    ui.clear();
+    bind();
+    EXPECT_TRUE(ui.said().empty());
+    EXPECT_EQ(aux, 100);
+}
+
+}  // namespace
+}  // namespace kd7
