@@ -74,7 +74,8 @@ TEST_F(SystemValuesMenu, OkWritesTheProjectAndRecalculates) {
     Shot(*w, "system-values-split.png");
     // CAV with cooling for the workday, a limit on its heating coil.
     Press(*w, "SYSTEMVAL_1_1");
-    Press(*w, "CoolDemand_Day_1");
+    if (!w->findChild<QCheckBox*>("CoolDemand_Day_1")->isChecked()) Press(*w, "CoolDemand_Day_1");
+    ASSERT_TRUE(w->editor().coolDay(1));
     Type(*w, "Temp_Lowest_Day_1", "20");
     Type(*w, "Temp_Highest_Day_1", "27");
     Type(*w, "Temp_CoolSet_Day_1", "25");
@@ -86,7 +87,7 @@ TEST_F(SystemValuesMenu, OkWritesTheProjectAndRecalculates) {
     p.results.ResultsCurrent = false;
     Press(*w, "ok");
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(window->programWindow("V_VAL_II"), nullptr);
     EXPECT_EQ(p.ventilation.Bv_Systemval(1), 1);
     EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 20);
     EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), 27);
@@ -120,6 +121,7 @@ TEST_F(SystemValuesMenu, CancelAndALetterLeaveTheProject) {
     Type(*w, "Temp_Lowest_Day_1", "19");
     Press(*w, "Cancel");
     QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_II"), nullptr);
     EXPECT_TRUE(p.ventilation == before);
     EXPECT_FALSE(session->Changed());
 }

@@ -153,7 +153,9 @@ void SystemValuesWindow::buildHalf(int d) {
                 Fill();
             });
         }
-        g->addWidget(new QLabel("[°C]", temps), r + 1, 3);
+        auto* unit = new QLabel("[°C]", temps);
+        g->addWidget(unit, r + 1, 3);
+        h.tempLabel[r + 3] = unit;
     }
     h.coolDay = new QCheckBox("Kylkrav", temps);
     h.coolDay->setObjectName(Name("CoolDemand_Day", d));
@@ -225,8 +227,7 @@ void SystemValuesWindow::Fill() {
             box->setVisible(e.FieldVisible(d, item));
             Paint(box, e.FieldRed(d, item) ? QColor(255, 0, 0) : QColor(255, 255, 255));
         }
-        h.tempLabel[1]->setVisible(e.coolDay(d));
-        h.tempLabel[2]->setVisible(e.coolDay(d));
+        for (int r : {1, 2, 4, 5}) h.tempLabel[r]->setVisible(e.coolDay(d));
         {
             const QSignalBlocker b1(h.coolDay), b2(h.coolNight);
             h.coolDay->setChecked(e.coolDay(d));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kd7 {
 namespace {
 
@@ -191,6 +193,34 @@ TEST_F(SystemValues, CommitOfEverySystemCode) {
         EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Dim(2), 2.5f);
         // Natural draught has cooling switched off in the fields: 999.
         if (c.code >= 4) EXPECT_EQ(v.Lv_MaxTillatenTemp(1, 1), 999);
+    }
+}
+
+// The whole state after OK against the state before, for every code the
+// workday can be switched to: exactly the listed values differ.
+TEST_F(SystemValues, RecordedStatesOfEveryCode) {
+    for (int code = 0; code <= 5; ++code) {
+        SetUp();
+        v.Bv_Systemval(1) = 0;
+        const VentilationState before = v;
+        auto e = make();
+        e->ChooseSystem(1, code);
+        ASSERT_TRUE(e->Commit()) << code;
+        VentilationState want = before;
+        want.Bv_Systemval(1) = static_cast<int16_t>(code);
+        // The limit boxes of switched-off coils held the design value (none run: 0).
+        want.Bv_PowerLimitValue(1, 1) = want.Bv_PowerLimitValue(2, 1) = 0;
+        if (code >= 3) want.Bv_SupplyAirFlow_Dim(1) = 0.5f;  // the larger hygiene flow
+        if (code >= 4) {
+            // No cooling: "none" in the limits, night cooling off.
+            want.Bl_ACnight(1) = 0;
+            for (int p = 1; p <= 2; ++p) want.Lv_MaxTillatenTemp(1, p) = want.Lv_BörTemp(1, p) = 999;
+        }
+        EXPECT_TRUE(v == want) << "code " << code;
+        // The set point passes through the highest temperature: every pass
+        // counts as a change and derives the leakage factor.
+        EXPECT_NEAR(b.Bv_Leakfakt, (0.3 / 0.2 - 1) / std::sqrt(20.0) * 100, 1e-4) << code;
+        EXPECT_EQ(runs, code + 1);
     }
 }
 
