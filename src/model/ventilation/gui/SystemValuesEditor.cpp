@@ -124,7 +124,11 @@ void SystemValuesEditor::checkOrder(int d, int part) {
     auto& r = red_[d];
     r[lowest] = r[highest] = r[set] = false;
     auto value = [&](int item) { return NumberOr0(field_[d][item]); };
-    auto shown = [&](int item) { return FieldVisible(d, item) || (d == 2 && FieldVisible(1, item)); };
+    // The rows the cooling boxes show (the split only hides the whole half).
+    auto shown = [&](int item) {
+        if (item == kLowestDay || item == kLowestNight) return true;
+        return item == kHighestDay || item == kSetpointDay ? coolDay_[d] : coolNight_[d];
+    };
     auto check = [&](int a, int b) {  // a must not exceed b
         if (shown(a) && shown(b) && value(a) > value(b)) r[a] = r[b] = true;
     };
