@@ -126,5 +126,24 @@ TEST_F(SystemValuesMenu, CancelAndALetterLeaveTheProject) {
     EXPECT_FALSE(session->Changed());
 }
 
+TEST_F(SystemValuesMenu, SystemDetailsOpenTheSystemEditorOnTheChosenType) {
+    KD7module& p = session->project();
+    p.ventilation.HVACDAY = 1;
+    const VentilationState before = p.ventilation;
+    SystemValuesWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Setting_2");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(w->editor().model().shownDayType(), 2);
+    EXPECT_EQ(e->windowTitle().toStdString(), texts->Strings(2436));  // exhaust air
+    e->reject();
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.ventilation == before);
+}
+
 }  // namespace
 }  // namespace kd7
