@@ -106,6 +106,7 @@
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/SystemValuesWindow.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
@@ -154,6 +155,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QApplication>
 #include <QStandardPaths>
 #include <QCoreApplication>
@@ -1216,9 +1218,41 @@ void MainWindow::connectCommands() {
                 return w;
             }, true);
         };
-        c["MNUVkv"] = [this, unitList] {
+        // The system-values dialog: both user-day types side by side; its
+        // "2016" goes back to the system-type dialog.
+        auto systemValues = [this] {
+            showProgramWindow("V_VAL_II", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                SystemValuesEditor::Services svc;
+                svc.ui = &s_.session->services().ui;
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.hooks = commitHooks([] {});
+                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                // The coils' design powers of the last run: the year result
+                // holds W/m², the dialog shows kW of the whole building.
+                svc.coilPowers = [this] {
+                    const KD7module& q = s_.session->project();
+                    const ResultatClass& y = q.results.YearResultSet;
+                    const double area = q.building.Bv_Totalyta;
+                    std::array<double, 3> w{};
+                    const FysikalClass* coils[3] = {y.HeatBatt(), y.CoolMachEl(), y.CoolMachWaterEl()};
+                    for (int k = 0; k < 3; ++k) w[k] = std::max(coils[k]->Eff(1), coils[k]->Eff(2)) * area;
+                    return w;
+                };
+                auto editor = std::make_unique<SystemValuesEditor>(p.ventilation, p.building,
+                                                                   p.climate.tables.SOLBELASTNING, std::move(svc));
+                auto* w = new SystemValuesWindow(std::move(editor), s_.texts, [this] {
+                    ui_.CurrentSystemForm = 1;
+                    QMetaObject::invokeMethod(this, [this] { run("MNUVkv"); }, Qt::QueuedConnection);
+                }, this);
+                w->setObjectName("V_VAL_II");
+                return w;
+            }, true);
+        };
+        c["MNUVkv"] = [this, unitList, systemValues] {
             // The newer editor starts from the ventilation-unit list.
             if (ui_.Pl_VentEditor == 2017) return unitList();
+            if (ui_.CurrentSystemForm == 2) return systemValues();
             showProgramWindow("V_VAL_I", [this, unitList]() -> QDialog* {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
@@ -1257,6 +1291,20 @@ void MainWindow::connectCommands() {
                 // that this dialog stays reachable.
                 auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, this);
                 w->setObjectName("V_VAL_I");
+                // Its "2018" sister: the system-values dialog from now on.
+                if (auto* bar = w->findChild<QHBoxLayout*>("buttons")) {
+                    auto* newer = new QPushButton(QString::fromStdString(text(9109).empty() || text(9109)[0] == '<'
+                                                                             ? std::string("Systemvärden...")
+                                                                             : text(9109)), w);
+                    newer->setObjectName("Command_2018_0");
+                    newer->setAutoDefault(false);
+                    bar->insertWidget(0, newer);
+                    connect(newer, &QPushButton::clicked, this, [this, w] {
+                        ui_.CurrentSystemForm = 2;
+                        w->reject();
+                        QMetaObject::invokeMethod(this, [this] { run("MNUVkv"); }, Qt::QueuedConnection);
+                    });
+                }
                 *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
                 // The opening degrees are the project's own: a change is stored
                 // and recalculated at once, whatever the dialog does after.

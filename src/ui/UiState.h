@@ -40,6 +40,9 @@ struct UiState {
     int16_t Pl_InternalLoadEditor = 0;
     // 2017 = the newer ventilation editor windows.
     int16_t Pl_VentEditor = 0;
+    // The climate-control dialog "Ventilation" shows: 1 the system-type
+    // dialog (`V_VAL_I`), 2 the system-values dialog (`V_VAL_II`).
+    int16_t CurrentSystemForm = 1;
     // Text passed to the edit routine.
     std::string Ps_EditTarget;
 

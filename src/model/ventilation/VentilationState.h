@@ -275,6 +275,12 @@ struct VentilationState {
     // Climate-control settings split by workday/holiday ("Vardag/Helgdag uppdelning"), 0/1. Also
     // `Pl_VentWorkHoliSplit`, `WorkdayHolidaySplit`, `Bl_VentDayTypeSplit`.
     int16_t HVACDAY = 0;
+    // Limits on the design power of the coils per user-day type: (u, 0) the
+    // limits are used, (u, 1) heating coil, (u, 2) cooling coil, (u, 3)
+    // cooling baffles limited (0/1); the limit values in kW (type 2: -1 or
+    // less is no stored limit). Set by the system-values dialog.
+    FixedArray<int16_t, Dim<1, 2>, Dim<0, 3>> Bl_PowerLimitOn{};
+    FixedArray<float, Dim<1, 2>, Dim<0, 3>> Bv_PowerLimitValue{};
     // Climate-control settings object per user-day type (start times, day/night split, fan type). Also
     // `HVACSettings`, `HVAC2012`, `KD7_2012_HVAC`.
     FixedArray<KD7_2012_HVAC, Dim<1, 2>> HvacPerUserDay{};

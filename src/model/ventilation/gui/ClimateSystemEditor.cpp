@@ -848,6 +848,11 @@ float ClimateSystemEditor::LeakageFactor(float leaking, float leaking20) {
     return static_cast<float>((double(leaking20) / leaking - 1) / std::sqrt(20.0) * 100);
 }
 
+void ClimateSystemEditor::CommitPerType(VentilationState& to, const VentilationState& from, int u,
+                                        InputChange& change) {
+    ForEachPerType(to, from, u, u, [&](auto& a, const auto& b) { change.SetIfChanged(a, b); });
+}
+
 bool ClimateSystemEditor::Commit() {
     // Both user-day types are checked before anything is written.
     for (int u = 1; u <= 2; ++u)

@@ -248,6 +248,10 @@ public:
     // (each falling back to the copy where a box is no number).
     ClimateSystemLimits NightCoolingLimits(const ClimateEditorValues& values) const;
     const Services& services() const { return s_; }
+    // The leakage of natural draught as the editor left it (the building's
+    // until a change).
+    float leaking() const { return leaking_; }
+    float leaking20() const { return leaking20_; }
 
     // The dialog's OK. False when a check refused; the project is then as it was.
     bool Commit();
@@ -255,6 +259,10 @@ public:
     // The leakage factor (% per √K) from the leakage at equal temperatures
     // and at 20 K lower outdoor temperature.
     static float LeakageFactor(float leaking, float leaking20);
+
+    // Commits every per-user-day-type value the climate-control windows edit
+    // from `from` into `to` for type u (only real changes count).
+    static void CommitPerType(VentilationState& to, const VentilationState& from, int u, InputChange& change);
 
 private:
     std::string text(int n, const char* fallback) const;
