@@ -1242,6 +1242,12 @@ void AiringPercentSection(FieldPass& f, Table& t) {
             for (int r = 0; r <= 5; ++r) f.S(t(u + 2 * p, r));
 }
 
+// The coils' design-power limits, u 1..2, k 0..3: switch, then value.
+void PowerLimitsSection(FieldPass& f, VentilationState& v) {
+    for (int u = 1; u <= 2; ++u)
+        for (int k = 0; k <= 3; ++k) f.I(v.Bl_PowerLimitOn(u, k)), f.S(v.Bv_PowerLimitValue(u, k));
+}
+
 // The BEN hot-water editor's inputs.
 void BenHotWaterSection(FieldPass& f, HotWaterBenInput& b) {
     f.I(b.Stored), f.S(b.WorkdayShare), f.I(b.EnergyInput), f.S(b.YearEnergy), f.S(b.Volume);
@@ -1311,6 +1317,17 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                 p.ventilation.BreakPoints = std::move(set);
             } catch (const FormatError&) {
                 p.ventilation.BreakPoints = CalculateMaxPFF_Class{};
+            }
+        } else if (name == kLatePowerLimits) {
+            // Read into a copy: a short section changes nothing.
+            BinaryReader r(body);
+            FieldPass f(r);
+            VentilationState v = p.ventilation;
+            try {
+                PowerLimitsSection(f, v);
+                p.ventilation.Bl_PowerLimitOn = v.Bl_PowerLimitOn;
+                p.ventilation.Bv_PowerLimitValue = v.Bv_PowerLimitValue;
+            } catch (const KD7Error&) {
             }
         } else if (name == kLateAiringPercent) {
             // Only rows 0..5 of the four rows; the rest of the table stays.
@@ -2034,6 +2051,10 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter breakPoints;
     project.ventilation.BreakPoints.Write(breakPoints);
     WriteLateSection(out, kLateBreakPoints, breakPoints.data());
+    BinaryWriter limits;
+    FieldPass plf(limits);
+    PowerLimitsSection(plf, project.ventilation);
+    WriteLateSection(out, kLatePowerLimits, limits.data());
     BinaryWriter airing;
     FieldPass apf(airing);
     AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);

@@ -57,6 +57,9 @@ inline constexpr const char* kLateBenHotWater = "BenHotWater";
 // The break-point set of power from fluid or air (no record holds it); a file
 // without it opens with the default set.
 inline constexpr const char* kLateBreakPoints = "BreakPoints";
+// The design-power limits of the coils per user-day type: switch and value of
+// the heating coil, the cooling coil and the cooling baffles (0..3).
+inline constexpr const char* kLatePowerLimits = "PowerLimits";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

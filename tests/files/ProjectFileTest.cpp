@@ -342,6 +342,24 @@ TEST(ProjectFile, TheBreakPointSetTravelsInItsOwnSection) {
     EXPECT_EQ(c.ventilation.AiringPercent(1, 0, 0), a.ventilation.AiringPercent(1, 0, 0));
 }
 
+TEST(ProjectFile, TheCoilPowerLimitsRoundTrip) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.ventilation.Bl_PowerLimitOn(1, 0) = 1;
+    a.ventilation.Bv_PowerLimitValue(1, 0) = 12.5f;
+    a.ventilation.Bl_PowerLimitOn(2, 3) = 1;
+    a.ventilation.Bv_PowerLimitValue(2, 3) = -1;
+    a.ventilation.Bv_PowerLimitValue(2, 1) = 3.25f;
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    EXPECT_EQ(b.ventilation.Bl_PowerLimitOn, a.ventilation.Bl_PowerLimitOn);
+    EXPECT_EQ(b.ventilation.Bv_PowerLimitValue, a.ventilation.Bv_PowerLimitValue);
+    // The airing percentages after them are still read.
+    EXPECT_EQ(b.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
+}
+
 struct SaveFixture : ::testing::Test {
     Machine m;
     ProjectFileContext pctx = m.ctx();
