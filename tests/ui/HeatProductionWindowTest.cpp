@@ -159,7 +159,7 @@ TEST_F(HeatProductionMenu, TheExportsWriteTheTableThroughTheirButtons) {
     w->findChild<QPushButton*>("File_Command")->click();
     ASSERT_TRUE(std::filesystem::exists(csv)) << (ui.messages().empty() ? "" : ui.messages().back());
     const std::string text = Cp1252ToUtf8(ReadFileText(csv));
-    EXPECT_NE(text.find("Månad\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nMånad;Totalt\r\n"), std::string::npos);
     EXPECT_NE(text.find("Spetsvärme"), std::string::npos);
     // Asked before replacing; No leaves the file as it was.
     WriteFileAtomic(csv, std::string_view("old"));

@@ -180,9 +180,15 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
         connect(f, &QPushButton::clicked, this, [this, i] { pickColour(false, i); });
     }
     for (int i = 0; i <= 3; ++i) {
+        auto* swatch = new QLabel(diagram);
+        swatch->setObjectName(QStringLiteral("UnitShap_%1").arg(i));
+        swatch->setFixedSize(40, 18);
+        swatch->setAutoFillBackground(true);
         auto* l = new QLabel(diagram);
         l->setObjectName(QStringLiteral("UnitShap_Label_%1").arg(i));
-        legend->addWidget(l, row++, 0, 1, 3);
+        legend->addWidget(swatch, row, 0);
+        legend->addWidget(l, row++, 1, 1, 2);
+        splitSwatches_.push_back(swatch);
         splitLabels_.push_back(l);
     }
     standard_ = new QCheckBox(QString::fromStdString(text(9135, "Standardfärger")), diagram);
@@ -213,6 +219,7 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
     for (int m = 0; m <= 12; ++m) {
         auto* l = new QLabel(tableTab);
         l->setObjectName(QStringLiteral("TableMonth_%1").arg(m));
+        l->setMinimumWidth(80);
         months_.push_back(l);
         const int r = m == 0 ? 15 : 1 + m + (m > 6 ? 1 : 0);
         table_->addWidget(l, r, 0);
@@ -357,10 +364,11 @@ void HeatProductionWindow::drawPicture() {
         names_[k]->setVisible(n > i && picture_.unitShown(i));
         splitLabels_[k]->setText(QString::fromStdString(picture_.splitLabels(i)));
         splitLabels_[k]->setVisible(picture_.splitShown(i));
-        QPalette p = splitLabels_[k]->palette();
-        splitLabels_[k]->setAutoFillBackground(true);
+        // The first unit's variant of each split bar.
+        QPalette p = splitSwatches_[k]->palette();
         p.setColor(QPalette::Window, Colour(picture_.splitColours(i, 0)));
-        splitLabels_[k]->setPalette(p);
+        splitSwatches_[k]->setPalette(p);
+        splitSwatches_[k]->setVisible(picture_.splitShown(i));
     }
 }
 

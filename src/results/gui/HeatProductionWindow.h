@@ -87,7 +87,7 @@ private:
     std::vector<QLabel*> values_, months_, sorts_, heads1_, heads2_;
     QLabel* headSort_ = nullptr;
     std::vector<QPushButton*> back_, fore_;
-    std::vector<QLabel*> names_, splitLabels_;
+    std::vector<QLabel*> names_, splitLabels_, splitSwatches_;
 };
 
 }  // namespace kd7
