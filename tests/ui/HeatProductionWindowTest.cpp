@@ -102,6 +102,33 @@ TEST_F(HeatProductionMenu, EachUnitsYearAndMonthsAreTheEnergiesOfTheRun) {
     EXPECT_NEAR(w->value(1, 1, 0)->text().replace(',', '.').toDouble(), shown, 0.5 + 1e-3 * shown);
 }
 
+// With workdays and weekends apart the run weights each user-day type by its
+// days of the week; the window's workday and weekend parts add to the same
+// energies of the set.
+TEST_F(HeatProductionMenu, WithWeekendDataTheWeekPartsAddToTheRunsEnergies) {
+    KD7module& p = session->project();
+    p.loads.Pl_SplitLoads = 1;
+    ASSERT_TRUE(session->Calculate("split").ok);
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->sources().weekSplit);
+    const Primärenergi& run = p.run.SupplyRun.EnergySupply;
+    const HeatSplitTable& t = w->split();
+    for (int n = 1; n <= 2; ++n) {
+        const double set = run.Energy(0, 0, 2, n);
+        EXPECT_NEAR(t(0, n, 0, 0, 0), set, 2e-5 * std::fabs(set) + 1e-3) << n;
+        EXPECT_NEAR(t(0, n, 0, 1, 0) + t(0, n, 0, 2, 0), t(0, n, 0, 0, 0), 1e-9 * set);
+        EXPECT_GT(t(0, n, 0, 2, 0), 0.0);
+        // Each part is its user-day type's pass, weighted by its days of the week.
+        double weekend = 0;
+        for (int q = 1; q <= 3; ++q)
+            for (int d = 1; d <= 2; ++d)
+                for (int c = -100; c <= 100; ++c)
+                    weekend += p.results.UnitConsumerPower(2, n, q, d, c) * p.run.Kv_ClassHours(d, c) * 2 / 7;
+        EXPECT_NEAR(t(0, n, 0, 2, 0), weekend, 2e-5 * weekend + 1e-3) << n;
+    }
+}
+
 TEST_F(HeatProductionMenu, TheBoxesAndListsRecomputeTheTableAndThePicture) {
     HeatProductionWindow* w = open();
     ASSERT_NE(w, nullptr);
