@@ -468,7 +468,7 @@ void MainWindow::connectCommands() {
     if (s_.session)
         // Each heating unit's heat by consumer, month, day part and week part;
         // the window's choices and colours are kept for the program run.
-        c["MNU_HeatProdDistrubition"] = [this, kept = std::make_shared<HeatSplitSettings>()] {
+        c["MNU_HeatProdDistrubition"] = heatProduction_ = [this, kept = std::make_shared<HeatSplitSettings>()] {
             if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Heatdiffracton");
             showProgramWindow("Heatdiffracton", [this, kept]() -> QDialog* {
                 const KD7module& p = s_.session->project();
@@ -1282,6 +1282,8 @@ void MainWindow::connectCommands() {
                                        showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
                                    }});
                 entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
+                // The same heat-production distribution as the main menu's.
+                if (heatProduction_) entries.push_back({39, "Heatdiffracton_17", [this] { heatProduction_(); }});
                 return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
             }, false);
         };

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,20 @@ TEST_F(HeatProductionMenu, TheExportsWriteTheTableThroughTheirButtons) {
     ui.scriptText((tmp.path() / "no" / "such" / "v.xlsx").string());
     w->findChild<QPushButton*>("EXCEL_Command")->click();
     EXPECT_TRUE(ui.saidContaining("Fel vid export av data till excel!"));
+}
+
+TEST_F(HeatProductionMenu, TheDeveloperLauncherOpensTheSameWindow) {
+    window->show();
+    window->item("MNU_TESTNEW")->trigger();
+    QDialog* d = window->programWindow("TestFunctionForm");
+    ASSERT_NE(d, nullptr);
+    auto* b = d->findChild<QPushButton*>("Meny_39");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "Heatdiffracton_17");
+    QTest::mouseClick(b, Qt::LeftButton);
+    auto* w = qobject_cast<HeatProductionWindow*>(window->programWindow("Heatdiffracton"));
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_EQ(w->sources().units, 2);
 }
 
 struct OneUnit : HeatProductionMenu {
