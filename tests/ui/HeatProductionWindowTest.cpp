@@ -13,7 +13,9 @@
 
 #include <DesktopFixture.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,8 @@ TEST_F(HeatProductionMenu, TheBoxesAndListsRecomputeTheTableAndThePicture) {
     shot(*w, "heat_production_diagram.png");
     w->findChild<QCheckBox*>("StandardColours")->setChecked(true);
     EXPECT_EQ(w->picture().boxes[4].fill, 0xFFFFu);  // the second unit's standard yellow
+    EXPECT_FALSE(w->findChild<QPushButton*>("UnitShapeBack_1")->isEnabled());
+    EXPECT_TRUE(w->findChild<QPushButton*>("UnitShapeFore_1")->isHidden());
     shot(*w, "heat_production_diagram_standard.png");
     tabs->setCurrentIndex(1);
     const QString january = w->value(1, 1, 1)->text();
@@ -221,6 +226,26 @@ TEST_F(HeatProductionMenu, TheDeveloperLauncherOpensTheSameWindow) {
     auto* w = qobject_cast<HeatProductionWindow*>(window->programWindow("Heatdiffracton"));
     ASSERT_TRUE(w && w->isVisible());
     EXPECT_EQ(w->sources().units, 2);
+}
+
+TEST_F(HeatProductionMenu, AUnitColourChosenByTheUserDrawsItsBars) {
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    // The colour dialog answers green.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->setCurrentColor(QColor(0, 255, 0));
+        d->accept();
+    });
+    w->findChild<QPushButton*>("UnitShapeBack_1")->click();
+    ASSERT_TRUE(w->picture().visible);
+    EXPECT_EQ(w->picture().boxes[4].fill, 0xFF00u);  // the second unit's total box
+    // Kept for the next opening.
+    w->close();
+    HeatProductionWindow* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->picture().boxes[4].fill, 0xFF00u);
 }
 
 struct OneUnit : HeatProductionMenu {

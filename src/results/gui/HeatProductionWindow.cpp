@@ -358,7 +358,11 @@ void HeatProductionWindow::drawPicture() {
     for (int i = 0; i <= 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const bool unitSwatch = n > i && (i == 0 || picture_.unitShown(i));
-        back_[k]->setVisible(unitSwatch && !colours.standard);
+        // The standard colours are shown, not chosen.
+        const std::uint32_t standard[4] = {0xFF, 0xFFFF, 0x40C0, 0x404080};
+        SetSwatch(back_[k], colours.standard ? standard[i] : remembered_.colours.back(i));
+        back_[k]->setEnabled(!colours.standard);
+        back_[k]->setVisible(unitSwatch);
         fore_[k]->setVisible(unitSwatch && !colours.standard);
         names_[k]->setText(QString::fromStdString(picture_.unitNames(i)));
         names_[k]->setVisible(n > i && picture_.unitShown(i));
