@@ -79,6 +79,9 @@ struct ResultState {
     // Power each heating unit delivered (u, unit 1..25, use 1 radiators 2 ventilation
     // 3 hot water, day part, class) in kW, kept after each pass (`UnitConsumerPower`).
     FixedArray<float, Dim<1, 2>, Dim<1, 25>, Dim<1, 3>, Dim<1, 2>, Dim<-100, 100>> UnitConsumerPower{};
+    // What each unit used (fuel, electricity) for that delivery, same indexes
+    // (`UnitConsumerUsed`); the heat-production distribution's second energy type.
+    FixedArray<float, Dim<1, 2>, Dim<1, 25>, Dim<1, 3>, Dim<1, 2>, Dim<-100, 100>> UnitConsumerUsed{};
     // Per-class cooling power (u, kind 0..1, day part, class) kept after each pass (the peaks).
     FixedArray<float, Dim<1, 2>, Dim<0, 1>, Dim<1, 2>, Dim<-100, 100>> CoolPowerByClass{};
     // Spreadsheet rows of the energy distribution on. (`ExcelApp`, the spreadsheet

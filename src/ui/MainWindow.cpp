@@ -46,6 +46,8 @@
 #include "settings/LanguageTable.h"
 #include "results/gui/HeatBalanceTempWindow.h"
 #include "results/gui/DurationOfPowerWindow.h"
+#include "results/gui/HeatProductionWindow.h"
+#include "base/FormatPattern.h"
 #include "results/gui/EnergyDistributionWindow.h"
 #include "results/gui/HeatBalanceWindow.h"
 #include "results/gui/Benamningar.h"
@@ -157,6 +159,7 @@
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QApplication>
+#include <QColorDialog>
 #include <QStandardPaths>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -568,6 +571,31 @@ void MainWindow::connectCommands() {
         c["MNU_DurationOfPower"] = [this] {
             showProgramWindow("DurationOfPower",
                               [this]() -> QDialog* { return new DurationOfPowerWindow(*s_.session, this); }, false);
+        };
+    if (s_.session)
+        // Each heating unit's heat by consumer, month, day part and week part;
+        // the window's choices and colours are kept for the program run.
+        c["MNU_HeatProdDistrubition"] = heatProduction_ = [this, kept = std::make_shared<HeatSplitSettings>()] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Heatdiffracton");
+            showProgramWindow("Heatdiffracton", [this, kept]() -> QDialog* {
+                const KD7module& p = s_.session->project();
+                HeatProductionServices h;
+                h.ui = &s_.session->services().ui;
+                h.text = [this](int n) { return text(n); };
+                const ProgramSettings& settings = s_.session->services().settings;
+                h.decimalSign = settings.DecimalSign.empty() ? '.' : settings.DecimalSign[0];
+                h.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                h.openWithDesktop = s_.openWithDesktop;
+                h.chooseColour = [this](std::uint32_t c) -> std::optional<std::uint32_t> {
+                    const QColor q = QColorDialog::getColor(QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255)), this);
+                    if (!q.isValid()) return std::nullopt;
+                    return static_cast<std::uint32_t>(q.red() + 256 * q.green() + 65536 * q.blue());
+                };
+                const std::string& file = s_.session->files().Ps_AktuelProjectFile;
+                h.title = text(2913) + (file.empty() ? text(2893) : file);
+                h.changeTime = text(2914) + GeneralText(p.record.Pv_ChangeTime);
+                return new HeatProductionWindow(HeatSplitSourcesOf(p), *kept, std::move(h), this);
+            }, false);
         };
     if (s_.session)
         // The month table; its last choices outlive the window for the printout.
@@ -1535,6 +1563,8 @@ void MainWindow::connectCommands() {
                                            return w;
                                        }, false);
                                    }});
+                // The same heat-production distribution as the main menu's.
+                if (heatProduction_) entries.push_back({39, "Heatdiffracton_17", [this] { heatProduction_(); }});
                 return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
             }, false);
         };

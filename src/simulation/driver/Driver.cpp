@@ -627,6 +627,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             f.results.HeatPowerByClass.fill(0.0f);
             f.results.CoolPowerByClass.fill(0.0f);
             f.results.UnitConsumerPower.fill(0.0f);
+            f.results.UnitConsumerUsed.fill(0.0f);
             f.results.DetailInputsKept = false;
             f.results.WeekTransmissionSums.fill(0.0);
             f.results.WeekVentSums.fill(0.0);
@@ -746,9 +747,12 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                     f.results.CoolPowerByClass(u, 1, d, t) = r.Bv_CoolParts(3, d, t);
                     // What each unit delivered to each use in the pass.
                     for (int unit = 1; unit <= 25; ++unit)
-                        for (int use = 1; use <= 3; ++use)
+                        for (int use = 1; use <= 3; ++use) {
                             f.results.UnitConsumerPower(u, unit, use, d, t) =
                                 f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), t);
+                            f.results.UnitConsumerUsed(u, unit, use, d, t) =
+                                f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
+                        }
                 }
             break;
         case DriverStep::MonthsOfPass:

@@ -1,0 +1,271 @@
+// "Värmeproduktion" from the main window's menu over a calculated dwelling
+// with two heating units: each unit's year and months of the split are the
+// energies the energy-supply set of the run holds, for both energy types;
+// the boxes and lists recompute the table and the picture; both tabs in both
+// colour modes as screenshots; the exports through their buttons read back;
+// a project with one unit offers no unit choice.
+#include "output/HeatProductionSplit.h"
+#include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
+#include "platform/XlsxReader.h"
+#include "results/gui/HeatProductionWindow.h"
+#include "simulation/project/KD7module.h"
+
+#include <DesktopFixture.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+struct HeatProductionMenu : test::DwellingDesktop {
+    bool twoUnits = true;
+    void SetUp() override {
+        DwellingDesktop::SetUp();
+        if (!twoUnits) return;
+        // A second unit after the first, which is held to 2 kW so that the second takes the rest.
+        Primärenergi& set = session->project().supply.EnergySupply;
+        ASSERT_GE(set.UnitNr, 1);
+        set.CheckAndSetDim_Units(2);
+        *set.Unit(2) = *set.Unit(1);
+        set.Unit(2)->Name = "Spetsvärme";
+        set.UnitNr = set.NrOfUnits = 2;
+        set.Unit(1)->Limited = 1;
+        set.Unit(1)->LimitedPower = 2;
+        session->Calculate("Två enheter");
+        ASSERT_TRUE(session->project().results.ResultsCurrent);
+    }
+    HeatProductionWindow* open() {
+        QAction* a = window->item("MNU_HeatProdDistrubition");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        QCoreApplication::processEvents();
+        auto* w = qobject_cast<HeatProductionWindow*>(window->programWindow("Heatdiffracton"));
+        EXPECT_NE(w, nullptr);
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    }
+    void shot(QWidget& w, const char* name) {
+        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+    }
+};
+
+TEST_F(HeatProductionMenu, EachUnitsYearAndMonthsAreTheEnergiesOfTheRun) {
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const KD7module& p = session->project();
+    const Primärenergi& run = p.run.SupplyRun.EnergySupply;
+    ASSERT_EQ(w->sources().units, 2);
+    EXPECT_FALSE(w->findChild<QComboBox*>("SelectUnit")->isHidden());
+    auto* energy = w->findChild<QComboBox*>("EnergyType");
+    for (int e = 0; e <= 1; ++e) {
+        energy->setCurrentIndex(e);
+        const HeatSplitTable& t = w->split();
+        const int kind = e == 0 ? 2 : 3;
+        double both = 0;
+        for (int n = 1; n <= 2; ++n) {
+            for (int use = 0; use <= 3; ++use) {
+                double year = 0;
+                for (int m = 1; m <= 12; ++m) {
+                    year += t(use, n, 0, 0, m);
+                    const double month = run.EnergyMonth(0, use, kind, n, m);
+                    EXPECT_NEAR(t(use, n, 0, 0, m), month, 2e-5 * std::fabs(month) + 1e-3) << e << n << use << m;
+                }
+                const double set = run.Energy(0, use, kind, n);
+                EXPECT_NEAR(year, set, 2e-5 * std::fabs(set) + 1e-3) << e << " unit " << n << " use " << use;
+                EXPECT_DOUBLE_EQ(t(use, n, 0, 0, 0), year);
+            }
+            // Both units deliver: the first is held back, the second takes the rest.
+            EXPECT_GT(t(0, n, 0, 0, 0), 1.0) << e << n;
+            both += t(0, n, 0, 0, 0);
+        }
+        EXPECT_NEAR(t(0, 0, 0, 0, 0), both, 1e-9 * both);
+        EXPECT_NEAR(t(0, 0, 0, 0, 0), HeatSplitReference(w->sources(), w->choice()), 2e-5 * both);
+    }
+    energy->setCurrentIndex(0);
+    // The table shows the year as the sum of the shown months.
+    double shown = 0;
+    for (int m = 1; m <= 12; ++m) shown += w->value(1, 1, m)->text().replace(',', '.').toDouble();
+    EXPECT_NEAR(w->value(1, 1, 0)->text().replace(',', '.').toDouble(), shown, 0.5 + 1e-3 * shown);
+}
+
+// With workdays and weekends apart the run weights each user-day type by its
+// days of the week; the window's workday and weekend parts add to the same
+// energies of the set.
+TEST_F(HeatProductionMenu, WithWeekendDataTheWeekPartsAddToTheRunsEnergies) {
+    KD7module& p = session->project();
+    p.loads.Pl_SplitLoads = 1;
+    ASSERT_TRUE(session->Calculate("split").ok);
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->sources().weekSplit);
+    const Primärenergi& run = p.run.SupplyRun.EnergySupply;
+    const HeatSplitTable& t = w->split();
+    for (int n = 1; n <= 2; ++n) {
+        const double set = run.Energy(0, 0, 2, n);
+        EXPECT_NEAR(t(0, n, 0, 0, 0), set, 2e-5 * std::fabs(set) + 1e-3) << n;
+        EXPECT_NEAR(t(0, n, 0, 1, 0) + t(0, n, 0, 2, 0), t(0, n, 0, 0, 0), 1e-9 * set);
+        EXPECT_GT(t(0, n, 0, 2, 0), 0.0);
+        // Each part is its user-day type's pass, weighted by its days of the week.
+        double weekend = 0;
+        for (int q = 1; q <= 3; ++q)
+            for (int d = 1; d <= 2; ++d)
+                for (int c = -100; c <= 100; ++c)
+                    weekend += p.results.UnitConsumerPower(2, n, q, d, c) * p.run.Kv_ClassHours(d, c) * 2 / 7;
+        EXPECT_NEAR(t(0, n, 0, 2, 0), weekend, 2e-5 * weekend + 1e-3) << n;
+    }
+}
+
+TEST_F(HeatProductionMenu, TheBoxesAndListsRecomputeTheTableAndThePicture) {
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* tabs = w->findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), "Diagram");
+    EXPECT_EQ(tabs->tabText(1), "Tabell");
+    ASSERT_TRUE(w->picture().visible);
+    EXPECT_TRUE(w->curve()->isVisible());
+    // Two units stacked, four boxes each per month.
+    EXPECT_EQ(w->picture().boxes.size(), 12u * 2 * 4);
+    shot(*w, "heat_production_diagram.png");
+    w->findChild<QCheckBox*>("StandardColours")->setChecked(true);
+    EXPECT_EQ(w->picture().boxes[4].fill, 0xFFFFu);  // the second unit's standard yellow
+    EXPECT_FALSE(w->findChild<QPushButton*>("UnitShapeBack_1")->isEnabled());
+    EXPECT_TRUE(w->findChild<QPushButton*>("UnitShapeFore_1")->isHidden());
+    shot(*w, "heat_production_diagram_standard.png");
+    tabs->setCurrentIndex(1);
+    const QString january = w->value(1, 1, 1)->text();
+    EXPECT_FALSE(w->value(1, 2, 1)->isVisibleTo(w));
+    w->findChild<QCheckBox*>("WeekDaySplit")->setChecked(true);
+    EXPECT_TRUE(w->grid().week);
+    EXPECT_TRUE(w->value(1, 2, 1)->isVisibleTo(w));
+    // Without weekend data: workdays 5/7 of the week in the first column, the week in the third.
+    EXPECT_EQ(w->value(1, 3, 1)->text(), january);
+    EXPECT_EQ(w->value(1, 1, 1)->text().toStdString(),
+              FourDigit(w->split()(0, 0, 0, 1, 1), session->services().settings.DecimalSign[0]));
+    w->findChild<QCheckBox*>("DayAndNightSplit")->setChecked(true);
+    EXPECT_TRUE(w->value(3, 3, 1)->isVisibleTo(w));
+    EXPECT_EQ(w->value(3, 3, 1)->text(), january);
+    shot(*w, "heat_production_table_standard.png");
+    w->findChild<QCheckBox*>("StandardColours")->setChecked(false);
+    shot(*w, "heat_production_table.png");
+    // One consumer: the picture stacks that consumer of each unit.
+    w->findChild<QComboBox*>("SelectConsumer")->setCurrentIndex(1);
+    EXPECT_EQ(w->picture().boxes.size(), 12u * 2);
+    EXPECT_NE(w->value(3, 3, 1)->text(), january);
+    // One unit: its own bars.
+    w->findChild<QComboBox*>("SelectUnit")->setCurrentIndex(2);
+    EXPECT_EQ(w->picture().boxes.size(), 12u);
+    EXPECT_EQ(w->picture().unitNames(0), "Spetsvärme");
+    EXPECT_NEAR(w->split()(0, 0, 0, 0, 0), w->split()(1, 2, 0, 0, 0), 1e-9);
+    // Remembered for the next opening.
+    w->close();
+    HeatProductionWindow* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->choice().unit, 2);
+    EXPECT_TRUE(again->grid().week && again->grid().day);
+    EXPECT_FALSE(session->Changed());
+}
+
+TEST_F(HeatProductionMenu, TheExportsWriteTheTableThroughTheirButtons) {
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const auto csv = tmp.path() / "värme.csv";
+    ui.scriptText(csv.string());
+    w->findChild<QPushButton*>("File_Command")->click();
+    ASSERT_TRUE(std::filesystem::exists(csv)) << (ui.messages().empty() ? "" : ui.messages().back());
+    const std::string text = Cp1252ToUtf8(ReadFileText(csv));
+    EXPECT_NE(text.find("\r\nMånad;Totalt\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Spetsvärme"), std::string::npos);
+    // Asked before replacing; No leaves the file as it was.
+    WriteFileAtomic(csv, std::string_view("old"));
+    ui.scriptText(csv.string());
+    ui.scriptAnswer(AnswerNo);
+    w->findChild<QPushButton*>("File_Command")->click();
+    EXPECT_EQ(ReadFileText(csv), "old");
+
+    const auto book = tmp.path() / "värme";
+    ui.scriptText(book.string());
+    w->findChild<QPushButton*>("EXCEL_Command")->click();
+    const XlsxReader r = XlsxReader::Open(tmp.path() / "värme.xlsx");
+    EXPECT_EQ(std::get<std::string>(r.Cell(19, 6)), "Spetsvärme");
+    EXPECT_NEAR(std::get<double>(r.Cell(21, 6)), w->split()(0, 2, 0, 0, 0), 1e-9 * w->split()(0, 2, 0, 0, 0));
+    EXPECT_EQ(std::get<std::string>(r.Cell(21, 10)), "kWh");
+    // A file that cannot be written says so.
+    ui.scriptText((tmp.path() / "no" / "such" / "v.xlsx").string());
+    w->findChild<QPushButton*>("EXCEL_Command")->click();
+    EXPECT_TRUE(ui.saidContaining("Fel vid export av data till excel!"));
+}
+
+TEST_F(HeatProductionMenu, TheDeveloperLauncherOpensTheSameWindow) {
+    window->show();
+    window->item("MNU_TESTNEW")->trigger();
+    QDialog* d = window->programWindow("TestFunctionForm");
+    ASSERT_NE(d, nullptr);
+    auto* b = d->findChild<QPushButton*>("Meny_39");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "Heatdiffracton_17");
+    QTest::mouseClick(b, Qt::LeftButton);
+    auto* w = qobject_cast<HeatProductionWindow*>(window->programWindow("Heatdiffracton"));
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_EQ(w->sources().units, 2);
+}
+
+TEST_F(HeatProductionMenu, AUnitColourChosenByTheUserDrawsItsBars) {
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    // The colour dialog answers green.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->setCurrentColor(QColor(0, 255, 0));
+        d->accept();
+    });
+    w->findChild<QPushButton*>("UnitShapeBack_1")->click();
+    ASSERT_TRUE(w->picture().visible);
+    EXPECT_EQ(w->picture().boxes[4].fill, 0xFF00u);  // the second unit's total box
+    // Kept for the next opening.
+    w->close();
+    HeatProductionWindow* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->picture().boxes[4].fill, 0xFF00u);
+}
+
+struct OneUnit : HeatProductionMenu {
+    OneUnit() { twoUnits = false; }
+};
+
+TEST_F(OneUnit, ASingleUnitOffersNoUnitChoice) {
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->sources().units, 1);
+    EXPECT_TRUE(w->findChild<QComboBox*>("SelectUnit")->isHidden());
+    EXPECT_TRUE(w->findChild<QLabel*>("SelectUnit_Label")->isHidden());
+    EXPECT_EQ(w->choice().unit, 0);
+    ASSERT_TRUE(w->picture().visible);
+    // The three consumer boxes of the one bar a month.
+    EXPECT_EQ(w->picture().boxes.size(), 12u * 3);
+    w->findChild<QCheckBox*>("DayAndNightSplit")->setChecked(true);
+    EXPECT_EQ(w->picture().boxes.size(), 12u * 2 * 3);
+    shot(*w, "heat_production_one_unit.png");
+}
+
+}  // namespace
+}  // namespace kd7
