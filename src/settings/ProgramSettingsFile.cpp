@@ -204,6 +204,7 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     F(Precentation_Mode_D, "Long", "Precentation_Mode_D");
     F(Precentation_Mode_PE, "Long", "Precentation_Mode_PE");
     F(Precentation_Mode_Select, "Long", "Precentation_Mode_Select");
+    F(Precentation_Mode_Start, "Long", "Precentation_Mode_Start");
     F(Indata_Mode, "Long", "Indata_Mode");
     F(Indata_Mode, "Long", "Indata_Mode");
     for (int i = 0; i <= 10; ++i) F(blanketOriginal_[static_cast<std::size_t>(i)], "String", "BOriginal" + Idx(i));
