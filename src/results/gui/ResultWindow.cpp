@@ -9,6 +9,7 @@
 #include "session/ProjectSession.h"
 #include "ui_ResultWindow.h"
 #include "output/graphs/CursorReadout.h"
+#include "results/BarFigures.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -52,6 +53,20 @@ int Px(int twips) { return twips / 15; }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QColor QC(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// The chart's pattern numbers as Qt brushes.
+Qt::BrushStyle PatternStyle(int pattern) {
+    switch (pattern) {
+        case 7: return Qt::Dense4Pattern;
+        case 10: return Qt::HorPattern;
+        case 11: return Qt::VerPattern;
+        case 12: return Qt::CrossPattern;
+        case 13: return Qt::BDiagPattern;
+        case 14: return Qt::FDiagPattern;
+        case 16: return Qt::DiagCrossPattern;
+        default: return Qt::SolidPattern;
+    }
+}
 
 // A label's background, or the window's own colours.
 void Paint(QWidget* w, bool coloured, Colour background) {
@@ -661,6 +676,7 @@ QChart* ResultWindow::buildChart() const {
                                                                std::max(1, v.Precentation_Mode_PE), false)
                                                          : presenter_.EnergyChart();
         const bool detailed = g.seriesLabels.size() == 7;
+        const auto bw = SeriesPatterns(detailed, true, g.showCooling);
         // The heat-production view and the detailed layout are always stacked.
         const bool stacked = detailed || v.Precentation_Mode_G == 6 || v.StaplesPropStacking != 0;
         QAbstractBarSeries* series =
@@ -670,15 +686,24 @@ QChart* ResultWindow::buildChart() const {
             if (cooling && !g.showCooling) continue;
             auto* set = new QBarSet(Q(g.seriesLabels[s]));
             const QColor colour = kSeriesColours[detailed ? s : (s == 0 ? 1 : s == 1 ? 5 : 6)];
-            // Black and white: each use keeps its own shade of grey.
-            set->setColor(v.StaplesPropBW != 0 ? QColor::fromHsv(0, 0, 60 + (s * 170) / std::max<std::size_t>(1, g.seriesLabels.size()))
-                                               : colour);
+            if (v.StaplesPropBW != 0 && v.Precentation_Mode_G != 6) {
+                // Black and white: black patterns on white, the last series solid white.
+                const SeriesStyle st = bw[std::min<std::size_t>(s + 1, 7)];
+                set->setBrush(st.brush == 1 ? QBrush(QC(st.fill)) : QBrush(QC(st.patternColour), PatternStyle(st.pattern)));
+                set->setBorderColor(Qt::black);
+            } else {
+                set->setColor(colour);
+            }
             for (const auto& row : g.values) *set << row[s];
             series->append(set);
         }
         chart->addSeries(series);
         auto* x = new QBarCategoryAxis;
-        for (const auto& n : g.barNames) x->append(Q(n));
+        // An unnamed bar, and a single bar, carry no label; blanks of their
+        // own length keep the axis' categories apart.
+        const std::vector<std::string> labels = BarRowLabels(g.barNames, static_cast<int>(g.barNames.size()));
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            x->append(labels[i].empty() ? QString(static_cast<int>(i) + 1, QChar(' ')) : Q(labels[i]));
         auto* y = new QValueAxis;
         y->setTitleText(Q(g.heading));
         if (v.Precentation_Mode_G == 1 || v.Precentation_Mode_G == 2) {

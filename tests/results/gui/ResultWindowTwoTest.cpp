@@ -25,6 +25,12 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -301,6 +307,32 @@ TEST(ResultPrinting, TheChosenBarChartPrintsOnAPageOfItsOwnAndStaysOnTheClipboar
     EXPECT_FALSE(w->findChild<QPushButton*>("Print")->isEnabled());
     // The window is left as it was.
     EXPECT_EQ(w->presenter().View().Precentation_Mode_G, d.session->services().settings.Precentation_Mode_G);
+}
+
+TEST(ResultBarCharts, OneBarCarriesNoLabelAndBlackAndWhiteDrawsBlackPatternsOnWhite) {
+    Desktop d(22);
+    ResultWindow* w = d.results();
+    w->setView(1, 1);
+    auto axis = [&] {
+        for (QAbstractAxis* a : w->chartView()->chart()->axes(Qt::Horizontal))
+            if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) return c;
+        return static_cast<QBarCategoryAxis*>(nullptr);
+    };
+    ASSERT_NE(axis(), nullptr);
+    ASSERT_EQ(axis()->count(), 1);
+    EXPECT_TRUE(axis()->categories().at(0).trimmed().isEmpty());
+    d.session->services().settings.StaplesPropBW = -1;
+    w->refresh();
+    auto* series = qobject_cast<QAbstractBarSeries*>(w->chartView()->chart()->series().at(0));
+    ASSERT_NE(series, nullptr);
+    const QList<QBarSet*> sets = series->barSets();
+    ASSERT_FALSE(sets.isEmpty());
+    for (QBarSet* set : sets) {
+        const QBrush b = set->brush();
+        if (b.style() == Qt::SolidPattern) EXPECT_EQ(b.color(), QColor(Qt::white)) << set->label().toStdString();
+        else EXPECT_EQ(b.color(), QColor(Qt::black)) << set->label().toStdString();
+    }
+    EXPECT_TRUE(w->chartView()->grab().save(Out("bar_chart_black_white.png")));
 }
 
 TEST(ResultWindowOperations, BarViewSwitchesAndTheResetCaption) {
