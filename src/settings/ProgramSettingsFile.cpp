@@ -204,7 +204,6 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     F(Precentation_Mode_D, "Long", "Precentation_Mode_D");
     F(Precentation_Mode_PE, "Long", "Precentation_Mode_PE");
     F(Precentation_Mode_Select, "Long", "Precentation_Mode_Select");
-    F(Precentation_Mode_Start, "Long", "Precentation_Mode_Start");
     F(Indata_Mode, "Long", "Indata_Mode");
     F(Indata_Mode, "Long", "Indata_Mode");
     for (int i = 0; i <= 10; ++i) F(blanketOriginal_[static_cast<std::size_t>(i)], "String", "BOriginal" + Idx(i));
@@ -263,6 +262,8 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     if (s == 1 && !(d == 2 && f.file().atEnd())) F(RunBackupsKept, "Long", "RunBackupsKept");
     if (RunBackupsKept < 0) RunBackupsKept = 20;
     if (s == 1 && !(d == 2 && f.file().atEnd())) F(ExtendedGroundLayout, "Integer", "ExtendedGroundLayout");
+    if (s == 1 && !(d == 2 && f.file().atEnd())) F(Precentation_Mode_Start, "Long", "Precentation_Mode_Start");
+    if (Precentation_Mode_Start < 0 || Precentation_Mode_Start > 3) Precentation_Mode_Start = 3;
     return s;
 }
 
