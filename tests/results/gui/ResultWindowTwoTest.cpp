@@ -72,7 +72,9 @@ struct Desktop {
         services.session = session.get();
         main = std::make_unique<MainWindow>(services);
         main->resize(1400, 950);
+        main->show();
         main->item("MNU_emerge")->trigger();
+        QApplication::processEvents();
     }
     ResultWindow* results() const { return main->resultWindow(); }
     QLabel* label(const QString& name) const { return results()->findChild<QLabel*>(name); }
@@ -129,7 +131,11 @@ TEST(RegulationPanelWindow, ThePointerOverACellExplainsItWhenTheOptionIsOn) {
     const QString text = help->findChild<QLabel*>("BBR_ShowHelp_Text")->text();
     EXPECT_TRUE(text.startsWith("Byggnadens\nmedel uvärde = ")) << text.toStdString();
     EXPECT_TRUE(text.contains("UPPFYLLER")) << text.toStdString();
-    EXPECT_EQ(help->y(), d.label("BBR_Simulated_2")->mapTo(d.results()->regulationFrame(), QPoint(0, 0)).y());
+    // Level with the cell, at the frame's left edge.
+    const int top = d.label("BBR_Simulated_2")->mapTo(d.results()->regulationFrame(), QPoint(0, 0)).y();
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(help->y(), top);
+    EXPECT_EQ(help->x(), 0);
     Hover(d.label("BBR_Demand_1"));
     EXPECT_TRUE(help->findChild<QLabel*>("BBR_ShowHelp_Text")->text().startsWith("Max installerad effekt"));
     EXPECT_TRUE(d.results()->regulationFrame()->grab().save(Out("regulation_panel_help.png")));
