@@ -92,10 +92,11 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
     m.storCheckVisible = c.NormalStorlek == 1;
     if (family == 29) {
         m.zoneHead = "Geo.Fakor:";
-        if (c.State == BBR_State::FactorMissing || c.Primärenergifaktor_Ort == kFromSite)
+        if (c.State == BBR_State::FactorMissing)
             m.zone = c.OrtUtanFaktor.empty() ? "saknas" : "saknas (" + c.OrtUtanFaktor + ")";
         else
-            m.zone = GeneralText(c.Primärenergifaktor_Ort, d);
+            // "From the site" left after a check: no standard-climate site, reckoned as 1.
+            m.zone = GeneralText(c.Primärenergifaktor_Ort == kFromSite ? 1.0f : c.Primärenergifaktor_Ort, d);
         m.elCheckVisible = false;
     } else {
         m.zoneHead = "Klimatzon:";

@@ -177,6 +177,12 @@ TEST(RegulationPanel, AMissingGeographicFactorShowsInTheZoneFieldAndLeavesTheEne
     EXPECT_TRUE(m.simulated[2].coloured);
     EXPECT_FALSE(m.notice.empty());
     EXPECT_EQ(MoveInForm_Actual(c, Facts(), 0).text.find("UPPFYLLER"), std::string::npos);
+    // A climate that is no standard-climate site is reckoned with 1.
+    BBR_Class own = Check(29);
+    own.Primärenergifaktor_Ort = 1.0001f;
+    own.IngenOrtsfaktor = true;
+    EXPECT_EQ(FillForm(own, Facts()).zone, "1");
+    EXPECT_TRUE(FillForm(own, Facts()).simulated[0].coloured);
     // A check that found no floor area judges nothing.
     BBR_Class none = Check(22);
     none.State = BBR_State::NoFloorArea;
