@@ -108,6 +108,57 @@ NumbersPanel ResultPresenter::Numbers() const {
                             maxPower);
 }
 
+ValueExplanation ResultPresenter::Explain(int row, int column) const {
+    const KD7module& p = session_.project();
+    ResultViewSettings v = View();
+    if (v.Precentation_Mode_G == 6) v.Precentation_Mode_G = 1;
+    const NumbersPanel panel = Numbers();
+    return ExplainValue(p.results.YearResultSet, bars_, shownBar, shownBar >= 0, v, row, column,
+                        p.building.Bv_Totalyta, panel.unitText);
+}
+
+namespace {
+RegulationFacts FactsOf(const KD7module& p, bool showHelp, const std::string& decimalSign) {
+    RegulationFacts f;
+    const BBR_Class& c = p.run.RegulationCheckRun;
+    f.maxPowerElectric = c.RunFacts.MaxPower_ElectricKW;
+    f.um = c.UM_Ärvärde;
+    f.bbrEnergy = p.results.YearResultSet.BBR()->Ene(0);
+    f.showHelp = showHelp;
+    f.decimalSign = decimalSign.empty() ? '.' : decimalSign[0];
+    return f;
+}
+}  // namespace
+
+RegulationPanelModel ResultPresenter::RegulationPanel() const {
+    const KD7module& p = session_.project();
+    return FillForm(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign));
+}
+
+RegulationHelp ResultPresenter::RegulationHelpDemand(int row) const {
+    const KD7module& p = session_.project();
+    return MoveInForm_Demand(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign), row);
+}
+
+RegulationHelp ResultPresenter::RegulationHelpActual(int row) const {
+    const KD7module& p = session_.project();
+    return MoveInForm_Actual(p.run.RegulationCheckRun, FactsOf(p, showHelpTable, settings_.DecimalSign), row);
+}
+
+void ResultPresenter::setOneStaple() {
+    settings_.AutoSetData_Value = 1;
+    settings_.AutoSetData_Enabled = 0;
+    settings_.AutotNrC_Text = "1";
+    settings_.AutotNrC_Enabled = settings_.AutoStapletextLab_Visible = settings_.AutoStapletext_Visible =
+        settings_.Locks_Visible = 0;
+}
+
+void ResultPresenter::setseveralStaple() {
+    settings_.AutoSetData_Enabled = -1;
+    settings_.AutotNrC_Enabled = settings_.AutoStapletextLab_Visible = settings_.AutoStapletext_Visible =
+        settings_.Locks_Visible = -1;
+}
+
 ChartGrid ResultPresenter::EnergyChart() const {
     const ResultViewSettings v = View();
     return EnergyBarGrid(bars_, v, v.StaplesPropESort, *texts_);
@@ -165,6 +216,12 @@ bool ResultPresenter::HeatProductionSufficient() const {
 std::string ResultPresenter::ProjectLine() const {
     const std::string& file = session_.files().Ps_AktuelProjectFile;
     return file.empty() ? texts_->Strings(2893) : std::filesystem::path(file).stem().string();
+}
+
+std::string ResultPresenter::ResetCaption() const {
+    if (session_.project().record.Pv_ChangeTime == 999999999999.0) return "Nytt projekt";
+    const std::string& file = session_.files().Ps_AktuelProjectFile;
+    return std::filesystem::path(file).stem().string();
 }
 
 std::string ResultPresenter::ChangeLine() const {

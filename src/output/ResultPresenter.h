@@ -7,6 +7,7 @@
 // window event) and draws what the presenter returns.
 #include "analysis/EconomiClass.h"
 #include "output/ResultExport.h"
+#include "output/RegulationPanel.h"
 #include "results/BarCharts.h"
 #include "results/DurationCurve.h"
 #include "results/HeatProductionChart.h"
@@ -60,6 +61,30 @@ public:
     // The bar the numbers panel shows: -1 the current results.
     int shownBar = -1;
     NumbersPanel Numbers() const;
+    // The explanation box of a value of the numbers panel: column 0 whole
+    // day, 1 day part, 2 night part; the bar list is shown when `shownBar` is
+    // a bar (several bars).
+    ValueExplanation Explain(int row, int column) const;
+
+    // The regulation panel of the last run's check (`BBR_Calc`, `FillForm`)
+    // and its help boxes (`MoveInForm_Demand`, `MoveInForm_Actual`).
+    RegulationPanelModel RegulationPanel() const;
+    RegulationHelp RegulationHelpDemand(int row) const;
+    RegulationHelp RegulationHelpActual(int row) const;
+    // `ShowHelpOptions`(1) "Visa hjälpruta i tabell" and (3) "Visa hjälpruta
+    // i diagram", kept while the program runs.
+    bool showHelpTable = true;
+    bool showHelpGraph = true;
+    // `Pl_ShowInfoOnClick`: a release over a diagram opens the information window.
+    bool showInfoOnClick = false;
+
+    // `setOneStaple` and `setseveralStaple`: the bar view's switches.
+    void setOneStaple();
+    void setseveralStaple();
+    // The caption after `StoredataAreaCancel_Click`: "Nytt projekt" for a
+    // project without a file yet, else the project's title.
+    std::string ResetCaption() const;
+
     ChartGrid EnergyChart() const;
     ChartGrid PowerChart() const;
     // The same bars in another unit (`DrawEnergy`/`DrawPower` with a unit

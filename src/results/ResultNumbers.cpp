@@ -128,6 +128,39 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
     return p;
 }
 
+ValueExplanation ExplainValue(const ResultatClass& y, const StoredResultSets& bars, int bar, bool listShown,
+                              const ResultViewSettings& v, int row, int column, float totalArea,
+                              const std::string& unitText) {
+    ValueExplanation e;
+    if (column < 0 || column > 2) return e;
+    const bool hasItem = (row >= 0 && row <= 19) || row == 36 || row == 37 || row == 40 || row == 46 || row == 47;
+    if (!hasItem) return e;
+    RowCost cost = RowCost::Cooling;
+    const FysikalClass* item = GetObject(y, row, cost);
+    if (!item) return e;
+    const ResultUnits units = v.Units();
+    const bool power = v.Precentation_Mode_G == 2 || v.Precentation_Mode_D == 4;
+    const int energyUnit = v.UseEnergyCost != 0 ? 5 : v.StaplesPropESort;
+    const double energyFactor = v.UseEnergyCost != 0 ? EnergyPrice(v, cost) : 1.0;
+    const int powerUnit = v.UsePowerCost != 0 ? 3 : v.StaplesPropPSort;
+    const double powerFactor = v.UsePowerCost != 0 ? PowerPrice(v, cost) : 1.0;
+    auto convert = [&](double x) {
+        return power ? PowerInUnit(units, x, powerUnit) * powerFactor : EnergyInUnit(units, x, energyUnit) * energyFactor;
+    };
+    auto text = [&](double x) { return FormatDecimals(3, x) + " " + unitText; };
+    if (listShown && bar >= 0 && bar <= 25 && row <= 50) {
+        static constexpr int kPowerKind[] = {3, 1, 2}, kEnergyKind[] = {6, 4, 5};
+        const int kind = power ? kPowerKind[column] : kEnergyKind[column];
+        const double value = convert(bars.StoredDataMem(row, bar, kind));
+        e.line0 = text(value);
+        // A building without floor area has no value per area.
+        if (totalArea > 0) e.line1 = text(value / totalArea * 1000.0);
+        return e;
+    }
+    e.line0 = text(convert(power ? item->MaxEff(column) : item->Ene(column)));
+    return e;
+}
+
 std::string ResultsText(const ResultatClass& y, const ResultViewSettings& v, const TextTable& t,
                         const std::string& projectLine, const std::string& changeLine) {
     const bool priced = !v.EnergyCostSort.empty();

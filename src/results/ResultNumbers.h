@@ -62,6 +62,19 @@ NumbersPanel FillNumbersPanel(const ResultatClass& year, const StoredResultSets&
                               const ResultViewSettings& v, const TextTable& texts, bool solarCellsInRun,
                               const SupplyMaxPower& maxPower = {});
 
+// The explanation box of a value of the numbers panel (`ActText`,
+// `ShowFulltext`): column 0 the whole day, 1 the day part, 2 the night part.
+// With the bar list shown both lines come from bar `bar`, the second per
+// floor area (× 1000 / `totalArea`; empty without floor area); otherwise the
+// first line is the current run's value and the second is empty. A row
+// without a result item gives empty lines. Three decimals and the view's unit.
+struct ValueExplanation {
+    std::string line0, line1;
+};
+ValueExplanation ExplainValue(const ResultatClass& year, const StoredResultSets& bars, int bar, bool listShown,
+                              const ResultViewSettings& v, int row, int column, float totalArea,
+                              const std::string& unitText);
+
 // The caption of a detail row: the item's short name, its long name when it has none.
 std::string RowCaption(const FysikalClass& item);
 

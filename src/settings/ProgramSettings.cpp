@@ -273,6 +273,7 @@ void ProgramSettings::NewSets(std::string_view dir) {
     NumericalPresentation = 0;
     EkonomiMode = EkonomiFärg = isa = 0;
     Precentation_Mode_Select = 0;
+    Precentation_Mode_Start = 3;
     Indata_Mode = 0;
     SortIndex_max = SortIndex_low = SortIndex_HygDay = SortIndex_HygNight = 0;
     WorkingMode = 0;

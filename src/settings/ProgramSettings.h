@@ -142,6 +142,15 @@ public:
     std::int16_t ClimatInputMode = 0;
     std::int32_t Precentation_Mode_G = 1, Precentation_Mode_D = 1, Precentation_Mode_PE = 1;
     std::int32_t Precentation_Mode_Select = 0, Indata_Mode = 0;
+    // The presentation mode chosen in the choice window (0..3); kept apart
+    // from `Precentation_Mode_G`, which the result window rewrites with
+    // every view change.
+    std::int32_t Precentation_Mode_Start = 3;
+    // The result window's bar-view switches (`setOneStaple`,
+    // `setseveralStaple`): not filed, they carry the choice for the view.
+    std::int16_t AutoSetData_Enabled = 0, AutoSetData_Value = 1;
+    std::string AutotNrC_Text = "1";
+    std::int16_t AutotNrC_Enabled = 0, AutoStapletextLab_Visible = 0, AutoStapletext_Visible = 0, Locks_Visible = 0;
     std::int16_t SortIndex_max = 0, SortIndex_low = 0, SortIndex_HygDay = 0, SortIndex_HygNight = 0;
     std::int16_t WorkingMode = 0;
     std::int16_t TotalAnalys_Fav_ant = 7;

@@ -113,6 +113,8 @@ void DesktopProgram::showMainWindow() {
     mainWindow_->MDIForm_Activate();
     mainWindow_->MainMenuStates(sequence_->activated());
     mainWindow_->show();
+    // How the results are presented: asked at start unless a stored choice says so.
+    mainWindow_->OpenWelcome(false);
     startWindow_->hide();
     emit mainWindowShown();
 }

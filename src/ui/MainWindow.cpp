@@ -58,6 +58,7 @@
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
+#include "results/gui/Welcome.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/gui/DesktopWebBrowser.h"
@@ -412,14 +413,17 @@ void MainWindow::connectCommands() {
     };
     c["MNUShowHelpTable"] = [this] {
         ui_.Pl_ShowHelpBox(1) = item("MNUShowHelpTable")->isChecked();
+        syncResultOptions();
         MDIForm_Activate();
     };
     c["MNUShowHelpGraph"] = [this] {
         const bool on = item("MNUShowHelpGraph")->isChecked();
         ui_.Pl_ShowHelpBox(2) = on;
         ui_.Pl_ShowHelpBox(3) = on;
+        syncResultOptions();
         MDIForm_Activate();
     };
+    c["MNUView"] = [this] { OpenWelcome(true); };
     c["Menu_SetLanguageTexts"] = [this] { SetLanguageTexts(); };
     // The site's extra climate information, in the chosen language.
     c["Climate_1"] = [this] {
@@ -2456,11 +2460,75 @@ void MainWindow::showResults(bool calculated) {
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->resize(std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
         results_ = w;
+        // The regulation panel names the check; the menu item follows it.
+        connect(w, &ResultWindow::regulationHeadingChanged, this, [this](const QString& heading) {
+            if (QAction* a = item("MNUSpecEnergy")) a->setText(heading);
+        });
     }
+    syncResultOptions();
     if (calculated) results_->calculationFinished();
     else results_->refresh();
     if (QWidget* sub = results_->parentWidget()) sub->show();
     results_->show();
+}
+
+void MainWindow::syncResultOptions() {
+    if (!presenter_) return;
+    presenter_->showHelpTable = ui_.Pl_ShowHelpBox(1);
+    presenter_->showHelpGraph = ui_.Pl_ShowHelpBox(3);
+    presenter_->showInfoOnClick = mainOptions_.ShowGraphInfoMenu != 0;
+}
+
+WelcomeChoice& MainWindow::welcomeChoice() {
+    if (!welcome_) welcome_ = std::make_unique<WelcomeChoice>(s_.settings ? *s_.settings : s_.session->services().settings);
+    return *welcome_;
+}
+
+Welcome* MainWindow::welcomeWindow() const { return welcomeWindow_.data(); }
+
+Welcome* MainWindow::OpenWelcome(bool fromMenu) {
+    if (!s_.settings && !s_.session) return nullptr;
+    if (welcomeWindow_) {
+        welcomeWindow_->raise();
+        return welcomeWindow_;
+    }
+    WelcomeChoice& choice = welcomeChoice();
+    if (choice.Open(fromMenu)) {
+        ResActivate(choice.ChosenPresentation);
+        return nullptr;
+    }
+    LOCKME();
+    const TextTable* texts = s_.texts ? s_.texts : presenter_ ? &presenter_->texts() : nullptr;
+    static const MapTextTable kNoTexts;
+    auto* w = new Welcome(choice, texts ? *texts : kNoTexts, area_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    connect(w, &Welcome::chosen, this, [this](int mode) {
+        UNLOCKME();
+        ResActivate(mode);
+    });
+    connect(w, &Welcome::tool, this, [this](int i) {
+        static const char* const kTools[] = {"MNUEdit_ucalc", "MNUEkonomiF", "MNUEdit_wincalc", "MNUEdit_UcalcBase",
+                                             "MNUQtvv"};
+        if (i >= 0 && i < 5 && commands_.count(kTools[i])) run(kTools[i]);
+    });
+    welcomeWindow_ = w;
+    w->show();
+    w->raise();
+    return w;
+}
+
+void MainWindow::ResActivate(int mode) {
+    const auto [g, d] = ResultViewOfMode(mode);
+    ProgramSettings* settings = s_.settings ? s_.settings : s_.session ? &s_.session->services().settings : nullptr;
+    if (settings) {
+        settings->Precentation_Mode_G = g;
+        settings->Precentation_Mode_D = d;
+    }
+    if (results_) {
+        results_->setView(g, d);
+        if (QWidget* sub = results_->parentWidget()) sub->show();
+        results_->show();
+    }
 }
 
 EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store, int runs) {

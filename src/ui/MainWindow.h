@@ -18,6 +18,7 @@
 #include "ui/UiState.h"
 #include "session/OptionsForm.h"
 #include "editors/EditorCommit.h"
+#include "results/WelcomeChoice.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -49,6 +50,7 @@ class ProjectSession;
 class Registry;
 class ResultPresenter;
 class ResultWindow;
+class Welcome;
 class UserDialogs;
 class WebBrowser;
 class ProgramSettings;
@@ -119,6 +121,15 @@ public:
     ResultWindow* ShowDiagramType(int type);
     // The result window of the open project; nullptr before a project is open.
     ResultWindow* resultWindow() const;
+    // The presentation-mode choice window (`Welcome`): from the View menu
+    // (`fromMenu`) or at start-up, where a stored ticked choice is applied
+    // without showing it (nullptr then). The menus stay locked until a mode
+    // is chosen.
+    Welcome* OpenWelcome(bool fromMenu);
+    Welcome* welcomeWindow() const;
+    WelcomeChoice& welcomeChoice();
+    // The result window in presentation mode 0..3 (`ResActivate`).
+    void ResActivate(int mode);
 
     // Re-applies every caption in the current language and the item states.
     void MDIForm_Activate();
@@ -273,6 +284,10 @@ private:
     // Which internal-heat editor opens: 2017 the per-zone one, else the room-type one.
     int userEditorVersion_ = 0;
     QPointer<ResultWindow> results_;
+    std::unique_ptr<WelcomeChoice> welcome_;
+    QPointer<Welcome> welcomeWindow_;
+    // The help-box and information-window options handed to the result window.
+    void syncResultOptions();
     std::unique_ptr<RoomTypeLoadInput> roomLoads_;
     std::string pendingChange_;
     std::unique_ptr<NumericInputContext> numbers_;

@@ -113,7 +113,8 @@ TEST_F(SettingsFileTest, FileStartsWithTheVersionLine) {
     EXPECT_NE(text.find("\r\nHourScale\tTrue\r\n"), std::string::npos);
     EXPECT_EQ(text.find("LProjectFileMemory("), std::string::npos);
     EXPECT_NE(text.find("\r\nExcelExportToClipboard\t0\r\nRunBackupsKept\t20\r\n"), std::string::npos);
-    const std::string tail = "\r\nRunBackupsKept\t20\r\nExtendedGroundLayout\t0\r\n";
+    const std::string tail =
+        "\r\nRunBackupsKept\t20\r\nExtendedGroundLayout\t0\r\nPrecentation_Mode_Start\t3\r\n";
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     // Indata_Mode stands twice.
     auto first = text.find("\r\nIndata_Mode\t");
@@ -214,6 +215,22 @@ TEST_F(SettingsFileTest, TheGroundLayoutSettingIsKeptAndAFileWithoutItReadsQuiet
     EXPECT_TRUE(m.ui.said().empty());
     EXPECT_EQ(older->ExtendedGroundLayout, 0);
     EXPECT_EQ(older->RunBackupsKept, 20);
+}
+
+TEST_F(SettingsFileTest, ThePresentationChoiceIsKeptAndAFileWithoutItReadsQuietly) {
+    s->Precentation_Mode_Start = 2;
+    s->Precentation_Mode_Select = 1;
+    std::string text = save(*s);
+    auto again = m.settings();
+    ASSERT_EQ(again->Load_ProgramImage_ADM(ini), 1);
+    EXPECT_EQ(again->Precentation_Mode_Start, 2);
+    EXPECT_EQ(again->Precentation_Mode_Select, 1);
+    // A file written before the setting existed ends with the ground layout.
+    WriteFileAtomic(ini, text.substr(0, text.find("Precentation_Mode_Start\t")));
+    auto older = m.settings();
+    ASSERT_EQ(older->Load_ProgramImage_ADM(ini), 1);
+    EXPECT_TRUE(m.ui.said().empty());
+    EXPECT_EQ(older->Precentation_Mode_Start, 3);
 }
 
 TEST_F(SettingsFileTest, ACutFileAsksOnceAndNoKeepsTheRest) {

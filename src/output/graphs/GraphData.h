@@ -26,6 +26,8 @@ struct GraphData {
     FixedArray<int16_t, Dim<0, 2>> Kl_FirstTempClass{}, Kl_LastTempClass{};
     ClassRow Kv_DurationShareByTemp{};  // cumulative % of the day part's hours up to the class
     ClassRow Kv_OutdoorTempByTemp{};
+    ClassRow Kv_HoursByTemp{};                      // hours of the class in the day part
+    FixedArray<float, Dim<0, 2>> Kv_HoursOfDayPart{};  // hours of the day part in the year
     FixedArray<float, Dim<0, 2>> Kv_MinOutdoorTemp{}, Kv_MaxOutdoorTemp{};
     FixedArray<float, Dim<1, 2>, Dim<0, 4>, Dim<0, 2>, Dim<-100, 100>> Lv_PowerPartsByTemp{};  // W/m²
     UserClassRow Lv_PowerNeedByTemp{};

@@ -25,9 +25,11 @@ std::unique_ptr<GraphData> GraphDataFromRun(const KD7module& p) {
         if (first > last) first = last = 0;
         g.Kl_FirstTempClass(d) = static_cast<int16_t>(first);
         g.Kl_LastTempClass(d) = static_cast<int16_t>(last);
+        g.Kv_HoursOfDayPart(d) = static_cast<float>(total);
         double sum = 0;
         for (int t = -100; t <= 100; ++t) {
             sum += r.Kv_ClassHours(d, t);
+            g.Kv_HoursByTemp(d, t) = r.Kv_ClassHours(d, t);
             g.Kv_DurationShareByTemp(d, t) = total > 0 ? static_cast<float>(100 * sum / total) : 0.0f;
             const float temp = r.Kv_ClassTemp(d, t);
             g.Kv_OutdoorTempByTemp(d, t) = temp != 0 || t == 0 ? temp : static_cast<float>(t / 2.0);

@@ -48,6 +48,10 @@ QTransform QtDrawingSurface::transform() const {
 }
 
 QPointF QtDrawingSurface::toDevice(double x, double y) const { return {(x - ox_) * sx_, (y - oy_) * sy_}; }
+QPointF QtDrawingSurface::toUser(QPointF d) const {
+    return {sx_ != 0 ? d.x() / sx_ + ox_ : d.x(), sy_ != 0 ? d.y() / sy_ + oy_ : d.y()};
+}
+
 double QtDrawingSurface::unitsPerPixelX() const { return sx_ != 0 ? 1 / std::abs(sx_) : 1; }
 double QtDrawingSurface::unitsPerPixelY() const { return sy_ != 0 ? 1 / std::abs(sy_) : 1; }
 

@@ -61,6 +61,7 @@ public:
     void flush();
     // User point to device point and back.
     QPointF toDevice(double x, double y) const;
+    QPointF toUser(QPointF device) const;
 
 private:
     QPen pen() const;

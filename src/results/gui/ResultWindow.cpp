@@ -8,6 +8,17 @@
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "ui_ResultWindow.h"
+#include "output/graphs/CursorReadout.h"
+#include "results/BarFigures.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPagedPaintDevice>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QPixmap>
 
 #include <QFile>
 #include <QFileDialog>
@@ -40,6 +51,27 @@ namespace {
 int Px(int twips) { return twips / 15; }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QColor QC(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// The chart's pattern numbers as Qt brushes.
+Qt::BrushStyle PatternStyle(int pattern) {
+    switch (pattern) {
+        case 7: return Qt::Dense4Pattern;
+        case 10: return Qt::HorPattern;
+        case 11: return Qt::VerPattern;
+        case 12: return Qt::CrossPattern;
+        case 13: return Qt::BDiagPattern;
+        case 14: return Qt::FDiagPattern;
+        case 16: return Qt::DiagCrossPattern;
+        default: return Qt::SolidPattern;
+    }
+}
+
+// A label's background, or the window's own colours.
+void Paint(QWidget* w, bool coloured, Colour background) {
+    w->setStyleSheet(coloured ? QStringLiteral("background-color: %1;").arg(QC(background).name()) : QString());
+}
 
 const QColor kSeriesColours[] = {QColor(0x80, 0x80, 0xff), QColor(0xff, 0xd0, 0x60), QColor(0xff, 0xff, 0x80),
                                  QColor(0xa0, 0xa0, 0xa0), QColor(0xc0, 0x80, 0xff), QColor(0xff, 0x80, 0x80),
@@ -129,7 +161,336 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     connect(ui_->CopyClipboard, &QPushButton::clicked, this, &ResultWindow::copyResults);
     connect(ui_->CopyResToFile, &QPushButton::clicked, this, &ResultWindow::saveText);
     connect(ui_->CopyToExcel, &QPushButton::clicked, this, &ResultWindow::exportWorkbook);
+
+    // The regulation panel: its cells explain themselves under the pointer.
+    for (int i = 0; i < 3; ++i) {
+        auto* d = findChild<QLabel*>(QStringLiteral("BBR_Demand_%1").arg(i));
+        auto* a = findChild<QLabel*>(QStringLiteral("BBR_Simulated_%1").arg(i));
+        demandCells_.push_back(d);
+        simulatedCells_.push_back(a);
+        d->installEventFilter(this);
+        a->installEventFilter(this);
+    }
+    ui_->BBR_Frame->installEventFilter(this);
+    helpBox_ = new QFrame(ui_->BBR_Frame);
+    helpBox_->setObjectName(QStringLiteral("BBRShowHelp"));
+    helpBox_->setAutoFillBackground(true);
+    helpBox_->setFrameShape(QFrame::Box);
+    auto* helpLayout = new QVBoxLayout(helpBox_);
+    helpLayout->setContentsMargins(4, 2, 4, 2);
+    helpText_ = new QLabel(helpBox_);
+    helpText_->setObjectName(QStringLiteral("BBR_ShowHelp_Text"));
+    helpText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    helpLayout->addWidget(helpText_);
+    helpBox_->hide();
+    for (QLabel* l : {ui_->BBR_Version, ui_->BBR_StorCheck, ui_->BBR_Byggnad, ui_->BBR_ZON, ui_->BBR_ElCheck})
+        l->installEventFilter(this);
+
+    // The explanation box of the numbers panel.
+    fullTextBox_ = new QFrame(panel);
+    fullTextBox_->setObjectName(QStringLiteral("Full_text_box"));
+    fullTextBox_->setAutoFillBackground(true);
+    fullTextBox_->setFrameShape(QFrame::Box);
+    fullTextBox_->resize(150, 36);
+    auto* fullLayout = new QVBoxLayout(fullTextBox_);
+    fullLayout->setContentsMargins(3, 1, 3, 1);
+    fullLayout->setSpacing(0);
+    for (int i = 0; i < 2; ++i) {
+        fullText_[i] = new QLabel(fullTextBox_);
+        fullText_[i]->setObjectName(QStringLiteral("Full_text_%1").arg(i));
+        fullLayout->addWidget(fullText_[i]);
+    }
+    fullTextBox_->hide();
+    panel->setMouseTracking(true);
+    panel->installEventFilter(this);
+    for (auto& r : rows_) {
+        r.name->installEventFilter(this);
+        for (QLabel* c : r.cells) c->installEventFilter(this);
+    }
+
+    // The read-out of the diagrams: a description box that hides after 3 s
+    // and the information window of a release.
+    descriptionBox_ = new QFrame(this);
+    descriptionBox_->setObjectName(QStringLiteral("DescriptionBox"));
+    descriptionBox_->setAutoFillBackground(true);
+    descriptionBox_->setFrameShape(QFrame::Box);
+    auto* descLayout = new QVBoxLayout(descriptionBox_);
+    descLayout->setContentsMargins(4, 2, 4, 2);
+    descLayout->setSpacing(0);
+    for (int i = 0; i < 5; ++i) {
+        descriptionText_[i] = new QLabel(descriptionBox_);
+        descriptionText_[i]->setObjectName(QStringLiteral("DescriptionBox_text_%1").arg(i));
+        descriptionText_[i]->setAutoFillBackground(i == 4);
+        descLayout->addWidget(descriptionText_[i]);
+    }
+    descriptionBox_->hide();
+    descriptionTimer_ = new QTimer(this);
+    descriptionTimer_->setObjectName(QStringLiteral("DescriptionBox_Timer"));
+    descriptionTimer_->setSingleShot(true);
+    descriptionTimer_->setInterval(3000);
+    connect(descriptionTimer_, &QTimer::timeout, descriptionBox_, &QWidget::hide);
+    infoWindow_ = new QWidget(this, Qt::Tool);
+    infoWindow_->setObjectName(QStringLiteral("Inoomdiagram"));
+    auto* infoLayout = new QVBoxLayout(infoWindow_);
+    for (int i = 0; i < 6; ++i) {
+        infoText_[i] = new QLabel(infoWindow_);
+        infoText_[i]->setObjectName(QStringLiteral("Ftemp_%1").arg(i));
+        infoLayout->addWidget(infoText_[i]);
+    }
+    infoWindow_->hide();
+    for (PictureBox* p : varak_) {
+        p->setMouseTracking(true);
+        p->installEventFilter(this);
+    }
+
+    // Printing: the bar chart of the copy panel's choice on a page of its own.
+    ui_->Selection->addItem(Q(presenter_.texts().Strings(7084)));
+    ui_->Selection->addItem(Q(presenter_.texts().Strings(7083)));
+    ui_->printmu2->setText(Q(presenter_.texts().Strings(9070)));
+    // The result tables' printout comes with the table printouts.
+    ui_->Print->setEnabled(false);
+    ui_->Print->setToolTip(Q(presenter_.texts().Strings(9071)));
+    connect(ui_->printmu2, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, Q(presenter_.texts().Strings(9070)), QString(),
+                                                          QStringLiteral("PDF (*.pdf)"));
+        if (!path.isEmpty()) printChartToPdf(path, ui_->Selection->currentIndex());
+    });
+    ui_->BBR_DemandHead->setText(QStringLiteral("Krav"));
+    ui_->BBR_SimulatedHead->setText(QStringLiteral("Bräknat"));
     refresh();
+}
+
+QFrame* ResultWindow::regulationFrame() const { return ui_->BBR_Frame; }
+
+void ResultWindow::fillRegulation() {
+    const RegulationPanelModel m = presenter_.RegulationPanel();
+    ui_->BBR_Head->setText(Q(m.heading));
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        findChild<QLabel*>(QStringLiteral("BBR_Variable_%1").arg(i))->setText(Q(m.variable[k]));
+        demandCells_[k]->setText(Q(m.demand[k].text));
+        Paint(demandCells_[k], m.demand[k].coloured, m.demand[k].background);
+        simulatedCells_[k]->setText(Q(m.simulated[k].text));
+        Paint(simulatedCells_[k], m.simulated[k].coloured, m.simulated[k].background);
+        // White figures stay readable on the dark green and the red.
+        if (m.simulated[k].coloured)
+            simulatedCells_[k]->setStyleSheet(simulatedCells_[k]->styleSheet() + QStringLiteral(" color: white;"));
+    }
+    ui_->BBR_ZON_Head->setText(Q(m.zoneHead));
+    ui_->BBR_ZON->setText(Q(m.zone));
+    ui_->BBR_Version->setText(Q(m.version));
+    ui_->BBR_Byggnad->setText(Q(m.building));
+    ui_->BBR_ElCheck->setText(Q(m.elCheckText));
+    ui_->BBR_StorCheck->setText(Q(m.storCheckText));
+    ui_->BBR_ElCheck->setVisible(m.elCheckVisible);
+    ui_->BBR_StorCheck->setVisible(m.storCheckVisible);
+    Paint(ui_->BBR_Frame, m.coloured, m.frame);
+    // The frame's colour is the panel's; the cells above keep their own.
+    if (m.coloured)
+        ui_->BBR_Frame->setStyleSheet(QStringLiteral("QFrame#BBR_Frame { background-color: %1; }").arg(QC(m.frame).name()));
+    Paint(ui_->BBR_ElCheck, m.coloured, m.frame);
+    Paint(ui_->BBR_StorCheck, m.coloured, m.frame);
+    ui_->BBR_Notice->setText(Q(m.notice));
+    ui_->BBR_Notice->setVisible(!m.notice.empty());
+    helpBox_->hide();
+    emit regulationHeadingChanged(Q(m.heading));
+}
+
+void ResultWindow::showRegulationHelp(const RegulationHelp& h, QWidget* cell) {
+    if (h.textSet) helpText_->setText(Q(h.text));
+    const QString colours = QStringLiteral("background-color: %1; color: %2;")
+                                .arg(QC(h.background).name(), QC(h.foreground).name());
+    helpBox_->setStyleSheet(QStringLiteral("QFrame#BBRShowHelp { %1 }").arg(colours));
+    helpText_->setStyleSheet(colours);
+    helpBox_->adjustSize();
+    const int top = cell ? cell->mapTo(ui_->BBR_Frame, QPoint(0, 0)).y() : 0;
+    helpBox_->move(0, top);
+    helpBox_->raise();
+    helpBox_->setVisible(h.visible);
+}
+
+void ResultWindow::MoveInDemand(int row) {
+    QWidget* cell = row >= 0 && row < 3 ? demandCells_[static_cast<std::size_t>(row)] : nullptr;
+    showRegulationHelp(presenter_.RegulationHelpDemand(row), cell);
+}
+
+void ResultWindow::MoveInActual(int row) {
+    QWidget* cell = row >= 0 && row < 3 ? simulatedCells_[static_cast<std::size_t>(row)] : nullptr;
+    showRegulationHelp(presenter_.RegulationHelpActual(row), cell);
+}
+
+void ResultWindow::ShowFulltext(int column, int row) {
+    // Column 0 is `Restot_E`, 1 `Resdag_E`, 2 `Resnatt_E`.
+    static constexpr int kCell[] = {2, 0, 1};
+    if (column < 0 || column > 2) return;
+    const QLabel* label = valueLabel(row, kCell[column]);
+    if (!label) return;
+    const ValueExplanation e = presenter_.Explain(row, column);
+    fullText_[0]->setText(Q(e.line0));
+    fullText_[1]->setText(Q(e.line1));
+    const QLabel* whole = valueLabel(row, 2);
+    const QPalette pal = whole->palette();
+    fullTextBox_->setStyleSheet(QStringLiteral("QFrame#Full_text_box { background-color: %1; }")
+                                    .arg(pal.color(whole->backgroundRole()).name()));
+    const int width = fullTextBox_->width();
+    const int left = column == 1 ? label->x() + label->width() : label->x() - width;
+    fullTextBox_->move(left, label->y());
+    fullTextBox_->raise();
+    fullTextBox_->show();
+}
+
+void ResultWindow::MouseMoveOnDiagram(int element, double x, double y) {
+    mouseX = x;
+    mouseY = y;
+    const int type = diagrams_->Pl_DiagramType;
+    if (!ReadsCurves(type)) return;
+    const std::string sign = presenter_.session().services().settings.DecimalSign;
+    const auto r = ShowCurvID(diagrams_->registry(), type, element, x, y, &presenter_.texts(),
+                              sign.empty() ? '.' : sign[0]);
+    if (!r) return;
+    for (int i = 0; i < 5; ++i) descriptionText_[i]->setText(Q(r->lines[static_cast<std::size_t>(i)]));
+    descriptionText_[4]->setStyleSheet(
+        QStringLiteral("background-color: %1; color: %2;").arg(QC(r->background).name(), QC(r->foreground).name()));
+    descriptionTimer_->start();
+    descriptionBox_->adjustSize();
+    // Beside the picture: right edge at the window's inner right edge, bottom level with the picture's.
+    const PictureBox* picture = varak_[element == 1 ? 0 : 1];
+    const QPoint bottom = picture->mapTo(this, QPoint(0, picture->height()));
+    descriptionBox_->move(width() - descriptionBox_->width(), bottom.y() - descriptionBox_->height());
+    descriptionBox_->raise();
+    const QWidget* holder = ui_->ChartHolder;
+    // 5000 twips of the original window.
+    descriptionBox_->setVisible(holder->width() > Px(5000) && holder->height() > Px(5000) && presenter_.showHelpGraph);
+}
+
+void ResultWindow::MouseUpOnDiagram(int element, double x, double y) {
+    if (!presenter_.showInfoOnClick) return;
+    const GraphData* data = diagrams_->data();
+    if (!data) return;
+    for (PictureBox* p : varak_) {
+        p->surface().setForeColour(RGB(0, 0, 0));
+        p->surface().line(mouseX, -200, mouseX, 1000);
+        p->refresh();
+    }
+    const std::string sign = presenter_.session().services().settings.DecimalSign;
+    const DurationReadout r = DurationAt(*data, diagrams_->Pl_DiagramType, element, x, y, &presenter_.texts(),
+                                         sign.empty() ? '.' : sign[0]);
+    for (int i = 0; i < 6; ++i) infoText_[i]->setText(Q(r.Ftemp[static_cast<std::size_t>(i)]));
+    if (!r.caption.empty()) infoWindow_->setWindowTitle(Q(r.caption));
+    infoWindow_->show();
+}
+
+void ResultWindow::StoredataAreaCancel_Click() {
+    diagramShown_ = false;
+    refresh();
+    setWindowTitle(Q(presenter_.ResetCaption()));
+}
+
+bool ResultWindow::printChart(QPagedPaintDevice& page, int selection) {
+    const bool energy = selection == 1;
+    // The chart drawn as the window draws it, on a picture of 9600 × 7600 twips.
+    const int saved = presenter_.View().Precentation_Mode_G;
+    const int savedD = presenter_.View().Precentation_Mode_D;
+    presenter_.SetMeAt(energy ? 1 : 2, savedD);
+    QPixmap picture;
+    {
+        // A view of its own, so the window's chart keeps its size and content.
+        QChartView view(buildChart());
+        view.setRenderHint(QPainter::Antialiasing);
+        view.resize(Px(9600), Px(7600));
+        picture = view.grab();
+    }
+    presenter_.SetMeAt(saved, savedD);
+    if (picture.isNull()) return false;
+    QApplication::clipboard()->setPixmap(picture);
+    QPainter painter;
+    if (!painter.begin(&page)) return false;
+    const QRect r = painter.viewport();
+    QFont title = painter.font();
+    title.setPointSize(16);
+    title.setBold(true);
+    painter.setFont(title);
+    const QString heading = Q(presenter_.texts().Strings(energy ? 7083 : 7084));
+    const int lineHeight = painter.fontMetrics().height();
+    painter.drawText(QRect(r.left(), r.top(), r.width(), lineHeight * 2), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    // The chart below the title, across the page at its own proportions.
+    const int top = r.top() + lineHeight * 3;
+    const double scale = std::min(static_cast<double>(r.width()) / picture.width(),
+                                  static_cast<double>(r.height() - top) / picture.height());
+    painter.drawPixmap(QRect(r.left(), top, static_cast<int>(picture.width() * scale),
+                             static_cast<int>(picture.height() * scale)),
+                       picture);
+    painter.end();
+    return true;
+}
+
+bool ResultWindow::printChartToPdf(const QString& path, int selection) {
+    const QString temp = path + QStringLiteral(".part");
+    bool ok = false;
+    {
+        QPdfWriter pdf(temp);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(150);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setTitle(Q(presenter_.texts().Strings(selection == 1 ? 7083 : 7084)));
+        ok = printChart(pdf, selection);
+    }
+    if (!ok || !QFile::exists(temp) || QFile(temp).size() == 0) {
+        QFile::remove(temp);
+        presenter_.session().services().ui.message(presenter_.texts().Strings(9072) + path.toStdString());
+        return false;
+    }
+    QFile::remove(path);
+    return QFile::rename(temp, path);
+}
+
+bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    const bool over = t == QEvent::Enter || t == QEvent::MouseMove;
+    for (int i = 0; i < 3; ++i) {
+        if (watched == demandCells_[static_cast<std::size_t>(i)] && over) {
+            MoveInDemand(i);
+            return false;
+        }
+        if (watched == simulatedCells_[static_cast<std::size_t>(i)] && over) {
+            MoveInActual(i);
+            return false;
+        }
+    }
+    if (watched == ui_->BBR_Frame && over) {
+        helpBox_->hide();
+        return false;
+    }
+    if (t == QEvent::MouseButtonRelease &&
+        (watched == ui_->BBR_Version || watched == ui_->BBR_StorCheck || watched == ui_->BBR_Byggnad ||
+         watched == ui_->BBR_ZON || watched == ui_->BBR_ElCheck)) {
+        if (!refreshing_) fillRegulation();
+        return false;
+    }
+    for (int d = 0; d < 2; ++d)
+        if (watched == varak_[d] && (t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
+            const auto* m = static_cast<QMouseEvent*>(event);
+            const QPointF at = varak_[d]->qtSurface().toUser(m->position());
+            if (t == QEvent::MouseMove) MouseMoveOnDiagram(d + 1, at.x(), at.y());
+            else MouseUpOnDiagram(d + 1, at.x(), at.y());
+            return false;
+        }
+    if (over) {
+        for (const auto& r : rows_) {
+            if (watched == r.name) {
+                fullTextBox_->hide();
+                return false;
+            }
+            for (int c = 0; c < 3; ++c)
+                if (watched == r.cells[c]) {
+                    static constexpr int kColumn[] = {1, 2, 0};
+                    ShowFulltext(kColumn[c], r.row);
+                    return false;
+                }
+        }
+        if (watched == ui_->EnergiInSiff) fullTextBox_->hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 ResultWindow::~ResultWindow() = default;
@@ -228,6 +589,7 @@ void ResultWindow::refresh() {
     fillBarList();
     ui_->ViewResInSiff->setVisible(presenter_.ChartKind() != 0);
     fillNumbers();
+    fillRegulation();
     chart_->setVisible(!diagramShown_);
     pictures_->setVisible(diagramShown_);
     if (diagramShown_) drawDiagrams();
@@ -278,6 +640,13 @@ void ResultWindow::fillNumbers() {
 }
 
 void ResultWindow::drawChart() {
+    QChart* chart = buildChart();
+    QChart* old = chart_->chart();
+    chart_->setChart(chart);
+    delete old;
+}
+
+QChart* ResultWindow::buildChart() const {
     const ResultViewSettings v = presenter_.View();
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -307,6 +676,7 @@ void ResultWindow::drawChart() {
                                                                std::max(1, v.Precentation_Mode_PE), false)
                                                          : presenter_.EnergyChart();
         const bool detailed = g.seriesLabels.size() == 7;
+        const auto bw = SeriesPatterns(detailed, true, g.showCooling);
         // The heat-production view and the detailed layout are always stacked.
         const bool stacked = detailed || v.Precentation_Mode_G == 6 || v.StaplesPropStacking != 0;
         QAbstractBarSeries* series =
@@ -316,15 +686,24 @@ void ResultWindow::drawChart() {
             if (cooling && !g.showCooling) continue;
             auto* set = new QBarSet(Q(g.seriesLabels[s]));
             const QColor colour = kSeriesColours[detailed ? s : (s == 0 ? 1 : s == 1 ? 5 : 6)];
-            // Black and white: each use keeps its own shade of grey.
-            set->setColor(v.StaplesPropBW != 0 ? QColor::fromHsv(0, 0, 60 + (s * 170) / std::max<std::size_t>(1, g.seriesLabels.size()))
-                                               : colour);
+            if (v.StaplesPropBW != 0 && v.Precentation_Mode_G != 6) {
+                // Black and white: black patterns on white, the last series solid white.
+                const SeriesStyle st = bw[std::min<std::size_t>(s + 1, 7)];
+                set->setBrush(st.brush == 1 ? QBrush(QC(st.fill)) : QBrush(QC(st.patternColour), PatternStyle(st.pattern)));
+                set->setBorderColor(Qt::black);
+            } else {
+                set->setColor(colour);
+            }
             for (const auto& row : g.values) *set << row[s];
             series->append(set);
         }
         chart->addSeries(series);
         auto* x = new QBarCategoryAxis;
-        for (const auto& n : g.barNames) x->append(Q(n));
+        // An unnamed bar, and a single bar, carry no label; blanks of their
+        // own length keep the axis' categories apart.
+        const std::vector<std::string> labels = BarRowLabels(g.barNames, static_cast<int>(g.barNames.size()));
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            x->append(labels[i].empty() ? QString(static_cast<int>(i) + 1, QChar(' ')) : Q(labels[i]));
         auto* y = new QValueAxis;
         y->setTitleText(Q(g.heading));
         if (v.Precentation_Mode_G == 1 || v.Precentation_Mode_G == 2) {
@@ -338,9 +717,7 @@ void ResultWindow::drawChart() {
         series->attachAxis(x);
         series->attachAxis(y);
     }
-    QChart* old = chart_->chart();
-    chart_->setChart(chart);
-    delete old;
+    return chart;
 }
 
 ValueScale ResultWindow::AxisScale(const ChartGrid& g, const ResultViewSettings& v, bool energy) {

@@ -17,7 +17,11 @@
 
 class QLabel;
 class QChartView;
+class QChart;
+class QFrame;
 class QString;
+class QTimer;
+class QPagedPaintDevice;
 
 namespace Ui {
 class ResultWindow;
@@ -57,6 +61,34 @@ public:
     // "Rapportdiagram": the report-diagram designer on the stored bars.
     GraphOption* openReportDiagram();
 
+    // The regulation panel (`BBR_Frame`) and its help box (`BBRShowHelp`).
+    QFrame* regulationFrame() const;
+    QFrame* regulationHelpBox() const { return helpBox_; }
+    // The pointer over a requirement (`BBR_Demand`) or a computed value (`BBR_Simulated`) of row i.
+    void MoveInDemand(int row);
+    void MoveInActual(int row);
+    // The explanation box of the numbers panel (`Full_text_box`); column 0
+    // the whole day, 1 the day part, 2 the night part.
+    QFrame* fullTextBox() const { return fullTextBox_; }
+    void ShowFulltext(int column, int row);
+    // The diagram read-out: the description box and the information window
+    // (`Inoomdiagram`), and the pointer over picture 1 or 2 at a point in
+    // the picture's units (`ShowCurvID`) or released there.
+    QFrame* descriptionBox() const { return descriptionBox_; }
+    QWidget* infoWindow() const { return infoWindow_; }
+    void MouseMoveOnDiagram(int element, double x, double y);
+    void MouseUpOnDiagram(int element, double x, double y);
+    // `Pv_MousePos`.
+    double mouseX = 0, mouseY = 0;
+    // `StoredataAreaCancel_Click`: the window shows the numbers anew and
+    // takes the project's caption.
+    void StoredataAreaCancel_Click();
+    // `printmu2`: the chosen bar chart (0 power, 1 energy; `Selection`) on a
+    // page of its own, the page titled "Energi" or "Effekt"; the chart's
+    // picture stays on the clipboard. False when the page could not be made.
+    bool printChart(QPagedPaintDevice& page, int selection);
+    bool printChartToPdf(const QString& path, int selection);
+
 public slots:
     // A calculation has finished: store the results into a bar and redraw.
     void calculationFinished();
@@ -69,10 +101,20 @@ public slots:
 
 signals:
     void refreshed();
+    // The regulation panel's heading after a check ("Primärenergital" or
+    // "Specifik energianvändning"); the main menu's item takes it.
+    void regulationHeadingChanged(const QString& heading);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillNumbers();
+    void fillRegulation();
+    void showRegulationHelp(const RegulationHelp& h, QWidget* cell);
     void drawChart();
+    // The chart of the present bar view, made anew (the caller owns it).
+    QChart* buildChart() const;
     void drawDiagrams();
     void fillBarList();
     void copyFigures();
@@ -99,6 +141,16 @@ private:
     bool refreshing_ = false;
     QPointer<OptionRes> options_;
     QPointer<GraphOption> designer_;
+    QFrame* helpBox_ = nullptr;
+    QLabel* helpText_ = nullptr;
+    QFrame* fullTextBox_ = nullptr;
+    QLabel* fullText_[2] = {nullptr, nullptr};
+    QFrame* descriptionBox_ = nullptr;
+    QLabel* descriptionText_[5] = {};
+    QTimer* descriptionTimer_ = nullptr;
+    QWidget* infoWindow_ = nullptr;
+    QLabel* infoText_[6] = {};
+    std::vector<QLabel*> demandCells_, simulatedCells_;
 };
 
 }  // namespace kd7

@@ -1,0 +1,178 @@
+#include "output/RegulationPanel.h"
+
+#include "base/FormatPattern.h"
+#include "model/regulation/BBR_Class.h"
+
+namespace kd7 {
+
+namespace {
+
+constexpr float kNoRequirement = 9999;
+constexpr float kFromSite = 1.0001f;
+constexpr Colour kHelpMet = RGB(0, 128, 0), kHelpFailed = RGB(255, 0, 0);
+
+// 9999 means "no requirement" in the editions that test for it (16 and 29).
+bool MarkerEdition(int family) { return family == 16 || family == 29; }
+
+// The rows of the check that carry a verdict, and each row's verdict.
+struct Verdicts {
+    std::array<bool, 3> judged{};
+    std::array<bool, 3> met{};
+    std::array<bool, 3> noRequirement{};
+};
+
+Verdicts Judge(const BBR_Class& c, const RegulationFacts& f, int family) {
+    Verdicts v;
+    if (family == 0) return v;
+    // A check that could give no verdict at all leaves every row uncoloured.
+    if (c.State == BBR_State::NoFloorArea || c.State == BBR_State::NoHeatSupply ||
+        c.State == BBR_State::NotCalculated || c.State == BBR_State::NoRulesKnown ||
+        c.State == BBR_State::RulesNotBuilt)
+        return v;
+    const bool marker = MarkerEdition(family);
+    v.noRequirement[0] = marker && c.SpecifikEnergi_Max == kNoRequirement;
+    v.noRequirement[1] = marker && c.Effekt_MaxInstallerad == kNoRequirement;
+    // Equal to the limit meets it.
+    v.met[0] = v.noRequirement[0] || !(c.SpecifikEnergi_ÄrVärde > c.SpecifikEnergi_Max);
+    v.met[1] = v.noRequirement[1] || !(c.Effekt_MaxInstallerad < f.maxPowerElectric);
+    v.met[2] = !(f.um > c.UM_Max);
+    v.judged = {true, true, true};
+    // Without a geographic factor, or with a fuel that has none, the
+    // primary-energy number gets no verdict.
+    if (c.State == BBR_State::FactorMissing || c.State == BBR_State::FuelWithoutFactor) v.judged[0] = false;
+    return v;
+}
+
+bool AllMet(const Verdicts& v) {
+    for (int i = 0; i < 3; ++i)
+        if (v.judged[i] && !v.met[i]) return false;
+    return true;
+}
+
+bool AnyJudged(const Verdicts& v) { return v.judged[0] || v.judged[1] || v.judged[2]; }
+
+RegulationHelp HelpBox(const RegulationFacts& f, int row) {
+    RegulationHelp h;
+    h.row = row;
+    h.visible = f.showHelp;
+    h.background = kHelpMet;
+    return h;
+}
+
+void Verdict(RegulationHelp& h, bool met) {
+    if (met) {
+        h.text += "\nUPPFYLLER BBR KRAV!";
+    } else {
+        h.text += "\nUPPFYLLER EJ BBR KRAV!";
+        h.background = kHelpFailed;
+    }
+}
+
+}  // namespace
+
+int RegulationFormFamily(const BBR_Class& check) {
+    const BBR_Edition& e = check.VERSIONSDATA();
+    if (!e.HasRules()) return 0;
+    const int v = e.Version();
+    if (v < 19) return 16;
+    if (v <= 21) return 19;
+    if (v <= 24) return 22;
+    if (v <= 28) return 0;
+    return 29;
+}
+
+RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
+    RegulationPanelModel m;
+    const int family = RegulationFormFamily(c);
+    const char d = f.decimalSign;
+    m.heading = c.Version >= 24 ? "Primärenergital" : "Specifik energianvändning";
+    m.variable = {family == 29 ? "PE tal [kWh/m²]" : "Energi [kWh/m²]", "Eleffekt [kW]", "Um [W/m²·°C]"};
+    m.version = c.VersionsNamn();
+    m.building = c.ByggnadsNamnet();
+    m.storCheckVisible = c.NormalStorlek == 1;
+    if (family == 29) {
+        m.zoneHead = "Geo.Fakor:";
+        if (c.State == BBR_State::FactorMissing)
+            m.zone = c.OrtUtanFaktor.empty() ? "saknas" : "saknas (" + c.OrtUtanFaktor + ")";
+        else
+            // "From the site" left after a check: no standard-climate site, reckoned as 1.
+            m.zone = GeneralText(c.Primärenergifaktor_Ort == kFromSite ? 1.0f : c.Primärenergifaktor_Ort, d);
+        m.elCheckVisible = false;
+    } else {
+        m.zoneHead = "Klimatzon:";
+        m.zone = family == 0 ? std::string() : c.ZonNamnet();
+        m.elCheckVisible = c.ElUppvärmt == 1;
+    }
+
+    const Verdicts v = Judge(c, f, family);
+    m.simulated[0].text = FormatPattern(c.SpecifikEnergi_ÄrVärde, "0.0", d);
+    m.simulated[1].text = FormatPattern(f.maxPowerElectric, "0.0", d);
+    m.simulated[2].text = FormatPattern(f.um, "0.000", d);
+    if (family != 0) {
+        m.demand[0].text = v.noRequirement[0] ? "Inget krav" : FormatPattern(c.SpecifikEnergi_Max, "0.0", d);
+        m.demand[1].text = v.noRequirement[1] ? "Inget krav" : FormatPattern(c.Effekt_MaxInstallerad, "0.0", d);
+        m.demand[2].text = FormatPattern(c.UM_Max, "0.000", d);
+    }
+    m.allMet = AllMet(v);
+    for (int i = 0; i < 3; ++i) {
+        auto& s = m.simulated[static_cast<std::size_t>(i)];
+        s.coloured = v.judged[static_cast<std::size_t>(i)];
+        s.background = v.met[static_cast<std::size_t>(i)] ? kCellMet : kCellFailed;
+    }
+    if (AnyJudged(v)) {
+        m.coloured = true;
+        m.frame = m.allMet ? kFrameMet : kFrameFailed;
+        for (auto& cell : m.demand) {
+            cell.coloured = true;
+            cell.background = m.allMet ? kDemandMet : kDemandFailed;
+        }
+    }
+    if (c.State != BBR_State::Checked || family == 0) m.notice = c.StateText();
+    return m;
+}
+
+RegulationHelp MoveInForm_Demand(const BBR_Class& c, const RegulationFacts& f, int row) {
+    RegulationHelp h = HelpBox(f, row);
+    if (row < 0 || row > 2) return h;
+    const int family = RegulationFormFamily(c);
+    const char d = f.decimalSign;
+    h.textSet = true;
+    if (row == 0)
+        h.text = std::string(family == 29 ? "Max Primärenergital" : "Max specifik energi") + "\nfår vara " +
+                 FormatPattern(c.SpecifikEnergi_Max, "0.0", d) + " kWh / m²";
+    else if (row == 1)
+        h.text = "Max installerad effekt\nfår vara " + FormatPattern(c.Effekt_MaxInstallerad, "0.00", d) + "kW";
+    else
+        h.text = "Byggnadens medel uvärde\nfår vara max " + FormatPattern(c.UM_Max, "0.0", d) + " W/m²,°C";
+    const Verdicts v = Judge(c, f, family);
+    // The requirement box judges like the panel: a row without a verdict
+    // there gets none here either.
+    if (v.judged[static_cast<std::size_t>(row)]) Verdict(h, v.met[static_cast<std::size_t>(row)]);
+    return h;
+}
+
+RegulationHelp MoveInForm_Actual(const BBR_Class& c, const RegulationFacts& f, int row) {
+    RegulationHelp h = HelpBox(f, row);
+    if (row < 0 || row > 2) return h;
+    const int family = RegulationFormFamily(c);
+    const char d = f.decimalSign;
+    h.textSet = true;
+    if (row == 0) {
+        // Variant B (edition 22) names the specific energy, the others the primary-energy number.
+        h.text = std::string(family == 22 ? "Specifik energi = " : "PE tal är = ") +
+                 FormatPattern(c.SpecifikEnergi_ÄrVärde, "0.00", d) + " kWh / m²";
+    } else if (row == 1) {
+        h.text = f.maxPowerElectric == 0
+                     ? std::string("Ingen installerad eleffekt\nför uppvärmning!")
+                     : "Max effektbehov är " + FormatPattern(f.maxPowerElectric, "0.00", d) + "kW";
+    } else {
+        h.text = "Byggnadens\nmedel uvärde = " + FormatPattern(f.um, "0.000", d) + " W/m²,°C";
+    }
+    const Verdicts v = Judge(c, f, family);
+    // Edition 29 gives no verdict on a row without requirement.
+    const bool unjudged = family == 29 && v.noRequirement[static_cast<std::size_t>(row)];
+    if (v.judged[static_cast<std::size_t>(row)] && !unjudged) Verdict(h, v.met[static_cast<std::size_t>(row)]);
+    return h;
+}
+
+}  // namespace kd7

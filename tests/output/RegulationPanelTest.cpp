@@ -1,0 +1,193 @@
+// The regulation panel's fill and help boxes on checks set by hand: the
+// edition decides captions, zone field and the "no requirement" marker; a
+// value equal to its limit meets it in the cells and in the help text.
+#include "model/regulation/BBR_Class.h"
+#include "output/RegulationPanel.h"
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+BBR_Class Check(int edition) {
+    BBR_Class c;
+    ScriptedUserDialogs ui;
+    c.Version = static_cast<std::int16_t>(edition);
+    c.SetVersion(edition, ui);
+    c.State = BBR_State::Checked;
+    c.SpecifikEnergi_Max = 90;
+    c.SpecifikEnergi_ÄrVärde = 70;
+    c.Effekt_MaxInstallerad = 4.5f;
+    c.UM_Max = 0.4f;
+    c.Primärenergifaktor_Ort = 1.2f;
+    return c;
+}
+
+RegulationFacts Facts(float power = 3, float um = 0.3f) {
+    RegulationFacts f;
+    f.maxPowerElectric = power;
+    f.um = um;
+    f.bbrEnergy = 70;
+    return f;
+}
+
+TEST(RegulationPanel, TheEditionNamesTheHeadingRowAndZoneField) {
+    struct Case {
+        int edition;
+        const char* heading;
+        const char* row0;
+        const char* zoneHead;
+        int family;
+    };
+    const Case cases[] = {{16, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 16},
+                          {19, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 19},
+                          {22, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 22},
+                          {24, "Primärenergital", "Energi [kWh/m²]", "Klimatzon:", 22},
+                          {29, "Primärenergital", "PE tal [kWh/m²]", "Geo.Fakor:", 29},
+                          {31, "Primärenergital", "PE tal [kWh/m²]", "Geo.Fakor:", 29}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.edition);
+        BBR_Class c = Check(k.edition);
+        c.ElUppvärmt = 1;
+        EXPECT_EQ(RegulationFormFamily(c), k.family);
+        const RegulationPanelModel m = FillForm(c, Facts());
+        EXPECT_EQ(m.heading, k.heading);
+        EXPECT_EQ(m.variable[0], k.row0);
+        EXPECT_EQ(m.variable[1], "Eleffekt [kW]");
+        EXPECT_EQ(m.zoneHead, k.zoneHead);
+        // Edition 29 never marks the electrically heated building; the others do.
+        EXPECT_EQ(m.elCheckVisible, k.family != 29);
+        if (k.family == 29) EXPECT_EQ(m.zone, "1.2");
+        EXPECT_TRUE(m.allMet);
+        EXPECT_TRUE(m.notice.empty());
+    }
+}
+
+TEST(RegulationPanel, AnEditionWithoutRulesSaysSoAndColoursNothing) {
+    for (int edition : {25, 28}) {
+        SCOPED_TRACE(edition);
+        BBR_Class c = Check(edition);
+        c.State = BBR_State::NoRulesKnown;
+        const RegulationPanelModel m = FillForm(c, Facts());
+        EXPECT_EQ(RegulationFormFamily(c), 0);
+        EXPECT_NE(m.notice.find("no rules known for this edition"), std::string::npos);
+        EXPECT_FALSE(m.coloured);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(m.demand[static_cast<std::size_t>(i)].coloured);
+            EXPECT_FALSE(m.simulated[static_cast<std::size_t>(i)].coloured);
+            EXPECT_TRUE(m.demand[static_cast<std::size_t>(i)].text.empty());
+        }
+        // The help boxes give no verdict either.
+        EXPECT_EQ(MoveInForm_Actual(c, Facts(), 2).text.find("UPPFYLLER"), std::string::npos);
+    }
+}
+
+TEST(RegulationPanel, AValueEqualToItsLimitIsGreenAndItsHelpSaysItMeetsTheRequirement) {
+    for (int edition : {16, 19, 22, 29}) {
+        SCOPED_TRACE(edition);
+        BBR_Class c = Check(edition);
+        c.SpecifikEnergi_ÄrVärde = 90;  // = limit
+        const RegulationFacts f = Facts(4.5f, 0.4f);  // power and U-value at their limits
+        const RegulationPanelModel m = FillForm(c, f);
+        for (int i = 0; i < 3; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_TRUE(m.simulated[k].coloured) << i;
+            EXPECT_EQ(m.simulated[k].background, kCellMet) << i;
+            EXPECT_EQ(m.demand[k].background, kDemandMet) << i;
+            for (const RegulationHelp& h : {MoveInForm_Actual(c, f, i), MoveInForm_Demand(c, f, i)}) {
+                EXPECT_NE(h.text.find("\nUPPFYLLER BBR KRAV!"), std::string::npos) << i << h.text;
+                EXPECT_EQ(h.background, RGB(0, 128, 0));
+            }
+        }
+        EXPECT_EQ(m.frame, kFrameMet);
+    }
+}
+
+TEST(RegulationPanel, OneFailingRowTurnsTheRequirementsRedAndLeavesTheOtherValuesGreen) {
+    BBR_Class c = Check(22);
+    const RegulationFacts f = Facts(3, 0.41f);  // the mean U-value just above 0.40
+    const RegulationPanelModel m = FillForm(c, f);
+    EXPECT_FALSE(m.allMet);
+    for (const RegulationCell& d : m.demand) EXPECT_EQ(d.background, kDemandFailed);
+    EXPECT_EQ(m.frame, kFrameFailed);
+    EXPECT_EQ(m.simulated[0].background, kCellMet);
+    EXPECT_EQ(m.simulated[1].background, kCellMet);
+    EXPECT_EQ(m.simulated[2].background, kCellFailed);
+    EXPECT_EQ(m.simulated[2].text, "0.410");
+    const RegulationHelp h = MoveInForm_Actual(c, f, 2);
+    EXPECT_EQ(h.text, "Byggnadens\nmedel uvärde = 0.410 W/m²,°C\nUPPFYLLER EJ BBR KRAV!");
+    EXPECT_EQ(h.background, RGB(255, 0, 0));
+    EXPECT_EQ(MoveInForm_Demand(c, f, 2).text, "Byggnadens medel uvärde\nfår vara max 0.4 W/m²,°C\nUPPFYLLER EJ BBR KRAV!");
+}
+
+TEST(RegulationPanel, Limit9999IsNoRequirementOnlyInTheEditionsThatTestIt) {
+    struct Case {
+        int edition;
+        const char* demand;
+    };
+    const Case cases[] = {{16, "Inget krav"}, {29, "Inget krav"}, {19, "9999.0"}, {22, "9999.0"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.edition);
+        BBR_Class c = Check(k.edition);
+        c.Effekt_MaxInstallerad = 9999;
+        const RegulationPanelModel m = FillForm(c, Facts(12.5f));
+        EXPECT_EQ(m.demand[1].text, k.demand);
+        EXPECT_EQ(m.simulated[1].text, "12.5");  // the power is still shown
+        EXPECT_EQ(m.simulated[1].background, kCellMet);
+    }
+    // Edition 29's actual box gives no verdict on a row without requirement.
+    BBR_Class c = Check(29);
+    c.Effekt_MaxInstallerad = 9999;
+    EXPECT_EQ(MoveInForm_Actual(c, Facts(12.5f), 1).text, "Max effektbehov är 12.50kW");
+}
+
+TEST(RegulationPanel, HelpTexts) {
+    BBR_Class c = Check(22);
+    EXPECT_EQ(MoveInForm_Actual(c, Facts(0), 1).text, "Ingen installerad eleffekt\nför uppvärmning!\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Actual(c, Facts(), 0).text, "Specifik energi = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Demand(c, Facts(), 0).text, "Max specifik energi\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Demand(c, Facts(), 1).text, "Max installerad effekt\nfår vara 4.50kW\nUPPFYLLER BBR KRAV!");
+    BBR_Class pe = Check(29);
+    EXPECT_EQ(MoveInForm_Actual(pe, Facts(), 0).text, "PE tal är = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Demand(pe, Facts(), 0).text, "Max Primärenergital\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");
+    // A row outside 0..2 only places and colours the box.
+    EXPECT_FALSE(MoveInForm_Actual(c, Facts(), 3).textSet);
+    // With "Visa hjälpruta i tabell" off the box is filled but stays hidden.
+    RegulationFacts off = Facts();
+    off.showHelp = false;
+    const RegulationHelp hidden = MoveInForm_Actual(c, off, 2);
+    EXPECT_FALSE(hidden.visible);
+    EXPECT_TRUE(hidden.textSet);
+    // The program's decimal sign.
+    RegulationFacts comma = Facts();
+    comma.decimalSign = ',';
+    EXPECT_EQ(FillForm(c, comma).simulated[2].text, "0,300");
+}
+
+TEST(RegulationPanel, AMissingGeographicFactorShowsInTheZoneFieldAndLeavesTheEnergyRowUncoloured) {
+    BBR_Class c = Check(29);
+    c.State = BBR_State::FactorMissing;
+    c.Primärenergifaktor_Ort = 1.0001f;
+    c.OrtUtanFaktor = "Kiruna";
+    const RegulationPanelModel m = FillForm(c, Facts());
+    EXPECT_EQ(m.zone, "saknas (Kiruna)");
+    EXPECT_FALSE(m.simulated[0].coloured);
+    EXPECT_TRUE(m.simulated[1].coloured);
+    EXPECT_TRUE(m.simulated[2].coloured);
+    EXPECT_FALSE(m.notice.empty());
+    EXPECT_EQ(MoveInForm_Actual(c, Facts(), 0).text.find("UPPFYLLER"), std::string::npos);
+    // A climate that is no standard-climate site is reckoned with 1.
+    BBR_Class own = Check(29);
+    own.Primärenergifaktor_Ort = 1.0001f;
+    own.IngenOrtsfaktor = true;
+    EXPECT_EQ(FillForm(own, Facts()).zone, "1");
+    EXPECT_TRUE(FillForm(own, Facts()).simulated[0].coloured);
+    // A check that found no floor area judges nothing.
+    BBR_Class none = Check(22);
+    none.State = BBR_State::NoFloorArea;
+    EXPECT_FALSE(FillForm(none, Facts()).coloured);
+}
+
+}  // namespace
+}  // namespace kd7

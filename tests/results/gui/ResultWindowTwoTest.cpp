@@ -1,0 +1,364 @@
+// The result window's regulation panel, explanation boxes, diagram read-out,
+// presentation-mode window and bar-chart printing, reached through the main
+// window offscreen on calculated projects. Screenshots and the printed page
+// go to the test output.
+#include "model/regulation/BBR_Class.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "results/gui/ResultWindow.h"
+#include "results/gui/Welcome.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/MainWindow.h"
+#include <QCheckBox>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+std::unique_ptr<ProjectSession> Session(int edition) {
+    HeadlessOptions o;
+    o.dataDir = std::filesystem::path(KD7_SOURCE_DIR) / "data";
+    o.quiet = true;
+    o.messages = nullptr;
+    auto s = MakeHeadlessSession(o);
+    EXPECT_TRUE(s->NewProject(0));
+    BBR_Class& c = s->project().RegulationCheck;
+    c.Version = static_cast<std::int16_t>(edition);
+    c.SetVersion(edition, s->services().ui);
+    return s;
+}
+
+QString Out(const QString& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+int InkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 200 || c.green() < 200 || c.blue() < 200) ++n;
+        }
+    return n;
+}
+
+// The main window over the session, recalculated through its menu.
+struct Desktop {
+    explicit Desktop(int edition) : session(Session(edition)) {
+        services.session = session.get();
+        main = std::make_unique<MainWindow>(services);
+        main->resize(1400, 950);
+        main->show();
+        main->item("MNU_emerge")->trigger();
+        QApplication::processEvents();
+    }
+    ResultWindow* results() const { return main->resultWindow(); }
+    QLabel* label(const QString& name) const { return results()->findChild<QLabel*>(name); }
+    std::unique_ptr<ProjectSession> session;
+    MainWindowServices services;
+    std::unique_ptr<MainWindow> main;
+};
+
+void Hover(QWidget* w) {
+    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(w, &e);
+}
+
+TEST(RegulationPanelWindow, TheEditionNamesTheHeadingAndTheMainMenuItem) {
+    struct Case {
+        int edition;
+        const char* heading;
+        const char* shot;
+    };
+    for (const Case& k : {Case{22, "Specifik energianvändning", "regulation_panel_22.png"},
+                          Case{29, "Primärenergital", "regulation_panel_29.png"},
+                          Case{28, "Primärenergital", "regulation_panel_28.png"}}) {
+        SCOPED_TRACE(k.edition);
+        Desktop d(k.edition);
+        ASSERT_NE(d.results(), nullptr);
+        EXPECT_EQ(d.session->project().run.RegulationCheckRun.VERSIONSDATA().Version() >= 29, k.edition >= 29);
+        EXPECT_EQ(d.label("BBR_Head")->text(), QString::fromUtf8(k.heading));
+        EXPECT_EQ(d.main->item("MNUSpecEnergy")->text(), QString::fromUtf8(k.heading));
+        EXPECT_TRUE(d.results()->regulationFrame()->isVisibleTo(d.results()));
+        const QString notice = d.label("BBR_Notice")->text();
+        if (k.edition == 28) {
+            EXPECT_TRUE(notice.contains("no rules known for this edition")) << notice.toStdString();
+            EXPECT_TRUE(d.label("BBR_Simulated_2")->styleSheet().isEmpty());  // no colours
+        } else {
+            EXPECT_EQ(d.label("BBR_Variable_0")->text(),
+                      QString::fromUtf8(k.edition == 29 ? "PE tal [kWh/m²]" : "Energi [kWh/m²]"));
+            // The computed mean U-value is judged: a colour either way.
+            EXPECT_FALSE(d.label("BBR_Simulated_2")->styleSheet().isEmpty());
+            EXPECT_FALSE(d.label("BBR_Demand_2")->text().isEmpty());
+        }
+        EXPECT_TRUE(d.results()->regulationFrame()->grab().save(Out(k.shot)));
+    }
+}
+
+TEST(RegulationPanelWindow, ThePointerOverACellExplainsItWhenTheOptionIsOn) {
+    Desktop d(22);
+    QAction* table = d.main->item("MNUShowHelpTable");
+    table->setChecked(false);
+    table->trigger();  // ticks it
+    ASSERT_TRUE(table->isChecked());
+    Hover(d.label("BBR_Simulated_2"));
+    QFrame* help = d.results()->regulationHelpBox();
+    EXPECT_TRUE(help->isVisibleTo(d.results()));
+    const QString text = help->findChild<QLabel*>("BBR_ShowHelp_Text")->text();
+    EXPECT_TRUE(text.startsWith("Byggnadens\nmedel uvärde = ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("UPPFYLLER")) << text.toStdString();
+    // Level with the cell, at the frame's left edge.
+    const int top = d.label("BBR_Simulated_2")->mapTo(d.results()->regulationFrame(), QPoint(0, 0)).y();
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(help->y(), top);
+    EXPECT_EQ(help->x(), 0);
+    Hover(d.label("BBR_Demand_1"));
+    EXPECT_TRUE(help->findChild<QLabel*>("BBR_ShowHelp_Text")->text().startsWith("Max installerad effekt"));
+    EXPECT_TRUE(d.results()->regulationFrame()->grab().save(Out("regulation_panel_help.png")));
+    // The pointer over the frame itself hides the box; with the option off it stays hidden.
+    Hover(d.results()->regulationFrame());
+    EXPECT_FALSE(help->isVisibleTo(d.results()));
+    table->trigger();
+    Hover(d.label("BBR_Simulated_2"));
+    EXPECT_FALSE(help->isVisibleTo(d.results()));
+}
+
+TEST(NumbersPanelExplanation, TheBoxOpensLeftOfWholeDayAndNightValuesAndRightOfDayValues) {
+    Desktop d(22);
+    ResultWindow* w = d.results();
+    QFrame* box = w->fullTextBox();
+    const QLabel* day = w->valueLabel(0, 0);
+    const QLabel* night = w->valueLabel(0, 1);
+    const QLabel* total = w->valueLabel(0, 2);
+    Hover(const_cast<QLabel*>(total));
+    ASSERT_TRUE(box->isVisibleTo(w));
+    EXPECT_EQ(box->x() + box->width(), total->x());
+    EXPECT_EQ(box->y(), total->y());
+    const QString line0 = box->findChild<QLabel*>("Full_text_0")->text();
+    EXPECT_TRUE(line0.endsWith(QString::fromStdString(" " + w->presenter().Numbers().unitText))) << line0.toStdString();
+    // One bar: the second line is empty.
+    EXPECT_TRUE(box->findChild<QLabel*>("Full_text_1")->text().isEmpty());
+    Hover(const_cast<QLabel*>(night));
+    EXPECT_EQ(box->x() + box->width(), night->x());
+    Hover(const_cast<QLabel*>(day));
+    EXPECT_EQ(box->x(), day->x() + day->width());
+    // The row's name hides it.
+    Hover(w->findChild<QLabel*>("Desc_E_0"));
+    EXPECT_FALSE(box->isVisibleTo(w));
+}
+
+TEST(NumbersPanelExplanation, WithSeveralBarsTheSecondLineIsTheValuePerFloorArea) {
+    Desktop d(22);
+    ProgramSettings& settings = d.session->services().settings;
+    settings.StaplesPropNrOfCol = 3;
+    settings.StaplesPropAutoStore = 1;
+    d.main->item("MNU_emerge")->trigger();
+    ResultWindow* w = d.results();
+    ASSERT_GE(w->presenter().shownBar, 1);
+    w->ShowFulltext(0, 0);
+    const int bar = w->presenter().shownBar;
+    const float stored = w->presenter().bars().StoredDataMem(0, bar, 6);
+    const float area = d.session->project().building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    const QString line1 = w->fullTextBox()->findChild<QLabel*>("Full_text_1")->text();
+    ASSERT_FALSE(line1.isEmpty());
+    // The energy unit of the view (Wh/m² → kWh/m² by StaplesPropESort 1) × 1000 / floor area.
+    const double value = line1.section(' ', 0, 0).toDouble();
+    const double first = w->fullTextBox()->findChild<QLabel*>("Full_text_0")->text().section(' ', 0, 0).toDouble();
+    EXPECT_NEAR(value, first * 1000 / area, 0.0015 * 1000 / area + 1e-3);
+    EXPECT_NEAR(first, stored / 1000.0, 0.0006);
+}
+
+TEST(DiagramReadout, ThePointerNamesTheCurveAndAReleaseReadsTheDurationAxis) {
+    Desktop d(22);
+    d.main->mainOptions().ShowGraphInfoMenu = -1;
+    QAction* graph = d.main->item("MNUShowHelpGraph");
+    graph->setChecked(false);
+    graph->trigger();
+    ResultWindow* w = d.main->ShowDiagramType(1);
+    ASSERT_NE(w, nullptr);
+    PictureBox* picture = w->diagramPicture(1);
+    const QPointF at = picture->qtSurface().toDevice(400, 300);
+    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    EXPECT_NEAR(w->mouseX, 400, 2);
+    const QString name = w->descriptionBox()->findChild<QLabel*>("DescriptionBox_text_1")->text();
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_TRUE(w->descriptionBox()->findChild<QLabel*>("DescriptionBox_text_4")->text().startsWith("X="));
+    EXPECT_TRUE(w->grab().save(Out("diagram_readout.png")));
+    // Released at the right end: all the hours of both day parts.
+    const QPointF end = picture->qtSurface().toDevice(720, 300);
+    QMouseEvent up(QEvent::MouseButtonRelease, end, picture->mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(picture, &up);
+    ASSERT_TRUE(w->infoWindow()->isVisible());
+    EXPECT_EQ(w->infoWindow()->findChild<QLabel*>("Ftemp_4")->text(), "3650");
+    EXPECT_EQ(w->infoWindow()->findChild<QLabel*>("Ftemp_5")->text(), "5110");
+    // Diagram types without curves change nothing but the position.
+    w->infoWindow()->hide();
+    d.main->ShowDiagramType(3);
+    w->descriptionBox()->findChild<QLabel*>("DescriptionBox_text_1")->setText("unchanged");
+    const QPointF other = picture->qtSurface().toDevice(300, 200);
+    QMouseEvent move2(QEvent::MouseMove, other, picture->mapToGlobal(other), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(picture, &move2);
+    EXPECT_EQ(w->descriptionBox()->findChild<QLabel*>("DescriptionBox_text_1")->text(), "unchanged");
+    EXPECT_NEAR(w->mouseX, 300, 2);
+}
+
+TEST(PresentationMode, TheViewMenuOpensTheWindowAndAChoiceStoresItAndShowsTheResults) {
+    Desktop d(22);
+    ProgramSettings& settings = d.session->services().settings;
+    settings.Precentation_Mode_Select = 0;
+    const bool recalcBefore = d.main->item("MNU_recalc")->isEnabled();
+    ASSERT_TRUE(d.main->item("MNUFile")->isEnabled());
+    d.main->item("MNUView")->trigger();
+    Welcome* w = d.main->welcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisibleTo(d.main.get()));
+    EXPECT_EQ(d.main->welcomeChoice().Pl_StartViewState, kViewFromMenu);
+    // The menus wait for the choice.
+    EXPECT_FALSE(d.main->item("MNU_recalc")->isEnabled());
+    EXPECT_FALSE(d.main->item("MNUFile")->isEnabled());
+    EXPECT_TRUE(w->grab().save(Out("presentation_mode_window.png")));
+    w->findChild<QPushButton*>("IndataMode_1")->click();
+    w->findChild<QCheckBox*>("Precentation_Mode_Select")->setChecked(true);
+    w->findChild<QPushButton*>("PrecentationMode_2")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(d.main->welcomeWindow(), nullptr);
+    EXPECT_EQ(settings.Precentation_Mode_Start, 2);
+    EXPECT_EQ(settings.Precentation_Mode_Select, 1);
+    EXPECT_EQ(settings.Indata_Mode, 1);
+    // The menus are as they were.
+    EXPECT_TRUE(d.main->item("MNUFile")->isEnabled());
+    EXPECT_EQ(d.main->item("MNU_recalc")->isEnabled(), recalcBefore);
+    // Numbers and duration curves.
+    EXPECT_EQ(d.results()->presenter().View().Precentation_Mode_G, 3);
+    EXPECT_TRUE(d.results()->numbersPanel()->isVisibleTo(d.results()));
+
+    // The next start applies the ticked choice without the window.
+    MainWindow next(d.services);
+    EXPECT_EQ(next.OpenWelcome(false), nullptr);
+    EXPECT_EQ(next.welcomeChoice().Pl_StartViewState, kViewApplied);
+    EXPECT_EQ(settings.Precentation_Mode_G, 3);
+    EXPECT_EQ(settings.Precentation_Mode_D, 1);
+    // Unticked, the window comes again with the last mode marked.
+    settings.Precentation_Mode_Select = 0;
+    MainWindow third(d.services);
+    Welcome* again = third.OpenWelcome(false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->findChild<QFrame*>("SelectFrame2_2")->isVisibleTo(again));
+    EXPECT_FALSE(again->findChild<QFrame*>("SelectFrame2_0")->isVisibleTo(again));
+}
+
+TEST(ResultPrinting, TheChosenBarChartPrintsOnAPageOfItsOwnAndStaysOnTheClipboard) {
+    Desktop d(22);
+    ResultWindow* w = d.results();
+    struct Case {
+        int selection;
+        const char* file;
+        int title;
+    };
+    for (const Case& k : {Case{1, "bar_chart_energy.pdf", 7083}, Case{0, "bar_chart_power.pdf", 7084}}) {
+        SCOPED_TRACE(k.file);
+        QApplication::clipboard()->clear();
+        const QString pdf = Out(k.file);
+        QFile::remove(pdf);
+        ASSERT_TRUE(w->printChartToPdf(pdf, k.selection));
+        EXPECT_FALSE(QFile::exists(pdf + ".part"));
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        if (!text.waitForFinished(20000)) GTEST_SKIP() << "pdftotext not found";
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        const QString title = QString::fromStdString(d.session->services().text(k.title));
+        ASSERT_FALSE(title.isEmpty());
+        EXPECT_TRUE(words.startsWith(title)) << words.toStdString();
+        const QString png = pdf + "-page";
+        QFile::remove(png + "-1.png");
+        const int rc = QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, png});
+        if (rc < 0) GTEST_SKIP() << "pdftoppm not found";
+        ASSERT_EQ(rc, 0);
+        QImage page(png + "-1.png");
+        ASSERT_FALSE(page.isNull());
+        // The chart fills the upper part of the page; the lower stays blank.
+        EXPECT_GT(InkPixels(page.copy(0, 0, page.width(), page.height() / 2)), 3000);
+        EXPECT_LT(InkPixels(page.copy(0, page.height() * 3 / 4, page.width(), page.height() / 4)), 50);
+    }
+    // The table printout waits for the table printouts.
+    EXPECT_FALSE(w->findChild<QPushButton*>("Print")->isEnabled());
+    // The window is left as it was.
+    EXPECT_EQ(w->presenter().View().Precentation_Mode_G, d.session->services().settings.Precentation_Mode_G);
+}
+
+TEST(ResultBarCharts, OneBarCarriesNoLabelAndBlackAndWhiteDrawsBlackPatternsOnWhite) {
+    Desktop d(22);
+    ResultWindow* w = d.results();
+    w->setView(1, 1);
+    auto axis = [&] {
+        for (QAbstractAxis* a : w->chartView()->chart()->axes(Qt::Horizontal))
+            if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) return c;
+        return static_cast<QBarCategoryAxis*>(nullptr);
+    };
+    ASSERT_NE(axis(), nullptr);
+    ASSERT_EQ(axis()->count(), 1);
+    EXPECT_TRUE(axis()->categories().at(0).trimmed().isEmpty());
+    d.session->services().settings.StaplesPropBW = -1;
+    w->refresh();
+    auto* series = qobject_cast<QAbstractBarSeries*>(w->chartView()->chart()->series().at(0));
+    ASSERT_NE(series, nullptr);
+    const QList<QBarSet*> sets = series->barSets();
+    ASSERT_FALSE(sets.isEmpty());
+    for (QBarSet* set : sets) {
+        const QBrush b = set->brush();
+        if (b.style() == Qt::SolidPattern) EXPECT_EQ(b.color(), QColor(Qt::white)) << set->label().toStdString();
+        else EXPECT_EQ(b.color(), QColor(Qt::black)) << set->label().toStdString();
+    }
+    EXPECT_TRUE(w->chartView()->grab().save(Out("bar_chart_black_white.png")));
+}
+
+TEST(ResultWindowOperations, BarViewSwitchesAndTheResetCaption) {
+    Desktop d(22);
+    ProgramSettings& s = d.session->services().settings;
+    ResultPresenter& p = d.results()->presenter();
+    p.setseveralStaple();
+    EXPECT_EQ(s.AutoSetData_Enabled, -1);
+    EXPECT_EQ(s.Locks_Visible, -1);
+    p.setOneStaple();
+    for (int v : {s.AutoSetData_Enabled, s.AutotNrC_Enabled, s.AutoStapletextLab_Visible, s.AutoStapletext_Visible,
+                  s.Locks_Visible})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(s.AutoSetData_Value, 1);
+    EXPECT_EQ(s.AutotNrC_Text, "1");
+    // A new project has no file yet.
+    ASSERT_EQ(d.session->project().record.Pv_ChangeTime, 999999999999.0);
+    d.results()->StoredataAreaCancel_Click();
+    EXPECT_EQ(d.results()->windowTitle(), "Nytt projekt");
+}
+
+}  // namespace
+}  // namespace kd7
