@@ -78,6 +78,7 @@
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
 #include "climate/gui/SelectNumOrGraph.h"
+#include "climate/gui/Sollastfordelning.h"
 #include "results/gui/Power_show.h"
 #include "climate/gui/Sel_ort_Added.h"
 #include "climate/gui/StandardClimateFiles.h"
@@ -1173,6 +1174,25 @@ void MainWindow::connectCommands() {
                 });
                 return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, this);
             }, true);
+        };
+        // The solar-load distribution: working copies; OK stores them and
+        // calculates once.
+        c["MNUSolFlyttning"] = [this] {
+            showProgramWindow("Sollastfordelning", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                SolarLoadDistributionEditor::Services svc;
+                svc.message = [this](const std::string& m) {
+                    s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                };
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.ui = &s_.session->services().ui;
+                // The construction window would keep the distribution it opened with.
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                return new Sollastfordelning(p, std::move(svc), sign, this);
+            }, false);
         };
         // The site from the climate folder and from the standard-climate table.
         c["MNULoc_sel"] = [this] { openSiteWindow(false); };
