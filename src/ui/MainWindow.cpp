@@ -79,6 +79,7 @@
 #include "climate/gui/HorizontalShading.h"
 #include "climate/gui/SelectNumOrGraph.h"
 #include "climate/gui/Sollastfordelning.h"
+#include "climate/gui/show_sun.h"
 #include "results/gui/Power_show.h"
 #include "climate/gui/Sel_ort_Added.h"
 #include "climate/gui/StandardClimateFiles.h"
@@ -1193,6 +1194,19 @@ void MainWindow::connectCommands() {
                 const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
                 return new Sollastfordelning(p, std::move(svc), sign, this);
             }, false);
+        };
+        // The radiation on the facades at one outdoor temperature; a tried
+        // angle or ground reflection is kept only when the user says so.
+        c["MNUData_sun"] = [this] {
+            showProgramWindow("show_sun", [this]() -> QDialog* {
+                SolarFacadeView::Services svc;
+                svc.ui = &s_.session->services().ui;
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                return new show_sun(s_.session->project(), std::move(svc), this);
+            }, true);
         };
         // The site from the climate folder and from the standard-climate table.
         c["MNULoc_sel"] = [this] { openSiteWindow(false); };
