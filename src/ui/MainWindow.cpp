@@ -80,6 +80,7 @@
 #include "climate/gui/SelectNumOrGraph.h"
 #include "climate/gui/Sollastfordelning.h"
 #include "climate/gui/show_sun.h"
+#include "climate/gui/UserClimate.h"
 #include "results/gui/Power_show.h"
 #include "climate/gui/Sel_ort_Added.h"
 #include "climate/gui/StandardClimateFiles.h"
@@ -1207,6 +1208,21 @@ void MainWindow::connectCommands() {
                 });
                 return new show_sun(s_.session->project(), std::move(svc), this);
             }, true);
+        };
+        // A synthetic climate of fixed or lower levels; "Verkställ" makes it
+        // the project's climate and calculates.
+        c["MNUKlimatOwn"] = [this] {
+            showProgramWindow("UserClimate", [this]() -> QDialog* {
+                UserClimateEditor::Services svc;
+                svc.message = [this](const std::string& m) {
+                    s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                };
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                return new UserClimate(s_.session->project().climate.tables, std::move(svc), this);
+            }, false);
         };
         // The site from the climate folder and from the standard-climate table.
         c["MNULoc_sel"] = [this] { openSiteWindow(false); };
