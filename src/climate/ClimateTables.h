@@ -59,7 +59,8 @@ struct ClimateTables {
     DynArray<float, 1> Kv_ClimateShift{{{{0, 10}}}};
     // How the class hours were made: 0 the loaded climate, 1 the loaded
     // climate moved by Kv_ClimateShift(0), 10..13 an own climate from monthly
-    // values in generation mode 0..3.
+    // values in generation mode 0..3, 20 the synthetic levels of
+    // "Användarbaserat klimat".
     std::int16_t Kl_OwnClimateMode = 0;
     // The own climate's monthly values: columns 1..4 of months 1..12 (the
     // shape of the generator's MonthTable). Not filed.

@@ -89,6 +89,9 @@
 #include "climate/gui/HorizonHost.h"
 #include "climate/gui/HorizontalShading.h"
 #include "climate/gui/SelectNumOrGraph.h"
+#include "climate/gui/Sollastfordelning.h"
+#include "climate/gui/show_sun.h"
+#include "climate/gui/UserClimate.h"
 #include "results/gui/Power_show.h"
 #include "output/export/gui/ExportfWindow.h"
 #include "model/materials/gui/CalcSheildTempWindow.h"
@@ -1454,6 +1457,53 @@ void MainWindow::connectCommands() {
                 });
                 return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, this);
             }, true);
+        };
+        // The solar-load distribution: working copies; OK stores them and
+        // calculates once.
+        c["MNUSolFlyttning"] = [this] {
+            showProgramWindow("Sollastfordelning", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                SolarLoadDistributionEditor::Services svc;
+                svc.message = [this](const std::string& m) {
+                    s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                };
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.ui = &s_.session->services().ui;
+                // The construction window would keep the distribution it opened with.
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+                return new Sollastfordelning(p, std::move(svc), sign, this);
+            }, false);
+        };
+        // The radiation on the facades at one outdoor temperature; a tried
+        // angle or ground reflection is kept only when the user says so.
+        c["MNUData_sun"] = [this] {
+            showProgramWindow("show_sun", [this]() -> QDialog* {
+                SolarFacadeView::Services svc;
+                svc.ui = &s_.session->services().ui;
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                return new show_sun(s_.session->project(), std::move(svc), this);
+            }, true);
+        };
+        // A synthetic climate of fixed or lower levels; "Verkställ" makes it
+        // the project's climate and calculates.
+        c["MNUKlimatOwn"] = [this] {
+            showProgramWindow("UserClimate", [this]() -> QDialog* {
+                UserClimateEditor::Services svc;
+                svc.message = [this](const std::string& m) {
+                    s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+                };
+                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+                svc.hooks = commitHooks([this] {
+                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
+                });
+                return new UserClimate(s_.session->project().climate.tables, std::move(svc), this);
+            }, false);
         };
         // The site from the climate folder and from the standard-climate table.
         c["MNULoc_sel"] = [this] { openSiteWindow(false); };

@@ -243,6 +243,8 @@ ConstructionOverview::ConstructionOverview(const KD7module& p, Services services
     draft.Omgivning = p.envelope.Omgivning;
     draft.walls = p.envelope.SimpleWalls;
     draft.Kv_MarkReflektion = p.climate.Kv_MarkReflektion;
+    shadeBreakLow = p.run.Kv_Temp20(1);
+    shadeBreakHigh = p.run.Kv_Temp80(1);
     draft.noSimp = p.record.Pl_NoSimp;
     draft.simpVal = p.record.Pv_SimpVal;
     draft.windowReflection = p.climate.Bl_WindowReflection;

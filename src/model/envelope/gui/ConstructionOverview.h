@@ -119,6 +119,9 @@ public:
     ConstructionOverview(const KD7module& project, Services services);
 
     EnvelopeDraft draft;
+    // The last calculation's break temperatures (-999 before one), which
+    // some standard shading devices take as their limits.
+    float shadeBreakLow = -999, shadeBreakHigh = -999;
 
     // The fields as the window shows them; the window writes what the user
     // types into them and calls the handler that belongs to the field.

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/Kon_win.h"
 
+#include "climate/gui/SolSkPar.h"
+
 #include "model/envelope/gui/WindowList.h"
 
 #include "ui_Kon_win.h"
@@ -120,6 +122,7 @@ Kon_win::Kon_win(ConstructionOverview& overview, bool checkChange, QWidget* pare
         presenter_->benCancel();
         refresh();
     });
+    connect(form_->skf, &QPushButton::clicked, this, [this] { openShading(); });
     connect(form_->VisaSnabbRes, &QPushButton::clicked, this, [this] { showKeyFigures(); });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -171,6 +174,7 @@ void Kon_win::refresh() {
         ref[p.reflection - 1]->setChecked(true);
     }
     form_->BenBTSAV_Pic->setVisible(p.benShown);
+    form_->skf->setEnabled(!p.detailsCovered());
 }
 
 void Kon_win::help(int text, int second) {
@@ -193,6 +197,19 @@ void Kon_win::leaveTyping() {
 InfoWin* Kon_win::showKeyFigures() {
     leaveTyping();
     auto* w = new InfoWin(presenter_->keyFigures(), this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    w->show();
+    return w;
+}
+
+SolSkPar* Kon_win::openShading() {
+    leaveTyping();
+    ShadingDeviceEditor::Services svc;
+    svc.ui = &overview_.dialogs();
+    svc.text = [this](int n) { return overview_.languageText(n); };
+    auto* w = new SolSkPar(presenter_->shadingEdit(), 1, overview_.shadeBreakLow, overview_.shadeBreakHigh,
+                           std::move(svc), this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     w->show();

@@ -20,6 +20,7 @@ class QLineEdit;
 namespace kd7 {
 
 class FacadeRowBox;
+class SolSkPar;
 
 class InfoWin : public QDialog {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
     QCheckBox* skugg(int d) const;
     // "VISA LEDTAL": the key figures of the fields as they stand.
     InfoWin* showKeyFigures();
+    // "Detaljerade parametrar för solskyddens användande": the shading-device
+    // dialog, window-modal, on this editor's copies (the south facade).
+    SolSkPar* openShading();
     void accept() override;
     // The window list's picked values into the ticked facades' fields.
     void takeWindowValues(const std::string& u, const std::string& g, const std::array<bool, 4>& ticked);

@@ -262,7 +262,8 @@ bool WindowEditor::ok() {
     for (int k = 0; k < 4; ++k) b.Bl_Avskuggning(k) = shade[U(k)] ? 1 : 0;
     if (Differs(*curtain, b.Lv_InternalShade)) changed_ = true;
     b.Lv_InternalShade = static_cast<float>(*curtain);
-    for (int dir = 1; dir <= 4; ++dir)
+    // The roof too: the shading dialog may give all facades the same device.
+    for (int dir = 0; dir <= 4; ++dir)
         for (int s = 0; s <= 1; ++s) {
             if (b.Bv_ShadeOnTemp(dir, s) != shading_.onTemp(dir, s) ||
                 b.Bv_ShadeFaktorDir(dir, s) != shading_.direct(dir, s) ||

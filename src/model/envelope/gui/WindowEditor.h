@@ -8,6 +8,7 @@
 // The editor works on its own copies and changes the construction
 // overview's draft only at its OK; the overview's OK stores the draft.
 #include "model/envelope/BuildingInput.h"
+#include "climate/gui/ShadingDeviceEditor.h"
 #include "model/envelope/gui/FacadeWallEditor.h"
 
 #include <array>
@@ -72,12 +73,11 @@ public:
     void benCancel() { benShown = false; }
     // The solar-protection parameters as the editor holds them (directions
     // 0 roof, 1 south, 2 east, 3 west, 4 north).
-    struct Shading {
-        decltype(BuildingInput::Bv_ShadeOnTemp) onTemp;
-        decltype(BuildingInput::Bv_ShadeFaktorDir) direct;
-        decltype(BuildingInput::Bv_ShadeFaktorDiff) diffuse;
-    };
+    using Shading = ShadingDeviceCopies;
     const Shading& shading() const { return shading_; }
+    // The copies the shading-device dialog edits; OK stores them.
+    Shading& shadingEdit() { return shading_; }
+    ConstructionOverview& overview() { return overview_; }
 
     WindowKeyFigures keyFigures() const;
 

@@ -1,0 +1,53 @@
+#pragma once
+// "Solskydds Parametrar": the shading-device dialog over
+// ShadingDeviceEditor. The construction editors open it modally on their
+// editing copies; OK writes only those copies, Cancel nothing.
+#include "climate/gui/ShadingDeviceEditor.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace Ui {
+class SolSkPar;
+}
+
+namespace kd7 {
+
+class PictureBox;
+
+class SolSkPar : public QDialog {
+    Q_OBJECT
+public:
+    SolSkPar(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh,
+             ShadingDeviceEditor::Services services, QWidget* parent = nullptr);
+    ~SolSkPar() override;
+
+    ShadingDeviceEditor& editor() { return editor_; }
+    QLineEdit* solv(int i) const { return solv_.at(i); }
+    QLineEdit* ta(int i) const { return ta_.at(i); }
+    QCheckBox* facade(int i) const { return facade_.at(i); }
+    QRadioButton* stdSel(int group, int k) const { return std_.at(group).at(k); }
+    PictureBox* picture() const;
+
+    void accept() override;
+
+private:
+    void show_();
+    void drawGraph();
+
+    std::unique_ptr<Ui::SolSkPar> ui_;
+    ShadingDeviceEditor editor_;
+    std::array<QLineEdit*, 4> solv_{};
+    std::array<QLineEdit*, 6> ta_{};
+    std::array<QCheckBox*, 5> facade_{};
+    std::array<std::array<QRadioButton*, 6>, 5> std_{};
+    bool filling_ = false;
+};
+
+}  // namespace kd7

@@ -1,0 +1,199 @@
+// The shading-device dialog's presenter on a construction editor's copies:
+// the general set writes only its own element; standard devices give their
+// built-in factors and limits ("Egna" none); a stored factor outside 0..1
+// opens with "only reasonable values" off and OK asks first; "same for all"
+// stores into all five facades, otherwise into the checked ones; reversed
+// limits block OK; the graph is a step for equal limits and a ramp
+// otherwise, with the limit boxes red when reversed.
+#include "climate/gui/ShadingDeviceEditor.h"
+
+#include "platform/UserDialogs.h"
+
+#include <RecordingSurface.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kd7 {
+namespace {
+
+struct Shading : ::testing::Test {
+    ScriptedUserDialogs ui;
+    ShadingDeviceCopies c;
+    void SetUp() override {
+        // A new project's values: limits 0 and 15, direct 1 and 0, diffuse 1 and 1.
+        for (int f = -1; f <= 4; ++f) {
+            c.onTemp(f, 0) = 0, c.onTemp(f, 1) = 15;
+            c.direct(f, 0) = 1, c.direct(f, 1) = 0;
+            c.diffuse(f, 0) = 1, c.diffuse(f, 1) = 1;
+        }
+    }
+    ShadingDeviceEditor make(int facade, float low = 8, float high = 18) {
+        ShadingDeviceEditor::Services s;
+        s.ui = &ui;
+        return ShadingDeviceEditor(c, facade, low, high, s);
+    }
+};
+
+TEST_F(Shading, TheGeneralSetWritesOnlyItsOwnElement) {
+    c.sameAll = 1;
+    const ShadingDeviceCopies before = c;
+    ShadingDeviceEditor e = make(-1);
+    EXPECT_TRUE(e.SplitHidden());
+    e.SetSame(false);  // does nothing for the general set
+    EXPECT_TRUE(e.SetFactor(1, "0,4"));
+    e.SetTempHigh("12");
+    ASSERT_TRUE(e.Ok());
+    EXPECT_FLOAT_EQ(c.direct(-1, 1), 0.4f);
+    EXPECT_FLOAT_EQ(c.onTemp(-1, 1), 12);
+    for (int f = 0; f <= 4; ++f) {
+        EXPECT_EQ(c.direct(f, 1), before.direct(f, 1)) << f;
+        EXPECT_EQ(c.onTemp(f, 1), before.onTemp(f, 1)) << f;
+    }
+    EXPECT_EQ(c.sameAll, 1);
+}
+
+TEST_F(Shading, StandardDevices) {
+    struct Case {
+        int choice, facade;
+        float f[4];
+        float low, high;
+    };
+    for (const Case& k : {Case{4, 2, {1, 0.88f, 1, 0.56f}, 15, 17}, Case{2, 1, {1, 0.61f, 0.69f, 0.61f}, 8, 18},
+                          Case{0, 4, {1, 1, 1, 1}, 0, 10}, Case{1, 3, {0.5f, 0.5f, 0.5f, 0.5f}, 8, 18},
+                          Case{3, 4, {1, 0.79f, 0.77f, 0.77f}, 8, 18}}) {
+        SetUp();
+        ShadingDeviceEditor e = make(1);
+        e.ApplyStandardDevice(k.choice, k.facade);
+        EXPECT_EQ(e.Facade(), k.facade);
+        EXPECT_FALSE(e.Same());
+        EXPECT_EQ(e.StandardChoice(k.facade), k.choice);
+        for (int i = 0; i <= 3; ++i) EXPECT_FLOAT_EQ(e.Factor(i), k.f[i]) << k.choice << " " << i;
+        const ShadingDeviceCopies& w = e.Work();
+        EXPECT_FLOAT_EQ(w.direct(k.facade, 0), k.f[0]);
+        EXPECT_FLOAT_EQ(w.direct(k.facade, 1), k.f[1]);
+        EXPECT_FLOAT_EQ(w.diffuse(k.facade, 0), k.f[2]);
+        EXPECT_FLOAT_EQ(w.diffuse(k.facade, 1), k.f[3]);
+        EXPECT_FLOAT_EQ(w.onTemp(k.facade, 0), k.low) << k.choice;
+        EXPECT_FLOAT_EQ(w.onTemp(k.facade, 1), k.high) << k.choice;
+        // Nothing reaches the caller's copies before OK (Cancel keeps them).
+        EXPECT_FLOAT_EQ(c.onTemp(k.facade, 1), 15);
+        ASSERT_TRUE(e.Ok());
+        EXPECT_TRUE(e.Changed());
+        EXPECT_FLOAT_EQ(c.direct(k.facade, 1), k.f[1]);
+        EXPECT_FLOAT_EQ(c.onTemp(k.facade, 1), k.high) << k.choice;
+        EXPECT_EQ(c.stdChoice[static_cast<std::size_t>(k.facade)], k.choice);
+    }
+    // "Egna" changes nothing.
+    SetUp();
+    const ShadingDeviceCopies before = c;
+    ShadingDeviceEditor e = make(1);
+    e.ApplyStandardDevice(5, 2);
+    EXPECT_EQ(e.Work().direct, before.direct);
+    EXPECT_EQ(e.Work().onTemp, before.onTemp);
+    EXPECT_EQ(e.Work().diffuse, before.diffuse);
+    // Typing a facade's own value makes its device "Egna".
+    e.ApplyStandardDevice(4, 2);
+    e.SetTA(4, "0,3");
+    EXPECT_FLOAT_EQ(e.Work().direct(2, 1), 0.3f);
+    EXPECT_EQ(e.StandardChoice(2), 5);
+    // OK keeps what was typed there.
+    ASSERT_TRUE(e.Ok());
+    EXPECT_FLOAT_EQ(c.direct(2, 1), 0.3f);
+    EXPECT_FLOAT_EQ(c.diffuse(2, 1), 0.56f);
+    EXPECT_EQ(c.stdChoice[2], 5);
+}
+
+TEST_F(Shading, AFactorOutsideTheRangeOpensWithoutTheCheckAndOkAsks) {
+    c.direct(1, 0) = 1.2f;
+    {
+        ShadingDeviceEditor e = make(1);
+        EXPECT_FALSE(e.Rim());
+        ui.scriptAnswer(AnswerYes);  // back to the dialog
+        EXPECT_FALSE(e.Ok());
+        ASSERT_FALSE(ui.said().empty());
+        EXPECT_NE(ui.said().back().text.find("(P0=1.2)"), std::string::npos) << ui.said().back().text;
+        ui.scriptAnswer(AnswerNo);  // store as they are
+        EXPECT_TRUE(e.Ok());
+        EXPECT_FLOAT_EQ(c.direct(4, 0), 1.2f);  // same for all: every facade
+    }
+    // With the check on, an entry outside 0..1 is refused.
+    SetUp();
+    ShadingDeviceEditor e = make(1);
+    EXPECT_TRUE(e.Rim());
+    EXPECT_FALSE(e.SetFactor(0, "1,5"));
+    EXPECT_FLOAT_EQ(e.Factor(0), 1);
+    EXPECT_TRUE(e.SetFactor(0, "0,9"));
+    e.SetRim(false);
+    EXPECT_TRUE(e.SetFactor(0, "1,5"));
+}
+
+TEST_F(Shading, SameForAllOrTheCheckedFacades) {
+    c.sameAll = 1;
+    {
+        ShadingDeviceEditor e = make(1);
+        EXPECT_TRUE(e.Same());
+        e.SetFactor(1, "0.25");
+        ASSERT_TRUE(e.Ok());
+        for (int f = 0; f <= 4; ++f) EXPECT_FLOAT_EQ(c.direct(f, 1), 0.25f) << f;
+        EXPECT_FLOAT_EQ(c.direct(-1, 1), 0);
+    }
+    SetUp();
+    ShadingDeviceEditor e = make(1);
+    e.SetSame(false);
+    EXPECT_TRUE(e.FacadeChecked(1));
+    EXPECT_FALSE(e.FacadeChecked(2));
+    e.SetFacadeChecked(3, true);
+    e.SetFactor(1, "0.25");
+    ASSERT_TRUE(e.Ok());
+    EXPECT_EQ(c.sameAll, 0);
+    for (int f = 0; f <= 4; ++f) EXPECT_FLOAT_EQ(c.direct(f, 1), f == 1 || f == 3 ? 0.25f : 0.0f) << f;
+}
+
+TEST_F(Shading, ReversedLimitsBlockOk) {
+    const ShadingDeviceCopies before = c;
+    ShadingDeviceEditor e = make(1);
+    e.SetTempLow("25");
+    e.SetTempHigh("20");
+    EXPECT_FALSE(e.Ok());
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(c, before);
+}
+
+TEST_F(Shading, TheGraphIsAStepOrARamp) {
+    auto verticalsAt = [](const test::RecordingSurface& s, double x) {
+        return std::count_if(s.lines.begin(), s.lines.end(), [x](const auto& l) {
+            return l.colour == RGB(0, 0, 0) && l.width == 2 && l.x1 == x && l.x2 == x && l.y1 == 0 && l.y2 == 1;
+        });
+    };
+    ShadingDeviceEditor e = make(1);
+    e.SetTempLow("20");
+    e.SetTempHigh("20");
+    test::RecordingSurface s;
+    e.DrawFactorGraph(s);
+    EXPECT_EQ(verticalsAt(s, 0), 1);
+    EXPECT_EQ(verticalsAt(s, -30), 0);
+    EXPECT_FALSE(e.LimitsRed());
+    EXPECT_EQ(e.Label5(), ".");
+    // Direct (red) from the cold value 1 to the warm value 0 at x 0.
+    EXPECT_TRUE(std::any_of(s.lines.begin(), s.lines.end(), [](const auto& l) {
+        return l.colour == RGB(255, 0, 0) && l.x1 == -50 && l.y1 == 1 && l.x2 == 0 && l.y2 == 1;
+    }));
+
+    e.SetTempLow("25");
+    test::RecordingSurface r;
+    e.DrawFactorGraph(r);
+    EXPECT_EQ(verticalsAt(r, -30), 1);
+    EXPECT_EQ(verticalsAt(r, 30), 1);
+    EXPECT_EQ(verticalsAt(r, 0), 0);
+    EXPECT_TRUE(e.LimitsRed());
+    EXPECT_EQ(e.Label1(), "Gränserna är omvända!");
+    // The ramp of the direct factor from 1 at -30 to 0 at 30.
+    EXPECT_TRUE(std::any_of(r.lines.begin(), r.lines.end(), [](const auto& l) {
+        return l.colour == RGB(255, 0, 0) && l.x1 == -30 && l.y1 == 1 && l.x2 == 30 && l.y2 == 0;
+    }));
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,109 @@
+// "Solskydds Parametrar" as the user reaches it: "Byggnadskonstruktion",
+// its window editor, "Detaljerade parametrar för solskyddens användande".
+// The awning for the east facade reaches the window editor's copies on the
+// dialog's OK, the overview's draft on the editor's OK and the project and
+// a new calculation on the overview's OK; Cancel of the dialog leaves the
+// copies as they were; a letter in a factor box counts as 0.
+#include "climate/gui/SolSkPar.h"
+#include "model/envelope/gui/Bygg_kon.h"
+#include "model/envelope/gui/KeyInfo.h"
+#include "model/envelope/gui/Kon_win.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "simulation/project/KD7module.h"
+
+#include <DesktopFixture.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+struct ShadingDeviceMenu : test::DesktopOverSession {
+    void TearDown() override { KeyInfo::Close(); }
+    static void Click(QWidget* w, const char* name) {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->click();
+        QCoreApplication::processEvents();
+    }
+    Kon_win* windows(Bygg_kon* w) {
+        Click(w, "WINDOWS");
+        return w->findChild<Kon_win*>("Kon_win");
+    }
+};
+
+TEST_F(ShadingDeviceMenu, TheEastAwningReachesTheProjectThroughTheEditors) {
+    KD7module& p = session->project();
+    for (int k = 0; k < 4; ++k) p.building.Bl_Avskuggning(k) = 1;
+    const BuildingInput before = p.building;
+    Bygg_kon* overviewWindow = overview();
+    ASSERT_NE(overviewWindow, nullptr);
+    Kon_win* e = windows(overviewWindow);
+    ASSERT_NE(e, nullptr);
+
+    // Cancel leaves the copies.
+    Click(e, "skf");
+    auto* d = e->findChild<SolSkPar*>("SolSkPar");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Solskydds Parametrar");
+    EXPECT_TRUE(d->findChild<QWidget*>("Facadedescript")->isVisible() ||
+                d->findChild<QCheckBox*>("Same")->isChecked());
+    const ShadingDeviceCopies copies = e->presenter().shading();
+    d->stdSel(2, 4)->click();
+    EXPECT_EQ(d->solv(1)->text(), "0.88");
+    QPointer<SolSkPar> guard(d);
+    Click(d, "Cancel");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!guard || !guard->isVisible());
+    // The dialog edits the caller's copies in place, so a Cancel after a
+    // standard device must put them back.
+    EXPECT_EQ(e->presenter().shading(), copies);
+
+    Click(e, "skf");
+    d = e->findChild<SolSkPar*>("SolSkPar");
+    ASSERT_NE(d, nullptr);
+    d->stdSel(2, 4)->click();
+    EXPECT_EQ(d->findChild<QLineEdit*>("Temp_Low")->text(), "15");
+    EXPECT_EQ(d->findChild<QLineEdit*>("Temp_High")->text(), "17");
+    EXPECT_EQ(d->findChild<QLabel*>("Direction")->text(), "Öster");
+    // A letter counts as 0 in a factor box.
+    d->solv(3)->setFocus();
+    d->solv(3)->setText("x");
+    emit d->solv(3)->textEdited("x");
+    EXPECT_FLOAT_EQ(d->editor().Factor(3), 0);
+    d->solv(3)->setText("0,56");
+    emit d->solv(3)->textEdited("0,56");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(d->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/SolSkPar.png"));
+    guard = d;
+    Click(d, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!guard || !guard->isVisible());
+    EXPECT_FLOAT_EQ(e->presenter().shading().direct(2, 1), 0.88f);
+    EXPECT_FLOAT_EQ(e->presenter().shading().onTemp(2, 0), 15);
+    EXPECT_EQ(p.building.Bv_ShadeFaktorDir(2, 1), before.Bv_ShadeFaktorDir(2, 1));
+
+    Click(e, "ok");
+    EXPECT_FLOAT_EQ(overviewWindow->presenter().draft.building.Bv_ShadeFaktorDir(2, 1), 0.88f);
+    Click(overviewWindow, "ok");
+    EXPECT_FALSE(ui.messages().size() > 0) << ui.messages().front();
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDir(2, 1), 0.88f);
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDiff(2, 1), 0.56f);
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeOnTemp(2, 1), 17);
+    // The other facades keep theirs.
+    EXPECT_EQ(p.building.Bv_ShadeFaktorDir(1, 1), before.Bv_ShadeFaktorDir(1, 1));
+}
+
+}  // namespace
+}  // namespace kd7
