@@ -6,6 +6,35 @@
 #include <algorithm>
 
 namespace kd7 {
+namespace {
+
+GraphCopyLook LookOf(const CopySizeClass& set) {
+    GraphCopyLook l;
+    l.name = set.Name;
+    l.fontSize = set.Fontsize;
+    l.fontName = set.FontName;
+    l.bold = set.FontBold;
+    l.italic = set.FontItalic;
+    l.height = set.Height;
+    l.width = set.Width;
+    l.legend = set.Legend;
+    l.blackWhite = set.BW;
+    return l;
+}
+
+// Every field but black-and-white, which only the window's own set keeps.
+void Store(CopySizeClass& set, const GraphCopyLook& l) {
+    set.Name = l.name;
+    set.Fontsize = static_cast<float>(l.fontSize);
+    set.FontName = l.fontName;
+    set.FontBold = l.bold;
+    set.FontItalic = l.italic;
+    set.Height = static_cast<float>(l.height);
+    set.Width = static_cast<float>(l.width);
+    set.Legend = l.legend;
+}
+
+}  // namespace
 
 int GraphCopySets::count() const { return std::clamp<int>(s_.stapleSizeDataNrOf, 0, kMaxNamed); }
 
@@ -22,30 +51,13 @@ std::optional<GraphCopyLook> GraphCopySets::own() const {
     if (!s_.StapleSizeDataIs(0)) return std::nullopt;
     auto set = s_.StapleSizeData(0);
     if (!set) return std::nullopt;
-    GraphCopyLook l;
-    l.name = set->Name;
-    l.fontSize = set->Fontsize;
-    l.fontName = set->FontName;
-    l.bold = set->FontBold;
-    l.italic = set->FontItalic;
-    l.height = set->Height;
-    l.width = set->Width;
-    l.legend = set->Legend;
-    l.blackWhite = set->BW;
-    return l;
+    return LookOf(*set);
 }
 
 void GraphCopySets::keepOwn(const GraphCopyLook& l) {
     s_.StapleSizeDataNew(0);
     auto set = s_.StapleSizeData(0);
-    set->Name = l.name;
-    set->Fontsize = static_cast<float>(l.fontSize);
-    set->FontName = l.fontName;
-    set->FontBold = l.bold;
-    set->FontItalic = l.italic;
-    set->Height = static_cast<float>(l.height);
-    set->Width = static_cast<float>(l.width);
-    set->Legend = l.legend;
+    Store(*set, l);
     set->BW = l.blackWhite;
 }
 
@@ -66,14 +78,7 @@ std::optional<int> GraphCopySets::save(int entry, const GraphCopyLook& l) {
     }
     auto set = s_.StapleSizeData(number);
     if (!set) return std::nullopt;
-    set->Name = l.name;
-    set->Fontsize = static_cast<float>(l.fontSize);
-    set->FontName = l.fontName;
-    set->FontBold = l.bold;
-    set->FontItalic = l.italic;
-    set->Height = static_cast<float>(l.height);
-    set->Width = static_cast<float>(l.width);
-    set->Legend = l.legend;
+    Store(*set, l);
     return number;
 }
 
@@ -81,15 +86,8 @@ std::optional<GraphCopyLook> GraphCopySets::load(int entry) const {
     if (entry <= 0 || entry > count()) return std::nullopt;
     auto set = s_.StapleSizeData(entry);
     if (!set) return std::nullopt;
-    GraphCopyLook l;
-    l.name = set->Name;
-    l.fontSize = set->Fontsize;
-    l.fontName = set->FontName;
-    l.bold = set->FontBold;
-    l.italic = set->FontItalic;
-    l.height = set->Height;
-    l.width = set->Width;
-    l.legend = set->Legend;
+    GraphCopyLook l = LookOf(*set);
+    l.blackWhite = false;  // named sets keep no black-and-white
     return l;
 }
 
