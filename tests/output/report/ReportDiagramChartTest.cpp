@@ -153,6 +153,8 @@ TEST_F(ReportDiagramFile, ABadOrMissingFileLeavesTheDiagramOut) {
     bytes.replace(bytes.find(key), key.size(), "SerieCount\xA4" "99");
     WriteFileAtomic(tmp / "bad.KD7ReportDiagram", bytes);
     WriteFileAtomic(tmp / "cut.KD7ReportDiagram", bytes.substr(0, bytes.find("SerieCount") + 10));
+    // Far larger than any diagram: not read into memory.
+    WriteFileAtomic(tmp / "huge.KD7ReportDiagram", std::string(5u << 20, 'x'));
 
     struct Case {
         const char* file;
@@ -161,6 +163,7 @@ TEST_F(ReportDiagramFile, ABadOrMissingFileLeavesTheDiagramOut) {
         {"none.KD7ReportDiagram", "Cant find the file:"},
         {"bad.KD7ReportDiagram", "SerieCount"},
         {"cut.KD7ReportDiagram", "SerieCount"},
+        {"huge.KD7ReportDiagram", "too large"},
     };
     for (const Case& c : cases) {
         ReportDefinition d = Definition();
