@@ -109,6 +109,9 @@ struct Canvas {
     }
     // A line two pixels wide.
     void Line(double x0, double y0, double x1, double y1, std::uint32_t c) {
+        // Ends far outside come from values no axis holds: kept to a frame
+        // around the picture so that the steps stay countable.
+        for (double* v : {&x0, &y0, &x1, &y1}) *v = std::isfinite(*v) ? std::clamp(*v, -1e4, 1e4) : 0.0;
         const int n = static_cast<int>(std::ceil(std::max(std::abs(x1 - x0), std::abs(y1 - y0)))) + 1;
         for (int k = 0; k <= n && k <= 20000; ++k) {
             const double t = double(k) / n;
@@ -125,6 +128,8 @@ std::uint32_t Argb(Rgb c) {
 constexpr std::uint32_t kEdge = 0xFF000000u, kGridLine = 0xFFD8D8D8u;
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+// A length from the file as whole pixels, kept to the picture's range.
+int Pixel(double v) { return static_cast<int>(std::clamp(Finite(v), -1e6, 1e6)); }
 
 }  // namespace
 
@@ -154,8 +159,8 @@ Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::s
             // The rectangle is in twips of the chart's designed size.
             const double sx = p.size[2] > 0 ? width / double(p.size[2]) : 1 / kTwipsPerPixel;
             const double sy = p.size[3] > 0 ? height / double(p.size[3]) : 1 / kTwipsPerPixel;
-            lx0 = static_cast<int>(Finite(p.legend->rect[0] * sx)), ly0 = static_cast<int>(Finite(p.legend->rect[1] * sy));
-            lx1 = static_cast<int>(Finite(p.legend->rect[2] * sx)), ly1 = static_cast<int>(Finite(p.legend->rect[3] * sy));
+            lx0 = std::clamp(Pixel(p.legend->rect[0] * sx), 0, width), ly0 = std::clamp(Pixel(p.legend->rect[1] * sy), 0, height);
+            lx1 = std::clamp(Pixel(p.legend->rect[2] * sx), 0, width), ly1 = std::clamp(Pixel(p.legend->rect[3] * sy), 0, height);
             vertical = (ly1 - ly0) > (lx1 - lx0);
             break;
         }
@@ -190,6 +195,7 @@ Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::s
         const ValueScale sc = p.primary;
         double lo = Finite(sc.minimum), hi = Finite(sc.maximum);
         if (hi <= lo) hi = lo + 1;
+        if (!std::isfinite(hi - lo)) lo = 0, hi = 1;
         auto Y = [&](double v) { return bottom - (std::clamp(Finite(v), lo, hi) - lo) / (hi - lo) * (bottom - top); };
         const int major = std::clamp(sc.majorDivisions, 1, 100);
         for (int k = 0; k <= major; ++k) {
@@ -252,9 +258,8 @@ Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::s
             for (const ChartSeriesPlan& s : p.series)
                 for (double v : s.xValues) xlo = std::min(xlo, Finite(v)), xhi = std::max(xhi, Finite(v));
             const ValueScale xs = AutoScale(xlo, xhi);
-            auto XofValue = [&](double v) {
-                return left + (Finite(v) - xs.minimum) / std::max(1e-300, xs.maximum - xs.minimum) * (right - left);
-            };
+            const double span = std::isfinite(xs.maximum - xs.minimum) ? std::max(1e-300, xs.maximum - xs.minimum) : 1.0;
+            auto XofValue = [&](double v) { return left + (Finite(v) - xs.minimum) / span * (right - left); };
             std::vector<double> base(rows, 0.0);
             for (const ChartSeriesPlan& s : p.series) {
                 std::vector<std::pair<double, double>> pts;

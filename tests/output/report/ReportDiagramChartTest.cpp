@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,34 @@ TEST(ReportDiagramData, EveryChartKindDrawsItsColours) {
         // XY pairs the columns: the second series gives the y values in the first one's colour.
         if (c.graphType != 11) EXPECT_GT(pic.count(Argb(kSecond)), 20) << c.graphType;
         EXPECT_FALSE(left.empty());
+    }
+}
+
+// Numbers a damaged or odd file can hold (the float range, no number at
+// all, a legend rectangle far outside) still give a picture of the asked size.
+TEST(ReportDiagramData, ExtremeNumbersStillGiveAPicture) {
+    const double huge = 3e38;
+    for (ChartKind kind : {ChartKind::Bar, ChartKind::Line, ChartKind::Area, ChartKind::Step, ChartKind::Pie, ChartKind::XY}) {
+        ChartPlan p;
+        p.hasSeries = true;
+        p.kind = kind;
+        p.stacked = kind != ChartKind::XY;
+        p.categories = {"a", "b", "c"};
+        ChartSeriesPlan s;
+        s.colour = kFirst;
+        s.values = {huge, -huge, std::nan("")};
+        s.xValues = {-huge, huge, std::numeric_limits<double>::infinity()};
+        p.series = {s, s};
+        p.primary = {huge, -huge, 1000000, 3};
+        LegendLayout l;
+        l.side = LegendLayout::Side::Custom;
+        l.rect = {-1e30f, -1e30f, 1e30f, 1e30f};
+        p.legend = l;
+        p.size = {0, 0, 1e-30f, 0};
+        const Bytes b = ChartPlanPng(p, 64, 48);
+        const kd7::test::Picture pic = kd7::test::ReadStoredPng(std::string(b.begin(), b.end()));
+        EXPECT_EQ(pic.width, 64);
+        EXPECT_EQ(pic.height, 48);
     }
 }
 
