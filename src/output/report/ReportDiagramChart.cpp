@@ -70,6 +70,13 @@ void SetDataToGraph(Graph& g, const ReportDefinition& d, const ReportReading& r)
         for (int j = 0; j < files; ++j)
             g.SetFileData(i, j + 2, "FileInfoText(" + std::to_string(i) + "," + std::to_string(j) + ")");
     }
+    // Rows -1 .. -7: each file's identity texts.
+    for (int k = 1; k <= 7; ++k)
+        for (int f = 0; f <= files + 1; ++f) {
+            const int slot = f <= 1 ? 0 : f - 1;
+            const ReportSlot* s = static_cast<std::size_t>(slot) < r.held.size() ? &r.held[static_cast<std::size_t>(slot)] : nullptr;
+            g.SetVariableValue(-k, f, s && static_cast<std::size_t>(k - 1) < s->identity.size() ? s->identity[static_cast<std::size_t>(k - 1)] : std::string());
+        }
     if (d.refFileOption || d.referenceFile.empty()) {
         g.SetFilelistData(0, "Reference file");
         g.SetFilelistData(1, "Reference file in Economy");

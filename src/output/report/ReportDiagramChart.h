@@ -35,8 +35,9 @@ std::optional<DiagramChart> LoadDiagramChart(const std::filesystem::path& file, 
 
 // The report's values handed to the chart: every template variable (at most
 // 99) with its description and its value text for each file number (0 the
-// reference project, 1 the economy reference, 2.. the simulation files), the
-// chart's file list and its file-parameter list.
+// reference project, 1 the economy reference, 2.. the simulation files), each
+// file's seven identity texts in rows -1 .. -7, the chart's file list and its
+// file-parameter list.
 void SetDataToGraph(Graph& graph, const ReportDefinition& d, const ReportReading& r);
 
 // A chart plan drawn without a chart toolkit: white ground, grid and axis

@@ -87,6 +87,13 @@ ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Lan
         slot.economyReference.push_back(ref ? PlainNumber(*ref) : slot.variables.back());
     }
     for (const UserEquation& e : d.equations) slot.equations.push_back(ev.ValueOfDataString(e.definition));
+    for (int k = 1; k <= 7; ++k) {
+        try {
+            slot.identity.push_back(catalogue.FormatedValueStatus(k, "000000", src));
+        } catch (const std::out_of_range&) {
+            slot.identity.emplace_back();
+        }
+    }
     return slot;
 }
 

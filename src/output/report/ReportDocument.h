@@ -35,6 +35,9 @@ struct ReportSlot {
     // The variables as the economy reference sees them (the reference
     // project's slot only): the economy reference value where there is one.
     std::vector<std::string> economyReference;
+    // The project's seven identity texts (commission number, project,
+    // customer, customer reference, our reference, description, date).
+    std::vector<std::string> identity;
 };
 
 struct ReportReading {

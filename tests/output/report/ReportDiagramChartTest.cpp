@@ -77,6 +77,7 @@ ReportReading Reading() {
         s.read = true;
         s.variables = values[j];
         if (j == 0) s.economyReference = {"7", "6"};
+        s.identity = {"C" + std::to_string(j), "P" + std::to_string(j), "", "", "", "", "D" + std::to_string(j)};
         r.held.push_back(s);
     }
     return r;
@@ -194,6 +195,11 @@ TEST(ReportDiagramData, FileNumbersListsAndParameters) {
     for (int f = 0; f < 4; ++f) EXPECT_EQ(g.GetVariableValue(1, f), area[f]) << f;
     EXPECT_EQ(g.GetVariableValue(2, 1), "6");
     EXPECT_EQ(g.FileData(2, 3), "FileInfoText(2,1)");
+    // The identity texts by file number: the economy reference is the reference project.
+    EXPECT_EQ(g.GetVariableValue(-1, 0), "C0");
+    EXPECT_EQ(g.GetVariableValue(-1, 1), "C0");
+    EXPECT_EQ(g.GetVariableValue(-2, 2), "P1");
+    EXPECT_EQ(g.GetVariableValue(-7, 3), "D2");
     EXPECT_EQ(g.FileList(0), "Reference file");
     EXPECT_EQ(g.FileList(1), "Reference file in Economy");
     EXPECT_EQ(g.FileList(3), "b.kd7");
