@@ -21,6 +21,7 @@
 #include "output/report/ReportEquations.h"
 #include "output/report/ReportDocument.h"
 #include "analysis/EconomiClass.h"
+#include "settings/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
@@ -234,7 +235,9 @@ void usage(std::FILE* out) {
                  "               to FILE (tab-separated text)\n"
                  "  --generate-report FILE.KD7Report [--template FILE.docx] [--report-to FILE.docx]\n"
                  "               fill the report's word-processor template with the values of the\n"
-                 "               calculated project and the report's simulation files\n"
+                 "               calculated project and the report's simulation files; diagrams are\n"
+                 "               drawn from their report-diagram files (the reports folder, then\n"
+                 "               beside FILE.KD7Report), without their texts\n"
                  "  --report FILE.KD7Report\n"
                  "               print the template variables and user equations of a report\n"
                  "               definition with their values for the calculated project\n"
@@ -423,7 +426,7 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
 
 // The report document of a definition over the calculated project and the
 // definition's simulation files, each calculated in a session of its own.
-int ReportDocumentRun(const Call& c, const kd7::KD7module& p, const kd7::ProgramSettings& settings) {
+int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettings& settings) {
     const kd7::ReportDefinitionRead r = kd7::OpenReportDefinition(c.generateReport);
     if (!r.definition) {
         std::fprintf(stderr, "kd7calc: %s: %s\n", c.generateReport.c_str(), r.message.c_str());
@@ -440,7 +443,12 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, const kd7::Program
     const kd7::ReportReading reading = kd7::ReadReportData(d, p, settings.Language(), kd7::HeadlessJobSessions(o));
     for (const std::string& m : reading.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     const std::filesystem::path out = c.reportTo.empty() ? kd7::ReportFileOf(d) : std::filesystem::path(c.reportTo);
-    const kd7::ReportGeneration g = kd7::GenerateReportDocument(d, reading, d.templateFile, out);
+    // The report-diagram files: the reports folder, then beside the definition.
+    std::vector<std::filesystem::path> diagramFolders;
+    if (const std::string dir = settings.Adress().Reports()->Dir; !dir.empty())
+        diagramFolders.push_back(kd7::PathFromStored(dir));
+    diagramFolders.push_back(std::filesystem::path(c.generateReport).parent_path());
+    const kd7::ReportGeneration g = kd7::GenerateReportDocument(d, reading, d.templateFile, out, {}, diagramFolders);
     for (const std::string& m : g.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     if (!g.ok) return kUnreadable;
     std::printf("\nReport written to %s (log %s)\n", g.report.string().c_str(), g.log.string().c_str());

@@ -1569,6 +1569,8 @@ void MainWindow::connectCommands() {
                                            o.messages = nullptr;
                                            svc.sessions = HeadlessJobSessions(o);
                                            svc.text = [this](int n) { return text(n); };
+                                           svc.reportsFolder = PathFromStored(
+                                               s_.session->services().settings.Adress().Reports()->Dir);
                                            svc.openDocument = [this](const std::filesystem::path& f) {
                                                return s_.openWithDesktop && s_.openWithDesktop(f.string());
                                            };

@@ -2,6 +2,7 @@
 
 #include "analysis/EconomiClass.h"
 #include "output/report/ReportCatalogue.h"
+#include "output/report/ReportDiagramChart.h"
 #include "output/report/ReportEquations.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -86,6 +87,13 @@ ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Lan
         slot.economyReference.push_back(ref ? PlainNumber(*ref) : slot.variables.back());
     }
     for (const UserEquation& e : d.equations) slot.equations.push_back(ev.ValueOfDataString(e.definition));
+    for (int k = 1; k <= 7; ++k) {
+        try {
+            slot.identity.push_back(catalogue.FormatedValueStatus(k, "000000", src));
+        } catch (const std::out_of_range&) {
+            slot.identity.emplace_back();
+        }
+    }
     return slot;
 }
 
@@ -327,6 +335,19 @@ Bytes DiagramPicturePng(const std::vector<DiagramStaple>& staples, int width, in
     return EncodePng(width, height, px);
 }
 
+std::optional<Bytes> PlainDiagramPicture(DiagramPicture& pic) {
+    if (!pic.graph || !pic.legends) return DiagramPicturePng(pic.staples, pic.width, pic.height);
+    const ChartPlan plan = PlanChart(*pic.graph, *pic.legends);
+    std::vector<std::string> left;
+    Bytes png = ChartPlanPng(plan, pic.width, pic.height, &left);
+    if (!left.empty()) {
+        std::string t = "The diagram " + pic.diagram.mallName + " is drawn without ";
+        for (std::size_t i = 0; i < left.size(); ++i) t += (i == 0 ? "" : i + 1 == left.size() ? " and " : ", ") + left[i];
+        pic.notes.push_back(t + ": only the desktop program draws them");
+    }
+    return png;
+}
+
 std::filesystem::path ReportFileOf(const ReportDefinition& d) {
     std::filesystem::path name = d.reportName.empty() ? std::filesystem::path("KD7Outfile.docx") : std::filesystem::path(d.reportName).filename();
     name.replace_extension(".docx");
@@ -354,7 +375,8 @@ std::string ReportLogText(const ReportDefinition& d, const ReportReading& r) {
 
 ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportReading& r,
                                         const std::filesystem::path& templateFile, const std::filesystem::path& report,
-                                        const DiagramPictureMaker& pictures) {
+                                        const DiagramPictureMaker& pictures,
+                                        const std::vector<std::filesystem::path>& diagramFolders) {
     ReportGeneration g;
     g.report = report;
     g.log = report.parent_path() / "kd7log.log";
@@ -376,8 +398,28 @@ ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportR
             // 96 pixels to the inch, as the placeholder is drawn on screen.
             const int w = static_cast<int>(std::clamp<std::int64_t>(ph.drawing.cx / 9525, 16, 4000));
             const int h = static_cast<int>(std::clamp<std::int64_t>(ph.drawing.cy / 9525, 16, 4000));
-            const std::vector<DiagramStaple> staples = DiagramStaplesOf(*it, d, r);
-            std::optional<Bytes> png = pictures ? pictures(*it, staples, ph, w, h) : DiagramPicturePng(staples, w, h);
+            DiagramPicture pic{*it, ph, DiagramStaplesOf(*it, d, r)};
+            pic.width = w;
+            pic.height = h;
+            // The chart of the diagram's report-diagram file, filled anew for
+            // each placeholder: a bad file leaves this diagram out, the
+            // others and the values go on.
+            std::optional<DiagramChart> chart;
+            if (!it->name.empty()) {
+                std::string why;
+                const std::optional<std::filesystem::path> file = DiagramFileOf(*it, diagramFolders);
+                if (file) chart = LoadDiagramChart(*file, why);
+                else why = "Cant find the file:" + it->name;
+                if (!chart) {
+                    g.messages.push_back("Error in def of diagram " + it->mallName + " " + why);
+                    continue;
+                }
+                SetDataToGraph(chart->graph, d, r);
+                pic.graph = &chart->graph;
+                pic.legends = &chart->legends;
+            }
+            std::optional<Bytes> png = pictures ? pictures(pic) : PlainDiagramPicture(pic);
+            for (const std::string& n : pic.notes) g.messages.push_back(n);
             if (!png) continue;
             doc.InsertPictureAfter(ph.drawing, *png, ph.drawing.cx, ph.drawing.cy);
         }
@@ -422,7 +464,10 @@ ReportRunResult RunReportGeneration(const ReportRunRequest& request, const KD7mo
     }
     if (out.stopped) return out;
     const std::filesystem::path report = request.report.empty() ? ReportFileOf(d) : request.report;
-    out.generation = GenerateReportDocument(d, out.reading, d.templateFile, report, pictures);
+    std::vector<std::filesystem::path> folders;
+    if (!request.reportsFolder.empty()) folders.push_back(request.reportsFolder);
+    folders.push_back(request.definition.parent_path());
+    out.generation = GenerateReportDocument(d, out.reading, d.templateFile, report, pictures, folders);
     return out;
 }
 

@@ -35,6 +35,9 @@ struct ReportSlot {
     // The variables as the economy reference sees them (the reference
     // project's slot only): the economy reference value where there is one.
     std::vector<std::string> economyReference;
+    // The project's seven identity texts (commission number, project,
+    // customer, customer reference, our reference, description, date).
+    std::vector<std::string> identity;
 };
 
 struct ReportReading {
@@ -97,9 +100,27 @@ PageChartPlan DiagramChartPlan(const std::vector<DiagramStaple>& staples);
 // report gets where no chart toolkit draws (kd7calc).
 Bytes DiagramPicturePng(const std::vector<DiagramStaple>& staples, int width, int height);
 
-// The picture of a diagram at a size in pixels; none: the diagram is left out.
-using DiagramPictureMaker = std::function<std::optional<Bytes>(const ReportDiagram&, const std::vector<DiagramStaple>&,
-                                                               const DiagramPlaceholder&, int width, int height)>;
+class Graph;
+class Legends;
+
+// What a diagram's picture is drawn from.
+struct DiagramPicture {
+    const ReportDiagram& diagram;
+    const DiagramPlaceholder& placeholder;
+    std::vector<DiagramStaple> staples;  // the diagram's own staple description
+    // The chart of the diagram's report-diagram file, filled with the
+    // report's values; null when the diagram names no file (the staples are
+    // drawn then).
+    Graph* graph = nullptr;
+    Legends* legends = nullptr;
+    int width = 0, height = 0;  // pixels
+    std::vector<std::string> notes;  // what the picture could not show
+};
+// The picture of a diagram, PNG; none: the diagram is left out.
+using DiagramPictureMaker = std::function<std::optional<Bytes>(DiagramPicture&)>;
+// The picture where no chart toolkit draws: the chart of the diagram's file
+// without its texts (told in `notes`), else the plain staple picture.
+std::optional<Bytes> PlainDiagramPicture(DiagramPicture& picture);
 
 struct ReportGeneration {
     bool ok = false;
@@ -118,10 +139,14 @@ std::string ReportLogText(const ReportDefinition& d, const ReportReading& r);
 // The generation run after the reading: the template read, the placeholders
 // replaced, every diagram placeholder of a known diagram given its picture
 // (an unknown identity is told and skipped), the report and the log beside
-// it written atomically. The template itself is only read.
+// it written atomically. The template itself is only read. A diagram that
+// names a report-diagram file is drawn from that file's chart, looked for in
+// `diagramFolders` in order; a file that cannot be used is told ("Error in
+// def of diagram ...") and the diagram is left out.
 ReportGeneration GenerateReportDocument(const ReportDefinition& d, const ReportReading& r,
                                         const std::filesystem::path& templateFile, const std::filesystem::path& report,
-                                        const DiagramPictureMaker& pictures = {});
+                                        const DiagramPictureMaker& pictures = {},
+                                        const std::vector<std::filesystem::path>& diagramFolders = {});
 
 class UserDialogs;
 
@@ -133,6 +158,9 @@ struct ReportRunRequest {
     std::filesystem::path definition;
     std::filesystem::path templateFile;  // empty: the definition's
     std::filesystem::path report;        // empty: `ReportFileOf` the definition
+    // Where the report-diagram files are: the reports folder; the
+    // definition's own folder is looked in after it.
+    std::filesystem::path reportsFolder;
     std::string progressTitle = "Report";
     unsigned threads = 0;
 };

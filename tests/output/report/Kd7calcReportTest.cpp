@@ -2,11 +2,15 @@
 // file of a calculated project, and the values of a report definition's
 // variables and equations.
 #include "DocxFixture.h"
+#include "StoredPng.h"
 #include "TempDir.h"
 
 #include "output/report/ReportDefinition.h"
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
+#include "results/ChartDefinition.h"
+#include "results/ChartFile.h"
+#include "results/LegendStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +169,48 @@ TEST_F(Kd7calcReport, AReportDocumentOverTheOpenProjectAndTwoFiles) {
     EXPECT_EQ(kd7::ReadFileBytes(tmp / "t.docx"), templ);
     EXPECT_TRUE(fs::exists(tmp / "kd7log.log"));
     EXPECT_EQ(Run("--template t.docx"), 1);
+}
+
+// A diagram drawn from the report-diagram file the definition names, kept
+// beside the definition: the chart's series colour in the picture, what
+// kd7calc cannot draw told, and a diagram whose file is missing left out.
+TEST_F(Kd7calcReport, ADiagramFromItsReportDiagramFile) {
+    ASSERT_EQ(Run("--new office --save a.kd7"), 0) << err;
+    kd7::Graph chart;
+    chart.SerieCount = 1;
+    chart.FileCount = 2;
+    chart.SerieRefIndexText(1) = "AreaV";
+    chart.SerieFillColor(1) = kd7::ColourOf({30, 160, 70});
+    chart.FileRefIndex(1) = 1;  // the open project
+    chart.FileRefIndex(2) = 3;  // a.kd7
+    kd7::SaveChartFile(tmp / "areas.KD7ReportDiagram", chart, kd7::Legends());
+    kd7::ReportDefinition d;
+    d.variables = {{"AreaV", 52, "Floor", "000001", ""}};
+    d.refFiles = {(tmp / "a.kd7").string()};
+    d.templateFile = (tmp / "t.docx").string();
+    kd7::ReportDiagram g;
+    g.mallName = "Areas";
+    g.name = "areas.KD7ReportDiagram";
+    d.diagrams.push_back(g);
+    g.mallName = "Missing";
+    g.name = "missing.KD7ReportDiagram";
+    d.diagrams.push_back(g);
+    ASSERT_TRUE(kd7::SaveReportDefinition(d, tmp / "r.KD7Report"));
+    using kd7::test::Para;
+    kd7::WriteFileAtomic(tmp / "t.docx", kd7::ZipParts(kd7::test::DocxParts(
+                                             Para({"AreaV"}) + kd7::test::Shape(5, "S5", "idname:areas") +
+                                             kd7::test::Shape(6, "S6", "idname:missing"))));
+
+    ASSERT_EQ(Run("--generate-report r.KD7Report --report-to out.docx"), 0) << err;
+    EXPECT_NE(err.find("The diagram Areas is drawn without its texts"), std::string::npos) << err;
+    EXPECT_NE(err.find("Error in def of diagram Missing Cant find the file:"), std::string::npos) << err;
+    const kd7::DocxDocument doc = kd7::DocxDocument::Open(tmp / "out.docx");
+    ASSERT_TRUE(doc.HasPart("word/media/kd7diagram1.png"));
+    EXPECT_FALSE(doc.HasPart("word/media/kd7diagram2.png"));
+    const kd7::test::Picture pic = kd7::test::ReadStoredPng(doc.PartText("word/media/kd7diagram1.png"));
+    ASSERT_EQ(pic.width, 192);  // the placeholder's 2 inches
+    // Two bars of the floor areas, open project and a.kd7, in the file's colour.
+    EXPECT_GT(pic.count(0x1EA046), 200);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST(ReportReading, FilesInSessionsOfTheirOwnAndTheOpenProjectOnlyRead) {
         EXPECT_TRUE(r.held[static_cast<std::size_t>(j)].read);
         EXPECT_EQ(r.held[static_cast<std::size_t>(j)].variables, a.variables) << j;
         EXPECT_EQ(r.held[static_cast<std::size_t>(j)].equations, a.equations) << j;
+        EXPECT_EQ(r.held[static_cast<std::size_t>(j)].identity, a.identity) << j;
+        EXPECT_EQ(a.identity.size(), 7u);
     }
     EXPECT_NE(r.held[1].variables, r.held[3].variables);
     const ReportSlot& cut = r.held[2];

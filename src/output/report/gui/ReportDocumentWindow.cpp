@@ -2,17 +2,62 @@
 
 #include "ui_ReportDocumentWindow.h"
 
+#include "output/report/ReportDiagramChart.h"
 #include "platform/PngImage.h"
 #include "platform/UserDialogs.h"
 #include "print/gui/ChartImages.h"
+#include "results/gui/ChartDrawing.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace kd7 {
+
+std::optional<Bytes> DesktopDiagramPicture(DiagramPicture& pic) {
+    if (!pic.graph || !pic.legends) {
+        const std::optional<ChartImage> img = RenderChartPlan(DiagramChartPlan(pic.staples), pic.width, pic.height);
+        if (!img) return std::nullopt;
+        return EncodePng(img->width, img->height, img->pixels);
+    }
+    // Drawn at the size the chart was designed for, then fitted to the
+    // placeholder, as a pasted chart picture fills its shape: the plot
+    // rectangle and a placed legend keep their place.
+    QChartView view;
+    view.chart()->setAnimationOptions(QChart::NoAnimation);
+    view.chart()->setBackgroundRoundness(0);
+    view.setRenderHint(QPainter::Antialiasing);
+    view.setFrameShape(QFrame::NoFrame);
+    CollectedDialogs said;
+    DrawGraph(view, *pic.graph, *pic.legends, said);
+    for (const std::string& m : said.said) pic.notes.push_back(pic.diagram.mallName + ": " + m);
+    // The chart item itself at the view's size: a view that is never shown
+    // does not lay its chart out.
+    const QSize at = view.size().boundedTo(QSize(4000, 4000)).expandedTo(QSize(16, 16));
+    const QRectF area(QPointF(0, 0), QSizeF(at));
+    view.chart()->setGeometry(area);
+    QImage img(at, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        view.scene()->render(&p, area, area);
+    }
+    const QImage fitted = img.scaled(pic.width, pic.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(fitted.width()) * static_cast<std::size_t>(fitted.height()));
+    for (int row = 0; row < fitted.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(fitted.constScanLine(row));
+        std::copy(line, line + fitted.width(), px.begin() + static_cast<std::ptrdiff_t>(row) * fitted.width());
+    }
+    return EncodePng(fitted.width(), fitted.height(), px);
+}
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -23,13 +68,7 @@ ReportDocumentWindow::ReportDocumentWindow(ReportDocumentServices services, QWid
     : QDialog(parent), s_(std::move(services)), ui_(std::make_unique<Ui::ReportDocumentWindow>()) {
     ui_->setupUi(this);
     // The diagrams are drawn with the chart toolkit, at the placeholder's size.
-    if (!s_.pictures)
-        s_.pictures = [](const ReportDiagram&, const std::vector<DiagramStaple>& staples, const DiagramPlaceholder&,
-                         int width, int height) -> std::optional<Bytes> {
-            const std::optional<ChartImage> img = RenderChartPlan(DiagramChartPlan(staples), width, height);
-            if (!img) return std::nullopt;
-            return EncodePng(img->width, img->height, img->pixels);
-        };
+    if (!s_.pictures) s_.pictures = DesktopDiagramPicture;
     setWindowTitle(Q(text(9012, "Report generator")));
     ui_->DefinitionLabel->setText(Q(text(9013, "Report instruction")));
     ui_->TemplateLabel->setText(Q(text(9014, "Template")));
@@ -83,6 +122,7 @@ bool ReportDocumentWindow::generate() {
     r.definition = P(ui_->DefinitionFile);
     r.templateFile = P(ui_->TempletFileName);
     r.report = P(ui_->ReportFile);
+    r.reportsFolder = s_.reportsFolder;
     r.progressTitle = text(9019, "Calculating the report's projects");
     if (r.definition.empty()) return false;
     ui_->LoadviewList->clear();

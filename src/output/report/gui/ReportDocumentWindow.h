@@ -30,9 +30,14 @@ struct ReportDocumentServices {
     std::function<std::string(int)> text;
     // Opens the finished report (the desktop's own program for .docx).
     std::function<bool(const std::filesystem::path&)> openDocument;
-    std::filesystem::path reportsFolder;
-    DiagramPictureMaker pictures;  // none: the plain bar picture
+    std::filesystem::path reportsFolder;  // the report-diagram files, and the first folder offered
+    DiagramPictureMaker pictures;  // none: `DesktopDiagramPicture`
 };
+
+// The desktop's diagram picture: the chart of the diagram's report-diagram
+// file drawn with the chart toolkit as the designer draws it, fitted to the
+// placeholder; a diagram without a file gets its staples as stacked bars.
+std::optional<Bytes> DesktopDiagramPicture(DiagramPicture& picture);
 
 class ReportDocumentWindow : public QDialog {
     Q_OBJECT

@@ -13,6 +13,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
 #include "platform/UserDialogs.h"
+#include "results/ChartDefinition.h"
+#include "results/ChartFile.h"
+#include "results/LegendStyles.h"
+#include "settings/Adress.h"
 #include "session/HeadlessSession.h"
 #include "settings/ProgramSettings.h"
 #include "ui/LanguageTable.h"
@@ -20,6 +24,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -165,6 +170,74 @@ TEST(ReportDocumentWindowTest, AStopWritesNothingAndAnUnreadableInstructionIsTol
     EXPECT_FALSE(w->generate());
     EXPECT_TRUE(d.ui.saidContaining("The report instruction cannot be read: "));
     EXPECT_TRUE(d.opened.empty());
+}
+
+// A diagram that names a report-diagram file in the reports folder is drawn
+// from that file's chart with the chart toolkit: its series colours in the
+// picture; a second diagram whose file is damaged is told and left out.
+TEST(ReportDocumentWindowTest, DiagramsAreDrawnFromTheirReportDiagramFiles) {
+    Desktop d;
+    const fs::path reports = d.tmp / "reports";
+    fs::create_directories(reports);
+    d.session->services().settings.Adress().Reports()->Dir = reports.string();
+    const Rgb first{200, 30, 40}, second{20, 90, 210};
+    Graph chart;
+    chart.SerieCount = 2;
+    chart.FileCount = 3;
+    chart.SerieRefIndexText(1) = "AreaV";
+    chart.SerieRefIndexText(2) = "AreaV";
+    chart.SerieFillColor(1) = ColourOf(first);
+    chart.SerieFillColor(2) = ColourOf(second);
+    chart.Stacking = 1;
+    for (int f = 1; f <= 3; ++f) chart.FileRefIndex(f) = static_cast<std::int16_t>(f == 1 ? 1 : f + 1);
+    chart.LegendName = "Standard";
+    SaveChartFile(reports / "areas.KD7ReportDiagram", chart, Legends());
+    WriteFileAtomic(reports / "bad.KD7ReportDiagram", std::string("SerieCount\xA4" "x\r\n"));
+
+    ReportDefinition def;
+    def.variables = {{"AreaV", 52, "Floor", "000001", ""}};
+    def.refFiles = {(d.tmp / "a.kd7").string(), (d.tmp / "b.kd7").string()};
+    def.templateFile = (d.tmp / "t.docx").string();
+    ReportDiagram g;
+    g.mallName = "Areas";
+    g.name = "areas.KD7ReportDiagram";
+    def.diagrams.push_back(g);
+    g.mallName = "Broken";
+    g.name = "bad.KD7ReportDiagram";
+    def.diagrams.push_back(g);
+    ASSERT_TRUE(SaveReportDefinition(def, d.tmp / "r.KD7Report"));
+    WriteFileAtomic(d.tmp / "t.docx",
+                    ZipParts(test::DocxParts(Para({"AreaV"}) +
+                                             test::Shape(4, "Shape 4", "IdName:Areas", 3 * 914400, 2 * 914400) +
+                                             test::Shape(5, "Shape 5", "idname:broken"))));
+
+    ReportDocumentWindow* w = d.open();
+    ASSERT_NE(w, nullptr);
+    w->setDefinition(d.tmp / "r.KD7Report");
+    w->setReport(d.tmp / "out.docx");
+    w->findChild<QPushButton*>("GenerateW")->click();
+    ASSERT_TRUE(w->lastRun().generation.ok);
+    EXPECT_TRUE(d.ui.saidContaining("Error in def of diagram Broken Wrong count SerieCount in the file:"));
+    const DocxDocument doc = DocxDocument::Open(d.tmp / "out.docx");
+    ASSERT_TRUE(doc.HasPart("word/media/kd7diagram1.png"));
+    EXPECT_FALSE(doc.HasPart("word/media/kd7diagram2.png"));
+    const std::string png = doc.PartText("word/media/kd7diagram1.png");
+    const QImage img = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+    ASSERT_EQ(img.width(), 288);
+    ASSERT_EQ(img.height(), 192);
+    int a = 0, b = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            a += qRed(p) == first.red && qGreen(p) == first.green && qBlue(p) == first.blue;
+            b += qRed(p) == second.red && qGreen(p) == second.green && qBlue(p) == second.blue;
+        }
+    // Three stacked bars of the same two values: as much of each colour.
+    EXPECT_GT(a, 300);
+    EXPECT_GT(b, 300);
+    EXPECT_NEAR(double(a) / b, 1.0, 0.25);
+    // The desktop draws the texts: nothing is told about leaving them out.
+    EXPECT_FALSE(d.ui.saidContaining("drawn without"));
 }
 
 }  // namespace
