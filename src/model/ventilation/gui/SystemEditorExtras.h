@@ -49,6 +49,16 @@ public:
     const LeakageCurve& leakageCurve() const { return leakage_; }
 
 private:
+    // Comfort cooling as the box holds it (VAV and water-borne cooling
+    // always, exhaust air and natural draught never).
+    bool acOn() const;
+    // The box switched: off keeps the upper outdoor temperature and writes
+    // "-999" (no lower supply temperature) into the cold supply box; on
+    // gives them back and shows the machine's factor.
+    void switchCooling(bool on);
+    // The supply-air rows, captions and cooling machine for the box's state.
+    void showCooling(bool on);
+    std::string langText(int n, const char* fallback) const;
     void drawSupplyAir();
     void drawLeakage();
     void showSchedule();
@@ -70,6 +80,9 @@ private:
     QRadioButton* district_ = nullptr;
     QLineEdit* factor_ = nullptr;
     CoolingChoices cooling_;
+    QCheckBox* ac_ = nullptr;
+    QLabel* offCaption_ = nullptr;  // "Tilluft = 17°C" while nothing cools
+    QString warmCaption_;           // the warm supply row's own caption
     DemandControl demand_;
     QCheckBox* demandBox_ = nullptr;
     QLineEdit* scheduleName_ = nullptr;
