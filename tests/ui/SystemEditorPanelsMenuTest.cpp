@@ -470,6 +470,10 @@ TEST_F(SystemEditorPanels, ComfortCoolingOffLeavesTheCoilOutOfTheRunAndOnBringsI
         ASSERT_NE(ac, nullptr);
         EXPECT_TRUE(ac->isVisible());
         EXPECT_TRUE(ac->isChecked());
+        ui.clear();
+        Press(*e, "hlp_11");
+        ASSERT_FALSE(ui.said().empty());
+        EXPECT_EQ(ui.said().back().text, texts->Strings(3298));
         Press(*e, "ok");
         QCoreApplication::processEvents();
         Press(*w, "ok");
