@@ -2,8 +2,9 @@
 // The system editor's supply-air diagram, comfort cooling `AC` and the
 // cooling machine, leakage curve, fan-schedule name and removal, help
 // buttons, the panel of fans and losses ("Fläktar och förluster...") and
-// the fan table ("Temperatur ökning över"), beside the editor's own boxes. The editor makes one at its end;
-// it finds the editor's boxes by name and adds its own to the editor's grid.
+// the fan table ("Temperatur ökning över"), beside the editor's own boxes.
+// The editor makes one at its end; it finds the editor's boxes by name and
+// adds its own to the editor's grid.
 #include "model/ventilation/gui/ClimateSystemEditor.h"
 #include "model/ventilation/gui/HeatExchangerAdvancedWindow.h"
 #include "model/ventilation/gui/LossPanelWindow.h"
