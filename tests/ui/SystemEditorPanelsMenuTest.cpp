@@ -453,5 +453,130 @@ TEST_F(SystemEditorPanels, HelpButtonsShowTheirTextsAndTheFanTableItsRises) {
     Press(*w, "Cancel");
 }
 
+TEST_F(SystemEditorPanels, ComfortCoolingOffLeavesTheCoilOutOfTheRunAndOnBringsItBack) {
+    KD7module& p = session->project();
+    choose("SYSTEMVAL_1");
+    ASSERT_EQ(p.ventilation.Bl_AC(1), 1);
+    const auto coil = [&p] { return double(p.results.YearResultSet.CoolBatt()->Ene(0)); };
+    ASSERT_GT(coil(), 0);
+
+    // Opened and closed untouched: nothing changes.
+    {
+        SystemTypeWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        SystemEditorWindow* e = openEditor(*w);
+        ASSERT_NE(e, nullptr);
+        auto* ac = e->findChild<QCheckBox*>("AC");
+        ASSERT_NE(ac, nullptr);
+        EXPECT_TRUE(ac->isVisible());
+        EXPECT_TRUE(ac->isChecked());
+        ui.clear();
+        Press(*e, "hlp_11");
+        ASSERT_FALSE(ui.said().empty());
+        EXPECT_EQ(ui.said().back().text, texts->Strings(3298));
+        Press(*e, "ok");
+        QCoreApplication::processEvents();
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(session->Changed());
+    }
+
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    const QString upper = Text(*e, "invalue_4");
+    Press(*e, "AC");
+    // Nothing cools: the supply air is one temperature, the lower rows and
+    // the cooling machine go.
+    EXPECT_EQ(Text(*e, "invalue_3"), "-999");
+    EXPECT_EQ(Text(*e, "invalue_0"), "-999");
+    EXPECT_FALSE(e->findChild<QWidget*>("invalue_3")->isVisible());
+    EXPECT_FALSE(e->findChild<QWidget*>("invalue_4")->isVisible());
+    EXPECT_FALSE(e->findChild<QWidget*>("CoolingFrame")->isVisible());
+    QLabel* caption = e->findChild<QLabel*>("airtemptext_0");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    // The one temperature follows the box as it is typed.
+    const QString warm = "15";
+    Type(*e, "invalue_1", warm);
+    EXPECT_TRUE(caption->text().endsWith("15°C")) << caption->text().toStdString();
+    const SupplyAirDiagram& d = e->extras()->supplyDiagram();
+    EXPECT_TRUE(d.vv[0] && d.vv[3]);
+    EXPECT_EQ(d.tnText[3], "15 [°C]");
+    Shot(*e, "system-editor-no-comfort-cooling.png");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    // The editor's OK fills the dialog's copy only.
+    EXPECT_EQ(p.ventilation.Bl_AC(1), 1);
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_EQ(p.ventilation.Bl_AC(1), 0);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_high(1), -50);  // no lower supply temperature
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_low(1), 15);
+    // Without the coil nothing cools the supply air.
+    EXPECT_EQ(coil(), 0);
+
+    // Opened again: still without, and ticking it gives the rows back with
+    // the upper outdoor temperature as it was and the lower supply
+    // temperature equal to the upper one.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    auto* ac = e->findChild<QCheckBox*>("AC");
+    EXPECT_FALSE(ac->isChecked());
+    EXPECT_FALSE(e->findChild<QWidget*>("invalue_3")->isVisible());
+    Press(*e, "AC");
+    EXPECT_TRUE(e->findChild<QWidget*>("invalue_3")->isVisible());
+    EXPECT_EQ(Text(*e, "invalue_3"), warm);
+    EXPECT_EQ(Text(*e, "invalue_4"), upper);
+    EXPECT_TRUE(e->findChild<QWidget*>("CoolingFrame")->isVisible());
+    EXPECT_FALSE(e->findChild<QWidget*>("airtemptext_0")->isVisible());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bl_AC(1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_high(1), warm.toFloat());
+    EXPECT_GT(coil(), 0);
+}
+
+TEST_F(SystemEditorPanels, OnlyACavSystemWithACoolingRequirementOffersComfortCooling) {
+    KD7module& p = session->project();
+    choose("SYSTEMVAL_2");
+    {
+        SystemTypeWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        SystemEditorWindow* e = openEditor(*w);
+        ASSERT_NE(e, nullptr);
+        EXPECT_FALSE(e->findChild<QWidget*>("AC")->isVisible());
+        EXPECT_TRUE(e->findChild<QWidget*>("CoolingFrame")->isVisible());
+        e->reject();
+        w->reject();
+        QCoreApplication::processEvents();
+    }
+    choose("SYSTEMVAL_1");
+    // The dialog's cooling requirement switched off takes the coil with it.
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "coolon");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->findChild<QWidget*>("AC")->isVisible());
+    EXPECT_FALSE(e->findChild<QCheckBox*>("AC")->isChecked());
+    EXPECT_FALSE(e->findChild<QWidget*>("CoolingFrame")->isVisible());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.ventilation.Bl_AC(1), 0);
+    EXPECT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), 999);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -245,6 +245,10 @@ void ClimateSystemEditor::SetCooling(bool on) {
     }
 }
 
+bool ClimateSystemEditor::ComfortCoolingOffered() const {
+    return v_.Bv_Systemval(shown_) == 1 && coolOn_[shown_] != 0;
+}
+
 void ClimateSystemEditor::SetHeating(bool on) {
     const int u = shown_;
     heatOn_[u] = on ? 1 : 0;
@@ -461,6 +465,11 @@ ClimateEditorValues ClimateSystemEditor::EditorValues() const {
     }
     e.fanPower = Text(v_.Bv_Fantal(u));
     e.coolFactor = Text(v_.Bv_CoolFactor(u));
+    {
+        // VAV (-1) and water-borne cooling always cool their supply air.
+        const int k = v_.Bv_Systemval(u);
+        e.comfortCooling = coolOn_[u] != 0 && (k == 2 || k == 3 || (k == 1 && v_.Bl_AC(u) != 0));
+    }
     e.demandControl = v_.Bl_DiffInAirTempProject(0, u) == 1;
     const float points[3] = {0, v_.Bv_SFP_FlowData1(u), v_.Bv_SFP_FlowData2(u)};
     for (int i = 1; i <= 2; ++i) {
@@ -600,6 +609,8 @@ bool ClimateSystemEditor::StoreEditor(ClimateEditorValues e) {
     // A factor shown as it was keeps its stored value.
     if (e.demandControl != old.demandControl) v_.Bl_DiffInAirTempProject(0, u) = e.demandControl ? 1 : 0;
     if (coolFactor && e.coolFactor != old.coolFactor) v_.Bv_CoolFactor(u) = Clamp(*coolFactor, 0.01, 1e6);
+    // The coil only where the box is offered and only when it was switched.
+    if (ComfortCoolingOffered() && e.comfortCooling != old.comfortCooling) v_.Bl_AC(u) = e.comfortCooling ? 1 : 0;
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
     // The part-load curve of the fan-power panel. The exponent is kept as

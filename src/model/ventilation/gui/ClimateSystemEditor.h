@@ -79,6 +79,11 @@ struct ClimateEditorValues {
     // The cooling machine's yearly cooling factor; exactly 1 is district
     // cooling. Empty: the stored factor stays.
     std::string coolFactor;
+    // Comfort cooling (`AC`, "MaskinKyla"): a cooling coil cools the supply
+    // air. Only a CAV system with a cooling requirement offers the box
+    // (VAV and water-borne cooling always cool, exhaust air and natural
+    // draught never); elsewhere the value is only what the page shows.
+    bool comfortCooling = false;
     // The supply air's temperature follows the demand ("Behovstyrd
     // temperatur") between boxes 0 and 6; the outdoor boxes then read -99.
     bool demandControl = false;
@@ -214,6 +219,11 @@ public:
         bool twoSpeed = false, lowOnlyAtNight = false, nightFan = true, flowBreak = false, forcedNightCool = false;
     };
     NightBoxes NightBoxesShown(const ClimateEditorValues& values) const;
+
+    // Whether the shown type offers the comfort-cooling box: a CAV system
+    // while the system-type dialog's cooling requirement is on. Switching
+    // that requirement (or the kind) sets the coil with it, as before.
+    bool ComfortCoolingOffered() const;
 
     // Resolves the temperature conflicts of user-day type u with the user;
     // false when a box is not a number or the user gave up.

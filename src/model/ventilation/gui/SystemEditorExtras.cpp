@@ -122,6 +122,40 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
         if (QLineEdit* e = box(name)) connect(e, &QLineEdit::textChanged, this, [this] { drawSupplyAir(); });
     drawSupplyAir();
 
+    // Comfort cooling ("MaskinKyla"): a CAV system with a cooling
+    // requirement may go without the coil in its supply air.
+    {
+        auto* row = new QHBoxLayout;
+        ac_ = new QCheckBox("MaskinKyla", side);
+        ac_->setObjectName("AC");
+        auto* help = new QPushButton("?", side);
+        help->setObjectName("hlp_11");
+        help->setAutoDefault(false);
+        help->setMaximumWidth(24);
+        row->addWidget(ac_);
+        row->addWidget(help);
+        row->addStretch(1);
+        col->addLayout(row);
+        const bool offered = editor_.ComfortCoolingOffered();
+        ac_->setChecked(editor_.EditorValues().comfortCooling);
+        ac_->setVisible(offered);
+        help->setVisible(offered);
+        connect(help, &QPushButton::clicked, this, [this] { Help(11); });
+        connect(ac_, &QCheckBox::clicked, this, [this](bool on) {
+            switchCooling(on);
+            showCooling(on);
+            drawSupplyAir();
+        });
+        offCaption_ = new QLabel(side);
+        offCaption_->setObjectName("airtemptext_0");
+        offCaption_->hide();
+        col->addWidget(offCaption_);
+        if (QLineEdit* warm = box("invalue_1"))
+            connect(warm, &QLineEdit::textChanged, this, [this](const QString& t) {
+                if (!offCaption_->isHidden()) offCaption_->setText(Q(langText(3273, "Tilluft = ")) + t + "°C");
+            });
+    }
+
     // The cooling machine: a chiller with its yearly factor, or district
     // cooling (a factor of exactly 1).
     auto* cool = new QGroupBox("Kylmaskin / Fjärrkyla", side);
@@ -155,7 +189,7 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
         factor_->setVisible(view.factorShown);
         factorLabel->setVisible(view.factorShown);
     }
-    cool->setVisible(editor_.coolingOn(u) && kind_ >= 1 && kind_ <= 3);
+    cool->setVisible(acOn() && kind_ >= 1 && kind_ <= 3);
     for (int m = 0; m < 2; ++m)
         connect(m == 0 ? chiller_ : district_, &QRadioButton::clicked, this, [this, m, factorLabel] {
             std::string f = S(factor_->text());
@@ -292,6 +326,63 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemEditor& edi
             if (auto* autoFlow = w_.findChild<QWidget*>("Auto_flow")) b->setVisible(!autoFlow->isHidden());
         connect(b, &QPushButton::clicked, this, [this, i = h[1]] { Help(i); });
     }
+
+    // The page as comfort cooling leaves it. A cold supply temperature
+    // stored at the range's floor is the "not given" of a page without
+    // cooling: it reads "-999" again, which stores the same, and the upper
+    // outdoor temperature is kept for switching the coil on.
+    if (QLabel* l = w_.findChild<QLabel*>("airtemptext_1")) warmCaption_ = l->text();
+    if (kind_ >= 1 && kind_ <= 3) {
+        QLineEdit* cold = box("invalue_3");
+        bool ok = false;
+        const double t = cold ? QString(cold->text()).replace(',', '.').toDouble(&ok) : 0;
+        if (!acOn() && ok && t <= -50) switchCooling(false);
+        showCooling(acOn());
+        drawSupplyAir();
+    }
+}
+
+std::string SystemEditorExtras::langText(int n, const char* fallback) const {
+    std::string t = text_ ? text_(n) : std::string();
+    return t.empty() ? std::string(fallback) : t;
+}
+
+bool SystemEditorExtras::acOn() const {
+    return ac_ ? ac_->isChecked() : editor_.EditorValues().comfortCooling;
+}
+
+void SystemEditorExtras::switchCooling(bool on) {
+    SupplyAirBoxes b = boxes();
+    std::string factor = S(factor_->text());
+    const CoolingView view = cooling_.SetCooling(on, kind_, b, factor, langText(3273, "Tilluft = "));
+    // Filled, not typed: the cold box's mirror in the demand panel follows here.
+    for (int i : {3, 4})
+        if (QLineEdit* e = box(("invalue_" + std::to_string(i)).c_str())) e->setText(Q(b[i]));
+    if (QLineEdit* e = box("invalue_0")) e->setText(Q(b[3]));
+    if (!on) return;
+    district_->setChecked(view.districtCooling);
+    chiller_->setChecked(!view.districtCooling);
+    factor_->setVisible(view.factorShown);
+    if (auto* l = w_.findChild<QLabel*>("Kylfaktorlabel")) l->setVisible(view.factorShown);
+}
+
+void SystemEditorExtras::showCooling(bool on) {
+    QLineEdit* cold = box("invalue_3");
+    const bool notGiven = cold && cold->text().trimmed() == "-999";
+    // The lower rows hide only where nothing is left in them to run.
+    const bool rows = on || !notGiven;
+    for (const char* name : {"airtemptext_2", "airtemptext_3", "airtemptext_4", "invalue_2", "invalue_3", "invalue_4",
+                             "hlp_2", "hlp_3", "hlp_4"})
+        if (auto* w = w_.findChild<QWidget*>(name)) w->setVisible(rows);
+    if (auto* l = w_.findChild<QLabel*>("airtemptext_1"))
+        l->setText(rows ? warmCaption_
+                        : Q(langText(3271, "Tilluftstemperatur") + langText(3272, " (utan kyla)")));
+    offCaption_->setVisible(!rows);
+    if (!rows) {
+        const QString warm = box("invalue_1") ? box("invalue_1")->text() : QString();
+        offCaption_->setText(Q(langText(3273, "Tilluft = ")) + warm + "°C");
+    }
+    coolingFrame_->setVisible(on && kind_ >= 1 && kind_ <= 3);
 }
 
 QLineEdit* SystemEditorExtras::box(const char* name) const { return w_.findChild<QLineEdit*>(name); }
@@ -309,7 +400,7 @@ void SystemEditorExtras::drawSupplyAir() {
     SupplyAirBoxes b = boxes();
     // The demand control's addition: only whether there is one counts.
     b[7] = editor_.draft().Bv_DiffInAirTempValueProject(u) != 0 ? "1" : "0";
-    DrawSupplyAir(diagram_, kind_, b, demand_.frameShown(), editor_.coolingOn(u), false);
+    DrawSupplyAir(diagram_, kind_, b, demand_.frameShown(), acOn(), false);
     if (pic_) pic_->update();
 }
 
@@ -336,6 +427,7 @@ void SystemEditorExtras::showSchedule() {
 
 void SystemEditorExtras::Fill(ClimateEditorValues& v) const {
     if (demandBox_ && !demandBox_->isHidden()) v.demandControl = demandBox_->isChecked();
+    if (ac_ && !ac_->isHidden() && ac_->isEnabled()) v.comfortCooling = ac_->isChecked();
     v.coolFactor.clear();
     if (coolingFrame_ && !coolingFrame_->isHidden())
         v.coolFactor = district_->isChecked() ? std::string("1") : S(factor_->text());

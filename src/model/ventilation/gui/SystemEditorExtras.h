@@ -1,9 +1,10 @@
 #pragma once
-// The system editor's supply-air diagram, cooling machine, leakage curve,
-// fan-schedule name and removal, help buttons, the panel of fans and losses
-// ("Fläktar och förluster...") and the fan table ("Temperatur ökning
-// över"), beside the editor's own boxes. The editor makes one at its end;
-// it finds the editor's boxes by name and adds its own to the editor's grid.
+// The system editor's supply-air diagram, comfort cooling `AC` and the
+// cooling machine, leakage curve, fan-schedule name and removal, help
+// buttons, the panel of fans and losses ("Fläktar och förluster...") and
+// the fan table ("Temperatur ökning över"), beside the editor's own boxes.
+// The editor makes one at its end; it finds the editor's boxes by name and
+// adds its own to the editor's grid.
 #include "model/ventilation/gui/ClimateSystemEditor.h"
 #include "model/ventilation/gui/HeatExchangerAdvancedWindow.h"
 #include "model/ventilation/gui/LossPanelWindow.h"
@@ -49,6 +50,16 @@ public:
     const LeakageCurve& leakageCurve() const { return leakage_; }
 
 private:
+    // Comfort cooling as the box holds it (VAV and water-borne cooling
+    // always, exhaust air and natural draught never).
+    bool acOn() const;
+    // The box switched: off keeps the upper outdoor temperature and writes
+    // "-999" (no lower supply temperature) into the cold supply box; on
+    // gives them back and shows the machine's factor.
+    void switchCooling(bool on);
+    // The supply-air rows, captions and cooling machine for the box's state.
+    void showCooling(bool on);
+    std::string langText(int n, const char* fallback) const;
     void drawSupplyAir();
     void drawLeakage();
     void showSchedule();
@@ -70,6 +81,9 @@ private:
     QRadioButton* district_ = nullptr;
     QLineEdit* factor_ = nullptr;
     CoolingChoices cooling_;
+    QCheckBox* ac_ = nullptr;
+    QLabel* offCaption_ = nullptr;  // "Tilluft = 17°C" while nothing cools
+    QString warmCaption_;           // the warm supply row's own caption
     DemandControl demand_;
     QCheckBox* demandBox_ = nullptr;
     QLineEdit* scheduleName_ = nullptr;

@@ -827,5 +827,95 @@ TEST_F(ClimateSystemEditing, TheLossTableCoolingFactorAndDemandControlReachThePr
     EXPECT_FLOAT_EQ(again.draft().Bv_CoolFactor(1), 3.1f);
 }
 
+TEST_F(ClimateSystemEditing, ComfortCoolingIsSwitchedInTheEditorAndReachesTheProjectOnlyOnCommit) {
+    for (int u = 1; u <= 2; ++u) {
+        v.Bl_AC(u) = v.Bl_ACnight(u) = 1;
+        v.Bs_FlowTextProject(u, 1) = "2.5";  // the full flow as it was typed
+    }
+    {
+        // Untouched: nothing changes.
+        auto e = make();
+        ASSERT_TRUE(e.ComfortCoolingOffered());
+        EXPECT_TRUE(e.EditorValues().comfortCooling);
+        ASSERT_TRUE(e.StoreEditor(e.EditorValues()));
+        const VentilationState before = v;
+        ASSERT_TRUE(e.Commit());
+        EXPECT_TRUE(v == before);
+        EXPECT_EQ(changes, 0);
+    }
+    auto e = make();
+    ClimateEditorValues x = e.EditorValues();
+    x.comfortCooling = false;
+    ASSERT_TRUE(e.StoreEditor(x));
+    EXPECT_EQ(e.draft().Bl_AC(1), 0);
+    EXPECT_EQ(e.draft().Bl_ACnight(1), 1);  // the box is the coil alone
+    EXPECT_EQ(v.Bl_AC(1), 1);               // the project waits for the dialog's OK
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bl_AC(1), 0);
+    EXPECT_EQ(v.Bl_AC(2), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(runs, 2);
+
+    // Loaded again the box is clear, and ticking it brings the coil back.
+    auto again = make();
+    ASSERT_TRUE(again.ComfortCoolingOffered());
+    ClimateEditorValues y = again.EditorValues();
+    EXPECT_FALSE(y.comfortCooling);
+    y.comfortCooling = true;
+    ASSERT_TRUE(again.StoreEditor(y));
+    ASSERT_TRUE(again.Commit());
+    EXPECT_EQ(v.Bl_AC(1), 1);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ClimateSystemEditing, TheCoolingRequirementAndTheKindDecideTheComfortCoolingBox) {
+    for (int u = 1; u <= 2; ++u) v.Bl_AC(u) = v.Bl_ACnight(u) = 1;
+    {
+        // No cooling requirement: no coil, and a tick from the editor is not taken.
+        auto e = make();
+        e.SetCooling(false);
+        EXPECT_FALSE(e.ComfortCoolingOffered());
+        ClimateEditorValues x = e.EditorValues();
+        EXPECT_FALSE(x.comfortCooling);
+        x.comfortCooling = true;
+        ASSERT_TRUE(e.StoreEditor(x));
+        EXPECT_EQ(e.draft().Bl_AC(1), 0);
+        ASSERT_TRUE(e.Commit());
+        EXPECT_EQ(v.Bl_AC(1), 0);
+        EXPECT_EQ(v.Bl_ACnight(1), 0);
+        EXPECT_EQ(v.Lv_MaxTillatenTemp(1, 1), 999);
+    }
+    {
+        // The requirement switched on again sets the coil and offers the box.
+        auto e = make();
+        EXPECT_FALSE(e.ComfortCoolingOffered());
+        e.SetCooling(true);
+        EXPECT_TRUE(e.ComfortCoolingOffered());
+        EXPECT_TRUE(e.EditorValues().comfortCooling);
+        EXPECT_EQ(e.draft().Bl_AC(1), 1);
+        EXPECT_EQ(e.draft().Bl_ACnight(1), 1);
+    }
+    // By kind: only CAV offers the box; VAV and water-borne cooling keep
+    // their coil, exhaust air and natural draught have none, whatever the
+    // editor hands in.
+    const struct {
+        int kind;
+        bool offered, shown;
+        int16_t ac;
+    } cases[] = {{1, true, true, 0}, {2, false, true, -1}, {3, false, true, 1}, {4, false, false, 0}, {5, false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SetUp();
+        auto e = make();
+        e.ChooseKind(c.kind);
+        EXPECT_EQ(e.ComfortCoolingOffered(), c.offered);
+        ClimateEditorValues x = e.EditorValues();
+        EXPECT_EQ(x.comfortCooling, c.shown);
+        x.comfortCooling = !x.comfortCooling;
+        ASSERT_TRUE(e.StoreEditor(x));
+        EXPECT_EQ(e.draft().Bl_AC(1), c.ac);
+    }
+}
+
 }  // namespace
 }  // namespace kd7
