@@ -112,6 +112,7 @@
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/ventilation/gui/FanScheduleDraft.h"
 #include "model/ventilation/gui/SystemTypeWindow.h"
+#include "model/ventilation/gui/KlimateControlWindow.h"
 #include "model/ventilation/gui/SystemValuesWindow.h"
 #include "model/ventilation/gui/SystemEditorWindow.h"
 #include "model/ventilation/gui/VentilationUnitListWindow.h"
@@ -1600,6 +1601,45 @@ void MainWindow::connectCommands() {
                                    }});
                 entries.push_back({34, "TotalAnalys II", [this] { openSimpleAnalysis(); }});
                 entries.push_back({35, "Balans flöde", [this] { openUnbalancedFlows2(); }});
+                // The 2017 climate-control dialog over its own editing copy; its
+                // OK commits and recalculates.
+                entries.push_back({38, "Klimatcvontrplversion 2017", [this] {
+                                       showProgramWindow("KlimateControl", [this]() -> QDialog* {
+                                           KD7module& p = s_.session->project();
+                                           auto text = [this](int n) {
+                                               return s_.texts ? s_.texts->Strings(n) : std::string();
+                                           };
+                                           ClimateSystemEditor::Services svc{&s_.session->services().ui, text,
+                                                                             commitHooks([] {})};
+                                           svc.loads = &p.loads;
+                                           svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
+                                                                 ? s_.settings->DecimalSign[0]
+                                                                 : '.';
+                                           svc.neededFlow = [this](int u) {
+                                               return static_cast<double>(
+                                                   s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
+                                           };
+                                           auto* w = new KlimateControlWindow(p.ventilation, p.building, std::move(svc),
+                                                                              s_.texts, this);
+                                           connect(w, &KlimateControlWindow::airingRequested, this, [this, w, text] {
+                                               const KD7module& q = s_.session->project();
+                                               WindowAiringDialog::Services as{
+                                                   &s_.session->services().ui, text,
+                                                   q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
+                                               auto store = [this](const WindowAiring& a) {
+                                                   const EditorCommitHooks h = commitHooks(
+                                                       [this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
+                                                   h.changed("Fönstervädring");
+                                                   h.calculate();
+                                               };
+                                               auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning,
+                                                                                  std::move(as), store, w);
+                                               f->setAttribute(Qt::WA_DeleteOnClose);
+                                               f->show();
+                                           });
+                                           return w;
+                                       }, false);
+                                   }});
                 entries.push_back({42, "SOLARCELLS", [this] {
                                        showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
                                    }});

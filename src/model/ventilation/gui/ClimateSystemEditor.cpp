@@ -878,6 +878,8 @@ bool ClimateSystemEditor::Commit() {
     change.SetIfChanged(project_.AktivNattKyla, next.AktivNattKyla);
     for (int u = 1; u <= 2; ++u) {
         ForEachPerType(project_, next, u, u, [&](auto& a, const auto& b) { change.SetIfChanged(a, b); });
+        // The ventilation-system overview's settings of the type.
+        change.SetIfChanged(project_.HvacPerUserDay(u), next.HvacPerUserDay(u));
     }
     const bool natural = next.Bv_Systemval(1) == 5 || next.Bv_Systemval(2) == 5;
     if (natural) {
