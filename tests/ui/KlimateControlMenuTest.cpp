@@ -1,0 +1,229 @@
+// The 2017 climate-control dialog as the user reaches it: the developer
+// launcher's "Klimatcvontrplversion 2017". Its OK writes the chosen system
+// into the project and recalculates, OK over the losses panel and Cancel
+// leave the project as it was; the system overview, its air-flow dialog,
+// the small sub-dialogs and the losses dialog open from it, and what the
+// air-flow dialog and the overview take reaches the project with the OK.
+#include "model/ventilation/gui/HvacWindows.h"
+#include "model/ventilation/gui/KlimateControlWindow.h"
+#include "model/ventilation/gui/SystemEditorWindow.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <DesktopFixture.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Type(QWidget& w, const char* box, const QString& text) {
+    auto* e = w.findChild<QLineEdit*>(box);
+    ASSERT_NE(e, nullptr) << box;
+    ASSERT_TRUE(e->isVisible()) << box;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void Press(QWidget& w, const char* button) {
+    auto* b = w.findChild<QAbstractButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
+    QCoreApplication::processEvents();
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+template <typename T>
+T* Open(QWidget& parent, const char* name) {
+    for (T* w : parent.findChildren<T*>())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+struct KlimateControlMenu : test::DwellingDesktop {
+    KlimateControlWindow* open() {
+        QAction* a = window->item("MNU_TESTNEW");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        QDialog* launcher = window->programWindow("TestFunctionForm");
+        EXPECT_NE(launcher, nullptr);
+        if (!launcher) return nullptr;
+        auto* b = launcher->findChild<QPushButton*>("Meny_38");
+        EXPECT_NE(b, nullptr);
+        if (!b) return nullptr;
+        EXPECT_EQ(b->text().toStdString(), "Klimatcvontrplversion 2017");
+        b->click();
+        QCoreApplication::processEvents();
+        auto* w = qobject_cast<KlimateControlWindow*>(window->programWindow("KlimateControl"));
+        EXPECT_NE(w, nullptr);
+        if (w) EXPECT_TRUE(w->isVisible());
+        return w;
+    }
+};
+
+TEST_F(KlimateControlMenu, OkStoresTheChosenSystemAndRecalculates) {
+    KD7module& p = session->project();
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 4);  // a new dwelling has exhaust air
+    KlimateControlWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Klimathållningssystem");
+    EXPECT_EQ(w->findChild<QRadioButton*>("SYSTEMVAL_1")->text().toStdString(), "&CAV System");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("SYSTEMVAL_4")->isChecked());
+    EXPECT_FALSE(w->findChild<QCheckBox*>("coolon")->isEnabled());
+    Press(*w, "SYSTEMVAL_1");
+    EXPECT_TRUE(w->findChild<QCheckBox*>("coolon")->isChecked());
+    EXPECT_TRUE(w->findChild<QLineEdit*>("MAX_TEMP_0")->isVisible());
+    Type(*w, "MAX_TEMP_0", "27");
+    Type(*w, "SET_TEMP_0", "25");
+    Shot(*w, "klimatecontrol.png");
+    Press(*w, "OK");
+    EXPECT_EQ(window->programWindow("KlimateControl"), nullptr);
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), 27);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_BörTemp(1, 1), 25);
+    EXPECT_TRUE(session->Changed());
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    // The run took the constant-volume system's standard recovery.
+    EXPECT_FLOAT_EQ(p.run.Bv_VerkningsgradRun(1), 70);
+}
+
+TEST_F(KlimateControlMenu, OkOverTheLossesPanelAndCancelLeaveTheSavedFile) {
+    KD7module& p = session->project();
+    const fs::path file = tmp.path() / "Bostad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const std::string saved = Bytes(file);
+
+    KlimateControlWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_2");
+    Press(*w, "ExtraEnergy");
+    auto* panel = w->findChild<QWidget*>("ExtraEnergy_Picture");
+    ASSERT_TRUE(panel->isVisible());
+    Press(*w, "Lossis_Aktivated");
+    Type(*w, "Forlost_1_0", "2,5");
+    Shot(*w, "klimatecontrol-losses.png");
+    Press(*w, "OK");
+    EXPECT_EQ(window->programWindow("KlimateControl"), nullptr);
+    EXPECT_FALSE(session->Changed());
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 4);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_3");
+    Type(*w, "MIN_TEMP_0", "18");
+    Press(*w, "Cancel");
+    EXPECT_FALSE(session->Changed());
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 4);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    EXPECT_EQ(Bytes(file), saved);
+}
+
+TEST_F(KlimateControlMenu, TheLossesPanelsFirstBoxReachesTheProject) {
+    KD7module& p = session->project();
+    KlimateControlWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    // The panel's boxes are filled while it is hidden; OK reads them.
+    w->dialog().losses().active = true;
+    w->dialog().losses().forlost[0][0] = "2,5";
+    Press(*w, "OK");
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_ExtraLoss(0, 0, 0), 2.5f);
+    EXPECT_EQ(p.ventilation.Ll_ExtraLossOn, 1);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent);
+}
+
+TEST_F(KlimateControlMenu, TheSystemEditorAndTheOverviewOpenOnTheSameCopy) {
+    KD7module& p = session->project();
+    KlimateControlWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "WorkMode");
+    ASSERT_NE(w->systemEditor(), nullptr);
+    EXPECT_TRUE(w->systemEditor()->isVisible());
+    EXPECT_EQ(w->systemEditor()->windowTitle().toStdString(), "Frånluftssystem");
+    w->systemEditor()->close();
+    QCoreApplication::processEvents();
+
+    Press(*w, "HvacOverview");
+    HvacWindow* o = w->overview();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->windowTitle().toStdString(), "HVAC");
+    EXPECT_EQ(o->findChild<QLabel*>("sysnamn")->text().toStdString(), "Frånluftssystem");
+    // Exhaust air: single or two speed, never stepless.
+    EXPECT_TRUE(o->findChild<QRadioButton*>("Fantype_1")->isEnabled());
+    EXPECT_FALSE(o->findChild<QRadioButton*>("Fantype_2")->isEnabled());
+    // The parts run alike: the whole-day buttons cover the others.
+    EXPECT_TRUE(o->findChild<QPushButton*>("Flow_0")->isVisible());
+    EXPECT_FALSE(o->findChild<QPushButton*>("Flow_1")->isVisible());
+    Shot(*o, "hvac-overview.png");
+
+    Press(*o, "Flow_0");
+    HvacAirFlowWindow* f = o->airFlow();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle().toStdString(), "Luftflöde");
+    EXPECT_EQ(f->findChild<QLabel*>("TimePeriod")->text().toStdString(), "Hela dygnet");
+    EXPECT_FALSE(f->findChild<QLineEdit*>("MaxFlow")->isVisible());
+    Type(*f, "HygFlow", "0.6");
+    Shot(*f, "hvac-airflow.png");
+    Press(*f, "ok");
+
+    // The small dialogs and the losses dialog.
+    const std::pair<const char*, const char*> subs[] = {
+        {"Exchanger", "Värmeåtervinning"},   {"Command3", "Kyla"},      {"Command2", "Frikyla"},
+        {"Command4", "Aktiv nattkyla"},      {"Command6", "Systemets elbehov"},
+        {"FanTypeC", "Typ av fläktsystem"},  {"Command1_0", "Inblåsningstemperatur"}};
+    for (const auto& [button, title] : subs) {
+        Press(*o, button);
+        QDialog* d = nullptr;
+        for (QDialog* c : o->findChildren<QDialog*>())
+            if (c->isVisible() && c->windowTitle() == QString::fromUtf8(title)) d = c;
+        ASSERT_NE(d, nullptr) << button;
+        Press(*d, "ok");
+    }
+    Press(*o, "Command5");
+    QDialog* losses = Open<QDialog>(*o, "HVAC_Losses");
+    ASSERT_NE(losses, nullptr);
+    EXPECT_EQ(losses->windowTitle().toStdString(), "Systemets förluster");
+    EXPECT_EQ(losses->findChild<QTabWidget*>("SSTab1")->currentIndex(), 2);
+    Shot(*losses, "hvac-losses.png");
+    Press(*losses, "OK");
+
+    Press(*o, "ok");
+    EXPECT_FLOAT_EQ(w->editor().draft().HvacPerUserDay(1).HygFlow1, 0.6f);
+    EXPECT_NE(p.ventilation.HvacPerUserDay(1).HygFlow1, 0.6f);
+    Press(*w, "OK");
+    EXPECT_FLOAT_EQ(p.ventilation.HvacPerUserDay(1).HygFlow1, 0.6f);
+}
+
+}  // namespace
+}  // namespace kd7
