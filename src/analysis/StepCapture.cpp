@@ -61,10 +61,11 @@ StepEnergies EnergiesOfStep(const KD7module& p, int measureTyp, bool measureTake
     P[1] = elP * A;
     // The heating units by fuel: 1 and 2 heat, 3 electricity, 15 apart, any
     // other an own fuel whose number is kept while it is the only one.
-    const Primärenergi& set = p.supply.EnergySupply;
+    // The run's own copy of the energy-supply set holds what the run bought.
+    const Primärenergi& set = p.run.SupplyRun.EnergySupply;
     double H = 0, HP = 0, El = 0, ElP = 0, F15 = 0, F15P = 0, O = 0, OP = 0;
     int other = 0;  // 0 none yet, -999 several
-    for (int u = 1; u <= set.NrOfUnits; ++u) {
+    for (int u = 1; u <= set.UnitNr; ++u) {
         const auto unit = set.Unit(u);
         if (!unit) continue;
         const int f = unit->FuelNr;
