@@ -13,9 +13,8 @@ namespace kd7 {
 int PlannedSimulations(int n) { return n <= 0 ? 1 : (n + 1) * (n + 2) / 2 + 1; }
 
 int StepCombineNrOf(float area, int time) {
-    const double v = area > static_cast<float>(time) ? (static_cast<double>(area) + 1) * time
-                                                      : (static_cast<double>(time) + 1) * area;
-    return static_cast<int>(std::nearbyint(v));
+    // Every zone cell of a time zone and their combination.
+    return static_cast<int>(std::nearbyint((static_cast<double>(area) + 1) * time));
 }
 
 std::string ReasonText(int step, int reason) {
@@ -362,7 +361,10 @@ void Run::Execute() {
             if (Ordning(m) == 0) Ordning(m) = -1;  // could not be calculated: not placed again
             placed = true;
         }
-        if (placed) continue;  // s stays past n: only the end placement runs again
+        if (placed) {
+            s = n + 1;  // after an end placement only the end placement runs again
+            continue;
+        }
         if (heatingLast && phase == 1) {
             for (int j = 1; j <= n; ++j)
                 if (M(j) && typ(j) != 8 && Ordning(j) == 0) Ordning(j) = 9999;
@@ -417,6 +419,12 @@ void Run::Execute() {
 AutoAnalysResult AutoAnalys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o) {
     Run run(a, calc, o);
     run.Execute();
+    // A stop keeps the steps taken so far, not the row under work.
+    const std::size_t rows = static_cast<std::size_t>(run.valda) + 1;
+    if (run.r.ran && run.r.steps.size() > rows) {
+        run.r.steps.resize(rows);
+        run.r.ValdÅtgärd.resize(rows);
+    }
     return std::move(run.r);
 }
 
