@@ -332,7 +332,12 @@ void Run::Execute() {
             if (chosen == 0) break;
             if (a.UseAllMeasure == 0) {
                 int reason = 0;
-                if (best.IntRänta == 0) reason = 2;
+                // The rate search never goes below 0: a step whose savings
+                // over its life do not repay its investment comes out a hair
+                // above 0, and is no gain either.
+                const bool repays =
+                    best.IntRänta != 0 && !(best.kostnad > 0 && best.Lönsamhet * best.Brukstid <= 1.0f);
+                if (!repays) reason = 2;
                 else if (best.IntRänta < a.LägstaLönsamhetInd) reason = 3;
                 else if (PackageRate(s, best) < a.LägstaLönsamhet) reason = 4;
                 if (reason != 0) {

@@ -155,6 +155,18 @@ TEST(AutoAnalys, ABestCandidateWithoutGainEndsTheRunWithIngenVinst) {
     EXPECT_EQ(f.passes.size(), 3u);  // nothing after the stop
 }
 
+TEST(AutoAnalys, AStepThatNeverRepaysItsInvestmentIsNoGain) {
+    // 500 kWh at 0.8 kr: 400 kr a year, 6 000 kr over 15 years on 10 000 kr.
+    TotalAnalysClass a = Analysis(2);
+    FakeSteps f;
+    f.saving = {{1, 9000}, {2, 500}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{1}));
+    ASSERT_EQ(r.candidates.size(), 3u);
+    EXPECT_GT(r.candidates.back().row.Besparing[0], 0);
+    EXPECT_EQ(r.finals.back().reason, 2);
+}
+
 TEST(AutoAnalys, UseAllMeasureTakesUnprofitableStepsToo) {
     TotalAnalysClass a = Analysis(3);
     a.UseAllMeasure = 1;
