@@ -1,5 +1,7 @@
 #include "analysis/AutoAnalys.h"
 
+#include "analysis/AnalysisResultList.h"
+
 #include "analysis/MeasureApply.h"
 #include "analysis/MeasureRanking.h"
 #include "base/FormatPattern.h"
@@ -463,6 +465,15 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r)
     t += b;
     for (const AnalysisListRow& f : r.finals)
         line(f.step == 0 ? std::string("0") : ReasonText(f.step, f.reason), nameOf(f.measure), f.row);
+    t += "Result list (tab-separated):\n";
+    auto tabbed = [&](const ResultListRow& row) {
+        std::string l = " ";
+        for (const std::string& c : row) l += "\t" + c;
+        t += l + "\n";
+    };
+    const AnalysisResultList list = ResultListOf(a, r, '.');
+    tabbed(ResultListCaptions());
+    for (const ResultListRow& row : list.final) tabbed(row);
     t += "  " + r.summary + "\n";
     t += "  " + r.progress + "(" + std::to_string(r.AntalSimulations) + " planned)\n";
     for (const std::string& x : r.notices) t += "  Notice: " + x + "\n";

@@ -4,6 +4,7 @@
 // positions and stop rules are checked against the steps a person reads off
 // the savings and costs, and the rates against an annuity worked here.
 #include "analysis/AutoAnalys.h"
+#include "analysis/AnalysisResultList.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,71 @@ TEST(AutoAnalys, ZoneSimulationsPerStepOfAComposedBuilding) {
     EXPECT_EQ(StepCombineNrOf(2, 3), 9);
     EXPECT_EQ(StepCombineNrOf(1, 1), 2);
     EXPECT_EQ(StepCombineNrOf(2.6f, 1), 4);
+}
+
+TEST(AnalysisResultList, RowLabels) {
+    EXPECT_EQ(RowLabel(0, 2), "0 - Ingen vinst");
+    EXPECT_EQ(RowLabel(3, 4), "3 - Internränta är mindre än kravet");
+    EXPECT_EQ(RowLabel(3, 3), "3 - Internränta är mindre än kravet");
+    EXPECT_EQ(RowLabel(1, 5), "1 - S5");
+}
+
+TEST(AnalysisResultList, AStoredSelectionEndsAtItsMarker) {
+    auto row = [](const char* t) {
+        ResultListRow r;
+        r[0] = t;
+        return r;
+    };
+    StoredSelections s;
+    EXPECT_TRUE(s.Selection(4).empty());
+    for (int p = 0; p < 3; ++p) s.Store(4, p, row(std::to_string(p).c_str()));
+    ASSERT_EQ(s.Selection(4).size(), 3u);  // the marker at position 3
+    EXPECT_EQ(s.Selection(4)[2][0], "2");
+    s.Store(4, 1, row("again"));  // the last one written wins, its marker ends the selection
+    ASSERT_EQ(s.Selection(4).size(), 2u);
+    EXPECT_EQ(s.Selection(4)[1][0], "again");
+    s.Store(7, 120, row("far"));  // beyond 99 rows: the table grows; nothing before it, nothing shown
+    EXPECT_TRUE(s.Selection(7).empty());
+}
+
+TEST(AnalysisResultList, EachColumnShowsWhatItsCaptionNames) {
+    TotalAnalysClass a = Analysis(2);
+    a.PrisEl = 1.5f;
+    FakeSteps f;
+    f.saving = {{1, 12000}, {2, 0}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    const AnalysisResultList list = ResultListOf(a, r, '.');
+    const ResultListRow& caption = ResultListCaptions();
+    ASSERT_EQ(list.final.size(), 3u);  // the reference, step 1, the stop
+    const ResultListRow& ref = list.final[0];
+    EXPECT_EQ(ref[1], "Byggnad före åtgärd");
+    EXPECT_EQ(caption[4], "Värme [kWh/år]");
+    EXPECT_EQ(ref[4], "100000");
+    EXPECT_EQ(caption[6], "El [kWh/år]");
+    EXPECT_EQ(ref[6], "20000");
+    EXPECT_EQ(caption[10], "Värme [kkr/år]");
+    EXPECT_EQ(ref[10], "80");  // 100 000 kWh at 0.8 kr, in kkr like every other row
+    EXPECT_EQ(ref[12], "30");  // 20 000 kWh at 1.5 kr
+    for (int c : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(ref[static_cast<std::size_t>(c)], "-") << c;
+    const ResultListRow& step = list.final[1];
+    EXPECT_EQ(step[0], "1 - S5");
+    EXPECT_EQ(step[1], "Åtgärd 1");
+    EXPECT_EQ(step[4], "88000");
+    EXPECT_EQ(step[5], "12000");  // heat saved
+    EXPECT_EQ(step[7], "0");      // no electricity saved
+    EXPECT_EQ(step[11], "10");    // 9 600 kr of heat, in kkr
+    EXPECT_EQ(step[13], "0");
+    EXPECT_EQ(step[3], "10");     // 10 000 kr
+    EXPECT_EQ(step[17], "10");
+    EXPECT_EQ(step[20], "12000");
+    EXPECT_EQ(list.final[2][0], "2 - Ingen vinst");
+    // The candidate row of step 1's measure shows the same figures in the same units.
+    const std::vector<ResultListRow> tried = list.stored.Selection(1);
+    ASSERT_EQ(tried.size(), 1u);
+    EXPECT_EQ(tried[0][0], "1 - S1");
+    for (int c = 1; c < kResultColumns; ++c)
+        if (c != 19) EXPECT_EQ(tried[0][static_cast<std::size_t>(c)], step[static_cast<std::size_t>(c)]) << c;
+    ASSERT_EQ(list.stored.Selection(2).size(), 2u);  // measure 2 in both passes
 }
 
 }  // namespace

@@ -160,6 +160,9 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_NE(a.find("Byggnad före åtgärd"), std::string::npos) << a;
     EXPECT_NE(a.find("Genomförd analys: 100%"), std::string::npos) << a;
     EXPECT_NE(a.find("Totalt antal åtgärder "), std::string::npos) << a;
+    // The result list: the reference row has no savings, the first step its own.
+    EXPECT_NE(a.find(" \t0 - S0\tByggnad före åtgärd\t-\t-\t"), std::string::npos) << a;
+    EXPECT_NE(a.find(" \t1 - S5\t"), std::string::npos) << a;
     // Step rows: "  S<n>  nr  energy  saved  saving  invest  package  life  rate  pkg rate  name".
     std::istringstream lines(a.substr(a.find("Steps:")));
     double previous = -1;
