@@ -26,6 +26,7 @@
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
 #include "analysis/AnalysisSteps.h"
+#include "analysis/UserCombinations.h"
 #include "simulation/driver/Driver.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 
@@ -257,7 +258,11 @@ void usage(std::FILE* out) {
                  "               run the automatic measures analysis of the project's analysis (or of\n"
                  "               the --measure/--measures list) on copies and print every candidate\n"
                  "               and step; the project itself is not changed\n"
-                 "  --threads N  with --auto-analysis: calculate on N threads (all cores by default)\n"
+                 "  --combinations\n"
+                 "               the user's combination analysis of the same measures: each alone, then\n"
+                 "               stage by stage on top of the most profitable combination so far\n"
+                 "  --threads N  with --auto-analysis or --combinations: calculate on N threads\n"
+                 "               (all cores by default)\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
                  "               write the six built-in sites' climate files into DIR\n"
@@ -358,6 +363,7 @@ struct Call {
     std::string measurePackage;
     bool package = false;
     bool autoAnalysis = false;
+    bool combinations = false;
     unsigned threads = 0;  // the analysis's worker threads; 0 all cores
     // ---- measures: end ----
     // ---- report variables: begin ----
@@ -604,7 +610,7 @@ int calculate(const Call& c) {
     }
     // ---- spreadsheet export: end ----
     // ---- measures: begin ----
-    if (sum.current && c.autoAnalysis) {
+    if (sum.current && (c.autoAnalysis || c.combinations)) {
         // The project's own analysis, or the measures of the command line.
         kd7::TotalAnalysClass a(p.MeasuresAnalysis);
         if (!c.measures.empty() || !c.measurePackage.empty()) {
@@ -621,12 +627,22 @@ int calculate(const Call& c) {
         kd7::ParallelOptions po;
         po.threads = c.threads;
         kd7::ProjectStepCalculator steps(p, s->services().settings.GS(), a, kd7::HeadlessJobSessions(o), po);
-        const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, kd7::AutoAnalysOptionsOf(p));
-        const std::string t = kd7::AutoAnalysText(a, r);
-        std::fwrite(t.data(), 1, t.size(), stdout);
-        if (!r.ran) {
-            std::fprintf(stderr, "kd7calc: the measures analysis did not run: %s\n", r.message.c_str());
-            return kCalculationFailed;
+        if (c.combinations) {
+            const kd7::UserCombinationResult r = kd7::Analys(a, steps, kd7::AutoAnalysOptionsOf(p));
+            const std::string t = kd7::UserCombinationText(r);
+            std::fwrite(t.data(), 1, t.size(), stdout);
+            if (!r.ran) {
+                std::fprintf(stderr, "kd7calc: the combinations did not run: %s\n", r.message.c_str());
+                return kCalculationFailed;
+            }
+        } else {
+            const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, kd7::AutoAnalysOptionsOf(p));
+            const std::string t = kd7::AutoAnalysText(a, r);
+            std::fwrite(t.data(), 1, t.size(), stdout);
+            if (!r.ran) {
+                std::fprintf(stderr, "kd7calc: the measures analysis did not run: %s\n", r.message.c_str());
+                return kCalculationFailed;
+            }
         }
     } else if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
         kd7::TotalAnalysClass a;
@@ -743,6 +759,7 @@ int commandLine(int argc, char** argv) {
         }
         if (a == "--as-package") { c.package = true; continue; }
         if (a == "--auto-analysis") { c.autoAnalysis = true; continue; }
+        if (a == "--combinations") { c.combinations = true; continue; }
         if (a == "--threads") {
             if (!value(v)) return wrong("--threads needs a number");
             unsigned n = 0;
@@ -794,8 +811,12 @@ int commandLine(int argc, char** argv) {
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
     if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");
     if (c.package && c.autoAnalysis) return wrong("--as-package and --auto-analysis are two analyses; choose one");
-    if (c.threads != 0 && !c.autoAnalysis) return wrong("--threads goes with --auto-analysis");
-    if (c.json && c.autoAnalysis) return wrong("the measures analysis is printed as text; leave out --json");
+    if (c.autoAnalysis && c.combinations) return wrong("--auto-analysis and --combinations are two analyses; choose one");
+    if (c.package && c.combinations) return wrong("--as-package and --combinations are two analyses; choose one");
+    if (c.threads != 0 && !c.autoAnalysis && !c.combinations)
+        return wrong("--threads goes with --auto-analysis or --combinations");
+    if (c.json && (c.autoAnalysis || c.combinations))
+        return wrong("the measures analysis is printed as text; leave out --json");
     if (c.json && measures) return wrong("the measures are printed as text; leave out --json");
     if (c.json && !c.report.empty()) return wrong("the report values are printed as text; leave out --json");
     if ((!c.reportTemplate.empty() || !c.reportTo.empty()) && c.generateReport.empty())

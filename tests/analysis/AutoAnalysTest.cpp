@@ -5,6 +5,7 @@
 // the savings and costs, and the rates against an annuity worked here.
 #include "analysis/AutoAnalys.h"
 #include "analysis/AnalysisResultList.h"
+#include "analysis/UserCombinations.h"
 
 #include <gtest/gtest.h>
 
@@ -392,6 +393,52 @@ TEST(AnalysisResultList, EachColumnShowsWhatItsCaptionNames) {
     for (int c = 1; c < kResultColumns; ++c)
         if (c != 19) EXPECT_EQ(tried[0][static_cast<std::size_t>(c)], step[static_cast<std::size_t>(c)]) << c;
     ASSERT_EQ(list.stored.Selection(2).size(), 2u);  // measure 2 in both passes
+}
+
+TEST(UserCombinations, EachStageBuildsOnTheMostProfitableRowOfTheStageBefore) {
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    f.saving = {{1, 6000}, {2, 9000}, {3, 4000}};
+    const UserCombinationResult r = Analys(a, f, {});
+    ASSERT_TRUE(r.ran) << r.message;
+    ASSERT_EQ(r.rows.size(), 6u);
+    std::vector<std::string> labels;
+    for (const CombinationRow& x : r.rows) labels.push_back(x.Beskrivning);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Åtgärd 1", "Åtgärd 2", "Åtgärd 3", "Kombination 2 ,1",
+                                                 "Kombination 2 ,3", "Kombination 2 ,1 ,3"}));
+    EXPECT_EQ(r.taken, (std::vector<int>{2, 1}));
+    EXPECT_TRUE(r.rows[3].NollStällning);
+    EXPECT_FALSE(r.rows[4].NollStällning);
+    // Row 6: measure 3 on top of 2 and 1, its savings against the building
+    // before the analysis, its investment the package's and its own.
+    const StepRow& six = r.rows[5].row;
+    EXPECT_FLOAT_EQ(six.EnergiBesparing[2], 19000);
+    EXPECT_FLOAT_EQ(six.kostnad, 30000);
+    EXPECT_NEAR(six.Lönsamhet, 19000 * 0.8 / 30000, 1e-5);
+    EXPECT_EQ(f.passes.size(), 4u);  // the reference and three stages
+    EXPECT_EQ(f.passes[3], (std::vector<int>{3}));
+    EXPECT_NEAR(r.TotalBesparing, 19000 * 0.8, 0.5);
+    EXPECT_FLOAT_EQ(r.TotalInvestering, 30000);
+    EXPECT_FLOAT_EQ(r.MedelBrukstid, 15);
+}
+
+TEST(UserCombinations, EqualProfitabilityTakesTheLowestRow) {
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    f.saving = {{1, 5000}, {2, 7000}, {3, 7000}};
+    const UserCombinationResult r = Analys(a, f, {});
+    ASSERT_EQ(r.taken.size(), 2u);
+    EXPECT_EQ(r.taken[0], 2);
+    EXPECT_EQ(r.rows[3].Beskrivning, "Kombination 2 ,1");
+}
+
+TEST(UserCombinations, OneMeasureMakesNoStage) {
+    TotalAnalysClass a = Analysis(1);
+    FakeSteps f;
+    f.saving = {{1, 5000}};
+    const UserCombinationResult r = Analys(a, f, {});
+    EXPECT_EQ(r.rows.size(), 1u);
+    EXPECT_TRUE(r.taken.empty());
 }
 
 }  // namespace

@@ -187,6 +187,25 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_EQ(Run("ex.kd7 --threads 2" + measures), 1);
     EXPECT_EQ(Run("--json ex.kd7 --auto-analysis"), 1);
     EXPECT_EQ(Run("ex.kd7 --auto-analysis --as-package" + measures), 1);
+    EXPECT_EQ(Run("ex.kd7 --auto-analysis --combinations" + measures), 1);
+    // The user's combinations: three alone, two on the best, one on the best two.
+    ASSERT_EQ(Run("ex.kd7 --combinations --threads 2" + measures, &out), 0);
+    const std::size_t at = out.find("User combinations");
+    ASSERT_NE(at, std::string::npos) << out;
+    std::istringstream rows(out.substr(at));
+    std::vector<std::string> labels;
+    for (std::string line; std::getline(rows, line);) {
+        int row = 0;
+        double energy, saved, saving, invest, profitability;
+        char rest[200] = "";
+        if (std::sscanf(line.c_str(), " %d %lf %lf %lf %lf %lf %199[^\n]", &row, &energy, &saved, &saving, &invest,
+                        &profitability, rest) == 7)
+            labels.push_back(rest);
+    }
+    ASSERT_EQ(labels.size(), 6u) << out;
+    EXPECT_EQ(labels[0], "Vägg");
+    EXPECT_EQ(labels[3].rfind("Kombination ", 0), 0u) << labels[3];
+    EXPECT_EQ(labels[5].size(), std::string("Kombination 1 ,2 ,3").size()) << labels[5];
     EXPECT_EQ(bytes(), before);
 }
 
