@@ -119,6 +119,12 @@ struct Run {
         for (int j = 1; j <= n; ++j)
             if (j == m || SharesGroup(m, j)) a.Åtgärd(j).OrdningsPlats = static_cast<std::int16_t>(s);
         calc.SaveÅtgärdadByggnad(s, s - 1, m, Applied(m));
+        // A solar step uses up its own area of what is left for the sun.
+        if (typ(m) == 14 || typ(m) == 15) {
+            TotalAnalysÅtgärdClass& sm = a.Åtgärd(m);
+            sm.SetÅtgärdadArea(o.building);
+            a.SolarArea -= sm.ÅtgärdadArea;
+        }
         ++a.AntalImplementeringar;
         row.BruksTidTot = row.Brukstid;
         row.KostnadI = row.kostnad;

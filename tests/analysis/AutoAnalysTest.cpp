@@ -293,6 +293,22 @@ TEST(AutoAnalys, AHeatingMeasureInACombinationWhileHeatingGoesLastStopsBeforeAny
     EXPECT_TRUE(f.passes.empty());
 }
 
+TEST(AutoAnalys, EachSolarStepTakesItsOwnAreaOffTheSolarArea) {
+    TotalAnalysClass a = Analysis(3);
+    for (int i : {1, 3}) {
+        a.Åtgärd(i).typ = 14;
+        a.Åtgärd(i).UnderTyp = 1;  // the area as entered
+    }
+    a.Åtgärd(1).Data(1) = "30";
+    a.Åtgärd(3).Data(1) = "50";
+    a.SolarArea = 1000;
+    FakeSteps f;
+    f.saving = {{1, 9000}, {2, 7000}, {3, 5000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{1, 2, 3}));
+    EXPECT_FLOAT_EQ(a.SolarArea, 1000 - 30 - 50);
+}
+
 TEST(AutoAnalys, MeasureThirtyOfThirtyTakesPart) {
     TotalAnalysClass a = Analysis(30);
     FakeSteps f;
