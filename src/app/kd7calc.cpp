@@ -636,7 +636,12 @@ int calculate(const Call& c) {
                 return kCalculationFailed;
             }
         } else {
-            const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, kd7::AutoAnalysOptionsOf(p));
+            kd7::AutoAnalysOptions ao = kd7::AutoAnalysOptionsOf(p);
+            // Progress on the terminal after each pass (the figures go to the standard output).
+            ao.progress = [](int done, int planned) {
+                std::fprintf(stderr, "Measures analysis: %d of at most %d calculations\n", done, planned);
+            };
+            const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, ao);
             const std::string t = kd7::AutoAnalysText(a, r);
             std::fwrite(t.data(), 1, t.size(), stdout);
             if (!r.ran) {
