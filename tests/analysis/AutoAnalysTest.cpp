@@ -237,6 +237,23 @@ TEST(AutoAnalys, ACombinationGroupIsCalculatedOnceAndBothMembersGetTheStep) {
     EXPECT_FLOAT_EQ(r.steps[1].kostnad, 20000);  // both members' investment
 }
 
+TEST(AutoAnalys, AMustGroupMakesItsMembersThePassesOnlyCandidatesAndOneOfThemIsTaken) {
+    TotalAnalysClass a = Analysis(3);
+    a.Åtgärd(2).SkallGrupp = a.Åtgärd(3).SkallGrupp = 2;
+    FakeSteps f;
+    // Measure 1 pays best, but the must group goes first; its better member is taken.
+    f.saving = {{1, 12000}, {2, 3000}, {3, 6000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    ASSERT_GE(f.passes.size(), 3u);
+    EXPECT_EQ(f.passes[1], (std::vector<int>{2, 3}));
+    EXPECT_EQ(f.passes[2], (std::vector<int>{1}));
+    EXPECT_EQ(Steps(r), (std::vector<int>{3, 1}));
+    EXPECT_EQ(r.TotalAnalysOrdning[2], 1);  // the other member is done with the group
+    EXPECT_EQ(f.states.at(1), (std::set<int>{3}));
+    // The step's investment covers the group, as its members share one cost.
+    EXPECT_FLOAT_EQ(r.steps[1].kostnad, 20000);
+}
+
 TEST(AutoAnalys, AnAcceptedExclusionMemberTakesTheOthersOut) {
     TotalAnalysClass a = Analysis(3);
     a.Åtgärd(1).EjKombinationsIndex = a.Åtgärd(2).EjKombinationsIndex = 4;
