@@ -1,6 +1,7 @@
 #include "analysis/AnalysisSteps.h"
 
 #include "analysis/MeasureApply.h"
+#include "model/regulation/UmWithBridges.h"
 
 #include <utility>
 
@@ -68,6 +69,8 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             const TotalAnalysÅtgärdClass* m = q.measure > 0 ? a.ÅtgärdIfAny(q.measure) : nullptr;
             // The step's own measure has not entered the package yet.
             c.energies = EnergiesOfStep(*copy, m ? m->typ : 0, m == nullptr);
+            // Kind 17: the mean U-value of the step's envelope with its bridges.
+            c.energies.EnergiResult[17] = CalcUmWithBridges(copy->building, copy->envelope.MyUm, *js.dialogs);
             c.ok = true;
         } catch (const std::exception& e) {
             c.ok = false;

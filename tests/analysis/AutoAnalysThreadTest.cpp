@@ -94,9 +94,15 @@ TEST(AutoAnalysThread, AParallelRunListsWhatARunOnOneThreadLists) {
     ASSERT_GT(heat, 0);
     EXPECT_NEAR(serial.steps[0].EnergiResult[1], el, 0.001 * el + 1);
     EXPECT_NEAR(serial.steps[0].EnergiResult[2], heat, 0.001 * heat + 1);
-    // Each step saves on the step before it; a better envelope saves heat.
-    for (std::size_t i = 1; i < serial.steps.size(); ++i)
+    // Each step saves on the step before it; a better envelope saves heat
+    // and lowers the mean U-value, which starts at the regulation check's.
+    const float um = s->project().run.RegulationCheckRun.UM_Ärvärde;
+    ASSERT_GT(um, 0);
+    EXPECT_NEAR(serial.steps[0].EnergiResult[17], um, 1e-4 * um);
+    for (std::size_t i = 1; i < serial.steps.size(); ++i) {
         EXPECT_LT(serial.steps[i].EnergiResult[2], serial.steps[i - 1].EnergiResult[2]) << "step " << i;
+        EXPECT_LT(serial.steps[i].EnergiResult[17], serial.steps[i - 1].EnergiResult[17]) << "step " << i;
+    }
 
     // The open project and its file are as they were.
     ASSERT_TRUE(s->SaveAsFile(saved));
