@@ -216,6 +216,12 @@ struct Run {
 
 void Run::Execute() {
     n = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
+    if (a.CombinedBuilding) {
+        // The zone calculation of a composed building is not here: a run on
+        // the open project alone would give the wrong building's figures.
+        r.message = kComposedNotAvailable;
+        return;
+    }
     const std::size_t slots = static_cast<std::size_t>(n) + 1;
     // Every measure takes part: the marks cover the whole list.
     Kandidat.assign(slots, 1);

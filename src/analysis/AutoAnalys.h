@@ -89,6 +89,10 @@ struct AutoAnalysOptions {
     MeasureBuilding building;
 };
 
+// Why an analysis of a composed building (`CombinedBuilding`) does not run.
+inline constexpr const char* kComposedNotAvailable =
+    "Analysen av en sammansatt byggnad (zoner) kan inte köras här; den öppna projektfilen beräknas inte i dess ställe.";
+
 // Planned calculations of n measures: (n + 1)(n + 2)/2 + 1.
 int PlannedSimulations(int n);
 // Building simulations per step of a composed building of `area` area

@@ -10,6 +10,10 @@ namespace kd7 {
 
 UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o) {
     UserCombinationResult r;
+    if (a.CombinedBuilding) {
+        r.message = kComposedNotAvailable;
+        return r;
+    }
     const int n = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
     std::vector<int> measures;
     for (int m = 1; m <= n; ++m) {

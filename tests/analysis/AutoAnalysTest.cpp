@@ -326,6 +326,18 @@ TEST(AutoAnalys, EachSolarStepTakesItsOwnAreaOffTheSolarArea) {
     EXPECT_FLOAT_EQ(a.SolarArea, 1000 - 30 - 50);
 }
 
+TEST(AutoAnalys, AComposedBuildingIsNotCalculatedAsTheOpenProjectAlone) {
+    TotalAnalysClass a = Analysis(2);
+    a.CombinedBuilding = true;
+    FakeSteps f;
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_FALSE(r.ran);
+    EXPECT_EQ(r.message, kComposedNotAvailable);
+    const UserCombinationResult u = Analys(a, f, {});
+    EXPECT_FALSE(u.ran);
+    EXPECT_TRUE(f.passes.empty());
+}
+
 TEST(AutoAnalys, MeasureThirtyOfThirtyTakesPart) {
     TotalAnalysClass a = Analysis(30);
     FakeSteps f;
