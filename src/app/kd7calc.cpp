@@ -25,10 +25,13 @@
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
+#include "analysis/AnalysisSteps.h"
+#include "analysis/UserCombinations.h"
 #include "simulation/driver/Driver.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -251,6 +254,15 @@ void usage(std::FILE* out) {
                  "  --export-template FILE.ETF\n"
                  "               the results, their order and layout from an export template\n"
                  "  --as-package also take the ranked measures one after the other as a package\n"
+                 "  --auto-analysis\n"
+                 "               run the automatic measures analysis of the project's analysis (or of\n"
+                 "               the --measure/--measures list) on copies and print every candidate\n"
+                 "               and step; the project itself is not changed\n"
+                 "  --combinations\n"
+                 "               the user's combination analysis of the same measures: each alone, then\n"
+                 "               stage by stage on top of the most profitable combination so far\n"
+                 "  --threads N  with --auto-analysis or --combinations: calculate on N threads\n"
+                 "               (all cores by default)\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
                  "               write the six built-in sites' climate files into DIR\n"
@@ -350,6 +362,9 @@ struct Call {
     std::vector<std::string> measures;
     std::string measurePackage;
     bool package = false;
+    bool autoAnalysis = false;
+    bool combinations = false;
+    unsigned threads = 0;  // the analysis's worker threads; 0 all cores
     // ---- measures: end ----
     // ---- report variables: begin ----
     std::string allVariables;  // the all-variables file to write
@@ -595,7 +610,46 @@ int calculate(const Call& c) {
     }
     // ---- spreadsheet export: end ----
     // ---- measures: begin ----
-    if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
+    if (sum.current && (c.autoAnalysis || c.combinations)) {
+        // The project's own analysis, or the measures of the command line.
+        kd7::TotalAnalysClass a(p.MeasuresAnalysis);
+        if (!c.measures.empty() || !c.measurePackage.empty()) {
+            a.SetAntalÅtgärder(0);
+            if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
+            for (const std::string& spec : c.measures) {
+                kd7::TotalAnalysÅtgärdClass& m = a.Add();
+                if (const auto bad = kd7::ReadMeasureSpec(spec, m)) {
+                    std::fprintf(stderr, "kd7calc: --measure %s: %s\n", spec.c_str(), bad->c_str());
+                    return kWrongCall;
+                }
+            }
+        }
+        kd7::ParallelOptions po;
+        po.threads = c.threads;
+        kd7::ProjectStepCalculator steps(p, s->services().settings.GS(), a, kd7::HeadlessJobSessions(o), po);
+        if (c.combinations) {
+            const kd7::UserCombinationResult r = kd7::Analys(a, steps, kd7::AutoAnalysOptionsOf(p));
+            const std::string t = kd7::UserCombinationText(r);
+            std::fwrite(t.data(), 1, t.size(), stdout);
+            if (!r.ran) {
+                std::fprintf(stderr, "kd7calc: the combinations did not run: %s\n", r.message.c_str());
+                return kCalculationFailed;
+            }
+        } else {
+            kd7::AutoAnalysOptions ao = kd7::AutoAnalysOptionsOf(p);
+            // Progress on the terminal after each pass (the figures go to the standard output).
+            ao.progress = [](int done, int planned) {
+                std::fprintf(stderr, "Measures analysis: %d of at most %d calculations\n", done, planned);
+            };
+            const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, ao);
+            const std::string t = kd7::AutoAnalysText(a, r);
+            std::fwrite(t.data(), 1, t.size(), stdout);
+            if (!r.ran) {
+                std::fprintf(stderr, "kd7calc: the measures analysis did not run: %s\n", r.message.c_str());
+                return kCalculationFailed;
+            }
+        }
+    } else if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
         kd7::TotalAnalysClass a;
         a.SetAntalÅtgärder(0);
         if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0));
@@ -709,6 +763,17 @@ int commandLine(int argc, char** argv) {
             continue;
         }
         if (a == "--as-package") { c.package = true; continue; }
+        if (a == "--auto-analysis") { c.autoAnalysis = true; continue; }
+        if (a == "--combinations") { c.combinations = true; continue; }
+        if (a == "--threads") {
+            if (!value(v)) return wrong("--threads needs a number");
+            unsigned n = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || end != v.data() + v.size() || n < 1 || n > 256)
+                return wrong("--threads takes a whole number 1..256");
+            c.threads = n;
+            continue;
+        }
         if (a == "--all-variables") {
             if (!value(c.allVariables)) return wrong("--all-variables needs a file name");
             continue;
@@ -750,6 +815,13 @@ int commandLine(int argc, char** argv) {
     // ---- measures: begin ----
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
     if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");
+    if (c.package && c.autoAnalysis) return wrong("--as-package and --auto-analysis are two analyses; choose one");
+    if (c.autoAnalysis && c.combinations) return wrong("--auto-analysis and --combinations are two analyses; choose one");
+    if (c.package && c.combinations) return wrong("--as-package and --combinations are two analyses; choose one");
+    if (c.threads != 0 && !c.autoAnalysis && !c.combinations)
+        return wrong("--threads goes with --auto-analysis or --combinations");
+    if (c.json && (c.autoAnalysis || c.combinations))
+        return wrong("the measures analysis is printed as text; leave out --json");
     if (c.json && measures) return wrong("the measures are printed as text; leave out --json");
     if (c.json && !c.report.empty()) return wrong("the report values are printed as text; leave out --json");
     if ((!c.reportTemplate.empty() || !c.reportTo.empty()) && c.generateReport.empty())

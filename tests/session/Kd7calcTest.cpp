@@ -132,6 +132,83 @@ TEST_F(Kd7calc, RanksMeasuresOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_EQ(bytes(), before);
 }
 
+// The automatic measures analysis from the command line: the passes on
+// four threads print what they print on one, every step lowers the bought
+// energy by the saving its row shows, and the project file stays as it was.
+TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
+    std::string out;
+    ASSERT_EQ(Run("--new office --save ex.kd7", &out), 0);
+    auto bytes = [&] {
+        std::ifstream in(tmp.path() / "ex.kd7", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    const std::string measures =
+        " --measure 'type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg'"
+        " --measure 'type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak'"
+        " --measure 'type=2,sub=3,data=0.2;0,cost=5000,facades=1;0;0;0,name=Södervägg'";
+    auto analysis = [](const std::string& text) {
+        const std::size_t at = text.find("Automatic measures analysis");
+        return at == std::string::npos ? std::string() : text.substr(at);
+    };
+    std::string one, four;
+    ASSERT_EQ(Run("ex.kd7 --auto-analysis --threads 1" + measures, &one), 0);
+    ASSERT_EQ(Run("ex.kd7 --auto-analysis --threads 4" + measures, &four), 0);
+    ASSERT_FALSE(analysis(one).empty()) << one;
+    EXPECT_EQ(analysis(one), analysis(four));
+    const std::string a = analysis(one);
+    EXPECT_NE(a.find("Byggnad före åtgärd"), std::string::npos) << a;
+    EXPECT_NE(a.find("Genomförd analys: 100%"), std::string::npos) << a;
+    EXPECT_NE(a.find("Totalt antal åtgärder "), std::string::npos) << a;
+    // The result list: the reference row has no savings, the first step its own.
+    EXPECT_NE(a.find(" \t0 - S0\tByggnad före åtgärd\t-\t-\t"), std::string::npos) << a;
+    EXPECT_NE(a.find(" \t1 - S5\t"), std::string::npos) << a;
+    // Step rows: "  S<n>  nr  energy  saved  saving  invest  package  life  rate  pkg rate  name".
+    std::istringstream lines(a.substr(a.find("Steps:")));
+    double previous = -1;
+    int steps = 0;
+    for (std::string line; std::getline(lines, line);) {
+        char label[16];
+        int nr = 0;
+        double energy, saved, saving, invest, package, life, rate, pkg;
+        if (std::sscanf(line.c_str(), " %15s %d %lf %lf %lf %lf %lf %lf %lf %lf", label, &nr, &energy, &saved, &saving,
+                        &invest, &package, &life, &rate, &pkg) != 10)
+            continue;
+        if (label[0] == 'S') {
+            ++steps;
+            EXPECT_NEAR(previous - energy, saved, 1.5) << line;
+            EXPECT_GT(saved, 0) << line;
+        }
+        previous = energy;
+    }
+    EXPECT_GE(steps, 1) << a;
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(Run("ex.kd7 --auto-analysis --threads 0" + measures), 1);
+    EXPECT_EQ(Run("ex.kd7 --threads 2" + measures), 1);
+    EXPECT_EQ(Run("--json ex.kd7 --auto-analysis"), 1);
+    EXPECT_EQ(Run("ex.kd7 --auto-analysis --as-package" + measures), 1);
+    EXPECT_EQ(Run("ex.kd7 --auto-analysis --combinations" + measures), 1);
+    // The user's combinations: three alone, two on the best, one on the best two.
+    ASSERT_EQ(Run("ex.kd7 --combinations --threads 2" + measures, &out), 0);
+    const std::size_t at = out.find("User combinations");
+    ASSERT_NE(at, std::string::npos) << out;
+    std::istringstream rows(out.substr(at));
+    std::vector<std::string> labels;
+    for (std::string line; std::getline(rows, line);) {
+        int row = 0;
+        double energy, saved, saving, invest, profitability;
+        char rest[200] = "";
+        if (std::sscanf(line.c_str(), " %d %lf %lf %lf %lf %lf %199[^\n]", &row, &energy, &saved, &saving, &invest,
+                        &profitability, rest) == 7)
+            labels.push_back(rest);
+    }
+    ASSERT_EQ(labels.size(), 6u) << out;
+    EXPECT_EQ(labels[0], "Vägg");
+    EXPECT_EQ(labels[3].rfind("Kombination ", 0), 0u) << labels[3];
+    EXPECT_EQ(labels[5].size(), std::string("Kombination 1 ,2 ,3").size()) << labels[5];
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(Kd7calc, ExitStatus) {
     std::string out;
     EXPECT_EQ(Run("--help", &out), 0);

@@ -1,0 +1,121 @@
+#include "analysis/AnalysisResultList.h"
+
+#include "base/FormatPattern.h"
+
+namespace kd7 {
+
+const ResultListRow& ResultListCaptions() {
+    static const ResultListRow captions = {
+        "Nr", "Namn", "Brukstid [år]", "Kostnad [kkr]", "Värme [kWh/år]", "Besparing [kWh/år]", "El [kWh/år]",
+        "Besparing [kWh/år]", "Fjärrkyla [kWh/år]", "Besparing [kWh/år]", "Värme [kkr/år]", "Besparing [kkr/år]",
+        "El [kkr/år]", "Besparing [kkr/år]", "Fjärrkyla [kkr/år]", "Besparing [kkr/år]",
+        "Övriga kostnader [kkr/år]", "Total Besparing [kkr/år]", "Åtgärd Intern ränta [%]",
+        "Paket Intern ränta [%]", "Total Besparing [kWh/år]", "Um [W/m²,°C]"};
+    return captions;
+}
+
+std::string RowLabel(int i, int reason) {
+    std::string why = reason == 2                  ? "Ingen vinst"
+                      : reason == 3 || reason == 4 ? "Internränta är mindre än kravet"
+                                                   : "S" + std::to_string(reason);
+    return std::to_string(i) + " - " + why;
+}
+
+void StoredSelections::Store(int sel, int position, const ResultListRow& row) {
+    if (position < 0) return;
+    std::vector<Cell>& v = cells_[sel];
+    const std::size_t p = static_cast<std::size_t>(position);
+    if (v.size() < p + 2) v.resize(p + 2);
+    v[p] = {false, row};
+    v[p + 1].marker = true;
+}
+
+std::vector<ResultListRow> StoredSelections::Selection(int sel) const {
+    std::vector<ResultListRow> out;
+    const auto it = cells_.find(sel);
+    if (it == cells_.end()) return out;
+    for (const Cell& c : it->second) {
+        if (c.marker) break;
+        out.push_back(c.row);
+    }
+    return out;
+}
+
+namespace {
+
+struct Writer {
+    const TotalAnalysClass& a;
+    char sign;
+
+    std::string F(float v, const char* pattern) const { return FormatPattern(v, pattern, sign); }
+
+    // One row: `row` with `label`; `tot` and `energyTot` the package's
+    // money and energy saving with this row; the reference has no savings.
+    ResultListRow Row(const std::string& label, const StepRow& x, bool reference, float tot, float energyTot) const {
+        ResultListRow c;
+        const std::string none = "-";
+        const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(x.measure);
+        c[0] = label;
+        c[1] = reference ? "Byggnad före åtgärd" : m ? m->Namn : std::string();
+        c[2] = reference ? none : F(x.Brukstid, "0.00");
+        c[3] = reference ? none : F(x.kostnad / 1000.0f, "0");
+        // Heat, electricity and bought cooling with their savings.
+        const int kinds[] = {2, 1, 3};
+        for (int k = 0; k < 3; ++k) {
+            const int j = kinds[k];
+            c[static_cast<std::size_t>(4 + 2 * k)] = F(x.EnergiResult[j], "0");
+            c[static_cast<std::size_t>(5 + 2 * k)] = reference ? none : F(x.EnergiBesparing[j], "0");
+            c[static_cast<std::size_t>(10 + 2 * k)] = F(x.DriftKostnad[j] / 1000.0f, "0");
+            c[static_cast<std::size_t>(11 + 2 * k)] = reference ? none : F(x.Besparing[j] / 1000.0f, "0");
+        }
+        // What the saving in all leaves out of the carriers: the measure's
+        // yearly operating cost.
+        const float other = x.Besparing[2] + x.Besparing[1] + x.Besparing[3] + x.Besparing[4] - x.Besparing[0];
+        c[16] = reference ? none : F(other / 1000.0f, "0");
+        c[17] = reference ? none : F(tot / 1000.0f, "0");
+        c[18] = reference ? none : F(x.IntRänta, "0.00");
+        c[19] = reference ? none : F(x.IntRäntaTot, "0.00");
+        c[20] = reference ? none : F(energyTot, "0");
+        c[21] = F(x.EnergiResult[17], "0.000");
+        return c;
+    }
+};
+
+}  // namespace
+
+AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResult& r, char decimalSign) {
+    AnalysisResultList out;
+    const Writer w{a, decimalSign};
+    for (const AnalysisListRow& f : r.finals) {
+        const bool reference = f.step == 0 && f.measure == 0;
+        const int reason = reference ? 0 : f.reason;
+        // An accepted step carries its package; a stopped one the package it would have made.
+        float tot = f.row.BesparingTot[0], etot = f.row.EnergiBesparingTot[0];
+        if (f.reason != 5 && f.step > 0 && f.step - 1 < static_cast<int>(r.steps.size())) {
+            const StepRow& before = r.steps[static_cast<std::size_t>(f.step - 1)];
+            tot = before.BesparingTot[0] + f.row.Besparing[0];
+            etot = before.EnergiBesparingTot[0] + f.row.EnergiBesparing[0];
+        }
+        out.final.push_back(w.Row(RowLabel(f.step, reason), f.row, reference, tot, etot));
+    }
+    int lastPass = 0;
+    for (const AnalysisListRow& c : r.candidates) {
+        float tot = c.row.Besparing[0], etot = c.row.EnergiBesparing[0];
+        if (c.step - 1 < static_cast<int>(r.steps.size()) && c.step > 1) {
+            const StepRow& before = r.steps[static_cast<std::size_t>(c.step - 1)];
+            tot += before.BesparingTot[0];
+            etot += before.EnergiBesparingTot[0];
+        }
+        // The candidate's own number and the step it was tried for.
+        const ResultListRow row = w.Row(std::to_string(c.measure) + " - S" + std::to_string(c.step), c.row, false,
+                                        tot, etot);
+        out.stored.Store(c.measure, c.step - 1, row);
+        if (c.step != lastPass) out.candidates.clear();
+        lastPass = c.step;
+        out.candidates.push_back(row);
+    }
+    out.summary = r.summary;
+    return out;
+}
+
+}  // namespace kd7

@@ -1,0 +1,56 @@
+#pragma once
+// The result list of a measures analysis as a table of 22 text columns, the
+// analysis window's model: the final rows (the reference, each step, the
+// stop) and the candidate rows of every pass, kept per measure so that a
+// measure's rows over the passes can be shown again (`Print_Selection`).
+// Each column shows what its caption names: energies and savings per
+// carrier, money in kkr in every row.
+#include "analysis/AutoAnalys.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+inline constexpr int kResultColumns = 22;
+using ResultListRow = std::array<std::string, kResultColumns>;
+
+// The column captions.
+const ResultListRow& ResultListCaptions();
+
+// Column 0: the row number, " - " and the reason: 2 "Ingen vinst", 3 and 4
+// "Internränta är mindre än kravet", any other "S" and the number.
+std::string RowLabel(int i, int reason);
+
+// The stored candidate rows: selection `sel`, position p. Storing a row
+// puts the end marker behind it, so the last row stored ends the selection
+// there; the table grows as rows come.
+class StoredSelections {
+public:
+    void Store(int sel, int position, const ResultListRow& row);
+    // The rows of positions 0, 1, … up to the marker (none when never stored).
+    std::vector<ResultListRow> Selection(int sel) const;
+
+private:
+    // Per selection its positions; an empty optional-like row marks the end.
+    struct Cell {
+        bool marker = true;
+        ResultListRow row;
+    };
+    std::map<int, std::vector<Cell>> cells_;
+};
+
+struct AnalysisResultList {
+    std::vector<ResultListRow> final;      // Resultatlista
+    std::vector<ResultListRow> candidates;  // Resultatlistap of the last pass
+    StoredSelections stored;               // per measure: its candidate rows, pass by pass
+    std::string summary;                   // ResCoop
+};
+
+// The rows of a finished (or stopped) analysis; `decimalSign` as the
+// program's settings give it.
+AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResult& r, char decimalSign = ',');
+
+}  // namespace kd7

@@ -1,0 +1,495 @@
+#include "analysis/AutoAnalys.h"
+
+#include "analysis/AnalysisResultList.h"
+
+#include "analysis/MeasureApply.h"
+#include "analysis/MeasureRanking.h"
+#include "base/FormatPattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kd7 {
+
+int PlannedSimulations(int n) { return n <= 0 ? 1 : (n + 1) * (n + 2) / 2 + 1; }
+
+int StepCombineNrOf(float area, int time) {
+    // Every zone cell of a time zone and their combination.
+    return static_cast<int>(std::nearbyint((static_cast<double>(area) + 1) * time));
+}
+
+std::string ReasonText(int step, int reason) {
+    if (reason == 2) return std::to_string(step) + " - Ingen vinst";
+    if (reason == 3 || reason == 4) return "Internränta är mindre än kravet";
+    return "S" + std::to_string(step);
+}
+
+namespace {
+
+constexpr float kStartBest = -1000000.0f;
+
+struct Run {
+    TotalAnalysClass& a;
+    StepCalculator& calc;
+    const AutoAnalysOptions& o;
+    AutoAnalysResult r;
+    int n = 0;
+    std::vector<std::int16_t> Kandidat, FixPlats, FixÅtgärd;
+    std::vector<bool> taken;  // ÅtgärdTagen
+    int valda = 0;            // AntalÅtgärderValda
+
+    Run(TotalAnalysClass& a_, StepCalculator& c, const AutoAnalysOptions& o_) : a(a_), calc(c), o(o_) {}
+
+    const TotalAnalysÅtgärdClass* M(int k) const { return k >= 1 && k <= n ? a.ÅtgärdIfAny(k) : nullptr; }
+    int typ(int k) const { return M(k) ? M(k)->typ : 0; }
+    std::int16_t& Ordning(int k) { return r.TotalAnalysOrdning[static_cast<std::size_t>(k)]; }
+
+    StepRow& Row(int s) {
+        if (static_cast<int>(r.steps.size()) <= s) {
+            r.steps.resize(static_cast<std::size_t>(s) + 1);
+            r.ValdÅtgärd.resize(static_cast<std::size_t>(s) + 1, 0);
+        }
+        return r.steps[static_cast<std::size_t>(s)];
+    }
+
+    // Members of m's combination group in number order (m alone without one).
+    std::vector<int> Applied(int m) const {
+        std::vector<int> out;
+        const TotalAnalysÅtgärdClass* mm = M(m);
+        if (!mm || mm->KombinationsIndex <= 0) return {m};
+        for (int j = 1; j <= n; ++j)
+            if (M(j) && M(j)->KombinationsIndex == mm->KombinationsIndex) out.push_back(j);
+        return out;
+    }
+
+    bool SharesGroup(int m, int j) const {
+        const TotalAnalysÅtgärdClass *mm = M(m), *mj = M(j);
+        return mm && mj &&
+               ((mm->SkallGrupp > 0 && mm->SkallGrupp == mj->SkallGrupp) ||
+                (mm->KombinationsIndex > 0 && mm->KombinationsIndex == mj->KombinationsIndex));
+    }
+
+    StepRow Capture(int s, int m, const StepCalculation& c) {
+        StepRow row;
+        row.measure = m;
+        std::vector<std::int16_t> ordning = r.TotalAnalysOrdning;
+        const StepContext ctx{&o.building, o.Totalyta, &ordning, &r.ValdÅtgärd};
+        const StepInvestment inv = s > 0 ? StepInvestmentOf(a, m, o.building) : StepInvestment{};
+        StepEnergies e = c.energies;
+        if (!c.allowed) e.EnergiResult = e.EffektResult = {};
+        SetStepEconomy(a, s, row, s > 0 ? r.steps[static_cast<std::size_t>(s - 1)] : row, e, inv, ctx, !c.allowed);
+        return row;
+    }
+
+    float PackageRate(int s, const StepRow& last) const {
+        std::vector<PackageStep> steps;
+        for (int i = 1; i < s; ++i) {
+            const StepRow& x = r.steps[static_cast<std::size_t>(i)];
+            steps.push_back({x.Besparing[0], x.kostnad, x.Brukstid});
+        }
+        steps.push_back({last.Besparing[0], last.kostnad, last.Brukstid});
+        return s == 1 ? last.IntRänta : CalculateRent_Acc_TV(steps);
+    }
+
+    // Calculates the requests; false when the user stopped the run.
+    bool CalculateAll(const std::vector<StepRequest>& req, std::vector<StepCalculation>& out) {
+        out = calc.Calculate(req);
+        for (const StepCalculation& c : out)
+            if (c.ok) ++r.ActualSimulations;
+        if (o.progress) o.progress(r.ActualSimulations, r.AntalSimulations);
+        if (calc.stopped()) {
+            r.stopped = true;
+            r.message = "Analysen avbröts";
+            return false;
+        }
+        return true;
+    }
+
+    // Whether the calculation of m gave a row; a failed one is no candidate any more.
+    bool Usable(int m, const StepCalculation& c) {
+        if (c.ok && c.allowed) return true;
+        Kandidat[static_cast<std::size_t>(m)] = 0;
+        r.notices.push_back("Åtgärd nr " + std::to_string(m) + ": " + (c.why.empty() ? "kunde inte beräknas" : c.why));
+        return false;
+    }
+
+    void Bookkeeping(int s, int m) {
+        StepRow& row = Row(s);
+        for (int j = 1; j <= n; ++j)
+            if (j == m || SharesGroup(m, j)) a.Åtgärd(j).OrdningsPlats = static_cast<std::int16_t>(s);
+        calc.SaveÅtgärdadByggnad(s, s - 1, m, Applied(m));
+        // A solar step uses up its own area of what is left for the sun.
+        if (typ(m) == 14 || typ(m) == 15) {
+            TotalAnalysÅtgärdClass& sm = a.Åtgärd(m);
+            sm.SetÅtgärdadArea(o.building);
+            a.SolarArea -= sm.ÅtgärdadArea;
+        }
+        ++a.AntalImplementeringar;
+        row.BruksTidTot = row.Brukstid;
+        row.KostnadI = row.kostnad;
+        row.BrukstidI = row.Brukstid;
+        row.IntRäntaI = row.IntRänta;
+        row.LönsamhetI = row.Lönsamhet;
+        if (s == 1) {
+            row.KostnadTot = row.kostnad;
+            row.EnergiResultTot = row.EnergiResult;
+            row.BesparingTot = row.Besparing;
+            row.EnergiBesparingTot = row.EnergiBesparing;
+            row.LönsamhetTot = row.Lönsamhet;
+            row.IntRäntaTot = row.IntRänta;
+        } else {
+            const StepRow& prev = r.steps[static_cast<std::size_t>(s - 1)];
+            row.KostnadTot = prev.KostnadTot + row.kostnad;
+            for (int j = 0; j < kResultKinds; ++j) {
+                row.EnergiResultTot[j] = row.EnergiResult[j];
+                row.BesparingTot[j] = prev.BesparingTot[j] + row.Besparing[j];
+                row.EnergiBesparingTot[j] = prev.EnergiBesparingTot[j] + row.EnergiBesparing[j];
+            }
+            if (row.KostnadTot == 0 || row.kostnad == 0) {
+                row.LönsamhetTot = row.LönsamhetI = row.IntRäntaTot = row.IntRäntaI = 9999;
+            } else {
+                row.LönsamhetTot = row.BesparingTot[0] / row.KostnadTot;
+                row.LönsamhetI = row.Besparing[0] / row.kostnad;
+                row.IntRäntaTot = PackageRate(s, row);
+                double w = 0;
+                for (int k = 1; k <= s; ++k) {
+                    const StepRow& x = r.steps[static_cast<std::size_t>(k)];
+                    w += static_cast<double>(x.BrukstidI) * x.KostnadI;
+                }
+                row.BruksTidTot = static_cast<float>(w / row.KostnadTot);
+            }
+        }
+        if (const int g = M(m) ? M(m)->EjKombinationsIndex : 0; g != 0)
+            for (int j = 1; j <= n; ++j)
+                if (M(j) && Ordning(j) == 0 && M(j)->EjKombinationsIndex == g) Ordning(j) = 999;
+        r.finals.push_back({s, m, 5, row});
+        for (int j = 1; j <= n; ++j)
+            if (j == m || SharesGroup(m, j)) taken[static_cast<std::size_t>(j)] = true;
+    }
+
+    void FixedPositions() {
+        for (int i = 1; i <= n; ++i) {
+            const TotalAnalysÅtgärdClass* mi = M(i);
+            if (!mi || mi->prioritet <= 0) continue;
+            const int v = static_cast<int>(mi->prioritet);
+            int p = 0;
+            bool fromStart = true;
+            if (v == 1) p = 1;
+            else if (v == 2) { p = n; fromStart = false; }
+            else if (v >= 3 && v <= n) p = v - 1;
+            else if (v > n && v <= 2 * n - 2) { p = n + 1 - (v - n + 1); fromStart = false; }
+            else continue;
+            ++a.AntalFixPlatser;
+            std::vector<int> order;
+            if (fromStart) {
+                for (int q = p; q <= n; ++q) order.push_back(q);
+                for (int q = p - 1; q >= 1; --q) order.push_back(q);
+            } else {
+                for (int q = p; q >= 1; --q) order.push_back(q);
+                for (int q = p + 1; q <= n; ++q) order.push_back(q);
+            }
+            for (int q : order)
+                if (FixÅtgärd[static_cast<std::size_t>(q)] == 0) {
+                    FixPlats[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(q);
+                    FixÅtgärd[static_cast<std::size_t>(q)] = static_cast<std::int16_t>(i);
+                    break;
+                }
+        }
+    }
+
+    // A measure at its fixed step, without a pass and without stop rules.
+    bool FixedStep(int s, int m) {
+        std::vector<StepCalculation> c;
+        if (!CalculateAll({{s - 1, m, Applied(m)}}, c)) return false;
+        if (!Usable(m, c[0])) return true;  // nothing to place; the steps go on
+        Row(s) = Capture(s, m, c[0]);
+        r.ValdÅtgärd[static_cast<std::size_t>(s)] = m;
+        Ordning(m) = static_cast<std::int16_t>(s);
+        valda = s;
+        Bookkeeping(s, m);
+        return true;
+    }
+
+    void Execute();
+};
+
+void Run::Execute() {
+    n = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
+    if (a.CombinedBuilding) {
+        // The zone calculation of a composed building is not here: a run on
+        // the open project alone would give the wrong building's figures.
+        r.message = kComposedNotAvailable;
+        return;
+    }
+    const std::size_t slots = static_cast<std::size_t>(n) + 1;
+    // Every measure takes part: the marks cover the whole list.
+    Kandidat.assign(slots, 1);
+    FixPlats.assign(slots, 0);
+    FixÅtgärd.assign(slots + 1, 0);
+    taken.assign(slots, false);
+    r.TotalAnalysOrdning.assign(slots, 0);
+    a.AntalFixPlatser = 0;
+    a.AntalImplementeringar = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (!M(i)) {
+            Kandidat[static_cast<std::size_t>(i)] = 0;
+            continue;
+        }
+        if (!MeasureApplicable(typ(i), M(i)->UnderTyp)) {
+            Kandidat[static_cast<std::size_t>(i)] = 0;
+            r.notices.push_back(NotImplementedText(i, typ(i), M(i)->UnderTyp));
+        }
+    }
+    // Position wishes hold for a whole group.
+    for (int kind = 0; kind < 2; ++kind)
+        for (int i = 1; i <= n; ++i) {
+            const TotalAnalysÅtgärdClass* mi = M(i);
+            const int g = mi ? (kind == 0 ? mi->KombinationsIndex : mi->SkallGrupp) : 0;
+            if (g <= 0 || mi->prioritet <= 0) continue;
+            for (int j = 1; j <= n; ++j)
+                if (M(j) && (kind == 0 ? M(j)->KombinationsIndex : M(j)->SkallGrupp) == g)
+                    a.Åtgärd(j).prioritet = mi->prioritet;
+        }
+    FixedPositions();
+    for (int i = 1; i <= n; ++i) {
+        if (!M(i)) continue;
+        a.Åtgärd(i).OrdningsPlats = 0;
+        if (M(i)->KombinationsIndex > 0 && typ(i) == 8 && a.TaVärmeSist == 1) {
+            r.message =
+                "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
+                "uppvärmningsenheterna sist.";
+            return;
+        }
+    }
+    r.AntalSimulations = PlannedSimulations(n);
+    a.AntalSimulations = static_cast<std::int16_t>(std::min(r.AntalSimulations, 32767));
+    calc.SetUtgångsData();
+
+    // The reference.
+    std::vector<StepCalculation> c;
+    if (!CalculateAll({{0, 0, {}}}, c)) return;
+    if (!c[0].ok) {
+        r.message = c[0].why.empty() ? "Byggnaden kunde inte beräknas" : c[0].why;
+        return;
+    }
+    r.ran = true;
+    Row(0) = Capture(0, 0, c[0]);
+    r.finals.push_back({0, 0, 0, r.steps[0]});
+    int heating = 0;
+    for (int i = 1; i <= n; ++i)
+        if (M(i) && typ(i) == 8) ++heating;
+    const bool heatingLast = a.TaVärmeSist == 1 && heating != 0 && heating != n;
+    int phase = 1;
+    int s = 1;
+    for (;;) {
+        bool toEnd = false;
+        while (s <= n && !toEnd) {
+            Row(s);
+            r.ValdÅtgärd[static_cast<std::size_t>(s)] = 0;
+            if (const int m = FixÅtgärd[static_cast<std::size_t>(s)]; m != 0 && Ordning(m) == 0) {
+                if (!FixedStep(s, m)) return;
+                ++s;
+                continue;
+            }
+            const bool heatingAllowed = !heatingLast || phase == 2;
+            auto candidate = [&](int k) {
+                return M(k) && Kandidat[static_cast<std::size_t>(k)] > 0 && FixPlats[static_cast<std::size_t>(k)] == 0 &&
+                       Ordning(k) == 0 && (heatingAllowed || typ(k) != 8);
+            };
+            // A must group with more than one open member makes its members
+            // the pass's only candidates.
+            int must = 0;
+            for (int k = 1; k < n && must == 0; ++k) {
+                if (!candidate(k) || M(k)->SkallGrupp <= 0) continue;
+                for (int j = k + 1; j <= n; ++j)
+                    if (M(j) && M(j)->SkallGrupp == M(k)->SkallGrupp) must = M(k)->SkallGrupp;
+            }
+            std::vector<StepRequest> req;
+            std::vector<bool> tried(256, false);
+            for (int k = 1; k <= n; ++k) {
+                if (!candidate(k) || (must != 0 && M(k)->SkallGrupp != must)) continue;
+                const int g = M(k)->KombinationsIndex;
+                if (g > 0 && tried[static_cast<std::size_t>(std::min(g, 255))]) continue;
+                if (g > 0) tried[static_cast<std::size_t>(std::min(g, 255))] = true;
+                req.push_back({s - 1, k, Applied(k)});
+            }
+            if (req.empty()) break;
+            if (!CalculateAll(req, c)) return;
+            int chosen = 0;
+            StepRow best;
+            float bestLön = kStartBest, bestSpar = kStartBest, bestEpk = kStartBest, bestESpar = kStartBest,
+                  bestRate = kStartBest;
+            for (std::size_t i = 0; i < req.size(); ++i) {
+                const int k = req[i].measure;
+                if (!Usable(k, c[i])) continue;
+                StepRow row = Capture(s, k, c[i]);
+                r.candidates.push_back({s, k, 0, row});
+                bool better = false;
+                if (a.ValKod == 2) better = row.IntRänta > bestRate;
+                else if (a.ValKod == 1)
+                    better = row.Lönsamhet == bestLön ? row.Besparing[0] > bestSpar : row.Lönsamhet > bestLön;
+                else
+                    better = row.EnergiPerKrona == bestEpk ? row.EnergiBesparing[0] > bestESpar
+                                                           : row.EnergiPerKrona > bestEpk;
+                // A pass of a must group always takes one of its members.
+                if (better || (chosen == 0 && M(k)->SkallGrupp > 0)) {
+                    chosen = k;
+                    best = row;
+                    bestLön = row.Lönsamhet;
+                    bestSpar = row.Besparing[0];
+                    bestEpk = row.EnergiPerKrona;
+                    bestESpar = row.EnergiBesparing[0];
+                    bestRate = row.IntRänta;
+                }
+            }
+            if (chosen == 0) break;
+            if (a.UseAllMeasure == 0) {
+                int reason = 0;
+                // The rate search never goes below 0: a step whose savings
+                // over its life do not repay its investment comes out a hair
+                // above 0, and is no gain either.
+                const bool repays =
+                    best.IntRänta != 0 && !(best.kostnad > 0 && best.Lönsamhet * best.Brukstid <= 1.0f);
+                if (!repays) reason = 2;
+                else if (best.IntRänta < a.LägstaLönsamhetInd) reason = 3;
+                else if (PackageRate(s, best) < a.LägstaLönsamhet) reason = 4;
+                if (reason != 0) {
+                    // The rejected step is listed; the package ends before it.
+                    r.finals.push_back({s, chosen, reason, best});
+                    toEnd = true;
+                    break;
+                }
+            }
+            r.ValdÅtgärd[static_cast<std::size_t>(s)] = chosen;
+            Row(s) = best;
+            valda = s;
+            for (int j = 1; j <= n; ++j)
+                if (j == chosen || SharesGroup(chosen, j)) Ordning(j) = static_cast<std::int16_t>(s);
+            Bookkeeping(s, chosen);
+            ++s;
+        }
+        // End placement: fixed measures the passes did not reach go after the last step.
+        bool placed = false;
+        for (int i = 1; i <= n && !placed; ++i) {
+            const int m = FixÅtgärd[static_cast<std::size_t>(i)];
+            if (m == 0 || Ordning(m) != 0 || Kandidat[static_cast<std::size_t>(m)] == 0) continue;
+            const int at = valda + 1;
+            Row(at);
+            if (!FixedStep(at, m)) return;
+            if (Ordning(m) == 0) Ordning(m) = -1;  // could not be calculated: not placed again
+            placed = true;
+        }
+        if (placed) {
+            s = n + 1;  // after an end placement only the end placement runs again
+            continue;
+        }
+        if (heatingLast && phase == 1) {
+            for (int j = 1; j <= n; ++j)
+                if (M(j) && typ(j) != 8 && Ordning(j) == 0) Ordning(j) = 9999;
+            phase = 2;
+            s = valda + 1;
+            continue;
+        }
+        break;
+    }
+    for (std::int16_t& x : r.TotalAnalysOrdning)
+        if (x == -1) x = 0;
+    // The package.
+    const int N = valda;
+    r.steps.resize(static_cast<std::size_t>(N) + 1);
+    r.ValdÅtgärd.resize(static_cast<std::size_t>(N) + 1);
+    a.AntalÅtgärderValda = static_cast<std::int16_t>(N);
+    a.AntalImplementeringar = static_cast<std::int16_t>(N);
+    const StepRow& first = r.steps[0];
+    const StepRow& last = r.steps[static_cast<std::size_t>(N)];
+    r.MedelBrukstid = N > 0 ? last.BruksTidTot : 0.0f;
+    for (int i = 1; i <= N; ++i) {
+        r.TotalInvestering += r.steps[static_cast<std::size_t>(i)].kostnad;
+        r.TotalBesparing += r.steps[static_cast<std::size_t>(i)].Besparing[0];
+    }
+    for (int j = 0; j < kResultKinds; ++j) r.EnergiBesparingPaket[j] = first.EnergiResult[j] - last.EnergiResult[j];
+    KindTable& S = r.BesparingPaket;
+    S[1] = a.GetPriceOfSaving("El", first.EffektResult[1], last.EffektResult[1], first.EnergiResult[1],
+                              last.EnergiResult[1], 0, 0, 0, 0, 0);
+    S[2] = a.GetPriceOfSaving("Värme", first.EffektResult[2], last.EffektResult[2], first.EnergiResult[2],
+                              last.EnergiResult[2], 0, 1, 1, 1, first.DriftKostnad[2]);
+    S[3] = a.GetPriceOfSaving("Kyla", first.EffektResult[3], last.EffektResult[3], first.EnergiResult[3],
+                              last.EnergiResult[3], 0, 0, 0, 0, 0);
+    S[4] = a.GetPriceOfSaving("El", first.EffektResult[5], last.EffektResult[5], first.EnergiResult[5],
+                              last.EnergiResult[5], 0, 0, 0, 0, 0);
+    S[0] = S[2] + S[1] + S[3] + S[4];
+    a.MedelBrukstid = r.MedelBrukstid;
+    a.TotalInvestering = r.TotalInvestering;
+    a.TotalBesparing = r.TotalBesparing;
+    a.ActualSimulations = static_cast<std::int16_t>(std::min(r.ActualSimulations, 32767));
+    r.summary = "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " +
+                FormatPattern(N > 0 ? last.EnergiBesparingTot[0] : 0.0f, "0") + " kWh Lönsamhet = " +
+                FormatPattern(N > 0 ? last.LönsamhetTot : 0.0f, "0.000") + " kr/kr  Besparing = " +
+                FormatPattern(N > 0 ? last.BesparingTot[0] / 1000.0f : 0.0f, "0") + " kkr Energi efter = " +
+                FormatPattern(last.EnergiResult[0], "0") + " kWh Internränta = " +
+                FormatPattern(N > 0 ? last.IntRäntaTot : 0.0f, "0.00") + " % Medelbrukstid = " +
+                FormatPattern(r.MedelBrukstid, "0.00") + " År ";
+    r.progress = "Genomförd analys: 100%.  Totalt " + std::to_string(r.ActualSimulations) + "st. årssimuleringar ";
+}
+
+}  // namespace
+
+AutoAnalysResult AutoAnalys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o) {
+    Run run(a, calc, o);
+    run.Execute();
+    // A stop keeps the steps taken so far, not the row under work.
+    const std::size_t rows = static_cast<std::size_t>(run.valda) + 1;
+    if (run.r.ran && run.r.steps.size() > rows) {
+        run.r.steps.resize(rows);
+        run.r.ValdÅtgärd.resize(rows);
+    }
+    return std::move(run.r);
+}
+
+std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r) {
+    std::string t = "\nAutomatic measures analysis (the project itself is not changed)\n";
+    if (!r.ran) {
+        t += "  Not run: " + r.message + "\n";
+        return t;
+    }
+    char b[512];
+    auto line = [&](const std::string& label, const std::string& name, const StepRow& x) {
+        std::snprintf(b, sizeof b, "  %-32s %3d  %10.0f  %10.0f  %10.0f  %9.0f  %10.0f  %5.1f  %8.2f  %8.2f  %s\n",
+                      label.c_str(), x.measure, x.EnergiResult[0], x.EnergiBesparing[0], x.Besparing[0],
+                      x.kostnad, x.KostnadTot, x.Brukstid, x.IntRänta, x.IntRäntaTot, name.c_str());
+        t += b;
+    };
+    auto nameOf = [&](int m) {
+        const TotalAnalysÅtgärdClass* x = a.ÅtgärdIfAny(m);
+        return m == 0 ? std::string("Byggnad före åtgärd") : x ? x->Namn : std::string();
+    };
+    const char* head =
+        "  %-32s %3s  %10s  %10s  %10s  %9s  %10s  %5s  %8s  %8s\n";
+    std::snprintf(b, sizeof b, head, "row", "nr", "energy", "saved", "saving", "invest", "package", "life",
+                  "rate", "pkg rate");
+    t += "Candidates (each on top of the step before):\n";
+    t += b;
+    for (const AnalysisListRow& c : r.candidates) line("S" + std::to_string(c.step), nameOf(c.measure), c.row);
+    t += "Steps:\n";
+    std::snprintf(b, sizeof b, head, "row", "nr", "[kWh]", "[kWh]", "[kr/yr]", "[kr]", "[kr]", "[yr]", "[%]",
+                  "[%]");
+    t += b;
+    for (const AnalysisListRow& f : r.finals)
+        line(f.step == 0 ? std::string("0") : ReasonText(f.step, f.reason), nameOf(f.measure), f.row);
+    t += "Result list (tab-separated):\n";
+    auto tabbed = [&](const ResultListRow& row) {
+        std::string l = " ";
+        for (const std::string& c : row) l += "\t" + c;
+        t += l + "\n";
+    };
+    const AnalysisResultList list = ResultListOf(a, r, '.');
+    tabbed(ResultListCaptions());
+    for (const ResultListRow& row : list.final) tabbed(row);
+    t += "  " + r.summary + "\n";
+    t += "  " + r.progress + "(" + std::to_string(r.AntalSimulations) + " planned)\n";
+    for (const std::string& x : r.notices) t += "  Notice: " + x + "\n";
+    return t;
+}
+
+}  // namespace kd7

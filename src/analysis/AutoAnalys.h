@@ -1,0 +1,113 @@
+#pragma once
+// The automatic measures analysis: the building as it is (step 0), then
+// pass after pass every remaining candidate measure on top of the best
+// building so far; the best candidate by the analysis's criterion (`ValKod`)
+// becomes the next step while it pays. Fixed positions, must, combination
+// and exclusion groups and the heating measures last (`TaVärmeSist`) steer
+// the passes; every candidate and every step is listed.
+//
+// The calculations are a `StepCalculator`'s: it holds the step states of
+// the building and calculates a pass's candidates together (all at once on
+// the parallel runner, or one after the other). The best candidate is
+// chosen after the pass, ties going to the lower measure number, so the
+// ranking is the serial one whatever order the calculations end in.
+#include "analysis/StepCapture.h"
+#include "model/analysis/TotalAnalysClass.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+// One calculation: the building of step `base` with measure `measure` (and
+// its combination group) applied; measure 0 is the building of `base`.
+struct StepRequest {
+    int base = 0;
+    int measure = 0;
+    std::vector<int> apply;  // the measures applied, in order (the group of `measure`)
+};
+struct StepCalculation {
+    bool ok = false;           // false: `why`; the measure is no candidate any more
+    bool allowed = true;       // false: the measure could not be applied
+    StepEnergies energies;
+    std::string why;
+};
+
+class StepCalculator {
+public:
+    virtual ~StepCalculator() = default;
+    // The building before the analysis becomes step -1 and step 0
+    // (`SetUtgångsData`).
+    virtual void SetUtgångsData() = 0;
+    // Calculates the requests; result i belongs to request i. A stop leaves
+    // the calculations not begun with ok false and `stopped()` true.
+    virtual std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) = 0;
+    // Step `step` is the building of `base` with `measures` applied, in
+    // order (`SaveÅtgärdadByggnad`); `measure` is the step's own.
+    virtual void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) = 0;
+    virtual bool stopped() const = 0;
+};
+
+// A candidate's row in the candidate list, or a step's in the final list
+// (reason 2 no gain, 3 the step's rate, 4 the package's rate below the
+// requirement, 5 accepted).
+struct AnalysisListRow {
+    int step = 0;
+    int measure = 0;
+    int reason = 0;  // final rows only
+    StepRow row;
+};
+
+struct AutoAnalysResult {
+    bool ran = false;           // false: `message` says why nothing was calculated
+    bool stopped = false;       // stopped by the user: no summary, the steps so far kept
+    std::string message;
+    // Steps 0..AntalÅtgärderValda: row 0 the reference, then the package.
+    std::vector<StepRow> steps;
+    std::vector<int> ValdÅtgärd;                 // measure of each step (0 for row 0)
+    std::vector<std::int16_t> TotalAnalysOrdning;  // per measure: step, 999 excluded, 9999 left out
+    std::vector<AnalysisListRow> candidates;       // every candidate calculated, in pass order
+    std::vector<AnalysisListRow> finals;           // the reference, every step and the stop
+    int AntalSimulations = 0;    // calculations planned for the progress
+    int ActualSimulations = 0;   // calculations made
+    float TotalInvestering = 0, TotalBesparing = 0, MedelBrukstid = 0;
+    // Step 0 against the last step, kinds 0..25, and the package's money
+    // savings: [1] electricity, [2] heat, [3] cooling, [4] the cooling machines.
+    KindTable EnergiBesparingPaket{}, BesparingPaket{};
+    std::string summary;   // the one-line summary
+    std::string progress;  // the last progress text
+    std::vector<std::string> notices;
+};
+
+struct AutoAnalysOptions {
+    // Told (done, planned) after each pass.
+    std::function<void(int done, int planned)> progress;
+    float Totalyta = 0;
+    MeasureBuilding building;
+};
+
+// Why an analysis of a composed building (`CombinedBuilding`) does not run.
+inline constexpr const char* kComposedNotAvailable =
+    "Analysen av en sammansatt byggnad (zoner) kan inte köras här; den öppna projektfilen beräknas inte i dess ställe.";
+
+// Planned calculations of n measures: (n + 1)(n + 2)/2 + 1.
+int PlannedSimulations(int n);
+// Building simulations per step of a composed building of `area` area
+// zones and `time` time zones.
+int StepCombineNrOf(float area, int time);
+
+// Runs the analysis on `a` (its measures get `OrdningsPlats`, the analysis
+// its counts and totals).
+AutoAnalysResult AutoAnalys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o);
+
+// The result list's reason text of a row: "S5", "2 - Ingen vinst",
+// "Internränta är mindre än kravet".
+std::string ReasonText(int step, int reason);
+
+// The analysis as the terminal shows it.
+std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r);
+
+}  // namespace kd7

@@ -1,0 +1,126 @@
+#include "analysis/UserCombinations.h"
+
+#include "analysis/MeasureApply.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kd7 {
+
+UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o) {
+    UserCombinationResult r;
+    if (a.CombinedBuilding) {
+        r.message = kComposedNotAvailable;
+        return r;
+    }
+    const int n = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
+    std::vector<int> measures;
+    for (int m = 1; m <= n; ++m) {
+        const TotalAnalysÅtgärdClass* x = a.ÅtgärdIfAny(m);
+        if (!x) continue;
+        if (!MeasureApplicable(x->typ, x->UnderTyp)) continue;
+        measures.push_back(m);
+    }
+    calc.SetUtgångsData();
+    std::vector<StepCalculation> c = calc.Calculate({{0, 0, {}}});
+    if (calc.stopped() || c.empty() || !c[0].ok) {
+        r.stopped = calc.stopped();
+        r.message = c.empty() || c[0].why.empty() ? "Byggnaden kunde inte beräknas" : c[0].why;
+        return r;
+    }
+    const StepContext ctx{&o.building, o.Totalyta, nullptr, nullptr};
+    SetStepEconomy(a, 0, r.reference, r.reference, c[0].energies, {}, ctx);
+    r.ran = true;
+    float basKostnad = 0;
+    std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+    std::string label = "Kombination ";
+    // One stage: every open measure on top of step `base`; false on a stop.
+    auto stage = [&](int base, bool first) {
+        std::vector<StepRequest> req;
+        for (int m : measures)
+            if (!taken[static_cast<std::size_t>(m)]) req.push_back({base, m, {m}});
+        if (req.empty()) return true;
+        c = calc.Calculate(req);
+        if (calc.stopped()) {
+            r.stopped = true;
+            return false;
+        }
+        for (std::size_t i = 0; i < req.size(); ++i) {
+            const int m = req[i].measure;
+            CombinationRow row;
+            row.measure = m;
+            row.Beskrivning = first ? a.Åtgärd(m).Namn : label + std::to_string(m);
+            row.NollStällning = !first && i == 0;
+            row.row.measure = m;
+            StepInvestment inv = StepInvestmentOf(a, m, o.building);
+            inv.kostnad += basKostnad;
+            if (c[i].ok) {
+                // Savings against the building before the analysis.
+                SetStepEconomy(a, 1, row.row, r.reference, c[i].energies, inv, ctx, !c[i].allowed);
+                row.row.Lönsamhet = std::fabs(row.row.kostnad) > 0.00001f ? row.row.Besparing[0] / row.row.kostnad
+                                                                          : 1e20f;
+            } else {
+                r.message = "Åtgärd nr " + std::to_string(m) + ": " + c[i].why;
+                row.row.Lönsamhet = -1e20f;  // never the best of its stage
+            }
+            r.rows.push_back(row);
+        }
+        return true;
+    };
+    if (!stage(0, true)) return r;
+    std::size_t first = 0, last = r.rows.size();
+    for (int s = 2; s <= static_cast<int>(measures.size()); ++s) {
+        std::size_t best = first;
+        for (std::size_t i = first + 1; i < last; ++i)
+            if (r.rows[i].row.Lönsamhet > r.rows[best].row.Lönsamhet) best = i;
+        const int b = r.rows[best].measure;
+        taken[static_cast<std::size_t>(b)] = true;
+        r.taken.push_back(b);
+        calc.SaveÅtgärdadByggnad(s - 1, s - 2, b, {b});
+        label += std::to_string(b) + " ,";
+        basKostnad += StepInvestmentOf(a, b, o.building).kostnad;
+        if (!stage(s - 1, false)) return r;
+        first = last;
+        last = r.rows.size();
+    }
+    double life = 0;
+    // The first stage holds each measure alone, in measure order.
+    for (std::size_t i = 0; i < measures.size(); ++i) {
+        const int m = measures[i];
+        r.TotalBesparing += r.rows[i].row.Besparing[0];
+        const StepInvestment inv = StepInvestmentOf(a, m, o.building);
+        r.TotalInvestering += inv.kostnad;
+        life += static_cast<double>(inv.kostnad) * inv.Brukstid;
+    }
+    // No investment in all: no mean life to weigh.
+    r.MedelBrukstid = r.TotalInvestering != 0 ? static_cast<float>(life / r.TotalInvestering) : 0.0f;
+    return r;
+}
+
+std::string UserCombinationText(const UserCombinationResult& r) {
+    std::string t = "\nUser combinations (the project itself is not changed)\n";
+    if (!r.ran) return t + "  Not run: " + r.message + "\n";
+    char b[400];
+    std::snprintf(b, sizeof b, "  %4s  %10s  %10s  %10s  %10s  %12s  %s\n", "row", "energy", "saved", "saving",
+                  "invest", "profitability", "combination");
+    t += b;
+    std::snprintf(b, sizeof b, "  %4d  %10.0f  %10s  %10s  %10s  %12s  %s\n", 0, r.reference.EnergiResult[0], "-", "-",
+                  "-", "-", "Byggnad före åtgärd");
+    t += b;
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
+        const CombinationRow& x = r.rows[i];
+        std::snprintf(b, sizeof b, "  %4zu  %10.0f  %10.0f  %10.0f  %10.0f  %12.4f  %s\n", i + 1, x.row.EnergiResult[0],
+                      x.row.EnergiBesparing[0], x.row.Besparing[0], x.row.kostnad, x.row.Lönsamhet,
+                      x.Beskrivning.c_str());
+        t += b;
+    }
+    std::snprintf(b, sizeof b, "  Saving of the measures alone %.0f kr a year, investment %.0f kr, mean life %.2f years\n",
+                  r.TotalBesparing, r.TotalInvestering, r.MedelBrukstid);
+    t += b;
+    if (r.stopped) t += "  Stopped: the rows so far\n";
+    if (!r.message.empty()) t += "  Notice: " + r.message + "\n";
+    return t;
+}
+
+}  // namespace kd7

@@ -1,0 +1,490 @@
+// The automatic measures analysis over a deterministic fake calculation: a
+// step state is the set of measures applied, and its heat is a fixed figure
+// less each applied measure's own saving. The passes, groups, fixed
+// positions and stop rules are checked against the steps a person reads off
+// the savings and costs, and the rates against an annuity worked here.
+#include "analysis/AutoAnalys.h"
+#include "analysis/AnalysisResultList.h"
+#include "analysis/UserCombinations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace kd7 {
+namespace {
+
+constexpr float kHeat = 100000;  // kWh a year before any measure
+constexpr float kEl = 20000;
+
+class FakeSteps final : public StepCalculator {
+public:
+    std::map<int, float> saving;  // measure -> heat saved when applied
+    std::map<int, std::set<int>> states;
+    std::vector<std::vector<int>> passes;  // the measures of each Calculate call
+    int stopAfterCalls = -1;               // stop once this many calls were made
+    bool stop = false;
+
+    void SetUtgångsData() override {
+        states.clear();
+        states[-1] = states[0] = {};
+    }
+    std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override {
+        std::vector<StepCalculation> out;
+        std::vector<int> pass;
+        const bool stopHere = stopAfterCalls >= 0 && static_cast<int>(passes.size()) >= stopAfterCalls;
+        for (const StepRequest& q : requests) {
+            pass.push_back(q.measure);
+            StepCalculation c;
+            if (stopHere) {
+                stop = true;
+                out.push_back(c);
+                continue;
+            }
+            std::set<int> applied = states.at(q.base);
+            applied.insert(q.apply.begin(), q.apply.end());
+            float heat = kHeat;
+            for (int m : applied) heat -= saving.count(m) ? saving.at(m) : 0.0f;
+            c.ok = true;
+            c.energies.EnergiResult[2] = c.energies.EnergiResult[11] = heat;
+            c.energies.EnergiResult[1] = c.energies.EnergiResult[14] = kEl;
+            c.energies.EnergiResult[16] = -999;
+            out.push_back(c);
+        }
+        passes.push_back(pass);
+        return out;
+    }
+    void SaveÅtgärdadByggnad(int step, int base, int, const std::vector<int>& measures) override {
+        std::set<int> s = states.at(base);
+        s.insert(measures.begin(), measures.end());
+        states[step] = s;
+    }
+    bool stopped() const override { return stop; }
+};
+
+// n wall measures,
+// each costing `cost` kr with a 15-year life, heat at 0.8 kr/kWh.
+TotalAnalysClass Analysis(int n, float cost = 10000) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(n);
+    for (int i = 1; i <= n; ++i) {
+        TotalAnalysÅtgärdClass& m = a.Åtgärd(i);
+        m.typ = 2;  // a wall measure: the fake calculates it
+        m.UnderTyp = 3;
+        m.Namn = "Åtgärd " + std::to_string(i);
+        m.kostnad = cost;
+        m.KostnadSort = 0;  // kr
+        m.Brukstid = 1;
+        m.SkallGrupp = m.KombinationsIndex = m.EjKombinationsIndex = 0;
+        m.prioritet = 0;
+    }
+    a.PrisVärme = 0.8f;
+    a.ValKod = 2;
+    return a;
+}
+
+std::vector<int> Steps(const AutoAnalysResult& r) {
+    return {r.ValdÅtgärd.begin() + 1, r.ValdÅtgärd.end()};
+}
+
+// The rate (per cent) at which a yearly saving of F per krona over n years
+// repays the krona: F = r / (1 - (1 + r)^-n), by bisection.
+double AnnuityRate(double F, double n) {
+    double lo = 1e-9, hi = 10;
+    for (int k = 0; k < 200; ++k) {
+        const double r = (lo + hi) / 2;
+        (r / (1 - std::pow(1 + r, -n)) > F ? hi : lo) = r;
+    }
+    return 100 * (lo + hi) / 2;
+}
+
+TEST(AutoAnalys, FiveIndependentMeasuresAreTakenBestFirstOverTwentyTwoPlannedCalculations) {
+    TotalAnalysClass a = Analysis(5);
+    FakeSteps f;
+    f.saving = {{1, 3000}, {2, 9000}, {3, 5000}, {4, 12000}, {5, 7000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    ASSERT_TRUE(r.ran) << r.message;
+    EXPECT_EQ(Steps(r), (std::vector<int>{4, 2, 5, 3, 1}));
+    EXPECT_EQ(r.AntalSimulations, 22);
+    EXPECT_EQ(a.AntalÅtgärderValda, 5);
+    // The reference, then 5 + 4 + 3 + 2 + 1 candidates.
+    EXPECT_EQ(r.ActualSimulations, 16);
+    ASSERT_EQ(f.passes.size(), 6u);
+    EXPECT_EQ(f.passes[1], (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(f.passes[2], (std::vector<int>{1, 2, 3, 5}));
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(a.Åtgärd(i).OrdningsPlats, r.TotalAnalysOrdning[i]) << i;
+    EXPECT_EQ(a.Åtgärd(4).OrdningsPlats, 1);
+    EXPECT_EQ(a.Åtgärd(1).OrdningsPlats, 5);
+    // Step 1 by hand: 12 000 kWh at 0.8 kr saves 9 600 kr a year on 10 000 kr
+    // over 15 years.
+    const StepRow& s1 = r.steps[1];
+    EXPECT_FLOAT_EQ(s1.EnergiBesparing[2], 12000);
+    EXPECT_NEAR(s1.Besparing[0], 9600, 0.5);
+    EXPECT_FLOAT_EQ(s1.kostnad, 10000);
+    EXPECT_NEAR(s1.IntRänta, AnnuityRate(0.96, 15), 0.1);
+    // Each candidate row shows the candidate's own measure and results.
+    for (const AnalysisListRow& c : r.candidates) {
+        EXPECT_EQ(c.row.measure, c.measure);
+        const std::set<int>& before = f.states.at(c.step - 1);
+        float heat = kHeat;
+        for (int m : before) heat -= f.saving.at(m);
+        EXPECT_FLOAT_EQ(c.row.EnergiResult[2], heat - f.saving.at(c.measure)) << c.step << " " << c.measure;
+    }
+    // The package: 36 000 kWh saved, 50 000 kr invested.
+    EXPECT_FLOAT_EQ(r.EnergiBesparingPaket[0], 36000);
+    EXPECT_FLOAT_EQ(r.TotalInvestering, 50000);
+    EXPECT_FLOAT_EQ(r.steps[5].KostnadTot, 50000);
+    EXPECT_NE(r.progress.find("100%"), std::string::npos);
+    EXPECT_EQ(r.finals.back().reason, 5);
+}
+
+TEST(AutoAnalys, ABestCandidateWithoutGainEndsTheRunWithIngenVinst) {
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    f.saving = {{1, 9000}, {2, 0}, {3, 0}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{1}));
+    ASSERT_FALSE(r.finals.empty());
+    const AnalysisListRow& stop = r.finals.back();
+    EXPECT_EQ(stop.step, 2);
+    EXPECT_EQ(stop.reason, 2);
+    EXPECT_EQ(ReasonText(stop.step, stop.reason), "2 - Ingen vinst");
+    EXPECT_EQ(r.TotalAnalysOrdning[2], 0);
+    EXPECT_EQ(r.TotalAnalysOrdning[3], 0);
+    EXPECT_EQ(a.AntalÅtgärderValda, 1);
+    EXPECT_EQ(f.passes.size(), 3u);  // nothing after the stop
+}
+
+TEST(AutoAnalys, AStepThatNeverRepaysItsInvestmentIsNoGain) {
+    // 500 kWh at 0.8 kr: 400 kr a year, 6 000 kr over 15 years on 10 000 kr.
+    TotalAnalysClass a = Analysis(2);
+    FakeSteps f;
+    f.saving = {{1, 9000}, {2, 500}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{1}));
+    ASSERT_EQ(r.candidates.size(), 3u);
+    EXPECT_GT(r.candidates.back().row.Besparing[0], 0);
+    EXPECT_EQ(r.finals.back().reason, 2);
+}
+
+TEST(AutoAnalys, UseAllMeasureTakesUnprofitableStepsToo) {
+    TotalAnalysClass a = Analysis(3);
+    a.UseAllMeasure = 1;
+    FakeSteps f;
+    f.saving = {{1, 9000}, {2, 0}, {3, 100}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{1, 3, 2}));
+    for (const AnalysisListRow& x : r.finals) EXPECT_TRUE(x.reason == 0 || x.reason == 5) << x.reason;
+}
+
+TEST(AutoAnalys, TheRequiredRatesStopThePackage) {
+    struct Case {
+        float step, package;
+        int reason;
+    };
+    // Savings 9 000 kWh then 1 500 kWh at 0.8 kr on 10 000 kr each over 15
+    // years: the second step repays 0.12 a year (8.4 %), the package 0.54
+    // (53.9 %).
+    for (const Case c : {Case{20, 0, 3}, Case{0, 60, 4}, Case{5, 30, 0}}) {
+        TotalAnalysClass a = Analysis(2);
+        a.LägstaLönsamhetInd = c.step;
+        a.LägstaLönsamhet = c.package;
+        FakeSteps f;
+        f.saving = {{1, 9000}, {2, 1500}};
+        const AutoAnalysResult r = AutoAnalys(a, f, {});
+        EXPECT_NEAR(AnnuityRate(0.12, 15), 8.4, 0.1);
+        EXPECT_NEAR(AnnuityRate(0.54, 15), 53.9, 0.1);
+        if (c.reason == 0) {
+            EXPECT_EQ(Steps(r), (std::vector<int>{1, 2}));
+            continue;
+        }
+        EXPECT_EQ(Steps(r), (std::vector<int>{1})) << c.reason;
+        EXPECT_EQ(r.finals.back().reason, c.reason);
+        EXPECT_EQ(ReasonText(2, c.reason), "Internränta är mindre än kravet");
+    }
+}
+
+TEST(AutoAnalys, FirstIsStepOneWithoutAPassAndLastIsAppendedAfterTheLastStep) {
+    TotalAnalysClass a = Analysis(4);
+    a.Åtgärd(3).prioritet = 1;  // "Först"
+    a.Åtgärd(1).prioritet = 2;  // "Sist"
+    FakeSteps f;
+    f.saving = {{1, 12000}, {2, 9000}, {3, 1000}, {4, 0}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{3, 2, 1}));
+    ASSERT_GE(f.passes.size(), 2u);
+    EXPECT_EQ(f.passes[1], (std::vector<int>{3}));     // step 1: the fixed measure alone
+    EXPECT_EQ(f.passes[2], (std::vector<int>{2, 4}));  // the fixed ones are no candidates
+    EXPECT_EQ(f.passes.back(), (std::vector<int>{1}));
+    EXPECT_EQ(a.AntalFixPlatser, 2);
+}
+
+TEST(AutoAnalys, ACombinationGroupIsCalculatedOnceAndBothMembersGetTheStep) {
+    TotalAnalysClass a = Analysis(3);
+    a.Åtgärd(1).KombinationsIndex = a.Åtgärd(2).KombinationsIndex = 1;
+    FakeSteps f;
+    f.saving = {{1, 6000}, {2, 6000}, {3, 5000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    ASSERT_GE(f.passes.size(), 2u);
+    EXPECT_EQ(f.passes[1], (std::vector<int>{1, 3}));
+    EXPECT_EQ(Steps(r), (std::vector<int>{1, 3}));
+    EXPECT_EQ(a.Åtgärd(1).OrdningsPlats, 1);
+    EXPECT_EQ(a.Åtgärd(2).OrdningsPlats, 1);
+    EXPECT_EQ(r.TotalAnalysOrdning[2], 1);
+    EXPECT_EQ(f.states.at(1), (std::set<int>{1, 2}));
+    EXPECT_FLOAT_EQ(r.steps[1].kostnad, 20000);  // both members' investment
+}
+
+TEST(AutoAnalys, AMustGroupMakesItsMembersThePassesOnlyCandidatesAndOneOfThemIsTaken) {
+    TotalAnalysClass a = Analysis(3);
+    a.Åtgärd(2).SkallGrupp = a.Åtgärd(3).SkallGrupp = 2;
+    FakeSteps f;
+    // Measure 1 pays best, but the must group goes first; its better member is taken.
+    f.saving = {{1, 12000}, {2, 3000}, {3, 6000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    ASSERT_GE(f.passes.size(), 3u);
+    EXPECT_EQ(f.passes[1], (std::vector<int>{2, 3}));
+    EXPECT_EQ(f.passes[2], (std::vector<int>{1}));
+    EXPECT_EQ(Steps(r), (std::vector<int>{3, 1}));
+    EXPECT_EQ(r.TotalAnalysOrdning[2], 1);  // the other member is done with the group
+    EXPECT_EQ(f.states.at(1), (std::set<int>{3}));
+    // The step's investment covers the group, as its members share one cost.
+    EXPECT_FLOAT_EQ(r.steps[1].kostnad, 20000);
+}
+
+TEST(AutoAnalys, AnAcceptedExclusionMemberTakesTheOthersOut) {
+    TotalAnalysClass a = Analysis(3);
+    a.Åtgärd(1).EjKombinationsIndex = a.Åtgärd(2).EjKombinationsIndex = 4;
+    FakeSteps f;
+    f.saving = {{1, 9000}, {2, 8000}, {3, 5000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{1, 3}));
+    EXPECT_EQ(r.TotalAnalysOrdning[2], 999);
+    for (std::size_t p = 2; p < f.passes.size(); ++p)
+        for (int m : f.passes[p]) EXPECT_NE(m, 2) << "pass " << p;
+}
+
+TEST(AutoAnalys, HeatingMeasuresWaitWhenTakenLast) {
+    TotalAnalysClass a = Analysis(5);
+    a.TaVärmeSist = 1;
+    for (int i : {4, 5}) {
+        a.Åtgärd(i).typ = 8;
+        a.Åtgärd(i).UnderTyp = 1;
+    }
+    FakeSteps f;
+    // The heating measures pay best, but wait; measure 3 does not pay.
+    f.saving = {{1, 6000}, {2, 5000}, {3, 0}, {4, 20000}, {5, 15000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(f.passes[1], (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(r.TotalAnalysOrdning[3], 9999);
+}
+
+TEST(AutoAnalys, TakingHeatingLastIsOffWhenEveryOrNoMeasureHeats) {
+    for (int heating : {0, 3}) {
+        TotalAnalysClass a = Analysis(3);
+        a.TaVärmeSist = 1;
+        for (int i = 1; i <= heating; ++i) {
+            a.Åtgärd(i).typ = 8;
+            a.Åtgärd(i).UnderTyp = 1;
+        }
+        FakeSteps f;
+        f.saving = {{1, 1000}, {2, 9000}, {3, 5000}};
+        const AutoAnalysResult r = AutoAnalys(a, f, {});
+        EXPECT_EQ(Steps(r), (std::vector<int>{2, 3, 1})) << heating;
+    }
+}
+
+TEST(AutoAnalys, AHeatingMeasureInACombinationWhileHeatingGoesLastStopsBeforeAnyCalculation) {
+    TotalAnalysClass a = Analysis(2);
+    a.TaVärmeSist = 1;
+    a.Åtgärd(2).typ = 8;
+    a.Åtgärd(2).UnderTyp = 1;
+    a.Åtgärd(2).KombinationsIndex = 1;
+    FakeSteps f;
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_FALSE(r.ran);
+    EXPECT_NE(r.message.find("uppvärmningsenheterna sist"), std::string::npos);
+    EXPECT_TRUE(f.passes.empty());
+}
+
+TEST(AutoAnalys, EachSolarStepTakesItsOwnAreaOffTheSolarArea) {
+    TotalAnalysClass a = Analysis(3);
+    for (int i : {1, 3}) {
+        a.Åtgärd(i).typ = 14;
+        a.Åtgärd(i).UnderTyp = 1;  // the area as entered
+    }
+    a.Åtgärd(1).Data(1) = "30";
+    a.Åtgärd(3).Data(1) = "50";
+    a.SolarArea = 1000;
+    FakeSteps f;
+    f.saving = {{1, 9000}, {2, 7000}, {3, 5000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{1, 2, 3}));
+    EXPECT_FLOAT_EQ(a.SolarArea, 1000 - 30 - 50);
+}
+
+TEST(AutoAnalys, AComposedBuildingIsNotCalculatedAsTheOpenProjectAlone) {
+    TotalAnalysClass a = Analysis(2);
+    a.CombinedBuilding = true;
+    FakeSteps f;
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_FALSE(r.ran);
+    EXPECT_EQ(r.message, kComposedNotAvailable);
+    const UserCombinationResult u = Analys(a, f, {});
+    EXPECT_FALSE(u.ran);
+    EXPECT_TRUE(f.passes.empty());
+}
+
+TEST(AutoAnalys, MeasureThirtyOfThirtyTakesPart) {
+    TotalAnalysClass a = Analysis(30);
+    FakeSteps f;
+    for (int i = 1; i <= 30; ++i) f.saving[i] = i == 30 ? 9000.0f : 0.0f;
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{30}));
+    EXPECT_EQ(f.passes[1].size(), 30u);
+    EXPECT_EQ(r.AntalSimulations, 31 * 32 / 2 + 1);
+}
+
+TEST(AutoAnalys, EqualCandidatesGoToTheLowerMeasureNumber) {
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    f.saving = {{1, 4000}, {2, 7000}, {3, 7000}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_EQ(Steps(r), (std::vector<int>{2, 3, 1}));
+}
+
+TEST(AutoAnalys, AStopKeepsTheStepsSoFarAndWritesNoSummary) {
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    f.saving = {{1, 4000}, {2, 7000}, {3, 6000}};
+    f.stopAfterCalls = 2;  // the reference and the first pass
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(Steps(r), (std::vector<int>{2}));
+    EXPECT_TRUE(r.summary.empty());
+}
+
+TEST(AutoAnalys, ZoneSimulationsPerStepOfAComposedBuilding) {
+    // (area zones + 1) × time zones
+    EXPECT_EQ(StepCombineNrOf(3, 2), 8);
+    EXPECT_EQ(StepCombineNrOf(2, 3), 9);
+    EXPECT_EQ(StepCombineNrOf(1, 1), 2);
+    EXPECT_EQ(StepCombineNrOf(2.6f, 1), 4);
+}
+
+TEST(AnalysisResultList, RowLabels) {
+    EXPECT_EQ(RowLabel(0, 2), "0 - Ingen vinst");
+    EXPECT_EQ(RowLabel(3, 4), "3 - Internränta är mindre än kravet");
+    EXPECT_EQ(RowLabel(3, 3), "3 - Internränta är mindre än kravet");
+    EXPECT_EQ(RowLabel(1, 5), "1 - S5");
+}
+
+TEST(AnalysisResultList, AStoredSelectionEndsAtItsMarker) {
+    auto row = [](const char* t) {
+        ResultListRow r;
+        r[0] = t;
+        return r;
+    };
+    StoredSelections s;
+    EXPECT_TRUE(s.Selection(4).empty());
+    for (int p = 0; p < 3; ++p) s.Store(4, p, row(std::to_string(p).c_str()));
+    ASSERT_EQ(s.Selection(4).size(), 3u);  // the marker at position 3
+    EXPECT_EQ(s.Selection(4)[2][0], "2");
+    s.Store(4, 1, row("again"));  // the last one written wins, its marker ends the selection
+    ASSERT_EQ(s.Selection(4).size(), 2u);
+    EXPECT_EQ(s.Selection(4)[1][0], "again");
+    s.Store(7, 120, row("far"));  // beyond 99 rows: the table grows; nothing before it, nothing shown
+    EXPECT_TRUE(s.Selection(7).empty());
+}
+
+TEST(AnalysisResultList, EachColumnShowsWhatItsCaptionNames) {
+    TotalAnalysClass a = Analysis(2);
+    a.PrisEl = 1.5f;
+    FakeSteps f;
+    f.saving = {{1, 12000}, {2, 0}};
+    const AutoAnalysResult r = AutoAnalys(a, f, {});
+    const AnalysisResultList list = ResultListOf(a, r, '.');
+    const ResultListRow& caption = ResultListCaptions();
+    ASSERT_EQ(list.final.size(), 3u);  // the reference, step 1, the stop
+    const ResultListRow& ref = list.final[0];
+    EXPECT_EQ(ref[1], "Byggnad före åtgärd");
+    EXPECT_EQ(caption[4], "Värme [kWh/år]");
+    EXPECT_EQ(ref[4], "100000");
+    EXPECT_EQ(caption[6], "El [kWh/år]");
+    EXPECT_EQ(ref[6], "20000");
+    EXPECT_EQ(caption[10], "Värme [kkr/år]");
+    EXPECT_EQ(ref[10], "80");  // 100 000 kWh at 0.8 kr, in kkr like every other row
+    EXPECT_EQ(ref[12], "30");  // 20 000 kWh at 1.5 kr
+    for (int c : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(ref[static_cast<std::size_t>(c)], "-") << c;
+    const ResultListRow& step = list.final[1];
+    EXPECT_EQ(step[0], "1 - S5");
+    EXPECT_EQ(step[1], "Åtgärd 1");
+    EXPECT_EQ(step[4], "88000");
+    EXPECT_EQ(step[5], "12000");  // heat saved
+    EXPECT_EQ(step[7], "0");      // no electricity saved
+    EXPECT_EQ(step[11], "10");    // 9 600 kr of heat, in kkr
+    EXPECT_EQ(step[13], "0");
+    EXPECT_EQ(step[3], "10");     // 10 000 kr
+    EXPECT_EQ(step[17], "10");
+    EXPECT_EQ(step[20], "12000");
+    EXPECT_EQ(list.final[2][0], "2 - Ingen vinst");
+    // The candidate row of step 1's measure shows the same figures in the same units.
+    const std::vector<ResultListRow> tried = list.stored.Selection(1);
+    ASSERT_EQ(tried.size(), 1u);
+    EXPECT_EQ(tried[0][0], "1 - S1");
+    for (int c = 1; c < kResultColumns; ++c)
+        if (c != 19) EXPECT_EQ(tried[0][static_cast<std::size_t>(c)], step[static_cast<std::size_t>(c)]) << c;
+    ASSERT_EQ(list.stored.Selection(2).size(), 2u);  // measure 2 in both passes
+}
+
+TEST(UserCombinations, EachStageBuildsOnTheMostProfitableRowOfTheStageBefore) {
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    f.saving = {{1, 6000}, {2, 9000}, {3, 4000}};
+    const UserCombinationResult r = Analys(a, f, {});
+    ASSERT_TRUE(r.ran) << r.message;
+    ASSERT_EQ(r.rows.size(), 6u);
+    std::vector<std::string> labels;
+    for (const CombinationRow& x : r.rows) labels.push_back(x.Beskrivning);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Åtgärd 1", "Åtgärd 2", "Åtgärd 3", "Kombination 2 ,1",
+                                                 "Kombination 2 ,3", "Kombination 2 ,1 ,3"}));
+    EXPECT_EQ(r.taken, (std::vector<int>{2, 1}));
+    EXPECT_TRUE(r.rows[3].NollStällning);
+    EXPECT_FALSE(r.rows[4].NollStällning);
+    // Row 6: measure 3 on top of 2 and 1, its savings against the building
+    // before the analysis, its investment the package's and its own.
+    const StepRow& six = r.rows[5].row;
+    EXPECT_FLOAT_EQ(six.EnergiBesparing[2], 19000);
+    EXPECT_FLOAT_EQ(six.kostnad, 30000);
+    EXPECT_NEAR(six.Lönsamhet, 19000 * 0.8 / 30000, 1e-5);
+    EXPECT_EQ(f.passes.size(), 4u);  // the reference and three stages
+    EXPECT_EQ(f.passes[3], (std::vector<int>{3}));
+    EXPECT_NEAR(r.TotalBesparing, 19000 * 0.8, 0.5);
+    EXPECT_FLOAT_EQ(r.TotalInvestering, 30000);
+    EXPECT_FLOAT_EQ(r.MedelBrukstid, 15);
+}
+
+TEST(UserCombinations, EqualProfitabilityTakesTheLowestRow) {
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    f.saving = {{1, 5000}, {2, 7000}, {3, 7000}};
+    const UserCombinationResult r = Analys(a, f, {});
+    ASSERT_EQ(r.taken.size(), 2u);
+    EXPECT_EQ(r.taken[0], 2);
+    EXPECT_EQ(r.rows[3].Beskrivning, "Kombination 2 ,1");
+}
+
+TEST(UserCombinations, OneMeasureMakesNoStage) {
+    TotalAnalysClass a = Analysis(1);
+    FakeSteps f;
+    f.saving = {{1, 5000}};
+    const UserCombinationResult r = Analys(a, f, {});
+    EXPECT_EQ(r.rows.size(), 1u);
+    EXPECT_TRUE(r.taken.empty());
+}
+
+}  // namespace
+}  // namespace kd7

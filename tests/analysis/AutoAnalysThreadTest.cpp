@@ -1,0 +1,139 @@
+// The automatic measures analysis with the real calculation on a default
+// office: the candidates of a pass calculated at the same time give the
+// result lists of a run on one thread, bit for bit; the reference is the
+// project's own bought energy; the open project and its file are untouched.
+#include "analysis/AnalysisSteps.h"
+#include "analysis/MeasureVariants.h"
+#include "QuietSession.h"
+#include "TempDir.h"
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "settings/ProgramSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+TotalAnalysClass Measures() {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    for (const char* spec : {"type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg",
+                             "type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak",
+                             "type=2,sub=3,data=0.2;0,cost=5000,facades=1;0;0;0,name=Södervägg"}) {
+        const auto bad = ReadMeasureSpec(spec, a.Add());
+        EXPECT_FALSE(bad) << *bad;
+    }
+    return a;
+}
+
+AutoAnalysResult Analyse(ProjectSession& s, unsigned threads) {
+    TotalAnalysClass a = Measures();
+    ParallelOptions o;
+    o.threads = threads;
+    ProjectStepCalculator steps(s.project(), s.services().settings.GS(), a, HeadlessJobSessions(test::QuietOptions()),
+                                o);
+    return AutoAnalys(a, steps, AutoAnalysOptionsOf(s.project()));
+}
+
+bool SameRow(const StepRow& x, const StepRow& y) {
+    auto same = [](const KindTable& a, const KindTable& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return x.measure == y.measure && same(x.EnergiResult, y.EnergiResult) && same(x.EffektResult, y.EffektResult) &&
+           same(x.Besparing, y.Besparing) && same(x.BesparingTot, y.BesparingTot) && x.kostnad == y.kostnad &&
+           x.IntRänta == y.IntRänta && x.IntRäntaTot == y.IntRäntaTot && x.Lönsamhet == y.Lönsamhet;
+}
+
+TEST(AutoAnalysThread, AParallelRunListsWhatARunOnOneThreadLists) {
+    test::TempDir tmp;
+    const fs::path file = tmp.path() / "kontor.kd7";
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    ASSERT_TRUE(s->SaveAsFile(file));
+    ASSERT_TRUE(s->OpenFile(file, false));
+    ASSERT_TRUE(s->project().results.ResultsCurrent || s->Calculate("test", 2).ok);
+    const Bytes onDisk = ReadFileBytes(file);
+    const auto written = fs::last_write_time(file);
+    // The file names itself: both saves go to one name.
+    const fs::path saved = tmp.path() / "saved.kd7";
+    ASSERT_TRUE(s->SaveAsFile(saved));
+    const Bytes before = ReadFileBytes(saved);
+
+    const AutoAnalysResult serial = Analyse(*s, 1);
+    const AutoAnalysResult parallel = Analyse(*s, 4);
+    ASSERT_TRUE(serial.ran) << serial.message;
+    ASSERT_TRUE(parallel.ran) << parallel.message;
+    EXPECT_EQ(serial.ValdÅtgärd, parallel.ValdÅtgärd);
+    ASSERT_EQ(serial.candidates.size(), parallel.candidates.size());
+    for (std::size_t i = 0; i < serial.candidates.size(); ++i)
+        EXPECT_TRUE(SameRow(serial.candidates[i].row, parallel.candidates[i].row)) << "candidate " << i;
+    ASSERT_EQ(serial.finals.size(), parallel.finals.size());
+    for (std::size_t i = 0; i < serial.finals.size(); ++i) {
+        EXPECT_EQ(serial.finals[i].reason, parallel.finals[i].reason);
+        EXPECT_TRUE(SameRow(serial.finals[i].row, parallel.finals[i].row)) << "final " << i;
+    }
+    EXPECT_EQ(serial.summary, parallel.summary);
+    // Three measures: the reference and at most 3 + 2 + 1 candidates.
+    EXPECT_GE(serial.candidates.size(), 3u);
+    EXPECT_LE(serial.ActualSimulations, 7);
+
+    // The reference is the project's own bought energy: its electricity and
+    // district heating as the summary of the calculated project gives them.
+    const CalculationSummary sum = test::SummaryOf(s->project(), "kontor");
+    double el = -1, heat = -1;
+    for (const SummarySection& sec : sum.sections)
+        if (sec.key == "bought")
+            for (const SummaryFigure& f : sec.figures) {
+                if (f.key == "electricity_total") el = f.value;
+                if (f.key == "district_heating_total") heat = f.value;
+            }
+    ASSERT_GT(heat, 0);
+    EXPECT_NEAR(serial.steps[0].EnergiResult[1], el, 0.001 * el + 1);
+    EXPECT_NEAR(serial.steps[0].EnergiResult[2], heat, 0.001 * heat + 1);
+    // Each step saves on the step before it; a better envelope saves heat
+    // and lowers the mean U-value, which starts at the regulation check's.
+    const float um = s->project().run.RegulationCheckRun.UM_Ärvärde;
+    ASSERT_GT(um, 0);
+    EXPECT_NEAR(serial.steps[0].EnergiResult[17], um, 1e-4 * um);
+    for (std::size_t i = 1; i < serial.steps.size(); ++i) {
+        EXPECT_LT(serial.steps[i].EnergiResult[2], serial.steps[i - 1].EnergiResult[2]) << "step " << i;
+        EXPECT_LT(serial.steps[i].EnergiResult[17], serial.steps[i - 1].EnergiResult[17]) << "step " << i;
+    }
+
+    // The open project and its file are as they were.
+    ASSERT_TRUE(s->SaveAsFile(saved));
+    EXPECT_TRUE(ReadFileBytes(saved) == before);
+    EXPECT_EQ(ReadFileBytes(file), onDisk);
+    EXPECT_EQ(fs::last_write_time(file), written);
+}
+
+TEST(AutoAnalysThread, AStopBetweenCalculationsKeepsTheStepsSoFar) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    TotalAnalysClass a = Measures();
+    ParallelOptions o;
+    o.threads = 2;
+    int asked = 0;
+    // The reference runs; the first pass is stopped before its calculations begin.
+    std::atomic<bool> stop{false};
+    o.stopFlag = &stop;
+    ProjectStepCalculator steps(s->project(), s->services().settings.GS(), a, HeadlessJobSessions(test::QuietOptions()),
+                                o);
+    AutoAnalysOptions ao = AutoAnalysOptionsOf(s->project());
+    ao.progress = [&](int, int) {
+        ++asked;
+        stop = true;
+    };
+    const AutoAnalysResult r = AutoAnalys(a, steps, ao);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.steps.size(), 1u);
+    EXPECT_TRUE(r.candidates.empty());
+    EXPECT_EQ(asked, 2);
+}
+
+}  // namespace
+}  // namespace kd7
