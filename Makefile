@@ -31,8 +31,9 @@ test: testbuild
 # The tests that calculate projects on several threads, under ThreadSanitizer.
 tsan: deps
 	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_TSAN=ON -DKD7_BUILD_GUI=OFF
-	cmake --build build/tsan -j $(JOBS) --target test_session kd7calc
+	cmake --build build/tsan -j $(JOBS) --target test_session test_analysis kd7calc
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_session --gtest_filter='*Thread*:ParallelRuns.*'
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_analysis --gtest_filter='*Thread*'
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_BENCH=ON -DKD7_BUILD_GUI=OFF
