@@ -126,6 +126,7 @@
 #include "model/ventilation/gui/HumInAirWindow.h"
 #include "model/ventilation/gui/IndoorTempWindow.h"
 #include "model/ventilation/gui/AirFlowChartWindow.h"
+#include "climate/gui/SolarGraph.h"
 #include "model/ventilation/gui/IndoorTempCalcWindow.h"
 #include "simulation/driver/Driver.h"
 #include "model/ventilation/gui/FrequencyWindow.h"
@@ -930,6 +931,11 @@ void MainWindow::connectCommands() {
             showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
                 return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); }, this);
             }, false);
+        };
+    // The solar heat and radiation of the last run against the outdoor temperature.
+    if (s_.session)
+        c["MNU_FlowSun"] = [this] {
+            showProgramWindow("SolarGraph", [this]() -> QDialog* { return new SolarGraph(*s_.session, this); }, false);
         };
     if (s_.session)
         c["MNULatentCool"] = [this] {
@@ -2496,6 +2502,8 @@ void MainWindow::afterProjectChange(bool calculated) {
     // An open air-flow chart shows the run that just ended.
     if (auto it = windows_.find("HVAC_ShowAirFlow"); calculated && it != windows_.end() && it->second)
         if (auto* chart = dynamic_cast<AirFlowChartWindow*>(it->second.data())) chart->redraw();
+    if (auto it = windows_.find("SolarGraph"); calculated && it != windows_.end() && it->second)
+        if (auto* graph = dynamic_cast<SolarGraph*>(it->second.data())) graph->rita();
     // A project that came with a run (new, opened, restored) stores its
     // results into a bar like any other run.
     showResults(calculated && s_.session && s_.session->project().results.ResultsCurrent);
