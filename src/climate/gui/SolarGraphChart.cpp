@@ -23,7 +23,8 @@ int ClampClass(int c) { return std::clamp(c, -100, 100); }
 
 SolarGraphData SolarGraphDataOf(const KD7module& p) {
     SolarGraphData g;
-    const auto& f = p.climate.solar.Kv_SolarFacade;
+    // What the last run computed: the run writes its own copy of the solar tables.
+    const auto& f = p.run.SolarRun.Kv_SolarFacade;
     for (int d = 0; d <= 5; ++d)
         for (int c = -100; c <= 100; ++c) {
             auto i = static_cast<std::size_t>(c + 100);
