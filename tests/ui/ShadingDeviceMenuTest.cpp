@@ -4,7 +4,8 @@
 // dialog's OK, the overview's draft on the editor's OK and the project and
 // a new calculation on the overview's OK; Cancel of the dialog leaves the
 // copies as they were; a letter in a factor box counts as 0. The roof
-// editor's "Solskydd" opens the dialog on the roof; the all-facades table
+// editor's "Solskydd" opens the dialog on the roof, the simple wall's
+// detail button on its own facade; the all-facades table
 // takes a typed row into the facades on its OK, and a letter in a cell is a
 // message that keeps the table open.
 #include "climate/gui/SolSkPar.h"
@@ -12,6 +13,8 @@
 #include "model/envelope/gui/KeyInfo.h"
 #include "model/envelope/gui/Kon_roof.h"
 #include "model/envelope/gui/Kon_win.h"
+#include "model/envelope/gui/Wall_Simple.h"
+#include "model/envelope/gui/Walls.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "simulation/project/KD7module.h"
 
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +188,34 @@ TEST_F(ShadingDeviceMenu, TheAllFacadesTableReachesTheProject) {
     EXPECT_FLOAT_EQ(p.building.Bv_ShadeOnTemp(3, 0), -4);
     EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDir(3, 1), 0.25f);
     EXPECT_TRUE(p.results.ResultsCurrent);
+}
+
+TEST_F(ShadingDeviceMenu, TheSimpleWallOpensTheDialogOnItsFacade) {
+    KD7module& p = session->project();
+    Bygg_kon* overviewWindow = overview();
+    ASSERT_NE(overviewWindow, nullptr);
+    Click(overviewWindow, "WallList");
+    auto* list = overviewWindow->findChild<Walls*>("Walls");
+    ASSERT_NE(list, nullptr);
+    list->findChild<QListWidget*>("Facade_List")->setCurrentRow(0);
+    list->findChild<QPushButton*>("Facade_Edit")->click();
+    auto* wall = list->findChild<Wall_Simple*>("Wall_Simple");
+    ASSERT_NE(wall, nullptr);
+    Click(wall, "Windowskf_Button");
+    auto* d = wall->findChild<SolSkPar*>("SolSkPar");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->editor().Facade(), 1);
+    EXPECT_FALSE(d->editor().Same());
+    d->solv(1)->setText("0,35");
+    emit d->solv(1)->textEdited("0,35");
+    Click(d, "ok");
+    EXPECT_EQ(wall->findChild<QLineEdit*>("TA_4")->text(), "0.35");
+    Click(wall, "ok");
+    EXPECT_FLOAT_EQ(overviewWindow->presenter().draft.building.Bv_ShadeFaktorDir(1, 1), 0.35f);
+    list->close();
+    QCoreApplication::processEvents();
+    Click(overviewWindow, "ok");
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDir(1, 1), 0.35f);
 }
 
 }  // namespace
