@@ -1,11 +1,14 @@
 // The climate-file readers must reject any bytes cleanly: the binary file
 // (head of a numbered file, tables and tail), the hourly ".stf" records and
 // the ".sta" / ".hum" companions. Tables that read must write back and read
-// again to the same values.
+// again to the same values, the curves (as the solar curve editor stores
+// them) included.
 #include "climate/ClimateFile.h"
 #include "climate/LoadClimateBySite.h"
 #include "platform/Errors.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -32,6 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             kd7::BinaryReader in2(again);
             kd7::ClimateFileData g = kd7::ReadClimateFileTables(in2, step);
             if (!(g.classHours == f.classHours) || !(g.rowTable == f.rowTable)) std::abort();
+            // The curves written are the file's plain set, bit for bit (a
+            // NaN in the file stays that NaN).
+            for (int part = 1; part <= 2; ++part)
+                for (int d = 0; d <= 4; ++d)
+                    for (int c = -4; c <= 4; ++c)
+                        if (std::bit_cast<std::uint32_t>(g.solar(1, part, d, c)) !=
+                            std::bit_cast<std::uint32_t>(f.solar(1, part, d, c)))
+                            std::abort();
+            if (again.size() != kd7::kClimateFileTableBytes) std::abort();
             break;
         }
         case 1: {

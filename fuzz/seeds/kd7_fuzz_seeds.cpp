@@ -631,6 +631,18 @@ void Climate() {
         PutWithMode(t, "tables_zones", 0, w.data());
     }
     {
+        // What the solar curve editor stores: set 1 in use, its curves
+        // edited (a low break above the high one, a zeroed column, a
+        // fraction) and written as the file's only set.
+        auto edited = SampleClimate();
+        for (int p = 1; p <= 2; ++p)
+            for (int c = -4; c <= 4; ++c) edited->Kv_SolarTable(0, p, 0, c) = 0;
+        edited->Kv_SolarTable(0, 1, 1, -4) = 30;
+        edited->Kv_SolarTable(0, 1, 1, -2) = -10;
+        edited->Kv_SolarTable(0, 2, 3, 1) = -22.6f;
+        PutWithMode(t, "edited_curves", 0, ClimateFileBytes(*edited, 0));
+    }
+    {
         // Hourly ".stf" records: hour, then 51 values; hour -1 closes.
         BinaryWriter w;
         for (int h : {1, 8, 12, 18, 24, -1}) {

@@ -104,7 +104,7 @@ PartRange PartRangeOfDay(float maxTemp, float minTemp) {
     return {r(dMid + dHalf), r(dMid - dHalf), r(nMid + nHalf), r(nMid - nHalf)};
 }
 
-void SetBuiltInSolarCurves(ClimateTables& k, int set) {
+void SetBuiltInFacadeSolarCurves(ClimateTables& k, int set) {
     for (int row = 0; row <= 8; ++row) {
         const int index = row <= 4 ? row : 4 - row;
         for (int col = 0; col < 8; ++col) {
@@ -112,6 +112,13 @@ void SetBuiltInSolarCurves(ClimateTables& k, int set) {
             const int orientation = col % 4 + 1;
             k.Kv_SolarTable(set, kind, orientation, index) = kCurves[row][col];
         }
+    }
+}
+
+void SetBuiltInSolarCurves(ClimateTables& k, int set) {
+    SetBuiltInFacadeSolarCurves(k, set);
+    for (int row = 0; row <= 8; ++row) {
+        const int index = row <= 4 ? row : 4 - row;
         for (int kind = 1; kind <= 2; ++kind) k.Kv_SolarTable(set, kind, 0, index) = kHorizontalCurves[row][kind - 1];
     }
 }

@@ -37,6 +37,8 @@ PartRange PartRangeOfDay(float maxTemp, float minTemp);
 // 1..4) and for a horizontal surface (direction 0) into `set` (0..2) of the
 // solar table.
 void SetBuiltInSolarCurves(ClimateTables& tables, int set);
+// The four facade orientations only; the horizontal curves stay.
+void SetBuiltInFacadeSolarCurves(ClimateTables& tables, int set);
 
 // The climate tables of built-in site 0..5.
 ClimateTables MakeBuiltInClimate(int site);

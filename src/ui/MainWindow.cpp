@@ -127,6 +127,8 @@
 #include "model/ventilation/gui/HumInAirWindow.h"
 #include "model/ventilation/gui/IndoorTempWindow.h"
 #include "model/ventilation/gui/AirFlowChartWindow.h"
+#include "climate/gui/SolarGraph.h"
+#include "climate/gui/editsun.h"
 #include "model/ventilation/gui/IndoorTempCalcWindow.h"
 #include "simulation/driver/Driver.h"
 #include "model/ventilation/gui/FrequencyWindow.h"
@@ -932,6 +934,11 @@ void MainWindow::connectCommands() {
                 return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); }, this);
             }, false);
         };
+    // The solar heat and radiation of the last run against the outdoor temperature.
+    if (s_.session)
+        c["MNU_FlowSun"] = [this] {
+            showProgramWindow("SolarGraph", [this]() -> QDialog* { return new SolarGraph(*s_.session, this); }, false);
+        };
     if (s_.session)
         c["MNULatentCool"] = [this] {
             showProgramWindow("LatentCool", [this]() -> QDialog* {
@@ -1543,8 +1550,10 @@ void MainWindow::connectCommands() {
                 std::string language = s_.settings->DefinedLanguage();
                 for (char& ch : language) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
                 svc.estonian = language == "EESTI";
-                return new ClimateDataWindow(s_.session->project().climate.tables, s_.settings->Climate(),
-                                             std::move(svc), s_.texts, this);
+                auto* w = new ClimateDataWindow(s_.session->project().climate.tables, s_.settings->Climate(),
+                                                std::move(svc), s_.texts, this);
+                w->setSolarCurveEditor([this, w, sign] { openSolarCurveEditor(w, sign); });
+                return w;
             }, true);
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
@@ -2536,6 +2545,8 @@ void MainWindow::afterProjectChange(bool calculated) {
     // An open air-flow chart shows the run that just ended.
     if (auto it = windows_.find("HVAC_ShowAirFlow"); calculated && it != windows_.end() && it->second)
         if (auto* chart = dynamic_cast<AirFlowChartWindow*>(it->second.data())) chart->redraw();
+    if (auto it = windows_.find("SolarGraph"); calculated && it != windows_.end() && it->second)
+        if (auto* graph = dynamic_cast<SolarGraph*>(it->second.data())) graph->rita();
     // A project that came with a run (new, opened, restored) stores its
     // results into a bar like any other run.
     showResults(calculated && s_.session && s_.session->project().results.ResultsCurrent);
@@ -2621,6 +2632,31 @@ void MainWindow::ResActivate(int mode) {
         if (QWidget* sub = results_->parentWidget()) sub->show();
         results_->show();
     }
+}
+
+void MainWindow::openSolarCurveEditor(QWidget* parent, char sign) {
+    KD7module& p = s_.session->project();
+    editsun::Services svc;
+    svc.editor.decimalSign = sign;
+    // The curves are the climate's, not the project's input: storing them
+    // calculates without marking the project changed.
+    svc.editor.hooks.recalculate = [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        s_.session->Calculate("Editsun", 1);
+        QApplication::restoreOverrideCursor();
+        afterProjectChange(true);
+    };
+    svc.ui = &s_.session->services().ui;
+    svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    svc.folderChosen = [this](const std::filesystem::path& file) {
+        if (file.has_parent_path()) s_.session->services().settings.Adress().Project()->SetDir(file.parent_path().string());
+    };
+    svc.tMin = p.run.Kv_AirTempMin(0);
+    svc.tMax = p.run.Kv_AirTempMax(0);
+    auto* w = new editsun(p.climate.tables, p.climate.Bl_WindowReflection - 1, std::move(svc), parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::WindowModal);
+    w->show();
 }
 
 EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store, int runs) {

@@ -8,6 +8,7 @@
 #include "model/envelope/gui/Accknow.h"
 #include "model/envelope/gui/BuildPart.h"
 #include "model/envelope/gui/FasadeSpec.h"
+#include "climate/gui/SolSkPar.h"
 #include "model/envelope/gui/ConstructSpec.h"
 #include "model/envelope/ConstructData.h"
 #include "model/envelope/FasadeData.h"
@@ -242,7 +243,8 @@ TEST_F(BodyEditorMenu, TheFacadeEditorFromAWall) {
 // "Ändra i konstuktions detalj" in the house's panel: the construction
 // editor opens without a construction; a U-value that is not a number is
 // told and writes nothing, Cancel leaves the project, and "save and
-// return" writes the construction.
+// return" writes the construction, with the shading device its shading
+// button set.
 TEST_F(BodyEditorMenu, TheConstructionEditorFromTheSketchPanel) {
     KD7ArchFile& arch = session->project().envelope.BuildingArch;
     Graph_Menu* w = sketch();
@@ -310,6 +312,29 @@ TEST_F(BodyEditorMenu, TheConstructionEditorFromTheSketchPanel) {
     }));
     EXPECT_FLOAT_EQ(arch.Construct(1).UVal, 0.42f);
     EXPECT_TRUE(session->Changed());
+
+    // Its shading button opens the shading dialog on the general set (no
+    // facade split); the dialog's OK gives the construction its values.
+    ASSERT_TRUE(drive([&](ConstructSpec& c) {
+        pick(c, 0);
+        auto* skf = c.findChild<QPushButton*>("skf");
+        ASSERT_TRUE(skf && skf->isEnabled());
+        skf->click();
+        auto* d = c.findChild<SolSkPar*>("SolSkPar");
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->editor().SplitHidden());
+        EXPECT_FALSE(d->findChild<QWidget*>("Facadedescript")->isVisible());
+        d->solv(1)->setText("0,3");
+        emit d->solv(1)->textEdited("0,3");
+        d->findChild<QLineEdit*>("Temp_High")->setText("22");
+        emit d->findChild<QLineEdit*>("Temp_High")->textEdited("22");
+        QTest::mouseClick(d->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(c.editor().Copy().solarParDir2, static_cast<double>(0.3f));
+        QTest::mouseClick(c.findChild<QPushButton*>("store"), Qt::LeftButton);
+    }));
+    EXPECT_FLOAT_EQ(arch.Construct(1).solarParDir2, 0.3f);
+    EXPECT_FLOAT_EQ(arch.Construct(1).solarParTemp2, 22);
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 // The awning for the east facade reaches the window editor's copies on the
 // dialog's OK, the overview's draft on the editor's OK and the project and
 // a new calculation on the overview's OK; Cancel of the dialog leaves the
-// copies as they were; a letter in a factor box counts as 0.
+// copies as they were; a letter in a factor box counts as 0. The roof
+// editor's "Solskydd" opens the dialog on the roof, the simple wall's
+// detail button on its own facade; the all-facades table
+// takes a typed row into the facades on its OK, and a letter in a cell is a
+// message that keeps the table open.
 #include "climate/gui/SolSkPar.h"
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/KeyInfo.h"
+#include "model/envelope/gui/Kon_roof.h"
 #include "model/envelope/gui/Kon_win.h"
+#include "model/envelope/gui/Wall_Simple.h"
+#include "model/envelope/gui/Walls.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "simulation/project/KD7module.h"
 
@@ -18,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +111,111 @@ TEST_F(ShadingDeviceMenu, TheEastAwningReachesTheProjectThroughTheEditors) {
     EXPECT_FLOAT_EQ(p.building.Bv_ShadeOnTemp(2, 1), 17);
     // The other facades keep theirs.
     EXPECT_EQ(p.building.Bv_ShadeFaktorDir(1, 1), before.Bv_ShadeFaktorDir(1, 1));
+}
+
+TEST_F(ShadingDeviceMenu, TheRoofEditorOpensTheDialogOnTheRoof) {
+    KD7module& p = session->project();
+    Bygg_kon* overviewWindow = overview();
+    ASSERT_NE(overviewWindow, nullptr);
+    Click(overviewWindow, "ROOF");
+    auto* roof = overviewWindow->findChild<Kon_roof*>("Kon_roof");
+    ASSERT_NE(roof, nullptr);
+    Click(roof, "SetParasol");
+    auto* d = roof->findChild<SolSkPar*>("SolSkPar");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->editor().Facade(), 0);
+    EXPECT_EQ(d->findChild<QLabel*>("Direction")->text(), "Tak");
+    d->findChild<QCheckBox*>("Same")->click();  // the roof alone
+    ASSERT_FALSE(d->editor().Same());
+    d->solv(1)->setFocus();
+    d->solv(1)->setText("0,4");
+    emit d->solv(1)->textEdited("0,4");
+    Click(d, "ok");
+    EXPECT_FLOAT_EQ(roof->presenter().shadingEdit().direct(0, 1), 0.4f);
+    Click(roof, "ok");
+    Click(overviewWindow, "ok");
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDir(0, 1), 0.4f);
+    EXPECT_TRUE(session->Changed());
+}
+
+TEST_F(ShadingDeviceMenu, TheAllFacadesTableReachesTheProject) {
+    KD7module& p = session->project();
+    for (int k = 0; k < 4; ++k) p.building.Bl_Avskuggning(k) = 1;
+    p.building.Bv_ShadeOnTemp(1, 0) = 0;  // south's limits differ from west's before
+    p.building.Bv_ShadeOnTemp(3, 0) = 3;
+    Bygg_kon* overviewWindow = overview();
+    ASSERT_NE(overviewWindow, nullptr);
+    Kon_win* e = windows(overviewWindow);
+    ASSERT_NE(e, nullptr);
+    Click(e, "skf");
+    auto* d = e->findChild<SolSkPar*>("SolSkPar");
+    ASSERT_NE(d, nullptr);
+    if (d->findChild<QCheckBox*>("Same")->isChecked()) d->findChild<QCheckBox*>("Same")->click();
+    ASSERT_TRUE(d->findChild<QPushButton*>("Lookatall")->isVisible());
+    Click(d, "Lookatall");
+    auto* table = d->findChild<QWidget*>("AllData");
+    ASSERT_TRUE(table->isVisible());
+    EXPECT_EQ(d->tableCell(3, 2)->text(), "3");
+    auto type = [&](int r, int c, const QString& t) {
+        QLineEdit* cell = d->tableCell(r, c);
+        cell->setText(t);
+        emit cell->textEdited(t);
+    };
+    type(1, 2, "-4");
+    type(1, 4, "0,25");
+    // The south row onto the west row through the row clipboard.
+    Click(d, "ReadData_1");
+    Click(d, "SetData_3");
+    EXPECT_EQ(d->tableCell(3, 4)->text(), "0,25");
+    EXPECT_TRUE(d->tableCell(3, 0)->property("current").toBool());
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(d->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/SolSkPar_table.png"));
+    type(2, 0, "x");
+    ui.clear();
+    Click(d, "OK2");
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(table->isVisible());
+    type(2, 0, "1");
+    QPointer<SolSkPar> guard(d);
+    Click(d, "OK2");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!guard || !guard->isVisible());
+    EXPECT_FLOAT_EQ(e->presenter().shading().direct(3, 1), 0.25f);
+    EXPECT_EQ(e->presenter().shading().sameAll, 0);
+    Click(e, "ok");
+    Click(overviewWindow, "ok");
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeOnTemp(1, 0), -4);
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeOnTemp(3, 0), -4);
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDir(3, 1), 0.25f);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+}
+
+TEST_F(ShadingDeviceMenu, TheSimpleWallOpensTheDialogOnItsFacade) {
+    KD7module& p = session->project();
+    Bygg_kon* overviewWindow = overview();
+    ASSERT_NE(overviewWindow, nullptr);
+    Click(overviewWindow, "WallList");
+    auto* list = overviewWindow->findChild<Walls*>("Walls");
+    ASSERT_NE(list, nullptr);
+    list->findChild<QListWidget*>("Facade_List")->setCurrentRow(0);
+    list->findChild<QPushButton*>("Facade_Edit")->click();
+    auto* wall = list->findChild<Wall_Simple*>("Wall_Simple");
+    ASSERT_NE(wall, nullptr);
+    Click(wall, "Windowskf_Button");
+    auto* d = wall->findChild<SolSkPar*>("SolSkPar");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->editor().Facade(), 1);
+    EXPECT_FALSE(d->editor().Same());
+    d->solv(1)->setText("0,35");
+    emit d->solv(1)->textEdited("0,35");
+    Click(d, "ok");
+    EXPECT_EQ(wall->findChild<QLineEdit*>("TA_4")->text(), "0.35");
+    Click(wall, "ok");
+    EXPECT_FLOAT_EQ(overviewWindow->presenter().draft.building.Bv_ShadeFaktorDir(1, 1), 0.35f);
+    list->close();
+    QCoreApplication::processEvents();
+    Click(overviewWindow, "ok");
+    EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDir(1, 1), 0.35f);
 }
 
 }  // namespace

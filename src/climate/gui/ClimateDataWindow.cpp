@@ -30,6 +30,15 @@ ClimateDataWindow::ClimateDataWindow(const ClimateTables& climate, const Climate
                 [this, i] { Mode_Click(i); });
     for (int i = 0; i <= 2; ++i)
         connect(findChild<QPushButton*>("hlp_" + QString::number(i)), &QPushButton::clicked, this, [this] { hlp_Click(); });
+    // The file view offers the editor of the file's solar curves.
+    auto* curves = new QPushButton(QString::fromStdString(presenter_.text(610, "Editera solkurvor")), ui_->MydataBox);
+    curves->setObjectName("EditSolarCurves");
+    curves->setAutoDefault(false);
+    curves->hide();
+    ui_->mydataRow->insertWidget(2, curves);
+    connect(curves, &QPushButton::clicked, this, [this] {
+        if (openSolarCurves_) openSolarCurves_();
+    });
     connect(ui_->infobort, &QPushButton::clicked, this, [this] { ui_->Info->hide(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->Cancel2, &QPushButton::clicked, this, &QDialog::reject);
@@ -157,6 +166,15 @@ void ClimateDataWindow::UppT_Change() {
     QLabel* const cells[2][3] = {{ui_->GrTd_0, ui_->GrTn_0, ui_->GrTs_0}, {ui_->GrTd_1, ui_->GrTn_1, ui_->GrTs_1}};
     for (std::size_t r = 0; r < 2; ++r)
         for (std::size_t c = 0; c < 3; ++c) cells[r][c]->setText(QString::fromStdString((*t)[r][c]));
+}
+
+}  // namespace kd7
+
+namespace kd7 {
+
+void ClimateDataWindow::setSolarCurveEditor(std::function<void()> open) {
+    openSolarCurves_ = std::move(open);
+    if (auto* b = findChild<QPushButton*>("EditSolarCurves")) b->setVisible(static_cast<bool>(openSolarCurves_));
 }
 
 }  // namespace kd7

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -29,6 +30,9 @@ public:
     void EnergyList_Click();
     void hlp_Click();
     void UppT_Change();
+    // The file view's "Editera solkurvor" button opens the solar curve
+    // editor through `open`; without it the button is hidden.
+    void setSolarCurveEditor(std::function<void()> open);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<Ui::ClimateData> ui_;
     ClimateDataPresenter presenter_;
     ClimateDataPresenter::View view_ = ClimateDataPresenter::View::File;
+    std::function<void()> openSolarCurves_;
 };
 
 }  // namespace kd7

@@ -254,4 +254,146 @@ void ShadingDeviceEditor::DrawFactorGraph(DrawingSurface& g) const {
     }
 }
 
+namespace {
+
+// The table's columns as the facade values: 0 direct cold, 1 diffuse cold,
+// 2 lower limit, 3 upper limit, 4 direct warm, 5 diffuse warm.
+float& TableValue(ShadingDeviceCopies& c, int f, int column) {
+    switch (column) {
+    case 0: return c.direct(f, 0);
+    case 1: return c.diffuse(f, 0);
+    case 2: return c.onTemp(f, 0);
+    case 3: return c.onTemp(f, 1);
+    case 4: return c.direct(f, 1);
+    default: return c.diffuse(f, 1);
+    }
+}
+
+// The row clipboard's order: direct cold, direct warm, diffuse cold,
+// diffuse warm, lower limit, upper limit.
+constexpr int kClipboardColumn[6] = {0, 4, 1, 5, 2, 3};
+
+}  // namespace
+
+void ShadingDeviceEditor::OpenTable() {
+    bool differs = false;
+    for (int f = 0; f <= 4; ++f) {
+        if (!checked_[static_cast<std::size_t>(f)]) continue;
+        differs = differs || c_.onTemp(f, 0) != tempLow_ || c_.onTemp(f, 1) != tempHigh_ ||
+                  c_.direct(f, 0) != factors_[0] || c_.direct(f, 1) != factors_[1] ||
+                  c_.diffuse(f, 0) != factors_[2] || c_.diffuse(f, 1) != factors_[3];
+    }
+    if (differs && s_.ui && s_.ui->yes("Do you whant to use new data?", "Save", false))
+        for (int f = 0; f <= 4; ++f) {
+            if (!checked_[static_cast<std::size_t>(f)]) continue;
+            set(c_.onTemp, f, 0, tempLow_);
+            set(c_.onTemp, f, 1, tempHigh_);
+            set(c_.direct, f, 0, factors_[0]);
+            set(c_.direct, f, 1, factors_[1]);
+            set(c_.diffuse, f, 0, factors_[2]);
+            set(c_.diffuse, f, 1, factors_[3]);
+        }
+    for (int f = 0; f <= 4; ++f)
+        for (int col = 0; col <= 5; ++col) cells_[static_cast<std::size_t>(f)][static_cast<std::size_t>(col)] = Plain(TableValue(c_, f, col));
+    tableOpen_ = true;
+    // The first row as if its last cell had been typed.
+    SetTableCell(0, 5, cells_[0][5]);
+}
+
+const std::string& ShadingDeviceEditor::TableCell(int row, int column) const {
+    return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+}
+
+void ShadingDeviceEditor::SetTableCell(int row, int column, const std::string& typed) {
+    cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = typed;
+    // An empty cell reads as 0; a text that is no number waits for the OK.
+    const std::optional<float> v = typed.empty() ? std::optional<float>(0.0f) : OwnClimateEditor::Number(typed);
+    if (v) {
+        float& target = TableValue(c_, row, column);
+        if (target != *v) target = *v;
+    }
+    facade_ = row;
+    tableRow_ = row;
+    tableEdited_ = true;
+}
+
+void ShadingDeviceEditor::ReadRow(int row) {
+    for (int k = 0; k <= 5; ++k)
+        rowClipboard_[static_cast<std::size_t>(k)] = TableCell(row, kClipboardColumn[k]);
+    tableRow_ = row;
+}
+
+void ShadingDeviceEditor::SetRow(int row) {
+    for (int k = 0; k <= 5; ++k) SetTableCell(row, kClipboardColumn[k], rowClipboard_[static_cast<std::size_t>(k)]);
+}
+
+bool ShadingDeviceEditor::TableOk() {
+    if (!tableEdited_) {
+        tableOpen_ = false;
+        return false;
+    }
+    for (int f = 0; f <= 4; ++f)
+        for (int col = 0; col <= 5; ++col) {
+            const std::string& t = cells_[static_cast<std::size_t>(f)][static_cast<std::size_t>(col)];
+            if (!t.empty() && !OwnClimateEditor::Number(t)) {
+                if (s_.ui)
+                    s_.ui->message("\"" + t + "\" (" + FacadeName(f) + ") " +
+                                       text(9177, "är inget tal. Skriv ett tal i rutan."),
+                                   "KD7", MessageIcon::Warning);
+                tableRow_ = f;
+                return false;
+            }
+        }
+    c_.sameAll = 0;
+    for (int f = 0; f <= 4; ++f)
+        for (int col = 0; col <= 5; ++col) {
+            const std::string& t = cells_[static_cast<std::size_t>(f)][static_cast<std::size_t>(col)];
+            float& target = TableValue(c_, f, col);
+            const float v = t.empty() ? 0.0f : *OwnClimateEditor::Number(t);
+            if (target != v) target = v;
+        }
+    for (int g = 1; g <= 4; ++g) c_.stdChoice[static_cast<std::size_t>(g)] = std_[static_cast<std::size_t>(g)];
+    changed_ = !(target_ == c_);
+    target_ = c_;
+    tableOpen_ = false;
+    return true;
+}
+
+void ShadingDeviceEditor::DrawGraph2(DrawingSurface& g, int row) const {
+    constexpr Colour red = RGB(255, 0, 0), blue = RGB(0, 0, 255), black = RGB(0, 0, 0);
+    constexpr Colour cyan = 0xFFFF00, lightRed = 0xC0C0FF;
+    row = std::clamp(row, 0, 4);
+    g.setScale(-50, 1.3, 50, -0.3);
+    g.setLineWidth(1);
+    g.setLineStyle(LineStyle::Solid);
+    g.fillBox(-50, 1.3, 50, -0.5, RGB(255, 255, 255));
+    g.setForeColour(black);
+    g.line(-50, 0, 50, 0);
+    g.line(-50, 1, 50, 1);
+    const double lo = c_.onTemp(row, 0), hi = c_.onTemp(row, 1);
+    g.line(lo, 0, lo, 1);
+    g.line(hi, 0, hi, 1);
+    g.printAt(lo - 3, 1.2, Plain(c_.onTemp(row, 0)), black);
+    g.printAt(hi, 1.2, Plain(c_.onTemp(row, 1)), black);
+    auto curve = [&](int f, bool direct) {
+        const double a = c_.onTemp(f, 0), b = c_.onTemp(f, 1);
+        const double cold = direct ? c_.direct(f, 0) : c_.diffuse(f, 0);
+        const double warm = direct ? c_.direct(f, 1) : c_.diffuse(f, 1);
+        g.line(-50, cold, a, cold);
+        g.line(a, cold, b, warm);
+        g.line(b, warm, 50, warm);
+    };
+    for (int f = 0; f <= 4; ++f) {
+        g.setForeColour(cyan);
+        curve(f, false);
+        g.setForeColour(lightRed);
+        curve(f, true);
+    }
+    g.setLineWidth(3);
+    g.setForeColour(blue);
+    curve(row, false);
+    g.setForeColour(red);
+    curve(row, true);
+}
+
 }  // namespace kd7

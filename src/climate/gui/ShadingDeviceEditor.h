@@ -101,6 +101,30 @@ public:
 
     static std::string FacadeName(int facade);
 
+    // "Look at all facades": the five rows (facades 0..4) of six cells each,
+    // columns 0 direct cold, 1 diffuse cold, 2 lower limit, 3 upper limit,
+    // 4 direct warm, 5 diffuse warm. Opening asks first whether values
+    // edited above for the checked facades should be used ("Save").
+    void OpenTable();
+    bool TableOpen() const { return tableOpen_; }
+    const std::string& TableCell(int row, int column) const;
+    // A typed cell goes into its facade at once; a text that is no number
+    // is kept in the cell and refused at the table's OK.
+    void SetTableCell(int row, int column, const std::string& text);
+    // "Read": the row's six texts to the row clipboard; "Set": the clipboard
+    // into a row.
+    void ReadRow(int row);
+    void SetRow(int row);
+    int TableRow() const { return tableRow_; }
+    // The table's OK: after an edit all cells go into the dialog's values,
+    // "same for all" goes off, and they are handed on (true: the dialog
+    // closes). Without an edit the table only closes (false). A cell that is
+    // no number is a message, and the table stays open (false).
+    bool TableOk();
+    // One row to scale (its limits at their temperatures) with the other
+    // facades faintly behind it.
+    void DrawGraph2(DrawingSurface& surface, int row) const;
+
 private:
     std::string text(int n, const char* fallback) const;
     template <typename A>
@@ -122,6 +146,11 @@ private:
     std::array<bool, 5> checked_{};
     std::array<int, 5> std_{};
     bool changed_ = false;
+    bool tableOpen_ = false;
+    bool tableEdited_ = false;
+    int tableRow_ = 0;
+    std::array<std::array<std::string, 6>, 5> cells_{};
+    std::array<std::string, 6> rowClipboard_{};
 };
 
 }  // namespace kd7

@@ -5,6 +5,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +87,7 @@ SolSkPar::SolSkPar(ShadingDeviceCopies& copies, int facade, float breakLow, floa
             show_();
         });
     }
+    buildTable();
     connect(ui_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
     show_();
@@ -111,6 +116,8 @@ void SolSkPar::show_() {
     ui_->Rim->setChecked(editor_.Rim());
     ui_->Direction->setText(Q(ShadingDeviceEditor::FacadeName(editor_.Facade())));
     for (int i = 0; i <= 5; ++i) ta_[static_cast<std::size_t>(i)]->setText(Plain(editor_.TA(i)));
+    // The table is for a facade split; the same values for all need none.
+    if (auto* look = findChild<QPushButton*>("Lookatall")) look->setVisible(!same && !editor_.SplitHidden());
     filling_ = false;
     drawGraph();
 }
@@ -132,6 +139,92 @@ void SolSkPar::drawGraph() {
 void SolSkPar::accept() {
     if (!editor_.Ok()) return;
     QDialog::accept();
+}
+
+void SolSkPar::buildTable() {
+    auto* look = new QPushButton("Look at all facades", this);
+    look->setObjectName("Lookatall");
+    look->setAutoDefault(false);
+    auto* all = new QGroupBox(this);
+    all->setObjectName("AllData");
+    auto* g = new QGridLayout(all);
+    const char* heads[6] = {"Direkt vinter", "Diffus vinter", "StartTemp", "StopTemp", "Direkt sommar", "Diffus sommar"};
+    const char* names[6] = {"Datadir1", "Datadiff1", "Datatemp1", "Datatemp2", "Datadir2", "Datadiff2"};
+    for (int c = 0; c < 6; ++c) g->addWidget(new QLabel(heads[c], all), 0, c + 1);
+    for (int r = 0; r <= 4; ++r) {
+        auto* label = new QLabel(Q(ShadingDeviceEditor::FacadeName(r)), all);
+        label->setObjectName(QString("DirLabels_%1").arg(r));
+        g->addWidget(label, r + 1, 0);
+        for (int c = 0; c < 6; ++c) {
+            auto* e = new QLineEdit(all);
+            e->setObjectName(QString("%1_%2").arg(names[c]).arg(r));
+            e->setMaximumWidth(70);
+            cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = e;
+            g->addWidget(e, r + 1, c + 1);
+            connect(e, &QLineEdit::textEdited, this, [this, r, c](const QString& t) {
+                editor_.SetTableCell(r, c, t.toStdString());
+                drawGraph2(r);
+            });
+        }
+        auto* read = new QPushButton("Read", all);
+        read->setObjectName(QString("ReadData_%1").arg(r));
+        read->setAutoDefault(false);
+        auto* put = new QPushButton("Set", all);
+        put->setObjectName(QString("SetData_%1").arg(r));
+        put->setAutoDefault(false);
+        g->addWidget(read, r + 1, 7);
+        g->addWidget(put, r + 1, 8);
+        connect(read, &QPushButton::clicked, this, [this, r] {
+            editor_.ReadRow(r);
+            drawGraph2(r);
+        });
+        connect(put, &QPushButton::clicked, this, [this, r] {
+            editor_.SetRow(r);
+            fillTable();
+            drawGraph2(r);
+        });
+    }
+    graph2_ = new PictureBox(420, 160, all);
+    graph2_->setObjectName("Graph2");
+    g->addWidget(graph2_, 6, 0, 1, 9);
+    auto* ok2 = new QPushButton("OK", all);
+    ok2->setObjectName("OK2");
+    ok2->setAutoDefault(false);
+    g->addWidget(ok2, 7, 8);
+    all->hide();
+    ui_->mainLayout->insertWidget(ui_->mainLayout->count() - 1, look);
+    ui_->mainLayout->insertWidget(ui_->mainLayout->count() - 1, all);
+    connect(look, &QPushButton::clicked, this, [this, all] {
+        editor_.OpenTable();
+        fillTable();
+        all->show();
+        drawGraph2(editor_.TableRow());
+    });
+    connect(ok2, &QPushButton::clicked, this, [this, all] {
+        if (editor_.TableOk()) {
+            QDialog::accept();
+            return;
+        }
+        // Without an edit the table only closes; a cell that is no number keeps it open.
+        if (!editor_.TableOpen()) all->hide();
+    });
+}
+
+void SolSkPar::fillTable() {
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setText(Q(editor_.TableCell(r, c)));
+}
+
+void SolSkPar::drawGraph2(int row) {
+    // The row's cells stand out in light yellow.
+    for (int r = 0; r <= 4; ++r)
+        for (QLineEdit* e : cells_[static_cast<std::size_t>(r)]) {
+            e->setStyleSheet(r == row ? "background-color: #FFFFC0;" : "");
+            e->setProperty("current", r == row);
+        }
+    editor_.DrawGraph2(graph2_->surface(), row);
+    graph2_->refresh();
 }
 
 }  // namespace kd7

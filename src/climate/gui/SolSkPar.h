@@ -34,12 +34,19 @@ public:
     QCheckBox* facade(int i) const { return facade_.at(i); }
     QRadioButton* stdSel(int group, int k) const { return std_.at(group).at(k); }
     PictureBox* picture() const;
+    PictureBox* graph2() const { return graph2_; }
+    // The all-facades table: row 0..4, column 0 direct cold, 1 diffuse cold,
+    // 2 lower limit, 3 upper limit, 4 direct warm, 5 diffuse warm.
+    QLineEdit* tableCell(int row, int column) const { return cells_.at(row).at(column); }
 
     void accept() override;
 
 private:
     void show_();
     void drawGraph();
+    void buildTable();
+    void fillTable();
+    void drawGraph2(int row);
 
     std::unique_ptr<Ui::SolSkPar> ui_;
     ShadingDeviceEditor editor_;
@@ -47,6 +54,8 @@ private:
     std::array<QLineEdit*, 6> ta_{};
     std::array<QCheckBox*, 5> facade_{};
     std::array<std::array<QRadioButton*, 6>, 5> std_{};
+    std::array<std::array<QLineEdit*, 6>, 5> cells_{};
+    PictureBox* graph2_ = nullptr;
     bool filling_ = false;
 };
 

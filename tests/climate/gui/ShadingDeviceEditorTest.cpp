@@ -195,5 +195,69 @@ TEST_F(Shading, TheGraphIsAStepOrARamp) {
     }));
 }
 
+// The all-facades table: opening asks whether values edited above for the
+// checked facades are to be used; a typed cell goes into its facade; a row
+// copies to another through the row clipboard; the table's OK hands all
+// five facades on with "same for all" off; a cell that is no number is a
+// message and nothing is handed on; the graph draws the row to scale.
+TEST_F(Shading, TheAllFacadesTable) {
+    c.sameAll = 0;
+    ShadingDeviceEditor e = make(2);
+    EXPECT_FALSE(e.Same());
+    ASSERT_TRUE(e.SetFactor(1, "0,3"));  // east's direct warm, not yet stored
+    ui.scriptAnswer(AnswerYes);
+    e.OpenTable();
+    EXPECT_TRUE(ui.saidContaining("Do you whant to use new data?"));
+    EXPECT_TRUE(e.TableOpen());
+    EXPECT_EQ(e.TableCell(2, 4), "0.3");  // east took the value edited above
+    EXPECT_EQ(e.TableCell(1, 4), "0");    // south did not
+    EXPECT_EQ(e.TableCell(3, 3), "15");
+    EXPECT_EQ(e.TableRow(), 0);
+    EXPECT_EQ(c.direct(2, 1), 0);  // nothing handed on yet
+
+    e.SetTableCell(4, 2, "-5");
+    e.SetTableCell(4, 1, "0,7");
+    EXPECT_EQ(e.Facade(), 4);
+    EXPECT_FLOAT_EQ(e.Work().onTemp(4, 0), -5);
+    e.ReadRow(4);
+    e.SetRow(0);
+    EXPECT_EQ(e.TableCell(0, 2), "-5");
+    EXPECT_EQ(e.TableCell(0, 1), "0,7");
+
+    // A letter in a cell: a message, nothing handed on.
+    e.SetTableCell(1, 0, "x");
+    ui.clear();
+    EXPECT_FALSE(e.TableOk());
+    EXPECT_TRUE(e.TableOpen());
+    EXPECT_EQ(ui.said().size(), 1u);
+    EXPECT_EQ(c.onTemp(4, 0), 0);
+    e.SetTableCell(1, 0, "0,9");
+    ASSERT_TRUE(e.TableOk());
+    EXPECT_TRUE(e.Changed());
+    EXPECT_EQ(c.sameAll, 0);
+    EXPECT_FLOAT_EQ(c.onTemp(4, 0), -5);
+    EXPECT_FLOAT_EQ(c.onTemp(0, 0), -5);
+    EXPECT_FLOAT_EQ(c.diffuse(0, 0), 0.7f);
+    EXPECT_FLOAT_EQ(c.direct(1, 0), 0.9f);
+    EXPECT_FLOAT_EQ(c.direct(2, 1), 0.3f);
+    EXPECT_FLOAT_EQ(c.direct(3, 1), 0);
+}
+
+TEST_F(Shading, TheTableGraphDrawsTheRowToScale) {
+    c.onTemp(3, 0) = 5, c.onTemp(3, 1) = 25;
+    c.direct(3, 0) = 1, c.direct(3, 1) = 0.2f;
+    ShadingDeviceEditor e = make(3);
+    test::RecordingSurface s;
+    e.DrawGraph2(s, 3);
+    const auto red = s.of("line", RGB(255, 0, 0));
+    ASSERT_EQ(red.size(), 3u);  // the row's direct curve in three pieces
+    EXPECT_DOUBLE_EQ(red[1].x1, 5);
+    EXPECT_DOUBLE_EQ(red[1].y1, 1);
+    EXPECT_DOUBLE_EQ(red[1].x2, 25);
+    EXPECT_NEAR(red[1].y2, 0.2, 1e-6);
+    EXPECT_EQ(s.count("line", 0xC0C0FF), 15);  // every facade's direct curve faintly
+    EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), "25"), s.texts.end());
+}
+
 }  // namespace
 }  // namespace kd7

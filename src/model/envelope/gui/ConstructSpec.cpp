@@ -1,5 +1,7 @@
 #include "model/envelope/gui/ConstructSpec.h"
 
+#include "climate/gui/SolSkPar.h"
+
 #include "model/envelope/gui/SetLeakage.h"
 
 #include <QButtonGroup>
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace kd7 {
 
@@ -131,13 +135,38 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecEditor::Services se
     skugg_->setObjectName("skugg");
     auto* skf = new QPushButton(QString::fromUtf8("Detaljerade parametrar för solskyddens användande"), windowRow_);
     skf->setObjectName("skf");
-    skf->setEnabled(false);
+    skf->setAutoDefault(false);
     wl->addWidget(intshade_);
     wl->addWidget(skugg_);
     wl->addWidget(skf);
     pl->addWidget(windowRow_);
     connect(intshade_, &QCheckBox::clicked, this, [this](bool on) { editor_.SetInternalShades(on); });
     connect(skugg_, &QCheckBox::clicked, this, [this](bool on) { editor_.SetShades(on); });
+    // The construction's shading device as the dialog's general set; its OK
+    // gives the six values back to the copy.
+    connect(skf, &QPushButton::clicked, this, [this] {
+        if (editor_.NoSel()) return;
+        auto copies = std::make_shared<ShadingDeviceCopies>();
+        const ConstructData::Values& c = editor_.Copy();
+        copies->direct(-1, 0) = static_cast<float>(c.solarParDir1);
+        copies->direct(-1, 1) = static_cast<float>(c.solarParDir2);
+        copies->diffuse(-1, 0) = static_cast<float>(c.solarParDiff1);
+        copies->diffuse(-1, 1) = static_cast<float>(c.solarParDiff2);
+        copies->onTemp(-1, 0) = static_cast<float>(c.solarParTemp1);
+        copies->onTemp(-1, 1) = static_cast<float>(c.solarParTemp2);
+        ShadingDeviceEditor::Services svc;
+        svc.ui = &editor_.dialogs();
+        svc.text = editor_.texts();
+        auto* w = new SolSkPar(*copies, -1, -999, -999, std::move(svc), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::WindowModal);
+        connect(w, &QDialog::accepted, this, [this, copies] {
+            const ShadingDeviceCopies& x = *copies;
+            editor_.SetSolarParameters(x.direct(-1, 0), x.direct(-1, 1), x.diffuse(-1, 0), x.diffuse(-1, 1),
+                                       x.onTemp(-1, 0), x.onTemp(-1, 1));
+        });
+        w->show();
+    });
     main->addWidget(panel_);
 
     auto* buttons = new QHBoxLayout;

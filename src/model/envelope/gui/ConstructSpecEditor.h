@@ -62,6 +62,15 @@ public:
     std::array<int, 6> HeavynessOptions() const;
     void SetInternalShades(bool on) { copy_.internalShades = on ? 1 : 0; }
     void SetShades(bool on) { copy_.shades = on ? 1 : 0; }
+    UserDialogs& dialogs() const { return s_.ui; }
+    const std::function<std::string(int)>& texts() const { return s_.text; }
+    // The shading device's parameters from the shading-device dialog
+    // (direct cold and warm, diffuse cold and warm, lower and upper limit).
+    void SetSolarParameters(double dir1, double dir2, double diff1, double diff2, double temp1, double temp2) {
+        copy_.solarParDir1 = dir1, copy_.solarParDir2 = dir2;
+        copy_.solarParDiff1 = diff1, copy_.solarParDiff2 = diff2;
+        copy_.solarParTemp1 = temp1, copy_.solarParTemp2 = temp2;
+    }
     void ChooseLeakage(int position);
     // The building whose leakage descriptions the leakage window edits, and
     // the services it uses; its store is a change of the building.

@@ -5,6 +5,7 @@
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "model/envelope/gui/KeyInfo.h"
 #include "model/envelope/gui/UmItegated.h"
+#include "climate/gui/SolSkPar.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -57,6 +58,17 @@ Kon_roof::Kon_roof(ConstructionOverview& overview, QWidget* parent)
                           QString::fromStdString(overview_.languageText(3421)));
         });
     connect(form_->CooldbrigeChange, &QPushButton::clicked, this, [this] { openBridges(); });
+    // The shading device of the roof windows, on the editor's copies.
+    connect(form_->SetParasol, &QPushButton::clicked, this, [this] {
+        ShadingDeviceEditor::Services svc;
+        svc.ui = &overview_.dialogs();
+        svc.text = [this](int n) { return overview_.languageText(n); };
+        auto* w = new SolSkPar(presenter_->shadingEdit(), 0, overview_.shadeBreakLow, overview_.shadeBreakHigh,
+                               std::move(svc), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::WindowModal);
+        w->show();
+    });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Command3D2, &QPushButton::clicked, this, [this] { reject(); });
     refresh();

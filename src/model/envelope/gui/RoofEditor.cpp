@@ -39,6 +39,9 @@ RoofEditor::RoofEditor(ConstructionOverview& overview) : overview_(overview) {
     shade = b.Bv_Roof(7) != 0;
     intshade = txt(b.Bv_Roof(8));
     special = {txt(b.Bv_Roofalfa), txt(b.Bv_Roofdeep), txt(b.Bv_Roofsunheat)};
+    shading_.onTemp = b.Bv_ShadeOnTemp;
+    shading_.direct = b.Bv_ShadeFaktorDir;
+    shading_.diffuse = b.Bv_ShadeFaktorDiff;
 }
 
 std::string RoofEditor::txt(float v) const { return GeneralText(v, overview_.decimalSign()); }
@@ -100,6 +103,17 @@ bool RoofEditor::ok() {
     b.Bv_Roofalfa = sp[0];
     b.Bv_Roofdeep = sp[1];
     b.Bv_Roofsunheat = sp[2];
+    // The shading dialog may have given the roof (or all facades) a device.
+    for (int dir = -1; dir <= 4; ++dir)
+        for (int s = 0; s <= 1; ++s) {
+            if (b.Bv_ShadeOnTemp(dir, s) != shading_.onTemp(dir, s) ||
+                b.Bv_ShadeFaktorDir(dir, s) != shading_.direct(dir, s) ||
+                b.Bv_ShadeFaktorDiff(dir, s) != shading_.diffuse(dir, s))
+                changed_ = true;
+            b.Bv_ShadeOnTemp(dir, s) = shading_.onTemp(dir, s);
+            b.Bv_ShadeFaktorDir(dir, s) = shading_.direct(dir, s);
+            b.Bv_ShadeFaktorDiff(dir, s) = shading_.diffuse(dir, s);
+        }
     if (changed_) overview_.fields.standard[static_cast<std::size_t>(StandardPart::Roof)] = false;
     overview_.takeBridgeModel(bridges_);
     d.changedParts = d.changedParts.empty() ? "Tak" : d.changedParts + " - Tak";

@@ -3,6 +3,7 @@
 // their windows. Both edit the construction overview's draft (and the
 // storey editor the overview's storey fields) only at their OK; the
 // overview's OK stores the draft.
+#include "climate/gui/ShadingDeviceEditor.h"
 #include "model/envelope/gui/ThermalBridgeEditor.h"
 
 #include <array>
@@ -42,6 +43,10 @@ public:
     bool ok();
     bool changed() const { return changed_; }
 
+    // The copies the shading-device dialog edits from "Solskydd" (the roof
+    // its facade 0); OK stores them with the roof.
+    ShadingDeviceCopies& shadingEdit() { return shading_; }
+
     bool bridgesIncluded() const { return bridges_.Exist == 1; }
     const UmClass& bridgeModel() const override { return bridges_; }
     const BuildingInput& constructionInEditing() const override;
@@ -53,6 +58,7 @@ private:
 
     ConstructionOverview& overview_;
     UmClass bridges_;
+    ShadingDeviceCopies shading_;
     bool changed_ = false;
 };
 

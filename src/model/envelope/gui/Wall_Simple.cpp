@@ -1,11 +1,15 @@
 #include "model/envelope/gui/Wall_Simple.h"
 
+#include "climate/gui/SolSkPar.h"
+
 #include "model/envelope/gui/ConstructionOverview.h"
 #include "model/envelope/gui/ThermalBridge_Wall_Form.h"
 #include "model/envelope/gui/WallList.h"
 #include "ui_Wall_Simple.h"
 
 #include <QButtonGroup>
+
+#include <memory>
 
 namespace kd7 {
 
@@ -78,6 +82,37 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
             if (o == bridgeList_) bridgeList_ = nullptr;
         });
         bridgeList_->show();
+    });
+    // The shading dialog on this wall's facade, over copies of the
+    // solar-protection slots; its OK puts the wall's slot back (the wall's
+    // OK stores that slot alone, so the dialog opens with this facade only).
+    form_->Windowskf_Button->setEnabled(true);
+    connect(form_->Windowskf_Button, &QPushButton::clicked, this, [this] {
+        push();
+        auto copies = std::make_shared<ShadingDeviceCopies>();
+        for (int f = 0; f <= 4; ++f)
+            for (int k = 0; k <= 1; ++k) {
+                copies->direct(f, k) = tables_.Direct(f + 1, k);
+                copies->diffuse(f, k) = tables_.Diffuse(f + 1, k);
+                copies->onTemp(f, k) = tables_.Temp(f + 1, k);
+            }
+        copies->sameAll = 0;
+        ShadingDeviceEditor::Services svc;
+        svc.ui = &overview_.dialogs();
+        svc.text = [this](int n) { return overview_.languageText(n); };
+        auto* w = new SolSkPar(*copies, wallIndex_, overview_.shadeBreakLow, overview_.shadeBreakHigh,
+                               std::move(svc), this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::WindowModal);
+        connect(w, &QDialog::accepted, this, [this, copies] {
+            for (int k = 0; k <= 1; ++k) {
+                tables_.Direct(wallIndex_ + 1, k) = copies->direct(wallIndex_, k);
+                tables_.Diffuse(wallIndex_ + 1, k) = copies->diffuse(wallIndex_, k);
+                tables_.Temp(wallIndex_ + 1, k) = copies->onTemp(wallIndex_, k);
+            }
+            pull();
+        });
+        w->show();
     });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });

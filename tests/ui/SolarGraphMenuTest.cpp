@@ -1,0 +1,122 @@
+// "Solinstrålning" as the user reaches it: the radiation and solar heat of
+// the calculated standard building against the outdoor temperature. It
+// opens on all directions, the heat in the house, per building; the sum of
+// all directions is the sum of the five; the print panel prints the ticked
+// pages (the ten-diagram page and the east page give a PDF of two pages),
+// and with nothing ticked it says so; a resize starts the lists over; the
+// window changes nothing in the project.
+#include "climate/gui/SolarGraph.h"
+#include "climate/gui/SolarGraphChart.h"
+#include "simulation/project/KD7module.h"
+
+#include <DesktopFixture.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace kd7 {
+namespace {
+
+int PdfPages(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string s = ss.str();
+    int n = 0;
+    for (std::size_t at = s.find("/Type /Page"); at != std::string::npos; at = s.find("/Type /Page", at + 1))
+        if (s.compare(at, 12, "/Type /Pages") != 0) ++n;
+    return n;
+}
+
+struct SolarGraphMenu : test::DesktopOverSession {
+    SolarGraph* open() {
+        QAction* a = main->item("MNU_FlowSun");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        auto* w = qobject_cast<SolarGraph*>(main->programWindow("SolarGraph"));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+};
+
+TEST_F(SolarGraphMenu, OpensOnAllDirectionsAndPrintsTheTickedPages) {
+    KD7module& p = session->project();
+    const KD7module before = p;
+    SolarGraph* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->windowTitle(), "Solinstrålning vid olika utetemperaturer");
+    auto* vstr = w->findChild<QComboBox*>("Vstr");
+    auto* typ = w->findChild<QComboBox*>("TypSolar");
+    auto* sort = w->findChild<QComboBox*>("Sort");
+    ASSERT_TRUE(vstr && typ && sort);
+    EXPECT_EQ(vstr->currentText(), "Summa alla väderstreck");
+    EXPECT_EQ(typ->currentText(), "Värme i huset");
+    EXPECT_EQ(sort->currentIndex(), 0);
+
+    // The sum of all directions is the five directions' radiation added.
+    const SolarGraphData g = SolarGraphDataOf(p);
+    ASSERT_LT(g.classMin, g.classMax);
+    double south = 0;
+    for (int c = g.classMin; c <= g.classMax; ++c) {
+        double sum = 0;
+        for (int d = 0; d <= 4; ++d) sum += g.at(d, 1, c);
+        EXPECT_NEAR(g.at(5, 1, c), sum, 1e-3 * (1 + sum)) << c;
+        south += g.at(1, 1, c);
+    }
+    EXPECT_GT(south, 0);  // the climate has sun on the south
+
+    // Only the heat has a per-area choice.
+    typ->setCurrentIndex(2);
+    EXPECT_TRUE(sort->isHidden());
+    typ->setCurrentIndex(0);
+    EXPECT_FALSE(sort->isHidden());
+    vstr->setCurrentIndex(1);
+    sort->setCurrentIndex(1);
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/SolarGraph.png"));
+
+    // A resize starts the lists over.
+    w->resize(w->width() + 40, w->height() + 30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vstr->currentIndex(), 5);
+    EXPECT_EQ(sort->currentIndex(), 0);
+
+    // The print panel: nothing ticked, nothing to print.
+    w->findChild<QPushButton*>("Print")->click();
+    auto* panel = w->findChild<QFrame*>("PrintPanel");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(w->findChild<QPushButton*>("PrintDo")->isEnabled());
+    ui.clear();
+    EXPECT_FALSE(w->printTo(tmp.path() / "none.pdf"));
+    EXPECT_TRUE(ui.saidContaining("no data are selected"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "none.pdf"));
+
+    w->printVal(0)->setChecked(true);
+    w->printVal(3)->setChecked(true);
+    EXPECT_TRUE(w->findChild<QPushButton*>("PrintDo")->isEnabled());
+    const auto pdf = tmp.path() / "sun.pdf";
+    ASSERT_TRUE(w->printTo(pdf));
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_FALSE(panel->isVisible());
+
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.building == before.building);
+    EXPECT_TRUE(p.climate.tables.Kv_SolarTable == before.climate.tables.Kv_SolarTable);
+    EXPECT_FALSE(session->Changed());
+}
+
+}  // namespace
+}  // namespace kd7
