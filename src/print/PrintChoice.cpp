@@ -17,10 +17,11 @@ PrintChoice PrintChoice::Initial() {
 }
 
 int ResultPageCount(const PrintChoice& c, const PrintPageSources& s, int resultKind) {
-    if (s.storedColumns <= 1) return 1;
+    const int lead = resultKind == 0 ? s.resultLeadPages : 0;
+    if (s.storedColumns <= 1) return lead + 1;
     // A hidden selector prints the current column alone.
-    if (!s.selectorsShown) return 1;
-    return c.selector.at(resultKind) == 0 ? s.storedColumns : 1;
+    if (!s.selectorsShown) return lead + 1;
+    return lead + (c.selector.at(resultKind) == 0 ? s.storedColumns : 1);
 }
 
 namespace {

@@ -48,6 +48,9 @@ struct PrintPageSources {
     bool buildingHorizon = false, collectorHorizon = false;
     int storedColumns = 1;
     bool selectorsShown = false;
+    // Pages result kind 0 prints before its stored columns (the result
+    // summary and the energy balance of the year where the caller adds them).
+    int resultLeadPages = 0;
 };
 
 // Pages of result kind 0, 1 or 2 (kinds 4, 6, 13).
