@@ -37,6 +37,7 @@
 #include "print/PrintChoice.h"
 #include "print/ExtraElectricityPage.h"
 #include "ui/PrintDialog.h"
+#include "ui/ProjectIdWindow.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
@@ -465,6 +466,19 @@ void MainWindow::connectCommands() {
                 auto* w = new CostsKonstants(*s_.settings, this);
                 connect(w, &QDialog::accepted, this, [this] { ui_.InputChanged = 1; });
                 return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUFile_id0"] = [this] {
+            showProgramWindow("set_id", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                return new ProjectIdWindow(
+                    *s_.settings, s_.session->services().ui, ProjectIdFormOf(*s_.settings, p.record),
+                    [this](const ProjectIdForm& f) {
+                        if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record))
+                            s_.session->SetChangeTime();
+                    },
+                    this);
             }, true);
         };
     if (s_.session && s_.settings)
@@ -1784,6 +1798,10 @@ void MainWindow::connectCommands() {
         const std::string name = RecentName(i);
         connect(item(name), &QAction::triggered, this, [this, name] { run(name); });
     }
+    // The standard print is designed off until the print dialog is there to
+    // store its set; an empty set says so when chosen.
+    if (c.count("mnuStandardPrint"))
+        if (QAction* a = item("mnuStandardPrint")) a->setEnabled(true);
 }
 
 namespace {

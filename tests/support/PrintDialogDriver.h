@@ -26,7 +26,8 @@ inline bool PrintThroughDialog(MainWindow& w, std::initializer_list<const char*>
     if (!d) return false;
     for (const char* b : boxes) {
         auto* c = d->findChild<QAbstractButton*>(b);
-        if (!c || !c->isVisible()) return false;
+        // A box the window does not offer is hidden; one on another tab only not shown.
+        if (!c || c->isHidden()) return false;
         c->click();
     }
     auto* ok = d->findChild<QPushButton*>("Ok_button");

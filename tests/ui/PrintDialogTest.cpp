@@ -64,11 +64,11 @@ TEST_F(PrintDialogDesk, TheTotalFollowsThePageClicksAndOkWaitsForAPage) {
     EXPECT_TRUE(okEnabled(d));
     press(d, "Qption10");  // a page per heating unit
     EXPECT_EQ(shown(d), 1 + units);
-    press(d, "DurationCheck12");
+    press(d, "Qption8");  // the design heating power: one page
     EXPECT_EQ(shown(d), 2 + units);
     // An Auto box recomputes nothing until the next page click.
     auto* autoEl = d->findChild<QCheckBox*>("AutoPrint3");
-    ASSERT_TRUE(autoEl->isVisible());
+    ASSERT_FALSE(autoEl->isHidden());
     const int before = shown(d);
     autoEl->click();
     EXPECT_EQ(shown(d), before);
@@ -79,11 +79,15 @@ TEST_F(PrintDialogDesk, TheTotalFollowsThePageClicksAndOkWaitsForAPage) {
     EXPECT_TRUE(d->findChild<QCheckBox*>("Qption20")->isChecked());
     EXPECT_GT(shown(d), before);
     press(d, "ResetAll");
-    // The diagram page is on its own tab and stays.
-    EXPECT_EQ(shown(d), 1);
-    press(d, "DurationCheck12");
     EXPECT_EQ(shown(d), 0);
     EXPECT_FALSE(okEnabled(d));
+    // The result pages are on their own tab: "Avmarkera alla" leaves them.
+    press(d, "Qption4");
+    const int results = shown(d);
+    EXPECT_GE(results, 1);
+    press(d, "ResetAll");
+    EXPECT_EQ(shown(d), results);
+    EXPECT_TRUE(okEnabled(d));
     d->resize(640, 520);
     EXPECT_TRUE(d->grab().save(QString::fromStdString((out / "printview.png").string())));
     d->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
@@ -99,14 +103,14 @@ TEST_F(PrintDialogDesk, TheStoredStandardSetIsWhatTheStandardPrintMenuPrints) {
     ASSERT_NE(d, nullptr);
     press(d, "Qption2");
     press(d, "Qption20");
-    press(d, "DurationCheck13");
+    press(d, "Qption8");
     const int total = shown(d);
     ui.scriptAnswer(AnswerYes);
     press(d, "Standardutskrift1");
     ProgramSettings& st = session->services().settings;
     EXPECT_EQ(st.StdPr2(2), 1);
     EXPECT_EQ(st.StdPr2(20), 1);
-    EXPECT_EQ(st.StdPr1(13), 1);
+    EXPECT_EQ(st.StdPr2(8), 1);
     EXPECT_EQ(st.StdPr2(4), 0);
     press(d, "Chancel_button");
     QCoreApplication::processEvents();
@@ -125,22 +129,24 @@ TEST_F(PrintDialogDesk, TheStoredStandardSetIsWhatTheStandardPrintMenuPrints) {
     ui.scriptText(pdf.string());
     QAction* standard = window->item("mnuStandardPrint");
     ASSERT_NE(standard, nullptr);
+    // The item is on the menu when every menu is shown.
+    standard->setVisible(true);
     ASSERT_TRUE(standard->isEnabled());
     standard->trigger();
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
-    // The pages the dialog counted, in its order: the bar diagram, the
-    // system page, the ventilation-loss schematic.
+    // The pages the dialog counted, in its order: the system page, the
+    // design heating power, the ventilation-loss schematic.
     EXPECT_EQ(pdfPages(pdf), total);
     auto text = [&](int n) { return st.Language().Strings(n); };
     const std::string all = Shell("pdftotext -layout '" + pdf.string() + "' -");
-    const auto bar = all.find("Stapeldiagram Effekt");
+    const auto design = all.find("dimensionering");
     const auto system = all.find(text(2611));
     const auto loss = all.find(text(5525));
-    ASSERT_NE(bar, std::string::npos) << all;
+    ASSERT_NE(design, std::string::npos) << all;
     ASSERT_NE(system, std::string::npos) << all;
     ASSERT_NE(loss, std::string::npos) << all;
-    EXPECT_LT(bar, system);
-    EXPECT_LT(system, loss);
+    EXPECT_LT(system, design);
+    EXPECT_LT(design, loss);
 }
 
 TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {
@@ -153,15 +159,17 @@ TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {
     press(d, "Allsides");
     EXPECT_FALSE(d->findChild<QCheckBox*>("Allsides")->isChecked());
     press(d, "Qption2");
-    press(d, "DurationCheck12");
+    press(d, "Qption8");
     ui.scriptText(pdf.string());
     press(d, "Ok_button");
     QCoreApplication::processEvents();
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
-    ASSERT_TRUE(fs::exists(second));
+    ASSERT_TRUE(fs::exists(second)) << (ui.messages().empty() ? "" : ui.messages().back());
     EXPECT_EQ(pdfPages(pdf), 1);
     EXPECT_EQ(pdfPages(second), 1);
-    EXPECT_NE(Shell("pdftotext '" + pdf.string() + "' -").find("Stapeldiagram Energi"), std::string::npos);
+    auto text = [&](int n) { return session->services().settings.Language().Strings(n); };
+    EXPECT_NE(Shell("pdftotext '" + pdf.string() + "' -").find(text(2611)), std::string::npos);
+    EXPECT_NE(Shell("pdftotext '" + second.string() + "' -").find("dimensionering"), std::string::npos);
     // The dialog closed with the run and the print commands are back.
     EXPECT_EQ(window->programWindow("printview"), nullptr);
     EXPECT_TRUE(window->item("MNUPrint")->isEnabled());
