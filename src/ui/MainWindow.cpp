@@ -35,6 +35,7 @@
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "print/PrintChoice.h"
+#include "print/PageNumbering.h"
 #include "print/ExtraElectricityPage.h"
 #include "ui/PrintDialog.h"
 #include "ui/ProjectIdWindow.h"
@@ -1948,7 +1949,12 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
         };
         auto page = std::make_unique<PdfPageSurface>(target, "KD7 " + name);
         Printing engine(*s_.settings, &ui);
-        engine.SetPrinter(page.get());
+        // Every page's foot carries its number in the job and the total.
+        const int total = TotalPages(choice, setup.pages);
+        engine.PrintPageNumber = 1;
+        engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
+        PageNumberingSurface numbered(*page, engine.PrintPageNumber);
+        engine.SetPrinter(&numbered);
         engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
         auto setUp = [&] {
             SetUpPage(prints, static_cast<float>(page->unitsPerCm()), static_cast<float>(page->unitsPerCm()), false);
@@ -1977,7 +1983,7 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
             else columns.push_back(choice.selector[r]);
             int pages = 0;
             for (int c : columns) {
-                if (pages > 0) page->newPage();
+                if (pages > 0) engine.Output().newPage();
                 PrintStoredResults(engine, p.results.YearResultSet, balance, powerUnit, energyUnit, c, src);
                 ++pages;
             }
@@ -2008,7 +2014,7 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
             add(6, -1, 4, [&] {
                 // The result summary and the energy balance of the year lead.
                 PrintResultLead(engine, p, name, text(31), balance, src);
-                page->newPage();
+                engine.Output().newPage();
                 return setup.pages.resultLeadPages + resultTables(0, shown.StaplesPropPSort, shown.StaplesPropESort);
             });
         if (choice.kind[6])
@@ -2052,7 +2058,7 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
             add(17, -1, 16, [&] {
                 // Where the heat goes, then the same in detail by orientation.
                 PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
-                page->newPage();
+                engine.Output().newPage();
                 PrintEnergyDistributionByOrientation(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan,
                                                      src);
                 return 2;
@@ -2061,11 +2067,12 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
             add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
 
         PrintRunHooks hooks;
-        hooks.newPage = [&] { page->newPage(); };
+        hooks.newPage = [&] { numbered.newPage(); };
         hooks.nextDocument = [&] {
             if (!page->endDocument()) throw std::runtime_error(page->target().string());
             page = std::make_unique<PdfPageSurface>(documentPath(++documents), "KD7 " + name);
-            engine.SetPrinter(page.get());
+            numbered.SetInner(*page);
+            ++engine.PrintPageNumber;
             setUp();
         };
         hooks.endDocument = [&] { return page->endDocument(); };
@@ -2079,7 +2086,7 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
                    : a == AnswerRetry ? PrintFailureAnswer::Retry
                                       : PrintFailureAnswer::Ignore;
         };
-        const PrintRunResult r = RunPrintSections(sections, oneDocument, TotalPages(choice, setup.pages), hooks);
+        const PrintRunResult r = RunPrintSections(sections, oneDocument, total, hooks);
         aborted = r.end == PrintRunEnd::Aborted;
         written = aborted || r.written;
         if (!written) failure = page->target().string();

@@ -9,6 +9,7 @@
 #include "model/envelope/UmClass.h"
 #include "print/EnvelopePages.h"
 #include "print/PageForm.h"
+#include "print/PageNumbering.h"
 #include "print/Printing.h"
 #include "settings/PrinterProp.h"
 
@@ -177,6 +178,54 @@ TEST(PrintChoicePages, SixtyBridgesCountTheWholePagesTheirPrintoutPrints) {
     PrintPageSources s;
     s.bridgePages = counted;
     EXPECT_EQ(TotalPages(c, s), counted);
+}
+
+TEST(PageNumbering, EveryPageBreakCountsAPageAndTheDrawingPositionGoesThrough) {
+    test::RecordingSurface printer;
+    printer.lineHeight = 0.5;
+    std::int16_t number = 1;
+    PageNumberingSurface numbered(printer, number);
+    numbered.setScale(0, 0, 21, 29.7);
+    EXPECT_DOUBLE_EQ(numbered.scaleWidth(), printer.scaleWidth());
+    numbered.setCurrent(3, 4);
+    numbered.print("a");
+    numbered.print("b");  // on the next line, where the printer moved to
+    numbered.newPage();
+    numbered.newPage();
+    EXPECT_EQ(number, 3);
+    std::vector<test::RecordingSurface::Call> texts;
+    for (const auto& c : printer.calls)
+        if (c.what == "text") texts.push_back(c);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "a");
+    EXPECT_DOUBLE_EQ(texts[0].x1, 3);
+    EXPECT_DOUBLE_EQ(texts[0].y1, 4);
+    EXPECT_DOUBLE_EQ(texts[1].y1, 4.5);
+    EXPECT_EQ(printer.pages, 2);
+    // The page form's foot reads the job's page and total.
+    test::SettingsMachine machine;
+    auto settings = machine.settings();
+    Printing engine(*settings, &machine.ui);
+    test::RecordingSurface paper;
+    paper.charWidth = 0.01;
+    paper.lineHeight = 0.2;
+    PageNumberingSurface onPaper(paper, engine.PrintPageNumber);
+    engine.SetPrinter(&onPaper);
+    SetUpPage(settings->prints(), 1, 1, false);
+    engine.PrintPageNumber = 1;
+    engine.PrintPageTotal = 2;
+    PageFormSources src;
+    src.systemType = -1;
+    Blankett(engine, "Ett", 1, std::string(), 0, src);
+    engine.Output().newPage();
+    Blankett(engine, "Två", 1, std::string(), 0, src);
+    int foot1 = 0, foot2 = 0;
+    for (const auto& c : paper.calls) {
+        foot1 += c.text.find("sida 1 (2)") != std::string::npos;
+        foot2 += c.text.find("sida 2 (2)") != std::string::npos;
+    }
+    EXPECT_EQ(foot1, 1);
+    EXPECT_EQ(foot2, 1);
 }
 
 // The run over recorded hooks: the sections print their name into a log.

@@ -147,6 +147,13 @@ TEST_F(PrintDialogDesk, TheStoredStandardSetIsWhatTheStandardPrintMenuPrints) {
     ASSERT_NE(loss, std::string::npos) << all;
     EXPECT_LT(system, design);
     EXPECT_LT(design, loss);
+    // Each page's foot: its number in the job and the true total.
+    for (int n = 1; n <= total; ++n) {
+        const std::string page = Shell("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                                       " '" + pdf.string() + "' -");
+        EXPECT_NE(page.find("sida " + std::to_string(n) + " (" + std::to_string(total) + ")"), std::string::npos)
+            << n << "\n" << page;
+    }
 }
 
 TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {
