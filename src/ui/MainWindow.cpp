@@ -34,6 +34,11 @@
 #include "print/VentilationLossPage.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
+#include "print/PrintChoice.h"
+#include "print/PageNumbering.h"
+#include "print/ExtraElectricityPage.h"
+#include "ui/PrintDialog.h"
+#include "ui/ProjectIdWindow.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
@@ -404,7 +409,10 @@ void MainWindow::connectCommands() {
     c["MNUEdit_exit"] = [this] { close(); };
     c["MnuBackUp_1"] = [this] { RestoreBackUp(2); };
     c["MNU_recalc"] = [this] { MNU_recalc_Click(); };
-    if (s_.session && s_.settings) c["MNUPrint"] = [this] { MNUPrint_Click(); };
+    if (s_.session && s_.settings) {
+        c["MNUPrint"] = [this] { MNUPrint_Click(); };
+        c["mnuStandardPrint"] = [this] { mnuStandardPrint_Click(); };
+    }
     c["MNU_emerge"] = [this] {
         if (!s_.session) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -462,6 +470,19 @@ void MainWindow::connectCommands() {
                 auto* w = new CostsKonstants(*s_.settings, this);
                 connect(w, &QDialog::accepted, this, [this] { ui_.InputChanged = 1; });
                 return w;
+            }, true);
+        };
+    if (s_.session && s_.settings)
+        c["MNUFile_id0"] = [this] {
+            showProgramWindow("set_id", [this]() -> QDialog* {
+                KD7module& p = s_.session->project();
+                return new ProjectIdWindow(
+                    *s_.settings, s_.session->services().ui, ProjectIdFormOf(*s_.settings, p.record),
+                    [this](const ProjectIdForm& f) {
+                        if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record))
+                            s_.session->SetChangeTime();
+                    },
+                    this);
             }, true);
         };
     if (s_.session && s_.settings)
@@ -1827,23 +1848,119 @@ void MainWindow::connectCommands() {
         const std::string name = RecentName(i);
         connect(item(name), &QAction::triggered, this, [this, name] { run(name); });
     }
+    // The standard print is designed off until the print dialog is there to
+    // store its set; an empty set says so when chosen.
+    if (c.count("mnuStandardPrint"))
+        if (QAction* a = item("mnuStandardPrint")) a->setEnabled(true);
+}
+
+namespace {
+// The result summary of the run and the energy balance of the year, the
+// pages result kind 0 prints before its stored columns.
+void PrintResultLead(Printing& engine, const KD7module& p, const std::string& name, const std::string& caption,
+                     const ResultPageInput& balance, const PageFormSources& src) {
+    const CalculationSummary summary =
+        SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
+    PrintResultsPage(engine, summary, src, caption.size() > 1 ? caption.substr(1) : "Resultat");
+    engine.Output().newPage();
+    PrintResults(engine, p.results.YearResultSet, balance, src);
+}
+}  // namespace
+
+ResultPageInput MainWindow::resultPageInput() {
+    const KD7module& p = s_.session->project();
+    ResultPageInput balance;
+    balance.designPowerLocked = p.supply.DesignPowerSettings.Locked == 1;
+    balance.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+    balance.rows.YearWord = text(736);
+    if (presenter_) balance.rows.storedValue = StoredValuesOf(presenter_->bars());
+    return balance;
 }
 
 void MainWindow::MNUPrint_Click() {
     if (!s_.session || !s_.settings || printing_) return;
+    KD7module& p = s_.session->project();
+    if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+    const PrintDialogSetup setup = printSetup();
+    showProgramWindow("printview", [this, setup]() -> QDialog* {
+        return new PrintDialog(*s_.settings, s_.session->services().ui, setup,
+                               [this](const PrintChoice& c, bool oneDocument) { printChoice(c, oneDocument); }, this);
+    }, true);
+}
+
+void MainWindow::mnuStandardPrint_Click() {
+    if (!s_.session || !s_.settings || printing_) return;
+    KD7module& p = s_.session->project();
+    if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+    const PrintDialogSetup setup = printSetup();
+    PrintChoice c = PrintChoice::Initial();
+    ApplyStandardSet(c, *s_.settings);
+    for (int k = 0; k < kPrintKinds; ++k) c.kind[k] = c.kind[k] && setup.kindShown[k];
+    for (int i = 0; i < kDiagramBoxes; ++i) c.diagram[i] = c.diagram[i] && setup.diagramShown[i];
+    if (TotalPages(c, setup.pages) <= 0) {
+        s_.session->services().ui.message("Standardutskriften har inga sidor att skriva ut.", "KD7");
+        return;
+    }
+    printChoice(c, true);
+}
+
+PrintDialogSetup MainWindow::printSetup() {
+    KD7module& p = s_.session->project();
+    PrintDialogSetup d;
+    PrintPageSources& pg = d.pages;
+    // What this window can print: the results and the plant and system pages.
+    for (int k : {2, 3, 4, 6, 8, 9, 10, 13, 16, 20}) d.kindShown[k] = true;
+    const bool twoDays = p.run.Pl_SplitAny != 0;
+    d.kindShown[18] = twoDays;
+    d.diagramShown[12] = d.diagramShown[13] = presenter_ != nullptr;
+    pg.extraElPages = ExtraElPageCount(p.loads);
+    pg.designPowerFlag = true;
+    pg.unitCount = std::max(0, static_cast<int>(p.supply.EnergySupply.UnitNr));
+    pg.storedColumns = std::max<int>(1, s_.settings->StaplesPropNrOfCol);
+    PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+    // The summary and the energy balance of the year come before the stored sets.
+    const std::string& current = s_.session->files().Ps_AktuelProjectFile;
+    const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
+    const ResultPageInput balance = resultPageInput();
+    pg.resultLeadPages = CountPrintedPages(*s_.settings, &s_.session->services().ui, [&](Printing& e) {
+        PrintResultLead(e, p, name, text(31), balance, src);
+    });
+    pg.ventLossTwoPages = CountPrintedPages(*s_.settings, &s_.session->services().ui, [&](Printing& e) {
+                              PrintVentLossPages(e, p.ventilation, twoDays, src);
+                          }) > 1;
+    if (presenter_) {
+        const ResultViewSettings view = presenter_->View();
+        const int mode = view.Precentation_Mode_G;
+        pg.selectorsShown = (mode == 1 || mode == 2 || mode == 6) && pg.storedColumns > 1;
+        for (int i = 1; i <= pg.storedColumns; ++i) d.columnNames.push_back(presenter_->bars().Staplename(i));
+        ResultUnits u;
+        u.StaplesPropESort = view.StaplesPropESort;
+        u.StaplesPropPSort = view.StaplesPropPSort;
+        d.currentEnergyUnit = EnergyUnitText(u);
+        d.currentPowerUnit = PowerUnitText(u);
+    }
+    ResultUnits u;
+    for (int i = 1; i <= 7; ++i) d.energyUnits.push_back(EnergyUnitText(u, i));
+    for (int i = 1; i <= 5; ++i) d.powerUnits.push_back(PowerUnitText(u, i));
+    d.printerName = "PDF";
+    return d;
+}
+
+void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
+    if (!s_.session || !s_.settings || printing_) return;
     UserDialogs& ui = s_.session->services().ui;
-    FileChoice choice;
-    choice.mode = FileChoice::Mode::Save;
-    choice.title = text(6124);
-    choice.filter = "PDF (*.pdf)|*.pdf";
+    FileChoice fileChoice;
+    fileChoice.mode = FileChoice::Mode::Save;
+    fileChoice.title = text(6124);
+    fileChoice.filter = "PDF (*.pdf)|*.pdf";
     const std::string& current = s_.session->files().Ps_AktuelProjectFile;
     if (!current.empty()) {
-        choice.folder = std::filesystem::path(current).parent_path();
-        choice.suggestedName = std::filesystem::path(current).stem().string() + ".pdf";
+        fileChoice.folder = std::filesystem::path(current).parent_path();
+        fileChoice.suggestedName = std::filesystem::path(current).stem().string() + ".pdf";
     } else {
-        choice.suggestedName = "KD7.pdf";
+        fileChoice.suggestedName = "KD7.pdf";
     }
-    const auto file = ui.chooseFile(choice);
+    const auto file = ui.chooseFile(fileChoice);
     if (!file) return;
     std::filesystem::path target = *file;
     if (target.extension().empty()) target += ".pdf";
@@ -1860,113 +1977,172 @@ void MainWindow::MNUPrint_Click() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool written = false;
+    bool aborted = false;
     std::string failure;
+    PrinterProp& prints = s_.settings->prints();
+    const PrinterProp before = prints;
     try {
         KD7module& p = s_.session->project();
-        if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
         const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
-        const CalculationSummary summary = SummarizeCalculation(
-            {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
         PageFormSources src = PageFormSourcesOf(p, s_.session->files());
         src.now = LocalTimeFields(s_.session->run().clock().now());
+        const PrintDialogSetup setup = printSetup();
 
-        PdfPageSurface page(target, "KD7 " + name);
+        // With every printout its own document: "name.pdf", "name-2.pdf" …
+        int documents = 1;
+        auto documentPath = [&](int n) {
+            if (n == 1) return target;
+            std::filesystem::path t = target;
+            t.replace_filename(target.stem().string() + "-" + std::to_string(n) + target.extension().string());
+            return t;
+        };
+        auto page = std::make_unique<PdfPageSurface>(target, "KD7 " + name);
         Printing engine(*s_.settings, &ui);
-        engine.SetPrinter(&page);
+        // Every page's foot carries its number in the job and the total.
+        const int total = TotalPages(choice, setup.pages);
+        engine.PrintPageNumber = 1;
+        engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
+        PageNumberingSurface numbered(*page, engine.PrintPageNumber);
+        engine.SetPrinter(&numbered);
         engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-        PrinterProp& prints = s_.settings->prints();
-        const PrinterProp before = prints;
-        SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
+        auto setUp = [&] {
+            SetUpPage(prints, static_cast<float>(page->unitsPerCm()), static_cast<float>(page->unitsPerCm()), false);
+        };
+        setUp();
         engine.PrintJobActive = 1;
-        // The result window's caption, shown without its first character.
-        const std::string caption = text(31);
-        PrintResultsPage(engine, summary, src, caption.size() > 1 ? caption.substr(1) : "Resultat");
-        // Then the energy balance of the year on a page of its own.
-        page.newPage();
-        ResultPageInput balance;
-        balance.designPowerLocked = p.supply.DesignPowerSettings.Locked == 1;
-        balance.rows.Bv_Totalyta = p.building.Bv_Totalyta;
-        balance.rows.YearWord = text(736);
-        PrintResults(engine, p.results.YearResultSet, balance, src);
-        // The same balance in the result window's units, as its stored sets
-        // are printed (set 0: the current results).
-        page.newPage();
+
+        const ResultPageInput balance = resultPageInput();
         ResultUnits shown;
         if (presenter_) {
             const ResultViewSettings view = presenter_->View();
             shown.StaplesPropESort = view.StaplesPropESort;
             shown.StaplesPropPSort = view.StaplesPropPSort;
-            balance.rows.storedValue = StoredValuesOf(presenter_->bars());
         }
-        PrintStoredResults(engine, p.results.YearResultSet, balance, shown.StaplesPropPSort, shown.StaplesPropESort, 0,
-                           src);
-        // The design heating power, from a copy of the settings: printing
-        // leaves the project as it was.
-        page.newPage();
-        DesignPowerData design = SetpointHeatRecord(
-            p.supply.DesignPowerSettings,
-            {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
-        DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
-        PrintSetpointHeat(engine, design, src);
-        // Where the heat goes, of heat leaving the building, ventilation counted.
-        page.newPage();
-        PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
-        // The same in detail, walls, windows and doors by orientation.
-        page.newPage();
-        PrintEnergyDistributionByOrientation(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
-        // The result window's bar diagrams of its stored sets.
-        if (presenter_) {
-            const ChartGrid energy = presenter_->EnergyChart(), power = presenter_->PowerChart();
-            if (!energy.barNames.empty()) {
-                page.newPage();
-                PrintBarDiagram(engine, energy, "Stapeldiagram Energi", 4.5f, RenderChartPlan, src);
-            }
-            if (!power.barNames.empty()) {
-                page.newPage();
-                PrintBarDiagram(engine, power, "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
-            }
-            // What each heating unit produced, bought and paid, with the
-            // heat-production diagram below.
-            page.newPage();
-            const std::string title = text(3610).empty() ? "Värmegenerering resultat" : text(3610);
-            Blankett(engine, title, 1, std::string(), 0, src);
-            const ChartGrid production = presenter_->HeatProductionChart(std::max(1, presenter_->View().Precentation_Mode_PE), false);
-            PrintHeatProduction(
-                engine,
-                HeatProductionInputOf(p.run.SupplyRun, s_.session->services().heatPlants,
-                                      presenter_->HeatProductionSufficient()),
-                title, src, [&](float x, float y, float w, float h) {
-                    const int pw = static_cast<int>(std::lround(w / 2.54 * 150));
-                    const int ph = static_cast<int>(std::lround(h / 2.54 * 150));
-                    const std::optional<ChartImage> img = RenderChartPlan(BarDiagramPlan(production), pw, ph);
-                    if (!img) return;
-                    float x1 = x, y1 = y, x2 = x + w, y2 = y + h;
-                    engine.Output().image(engine.PageX(x1), engine.PageY(y1), engine.PageX(x2), engine.PageY(y2),
-                                          img->width, img->height, img->pixels);
-                });
-        }
-        // The input of the heat supply, a page per unit by its kind.
-        if (p.supply.EnergySupply.UnitNr > 0) {
-            page.newPage();
-            PrintUnitInputPages(engine, p, s_.session->services().heatPlants, src);
-        }
-        // The climate-control system of each user-day type the last run
-        // went through, then where its ventilation loses heat.
         const bool twoDays = p.run.Pl_SplitAny != 0;
-        for (int day = 1; day <= (twoDays ? 2 : 1); ++day) {
-            page.newPage();
-            PageFormSources daySrc = PageFormSourcesOf(p, s_.session->files(), day);
-            daySrc.now = src.now;
-            PrintSystem(engine, p.ventilation, s_.settings->GS(), SystemPageSources{day, twoDays}, daySrc);
+        std::vector<PrintSection> sections;
+        auto add = [&](int section, int box, int kind, std::function<int()> print) {
+            sections.push_back({section, box, kind, {}, std::move(print)});
+        };
+        // The stored result columns of result kind r, each on its own page.
+        auto resultTables = [&](int r, int powerUnit, int energyUnit) {
+            std::vector<int> columns;
+            if (!setup.pages.selectorsShown) columns.push_back(0);
+            else if (choice.selector[r] == 0)
+                for (int c = 1; c <= setup.pages.storedColumns; ++c) columns.push_back(c);
+            else columns.push_back(choice.selector[r]);
+            int pages = 0;
+            for (int c : columns) {
+                if (pages > 0) engine.Output().newPage();
+                PrintStoredResults(engine, p.results.YearResultSet, balance, powerUnit, energyUnit, c, src);
+                ++pages;
+            }
+            return pages;
+        };
+        if (choice.diagram[12] && presenter_)
+            add(1, 12, -1, [&] {
+                PrintBarDiagram(engine, presenter_->EnergyChart(), "Stapeldiagram Energi", 4.5f, RenderChartPlan, src);
+                return 1;
+            });
+        if (choice.diagram[13] && presenter_)
+            add(1, 13, -1, [&] {
+                PrintBarDiagram(engine, presenter_->PowerChart(), "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
+                return 1;
+            });
+        for (int day : {1, 2}) {
+            if (!choice.kind[day == 1 ? 2 : 18]) continue;
+            add(4, -1, day == 1 ? 2 : 18, [&, day] {
+                PageFormSources daySrc = PageFormSourcesOf(p, s_.session->files(), day);
+                daySrc.now = src.now;
+                PrintSystem(engine, p.ventilation, s_.settings->GS(), SystemPageSources{day, twoDays}, daySrc);
+                return 1;
+            });
         }
-        page.newPage();
-        PrintVentLossPages(engine, p.ventilation, twoDays, src);
-        prints = before;
-        written = page.endDocument();
-        if (!written) failure = target.string();
+        if (choice.kind[3] && KindPageCount(choice, setup.pages, 3) > 0)
+            add(5, -1, 3, [&] { return std::max(1, PrintExtraElectrical(engine, p.loads, src)); });
+        if (choice.kind[4])
+            add(6, -1, 4, [&] {
+                // The result summary and the energy balance of the year lead.
+                PrintResultLead(engine, p, name, text(31), balance, src);
+                engine.Output().newPage();
+                return setup.pages.resultLeadPages + resultTables(0, shown.StaplesPropPSort, shown.StaplesPropESort);
+            });
+        if (choice.kind[6])
+            add(7, -1, 6, [&] { return resultTables(1, choice.effVal1 + 1, choice.eneVal1 + 1); });
+        if (choice.kind[8])
+            add(9, -1, 8, [&] {
+                // From a copy of the settings: printing leaves the project as it was.
+                DesignPowerData design = SetpointHeatRecord(
+                    p.supply.DesignPowerSettings,
+                    {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
+                DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
+                PrintSetpointHeat(engine, design, src);
+                return 1;
+            });
+        if (choice.kind[9] && presenter_)
+            add(10, -1, 9, [&] {
+                const std::string title = text(3610).empty() ? "Värmegenerering resultat" : text(3610);
+                Blankett(engine, title, 1, std::string(), 0, src);
+                const ChartGrid production =
+                    presenter_->HeatProductionChart(std::max(1, presenter_->View().Precentation_Mode_PE), false);
+                PrintHeatProduction(
+                    engine,
+                    HeatProductionInputOf(p.run.SupplyRun, s_.session->services().heatPlants,
+                                          presenter_->HeatProductionSufficient()),
+                    title, src, [&](float x, float y, float w, float h) {
+                        const int pw = static_cast<int>(std::lround(w / 2.54 * 150));
+                        const int ph = static_cast<int>(std::lround(h / 2.54 * 150));
+                        const std::optional<ChartImage> img = RenderChartPlan(BarDiagramPlan(production), pw, ph);
+                        if (!img) return;
+                        float x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+                        engine.Output().image(engine.PageX(x1), engine.PageY(y1), engine.PageX(x2), engine.PageY(y2),
+                                              img->width, img->height, img->pixels);
+                    });
+                return 1;
+            });
+        if (choice.kind[10] && p.supply.EnergySupply.UnitNr > 0)
+            add(11, -1, 10, [&] { return PrintUnitInputPages(engine, p, s_.session->services().heatPlants, src); });
+        if (choice.kind[13])
+            add(14, -1, 13, [&] { return resultTables(2, choice.effVal2 + 1, choice.eneVal2 + 1); });
+        if (choice.kind[16])
+            add(17, -1, 16, [&] {
+                // Where the heat goes, then the same in detail by orientation.
+                PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
+                engine.Output().newPage();
+                PrintEnergyDistributionByOrientation(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan,
+                                                     src);
+                return 2;
+            });
+        if (choice.kind[20])
+            add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
+
+        PrintRunHooks hooks;
+        hooks.newPage = [&] { numbered.newPage(); };
+        hooks.nextDocument = [&] {
+            if (!page->endDocument()) throw std::runtime_error(page->target().string());
+            page = std::make_unique<PdfPageSurface>(documentPath(++documents), "KD7 " + name);
+            numbered.SetInner(*page);
+            ++engine.PrintPageNumber;
+            setUp();
+        };
+        hooks.endDocument = [&] { return page->endDocument(); };
+        hooks.discardDocument = [&] { page->discardDocument(); };
+        hooks.askFailure = [&](const std::string& what) {
+            QApplication::restoreOverrideCursor();
+            const int a = ui.ask("Ett fel uppstod vid utskriften:\n" + what, "KD7", Buttons::AbortRetryIgnore,
+                                 AnswerRetry, MessageIcon::Warning);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return a == AnswerAbort ? PrintFailureAnswer::Abort
+                   : a == AnswerRetry ? PrintFailureAnswer::Retry
+                                      : PrintFailureAnswer::Ignore;
+        };
+        const PrintRunResult r = RunPrintSections(sections, oneDocument, total, hooks);
+        aborted = r.end == PrintRunEnd::Aborted;
+        written = aborted || r.written;
+        if (!written) failure = page->target().string();
     } catch (const std::exception& e) {
         failure = e.what();
     }
+    prints = before;
     QApplication::restoreOverrideCursor();
     for (std::size_t i = 0; i < std::size(commands); ++i)
         if (QAction* a = item(commands[i])) a->setEnabled(enabled[i]);

@@ -16,6 +16,7 @@
 #include "model/ventilation/Aggregate_All_Class.h"
 #include "model/ventilation/RetAir_Class.h"
 #include "ui/UiState.h"
+#include "ui/PrintDialog.h"
 #include "session/OptionsForm.h"
 #include "editors/EditorCommit.h"
 #include "results/WelcomeChoice.h"
@@ -39,6 +40,7 @@ class QMdiArea;
 class QMessageBox;
 
 namespace kd7 {
+struct ResultPageInput;
 
 class Printing;
 class SommarDeffClass;
@@ -154,6 +156,8 @@ public:
     // File > Print: the result summary through the print engine into a PDF
     // file the user names. Every print command is off while it runs.
     void MNUPrint_Click();
+    // The standard print set printed without the dialog.
+    void mnuStandardPrint_Click();
     bool printJobRunning() const { return printing_; }
     // The shut-down question; true when the program may end.
     bool MNUEXIT_Click();
@@ -278,6 +282,11 @@ private:
     std::shared_ptr<SolarCellDetailChoices> solarDetailChoices_ = std::make_shared<SolarCellDetailChoices>();
     bool ResizeBusy = false;
     bool printing_ = false;
+    // What the print dialog offers and counts for this project.
+    PrintDialogSetup printSetup();
+    ResultPageInput resultPageInput();
+    // The print run of the dialog's choice into a PDF the user names.
+    void printChoice(const PrintChoice& choice, bool oneDocument);
     std::unique_ptr<ResultPresenter> presenter_;
     // The heat-production results window's chart (1 produced heat, 2 bought fuel, 3 cost), kept while the program runs.
     int heatProdChartKind_ = 1;

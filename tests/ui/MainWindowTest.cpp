@@ -36,6 +36,7 @@
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
 #include "ShellCommand.h"
+#include "PrintDialogDriver.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -307,7 +308,7 @@ TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
     });
     const fs::path pdf = file("Bostad.pdf");
     ui.scriptText(pdf.string());
-    click("MNUPrint");
+    ASSERT_TRUE(test::PrintThroughDialog(*window, {"Qption4"}));
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
     EXPECT_TRUE(checked);
     EXPECT_TRUE(offDuring);
@@ -343,7 +344,7 @@ TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
     // Cancelling the file choice prints nothing.
     fs::remove(pdf);
     ui.scriptCancel();
-    click("MNUPrint");
+    ASSERT_TRUE(test::PrintThroughDialog(*window, {"Qption4"}));
     EXPECT_FALSE(fs::exists(pdf));
 }
 
@@ -352,7 +353,13 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     click("MNUFile_new2");
     const fs::path pdf = file("Balans.pdf");
     ui.scriptText(pdf.string());
-    click("MNUPrint");  // calculates the project first
+    // The result pages, the design power, the energy distribution, the bar
+    // diagrams and the heat production; the dialog calculates the project first.
+    auto printAll = [&] {
+        return test::PrintThroughDialog(*window, {"Qption4", "Qption8", "Qption16", "Qption9", "DurationCheck12",
+                                                  "DurationCheck13"});
+    };
+    ASSERT_TRUE(printAll());
     ASSERT_TRUE(fs::exists(pdf));
     // The project file before and after a print of the design-power page,
     // with the heat-gain choice never made (the page counts 126 then).
@@ -362,7 +369,7 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     click("MNUFile_save_as");
     const std::string before = ReadFileText(file("Hus.kd7"));
     ui.scriptText(pdf.string());
-    click("MNUPrint");
+    ASSERT_TRUE(printAll());
     EXPECT_EQ(session->project().supply.DesignPowerSettings.GainFlags, 0);
     // Nothing changed, so a plain save has nothing to write; written again
     // under the same name.
@@ -403,11 +410,12 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     ASSERT_TRUE(perM2 && total);
     ASSERT_GT(perM2->value, 1.0);  // a default dwelling uses hot water
 
-    // The summary of page 1 may run on over more pages (the month table, the
-    // balance items); the pages below follow it in this order.
+    // The bar diagrams first (pages 1 and 2), then the summary from page 3;
+    // it may run on over more pages (the month table, the balance items);
+    // the pages below follow it in the print dialog's order.
     const bool whole = settings->ResPer_m2 != 0;
-    int first = 2;
-    while (first < 8 && pageText(first).find(text(whole ? 2566 : 2564)) == std::string::npos) ++first;
+    int first = 4;
+    while (first < 10 && pageText(first).find(text(whole ? 2566 : 2564)) == std::string::npos) ++first;
     auto page = [&](int n) { return pageText(n - 2 + first); };
     // Page 2: the balance in the units of the program setting.
     const std::string balance = page(2);
@@ -430,8 +438,8 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     const std::string pw = FormatByType(v, 2, {}, sign);
     EXPECT_TRUE(onOneLine(design, text(3579), pw)) << pw << "\n" << design;
     EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
-    // Page 5: where the heat goes, each part's share of all losses.
-    const std::string where = page(5);
+    // Page 6: where the heat goes, each part's share of all losses.
+    const std::string where = page(6);
     EXPECT_NE(where.find(text(7355)), std::string::npos) << where;
     const ResultatClass& y = pr.results.YearResultSet;
     const double all = y.Transmission(1, 0)->Ene(0) + y.OfriVent(1)->Ene(0) + y.Vent(1)->Ene(0) +
@@ -441,20 +449,20 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     EXPECT_TRUE(onOneLine(where, text(7303), walls)) << walls << "\n" << where;
     const std::string vent = ResV(100 * y.Vent(1)->Ene(0) / all, sign);
     EXPECT_TRUE(onOneLine(where, text(7309), vent)) << vent << "\n" << where;
-    // Page 6: the same losses by orientation; the windows' total share
+    // Page 7: the same losses by orientation; the windows' total share
     // stands on its line.
-    const std::string detail = page(6);
+    const std::string detail = page(7);
     EXPECT_NE(detail.find(text(7361)), std::string::npos) << detail;
     const std::string windows = ResV(100 * y.Transmission(1, 11)->Ene(0) / all, sign);
     EXPECT_TRUE(onOneLine(detail, text(7321), windows)) << windows << "\n" << detail;
     const std::string roof = ResV(100 * y.Transmission(1, 24)->Ene(0) / all, sign);
     EXPECT_TRUE(onOneLine(detail, text(7325), roof)) << roof << "\n" << detail;
-    // Pages 7 and 8: the bar diagrams of the result window's stored sets.
-    EXPECT_NE(page(7).find("Stapeldiagram Energi"), std::string::npos);
-    EXPECT_NE(page(8).find("Stapeldiagram Effekt"), std::string::npos);
-    // Page 9: what each heating unit produced, bought and paid; a new
+    // Pages 1 and 2: the bar diagrams of the result window's stored sets.
+    EXPECT_NE(pageText(1).find("Stapeldiagram Energi"), std::string::npos);
+    EXPECT_NE(pageText(2).find("Stapeldiagram Effekt"), std::string::npos);
+    // Page 5: what each heating unit produced, bought and paid; a new
     // project's set has no units, so the page holds the three headings.
-    const std::string production = page(9);
+    const std::string production = page(5);
     EXPECT_NE(production.find(text(3610)), std::string::npos) << production;
     EXPECT_EQ(pr.run.SupplyRun.EnergySupply.UnitNr, pr.supply.EnergySupply.UnitNr);
     for (int heading : {4340, 4341, 4342})

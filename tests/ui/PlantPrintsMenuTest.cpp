@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <DesktopFixture.h>
+#include <PrintDialogDriver.h>
 #include <ShellCommand.h>
 #include <gtest/gtest.h>
 
@@ -62,15 +63,14 @@ struct PlantPrints : test::DwellingDesktop {
     }
 };
 
-TEST_F(PlantPrints, FilePrintAddsTheUnitSystemAndVentilationLossPages) {
+TEST_F(PlantPrints, ThePrintDialogPrintsTheUnitSystemAndVentilationLossPages) {
     const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
     fs::create_directories(out);
     const fs::path pdf = out / "plant-input.pdf";
     fs::remove(pdf);
     ui.scriptText(pdf.string());
-    QAction* print = window->item("MNUPrint");
-    ASSERT_NE(print, nullptr);
-    print->trigger();
+    // The dialog's system, unit and ventilation-loss pages.
+    ASSERT_TRUE(test::PrintThroughDialog(*window, {"Qption2", "Qption10", "Qption20"}));
     QCoreApplication::processEvents();
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
     const int pages = std::stoi(Shell("pdfinfo '" + pdf.string() + "' | awk '/^Pages:/ {print $2}'"));
@@ -102,9 +102,11 @@ TEST_F(PlantPrints, FilePrintAddsTheUnitSystemAndVentilationLossPages) {
     const std::string s = pageText(sun);
     EXPECT_NE(s.find("180"), std::string::npos) << s;
     EXPECT_NE(s.find(text(5441)), std::string::npos) << s;  // the collector area's row
-    // The system page: the flow as typed, in its unit.
+    // The system page, before the units in the dialog's order: the flow as
+    // typed, in its unit.
     const int system = pageWith(text(2611));  // the indoor temperatures' heading
-    ASSERT_GT(system, sun);
+    ASSERT_GT(system, 0);
+    ASSERT_LT(system, boiler);
     const std::string sys = pageText(system);
     EXPECT_NE(sys.find("540"), std::string::npos) << sys;
     EXPECT_NE(sys.find("m³/h"), std::string::npos) << sys;

@@ -1,0 +1,256 @@
+#include "ui/PrintDialog.h"
+
+#include "platform/UserDialogs.h"
+#include "settings/PrinterProp.h"
+#include "settings/ProgramSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const char* const kCaption[kPrintKinds] = {
+    "Konstruktion", "Intern värmegenerering veckodag", "Klimathållningssystem veckodag", "Extra elförbrukare",
+    "Resultat", "Extra el-användare", "Resultat", "Schema", "Värmedimensionering", "Värmegenerering resultat",
+    "Värmegenerering indata", "Grafisk indata förenklad", "Grafisk indata", "Resultat", "Köldbryggor",
+    "Grafisk indata komplett", "Energifördelning", "Sammanställning U-värden", "Klimathållningssystem helg",
+    "Intern värmegenerering helg", "Förluster i ventilationssystemet", "Horisontavskärmning för byggnad",
+    "Horisontavskärmning för solfångare"};
+
+}  // namespace
+
+PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialogSetup setup, Run run, QWidget* parent)
+    : QDialog(parent), settings_(settings), ui_(ui), setup_(std::move(setup)), run_(std::move(run)) {
+    setObjectName("printview");
+    setWindowTitle(Q("Skriv ut " + setup_.printerName));
+    auto* top = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("SSTab1");
+    top->addWidget(tabs);
+
+    const PrintChoice initial = PrintChoice::Initial();
+    auto kindRow = [&](QGridLayout* grid, int row, int k) {
+        kind_[k] = new QCheckBox(kCaption[k]);
+        kind_[k]->setObjectName(QString("Qption%1").arg(k));
+        auto_[k] = new QCheckBox("Auto");
+        auto_[k]->setObjectName(QString("AutoPrint%1").arg(k));
+        auto_[k]->setChecked(initial.autoPrint[k]);
+        const bool autoShown = k == 3 || k == 7 || k == 8 || k == 12 || k == 14 || k == 21 || k == 22;
+        grid->addWidget(kind_[k], row, 0);
+        grid->addWidget(auto_[k], row, 1);
+        kind_[k]->setVisible(setup_.kindShown[k]);
+        auto_[k]->setVisible(setup_.kindShown[k] && autoShown);
+        // The Auto boxes recompute nothing until the next page click.
+        connect(kind_[k], &QCheckBox::clicked, this, [this] { Totalpage(); });
+    };
+
+    // Indata
+    auto* input = new QWidget;
+    auto* inGrid = new QGridLayout(input);
+    int row = 0;
+    for (int k : InputTabOrder()) kindRow(inGrid, row++, k);
+    auto* setAllB = new QPushButton("Sätt alla");
+    setAllB->setObjectName("SetAll");
+    auto* resetB = new QPushButton("Avmarkera alla");
+    resetB->setObjectName("ResetAll");
+    inGrid->addWidget(setAllB, row, 0);
+    inGrid->addWidget(resetB, row, 1);
+    connect(setAllB, &QPushButton::clicked, this, [this] { setAll(true); });
+    connect(resetB, &QPushButton::clicked, this, [this] { setAll(false); });
+    tabs->addTab(input, "Indata");
+
+    // Resultat
+    auto* results = new QWidget;
+    auto* resGrid = new QGridLayout(results);
+    row = 0;
+    const bool selectorsShown = setup_.pages.selectorsShown;
+    const int resultKinds[3] = {4, 6, 13};
+    for (int r = 0; r < 3; ++r) {
+        kindRow(resGrid, row, resultKinds[r]);
+        selector_[r] = new QComboBox;
+        selector_[r]->setObjectName(QString("SelectUnit%1").arg(r));
+        selector_[r]->addItem("Alla Staplar");
+        for (std::size_t c = 0; c < setup_.columnNames.size(); ++c)
+            selector_[r]->addItem(setup_.columnNames[c].empty() ? QString("Stapel nr: %1").arg(c + 1)
+                                                                : Q(setup_.columnNames[c]));
+        selector_[r]->setVisible(selectorsShown);
+        const int at = selectorsShown ? std::clamp<int>(settings_.StaplesprintX(r), 0, selector_[r]->count() - 1) : 0;
+        if (!selectorsShown) settings_.StaplesprintX(r) = 0;
+        selector_[r]->setCurrentIndex(at);
+        connect(selector_[r], &QComboBox::currentIndexChanged, this, [this, r](int i) {
+            settings_.StaplesprintX(r) = static_cast<std::int16_t>(std::max(0, i));
+        });
+        resGrid->addWidget(selector_[r], row++, 2);
+    }
+    for (int k : {9, 16}) kindRow(resGrid, row++, k);
+    auto unitList = [&](const char* name, const std::vector<std::string>& items) {
+        auto* box = new QComboBox;
+        box->setObjectName(name);
+        for (const auto& s : items) box->addItem(Q(s));
+        return box;
+    };
+    eneVal1_ = unitList("EneVal1", setup_.energyUnits);
+    eneVal2_ = unitList("EneVal2", setup_.energyUnits);
+    effVal1_ = unitList("EffVal1", setup_.powerUnits);
+    effVal2_ = unitList("EffVal2", setup_.powerUnits);
+    auto* eneVal0 = new QLabel(Q(setup_.currentEnergyUnit));
+    eneVal0->setObjectName("EneVal0");
+    auto* effVal0 = new QLabel(Q(setup_.currentPowerUnit));
+    effVal0->setObjectName("EffVal0");
+    resGrid->addWidget(new QLabel("Energi sort"), row, 0);
+    resGrid->addWidget(eneVal0, row, 1);
+    resGrid->addWidget(eneVal1_, row, 2);
+    resGrid->addWidget(eneVal2_, row++, 3);
+    resGrid->addWidget(new QLabel("Effekt sort"), row, 0);
+    resGrid->addWidget(effVal0, row, 1);
+    resGrid->addWidget(effVal1_, row, 2);
+    resGrid->addWidget(effVal2_, row++, 3);
+    tabs->addTab(results, "Resultat");
+
+    // Diagram
+    auto* diagrams = new QWidget;
+    auto* dGrid = new QGridLayout(diagrams);
+    const char* columns[4] = {"Effektbehov", "Balanstemperatur", "Inomhustemperatur", "Klimathållningssystem"};
+    const char* rows[3] = {"Dag", "Natt", "Dag o.Natt"};
+    for (int c = 0; c < 4; ++c) dGrid->addWidget(new QLabel(columns[c]), 0, c + 1);
+    for (int i = 0; i < kDiagramBoxes; ++i) {
+        diagram_[i] = new QCheckBox;
+        diagram_[i]->setObjectName(QString("DurationCheck%1").arg(i));
+        diagram_[i]->setVisible(setup_.diagramShown[i]);
+        connect(diagram_[i], &QCheckBox::clicked, this, [this] { Totalpage(); });
+    }
+    for (int r = 0; r < 6; ++r) {
+        dGrid->addWidget(new QLabel(QString(r < 3 ? "Veckodagar " : "Helgdagar ") + rows[r % 3]), r + 1, 0);
+        for (int c = 0; c < 4; ++c) {
+            const int box = r < 3 ? c * 3 + r : 14 + (r - 3) * 4 + c;
+            dGrid->addWidget(diagram_[box], r + 1, c + 1);
+        }
+    }
+    diagram_[12]->setText("Stapeldiagram Energi");
+    diagram_[13]->setText("Stapeldiagram Effekt");
+    dGrid->addWidget(diagram_[12], 7, 1);
+    dGrid->addWidget(diagram_[13], 7, 2);
+    tabs->addTab(diagrams, "Diagram");
+
+    // Inställningar
+    auto* options = new QWidget;
+    auto* oBox = new QVBoxLayout(options);
+    allsides_ = new QCheckBox("Behåll alla sidorna i samma pdf dokument");
+    allsides_->setObjectName("Allsides");
+    allsides_->setChecked(true);
+    mmScale_ = new QCheckBox("mm-skala i diagram");
+    mmScale_->setObjectName("mm_scale");
+    mmScale_->setChecked(settings_.prints().mm_scale != 0);
+    auto* store = new QPushButton("Gör detta till standardutskrift");
+    store->setObjectName("Standardutskrift1");
+    connect(store, &QPushButton::clicked, this, [this] { Standardutskrift_Click(1); });
+    oBox->addWidget(allsides_);
+    oBox->addWidget(mmScale_);
+    oBox->addWidget(store);
+    oBox->addStretch();
+    tabs->addTab(options, "Inställningar");
+
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(new QLabel("Sidor att skriva ut."));
+    toBeWr_ = new QLabel("0");
+    toBeWr_->setObjectName("ToBeWr");
+    foot->addWidget(toBeWr_);
+    auto* apply = new QPushButton("Standardutskrift");
+    apply->setObjectName("Standardutskrift0");
+    connect(apply, &QPushButton::clicked, this, [this] { Standardutskrift_Click(0); });
+    foot->addWidget(apply);
+    foot->addStretch();
+    ok_ = new QPushButton("&OK");
+    ok_->setObjectName("Ok_button");
+    ok_->setEnabled(false);
+    auto* cancel = new QPushButton("&Avbryt");
+    cancel->setObjectName("Chancel_button");
+    foot->addWidget(ok_);
+    foot->addWidget(cancel);
+    top->addLayout(foot);
+    connect(ok_, &QPushButton::clicked, this, [this] { Ok_Button_Click(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Totalpage();
+}
+
+PrintChoice PrintDialog::Choice() const {
+    PrintChoice c = PrintChoice::Initial();
+    for (int k = 0; k < kPrintKinds; ++k) {
+        c.kind[k] = kind_[k]->isChecked();
+        c.autoPrint[k] = auto_[k]->isChecked();
+    }
+    for (int i = 0; i < kDiagramBoxes; ++i) c.diagram[i] = diagram_[i]->isChecked();
+    auto idx = [](QComboBox* b) { return static_cast<std::int16_t>(std::max(0, b->currentIndex())); };
+    c.eneVal1 = idx(eneVal1_), c.eneVal2 = idx(eneVal2_), c.effVal1 = idx(effVal1_), c.effVal2 = idx(effVal2_);
+    for (int r = 0; r < 3; ++r) c.selector[r] = idx(selector_[r]);
+    return c;
+}
+
+void PrintDialog::SetChoice(const PrintChoice& c) {
+    for (int k = 0; k < kPrintKinds; ++k) {
+        kind_[k]->setChecked(c.kind[k]);
+        auto_[k]->setChecked(c.autoPrint[k]);
+    }
+    for (int i = 0; i < kDiagramBoxes; ++i) diagram_[i]->setChecked(c.diagram[i]);
+    auto set = [](QComboBox* b, int i) {
+        if (i < b->count()) b->setCurrentIndex(i);
+    };
+    set(eneVal1_, c.eneVal1), set(eneVal2_, c.eneVal2), set(effVal1_, c.effVal1), set(effVal2_, c.effVal2);
+    for (int r = 0; r < 3; ++r) set(selector_[r], c.selector[r]);
+    Totalpage();
+}
+
+int PrintDialog::Totalpage() {
+    PrintChoice c = Choice();
+    // A page the window does not offer is never printed, so never counted.
+    for (int k = 0; k < kPrintKinds; ++k) c.kind[k] = c.kind[k] && setup_.kindShown[k];
+    for (int i = 0; i < kDiagramBoxes; ++i) c.diagram[i] = c.diagram[i] && setup_.diagramShown[i];
+    shownTotal_ = TotalPages(c, setup_.pages);
+    toBeWr_->setText(QString::number(shownTotal_));
+    ok_->setEnabled(shownTotal_ > 0);
+    return shownTotal_;
+}
+
+void PrintDialog::setAll(bool tick) {
+    PrintChoice c = Choice();
+    std::array<bool, kPrintKinds> visible{};
+    for (int k = 0; k < kPrintKinds; ++k) visible[k] = setup_.kindShown[k] && kind_[k]->isEnabled();
+    if (tick) SetAll(c, visible);
+    else ResetAll(c);
+    SetChoice(c);
+}
+
+void PrintDialog::Standardutskrift_Click(int item) {
+    if (item == 1) {
+        if (!ui_.yes("Vill du göra detta till standardutskrift?", "SET", false)) return;
+        StoreStandardSet(Choice(), settings_);
+        return;
+    }
+    PrintChoice c = Choice();
+    ApplyStandardSet(c, settings_);
+    SetChoice(c);
+}
+
+void PrintDialog::Ok_Button_Click() {
+    if (Totalpage() <= 0) return;
+    // The run sets the page up for its own surface; the box is kept for it.
+    settings_.prints().mm_scale = mmScale_->isChecked() ? 1 : 0;
+    PrintChoice c = Choice();
+    for (int k = 0; k < kPrintKinds; ++k) c.kind[k] = c.kind[k] && setup_.kindShown[k];
+    for (int i = 0; i < kDiagramBoxes; ++i) c.diagram[i] = c.diagram[i] && setup_.diagramShown[i];
+    setEnabled(false);
+    if (run_) run_(c, allsides_->isChecked());
+    accept();
+}
+
+}  // namespace kd7

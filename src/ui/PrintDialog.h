@@ -1,0 +1,70 @@
+#pragma once
+// The print dialog "printview": which pages of the project to print, with the
+// page total they make, the standard print set, the result tables' units and
+// the document options. OK hands the choice to the print run of the caller
+// (the main window), which shows its progress and closes the dialog.
+#include "print/PrintChoice.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace kd7 {
+
+class ProgramSettings;
+class UserDialogs;
+
+struct PrintDialogSetup {
+    PrintPageSources pages;
+    // The kinds and diagram boxes the window offers.
+    std::array<bool, kPrintKinds> kindShown{};
+    std::array<bool, kDiagramBoxes> diagramShown{};
+    // The names of the stored result columns 1..n (blank: "Stapel nr: n").
+    std::vector<std::string> columnNames;
+    std::vector<std::string> energyUnits, powerUnits;
+    std::string currentEnergyUnit, currentPowerUnit;
+    std::string printerName;
+};
+
+class PrintDialog : public QDialog {
+    Q_OBJECT
+public:
+    using Run = std::function<void(const PrintChoice& choice, bool oneDocument)>;
+    PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialogSetup setup, Run run,
+                QWidget* parent = nullptr);
+
+    PrintChoice Choice() const;
+    void SetChoice(const PrintChoice& c);
+    // The page total as the window shows it (recomputed on every page click).
+    int Totalpage();
+    int Shown() const { return shownTotal_; }
+    // Item 0 applies the standard set, item 1 stores the choice as it.
+    void Standardutskrift_Click(int item);
+    void Ok_Button_Click();
+
+private:
+    void setAll(bool tick);
+
+    ProgramSettings& settings_;
+    UserDialogs& ui_;
+    PrintDialogSetup setup_;
+    Run run_;
+    std::array<QCheckBox*, kPrintKinds> kind_{}, auto_{};
+    std::array<QCheckBox*, kDiagramBoxes> diagram_{};
+    std::array<QComboBox*, 3> selector_{};
+    QComboBox *eneVal1_ = nullptr, *eneVal2_ = nullptr, *effVal1_ = nullptr, *effVal2_ = nullptr;
+    QCheckBox *allsides_ = nullptr, *mmScale_ = nullptr;
+    QLabel* toBeWr_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    int shownTotal_ = 0;
+};
+
+}  // namespace kd7

@@ -1,0 +1,40 @@
+#pragma once
+// The print dialog as a user works it: File > Print, the named boxes
+// clicked, OK. False when a step could not be taken.
+#include "ui/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <string>
+
+namespace kd7::test {
+
+inline QDialog* OpenPrintDialog(MainWindow& w) {
+    QAction* a = w.item("MNUPrint");
+    if (!a || !a->isEnabled()) return nullptr;
+    a->trigger();
+    return w.programWindow("printview");
+}
+
+inline bool PrintThroughDialog(MainWindow& w, std::initializer_list<const char*> boxes) {
+    QDialog* d = OpenPrintDialog(w);
+    if (!d) return false;
+    for (const char* b : boxes) {
+        auto* c = d->findChild<QAbstractButton*>(b);
+        // A box the window does not offer is hidden; one on another tab only not shown.
+        if (!c || c->isHidden()) return false;
+        c->click();
+    }
+    auto* ok = d->findChild<QPushButton*>("Ok_button");
+    if (!ok || !ok->isEnabled()) return false;
+    ok->click();
+    QApplication::processEvents();
+    return true;
+}
+
+}  // namespace kd7::test

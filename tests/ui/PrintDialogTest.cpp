@@ -1,0 +1,186 @@
+// The print dialog over the dwelling, as a user works it from File > Print:
+// the page total follows the page clicks, "Sätt alla" and "Avmarkera alla",
+// the standard print set stored from the dialog and printed by the
+// standard-print menu, and every printout in a document of its own.
+#include "model/supply/Primarenergi.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/MainWindow.h"
+#include "ui/PrintDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <DesktopFixture.h>
+#include <PrintDialogDriver.h>
+#include <ShellCommand.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Have;
+using test::Shell;
+
+struct PrintDialogDesk : test::DwellingDesktop {
+    fs::path out;
+    void SetUp() override {
+        DwellingDesktop::SetUp();
+        out = fs::path(KD7_TEST_OUTPUT_DIR) / "print-dialog";
+        fs::create_directories(out);
+    }
+    int shown(QDialog* d) { return d->findChild<QLabel*>("ToBeWr")->text().toInt(); }
+    bool okEnabled(QDialog* d) { return d->findChild<QPushButton*>("Ok_button")->isEnabled(); }
+    void press(QDialog* d, const char* name) {
+        auto* b = d->findChild<QAbstractButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+    int pdfPages(const fs::path& pdf) {
+        return std::stoi("0" + Shell("pdfinfo '" + pdf.string() + "' | awk '/^Pages:/ {print $2}'"));
+    }
+};
+
+TEST_F(PrintDialogDesk, TheTotalFollowsThePageClicksAndOkWaitsForAPage) {
+    QDialog* d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(shown(d), 0);
+    EXPECT_FALSE(okEnabled(d));
+    const int units = session->project().supply.EnergySupply.UnitNr;
+    ASSERT_GE(units, 1);
+    press(d, "Qption2");  // the climate-control system of weekdays: one page
+    EXPECT_EQ(shown(d), 1);
+    EXPECT_TRUE(okEnabled(d));
+    press(d, "Qption10");  // a page per heating unit
+    EXPECT_EQ(shown(d), 1 + units);
+    press(d, "Qption8");  // the design heating power: one page
+    EXPECT_EQ(shown(d), 2 + units);
+    // An Auto box recomputes nothing until the next page click.
+    auto* autoEl = d->findChild<QCheckBox*>("AutoPrint3");
+    ASSERT_FALSE(autoEl->isHidden());
+    const int before = shown(d);
+    autoEl->click();
+    EXPECT_EQ(shown(d), before);
+    // Kinds this window never shows stay unticked by "Sätt alla".
+    press(d, "SetAll");
+    for (const char* hidden : {"Qption5", "Qption11", "Qption15"})
+        EXPECT_FALSE(d->findChild<QCheckBox*>(hidden)->isChecked()) << hidden;
+    EXPECT_TRUE(d->findChild<QCheckBox*>("Qption20")->isChecked());
+    EXPECT_GT(shown(d), before);
+    press(d, "ResetAll");
+    EXPECT_EQ(shown(d), 0);
+    EXPECT_FALSE(okEnabled(d));
+    // The result pages are on their own tab: "Avmarkera alla" leaves them.
+    press(d, "Qption4");
+    const int results = shown(d);
+    EXPECT_GE(results, 1);
+    press(d, "ResetAll");
+    EXPECT_EQ(shown(d), results);
+    EXPECT_TRUE(okEnabled(d));
+    d->resize(640, 520);
+    EXPECT_TRUE(d->grab().save(QString::fromStdString((out / "printview.png").string())));
+    d->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    EXPECT_TRUE(d->grab().save(QString::fromStdString((out / "printview-results.png").string())));
+    press(d, "Chancel_button");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+}
+
+TEST_F(PrintDialogDesk, TheStoredStandardSetIsWhatTheStandardPrintMenuPrints) {
+    if (!Have("pdftotext") || !Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+    QDialog* d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    press(d, "Qption2");
+    press(d, "Qption20");
+    press(d, "Qption8");
+    const int total = shown(d);
+    ui.scriptAnswer(AnswerYes);
+    press(d, "Standardutskrift1");
+    ProgramSettings& st = session->services().settings;
+    EXPECT_EQ(st.StdPr2(2), 1);
+    EXPECT_EQ(st.StdPr2(20), 1);
+    EXPECT_EQ(st.StdPr2(8), 1);
+    EXPECT_EQ(st.StdPr2(4), 0);
+    press(d, "Chancel_button");
+    QCoreApplication::processEvents();
+    // A new dialog applies it again from "Standardutskrift".
+    QDialog* again = test::OpenPrintDialog(*window);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(shown(again), 0);
+    press(again, "Standardutskrift0");
+    EXPECT_EQ(shown(again), total);
+    EXPECT_TRUE(again->findChild<QCheckBox*>("Qption20")->isChecked());
+    press(again, "Chancel_button");
+    QCoreApplication::processEvents();
+
+    const fs::path pdf = out / "standard.pdf";
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    QAction* standard = window->item("mnuStandardPrint");
+    ASSERT_NE(standard, nullptr);
+    // The item is on the menu when every menu is shown.
+    standard->setVisible(true);
+    ASSERT_TRUE(standard->isEnabled());
+    standard->trigger();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    // The pages the dialog counted, in its order: the system page, the
+    // design heating power, the ventilation-loss schematic.
+    EXPECT_EQ(pdfPages(pdf), total);
+    auto text = [&](int n) { return st.Language().Strings(n); };
+    const std::string all = Shell("pdftotext -layout '" + pdf.string() + "' -");
+    const auto design = all.find("dimensionering");
+    const auto system = all.find(text(2611));
+    const auto loss = all.find(text(5525));
+    ASSERT_NE(design, std::string::npos) << all;
+    ASSERT_NE(system, std::string::npos) << all;
+    ASSERT_NE(loss, std::string::npos) << all;
+    EXPECT_LT(system, design);
+    EXPECT_LT(design, loss);
+    // Each page's foot: its number in the job and the true total.
+    for (int n = 1; n <= total; ++n) {
+        const std::string page = Shell("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                                       " '" + pdf.string() + "' -");
+        EXPECT_NE(page.find("sida " + std::to_string(n) + " (" + std::to_string(total) + ")"), std::string::npos)
+            << n << "\n" << page;
+    }
+}
+
+TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {
+    if (!Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+    const fs::path pdf = out / "parts.pdf", second = out / "parts-2.pdf";
+    fs::remove(pdf);
+    fs::remove(second);
+    QDialog* d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    press(d, "Allsides");
+    EXPECT_FALSE(d->findChild<QCheckBox*>("Allsides")->isChecked());
+    press(d, "Qption2");
+    press(d, "Qption8");
+    ui.scriptText(pdf.string());
+    press(d, "Ok_button");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    ASSERT_TRUE(fs::exists(second)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_EQ(pdfPages(second), 1);
+    auto text = [&](int n) { return session->services().settings.Language().Strings(n); };
+    EXPECT_NE(Shell("pdftotext '" + pdf.string() + "' -").find(text(2611)), std::string::npos);
+    EXPECT_NE(Shell("pdftotext '" + second.string() + "' -").find("dimensionering"), std::string::npos);
+    // The dialog closed with the run and the print commands are back.
+    EXPECT_EQ(window->programWindow("printview"), nullptr);
+    EXPECT_TRUE(window->item("MNUPrint")->isEnabled());
+}
+
+}  // namespace
+}  // namespace kd7
