@@ -2386,7 +2386,6 @@ void MainWindow::MDIForm_Activate() {
     for (const char* n : {"mnutemsurf", "MNU_Construc", "MNU_Construc_Parts"}) setVisible(n, true);
     // The launcher is a tool for the program's developers.
     setVisible("MNU_TESTNEW", developerMode());
-    setEnabled("MNU_TESTNEW", developerMode());
     for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
                           "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
         setVisible(n, ui_.Pl_ShowAllMenus);
