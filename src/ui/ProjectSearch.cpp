@@ -19,7 +19,7 @@ std::string FileTime(const std::filesystem::path& file) {
     std::error_code ec;
     const auto t = std::filesystem::last_write_time(file, ec);
     if (ec) return {};
-    const auto sys = std::chrono::clock_cast<std::chrono::system_clock>(t);
+    const auto sys = std::chrono::file_clock::to_sys(t);
     const std::time_t tt = std::chrono::system_clock::to_time_t(sys);
     std::tm tm{};
     if (!localtime_r(&tt, &tm)) return {};
@@ -64,7 +64,7 @@ ProjectSearchView ReadProjectSearchView(const std::filesystem::path& file, Progr
         return v;
     }
     v.datum = FileTime(file);
-    ProjectFileContext ctx{settings, ui, text};
+    ProjectFileContext ctx{settings, ui, text, nullptr, nullptr, file.string()};
     ctx.quiet = true;
     try {
         const ProjectFileHead head = ReadProjectHead(bytes, ctx);
