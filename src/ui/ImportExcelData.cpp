@@ -1,5 +1,6 @@
 #include "ui/ImportExcelData.h"
 
+#include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "session/ExcelImport.h"
 #include "session/ProjectSession.h"
@@ -78,7 +79,7 @@ void ImportExcelData::chooseBook() {
     c.mode = FileChoice::Mode::Open;
     c.title = "Importera Exceldata";
     c.filter = "Excel (*.xlsx)|*.xlsx|All files (*.*)|*.*";
-    if (const auto& entry = session_.services().settings.Adress().Project()) c.folder = entry->Dir;
+    if (const auto& entry = session_.services().settings.Adress().Project()) c.folder = PathFromStored(entry->Dir);
     if (auto f = session_.services().ui.chooseFile(c)) book_->setText(QString::fromStdString(f->string()));
 }
 

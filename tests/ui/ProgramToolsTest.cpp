@@ -7,6 +7,7 @@
 #include "files/ProjectFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
+#include "platform/Folders.h"
 #include "platform/XlsxWorkbook.h"
 #include "session/ExcelImport.h"
 #include "settings/Adress.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -159,13 +161,15 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     }
     // "Exit", "NUMERICAL PRESENTATION" and "Sankey" only close it.
     for (const char* b : {"Meny_16", "Meny_7", "Meny_36"}) {
-        TestFunctionForm* again = launcher();
+        QPointer<TestFunctionForm> again = launcher();
         ASSERT_NE(again, nullptr);
         ui.clear();
         const std::string before = dump();
         Child<QPushButton>(again, b)->click();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(again->isVisible()) << b;
+        // Closed, and released with it.
+        EXPECT_TRUE(!again || !again->isVisible()) << b;
+        EXPECT_EQ(main->programWindow("TestFunctionForm"), nullptr) << b;
         EXPECT_TRUE(ui.said().empty()) << b;
         EXPECT_EQ(dump(), before) << b;
     }
