@@ -1056,6 +1056,12 @@ void Dictionaries() {
     WordsText("fuzz_translate_answer", {"[", "]", "\"", "\\u", "\\\"", ",", "null", "\\ud83d\\ude00"});
     WordsText("fuzz_registry", {"[", "]", "=", "dword:", "\"", "\r\n", "\n", "HKEY_CURRENT_USER", "sz:", "KD7 registry hive 1\n"});
     WordsText("fuzz_language_file", {"\t", "\r\n", "9999", "735", "1252"});
+    Put("fuzz_language_rows", "rows", std::string_view("<a>x</>\r\n<b>y</>\r\n<a>x</>\r\n<a>>z</>\r\nno row\r\n"));
+    WordsText("fuzz_language_rows", {"<", ">", "</>", "\r\n"});
+    Put("fuzz_file_join", "counties",
+        std::string("1,\"Stockholms l\xE4n\",a\r\n2,\"Ort\",b,c,\"Uppsala l\xE4n\"\r\n") + '\0' +
+            "Stockholms l\xE4n\t2,5\r\n");
+    WordsText("fuzz_file_join", {",", "\t", "\"", "s l\xE4n", " l\xE4n", "\r\n"});
     WordsText("fuzz_custom_names", {"\t", "\r\n", "1", "0"});
     WordsText("fuzz_export_template", {"</>", "\r\n", "<EnergyNeed_Sub_(", "<BuildingParam_Sub_(", ")>", "-1", "<Orientation>"});
     WordsText("fuzz_material_library", {"\t", "\r\n", ";", ",", "."});
@@ -1065,7 +1071,7 @@ void Dictionaries() {
     WordsText("fuzz_batch_description", {"FileType\t", "KDS0701", "\t", "\r\n", "Bv_BatchFiler(", ").Area", "7", "10",
                                          "12.5", "12,5"});
     // The project file and the archive that wraps one: stamps and section marks.
-    for (const char* t : {"fuzz_project_file", "fuzz_archive_file"}) {
+    for (const char* t : {"fuzz_project_file", "fuzz_archive_file", "fuzz_project_head"}) {
         WordsF32(t, {kProjectStamp, kLateSectionStamp, kBuildingSectionVersion, kMarkRoomTypes, kMarkRoomTypesEnd,
                      kMarkExtraEl, kMarkMonthTables, 201800, 201705, 0, 1});
         WordsI16(t, {kMarkSchedule, kMarkDayTypeBlockEnd, TypedValueCheckWord, 0, 1, -1});
@@ -1109,6 +1115,8 @@ void OlderProjectFiles() {
         p.loads.Ll_Max_rumstyper = 1;
         ApplySaveRules(p);
         Put("fuzz_project_file", "older_" + std::to_string(static_cast<int>(stamp)),
+            WriteOlderProjectBody(p, ctx, stamp));
+        Put("fuzz_project_head", "older_" + std::to_string(static_cast<int>(stamp)),
             WriteOlderProjectBody(p, ctx, stamp));
     }
 }

@@ -2085,6 +2085,56 @@ ProjectFileHeader ReadProjectBody(const Bytes& file, KD7module& project, Project
     }
 }
 
+ProjectFileHead ReadProjectHead(const Bytes& file, ProjectFileContext& ctx) {
+    // The scratch project takes what the walk reads; it is dropped afterwards.
+    auto scratch = std::make_unique<KD7module>();
+    BinaryReader in(file);
+    FieldPass f(in, TextFieldMessages{&ctx.ui, ctx.languageText});
+    f.adoptStamps(true);
+    ProjectFileHeader header;
+    ProjectFilePass x(f, *scratch, ctx, header);
+    ProjectFileHead head;
+    int skipTo = 0;
+    for (const auto& row : kRecords) {
+        if (row.number > 75) break;
+        if (row.number <= skipTo) {
+            AfterRecord(x, row.number, false);
+            continue;
+        }
+        try {
+            if (row.number == 56) {
+                // The part settings: read past, never into the settings.
+                for (int i = 0; i <= 5; ++i) {
+                    std::int16_t v = 0;
+                    f.I(v);
+                }
+            } else if (row.number == 68) {
+                // Every layout files ten description texts here; shown in file order.
+                for (std::string& t : head.beskriv) f.T(t);
+            } else if (row.number == 75) {
+                f.I(head.siteNumber);
+            } else if (const RecordGate* g = GateAt(row.number); g && !g->holds(x)) {
+                g->older(x);
+                skipTo = g->last;
+            } else if (ReadRule rule = ReadRuleAt(row.number)) {
+                rule(x);
+            } else {
+                row.pass(x);
+            }
+            if (row.number == 1) head.stamp = f.stamp();
+            AfterRecord(x, row.number, true);
+        } catch (const KD7Error& e) {
+            throw FormatError("Record " + std::to_string(row.number) + ": " + e.what());
+        }
+    }
+    head.namedClimate = head.stamp >= 200201;
+    if (head.namedClimate) {
+        head.climateText = x.siteText;
+        head.siteName = scratch->climate.tables.MyClimate.mvarSiteName;
+    }
+    return head;
+}
+
 void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt19937& random) {
     FieldPass f(random);
     ProjectFileHeader head;

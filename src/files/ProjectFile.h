@@ -14,6 +14,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -134,6 +135,25 @@ std::vector<std::size_t> ProjectRecordEnds(KD7module& project, ProjectFileContex
 // marker or stamp, a count out of bounds, a check value that differs); the
 // project may then hold part of the file, so callers read into a copy.
 ProjectFileHeader ReadProjectBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx);
+
+// The head of a project file, up to its climate block, as the project
+// search shows it: the stamp, the ten description texts in file order and
+// the climate block (the climate text and site name of a file from 200201,
+// the site number of an older one).
+struct ProjectFileHead {
+    float stamp = 0;
+    std::array<std::string, 10> beskriv;
+    bool namedClimate = false;     // the stamp is 200201 or later
+    std::string climateText;       // record 73
+    std::string siteName;          // record 74
+    std::int16_t siteNumber = 0;   // record 75
+};
+// Walks the head in the reader's order and widths into scratch storage:
+// neither an open project nor the settings in `ctx` are written (the part
+// settings the head holds are passed over). The room-type count read
+// governs how many room types are walked, within the format's bound. Throws
+// FormatError for a file that is no project file or ends inside the head.
+ProjectFileHead ReadProjectHead(const Bytes& file, ProjectFileContext& ctx);
 
 // The file as a writer of the older layout of `stamp` (199801 and later)
 // wrote it: only the groups that stamp holds, in their older forms. For the

@@ -22,10 +22,13 @@ struct XlsxWorkbook::Cell {
 struct XlsxWorkbook::Data {
     std::vector<Cell> cells;
     std::vector<std::pair<int, double>> widths;
+    std::string sheetName;
 };
 
 XlsxWorkbook::XlsxWorkbook() : data_(std::make_unique<Data>()) {}
 XlsxWorkbook::~XlsxWorkbook() = default;
+
+void XlsxWorkbook::SheetName(std::string name) { data_->sheetName = std::move(name); }
 
 void XlsxWorkbook::Text(int row, int column, const std::string& text, Style style) {
     data_->cells.push_back({row, column, text, style});
@@ -63,7 +66,12 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     const RemoveOnExit tmp{TemporaryWorkbook()};
     lxw_workbook* wb = workbook_new(tmp.path.string().c_str());
     if (!wb) throw FileError("The workbook cannot be created: " + tmp.path.string());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_worksheet* ws =
+        workbook_add_worksheet(wb, data_->sheetName.empty() ? nullptr : data_->sheetName.c_str());
+    if (!ws) {
+        lxw_workbook_free(wb);
+        throw FileError("The workbook's sheet cannot be named " + data_->sheetName);
+    }
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
     lxw_format* twoDecimals = workbook_add_format(wb);

@@ -21,6 +21,8 @@ public:
     void Text(int row, int column, const std::string& text, Style style = Style::Plain);
     void Number(int row, int column, double value, Style style = Style::Plain);
     void ColumnWidth(int column, double width);
+    // The sheet's name ("Sheet1" unless set).
+    void SheetName(std::string name);
 
     // Throws FileError when the workbook cannot be written; an old file stays.
     void Save(const std::filesystem::path& file) const;

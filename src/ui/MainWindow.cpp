@@ -84,6 +84,10 @@
 #include "ui/UpdateCheck.h"
 #include "ui/ProjectEditors.h"
 #include "ui/TestFunctionForm.h"
+#include "ui/Formhandler.h"
+#include "ui/ImportExcelData.h"
+#include "ui/ProjectSearchWindow.h"
+#include "files/FileJoin.h"
 #include "output/report/gui/ReportDocumentWindow.h"
 #include "session/ParallelRuns.h"
 #include "model/supply/gui/SystemWindow.h"
@@ -1578,7 +1582,7 @@ void MainWindow::connectCommands() {
             }, true);
         };
         c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
-        // The developer launcher; of its windows only those built are listed.
+        // The developer launcher: every button of its design, by index.
         c["MNU_TESTNEW"] = [this] {
             showProgramWindow("TestFunctionForm", [this]() -> QDialog* {
                 std::vector<TestFunctionForm::Entry> entries;
@@ -1612,12 +1616,6 @@ void MainWindow::connectCommands() {
                 entries.push_back({20, "Sol och person värme", [this] { openPersonSolarGains(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
                 entries.push_back({26, "Varmvatten version 2017", [this] { openBenHotWater(); }});
-                // Commands still in the making say so, and the launcher stays open.
-                for (const auto& [index, command] : {std::pair{22, "103"}, std::pair{23, "Parametriska studier"},
-                                                     std::pair{24, "Byggnaden"}, std::pair{25, "Uppvärmningsenheter"}})
-                    entries.push_back({index, command, [this] {
-                                           s_.session->services().ui.message("Not implemented jet");
-                                       }, true});
                 entries.push_back({29, "Egen klimatfil", [this] {
                                        showProgramWindow("Sel_ort_Added", [this]() -> QDialog* {
                                            Sel_ort_Added::Services svc{
@@ -1691,7 +1689,51 @@ void MainWindow::connectCommands() {
                                    }});
                 // The same heat-production distribution as the main menu's.
                 if (heatProduction_) entries.push_back({39, "Heatdiffracton_17", [this] { heatProduction_(); }});
-                return new TestFunctionForm(std::move(entries), [this](int n) { return text(n); }, this);
+                // Commands still in the making say so, and the launcher stays open.
+                const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
+                for (const auto& [index, command] :
+                     {std::pair{22, "103"}, std::pair{23, "Parametriska studier"}, std::pair{24, "Byggnaden"},
+                      std::pair{25, "Uppvärmningsenheter"}, std::pair{27, "76"}, std::pair{28, "76"}})
+                    entries.push_back({index, command, notYet, true});
+                // Windows and actions not built here yet: the same answer.
+                for (const auto& [index, command] :
+                     {std::pair{0, "Control batch"}, std::pair{6, "3541"}, std::pair{10, "Auto Calculation Mode"},
+                      std::pair{15, "Senario mode"}, std::pair{17, "Feby Minienergihus"},
+                      std::pair{18, "Feby Nollenergihus"}, std::pair{19, "Feby Passivhus"},
+                      std::pair{38, "Klimatcvontrplversion 2017"}, std::pair{40, "Solinst per timma"},
+                      std::pair{41, "HEATPUMP"}, std::pair{45, "Test_GoogleTranslate_Form"},
+                      std::pair{46, "Rapport"}})
+                    entries.push_back({index, command, notYet, true});
+                // Commands that only close the launcher.
+                for (const auto& [index, command] :
+                     {std::pair{7, "NUMERICAL PRESENTATION"}, std::pair{14, "BEN (Under utveckling, internt)"},
+                      std::pair{16, "Exit"}, std::pair{30, "Skuggmodell 5"}, std::pair{31, "BBR 5"},
+                      std::pair{36, "Sankey"}})
+                    entries.push_back({index, command, [] {}});
+                entries.push_back({1, "33", [this] { openProjectSearch(); }});
+                // The building input as numbers.
+                entries.push_back({8, "7101", [this] { s_.session->project().building.Pl_GraphicInput = 0; }});
+                entries.push_back({11, "Återställ Bakup 1 (nyaste)", [this] { RestoreBackUp(1); }});
+                entries.push_back({12, "Återställ Bakup 2", [this] { RestoreBackUp(2); }});
+                entries.push_back({13, "Återställ Bakup 3 (älsta)", [this] { RestoreBackUp(3); }});
+                entries.push_back({32, "Benämningar", [this] { run("MNUbename"); }});
+                entries.push_back({33, "Latent kylbehov", [this] { run("mnuHumValues"); }});
+                entries.push_back({37, "User version 2017", [this] { openZoneLoads(); }});
+                entries.push_back({47, "Operativtemp", [this] { run("mnutemsurf"); }});
+                std::sort(entries.begin(), entries.end(),
+                          [](const auto& x, const auto& y) { return x.index < y.index; });
+                TestFunctionForm::Services svc;
+                svc.text = [this](int n) { return text(n); };
+                svc.say = [this](const std::string& m) { s_.session->services().ui.message(m); };
+                svc.makeA = [this] { joinDeveloperFiles(); };
+                return new TestFunctionForm(std::move(entries), std::move(svc), this);
+            }, false);
+        };
+        c["MNU_ImportExcel"] = [this] {
+            showProgramWindow("ImportExcelData", [this]() -> QDialog* {
+                auto* w = new ImportExcelData(*s_.session, this);
+                connect(w, &ImportExcelData::imported, this, [this] { afterProjectChange(); });
+                return w;
             }, false);
         };
         // The design heating power; its lock and unlock store the settings
@@ -2211,6 +2253,15 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
         w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
         // A closed window is made anew next time, never shown while it is being deleted.
         connect(w, &QDialog::finished, this, [this, name] { windows_.erase(name); });
+        // The translators' language-file tool, on the windows it handles.
+        static const char* const handled[] = {"CalculateMaxPower_fromFluid", "DurationOfPower", "EnergyCurves",
+                                              "ShowData", "Formhandler"};
+        if (developerMode() && std::find(std::begin(handled), std::end(handled), name) != std::end(handled)) {
+            InstallFormhandlerOpener(w, [this](const std::string& window) {
+                // Opened from its own window, the tool reopens for itself.
+                QTimer::singleShot(0, this, [this, window] { openFormhandler(window); });
+            });
+        }
     }
     w->show();
     w->raise();
@@ -2557,7 +2608,9 @@ void MainWindow::MDIForm_Activate() {
         a->setEnabled(false);
         a->setVisible(true);
     }
-    for (const char* n : {"mnutemsurf", "MNU_TESTNEW", "MNU_Construc", "MNU_Construc_Parts"}) setVisible(n, true);
+    for (const char* n : {"mnutemsurf", "MNU_Construc", "MNU_Construc_Parts"}) setVisible(n, true);
+    // The launcher is a tool for the program's developers.
+    setVisible("MNU_TESTNEW", developerMode());
     for (const char* n : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
                           "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
         setVisible(n, ui_.Pl_ShowAllMenus);
@@ -3074,6 +3127,50 @@ void MainWindow::MNUFile_save_as_Click() {
     if (!s_.session) return;
     s_.session->SaveAs();
     afterProjectChange();
+}
+
+bool MainWindow::developerMode() const {
+    if (!s_.settings) return false;
+    return s_.settings->Reg().GetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer") != 0;
+}
+
+void MainWindow::openProjectSearch() {
+    showProgramWindow("SökProjekt", [this]() -> QDialog* {
+        return new SokProjekt(*s_.settings, s_.session->services().ui, [this](int n) { return text(n); }, this);
+    }, false);
+}
+
+void MainWindow::joinDeveloperFiles() {
+    UserDialogs& ui = s_.session->services().ui;
+    FileChoice c;
+    c.filter = "Text (*.txt)|*.txt|All files (*.*)|*.*";
+    c.title = text(9280).empty() ? "Lista att komplettera" : text(9280);
+    c.suggestedName = "new 2.txt";
+    const auto list = ui.chooseFile(c);
+    if (!list) return;
+    c.title = text(9281).empty() ? "Värdetabell" : text(9281);
+    c.suggestedName = "new 1.txt";
+    c.folder = list->parent_path();
+    const auto values = ui.chooseFile(c);
+    if (!values) return;
+    c.mode = FileChoice::Mode::Save;
+    c.title = text(9282).empty() ? "Spara sammanfogad fil" : text(9282);
+    c.suggestedName = "new 3.txt";
+    const auto out = ui.chooseFile(c);
+    if (!out) return;
+    try {
+        JoinFiles(*list, *values, *out);
+    } catch (const KD7Error& e) {
+        ui.message(e.what(), "KD7", MessageIcon::Warning);
+    }
+}
+
+void MainWindow::openFormhandler(const std::string& windowName) {
+    if (QDialog* old = programWindow("Formhandler")) old->close();
+    showProgramWindow("Formhandler", [this, windowName]() -> QDialog* {
+        return new Formhandler(windowName, *s_.settings, s_.session->services().ui, [this](int n) { return text(n); },
+                               this);
+    }, true);
 }
 
 void MainWindow::RestoreBackUp(int n) {

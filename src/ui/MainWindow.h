@@ -202,6 +202,15 @@ private:
     EditorCommitHooks commitHooks(const std::function<void()>& store, int runs = 1);
     void openRoomTypeLoads();
     void openZoneLoads();
+    // The developer setting: the DWORD "Developer" under the program's
+    // registry key; on, the launcher and the language-file tool are shown.
+    bool developerMode() const;
+    // "Leta efter fil" (from the launcher).
+    void openProjectSearch();
+    // The launcher's "Make a": the list, the value table and the output chosen by the user.
+    void joinDeveloperFiles();
+    // The language-file tool for the window of that name.
+    void openFormhandler(const std::string& windowName);
     // "Val av ort" from the climate folder, or over the standard-climate sites.
     void openSiteWindow(bool standardClimate);
     // The page form of the economy printouts.

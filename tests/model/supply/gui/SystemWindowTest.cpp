@@ -92,6 +92,8 @@ struct SystemWindowFixture : ::testing::Test {
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
         ProgramSettings& settings = session->services().settings;
+        // The launcher is shown with the developer setting on.
+        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
         texts = std::make_unique<LanguageTable>(settings.Language());
         MainWindowServices w;
         w.session = session.get();

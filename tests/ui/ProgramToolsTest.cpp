@@ -1,0 +1,400 @@
+// The program tools as a user reaches them in the desktop program: the
+// developer launcher (only with the developer setting), its commands and its
+// file join; the project search over files of several layouts, never
+// touching the open project; the climate-folder locator; the spreadsheet
+// import from its menu item; the language-file tool on a right-button press.
+#include "files/ProjectDump.h"
+#include "files/ProjectFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+#include "platform/Folders.h"
+#include "platform/XlsxWorkbook.h"
+#include "session/ExcelImport.h"
+#include "settings/Adress.h"
+#include "settings/Language.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/Formhandler.h"
+#include "ui/ImportExcelData.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectSearchWindow.h"
+#include "ui/TestFunctionForm.h"
+
+#include "../climate/SvebyTestFiles.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <DesktopFixture.h>
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename T>
+T* Child(QWidget* w, const char* name) {
+    T* c = w ? w->findChild<T*>(name) : nullptr;
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void Shot(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
+}
+
+void CodedText(BinaryWriter& w, const std::string& latin) {
+    for (unsigned char ch : latin) w.i16(ch);
+    w.i16(0);
+}
+
+// Lund's numbered climate file: a head before the built-in Malmö tables.
+Bytes LundClimateFile(const fs::path& data) {
+    BinaryWriter w;
+    CodedText(w, "Malmo");
+    w.f32(55.6f);
+    w.f32(13.0f);
+    w.f32(8.5f);
+    CodedText(w, "MALMO");
+    CodedText(w, "numbered");
+    w.i16(1);
+    w.f32(10);
+    w.f32(0.6f);
+    w.f32(2044);
+    for (int i = 0; i < 3; ++i) w.f32(0);
+    w.i16(0);
+    for (int i = 0; i < 4; ++i) w.i16(0);
+    for (int i = 0; i < 5; ++i) CodedText(w, "");
+    const Bytes tables = ReadFileBytes(data / "climate" / "klm" / "Malmo.klm");
+    w.bytes(tables.data(), tables.size());
+    return w.take();
+}
+
+// The desktop program over a data folder with a standard year for Lund;
+// `developer` is the developer setting when the main window starts.
+struct ProgramTools : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+    fs::path data = tmp.path() / "program";
+
+    void start(bool developer) {
+        fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+        const fs::path sveby = data / "climate" / "Sveby16";
+        fs::create_directories(sveby);
+        WriteFileAtomic(sveby / "57401 Malmo.clm", LundClimateFile(data));
+        WriteFileAtomic(sveby / "Lund2016.csv", test::SvebyHourFileText(test::SquareDay));
+        HeadlessOptions o = test::QuietOptions();
+        o.dataDir = data;
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        ProgramSettings& settings = session->services().settings;
+        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", developer ? 1 : 0);
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        s.dataFolder = tmp.path() / "data";
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+    TestFunctionForm* launcher() {
+        QAction* a = main->item("MNU_TESTNEW");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isVisible());
+        a->trigger();
+        return qobject_cast<TestFunctionForm*>(main->programWindow("TestFunctionForm"));
+    }
+    std::string dump() const {
+        const KD7module& p = session->project();
+        return GlobalsDumpText(p, DumpContext{}) + p.climate.tables.MyClimate.mvarSiteName +
+               std::to_string(p.climate.tables.Kl_SvebyNr) + p.record.Bs_beskriv(0);
+    }
+};
+
+TEST_F(ProgramTools, TheLauncherIsAbsentWithoutTheDeveloperSetting) {
+    start(false);
+    QAction* a = main->item("MNU_TESTNEW");
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->isVisible());
+}
+
+TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
+    start(true);
+    TestFunctionForm* l = launcher();
+    ASSERT_NE(l, nullptr);
+    Shot(*l, "TestFunctionForm.png");
+    // Captions: a leading number shows its language text, the command stays the design caption.
+    EXPECT_EQ(Child<QPushButton>(l, "Meny_21")->text().toStdString(), texts->Strings(3545));
+    EXPECT_EQ(l->command(21), "3545");
+    EXPECT_EQ(Child<QPushButton>(l, "Meny_0")->text(), "Control batch");
+    EXPECT_EQ(Child<QPushButton>(l, "Meny_16")->text(), "Exit");
+    EXPECT_EQ(l->command(27), "76");
+    EXPECT_EQ(l->command(28), "76");
+    for (int i = 0; i <= 47; ++i) EXPECT_NE(l->findChild<QPushButton*>(QString("Meny_%1").arg(i)), nullptr) << i;
+
+    // Both "76" and every window not built say so, and the launcher stays.
+    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_0", "Meny_46"}) {
+        ui.clear();
+        Child<QPushButton>(l, b)->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ui.saidContaining("Not implemented")) << b;
+        EXPECT_EQ(main->programWindow("TestFunctionForm"), l) << b;
+        EXPECT_TRUE(l->isVisible()) << b;
+    }
+    // "Exit", "NUMERICAL PRESENTATION" and "Sankey" only close it.
+    for (const char* b : {"Meny_16", "Meny_7", "Meny_36"}) {
+        QPointer<TestFunctionForm> again = launcher();
+        ASSERT_NE(again, nullptr);
+        ui.clear();
+        const std::string before = dump();
+        Child<QPushButton>(again, b)->click();
+        QCoreApplication::processEvents();
+        // Closed, and released with it.
+        EXPECT_TRUE(!again || !again->isVisible()) << b;
+        EXPECT_EQ(main->programWindow("TestFunctionForm"), nullptr) << b;
+        EXPECT_TRUE(ui.said().empty()) << b;
+        EXPECT_EQ(dump(), before) << b;
+    }
+    // "3545" opens the heat-production system, "33" the project search.
+    l = launcher();
+    ASSERT_NE(l, nullptr);
+    Child<QPushButton>(l, "Meny_21")->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(main->programWindow("System"), nullptr);
+    l = launcher();
+    ASSERT_NE(l, nullptr);
+    Child<QPushButton>(l, "Meny_1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(qobject_cast<SokProjekt*>(main->programWindow("SökProjekt")), nullptr);
+}
+
+TEST_F(ProgramTools, ACommandTheTableDoesNotHoldCannotBeFound) {
+    std::string said;
+    TestFunctionForm::Services svc;
+    svc.say = [&](const std::string& m) { said = m; };
+    TestFunctionForm f({{5, "Okänd"}}, std::move(svc));
+    f.show();
+    Child<QPushButton>(&f, "Meny_5")->click();
+    EXPECT_EQ(said, "Can't find Okänd");
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(ProgramTools, MakeAJoinsTheChosenFilesAndTheLauncherStays) {
+    start(true);
+    const fs::path list = tmp.path() / "new 2.txt", values = tmp.path() / "new 1.txt", out = tmp.path() / "new 3.txt";
+    WriteFileAtomic(list, std::string("1,\"Stockholms län\",a\n2,\"Kiruna\",b\n"));
+    WriteFileAtomic(values, std::string("Stockholms län\t2,5\n"));
+    TestFunctionForm* l = launcher();
+    ASSERT_NE(l, nullptr);
+    ui.scriptText(list.string());
+    ui.scriptText(values.string());
+    ui.scriptText(out.string());
+    Child<QPushButton>(l, "makea")->click();
+    EXPECT_EQ(ReadFileText(out), "1,\"Stockholms län\",a,2.5\r\n2,\"Kiruna\",b,999\r\n");
+    EXPECT_TRUE(l->isVisible());
+    // A missing input is told and nothing is written.
+    ui.clear();
+    ui.scriptText((tmp.path() / "none.txt").string());
+    ui.scriptText(values.string());
+    ui.scriptText(out.string());
+    Child<QPushButton>(l, "makea")->click();
+    EXPECT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ReadFileText(out), "1,\"Stockholms län\",a,2.5\r\n2,\"Kiruna\",b,999\r\n");
+}
+
+TEST_F(ProgramTools, TheProjectSearchShowsAFilesHeadAndLeavesTheOpenProject) {
+    start(true);
+    const fs::path folder = tmp.path() / "projekt";
+    fs::create_directories(folder);
+    ProgramSettings& settings = session->services().settings;
+    ProjectFileContext ctx{settings, ui, {}, nullptr, nullptr, "/p/a.kd7"};
+    // A file of 201705 with more room types than the open project and its own description.
+    auto other = std::make_unique<KD7module>(session->project());
+    const int rooms = static_cast<int>(other->loads.Ll_Max_rumstyper) + 5;
+    other->loads.Ll_Max_rumstyper = static_cast<float>(rooms);
+    for (int n = 1; n <= rooms; ++n) other->loads.Ps_Typename(n) = "Typ " + std::to_string(n);
+    for (int i = 0; i <= 10; ++i) other->record.Bs_beskriv(i) = "Beskrivning " + std::to_string(i);
+    other->climate.tables.MyClimate.mvarSiteName = "Kiruna";
+    ApplySaveRules(*other);
+    WriteFileAtomic(folder / "a2017.kd7", WriteOlderProjectBody(*other, ctx, 201705.0f));
+    // Files before 200201: the site by number.
+    other->climate.tables.MyClimate.SiteNr = 3;
+    WriteFileAtomic(folder / "b2001.kd7", WriteOlderProjectBody(*other, ctx, 200101.0f));
+    other->climate.tables.MyClimate.SiteNr = 7;
+    WriteFileAtomic(folder / "c2001.kd7", WriteOlderProjectBody(*other, ctx, 200101.0f));
+    const Bytes whole = WriteOlderProjectBody(*other, ctx, 201705.0f);
+    WriteFileAtomic(folder / "d_cut.kd7", Bytes(whole.begin(), whole.begin() + 60));
+    WriteFileAtomic(folder / "notes.txt", std::string("x"));
+
+    const std::string before = dump();
+    const auto partdesk = settings.Partdesk(0);
+    TestFunctionForm* l = launcher();
+    ASSERT_NE(l, nullptr);
+    Child<QPushButton>(l, "Meny_1")->click();
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<SokProjekt*>(main->programWindow("SökProjekt"));
+    ASSERT_NE(w, nullptr);
+    w->showFolder(QString::fromStdString(folder.string()));
+    auto* files = Child<QListWidget>(w, "File1");
+    ASSERT_EQ(files->count(), 4);  // the mask "*.kd7"
+    Child<QPushButton>(w, "PatternIsAll")->click();
+    EXPECT_EQ(files->count(), 5);
+    Child<QPushButton>(w, "PatternIsKD7")->click();
+    EXPECT_EQ(files->count(), 4);
+
+    const auto label = [&](const char* name) { return Child<QLabel>(w, name)->text().toStdString(); };
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+    EXPECT_EQ(label("MainVersion"), "2017");
+    EXPECT_EQ(label("PartVersion"), "5");
+    EXPECT_EQ(label("Datum").size(), 19u);
+    EXPECT_EQ(label("Datum")[4], '/');
+    for (int i = 0; i <= 9; ++i)
+        EXPECT_EQ(Child<QLabel>(w, QString("beskriv_%1").arg(i).toUtf8().constData())->text().toStdString(),
+                  "Beskrivning " + std::to_string(i));
+    EXPECT_EQ(label("Actklimatort"), "Kiruna");
+    Shot(*w, "SokProjekt.png");
+
+    w->clickFile("b2001.kd7");
+    EXPECT_EQ(label("MainVersion"), "2001");
+    EXPECT_EQ(label("PartVersion"), "1");
+    EXPECT_EQ(label("Actklimatort"), "STOCKHOLM");
+    w->clickFile("c2001.kd7");
+    EXPECT_EQ(label("Actklimatort"), "STOCKHOLM");  // another number leaves the label
+
+    ui.clear();
+    w->clickFile("d_cut.kd7");
+    EXPECT_FALSE(ui.messages().empty());
+    ui.clear();
+    w->clickFile("gone.kd7");
+    EXPECT_TRUE(ui.saidContaining("No File: ")) << ui.messages().size();
+    // The open project and the settings are exactly as they were.
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(settings.Partdesk(0), partdesk);
+}
+
+TEST_F(ProgramTools, TheClimateLocatorStoresTheFolderThatHoldsFiles) {
+    start(false);
+    ProgramSettings& settings = session->services().settings;
+    const fs::path empty = tmp.path() / "tom", climate = tmp.path() / "klimat";
+    fs::create_directories(empty);
+    fs::create_directories(climate);
+    WriteFileAtomic(climate / "Lund.clm", std::string("x"));
+    bool ended = false;
+    Filesearch f(settings, [&] { ended = true; });
+    f.show();
+    EXPECT_EQ(Child<QLabel>(&f, "InfoText")->text(), "Var finns klimatfiler");
+    f.showFolder(QString::fromStdString(empty.string()));
+    EXPECT_FALSE(Child<QPushButton>(&f, "okbutt")->isEnabled());
+    f.showFolder(QString::fromStdString(climate.string()));
+    EXPECT_TRUE(Child<QPushButton>(&f, "okbutt")->isEnabled());
+    Child<QPushButton>(&f, "okbutt")->click();
+    EXPECT_EQ(PathFromStored(settings.Adress().Climate()->Dir), climate);
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(ProgramTools, TheImportFromItsMenuReplacesTheInputsAndRecalculates) {
+    start(false);
+    const fs::path book = tmp.path() / "50plus.xlsx";
+    XlsxWorkbook wb;
+    wb.SheetName(kImportSheet);
+    for (int r = 4; r <= 89; ++r) wb.Number(r, 9, 0.1);  // column I: "BBR 19"
+    wb.Number(4, 9, 1000);
+    wb.Number(6, 9, 2500);
+    wb.Number(7, 9, 2);
+    for (int r = 22; r <= 25; ++r) wb.Number(r, 9, 2);
+    wb.Number(22, 9, 2);
+    wb.Number(39, 9, 35);
+    wb.Number(74, 9, 1);
+    wb.Text(99, 9, "LUND");
+    wb.Save(book);
+
+    KD7module& p = session->project();
+    QAction* a = main->item("MNU_ImportExcel");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    auto* w = qobject_cast<ImportExcelData*>(main->programWindow("ImportExcelData"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Child<QRadioButton>(w, "Option_50plus_0")->isChecked());
+    Child<QRadioButton>(w, "Option_50plus_3")->setChecked(true);
+    Child<QLineEdit>(w, "Excelfil")->setText(QString::fromStdString(book.string()));
+    Shot(*w, "ImportExcelData.png");
+
+    // A thermal-bridge number 4 first: told with its cell, nothing changed, the window stays.
+    XlsxWorkbook bad;
+    bad.SheetName(kImportSheet);
+    bad.Number(4, 9, 1000);
+    bad.Number(7, 9, 2);
+    bad.Number(22, 9, 4);
+    const fs::path badBook = tmp.path() / "bad.xlsx";
+    bad.Save(badBook);
+    Child<QLineEdit>(w, "Excelfil")->setText(QString::fromStdString(badBook.string()));
+    const std::string before = dump();
+    Child<QPushButton>(w, "Import_Command")->click();
+    EXPECT_TRUE(ui.saidContaining("I22"));
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(main->programWindow("ImportExcelData"), w);
+
+    Child<QLineEdit>(w, "Excelfil")->setText(QString::fromStdString(book.string()));
+    p.results.ResultsCurrent = false;
+    Child<QPushButton>(w, "Import_Command")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("ImportExcelData"), nullptr);
+    EXPECT_FLOAT_EQ(p.building.Bv_Floor(0), 500);
+    EXPECT_FLOAT_EQ(p.building.Bv_Floor(3), 2);
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 1), 0.35f);
+    EXPECT_FLOAT_EQ(p.building.Bv_Wall(0, 1), 0.02f);
+    EXPECT_EQ(p.climate.standardYear.SvebySites.SiteName(p.climate.tables.Kl_SvebyNr, 0), "Lund");
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(session->options().Ps_ChangedInput, kImportChangedInput);
+}
+
+TEST_F(ProgramTools, ARightPressOnAHandledWindowOpensTheLanguageFileTool) {
+    start(true);
+    ProgramSettings& settings = session->services().settings;
+    const fs::path lang = tmp.path() / "lang";
+    fs::create_directories(lang);
+    settings.Adress().Language()->Dir = lang.string();
+    settings.Language().SetDefinedLanguage("swedish");
+    WriteFileAtomic(lang / "DurationOfPower_svenska.txt", std::string("<a>x</>\n<b>y</>\n<a>x</>\n<a>z</>\n"));
+
+    QAction* a = main->item("MNU_DurationOfPower");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    QDialog* d = main->programWindow("DurationOfPower");
+    ASSERT_NE(d, nullptr);
+    QTest::mousePress(d, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Formhandler"), nullptr);
+    QTest::mousePress(d, Qt::RightButton);
+    QCoreApplication::processEvents();
+    auto* f = qobject_cast<Formhandler*>(main->programWindow("Formhandler"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Child<QLabel>(f, "FormName")->text(), "DurationOfPower");
+    Child<QPushButton>(f, "Command1")->click();
+    EXPECT_EQ(ReadFileText(lang / "DurationOfPower_svenska.txt1"), "<a>x</>\r\n<b>y</>\r\n<a>z</>\r\n");
+    EXPECT_EQ(settings.Language().DefinedLanguage(), "svenska");
+    Shot(*f, "Formhandler.png");
+}
+
+}  // namespace
+}  // namespace kd7
