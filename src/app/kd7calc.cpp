@@ -25,6 +25,8 @@
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
+#include "analysis/series/SeriesRun.h"
+#include "results/ResultViewSettings.h"
 #include "simulation/driver/Driver.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 
@@ -250,6 +252,13 @@ void usage(std::FILE* out) {
                  "               the run's name and comment in the project workbook\n"
                  "  --export-template FILE.ETF\n"
                  "               the results, their order and layout from an export template\n"
+                 "  --series-template FILE.xlsx\n"
+                 "               write the series workbook's input sheet from the project (a new\n"
+                 "               workbook when FILE.xlsx does not exist) with its three output sheets\n"
+                 "  --series FILE.xlsx [--series-columns B:F] [--series-output total,day,night]\n"
+                 "               calculate every variant column of the sheet \"Input data\" on a copy of\n"
+                 "               the project and write its results into the same column of the chosen\n"
+                 "               output sheets (none chosen: calculated, nothing written)\n"
                  "  --as-package also take the ranked measures one after the other as a package\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
@@ -359,6 +368,12 @@ struct Call {
     // ---- spreadsheet export: begin ----
     std::string exportWorkbook, addRun, runName, runComment, exportTemplate;
     // ---- spreadsheet export: end ----
+    // ---- series: begin ----
+    std::string seriesTemplate, series;
+    std::string seriesFirst = "B", seriesLast = "B";
+    bool seriesColumnsGiven = false, seriesOutputGiven = false;
+    bool seriesTotal = false, seriesDay = false, seriesNight = false;
+    // ---- series: end ----
 };
 
 // A site of the standard-climate site table by its number or its name (case
@@ -499,6 +514,41 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
 }
 // ---- spreadsheet export: end ----
 
+// ---- series: begin ----
+// The series workbook: its input template from the calculated project, and
+// the series run over its variant columns (the open project stays as it is).
+int SeriesRun(const Call& c, kd7::ProjectSession& s) {
+    kd7::ProgramSettings& settings = s.services().settings;
+    const kd7::LanguageTable texts(settings.Language());
+    const kd7::KD7module& p = s.project();
+    const int userDay = kd7::SeriesUserDay(p);
+    if (!c.seriesTemplate.empty()) {
+        const kd7::TemplateOutcome t = kd7::WriteSeriesTemplate(p, c.seriesTemplate, texts, userDay);
+        if (!t.ok) {
+            std::fprintf(stderr, "kd7calc: the series template was not written: %s\n", t.message.c_str());
+            return kUnreadable;
+        }
+        std::printf("\nSeries template %s %s\n", t.created ? "written to new workbook" : "written to",
+                    c.seriesTemplate.c_str());
+    }
+    if (!c.series.empty()) {
+        kd7::SeriesRequest r;
+        r.workbook = c.series;
+        r.firstColumn = c.seriesFirst, r.lastColumn = c.seriesLast;
+        r.total = c.seriesTotal, r.day = c.seriesDay, r.night = c.seriesNight;
+        kd7::HeadlessOptions o;
+        o.messages = nullptr;
+        const kd7::ResultUnits units = kd7::ViewSettingsOf(settings, p.building.Bv_Totalyta, texts).Units();
+        const kd7::SeriesOutcome out =
+            kd7::RunSeries(p, r, texts, units, userDay, s.run().ui(), kd7::HeadlessJobSessions(o));
+        std::printf("\nSeries %s: %d variant%s calculated, %d written\n", c.series.c_str(), out.calculated,
+                    out.calculated == 1 ? "" : "s", out.written);
+        if (!out.ok) return out.calculated == 0 && out.written == 0 ? kUnreadable : kCalculationFailed;
+    }
+    return kOk;
+}
+// ---- series: end ----
+
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
     // message is still kept to say why a file cannot be read.
@@ -594,6 +644,11 @@ int calculate(const Call& c) {
         if (const int rc = SpreadsheetExport(c, *s, name); rc != kOk) return rc;
     }
     // ---- spreadsheet export: end ----
+    // ---- series: begin ----
+    if (sum.current && (!c.seriesTemplate.empty() || !c.series.empty())) {
+        if (const int rc = SeriesRun(c, *s); rc != kOk) return rc;
+    }
+    // ---- series: end ----
     // ---- measures: begin ----
     if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
         kd7::TotalAnalysClass a;
@@ -697,6 +752,42 @@ int commandLine(int argc, char** argv) {
         }
         // ---- spreadsheet export: end ----
         // ---- measures: begin ----
+        // ---- series: begin ----
+        if (a == "--series-template") {
+            if (!value(c.seriesTemplate)) return wrong("--series-template needs a workbook");
+            continue;
+        }
+        if (a == "--series") {
+            if (!value(c.series)) return wrong("--series needs a workbook");
+            continue;
+        }
+        if (a == "--series-columns") {
+            if (!value(v)) return wrong("--series-columns needs a range such as B:F");
+            const auto colon = v.find(':');
+            c.seriesFirst = v.substr(0, colon);
+            c.seriesLast = colon == std::string::npos ? c.seriesFirst : v.substr(colon + 1);
+            if (kd7::ColNr(c.seriesFirst) == 0 || kd7::ColNr(c.seriesLast) == 0)
+                return wrong("--series-columns takes column letters, such as B:F");
+            c.seriesColumnsGiven = true;
+            continue;
+        }
+        if (a == "--series-output") {
+            if (!value(v)) return wrong("--series-output needs total, day or night");
+            c.seriesOutputGiven = true;
+            std::size_t at = 0;
+            while (at <= v.size()) {
+                const auto comma = v.find(',', at);
+                const std::string w = v.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+                if (w == "total") c.seriesTotal = true;
+                else if (w == "day") c.seriesDay = true;
+                else if (w == "night") c.seriesNight = true;
+                else if (w != "none") return wrong("--series-output takes total, day, night or none");
+                if (comma == std::string::npos) break;
+                at = comma + 1;
+            }
+            continue;
+        }
+        // ---- series: end ----
         if (a == "--measure") {
             if (!value(v)) return wrong("--measure needs a measure");
             c.measures.push_back(v);
@@ -747,6 +838,12 @@ int commandLine(int argc, char** argv) {
     if (!c.addRun.empty() && c.files.empty() && c.newSet.empty())
         return wrong("--add-run needs a project file: the run keeps a copy of it");
     // ---- spreadsheet export: end ----
+    // ---- series: begin ----
+    if ((c.seriesColumnsGiven || c.seriesOutputGiven) && c.series.empty())
+        return wrong("--series-columns and --series-output go with --series");
+    if (c.json && (!c.series.empty() || !c.seriesTemplate.empty()))
+        return wrong("the series is reported as text; leave out --json");
+    // ---- series: end ----
     // ---- measures: begin ----
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
     if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");
