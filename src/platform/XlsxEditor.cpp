@@ -140,7 +140,7 @@ struct XlsxEditor::Impl {
         if (!p) Refuse(name + " is missing");
         if (!p->xml) {
             auto doc = std::make_unique<pugi::xml_document>();
-            if (!doc->load_buffer(p->bytes.data(), p->bytes.size(), pugi::parse_default & ~pugi::parse_eol,
+            if (!doc->load_buffer(p->bytes.data(), p->bytes.size(), (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_eol,
                                   pugi::encoding_utf8))
                 Refuse(name + " is no XML");
             p->xml = std::move(doc);
@@ -417,7 +417,7 @@ std::string XlsxEditor::PartText(const std::string& part) const {
     if (!p) return {};
     if (!p->xml || !p->changed) return p->bytes;
     XmlWriter w;
-    p->xml->save(w, "", pugi::format_raw, pugi::encoding_utf8);
+    p->xml->save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return w.out;
 }
 
