@@ -153,15 +153,16 @@ struct Series : ::testing::Test {
 
 TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     const KD7module before = s->project();
-    ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "before.kd7"));
+    ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "copy.kd7"));
+    const Bytes projectBefore = ReadFileBytes(tmp.path() / "copy.kd7");
     const auto partsBefore = Parts(book);
     const SeriesOutcome out = Run("B", "F", true, true);
     ASSERT_TRUE(out.ok) << out.message;
     EXPECT_EQ(out.calculated, 5);
     EXPECT_EQ(out.written, 5);
     EXPECT_TRUE(out.heatFileMissing);
-    ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "after.kd7"));
-    EXPECT_EQ(ReadFileBytes(tmp.path() / "after.kd7"), ReadFileBytes(tmp.path() / "before.kd7"))
+    ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "copy.kd7"));
+    EXPECT_EQ(ReadFileBytes(tmp.path() / "copy.kd7"), projectBefore)
         << "the open project is unchanged";
 
     const XlsxReader after = XlsxReader::Open(book);
