@@ -25,6 +25,7 @@
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
+#include "analysis/series/ParametricStudy.h"
 #include "analysis/series/SeriesRun.h"
 #include "results/ResultViewSettings.h"
 #include "simulation/driver/Driver.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -259,6 +261,11 @@ void usage(std::FILE* out) {
                  "               calculate every variant column of the sheet \"Input data\" on a copy of\n"
                  "               the project and write its results into the same column of the chosen\n"
                  "               output sheets (none chosen: calculated, nothing written)\n"
+                 "  --study PARAM --study-range MIN:MAX:STEP [--study-quantity 0|1|2] [--study-export FILE.xlsx]\n"
+                 "               parametric study of the building: PARAM uvalue, angle, solar, internal or\n"
+                 "               flow stepped from MIN to MAX, one calculation of a copy per value; quantity\n"
+                 "               0 produced energy (the default), 1 or 2 all produced energy; the table is\n"
+                 "               printed in kWh/m² and, with --study-export, written to a workbook\n"
                  "  --as-package also take the ranked measures one after the other as a package\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
@@ -373,6 +380,11 @@ struct Call {
     std::string seriesFirst = "B", seriesLast = "B";
     bool seriesColumnsGiven = false, seriesOutputGiven = false;
     bool seriesTotal = false, seriesDay = false, seriesNight = false;
+    std::optional<kd7::StudyParameter> study;
+    bool studyRangeGiven = false;
+    double studyMin = 0, studyMax = 10, studyStep = 1;
+    int studyQuantity = 0;
+    std::string studyExport;
     // ---- series: end ----
 };
 
@@ -547,6 +559,45 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s) {
     }
     return kOk;
 }
+
+// The building study over copies of the project; the table in kWh.
+int StudyRun(const Call& c, const kd7::KD7module& p) {
+    kd7::HeadlessOptions o;
+    o.messages = nullptr;
+    const kd7::StudyTable t = kd7::RunBuildingStudy(p, *c.study, c.studyQuantity, c.studyMin, c.studyMax,
+                                                    c.studyStep, kd7::HeadlessJobSessions(o));
+    std::string text = std::string("\nParametric study: ") + kd7::StudyParameterName(*c.study) + ", " +
+                       kd7::StudyQuantityName(c.studyQuantity) + " [kWh/m²]\n";
+    char b[200];
+    std::snprintf(b, sizeof b, "  %12s", "value");
+    text += b;
+    for (std::size_t i = 1; i < 6; ++i) {
+        std::snprintf(b, sizeof b, " %16s", t.headers[i].c_str());
+        text += b;
+    }
+    text += "\n";
+    for (std::size_t r = 0; r < t.labels.size(); ++r) {
+        std::snprintf(b, sizeof b, "  %12s", t.labels[r].c_str());
+        text += b;
+        for (double v : t.values[r]) {
+            std::snprintf(b, sizeof b, " %16.1f", v / 1000.0);
+            text += b;
+        }
+        text += "\n";
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (!t.message.empty()) std::fprintf(stderr, "kd7calc: %s\n", t.message.c_str());
+    if (!c.studyExport.empty()) {
+        try {
+            kd7::ExportStudy(t, *c.study, *c.study == kd7::StudyParameter::Angle ? "[grader]" : "[-]", c.studyExport);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.studyExport.c_str(), e.what());
+            return kUnreadable;
+        }
+        std::printf("\nStudy written to %s\n", c.studyExport.c_str());
+    }
+    return t.message.empty() ? kOk : kCalculationFailed;
+}
 // ---- series: end ----
 
 int calculate(const Call& c) {
@@ -647,6 +698,9 @@ int calculate(const Call& c) {
     // ---- series: begin ----
     if (sum.current && (!c.seriesTemplate.empty() || !c.series.empty())) {
         if (const int rc = SeriesRun(c, *s); rc != kOk) return rc;
+    }
+    if (sum.current && c.study) {
+        if (const int rc = StudyRun(c, p); rc != kOk) return rc;
     }
     // ---- series: end ----
     // ---- measures: begin ----
@@ -787,6 +841,45 @@ int commandLine(int argc, char** argv) {
             }
             continue;
         }
+        if (a == "--study") {
+            if (!value(v)) return wrong("--study needs uvalue, angle, solar, internal or flow");
+            const std::pair<const char*, kd7::StudyParameter> names[] = {
+                {"uvalue", kd7::StudyParameter::UValue}, {"angle", kd7::StudyParameter::Angle},
+                {"solar", kd7::StudyParameter::Solar}, {"internal", kd7::StudyParameter::InternalHeat},
+                {"flow", kd7::StudyParameter::Flow}};
+            for (const auto& [n, k] : names)
+                if (v == n) c.study = k;
+            if (!c.study) return wrong("--study takes uvalue, angle, solar, internal or flow");
+            continue;
+        }
+        if (a == "--study-range") {
+            if (!value(v)) return wrong("--study-range needs MIN:MAX:STEP");
+            double got[3] = {0, 0, 0};
+            std::size_t at = 0;
+            for (int k = 0; k < 3; ++k) {
+                const auto colon = v.find(':', at);
+                if ((k < 2) != (colon != std::string::npos)) return wrong("--study-range needs MIN:MAX:STEP");
+                const std::string part = v.substr(at, k < 2 ? colon - at : std::string::npos);
+                const char* end = part.data() + part.size();
+                const auto [ptr, ec] = std::from_chars(part.data(), end, got[k]);
+                if (part.empty() || ec != std::errc() || ptr != end) return wrong("--study-range needs MIN:MAX:STEP");
+                at = colon + 1;
+            }
+            if (!(got[2] > 0)) return wrong("--study-range needs a step above 0");
+            if ((got[1] - got[0]) / got[2] > 10000) return wrong("--study-range: more than 10000 values");
+            c.studyMin = got[0], c.studyMax = got[1], c.studyStep = got[2];
+            c.studyRangeGiven = true;
+            continue;
+        }
+        if (a == "--study-quantity") {
+            if (!value(v) || (v != "0" && v != "1" && v != "2")) return wrong("--study-quantity takes 0, 1 or 2");
+            c.studyQuantity = v[0] - '0';
+            continue;
+        }
+        if (a == "--study-export") {
+            if (!value(c.studyExport)) return wrong("--study-export needs a workbook");
+            continue;
+        }
         // ---- series: end ----
         if (a == "--measure") {
             if (!value(v)) return wrong("--measure needs a measure");
@@ -841,6 +934,9 @@ int commandLine(int argc, char** argv) {
     // ---- series: begin ----
     if ((c.seriesColumnsGiven || c.seriesOutputGiven) && c.series.empty())
         return wrong("--series-columns and --series-output go with --series");
+    if (!c.study && (c.studyRangeGiven || c.studyQuantity != 0 || !c.studyExport.empty()))
+        return wrong("--study-range, --study-quantity and --study-export go with --study");
+    if (c.json && c.study) return wrong("the study is printed as text; leave out --json");
     if (c.json && (!c.series.empty() || !c.seriesTemplate.empty()))
         return wrong("the series is reported as text; leave out --json");
     // ---- series: end ----
