@@ -40,6 +40,8 @@
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxWorkbook.h"
+#include "analysis/series/SeriesRun.h"
+#include "settings/LanguageTexts.h"
 #include "platform/DocxDocument.h"
 #include "DocxFixture.h"
 #include "settings/BenamningarClass.h"
@@ -1149,6 +1151,24 @@ void Workbooks() {
         w.Number(1, 1, 0);
         put("one_number", w);
     }
+    // The series workbook, as its template writer leaves it, for the editor.
+    {
+        MapTextTable none;
+        KD7module p;
+        p.loads.Ll_Max_rumstyper = 1;
+        const fs::path book = fs::temp_directory_path() / "kd7_fuzz_seed_series.xlsx";
+        if (WriteSeriesTemplate(p, book, none, 1).ok) Put("fuzz_xlsx_editor", "series_template", ReadFileBytes(book));
+        std::error_code ec;
+        fs::remove(book, ec);
+        XlsxWorkbook w;
+        w.Text(1, 1, "Sheet");
+        w.Save(tmp);
+        Put("fuzz_xlsx_editor", "one_sheet", ReadFileBytes(tmp));
+        fs::remove(tmp, ec);
+    }
+    WordsText("fuzz_xlsx_editor", {"xl/workbook.xml", "[Content_Types].xml", "_rels/.rels",
+                                   "xl/_rels/workbook.xml.rels", "<sheetData>", "<row r=\"", "<c r=\"",
+                                   "t=\"inlineStr\"", "<sheet name=\"", "r:id=\"rId1\""});
     WordsText("fuzz_xlsx_reader", {"xl/workbook.xml", "xl/sharedStrings.xml", "xl/_rels/workbook.xml.rels",
                                    "xl/worksheets/sheet1.xml", "<sheet ", "<c r=\"", "t=\"s\"", "t=\"inlineStr\"",
                                    "<v>", "<si><t>", "<is><t>", "r:id=\"rId1\""});

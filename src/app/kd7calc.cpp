@@ -27,6 +27,9 @@
 #include "analysis/MeasureVariants.h"
 #include "analysis/AnalysisSteps.h"
 #include "analysis/UserCombinations.h"
+#include "analysis/series/ParametricStudy.h"
+#include "analysis/series/SeriesRun.h"
+#include "results/ResultViewSettings.h"
 #include "simulation/driver/Driver.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 
@@ -34,6 +37,7 @@
 #include <charconv>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -253,6 +257,18 @@ void usage(std::FILE* out) {
                  "               the run's name and comment in the project workbook\n"
                  "  --export-template FILE.ETF\n"
                  "               the results, their order and layout from an export template\n"
+                 "  --series-template FILE.xlsx\n"
+                 "               write the series workbook's input sheet from the project (a new\n"
+                 "               workbook when FILE.xlsx does not exist) with its three output sheets\n"
+                 "  --series FILE.xlsx [--series-columns B:F] [--series-output total,day,night]\n"
+                 "               calculate every variant column of the sheet \"Input data\" on a copy of\n"
+                 "               the project and write its results into the same column of the chosen\n"
+                 "               output sheets (none chosen: calculated, nothing written)\n"
+                 "  --study PARAM --study-range MIN:MAX:STEP [--study-quantity 0|1|2] [--study-export FILE.xlsx]\n"
+                 "               parametric study of the building: PARAM uvalue, angle, solar, internal or\n"
+                 "               flow stepped from MIN to MAX, one calculation of a copy per value; quantity\n"
+                 "               0 produced energy (the default), 1 or 2 all produced energy; the table is\n"
+                 "               printed in kWh/m² and, with --study-export, written to a workbook\n"
                  "  --as-package also take the ranked measures one after the other as a package\n"
                  "  --auto-analysis\n"
                  "               run the automatic measures analysis of the project's analysis (or of\n"
@@ -374,6 +390,17 @@ struct Call {
     // ---- spreadsheet export: begin ----
     std::string exportWorkbook, addRun, runName, runComment, exportTemplate;
     // ---- spreadsheet export: end ----
+    // ---- series: begin ----
+    std::string seriesTemplate, series;
+    std::string seriesFirst = "B", seriesLast = "B";
+    bool seriesColumnsGiven = false, seriesOutputGiven = false;
+    bool seriesTotal = false, seriesDay = false, seriesNight = false;
+    std::optional<kd7::StudyParameter> study;
+    bool studyRangeGiven = false;
+    double studyMin = 0, studyMax = 10, studyStep = 1;
+    int studyQuantity = 0;
+    std::string studyExport;
+    // ---- series: end ----
 };
 
 // A site of the standard-climate site table by its number or its name (case
@@ -514,6 +541,80 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
 }
 // ---- spreadsheet export: end ----
 
+// ---- series: begin ----
+// The series workbook: its input template from the calculated project, and
+// the series run over its variant columns (the open project stays as it is).
+int SeriesRun(const Call& c, kd7::ProjectSession& s) {
+    kd7::ProgramSettings& settings = s.services().settings;
+    const kd7::LanguageTable texts(settings.Language());
+    const kd7::KD7module& p = s.project();
+    const int userDay = kd7::SeriesUserDay(p);
+    if (!c.seriesTemplate.empty()) {
+        const kd7::TemplateOutcome t = kd7::WriteSeriesTemplate(p, c.seriesTemplate, texts, userDay);
+        if (!t.ok) {
+            std::fprintf(stderr, "kd7calc: the series template was not written: %s\n", t.message.c_str());
+            return kUnreadable;
+        }
+        std::printf("\nSeries template %s %s\n", t.created ? "written to new workbook" : "written to",
+                    c.seriesTemplate.c_str());
+    }
+    if (!c.series.empty()) {
+        kd7::SeriesRequest r;
+        r.workbook = c.series;
+        r.firstColumn = c.seriesFirst, r.lastColumn = c.seriesLast;
+        r.total = c.seriesTotal, r.day = c.seriesDay, r.night = c.seriesNight;
+        kd7::HeadlessOptions o;
+        o.messages = nullptr;
+        const kd7::ResultUnits units = kd7::ViewSettingsOf(settings, p.building.Bv_Totalyta, texts).Units();
+        const kd7::SeriesOutcome out =
+            kd7::RunSeries(p, r, texts, units, userDay, s.run().ui(), kd7::HeadlessJobSessions(o));
+        std::printf("\nSeries %s: %d variant%s calculated, %d written\n", c.series.c_str(), out.calculated,
+                    out.calculated == 1 ? "" : "s", out.written);
+        if (!out.ok) return out.calculated == 0 && out.written == 0 ? kUnreadable : kCalculationFailed;
+    }
+    return kOk;
+}
+
+// The building study over copies of the project; the table in kWh.
+int StudyRun(const Call& c, const kd7::KD7module& p) {
+    kd7::HeadlessOptions o;
+    o.messages = nullptr;
+    const kd7::StudyTable t = kd7::RunBuildingStudy(p, *c.study, c.studyQuantity, c.studyMin, c.studyMax,
+                                                    c.studyStep, kd7::HeadlessJobSessions(o));
+    std::string text = std::string("\nParametric study: ") + kd7::StudyParameterName(*c.study) + ", " +
+                       kd7::StudyQuantityName(c.studyQuantity) + " [kWh/m²]\n";
+    char b[200];
+    std::snprintf(b, sizeof b, "  %12s", "value");
+    text += b;
+    for (std::size_t i = 1; i < 6; ++i) {
+        std::snprintf(b, sizeof b, " %16s", t.headers[i].c_str());
+        text += b;
+    }
+    text += "\n";
+    for (std::size_t r = 0; r < t.labels.size(); ++r) {
+        std::snprintf(b, sizeof b, "  %12s", t.labels[r].c_str());
+        text += b;
+        for (double v : t.values[r]) {
+            std::snprintf(b, sizeof b, " %16.1f", v / 1000.0);
+            text += b;
+        }
+        text += "\n";
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (!t.message.empty()) std::fprintf(stderr, "kd7calc: %s\n", t.message.c_str());
+    if (!c.studyExport.empty()) {
+        try {
+            kd7::ExportStudy(t, *c.study, *c.study == kd7::StudyParameter::Angle ? "[grader]" : "[-]", c.studyExport);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kd7calc: %s cannot be written: %s\n", c.studyExport.c_str(), e.what());
+            return kUnreadable;
+        }
+        std::printf("\nStudy written to %s\n", c.studyExport.c_str());
+    }
+    return t.message.empty() ? kOk : kCalculationFailed;
+}
+// ---- series: end ----
+
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
     // message is still kept to say why a file cannot be read.
@@ -609,6 +710,14 @@ int calculate(const Call& c) {
         if (const int rc = SpreadsheetExport(c, *s, name); rc != kOk) return rc;
     }
     // ---- spreadsheet export: end ----
+    // ---- series: begin ----
+    if (sum.current && (!c.seriesTemplate.empty() || !c.series.empty())) {
+        if (const int rc = SeriesRun(c, *s); rc != kOk) return rc;
+    }
+    if (sum.current && c.study) {
+        if (const int rc = StudyRun(c, p); rc != kOk) return rc;
+    }
+    // ---- series: end ----
     // ---- measures: begin ----
     if (sum.current && (c.autoAnalysis || c.combinations)) {
         // The project's own analysis, or the measures of the command line.
@@ -751,6 +860,81 @@ int commandLine(int argc, char** argv) {
         }
         // ---- spreadsheet export: end ----
         // ---- measures: begin ----
+        // ---- series: begin ----
+        if (a == "--series-template") {
+            if (!value(c.seriesTemplate)) return wrong("--series-template needs a workbook");
+            continue;
+        }
+        if (a == "--series") {
+            if (!value(c.series)) return wrong("--series needs a workbook");
+            continue;
+        }
+        if (a == "--series-columns") {
+            if (!value(v)) return wrong("--series-columns needs a range such as B:F");
+            const auto colon = v.find(':');
+            c.seriesFirst = v.substr(0, colon);
+            c.seriesLast = colon == std::string::npos ? c.seriesFirst : v.substr(colon + 1);
+            if (kd7::ColNr(c.seriesFirst) == 0 || kd7::ColNr(c.seriesLast) == 0)
+                return wrong("--series-columns takes column letters, such as B:F");
+            c.seriesColumnsGiven = true;
+            continue;
+        }
+        if (a == "--series-output") {
+            if (!value(v)) return wrong("--series-output needs total, day or night");
+            c.seriesOutputGiven = true;
+            std::size_t at = 0;
+            while (at <= v.size()) {
+                const auto comma = v.find(',', at);
+                const std::string w = v.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+                if (w == "total") c.seriesTotal = true;
+                else if (w == "day") c.seriesDay = true;
+                else if (w == "night") c.seriesNight = true;
+                else if (w != "none") return wrong("--series-output takes total, day, night or none");
+                if (comma == std::string::npos) break;
+                at = comma + 1;
+            }
+            continue;
+        }
+        if (a == "--study") {
+            if (!value(v)) return wrong("--study needs uvalue, angle, solar, internal or flow");
+            const std::pair<const char*, kd7::StudyParameter> names[] = {
+                {"uvalue", kd7::StudyParameter::UValue}, {"angle", kd7::StudyParameter::Angle},
+                {"solar", kd7::StudyParameter::Solar}, {"internal", kd7::StudyParameter::InternalHeat},
+                {"flow", kd7::StudyParameter::Flow}};
+            for (const auto& [n, k] : names)
+                if (v == n) c.study = k;
+            if (!c.study) return wrong("--study takes uvalue, angle, solar, internal or flow");
+            continue;
+        }
+        if (a == "--study-range") {
+            if (!value(v)) return wrong("--study-range needs MIN:MAX:STEP");
+            double got[3] = {0, 0, 0};
+            std::size_t at = 0;
+            for (int k = 0; k < 3; ++k) {
+                const auto colon = v.find(':', at);
+                if ((k < 2) != (colon != std::string::npos)) return wrong("--study-range needs MIN:MAX:STEP");
+                const std::string part = v.substr(at, k < 2 ? colon - at : std::string::npos);
+                const char* end = part.data() + part.size();
+                const auto [ptr, ec] = std::from_chars(part.data(), end, got[k]);
+                if (part.empty() || ec != std::errc() || ptr != end) return wrong("--study-range needs MIN:MAX:STEP");
+                at = colon + 1;
+            }
+            if (!(got[2] > 0)) return wrong("--study-range needs a step above 0");
+            if ((got[1] - got[0]) / got[2] > 10000) return wrong("--study-range: more than 10000 values");
+            c.studyMin = got[0], c.studyMax = got[1], c.studyStep = got[2];
+            c.studyRangeGiven = true;
+            continue;
+        }
+        if (a == "--study-quantity") {
+            if (!value(v) || (v != "0" && v != "1" && v != "2")) return wrong("--study-quantity takes 0, 1 or 2");
+            c.studyQuantity = v[0] - '0';
+            continue;
+        }
+        if (a == "--study-export") {
+            if (!value(c.studyExport)) return wrong("--study-export needs a workbook");
+            continue;
+        }
+        // ---- series: end ----
         if (a == "--measure") {
             if (!value(v)) return wrong("--measure needs a measure");
             c.measures.push_back(v);
@@ -812,6 +996,15 @@ int commandLine(int argc, char** argv) {
     if (!c.addRun.empty() && c.files.empty() && c.newSet.empty())
         return wrong("--add-run needs a project file: the run keeps a copy of it");
     // ---- spreadsheet export: end ----
+    // ---- series: begin ----
+    if ((c.seriesColumnsGiven || c.seriesOutputGiven) && c.series.empty())
+        return wrong("--series-columns and --series-output go with --series");
+    if (!c.study && (c.studyRangeGiven || c.studyQuantity != 0 || !c.studyExport.empty()))
+        return wrong("--study-range, --study-quantity and --study-export go with --study");
+    if (c.json && c.study) return wrong("the study is printed as text; leave out --json");
+    if (c.json && (!c.series.empty() || !c.seriesTemplate.empty()))
+        return wrong("the series is reported as text; leave out --json");
+    // ---- series: end ----
     // ---- measures: begin ----
     const bool measures = !c.measures.empty() || !c.measurePackage.empty();
     if (c.package && !measures) return wrong("--as-package goes with --measure or --measures");

@@ -64,6 +64,9 @@ struct CalculationJob {
     // How many times the driver runs (the report reads after two runs).
     int runs = 1;
     std::string changedInput = "Parallel run";
+    // The run controls of this job's calculations (a study's factors), set on
+    // its own session, so jobs with different factors run side by side.
+    std::function<void(RunOptions&)> options;
     // What the job hands back, from its calculated session; an exception
     // here makes the job Failed with its words.
     std::function<R(ProjectSession&)> take;
@@ -96,6 +99,7 @@ JobOutcome<R> RunCalculationJob(const CalculationJob<R>& job, const SessionFacto
         } else {
             s->project() = std::get<KD7module>(job.project);
         }
+        if (job.options) job.options(s->options());
         const RunOutcome r = s->Calculate(job.changedInput, job.runs);
         if (!r.ok) {
             out.status = JobStatus::Failed;

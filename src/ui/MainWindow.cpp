@@ -4,6 +4,7 @@
 
 #include "analysis/gui/ComparisonWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
+#include "analysis/series/gui/SeriesWindow.h"
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
@@ -496,6 +497,7 @@ void MainWindow::connectCommands() {
     if (s_.session && s_.settings) {
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
+        c["MNU_Multiruns"] = [this] { openSeriesWindow(); };
     }
     if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
     // The curve exports: window-modal, so the main window waits while one is open.
@@ -2481,6 +2483,16 @@ void MainWindow::openManualLoadSave() {
                               [this](const std::filesystem::path& f) { return s_.session->SaveAsFile(f); }};
         return new ManualSaveandStore(manualPlaces_, std::move(steps), this);
     }, true);
+}
+
+// The series from a workbook: variants calculated on copies, so the open
+// project and its results stay as they are; nothing to recalculate after it.
+void MainWindow::openSeriesWindow() {
+    showProgramWindow("Multiruns", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        return new Multiruns(*s_.session, s_.texts, HeadlessJobSessions(o), s_.dataFolder / "series.xlsx", this);
+    }, false);
 }
 
 void MainWindow::openSimpleAnalysis() {

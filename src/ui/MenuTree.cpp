@@ -93,6 +93,7 @@ constexpr MenuItemSpec kTree[] = {
     {1, "MNUEdit_calc", 6167, "Beräkna", "", true, true, false, false, "", 0},
     {1, "MNU_Parameter", 6168, "Parametriska studier", "", true, false, false, false, "", 0},
     {2, "MNU_INdoortemp", 6169, "Inomhustemperatur", "", false, false, false, false, "Indoortempcalc", 0},
+    {1, "MNU_Multiruns", 9161, "Serieberäkning från arbetsbok", "", false, false, false, false, "Multiruns", 0},
     {1, "MNUEdit_Ucalc", 6170, "U-värdesberäkning", "", false, false, false, false, "Uval_calc", 0},
     {1, "MNUEdit_UcalcBase", 6171, "U-värde för platta på mark", "", false, false, false, false, "Uvalplatta", 0},
     {1, "MNUEdit_tabeller", 6172, "Tabeller", "", true, false, false, false, "", 0},

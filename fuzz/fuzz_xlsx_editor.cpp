@@ -1,0 +1,33 @@
+// A workbook opened for editing must take any bytes without a crash; what it
+// opens must take a cell, a rename and a new sheet, pack, and read back with
+// the cell in place.
+#include "platform/Errors.h"
+#include "platform/XlsxEditor.h"
+#include "platform/XlsxReader.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        kd7::XlsxEditor e = kd7::XlsxEditor::FromBytes(kd7::Bytes(data, data + size));
+        const std::vector<std::string> names = e.SheetNames();
+        if (names.empty()) return 0;
+        e.SetNumber(names.front(), 3, 28, 2.5);
+        e.SetText(names.front(), 1, 1, "Input data");
+        e.Clear(names.front(), 2, 2);
+        const std::size_t before = names.size();
+        if (e.HasSheet("kd7 added") || e.HasSheet("kd7 renamed")) return 0;
+        if (!e.AddSheet("kd7 added")) std::abort();
+        if (!e.RenameSheet("kd7 added", "kd7 renamed") || e.SheetNames().size() != before + 1) std::abort();
+        const kd7::Bytes packed = e.ToBytes();
+        try {
+            const kd7::XlsxReader r = kd7::XlsxReader::FromBytes(packed);
+            const kd7::XlsxValue v = r.Cell(names.front(), 3, 28);
+            if (r.SheetNames().size() == names.size() + 1 && v != kd7::XlsxValue(2.5)) std::abort();
+        } catch (const kd7::FileError&) {
+            // A sheet the reader refuses (a chart sheet, two equal names) may stay refused.
+        }
+    } catch (const kd7::FileError&) {
+    }
+    return 0;
+}

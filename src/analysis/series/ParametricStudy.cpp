@@ -1,0 +1,215 @@
+#include "analysis/series/ParametricStudy.h"
+
+#include "platform/XlsxWorkbook.h"
+#include "results/FysikalClass.h"
+#include "results/ResultatClass.h"
+#include "simulation/project/KD7module.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace kd7 {
+
+namespace {
+
+// A study of more values than this is refused as a mistyped step.
+constexpr std::size_t kMaxValues = 10000;
+
+std::string ValueText(float v) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+// Swaps the facade data of two directions.
+void SwapDirections(BuildingInput& b, int a, int c) {
+    for (int k = 0; k <= 3; ++k) {
+        std::swap(b.Bv_Wall(a, k), b.Bv_Wall(c, k));
+        std::swap(b.Bv_Window(a, k), b.Bv_Window(c, k));
+    }
+    std::swap(b.Bv_PortArea(a), b.Bv_PortArea(c));
+    std::swap(b.Bv_PortUVal(a), b.Bv_PortUVal(c));
+    std::swap(b.Bv_PortFlag(a), b.Bv_PortFlag(c));
+}
+
+}  // namespace
+
+const char* StudyParameterName(StudyParameter p) {
+    switch (p) {
+    case StudyParameter::UValue: return "UVärde";
+    case StudyParameter::Angle: return "Vinkel";
+    case StudyParameter::Solar: return "Solfaktorkorrektion";
+    case StudyParameter::InternalHeat: return "Internvärmekorrektion";
+    case StudyParameter::Flow: return "Flödeskorrektion";
+    }
+    return "";
+}
+
+const char* StudyQuantityName(int q) {
+    switch (q) {
+    case 1: return "All producerad energi";
+    case 2: return "All producerad energi adderad";
+    default: return "Producerad energi";
+    }
+}
+
+std::vector<float> StudyValues(double min, double max, double step) {
+    std::vector<float> out;
+    const float fmin = static_cast<float>(min), fmax = static_cast<float>(max), fstep = static_cast<float>(step);
+    if (!(fstep > 0)) return out;
+    for (float v = fmin; v <= fmax && out.size() < kMaxValues; v += fstep) {
+        out.push_back(v);
+        if (v + fstep == v) break;  // a step too small to move on
+    }
+    if (out.empty()) out.push_back(fmin);
+    return out;
+}
+
+StudyOrientation OrientationOf(double v) {
+    double a = v;
+    // Far-off angles come back in whole turns, not one turn at a time.
+    if (a < -3600 || a > 3600) a -= 360.0 * static_cast<double>(static_cast<long long>(a / 360.0));
+    while (a < 0) a += 360;
+    while (a >= 360) a -= 360;
+    if (a <= 45) return {static_cast<float>(a), 0};
+    if (a <= 135) return {static_cast<float>(a - 90), 1};
+    if (a <= 225) return {static_cast<float>(a - 180), 2};
+    if (a <= 315) return {static_cast<float>(a - 270), 3};
+    return {static_cast<float>(a), 0};
+}
+
+void TurnFacades(BuildingInput& b, int k) {
+    switch (k) {
+    case 1: {  // 0 ← 1, 1 ← 3, 3 ← 2, 2 ← 0
+        const BuildingInput s = b;
+        BuildingInput& t = b;
+        auto take = [&](int to, int from) {
+            for (int j = 0; j <= 3; ++j) t.Bv_Wall(to, j) = s.Bv_Wall(from, j), t.Bv_Window(to, j) = s.Bv_Window(from, j);
+            t.Bv_PortArea(to) = s.Bv_PortArea(from);
+            t.Bv_PortUVal(to) = s.Bv_PortUVal(from);
+            t.Bv_PortFlag(to) = s.Bv_PortFlag(from);
+        };
+        take(0, 1), take(1, 3), take(3, 2), take(2, 0);
+        break;
+    }
+    case 2:
+        SwapDirections(b, 0, 3);
+        SwapDirections(b, 1, 2);
+        break;
+    case 3:
+        TurnFacades(b, 2);
+        TurnFacades(b, 1);
+        break;
+    default: break;
+    }
+}
+
+StudyTable LayOutStudy(int quantity, double min, double max, double step) {
+    StudyTable t;
+    static const std::array<const char*, 5> produced = {"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"};
+    static const std::array<const char*, 5> all = {"TotalHeat.Ene(0)", "CoolTotal.Ene(0)", "ElTotal.Ene(0)",
+                                                   "AuxPart.Ene(0)", "LightPart.Ene(0)"};
+    t.headers[0] = " - ";
+    for (std::size_t i = 0; i < 5; ++i) t.headers[i + 1] = quantity == 0 ? produced[i] : all[i];
+    const std::vector<float> values = StudyValues(min, max, step);
+    const bool none = static_cast<float>(min) > static_cast<float>(max);
+    for (float v : values) t.labels.push_back(none ? std::string() : ValueText(v));
+    t.values.assign(values.size(), {});
+    t.ran.assign(values.size(), false);
+    return t;
+}
+
+void ApplyStudyValue(KD7module& copy, RunOptions& o, StudyParameter p, float v, int userDay) {
+    switch (p) {
+    case StudyParameter::UValue:
+        o.Pl_ParamStudy = 1;
+        o.Pv_ParamTransFactor = std::clamp(v, 0.00001f, 100000.0f);
+        break;
+    case StudyParameter::Angle: {
+        const StudyOrientation r = OrientationOf(v);
+        copy.envelope.Omgivning.ByggnadsVinkel = r.angle;
+        TurnFacades(copy.building, r.quarterTurns);
+        break;
+    }
+    case StudyParameter::Solar:
+        o.Pl_ParamStudy = 1;
+        o.Pv_StudySolarFactor = v;
+        break;
+    case StudyParameter::InternalHeat:
+        o.Pl_ParamStudy = 1;
+        o.StudyFactorMode = 1;
+        o.StudyFactor = v;
+        break;
+    case StudyParameter::Flow:
+        o.Pl_ParamStudy = 1;
+        o.Pv_ParamFlowFactor = v;
+        copy.ventilation.Bl_UserFlowSel(userDay == 2 ? 2 : 1) = 1;
+        break;
+    }
+}
+
+std::array<double, 5> StudyQuantities(const KD7module& c, int quantity) {
+    const ResultatClass& y = c.results.YearResultSet;
+    auto e = [](const FysikalClass* f) { return static_cast<double>(f->Ene(0)); };
+    if (quantity == 0)
+        return {e(y.HeatBatt()), e(y.HeatRad()), e(y.CoolTotal()), e(y.CoolBatt()), e(y.ElTotal())};
+    return {e(y.TotalHeat()), e(y.CoolTotal()), e(y.ElTotal()), e(y.AuxPart()), e(y.LightPart())};
+}
+
+StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quantity, double min, double max,
+                            double step, const SessionFactory& sessions, const ParallelOptions& options) {
+    StudyTable t = LayOutStudy(quantity, min, max, step);
+    if (t.labels.empty() || static_cast<float>(min) > static_cast<float>(max)) return t;
+    const std::vector<float> values = StudyValues(min, max, step);
+    const int userDay = project.run.USERDAY_I == 2 ? 2 : 1;
+    std::vector<CalculationJob<std::array<double, 5>>> jobs;
+    for (float v : values) {
+        CalculationJob<std::array<double, 5>> job;
+        KD7module copy = project;  // the facade data turned from the study's start each time
+        RunOptions factors;
+        ApplyStudyValue(copy, factors, p, v, userDay);
+        job.project = std::move(copy);
+        job.changedInput = "Parametric studie 1";
+        job.options = [factors](RunOptions& o) {
+            o.Pl_ParamStudy = factors.Pl_ParamStudy;
+            o.Pv_ParamTransFactor = factors.Pv_ParamTransFactor;
+            o.Pv_StudySolarFactor = factors.Pv_StudySolarFactor;
+            o.StudyFactorMode = factors.StudyFactorMode;
+            o.StudyFactor = factors.StudyFactor;
+            o.Pv_ParamFlowFactor = factors.Pv_ParamFlowFactor;
+        };
+        job.take = [quantity](ProjectSession& s) { return StudyQuantities(s.project(), quantity); };
+        jobs.push_back(std::move(job));
+    }
+    const auto out = RunInParallel(jobs, sessions, options);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i].status == JobStatus::Done) {
+            t.values[i] = *out[i].value;
+            t.ran[i] = true;
+        } else if (out[i].status == JobStatus::NotRun) {
+            t.stopped = true;
+        } else if (t.message.empty()) {
+            // The driver's words; the study goes on with the next value.
+            t.message = "Value " + t.labels[i] + ": " + out[i].message;
+        }
+    }
+    return t;
+}
+
+void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file) {
+    XlsxWorkbook wb;
+    wb.Text(1, 1, StudyParameterName(p), XlsxWorkbook::Style::Bold);
+    wb.Text(1, 2, unit);
+    wb.Text(2, 1, "Producerad energi", XlsxWorkbook::Style::Bold);
+    wb.Text(2, 2, "[kWh/år]");
+    for (std::size_t i = 0; i < t.labels.size(); ++i) {
+        const int col = static_cast<int>(i) + 4;
+        wb.Text(1, col, t.labels[i]);
+        wb.Number(2, col, t.values[i][0] / 1000.0, XlsxWorkbook::Style::Integer);
+    }
+    wb.ColumnWidth(1, 15);
+    wb.Save(file);
+}
+
+}  // namespace kd7

@@ -1,0 +1,75 @@
+#pragma once
+// The parametric study of the building: one building-wide correction (the
+// U-value factor, the orientation, the solar-gain, internal-heat or air-flow
+// factor) stepped from a minimum to a maximum, one calculation per value,
+// five year energies per value in a table. Every value is a copy of the
+// project calculated in a session of its own on the parallel runner, its
+// factor a run option of that session: the open project and its results are
+// never changed, so nothing needs putting back after a study.
+// Called by kd7calc (--study) and the study window.
+#include "session/ParallelRuns.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+struct BuildingInput;
+struct KD7module;
+
+enum class StudyParameter { UValue = 0, Angle = 1, Solar = 2, InternalHeat = 3, Flow = 4 };
+// The list's entries: "UVärde", "Vinkel", "Solfaktorkorrektion", ...
+const char* StudyParameterName(StudyParameter p);
+// 0 "Producerad energi", 1 "All producerad energi", 2 "All producerad energi adderad".
+const char* StudyQuantityName(int quantity);
+
+// The values min, min + step, ... not above max, added up as 4-byte floats
+// the way the window counts them; one value (min) when min is above max;
+// none when the step is not above 0.
+std::vector<float> StudyValues(double min, double max, double step);
+
+// The orientation of a study angle: the angle the surroundings carry and the
+// quarter turns of the facade data (-30 gives 330 and 0 turns, 100 gives 10
+// and 1 turn, 180 gives 0 and 2 turns).
+struct StudyOrientation {
+    float angle = 0;
+    int quarterTurns = 0;
+};
+StudyOrientation OrientationOf(double v);
+// Turns the facade data (walls, windows, doors of directions 0..3) by k
+// quarter turns: k 1 moves 1 to 0, 3 to 1, 2 to 3, 0 to 2.
+void TurnFacades(BuildingInput& b, int k);
+
+// Row 0 the headers (" - " and the five quantity names), rows 1..N the
+// value texts in column 0 and the five year energies (Wh) in 1..5.
+struct StudyTable {
+    std::array<std::string, 6> headers;
+    std::vector<std::string> labels;           // rows 1..N
+    std::vector<std::array<double, 5>> values;  // rows 1..N; 0 for a value not run
+    std::vector<bool> ran;
+    bool stopped = false;
+    std::string message;  // a failed calculation's words, the first one
+};
+
+// The empty table for the range (no calculation).
+StudyTable LayOutStudy(int quantity, double min, double max, double step);
+
+// The copy of the project, and its run options, for one study value.
+void ApplyStudyValue(KD7module& copy, RunOptions& options, StudyParameter p, float v, int userDay);
+
+// The study; a stop (through `options`) leaves the rows not run at 0. Min
+// above max makes the one row and runs nothing.
+StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quantity, double min, double max,
+                            double step, const SessionFactory& sessions, const ParallelOptions& options = {});
+
+// The five quantities of a calculated year (Wh per year, as the result set holds them).
+std::array<double, 5> StudyQuantities(const KD7module& calculated, int quantity);
+
+// The study's workbook: A1 the parameter, B1 its unit, A2 "Producerad
+// energi", B2 "[kWh/år]"; row 1 from column D the values, row 2 the first
+// quantity in kWh. Throws FileError when it cannot be written.
+void ExportStudy(const StudyTable& t, StudyParameter p, const std::string& unit, const std::filesystem::path& file);
+
+}  // namespace kd7

@@ -1,0 +1,55 @@
+#pragma once
+// The series run from a workbook and its input template. Every variant
+// column of the sheet "Input data" is a copy of the open project with the
+// column's cells, calculated in a session of its own on the parallel runner;
+// its results go into the same column of the chosen output sheets. The open
+// project is never changed. The workbook is read once, and written once at
+// the end (atomically) with only the output sheets' cells changed.
+// Called by kd7calc (--series, --series-template) and the series window.
+#include "analysis/series/SeriesWorkbook.h"
+#include "session/ParallelRuns.h"
+
+#include <filesystem>
+#include <string>
+
+namespace kd7 {
+
+class TextTable;
+class UserDialogs;
+struct ResultUnits;
+
+struct SeriesRequest {
+    std::filesystem::path workbook;
+    std::string firstColumn = "B", lastColumn = "B";  // letters, as in the window
+    bool total = false, day = false, night = false;   // the output sheets to fill
+};
+
+struct SeriesOutcome {
+    bool ok = false;      // the series ran to its end (a stop or a failure is not ok)
+    int calculated = 0;   // variants calculated
+    int written = 0;      // variants whose outputs went into the workbook
+    bool heatFileMissing = false;
+    std::string message;  // why it did not start or ended early; empty when ok
+};
+
+// `userDay`: the user-day type whose inputs the rows 63..123 hold.
+SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& request, const TextTable& texts,
+                        const ResultUnits& units, int userDay, UserDialogs& ui, const SessionFactory& sessions,
+                        const ParallelOptions& options = {});
+
+struct TemplateOutcome {
+    bool ok = false;
+    bool created = false;  // a new workbook was made
+    std::string message;
+};
+
+// Writes columns A..C of "Input data" from the project and makes sure the
+// three output sheets are there. A workbook that exists keeps every other
+// sheet and part; a path that names none gets a new workbook.
+TemplateOutcome WriteSeriesTemplate(const KD7module& project, const std::filesystem::path& workbook,
+                                    const TextTable& texts, int userDay);
+
+// The user-day type the series reads and writes: the driver's current one.
+int SeriesUserDay(const KD7module& project);
+
+}  // namespace kd7

@@ -1,0 +1,310 @@
+#include "analysis/series/SeriesWorkbook.h"
+
+#include "results/StoredResultSets.h"
+#include "results/ResultUnits.h"
+#include "settings/LanguageTexts.h"
+#include "simulation/project/KD7module.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace kd7 {
+
+namespace {
+
+using Target = std::variant<std::monostate, float*, std::int16_t*, std::string*>;
+
+struct RowDef {
+    int row = 0;
+    std::string label, unit;
+    Target target;
+    std::variant<std::monostate, std::string, double> templateValue;  // B of a row without target
+};
+
+std::string Join(const TextTable& t, std::initializer_list<int> numbers) {
+    std::string s;
+    for (int n : numbers) s += (s.empty() ? "" : " ") + t.Strings(n);
+    return s;
+}
+
+std::string Num(int n) { return std::to_string(n); }
+
+// The rows 3..124 with their targets in `p` for user-day type u. The template
+// writer reads through the same table, so what it writes is what a run reads.
+std::vector<RowDef> Rows(KD7module& p, const TextTable& t, int u, std::string* heatFile) {
+    BuildingInput& b = p.building;
+    VentilationState& v = p.ventilation;
+    LoadState& l = p.loads;
+    std::vector<RowDef> r;
+    auto add = [&r](int row, std::string label, std::string unit, Target target) {
+        r.push_back({row, std::move(label), std::move(unit), target, {}});
+    };
+    for (int d = 0; d < 4; ++d) add(3 + d, Join(t, {1927, 1961, 336 + d}), "m²", &b.Bv_Wall(d, 0));
+    add(7, Join(t, {1927, 1945}), "-", &b.Bv_Wall(0, 1));
+    for (int d = 0; d < 4; ++d) add(8 + d, Join(t, {1927, 1934, 336 + d}), "W/m²°C", &b.Bv_Wall(d, 2));
+    for (int d = 0; d < 4; ++d) add(12 + d, Join(t, {2008, 2029, 336 + d}), "m²", &b.Bv_Window(d, 0));
+    for (int d = 0; d < 4; ++d) add(16 + d, Join(t, {2008, 2018, 336 + d}), "%", &b.Bv_Window(d, 3));
+    for (int d = 0; d < 4; ++d) add(20 + d, Join(t, {2008, 855, 336 + d}), "-", &b.Bv_Window(d, 1));
+    for (int d = 0; d < 4; ++d) add(24 + d, Join(t, {2008, 1934, 336 + d}), "W/m²°C", &b.Bv_Window(d, 2));
+    for (int d = 0; d < 4; ++d) add(28 + d, Join(t, {2008, 2504, 336 + d}), "-", &b.Bv_Window(d, 4));
+    add(32, Join(t, {2008, 3425}), "-", &b.Lv_InternalShade);
+    add(33, Join(t, {1917, 350}), "m²", &b.Bv_Floor(0));
+    add(34, Join(t, {1917, 378}), "-", &b.Bv_Floor(1));
+    add(35, Join(t, {1917, 355}), "-", &b.Bv_Floor(3));
+    add(36, Join(t, {1858, 341}), "m²", &b.Bv_Roof(0));
+    add(37, Join(t, {1858, 343}), "-", &b.Bv_Roof(1));
+    add(38, Join(t, {1858, 347}), "W/m²°C", &b.Bv_Roof(2));
+    add(39, Join(t, {1858, 3624}), "m²", &b.Bv_Roof(3));
+    add(40, Join(t, {1858, 2018}), "%", &b.Bv_Roof(4));
+    add(41, Join(t, {1858, 855}), "-", &b.Bv_Roof(5));
+    add(42, Join(t, {1858, 3425}), "-", &b.Bv_Roof(8));
+    add(43, Join(t, {1858, 2504}), "-", &b.Bv_Roof(7));
+    add(44, Join(t, {1858, 349}), "-", &b.Bv_Roof(6));
+    add(45, Join(t, {1904, 363}), "m²", &b.Bv_Base(0));
+    add(46, Join(t, {1904, 358}), "W/m²°C", &b.Bv_Base(1));
+    add(47, Join(t, {1904, 361}), "°C", &b.Bv_Base(3));
+    for (int d = 0; d < 4; ++d) add(48 + d, Join(t, {1885, 1888, 336 + d}), "m²", &b.Bv_PortArea(d));
+    for (int d = 0; d < 4; ++d) add(52 + d, Join(t, {1885, 1889, 336 + d}), "W/m²°C", &b.Bv_PortUVal(d));
+    add(56, t.Strings(372), "m³", &b.Bv_VOLYM);
+    add(57, t.Strings(368), "-", &b.Lv_MaxStoreEffekt);
+    add(58, t.Strings(365) + " 1", "1/h", &b.Bv_Leaking);
+    add(59, t.Strings(365) + " 2", "1/h", &b.Bv_Leaking2);
+    add(60, t.Strings(376), "m²", &b.Bv_Totalyta);
+    // The angle is shown, read and left as it is: a run does not turn the building.
+    r.push_back({61, t.Strings(373), "grader", {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
+    r.push_back({62, "Attic", "-", {}, std::string()});
+    add(63, t.Strings(3350), "-", &v.Bv_Systemval(u));
+    add(64, t.Strings(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
+    add(65, t.Strings(3338), "-", &v.Lv_BörTemp(u, 1));
+    add(66, t.Strings(3339), "-", &v.Lv_MinTillatenTemp(u, 1));
+    add(67, "Hyg exist", "-", &v.Bv_HygienExist(u));
+    r.push_back({68, t.Strings(3480), "-", {}, std::string()});
+    for (int i = 0; i <= 12; ++i) add(69 + i, "FlowExcData(" + Num(i) + ")", "-", &v.Bs_FlowTextProject(u, i));
+    for (int i = 0; i <= 12; ++i) add(82 + i, "FlowExcSort(" + Num(i) + ")", "-", &v.Bl_FlowSortProject(u, i));
+    add(95, "Bv_DiffrentInAirTempValue(USERDAY_I)", "-", &v.Bv_DiffInAirTempValueProject(u));
+    add(96, "Bv_DiffrentInAirTemp(0,USERDAY_I)", "-", &v.Bl_DiffInAirTempProject(0, u));
+    add(97, "Bv_SFP_ZeroFlow(USERDAY_I)", "-", &v.Bv_SFP_ZeroFlow(u));
+    add(98, "Bv_SFP_ExponentType(USERDAY_I)", "-", &v.Bv_SFP_ExponentType(u));
+    add(99, "Bv_SFP_Exponent(USERDAY_I)", "-", &v.Bv_SFP_Exponent(u));
+    add(100, "Bv_Sfp_HygDay(USERDAY_I)", "-", &v.Bv_Sfp_HygDay(u));
+    add(101, "Bv_SFP_HygNight(USERDAY_I)", "-", &v.Bv_SFP_HygNight(u));
+    add(102, "Bv_FlowExcSort (0)", "-", &v.Bl_FlowSortProject(u, 0));
+    add(103, "Bv_FlowExcSort (1)", "-", &v.Bl_FlowSortProject(u, 1));
+    r.push_back({104, "Bv_Maxflow", "-", {}, std::string()});
+    add(105, "Bv_FlowExcData (1)", "-", &v.Bs_FlowTextProject(u, 1));
+    add(106, "Bv_HygienFlow (1)", "-", &v.Bv_HygienFlow(u, 1));
+    add(107, "Bv_HygienFlow (2)", "-", &v.Bv_HygienFlow(u, 2));
+    add(108, "Ll_Max_rumstyper", "-", &l.Ll_Max_rumstyper);
+    // Rows 109..123 belong to room type 1 when read; the template shows the
+    // last room type (see SeriesTemplateCells).
+    for (int j = 1; j <= 3; ++j) {
+        const int row = 109 + 5 * (j - 1);
+        add(row, "", "-", &l.LI_Different_in_Year(u, j, 1));
+        add(row + 1, "", "W/m²", &l.Lv_Load(u, j, 1, 1, 1));
+        add(row + 2, "", "W/m²", &l.Lv_Load(u, j, 2, 1, 1));
+        add(row + 3, "", "W/m²", &l.Lv_Load(u, j, 1, 2, 1));
+        add(row + 4, "", "W/m²", &l.Lv_Load(u, j, 2, 2, 1));
+    }
+    add(124, t.Strings(5237) + "FILE", "", heatFile);
+    return r;
+}
+
+std::string NumberText(double d) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<float>(d));
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+// A number in a cell, or a text that is one whole ("12", "1,5", " 3 ").
+std::optional<double> AsNumber(const XlsxValue& v) {
+    if (std::holds_alternative<std::monostate>(v)) return 0.0;
+    if (const double* d = std::get_if<double>(&v)) return *d;
+    std::string s = std::get<std::string>(v);
+    while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    for (char& c : s)
+        if (c == ',') c = '.';
+    if (s.empty()) return std::nullopt;
+    double d = 0;
+    const char* b = s.data();
+    if (*b == '+') ++b;
+    const auto [p, ec] = std::from_chars(b, s.data() + s.size(), d);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return d;
+}
+
+// The cell into its target; false when it cannot be converted.
+bool Store(const XlsxValue& v, const Target& target) {
+    if (const auto* pf = std::get_if<float*>(&target)) {
+        const auto d = AsNumber(v);
+        if (!d || !std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<float>::max()) return false;
+        **pf = static_cast<float>(*d);
+        return true;
+    }
+    if (const auto* pi = std::get_if<std::int16_t*>(&target)) {
+        const auto d = AsNumber(v);
+        if (!d || !std::isfinite(*d)) return false;
+        const double r = std::nearbyint(*d);  // halves to even
+        if (r < -32768 || r > 32767) return false;
+        **pi = static_cast<std::int16_t>(r);
+        return true;
+    }
+    if (const auto* ps = std::get_if<std::string*>(&target)) {
+        if (std::holds_alternative<std::monostate>(v)) **ps = "";
+        else if (const double* d = std::get_if<double>(&v)) **ps = NumberText(*d);
+        else **ps = std::get<std::string>(v);
+        return true;
+    }
+    return true;  // a row that changes nothing
+}
+
+std::variant<std::monostate, std::string, double> ValueOf(const Target& target) {
+    if (const auto* f = std::get_if<float*>(&target)) return static_cast<double>(**f);
+    if (const auto* i = std::get_if<std::int16_t*>(&target)) return static_cast<double>(**i);
+    if (const auto* s = std::get_if<std::string*>(&target)) return **s;
+    return std::monostate{};
+}
+
+}  // namespace
+
+const char* SeriesOutputSheet(int kind) {
+    switch (kind) {
+    case 1: return "Output Day";
+    case 2: return "Output Night";
+    default: return "Output Total";
+    }
+}
+
+int ColNr(const std::string& letters) {
+    if (letters.empty() || letters.size() > 3) return 0;
+    int n = 0;
+    for (char c : letters) {
+        const char u = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        if (u < 'A' || u > 'Z') return 0;
+        n = n * 26 + (u - 'A' + 1);
+    }
+    return n;
+}
+
+std::string ColText(int column) {
+    std::string s;
+    while (column > 0) {
+        s.insert(s.begin(), static_cast<char>('A' + (column - 1) % 26));
+        column = (column - 1) / 26;
+    }
+    return s;
+}
+
+std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable& texts, int userDay) {
+    // The table takes targets by reference; the template only reads them.
+    KD7module& q = const_cast<KD7module&>(p);
+    std::string file = "FILE";
+    std::vector<SeriesCell> out;
+    auto put = [&out](int row, int column, std::variant<std::monostate, std::string, double> v) {
+        out.push_back({row, column, std::move(v)});
+    };
+    put(1, 1, std::string()), put(1, 2, std::string()), put(1, 3, std::string());
+    put(2, 1, texts.Strings(837)), put(2, 2, std::string("värde")), put(2, 3, std::string("sort"));
+    const int types = static_cast<int>(p.loads.Ll_Max_rumstyper);
+    const int last = std::min(types, 100);
+    for (const RowDef& r : Rows(q, texts, userDay, &file)) {
+        if (r.row >= 109 && r.row <= 123) {
+            // Written per room type into the same rows: the last one stays.
+            if (last < 1) continue;
+            const int j = (r.row - 109) / 5 + 1, k = (r.row - 109) % 5;
+            static const char* const parts[] = {"", "day, summer", "night, summer", "day, winter", "night, winter"};
+            const std::string I = Num(last);
+            const std::string label = k == 0 ? "LI_Different_in_Year(USERDAY_I," + Num(j) + ", " + I + ")"
+                                             : "Lv_Load(USERDAY_I," + Num(j) + ", " + parts[k] + "," + I + ")";
+            const double value = k == 0 ? p.loads.LI_Different_in_Year(userDay, j, last)
+                                        : p.loads.Lv_Load(userDay, j, k == 1 || k == 3 ? 1 : 2, k <= 2 ? 1 : 2, last);
+            put(r.row, 1, label), put(r.row, 2, value), put(r.row, 3, r.unit);
+            continue;
+        }
+        put(r.row, 1, r.label);
+        put(r.row, 2, std::holds_alternative<std::monostate>(r.target) ? r.templateValue : ValueOf(r.target));
+        if (r.row != 124) put(r.row, 3, r.unit);
+    }
+    put(125, 1, std::string("END"));
+    return out;
+}
+
+VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay) {
+    MapTextTable none;
+    std::string heatFile;
+    VariantReading out;
+    for (const RowDef& r : Rows(p, none, userDay, &heatFile)) {
+        if (r.row == 109) {
+            // One room type from here on, whatever row 108 held.
+            p.loads.Ll_Max_rumstyper = 1;
+        }
+        if (!Store(book.Cell(kSeriesInputSheet, r.row, column), r.target)) {
+            out.stoppedAt = r.row;
+            return out;
+        }
+        ++out.rowsRead;
+        if (r.row == 113 || r.row == 118 || r.row == 123) {
+            const int j = (r.row - 109) / 5 + 1;
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b) p.loads.Lv_SamEne(userDay, j, a, b, 1) = 1, p.loads.Lv_SamEff(userDay, j, a, b, 1) = 1;
+        }
+        if (r.row == 124) out.heatFile = heatFile;
+    }
+    return out;
+}
+
+SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& e, float floorArea,
+                              const TextTable& texts) {
+    SeriesFigures f;
+    StoredResultSets bars;
+    SetAllValuesToMem(bars, 1, year, texts);
+    for (int i = 0; i < 16; ++i) {
+        for (int k = 1; k <= 6; ++k) f.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = bars.StoredDataMem(i, 1, k);
+        f.rowNames[static_cast<std::size_t>(i)] = bars.RowName(i);
+    }
+    for (int u = 1; u <= e.NrOfUnits; ++u)
+        for (int j = 0; j < 4; ++j) {
+            f.E2[static_cast<std::size_t>(j)] += e.Energy(0, j, 2, u);
+            f.E3[static_cast<std::size_t>(j)] += e.Energy(0, j, 3, u);
+        }
+    f.floorArea = floorArea;
+    return f;
+}
+
+std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& t,
+                                          const ResultUnits& unitsIn) {
+    ResultUnits units = unitsIn;
+    units.Bv_Totalyta = f.floorArea;
+    std::vector<SeriesCell> out;
+    auto put = [&out](int row, int col, std::variant<std::monostate, std::string, double> v) {
+        out.push_back({row, col, std::move(v)});
+    };
+    for (int row = 1; row <= 55; ++row) put(row, column, std::monostate{});
+    put(2, 1, t.Strings(2875) + " [" + PowerUnitText(units) + "]");
+    for (int i = 0; i < 16; ++i) {
+        const auto& v = f.values[static_cast<std::size_t>(i)];
+        put(4 + i, 1, f.rowNames[static_cast<std::size_t>(i)]);
+        put(4 + i, column, static_cast<double>(PowerInUnit(units, v[static_cast<std::size_t>(kind)])));
+    }
+    put(21, 1, t.Strings(2871) + " [" + EnergyUnitText(units) + "]");
+    for (int i = 0; i < 16; ++i) {
+        const auto& v = f.values[static_cast<std::size_t>(i)];
+        put(23 + i, 1, f.rowNames[static_cast<std::size_t>(i)]);
+        put(23 + i, column, static_cast<double>(EnergyInUnit(units, v[static_cast<std::size_t>(3 + kind)])));
+    }
+    put(40, 1, t.Strings(7329));
+    static const int uses[] = {1, 2, 3, 0};
+    for (int n = 0; n < 4; ++n) {
+        const std::string label = t.Strings(4330) + "  " + t.Strings(4346 + n) + " kWh";
+        put(42 + n, 1, label);
+        put(42 + n, column, static_cast<double>(f.E2[static_cast<std::size_t>(uses[n])]));
+        put(47 + n, 1, label);
+        put(47 + n, column, static_cast<double>(f.E3[static_cast<std::size_t>(uses[n])]));
+    }
+    return out;
+}
+
+}  // namespace kd7

@@ -1,0 +1,76 @@
+#pragma once
+// The series workbook's cell map: the rows of the sheet "Input data" (label,
+// target in the project, unit) that the template writer fills and the
+// series run reads back one variant column at a time, and the cells of one
+// variant's results on the output sheets "Output Day", "Output Night" and
+// "Output Total". No file here: the cells go through platform/XlsxReader and
+// platform/XlsxEditor in SeriesRun.
+#include "platform/XlsxReader.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kd7 {
+
+struct KD7module;
+class TextTable;
+class ResultatClass;
+class Primärenergi;
+struct ResultUnits;
+
+inline constexpr const char* kSeriesInputSheet = "Input data";
+// Output kind 1 day part, 2 night part, 3 whole day.
+const char* SeriesOutputSheet(int kind);
+
+// Column letters to number, every letter counted ("A" 1, "AB" 28, "ABC"
+// 731); 0 for a text that is empty or holds anything but letters.
+int ColNr(const std::string& letters);
+// Column number to letters (26 "Z", 27 "AA", 702 "ZZ").
+std::string ColText(int column);
+
+// One cell of a sheet, rows and columns from 1.
+struct SeriesCell {
+    int row = 1, column = 1;
+    std::variant<std::monostate, std::string, double> value;  // monostate: cleared
+};
+
+// The template's columns A, B and C of rows 1..125 for the project as it
+// stands, with the inputs of user-day type `userDay`.
+std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable& texts, int userDay);
+
+// How the reading of one variant column went.
+struct VariantReading {
+    int rowsRead = 0;      // rows 3.. applied before the reading ended
+    int stoppedAt = 0;     // the row whose cell could not be taken (0: none)
+    std::string heatFile;  // the path of row 124 (empty when not reached)
+};
+
+// Reads variant column `column` of the input sheet into `p` (a copy of the
+// project): rows 3..124 in order, each converted to its target's type, an
+// empty cell 0 or an empty text; a cell that cannot be converted ends the
+// reading there (the rows before it stay applied). After row 108 the project
+// has one room type, which takes rows 109..123.
+VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay);
+
+// What the output sheets take of one calculated variant, in the result
+// model's units (W/m², Wh/m² of the variant's floor area).
+struct SeriesFigures {
+    // (result row 0..15, kind 1..6): 1..3 maximum power day, night, whole
+    // day; 4..6 energy day, night, whole day (stored result set 1).
+    std::array<std::array<float, 7>, 16> values{};
+    std::array<std::string, 16> rowNames;  // captions of the result rows
+    std::array<float, 4> E2{}, E3{};       // supply energies summed over the units
+    float floorArea = 0;
+};
+SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& supply, float floorArea,
+                              const TextTable& texts);
+
+// The cells of output kind `kind` for the variant of column `column`:
+// rows 1..55 of the column (cleared first), column A's labels.
+std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& texts,
+                                          const ResultUnits& units);
+
+}  // namespace kd7

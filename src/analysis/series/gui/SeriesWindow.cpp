@@ -1,0 +1,82 @@
+#include "analysis/series/gui/SeriesWindow.h"
+
+#include "ui_Multiruns.h"
+
+#include "analysis/series/SeriesRun.h"
+#include "results/ResultViewSettings.h"
+#include "session/ProjectSession.h"
+#include "settings/LanguageTexts.h"
+
+#include <QCoreApplication>
+
+namespace kd7 {
+
+Multiruns::Multiruns(ProjectSession& session, const TextTable* texts, SessionFactory sessions,
+                     const std::filesystem::path& workbook, QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::Multiruns>()),
+      session_(session),
+      texts_(texts ? *texts : noTexts_),
+      sessions_(std::move(sessions)) {
+    ui_->setupUi(this);
+    ui_->Text1->setText(QString::fromStdString(workbook.string()));
+    connect(ui_->Command1, &QPushButton::clicked, this, &Multiruns::create);
+    connect(ui_->Command2, &QPushButton::clicked, this, &Multiruns::run);
+    connect(ui_->Stop, &QPushButton::clicked, this, [this] { stop_ = true; });
+}
+
+Multiruns::~Multiruns() = default;
+
+QLineEdit* Multiruns::path() const { return ui_->Text1; }
+QLineEdit* Multiruns::firstColumn() const { return ui_->Text2; }
+QLineEdit* Multiruns::lastColumn() const { return ui_->Text3; }
+QCheckBox* Multiruns::output(int index) const {
+    return index == 1 ? ui_->Check1_1 : index == 2 ? ui_->Check1_2 : ui_->Check1_0;
+}
+QPushButton* Multiruns::createButton() const { return ui_->Command1; }
+QPushButton* Multiruns::runButton() const { return ui_->Command2; }
+QPushButton* Multiruns::stopButton() const { return ui_->Stop; }
+QLabel* Multiruns::status() const { return ui_->Status; }
+
+void Multiruns::create() {
+    const std::filesystem::path file = ui_->Text1->text().trimmed().toStdString();
+    if (file.empty()) return;
+    const KD7module& p = session_.project();
+    const TemplateOutcome t = WriteSeriesTemplate(p, file, texts_, SeriesUserDay(p));
+    if (!t.ok) session_.services().ui.message("The template was not written: " + t.message, "Multi runs",
+                                              MessageIcon::Warning);
+    ui_->Status->setText(t.ok ? tr("Template written") : QString());
+}
+
+void Multiruns::run() {
+    SeriesRequest r;
+    r.workbook = ui_->Text1->text().trimmed().toStdString();
+    r.firstColumn = ui_->Text2->text().trimmed().toStdString();
+    r.lastColumn = ui_->Text3->text().trimmed().toStdString();
+    r.total = ui_->Check1_0->isChecked();
+    r.day = ui_->Check1_1->isChecked();
+    r.night = ui_->Check1_2->isChecked();
+    const KD7module& p = session_.project();
+    const ResultUnits units = ViewSettingsOf(session_.services().settings, p.building.Bv_Totalyta, texts_).Units();
+    stop_ = false;
+    ParallelOptions o;
+    o.stopFlag = &stop_;
+    o.progress = [this](std::size_t done, std::size_t total) {
+        ui_->Status->setText(QString("%1 / %2").arg(done).arg(total));
+    };
+    // Asked between calculations on this thread: the window answers meanwhile.
+    o.stopRequested = [] {
+        QCoreApplication::processEvents();
+        return false;
+    };
+    ui_->Command1->setEnabled(false);
+    ui_->Command2->setEnabled(false);
+    ui_->Stop->setEnabled(true);
+    const SeriesOutcome out = RunSeries(p, r, texts_, units, SeriesUserDay(p), session_.services().ui, sessions_, o);
+    ui_->Stop->setEnabled(false);
+    ui_->Command1->setEnabled(true);
+    ui_->Command2->setEnabled(true);
+    ui_->Status->setText(QString("%1 calculated, %2 written").arg(out.calculated).arg(out.written));
+}
+
+}  // namespace kd7

@@ -1,0 +1,442 @@
+#include "platform/XlsxEditor.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/DocxDocument.h"
+#include "platform/Errors.h"
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cctype>
+#include <cstring>
+#include <optional>
+#include <set>
+
+namespace kd7 {
+
+namespace {
+
+// A small compressed file must not unpack into all of memory.
+constexpr zip_uint64_t kMaxPart = 64u << 20;
+constexpr zip_uint64_t kMaxTotal = 256u << 20;
+constexpr zip_int64_t kMaxEntries = 10000;
+constexpr int kMaxRow = 1048576, kMaxColumn = 16384;
+
+constexpr const char* kSheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr const char* kSheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+
+[[noreturn]] void Refuse(const std::string& why) { throw FileError("The file is no spreadsheet workbook: " + why); }
+
+struct Archive {
+    zip_t* zip = nullptr;
+    ~Archive() {
+        if (zip) zip_discard(zip);
+    }
+};
+
+std::string_view Local(const char* name) {
+    std::string_view s = name;
+    const auto colon = s.find(':');
+    return colon == std::string_view::npos ? s : s.substr(colon + 1);
+}
+
+// "x:" of "x:sheetData", "" without a prefix.
+std::string PrefixOf(const pugi::xml_node& n) {
+    std::string_view s = n.name();
+    const auto colon = s.find(':');
+    return colon == std::string_view::npos ? std::string() : std::string(s.substr(0, colon + 1));
+}
+
+pugi::xml_node Child(const pugi::xml_node& n, std::string_view name) {
+    for (pugi::xml_node c : n.children())
+        if (c.type() == pugi::node_element && Local(c.name()) == name) return c;
+    return {};
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::string FolderOf(const std::string& part) {
+    const auto slash = part.rfind('/');
+    return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+}
+
+std::string RelsOf(const std::string& part) {
+    const auto slash = part.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
+    return folder + "_rels/" + file + ".rels";
+}
+
+std::string Resolve(const std::string& folder, const std::string& target) {
+    if (!target.empty() && target[0] == '/') return target.substr(1);
+    std::string path = folder + target;
+    // "xl/../x" as "x": the packages this reads do not go further than that.
+    for (std::size_t p; (p = path.find("/../")) != std::string::npos;) {
+        const auto start = path.rfind('/', p == 0 ? 0 : p - 1);
+        path.erase(start == std::string::npos ? 0 : start + 1, p + 4 - (start == std::string::npos ? 0 : start + 1));
+    }
+    return path;
+}
+
+// (row, column) of "B12"; nothing for any other text.
+std::optional<std::pair<int, int>> Address(std::string_view a) {
+    std::size_t i = 0;
+    long column = 0, row = 0;
+    while (i < a.size() && std::isalpha(static_cast<unsigned char>(a[i]))) {
+        column = column * 26 + (std::toupper(static_cast<unsigned char>(a[i])) - 'A' + 1);
+        if (column > kMaxColumn) return std::nullopt;
+        ++i;
+    }
+    const std::size_t digits = i;
+    while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i]))) {
+        row = row * 10 + (a[i] - '0');
+        if (row > kMaxRow) return std::nullopt;
+        ++i;
+    }
+    if (column == 0 || digits == i || i != a.size() || row == 0) return std::nullopt;
+    return std::pair<int, int>{static_cast<int>(row), static_cast<int>(column)};
+}
+
+std::optional<int> RowNumber(const pugi::xml_node& row) {
+    const char* r = row.attribute("r").value();
+    int n = 0;
+    const auto end = r + std::strlen(r);
+    const auto [p, ec] = std::from_chars(r, end, n);
+    if (ec != std::errc() || p != end || n < 1 || n > kMaxRow) return std::nullopt;
+    return n;
+}
+
+struct XmlWriter : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
+struct XlsxEditor::Impl {
+    struct Part {
+        std::string name;
+        std::string bytes;
+        std::unique_ptr<pugi::xml_document> xml;  // parsed
+        bool changed = false;                     // saved from its tree, else its bytes
+    };
+    std::vector<Part> parts;
+    std::string workbook;
+
+    Part* Find(const std::string& name) {
+        for (Part& p : parts)
+            if (p.name == name) return &p;
+        return nullptr;
+    }
+    const Part* Find(const std::string& name) const { return const_cast<Impl*>(this)->Find(name); }
+
+    pugi::xml_document& Xml(const std::string& name) {
+        Part* p = Find(name);
+        if (!p) Refuse(name + " is missing");
+        if (!p->xml) {
+            auto doc = std::make_unique<pugi::xml_document>();
+            if (!doc->load_buffer(p->bytes.data(), p->bytes.size(), (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_eol,
+                                  pugi::encoding_utf8))
+                Refuse(name + " is no XML");
+            p->xml = std::move(doc);
+        }
+        return *p->xml;
+    }
+
+    void Touch(const std::string& name) {
+        Xml(name);
+        Find(name)->changed = true;
+    }
+
+    pugi::xml_node Sheets() {
+        pugi::xml_node wb = Xml(workbook).document_element();
+        pugi::xml_node s = Child(wb, "sheets");
+        if (!s) Refuse(workbook + " lists no sheets");
+        return s;
+    }
+
+    pugi::xml_node SheetEntry(const std::string& name) {
+        for (pugi::xml_node s : Sheets().children())
+            if (s.type() == pugi::node_element && Local(s.name()) == "sheet" && name == s.attribute("name").value())
+                return s;
+        return {};
+    }
+
+    // The worksheet part of a sheet entry, through the workbook's relationships.
+    std::string SheetPart(const pugi::xml_node& entry) {
+        std::string id;
+        for (pugi::xml_attribute a : entry.attributes())
+            if (EndsWith(a.name(), ":id")) id = a.value();
+        const std::string rels = RelsOf(workbook);
+        if (Find(rels))
+            for (pugi::xml_node r : Xml(rels).document_element().children())
+                if (id == r.attribute("Id").value()) return Resolve(FolderOf(workbook), r.attribute("Target").value());
+        Refuse(std::string("the sheet ") + entry.attribute("name").value() + " has no part");
+    }
+
+    pugi::xml_node Cell(const std::string& sheet, int row, int column, bool make) {
+        if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
+            throw FileError("The cell (" + std::to_string(row) + ", " + std::to_string(column) + ") is outside a sheet");
+        const pugi::xml_node entry = SheetEntry(sheet);
+        if (!entry) throw FileError("The workbook has no sheet \"" + sheet + "\"");
+        const std::string part = SheetPart(entry);
+        pugi::xml_node data = Child(Xml(part).document_element(), "sheetData");
+        if (!data) Refuse(part + " has no cell table");
+        const std::string prefix = PrefixOf(data);
+        pugi::xml_node r, before;
+        for (pugi::xml_node n : data.children()) {
+            if (n.type() != pugi::node_element || Local(n.name()) != "row") continue;
+            const auto nr = RowNumber(n);
+            if (!nr) Refuse(part + " has a row without its number");
+            if (*nr == row) { r = n; break; }
+            if (*nr > row) { before = n; break; }
+        }
+        if (!r) {
+            if (!make) return {};
+            r = before ? data.insert_child_before((prefix + "row").c_str(), before)
+                       : data.append_child((prefix + "row").c_str());
+            r.append_attribute("r") = row;
+        }
+        pugi::xml_node c, cellBefore;
+        for (pugi::xml_node n : r.children()) {
+            if (n.type() != pugi::node_element || Local(n.name()) != "c") continue;
+            const auto at = Address(n.attribute("r").value());
+            if (!at || at->first != row) Refuse(part + " has a cell without its address");
+            if (at->second == column) { c = n; break; }
+            if (at->second > column) { cellBefore = n; break; }
+        }
+        if (make || c) Touch(part);
+        if (!c && make) {
+            c = cellBefore ? r.insert_child_before((prefix + "c").c_str(), cellBefore)
+                           : r.append_child((prefix + "c").c_str());
+            c.append_attribute("r") = (ColumnLetters(column) + std::to_string(row)).c_str();
+        }
+        return c;
+    }
+
+    static void Empty(pugi::xml_node c) {
+        while (c.first_child()) c.remove_child(c.first_child());
+        c.remove_attribute("t");
+    }
+};
+
+XlsxEditor::XlsxEditor() : d_(std::make_unique<Impl>()) {}
+XlsxEditor::XlsxEditor(XlsxEditor&&) noexcept = default;
+XlsxEditor& XlsxEditor::operator=(XlsxEditor&&) noexcept = default;
+XlsxEditor::~XlsxEditor() = default;
+
+XlsxEditor XlsxEditor::Open(const std::filesystem::path& file) { return FromBytes(ReadFileBytes(file, kMaxTotal)); }
+
+XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
+    static constexpr std::uint8_t kCompound[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (bytes.size() >= sizeof kCompound && std::equal(std::begin(kCompound), std::end(kCompound), bytes.begin()))
+        throw FileError("A binary .xls workbook cannot be used: save it as .xlsx in the spreadsheet program first.");
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    if (!src) {
+        zip_error_fini(&err);
+        Refuse("it cannot be read");
+    }
+    Archive a;
+    a.zip = zip_open_from_source(src, ZIP_RDONLY, &err);
+    zip_error_fini(&err);
+    if (!a.zip) {
+        zip_source_free(src);
+        Refuse("it is no package");
+    }
+    XlsxEditor e;
+    Impl& d = *e.d_;
+    const zip_int64_t n = zip_get_num_entries(a.zip, 0);
+    if (n > kMaxEntries) Refuse("it holds too many parts");
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(a.zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            Refuse("a part cannot be read");
+        const std::string name = st.name;
+        if (name.empty() || name.back() == '/') continue;
+        if (d.Find(name)) Refuse(name + " is there twice");
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPart) Refuse(name + " is too large");
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(a.zip, static_cast<zip_uint64_t>(i), 0),
+                                                             zip_fclose);
+        if (!f) Refuse(name + " cannot be opened");
+        std::string text;
+        char buf[65536];
+        for (;;) {
+            const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
+            if (got < 0) Refuse(name + " is damaged");
+            if (got == 0) break;
+            text.append(buf, static_cast<std::size_t>(got));
+            total += static_cast<zip_uint64_t>(got);
+            if (text.size() > kMaxPart || total > kMaxTotal) Refuse(name + " is too large");
+        }
+        d.parts.push_back({name, std::move(text), nullptr});
+    }
+    if (!d.Find("[Content_Types].xml")) Refuse("it has no content types");
+    d.workbook = "xl/workbook.xml";
+    if (d.Find("_rels/.rels"))
+        for (pugi::xml_node r : d.Xml("_rels/.rels").document_element().children())
+            if (EndsWith(r.attribute("Type").value(), "/officeDocument"))
+                d.workbook = Resolve("", r.attribute("Target").value());
+    if (!d.Find(d.workbook)) Refuse("it has no workbook part");
+    if (Local(d.Xml(d.workbook).document_element().name()) != "workbook") Refuse("its main part is no workbook");
+    // Every listed sheet must lead to its part before anything is changed.
+    for (pugi::xml_node s : d.Sheets().children())
+        if (s.type() == pugi::node_element && Local(s.name()) == "sheet") {
+            const std::string part = d.SheetPart(s);
+            if (!d.Find(part)) Refuse(part + " is missing");
+            if (Local(d.Xml(part).document_element().name()) != "worksheet") continue;  // a chart sheet
+        }
+    return e;
+}
+
+std::vector<std::string> XlsxEditor::SheetNames() const {
+    std::vector<std::string> out;
+    for (pugi::xml_node s : d_->Sheets().children())
+        if (s.type() == pugi::node_element && Local(s.name()) == "sheet") out.push_back(s.attribute("name").value());
+    return out;
+}
+
+bool XlsxEditor::HasSheet(const std::string& name) const { return static_cast<bool>(d_->SheetEntry(name)); }
+
+bool XlsxEditor::RenameSheet(const std::string& from, const std::string& to) {
+    if (to.empty() || HasSheet(to)) return false;
+    pugi::xml_node e = d_->SheetEntry(from);
+    if (!e) return false;
+    e.attribute("name").set_value(to.c_str());
+    d_->Touch(d_->workbook);
+    return true;
+}
+
+std::string XlsxEditor::NextDefaultSheetName() const {
+    int k = static_cast<int>(SheetNames().size()) + 1;
+    while (HasSheet("Sheet" + std::to_string(k))) ++k;
+    return "Sheet" + std::to_string(k);
+}
+
+bool XlsxEditor::AddSheet(const std::string& name) {
+    if (name.empty() || HasSheet(name)) return false;
+    Impl& d = *d_;
+    const std::string folder = FolderOf(d.workbook);
+    int k = 1;
+    while (d.Find(folder + "worksheets/sheet" + std::to_string(k) + ".xml")) ++k;
+    const std::string target = "worksheets/sheet" + std::to_string(k) + ".xml";
+    const std::string part = folder + target;
+    d.parts.push_back({part,
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet "
+                       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                       "<sheetData/></worksheet>",
+                       nullptr});
+    pugi::xml_node types = d.Xml("[Content_Types].xml").document_element();
+    pugi::xml_node o = types.append_child((PrefixOf(types) + "Override").c_str());
+    o.append_attribute("PartName") = ("/" + part).c_str();
+    o.append_attribute("ContentType") = kSheetContent;
+
+    const std::string relsName = RelsOf(d.workbook);
+    if (!d.Find(relsName))
+        d.parts.push_back({relsName,
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
+                           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>",
+                           nullptr});
+    pugi::xml_node rels = d.Xml(relsName).document_element();
+    std::set<std::string> ids;
+    for (pugi::xml_node r : rels.children()) ids.insert(r.attribute("Id").value());
+    int idn = 1;
+    while (ids.count("rId" + std::to_string(idn))) ++idn;
+    const std::string id = "rId" + std::to_string(idn);
+    pugi::xml_node rel = rels.append_child((PrefixOf(rels) + "Relationship").c_str());
+    rel.append_attribute("Id") = id.c_str();
+    rel.append_attribute("Type") = kSheetType;
+    rel.append_attribute("Target") = target.c_str();
+
+    pugi::xml_node sheets = d.Sheets();
+    long maxId = 0;
+    std::string idAttr;
+    for (pugi::xml_node s : sheets.children()) {
+        maxId = std::max(maxId, std::strtol(s.attribute("sheetId").value(), nullptr, 10));
+        for (pugi::xml_attribute a : s.attributes())
+            if (EndsWith(a.name(), ":id")) idAttr = a.name();
+    }
+    if (idAttr.empty()) {
+        // No sheet says which prefix the relationship namespace has: declare one.
+        pugi::xml_node root = d.Xml(d.workbook).document_element();
+        if (!root.attribute("xmlns:kd7r")) root.append_attribute("xmlns:kd7r") = kRelNs;
+        idAttr = "kd7r:id";
+    }
+    pugi::xml_node s = sheets.append_child((PrefixOf(sheets) + "sheet").c_str());
+    s.append_attribute("name") = name.c_str();
+    s.append_attribute("sheetId") = maxId + 1;
+    s.append_attribute(idAttr.c_str()) = id.c_str();
+    d.Touch("[Content_Types].xml");
+    d.Touch(relsName);
+    d.Touch(d.workbook);
+    d.Touch(part);
+    return true;
+}
+
+void XlsxEditor::SetNumber(const std::string& sheet, int row, int column, double value) {
+    pugi::xml_node c = d_->Cell(sheet, row, column, true);
+    Impl::Empty(c);
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    std::string text = ec == std::errc() ? std::string(buf, end) : "0";
+    if (text == "inf" || text == "-inf" || text == "nan" || text == "-nan") text = "0";
+    c.append_child((PrefixOf(c) + "v").c_str()).text().set(text.c_str());
+}
+
+void XlsxEditor::SetText(const std::string& sheet, int row, int column, const std::string& text) {
+    pugi::xml_node c = d_->Cell(sheet, row, column, true);
+    Impl::Empty(c);
+    c.append_attribute("t") = "inlineStr";
+    pugi::xml_node t = c.append_child((PrefixOf(c) + "is").c_str()).append_child((PrefixOf(c) + "t").c_str());
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(text.c_str());
+}
+
+void XlsxEditor::Clear(const std::string& sheet, int row, int column) {
+    pugi::xml_node c = d_->Cell(sheet, row, column, false);
+    if (c) Impl::Empty(c);
+}
+
+std::vector<std::string> XlsxEditor::PartNames() const {
+    std::vector<std::string> out;
+    for (const Impl::Part& p : d_->parts) out.push_back(p.name);
+    return out;
+}
+
+std::string XlsxEditor::PartText(const std::string& part) const {
+    const Impl::Part* p = d_->Find(part);
+    if (!p) return {};
+    if (!p->xml || !p->changed) return p->bytes;
+    XmlWriter w;
+    p->xml->save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return w.out;
+}
+
+Bytes XlsxEditor::ToBytes() const {
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (const Impl::Part& p : d_->parts) parts.emplace_back(p.name, PartText(p.name));
+    return ZipParts(parts);
+}
+
+void XlsxEditor::Save(const std::filesystem::path& file) const { WriteFileAtomic(file, ToBytes()); }
+
+std::string ColumnLetters(int column) {
+    std::string s;
+    while (column > 0) {
+        const int r = (column - 1) % 26;
+        s.insert(s.begin(), static_cast<char>('A' + r));
+        column = (column - 1) / 26;
+    }
+    return s;
+}
+
+}  // namespace kd7

@@ -1,0 +1,60 @@
+#pragma once
+// Changes cells and sheets of an existing spreadsheet workbook (.xlsx)
+// without a spreadsheet program. Only what is changed is rewritten: the
+// worksheets whose cells are set, the workbook part when a sheet is renamed
+// or added; every other part of the package keeps its bytes. Cells are set
+// as numbers or inline texts (a replaced cell keeps its style); `Save`
+// writes the whole file atomically. A file that is no workbook is refused
+// with a FileError when it is opened, and the file is not touched.
+#include "platform/BinaryIO.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+class XlsxEditor {
+public:
+    static XlsxEditor Open(const std::filesystem::path& file);
+    static XlsxEditor FromBytes(const Bytes& bytes);
+    XlsxEditor(XlsxEditor&&) noexcept;
+    XlsxEditor& operator=(XlsxEditor&&) noexcept;
+    ~XlsxEditor();
+
+    std::vector<std::string> SheetNames() const;
+    bool HasSheet(const std::string& name) const;
+    // False when there is no sheet `from` or a sheet `to` already exists.
+    bool RenameSheet(const std::string& from, const std::string& to);
+    // A new empty sheet at the end; false when the name is taken.
+    bool AddSheet(const std::string& name);
+    // The name a spreadsheet program gives a sheet added without one: "Sheet"
+    // and the first number above the sheets' count that no sheet has.
+    std::string NextDefaultSheetName() const;
+
+    // Rows and columns from 1. Throws FileError for a sheet that is not there.
+    void SetNumber(const std::string& sheet, int row, int column, double value);
+    void SetText(const std::string& sheet, int row, int column, const std::string& text);
+    // The cell's value and formula go; its style stays.
+    void Clear(const std::string& sheet, int row, int column);
+
+    Bytes ToBytes() const;
+    // Throws FileError when the file cannot be written; an old file stays.
+    void Save(const std::filesystem::path& file) const;
+
+    // The part names of the package in their order, and a part's bytes as
+    // they would be saved (for checks that nothing else changed).
+    std::vector<std::string> PartNames() const;
+    std::string PartText(const std::string& part) const;
+
+private:
+    XlsxEditor();
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// The spreadsheet address of a column number: 1 "A", 27 "AA".
+std::string ColumnLetters(int column);
+
+}  // namespace kd7

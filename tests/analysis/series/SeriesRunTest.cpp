@@ -1,0 +1,296 @@
+// The series workbook: column letters, the reading of a variant column, and
+// the series over a workbook that the template writer made, checked against
+// each variant calculated alone; the workbook keeps what the run does not
+// write, and the open project stays as it was. Also through kd7calc.
+#include "QuietSession.h"
+#include "TempDir.h"
+
+#include "analysis/series/SeriesRun.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "platform/XlsxEditor.h"
+#include "platform/XlsxReader.h"
+#include "results/ResultUnits.h"
+#include "settings/LanguageTexts.h"
+#include "simulation/project/KD7module.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+using namespace kd7;
+using namespace kd7::test;
+namespace fs = std::filesystem;
+
+TEST(SeriesWorkbook, ColumnLettersBothWays) {
+    const std::pair<const char*, int> letters[] = {{"A", 1}, {"a", 1}, {"Z", 26}, {"AB", 28}, {"ab", 28},
+                                                   {"AZ", 52}, {"ZZ", 702}, {"ABC", 731}, {"", 0}, {"B2", 0}};
+    for (const auto& [t, n] : letters) EXPECT_EQ(ColNr(t), n) << t;
+    const std::pair<int, const char*> numbers[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}};
+    for (const auto& [n, t] : numbers) EXPECT_EQ(ColText(n), t) << n;
+}
+
+// A workbook with an input sheet whose column B holds `cells` (row → value).
+Bytes InputBook(const std::vector<std::pair<int, std::variant<std::string, double>>>& cells, const fs::path& dir) {
+    MapTextTable none;
+    KD7module empty;
+    const fs::path f = dir / "in.xlsx";
+    EXPECT_TRUE(WriteSeriesTemplate(empty, f, none, 1).ok);
+    XlsxEditor e = XlsxEditor::Open(f);
+    for (int row = 3; row <= 124; ++row) e.Clear("Input data", row, 2);
+    for (const auto& [row, v] : cells) {
+        if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, 2, *t);
+        else e.SetNumber("Input data", row, 2, std::get<double>(v));
+    }
+    return e.ToBytes();
+}
+
+TEST(SeriesWorkbook, ReadingAVariantColumn) {
+    test::TempDir tmp;
+    KD7module p;
+    p.building.Bv_Wall(0, 0) = 55;
+    p.building.Bv_Totalyta = 600;
+    p.building.Bv_VOLYM = 1500;
+    p.loads.Ll_Max_rumstyper = 3;
+    // Row 3 empty, row 56 a text: row 60 after it keeps the project's value.
+    {
+        const XlsxReader book = XlsxReader::FromBytes(InputBook({{12, 7.5}, {56, std::string("many")}, {60, 99.0}}, tmp.path()));
+        KD7module q = p;
+        const VariantReading r = ReadSeriesVariant(q, book, 2, 1);
+        EXPECT_EQ(q.building.Bv_Wall(0, 0), 0.0f) << "an empty numeric cell stores 0";
+        EXPECT_EQ(q.building.Bv_Window(0, 0), 7.5f);
+        EXPECT_EQ(r.stoppedAt, 56);
+        EXPECT_EQ(q.building.Bv_VOLYM, 1500.0f);
+        EXPECT_EQ(q.building.Bv_Totalyta, 600.0f);
+        EXPECT_EQ(q.loads.Ll_Max_rumstyper, 3.0f) << "row 108 was never reached";
+    }
+}
+
+TEST(SeriesWorkbook, LaterRowsWinAndOneRoomTypeStays) {
+    test::TempDir tmp;
+    const XlsxReader book = XlsxReader::FromBytes(
+        InputBook({{82, 4.0}, {83, 5.0}, {70, std::string("0.35")}, {102, 7.0}, {103, 8.0}, {105, std::string("0.5")},
+                   {108, 3.0}, {110, 12.0}, {124, std::string("FILE")}},
+                  tmp.path()));
+    KD7module q;
+    q.loads.Ll_Max_rumstyper = 3;
+    const VariantReading r = ReadSeriesVariant(q, book, 2, 1);
+    EXPECT_EQ(r.stoppedAt, 0);
+    EXPECT_EQ(r.heatFile, "FILE");
+    EXPECT_EQ(q.ventilation.Bl_FlowSortProject(1, 0), 7);
+    EXPECT_EQ(q.ventilation.Bl_FlowSortProject(1, 1), 8);
+    EXPECT_EQ(q.ventilation.Bs_FlowTextProject(1, 1), "0.5");
+    EXPECT_EQ(q.loads.Ll_Max_rumstyper, 1.0f);
+    EXPECT_EQ(q.loads.Lv_Load(1, 1, 1, 1, 1), 12.0f);
+    EXPECT_EQ(q.loads.Lv_SamEne(1, 3, 2, 2, 1), 1.0f);
+}
+
+TEST(SeriesWorkbook, TemplateShowsTheLastRoomType) {
+    MapTextTable none;
+    KD7module p;
+    p.loads.Ll_Max_rumstyper = 3;
+    p.loads.Lv_Load(1, 2, 2, 1, 3) = 17.5f;  // load 2, night, summer, room type 3
+    p.loads.Lv_Load(1, 2, 2, 1, 1) = 1.0f;
+    std::map<std::pair<int, int>, std::variant<std::monostate, std::string, double>> cells;
+    for (const SeriesCell& c : SeriesTemplateCells(p, none, 1)) cells[{c.row, c.column}] = c.value;
+    EXPECT_EQ(std::get<double>(cells[{116, 2}]), 17.5);
+    EXPECT_EQ(std::get<std::string>(cells[{116, 1}]), "Lv_Load(USERDAY_I,2, night, summer,3)");
+    EXPECT_EQ(std::get<std::string>(cells[{124, 2}]), "FILE");
+    EXPECT_EQ(std::get<std::string>(cells[{125, 1}]), "END");
+}
+
+std::map<std::string, std::string> Parts(const fs::path& f) {
+    const XlsxEditor e = XlsxEditor::Open(f);
+    std::map<std::string, std::string> out;
+    for (const std::string& n : e.PartNames()) out[n] = e.PartText(n);
+    return out;
+}
+
+struct Series : ::testing::Test {
+    test::TempDir tmp;
+    std::unique_ptr<ProjectSession> s = QuietSession();
+    MapTextTable texts;
+    fs::path book = tmp.path() / "series.xlsx";
+
+    void SetUp() override {
+        ASSERT_TRUE(NewCalculated(*s, KindDwelling));
+        texts.SetStrings(2875, "Effekter");
+        ASSERT_TRUE(WriteSeriesTemplate(s->project(), book, texts, 1).ok);
+        // Variants C..F: column B with the floor area, a wall U-value and the volume changed.
+        XlsxEditor e = XlsxEditor::Open(book);
+        const XlsxReader r = XlsxReader::Open(book);
+        for (int col = 3; col <= 6; ++col)
+            for (int row = 3; row <= 124; ++row) {
+                const XlsxValue v = r.Cell("Input data", row, 2);
+                if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", row, col, *d);
+                else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, col, *t);
+            }
+        e.SetNumber("Input data", 60, 3, 450);
+        e.SetNumber("Input data", 8, 4, 0.9);
+        e.SetNumber("Input data", 56, 5, 4000);
+        e.SetText("Input data", 8, 6, "x");  // reading stops at row 8: F is B up to row 7
+        ASSERT_TRUE(e.AddSheet("Mine"));
+        e.SetText("Mine", 1, 1, "keep me");
+        e.Save(book);
+    }
+
+    SeriesOutcome Run(const std::string& first, const std::string& last, bool total, bool day = false) {
+        SeriesRequest r;
+        r.workbook = book;
+        r.firstColumn = first, r.lastColumn = last, r.total = total, r.day = day;
+        HeadlessDialogs ui(nullptr, true);
+        ParallelOptions o;
+        o.threads = 3;
+        return RunSeries(s->project(), r, texts, ResultUnits{}, 1, ui, HeadlessJobSessions(QuietOptions()), o);
+    }
+};
+
+TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
+    const KD7module before = s->project();
+    ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "copy.kd7"));
+    const Bytes projectBefore = ReadFileBytes(tmp.path() / "copy.kd7");
+    const auto partsBefore = Parts(book);
+    const SeriesOutcome out = Run("B", "F", true, true);
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(out.calculated, 5);
+    EXPECT_EQ(out.written, 5);
+    EXPECT_TRUE(out.heatFileMissing);
+    ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "copy.kd7"));
+    EXPECT_EQ(ReadFileBytes(tmp.path() / "copy.kd7"), projectBefore)
+        << "the open project is unchanged";
+
+    const XlsxReader after = XlsxReader::Open(book);
+    const XlsxReader input = XlsxReader::FromBytes(ReadFileBytes(book));
+    std::vector<double> heat;
+    for (int col = 2; col <= 6; ++col) {
+        SCOPED_TRACE(col);
+        // The variant alone: a copy with its column, calculated in a session of its own.
+        KD7module alone = before;
+        ReadSeriesVariant(alone, input, col, 1);
+        auto own = QuietSession();
+        own->project() = alone;
+        ASSERT_TRUE(own->Calculate("alone").ok);
+        const SeriesFigures f = SeriesFiguresOf(own->project().results.YearResultSet,
+                                                own->project().supply.EnergySupply, own->project().building.Bv_Totalyta,
+                                                texts);
+        for (int kind : {1, 3})
+            for (const SeriesCell& c : SeriesOutputCells(f, kind, col, texts, ResultUnits{})) {
+                if (c.column != col || !std::holds_alternative<double>(c.value)) continue;
+                const XlsxValue got = after.Cell(SeriesOutputSheet(kind), c.row, col);
+                ASSERT_TRUE(std::holds_alternative<double>(got)) << c.row;
+                EXPECT_FLOAT_EQ(static_cast<float>(std::get<double>(got)), static_cast<float>(std::get<double>(c.value)))
+                    << SeriesOutputSheet(kind) << " row " << c.row;
+            }
+        heat.push_back(std::get<double>(after.Cell("Output Total", 26, col)));  // total heat energy
+        EXPECT_EQ(std::get<std::string>(after.Cell("Output Total", 2, 1)), "Effekter [W/m²]");
+    }
+    // The variants differ where their inputs do; F stopped before its change.
+    EXPECT_NE(heat[1], heat[0]);
+    EXPECT_GT(heat[2], heat[0]) << "a worse wall U-value needs more heat";
+    EXPECT_DOUBLE_EQ(heat[4], heat[0]);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(after.Cell("Output Night", 26, 2)));
+
+    const auto partsAfter = Parts(book);
+    for (const auto& [name, text] : partsBefore) {
+        const bool output = name == "xl/worksheets/sheet2.xml" || name == "xl/worksheets/sheet3.xml";
+        if (!output) EXPECT_EQ(partsAfter.at(name), text) << name << " changed";
+    }
+    EXPECT_EQ(partsAfter.size(), partsBefore.size());
+    EXPECT_EQ(std::get<std::string>(after.Cell("Mine", 1, 1)), "keep me");
+}
+
+TEST_F(Series, NothingWrittenWhenNothingIsAsked) {
+    const Bytes before = ReadFileBytes(book);
+    const SeriesOutcome backwards = Run("F", "B", true);
+    EXPECT_TRUE(backwards.ok);
+    EXPECT_EQ(backwards.calculated, 0);
+    const SeriesOutcome noSheet = Run("B", "C", false);
+    EXPECT_TRUE(noSheet.ok);
+    EXPECT_EQ(noSheet.calculated, 2);
+    EXPECT_EQ(noSheet.written, 0);
+    EXPECT_EQ(ReadFileBytes(book), before);
+}
+
+TEST_F(Series, AWorkbookThatIsNoneIsRefusedAndKept) {
+    const fs::path bad = tmp.path() / "old.xls";
+    const std::string compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 rest", 13);
+    WriteFileAtomic(bad, compound);
+    SeriesRequest r;
+    r.workbook = bad;
+    r.total = true;
+    HeadlessDialogs ui(nullptr, true);
+    const SeriesOutcome out =
+        RunSeries(s->project(), r, texts, ResultUnits{}, 1, ui, HeadlessJobSessions(QuietOptions()));
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.message.find(".xlsx"), std::string::npos) << out.message;
+    EXPECT_EQ(ReadFileText(bad), compound);
+    EXPECT_FALSE(WriteSeriesTemplate(s->project(), bad, texts, 1).ok);
+    EXPECT_EQ(ReadFileText(bad), compound);
+}
+
+TEST(XlsxEditor, CellsGoInOrderAndSheetsAreAdded) {
+    test::TempDir tmp;
+    MapTextTable none;
+    KD7module p;
+    const fs::path f = tmp.path() / "t.xlsx";
+    ASSERT_TRUE(WriteSeriesTemplate(p, f, none, 1).ok);
+    XlsxEditor e = XlsxEditor::Open(f);
+    EXPECT_EQ(e.SheetNames(), (std::vector<std::string>{"Input data", "Output Total", "Output Day", "Output Night"}));
+    e.SetNumber("Output Day", 5, 27, 1.5);
+    e.SetNumber("Output Day", 5, 3, 2.5);
+    e.SetText("Output Day", 1, 27, "AA1");
+    e.Clear("Output Day", 9, 9);
+    EXPECT_THROW(e.SetNumber("Nope", 1, 1, 1), FileError);
+    const XlsxReader r = XlsxReader::FromBytes(e.ToBytes());
+    EXPECT_EQ(std::get<double>(r.Cell("Output Day", "AA5")), 1.5);
+    EXPECT_EQ(std::get<double>(r.Cell("Output Day", "C5")), 2.5);
+    EXPECT_EQ(std::get<std::string>(r.Cell("Output Day", "AA1")), "AA1");
+    EXPECT_EQ(ColumnLetters(27), "AA");
+    EXPECT_THROW(XlsxEditor::FromBytes(Bytes{'P', 'K', 3, 4}), FileError);
+}
+
+// A user's series through kd7calc: template, variants, run.
+TEST(SeriesKd7calc, TemplateAndRunFromTheCommandLine) {
+    test::TempDir tmp;
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    auto run = [&](const std::string& args, std::string* out = nullptr) {
+        const fs::path o = tmp.path() / "out.txt";
+        const std::string cmd = "cd '" + tmp.path().string() + "' && '" + bin.string() + "' " + args + " > '" +
+                                o.string() + "' 2> '" + (tmp.path() / "err.txt").string() + "'";
+        const int rc = std::system(cmd.c_str());
+        if (out) *out = ReadFileText(o) + ReadFileText(tmp.path() / "err.txt");
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    };
+    ASSERT_EQ(run("--new dwelling --save p.kd7"), 0);
+    const Bytes project = ReadFileBytes(tmp.path() / "p.kd7");
+    std::string out;
+    ASSERT_EQ(run("p.kd7 --series-template s.xlsx", &out), 0) << out;
+    {
+        XlsxEditor e = XlsxEditor::Open(tmp.path() / "s.xlsx");
+        const XlsxReader r = XlsxReader::Open(tmp.path() / "s.xlsx");
+        for (int row = 3; row <= 124; ++row) {
+            const XlsxValue v = r.Cell("Input data", row, 2);
+            if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", row, 3, *d);
+            else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, 3, *t);
+        }
+        e.SetNumber("Input data", 8, 3, 1.2);
+        e.Save(tmp.path() / "s.xlsx");
+    }
+    ASSERT_EQ(run("p.kd7 --series s.xlsx --series-columns B:C --series-output total", &out), 0) << out;
+    EXPECT_NE(out.find("2 variants calculated, 2 written"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cant find heat file!"), std::string::npos) << out;
+    const XlsxReader r = XlsxReader::Open(tmp.path() / "s.xlsx");
+    const double b = std::get<double>(r.Cell("Output Total", 26, 2)), c = std::get<double>(r.Cell("Output Total", 26, 3));
+    EXPECT_GT(c, b) << "column C's worse wall needs more heat";
+    EXPECT_EQ(ReadFileBytes(tmp.path() / "p.kd7"), project) << "the project file is not touched";
+    EXPECT_EQ(run("p.kd7 --series-columns B:C"), 1) << "the columns go with --series";
+    EXPECT_NE(run("p.kd7 --series nosuch.xlsx --series-output total"), 0);
+}
+
+}  // namespace

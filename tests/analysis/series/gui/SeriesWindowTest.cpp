@@ -1,0 +1,105 @@
+// The series window as a user reaches it: its item in the Tools menu, a
+// workbook path, "Create ", a second variant column beside column B, "run"
+// with "Total" ticked; the variants' results are in their columns, the open
+// project and its results are as before, and the window answered meanwhile.
+#include "analysis/series/gui/SeriesWindow.h"
+
+#include "analysis/series/SeriesWorkbook.h"
+#include "platform/AtomicFile.h"
+#include "platform/XlsxEditor.h"
+#include "platform/XlsxReader.h"
+
+#include <DesktopFixture.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SeriesWindow : test::DesktopOverSession {
+    Multiruns* open() {
+        QAction* a = main->item("MNU_Multiruns");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isVisible());
+        a->trigger();
+        return qobject_cast<Multiruns*>(main->programWindow("Multiruns"));
+    }
+};
+
+TEST_F(SeriesWindow, CreateThenRunFillsTheVariantColumns) {
+    Multiruns* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Multi runs");
+    EXPECT_EQ(w->firstColumn()->text(), "B");
+    EXPECT_FALSE(w->output(0)->isChecked());
+    const fs::path book = tmp.path() / "serie.xlsx";
+    w->path()->setText(QString::fromStdString(book.string()));
+    w->createButton()->click();
+    ASSERT_TRUE(fs::exists(book));
+    {
+        // Column C: column B with twice the wall U-value of the south facade.
+        XlsxEditor e = XlsxEditor::Open(book);
+        const XlsxReader r = XlsxReader::Open(book);
+        for (int row = 3; row <= 124; ++row) {
+            const XlsxValue v = r.Cell("Input data", row, 2);
+            if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", row, 3, row == 8 ? 2 * *d : *d);
+            else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, 3, *t);
+        }
+        e.Save(book);
+    }
+    const auto heatBefore = session->project().results.YearResultSet.TotalHeat()->Ene(0);
+    ASSERT_TRUE(session->WriteCopyTo(tmp.path() / "copy.kd7"));
+    const Bytes projectBefore = ReadFileBytes(tmp.path() / "copy.kd7");
+
+    w->lastColumn()->setText("C");
+    w->output(0)->setChecked(true);
+    w->runButton()->click();
+    EXPECT_EQ(w->status()->text(), "2 calculated, 2 written");
+    EXPECT_TRUE(w->runButton()->isEnabled());
+    EXPECT_FALSE(w->stopButton()->isEnabled());
+    const auto said = ui.messages();
+    EXPECT_EQ(std::count(said.begin(), said.end(), "Cant find heat file!"), 1) << "once per run";
+
+    const XlsxReader r = XlsxReader::Open(book);
+    const double b = std::get<double>(r.Cell("Output Total", 26, 2));
+    const double c = std::get<double>(r.Cell("Output Total", 26, 3));
+    EXPECT_GT(c, b) << "the worse wall needs more heat";
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.Cell("Output Day", 26, 2)));
+    EXPECT_EQ(session->project().results.YearResultSet.TotalHeat()->Ene(0), heatBefore);
+    ASSERT_TRUE(session->WriteCopyTo(tmp.path() / "copy.kd7"));
+    EXPECT_EQ(ReadFileBytes(tmp.path() / "copy.kd7"), projectBefore) << "the open project is unchanged";
+    const QDir out(QString::fromStdString(KD7_TEST_OUTPUT_DIR));
+    ASSERT_TRUE(out.mkpath("."));
+    EXPECT_TRUE(w->grab().save(out.filePath("Multiruns.png")));
+}
+
+TEST_F(SeriesWindow, ANonWorkbookIsToldAndKept) {
+    Multiruns* w = open();
+    ASSERT_NE(w, nullptr);
+    const fs::path bad = tmp.path() / "notes.xlsx";
+    WriteFileAtomic(bad, std::string("not a workbook"));
+    w->path()->setText(QString::fromStdString(bad.string()));
+    w->output(0)->setChecked(true);
+    w->runButton()->click();
+    EXPECT_EQ(w->status()->text(), "0 calculated, 0 written");
+    EXPECT_EQ(ReadFileText(bad), "not a workbook");
+    w->createButton()->click();
+    EXPECT_EQ(ReadFileText(bad), "not a workbook");
+    const auto said = ui.messages();
+    EXPECT_GE(std::count_if(said.begin(), said.end(),
+                            [](const std::string& m) { return m.find("no spreadsheet workbook") != std::string::npos; }),
+              2);
+}
+
+}  // namespace
+}  // namespace kd7
