@@ -155,6 +155,9 @@ public:
     // The step project names per step c (-1..355), time zone a and area zone b; "0" when unset.
     std::string Memory(int c, int a, int b) const;
     void SetMemory(int c, int a, int b, std::string name);
+    // The step project names of steps 1..355 become "" (a loaded template
+    // starts without them); steps -1 and 0 and the counters are kept.
+    void ResetMemory();
     // Position i (0..355); an untouched position holds the defaults.
     TotalAnalysPosition& Position(int i);
     const TotalAnalysPosition& Position(int i) const;
