@@ -64,13 +64,13 @@ bool WriteTemplate(TotalAnalysClass& a, const std::filesystem::path& file, Templ
 
 FavouriteList FavouritesOf(ProgramSettings& s) {
     FavouriteList out;
-    const int n = std::clamp<int>(s.TotalAnalys_Fav_ant, 0, kMaxFavourites);
+    const int n = std::clamp<int>(s.TotalAnalys_Fav_ant, 0, kMaxAnalysisFavourites);
     for (int i = 0; i < n; ++i) out.push_back({s.TotalAnalys_Fav_Name(i), s.TotalAnalys_Fav_File(i)});
     return out;
 }
 
 void StoreFavourites(ProgramSettings& s, const FavouriteList& f) {
-    const int n = std::min<int>(static_cast<int>(f.size()), kMaxFavourites);
+    const int n = std::min<int>(static_cast<int>(f.size()), kMaxAnalysisFavourites);
     s.TotalAnalys_Fav_ant = static_cast<std::int16_t>(n);
     for (int i = 0; i < n; ++i) {
         s.TotalAnalys_Fav_Name(i) = f[static_cast<std::size_t>(i)].name;
@@ -261,7 +261,7 @@ void FavouritesPanel::FileChanged(const std::string& text) {
 
 void FavouritesPanel::Add() {
     focus_.clear();
-    if (static_cast<int>(fav_.size()) >= kMaxFavourites) {
+    if (static_cast<int>(fav_.size()) >= kMaxAnalysisFavourites) {
         ui_.message(Text(text_, kTooManyText, "Fler favoriter får inte plats (högst 256)."), "KD7",
                     MessageIcon::Information);
         return;
@@ -297,6 +297,7 @@ void FavouritesPanel::StandardClicked(int index) {
     Favourite& f = fav_[static_cast<std::size_t>(selected_)];
     f.name = view_.name;
     f.file = ProgramSettings::TotalAnalys_StdFav_File(index);
+    if (selected_ < static_cast<int>(view_.list.size())) view_.list[static_cast<std::size_t>(selected_)] = f.name;
 }
 
 void FavouritesPanel::PickFile(TemplateContext& c) {

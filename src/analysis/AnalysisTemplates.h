@@ -30,10 +30,10 @@ struct Favourite {
 using FavouriteList = std::vector<Favourite>;
 
 // The settings hold at most this many favourites.
-inline constexpr int kMaxFavourites = 256;
+inline constexpr int kMaxAnalysisFavourites = 256;
 
 // The settings' favourites, and the copy stored back (the first
-// kMaxFavourites).
+// kMaxAnalysisFavourites).
 FavouriteList FavouritesOf(ProgramSettings& settings);
 void StoreFavourites(ProgramSettings& settings, const FavouriteList& favourites);
 // The seven standard analyses as favourites.
@@ -120,7 +120,7 @@ public:
     void FileChanged(const std::string& text);
     // Enter in the name or file box, or the focus leaving the name box.
     void Enter() { Open(); }
-    // "Lägg till ny": told and refused when kMaxFavourites are held.
+    // "Lägg till ny": told and refused when kMaxAnalysisFavourites are held.
     void Add();
     // "Ta bort", after the question.
     void Delete();

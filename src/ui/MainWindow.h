@@ -243,6 +243,7 @@ private:
     // hands it back when the user keeps the edited places.
     TotalAnalyse_Simple_Class simpleAnalysis_;
     void openSimpleAnalysis();
+    void openSetTotalMeasures();
     void openManualLoadSave();
     void openControlledArea();
     void openUnbalancedFlows2();

@@ -237,11 +237,11 @@ TEST_F(Templates, PanelDeletesAddsAndResets) {
     EXPECT_EQ(one.size(), 1u);
 
     // The settings hold 256: the 257th is told and refused.
-    FavouriteList full(kMaxFavourites, Favourite{"F", "/f.tot"});
+    FavouriteList full(kMaxAnalysisFavourites, Favourite{"F", "/f.tot"});
     FavouritesPanel r(full, ui);
     ui.clear();
     r.Add();
-    EXPECT_EQ(full.size(), static_cast<std::size_t>(kMaxFavourites));
+    EXPECT_EQ(full.size(), static_cast<std::size_t>(kMaxAnalysisFavourites));
     EXPECT_TRUE(ui.saidContaining("256"));
 }
 
@@ -281,6 +281,7 @@ TEST_F(Templates, PanelShowsStandardOrFileAndOnlyTheFocusedControlEdits) {
     EXPECT_EQ(fav[0].file, "¤SSA");
     EXPECT_EQ(fav[0].name, "Standardanalys äldre skolor");
     EXPECT_EQ(p.view().name, "Standardanalys äldre skolor");
+    EXPECT_EQ(p.view().list[0], "Standardanalys äldre skolor");
 
     // "...": an existing file becomes the favourite's; a missing one does not.
     const fs::path file = tmp.path() / "vald.tot";
@@ -302,7 +303,7 @@ TEST_F(Templates, FavouritesGoThroughTheSettings) {
     EXPECT_EQ(settings.TotalAnalys_Fav_ant, 6);
     EXPECT_EQ(FavouritesOf(settings), f);
     settings.TotalAnalys_Fav_ant = 2000;  // never beyond what the settings hold
-    EXPECT_EQ(FavouritesOf(settings).size(), static_cast<std::size_t>(kMaxFavourites));
+    EXPECT_EQ(FavouritesOf(settings).size(), static_cast<std::size_t>(kMaxAnalysisFavourites));
 }
 
 // A template of 30 roof measures, each a factor on the roof's U-value.
