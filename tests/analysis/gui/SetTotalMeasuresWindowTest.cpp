@@ -52,7 +52,7 @@ struct SetTotalMeasuresMenu : test::DesktopOverSession {
         QAction* a = main->item("Mnu_Set_totalmeasures");
         EXPECT_NE(a, nullptr);
         if (!a) return nullptr;
-        a->setEnabled(true);
+        EXPECT_TRUE(a->isEnabled());  // its window is built
         a->trigger();
         return qobject_cast<Set_totalmeasures*>(main->programWindow("Set_totalmeasures"));
     }
