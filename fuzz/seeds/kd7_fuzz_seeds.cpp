@@ -484,6 +484,28 @@ void AnalysisSections() {
     put("empty", *a, false);
 }
 
+// The numbered layout: the start package, an office package with a step
+// name and a result, and an empty list, as SaveNr writes them.
+void NumberedAnalyses() {
+    auto put = [](const std::string& name, TotalAnalysClass& a) {
+        BinaryWriter w;
+        ValueFile f(w);
+        a.SaveNr(f, 0);
+        Put("fuzz_analysis_numbered", name, w.data());
+    };
+    auto a = std::make_unique<TotalAnalysClass>();
+    put("start", *a);
+    a->Set_Kontor_Nybyggnation(250);
+    a->ProcessSimulation = 1;
+    a->ProcessSimulationText(1) = "steg";
+    a->MaxTal = 2;
+    a->SetMemory(1, 0, 0, "steg1.kd7");
+    a->MemoryCounter(0, 0) = 1;
+    put("office", *a);
+    a->SetAntalÅtgärder(0);
+    put("empty", *a);
+}
+
 // Measure-cost text files as a spreadsheet exports them (Windows-1252, tabs).
 void MeasureCostFiles() {
     Put("fuzz_measure_cost_import", "three_lines",
@@ -1247,6 +1269,7 @@ int main(int argc, char** argv) {
     Schedules();
     MeasureRecords();
     AnalysisSections();
+    NumberedAnalyses();
     MeasureCostFiles();
     Climate();
     Settings();

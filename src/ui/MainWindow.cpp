@@ -3,6 +3,7 @@
 #include "model/envelope/UValue_Class.h"
 
 #include "analysis/gui/ComparisonWindow.h"
+#include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
 #include "analysis/gui/EconomyWindow.h"
@@ -498,6 +499,7 @@ void MainWindow::connectCommands() {
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
         c["MNU_Multiruns"] = [this] { openSeriesWindow(); };
+        c["Mnu_Set_totalmeasures"] = [this] { openSetTotalMeasures(); };
     }
     if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
     // The curve exports: window-modal, so the main window waits while one is open.
@@ -2505,6 +2507,20 @@ void MainWindow::openSimpleAnalysis() {
                 [this](const TotalAnalyse_Simple_Class& a) { simpleAnalysis_ = a; });
         return w;
     }, false);
+}
+
+// "Lägg till åtgärder ur en totalmall": the window applies the ticked
+// measures and calculates; the main window then shows the new project.
+// Modal: the measures go into the project the window opened over.
+void MainWindow::openSetTotalMeasures() {
+    showProgramWindow("Set_totalmeasures", [this]() -> QDialog* {
+        auto* w = new Set_totalmeasures(*s_.session, [this](int n) { return text(n); }, this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            if (w->outcome().changed) ui_.InputChanged = 1;
+            afterProjectChange(true);
+        });
+        return w;
+    }, true);
 }
 
 // The specific-energy check of the older rule sets, over a calculated

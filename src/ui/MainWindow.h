@@ -257,6 +257,7 @@ private:
     TotalAnalyse_Simple_Class simpleAnalysis_;
     void openSimpleAnalysis();
     void openSeriesWindow();
+    void openSetTotalMeasures();
     void openManualLoadSave();
     void openControlledArea();
     void openUnbalancedFlows2();

@@ -402,6 +402,12 @@ void TotalAnalysClass::SetMemory(int c, int a, int b, std::string name) {
     else memory_[{c, a, b}] = std::move(name);
 }
 
+void TotalAnalysClass::ResetMemory() {
+    for (int c = 1; c <= kMaxPosition; ++c)
+        for (int a = 0; a <= 8; ++a)
+            for (int b = 0; b <= 8; ++b) memory_[{c, a, b}] = std::string();
+}
+
 TotalAnalysPosition& TotalAnalysClass::Position(int i) {
     if (i < 0 || i > kMaxPosition) throw RangeError("position index");
     if (positions_.size() <= static_cast<std::size_t>(i)) positions_.resize(static_cast<std::size_t>(i) + 1);

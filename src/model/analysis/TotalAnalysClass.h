@@ -155,6 +155,9 @@ public:
     // The step project names per step c (-1..355), time zone a and area zone b; "0" when unset.
     std::string Memory(int c, int a, int b) const;
     void SetMemory(int c, int a, int b, std::string name);
+    // The step project names of steps 1..355 become "" (a loaded template
+    // starts without them); steps -1 and 0 and the counters are kept.
+    void ResetMemory();
     // Position i (0..355); an untouched position holds the defaults.
     TotalAnalysPosition& Position(int i);
     const TotalAnalysPosition& Position(int i) const;
@@ -173,6 +176,24 @@ public:
     // nothing.
     void Save(const std::filesystem::path& file);
     void load(const std::filesystem::path& file);
+
+    // The older numbered layout, which nothing in the program writes or
+    // reads any more: a Single stamp (201201), then the settings, at most
+    // 25 measures (each in its filed record), the sub-type names, the
+    // service lives, the results and the groups; `groupsOnly` not 0 writes
+    // only the groups and the solar area. Its texts are coded texts, so
+    // that they can be read back. Writing leaves the analysis as it is (the
+    // counts are lowered to their layout's bounds in the file only).
+    // LoadNr reads a stamp from 100000 to 300000 (below 201201 the oldest
+    // form) into a copy: a refused stamp, a count beyond its table or a
+    // file that ends early throws FormatError and changes nothing. Results
+    // and step orders are not taken over.
+    void SaveNr(ValueFile& file, int groupsOnly);
+    void LoadNr(ValueFile& file);
+    // The result block of the numbered layout; SaveResult refuses a
+    // negative ProcessSimulation before it writes anything.
+    void SaveResult(ValueFile& file);
+    void loadResult(ValueFile& file);
 
     // This analysis as a copy of `other`: every measure, setting, class and
     // table (the window edits a copy and stores it back at OK).
@@ -211,6 +232,8 @@ public:
 private:
     Taxesystem_Class& tariff(int i);
     void fileFields(std::int16_t mode, ValueFile& file, bool subTypeNames, UserDialogs& ui);
+    void numberedFields(std::int16_t mode, ValueFile& file, int groupsOnly, std::int32_t stamp);
+    void resultBlock(std::int16_t mode, ValueFile& file);
     void repoint(const TotalAnalysClass& from);
     void package(int which, float roofArea, char decimalSign);
 

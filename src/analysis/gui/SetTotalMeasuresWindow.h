@@ -1,0 +1,57 @@
+#pragma once
+// "Välj totalmetods åtgärder" (`Set_totalmeasures`), the main window's
+// "Lägg till åtgärder ur en totalmall": every measure of the window's copy
+// of the project's measures analysis as a box to tick, "Välj åtgärdspaket"
+// for another template, and "Lägg in åtgärderna", which applies the ticked
+// measures to the project and calculates it (then the window closes with
+// accept). Its "Arkiv" menu holds the template commands and its
+// "Favoriter" menu the favourites with "Administrera", the favourites panel
+// `AdminFavorits` (AdminFavorits.ui) over the window. Thin over
+// `SetTotalMeasuresForm` and `FavouritesPanel`.
+#include "analysis/AnalysisTemplates.h"
+#include "analysis/SetTotalMeasuresForm.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QMenu;
+
+namespace Ui {
+class Set_totalmeasures;
+class AdminFavorits;
+}  // namespace Ui
+
+namespace kd7 {
+
+class ProjectSession;
+
+class Set_totalmeasures : public QDialog {
+    Q_OBJECT
+public:
+    Set_totalmeasures(ProjectSession& session, std::function<std::string(int)> text, QWidget* parent = nullptr);
+    ~Set_totalmeasures() override;
+
+    SetTotalMeasuresForm& form() { return form_; }
+    FavouritesPanel& panel() { return panel_; }
+    // What the last "Lägg in åtgärderna" did.
+    const SetTotalMeasuresForm::Outcome& outcome() const { return outcome_; }
+
+private:
+    void fillList();
+    void fillFavouritesMenu();
+    void refreshPanel();
+    void apply();
+
+    SetTotalMeasuresForm form_;
+    FavouritesPanel panel_;
+    std::unique_ptr<Ui::Set_totalmeasures> ui_;
+    std::unique_ptr<Ui::AdminFavorits> adm_;
+    QWidget* admin_ = nullptr;
+    QMenu* favMenu_ = nullptr;
+    SetTotalMeasuresForm::Outcome outcome_;
+};
+
+}  // namespace kd7
