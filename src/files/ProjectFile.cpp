@@ -1248,6 +1248,23 @@ void PowerLimitsSection(FieldPass& f, VentilationState& v) {
         for (int k = 0; k <= 3; ++k) f.I(v.Bl_PowerLimitOn(u, k)), f.S(v.Bv_PowerLimitValue(u, k));
 }
 
+// The ventilation-system settings u 1..2, every field in the class's order.
+void HvacSettingsSection(FieldPass& f, VentilationState& v) {
+    for (int u = 1; u <= 2; ++u) {
+        KD7_2012_HVAC& h = v.HvacPerUserDay(u);
+        f.I(h.StartTimeHour1), f.I(h.StartTimeMinute1);
+        f.S(h.MaxFlow1), f.S(h.MinFlow1), f.S(h.MinFlowBreakPoint1), f.S(h.HygFlow1);
+        f.I(h.SelSortMaxFlow1), f.I(h.SelSortMinFlow1), f.I(h.SelSortHygFlow1);
+        f.I(h.Auto_flow1), f.I(h.OutdoorTempFlow1), f.I(h.IndoorTempFlow1), f.I(h.OnlyNightLowFlow1);
+        f.I(h.StartTimeHour2), f.I(h.StartTimeMinute2);
+        f.S(h.MaxFlow2), f.S(h.MinFlow2), f.S(h.MinFlowBreakPoint2), f.S(h.HygFlow2);
+        f.I(h.SelSortMaxFlow2), f.I(h.SelSortMinFlow2), f.I(h.SelSortHygFlow2);
+        f.I(h.Auto_flow2), f.I(h.OutdoorTempFlow2), f.I(h.IndoorTempFlow2), f.I(h.OnlyNightLowFlow2);
+        f.S(h.ControlPoints1_1), f.S(h.ControlPoints1_2), f.S(h.ControlPoints2_1), f.S(h.ControlPoints2_2);
+        f.I(h.DiffDayAndNight), f.I(h.Fantype);
+    }
+}
+
 // The BEN hot-water editor's inputs.
 void BenHotWaterSection(FieldPass& f, HotWaterBenInput& b) {
     f.I(b.Stored), f.S(b.WorkdayShare), f.I(b.EnergyInput), f.S(b.YearEnergy), f.S(b.Volume);
@@ -1327,6 +1344,16 @@ void ReadLateSections(BinaryReader& in, KD7module& p) {
                 PowerLimitsSection(f, v);
                 p.ventilation.Bl_PowerLimitOn = v.Bl_PowerLimitOn;
                 p.ventilation.Bv_PowerLimitValue = v.Bv_PowerLimitValue;
+            } catch (const KD7Error&) {
+            }
+        } else if (name == kLateHvacSettings) {
+            // Read into a copy: a short section changes nothing.
+            BinaryReader r(body);
+            FieldPass f(r);
+            VentilationState v = p.ventilation;
+            try {
+                HvacSettingsSection(f, v);
+                p.ventilation.HvacPerUserDay = v.HvacPerUserDay;
             } catch (const KD7Error&) {
             }
         } else if (name == kLateAiringPercent) {
@@ -2055,6 +2082,10 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     FieldPass plf(limits);
     PowerLimitsSection(plf, project.ventilation);
     WriteLateSection(out, kLatePowerLimits, limits.data());
+    BinaryWriter hvac;
+    FieldPass hf(hvac);
+    HvacSettingsSection(hf, project.ventilation);
+    WriteLateSection(out, kLateHvacSettings, hvac.data());
     BinaryWriter airing;
     FieldPass apf(airing);
     AiringPercentSection(apf, project.ventilation.Bv_WarmTempTable);
@@ -2143,6 +2174,7 @@ void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt199
     FieldPass lf(random);
     PartYearSection(lf, project.results);
     AnalysisSettingsSection(lf, project.MeasuresAnalysis);
+    HvacSettingsSection(lf, project.ventilation);
 }
 
 void ApplySaveRules(KD7module& project) {

@@ -61,6 +61,9 @@ inline constexpr const char* kLateBreakPoints = "BreakPoints";
 // The design-power limits of the coils per user-day type: switch and value of
 // the heating coil, the cooling coil and the cooling baffles (0..3).
 inline constexpr const char* kLatePowerLimits = "PowerLimits";
+// The ventilation-system settings of both user-day types (`HvacPerUserDay`),
+// which no record holds; a file without it keeps what the open project had.
+inline constexpr const char* kLateHvacSettings = "HvacSettings";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -360,6 +360,63 @@ TEST(ProjectFile, TheCoilPowerLimitsRoundTrip) {
     EXPECT_EQ(b.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
 }
 
+// The ventilation-system overview's settings of both user-day types travel
+// in their own late section; a file without it keeps what the open project
+// had, and a section cut short changes nothing.
+TEST(ProjectFile, TheVentilationSystemSettingsRoundTrip) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    for (int u = 1; u <= 2; ++u) {
+        KD7_2012_HVAC& h = a.ventilation.HvacPerUserDay(u);
+        h.SetFromOld(u, 1, 1);
+        h.StartTimeHour1 = static_cast<std::int16_t>(6 + u), h.StartTimeMinute1 = 30, h.StartTimeHour2 = 25;
+        h.MaxFlow1 = 2.5f * u, h.MinFlow1 = 0.8f, h.MinFlowBreakPoint1 = -5, h.HygFlow1 = 0.35f;
+        h.SelSortMaxFlow1 = 3, h.SelSortMinFlow1 = 8, h.SelSortHygFlow1 = 11, h.Auto_flow1 = 1;
+        h.OutdoorTempFlow1 = 1, h.IndoorTempFlow1 = 1, h.OnlyNightLowFlow1 = 1;
+        h.MaxFlow2 = 1.5f, h.MinFlow2 = 0.3f, h.MinFlowBreakPoint2 = 4, h.HygFlow2 = 0.1f * u;
+        h.SelSortMaxFlow2 = 2, h.SelSortMinFlow2 = 5, h.SelSortHygFlow2 = 9, h.Auto_flow2 = 1;
+        h.OutdoorTempFlow2 = 1, h.IndoorTempFlow2 = 1, h.OnlyNightLowFlow2 = 1;
+        h.ControlPoints1_1 = -18, h.ControlPoints1_2 = 21.5f, h.ControlPoints2_1 = -12, h.ControlPoints2_2 = 16;
+        h.DiffDayAndNight = 1, h.Fantype = static_cast<std::int16_t>(u);
+    }
+    ASSERT_FALSE(a.ventilation.HvacPerUserDay(1) == a.ventilation.HvacPerUserDay(2));
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    for (int u = 1; u <= 2; ++u) EXPECT_TRUE(b.ventilation.HvacPerUserDay(u) == a.ventilation.HvacPerUserDay(u)) << u;
+    // The airing percentages after it are still read.
+    EXPECT_EQ(b.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
+
+    BinaryWriter tag;
+    WriteTagString(tag, kLateHvacSettings);
+    const auto at = std::search(file.begin(), file.end(), tag.data().begin(), tag.data().end());
+    ASSERT_NE(at, file.end());
+    const std::size_t length = 4 + tag.data().size() + 4 + 2 * (20 * 2 + 12 * 4);
+    KD7module opened;
+    opened.ventilation.HvacPerUserDay(1).SetFromOld(1, 0, 2);
+    opened.ventilation.HvacPerUserDay(2).MaxFlow1 = 7;
+    const auto before = opened.ventilation.HvacPerUserDay;
+
+    // Without the section (an older writer's file): what the open project had.
+    Bytes older(file.begin(), at - 4);
+    older.insert(older.end(), at - 4 + static_cast<std::ptrdiff_t>(length), file.end());
+    KD7module c = opened;
+    ReadProjectBody(older, c, ctx);
+    EXPECT_TRUE(c.ventilation.HvacPerUserDay == before);
+    EXPECT_EQ(c.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
+
+    // Cut short: nothing of it, never half.
+    Bytes cut(file.begin(), at + static_cast<std::ptrdiff_t>(tag.data().size()));
+    const std::int32_t shortLength = 100;
+    for (int i = 0; i < 4; ++i) cut.push_back(static_cast<std::uint8_t>(shortLength >> (8 * i)));
+    cut.insert(cut.end(), at + static_cast<std::ptrdiff_t>(tag.data().size()) + 4,
+               at + static_cast<std::ptrdiff_t>(tag.data().size()) + 4 + shortLength);
+    KD7module d = opened;
+    ReadProjectBody(cut, d, ctx);
+    EXPECT_TRUE(d.ventilation.HvacPerUserDay == before);
+}
+
 struct SaveFixture : ::testing::Test {
     Machine m;
     ProjectFileContext pctx = m.ctx();

@@ -225,5 +225,50 @@ TEST_F(KlimateControlMenu, TheSystemEditorAndTheOverviewOpenOnTheSameCopy) {
     EXPECT_FLOAT_EQ(p.ventilation.HvacPerUserDay(1).HygFlow1, 0.6f);
 }
 
+// What the overview takes is filed with the project: saved, a new project
+// in between, and opened again, the values are back.
+TEST_F(KlimateControlMenu, TheOverviewsSettingsAreSavedWithTheProject) {
+    KlimateControlWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "HvacOverview");
+    HvacWindow* o = w->overview();
+    ASSERT_NE(o, nullptr);
+    Type(*o, "Hour1", "7");
+    Type(*o, "Minute2", "45");
+    Press(*o, "Flow_0");
+    HvacAirFlowWindow* f = o->airFlow();
+    ASSERT_NE(f, nullptr);
+    Type(*f, "HygFlow", "0,45");
+    Press(*f, "ok");
+    Press(*o, "ok");
+    Press(*w, "OK");
+    const KD7_2012_HVAC& taken = session->project().ventilation.HvacPerUserDay(1);
+    ASSERT_FLOAT_EQ(taken.HygFlow1, 0.45f);
+    ASSERT_EQ(taken.StartTimeHour1, 7);
+    ASSERT_EQ(taken.StartTimeMinute2, 45);
+
+    const fs::path file = tmp.path() / "Ventilation.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    ASSERT_TRUE(session->NewProject());
+    ASSERT_NE(session->project().ventilation.HvacPerUserDay(1).HygFlow1, 0.45f);
+    ASSERT_TRUE(session->OpenFile(file, false));
+    const KD7_2012_HVAC& read = session->project().ventilation.HvacPerUserDay(1);
+    EXPECT_FLOAT_EQ(read.HygFlow1, 0.45f);
+    EXPECT_EQ(read.StartTimeHour1, 7);
+    EXPECT_EQ(read.StartTimeMinute2, 45);
+
+    // The overview opened again shows them.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "HvacOverview");
+    o = w->overview();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->findChild<QLineEdit*>("Hour1")->text().toStdString(), "7");
+    EXPECT_EQ(o->findChild<QLineEdit*>("Minute2")->text().toStdString(), "45");
+    Press(*o, "Flow_0");
+    ASSERT_NE(o->airFlow(), nullptr);
+    EXPECT_EQ(o->airFlow()->findChild<QLineEdit*>("HygFlow")->text().toStdString(), "0.45");
+}
+
 }  // namespace
 }  // namespace kd7

@@ -3,8 +3,8 @@
 // the ventilation's day period, fan type and two-part operation, and per
 // day and night the maximum, minimum and hygienic flows with their units,
 // the automatic flow and the temperature control of the flow. The project
-// file does not hold it: it is built from the program-wide settings with
-// `SetFromOld` after a project is read or made.
+// file holds it in its late section "HvacSettings"; files up to 201009 build
+// it from the older settings with `SetFromOld`.
 #include <cstdint>
 
 namespace kd7 {
