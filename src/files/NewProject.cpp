@@ -211,6 +211,9 @@ void NewProjectInto(KD7module& p, DefaultSet set, NewProjectContext& ctx, std::o
     }
     p.record.Pl_NotesFlag = 0;
     p.record.Ps_NotesText.clear();
+    // The climate-control overview starts from the set's switches, not from
+    // whatever project was open before.
+    for (int d = 1; d <= 2; ++d) v.HvacPerUserDay(d).SetFromOld(d, v.Bl_TwoFlow(d), v.Bv_Systemval(d));
 }
 
 }  // namespace kd7

@@ -1959,7 +1959,10 @@ void AfterRecord(Pass& x, int number, bool read) {
             if (read) ZoneFromLegacy(x.p.regulation);
             break;
         case 163:
-            if (x.ver() <= 201009)
+            // Built from the file's switches on every read; a file that holds
+            // the overview's own settings ("HvacSettings") replaces them after.
+            // Otherwise the open project's settings would pass into this one.
+            if (read)
                 for (int u = 1; u <= 2; ++u) v.HvacPerUserDay(u).SetFromOld(u, v.Bl_TwoFlow(u), v.Bv_Systemval(u));
             if (x.l().Pl_SplitLoads == 0) CopyLoads1To2(x.l(), x.RoomTypes());
             break;

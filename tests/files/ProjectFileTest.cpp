@@ -361,8 +361,8 @@ TEST(ProjectFile, TheCoilPowerLimitsRoundTrip) {
 }
 
 // The ventilation-system overview's settings of both user-day types travel
-// in their own late section; a file without it keeps what the open project
-// had, and a section cut short changes nothing.
+// in their own late section; a file without it (or with it cut short) gets
+// them built from its own switches, never the open project's.
 TEST(ProjectFile, TheVentilationSystemSettingsRoundTrip) {
     Machine m;
     auto ctx = m.ctx();
@@ -398,12 +398,17 @@ TEST(ProjectFile, TheVentilationSystemSettingsRoundTrip) {
     opened.ventilation.HvacPerUserDay(2).MaxFlow1 = 7;
     const auto before = opened.ventilation.HvacPerUserDay;
 
-    // Without the section (an older writer's file): what the open project had.
+    // Without the section (an older writer's file): built from the file's
+    // two-flow switch and system type, whatever the open project had.
     Bytes older(file.begin(), at - 4);
     older.insert(older.end(), at - 4 + static_cast<std::ptrdiff_t>(length), file.end());
     KD7module c = opened;
     ReadProjectBody(older, c, ctx);
-    EXPECT_TRUE(c.ventilation.HvacPerUserDay == before);
+    auto rebuilt = before;
+    for (int u = 1; u <= 2; ++u)
+        rebuilt(u).SetFromOld(u, a.ventilation.Bl_TwoFlow(u), a.ventilation.Bv_Systemval(u));
+    EXPECT_FALSE(rebuilt == before);
+    EXPECT_TRUE(c.ventilation.HvacPerUserDay == rebuilt);
     EXPECT_EQ(c.ventilation.AiringPercent(2, 1, 5), a.ventilation.AiringPercent(2, 1, 5));
 
     // Cut short: nothing of it, never half.
@@ -414,7 +419,7 @@ TEST(ProjectFile, TheVentilationSystemSettingsRoundTrip) {
                at + static_cast<std::ptrdiff_t>(tag.data().size()) + 4 + shortLength);
     KD7module d = opened;
     ReadProjectBody(cut, d, ctx);
-    EXPECT_TRUE(d.ventilation.HvacPerUserDay == before);
+    EXPECT_TRUE(d.ventilation.HvacPerUserDay == rebuilt);
 }
 
 struct SaveFixture : ::testing::Test {
