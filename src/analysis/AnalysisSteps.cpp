@@ -2,18 +2,122 @@
 
 #include "analysis/MeasureApply.h"
 #include "model/regulation/UmWithBridges.h"
+#include "platform/AtomicFile.h"
+#include "session/CombinedRun.h"
+#include "settings/ProgramSettings.h"
 
+#include <cmath>
 #include <utility>
 
 namespace kd7 {
 
+int AreaZoneCount(float n) {
+    const double up = std::floor(static_cast<double>(n) + 0.5);
+    // A half goes to the even number.
+    if (up - static_cast<double>(n) == 0.5 && std::fmod(up, 2.0) != 0) return static_cast<int>(up - 1);
+    return static_cast<int>(up);
+}
+
+ComposedBuilding LoadComposedBuilding(const BatchTable& t, const std::filesystem::path& folder,
+                                      const SessionFactory& sessions) {
+    ComposedBuilding out;
+    const int times = t.Bv_ZonAntalTime;
+    const int areas = AreaZoneCount(t.Bv_ZonAntalArea);
+    if (times < 1 || times > 7 || areas < 1 || areas > 10) {
+        out.message = "Sammansättningsfilen har " + std::to_string(times) + " tidszoner och " +
+                      std::to_string(areas) + " areazoner; 1–7 och 1–10 kan beräknas.";
+        return out;
+    }
+    const auto& f = t.Bv_BatchFiler;
+    const float total = f(0, 0).TotArea;
+    float timeSum = 0;
+    for (int i = 1; i <= times; ++i) {
+        ZoneCell c;
+        c.t = i;
+        c.timeShare = CombinedTimeShare(t, i);
+        timeSum += c.timeShare;
+        float area = 0;  // the area of this time zone's area zones
+        for (int j = 1; j <= areas; ++j) {
+            c.a = j;
+            const BatchFileEntry& def = f(0, j);
+            // With one area zone the project stands for the building; else the
+            // zone's area is given, or a share of the building's, or (100 %)
+            // the project's own.
+            c.zoneArea = areas == 1 || (def.AreaSort == 0 && def.Area == 100) ? 0
+                         : def.AreaSort != 0                                  ? def.Area
+                                                                              : def.Area * total / 100.0f;
+            if (areas > 1 && def.AreaSort == 0 && def.Area != 100 && !(total > 0)) {
+                out.message = "Sammansättningsfilens totala golvarea är 0; areazon " + std::to_string(j) +
+                              " anges i procent av den.";
+                return out;
+            }
+            std::filesystem::path file(f(i, j).Filname);
+            if (file.is_relative()) file = folder / file;
+            JobSession js = sessions();
+            if (f(i, j).Filname.empty() || !js.session || !js.session->OpenFile(file, false)) {
+                out.message = "Zonprojektet (tidszon " + std::to_string(i) + ", areazon " + std::to_string(j) +
+                              ") kan inte läsas: " + f(i, j).Filname;
+                return out;
+            }
+            c.project = std::make_shared<const KD7module>(js.session->project());
+            c.schedules = std::make_shared<const ShemaGrupp>(js.session->services().settings.GS());
+            if (!(c.project->building.Bv_Totalyta > 0)) {
+                out.message = "Zonprojektet " + f(i, j).Filname + " har ingen golvarea.";
+                return out;
+            }
+            area += c.zoneArea > 0 ? c.zoneArea : c.project->building.Bv_Totalyta;
+            out.cells.push_back(c);
+        }
+        if (i == 1) out.Totalyta = total > 0 ? total : area;
+    }
+    if (!(timeSum > 0)) {
+        out.message = "Sammansättningsfilens tidszoner har ingen andel av tiden.";
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const SessionFactory& sessions) {
+    ComposedBuilding out;
+    BatchTable t;
+    try {
+        const Bytes b = ReadFileBytes(file, 1u << 20);
+        const BatchReadResult r =
+            ReadBatchDescription(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), t);
+        if (!r.ok) {
+            out.message = "Sammansättningsfilen " + file.string() + " kan inte läsas: " + r.message;
+            return out;
+        }
+    } catch (const std::exception& e) {
+        out.message = "Sammansättningsfilen " + file.string() + " kan inte läsas: " + e.what();
+        return out;
+    }
+    return LoadComposedBuilding(t, file.parent_path(), sessions);
+}
+
 ProjectStepCalculator::ProjectStepCalculator(const KD7module& start, const ShemaGrupp& schedules,
                                              const TotalAnalysClass& analysis, SessionFactory sessions,
                                              ParallelOptions parallel)
-    : start_{std::make_shared<const KD7module>(start), std::make_shared<const ShemaGrupp>(schedules)},
+    : start_{{std::make_shared<const KD7module>(start), std::make_shared<const ShemaGrupp>(schedules)}},
+      cells_(1),
       analysis_(analysis),
       sessions_(std::move(sessions)),
       parallel_(std::move(parallel)) {}
+
+ProjectStepCalculator::ProjectStepCalculator(const ComposedBuilding& building, const TotalAnalysClass& analysis,
+                                             SessionFactory sessions, ParallelOptions parallel)
+    : cells_(building.cells),
+      composed_(true),
+      analysis_(analysis),
+      sessions_(std::move(sessions)),
+      parallel_(std::move(parallel)) {
+    for (ZoneCell& c : cells_) {
+        start_.push_back({c.project, c.schedules});
+        c.project.reset();
+        c.schedules.reset();
+    }
+}
 
 void ProjectStepCalculator::SetUtgångsData() {
     states_.clear();
@@ -22,25 +126,61 @@ void ProjectStepCalculator::SetUtgångsData() {
     stopped_ = false;
 }
 
-const ProjectStepCalculator::State& ProjectStepCalculator::StateOf(int step) const {
+const ProjectStepCalculator::States& ProjectStepCalculator::StateOf(int step) const {
     // A step never made stands for the step before it, as a step without a
     // measure refers to its base.
     auto it = states_.upper_bound(step);
     return it == states_.begin() ? start_ : std::prev(it)->second;
 }
 
-const KD7module* ProjectStepCalculator::GetUtgångsData(int step) const {
+const KD7module* ProjectStepCalculator::GetUtgångsData(int step, int t, int a) const {
     if (states_.empty()) return nullptr;
-    return StateOf(step).project.get();
+    for (std::size_t c = 0; c < cells_.size(); ++c)
+        if (!composed_ || (cells_[c].t == t && cells_[c].a == a)) return StateOf(step)[c].project.get();
+    return nullptr;
 }
 
+namespace {
+
+// The composed building's energies: each cell's kWh scaled to its zone's
+// floor area and weighted by its time zone's share; the Um weighted by
+// area and time; the other fuel's number kept while it is the only one.
+// No powers: the zones' peaks do not add up.
+StepEnergies ComposeCells(const std::vector<ZoneCell>& cells, const std::vector<StepCalculation>& c,
+                          const std::vector<float>& ownArea) {
+    StepEnergies out;
+    KindTable& E = out.EnergiResult;
+    std::map<int, float> timeZoneArea;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        timeZoneArea[cells[k].t] += cells[k].zoneArea > 0 ? cells[k].zoneArea : ownArea[k];
+    float other = 0;  // 0 none yet
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const ZoneCell& z = cells[k];
+        const float area = z.zoneArea > 0 ? z.zoneArea : ownArea[k];
+        const float f = z.timeShare * area / ownArea[k];
+        const KindTable& e = c[k].energies.EnergiResult;
+        for (std::size_t j = 0; j < E.size(); ++j)
+            if (j != 16 && j != 17) E[j] += f * e[j];
+        E[17] += z.timeShare * area / timeZoneArea[z.t] * e[17];
+        if (e[16] != -999.0f) other = other == 0 || other == e[16] ? e[16] : -999.0f;
+    }
+    E[16] = other == 0 ? -999.0f : other;
+    return out;
+}
+
+}  // namespace
+
 std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<StepRequest>& requests) {
-    std::vector<StepCalculation> out(requests.size());
+    // One job per request and zone cell.
+    const std::size_t n = cells_.size();
+    std::vector<StepCalculation> cell(requests.size() * n);
+    std::vector<float> ownArea(cell.size(), 0);
     std::vector<State> bases;
-    for (const StepRequest& q : requests) bases.push_back(StateOf(q.base));
+    for (const StepRequest& q : requests)
+        for (std::size_t k = 0; k < n; ++k) bases.push_back(StateOf(q.base)[k]);
     auto work = [&](std::size_t i) {
-        const StepRequest& q = requests[i];
-        StepCalculation& c = out[i];
+        const StepRequest& q = requests[i / n];
+        StepCalculation& c = cell[i];
         try {
             JobSession js = sessions_();
             ProjectSession& s = *js.session;
@@ -49,7 +189,7 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             TotalAnalysClass a(analysis_);
             MeasureRunState run;
             for (int j : q.apply) SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants}, run);
-            for (std::string& n : run.notices) c.why += (c.why.empty() ? "" : "; ") + n;
+            for (std::string& m : run.notices) c.why += (c.why.empty() ? "" : "; ") + m;
             if (q.measure > 0 && run.KandidatTillåten[static_cast<std::size_t>(q.measure)] == 0) {
                 c.allowed = false;
                 if (c.why.empty()) c.why = run.FelText[static_cast<std::size_t>(q.measure)];
@@ -59,7 +199,7 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             args.schedules = &schedules;
             args.options = s.options();
             args.options.Pl_AutoAnalysis = 1;
-            args.options.Ps_ChangedInput = "Totalanalys 2";
+            args.options.Ps_ChangedInput = composed_ ? "Totalanalys 6" : "Totalanalys 2";
             RunOutcome r;
             for (int k = 0; k < 2 && r.ok; ++k) r = s.services().driver(*copy, s.run(), args);
             if (!r.ok) {
@@ -71,6 +211,11 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             c.energies = EnergiesOfStep(*copy, m ? m->typ : 0, m == nullptr);
             // Kind 17: the mean U-value of the step's envelope with its bridges.
             c.energies.EnergiResult[17] = CalcUmWithBridges(copy->building, copy->envelope.MyUm, *js.dialogs);
+            ownArea[i] = copy->building.Bv_Totalyta;
+            if (composed_ && !(ownArea[i] > 0)) {
+                c.why = "Zonprojektet har ingen golvarea";
+                return;
+            }
             c.ok = true;
         } catch (const std::exception& e) {
             c.ok = false;
@@ -81,36 +226,72 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             c.why = "The calculation failed";
         }
     };
-    const std::vector<bool> ran = RunIndexedInParallel(requests.size(), work, parallel_);
-    for (std::size_t i = 0; i < ran.size(); ++i)
-        if (!ran[i]) {
+    const std::vector<bool> ran = RunIndexedInParallel(cell.size(), work, parallel_);
+    std::vector<StepCalculation> out(requests.size());
+    for (std::size_t r = 0; r < requests.size(); ++r) {
+        bool all = true;
+        for (std::size_t k = 0; k < n; ++k) all = all && ran[r * n + k];
+        if (!all) {
+            // A building with a zone not calculated is not combined.
             stopped_ = true;
-            out[i].ok = false;
-            out[i].why = "not calculated: the analysis was stopped";
+            out[r].ok = false;
+            out[r].why = "not calculated: the analysis was stopped";
+            continue;
         }
+        if (!composed_) {
+            out[r] = std::move(cell[r]);
+            continue;
+        }
+        StepCalculation& o = out[r];
+        o.ok = true;
+        for (std::size_t k = 0; k < n; ++k) {
+            const StepCalculation& c = cell[r * n + k];
+            if (!c.why.empty() && o.why.find(c.why) == std::string::npos) o.why += (o.why.empty() ? "" : "; ") + c.why;
+            o.allowed = o.allowed && c.allowed;
+            o.ok = o.ok && c.ok;
+        }
+        if (o.ok && o.allowed) {
+            const std::vector<StepCalculation> part(cell.begin() + static_cast<std::ptrdiff_t>(r * n),
+                                                    cell.begin() + static_cast<std::ptrdiff_t>((r + 1) * n));
+            const std::vector<float> areas(ownArea.begin() + static_cast<std::ptrdiff_t>(r * n),
+                                           ownArea.begin() + static_cast<std::ptrdiff_t>((r + 1) * n));
+            o.energies = ComposeCells(cells_, part, areas);
+        }
+    }
     return out;
 }
 
 void ProjectStepCalculator::SaveÅtgärdadByggnad(int step, int base, int, const std::vector<int>& measures) {
-    const State& from = StateOf(base);
+    const States from = StateOf(base);
     if (measures.empty()) {
         states_[step] = from;
         return;
     }
-    auto copy = std::make_shared<KD7module>(*from.project);
-    auto schedules = std::make_shared<ShemaGrupp>(*from.schedules);
+    States to;
     JobSession js = sessions_();
-    TotalAnalysClass a(analysis_);
-    MeasureRunState run;
-    for (int j : measures)
-        SetTotalAnalysFaktorer(a, j, {*copy, schedules.get(), js.session->services().heatPlants}, run);
-    states_[step] = {std::move(copy), std::move(schedules)};
+    for (const State& cellState : from) {
+        auto copy = std::make_shared<KD7module>(*cellState.project);
+        auto schedules = std::make_shared<ShemaGrupp>(*cellState.schedules);
+        TotalAnalysClass a(analysis_);
+        MeasureRunState run;
+        for (int j : measures)
+            SetTotalAnalysFaktorer(a, j, {*copy, schedules.get(), js.session->services().heatPlants}, run);
+        to.push_back({std::move(copy), std::move(schedules)});
+    }
+    states_[step] = std::move(to);
 }
 
 AutoAnalysOptions AutoAnalysOptionsOf(const KD7module& p) {
     AutoAnalysOptions o;
     o.Totalyta = p.building.Bv_Totalyta;
     o.building = MeasureBuildingOf(p.building);
+    return o;
+}
+
+AutoAnalysOptions AutoAnalysOptionsOf(const ComposedBuilding& b) {
+    AutoAnalysOptions o;
+    if (!b.cells.empty() && b.cells[0].project) o = AutoAnalysOptionsOf(*b.cells[0].project);
+    o.Totalyta = b.Totalyta;
     return o;
 }
 

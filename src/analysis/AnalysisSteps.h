@@ -6,16 +6,56 @@
 // applies the measures to the copy and calculates it in a quiet session of
 // its own (two passes, as a session calculation). The open project is only
 // copied, never replaced by a step.
+//
+// A composed building (a batch description of zone projects by time zone
+// and area zone) is held as one state per zone cell: every calculation runs
+// each cell as its own job and composes the cells' energies, each scaled to
+// its zone's floor area and weighted by its time zone's share of the time.
 #include "analysis/AutoAnalys.h"
+#include "files/BatchDescription.h"
 #include "session/ParallelRuns.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace kd7 {
+
+// One zone cell of a composed building: its project as loaded, its time
+// zone's share of the time, and the floor area its zone stands for (0: the
+// project's own floor area).
+struct ZoneCell {
+    int t = 1, a = 1;
+    std::shared_ptr<const KD7module> project;
+    std::shared_ptr<const ShemaGrupp> schedules;
+    float timeShare = 1;
+    float zoneArea = 0;
+};
+
+struct ComposedBuilding {
+    bool ok = false;
+    std::string message;  // why the building cannot be calculated
+    std::vector<ZoneCell> cells;
+    float Totalyta = 0;   // the composed building's floor area, m²
+};
+
+// Area zones of a count filed as a Single: rounded, a half to the even number.
+int AreaZoneCount(float Bv_ZonAntalArea);
+
+// Loads every zone project of `table` (relative names from `folder`), each
+// in a session of its own. A file that cannot be read, counts outside the
+// table, a zone area that needs the building's total area when it is 0, or
+// time shares that add up to nothing refuse the building with a message.
+ComposedBuilding LoadComposedBuilding(const BatchTable& table, const std::filesystem::path& folder,
+                                      const SessionFactory& sessions);
+
+// Reads the batch description file `file` and loads its zone projects.
+ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const SessionFactory& sessions);
 
 class ProjectStepCalculator final : public StepCalculator {
 public:
@@ -23,31 +63,41 @@ public:
     // calculation (applying a measure may rewrite its data texts).
     ProjectStepCalculator(const KD7module& start, const ShemaGrupp& schedules, const TotalAnalysClass& analysis,
                           SessionFactory sessions, ParallelOptions parallel = {});
+    // A composed building: every state and calculation is cell by cell.
+    ProjectStepCalculator(const ComposedBuilding& building, const TotalAnalysClass& analysis,
+                          SessionFactory sessions, ParallelOptions parallel = {});
 
     void SetUtgångsData() override;
     std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override;
     void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) override;
     bool stopped() const override { return stopped_; }
+    bool composed() const override { return composed_; }
 
-    // The building of a step (-1: as the analysis found it); null when none.
-    const KD7module* GetUtgångsData(int step) const;
+    // The building of a step (-1: as the analysis found it) in zone cell
+    // (t, a) (1, 1 for a single building); null when none.
+    const KD7module* GetUtgångsData(int step, int t = 1, int a = 1) const;
 
 private:
     struct State {
         std::shared_ptr<const KD7module> project;
         std::shared_ptr<const ShemaGrupp> schedules;
     };
-    const State& StateOf(int step) const;
+    using States = std::vector<State>;  // one per zone cell
+    const States& StateOf(int step) const;
 
-    State start_;
+    States start_;
+    std::vector<ZoneCell> cells_;  // the cells' weights (their projects are in start_)
+    bool composed_ = false;
     TotalAnalysClass analysis_;
     SessionFactory sessions_;
     ParallelOptions parallel_;
-    std::map<int, State> states_;
+    std::map<int, States> states_;
     bool stopped_ = false;
 };
 
 // The building quantities the cost units read, of the open project.
 AutoAnalysOptions AutoAnalysOptionsOf(const KD7module& project);
+// Of a composed building: its floor area, the first zone's cost units.
+AutoAnalysOptions AutoAnalysOptionsOf(const ComposedBuilding& building);
 
 }  // namespace kd7

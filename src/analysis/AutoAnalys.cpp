@@ -216,9 +216,8 @@ struct Run {
 
 void Run::Execute() {
     n = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
-    if (a.CombinedBuilding) {
-        // The zone calculation of a composed building is not here: a run on
-        // the open project alone would give the wrong building's figures.
+    if (a.CombinedBuilding && !calc.composed()) {
+        // A run on the open project alone would give the wrong building's figures.
         r.message = kComposedNotAvailable;
         return;
     }

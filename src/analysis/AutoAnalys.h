@@ -49,6 +49,9 @@ public:
     // order (`SaveÅtgärdadByggnad`); `measure` is the step's own.
     virtual void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) = 0;
     virtual bool stopped() const = 0;
+    // True when the calculator calculates a composed building zone by zone
+    // (an analysis with `CombinedBuilding` runs only on such a calculator).
+    virtual bool composed() const { return false; }
 };
 
 // A candidate's row in the candidate list, or a step's in the final list

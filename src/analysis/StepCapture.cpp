@@ -70,8 +70,11 @@ StepEnergies EnergiesOfStep(const KD7module& p, int measureTyp, bool measureTake
         if (!unit) continue;
         const int f = unit->FuelNr;
         const float e = ToKWh(*unit, set.Energy(0, 0, 3, u));
-        // The supply set keeps maximum powers of fuels 0..3 only.
-        const float w = f >= 0 && f <= 3 ? ToKWh(*unit, set.MaxPower_Tot(0, f)) : 0.0f;
+        // The unit's own largest power over the whole day and all uses. The
+        // set's table is by use (radiators, coil, hot water), not by fuel: read
+        // by fuel number it gave every unit of a fuel the set's power of one
+        // use, and units of fuels above 3 none.
+        const float w = f == -1 ? 0.0f : ToKWh(*unit, unit->MaxPower_Tot(0, 0));
         if (f == 1 || f == 2) {
             H += e;
             HP += w;

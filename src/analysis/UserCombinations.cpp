@@ -10,7 +10,7 @@ namespace kd7 {
 
 UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o) {
     UserCombinationResult r;
-    if (a.CombinedBuilding) {
+    if (a.CombinedBuilding && !calc.composed()) {
         r.message = kComposedNotAvailable;
         return r;
     }

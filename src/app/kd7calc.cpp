@@ -279,6 +279,9 @@ void usage(std::FILE* out) {
                  "               stage by stage on top of the most profitable combination so far\n"
                  "  --threads N  with --auto-analysis or --combinations: calculate on N threads\n"
                  "               (all cores by default)\n"
+                 "  --composed FILE.kds\n"
+                 "               with --auto-analysis or --combinations: the building analysed is the\n"
+                 "               one composed of the batch description's zone projects\n"
                  "  --status     show what this installation has (folders, data, climates)\n"
                  "  --make-climates DIR\n"
                  "               write the six built-in sites' climate files into DIR\n"
@@ -381,6 +384,7 @@ struct Call {
     bool autoAnalysis = false;
     bool combinations = false;
     unsigned threads = 0;  // the analysis's worker threads; 0 all cores
+    std::string composed;  // a batch description: the analysed building is composed of its zones
     // ---- measures: end ----
     // ---- report variables: begin ----
     std::string allVariables;  // the all-variables file to write
@@ -735,9 +739,33 @@ int calculate(const Call& c) {
         }
         kd7::ParallelOptions po;
         po.threads = c.threads;
-        kd7::ProjectStepCalculator steps(p, s->services().settings.GS(), a, kd7::HeadlessJobSessions(o), po);
+        if (!c.composed.empty()) {
+            a.CombinedBuilding = true;
+            a.BatchRunDescriptionFile = c.composed;
+        }
+        // A composed building is its zone projects, not the open project.
+        kd7::ComposedBuilding zones;
+        if (a.CombinedBuilding) {
+            std::filesystem::path kds(a.BatchRunDescriptionFile);
+            if (kds.is_relative() && c.composed.empty() && !c.files.empty())
+                kds = std::filesystem::path(c.files.front()).parent_path() / kds;
+            zones = kd7::LoadComposedBuilding(kds, kd7::HeadlessJobSessions(o));
+            if (!zones.ok) {
+                std::fprintf(stderr, "kd7calc: the composed building cannot be calculated: %s\n",
+                             zones.message.c_str());
+                return kCalculationFailed;
+            }
+        }
+        std::unique_ptr<kd7::ProjectStepCalculator> calc =
+            a.CombinedBuilding
+                ? std::make_unique<kd7::ProjectStepCalculator>(zones, a, kd7::HeadlessJobSessions(o), po)
+                : std::make_unique<kd7::ProjectStepCalculator>(p, s->services().settings.GS(), a,
+                                                                kd7::HeadlessJobSessions(o), po);
+        kd7::ProjectStepCalculator& steps = *calc;
+        const kd7::AutoAnalysOptions options =
+            a.CombinedBuilding ? kd7::AutoAnalysOptionsOf(zones) : kd7::AutoAnalysOptionsOf(p);
         if (c.combinations) {
-            const kd7::UserCombinationResult r = kd7::Analys(a, steps, kd7::AutoAnalysOptionsOf(p));
+            const kd7::UserCombinationResult r = kd7::Analys(a, steps, options);
             const std::string t = kd7::UserCombinationText(r);
             std::fwrite(t.data(), 1, t.size(), stdout);
             if (!r.ran) {
@@ -745,7 +773,7 @@ int calculate(const Call& c) {
                 return kCalculationFailed;
             }
         } else {
-            kd7::AutoAnalysOptions ao = kd7::AutoAnalysOptionsOf(p);
+            kd7::AutoAnalysOptions ao = options;
             // Progress on the terminal after each pass (the figures go to the standard output).
             ao.progress = [](int done, int planned) {
                 std::fprintf(stderr, "Measures analysis: %d of at most %d calculations\n", done, planned);
@@ -949,6 +977,10 @@ int commandLine(int argc, char** argv) {
         if (a == "--as-package") { c.package = true; continue; }
         if (a == "--auto-analysis") { c.autoAnalysis = true; continue; }
         if (a == "--combinations") { c.combinations = true; continue; }
+        if (a == "--composed") {
+            if (!value(c.composed)) return wrong("--composed needs a batch description file");
+            continue;
+        }
         if (a == "--threads") {
             if (!value(v)) return wrong("--threads needs a number");
             unsigned n = 0;
@@ -1013,6 +1045,8 @@ int commandLine(int argc, char** argv) {
     if (c.package && c.combinations) return wrong("--as-package and --combinations are two analyses; choose one");
     if (c.threads != 0 && !c.autoAnalysis && !c.combinations)
         return wrong("--threads goes with --auto-analysis or --combinations");
+    if (!c.composed.empty() && !c.autoAnalysis && !c.combinations)
+        return wrong("--composed goes with --auto-analysis or --combinations");
     if (c.json && (c.autoAnalysis || c.combinations))
         return wrong("the measures analysis is printed as text; leave out --json");
     if (c.json && measures) return wrong("the measures are printed as text; leave out --json");

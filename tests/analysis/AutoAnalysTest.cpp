@@ -5,6 +5,7 @@
 // the savings and costs, and the rates against an annuity worked here.
 #include "analysis/AutoAnalys.h"
 #include "analysis/AnalysisResultList.h"
+#include "analysis/AnalysisSteps.h"
 #include "analysis/UserCombinations.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +337,12 @@ TEST(AutoAnalys, AComposedBuildingIsNotCalculatedAsTheOpenProjectAlone) {
     const UserCombinationResult u = Analys(a, f, {});
     EXPECT_FALSE(u.ran);
     EXPECT_TRUE(f.passes.empty());
+}
+
+// The area-zone count is filed as a Single: a half goes to the even number.
+TEST(AutoAnalys, AreaZonesOfAComposedBuilding) {
+    const std::pair<float, int> cases[] = {{2.6f, 3}, {2.5f, 2}, {3.5f, 4}, {1.5f, 2}, {1.4f, 1}, {1.0f, 1}, {0.5f, 0}};
+    for (const auto& [count, zones] : cases) EXPECT_EQ(AreaZoneCount(count), zones) << count;
 }
 
 TEST(AutoAnalys, MeasureThirtyOfThirtyTakesPart) {

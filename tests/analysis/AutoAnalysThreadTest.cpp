@@ -135,5 +135,69 @@ TEST(AutoAnalysThread, AStopBetweenCalculationsKeepsTheStepsSoFar) {
     EXPECT_EQ(asked, 2);
 }
 
+// A composed building of one office's project in every zone cell: time
+// shares 5/7 and 2/7, and area zones of a quarter and three quarters of
+// the office's floor area, add up to the office itself. A stop after the
+// first zone cell composes nothing.
+TEST(AutoAnalysThread, ZoneCellsOfOneBuildingComposeToTheBuilding) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const TotalAnalysClass a = Measures();
+    const float area = s->project().building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    auto cell = [&](int t, int z, float timeShare, float zoneArea) {
+        ZoneCell c;
+        c.t = t;
+        c.a = z;
+        c.project = std::make_shared<const KD7module>(s->project());
+        c.schedules = std::make_shared<const ShemaGrupp>(s->services().settings.GS());
+        c.timeShare = timeShare;
+        c.zoneArea = zoneArea;
+        return c;
+    };
+    ProjectStepCalculator single(s->project(), s->services().settings.GS(), a, HeadlessJobSessions(test::QuietOptions()));
+    single.SetUtgångsData();
+    const std::vector<StepRequest> requests = {{0, 0, {}}, {0, 2, {2}}};
+    const std::vector<StepCalculation> own = single.Calculate(requests);
+    ASSERT_TRUE(own[0].ok && own[1].ok) << own[0].why << own[1].why;
+    ComposedBuilding week, zones;
+    week.cells = {cell(1, 1, 5.0f / 7, 0), cell(2, 1, 2.0f / 7, 0)};
+    zones.cells = {cell(1, 1, 1, 0.25f * area), cell(1, 2, 1, 0.75f * area)};
+    for (const ComposedBuilding* b : {&week, &zones}) {
+        ParallelOptions o;
+        o.threads = 2;
+        ProjectStepCalculator steps(*b, a, HeadlessJobSessions(test::QuietOptions()), o);
+        ASSERT_TRUE(steps.composed());
+        steps.SetUtgångsData();
+        const std::vector<StepCalculation> c = steps.Calculate(requests);
+        for (std::size_t r = 0; r < requests.size(); ++r) {
+            ASSERT_TRUE(c[r].ok) << c[r].why;
+            for (int k : {1, 2, 3, 5, 11, 12, 13, 14, 18}) {
+                const float x = own[r].energies.EnergiResult[static_cast<std::size_t>(k)];
+                EXPECT_NEAR(c[r].energies.EnergiResult[static_cast<std::size_t>(k)], x, 1e-3f * std::abs(x) + 1e-3f)
+                    << "request " << r << " kind " << k;
+            }
+            EXPECT_NEAR(c[r].energies.EnergiResult[17], own[r].energies.EnergiResult[17], 1e-4f);
+            EXPECT_EQ(c[r].energies.EnergiResult[16], own[r].energies.EnergiResult[16]);
+        }
+        ASSERT_NE(steps.GetUtgångsData(0, b->cells[1].t, b->cells[1].a), nullptr);
+    }
+    // A stop asked for while the first zone cell is being calculated.
+    std::atomic<bool> stop{false};
+    ParallelOptions o;
+    o.threads = 1;
+    o.stopFlag = &stop;
+    const SessionFactory quiet = HeadlessJobSessions(test::QuietOptions());
+    ProjectStepCalculator steps(week, a, [&] {
+        stop = true;
+        return quiet();
+    }, o);
+    steps.SetUtgångsData();
+    const std::vector<StepCalculation> c = steps.Calculate({{0, 0, {}}});
+    EXPECT_TRUE(steps.stopped());
+    EXPECT_FALSE(c[0].ok);
+    EXPECT_EQ(c[0].energies.EnergiResult[1], 0.0f);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -176,13 +176,22 @@ TEST(StepCapture, OtherFuelsByUnit) {
             unit->FuelNr = static_cast<std::int16_t>(fuels[u - 1]);
             unit->Sort = "MWh";
             set.Energy(0, 0, 3, u, 20);  // 20 MWh each: above a 16-bit sum in kWh
+            unit->MaxPower_Tot(0, 0) = 0.004f * static_cast<float>(u);  // 4 and 8 kW
+            unit->MaxPower_Tot(0, 1) = 0.5f;                           // one use only: not the unit's power
         }
+        // The set's powers by use are no unit's power.
+        for (int use = 0; use <= 3; ++use) set.MaxPower_TotCell(0, use) = 0.9f;
         const StepEnergies e = EnergiesOfStep(*p);
         EXPECT_FLOAT_EQ(e.EnergiResult[16], c.kind16) << c.fuel1 << " " << c.fuel2;
         if (c.fuel1 == 7) {
             EXPECT_FLOAT_EQ(e.EnergiResult[15], 40000);
             EXPECT_FLOAT_EQ(e.EnergiResult[2], 40000);
+            // Fuels above 3 have their units' own powers.
+            EXPECT_NEAR(e.EffektResult[15], 12, 1e-3);
+            EXPECT_NEAR(e.EffektResult[2], 12, 1e-3);
         } else {
+            EXPECT_NEAR(e.EffektResult[11], 4, 1e-3);
+            EXPECT_NEAR(e.EffektResult[12], 8, 1e-3);
             EXPECT_FLOAT_EQ(e.EnergiResult[11], 20000);
             EXPECT_FLOAT_EQ(e.EnergiResult[12], 20000);
             EXPECT_FLOAT_EQ(e.EnergiResult[1], 18000 + 20000);

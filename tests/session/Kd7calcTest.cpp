@@ -2,6 +2,7 @@
 // what goes to standard output and standard error, and, for every call that
 // fails, that no file it finds is changed.
 #include "TempDir.h"
+#include "files/BatchDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,119 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_EQ(labels[3].rfind("Kombination ", 0), 0u) << labels[3];
     EXPECT_EQ(labels[5].size(), std::string("Kombination 1 ,2 ,3").size()) << labels[5];
     EXPECT_EQ(bytes(), before);
+}
+
+// A building composed of zone projects, analysed through kd7calc: the
+// composed building's energy, before and after the measure, is the zones'
+// own energies (each analysed alone) weighted by the time zones' shares,
+// and by each area zone's floor area over its project's own.
+TEST_F(Kd7calc, AnalysesABuildingComposedOfZoneProjects) {
+    std::string made;
+    ASSERT_EQ(Run("--new office --save a.kd7", &made), 0);
+    ASSERT_EQ(Run("--new school --save b.kd7", &made), 0);
+    double areaB = 0;
+    ASSERT_EQ(std::sscanf(made.substr(made.find("Heated floor area:")).c_str(), "Heated floor area: %lf", &areaB), 1)
+        << made;
+    const std::string m = " --threads 2 --measure 'type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak'";
+    // Energy of the reference row and of the measure's candidate row.
+    struct Figures {
+        double before = -1, after = -1;
+    };
+    auto figures = [](const std::string& text) {
+        Figures f;
+        std::istringstream lines(text.substr(std::min(text.find("Automatic measures analysis"), text.size())));
+        bool steps = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Steps:", 0) == 0) steps = true;
+            char label[16];
+            int nr = 0;
+            double energy = 0;
+            if (std::sscanf(line.c_str(), " %15s %d %lf", label, &nr, &energy) != 3) continue;
+            if (!steps && std::string(label) == "S1" && nr == 1) f.after = energy;
+            if (steps && std::string(label) == "0") f.before = energy;
+        }
+        return f;
+    };
+    std::string out;
+    ASSERT_EQ(Run("a.kd7 --auto-analysis" + m, &out), 0) << out;
+    const Figures a = figures(out);
+    ASSERT_EQ(Run("b.kd7 --auto-analysis" + m, &out), 0) << out;
+    const Figures b = figures(out);
+    ASSERT_GT(a.before, a.after);
+    ASSERT_GT(b.before, b.after);
+    ASSERT_GT(areaB, 0);
+
+    auto kds = [&](const std::string& name, int times, float areas) {
+        BatchTable t;
+        t.Bv_ZonAntalTime = static_cast<std::int16_t>(times);
+        t.Bv_ZonAntalArea = areas;
+        return std::make_pair(name, t);
+    };
+    struct Case {
+        std::pair<std::string, BatchTable> file;
+        double wa, wb;  // the weights of zone projects a and b
+    };
+    std::vector<Case> cases;
+    {  // One zone: the zone's own figures.
+        auto f = kds("one.kds", 1, 1);
+        f.second.Bv_BatchFiler(1, 1).Filname = "a.kd7";
+        cases.push_back({f, 1, 0});
+    }
+    {  // Five weekdays of a, the weekend of b.
+        auto f = kds("week.kds", 2, 1);
+        f.second.Bv_BatchFiler(1, 0).Time = 5;
+        f.second.Bv_BatchFiler(2, 0).Time = 2;
+        f.second.Bv_BatchFiler(1, 1).Filname = "a.kd7";
+        f.second.Bv_BatchFiler(2, 1).Filname = (tmp.path() / "b.kd7").string();
+        cases.push_back({f, 5.0 / 7, 2.0 / 7});
+    }
+    {  // Two area zones, each its project's own floor area (100 %).
+        auto f = kds("own.kds", 1, 2);
+        f.second.Bv_BatchFiler(0, 1).Area = 100;
+        f.second.Bv_BatchFiler(0, 2).Area = 100;
+        f.second.Bv_BatchFiler(1, 1).Filname = "a.kd7";
+        f.second.Bv_BatchFiler(1, 2).Filname = "b.kd7";
+        cases.push_back({f, 1, 1});
+    }
+    {  // Two area zones of given floor areas: 300 m² of a's 600, 2 × b's area.
+        auto f = kds("given.kds", 1, 2);
+        f.second.Bv_BatchFiler(0, 1).AreaSort = 1;
+        f.second.Bv_BatchFiler(0, 1).Area = 300;
+        f.second.Bv_BatchFiler(0, 2).AreaSort = 1;
+        f.second.Bv_BatchFiler(0, 2).Area = static_cast<float>(2 * areaB);
+        f.second.Bv_BatchFiler(1, 1).Filname = "a.kd7";
+        f.second.Bv_BatchFiler(1, 2).Filname = "b.kd7";
+        cases.push_back({f, 0.5, 2});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.first);
+        WriteText(tmp.path() / c.file.first, WriteBatchDescription(c.file.second));
+        ASSERT_EQ(Run("a.kd7 --auto-analysis --composed " + c.file.first + m, &out), 0) << out;
+        const Figures x = figures(out);
+        EXPECT_NEAR(x.before, c.wa * a.before + c.wb * b.before, 1.5) << out;
+        EXPECT_NEAR(x.after, c.wa * a.after + c.wb * b.after, 1.5) << out;
+    }
+    // The user's combinations of the composed building calculate their row.
+    ASSERT_EQ(Run("a.kd7 --combinations --composed week.kds" + m, &out), 0) << out;
+    EXPECT_NE(out.find("User combinations"), std::string::npos) << out;
+    EXPECT_NE(out.find("Tak"), std::string::npos) << out;
+
+    // A zone project that cannot be read, or counts outside the table, refuse the building.
+    auto err = [&] {
+        std::ifstream in(tmp.path() / "err.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto missing = kds("missing.kds", 1, 1);
+    missing.second.Bv_BatchFiler(1, 1).Filname = "gone.kd7";
+    WriteText(tmp.path() / missing.first, WriteBatchDescription(missing.second));
+    EXPECT_EQ(Run("a.kd7 --auto-analysis --composed missing.kds" + m), 3);
+    EXPECT_NE(err().find("gone.kd7"), std::string::npos) << err();
+    auto none = kds("none.kds", 0, 1);
+    WriteText(tmp.path() / none.first, WriteBatchDescription(none.second));
+    EXPECT_EQ(Run("a.kd7 --auto-analysis --composed none.kds" + m), 3);
+    EXPECT_NE(err().find("tidszoner"), std::string::npos) << err();
+    EXPECT_EQ(Run("a.kd7 --auto-analysis --composed nofile.kds" + m), 3);
+    EXPECT_EQ(Run("a.kd7 --composed week.kds"), 1);
 }
 
 TEST_F(Kd7calc, ExitStatus) {
