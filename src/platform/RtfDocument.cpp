@@ -105,6 +105,7 @@ private:
     std::string hex_, bin_;
     RtfPicture objPicture_;
     int skipChars_ = 0;
+    char32_t high_ = 0;
 
     Group& G() { return stack_.back(); }
 
@@ -119,6 +120,10 @@ private:
         if (skipChars_ > 0) {
             --skipChars_;
             return;
+        }
+        if (high_) {
+            high_ = 0;
+            Emit(0xFFFD);
         }
         switch (G().dest) {
             case Dest::Normal: {
@@ -187,7 +192,6 @@ private:
                 RtfItem it;
                 it.kind = RtfItem::Kind::Picture;
                 it.picture = std::move(p);
-                it.format = stack_.empty() ? RtfCharFormat{} : stack_.back().fmt;
                 para_.items.push_back(std::move(it));
             }
         } else if (g.dest == Dest::Object && outer == Dest::Normal) {
@@ -302,7 +306,17 @@ private:
         } else if (w == "u" && has) {
             long v = n < 0 ? n + 65536 : n;
             if (v < 0 || v > 0xFFFF) v = 0xFFFD;
-            Emit(static_cast<char32_t>(v));
+            // Characters beyond the first plane come as two halves.
+            if (v >= 0xD800 && v < 0xDC00) {
+                high_ = static_cast<char32_t>(v);
+            } else if (v >= 0xDC00 && v < 0xE000) {
+                const char32_t cp =
+                    high_ ? 0x10000 + ((high_ - 0xD800) << 10) + (static_cast<char32_t>(v) - 0xDC00) : 0xFFFD;
+                high_ = 0;
+                Emit(cp);
+            } else {
+                Emit(static_cast<char32_t>(v));
+            }
             skipChars_ = g.uc;
         } else if (w == "emdash") {
             Emit(0x2014);
