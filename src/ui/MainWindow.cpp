@@ -15,6 +15,9 @@
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
 #include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
 #include "solar/gui/SolarCellDetailWindow.h"
@@ -81,6 +84,7 @@
 #include "ui/TestFunctionForm.h"
 #include "output/report/gui/ReportDocumentWindow.h"
 #include "output/report/gui/ReportGenerate.h"
+#include "output/report/gui/Notes.h"
 #include "session/ParallelRuns.h"
 #include "model/supply/gui/SystemWindow.h"
 #include "settings/ShemaGrupp.h"
@@ -1519,6 +1523,26 @@ void MainWindow::connectCommands() {
             showProgramWindow("SelectNumOrGraph", [this]() -> QDialog* {
                 return new SelectNumOrGraph(s_.session->project().building.Pl_GraphicInput == 1,
                                             [this](int n) { return text(n); }, this);
+            }, false);
+        };
+        // The project's notes, plain or formatted; OK marks the project changed.
+        c["MNUNotes"] = [this] {
+            showProgramWindow("Notes", [this]() -> QDialog* {
+                NotesServices svc;
+                svc.ui = &s_.session->services().ui;
+                svc.record = [this]() -> ProjectRecord& { return s_.session->project().record; };
+                svc.files = [this]() -> FileState& { return s_.session->files(); };
+                svc.timeStamp = [] { return NotesTimeStamp(std::chrono::system_clock::now()); };
+                svc.markChanged = [this] { s_.session->SetChangeTime(); };
+                svc.print = [this](const std::function<void(QtDrawingSurface&)>& draw) {
+                    QPrinter printer;
+                    QPrintDialog dialog(&printer, this);
+                    if (dialog.exec() != QDialog::Accepted) return false;
+                    PrinterPageSurface page(printer);
+                    draw(page);
+                    return page.endDocument();
+                };
+                return new Notes(std::move(svc), this);
             }, false);
         };
         c["MNUSpecialeSign"] = [this] {
