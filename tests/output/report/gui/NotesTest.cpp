@@ -140,6 +140,14 @@ TEST_F(NotesDesktop, FormattedNotesAreSavedBesideTheProject) {
         EXPECT_TRUE(page.endDocument());
     }
     EXPECT_GT(fs::file_size(tmp / "notes.pdf"), 0u);
+    // The working copy goes when the program ends; the file beside the project stays.
+    const std::string copy = session->files().Ps_NotesTempFile;
+    ASSERT_TRUE(fs::exists(copy));
+    w->close();
+    main.reset();
+    session.reset();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(tmp / "Hus.rtf"));
 }
 
 TEST_F(NotesDesktop, WorkingCopyFromAWordProcessorOrBroken) {
