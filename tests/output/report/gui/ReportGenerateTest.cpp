@@ -108,6 +108,17 @@ TEST_F(GeneratorDesktop, InstructionListTemplateAndMissingFiles) {
     EXPECT_FALSE(generate->isEnabled());
     EXPECT_EQ(child<QLabel>(w, "InstLabel_0")->text(), "There is no valid template file!");
     shot(w, "ReportGenerate_deleted_instruction.png");
+
+    // "Print all" writes the all-variables file where the user chooses; a
+    // cancelled choice writes nothing.
+    ui.scriptCancel();
+    child<QPushButton>(w, "printall")->click();
+    EXPECT_FALSE(fs::exists(tmp / "av.txt"));
+    ui.scriptText((tmp / "av.txt").string());
+    child<QPushButton>(w, "printall")->click();
+    ASSERT_TRUE(fs::exists(tmp / "av.txt"));
+    const Bytes av = ReadFileBytes(tmp / "av.txt");
+    EXPECT_NE(std::string(av.begin(), av.end()).find("Indata"), std::string::npos);
 }
 
 TEST_F(GeneratorDesktop, VariablesEquationsSaveAndGenerate) {
