@@ -308,6 +308,13 @@ void ReportGenerate::showState() {
 void ReportGenerate::selectDefinition() {
     QListWidgetItem* item = InstrucFileList->currentItem();
     if (!item) return;
+    // Reading another instruction replaces the one held: its changes are asked about first.
+    if (gen_.Unsaved() && s_.ui) {
+        const int a = s_.ui->ask(text(9111, "Do you want to save the changes of the report instruction?"), "KD7",
+                                 Buttons::YesNoCancel, AnswerYes);
+        if (a == AnswerCancel) return;
+        if (a == AnswerYes && !save()) return;
+    }
     std::string why;
     const bool read = gen_.Select(S(item->text()), &why);
     if (read) setWindowTitle(Q(text(9110, "Generate a report") + ":" + gen_.Name()));

@@ -102,7 +102,12 @@ TEST_F(GeneratorDesktop, InstructionListTemplateAndMissingFiles) {
     EXPECT_TRUE(generate->isEnabled());
     // "two" deleted behind the window's back.
     fs::remove(reports / "two.KD7Report");
-    ui.scriptAnswer(AnswerNo);  // the template change of "one" is not saved
+    // The template change of "one" is asked about first: Cancel stays with "one".
+    ui.scriptAnswer(AnswerCancel);
+    click(list, 1);
+    EXPECT_TRUE(ui.saidContaining("Do you want to save the changes of the report instruction?"));
+    EXPECT_TRUE(edit->isEnabled());
+    ui.scriptAnswer(AnswerNo);
     click(list, 1);
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(generate->isEnabled());
