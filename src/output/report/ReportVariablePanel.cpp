@@ -131,6 +131,9 @@ void ReportVariablePanel::BeginAdd() {
     target_ = static_cast<int>(d_.variables.size()) + 1;
     editedName_.clear();
     choices = {};
+    // Nothing is chosen until an entry is clicked.
+    chosen_ = 0;
+    frames_ = {};
     okEnabled_ = false;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/UserDialogs.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -426,6 +428,7 @@ void ReportGenerate::openSelection(bool edit) {
         vars_.BeginAdd();
         typeClicked(0);
     }
+    showFrames();
     {
         const QSignalBlocker b1(Timeop), b2(Squar), b3(PowerType), b4(SortO), b5(NrOfDigChoise);
         Timeop->setCurrentIndex(vars_.choices.part);
@@ -472,14 +475,30 @@ void ReportGenerate::subTypeClicked(int row) {
 
 void ReportGenerate::entryClicked(int row) {
     vars_.ClickEntry(row);
-    {
-        const QSignalBlocker b1(Timeop), b2(Squar), b3(PowerType);
-        Timeop->setCurrentIndex(vars_.choices.part);
-        Squar->setCurrentIndex(vars_.choices.area);
-        PowerType->setCurrentIndex(vars_.choices.kind);
-    }
+    showFrames();
     VariableOk->setEnabled(vars_.OkEnabled());
     refreshValue();
+}
+
+void ReportGenerate::showFrames() {
+    // The choices the variable's kind offers: facade values by direction,
+    // time-dependent results as power or energy.
+    const ReportVariablePanel::Frames& fr = vars_.Shown();
+    {
+        const QSignalBlocker b1(Timeop), b2(Squar), b3(PowerType);
+        Timeop->clear();
+        if (fr.direction) Timeop->addItems({"South", "East", "West", "North", "Sum", "Average"});
+        else Timeop->addItems({"Day", "Night", "Max", "Total"});
+        PowerType->clear();
+        if (fr.timeDependent) PowerType->addItems({"Power", "Energy"});
+        else PowerType->addItems({"Power", "Energy", "Flow", "Price"});
+        Timeop->setCurrentIndex(std::min(vars_.choices.part, Timeop->count() - 1));
+        Squar->setCurrentIndex(vars_.choices.area);
+        PowerType->setCurrentIndex(std::min(vars_.choices.kind, PowerType->count() - 1));
+    }
+    Timeop->setVisible(fr.timeDependent || fr.direction);
+    PowerType->setVisible(fr.timeDependent);
+    Squar->setVisible(fr.timeDependent || fr.sortTypeX);
 }
 
 void ReportGenerate::refreshValue() {

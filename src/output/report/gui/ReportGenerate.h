@@ -72,6 +72,7 @@ private:
     void typeClicked(int row);
     void subTypeClicked(int row);
     void entryClicked(int row);
+    void showFrames();
     void refreshValue();
     void variableOk();
     void deleteVariable();
