@@ -264,7 +264,10 @@ private:
         }
         const bool on = !has || n != 0;
         RtfCharFormat& f = g.fmt;
-        if (w == "par") {
+        if (w == "bin") {
+            // Binary data outside a picture is no text.
+            if (has && n > 0) pos_ += std::min<std::size_t>(static_cast<std::size_t>(n), b_.size() - pos_);
+        } else if (w == "par") {
             EndParagraph();
         } else if (w == "pard") {
             align_ = RtfParagraph::Align::Left;

@@ -124,6 +124,9 @@ TEST(RtfDocument, CutAndGarbageFilesAreRefused) {
     EXPECT_EQ(ReadRtf("{\\rtf1 a} trailing")->PlainText(), "a");
     EXPECT_FALSE(ReadRtf(std::string(600, '{')));
     EXPECT_FALSE(ReadRtf(std::string("{\\rtf1") + std::string(2000, '{') + std::string(2000, '}')));
+    // Binary data is never text, in a picture or not.
+    ASSERT_TRUE(ReadRtf("{\\rtf1 a\\bin3 {}\\b}"));
+    EXPECT_EQ(ReadRtf("{\\rtf1 a\\bin3 {}\\b}")->PlainText(), "ab");
     // A \bin length past the end stops at the end.
     EXPECT_FALSE(ReadRtf("{\\rtf1{\\pict\\pngblip\\bin999999 ab}"));
 }

@@ -174,8 +174,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     DeleteOperation = Button("DeleteOperation", "Delete");
     EquationViewOk = Button("EquationViewOk", "OK");
     EquationViewC = Button("EquationViewC", "Cancel");
+    AddAPar = Button("AddAPar", "Insert a parameter");
     auto* eb = new QHBoxLayout;
-    for (QPushButton* b : {AddOperation, DeleteOperation, EquationViewOk, EquationViewC}) eb->addWidget(b);
+    for (QPushButton* b : {AddOperation, DeleteOperation, AddAPar, EquationViewOk, EquationViewC}) eb->addWidget(b);
     el->addLayout(eb, 5, 0, 1, 2);
     stack_->addWidget(eq);
 
@@ -255,6 +256,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         fillEquations();
     });
     connect(EquationViewOk, &QPushButton::clicked, this, &ReportGenerate::equationOk);
+    connect(AddAPar, &QPushButton::clicked, this, &ReportGenerate::insertParameter);
     connect(EquationViewC, &QPushButton::clicked, this, [this] {
         eqs_.Open(0);
         fillEquations();
@@ -562,7 +564,7 @@ void ReportGenerate::fillEquations() {
         SelOper->setCurrentIndex(eqs_.Current() - 1);
     }
     const bool any = eqs_.Count() > 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{SelOper, SelText, VaiableDef, PrValue})
+    for (QWidget* w : std::initializer_list<QWidget*>{SelOper, SelText, VaiableDef, PrValue, AddAPar})
         w->setVisible(any);
     DeleteOperation->setEnabled(eqs_.Shown() != nullptr);
     loadEquation();
@@ -590,6 +592,17 @@ void ReportGenerate::equationValue() {
     } catch (const std::exception& x) {
         PrValue->setText(Q(x.what()));
     }
+}
+
+void ReportGenerate::insertParameter() {
+    if (!s_.ui || !eqs_.Shown()) return;
+    const std::vector<std::string> names = eqs_.ParameterNames();
+    if (names.empty()) return;
+    const std::optional<int> i = s_.ui->choose("Insert a parameter", "KD7", names, 0);
+    if (!i || *i < 0 || *i >= static_cast<int>(names.size())) return;
+    // In place of the selection, or at the cursor.
+    VaiableDef->insert(Q(names[static_cast<std::size_t>(*i)]));
+    VaiableDef->setFocus();
 }
 
 void ReportGenerate::equationOk() {

@@ -82,6 +82,7 @@ private:
     void loadEquation();
     void equationValue();
     void equationOk();
+    void insertParameter();
 
     ReportGenerateServices s_;
     ReportGenerator gen_;
@@ -113,7 +114,7 @@ private:
     QComboBox* SelOper = nullptr;
     QLineEdit *SelText = nullptr, *VaiableDef = nullptr, *sorttext = nullptr, *PrValue = nullptr;
     QPushButton *AddOperation = nullptr, *DeleteOperation = nullptr, *EquationViewOk = nullptr,
-                *EquationViewC = nullptr;
+                *EquationViewC = nullptr, *AddAPar = nullptr;
 };
 
 }  // namespace kd7

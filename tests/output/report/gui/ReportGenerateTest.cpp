@@ -208,6 +208,11 @@ TEST_F(GeneratorDesktop, VariablesEquationsSaveAndGenerate) {
     QTest::keyClicks(def, "(Mine");
     EXPECT_TRUE(value->text().contains("Unmatched nr of sign ( and )")) << value->text().toStdString();
     EXPECT_EQ(ui.said().size(), said);
+    // "Insert a parameter" offers the variables and the other equations.
+    ui.scriptAnswer(0);
+    child<QPushButton>(w, "AddAPar")->click();
+    EXPECT_EQ(def->text(), "(MineMine");
+    def->backspace(), def->backspace(), def->backspace(), def->backspace();
     QTest::keyClicks(def, ")*2");
     EXPECT_FALSE(value->text().contains("Unmatched"));
     shot(w, "ReportGenerate_equations.png");
