@@ -3,6 +3,7 @@
 // valid files and reach past the headers. Run by `make fuzz` before the
 // targets; nothing it writes is committed.
 #include "SvebyTestFiles.h"
+#include "platform/RtfDocument.h"
 #include "base/TextFields.h"
 #include "climate/ClimateFile.h"
 #include "climate/PostNr_Class.h"
@@ -1235,6 +1236,44 @@ void ReportDefinitions() {
 // Report templates as the tests make them: a placeholder split over runs,
 // a first-page header, a diagram placeholder, a text box paragraph, and a
 // macro document's type.
+// The formatted notes: what the notes' writer makes of text with formats, a
+// bullet list, a picture and an embedded object.
+void NotesRtf() {
+    RtfDocument d;
+    RtfParagraph a;
+    a.align = RtfParagraph::Align::Centre;
+    RtfItem t;
+    t.text = "Anteckningar \xC3\xA5\xC3\xA4\xC3\xB6 \xE2\x82\xAC {x}\\\t";
+    t.format.font = "Arial";
+    t.format.bold = true;
+    t.format.colour = 0xFF0000;
+    a.items.push_back(t);
+    d.paragraphs.push_back(a);
+    RtfParagraph b;
+    b.bullet = true;
+    RtfItem pic;
+    pic.kind = RtfItem::Kind::Picture;
+    pic.picture = {"png", std::string("\x89PNG\r\n\x1a\n", 8), 1440, 720};
+    b.items.push_back(pic);
+    RtfItem obj;
+    obj.kind = RtfItem::Kind::Object;
+    obj.raw = "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result{\\pict\\jpegblip\\bin4 abcd}}}";
+    b.items.push_back(obj);
+    d.paragraphs.push_back(b);
+    Put("fuzz_rtf_document", "notes.rtf", WriteRtf(d));
+    Put("fuzz_rtf_document", "empty.rtf", WriteRtf(RtfDocument{}));
+    // As word processors write it: tables and destinations the reader skips.
+    Put("fuzz_rtf_document", "wordprocessor.rtf",
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}}"
+        "{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}{\\*\\generator Riched20;}"
+        "{\\info{\\author A}}\\viewkind4\\uc1\\pard\\qc\\f0\\fs22 R\\'e4knad {\\b fet} {\\cf1 r\\'f6d}\\par\r\n"
+        "{\\field{\\*\\fldinst{HYPERLINK \"x\"}}{\\fldrslt{l\\'e4nk}}}\\par\r\n"
+        "{\\listtext\\'b7\\tab}\\pard\\ls1 punkt\\par\r\n}\r\n");
+    WordsText("fuzz_rtf_document", {"{\\rtf1", "\\par", "\\pard", "\\b", "\\cf1", "\\fs24", "\\u8364?",
+                                    "\\'e5", "{\\*", "\\fonttbl", "\\colortbl", "\\pict", "\\pngblip",
+                                    "\\bin", "\\object", "\\result", "\\ls1", "\\pnlvlblt", "}"});
+}
+
 void ReportTemplates() {
     using kd7::test::Para;
     const std::string t = "fuzz_docx_document";
@@ -1283,6 +1322,7 @@ int main(int argc, char** argv) {
     Workbooks();
     ReportDefinitions();
     ReportTemplates();
+    NotesRtf();
     Dictionaries();
     WriteDicts();
     return 0;

@@ -112,7 +112,19 @@ bool ProjectSession::AskSaveChanges() {
     return kd7::AskSaveChanges(*project_, ctx, question, NeverSavedName(), [this] { return SaveAs(); });
 }
 
+ProjectSession::~ProjectSession() { dropNotesCopy(files_.Ps_NotesTempFile); }
+
+void ProjectSession::dropNotesCopy(const std::string& previous) const {
+    if (previous.empty()) return;
+    const fs::path p(previous);
+    // Only a working copy the program named itself.
+    if (p.filename().string().rfind("KD7_Notes_Temp", 0) != 0 || p.extension() != ".rtf") return;
+    std::error_code ec;
+    fs::remove(p, ec);
+}
+
 bool ProjectSession::newProject(int kind) {
+    const std::string notesBefore = files_.Ps_NotesTempFile;
     auto fresh = std::make_unique<KD7module>();
     EditingState editing;
     if (s_.newProject) {
@@ -125,6 +137,14 @@ bool ProjectSession::newProject(int kind) {
     }
     project_ = std::move(fresh);
     editing_ = std::move(editing);
+    // The new project's notes get a working copy of their own, beside the
+    // old one, which goes.
+    if (!notesBefore.empty()) {
+        files_.Ps_NotesTempFile = (fs::path(notesBefore).parent_path() /
+                                   ("KD7_Notes_Temp" + NotesTimeStamp(s_.run.clock().now()) + ".rtf"))
+                                      .string();
+        if (files_.Ps_NotesTempFile != notesBefore) dropNotesCopy(notesBefore);
+    }
     files_.Ps_AktuelProjectFile.clear();
     files_.Ps_ProjectFileName.clear();
     files_.Ps_ProjectPath = files_.Ps_LoadedFileNote = NeverSavedName();
@@ -297,6 +317,7 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst) {
         files_.Pl_LoadFailed = failed;
         return false;
     }
+    if (before.Ps_NotesTempFile != files_.Ps_NotesTempFile) dropNotesCopy(before.Ps_NotesTempFile);
     if (archive) {
         // A template is not the project's file: saving asks for a name.
         files_.Ps_AktuelProjectFile.clear();

@@ -108,6 +108,10 @@ struct StandardBuilding {
 class ProjectSession {
 public:
     explicit ProjectSession(SessionServices services);
+    // The notes' working copy in the temporary folder goes with the session.
+    ~ProjectSession();
+    ProjectSession(const ProjectSession&) = delete;
+    ProjectSession& operator=(const ProjectSession&) = delete;
 
     KD7module& project() { return *project_; }
     const KD7module& project() const { return *project_; }
@@ -197,6 +201,9 @@ public:
     bool QueryClose();
 
 private:
+    // Removes the notes' working copy `previous` once the project it
+    // belonged to is replaced (never the one now in use).
+    void dropNotesCopy(const std::string& previous) const;
     SaveContext saveContext();
     bool readProject(const std::filesystem::path& file, KD7module& into, EditingState& editing);
     void setNamesOf(const std::filesystem::path& file);

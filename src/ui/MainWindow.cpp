@@ -17,6 +17,9 @@
 #include "session/ProjectSession.h"
 #include "output/CalculationSummary.h"
 #include "platform/gui/PageSurfaces.h"
+#include "files/NewProject.h"
+#include <QPrintDialog>
+#include <QPrinter>
 #include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
 #include "solar/gui/SolarCellDetailWindow.h"
@@ -91,6 +94,8 @@
 #include "ui/ProjectSearchWindow.h"
 #include "files/FileJoin.h"
 #include "output/report/gui/ReportDocumentWindow.h"
+#include "output/report/gui/ReportGenerate.h"
+#include "output/report/gui/Notes.h"
 #include "session/ParallelRuns.h"
 #include "model/supply/gui/SystemWindow.h"
 #include "settings/ShemaGrupp.h"
@@ -1557,6 +1562,26 @@ void MainWindow::connectCommands() {
                                             [this](int n) { return text(n); }, this);
             }, false);
         };
+        // The project's notes, plain or formatted; OK marks the project changed.
+        c["MNUNotes"] = [this] {
+            showProgramWindow("Notes", [this]() -> QDialog* {
+                NotesServices svc;
+                svc.ui = &s_.session->services().ui;
+                svc.record = [this]() -> ProjectRecord& { return s_.session->project().record; };
+                svc.files = [this]() -> FileState& { return s_.session->files(); };
+                svc.timeStamp = [] { return NotesTimeStamp(std::chrono::system_clock::now()); };
+                svc.markChanged = [this] { s_.session->SetChangeTime(); };
+                svc.print = [this](const std::function<void(QtDrawingSurface&)>& draw) {
+                    QPrinter printer;
+                    QPrintDialog dialog(&printer, this);
+                    if (dialog.exec() != QDialog::Accepted) return false;
+                    PrinterPageSurface page(printer);
+                    draw(page);
+                    return page.endDocument();
+                };
+                return new Notes(std::move(svc), this);
+            }, false);
+        };
         c["MNUSpecialeSign"] = [this] {
             showProgramWindow("Spcialesign", [this]() -> QDialog* { return new Spcialesign(this); }, false);
         };
@@ -1597,23 +1622,25 @@ void MainWindow::connectCommands() {
                                        }, true);
                                    }});
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
-                // The report generator's run: a report instruction filled into its template.
+                // The report generator: its instructions, variables and equations; its
+                // "Generate" fills the instruction into its template in the run window.
                 entries.push_back({5, "9012", [this] {
-                                       showProgramWindow("ReportDocumentWindow", [this]() -> QDialog* {
-                                           ReportDocumentServices svc;
+                                       showProgramWindow("ReportGenerate", [this]() -> QDialog* {
+                                           ReportGenerateServices svc;
                                            svc.ui = &s_.session->services().ui;
-                                           svc.project = [this]() -> const KD7module& { return s_.session->project(); };
-                                           svc.language = &s_.session->services().settings.Language();
-                                           HeadlessOptions o;
-                                           o.messages = nullptr;
-                                           svc.sessions = HeadlessJobSessions(o);
                                            svc.text = [this](int n) { return text(n); };
                                            svc.reportsFolder = PathFromStored(
                                                s_.session->services().settings.Adress().Reports()->Dir);
-                                           svc.openDocument = [this](const std::filesystem::path& f) {
-                                               return s_.openWithDesktop && s_.openWithDesktop(f.string());
+                                           svc.sources = [this] {
+                                               ReportSources src;
+                                               src.project = &s_.session->project();
+                                               return src;
                                            };
-                                           return new ReportDocumentWindow(std::move(svc), this);
+                                           svc.openRun = [this](const std::filesystem::path& definition,
+                                                                const std::filesystem::path& templateFile, bool run) {
+                                               openReportRun(definition, templateFile, run);
+                                           };
+                                           return new ReportGenerate(std::move(svc), this);
                                        }, false);
                                    }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
@@ -2464,6 +2491,30 @@ void MainWindow::openBenHotWater() {
 
 // "Kommandotolk": typed developer and presentation switches; closing it by
 // its button calculates again.
+void MainWindow::openReportRun(const std::filesystem::path& definition, const std::filesystem::path& templateFile,
+                               bool run) {
+    showProgramWindow("ReportDocumentWindow", [this]() -> QDialog* {
+        ReportDocumentServices svc;
+        svc.ui = &s_.session->services().ui;
+        svc.project = [this]() -> const KD7module& { return s_.session->project(); };
+        svc.language = &s_.session->services().settings.Language();
+        HeadlessOptions o;
+        o.messages = nullptr;
+        svc.sessions = HeadlessJobSessions(o);
+        svc.text = [this](int n) { return text(n); };
+        svc.reportsFolder = PathFromStored(s_.session->services().settings.Adress().Reports()->Dir);
+        svc.openDocument = [this](const std::filesystem::path& f) {
+            return s_.openWithDesktop && s_.openWithDesktop(f.string());
+        };
+        return new ReportDocumentWindow(std::move(svc), this);
+    }, false);
+    auto* w = qobject_cast<ReportDocumentWindow*>(programWindow("ReportDocumentWindow"));
+    if (!w) return;
+    if (!definition.empty()) w->setDefinition(definition);
+    if (!templateFile.empty()) w->setTemplate(templateFile);
+    if (run) w->generate();
+}
+
 void MainWindow::openCommandWindow() {
     showProgramWindow("CmdCmd", [this]() -> QDialog* {
         CommandTargets t{&DebugFlag, &ui_.ShowPrimHeatTemp, &s_.settings->NumericalPresentation};

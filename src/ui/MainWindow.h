@@ -262,6 +262,9 @@ private:
     void openControlledArea();
     void openUnbalancedFlows2();
     void openCommandWindow();
+    // The report generator's run window, filled with an instruction and its
+    // template (both may be empty); `run` starts the run at once.
+    void openReportRun(const std::filesystem::path& definition, const std::filesystem::path& templateFile, bool run);
     // The BEN edition of the hot-water editor ("Varmvatten version 2017").
     void openBenHotWater();
     // The places the manual load and save window used last.

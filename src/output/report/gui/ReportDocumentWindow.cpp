@@ -3,6 +3,7 @@
 #include "ui_ReportDocumentWindow.h"
 
 #include "output/report/ReportDiagramChart.h"
+#include "output/report/gui/ChartControl.h"
 #include "platform/PngImage.h"
 #include "platform/UserDialogs.h"
 #include "print/gui/ChartImages.h"
@@ -29,26 +30,11 @@ std::optional<Bytes> DesktopDiagramPicture(DiagramPicture& pic) {
     // Drawn at the size the chart was designed for, then fitted to the
     // placeholder, as a pasted chart picture fills its shape: the plot
     // rectangle and a placed legend keep their place.
-    QChartView view;
-    view.chart()->setAnimationOptions(QChart::NoAnimation);
-    view.chart()->setBackgroundRoundness(0);
-    view.setRenderHint(QPainter::Antialiasing);
-    view.setFrameShape(QFrame::NoFrame);
+    ChartControl view;
     CollectedDialogs said;
-    DrawGraph(view, *pic.graph, *pic.legends, said);
+    view.draw(*pic.graph, *pic.legends, said);
     for (const std::string& m : said.said) pic.notes.push_back(pic.diagram.mallName + ": " + m);
-    // The chart item itself at the view's size: a view that is never shown
-    // does not lay its chart out.
-    const QSize at = view.size().boundedTo(QSize(4000, 4000)).expandedTo(QSize(16, 16));
-    const QRectF area(QPointF(0, 0), QSizeF(at));
-    view.chart()->setGeometry(area);
-    QImage img(at, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        view.scene()->render(&p, area, area);
-    }
+    const QImage img = view.paintInto();
     const QImage fitted = img.scaled(pic.width, pic.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_ARGB32);
     std::vector<std::uint32_t> px(static_cast<std::size_t>(fitted.width()) * static_cast<std::size_t>(fitted.height()));

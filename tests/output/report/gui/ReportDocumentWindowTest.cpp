@@ -1,5 +1,6 @@
 // The report generator's run window offscreen, opened from the main
-// window's launcher ("Test av nya menyer", the report generator button):
+// window's launcher ("Test av nya menyer", the report generator button,
+// then the generator's "Generate the word file"):
 // a report instruction over the open project and two project files filled
 // into a template the test writes, the finished report opened, the open
 // project's unsaved change kept; and a stop from the progress writes nothing.
@@ -80,6 +81,15 @@ struct Desktop {
         if (!b) return nullptr;
         EXPECT_EQ(b->text().toStdString(), "Report generator");
         b->click();
+        // The generator's "Generate the word file" opens the run window; with
+        // no instruction chosen the run window starts empty.
+        QDialog* generator = main->programWindow("ReportGenerate");
+        EXPECT_NE(generator, nullptr);
+        if (!generator) return nullptr;
+        auto* run = generator->findChild<QAction*>("MNUGenerate");
+        EXPECT_NE(run, nullptr);
+        if (!run) return nullptr;
+        run->trigger();
         return qobject_cast<ReportDocumentWindow*>(main->programWindow("ReportDocumentWindow"));
     }
     void writeReport() {

@@ -1,0 +1,54 @@
+#include "output/report/ProjectNotes.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+
+#include <system_error>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+ProjectNotes NotesOf(const ProjectRecord& record, const FileState& files) {
+    ProjectNotes n;
+    n.formatted = record.Pl_NotesFlag == 1;
+    if (!n.formatted) {
+        n.plain = record.Ps_NotesText;
+        return n;
+    }
+    // Only the working copy is read: a path the project file holds is never followed.
+    std::error_code ec;
+    if (!files.Ps_NotesTempFile.empty() && fs::is_regular_file(files.Ps_NotesTempFile, ec)) {
+        try {
+            const Bytes b = ReadFileBytes(files.Ps_NotesTempFile);
+            n.rtf = std::string(b.begin(), b.end());
+        } catch (const FileError&) {
+        }
+    }
+    return n;
+}
+
+bool StoreNotes(ProjectRecord& record, FileState& files, bool formatted, const std::string& plain,
+                const std::string& rtf, const fs::path& tempDir, const std::string& timeStamp, std::string* why) {
+    if (!formatted) {
+        record.Pl_NotesFlag = 0;
+        record.Ps_NotesText = plain;
+        return true;
+    }
+    std::string file = files.Ps_NotesTempFile;
+    if (file.empty()) file = (tempDir / ("KD7_Notes_Temp" + timeStamp + ".rtf")).string();
+    try {
+        std::error_code ec;
+        fs::create_directories(fs::path(file).parent_path(), ec);
+        WriteFileAtomic(file, std::string_view(rtf));
+    } catch (const FileError& e) {
+        if (why) *why = e.what();
+        return false;
+    }
+    files.Ps_NotesTempFile = file;
+    record.Pl_NotesFlag = 1;
+    record.Ps_NotesText = file;
+    return true;
+}
+
+}  // namespace kd7

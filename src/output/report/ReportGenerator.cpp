@@ -1,0 +1,135 @@
+#include "output/report/ReportGenerator.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace kd7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Names of the files in `folder` whose extension is `ext` (compared without
+// regard to case, as the folder listing of the original did).
+std::vector<std::string> FilesWith(const fs::path& folder, const std::string& ext, std::size_t most, bool stem) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return out;
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return s;
+    };
+    const std::string want = lower(ext);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fe;
+        if (!it->is_regular_file(fe)) continue;
+        const fs::path& p = it->path();
+        if (lower(p.extension().string()) != want) continue;
+        out.push_back(stem ? p.stem().string() : p.filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    if (out.size() > most) out.resize(most);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> ReportInstructionsIn(const fs::path& folder) {
+    return FilesWith(folder, ".KD7Report", ReportGenerator::kMaxInstructions, true);
+}
+std::vector<std::string> ReportDiagramFilesIn(const fs::path& folder) {
+    return FilesWith(folder, ".KD7ReportDiagram", ReportGenerator::kMaxDiagramFiles, false);
+}
+
+ReportGenerator::ReportGenerator(fs::path folder) : folder_(std::move(folder)) { Refresh(); }
+
+void ReportGenerator::Refresh() {
+    instructions_ = ReportInstructionsIn(folder_);
+    diagramFiles_ = ReportDiagramFilesIn(folder_);
+}
+
+std::string ReportGenerator::Hint() const {
+    if (selected_) return {};
+    return instructions_.empty() ? "Add a new report by pressing the new button above!"
+                                 : "Select the report you want to generate";
+}
+
+fs::path ReportGenerator::DefinitionFile() const { return folder_ / (name_ + ".KD7Report"); }
+
+bool ReportGenerator::Select(const std::string& name, std::string* message) {
+    name_ = name;
+    selected_ = true;
+    status_ = {};
+    std::error_code ec;
+    const fs::path file = DefinitionFile();
+    if (!fs::is_regular_file(file, ec)) {
+        status_.label[0] = "There is no valid template file!";
+        status_.label[2] = "The file is:";
+        status_.label[3] = def_.templateFile;
+        status_.shown = {true, false, true, true};
+        return false;
+    }
+    ReportDefinitionRead r = OpenReportDefinition(file);
+    if (!r.definition) {
+        // A file that cannot be read whole is shown as the missing one: the
+        // definition held stays, nothing can be generated from it.
+        status_.label[0] = "There is no valid template file!";
+        status_.label[2] = "The file is:";
+        status_.label[3] = r.message;
+        status_.shown = {true, false, true, true};
+        if (message) *message = r.message;
+        return false;
+    }
+    def_ = std::move(*r.definition);
+    saved_ = def_;
+    status_.editEnabled = status_.generateEnabled = true;
+    Describe();
+    return true;
+}
+
+void ReportGenerator::Describe() {
+    status_.label[0] = "Creating a report from the template:";
+    status_.label[1] = name_;
+    status_.shown = {true, true, true, def_.saveReport != 0};
+    if (def_.saveReport != 0) {
+        status_.label[2] = "Saving it in the file";
+        status_.label[3] = def_.stdUrl + " " + def_.reportName;
+    } else {
+        status_.label[2] = "You must save the report from word to apropriet filename.";
+        status_.label[3].clear();
+    }
+}
+
+void ReportGenerator::New() {
+    name_ = kNewName;
+    def_.templateFile.clear();
+    def_.diagrams.clear();
+    def_.variables.clear();
+    def_.multireport = 0;
+    saved_ = def_;
+    selected_ = true;
+    // Nothing of "NewFile" is on disk yet: it is edited, then saved.
+    status_ = {};
+    status_.editEnabled = true;
+}
+
+void ReportGenerator::SetTemplate(const std::string& path) { def_.templateFile = path; }
+
+bool ReportGenerator::TemplateUsable() const {
+    if (def_.templateFile.empty()) return false;
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(def_.templateFile), ec);
+}
+
+bool ReportGenerator::SaveAs(const fs::path& file, std::string* why) {
+    if (!SaveReportDefinition(def_, file, why)) return false;
+    saved_ = def_;
+    if (file.has_parent_path()) folder_ = file.parent_path();
+    name_ = file.stem().string();
+    Refresh();
+    status_.editEnabled = status_.generateEnabled = true;
+    Describe();
+    return true;
+}
+
+}  // namespace kd7

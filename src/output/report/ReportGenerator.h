@@ -1,0 +1,83 @@
+#pragma once
+// The report generator window's frame, Qt-free: the report instructions of
+// the reports folder, the one definition the window holds, what the status
+// labels say and which buttons may be used, the template check, "New", and
+// whether the definition has changes not yet saved.
+#include "output/report/ReportDefinition.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+// The report instructions (".KD7Report", names without the extension) and
+// the report-diagram files of a folder, sorted by name so that the list is
+// the same on every file system; at most 10,000 and 999.
+std::vector<std::string> ReportInstructionsIn(const std::filesystem::path& folder);
+std::vector<std::string> ReportDiagramFilesIn(const std::filesystem::path& folder);
+
+class ReportGenerator {
+public:
+    static constexpr int kMaxInstructions = 10000;
+    static constexpr int kMaxDiagramFiles = 999;
+    inline static const std::string kNewName = "NewFile";
+
+    explicit ReportGenerator(std::filesystem::path folder);
+
+    // Activation: both lists read again from the folder.
+    void Refresh();
+    const std::filesystem::path& Folder() const { return folder_; }
+    const std::vector<std::string>& Instructions() const { return instructions_; }
+    const std::vector<std::string>& DiagramFiles() const { return diagramFiles_; }
+    // The hint beside the list, and whether the arrow shows.
+    std::string Hint() const;
+    bool ShowArrow() const { return !instructions_.empty() && !selected_; }
+
+    // A click in the list. False when the file is gone or cannot be read
+    // (`message` then says why); the definition held is kept in both cases.
+    bool Select(const std::string& name, std::string* message = nullptr);
+    // "New": an empty definition named "NewFile"; equations, free texts and
+    // simulation files keep what they held.
+    void New();
+
+    struct Status {
+        std::array<std::string, 4> label;
+        std::array<bool, 4> shown{};
+        bool editEnabled = false;
+        bool generateEnabled = false;
+    };
+    const Status& State() const { return status_; }
+
+    const std::string& Name() const { return name_; }
+    ReportDefinition& Definition() { return def_; }
+    const ReportDefinition& Definition() const { return def_; }
+    // The definition's file in the folder.
+    std::filesystem::path DefinitionFile() const;
+
+    // The template box: "Generate the word file" only for a file that exists.
+    void SetTemplate(const std::string& path);
+    bool TemplateUsable() const;
+    // Both "Generate" buttons together: a definition read from its file and
+    // a template that exists.
+    bool CanGenerate() const { return status_.generateEnabled && TemplateUsable(); }
+
+    // Writes the definition to `file` (atomically); the folder of the file
+    // becomes the reports folder and the file's name the definition's name.
+    bool SaveAs(const std::filesystem::path& file, std::string* why = nullptr);
+    // Changes since the definition was read, made new or saved.
+    bool Unsaved() const { return def_ != saved_; }
+
+private:
+    std::filesystem::path folder_;
+    std::vector<std::string> instructions_, diagramFiles_;
+    std::string name_;
+    bool selected_ = false;
+    ReportDefinition def_, saved_;
+    Status status_;
+    void Describe();
+};
+
+}  // namespace kd7

@@ -1,0 +1,325 @@
+#include "output/report/gui/Notes.h"
+
+#include "files/FileState.h"
+#include "output/report/ProjectNotes.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "platform/RtfDocument.h"
+#include "platform/UserDialogs.h"
+#include "platform/gui/PrintRTF.h"
+#include "platform/gui/RtfTextDocument.h"
+#include "simulation/project/ProjectRecord.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+constexpr std::uint32_t kColours[4] = {0x000000, 0x0000FF, 0xFF0000, 0x00FF00};  // black, blue, red, green
+
+std::string RtfOf(const QTextDocument& d) { return WriteRtf(RtfFromTextDocument(d)); }
+}  // namespace
+
+Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
+    setObjectName("Notes");
+    setWindowTitle("Anteckningar");
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+    QMenu* file = bar->addMenu("&Arkiv");
+    QAction* open = file->addAction("&Öppna");
+    open->setObjectName("MNUOpen");
+    QAction* saveAs = file->addAction("Spara so&m ....");
+    saveAs->setObjectName("MnusaveAs");
+    QAction* print = file->addAction("Skriv &ut");
+    print->setObjectName("MNUPrint");
+    file->addSeparator();
+    QAction* cancel = file->addAction("&Avbryt");
+    cancel->setObjectName("MNUCancel");
+    QMenu* edit = bar->addMenu("&Redigera");
+    QAction* link = edit->addAction("&Infoga länkat objekt");
+    link->setObjectName("MNUInsertLink");
+    QMenu* format = edit->addMenu("Formatering");
+    AdvancedNotes_ = format->addAction("Formatrerade antecningar med bilder (separat fil)");
+    AdvancedNotes_->setObjectName("AdvancedNotes_");
+    SimpleNotes_ = format->addAction("Text anteckningar");
+    SimpleNotes_->setObjectName("SimpleNotes_");
+    for (QAction* a : {AdvancedNotes_, SimpleNotes_}) a->setCheckable(true);
+    QMenu* special = edit->addMenu("Specialtecken");
+    const char* signs[5][2] = {{"°", "° (grad tecken)"},       {"²", "² (kvadrat tecken)"},
+                               {"³", "³ (kubik tecken)"},      {"±", "± (plusminus tecken)"},
+                               {"½", "½ (halv tecken)"}};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = special->addAction(QString::fromUtf8(signs[i][1]));
+        a->setObjectName(QString("MNUSpecialSign_%1").arg(i));
+        const QString sign = QString::fromUtf8(signs[i][0]);
+        connect(a, &QAction::triggered, this, [this, sign] {
+            if (formatted()) TextBox->textCursor().insertText(sign);
+            else TextBlock->textCursor().insertText(sign);
+        });
+    }
+
+    TextBlock = new QPlainTextEdit;
+    TextBlock->setObjectName("TextBlock");
+    TextBox = new QTextEdit;
+    TextBox->setObjectName("TextBox");
+    TextBox->setAcceptRichText(true);
+    TextBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(TextBlock);
+    layout->addWidget(TextBox);
+
+    // The formatting panel, opened by a right-click in the formatted box.
+    FormPic = new QWidget;
+    FormPic->setObjectName("FormPic");
+    auto* fl = new QGridLayout(FormPic);
+    cmbFontName = new QComboBox;
+    cmbFontName->setObjectName("cmbFontName");
+    cmbFontName->addItems(QFontDatabase::families());
+    cmbFontSize = new QComboBox;
+    cmbFontSize->setObjectName("cmbFontSize");
+    for (int s = 8; s <= 72; s += 2) cmbFontSize->addItem(QString::number(s));
+    cmbFontColor = new QComboBox;
+    cmbFontColor->setObjectName("cmbFontColor");
+    cmbFontColor->addItems({"Black", "Blue", "Red", "Green"});
+    AlignmentBox = new QComboBox;
+    AlignmentBox->setObjectName("Alignment");
+    AlignmentBox->addItems({"Vänsterjusterat", "Högerjusterat", "Centerat"});
+    Bold = new QCheckBox("Fet");
+    Italic = new QCheckBox("Kursiv");
+    Underline = new QCheckBox("Understruken");
+    Strikethrue = new QCheckBox("Genomstryken");
+    Bullet = new QCheckBox("Lista");
+    int col = 0;
+    for (auto [box, name] : {std::pair{Bold, "Bold"}, std::pair{Italic, "Italic"}, std::pair{Underline, "Underline"},
+                             std::pair{Strikethrue, "Strikethrue"}, std::pair{Bullet, "Bullet"}}) {
+        box->setObjectName(name);
+        box->setTristate(true);
+        fl->addWidget(box, 0, col++);
+    }
+    fl->addWidget(cmbFontName, 1, 0, 1, 2);
+    fl->addWidget(cmbFontSize, 1, 2);
+    fl->addWidget(new QLabel("Teckenfärg"), 1, 3);
+    fl->addWidget(cmbFontColor, 1, 4);
+    fl->addWidget(AlignmentBox, 2, 0, 1, 2);
+    auto* okForm = new QPushButton("OK");
+    okForm->setObjectName("Ok_Form");
+    fl->addWidget(okForm, 2, 4);
+    FormPic->hide();
+    layout->addWidget(FormPic);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    ok = new QPushButton("OK");
+    ok->setObjectName("ok");
+    Cancel = new QPushButton("Avbryt");
+    Cancel->setObjectName("Cancel");
+    buttons->addWidget(ok);
+    buttons->addWidget(Cancel);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &Notes::accept);
+    connect(Cancel, &QPushButton::clicked, this, &Notes::reject);
+    connect(cancel, &QAction::triggered, this, &Notes::reject);
+    connect(AdvancedNotes_, &QAction::triggered, this, [this] { setFormat(true); });
+    connect(SimpleNotes_, &QAction::triggered, this, [this] { setFormat(false); });
+    connect(open, &QAction::triggered, this, &Notes::importFile);
+    connect(saveAs, &QAction::triggered, this, &Notes::saveAs);
+    connect(link, &QAction::triggered, this, &Notes::insertPicture);
+    connect(print, &QAction::triggered, this, [this] {
+        if (s_.print) s_.print([this](QtDrawingSurface& page) { printOn(page); });
+    });
+    connect(TextBox, &QWidget::customContextMenuRequested, this, &Notes::showFormatPanel);
+    connect(okForm, &QPushButton::clicked, this, &Notes::applyFormatPanel);
+
+    // The notes as the project holds them.
+    const ProjectNotes n = s_.record && s_.files ? NotesOf(s_.record(), s_.files()) : ProjectNotes{};
+    if (n.formatted && n.rtf) {
+        std::string why;
+        if (const std::optional<RtfDocument> d = ReadRtf(*n.rtf, &why)) {
+            RtfToTextDocument(*d, *TextBox->document());
+        } else if (s_.ui) {
+            // Opened empty; the file stays as it is until OK replaces it.
+            s_.ui->message("Anteckningsfilen kan inte läsas: " + why, "Anteckningar", MessageIcon::Warning);
+        }
+    }
+    if (!n.formatted) TextBlock->setPlainText(Q(n.plain));
+    AdvancedNotes_->setChecked(n.formatted);
+    SimpleNotes_->setChecked(!n.formatted);
+    TextBlock->setVisible(!n.formatted);
+    TextBox->setVisible(n.formatted);
+    resize(640, 480);
+}
+
+Notes::~Notes() = default;
+
+bool Notes::formatted() const { return AdvancedNotes_->isChecked(); }
+
+void Notes::setFormat(bool f) {
+    AdvancedNotes_->setChecked(f);
+    SimpleNotes_->setChecked(!f);
+    TextBlock->setVisible(!f);
+    TextBox->setVisible(f);
+    // The characters cross over; formats and pictures do not.
+    if (!f && !TextBox->document()->isEmpty()) TextBlock->setPlainText(TextBox->toPlainText());
+    if (f && !TextBlock->document()->isEmpty()) TextBox->setPlainText(TextBlock->toPlainText());
+}
+
+void Notes::accept() {
+    if (!s_.record || !s_.files) return QDialog::accept();
+    const std::string stamp = s_.timeStamp ? s_.timeStamp() : std::string("00000000000000");
+    const std::filesystem::path temp = s_.tempDir.empty() ? std::filesystem::temp_directory_path() : s_.tempDir;
+    std::string why;
+    if (!StoreNotes(s_.record(), s_.files(), formatted(), TextBlock->toPlainText().toStdString(),
+                    RtfOf(*TextBox->document()), temp, stamp, &why)) {
+        // Nothing is lost: the window stays open with the notes typed.
+        if (s_.ui) s_.ui->message(why, "Anteckningar", MessageIcon::Warning);
+        return;
+    }
+    if (s_.markChanged) s_.markChanged();
+    QDialog::accept();
+}
+
+void Notes::importFile() {
+    if (!s_.ui) return;
+    if (!TextBox->document()->isEmpty() &&
+        !s_.ui->yes("Existerande anteckningar kommer att ersättas!\nÄr det riktigt?", "IMPORT AV ANTECKNINGAR", false))
+        return;
+    FileChoice c;
+    c.title = "Välj textfil";
+    c.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+    c.suggestedName = "*.rtf";
+    const std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
+    if (!f || f->empty()) return;
+    try {
+        const Bytes b = ReadFileBytes(*f);
+        const std::string text(b.begin(), b.end());
+        std::string why;
+        if (const std::optional<RtfDocument> d = ReadRtf(text, &why)) {
+            RtfToTextDocument(*d, *TextBox->document());
+        } else if (f->extension() == ".txt") {
+            TextBox->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        } else {
+            s_.ui->message("Anteckningsfilen kan inte läsas: " + why, "Anteckningar", MessageIcon::Warning);
+        }
+    } catch (const FileError& e) {
+        s_.ui->message(e.what(), "Anteckningar", MessageIcon::Warning);
+    }
+}
+
+void Notes::saveAs() {
+    if (!s_.ui) return;
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = "Välj textfil";
+    c.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+    c.suggestedName = "*.rtf";
+    std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
+    if (!f || f->empty()) return;
+    if (!f->has_extension()) f->replace_extension(".rtf");
+    try {
+        WriteFileAtomic(*f, std::string_view(RtfOf(*TextBox->document())));
+    } catch (const FileError& e) {
+        s_.ui->message(e.what(), "Anteckningar", MessageIcon::Warning);
+    }
+}
+
+void Notes::insertPicture() {
+    if (!s_.ui) return;
+    FileChoice c;
+    c.title = "Välj bildfil";
+    c.filter = "PNG filer (*.png)|*.png|jpg filer (*.jpg)|*.jpg|BMP filer (*.bmp)|*.bmp|Alla filer (*.*)|*.*";
+    const std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
+    if (!f || f->empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*f, ec)) {
+        s_.ui->message("Filen finns ej!", "Lägg in bild");
+        return;
+    }
+    try {
+        const Bytes b = ReadFileBytes(*f);
+        QTextCursor cur = TextBox->textCursor();
+        if (!InsertPicture(cur, QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()))))
+            s_.ui->message("Filen är ingen bild!", "Lägg in bild");
+    } catch (const FileError& e) {
+        s_.ui->message(e.what(), "Lägg in bild", MessageIcon::Warning);
+    }
+}
+
+void Notes::showFormatPanel() {
+    const QTextCharFormat f = TextBox->textCursor().charFormat();
+    const QStringList fam = f.fontFamilies().toStringList();
+    cmbFontName->setCurrentIndex(fam.isEmpty() ? -1 : cmbFontName->findText(fam.front()));
+    cmbFontSize->setCurrentIndex(cmbFontSize->findText(QString::number(qRound(f.fontPointSize()))));
+    Bold->setCheckState(f.fontWeight() >= QFont::Bold ? Qt::Checked : Qt::Unchecked);
+    Italic->setCheckState(f.fontItalic() ? Qt::Checked : Qt::Unchecked);
+    Underline->setCheckState(f.fontUnderline() ? Qt::Checked : Qt::Unchecked);
+    Strikethrue->setCheckState(f.fontStrikeOut() ? Qt::Checked : Qt::Unchecked);
+    Bullet->setCheckState(TextBox->textCursor().currentList() ? Qt::Checked : Qt::Unchecked);
+    const Qt::Alignment a = TextBox->alignment();
+    AlignmentBox->setCurrentIndex(a & Qt::AlignRight ? 1 : a & Qt::AlignHCenter ? 2 : 0);
+    const std::uint32_t rgb = f.foreground().color().rgb() & 0xFFFFFFu;
+    int colour = -1;
+    for (int i = 0; i < 4; ++i)
+        if (kColours[i] == rgb) colour = i;
+    cmbFontColor->setCurrentIndex(colour);
+    FormPic->show();
+    ok->hide();
+    Cancel->hide();
+}
+
+void Notes::applyFormatPanel() {
+    if (formatted()) {
+        QTextCharFormat f;
+        if (cmbFontName->currentIndex() >= 0) f.setFontFamilies(QStringList{cmbFontName->currentText()});
+        if (cmbFontSize->currentIndex() >= 0) f.setFontPointSize(cmbFontSize->currentText().toDouble());
+        // A greyed box (mixed) sets the format off for the whole selection.
+        f.setFontWeight(Bold->checkState() == Qt::Checked ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(Italic->checkState() == Qt::Checked);
+        f.setFontUnderline(Underline->checkState() == Qt::Checked);
+        f.setFontStrikeOut(Strikethrue->checkState() == Qt::Checked);
+        if (cmbFontColor->currentIndex() >= 0)
+            f.setForeground(QColor(QRgb(kColours[cmbFontColor->currentIndex()])));
+        QTextCursor cur = TextBox->textCursor();
+        cur.mergeCharFormat(f);
+        const bool bullet = Bullet->checkState() == Qt::Checked;
+        if (bullet && !cur.currentList()) {
+            cur.createList(QTextListFormat::ListDisc);
+        } else if (!bullet && cur.currentList()) {
+            QTextList* l = cur.currentList();
+            l->remove(cur.block());
+            QTextBlockFormat bf = cur.blockFormat();
+            bf.setIndent(0);
+            cur.setBlockFormat(bf);
+        }
+        const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+        if (AlignmentBox->currentIndex() >= 0) TextBox->setAlignment(align[AlignmentBox->currentIndex()]);
+        TextBox->setTextCursor(cur);
+        TextBox->setFocus();
+    }
+    FormPic->hide();
+    ok->show();
+    Cancel->show();
+}
+
+void Notes::printOn(QtDrawingSurface& page) {
+    // Plain notes are printed as the formatted box would show them.
+    if (!formatted()) TextBox->setPlainText(TextBlock->toPlainText());
+    Global::PrintRTF(*TextBox->document(), page, 1500, 3000, 10000 - 1500, 22000 - 3000);
+}
+
+}  // namespace kd7

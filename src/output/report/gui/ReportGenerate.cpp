@@ -1,0 +1,617 @@
+#include "output/report/gui/ReportGenerate.h"
+
+#include "platform/Errors.h"
+#include "platform/UserDialogs.h"
+
+#include <QAction>
+
+#include <algorithm>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+QPushButton* Button(const char* name, const QString& caption) { return Named(new QPushButton(caption), name); }
+}  // namespace
+
+ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
+    : QDialog(parent), s_(std::move(services)), gen_(s_.reportsFolder), vars_(gen_.Definition(), catalogue_),
+      eqs_(gen_.Definition()) {
+    setObjectName("ReportGenerate");
+    setWindowTitle(Q(text(9110, "Generate a report")));
+    auto* outer = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    outer->setMenuBar(bar);
+    QMenu* files = bar->addMenu(Q(text(9117, "Files")));
+    MNUSaveRIF = files->addAction(Q(text(9113, "Save Report Instruction File")));
+    MNUSaveRIF->setObjectName("MNUSaveRIF");
+    QMenu* commands = bar->addMenu(Q(text(9118, "Commands")));
+    MNUVaiables = commands->addAction(Q(text(9114, "Variables")));
+    MNUVaiables->setObjectName("MNUVaiables");
+    MNUGenerate = commands->addAction(Q(text(9115, "Generate the word file")));
+    MNUGenerate->setObjectName("MNUGenerate");
+
+    stack_ = Named(new QStackedWidget, "Panels");
+    outer->addWidget(stack_);
+
+    // The frame: the instruction list, its status, the template and report.
+    auto* frame = new QWidget;
+    auto* fl = new QGridLayout(frame);
+    fl->addWidget(new QLabel("Select a report instruction"), 0, 0);
+    InstrucFileList = Named(new QListWidget, "InstrucFileList");
+    fl->addWidget(InstrucFileList, 1, 0, 6, 1);
+    SelectHelp = Named(new QLabel, "SelectHelp");
+    fl->addWidget(SelectHelp, 7, 0);
+    auto* buttons = new QHBoxLayout;
+    InstrucFileNew = Button("InstrucFileNew", "New");
+    InstrucFileCancel = Button("InstrucFileCancel", "Cancel");
+    buttons->addWidget(InstrucFileNew);
+    buttons->addWidget(InstrucFileCancel);
+    fl->addLayout(buttons, 8, 0);
+    for (int i = 0; i < 4; ++i) {
+        InstLabel[i] = new QLabel;
+        InstLabel[i]->setObjectName(QString("InstLabel_%1").arg(i));
+        fl->addWidget(InstLabel[i], i, 1, 1, 2);
+    }
+    Edit = Button("Edit", "Edit");
+    GenerateW = Button("GenerateW", "Generate");
+    fl->addWidget(Edit, 4, 1);
+    fl->addWidget(GenerateW, 4, 2);
+    auto* templ = new QGroupBox("Templet file");
+    auto* tl = new QHBoxLayout(templ);
+    TempletFileName = Named(new QLineEdit, "TempletFileName");
+    TempletFileBrows = Button("TempletFileBrows", "...");
+    tl->addWidget(TempletFileName);
+    tl->addWidget(TempletFileBrows);
+    fl->addWidget(templ, 5, 1, 1, 2);
+    auto* rep = new QGroupBox("Report");
+    auto* rl = new QHBoxLayout(rep);
+    rl->addWidget(new QLabel("Name of reportfile"));
+    ReportName = Named(new QLineEdit, "ReportName");
+    rl->addWidget(ReportName);
+    fl->addWidget(rep, 6, 1, 1, 2);
+    printall = Button("printall", "Print all");
+    fl->addWidget(printall, 8, 2);
+    stack_->addWidget(frame);
+
+    // The template variables.
+    auto* list = Named(new QWidget, "FrameVariable");
+    auto* ll = new QGridLayout(list);
+    ll->addWidget(new QLabel("Variable List ( Variablename - Description )"), 0, 0, 1, 4);
+    VariableList = Named(new QListWidget, "VariableList");
+    ll->addWidget(VariableList, 1, 0, 1, 4);
+    VariableListAdd = Button("VariableListAdd", "Add");
+    VariabelEdit = Button("VariabelEdit", "Edit");
+    VariableListdel = Button("VariableListdel", "Del");
+    FrameVariableOK = Button("FrameVariableOK", "OK");
+    ll->addWidget(VariableListAdd, 2, 0);
+    ll->addWidget(VariabelEdit, 2, 1);
+    ll->addWidget(VariableListdel, 2, 2);
+    ll->addWidget(FrameVariableOK, 2, 3);
+    stack_->addWidget(list);
+
+    // The selection panel.
+    auto* sel = Named(new QWidget, "VariableSelectPanel");
+    auto* sl = new QGridLayout(sel);
+    sl->addWidget(new QLabel("Type of variables"), 0, 0);
+    VariableTypeList = Named(new QListWidget, "VariableTypeList");
+    VariableSub1TypeList = Named(new QListWidget, "VariableSub1TypeList");
+    VariableListIn = Named(new QListWidget, "VariableListIn");
+    VariableDescription = Named(new QLabel, "VariableDescription");
+    sl->addWidget(VariableTypeList, 1, 0);
+    sl->addWidget(VariableSub1TypeList, 1, 1);
+    sl->addWidget(VariableDescription, 0, 2);
+    sl->addWidget(VariableListIn, 1, 2, 1, 2);
+    auto combo = [](const char* name, std::initializer_list<const char*> items) {
+        auto* c = Named(new QComboBox, name);
+        for (const char* i : items) c->addItem(i);
+        return c;
+    };
+    Timeop = combo("Timeop", {"Day", "Night", "Max", "Total", "Sum", "Average"});
+    Squar = combo("Squar", {"Value per m2", "Total Value"});
+    PowerType = combo("PowerType", {"Power", "Energy", "Flow", "Price"});
+    SortO = combo("SortO", {"W", "kW", "MW", "GW", "", "", "", ""});
+    NrOfDigChoise = Named(new QComboBox, "NrOfDigChoise");
+    for (int i = 0; i <= 25; ++i) NrOfDigChoise->addItem(QString::number(i));
+    AddSort = Named(new QCheckBox("Add sort"), "AddSort");
+    auto* opts = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Timeop, Squar, PowerType, SortO, NrOfDigChoise, AddSort})
+        opts->addWidget(w);
+    sl->addLayout(opts, 2, 0, 1, 4);
+    sl->addWidget(new QLabel("Your reference name in the word template"), 3, 0);
+    MyVariableName = Named(new QLineEdit, "MyVariableName");
+    MyVariableName->setPlaceholderText("Set your own name");
+    sl->addWidget(MyVariableName, 3, 1);
+    sl->addWidget(new QLabel("Present value"), 3, 2);
+    PresentValue = Named(new QLineEdit, "PresentValue");
+    PresentValue->setReadOnly(true);
+    sl->addWidget(PresentValue, 3, 3);
+    EditFunk = Button("EditFunk", "Edit");
+    VariableOk = Button("VariableOk", "OK");
+    VariableCancel = Button("VariableCancel", "Cancel");
+    sl->addWidget(EditFunk, 4, 0);
+    sl->addWidget(VariableOk, 4, 2);
+    sl->addWidget(VariableCancel, 4, 3);
+    stack_->addWidget(sel);
+
+    // The equation editor.
+    auto* eq = Named(new QWidget, "EquationView");
+    auto* el = new QGridLayout(eq);
+    SelOper = Named(new QComboBox, "SelOper");
+    el->addWidget(SelOper, 0, 0, 1, 2);
+    el->addWidget(new QLabel("Name"), 1, 0);
+    SelText = Named(new QLineEdit, "SelText");
+    el->addWidget(SelText, 1, 1);
+    VaiableDef = Named(new QLineEdit, "VaiableDef");
+    el->addWidget(VaiableDef, 2, 0, 1, 2);
+    el->addWidget(new QLabel("Sort ="), 3, 0);
+    sorttext = Named(new QLineEdit, "sorttext");
+    el->addWidget(sorttext, 3, 1);
+    el->addWidget(new QLabel("Result ="), 4, 0);
+    PrValue = Named(new QLineEdit, "PrValue");
+    PrValue->setReadOnly(true);
+    el->addWidget(PrValue, 4, 1);
+    AddOperation = Button("AddOperation", "Add");
+    DeleteOperation = Button("DeleteOperation", "Delete");
+    EquationViewOk = Button("EquationViewOk", "OK");
+    EquationViewC = Button("EquationViewC", "Cancel");
+    AddAPar = Button("AddAPar", "Insert a parameter");
+    auto* eb = new QHBoxLayout;
+    for (QPushButton* b : {AddOperation, DeleteOperation, AddAPar, EquationViewOk, EquationViewC}) eb->addWidget(b);
+    el->addLayout(eb, 5, 0, 1, 2);
+    stack_->addWidget(eq);
+
+    // Frame.
+    connect(InstrucFileList, &QListWidget::itemClicked, this, [this] { selectDefinition(); });
+    connect(InstrucFileNew, &QPushButton::clicked, this, [this] {
+        gen_.New();
+        loading_ = true;
+        TempletFileName->clear();
+        loading_ = false;
+        showState();
+    });
+    connect(InstrucFileCancel, &QPushButton::clicked, this, &ReportGenerate::reject);
+    connect(Edit, &QPushButton::clicked, this, &ReportGenerate::showVariables);
+    connect(GenerateW, &QPushButton::clicked, this, [this] { generate(true); });
+    connect(MNUGenerate, &QAction::triggered, this, [this] { generate(false); });
+    connect(MNUSaveRIF, &QAction::triggered, this, [this] { save(); });
+    connect(MNUVaiables, &QAction::triggered, this, &ReportGenerate::showVariables);
+    connect(TempletFileBrows, &QPushButton::clicked, this, &ReportGenerate::browseTemplate);
+    connect(TempletFileName, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (loading_) return;
+        gen_.SetTemplate(S(t.trimmed()));
+        showState();
+    });
+    connect(ReportName, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!loading_) gen_.Definition().reportName = S(t);
+    });
+    connect(printall, &QPushButton::clicked, this, &ReportGenerate::printAll);
+    // Variables.
+    connect(FrameVariableOK, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
+    connect(VariableListAdd, &QPushButton::clicked, this, [this] { openSelection(false); });
+    connect(VariabelEdit, &QPushButton::clicked, this, [this] { openSelection(true); });
+    connect(VariableListdel, &QPushButton::clicked, this, &ReportGenerate::deleteVariable);
+    connect(VariableTypeList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { typeClicked(VariableTypeList->row(i)); });
+    connect(VariableSub1TypeList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { subTypeClicked(VariableSub1TypeList->row(i)); });
+    connect(VariableListIn, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { entryClicked(VariableListIn->row(i)); });
+    for (QComboBox* c : {Timeop, Squar, PowerType, SortO, NrOfDigChoise})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { refreshValue(); });
+    connect(AddSort, &QCheckBox::toggled, this, [this] { refreshValue(); });
+    connect(MyVariableName, &QLineEdit::textChanged, this, [this](const QString& t) {
+        vars_.NameChanged(S(t));
+        VariableOk->setEnabled(vars_.OkEnabled());
+    });
+    connect(VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
+    connect(VariableCancel, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(1); });
+    connect(EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquations);
+    // Equations: every edit reaches the definition while the user types.
+    connect(SelOper, &QComboBox::activated, this, [this](int i) {
+        eqs_.Select(i);
+        loadEquation();
+    });
+    connect(SelText, &QLineEdit::textEdited, this, [this](const QString& t) {
+        eqs_.Rename(S(t));
+        if (eqs_.Shown()) SelOper->setItemText(eqs_.Current() - 1, t);
+    });
+    connect(VaiableDef, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (loading_) return;
+        eqs_.Define(S(t));
+        equationValue();
+    });
+    connect(sorttext, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (loading_) return;
+        eqs_.SetSort(S(t));
+        equationValue();
+    });
+    connect(AddOperation, &QPushButton::clicked, this, [this] {
+        eqs_.Add();
+        fillEquations();
+    });
+    connect(DeleteOperation, &QPushButton::clicked, this, [this] {
+        if (!eqs_.Shown() || !s_.ui) return;
+        if (!s_.ui->yes(eqs_.DeleteQuestion(), "Delete", false)) return;
+        eqs_.Delete();
+        fillEquations();
+    });
+    connect(EquationViewOk, &QPushButton::clicked, this, &ReportGenerate::equationOk);
+    connect(AddAPar, &QPushButton::clicked, this, &ReportGenerate::insertParameter);
+    connect(EquationViewC, &QPushButton::clicked, this, [this] {
+        eqs_.Open(0);
+        fillEquations();
+    });
+
+    {
+        QSignalBlocker b(VariableTypeList);
+        for (const std::string& n : vars_.TypeNames()) VariableTypeList->addItem(Q(n));
+    }
+    NrOfDigChoise->setCurrentIndex(1);
+    AddSort->setChecked(true);
+    loading_ = true;
+    ReportName->setText(Q(gen_.Definition().reportName));
+    loading_ = false;
+    refreshList();
+}
+
+ReportGenerate::~ReportGenerate() = default;
+
+std::string ReportGenerate::text(int n, const char* fallback) const {
+    std::string t = s_.text ? s_.text(n) : std::string();
+    return t.empty() || t.front() == '<' ? std::string(fallback) : t;
+}
+
+void ReportGenerate::showEvent(QShowEvent* e) {
+    // Every activation reads the folder again.
+    refreshList();
+    QDialog::showEvent(e);
+}
+
+void ReportGenerate::refreshList() {
+    gen_.Refresh();
+    const QSignalBlocker b(InstrucFileList);
+    InstrucFileList->clear();
+    for (const std::string& n : gen_.Instructions()) InstrucFileList->addItem(Q(n));
+    showState();
+}
+
+void ReportGenerate::showState() {
+    SelectHelp->setText(Q(gen_.Hint()));
+    const ReportGenerator::Status& st = gen_.State();
+    for (int i = 0; i < 4; ++i) {
+        InstLabel[i]->setText(Q(st.label[static_cast<std::size_t>(i)]));
+        InstLabel[i]->setVisible(st.shown[static_cast<std::size_t>(i)]);
+    }
+    Edit->setEnabled(st.editEnabled);
+    GenerateW->setEnabled(gen_.CanGenerate());
+    MNUGenerate->setEnabled(true);
+    MNUSaveRIF->setEnabled(st.editEnabled);
+    MNUVaiables->setEnabled(st.editEnabled);
+}
+
+void ReportGenerate::selectDefinition() {
+    QListWidgetItem* item = InstrucFileList->currentItem();
+    if (!item) return;
+    // Reading another instruction replaces the one held: its changes are asked about first.
+    if (gen_.Unsaved() && s_.ui) {
+        const int a = s_.ui->ask(text(9111, "Do you want to save the changes of the report instruction?"), "KD7",
+                                 Buttons::YesNoCancel, AnswerYes);
+        if (a == AnswerCancel) return;
+        if (a == AnswerYes && !save()) return;
+    }
+    std::string why;
+    const bool read = gen_.Select(S(item->text()), &why);
+    if (read) setWindowTitle(Q(text(9110, "Generate a report") + ":" + gen_.Name()));
+    if (!why.empty() && s_.ui) s_.ui->message(why, "KD7", MessageIcon::Warning);
+    loading_ = true;
+    TempletFileName->setText(Q(gen_.Definition().templateFile));
+    ReportName->setText(Q(gen_.Definition().reportName));
+    loading_ = false;
+    showState();
+}
+
+void ReportGenerate::browseTemplate() {
+    if (!s_.ui) return;
+    FileChoice c;
+    c.title = "Get template";
+    c.filter = "Wordfile (*.docx)|*.docx|All files (*.*)|*.*";
+    c.folder = gen_.Folder();
+    const std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
+    // A cancelled dialog changes nothing.
+    if (!f || f->empty()) return;
+    TempletFileName->setText(Q(f->string()));
+}
+
+bool ReportGenerate::save() {
+    if (!s_.ui) return false;
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = "Lagra Rapport";
+    c.filter = "KD7Rapport (*.KD7Report)|*.KD7Report|Alla filer (*.*)|*.*";
+    c.folder = gen_.Folder();
+    c.suggestedName = gen_.Name().empty() ? ReportGenerator::kNewName + ".KD7Report" : gen_.Name() + ".KD7Report";
+    std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
+    if (!f || f->empty()) return false;
+    if (!f->has_extension()) f->replace_extension(".KD7Report");
+    std::string why;
+    if (!gen_.SaveAs(*f, &why)) {
+        s_.ui->message(why, "KD7", MessageIcon::Warning);
+        return false;
+    }
+    refreshList();
+    return true;
+}
+
+void ReportGenerate::generate(bool run) {
+    if (!s_.openRun) return;
+    if (run && gen_.Unsaved() && s_.ui) {
+        // The run reads the definition from its file: changes not yet saved
+        // would silently be left out of the report.
+        const int a = s_.ui->ask(text(9112, "The report instruction has changes that are not saved. Save them "
+                                            "before the report is made?"),
+                                 "KD7", Buttons::YesNoCancel, AnswerYes);
+        if (a == AnswerCancel) return;
+        if (a == AnswerYes && !save()) return;
+    }
+    const bool have = gen_.State().generateEnabled;
+    s_.openRun(have ? gen_.DefinitionFile() : std::filesystem::path(),
+               have ? std::filesystem::path(gen_.Definition().templateFile) : std::filesystem::path(),
+               run && gen_.CanGenerate());
+}
+
+void ReportGenerate::printAll() {
+    if (!s_.ui) return;
+    FileChoice c;
+    c.mode = FileChoice::Mode::Save;
+    c.title = text(9116, "All report variables");
+    c.filter = "Text (*.txt)|*.txt|All files (*.*)|*.*";
+    c.folder = gen_.Folder();
+    c.suggestedName = "av.txt";
+    const std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
+    if (!f || f->empty()) return;
+    try {
+        catalogue_.PrinttofileAllVariables(*f, s_.sources ? s_.sources() : ReportSources{});
+    } catch (const KD7Error& e) {
+        s_.ui->message(e.what(), "KD7", MessageIcon::Warning);
+    }
+}
+
+void ReportGenerate::reject() {
+    if (gen_.Unsaved() && s_.ui) {
+        const int a = s_.ui->ask(text(9111, "Do you want to save the changes of the report instruction?"), "KD7",
+                                 Buttons::YesNoCancel, AnswerYes);
+        if (a == AnswerCancel) return;
+        if (a == AnswerYes && !save()) return;
+    }
+    QDialog::reject();
+}
+
+// ---- Variables ----
+
+void ReportGenerate::showVariables() {
+    fillVariableRows();
+    stack_->setCurrentIndex(1);
+}
+
+void ReportGenerate::fillVariableRows() {
+    VariableList->clear();
+    for (const std::string& r : vars_.Rows()) VariableList->addItem(Q(r));
+}
+
+void ReportGenerate::openSelection(bool edit) {
+    if (edit) {
+        const int row = VariableList->currentRow();
+        std::string why;
+        if (!vars_.BeginEdit(row >= 0 ? std::optional<int>(row) : std::nullopt, &why)) {
+            if (s_.ui) s_.ui->message(why);
+            return;
+        }
+    } else {
+        vars_.BeginAdd();
+        typeClicked(0);
+    }
+    showFrames();
+    {
+        const QSignalBlocker b1(Timeop), b2(Squar), b3(PowerType), b4(SortO), b5(NrOfDigChoise);
+        Timeop->setCurrentIndex(vars_.choices.part);
+        Squar->setCurrentIndex(vars_.choices.area);
+        PowerType->setCurrentIndex(vars_.choices.kind);
+        SortO->setCurrentIndex(vars_.choices.sort);
+        NrOfDigChoise->setCurrentIndex(vars_.choices.decimals);
+        AddSort->setChecked(edit ? vars_.choices.addSort : true);
+    }
+    {
+        const QSignalBlocker b(MyVariableName);
+        MyVariableName->setText(Q(vars_.EditedName()));
+    }
+    VariableTypeList->setCurrentRow(vars_.Type());
+    if (vars_.SelectedEntry() >= 0) VariableListIn->setCurrentRow(vars_.SelectedEntry());
+    VariableOk->setEnabled(false);
+    refreshValue();
+    stack_->setCurrentIndex(2);
+}
+
+void ReportGenerate::typeClicked(int row) {
+    vars_.ClickType(row);
+    EditFunk->setVisible(vars_.FunctionsShown());
+    if (vars_.FunctionsShown()) return;
+    {
+        const QSignalBlocker b(VariableSub1TypeList);
+        VariableSub1TypeList->clear();
+        for (const std::string& n : vars_.SubTypes()) VariableSub1TypeList->addItem(Q(n));
+        VariableSub1TypeList->setVisible(!vars_.SubTypes().empty());
+        if (vars_.SubType() >= 0) VariableSub1TypeList->setCurrentRow(vars_.SubType());
+    }
+    subTypeClicked(-1);
+}
+
+void ReportGenerate::subTypeClicked(int row) {
+    if (row >= 0) vars_.ClickSubType(row);
+    VariableDescription->setText(Q(vars_.ListHeading()));
+    const QSignalBlocker b(VariableListIn);
+    VariableListIn->clear();
+    for (const std::string& n : vars_.Entries()) VariableListIn->addItem(Q(n));
+    if (vars_.SelectedEntry() >= 0) VariableListIn->setCurrentRow(vars_.SelectedEntry());
+    VariableOk->setEnabled(false);
+}
+
+void ReportGenerate::entryClicked(int row) {
+    vars_.ClickEntry(row);
+    showFrames();
+    VariableOk->setEnabled(vars_.OkEnabled());
+    refreshValue();
+}
+
+void ReportGenerate::showFrames() {
+    // The choices the variable's kind offers: facade values by direction,
+    // time-dependent results as power or energy.
+    const ReportVariablePanel::Frames& fr = vars_.Shown();
+    {
+        const QSignalBlocker b1(Timeop), b2(Squar), b3(PowerType);
+        Timeop->clear();
+        if (fr.direction) Timeop->addItems({"South", "East", "West", "North", "Sum", "Average"});
+        else Timeop->addItems({"Day", "Night", "Max", "Total"});
+        PowerType->clear();
+        if (fr.timeDependent) PowerType->addItems({"Power", "Energy"});
+        else PowerType->addItems({"Power", "Energy", "Flow", "Price"});
+        Timeop->setCurrentIndex(std::min(vars_.choices.part, Timeop->count() - 1));
+        Squar->setCurrentIndex(vars_.choices.area);
+        PowerType->setCurrentIndex(std::min(vars_.choices.kind, PowerType->count() - 1));
+    }
+    Timeop->setVisible(fr.timeDependent || fr.direction);
+    PowerType->setVisible(fr.timeDependent);
+    Squar->setVisible(fr.timeDependent || fr.sortTypeX);
+}
+
+void ReportGenerate::refreshValue() {
+    vars_.choices.part = std::max(0, Timeop->currentIndex());
+    vars_.choices.area = std::max(0, Squar->currentIndex());
+    vars_.choices.kind = std::max(0, PowerType->currentIndex());
+    vars_.choices.sort = std::max(0, SortO->currentIndex());
+    vars_.choices.decimals = std::max(0, NrOfDigChoise->currentIndex());
+    vars_.choices.addSort = AddSort->isChecked();
+    // Unit captions follow the per-m² and power/energy choices.
+    const bool perM2 = vars_.choices.area == 0, power = vars_.choices.kind == 0;
+    const char* units[4] = {"W", "kW", "MW", "GW"};
+    for (int i = 0; i < 4; ++i)
+        SortO->setItemText(i, QString(units[i]) + (power ? "" : "h") + (perM2 ? "/m2" : ""));
+    try {
+        PresentValue->setText(Q(vars_.PresentValue(s_.sources ? s_.sources() : ReportSources{})));
+    } catch (const std::exception& e) {
+        PresentValue->setText(Q(e.what()));
+    }
+}
+
+void ReportGenerate::variableOk() {
+    std::string why;
+    const bool stored = vars_.Ok(S(MyVariableName->text()), &why, [this](const std::string& q) {
+        return s_.ui && s_.ui->yes(q, "Question", false);
+    });
+    if (!stored) {
+        if (!why.empty() && s_.ui) s_.ui->message(why);
+        VariableOk->setEnabled(vars_.OkEnabled());
+        return;
+    }
+    fillVariableRows();
+    stack_->setCurrentIndex(1);
+}
+
+void ReportGenerate::deleteVariable() {
+    const int row = VariableList->currentRow();
+    const std::optional<int> v = row >= 0 ? vars_.VariableOfRow(row) : std::nullopt;
+    if (!v) {
+        if (s_.ui) s_.ui->message("You must first select a variabel");
+        return;
+    }
+    if (!s_.ui || !s_.ui->yes(vars_.DeleteQuestion(*v), "DELETE", false)) return;
+    vars_.Delete(*v);
+    fillVariableRows();
+}
+
+// ---- Equations ----
+
+void ReportGenerate::openEquations() {
+    eqs_.Open(VariableListIn->currentRow());
+    fillEquations();
+    stack_->setCurrentIndex(3);
+}
+
+void ReportGenerate::fillEquations() {
+    {
+        const QSignalBlocker b(SelOper);
+        SelOper->clear();
+        for (const std::string& n : eqs_.Names()) SelOper->addItem(Q(n));
+        SelOper->setCurrentIndex(eqs_.Current() - 1);
+    }
+    const bool any = eqs_.Count() > 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{SelOper, SelText, VaiableDef, PrValue, AddAPar})
+        w->setVisible(any);
+    DeleteOperation->setEnabled(eqs_.Shown() != nullptr);
+    loadEquation();
+}
+
+void ReportGenerate::loadEquation() {
+    const UserEquation* e = eqs_.Shown();
+    loading_ = true;
+    SelText->setText(e ? Q(e->name) : QString());
+    VaiableDef->setText(e ? Q(e->definition) : QString());
+    sorttext->setText(e ? Q(e->sortText) : QString());
+    loading_ = false;
+    equationValue();
+}
+
+void ReportGenerate::equationValue() {
+    const UserEquation* e = eqs_.Shown();
+    if (!e) {
+        PrValue->clear();
+        return;
+    }
+    try {
+        PrValue->setText(Q(EquationValueText(gen_.Definition(), catalogue_, s_.sources ? s_.sources() : ReportSources{},
+                                             *e)));
+    } catch (const std::exception& x) {
+        PrValue->setText(Q(x.what()));
+    }
+}
+
+void ReportGenerate::insertParameter() {
+    if (!s_.ui || !eqs_.Shown()) return;
+    const std::vector<std::string> names = eqs_.ParameterNames();
+    if (names.empty()) return;
+    const std::optional<int> i = s_.ui->choose("Insert a parameter", "KD7", names, 0);
+    if (!i || *i < 0 || *i >= static_cast<int>(names.size())) return;
+    // In place of the selection, or at the cursor.
+    VaiableDef->insert(Q(names[static_cast<std::size_t>(*i)]));
+    VaiableDef->setFocus();
+}
+
+void ReportGenerate::equationOk() {
+    if (const std::optional<std::string> why = eqs_.Check()) {
+        if (s_.ui) s_.ui->message(*why);
+        return;
+    }
+    fillVariableRows();
+    stack_->setCurrentIndex(1);
+}
+
+}  // namespace kd7

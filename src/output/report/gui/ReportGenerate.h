@@ -1,0 +1,120 @@
+#pragma once
+// The report generator window: the report instructions of the reports
+// folder, the one definition it holds, its template and report name, the
+// template variables with their selection panel and the user equations'
+// editor. Thin over `ReportGenerator`, `ReportVariablePanel` and
+// `ReportEquationEditor`; "Generate" hands the saved definition to the run
+// window.
+#include "output/report/ReportCatalogue.h"
+#include "output/report/ReportEquationEditor.h"
+#include "output/report/ReportGenerator.h"
+#include "output/report/ReportVariablePanel.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QAction;
+
+namespace kd7 {
+
+class UserDialogs;
+
+struct ReportGenerateServices {
+    UserDialogs* ui = nullptr;
+    std::filesystem::path reportsFolder;
+    std::function<std::string(int)> text;
+    // The values the panels show: the open project as it is.
+    std::function<ReportSources()> sources;
+    // The run window with a definition file, its template and report; `run`
+    // starts the run at once.
+    std::function<void(const std::filesystem::path& definition, const std::filesystem::path& templateFile,
+                       bool run)>
+        openRun;
+};
+
+class ReportGenerate : public QDialog {
+    Q_OBJECT
+public:
+    explicit ReportGenerate(ReportGenerateServices services, QWidget* parent = nullptr);
+    ~ReportGenerate() override;
+
+    const ReportGenerator& model() const { return gen_; }
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::string text(int n, const char* fallback) const;
+    void refreshList();
+    void selectDefinition();
+    void showState();
+    void browseTemplate();
+    bool save();
+    void generate(bool run);
+    void printAll();
+    // Variables.
+    void showVariables();
+    void fillVariableRows();
+    void openSelection(bool edit);
+    void typeClicked(int row);
+    void subTypeClicked(int row);
+    void entryClicked(int row);
+    void showFrames();
+    void refreshValue();
+    void variableOk();
+    void deleteVariable();
+    // Equations.
+    void openEquations();
+    void fillEquations();
+    void loadEquation();
+    void equationValue();
+    void equationOk();
+    void insertParameter();
+
+    ReportGenerateServices s_;
+    ReportGenerator gen_;
+    DataContainer catalogue_;
+    ReportVariablePanel vars_;
+    ReportEquationEditor eqs_;
+    bool loading_ = false;
+
+    QStackedWidget* stack_ = nullptr;
+    QListWidget* InstrucFileList = nullptr;
+    QLabel* SelectHelp = nullptr;
+    QLabel* InstLabel[4] = {};
+    QPushButton *InstrucFileNew = nullptr, *InstrucFileCancel = nullptr, *GenerateW = nullptr, *Edit = nullptr,
+                *TempletFileBrows = nullptr, *printall = nullptr;
+    QLineEdit *TempletFileName = nullptr, *ReportName = nullptr;
+    QAction *MNUGenerate = nullptr, *MNUSaveRIF = nullptr, *MNUVaiables = nullptr;
+    // Variables page.
+    QListWidget* VariableList = nullptr;
+    QPushButton *VariableListAdd = nullptr, *VariabelEdit = nullptr, *VariableListdel = nullptr,
+                *FrameVariableOK = nullptr;
+    // Selection panel.
+    QListWidget *VariableTypeList = nullptr, *VariableSub1TypeList = nullptr, *VariableListIn = nullptr;
+    QLabel* VariableDescription = nullptr;
+    QComboBox *Timeop = nullptr, *Squar = nullptr, *PowerType = nullptr, *SortO = nullptr, *NrOfDigChoise = nullptr;
+    QCheckBox* AddSort = nullptr;
+    QLineEdit *MyVariableName = nullptr, *PresentValue = nullptr;
+    QPushButton *EditFunk = nullptr, *VariableOk = nullptr, *VariableCancel = nullptr;
+    // Equation editor.
+    QComboBox* SelOper = nullptr;
+    QLineEdit *SelText = nullptr, *VaiableDef = nullptr, *sorttext = nullptr, *PrValue = nullptr;
+    QPushButton *AddOperation = nullptr, *DeleteOperation = nullptr, *EquationViewOk = nullptr,
+                *EquationViewC = nullptr, *AddAPar = nullptr;
+};
+
+}  // namespace kd7

@@ -1,0 +1,216 @@
+// The report generator's frame and panels without a window: the list of
+// report instructions, a definition whose file went missing, the template
+// check, unsaved changes; the variable panel's type choice, name check and
+// renumbering; the equation editor's numbering and name check.
+#include "output/report/ReportEquationEditor.h"
+#include "output/report/ReportGenerator.h"
+#include "output/report/ReportVariablePanel.h"
+
+#include "TempDir.h"
+
+#include "platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ReportGenerator, ListsInstructionsAndFollowsTheirFiles) {
+    test::TempDir tmp;
+    ReportGenerator empty(tmp.path());
+    EXPECT_TRUE(empty.Instructions().empty());
+    EXPECT_FALSE(empty.ShowArrow());
+    EXPECT_EQ(empty.Hint(), "Add a new report by pressing the new button above!");
+
+    ReportDefinition d;
+    d.variables = {{"Heat", 1001, "Heating", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, tmp / "b.KD7Report"));
+    ASSERT_TRUE(SaveReportDefinition(d, tmp / "a.KD7Report"));
+    WriteFileAtomic(tmp / "chart.KD7ReportDiagram", Bytes{});
+    WriteFileAtomic(tmp / "notes.txt", Bytes{});
+    ReportGenerator g(tmp.path());
+    EXPECT_EQ(g.Instructions(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(g.DiagramFiles(), std::vector<std::string>{"chart.KD7ReportDiagram"});
+    EXPECT_EQ(g.Hint(), "Select the report you want to generate");
+
+    ASSERT_TRUE(g.Select("a"));
+    EXPECT_EQ(g.Definition().variables, d.variables);
+    EXPECT_TRUE(g.State().editEnabled);
+    EXPECT_EQ(g.State().label[1], "a");
+    EXPECT_FALSE(g.Unsaved());
+    // Generate needs a template that is there, and follows its corrections.
+    EXPECT_FALSE(g.CanGenerate());
+    g.SetTemplate((tmp / "missing.docx").string());
+    EXPECT_FALSE(g.CanGenerate());
+    WriteFileAtomic(tmp / "t.docx", Bytes{'x'});
+    g.SetTemplate((tmp / "t.docx").string());
+    EXPECT_TRUE(g.CanGenerate());
+    EXPECT_TRUE(g.Unsaved());
+
+    // "b" deleted behind the window's back: nothing to edit or generate, and
+    // the definition held is not replaced.
+    fs::remove(tmp / "b.KD7Report");
+    EXPECT_FALSE(g.Select("b"));
+    EXPECT_FALSE(g.State().editEnabled);
+    EXPECT_FALSE(g.CanGenerate());
+    EXPECT_EQ(g.State().label[0], "There is no valid template file!");
+    EXPECT_EQ(g.Definition().templateFile, (tmp / "t.docx").string());
+
+    // Saving under a new name lists it and clears the changes.
+    g.New();
+    EXPECT_EQ(g.Name(), "NewFile");
+    EXPECT_TRUE(g.Definition().variables.empty());
+    EXPECT_FALSE(g.Unsaved());
+    g.Definition().variables = d.variables;
+    EXPECT_TRUE(g.Unsaved());
+    ASSERT_TRUE(g.SaveAs(tmp / "c.KD7Report"));
+    EXPECT_FALSE(g.Unsaved());
+    EXPECT_EQ(g.Name(), "c");
+    EXPECT_EQ(g.Instructions(), (std::vector<std::string>{"a", "c"}));
+}
+
+// The first catalogue number of main type t (1-based) with the given kind.
+int FirstOf(DataContainer& c, int type) {
+    for (int n = 1; n <= c.TotalNr(); ++n)
+        if (c.DefType(n, 1) == type) return n;
+    return 0;
+}
+
+TEST(ReportVariablePanel, TypeWithoutSubTypesFillsButWaitsForAChoice) {
+    ReportDefinition d;
+    DataContainer cat;
+    ReportVariablePanel p(d, cat);
+    EXPECT_EQ(p.TypeNames(), (std::vector<std::string>{"Indata", "Results", "Economy", "Functions",
+                                                       "Multi Staplesdata"}));
+    p.BeginAdd();
+    p.ClickType(1);  // "Results" has no sub-types
+    EXPECT_TRUE(p.SubTypes().empty());
+    ASSERT_FALSE(p.Entries().empty());
+    EXPECT_EQ(p.SelectedEntry(), 0);
+    EXPECT_EQ(p.NumberOf(0), FirstOf(cat, 2));
+    EXPECT_EQ(p.ListHeading(), "Select from Results");
+    EXPECT_FALSE(p.OkEnabled());
+    // A free name typed while the first entry is selected makes OK usable.
+    p.NameChanged("Free");
+    EXPECT_TRUE(p.OkEnabled());
+    // "Indata" has sub-types: the first of them is listed.
+    p.ClickType(0);
+    EXPECT_EQ(p.SubTypes().size(), 5u);
+    EXPECT_FALSE(p.OkEnabled());
+    for (int i = 0; i < static_cast<int>(p.Entries().size()); ++i) {
+        EXPECT_EQ(cat.DefType(p.NumberOf(i), 1), 1);
+        EXPECT_EQ(cat.DefType(p.NumberOf(i), 2), 1);
+        EXPECT_EQ(cat.DefType(p.NumberOf(i), 4), i);
+    }
+    // "Functions" leaves the list as it was and only offers the editor.
+    const auto before = p.Entries();
+    p.ClickType(3);
+    EXPECT_TRUE(p.FunctionsShown());
+    EXPECT_EQ(p.Entries(), before);
+}
+
+TEST(ReportVariablePanel, OkRefusesATakenNameAndDeletingRenumbers) {
+    ReportDefinition d;
+    ReportDiagram g;
+    g.mallName = "Chart";
+    d.diagrams.push_back(g);
+    DataContainer cat;
+    ReportVariablePanel p(d, cat);
+    auto add = [&](const std::string& name, int decimals) {
+        p.BeginAdd();
+        p.ClickType(1);
+        p.ClickEntry(0);
+        p.choices.decimals = decimals;
+        std::string why;
+        const bool ok = p.Ok(name, &why);
+        return ok ? std::string("stored") : why;
+    };
+    EXPECT_EQ(add("Chart", 1), "Name (Chart) already exist!");
+    EXPECT_FALSE(p.OkEnabled());
+    EXPECT_TRUE(d.variables.empty());
+    EXPECT_EQ(add("V1", 1), "stored");
+    EXPECT_EQ(add("V2", 12), "stored");
+    EXPECT_EQ(add("V3", 2), "stored");
+    EXPECT_EQ(add("V2", 2), "Name (V2) already exist!");
+    ASSERT_EQ(d.variables.size(), 3u);
+    // Twelve decimals cannot be written in one digit: "0".
+    EXPECT_EQ(d.variables[1].code[4], '0');
+    EXPECT_EQ(d.variables[0].number, FirstOf(cat, 2));
+    EXPECT_EQ(d.variables[0].description, cat.Name(FirstOf(cat, 2)));
+    d.variables[1].reserved = "r2";
+    d.variables[2].reserved = "r3";
+    d.equations = {{"E1", "V1*2", ""}};
+    EXPECT_EQ(p.DeleteQuestion(1), "Do you want to delete the variable V2");
+    ASSERT_TRUE(p.Delete(1));
+    ASSERT_EQ(d.variables.size(), 2u);
+    EXPECT_EQ(d.variables[0].name, "V1");
+    EXPECT_EQ(d.variables[1].name, "V3");
+    EXPECT_EQ(d.variables[1].code, StatusString({0, 0, 0, 0, 2, false}));
+    EXPECT_EQ(d.variables[1].reserved, "r2");
+    const auto rows = p.Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].rfind("V3 - ", 0), 0u);
+    EXPECT_EQ(rows[2], "E1");
+    EXPECT_FALSE(p.VariableOfRow(2));
+    // Editing a variable and keeping its name stores it again in its place.
+    std::string why;
+    EXPECT_FALSE(p.BeginEdit(std::nullopt, &why));
+    EXPECT_EQ(why, "You must first select a variabel");
+    ASSERT_TRUE(p.BeginEdit(1));
+    EXPECT_EQ(p.Target(), 2);
+    EXPECT_EQ(p.SelectedEntry(), 0);
+    EXPECT_EQ(p.choices.decimals, 2);
+    ASSERT_TRUE(p.Ok("V3", &why)) << why;
+    EXPECT_EQ(d.variables.size(), 2u);
+    ASSERT_TRUE(p.BeginEdit(1));
+    EXPECT_FALSE(p.Ok("V1", &why));
+    EXPECT_EQ(why, "Name (V1) already exist!");
+    EXPECT_EQ(d.variables[1].name, "V3");
+}
+
+TEST(ReportEquationEditor, NumbersNamesAndTheCheckOnOk) {
+    ReportDefinition d;
+    ReportEquationEditor e(d);
+    e.Open(0);
+    EXPECT_EQ(e.Current(), 0);
+    e.Rename("lost");  // no equation shown: the edit belongs to none
+    EXPECT_TRUE(d.equations.empty());
+    e.Add();
+    e.Add();
+    EXPECT_EQ(e.Names(), (std::vector<std::string>{"NewVar1", "NewVar2"}));
+    EXPECT_EQ(d.equations[0].definition, "X");
+    e.Select(0);
+    EXPECT_EQ(e.DeleteQuestion(), "Do you whant to delete equation nr 1 (NewVar1)");
+    ASSERT_TRUE(e.Delete());
+    EXPECT_EQ(e.Current(), 1);
+    e.Add();
+    EXPECT_EQ(e.Names(), (std::vector<std::string>{"NewVar2", "NewVar2"}));
+    EXPECT_EQ(e.Check(), "you have to change the name of parameter nr 1 (NewVar2) it is used.");
+    e.Rename("Sum");
+    EXPECT_EQ(e.Check(), std::nullopt);
+    e.Rename("  ");
+    EXPECT_EQ(e.Check(), "you have to change the name of parameter nr 2 (  ) it is to short.");
+    e.Rename("a\xC2\xA4" "b");
+    ASSERT_TRUE(e.Check());
+    EXPECT_NE(e.Check()->find("You cant use the"), std::string::npos);
+    // Deleting the last equation leaves the one before it current.
+    ASSERT_TRUE(e.Delete());
+    EXPECT_EQ(e.Current(), 1);
+    d.variables = {{"Heat", 1001, "", "", ""}};
+    EXPECT_EQ(e.ParameterNames(), std::vector<std::string>{"Heat"});
+}
+
+TEST(ReportEquationEditor, ValueFieldShowsTheValueOrWhatIsWrong) {
+    ReportDefinition d;
+    DataContainer cat;
+    ReportSources s;
+    d.equations = {{"A", "(2+3)*4", "kWh"}, {"B", "(2+3", ""}, {"C", "A/2", "x"}};
+    EXPECT_EQ(EquationValueText(d, cat, s, d.equations[0]), "20 kWh");
+    EXPECT_NE(EquationValueText(d, cat, s, d.equations[1]).find("Unmatched nr of sign ( and )"), std::string::npos);
+    EXPECT_EQ(EquationValueText(d, cat, s, d.equations[2]), "10 x");
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,240 @@
+// The project notes window offscreen, opened from the main window's menu
+// entry as a user opens it: plain notes of a new project, switching modes,
+// formatted notes saved beside the project file, a word processor's file
+// and a broken file in the working copy, OK and Cancel; and the RTF
+// written by the window read back into the same document.
+#include "output/report/gui/Notes.h"
+
+#include "DesktopFixture.h"
+
+#include "files/FileState.h"
+#include "platform/AtomicFile.h"
+#include "platform/RtfDocument.h"
+#include "platform/gui/PageSurfaces.h"
+#include "platform/gui/RtfTextDocument.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct NotesDesktop : test::DesktopOverSession {
+    Notes* open() {
+        QAction* a = main->item("MNUNotes");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        return qobject_cast<Notes*>(main->programWindow("Notes"));
+    }
+    template <class W>
+    static W* child(QWidget* w, const char* name) {
+        W* c = w->findChild<W*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void shot(QWidget* w, const char* name) {
+        QDir().mkpath(QString(KD7_TEST_OUTPUT_DIR));
+        EXPECT_TRUE(w->grab().save(QDir(QString(KD7_TEST_OUTPUT_DIR)).filePath(name)));
+    }
+    ProjectRecord& record() { return session->project().record; }
+};
+
+TEST_F(NotesDesktop, PlainNotesOfANewProjectAndSwitchingModes) {
+    ASSERT_TRUE(session->SaveAsFile(tmp / "Hus.kd7"));
+    EXPECT_FALSE(session->Changed());
+    Notes* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* block = child<QPlainTextEdit>(w, "TextBlock");
+    EXPECT_TRUE(block->isVisibleTo(w));
+    EXPECT_TRUE(block->toPlainText().isEmpty());
+    shot(w, "Notes_plain_new.png");
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(record().Pl_NotesFlag, 0);
+    EXPECT_EQ(record().Ps_NotesText, "");
+    EXPECT_TRUE(session->Changed());
+
+    // Plain → formatted → plain keeps the characters.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    block = child<QPlainTextEdit>(w, "TextBlock");
+    block->insertPlainText(QString::fromUtf8("Värme 20 "));
+    child<QAction>(w, "MNUSpecialSign_0")->trigger();
+    QTest::keyClicks(block, "C");
+    child<QAction>(w, "AdvancedNotes_")->trigger();
+    auto* box = child<QTextEdit>(w, "TextBox");
+    EXPECT_TRUE(box->isVisibleTo(w));
+    EXPECT_EQ(box->toPlainText().toStdString(), "Värme 20 °C");
+    child<QAction>(w, "SimpleNotes_")->trigger();
+    EXPECT_EQ(block->toPlainText().toStdString(), "Värme 20 °C");
+    // Cancel keeps the notes as they were.
+    child<QPushButton>(w, "Cancel")->click();
+    EXPECT_EQ(record().Ps_NotesText, "");
+    w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(child<QPlainTextEdit>(w, "TextBlock"), "Kvar");
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(record().Ps_NotesText, "Kvar");
+    ASSERT_TRUE(session->SaveAsFile(tmp / "Hus.kd7"));
+    EXPECT_FALSE(fs::exists(tmp / "Hus.rtf"));
+    ASSERT_TRUE(session->OpenFile(tmp / "Hus.kd7", false));
+    EXPECT_EQ(record().Ps_NotesText, "Kvar");
+}
+
+TEST_F(NotesDesktop, FormattedNotesAreSavedBesideTheProject) {
+    Notes* w = open();
+    ASSERT_NE(w, nullptr);
+    child<QAction>(w, "AdvancedNotes_")->trigger();
+    auto* box = child<QTextEdit>(w, "TextBox");
+    QTest::keyClicks(box, "Fet text");
+    // Bold and red through the formatting panel, on the whole text.
+    box->selectAll();
+    emit box->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(child<QWidget>(w, "FormPic")->isVisibleTo(w));
+    EXPECT_FALSE(child<QPushButton>(w, "ok")->isVisibleTo(w));
+    child<QCheckBox>(w, "Bold")->setCheckState(Qt::Checked);
+    child<QComboBox>(w, "cmbFontColor")->setCurrentIndex(2);
+    child<QPushButton>(w, "Ok_Form")->click();
+    shot(w, "Notes_formatted.png");
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(record().Pl_NotesFlag, 1);
+    const std::string working = session->files().Ps_NotesTempFile;
+    ASSERT_FALSE(working.empty());
+    EXPECT_EQ(record().Ps_NotesText, working);
+
+    ASSERT_TRUE(session->SaveAsFile(tmp / "Hus.kd7"));
+    ASSERT_TRUE(fs::exists(tmp / "Hus.rtf"));
+    const Bytes b = ReadFileBytes(tmp / "Hus.rtf");
+    const std::optional<RtfDocument> d = ReadRtf(std::string(b.begin(), b.end()));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->PlainText(), "Fet text");
+    ASSERT_FALSE(d->paragraphs.empty());
+    ASSERT_FALSE(d->paragraphs[0].items.empty());
+    EXPECT_TRUE(d->paragraphs[0].items[0].format.bold);
+    EXPECT_EQ(d->paragraphs[0].items[0].format.colour, 0xFF0000u);
+    // Opened again, the notes come from the file beside the project.
+    ASSERT_TRUE(session->OpenFile(tmp / "Hus.kd7", false));
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(child<QTextEdit>(w, "TextBox")->toPlainText().toStdString(), "Fet text");
+    // Printed on a page of the print engine.
+    {
+        PdfPageSurface page(tmp / "notes.pdf");
+        w->printOn(page);
+        EXPECT_TRUE(page.endDocument());
+    }
+    EXPECT_GT(fs::file_size(tmp / "notes.pdf"), 0u);
+    // The working copy goes when the program ends; the file beside the project stays.
+    const std::string copy = session->files().Ps_NotesTempFile;
+    ASSERT_TRUE(fs::exists(copy));
+    w->close();
+    main.reset();
+    session.reset();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(tmp / "Hus.rtf"));
+}
+
+TEST_F(NotesDesktop, WorkingCopyFromAWordProcessorOrBroken) {
+    const fs::path working = tmp / "KD7_Notes_Temp20240305140709.rtf";
+    session->files().Ps_NotesTempFile = working.string();
+    record().Pl_NotesFlag = 1;
+    record().Ps_NotesText = working.string();
+    const std::string word =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}{\\*\\generator Riched20;}"
+        "{\\*\\unknowngroup hidden}{\\mystery kept}\\pard\\f0\\fs22 Fr\\'e5n ordbehandlaren\\par}";
+    WriteFileAtomic(working, std::string_view(word));
+    Notes* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(child<QTextEdit>(w, "TextBox")->toPlainText().toStdString(), "keptFrån ordbehandlaren");
+    w->close();
+
+    // Cut short: opened empty with a message, the file left as it is.
+    const std::string cut = word.substr(0, word.size() / 2);
+    WriteFileAtomic(working, std::string_view(cut));
+    ui.clear();
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(child<QTextEdit>(w, "TextBox")->toPlainText().isEmpty());
+    EXPECT_TRUE(ui.saidContaining("Anteckningsfilen kan inte läsas"));
+    child<QPushButton>(w, "Cancel")->click();
+    const Bytes after = ReadFileBytes(working);
+    EXPECT_EQ(std::string(after.begin(), after.end()), cut);
+    EXPECT_EQ(record().Ps_NotesText, working.string());
+}
+
+TEST(NotesRtf, WindowDocumentReadsBackTheSame) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setFontPointSize(14);
+    c.insertText("Fet", bold);
+    QTextCharFormat red;
+    red.setForeground(QColor(255, 0, 0));
+    red.setFontPointSize(10);
+    red.setFontFamilies(QStringList{"DejaVu Serif"});
+    c.insertText(" röd", red);
+    c.insertBlock();
+    c.createList(QTextListFormat::ListDisc);
+    c.insertText("ett");
+    c.insertBlock();
+    c.insertText("två");
+    c.insertBlock(QTextBlockFormat());
+    QImage img(7, 5, QImage::Format_RGB32);
+    img.fill(QColor(10, 200, 30));
+    QByteArray png;
+    {
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+    }
+    ASSERT_TRUE(InsertPicture(c, png));
+
+    const std::string rtf = WriteRtf(RtfFromTextDocument(doc));
+    std::string why;
+    const std::optional<RtfDocument> read = ReadRtf(rtf, &why);
+    ASSERT_TRUE(read) << why;
+    QTextDocument back;
+    RtfToTextDocument(*read, back);
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+    ASSERT_EQ(back.blockCount(), 4);
+    QTextBlock b0 = back.begin();
+    const QTextCharFormat f0 = b0.begin().fragment().charFormat();
+    EXPECT_EQ(b0.begin().fragment().text(), "Fet");
+    EXPECT_EQ(f0.fontWeight(), QFont::Bold);
+    EXPECT_EQ(f0.fontPointSize(), 14);
+    auto second = b0.begin();
+    ++second;
+    EXPECT_EQ(second.fragment().charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(second.fragment().charFormat().fontFamilies().toStringList(), QStringList{"DejaVu Serif"});
+    const QTextBlock b1 = b0.next(), b2 = b1.next(), b3 = b2.next();
+    ASSERT_NE(b1.textList(), nullptr);
+    EXPECT_EQ(b1.textList(), b2.textList());
+    EXPECT_EQ(b3.textList(), nullptr);
+    const QTextCharFormat pic = b3.begin().fragment().charFormat();
+    ASSERT_TRUE(pic.isImageFormat());
+    const QImage shown = back.resource(QTextDocument::ImageResource, QUrl(pic.toImageFormat().name())).value<QImage>();
+    ASSERT_EQ(shown.size(), img.size());
+    EXPECT_EQ(shown.pixelColor(3, 2), QColor(10, 200, 30));
+    // And written again, the same file.
+    EXPECT_EQ(WriteRtf(RtfFromTextDocument(back)), rtf);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,0 +1,276 @@
+// The report generator window offscreen, opened from the main window's
+// launcher as a user opens it: an empty reports folder, an instruction
+// whose file was deleted, a template path that is corrected; the variable
+// panel's type choice, name check and renumbering; the equation editor's
+// numbering and name check; unsaved changes asked about on closing; and
+// "Generate" running the saved instruction in the run window.
+#include "output/report/gui/ReportGenerate.h"
+
+#include "DesktopFixture.h"
+#include "DocxFixture.h"
+
+#include "output/report/ReportDefinition.h"
+#include "output/report/gui/ReportDocumentWindow.h"
+#include "platform/AtomicFile.h"
+#include "platform/DocxDocument.h"
+#include "settings/Adress.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GeneratorDesktop : test::DesktopOverSession {
+    fs::path reports;
+    void SetUp() override {
+        DesktopOverSession::SetUp();
+        reports = tmp / "reports";
+        fs::create_directories(reports);
+        session->services().settings.Adress().Reports()->Dir = reports.string();
+    }
+    ReportGenerate* open() {
+        QAction* a = main->item("MNU_TESTNEW");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        QDialog* launcher = main->programWindow("TestFunctionForm");
+        EXPECT_NE(launcher, nullptr);
+        if (!launcher) return nullptr;
+        auto* b = launcher->findChild<QPushButton*>("Meny_5");
+        EXPECT_NE(b, nullptr);
+        if (!b) return nullptr;
+        b->click();
+        return qobject_cast<ReportGenerate*>(main->programWindow("ReportGenerate"));
+    }
+    template <class W>
+    static W* child(QWidget* w, const char* name) {
+        W* c = w->findChild<W*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void shot(QWidget* w, const char* name) {
+        QDir().mkpath(QString(KD7_TEST_OUTPUT_DIR));
+        EXPECT_TRUE(w->grab().save(QDir(QString(KD7_TEST_OUTPUT_DIR)).filePath(name)));
+    }
+    static void click(QListWidget* l, int row) {
+        l->setCurrentRow(row);
+        emit l->itemClicked(l->item(row));
+    }
+};
+
+TEST_F(GeneratorDesktop, InstructionListTemplateAndMissingFiles) {
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* list = child<QListWidget>(w, "InstrucFileList");
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(child<QLabel>(w, "SelectHelp")->text(), "Add a new report by pressing the new button above!");
+    shot(w, "ReportGenerate_empty.png");
+    w->close();
+
+    ReportDefinition d;
+    d.variables = {{"AreaV", 52, "Floor", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "one.KD7Report"));
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "two.KD7Report"));
+    w = open();
+    ASSERT_NE(w, nullptr);
+    list = child<QListWidget>(w, "InstrucFileList");
+    ASSERT_EQ(list->count(), 2);
+    auto* generate = child<QPushButton>(w, "GenerateW");
+    auto* edit = child<QPushButton>(w, "Edit");
+    auto* templ = child<QLineEdit>(w, "TempletFileName");
+    click(list, 0);
+    EXPECT_TRUE(edit->isEnabled());
+    // A template path to a missing file: no generating until it is corrected.
+    templ->setText(QString::fromStdString((tmp / "t.docx").string()));
+    EXPECT_FALSE(generate->isEnabled());
+    shot(w, "ReportGenerate_missing_template.png");
+    WriteFileAtomic(tmp / "t.docx", ZipParts(test::DocxParts(test::Para({"Area AreaV"}))));
+    templ->setText(QString::fromStdString((tmp / "t.docx").string()) + " ");
+    EXPECT_TRUE(generate->isEnabled());
+    // "two" deleted behind the window's back.
+    fs::remove(reports / "two.KD7Report");
+    // The template change of "one" is asked about first: Cancel stays with "one".
+    ui.scriptAnswer(AnswerCancel);
+    click(list, 1);
+    EXPECT_TRUE(ui.saidContaining("Do you want to save the changes of the report instruction?"));
+    EXPECT_TRUE(edit->isEnabled());
+    ui.scriptAnswer(AnswerNo);
+    click(list, 1);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(generate->isEnabled());
+    EXPECT_EQ(child<QLabel>(w, "InstLabel_0")->text(), "There is no valid template file!");
+    shot(w, "ReportGenerate_deleted_instruction.png");
+
+    // "Print all" writes the all-variables file where the user chooses; a
+    // cancelled choice writes nothing.
+    ui.scriptCancel();
+    child<QPushButton>(w, "printall")->click();
+    EXPECT_FALSE(fs::exists(tmp / "av.txt"));
+    ui.scriptText((tmp / "av.txt").string());
+    child<QPushButton>(w, "printall")->click();
+    ASSERT_TRUE(fs::exists(tmp / "av.txt"));
+    const Bytes av = ReadFileBytes(tmp / "av.txt");
+    EXPECT_NE(std::string(av.begin(), av.end()).find("Indata"), std::string::npos);
+}
+
+TEST_F(GeneratorDesktop, VariablesEquationsSaveAndGenerate) {
+    WriteFileAtomic(tmp / "t.docx", ZipParts(test::DocxParts(test::Para({"Value Mine and Twice"}))));
+    ReportDefinition d;
+    d.templateFile = (tmp / "t.docx").string();
+    ReportDiagram g;
+    g.mallName = "Chart";
+    d.diagrams.push_back(g);
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "r.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    child<QPushButton>(w, "Edit")->click();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    EXPECT_EQ(stack->currentWidget()->objectName(), "FrameVariable");
+    auto* add = child<QPushButton>(w, "VariableListAdd");
+    auto* types = child<QListWidget>(w, "VariableTypeList");
+    auto* entries = child<QListWidget>(w, "VariableListIn");
+    auto* name = child<QLineEdit>(w, "MyVariableName");
+    auto* ok = child<QPushButton>(w, "VariableOk");
+    auto* rows = child<QListWidget>(w, "VariableList");
+
+    // A main type without sub-types fills the list, yet OK waits.
+    add->click();
+    click(types, 1);
+    EXPECT_GT(entries->count(), 0);
+    EXPECT_FALSE(child<QListWidget>(w, "VariableSub1TypeList")->isVisibleTo(w));
+    EXPECT_FALSE(ok->isEnabled());
+    shot(w, "ReportGenerate_variable_panel.png");
+    // A name a diagram has: refused, nothing stored.
+    click(entries, 0);
+    EXPECT_TRUE(ok->isEnabled());
+    name->setText("Chart");
+    ok->click();
+    EXPECT_TRUE(ui.saidContaining("Name (Chart) already exist!"));
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(rows->count(), 0);
+    // Three variables, the second deleted: the third becomes number 2.
+    for (const char* n : {"Mine", "Other", "Third"}) {
+        name->setText(n);
+        click(entries, 0);
+        ok->click();
+        if (std::string(n) != "Third") add->click(), click(types, 1);
+    }
+    ASSERT_EQ(rows->count(), 3);
+    rows->setCurrentRow(1);
+    ui.scriptAnswer(AnswerYes);
+    child<QPushButton>(w, "VariableListdel")->click();
+    ASSERT_EQ(rows->count(), 2);
+    EXPECT_TRUE(rows->item(1)->text().startsWith("Third - "));
+    EXPECT_EQ(w->model().Definition().variables[1].name, "Third");
+
+    // Equations: add 1 and 2, delete 1, add again: a second "NewVar2".
+    add->click();
+    click(types, 3);
+    auto* editFunk = child<QPushButton>(w, "EditFunk");
+    ASSERT_TRUE(editFunk->isVisibleTo(w));
+    editFunk->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "EquationView");
+    auto* addEq = child<QPushButton>(w, "AddOperation");
+    auto* sel = child<QComboBox>(w, "SelOper");
+    addEq->click();
+    addEq->click();
+    sel->setCurrentIndex(0);
+    emit sel->activated(0);
+    ui.scriptAnswer(AnswerYes);
+    child<QPushButton>(w, "DeleteOperation")->click();
+    addEq->click();
+    ASSERT_EQ(sel->count(), 2);
+    EXPECT_EQ(sel->itemText(0), "NewVar2");
+    EXPECT_EQ(sel->itemText(1), "NewVar2");
+    child<QPushButton>(w, "EquationViewOk")->click();
+    EXPECT_TRUE(ui.saidContaining("you have to change the name of parameter nr 1 (NewVar2) it is used."));
+    EXPECT_EQ(stack->currentWidget()->objectName(), "EquationView");
+    // Typing evaluates at once; a half-typed expression says what is wrong there.
+    auto* def = child<QLineEdit>(w, "VaiableDef");
+    auto* value = child<QLineEdit>(w, "PrValue");
+    const std::size_t said = ui.said().size();
+    QTest::keyClicks(child<QLineEdit>(w, "SelText"), "x");
+    def->clear();
+    QTest::keyClicks(def, "(Mine");
+    EXPECT_TRUE(value->text().contains("Unmatched nr of sign ( and )")) << value->text().toStdString();
+    EXPECT_EQ(ui.said().size(), said);
+    // "Insert a parameter" offers the variables and the other equations.
+    ui.scriptAnswer(0);
+    child<QPushButton>(w, "AddAPar")->click();
+    EXPECT_EQ(def->text(), "(MineMine");
+    def->backspace(), def->backspace(), def->backspace(), def->backspace();
+    QTest::keyClicks(def, ")*2");
+    EXPECT_FALSE(value->text().contains("Unmatched"));
+    shot(w, "ReportGenerate_equations.png");
+    child<QLineEdit>(w, "SelText")->setText("Twice");
+    emit child<QLineEdit>(w, "SelText")->textEdited("Twice");
+    child<QPushButton>(w, "EquationViewOk")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "FrameVariable");
+    EXPECT_EQ(rows->count(), 4);  // two variables, two equations
+
+    // "Generate" with unsaved changes: saved first, then run.
+    child<QPushButton>(w, "FrameVariableOK")->click();
+    ui.scriptAnswer(AnswerYes);
+    ui.scriptText((reports / "r.KD7Report").string());
+    child<QPushButton>(w, "GenerateW")->click();
+    const ReportDefinitionRead back = OpenReportDefinition(reports / "r.KD7Report");
+    ASSERT_TRUE(back.definition);
+    ASSERT_EQ(back.definition->variables.size(), 2u);
+    EXPECT_EQ(back.definition->equations.size(), 2u);
+    EXPECT_EQ(back.definition->equations[1].name, "Twice");
+    auto* run = qobject_cast<ReportDocumentWindow*>(main->programWindow("ReportDocumentWindow"));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(run->lastRun().generation.ok) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_FALSE(w->model().Unsaved());
+    const DocxDocument doc = DocxDocument::Open(run->lastRun().generation.report);
+    const std::string para = doc.Paragraphs("word/document.xml")[0];
+    EXPECT_EQ(para.find("Mine"), std::string::npos) << para;
+    EXPECT_EQ(para.find("Twice"), std::string::npos) << para;
+}
+
+TEST_F(GeneratorDesktop, ClosingWithUnsavedChangesAsks) {
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "InstrucFileNew")->click();
+    // Right after "New" there is nothing to lose.
+    const std::size_t before = ui.said().size();
+    w->reject();
+    EXPECT_EQ(ui.said().size(), before);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "InstrucFileNew")->click();
+    child<QLineEdit>(w, "ReportName")->setText("Other.docx");
+    ui.scriptAnswer(AnswerCancel);
+    w->reject();
+    EXPECT_TRUE(ui.saidContaining("Do you want to save the changes of the report instruction?"));
+    EXPECT_EQ(main->programWindow("ReportGenerate"), w);
+    // Yes, then the file dialog cancelled: still open, nothing written.
+    ui.scriptAnswer(AnswerYes);
+    ui.scriptCancel();
+    w->reject();
+    EXPECT_EQ(main->programWindow("ReportGenerate"), w);
+    EXPECT_TRUE(fs::is_empty(reports));
+    ui.scriptAnswer(AnswerYes);
+    ui.scriptText((reports / "kept.KD7Report").string());
+    w->reject();
+    const ReportDefinitionRead back = OpenReportDefinition(reports / "kept.KD7Report");
+    ASSERT_TRUE(back.definition);
+    EXPECT_EQ(back.definition->reportName, "Other.docx");
+}
+
+}  // namespace
+}  // namespace kd7
