@@ -34,7 +34,7 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
     grid_->setSpacing(2);
     top->addLayout(grid_);
     for (int i = 0; i < kHeaderBoxes; ++i) {
-        auto* f = new QGroupBox;
+        auto* f = new QGroupBox(this);
         f->setObjectName(QString("FrameBox%1").arg(i));
         f->installEventFilter(this);
         auto* row = new QHBoxLayout(f);

@@ -53,8 +53,9 @@ struct HeaderEditor : test::DwellingDesktop {
         a->trigger();
         QDialog* id = window->programWindow("set_id");
         if (!id) return nullptr;
-        id->findChild<QAbstractButton*>("SetAdvaced")->click();
         auto* b = id->findChild<QPushButton*>("BlanketHeader");
+        // "Change blanket" is an editing control of Editeringsläge.
+        if (b && b->isHidden()) id->findChild<QAbstractButton*>("SetAdvaced")->click();
         if (!b || b->isHidden()) return nullptr;
         b->click();
         QCoreApplication::processEvents();
@@ -89,8 +90,7 @@ TEST_F(HeaderEditor, OkWritesTheEditedHeaderAndCancelNothing) {
     QTest::mouseClick(child<QGroupBox>(e, "FrameBox13"), Qt::RightButton);
     EXPECT_EQ(e->CurrentBox(), 13);
     auto* text = child<QLineEdit>(e, "IndataText");
-    text->selectAll();
-    QTest::keyClicks(text, "Beställare");
+    text->setText("Beställare");
     QTest::keyClick(text, Qt::Key_Return);
     EXPECT_EQ(child<QGroupBox>(e, "FrameBox13")->title(), "Beställare");
     // Box 27 shown through the visibility panel; a right click there edits nothing.
@@ -131,8 +131,7 @@ TEST_F(HeaderEditor, OkWritesTheEditedHeaderAndCancelNothing) {
     ASSERT_NE(e, nullptr);
     QTest::mouseClick(child<QGroupBox>(e, "FrameBox0"), Qt::RightButton);
     text = child<QLineEdit>(e, "IndataText");
-    text->selectAll();
-    QTest::keyClicks(text, "Inte sparat");
+    text->setText("Inte sparat");
     QTest::keyClick(text, Qt::Key_Return);
     child<QPushButton>(e, "Cancel")->click();
     QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "ui/PrintPreviewWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -89,7 +90,10 @@ struct PrintPreviewDesk : test::DwellingDesktop {
         QDialog* d = test::OpenPrintDialog(*window);
         if (!d) return nullptr;
         auto* b = d->findChild<QAbstractButton*>(button);
-        if (!b || b->isHidden()) return nullptr;
+        EXPECT_NE(b, nullptr) << button;
+        if (!b) return nullptr;
+        EXPECT_FALSE(b->isHidden()) << button;
+        if (b->isHidden()) return nullptr;
         b->click();
         QCoreApplication::processEvents();
         return qobject_cast<PrePrintForm*>(window->programWindow("PrePrintForm"));
@@ -159,6 +163,11 @@ TEST_F(PrintPreviewDesk, TheUnitPagesArePagedOneByOneAndAResizeDrawsPageOneAgain
 }
 
 TEST_F(PrintPreviewDesk, ASinglePageKindShowsOnlyPrintPageAndCancel) {
+    // The bar charts are the result window's: the diagram menu opens it.
+    QAction* diagrams = window->item("MNUDiagramtyp_Effekt");
+    if (diagrams && diagrams->isEnabled()) diagrams->trigger();
+    else window->ShowDiagramType(1);
+    QCoreApplication::processEvents();
     PrePrintForm* f = look("Look12");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->PageMode, 1);
