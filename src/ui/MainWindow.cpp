@@ -43,6 +43,7 @@
 #include "print/PageNumbering.h"
 #include "print/ExtraElectricityPage.h"
 #include "ui/PrintDialog.h"
+#include "ui/PrintPreviewWindow.h"
 #include "ui/ProjectIdWindow.h"
 #include "settings/PrinterProp.h"
 #include "simulation/project/RunContext.h"
@@ -1956,8 +1957,11 @@ void MainWindow::MNUPrint_Click() {
     if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
     const PrintDialogSetup setup = printSetup();
     showProgramWindow("printview", [this, setup]() -> QDialog* {
-        return new PrintDialog(*s_.settings, s_.session->services().ui, setup,
-                               [this](const PrintChoice& c, bool oneDocument) { printChoice(c, oneDocument); }, this);
+        auto* d = new PrintDialog(*s_.settings, s_.session->services().ui, setup,
+                                  [this](const PrintChoice& c, bool oneDocument) { printChoice(c, oneDocument); },
+                                  this);
+        d->SetPreview([this, setup](const PrintChoice& only, int pageNr) { openPrintPreview(only, pageNr, setup); });
+        return d;
     }, true);
 }
 
@@ -2054,6 +2058,7 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
     std::string failure;
     PrinterProp& prints = s_.settings->prints();
     const PrinterProp before = prints;
+    QPointer<PrintDialog> dialog = qobject_cast<PrintDialog*>(programWindow("printview"));
     try {
         KD7module& p = s_.session->project();
         const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
@@ -2084,110 +2089,6 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
         setUp();
         engine.PrintJobActive = 1;
 
-        const ResultPageInput balance = resultPageInput();
-        ResultUnits shown;
-        if (presenter_) {
-            const ResultViewSettings view = presenter_->View();
-            shown.StaplesPropESort = view.StaplesPropESort;
-            shown.StaplesPropPSort = view.StaplesPropPSort;
-        }
-        const bool twoDays = p.run.Pl_SplitAny != 0;
-        std::vector<PrintSection> sections;
-        auto add = [&](int section, int box, int kind, std::function<int()> print) {
-            sections.push_back({section, box, kind, {}, std::move(print)});
-        };
-        // The stored result columns of result kind r, each on its own page.
-        auto resultTables = [&](int r, int powerUnit, int energyUnit) {
-            std::vector<int> columns;
-            if (!setup.pages.selectorsShown) columns.push_back(0);
-            else if (choice.selector[r] == 0)
-                for (int c = 1; c <= setup.pages.storedColumns; ++c) columns.push_back(c);
-            else columns.push_back(choice.selector[r]);
-            int pages = 0;
-            for (int c : columns) {
-                if (pages > 0) engine.Output().newPage();
-                PrintStoredResults(engine, p.results.YearResultSet, balance, powerUnit, energyUnit, c, src);
-                ++pages;
-            }
-            return pages;
-        };
-        if (choice.diagram[12] && presenter_)
-            add(1, 12, -1, [&] {
-                PrintBarDiagram(engine, presenter_->EnergyChart(), "Stapeldiagram Energi", 4.5f, RenderChartPlan, src);
-                return 1;
-            });
-        if (choice.diagram[13] && presenter_)
-            add(1, 13, -1, [&] {
-                PrintBarDiagram(engine, presenter_->PowerChart(), "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
-                return 1;
-            });
-        for (int day : {1, 2}) {
-            if (!choice.kind[day == 1 ? 2 : 18]) continue;
-            add(4, -1, day == 1 ? 2 : 18, [&, day] {
-                PageFormSources daySrc = PageFormSourcesOf(p, s_.session->files(), day);
-                daySrc.now = src.now;
-                PrintSystem(engine, p.ventilation, s_.settings->GS(), SystemPageSources{day, twoDays}, daySrc);
-                return 1;
-            });
-        }
-        if (choice.kind[3] && KindPageCount(choice, setup.pages, 3) > 0)
-            add(5, -1, 3, [&] { return std::max(1, PrintExtraElectrical(engine, p.loads, src)); });
-        if (choice.kind[4])
-            add(6, -1, 4, [&] {
-                // The result summary and the energy balance of the year lead.
-                PrintResultLead(engine, p, name, text(31), balance, src);
-                engine.Output().newPage();
-                return setup.pages.resultLeadPages + resultTables(0, shown.StaplesPropPSort, shown.StaplesPropESort);
-            });
-        if (choice.kind[6])
-            add(7, -1, 6, [&] { return resultTables(1, choice.effVal1 + 1, choice.eneVal1 + 1); });
-        if (choice.kind[8])
-            add(9, -1, 8, [&] {
-                // From a copy of the settings: printing leaves the project as it was.
-                DesignPowerData design = SetpointHeatRecord(
-                    p.supply.DesignPowerSettings,
-                    {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
-                DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
-                PrintSetpointHeat(engine, design, src);
-                return 1;
-            });
-        if (choice.kind[9] && presenter_)
-            add(10, -1, 9, [&] {
-                const std::string title = text(3610).empty() ? "Värmegenerering resultat" : text(3610);
-                Blankett(engine, title, 1, std::string(), 0, src);
-                const ChartGrid production =
-                    presenter_->HeatProductionChart(std::max(1, presenter_->View().Precentation_Mode_PE), false);
-                PrintHeatProduction(
-                    engine,
-                    HeatProductionInputOf(p.run.SupplyRun, s_.session->services().heatPlants,
-                                          presenter_->HeatProductionSufficient()),
-                    title, src, [&](float x, float y, float w, float h) {
-                        const int pw = static_cast<int>(std::lround(w / 2.54 * 150));
-                        const int ph = static_cast<int>(std::lround(h / 2.54 * 150));
-                        const std::optional<ChartImage> img = RenderChartPlan(BarDiagramPlan(production), pw, ph);
-                        if (!img) return;
-                        float x1 = x, y1 = y, x2 = x + w, y2 = y + h;
-                        engine.Output().image(engine.PageX(x1), engine.PageY(y1), engine.PageX(x2), engine.PageY(y2),
-                                              img->width, img->height, img->pixels);
-                    });
-                return 1;
-            });
-        if (choice.kind[10] && p.supply.EnergySupply.UnitNr > 0)
-            add(11, -1, 10, [&] { return PrintUnitInputPages(engine, p, s_.session->services().heatPlants, src); });
-        if (choice.kind[13])
-            add(14, -1, 13, [&] { return resultTables(2, choice.effVal2 + 1, choice.eneVal2 + 1); });
-        if (choice.kind[16])
-            add(17, -1, 16, [&] {
-                // Where the heat goes, then the same in detail by orientation.
-                PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
-                engine.Output().newPage();
-                PrintEnergyDistributionByOrientation(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan,
-                                                     src);
-                return 2;
-            });
-        if (choice.kind[20])
-            add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
-
         PrintRunHooks hooks;
         hooks.newPage = [&] { numbered.newPage(); };
         hooks.nextDocument = [&] {
@@ -2208,7 +2109,19 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
                    : a == AnswerRetry ? PrintFailureAnswer::Retry
                                       : PrintFailureAnswer::Ignore;
         };
-        const PrintRunResult r = RunPrintSections(sections, oneDocument, total, hooks);
+        // The dialog's progress panel follows the run when the dialog started it.
+        if (dialog) {
+            engine.progress = [dialog](double share) {
+                if (dialog) dialog->StepProgress(share);
+            };
+            hooks.pageDone = [dialog](int pages, int all) {
+                if (dialog) dialog->ShowProgress(pages, all);
+            };
+        }
+        PrintRunResult r;
+        withPrintSections(engine, choice, name, src, setup, [&](const std::vector<PrintSection>& sections) {
+            r = RunPrintSections(sections, oneDocument, total, hooks);
+        });
         aborted = r.end == PrintRunEnd::Aborted;
         written = aborted || r.written;
         if (!written) failure = page->target().string();
@@ -2216,6 +2129,7 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
         failure = e.what();
     }
     prints = before;
+    if (dialog) dialog->EndProgress();
     QApplication::restoreOverrideCursor();
     for (std::size_t i = 0; i < std::size(commands); ++i)
         if (QAction* a = item(commands[i])) a->setEnabled(enabled[i]);
@@ -2225,6 +2139,202 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
         ui.message((head.empty() || head.front() == '<' ? std::string("Utskriften kunde inte skrivas: ") : head) + failure,
                    "KD7", MessageIcon::Warning);
     }
+}
+
+// The print run's sections of a choice, drawing on `engine`, handed to
+// `run` while what they read is alive: what the dialog's OK prints, and
+// what the preview draws for one page kind.
+void MainWindow::withPrintSections(Printing& engine, const PrintChoice& choice, const std::string& name,
+                                   const PageFormSources& src, const PrintDialogSetup& setup,
+                                   const std::function<void(const std::vector<PrintSection>&)>& run) {
+    KD7module& p = s_.session->project();
+    const ResultPageInput balance = resultPageInput();
+    ResultUnits shown;
+    if (presenter_) {
+        const ResultViewSettings view = presenter_->View();
+        shown.StaplesPropESort = view.StaplesPropESort;
+        shown.StaplesPropPSort = view.StaplesPropPSort;
+    }
+    const bool twoDays = p.run.Pl_SplitAny != 0;
+    std::vector<PrintSection> sections;
+    auto add = [&](int section, int box, int kind, std::function<int()> print) {
+        sections.push_back({section, box, kind, {}, std::move(print)});
+    };
+    // The stored result columns of result kind r, each on its own page.
+    auto resultTables = [&](int r, int powerUnit, int energyUnit) {
+        std::vector<int> columns;
+        if (!setup.pages.selectorsShown) columns.push_back(0);
+        else if (choice.selector[r] == 0)
+            for (int c = 1; c <= setup.pages.storedColumns; ++c) columns.push_back(c);
+        else columns.push_back(choice.selector[r]);
+        int pages = 0;
+        for (int c : columns) {
+            if (pages > 0) engine.Output().newPage();
+            PrintStoredResults(engine, p.results.YearResultSet, balance, powerUnit, energyUnit, c, src);
+            ++pages;
+        }
+        return pages;
+    };
+    if (choice.diagram[12] && presenter_)
+        add(1, 12, -1, [&] {
+            PrintBarDiagram(engine, presenter_->EnergyChart(), "Stapeldiagram Energi", 4.5f, RenderChartPlan, src);
+            return 1;
+        });
+    if (choice.diagram[13] && presenter_)
+        add(1, 13, -1, [&] {
+            PrintBarDiagram(engine, presenter_->PowerChart(), "Stapeldiagram Effekt", 4.5f, RenderChartPlan, src);
+            return 1;
+        });
+    for (int day : {1, 2}) {
+        if (!choice.kind[day == 1 ? 2 : 18]) continue;
+        add(4, -1, day == 1 ? 2 : 18, [&, day] {
+            PageFormSources daySrc = PageFormSourcesOf(p, s_.session->files(), day);
+            daySrc.now = src.now;
+            PrintSystem(engine, p.ventilation, s_.settings->GS(), SystemPageSources{day, twoDays}, daySrc);
+            return 1;
+        });
+    }
+    if (choice.kind[3] && KindPageCount(choice, setup.pages, 3) > 0)
+        add(5, -1, 3, [&] { return std::max(1, PrintExtraElectrical(engine, p.loads, src)); });
+    if (choice.kind[4])
+        add(6, -1, 4, [&] {
+            // The result summary and the energy balance of the year lead.
+            PrintResultLead(engine, p, name, text(31), balance, src);
+            engine.Output().newPage();
+            return setup.pages.resultLeadPages + resultTables(0, shown.StaplesPropPSort, shown.StaplesPropESort);
+        });
+    if (choice.kind[6])
+        add(7, -1, 6, [&] { return resultTables(1, choice.effVal1 + 1, choice.eneVal1 + 1); });
+    if (choice.kind[8])
+        add(9, -1, 8, [&] {
+            // From a copy of the settings: printing leaves the project as it was.
+            DesignPowerData design = SetpointHeatRecord(
+                p.supply.DesignPowerSettings,
+                {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
+            DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
+            PrintSetpointHeat(engine, design, src);
+            return 1;
+        });
+    if (choice.kind[9] && presenter_)
+        add(10, -1, 9, [&] {
+            const std::string title = text(3610).empty() ? "Värmegenerering resultat" : text(3610);
+            Blankett(engine, title, 1, std::string(), 0, src);
+            const ChartGrid production =
+                presenter_->HeatProductionChart(std::max(1, presenter_->View().Precentation_Mode_PE), false);
+            PrintHeatProduction(
+                engine,
+                HeatProductionInputOf(p.run.SupplyRun, s_.session->services().heatPlants,
+                                      presenter_->HeatProductionSufficient()),
+                title, src, [&](float x, float y, float w, float h) {
+                    const int pw = static_cast<int>(std::lround(w / 2.54 * 150));
+                    const int ph = static_cast<int>(std::lround(h / 2.54 * 150));
+                    const std::optional<ChartImage> img = RenderChartPlan(BarDiagramPlan(production), pw, ph);
+                    if (!img) return;
+                    float x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+                    engine.Output().image(engine.PageX(x1), engine.PageY(y1), engine.PageX(x2), engine.PageY(y2),
+                                          img->width, img->height, img->pixels);
+                });
+            return 1;
+        });
+    if (choice.kind[10] && p.supply.EnergySupply.UnitNr > 0)
+        add(11, -1, 10, [&] { return PrintUnitInputPages(engine, p, s_.session->services().heatPlants, src); });
+    if (choice.kind[13])
+        add(14, -1, 13, [&] { return resultTables(2, choice.effVal2 + 1, choice.eneVal2 + 1); });
+    if (choice.kind[16])
+        add(17, -1, 16, [&] {
+            // Where the heat goes, then the same in detail by orientation.
+            PrintEnergyDistribution(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan, src);
+            engine.Output().newPage();
+            PrintEnergyDistributionByOrientation(engine, p.results.YearResultSet, 1, true, true, RenderChartPlan,
+                                                 src);
+            return 2;
+        });
+    if (choice.kind[20])
+        add(20, -1, 20, [&] { return PrintVentLossPages(engine, p.ventilation, twoDays, src); });
+    run(sections);
+}
+
+void MainWindow::openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup) {
+    if (!s_.session || !s_.settings || printing_) return;
+    // Draws the kind's printout anew, as the print run would, onto pages of
+    // `dpi`; the pages are not kept beyond the call.
+    auto drawPages = [this, only, setup](int dpi) {
+        std::vector<QImage> pages;
+        UserDialogs& ui = s_.session->services().ui;
+        PrinterProp& prints = s_.settings->prints();
+        const PrinterProp before = prints;
+        try {
+            const std::string& current = s_.session->files().Ps_AktuelProjectFile;
+            const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
+            PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+            src.now = LocalTimeFields(s_.session->run().clock().now());
+            PreviewPageSurface surface(dpi);
+            Printing engine(*s_.settings, &ui);
+            const int total = TotalPages(only, setup.pages);
+            engine.PrintPageNumber = 1;
+            engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
+            PageNumberingSurface numbered(surface, engine.PrintPageNumber);
+            engine.SetPreview(&numbered);
+            prints.preview = true;
+            SetUpPage(prints, static_cast<float>(surface.unitsPerCm()), static_cast<float>(surface.unitsPerCm()),
+                      true);
+            PrintRunHooks hooks;
+            hooks.newPage = [&] { numbered.newPage(); };
+            hooks.nextDocument = hooks.newPage;
+            hooks.askFailure = [&](const std::string& what) {
+                ui.message("Ett fel uppstod vid utskriften:\n" + what, "Förhandsgranska", MessageIcon::Warning);
+                return PrintFailureAnswer::Ignore;
+            };
+            bool any = false;
+            withPrintSections(engine, only, name, src, setup, [&](const std::vector<PrintSection>& sections) {
+                any = !sections.empty();
+                RunPrintSections(sections, true, total, hooks);
+            });
+            // A kind that prints nothing shows an empty sheet.
+            if (any) pages = surface.pages();
+        } catch (const std::exception& e) {
+            ui.message(std::string("Ett fel uppstod vid utskriften:\n") + e.what(), "Förhandsgranska",
+                       MessageIcon::Warning);
+        }
+        prints = before;
+        return pages;
+    };
+    PreviewPrintout printout;
+    printout.draw = [drawPages](int, int sub) {
+        const std::vector<QImage> pages = drawPages(96);
+        PreviewPrintout::Page page;
+        page.pages = static_cast<int>(pages.size());
+        if (sub >= 1 && sub <= page.pages) page.image = pages[static_cast<std::size_t>(sub - 1)];
+        return page;
+    };
+    printout.printAll = [this, only](int) { printChoice(only, true); };
+    printout.printPage = [this, only, drawPages](int, int sub) {
+        const std::vector<QImage> pages = drawPages(200);
+        if (pages.size() <= 1) {
+            printChoice(only, true);
+            return;
+        }
+        // One page of several: the page as the preview drew it, as a picture.
+        if (sub < 1 || sub > static_cast<int>(pages.size())) return;
+        const QImage img = pages[static_cast<std::size_t>(sub - 1)].convertToFormat(QImage::Format_ARGB32);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(img.width()) * img.height());
+        for (int y = 0; y < img.height(); ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+            std::copy(line, line + img.width(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * img.width());
+        }
+        ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, "Sida.pdf", "KD7 Förhandsgranska",
+                          [&](Printing& e) {
+                              DrawingSurface& out = e.Output();
+                              const double cm = out.deviceWidth() / 21.0;
+                              out.image(0, 0, 21.0 * cm, 29.7 * cm, img.width(), img.height(), pixels);
+                          });
+    };
+    auto* parent = qobject_cast<QWidget*>(programWindow("printview"));
+    showProgramWindow("PrePrintForm", [&]() -> QDialog* {
+        auto* w = new PrePrintForm(std::move(printout), pageNr, parent ? parent : this);
+        w->Form_Resize();
+        return w;
+    }, true);
 }
 
 ResultWindow* MainWindow::ShowDiagramType(int type) {

@@ -41,6 +41,7 @@ class QMessageBox;
 
 namespace kd7 {
 struct ResultPageInput;
+struct PageFormSources;
 
 class Printing;
 class SommarDeffClass;
@@ -301,6 +302,12 @@ private:
     ResultPageInput resultPageInput();
     // The print run of the dialog's choice into a PDF the user names.
     void printChoice(const PrintChoice& choice, bool oneDocument);
+    // The sections of a choice, handed to `run` while what they read lives.
+    void withPrintSections(Printing& engine, const PrintChoice& choice, const std::string& name,
+                           const PageFormSources& src, const PrintDialogSetup& setup,
+                           const std::function<void(const std::vector<PrintSection>&)>& run);
+    // "Förhandsgranska" of one page kind (100 + kind) or diagram box of the dialog.
+    void openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup);
     std::unique_ptr<ResultPresenter> presenter_;
     // The heat-production results window's chart (1 produced heat, 2 bought fuel, 3 cost), kept while the program runs.
     int heatProdChartKind_ = 1;

@@ -9,9 +9,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kd7 {
 
@@ -39,6 +43,16 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     top->addWidget(tabs);
 
     const PrintChoice initial = PrintChoice::Initial();
+    // A sample of each page kind in the preview, printing nothing.
+    auto lookButton = [this](int pageNr, bool shown) {
+        auto* b = new QToolButton;
+        b->setObjectName(QString("Look%1").arg(pageNr));
+        b->setText("...");
+        b->setToolTip("Förhandsgranska");
+        b->setVisible(shown);
+        connect(b, &QToolButton::clicked, this, [this, pageNr] { Look_Click(pageNr); });
+        return b;
+    };
     auto kindRow = [&](QGridLayout* grid, int row, int k) {
         kind_[k] = new QCheckBox(kCaption[k]);
         kind_[k]->setObjectName(QString("Qption%1").arg(k));
@@ -48,6 +62,7 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
         const bool autoShown = k == 3 || k == 7 || k == 8 || k == 12 || k == 14 || k == 21 || k == 22;
         grid->addWidget(kind_[k], row, 0);
         grid->addWidget(auto_[k], row, 1);
+        grid->addWidget(lookButton(100 + k, setup_.kindShown[k]), row, 2);
         kind_[k]->setVisible(setup_.kindShown[k]);
         auto_[k]->setVisible(setup_.kindShown[k] && autoShown);
         // The Auto boxes recompute nothing until the next page click.
@@ -140,6 +155,8 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     diagram_[13]->setText("Stapeldiagram Effekt");
     dGrid->addWidget(diagram_[12], 7, 1);
     dGrid->addWidget(diagram_[13], 7, 2);
+    dGrid->addWidget(lookButton(12, setup_.diagramShown[12]), 8, 1);
+    dGrid->addWidget(lookButton(13, setup_.diagramShown[13]), 8, 2);
     tabs->addTab(diagrams, "Diagram");
 
     // Inställningar
@@ -180,8 +197,52 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     top->addLayout(foot);
     connect(ok_, &QPushButton::clicked, this, [this] { Ok_Button_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The progress panel, hidden until a run starts; it covers the window.
+    gholder_ = new QWidget(this);
+    gholder_->setObjectName("gholder");
+    gholder_->setAutoFillBackground(true);
+    auto* g = new QGridLayout(gholder_);
+    g->addWidget(new QLabel("Utskrift pågår"), 0, 0, 1, 4);
+    g->addWidget(new QLabel("Sida nr"), 1, 0);
+    nowpage_ = new QLabel("0");
+    nowpage_->setObjectName("nowpage");
+    g->addWidget(nowpage_, 1, 1);
+    g->addWidget(new QLabel("av totalt"), 1, 2);
+    totpage_ = new QLabel("0");
+    totpage_->setObjectName("totpage");
+    g->addWidget(totpage_, 1, 3);
+    steps_ = new QProgressBar;
+    steps_->setObjectName("vier1");
+    pages_ = new QProgressBar;
+    pages_->setObjectName("vier3");
+    for (QProgressBar* b : {steps_, pages_}) {
+        b->setRange(0, 1000);
+        b->setValue(0);
+        b->setTextVisible(false);
+    }
+    g->addWidget(steps_, 2, 0, 1, 4);
+    g->addWidget(pages_, 3, 0, 1, 4);
+    g->setRowStretch(4, 1);
+    gholder_->hide();
     Totalpage();
 }
+
+void PrintDialog::ShowProgress(int page, int total) {
+    gholder_->setGeometry(rect());
+    gholder_->show();
+    gholder_->raise();
+    nowpage_->setText(QString::number(page));
+    totpage_->setText(QString::number(total));
+    pages_->setValue(total > 0 ? std::clamp(page * 1000 / total, 0, 1000) : 0);
+    steps_->setValue(0);
+}
+
+void PrintDialog::StepProgress(double share) {
+    steps_->setValue(static_cast<int>(std::clamp(share, 0.0, 1.0) * 1000));
+}
+
+void PrintDialog::EndProgress() { gholder_->hide(); }
 
 PrintChoice PrintDialog::Choice() const {
     PrintChoice c = PrintChoice::Initial();
@@ -241,6 +302,19 @@ void PrintDialog::Standardutskrift_Click(int item) {
     SetChoice(c);
 }
 
+void PrintDialog::Look_Click(int pageNr) {
+    if (!preview_) return;
+    // The choice of the one page kind, with the dialog's units and selectors.
+    PrintChoice c = Choice();
+    c.kind.fill(false);
+    c.diagram.fill(false);
+    if (pageNr >= 100 && pageNr - 100 < kPrintKinds) c.kind[pageNr - 100] = setup_.kindShown[pageNr - 100];
+    else if (pageNr >= 0 && pageNr < kDiagramBoxes) c.diagram[pageNr] = setup_.diagramShown[pageNr];
+    else return;
+    settings_.prints().mm_scale = mmScale_->isChecked() ? 1 : 0;
+    preview_(c, pageNr);
+}
+
 void PrintDialog::Ok_Button_Click() {
     if (Totalpage() <= 0) return;
     // The run sets the page up for its own surface; the box is kept for it.
@@ -248,7 +322,10 @@ void PrintDialog::Ok_Button_Click() {
     PrintChoice c = Choice();
     for (int k = 0; k < kPrintKinds; ++k) c.kind[k] = c.kind[k] && setup_.kindShown[k];
     for (int i = 0; i < kDiagramBoxes; ++i) c.diagram[i] = c.diagram[i] && setup_.diagramShown[i];
-    setEnabled(false);
+    // The panel stays enabled: only the page choice takes no input.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != gholder_) w->setEnabled(false);
+    ShowProgress(0, shownTotal_);
     if (run_) run_(c, allsides_->isChecked());
     accept();
 }

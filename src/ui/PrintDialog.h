@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace kd7 {
@@ -49,6 +50,16 @@ public:
     // Item 0 applies the standard set, item 1 stores the choice as it.
     void Standardutskrift_Click(int item);
     void Ok_Button_Click();
+    // The preview of one page kind (100 + kind) or diagram box, from the
+    // sample button beside it; `only` ticks that page alone.
+    using Preview = std::function<void(const PrintChoice& only, int pageNr)>;
+    void SetPreview(Preview preview) { preview_ = std::move(preview); }
+    void Look_Click(int pageNr);
+    // The progress panel "gholder" over the dialog while its run prints:
+    // the pages printed of the total, and the share of the printout running.
+    void ShowProgress(int page, int total);
+    void StepProgress(double share);
+    void EndProgress();
 
 private:
     void setAll(bool tick);
@@ -57,12 +68,16 @@ private:
     UserDialogs& ui_;
     PrintDialogSetup setup_;
     Run run_;
+    Preview preview_;
     std::array<QCheckBox*, kPrintKinds> kind_{}, auto_{};
     std::array<QCheckBox*, kDiagramBoxes> diagram_{};
     std::array<QComboBox*, 3> selector_{};
     QComboBox *eneVal1_ = nullptr, *eneVal2_ = nullptr, *effVal1_ = nullptr, *effVal2_ = nullptr;
     QCheckBox *allsides_ = nullptr, *mmScale_ = nullptr;
     QLabel* toBeWr_ = nullptr;
+    QWidget* gholder_ = nullptr;
+    QLabel *nowpage_ = nullptr, *totpage_ = nullptr;
+    QProgressBar *steps_ = nullptr, *pages_ = nullptr;
     QPushButton* ok_ = nullptr;
     int shownTotal_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/ProjectIdWindow.h"
 
+#include "ui/PageHeaderEditor.h"
+
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 
@@ -145,6 +147,8 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
     rename_->setObjectName("ChangeFieldname");
     files_ = new QPushButton("Lagra / Hämta");
     files_->setObjectName("Filer");
+    blanket_ = new QPushButton("Change blanket");
+    blanket_->setObjectName("BlanketHeader");
     okButton_ = new QPushButton("&OK");
     okButton_->setObjectName("okbutt");
     cancel_ = new QPushButton("&Avbryt");
@@ -152,6 +156,7 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
     foot->addWidget(advanced_);
     foot->addWidget(rename_);
     foot->addWidget(files_);
+    foot->addWidget(blanket_);
     foot->addStretch();
     foot->addWidget(okButton_);
     foot->addWidget(cancel_);
@@ -160,10 +165,18 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
         const bool on = advanced_->isChecked();
         rename_->setVisible(on);
         files_->setVisible(on);
+        blanket_->setVisible(on);
         for (auto* c : dontChange_) c->setVisible(on);
     };
     connect(advanced_, &QCheckBox::toggled, this, showEditing);
     connect(rename_, &QPushButton::clicked, this, [this] { openRename(); });
+    connect(blanket_, &QPushButton::clicked, this, [this] {
+        // Modal over this window, without a nested event loop.
+        auto* e = new OptionalBlankett(settings_, ui_, this);
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        e->setWindowModality(Qt::ApplicationModal);
+        e->show();
+    });
     connect(files_, &QPushButton::clicked, this, [this, loadable] {
         setKnapps(false);
         loadable();
@@ -197,7 +210,7 @@ void ProjectIdWindow::fill(const ProjectIdForm& f) {
 }
 
 void ProjectIdWindow::setKnapps(bool enable) {
-    for (QWidget* w : std::initializer_list<QWidget*>{rename_, files_, okButton_, cancel_}) w->setEnabled(enable);
+    for (QWidget* w : std::initializer_list<QWidget*>{rename_, files_, blanket_, okButton_, cancel_}) w->setEnabled(enable);
     for (auto* l : beskr_) l->setEnabled(enable);
 }
 

@@ -46,7 +46,7 @@ private:
     QWidget *renamePanel_ = nullptr, *filePanel_ = nullptr;
     QComboBox* fieldList_ = nullptr;
     QLineEdit *fieldText_ = nullptr, *fileName_ = nullptr;
-    QPushButton *rename_ = nullptr, *files_ = nullptr, *okButton_ = nullptr, *cancel_ = nullptr, *loadButton_ = nullptr;
+    QPushButton *rename_ = nullptr, *files_ = nullptr, *blanket_ = nullptr, *okButton_ = nullptr, *cancel_ = nullptr, *loadButton_ = nullptr;
     int currentField_ = 0;
 };
 

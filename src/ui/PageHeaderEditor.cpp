@@ -1,0 +1,245 @@
+#include "ui/PageHeaderEditor.h"
+
+#include "output/report/ReportCatalogue.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, QWidget* parent)
+    : QDialog(parent), settings_(settings), ui_(ui) {
+    setObjectName("OptionalBlankett");
+    setWindowTitle("Blankett");
+    auto* top = new QVBoxLayout(this);
+    grid_ = new QGridLayout;
+    grid_->setSpacing(2);
+    top->addLayout(grid_);
+    for (int i = 0; i < kHeaderBoxes; ++i) {
+        auto* f = new QGroupBox(this);
+        f->setObjectName(QString("FrameBox%1").arg(i));
+        f->installEventFilter(this);
+        auto* row = new QHBoxLayout(f);
+        row->setContentsMargins(4, 2, 4, 2);
+        content_[i] = new QComboBox;
+        content_[i]->setObjectName(QString("FrameIndata%1").arg(i));
+        multi_[i] = new QCheckBox("Multiline");
+        multi_[i]->setObjectName(QString("Multiline%1").arg(i));
+        visible_[i] = new QCheckBox("Visible");
+        visible_[i]->setObjectName(QString("FrameBoxVisible%1").arg(i));
+        row->addWidget(content_[i]);
+        row->addWidget(multi_[i]);
+        row->addWidget(visible_[i]);
+        frame_[i] = f;
+        connect(content_[i], qOverload<int>(&QComboBox::activated), this, [this, i](int position) {
+            currentBox_ = i;
+            if (position == 15) openChooser(i);
+        });
+        connect(visible_[i], &QCheckBox::toggled, this, [this] {
+            // The box widths follow the boxes shown.
+            layoutBoxes();
+        });
+    }
+
+    // The caption editor.
+    captionPanel_ = new QWidget;
+    captionPanel_->setObjectName("IndataFrame");
+    auto* cl = new QGridLayout(captionPanel_);
+    captionLabel_ = new QLabel;
+    captionLabel_->setObjectName("IndataLabel");
+    captionText_ = new QLineEdit;
+    captionText_->setObjectName("IndataText");
+    standard_ = new QComboBox;
+    standard_->setObjectName("InsetStadard");
+    cl->addWidget(captionLabel_, 0, 0);
+    cl->addWidget(captionText_, 0, 1);
+    cl->addWidget(standard_, 0, 2);
+    cl->addWidget(new QLabel("Write your own header above or select a standard"), 1, 1, 1, 2);
+    connect(captionText_, &QLineEdit::returnPressed, this, [this] {
+        frame_[currentBox_]->setTitle(captionText_->text());
+        captionPanel_->hide();
+    });
+    connect(standard_, qOverload<int>(&QComboBox::activated), this, [this](int n) {
+        captionText_->setText(standard_->itemText(n));
+        frame_[currentBox_]->setTitle(standard_->itemText(n));
+    });
+    top->addWidget(captionPanel_);
+
+    // The report-variable chooser of the "INDATA" content.
+    chooser_ = new QWidget;
+    chooser_->setObjectName("INDATASELECTFRAME");
+    auto* ch = new QGridLayout(chooser_);
+    variables_ = new QListWidget;
+    variables_->setObjectName("SelecedIndata");
+    ch->addWidget(variables_, 0, 0, 1, 5);
+    const char* dirs[4] = {"South", "East", "West", "North"};
+    for (int d = 0; d < 4; ++d) {
+        direction_[d] = new QRadioButton(dirs[d]);
+        direction_[d]->setObjectName(QString("Direction%1").arg(d));
+        ch->addWidget(direction_[d], 1, d);
+    }
+    auto* ok1 = new QPushButton("OK");
+    ok1->setObjectName("ok1");
+    ch->addWidget(ok1, 1, 4);
+    connect(ok1, &QPushButton::clicked, this, [this] {
+        HeaderBoxDraft& b = draft_.box[static_cast<std::size_t>(currentBox_)];
+        // The catalogue number of the variable, at list position number - 1.
+        const int row = variables_->currentRow();
+        b.variable = static_cast<std::int16_t>(row >= 0 && variables_->currentItem()->isSelected() ? row + 1 : -1);
+        for (int d = 0; d < 4; ++d)
+            if (direction_[d]->isChecked()) b.direction = static_cast<std::int16_t>(d);
+        chooser_->hide();
+    });
+    top->addWidget(chooser_);
+
+    // The visibility panel.
+    visibilityPanel_ = new QWidget;
+    visibilityPanel_->setObjectName("SetVisiblityFrame");
+    auto* vl = new QHBoxLayout(visibilityPanel_);
+    vl->addWidget(new QLabel("Tick the boxes to show"));
+    auto* setvisok = new QPushButton("OK");
+    setvisok->setObjectName("setvisok");
+    vl->addWidget(setvisok);
+    connect(setvisok, &QPushButton::clicked, this, [this] { openVisibility(false); });
+    top->addWidget(visibilityPanel_);
+
+    auto* foot = new QHBoxLayout;
+    auto* setVis = new QPushButton("set visibility");
+    setVis->setObjectName("SetVisiblity");
+    auto* reset = new QPushButton("Restore orginal");
+    reset->setObjectName("reset");
+    auto* ok = new QPushButton("&OK");
+    ok->setObjectName("ok");
+    auto* cancel = new QPushButton("&Avbryt");
+    cancel->setObjectName("Cancel");
+    foot->addWidget(setVis);
+    foot->addWidget(reset);
+    foot->addStretch();
+    foot->addWidget(ok);
+    foot->addWidget(cancel);
+    top->addLayout(foot);
+    connect(setVis, &QPushButton::clicked, this, [this] { openVisibility(true); });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        if (!ui_.yes("All header will be reset is this right?", "RESET", false)) return;
+        // Stored at once, whatever the user does afterwards.
+        settings_.ResetBlanket();
+        load();
+    });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        Draft().Commit(settings_);
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    load();
+}
+
+void OptionalBlankett::load() {
+    draft_ = PageHeaderDraft::From(settings_);
+    const std::vector<std::string> list = HeaderContentList(settings_);
+    standard_->clear();
+    for (std::size_t n = 0; n + 1 < list.size(); ++n) standard_->addItem(Q(list[n]));
+    variables_->clear();
+    DataContainer catalogue;
+    for (int k = 1; k <= 91; ++k) variables_->addItem(Q(catalogue.Name(k)));
+    for (int i = 0; i < kHeaderBoxes; ++i) {
+        const HeaderBoxDraft& b = draft_.box[static_cast<std::size_t>(i)];
+        frame_[i]->setTitle(Q(b.caption));
+        content_[i]->clear();
+        for (const std::string& t : list) content_[i]->addItem(Q(t));
+        content_[i]->setCurrentIndex(b.choice >= 0 && b.choice < content_[i]->count() ? b.choice : -1);
+        multi_[i]->setChecked(b.multiLine == 1);
+        QSignalBlocker block(visible_[i]);
+        visible_[i]->setChecked(b.visible == 1);
+    }
+    currentBox_ = 0;
+    openVisibility(false);
+    captionPanel_->hide();
+    chooser_->hide();
+}
+
+void OptionalBlankett::layoutBoxes() {
+    std::array<bool, kHeaderBoxes> shown{};
+    for (int i = 0; i < kHeaderBoxes; ++i) shown[static_cast<std::size_t>(i)] = visible_[i]->isChecked();
+    for (int i = 0; i < kHeaderBoxes; ++i) {
+        grid_->removeWidget(frame_[i]);
+        // While the visibility panel is open every box is there to be ticked.
+        const bool on = visibilityOpen_ || shown[static_cast<std::size_t>(i)];
+        frame_[i]->setVisible(on);
+        const int span = visibilityOpen_ ? 1 : HeaderBoxColumns(shown, i);
+        if (on) grid_->addWidget(frame_[i], i % 10, i / 10, 1, span);
+    }
+}
+
+void OptionalBlankett::openVisibility(bool open) {
+    visibilityOpen_ = open;
+    for (int i = 0; i < kHeaderBoxes; ++i) {
+        visible_[i]->setVisible(open);
+        content_[i]->setVisible(!open);
+        // The last row has no room for a second line.
+        multi_[i]->setVisible(!open && i % 10 != 9);
+    }
+    visibilityPanel_->setVisible(open);
+    if (open) captionPanel_->hide();
+    layoutBoxes();
+}
+
+void OptionalBlankett::EditCaption(int i) {
+    if (i < 0 || i >= kHeaderBoxes || visibilityOpen_) return;
+    currentBox_ = i;
+    captionLabel_->setText(QString("Header text for frame %1").arg(i));
+    captionText_->setText(frame_[i]->title());
+    captionPanel_->show();
+    captionText_->setFocus();
+}
+
+void OptionalBlankett::openChooser(int i) {
+    const HeaderBoxDraft& b = draft_.box[static_cast<std::size_t>(i)];
+    variables_->clearSelection();
+    variables_->setCurrentRow(-1);
+    if (b.variable > 0 && b.variable <= variables_->count()) variables_->setCurrentRow(b.variable - 1);
+    if (b.direction >= 0 && b.direction < 4) direction_[static_cast<std::size_t>(b.direction)]->setChecked(true);
+    chooser_->show();
+}
+
+bool OptionalBlankett::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        for (int i = 0; i < kHeaderBoxes; ++i)
+            if (watched == frame_[i]) {
+                EditCaption(i);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+PageHeaderDraft OptionalBlankett::Draft() const {
+    PageHeaderDraft d = draft_;
+    for (int i = 0; i < kHeaderBoxes; ++i) {
+        HeaderBoxDraft& b = d.box[static_cast<std::size_t>(i)];
+        b.caption = frame_[i]->title().toStdString();
+        b.visible = static_cast<std::int16_t>(visible_[i]->isChecked() ? 1 : 0);
+        b.choice = static_cast<std::int16_t>(content_[i]->currentIndex());
+        b.multiLine = static_cast<std::int16_t>(multi_[i]->isChecked() ? 1 : 0);
+    }
+    return d;
+}
+
+}  // namespace kd7

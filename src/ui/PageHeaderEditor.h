@@ -1,0 +1,65 @@
+#pragma once
+// "Blankett" (`OptionalBlankett`): the page header's 30 boxes in three
+// columns of ten rows, each with its caption, content and multi-line flag;
+// the caption editor (right mouse button on a box), the report-variable
+// chooser of the "INDATA" content, the visibility panel and the default
+// header. The window edits a draft; OK writes it into the settings.
+#include "print/PageHeaderDraft.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QWidget;
+
+namespace kd7 {
+
+class ProgramSettings;
+class UserDialogs;
+
+class OptionalBlankett : public QDialog {
+    Q_OBJECT
+public:
+    OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, QWidget* parent = nullptr);
+
+    // The draft as the controls show it.
+    PageHeaderDraft Draft() const;
+    // The caption editor opened on box i (what the right mouse button does).
+    void EditCaption(int i);
+    int CurrentBox() const { return currentBox_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void layoutBoxes();
+    void openVisibility(bool open);
+    void openChooser(int i);
+
+    ProgramSettings& settings_;
+    UserDialogs& ui_;
+    PageHeaderDraft draft_;
+    int currentBox_ = 0;
+    bool visibilityOpen_ = false;
+    QGridLayout* grid_ = nullptr;
+    std::array<QGroupBox*, kHeaderBoxes> frame_{};
+    std::array<QCheckBox*, kHeaderBoxes> visible_{}, multi_{};
+    std::array<QComboBox*, kHeaderBoxes> content_{};
+    QWidget *captionPanel_ = nullptr, *chooser_ = nullptr, *visibilityPanel_ = nullptr;
+    QLabel* captionLabel_ = nullptr;
+    QLineEdit* captionText_ = nullptr;
+    QComboBox* standard_ = nullptr;
+    QListWidget* variables_ = nullptr;
+    std::array<QRadioButton*, 4> direction_{};
+};
+
+}  // namespace kd7
