@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/ZipPackage.h"
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -16,69 +17,12 @@ namespace kd7 {
 
 namespace {
 
-// A part larger than this, more parts than this, or more in all is refused:
-// a small compressed file must not unpack into all of memory.
-constexpr zip_uint64_t kMaxPart = 64u << 20;
-constexpr zip_uint64_t kMaxTotal = 256u << 20;
-constexpr zip_int64_t kMaxEntries = 10000;
-
 constexpr const char* kDocumentType = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kWpNs = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 
 [[noreturn]] void Refuse(const std::string& why) { throw FileError("The file is no word-processor document: " + why); }
-
-struct Archive {
-    zip_t* zip = nullptr;
-    ~Archive() {
-        if (zip) zip_discard(zip);
-    }
-};
-
-std::string_view Local(const char* name) {
-    std::string_view s = name;
-    const auto colon = s.find(':');
-    return colon == std::string_view::npos ? s : s.substr(colon + 1);
-}
-
-// The folder of a part name ("word/" of "word/document.xml").
-std::string FolderOf(const std::string& part) {
-    const auto slash = part.rfind('/');
-    return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
-}
-
-std::string RelsOf(const std::string& part) {
-    const auto slash = part.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
-    const std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
-    return folder + "_rels/" + file + ".rels";
-}
-
-// A relationship's target as a part name; nothing when it leaves the package.
-std::optional<std::string> Resolve(const std::string& folder, std::string target) {
-    if (target.find("://") != std::string::npos) return std::nullopt;
-    std::string path = !target.empty() && target[0] == '/' ? target.substr(1) : folder + target;
-    std::vector<std::string> parts;
-    std::stringstream ss(path);
-    for (std::string seg; std::getline(ss, seg, '/');) {
-        if (seg.empty() || seg == ".") continue;
-        if (seg == "..") {
-            if (parts.empty()) return std::nullopt;
-            parts.pop_back();
-        } else {
-            parts.push_back(seg);
-        }
-    }
-    if (parts.empty()) return std::nullopt;
-    std::string out;
-    for (const std::string& p : parts) out += (out.empty() ? "" : "/") + p;
-    return out;
-}
-
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 // The paragraph a node belongs to: its nearest w:p.
 pugi::xml_node ParagraphOf(pugi::xml_node n) {
@@ -179,7 +123,7 @@ struct DocxDocument::Impl {
 
     // The relationships of a part (made when it has none).
     pugi::xml_document& Rels(const std::string& part) {
-        const std::string name = RelsOf(part);
+        const std::string name = PartRels(part);
         if (!Find(name))
             Add(name, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>");
@@ -192,69 +136,33 @@ DocxDocument::~DocxDocument() = default;
 DocxDocument::DocxDocument(DocxDocument&&) noexcept = default;
 DocxDocument& DocxDocument::operator=(DocxDocument&&) noexcept = default;
 
-DocxDocument DocxDocument::Open(const std::filesystem::path& file) { return FromBytes(ReadFileBytes(file, kMaxTotal)); }
+DocxDocument DocxDocument::Open(const std::filesystem::path& file) { return FromBytes(ReadFileBytes(file, kPackageMaxTotal)); }
 
 DocxDocument DocxDocument::FromBytes(const Bytes& bytes) {
     static constexpr std::uint8_t kCompound[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (bytes.size() >= sizeof kCompound && std::equal(std::begin(kCompound), std::end(kCompound), bytes.begin()))
         throw FileError("A binary .doc document cannot be used as a report template: save it as .docx in the "
                         "word processor first.");
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
-    if (!src) Refuse("it cannot be read");
-    Archive a;
-    a.zip = zip_open_from_source(src, ZIP_RDONLY, &err);
-    if (!a.zip) {
-        zip_source_free(src);
-        zip_error_fini(&err);
-        Refuse("it is no package");
-    }
     DocxDocument doc;
     Impl& d = *doc.d_;
-    const zip_int64_t n = zip_get_num_entries(a.zip, 0);
-    if (n > kMaxEntries) Refuse("it holds too many parts");
-    zip_uint64_t total = 0;
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(a.zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-            Refuse("a part cannot be read");
-        const std::string name = st.name;
-        if (name.empty() || name.back() == '/') continue;  // folders
-        if (d.Find(name)) Refuse(name + " is there twice");
-        if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPart) Refuse(name + " is too large");
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(a.zip, static_cast<zip_uint64_t>(i), 0),
-                                                             zip_fclose);
-        if (!f) Refuse(name + " cannot be opened");
-        std::string text;
-        char buf[65536];
-        for (;;) {
-            const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
-            if (got < 0) Refuse(name + " is damaged");
-            if (got == 0) break;
-            text.append(buf, static_cast<std::size_t>(got));
-            total += static_cast<zip_uint64_t>(got);
-            if (text.size() > kMaxPart || total > kMaxTotal) Refuse(name + " is too large");
-        }
+    for (auto& [name, text] : ReadPackageParts(bytes, [](const std::string& why) { Refuse(why); }))
         d.Add(name, std::move(text));
-    }
     if (!d.Find("[Content_Types].xml")) Refuse("it has no content types");
     // The main part: the package's office-document relationship, else the usual name.
     d.main = "word/document.xml";
     if (d.Find("_rels/.rels")) {
         for (pugi::xml_node r : d.Xml("_rels/.rels").document_element().children())
             if (EndsWith(r.attribute("Type").value(), "/officeDocument"))
-                if (auto t = Resolve("", r.attribute("Target").value())) d.main = *t;
+                if (auto t = ResolvePart("", r.attribute("Target").value())) d.main = *t;
     }
     if (!d.Find(d.main)) Refuse("it has no document part");
     if (std::strcmp(d.Xml(d.main).document_element().name(), "w:document") != 0) Refuse("its document part is no document");
     d.textParts.push_back(d.main);
-    if (d.Find(RelsOf(d.main))) {
-        for (pugi::xml_node r : d.Xml(RelsOf(d.main)).document_element().children()) {
+    if (d.Find(PartRels(d.main))) {
+        for (pugi::xml_node r : d.Xml(PartRels(d.main)).document_element().children()) {
             const std::string_view type = r.attribute("Type").value();
             if (!EndsWith(type, "/header") && !EndsWith(type, "/footer")) continue;
-            const auto t = Resolve(FolderOf(d.main), r.attribute("Target").value());
+            const auto t = ResolvePart(PartFolder(d.main), r.attribute("Target").value());
             if (!t || !d.Find(*t) || std::find(d.textParts.begin(), d.textParts.end(), *t) != d.textParts.end()) continue;
             d.Xml(*t);
             d.textParts.push_back(*t);
@@ -369,7 +277,7 @@ void DocxDocument::InsertPictureAfter(const DocxDrawing& drawing, const Bytes& p
     const int nr = ++d.pictures;
     std::string media;
     for (int k = nr;; ++k) {
-        media = FolderOf(drawing.part) + "media/kd7diagram" + std::to_string(k) + ".png";
+        media = PartFolder(drawing.part) + "media/kd7diagram" + std::to_string(k) + ".png";
         if (!d.Find(media)) break;
     }
     d.Add(media, std::string(png.begin(), png.end()));
@@ -385,13 +293,13 @@ void DocxDocument::InsertPictureAfter(const DocxDrawing& drawing, const Bytes& p
     pugi::xml_node rel = rels.append_child("Relationship");
     rel.append_attribute("Id") = id.c_str();
     rel.append_attribute("Type") = kImageRel;
-    const std::string folder = FolderOf(drawing.part);
+    const std::string folder = PartFolder(drawing.part);
     rel.append_attribute("Target") = media.substr(folder.size()).c_str();
 
     pugi::xml_node types = d.Xml("[Content_Types].xml").document_element();
     bool png_known = false;
     for (pugi::xml_node t : types.children())
-        if (Local(t.name()) == "Default") {
+        if (LocalName(t.name()) == "Default") {
             std::string ext = t.attribute("Extension").value();
             std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
             png_known = png_known || ext == "png";
@@ -431,8 +339,8 @@ Bytes DocxDocument::ToBytes() const {
     for (pugi::xml_node t = types.first_child(); t;) {
         pugi::xml_node next = t.next_sibling();
         const std::string type = t.attribute("ContentType").value();
-        if (Local(t.name()) == "Override") {
-            if (auto part = Resolve("", t.attribute("PartName").value())) {
+        if (LocalName(t.name()) == "Override") {
+            if (auto part = ResolvePart("", t.attribute("PartName").value())) {
                 if (*part == d.main) t.attribute("ContentType").set_value(kDocumentType);
                 else if (type.find("vbaProject") != std::string::npos || type.find("vbaData") != std::string::npos) {
                     macroParts.push_back(*part);
@@ -450,8 +358,8 @@ Bytes DocxDocument::ToBytes() const {
                          std::find(macroParts.begin(), macroParts.end(), p.name) != macroParts.end();
         if (vba) p.dropped = true;
     }
-    if (d.Find(RelsOf(d.main))) {
-        pugi::xml_node rels = d.Xml(RelsOf(d.main)).document_element();
+    if (d.Find(PartRels(d.main))) {
+        pugi::xml_node rels = d.Xml(PartRels(d.main)).document_element();
         for (pugi::xml_node r = rels.first_child(); r;) {
             pugi::xml_node next = r.next_sibling();
             if (std::string_view(r.attribute("Type").value()).find("vbaProject") != std::string_view::npos) rels.remove_child(r);

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
 #include "platform/Errors.h"
+#include "platform/ZipPackage.h"
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -18,10 +19,6 @@ namespace kd7 {
 
 namespace {
 
-// A small compressed file must not unpack into all of memory.
-constexpr zip_uint64_t kMaxPart = 64u << 20;
-constexpr zip_uint64_t kMaxTotal = 256u << 20;
-constexpr zip_int64_t kMaxEntries = 10000;
 constexpr int kMaxRow = 1048576, kMaxColumn = 16384;
 
 constexpr const char* kSheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
@@ -29,19 +26,6 @@ constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument
 constexpr const char* kSheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 
 [[noreturn]] void Refuse(const std::string& why) { throw FileError("The file is no spreadsheet workbook: " + why); }
-
-struct Archive {
-    zip_t* zip = nullptr;
-    ~Archive() {
-        if (zip) zip_discard(zip);
-    }
-};
-
-std::string_view Local(const char* name) {
-    std::string_view s = name;
-    const auto colon = s.find(':');
-    return colon == std::string_view::npos ? s : s.substr(colon + 1);
-}
 
 // "x:" of "x:sheetData", "" without a prefix.
 std::string PrefixOf(const pugi::xml_node& n) {
@@ -52,35 +36,8 @@ std::string PrefixOf(const pugi::xml_node& n) {
 
 pugi::xml_node Child(const pugi::xml_node& n, std::string_view name) {
     for (pugi::xml_node c : n.children())
-        if (c.type() == pugi::node_element && Local(c.name()) == name) return c;
+        if (c.type() == pugi::node_element && LocalName(c.name()) == name) return c;
     return {};
-}
-
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-std::string FolderOf(const std::string& part) {
-    const auto slash = part.rfind('/');
-    return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
-}
-
-std::string RelsOf(const std::string& part) {
-    const auto slash = part.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
-    const std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
-    return folder + "_rels/" + file + ".rels";
-}
-
-std::string Resolve(const std::string& folder, const std::string& target) {
-    if (!target.empty() && target[0] == '/') return target.substr(1);
-    std::string path = folder + target;
-    // "xl/../x" as "x": the packages this reads do not go further than that.
-    for (std::size_t p; (p = path.find("/../")) != std::string::npos;) {
-        const auto start = path.rfind('/', p == 0 ? 0 : p - 1);
-        path.erase(start == std::string::npos ? 0 : start + 1, p + 4 - (start == std::string::npos ? 0 : start + 1));
-    }
-    return path;
 }
 
 // (row, column) of "B12"; nothing for any other text.
@@ -162,7 +119,7 @@ struct XlsxEditor::Impl {
 
     pugi::xml_node SheetEntry(const std::string& name) {
         for (pugi::xml_node s : Sheets().children())
-            if (s.type() == pugi::node_element && Local(s.name()) == "sheet" && name == s.attribute("name").value())
+            if (s.type() == pugi::node_element && LocalName(s.name()) == "sheet" && name == s.attribute("name").value())
                 return s;
         return {};
     }
@@ -172,10 +129,13 @@ struct XlsxEditor::Impl {
         std::string id;
         for (pugi::xml_attribute a : entry.attributes())
             if (EndsWith(a.name(), ":id")) id = a.value();
-        const std::string rels = RelsOf(workbook);
+        const std::string rels = PartRels(workbook);
         if (Find(rels))
             for (pugi::xml_node r : Xml(rels).document_element().children())
-                if (id == r.attribute("Id").value()) return Resolve(FolderOf(workbook), r.attribute("Target").value());
+                if (id == r.attribute("Id").value()) {
+                    if (auto t = ResolvePart(PartFolder(workbook), r.attribute("Target").value())) return *t;
+                    break;
+                }
         Refuse(std::string("the sheet ") + entry.attribute("name").value() + " has no part");
     }
 
@@ -190,7 +150,7 @@ struct XlsxEditor::Impl {
         const std::string prefix = PrefixOf(data);
         pugi::xml_node r, before;
         for (pugi::xml_node n : data.children()) {
-            if (n.type() != pugi::node_element || Local(n.name()) != "row") continue;
+            if (n.type() != pugi::node_element || LocalName(n.name()) != "row") continue;
             const auto nr = RowNumber(n);
             if (!nr) Refuse(part + " has a row without its number");
             if (*nr == row) { r = n; break; }
@@ -204,7 +164,7 @@ struct XlsxEditor::Impl {
         }
         pugi::xml_node c, cellBefore;
         for (pugi::xml_node n : r.children()) {
-            if (n.type() != pugi::node_element || Local(n.name()) != "c") continue;
+            if (n.type() != pugi::node_element || LocalName(n.name()) != "c") continue;
             const auto at = Address(n.attribute("r").value());
             if (!at || at->first != row) Refuse(part + " has a cell without its address");
             if (at->second == column) { c = n; break; }
@@ -230,69 +190,30 @@ XlsxEditor::XlsxEditor(XlsxEditor&&) noexcept = default;
 XlsxEditor& XlsxEditor::operator=(XlsxEditor&&) noexcept = default;
 XlsxEditor::~XlsxEditor() = default;
 
-XlsxEditor XlsxEditor::Open(const std::filesystem::path& file) { return FromBytes(ReadFileBytes(file, kMaxTotal)); }
+XlsxEditor XlsxEditor::Open(const std::filesystem::path& file) { return FromBytes(ReadFileBytes(file, kPackageMaxTotal)); }
 
 XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
     static constexpr std::uint8_t kCompound[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (bytes.size() >= sizeof kCompound && std::equal(std::begin(kCompound), std::end(kCompound), bytes.begin()))
         throw FileError("A binary .xls workbook cannot be used: save it as .xlsx in the spreadsheet program first.");
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
-    if (!src) {
-        zip_error_fini(&err);
-        Refuse("it cannot be read");
-    }
-    Archive a;
-    a.zip = zip_open_from_source(src, ZIP_RDONLY, &err);
-    zip_error_fini(&err);
-    if (!a.zip) {
-        zip_source_free(src);
-        Refuse("it is no package");
-    }
     XlsxEditor e;
     Impl& d = *e.d_;
-    const zip_int64_t n = zip_get_num_entries(a.zip, 0);
-    if (n > kMaxEntries) Refuse("it holds too many parts");
-    zip_uint64_t total = 0;
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(a.zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-            Refuse("a part cannot be read");
-        const std::string name = st.name;
-        if (name.empty() || name.back() == '/') continue;
-        if (d.Find(name)) Refuse(name + " is there twice");
-        if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPart) Refuse(name + " is too large");
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(a.zip, static_cast<zip_uint64_t>(i), 0),
-                                                             zip_fclose);
-        if (!f) Refuse(name + " cannot be opened");
-        std::string text;
-        char buf[65536];
-        for (;;) {
-            const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
-            if (got < 0) Refuse(name + " is damaged");
-            if (got == 0) break;
-            text.append(buf, static_cast<std::size_t>(got));
-            total += static_cast<zip_uint64_t>(got);
-            if (text.size() > kMaxPart || total > kMaxTotal) Refuse(name + " is too large");
-        }
+    for (auto& [name, text] : ReadPackageParts(bytes, [](const std::string& why) { Refuse(why); }))
         d.parts.push_back({name, std::move(text), nullptr});
-    }
     if (!d.Find("[Content_Types].xml")) Refuse("it has no content types");
     d.workbook = "xl/workbook.xml";
     if (d.Find("_rels/.rels"))
         for (pugi::xml_node r : d.Xml("_rels/.rels").document_element().children())
             if (EndsWith(r.attribute("Type").value(), "/officeDocument"))
-                d.workbook = Resolve("", r.attribute("Target").value());
+                if (auto t = ResolvePart("", r.attribute("Target").value())) d.workbook = *t;
     if (!d.Find(d.workbook)) Refuse("it has no workbook part");
-    if (Local(d.Xml(d.workbook).document_element().name()) != "workbook") Refuse("its main part is no workbook");
+    if (LocalName(d.Xml(d.workbook).document_element().name()) != "workbook") Refuse("its main part is no workbook");
     // Every listed sheet must lead to its part before anything is changed.
     for (pugi::xml_node s : d.Sheets().children())
-        if (s.type() == pugi::node_element && Local(s.name()) == "sheet") {
+        if (s.type() == pugi::node_element && LocalName(s.name()) == "sheet") {
             const std::string part = d.SheetPart(s);
             if (!d.Find(part)) Refuse(part + " is missing");
-            if (Local(d.Xml(part).document_element().name()) != "worksheet") continue;  // a chart sheet
+            if (LocalName(d.Xml(part).document_element().name()) != "worksheet") continue;  // a chart sheet
         }
     return e;
 }
@@ -300,7 +221,7 @@ XlsxEditor XlsxEditor::FromBytes(const Bytes& bytes) {
 std::vector<std::string> XlsxEditor::SheetNames() const {
     std::vector<std::string> out;
     for (pugi::xml_node s : d_->Sheets().children())
-        if (s.type() == pugi::node_element && Local(s.name()) == "sheet") out.push_back(s.attribute("name").value());
+        if (s.type() == pugi::node_element && LocalName(s.name()) == "sheet") out.push_back(s.attribute("name").value());
     return out;
 }
 
@@ -324,7 +245,7 @@ std::string XlsxEditor::NextDefaultSheetName() const {
 bool XlsxEditor::AddSheet(const std::string& name) {
     if (name.empty() || HasSheet(name)) return false;
     Impl& d = *d_;
-    const std::string folder = FolderOf(d.workbook);
+    const std::string folder = PartFolder(d.workbook);
     int k = 1;
     while (d.Find(folder + "worksheets/sheet" + std::to_string(k) + ".xml")) ++k;
     const std::string target = "worksheets/sheet" + std::to_string(k) + ".xml";
@@ -340,7 +261,7 @@ bool XlsxEditor::AddSheet(const std::string& name) {
     o.append_attribute("PartName") = ("/" + part).c_str();
     o.append_attribute("ContentType") = kSheetContent;
 
-    const std::string relsName = RelsOf(d.workbook);
+    const std::string relsName = PartRels(d.workbook);
     if (!d.Find(relsName))
         d.parts.push_back({relsName,
                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "

@@ -1,0 +1,106 @@
+#include "platform/ZipPackage.h"
+
+#include <zip.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace kd7 {
+
+std::vector<std::pair<std::string, std::string>> ReadPackageParts(const Bytes& bytes, const PackageRefusal& refuse) {
+    // `refuse` throws; the fallbacks after it only keep the compiler sure of that.
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    if (!src) {
+        zip_error_fini(&err);
+        refuse("it cannot be read");
+        return {};
+    }
+    std::unique_ptr<zip_t, void (*)(zip_t*)> zip(zip_open_from_source(src, ZIP_RDONLY, &err), zip_discard);
+    zip_error_fini(&err);
+    if (!zip) {
+        zip_source_free(src);
+        refuse("it is no package");
+        return {};
+    }
+    const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
+    if (n > kPackageMaxParts) refuse("it holds too many parts");
+    std::vector<std::pair<std::string, std::string>> parts;
+    std::set<std::string> seen;
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            refuse("a part cannot be read");
+            return {};
+        }
+        const std::string name = st.name;
+        if (name.empty() || name.back() == '/') continue;  // folders
+        if (!seen.insert(name).second) refuse(name + " is there twice");
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > kPackageMaxPart) refuse(name + " is too large");
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(
+            zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0), zip_fclose);
+        if (!f) {
+            refuse(name + " cannot be opened");
+            return {};
+        }
+        std::string text;
+        char buf[65536];
+        for (;;) {
+            const zip_int64_t got = zip_fread(f.get(), buf, sizeof buf);
+            if (got < 0) refuse(name + " is damaged");
+            if (got <= 0) break;
+            text.append(buf, static_cast<std::size_t>(got));
+            total += static_cast<zip_uint64_t>(got);
+            if (text.size() > kPackageMaxPart || total > kPackageMaxTotal) refuse(name + " is too large");
+        }
+        parts.emplace_back(name, std::move(text));
+    }
+    return parts;
+}
+
+std::string_view LocalName(const char* name) {
+    std::string_view s = name;
+    const auto colon = s.find(':');
+    return colon == std::string_view::npos ? s : s.substr(colon + 1);
+}
+
+std::string PartFolder(const std::string& part) {
+    const auto slash = part.rfind('/');
+    return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+}
+
+std::string PartRels(const std::string& part) {
+    const auto slash = part.rfind('/');
+    const std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
+    return PartFolder(part) + "_rels/" + file + ".rels";
+}
+
+std::optional<std::string> ResolvePart(const std::string& folder, const std::string& target) {
+    if (target.find("://") != std::string::npos) return std::nullopt;
+    const std::string path = !target.empty() && target[0] == '/' ? target.substr(1) : folder + target;
+    std::vector<std::string> segments;
+    std::stringstream ss(path);
+    for (std::string seg; std::getline(ss, seg, '/');) {
+        if (seg.empty() || seg == ".") continue;
+        if (seg == "..") {
+            if (segments.empty()) return std::nullopt;
+            segments.pop_back();
+        } else {
+            segments.push_back(seg);
+        }
+    }
+    if (segments.empty()) return std::nullopt;
+    std::string out;
+    for (const std::string& s : segments) out += (out.empty() ? "" : "/") + s;
+    return out;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+}  // namespace kd7

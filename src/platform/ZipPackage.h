@@ -1,0 +1,38 @@
+#pragma once
+// The parts of an office package (a zip of XML parts: .docx, .xlsx) read
+// whole into memory, with the limits that keep a small compressed file from
+// unpacking into all of memory, and the part-name rules the packages share.
+
+#include "platform/BinaryIO.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kd7 {
+
+inline constexpr std::uint64_t kPackageMaxPart = 64u << 20;
+inline constexpr std::uint64_t kPackageMaxTotal = 256u << 20;
+inline constexpr std::int64_t kPackageMaxParts = 10000;
+
+// Every part (name, bytes) in the package's order; folders are skipped.
+// A damaged package, a part that is there twice or one over the limits
+// calls `refuse` with the reason, which must throw.
+using PackageRefusal = std::function<void(const std::string& why)>;
+std::vector<std::pair<std::string, std::string>> ReadPackageParts(const Bytes& bytes, const PackageRefusal& refuse);
+
+// "sheet" of "x:sheet".
+std::string_view LocalName(const char* name);
+// "word/" of "word/document.xml", "" at the top.
+std::string PartFolder(const std::string& part);
+// "word/_rels/document.xml.rels" of "word/document.xml".
+std::string PartRels(const std::string& part);
+// A relationship's target as a part name; nothing when it leaves the package.
+std::optional<std::string> ResolvePart(const std::string& folder, const std::string& target);
+bool EndsWith(std::string_view s, std::string_view tail);
+
+}  // namespace kd7
