@@ -1,6 +1,9 @@
 #include "output/report/ReportGenerator.h"
 
+#include "platform/Encoding.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <system_error>
 
 namespace kd7 {
@@ -130,6 +133,29 @@ bool ReportGenerator::SaveAs(const fs::path& file, std::string* why) {
     status_.editEnabled = status_.generateEnabled = true;
     Describe();
     return true;
+}
+
+std::vector<std::string> ReportGenerator::SeparatorChoices() {
+    std::vector<std::string> out;
+    for (int code = 33; code <= 254; ++code) {
+        char num[8];
+        std::snprintf(num, sizeof num, "%03d", code);
+        const char byte = static_cast<char>(static_cast<unsigned char>(code));
+        out.push_back(Cp1252ToUtf8(std::string_view(&byte, 1)) + " (" + num + ")");
+    }
+    return out;
+}
+
+int ReportGenerator::SeparatorIndex(const std::string& sign) {
+    const std::string b = Utf8ToCp1252(sign);
+    if (b.size() != 1 || Cp1252ToUtf8(b) != sign) return -1;
+    const int code = static_cast<unsigned char>(b[0]);
+    return code >= 33 && code <= 254 ? code - 33 : -1;
+}
+
+std::optional<std::string> ReportGenerator::ChooseSeparator(const std::string& sign) {
+    def_.separator = sign;
+    return SeparatorConflict(def_, sign);
 }
 
 }  // namespace kd7

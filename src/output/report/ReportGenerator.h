@@ -70,6 +70,18 @@ public:
     // Changes since the definition was read, made new or saved.
     bool Unsaved() const { return def_ != saved_; }
 
+    // The properties panel's separator list: one entry per character code
+    // 33 to 254 of the definition file's code page, "c (NNN)"; entry i is
+    // code 33 + i. `SeparatorIndex` is -1 for a sign not in the list.
+    static std::vector<std::string> SeparatorChoices();
+    static int SeparatorIndex(const std::string& sign);
+    // A choice in that list: the sign becomes the separator whatever texts
+    // hold it; the title of the first text that holds it, nothing when none.
+    std::optional<std::string> ChooseSeparator(const std::string& sign);
+    // Saving is refused while a text holds the separator, as the file would
+    // split that text on reading.
+    bool SaveAllowed() const { return !SeparatorConflict(def_, def_.separator); }
+
 private:
     std::filesystem::path folder_;
     std::vector<std::string> instructions_, diagramFiles_;

@@ -71,6 +71,43 @@ TEST(ReportGenerator, ListsInstructionsAndFollowsTheirFiles) {
     EXPECT_EQ(g.Instructions(), (std::vector<std::string>{"a", "c"}));
 }
 
+TEST(ReportGenerator, SeparatorChoiceWarnsAndStopsSaving) {
+    const std::vector<std::string> list = ReportGenerator::SeparatorChoices();
+    ASSERT_EQ(list.size(), 222u);  // codes 33..254
+    EXPECT_EQ(list.front(), "! (033)");
+    EXPECT_EQ(list[164 - 33], "\u00a4 (164)");
+    EXPECT_EQ(list.back(), "\u00fe (254)");
+    EXPECT_EQ(list[128 - 33], "\u20ac (128)");  // the file's code page, not Latin-1
+    EXPECT_EQ(ReportGenerator::SeparatorIndex(kDefaultReportSeparator), 164 - 33);
+    EXPECT_EQ(ReportGenerator::SeparatorIndex("\u20ac"), 128 - 33);
+    EXPECT_EQ(ReportGenerator::SeparatorIndex(" "), -1);
+    EXPECT_EQ(ReportGenerator::SeparatorIndex("ab"), -1);
+
+    test::TempDir tmp;
+    ReportDefinition d;
+    d.variables = {{"Heat", 1001, "Heating", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, tmp / "a.KD7Report"));
+    ReportGenerator g(tmp.path());
+    ASSERT_TRUE(g.Select("a"));
+    EXPECT_TRUE(g.SaveAllowed());
+    // "0" is in the first variable's code string (its name has none).
+    EXPECT_EQ(g.ChooseSeparator("0"), "Codestring of variable nr 1");
+    EXPECT_EQ(g.Definition().separator, "0");
+    EXPECT_FALSE(g.SaveAllowed());
+    EXPECT_FALSE(g.SaveAs(tmp / "bad.KD7Report"));
+    EXPECT_FALSE(fs::exists(tmp / "bad.KD7Report"));
+    // "H" is in its template name, which is searched first.
+    EXPECT_EQ(g.ChooseSeparator("H"), "Name of template name nr 1");
+    // A sign no text holds allows saving again, and the file keeps it.
+    EXPECT_EQ(g.ChooseSeparator("#"), std::nullopt);
+    EXPECT_TRUE(g.SaveAllowed());
+    EXPECT_TRUE(g.Unsaved());
+    ASSERT_TRUE(g.SaveAs(tmp / "b.KD7Report"));
+    ASSERT_TRUE(g.Select("b"));
+    EXPECT_EQ(g.Definition().separator, "#");
+    EXPECT_EQ(g.Definition().variables, d.variables);
+}
+
 // The first catalogue number of main type t (1-based) with the given kind.
 int FirstOf(DataContainer& c, int type) {
     for (int n = 1; n <= c.TotalNr(); ++n)

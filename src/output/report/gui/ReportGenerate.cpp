@@ -44,6 +44,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     QMenu* files = bar->addMenu(Q(text(9117, "Files")));
     MNUSaveRIF = files->addAction(Q(text(9113, "Save Report Instruction File")));
     MNUSaveRIF->setObjectName("MNUSaveRIF");
+    MNUProperties = files->addAction(Q(text(9119, "Properties")));
+    MNUProperties->setObjectName("MNUProperties");
     QMenu* commands = bar->addMenu(Q(text(9118, "Commands")));
     MNUVaiables = commands->addAction(Q(text(9114, "Variables")));
     MNUVaiables->setObjectName("MNUVaiables");
@@ -180,7 +182,24 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     el->addLayout(eb, 5, 0, 1, 2);
     stack_->addWidget(eq);
 
+    // The properties panel: the separator of the definition file.
+    Propertyes = Named(new QWidget, "Propertyes");
+    auto* pl = new QVBoxLayout(Propertyes);
+    auto* sign = Named(new QGroupBox(Q(text(9120, "Character to split string"))), "SignSplit");
+    auto* sgl = new QHBoxLayout(sign);
+    SSignList = Named(new QComboBox, "SSignList");
+    for (const std::string& c : ReportGenerator::SeparatorChoices()) SSignList->addItem(Q(c));
+    sgl->addWidget(SSignList);
+    pl->addWidget(sign);
+    PropertyesOK = Button("PropertyesOK", "OK");
+    pl->addWidget(PropertyesOK);
+    pl->addStretch();
+    stack_->addWidget(Propertyes);
+
     // Frame.
+    connect(MNUProperties, &QAction::triggered, this, &ReportGenerate::showProperties);
+    connect(SSignList, &QComboBox::currentIndexChanged, this, &ReportGenerate::separatorChosen);
+    connect(PropertyesOK, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
     connect(InstrucFileList, &QListWidget::itemClicked, this, [this] { selectDefinition(); });
     connect(InstrucFileNew, &QPushButton::clicked, this, [this] {
         gen_.New();
@@ -305,7 +324,7 @@ void ReportGenerate::showState() {
     Edit->setEnabled(st.editEnabled);
     GenerateW->setEnabled(gen_.CanGenerate());
     MNUGenerate->setEnabled(true);
-    MNUSaveRIF->setEnabled(st.editEnabled);
+    MNUSaveRIF->setEnabled(st.editEnabled && gen_.SaveAllowed());
     MNUVaiables->setEnabled(st.editEnabled);
 }
 
@@ -612,6 +631,26 @@ void ReportGenerate::equationOk() {
     }
     fillVariableRows();
     stack_->setCurrentIndex(1);
+}
+
+void ReportGenerate::showProperties() {
+    {
+        // Showing the held separator is not a choice: no warning for it.
+        const QSignalBlocker b(SSignList);
+        SSignList->setCurrentIndex(ReportGenerator::SeparatorIndex(gen_.Definition().separator));
+    }
+    stack_->setCurrentWidget(Propertyes);
+}
+
+void ReportGenerate::separatorChosen(int index) {
+    if (index < 0) return;
+    const std::string entry = S(SSignList->itemText(index));
+    // The character is the entry's text before " (NNN)".
+    const std::string sign = entry.substr(0, entry.size() - 6);
+    if (auto title = gen_.ChooseSeparator(sign); title && s_.ui)
+        s_.ui->message(text(9121, "This sign is found in a variablename please change!"), *title,
+                       MessageIcon::Warning);
+    showState();
 }
 
 }  // namespace kd7

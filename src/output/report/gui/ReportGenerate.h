@@ -83,6 +83,9 @@ private:
     void equationValue();
     void equationOk();
     void insertParameter();
+    // Properties.
+    void showProperties();
+    void separatorChosen(int index);
 
     ReportGenerateServices s_;
     ReportGenerator gen_;
@@ -115,6 +118,11 @@ private:
     QLineEdit *SelText = nullptr, *VaiableDef = nullptr, *sorttext = nullptr, *PrValue = nullptr;
     QPushButton *AddOperation = nullptr, *DeleteOperation = nullptr, *EquationViewOk = nullptr,
                 *EquationViewC = nullptr, *AddAPar = nullptr;
+    // Properties panel.
+    QAction* MNUProperties = nullptr;
+    QWidget* Propertyes = nullptr;
+    QComboBox* SSignList = nullptr;
+    QPushButton* PropertyesOK = nullptr;
 };
 
 }  // namespace kd7

@@ -3,7 +3,8 @@
 // whose file was deleted, a template path that is corrected; the variable
 // panel's type choice, name check and renumbering; the equation editor's
 // numbering and name check; unsaved changes asked about on closing; and
-// "Generate" running the saved instruction in the run window.
+// "Generate" running the saved instruction in the run window; the
+// properties panel's separator choice.
 #include "output/report/gui/ReportGenerate.h"
 
 #include "DesktopFixture.h"
@@ -270,6 +271,49 @@ TEST_F(GeneratorDesktop, ClosingWithUnsavedChangesAsks) {
     const ReportDefinitionRead back = OpenReportDefinition(reports / "kept.KD7Report");
     ASSERT_TRUE(back.definition);
     EXPECT_EQ(back.definition->reportName, "Other.docx");
+}
+
+TEST_F(GeneratorDesktop, PropertiesSeparatorWarnsAndSaving) {
+    ReportDefinition d;
+    d.variables = {{"AreaV", 52, "Floor", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "one.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    QAction* props = w->findChild<QAction*>("MNUProperties");
+    QAction* saveItem = w->findChild<QAction*>("MNUSaveRIF");
+    ASSERT_NE(props, nullptr);
+    ASSERT_NE(saveItem, nullptr);
+    const std::size_t before = ui.said().size();
+    props->trigger();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    auto* panel = child<QWidget>(w, "Propertyes");
+    auto* list = child<QComboBox>(w, "SSignList");
+    EXPECT_EQ(stack->currentWidget(), panel);
+    // The held separator is shown without a warning.
+    EXPECT_EQ(list->currentText(), QString::fromUtf8("\u00a4 (164)"));
+    EXPECT_EQ(ui.said().size(), before);
+    EXPECT_TRUE(saveItem->isEnabled());
+
+    // "0" is in the variable's code string: warned, saving disabled.
+    list->setCurrentIndex('0' - 33);
+    ASSERT_GT(ui.said().size(), before);
+    EXPECT_EQ(ui.said().back().text, "This sign is found in a variablename please change!");
+    EXPECT_EQ(ui.said().back().title, "Codestring of variable nr 1");
+    EXPECT_FALSE(saveItem->isEnabled());
+    shot(w, "ReportGenerate_properties_separator.png");
+
+    // "#" is in no text: saving again, and the file keeps the new separator.
+    list->setCurrentIndex('#' - 33);
+    EXPECT_TRUE(saveItem->isEnabled());
+    child<QPushButton>(w, "PropertyesOK")->click();
+    EXPECT_EQ(stack->currentIndex(), 0);
+    ui.scriptText((reports / "one.KD7Report").string());
+    saveItem->trigger();
+    const ReportDefinitionRead back = OpenReportDefinition(reports / "one.KD7Report");
+    ASSERT_TRUE(back.definition) << back.message;
+    EXPECT_EQ(back.definition->separator, "#");
+    EXPECT_EQ(back.definition->variables, d.variables);
 }
 
 }  // namespace
