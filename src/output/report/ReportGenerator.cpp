@@ -135,6 +135,23 @@ bool ReportGenerator::SaveAs(const fs::path& file, std::string* why) {
     return true;
 }
 
+std::string ReportHelpText(int button) {
+    if (button != 0) return "Se manuale for help";
+    return "Here you can select type of data:\n"
+           "1 : Indata\n"
+           "   Here you can select the figures from input data\n"
+           "2 : Results\n"
+           "   Here you can select the figures from result of simulation\n"
+           "3 : Economy\n"
+           "   Here you can select the figures of the economy calculation\n"
+           "4 : Functions\n"
+           "   Here you can build your own function. Press the EDit button to go to the function edit screen\n"
+           "5 : Multi economy\n"
+           "   Here you can select the figures from the multi economial analys\n"
+           "6 : From staples\n"
+           "   Here you can select the figures from the staple diagram";
+}
+
 std::vector<std::string> ReportGenerator::SeparatorChoices() {
     std::vector<std::string> out;
     for (int code = 33; code <= 254; ++code) {

@@ -19,6 +19,10 @@ namespace kd7 {
 std::vector<std::string> ReportInstructionsIn(const std::filesystem::path& folder);
 std::vector<std::string> ReportDiagramFilesIn(const std::filesystem::path& folder);
 
+// The help panel's text for help button `button` (0 the variable types'
+// button, any other the rest).
+std::string ReportHelpText(int button);
+
 class ReportGenerator {
 public:
     static constexpr int kMaxInstructions = 10000;

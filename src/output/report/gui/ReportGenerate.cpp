@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -115,6 +116,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     auto* sel = Named(new QWidget, "VariableSelectPanel");
     auto* sl = new QGridLayout(sel);
     sl->addWidget(new QLabel("Type of variables"), 0, 0);
+    Help[0] = Button("Help_0", "?");
+    sl->addWidget(Help[0], 0, 1);
     VariableTypeList = Named(new QListWidget, "VariableTypeList");
     VariableSub1TypeList = Named(new QListWidget, "VariableSub1TypeList");
     VariableListIn = Named(new QListWidget, "VariableListIn");
@@ -160,6 +163,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     auto* el = new QGridLayout(eq);
     SelOper = Named(new QComboBox, "SelOper");
     el->addWidget(SelOper, 0, 0, 1, 2);
+    Help[1] = Button("Help_1", "?");
+    el->addWidget(Help[1], 0, 2);
     el->addWidget(new QLabel("Name"), 1, 0);
     SelText = Named(new QLineEdit, "SelText");
     el->addWidget(SelText, 1, 1);
@@ -195,6 +200,18 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     pl->addWidget(PropertyesOK);
     pl->addStretch();
     stack_->addWidget(Propertyes);
+
+    // The help panel.
+    HelpVieWP = Named(new QWidget, "HelpVieWP");
+    auto* hl = new QVBoxLayout(HelpVieWP);
+    HelpTextr = Named(new QPlainTextEdit, "HelpTextr");
+    HelpTextr->setReadOnly(true);
+    hl->addWidget(HelpTextr);
+    HelpOk = Button("HelpOk", "OK");
+    hl->addWidget(HelpOk);
+    stack_->addWidget(HelpVieWP);
+    for (int i = 0; i < 2; ++i) connect(Help[i], &QPushButton::clicked, this, [this, i] { showHelp(i); });
+    connect(HelpOk, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(helpFrom_); });
 
     // Frame.
     connect(MNUProperties, &QAction::triggered, this, &ReportGenerate::showProperties);
@@ -651,6 +668,12 @@ void ReportGenerate::separatorChosen(int index) {
         s_.ui->message(text(9121, "This sign is found in a variablename please change!"), *title,
                        MessageIcon::Warning);
     showState();
+}
+
+void ReportGenerate::showHelp(int button) {
+    helpFrom_ = stack_->currentIndex();
+    HelpTextr->setPlainText(Q(ReportHelpText(button)));
+    stack_->setCurrentWidget(HelpVieWP);
 }
 
 }  // namespace kd7

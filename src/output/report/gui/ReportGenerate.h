@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QAction;
@@ -86,6 +87,8 @@ private:
     // Properties.
     void showProperties();
     void separatorChosen(int index);
+    // Help.
+    void showHelp(int button);
 
     ReportGenerateServices s_;
     ReportGenerator gen_;
@@ -123,6 +126,11 @@ private:
     QWidget* Propertyes = nullptr;
     QComboBox* SSignList = nullptr;
     QPushButton* PropertyesOK = nullptr;
+    // Help panel; OK returns to the panel it was opened from.
+    QWidget* HelpVieWP = nullptr;
+    QPlainTextEdit* HelpTextr = nullptr;
+    QPushButton *HelpOk = nullptr, *Help[2] = {};
+    int helpFrom_ = 0;
 };
 
 }  // namespace kd7

@@ -4,7 +4,7 @@
 // panel's type choice, name check and renumbering; the equation editor's
 // numbering and name check; unsaved changes asked about on closing; and
 // "Generate" running the saved instruction in the run window; the
-// properties panel's separator choice.
+// properties panel's separator choice; the help panel.
 #include "output/report/gui/ReportGenerate.h"
 
 #include "DesktopFixture.h"
@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -314,6 +315,39 @@ TEST_F(GeneratorDesktop, PropertiesSeparatorWarnsAndSaving) {
     ASSERT_TRUE(back.definition) << back.message;
     EXPECT_EQ(back.definition->separator, "#");
     EXPECT_EQ(back.definition->variables, d.variables);
+}
+
+TEST_F(GeneratorDesktop, HelpPanelOpensOverItsPanelAndReturns) {
+    ReportDefinition d;
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "one.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    child<QPushButton>(w, "Edit")->click();
+    child<QPushButton>(w, "VariableListAdd")->click();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    ASSERT_EQ(stack->currentWidget()->objectName(), "VariableSelectPanel");
+    auto* text = child<QPlainTextEdit>(w, "HelpTextr");
+    // The variable types' help lists the six kinds, one per line.
+    child<QPushButton>(w, "Help_0")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "HelpVieWP");
+    const QStringList lines = text->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0], "Here you can select type of data:");
+    EXPECT_EQ(lines[11], "6 : From staples");
+    EXPECT_EQ(lines[12], "   Here you can select the figures from the staple diagram");
+    shot(w, "ReportGenerate_help.png");
+    child<QPushButton>(w, "HelpOk")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "VariableSelectPanel");
+
+    // The equation editor's help button: the manual.
+    click(child<QListWidget>(w, "VariableTypeList"), 3);
+    child<QPushButton>(w, "EditFunk")->click();
+    ASSERT_EQ(stack->currentWidget()->objectName(), "EquationView");
+    child<QPushButton>(w, "Help_1")->click();
+    EXPECT_EQ(text->toPlainText(), "Se manuale for help");
+    child<QPushButton>(w, "HelpOk")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "EquationView");
 }
 
 }  // namespace
