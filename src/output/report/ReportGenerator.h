@@ -23,6 +23,35 @@ std::vector<std::string> ReportDiagramFilesIn(const std::filesystem::path& folde
 // button, any other the rest).
 std::string ReportHelpText(int button);
 
+// The folder chooser of the report frame: a folder list opened from a drive
+// (a local root) or from the text of the "Url" box (a mounted share), and
+// the folder reached, which OK writes into the report's folder.
+class ReportFolderChooser {
+public:
+    enum class Unit { Drive, Url };
+    Unit unit = Unit::Drive;
+    std::string drive = "/";
+    std::string url;  // no default share: the user types it
+
+    // The "Url" box's OK, also run by a click on either unit option: the
+    // folder list goes to the drive or the url; false with the message
+    // shown when that folder cannot be read (the list keeps its folder).
+    bool Apply(std::string* message = nullptr);
+    // Opening a folder of the list by its name; ".." goes up.
+    bool Open(const std::string& name);
+    const std::filesystem::path& Folder() const { return folder_; }
+    // The sub-folders of the folder, sorted.
+    std::vector<std::string> Subfolders() const;
+    // The result box.
+    std::string Result() const { return folder_.string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The summary of where the finished report goes (the frame's description).
+std::string ReportDestinationSummary(const ReportDefinition& d);
+
 class ReportGenerator {
 public:
     static constexpr int kMaxInstructions = 10000;

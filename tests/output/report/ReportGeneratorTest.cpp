@@ -108,6 +108,67 @@ TEST(ReportGenerator, SeparatorChoiceWarnsAndStopsSaving) {
     EXPECT_EQ(g.Definition().variables, d.variables);
 }
 
+TEST(ReportGenerator, DestinationSummaryNamesWhatIsMissing) {
+    ReportDefinition d;
+    d.saveReport = 1;
+    d.reportName.clear();
+    EXPECT_EQ(ReportDestinationSummary(d), "You must add the name of the Template file");
+    d.templateFile = "t.docx";
+    // Folder and name both empty: only the folder is named.
+    EXPECT_EQ(ReportDestinationSummary(d), "You must add data in pos Name of map where the file is stored");
+    d.saveArea = "/r";
+    EXPECT_EQ(ReportDestinationSummary(d), "You must add data in pos Name of reportfile");
+    d.reportName = "out.docx";
+    EXPECT_EQ(ReportDestinationSummary(d), "The report will be as the word file t.docx The result file will be saved "
+                                           "in the library /r The reportfile will be out.docx");
+    // Not saved: folder and name are not looked at.
+    d.saveReport = 0;
+    d.saveArea.clear();
+    d.reportName.clear();
+    EXPECT_EQ(ReportDestinationSummary(d),
+              "The report will be as the word file t.docx The result file will not be saved. Do this by manualy");
+}
+
+TEST(ReportGenerator, FolderChooserFollowsDriveAndUrl) {
+    test::TempDir tmp;
+    fs::create_directories(tmp / "b" / "inner");
+    fs::create_directories(tmp / "a");
+    WriteFileAtomic(tmp / "file.txt", Bytes{});
+    ReportFolderChooser c;
+    EXPECT_TRUE(c.url.empty());  // no share is assumed
+    c.drive = tmp.path().string();
+    ASSERT_TRUE(c.Apply());
+    EXPECT_EQ(c.Subfolders(), (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(c.Open("b"));
+    EXPECT_EQ(c.Result(), (tmp / "b").string());
+    EXPECT_FALSE(c.Open("missing"));
+    EXPECT_FALSE(c.Open("../file.txt"));
+    EXPECT_EQ(c.Result(), (tmp / "b").string());
+    ASSERT_TRUE(c.Open(".."));
+    EXPECT_EQ(c.Result(), tmp.path().string());
+
+    // A folder that cannot be read: a message, and the list keeps its folder.
+    struct Case {
+        ReportFolderChooser::Unit unit;
+        std::string where, message;
+    } cases[] = {
+        {ReportFolderChooser::Unit::Drive, (tmp / "gone").string(), "Can't read directory -> " + (tmp / "gone").string()},
+        {ReportFolderChooser::Unit::Url, "//server/share", "Can't access the url, Try to use \\\\ instead!"},
+        {ReportFolderChooser::Unit::Url, (tmp / "nope").string(), "Can't access url -> " + (tmp / "nope").string()},
+    };
+    for (const Case& k : cases) {
+        c.unit = k.unit;
+        (k.unit == ReportFolderChooser::Unit::Drive ? c.drive : c.url) = k.where;
+        std::string why;
+        EXPECT_FALSE(c.Apply(&why)) << k.where;
+        EXPECT_EQ(why, k.message);
+        EXPECT_EQ(c.Result(), tmp.path().string());
+    }
+    c.url = (tmp / "a").string();
+    ASSERT_TRUE(c.Apply());
+    EXPECT_EQ(c.Result(), (tmp / "a").string());
+}
+
 // The first catalogue number of main type t (1-based) with the given kind.
 int FirstOf(DataContainer& c, int type) {
     for (int n = 1; n <= c.TotalNr(); ++n)

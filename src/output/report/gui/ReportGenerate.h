@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QRadioButton;
 class QPushButton;
 class QStackedWidget;
 class QAction;
@@ -89,6 +90,10 @@ private:
     void separatorChosen(int index);
     // Help.
     void showHelp(int button);
+    // Report folder.
+    void openFolderChooser();
+    void applyUnit();
+    void fillFolders();
 
     ReportGenerateServices s_;
     ReportGenerator gen_;
@@ -131,6 +136,17 @@ private:
     QPlainTextEdit* HelpTextr = nullptr;
     QPushButton *HelpOk = nullptr, *Help[2] = {};
     int helpFrom_ = 0;
+    // Report settings of the frame and the folder chooser.
+    QCheckBox* SaveReport = nullptr;
+    QLabel *SaveArea = nullptr, *Description = nullptr;
+    QPushButton* ChangeDir = nullptr;
+    ReportFolderChooser chooser_;
+    QWidget* SelecDir = nullptr;
+    QRadioButton* UnitType[2] = {};
+    QComboBox* Drive = nullptr;
+    QLineEdit *Url = nullptr, *TheResults = nullptr;
+    QListWidget* Dirs = nullptr;
+    QPushButton *UrlOk = nullptr, *SelecDirOk = nullptr, *SelecDirCancel = nullptr;
 };
 
 }  // namespace kd7

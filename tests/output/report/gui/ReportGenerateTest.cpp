@@ -4,7 +4,8 @@
 // panel's type choice, name check and renumbering; the equation editor's
 // numbering and name check; unsaved changes asked about on closing; and
 // "Generate" running the saved instruction in the run window; the
-// properties panel's separator choice; the help panel.
+// properties panel's separator choice; the help panel; the report folder
+// chosen through the folder chooser and its "Url" box.
 #include "output/report/gui/ReportGenerate.h"
 
 #include "DesktopFixture.h"
@@ -17,6 +18,7 @@
 #include "settings/Adress.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -348,6 +351,53 @@ TEST_F(GeneratorDesktop, HelpPanelOpensOverItsPanelAndReturns) {
     EXPECT_EQ(text->toPlainText(), "Se manuale for help");
     child<QPushButton>(w, "HelpOk")->click();
     EXPECT_EQ(stack->currentWidget()->objectName(), "EquationView");
+}
+
+TEST_F(GeneratorDesktop, ReportFolderThroughTheChooserAndUrlBox) {
+    fs::create_directories(tmp / "share" / "out");
+    ReportDefinition d;
+    d.templateFile = "t.docx";
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "one.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    auto* description = child<QLabel>(w, "Description");
+    EXPECT_EQ(description->text(),
+              "The report will be as the word file t.docx The result file will not be saved. Do this by manualy");
+    child<QCheckBox>(w, "SaveReport")->setChecked(true);
+    EXPECT_EQ(description->text(), "You must add data in pos Name of map where the file is stored");
+
+    child<QPushButton>(w, "ChangeDir")->click();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    ASSERT_EQ(stack->currentWidget()->objectName(), "SelecDir");
+    auto* url = child<QLineEdit>(w, "Url");
+    auto* urlOk = child<QPushButton>(w, "UrlOk");
+    EXPECT_TRUE(url->text().isEmpty());  // no share assumed
+    EXPECT_FALSE(urlOk->isVisibleTo(w));
+    child<QRadioButton>(w, "UnitType_1")->click();
+    // A share written with slashes that is not there: the hint to use backslashes.
+    QTest::keyClicks(url, "//nowhere/share");
+    EXPECT_TRUE(urlOk->isVisibleTo(w));
+    urlOk->click();
+    EXPECT_FALSE(urlOk->isVisibleTo(w));
+    EXPECT_TRUE(ui.saidContaining("Can't access the url, Try to use \\\\ instead!"));
+    url->clear();
+    QTest::keyClicks(url, QString::fromStdString((tmp / "share").string()));
+    urlOk->click();
+    auto* dirs = child<QListWidget>(w, "Dirs");
+    const QList<QListWidgetItem*> out = dirs->findItems("out", Qt::MatchExactly);
+    ASSERT_EQ(out.size(), 1);
+    emit dirs->itemDoubleClicked(out.front());
+    const QString chosen = QString::fromStdString((tmp / "share" / "out").string());
+    EXPECT_EQ(child<QLineEdit>(w, "TheResults")->text(), chosen);
+    shot(w, "ReportGenerate_folder_chooser.png");
+    child<QPushButton>(w, "SelecDirOk")->click();
+    EXPECT_EQ(stack->currentIndex(), 0);
+    EXPECT_EQ(child<QLabel>(w, "SaveArea")->text(), chosen);
+    EXPECT_EQ(description->text(), "The report will be as the word file t.docx The result file will be saved in the "
+                                   "library " + chosen + " The reportfile will be KD7Outfile.doc");
+    EXPECT_EQ(w->model().Definition().saveArea, chosen.toStdString());
+    EXPECT_EQ(w->model().Definition().saveReport, 1);
 }
 
 }  // namespace
