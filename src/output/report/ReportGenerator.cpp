@@ -1,6 +1,9 @@
 #include "output/report/ReportGenerator.h"
 
+#include "platform/Encoding.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <system_error>
 
 namespace kd7 {
@@ -130,6 +133,102 @@ bool ReportGenerator::SaveAs(const fs::path& file, std::string* why) {
     status_.editEnabled = status_.generateEnabled = true;
     Describe();
     return true;
+}
+
+namespace {
+bool ReadableFolder(const fs::path& p) {
+    std::error_code ec;
+    if (p.empty() || !fs::is_directory(p, ec)) return false;
+    fs::directory_iterator it(p, ec);
+    return !ec;
+}
+}  // namespace
+
+bool ReportFolderChooser::Apply(std::string* message) {
+    const fs::path target = unit == Unit::Drive ? fs::path(drive) : fs::path(url);
+    if (ReadableFolder(target)) {
+        folder_ = target;
+        return true;
+    }
+    if (message) {
+        if (unit == Unit::Drive)
+            *message = "Can't read directory -> " + drive;
+        else if (url.find("//") != std::string::npos)
+            *message = "Can't access the url, Try to use \\\\ instead!";
+        else
+            *message = "Can't access url -> " + url;
+    }
+    return false;
+}
+
+bool ReportFolderChooser::Open(const std::string& name) {
+    const fs::path next = name == ".." ? (folder_.has_relative_path() ? folder_.parent_path() : folder_) : folder_ / name;
+    if (!ReadableFolder(next)) return false;
+    folder_ = next;
+    return true;
+}
+
+std::vector<std::string> ReportFolderChooser::Subfolders() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (folder_.empty()) return out;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_directory(e2)) out.push_back(it->path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string ReportDestinationSummary(const ReportDefinition& d) {
+    const std::string& t = d.templateFile;
+    if (t.empty()) return "You must add the name of the Template file";
+    if (d.saveReport == 0)
+        return "The report will be as the word file " + t + " The result file will not be saved. Do this by manualy";
+    if (d.saveArea.empty()) return "You must add data in pos Name of map where the file is stored";
+    if (d.reportName.empty()) return "You must add data in pos Name of reportfile";
+    return "The report will be as the word file " + t + " The result file will be saved in the library " +
+           d.saveArea + " The reportfile will be " + d.reportName;
+}
+
+std::string ReportHelpText(int button) {
+    if (button != 0) return "Se manuale for help";
+    return "Here you can select type of data:\n"
+           "1 : Indata\n"
+           "   Here you can select the figures from input data\n"
+           "2 : Results\n"
+           "   Here you can select the figures from result of simulation\n"
+           "3 : Economy\n"
+           "   Here you can select the figures of the economy calculation\n"
+           "4 : Functions\n"
+           "   Here you can build your own function. Press the EDit button to go to the function edit screen\n"
+           "5 : Multi economy\n"
+           "   Here you can select the figures from the multi economial analys\n"
+           "6 : From staples\n"
+           "   Here you can select the figures from the staple diagram";
+}
+
+std::vector<std::string> ReportGenerator::SeparatorChoices() {
+    std::vector<std::string> out;
+    for (int code = 33; code <= 254; ++code) {
+        char num[8];
+        std::snprintf(num, sizeof num, "%03d", code);
+        const char byte = static_cast<char>(static_cast<unsigned char>(code));
+        out.push_back(Cp1252ToUtf8(std::string_view(&byte, 1)) + " (" + num + ")");
+    }
+    return out;
+}
+
+int ReportGenerator::SeparatorIndex(const std::string& sign) {
+    const std::string b = Utf8ToCp1252(sign);
+    if (b.size() != 1 || Cp1252ToUtf8(b) != sign) return -1;
+    const int code = static_cast<unsigned char>(b[0]);
+    return code >= 33 && code <= 254 ? code - 33 : -1;
+}
+
+std::optional<std::string> ReportGenerator::ChooseSeparator(const std::string& sign) {
+    def_.separator = sign;
+    return SeparatorConflict(def_, sign);
 }
 
 }  // namespace kd7

@@ -19,6 +19,39 @@ namespace kd7 {
 std::vector<std::string> ReportInstructionsIn(const std::filesystem::path& folder);
 std::vector<std::string> ReportDiagramFilesIn(const std::filesystem::path& folder);
 
+// The help panel's text for help button `button` (0 the variable types'
+// button, any other the rest).
+std::string ReportHelpText(int button);
+
+// The folder chooser of the report frame: a folder list opened from a drive
+// (a local root) or from the text of the "Url" box (a mounted share), and
+// the folder reached, which OK writes into the report's folder.
+class ReportFolderChooser {
+public:
+    enum class Unit { Drive, Url };
+    Unit unit = Unit::Drive;
+    std::string drive = "/";
+    std::string url;  // no default share: the user types it
+
+    // The "Url" box's OK, also run by a click on either unit option: the
+    // folder list goes to the drive or the url; false with the message
+    // shown when that folder cannot be read (the list keeps its folder).
+    bool Apply(std::string* message = nullptr);
+    // Opening a folder of the list by its name; ".." goes up.
+    bool Open(const std::string& name);
+    const std::filesystem::path& Folder() const { return folder_; }
+    // The sub-folders of the folder, sorted.
+    std::vector<std::string> Subfolders() const;
+    // The result box.
+    std::string Result() const { return folder_.string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The summary of where the finished report goes (the frame's description).
+std::string ReportDestinationSummary(const ReportDefinition& d);
+
 class ReportGenerator {
 public:
     static constexpr int kMaxInstructions = 10000;
@@ -69,6 +102,18 @@ public:
     bool SaveAs(const std::filesystem::path& file, std::string* why = nullptr);
     // Changes since the definition was read, made new or saved.
     bool Unsaved() const { return def_ != saved_; }
+
+    // The properties panel's separator list: one entry per character code
+    // 33 to 254 of the definition file's code page, "c (NNN)"; entry i is
+    // code 33 + i. `SeparatorIndex` is -1 for a sign not in the list.
+    static std::vector<std::string> SeparatorChoices();
+    static int SeparatorIndex(const std::string& sign);
+    // A choice in that list: the sign becomes the separator whatever texts
+    // hold it; the title of the first text that holds it, nothing when none.
+    std::optional<std::string> ChooseSeparator(const std::string& sign);
+    // Saving is refused while a text holds the separator, as the file would
+    // split that text on reading.
+    bool SaveAllowed() const { return !SeparatorConflict(def_, def_.separator); }
 
 private:
     std::filesystem::path folder_;

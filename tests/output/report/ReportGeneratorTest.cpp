@@ -71,6 +71,104 @@ TEST(ReportGenerator, ListsInstructionsAndFollowsTheirFiles) {
     EXPECT_EQ(g.Instructions(), (std::vector<std::string>{"a", "c"}));
 }
 
+TEST(ReportGenerator, SeparatorChoiceWarnsAndStopsSaving) {
+    const std::vector<std::string> list = ReportGenerator::SeparatorChoices();
+    ASSERT_EQ(list.size(), 222u);  // codes 33..254
+    EXPECT_EQ(list.front(), "! (033)");
+    EXPECT_EQ(list[164 - 33], "\u00a4 (164)");
+    EXPECT_EQ(list.back(), "\u00fe (254)");
+    EXPECT_EQ(list[128 - 33], "\u20ac (128)");  // the file's code page, not Latin-1
+    EXPECT_EQ(ReportGenerator::SeparatorIndex(kDefaultReportSeparator), 164 - 33);
+    EXPECT_EQ(ReportGenerator::SeparatorIndex("\u20ac"), 128 - 33);
+    EXPECT_EQ(ReportGenerator::SeparatorIndex(" "), -1);
+    EXPECT_EQ(ReportGenerator::SeparatorIndex("ab"), -1);
+
+    test::TempDir tmp;
+    ReportDefinition d;
+    d.variables = {{"Heat", 1001, "Heating", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, tmp / "a.KD7Report"));
+    ReportGenerator g(tmp.path());
+    ASSERT_TRUE(g.Select("a"));
+    EXPECT_TRUE(g.SaveAllowed());
+    // "0" is in the first variable's code string (its name has none).
+    EXPECT_EQ(g.ChooseSeparator("0"), "Codestring of variable nr 1");
+    EXPECT_EQ(g.Definition().separator, "0");
+    EXPECT_FALSE(g.SaveAllowed());
+    EXPECT_FALSE(g.SaveAs(tmp / "bad.KD7Report"));
+    EXPECT_FALSE(fs::exists(tmp / "bad.KD7Report"));
+    // "H" is in its template name, which is searched first.
+    EXPECT_EQ(g.ChooseSeparator("H"), "Name of template name nr 1");
+    // A sign no text holds allows saving again, and the file keeps it.
+    EXPECT_EQ(g.ChooseSeparator("#"), std::nullopt);
+    EXPECT_TRUE(g.SaveAllowed());
+    EXPECT_TRUE(g.Unsaved());
+    ASSERT_TRUE(g.SaveAs(tmp / "b.KD7Report"));
+    ASSERT_TRUE(g.Select("b"));
+    EXPECT_EQ(g.Definition().separator, "#");
+    EXPECT_EQ(g.Definition().variables, d.variables);
+}
+
+TEST(ReportGenerator, DestinationSummaryNamesWhatIsMissing) {
+    ReportDefinition d;
+    d.saveReport = 1;
+    d.reportName.clear();
+    EXPECT_EQ(ReportDestinationSummary(d), "You must add the name of the Template file");
+    d.templateFile = "t.docx";
+    // Folder and name both empty: only the folder is named.
+    EXPECT_EQ(ReportDestinationSummary(d), "You must add data in pos Name of map where the file is stored");
+    d.saveArea = "/r";
+    EXPECT_EQ(ReportDestinationSummary(d), "You must add data in pos Name of reportfile");
+    d.reportName = "out.docx";
+    EXPECT_EQ(ReportDestinationSummary(d), "The report will be as the word file t.docx The result file will be saved "
+                                           "in the library /r The reportfile will be out.docx");
+    // Not saved: folder and name are not looked at.
+    d.saveReport = 0;
+    d.saveArea.clear();
+    d.reportName.clear();
+    EXPECT_EQ(ReportDestinationSummary(d),
+              "The report will be as the word file t.docx The result file will not be saved. Do this by manualy");
+}
+
+TEST(ReportGenerator, FolderChooserFollowsDriveAndUrl) {
+    test::TempDir tmp;
+    fs::create_directories(tmp / "b" / "inner");
+    fs::create_directories(tmp / "a");
+    WriteFileAtomic(tmp / "file.txt", Bytes{});
+    ReportFolderChooser c;
+    EXPECT_TRUE(c.url.empty());  // no share is assumed
+    c.drive = tmp.path().string();
+    ASSERT_TRUE(c.Apply());
+    EXPECT_EQ(c.Subfolders(), (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(c.Open("b"));
+    EXPECT_EQ(c.Result(), (tmp / "b").string());
+    EXPECT_FALSE(c.Open("missing"));
+    EXPECT_FALSE(c.Open("../file.txt"));
+    EXPECT_EQ(c.Result(), (tmp / "b").string());
+    ASSERT_TRUE(c.Open(".."));
+    EXPECT_EQ(c.Result(), tmp.path().string());
+
+    // A folder that cannot be read: a message, and the list keeps its folder.
+    struct Case {
+        ReportFolderChooser::Unit unit;
+        std::string where, message;
+    } cases[] = {
+        {ReportFolderChooser::Unit::Drive, (tmp / "gone").string(), "Can't read directory -> " + (tmp / "gone").string()},
+        {ReportFolderChooser::Unit::Url, "//server/share", "Can't access the url, Try to use \\\\ instead!"},
+        {ReportFolderChooser::Unit::Url, (tmp / "nope").string(), "Can't access url -> " + (tmp / "nope").string()},
+    };
+    for (const Case& k : cases) {
+        c.unit = k.unit;
+        (k.unit == ReportFolderChooser::Unit::Drive ? c.drive : c.url) = k.where;
+        std::string why;
+        EXPECT_FALSE(c.Apply(&why)) << k.where;
+        EXPECT_EQ(why, k.message);
+        EXPECT_EQ(c.Result(), tmp.path().string());
+    }
+    c.url = (tmp / "a").string();
+    ASSERT_TRUE(c.Apply());
+    EXPECT_EQ(c.Result(), (tmp / "a").string());
+}
+
 // The first catalogue number of main type t (1-based) with the given kind.
 int FirstOf(DataContainer& c, int type) {
     for (int n = 1; n <= c.TotalNr(); ++n)

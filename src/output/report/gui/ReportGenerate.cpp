@@ -6,6 +6,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <cstdlib>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -44,6 +47,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     QMenu* files = bar->addMenu(Q(text(9117, "Files")));
     MNUSaveRIF = files->addAction(Q(text(9113, "Save Report Instruction File")));
     MNUSaveRIF->setObjectName("MNUSaveRIF");
+    MNUProperties = files->addAction(Q(text(9119, "Properties")));
+    MNUProperties->setObjectName("MNUProperties");
     QMenu* commands = bar->addMenu(Q(text(9118, "Commands")));
     MNUVaiables = commands->addAction(Q(text(9114, "Variables")));
     MNUVaiables->setObjectName("MNUVaiables");
@@ -88,7 +93,17 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     rl->addWidget(new QLabel("Name of reportfile"));
     ReportName = Named(new QLineEdit, "ReportName");
     rl->addWidget(ReportName);
+    SaveReport = Named(new QCheckBox("Save the report as a .doc file"), "SaveReport");
+    rl->addWidget(SaveReport);
+    rl->addWidget(new QLabel("Name of map where the file is stored"));
+    SaveArea = Named(new QLabel, "SaveArea");
+    rl->addWidget(SaveArea, 1);
+    ChangeDir = Button("ChangeDir", "...");
+    rl->addWidget(ChangeDir);
     fl->addWidget(rep, 6, 1, 1, 2);
+    Description = Named(new QLabel, "Description");
+    Description->setWordWrap(true);
+    fl->addWidget(Description, 7, 1, 1, 2);
     printall = Button("printall", "Print all");
     fl->addWidget(printall, 8, 2);
     stack_->addWidget(frame);
@@ -113,6 +128,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     auto* sel = Named(new QWidget, "VariableSelectPanel");
     auto* sl = new QGridLayout(sel);
     sl->addWidget(new QLabel("Type of variables"), 0, 0);
+    Help[0] = Button("Help_0", "?");
+    sl->addWidget(Help[0], 0, 1);
     VariableTypeList = Named(new QListWidget, "VariableTypeList");
     VariableSub1TypeList = Named(new QListWidget, "VariableSub1TypeList");
     VariableListIn = Named(new QListWidget, "VariableListIn");
@@ -158,6 +175,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     auto* el = new QGridLayout(eq);
     SelOper = Named(new QComboBox, "SelOper");
     el->addWidget(SelOper, 0, 0, 1, 2);
+    Help[1] = Button("Help_1", "?");
+    el->addWidget(Help[1], 0, 2);
     el->addWidget(new QLabel("Name"), 1, 0);
     SelText = Named(new QLineEdit, "SelText");
     el->addWidget(SelText, 1, 1);
@@ -180,7 +199,100 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     el->addLayout(eb, 5, 0, 1, 2);
     stack_->addWidget(eq);
 
+    // The properties panel: the separator of the definition file.
+    Propertyes = Named(new QWidget, "Propertyes");
+    auto* pl = new QVBoxLayout(Propertyes);
+    auto* sign = Named(new QGroupBox(Q(text(9120, "Character to split string"))), "SignSplit");
+    auto* sgl = new QHBoxLayout(sign);
+    SSignList = Named(new QComboBox, "SSignList");
+    for (const std::string& c : ReportGenerator::SeparatorChoices()) SSignList->addItem(Q(c));
+    sgl->addWidget(SSignList);
+    pl->addWidget(sign);
+    PropertyesOK = Button("PropertyesOK", "OK");
+    pl->addWidget(PropertyesOK);
+    pl->addStretch();
+    stack_->addWidget(Propertyes);
+
+    // The help panel.
+    HelpVieWP = Named(new QWidget, "HelpVieWP");
+    auto* hl = new QVBoxLayout(HelpVieWP);
+    HelpTextr = Named(new QPlainTextEdit, "HelpTextr");
+    HelpTextr->setReadOnly(true);
+    hl->addWidget(HelpTextr);
+    HelpOk = Button("HelpOk", "OK");
+    hl->addWidget(HelpOk);
+    stack_->addWidget(HelpVieWP);
+    for (int i = 0; i < 2; ++i) connect(Help[i], &QPushButton::clicked, this, [this, i] { showHelp(i); });
+    connect(HelpOk, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(helpFrom_); });
+
+    // The folder chooser.
+    SelecDir = Named(new QWidget, "SelecDir");
+    auto* dl = new QGridLayout(SelecDir);
+    auto* unit = new QGroupBox("Unit");
+    auto* ul = new QGridLayout(unit);
+    UnitType[0] = Named(new QRadioButton("Drive"), "UnitType_0");
+    UnitType[1] = Named(new QRadioButton("Url"), "UnitType_1");
+    UnitType[0]->setChecked(true);
+    Drive = Named(new QComboBox, "Drive");
+    Drive->addItem("/");
+    if (const char* home = std::getenv("HOME"); home && *home) Drive->addItem(QString::fromLocal8Bit(home));
+    Url = Named(new QLineEdit, "Url");
+    UrlOk = Button("UrlOk", "OK");
+    UrlOk->hide();
+    ul->addWidget(UnitType[0], 0, 0);
+    ul->addWidget(Drive, 0, 1, 1, 2);
+    ul->addWidget(UnitType[1], 1, 0);
+    ul->addWidget(Url, 1, 1);
+    ul->addWidget(UrlOk, 1, 2);
+    dl->addWidget(unit, 0, 0, 1, 2);
+    auto* dir = new QGroupBox("Directory");
+    auto* dirl = new QVBoxLayout(dir);
+    Dirs = Named(new QListWidget, "Dirs");
+    TheResults = Named(new QLineEdit, "TheResults");
+    TheResults->setReadOnly(true);
+    dirl->addWidget(Dirs);
+    dirl->addWidget(TheResults);
+    dl->addWidget(dir, 1, 0, 1, 2);
+    SelecDirOk = Button("SelecDirOk", "OK");
+    SelecDirCancel = Button("SelecDirCancel", "Cancel");
+    dl->addWidget(SelecDirOk, 2, 0);
+    dl->addWidget(SelecDirCancel, 2, 1);
+    stack_->addWidget(SelecDir);
+    connect(ChangeDir, &QPushButton::clicked, this, &ReportGenerate::openFolderChooser);
+    for (QRadioButton* r : UnitType)
+        connect(r, &QRadioButton::clicked, this, [this] {
+            chooser_.unit = UnitType[1]->isChecked() ? ReportFolderChooser::Unit::Url : ReportFolderChooser::Unit::Drive;
+            applyUnit();
+        });
+    connect(Drive, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        chooser_.drive = S(t);
+        if (chooser_.unit == ReportFolderChooser::Unit::Drive) applyUnit();
+    });
+    connect(Url, &QLineEdit::textEdited, this, [this](const QString& t) {
+        chooser_.url = S(t);
+        UrlOk->show();
+    });
+    connect(UrlOk, &QPushButton::clicked, this, &ReportGenerate::applyUnit);
+    connect(Dirs, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (item && chooser_.Open(S(item->text()))) fillFolders();
+    });
+    connect(SelecDirOk, &QPushButton::clicked, this, [this] {
+        gen_.Definition().saveArea = chooser_.Result();
+        SaveArea->setText(Q(chooser_.Result()));
+        stack_->setCurrentIndex(0);
+        showState();
+    });
+    connect(SelecDirCancel, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
+    connect(SaveReport, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_) return;
+        gen_.Definition().saveReport = on ? 1 : 0;
+        showState();
+    });
+
     // Frame.
+    connect(MNUProperties, &QAction::triggered, this, &ReportGenerate::showProperties);
+    connect(SSignList, &QComboBox::currentIndexChanged, this, &ReportGenerate::separatorChosen);
+    connect(PropertyesOK, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
     connect(InstrucFileList, &QListWidget::itemClicked, this, [this] { selectDefinition(); });
     connect(InstrucFileNew, &QPushButton::clicked, this, [this] {
         gen_.New();
@@ -202,7 +314,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         showState();
     });
     connect(ReportName, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!loading_) gen_.Definition().reportName = S(t);
+        if (loading_) return;
+        gen_.Definition().reportName = S(t);
+        showState();
     });
     connect(printall, &QPushButton::clicked, this, &ReportGenerate::printAll);
     // Variables.
@@ -305,7 +419,8 @@ void ReportGenerate::showState() {
     Edit->setEnabled(st.editEnabled);
     GenerateW->setEnabled(gen_.CanGenerate());
     MNUGenerate->setEnabled(true);
-    MNUSaveRIF->setEnabled(st.editEnabled);
+    MNUSaveRIF->setEnabled(st.editEnabled && gen_.SaveAllowed());
+    Description->setText(Q(ReportDestinationSummary(gen_.Definition())));
     MNUVaiables->setEnabled(st.editEnabled);
 }
 
@@ -326,6 +441,8 @@ void ReportGenerate::selectDefinition() {
     loading_ = true;
     TempletFileName->setText(Q(gen_.Definition().templateFile));
     ReportName->setText(Q(gen_.Definition().reportName));
+    SaveReport->setChecked(gen_.Definition().saveReport != 0);
+    SaveArea->setText(Q(gen_.Definition().saveArea));
     loading_ = false;
     showState();
 }
@@ -612,6 +729,53 @@ void ReportGenerate::equationOk() {
     }
     fillVariableRows();
     stack_->setCurrentIndex(1);
+}
+
+void ReportGenerate::showProperties() {
+    {
+        // Showing the held separator is not a choice: no warning for it.
+        const QSignalBlocker b(SSignList);
+        SSignList->setCurrentIndex(ReportGenerator::SeparatorIndex(gen_.Definition().separator));
+    }
+    stack_->setCurrentWidget(Propertyes);
+}
+
+void ReportGenerate::separatorChosen(int index) {
+    if (index < 0) return;
+    const std::string entry = S(SSignList->itemText(index));
+    // The character is the entry's text before " (NNN)".
+    const std::string sign = entry.substr(0, entry.size() - 6);
+    if (auto title = gen_.ChooseSeparator(sign); title && s_.ui)
+        s_.ui->message(text(9121, "This sign is found in a variablename please change!"), *title,
+                       MessageIcon::Warning);
+    showState();
+}
+
+void ReportGenerate::showHelp(int button) {
+    helpFrom_ = stack_->currentIndex();
+    HelpTextr->setPlainText(Q(ReportHelpText(button)));
+    stack_->setCurrentWidget(HelpVieWP);
+}
+
+void ReportGenerate::openFolderChooser() {
+    chooser_.drive = S(Drive->currentText());
+    chooser_.url = S(Url->text());
+    applyUnit();
+    stack_->setCurrentWidget(SelecDir);
+}
+
+void ReportGenerate::applyUnit() {
+    UrlOk->hide();
+    std::string why;
+    if (!chooser_.Apply(&why) && s_.ui) s_.ui->message(why, "KD7", MessageIcon::Warning);
+    fillFolders();
+}
+
+void ReportGenerate::fillFolders() {
+    Dirs->clear();
+    if (!chooser_.Folder().empty()) Dirs->addItem("..");
+    for (const std::string& n : chooser_.Subfolders()) Dirs->addItem(Q(n));
+    TheResults->setText(Q(chooser_.Result()));
 }
 
 }  // namespace kd7

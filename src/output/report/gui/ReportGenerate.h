@@ -22,6 +22,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
 class QPushButton;
 class QStackedWidget;
 class QAction;
@@ -83,6 +85,15 @@ private:
     void equationValue();
     void equationOk();
     void insertParameter();
+    // Properties.
+    void showProperties();
+    void separatorChosen(int index);
+    // Help.
+    void showHelp(int button);
+    // Report folder.
+    void openFolderChooser();
+    void applyUnit();
+    void fillFolders();
 
     ReportGenerateServices s_;
     ReportGenerator gen_;
@@ -115,6 +126,27 @@ private:
     QLineEdit *SelText = nullptr, *VaiableDef = nullptr, *sorttext = nullptr, *PrValue = nullptr;
     QPushButton *AddOperation = nullptr, *DeleteOperation = nullptr, *EquationViewOk = nullptr,
                 *EquationViewC = nullptr, *AddAPar = nullptr;
+    // Properties panel.
+    QAction* MNUProperties = nullptr;
+    QWidget* Propertyes = nullptr;
+    QComboBox* SSignList = nullptr;
+    QPushButton* PropertyesOK = nullptr;
+    // Help panel; OK returns to the panel it was opened from.
+    QWidget* HelpVieWP = nullptr;
+    QPlainTextEdit* HelpTextr = nullptr;
+    QPushButton *HelpOk = nullptr, *Help[2] = {};
+    int helpFrom_ = 0;
+    // Report settings of the frame and the folder chooser.
+    QCheckBox* SaveReport = nullptr;
+    QLabel *SaveArea = nullptr, *Description = nullptr;
+    QPushButton* ChangeDir = nullptr;
+    ReportFolderChooser chooser_;
+    QWidget* SelecDir = nullptr;
+    QRadioButton* UnitType[2] = {};
+    QComboBox* Drive = nullptr;
+    QLineEdit *Url = nullptr, *TheResults = nullptr;
+    QListWidget* Dirs = nullptr;
+    QPushButton *UrlOk = nullptr, *SelecDirOk = nullptr, *SelecDirCancel = nullptr;
 };
 
 }  // namespace kd7

@@ -3,7 +3,9 @@
 // whose file was deleted, a template path that is corrected; the variable
 // panel's type choice, name check and renumbering; the equation editor's
 // numbering and name check; unsaved changes asked about on closing; and
-// "Generate" running the saved instruction in the run window.
+// "Generate" running the saved instruction in the run window; the
+// properties panel's separator choice; the help panel; the report folder
+// chosen through the folder chooser and its "Url" box.
 #include "output/report/gui/ReportGenerate.h"
 
 #include "DesktopFixture.h"
@@ -16,12 +18,15 @@
 #include "settings/Adress.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -270,6 +275,129 @@ TEST_F(GeneratorDesktop, ClosingWithUnsavedChangesAsks) {
     const ReportDefinitionRead back = OpenReportDefinition(reports / "kept.KD7Report");
     ASSERT_TRUE(back.definition);
     EXPECT_EQ(back.definition->reportName, "Other.docx");
+}
+
+TEST_F(GeneratorDesktop, PropertiesSeparatorWarnsAndSaving) {
+    ReportDefinition d;
+    d.variables = {{"AreaV", 52, "Floor", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "one.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    QAction* props = w->findChild<QAction*>("MNUProperties");
+    QAction* saveItem = w->findChild<QAction*>("MNUSaveRIF");
+    ASSERT_NE(props, nullptr);
+    ASSERT_NE(saveItem, nullptr);
+    const std::size_t before = ui.said().size();
+    props->trigger();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    auto* panel = child<QWidget>(w, "Propertyes");
+    auto* list = child<QComboBox>(w, "SSignList");
+    EXPECT_EQ(stack->currentWidget(), panel);
+    // The held separator is shown without a warning.
+    EXPECT_EQ(list->currentText(), QString::fromUtf8("\u00a4 (164)"));
+    EXPECT_EQ(ui.said().size(), before);
+    EXPECT_TRUE(saveItem->isEnabled());
+
+    // "0" is in the variable's code string: warned, saving disabled.
+    list->setCurrentIndex('0' - 33);
+    ASSERT_GT(ui.said().size(), before);
+    EXPECT_EQ(ui.said().back().text, "This sign is found in a variablename please change!");
+    EXPECT_EQ(ui.said().back().title, "Codestring of variable nr 1");
+    EXPECT_FALSE(saveItem->isEnabled());
+    shot(w, "ReportGenerate_properties_separator.png");
+
+    // "#" is in no text: saving again, and the file keeps the new separator.
+    list->setCurrentIndex('#' - 33);
+    EXPECT_TRUE(saveItem->isEnabled());
+    child<QPushButton>(w, "PropertyesOK")->click();
+    EXPECT_EQ(stack->currentIndex(), 0);
+    ui.scriptText((reports / "one.KD7Report").string());
+    saveItem->trigger();
+    const ReportDefinitionRead back = OpenReportDefinition(reports / "one.KD7Report");
+    ASSERT_TRUE(back.definition) << back.message;
+    EXPECT_EQ(back.definition->separator, "#");
+    EXPECT_EQ(back.definition->variables, d.variables);
+}
+
+TEST_F(GeneratorDesktop, HelpPanelOpensOverItsPanelAndReturns) {
+    ReportDefinition d;
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "one.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    child<QPushButton>(w, "Edit")->click();
+    child<QPushButton>(w, "VariableListAdd")->click();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    ASSERT_EQ(stack->currentWidget()->objectName(), "VariableSelectPanel");
+    auto* text = child<QPlainTextEdit>(w, "HelpTextr");
+    // The variable types' help lists the six kinds, one per line.
+    child<QPushButton>(w, "Help_0")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "HelpVieWP");
+    const QStringList lines = text->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0], "Here you can select type of data:");
+    EXPECT_EQ(lines[11], "6 : From staples");
+    EXPECT_EQ(lines[12], "   Here you can select the figures from the staple diagram");
+    shot(w, "ReportGenerate_help.png");
+    child<QPushButton>(w, "HelpOk")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "VariableSelectPanel");
+
+    // The equation editor's help button: the manual.
+    click(child<QListWidget>(w, "VariableTypeList"), 3);
+    child<QPushButton>(w, "EditFunk")->click();
+    ASSERT_EQ(stack->currentWidget()->objectName(), "EquationView");
+    child<QPushButton>(w, "Help_1")->click();
+    EXPECT_EQ(text->toPlainText(), "Se manuale for help");
+    child<QPushButton>(w, "HelpOk")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "EquationView");
+}
+
+TEST_F(GeneratorDesktop, ReportFolderThroughTheChooserAndUrlBox) {
+    fs::create_directories(tmp / "share" / "out");
+    ReportDefinition d;
+    d.templateFile = "t.docx";
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "one.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    auto* description = child<QLabel>(w, "Description");
+    EXPECT_EQ(description->text(),
+              "The report will be as the word file t.docx The result file will not be saved. Do this by manualy");
+    child<QCheckBox>(w, "SaveReport")->setChecked(true);
+    EXPECT_EQ(description->text(), "You must add data in pos Name of map where the file is stored");
+
+    child<QPushButton>(w, "ChangeDir")->click();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    ASSERT_EQ(stack->currentWidget()->objectName(), "SelecDir");
+    auto* url = child<QLineEdit>(w, "Url");
+    auto* urlOk = child<QPushButton>(w, "UrlOk");
+    EXPECT_TRUE(url->text().isEmpty());  // no share assumed
+    EXPECT_FALSE(urlOk->isVisibleTo(w));
+    child<QRadioButton>(w, "UnitType_1")->click();
+    // A share written with slashes that is not there: the hint to use backslashes.
+    QTest::keyClicks(url, "//nowhere/share");
+    EXPECT_TRUE(urlOk->isVisibleTo(w));
+    urlOk->click();
+    EXPECT_FALSE(urlOk->isVisibleTo(w));
+    EXPECT_TRUE(ui.saidContaining("Can't access the url, Try to use \\\\ instead!"));
+    url->clear();
+    QTest::keyClicks(url, QString::fromStdString((tmp / "share").string()));
+    urlOk->click();
+    auto* dirs = child<QListWidget>(w, "Dirs");
+    const QList<QListWidgetItem*> out = dirs->findItems("out", Qt::MatchExactly);
+    ASSERT_EQ(out.size(), 1);
+    emit dirs->itemDoubleClicked(out.front());
+    const QString chosen = QString::fromStdString((tmp / "share" / "out").string());
+    EXPECT_EQ(child<QLineEdit>(w, "TheResults")->text(), chosen);
+    shot(w, "ReportGenerate_folder_chooser.png");
+    child<QPushButton>(w, "SelecDirOk")->click();
+    EXPECT_EQ(stack->currentIndex(), 0);
+    EXPECT_EQ(child<QLabel>(w, "SaveArea")->text(), chosen);
+    EXPECT_EQ(description->text(), "The report will be as the word file t.docx The result file will be saved in the "
+                                   "library " + chosen + " The reportfile will be KD7Outfile.doc");
+    EXPECT_EQ(w->model().Definition().saveArea, chosen.toStdString());
+    EXPECT_EQ(w->model().Definition().saveReport, 1);
 }
 
 }  // namespace
