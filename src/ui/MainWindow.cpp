@@ -690,8 +690,13 @@ void MainWindow::connectCommands() {
                     word(w.places[7], 9373);
                     word(w.places[8], 9374);
                     w.places[4] = w.places[3];
-                    return new PlantStatusWindow([this]() -> const KD7module& { return s_.session->project(); }, std::move(w),
-                                                 print, this);
+                    auto* status = new PlantStatusWindow(
+                        [this]() -> const KD7module& { return s_.session->project(); }, std::move(w), print, this);
+                    // Opened after the key's own handling, the tool takes over as the modal window.
+                    status->setLanguageTool([this] {
+                        QTimer::singleShot(0, this, [this] { openFormhandler("ShowData"); });
+                    });
+                    return status;
                 }, false);
             };
     if (s_.session)

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,20 @@ TEST_F(PlantStatusDesk, ReadsTheProjectThatReplacedItsOwn) {
     const int c = w->point().classIndex;
     const double q = r.Bv_FlowByClass(1, 1, c) * w->point().weight + (1 - w->point().weight) * r.Bv_FlowByClass(1, 1, c + 1);
     EXPECT_NEAR(Number(Label(*w, "AirflowValue_0")), q, 0.051);
+}
+
+TEST_F(PlantStatusDesk, CtrlBOpensTheLanguageFileToolForTheWindow) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    QTest::keyClick(w, Qt::Key_B);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Formhandler"), nullptr);
+    QTest::keyClick(w, Qt::Key_B, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QDialog* f = main->programWindow("Formhandler");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Label(*f, "FormName"), "ShowData");
 }
 
 TEST_F(PlantStatusDesk, DemoSweepsDownToTheColdestAndStops) {

@@ -3,6 +3,8 @@
 #include "simulation/project/KD7module.h"
 #include "ui_PlantStatusWindow.h"
 
+#include <QShortcut>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +29,10 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
     : QDialog(parent), project_(std::move(project)), words_(std::move(words)), print_(std::move(print)), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
     ui_->setupUi(this);
     setObjectName("ShowData");
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (languageTool_) languageTool_();
+    });
     connect(ui_->Temperature, &QLineEdit::textChanged, this, &PlantStatusWindow::refresh);
     for (QRadioButton* b : {ui_->DayPart_1, ui_->DayPart_2, ui_->UserDay_1, ui_->UserDay_2})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {

@@ -35,6 +35,8 @@ public:
     // The printout of the current operating point.
     PlantStatusPrintout printout() const;
     bool demoRunning() const { return demo_.isActive(); }
+    // Ctrl+B: the translators' language-file tool for this window; none: the key does nothing.
+    void setLanguageTool(std::function<void()> open) { languageTool_ = std::move(open); }
     // Step of the demo sweep in °C per tick.
     static constexpr double kDemoStep = 1.0;
 
@@ -47,6 +49,7 @@ private:
     Project project_;
     PlantStatusWords words_;
     Print print_;
+    std::function<void()> languageTool_;
     std::unique_ptr<Ui::PlantStatusWindow> ui_;
     PlantStatusPoint point_;
     AirHandlingStatus status_;
