@@ -66,6 +66,8 @@
 #include "results/gui/DefinitionDialog.h"
 #include "results/gui/ExtremShow.h"
 #include "results/gui/PlantStatusWindow.h"
+#include "results/gui/IndoorTempAverageShow.h"
+#include "results/gui/ShowDatac.h"
 #include "results/gui/MonthData.h"
 #include "results/gui/ResSiff.h"
 #include "results/gui/ResultWindow.h"
@@ -698,9 +700,24 @@ void MainWindow::connectCommands() {
                     word(w.places[7], 9373);
                     word(w.places[8], 9374);
                     w.places[4] = w.places[3];
-                    return new PlantStatusWindow(s_.session->project(), std::move(w), print, this);
+                    auto* status = new PlantStatusWindow(
+                        [this]() -> const KD7module& { return s_.session->project(); }, std::move(w), print, this);
+                    // Opened after the key's own handling, the tool takes over as the modal window.
+                    status->setLanguageTool([this] {
+                        QTimer::singleShot(0, this, [this] { openFormhandler("ShowData"); });
+                    });
+                    return status;
                 }, false);
             };
+    if (s_.session)
+        // The mean indoor temperatures of the last run; the view only reads them.
+        c["MNU_IndoorTempAverageShow"] = [this] {
+            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("IndoorTempAverageShow");
+            showProgramWindow("IndoorTempAverageShow", [this]() -> QDialog* {
+                return new IndoorTempAverageShow([this]() -> const RunState& { return s_.session->project().run; },
+                                                 this);
+            }, false);
+        };
     if (s_.session)
         // The extreme values of the last run; they only read its statistics.
         c["MNUHelp_ShowExtremTemp"] = [this] {
@@ -1645,6 +1662,16 @@ void MainWindow::connectCommands() {
                                        }, false);
                                    }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
+                // The run's air path at one outdoor temperature; no other window opens it.
+                entries.push_back({48, "Visa data", [this] {
+                                       if (!s_.session->project().results.ResultsCurrent)
+                                           s_.session->Calculate("ShowDatac");
+                                       showProgramWindow("ShowDatac", [this]() -> QDialog* {
+                                           return new ShowDatac(
+                                               [this]() -> const RunState& { return s_.session->project().run; },
+                                               this);
+                                       }, false);
+                                   }});
                 entries.push_back({20, "Sol och person värme", [this] { openPersonSolarGains(); }});
                 entries.push_back({21, "3545", [this] { openHeatProductionSystem(); }});
                 entries.push_back({26, "Varmvatten version 2017", [this] { openBenHotWater(); }});

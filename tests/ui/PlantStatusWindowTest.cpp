@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,36 @@ TEST_F(PlantStatusDesk, OutOfRangeUsesTheNearestEndAndKeepsTheText) {
     // A comma reads as the decimal sign.
     type(*w, "2,5");
     EXPECT_FLOAT_EQ(w->point().temperature, 2.5f);
+}
+
+// A project made while the window stays open replaces the session's
+// project; the window reads the new one, never the one it replaced.
+TEST_F(PlantStatusDesk, ReadsTheProjectThatReplacedItsOwn) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const KD7module* before = &session->project();
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    ASSERT_NE(&session->project(), before);
+    type(*w, "5");
+    ASSERT_FALSE(w->point().noData);
+    const RunState& r = session->project().run;
+    const int c = w->point().classIndex;
+    const double q = r.Bv_FlowByClass(1, 1, c) * w->point().weight + (1 - w->point().weight) * r.Bv_FlowByClass(1, 1, c + 1);
+    EXPECT_NEAR(Number(Label(*w, "AirflowValue_0")), q, 0.051);
+}
+
+TEST_F(PlantStatusDesk, CtrlBOpensTheLanguageFileToolForTheWindow) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    QTest::keyClick(w, Qt::Key_B);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Formhandler"), nullptr);
+    QTest::keyClick(w, Qt::Key_B, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QDialog* f = main->programWindow("Formhandler");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Label(*f, "FormName"), "ShowData");
 }
 
 TEST_F(PlantStatusDesk, DemoSweepsDownToTheColdestAndStops) {

@@ -3,6 +3,8 @@
 #include "simulation/project/KD7module.h"
 #include "ui_PlantStatusWindow.h"
 
+#include <QShortcut>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,17 +25,21 @@ double TypedTemperature(const QString& text, bool& ok) {
 
 }  // namespace
 
-PlantStatusWindow::PlantStatusWindow(const KD7module& project, PlantStatusWords words, Print print, QWidget* parent)
-    : QDialog(parent), project_(project), words_(std::move(words)), print_(std::move(print)), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
+PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Print print, QWidget* parent)
+    : QDialog(parent), project_(std::move(project)), words_(std::move(words)), print_(std::move(print)), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
     ui_->setupUi(this);
     setObjectName("ShowData");
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (languageTool_) languageTool_();
+    });
     connect(ui_->Temperature, &QLineEdit::textChanged, this, &PlantStatusWindow::refresh);
     for (QRadioButton* b : {ui_->DayPart_1, ui_->DayPart_2, ui_->UserDay_1, ui_->UserDay_2})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) refresh();
         });
     // A project of one user-day type has no weekend to show.
-    ui_->UserDayBox->setVisible(project_.run.Pl_SplitAny != 0);
+    ui_->UserDayBox->setVisible(project_().run.Pl_SplitAny != 0);
     ui_->Print->setEnabled(static_cast<bool>(print_));
     connect(ui_->Print, &QPushButton::clicked, this, [this] {
         if (print_) print_(printout());
@@ -60,12 +66,12 @@ void PlantStatusWindow::refresh() {
     const int dayPart = ui_->DayPart_2->isChecked() ? 2 : 1;
     const int userDay = ui_->UserDay_2->isChecked() ? 2 : 1;
     // Unreadable text keeps the last temperature; the box itself is never rewritten.
-    point_ = ResolvePlantStatusPoint(project_.run, userDay, dayPart, ok ? typed : point_.temperature);
+    point_ = ResolvePlantStatusPoint(project_().run, userDay, dayPart, ok ? typed : point_.temperature);
     if (!point_.noData) {
         ui_->MaxTemp->setText(Q(FormatOneDecimal(point_.tMax, "°C")));
         ui_->MinTemp->setText(Q(FormatOneDecimal(point_.tMin, "°C")));
     }
-    status_ = AirHandlingAt(project_, point_);
+    status_ = AirHandlingAt(project_(), point_);
     const AirHandlingTexts t = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
     ui_->AirflowValue_0->setText(Q(t.airFlow));
     ui_->AirflowValue_1->setText(Q(t.airFlowShare));
@@ -91,7 +97,7 @@ PlantStatusPrintout PlantStatusWindow::printout() const {
     p.point = point_;
     p.words = words_;
     p.texts = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
-    p.systemType = project_.ventilation.Bv_Systemval(1);
+    p.systemType = project_().ventilation.Bv_Systemval(1);
     p.dayPartText = point_.dayPart == 1 ? words_.daytime : words_.nighttime;
     if (ui_->UserDayBox->isVisible()) p.userDayText = point_.userDay == 1 ? words_.workday : words_.weekend;
     return p;

@@ -24,7 +24,10 @@ class PlantStatusWindow : public QDialog {
 public:
     // print: puts the printout on paper or into a file (the caller's choice).
     using Print = std::function<void(const PlantStatusPrintout&)>;
-    PlantStatusWindow(const KD7module& project, PlantStatusWords words, Print print, QWidget* parent = nullptr);
+    // project: the session's current project, asked at every refresh (a
+    // project opened while the window stays open replaces the old one).
+    using Project = std::function<const KD7module&()>;
+    PlantStatusWindow(Project project, PlantStatusWords words, Print print, QWidget* parent = nullptr);
     ~PlantStatusWindow() override;
 
     const PlantStatusPoint& point() const { return point_; }
@@ -32,6 +35,8 @@ public:
     // The printout of the current operating point.
     PlantStatusPrintout printout() const;
     bool demoRunning() const { return demo_.isActive(); }
+    // Ctrl+B: the translators' language-file tool for this window; none: the key does nothing.
+    void setLanguageTool(std::function<void()> open) { languageTool_ = std::move(open); }
     // Step of the demo sweep in °C per tick.
     static constexpr double kDemoStep = 1.0;
 
@@ -41,9 +46,10 @@ public slots:
 private:
     void demoStep();
 
-    const KD7module& project_;
+    Project project_;
     PlantStatusWords words_;
     Print print_;
+    std::function<void()> languageTool_;
     std::unique_ptr<Ui::PlantStatusWindow> ui_;
     PlantStatusPoint point_;
     AirHandlingStatus status_;

@@ -1,0 +1,45 @@
+#pragma once
+// Small rules of the per-class result views: the daily-course diagram's
+// temperature axis and grid, the hot-water grid's value text and the class
+// of a typed outdoor temperature in the air-flow table.
+#include <array>
+#include <optional>
+#include <string>
+
+namespace kd7 {
+
+// Axis ends of the daily course from the highest and lowest indoor
+// temperature: the next ten above hi, the ten below the ten under lo.
+struct CourseAxis {
+    int max = 30, min = 15;
+};
+CourseAxis CourseAxisOf(double hi, double lo);
+// Grid step in degrees for an axis span.
+int CourseGridStep(double span);
+// Fictive outdoor temperature of a press at x on a slider of the given width.
+double CourseSliderTemperature(double x, double width);
+
+// A grid cell's text: the value's own text when it has at most five
+// characters, else formatted by its magnitude.
+std::string HotWaterCellText(double value);
+
+// Class index of a typed temperature: twice the number ("," reads as "."),
+// halves to the even class; nothing for text that is no number or a class
+// outside -100..100.
+std::optional<int> AirTableClassOf(const std::string& typed);
+
+struct RunState;
+
+// One row of the air-flow table: the flow or a temperature of the air path
+// in the day part and the night part of class cls.
+struct AirTableRow {
+    std::string name, unit;
+    double day = 0, night = 0;
+};
+// Rows: the flow, the supply path (four points and into the room), the room
+// and the return path (four points), for user-day type 1 or 2.
+std::array<AirTableRow, 11> AirTableOf(const RunState& run, int userDay, int cls);
+// A table value as a plain number.
+std::string PlainNumber(double v);
+
+}  // namespace kd7

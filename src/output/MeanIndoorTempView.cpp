@@ -1,0 +1,40 @@
+#include "output/MeanIndoorTempView.h"
+
+#include "base/NumericHelpers.h"
+#include "simulation/project/RunState.h"
+
+#include <cstdio>
+
+namespace kd7 {
+
+std::string MeanIndoorPeriodName(int period) {
+    if (period == 13) return "Sommarhalvåret";
+    if (period == 14) return "Vinterhalvåret";
+    if (period >= 1 && period <= 12) return Global::MonthText(static_cast<std::int16_t>(period));
+    return "Hela året";
+}
+
+MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals) {
+    const int L = period >= 0 && period < kMeanIndoorPeriods ? period : 0;
+    MeanIndoorTempTexts t;
+    if (L == 0)
+        t.yearHeading = "Medel över året";
+    else if (L <= 12)
+        t.yearHeading = "Medel månaden " + MeanIndoorPeriodName(L);
+    else
+        t.yearHeading = "Medel över " + MeanIndoorPeriodName(L);
+    // (user-day group, day part) of each label: group 0 the week, 1 workdays,
+    // 2 weekends; day part 0 the whole day, 1 day, 2 night.
+    static constexpr int kCell[9][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 0}};
+    for (std::size_t i = 0; i < 9; ++i) {
+        const double v = run.Lv_MeanIndoorTemp(kCell[i][0], L, kCell[i][1]);
+        t.numbers[i] = v;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, twoDecimals ? "%.2f" : "%.1f", v);
+        t.values[i] = buf;
+    }
+    t.weekSplit = run.Pl_SplitAny != 0;
+    return t;
+}
+
+}  // namespace kd7

@@ -1,0 +1,43 @@
+#pragma once
+// "Visa data": the last run's air flow and air temperatures along the supply
+// and return path at one typed outdoor temperature, day and night, for the
+// chosen user-day type. The rows come from `AirTableOf`; a developer's view
+// opened from the launcher.
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace kd7 {
+
+struct RunState;
+
+class ShowDatac : public QDialog {
+    Q_OBJECT
+public:
+    // run: the current project's run tables, asked at every fill (a project
+    // opened while the window stays open replaces the old one).
+    using Run = std::function<const RunState&()>;
+    explicit ShowDatac(Run run, QWidget* parent = nullptr);
+    // The class shown; unchanged by text that is no temperature of -50..50 °C.
+    int shownClass() const { return class_; }
+
+public slots:
+    // Reads the temperature and the user-day type and fills the rows.
+    void fill();
+
+private:
+    Run run_;
+    QLineEdit* temp_ = nullptr;
+    QRadioButton* workday_ = nullptr;
+    QLabel* names_[12] = {};
+    QLabel* day_[12] = {};
+    QLabel* night_[12] = {};
+    QLabel* units_[12] = {};
+    int class_ = 0;
+};
+
+}  // namespace kd7

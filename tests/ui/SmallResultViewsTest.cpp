@@ -1,0 +1,191 @@
+// The small result views offscreen over a calculated default project. The
+// mean indoor temperature view from the main menu: the shown workday means
+// against an hours-weighted sum of the run's class indoor temperatures, the
+// March heading and the two-decimal switch. The air-path table from the
+// developer launcher: the class of a typed temperature and its rows.
+#include "results/gui/IndoorTempAverageShow.h"
+#include "results/gui/ShowDatac.h"
+#include "settings/Register.h"
+#include "ui/TestFunctionForm.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+#include "platform/UserDialogs.h"
+#include "settings/ProgramSettings.h"
+#include "ui/LanguageTable.h"
+#include "ui/MainWindow.h"
+
+#include "QuietSession.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace kd7 {
+namespace {
+
+std::string Label(QWidget& w, const QString& name) {
+    auto* l = w.findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name.toStdString();
+    return l ? l->text().toStdString() : std::string();
+}
+
+struct IndoorTempAverageDesk : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.languageFile = "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        // The developer setting shows the launcher.
+        session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey,
+                                                      "Developer", 1);
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        MainWindowServices services;
+        services.session = session.get();
+        services.settings = &session->services().settings;
+        services.texts = texts.get();
+        services.dialogs = &ui;
+        main = std::make_unique<MainWindow>(services);
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        session.reset();
+    }
+    // The hours-weighted mean of the workday indoor temperature of day part p
+    // over the classes; month 0 is the whole year.
+    double ByHand(int p, int month) const {
+        const RunState& r = session->project().run;
+        double sum = 0, hours = 0;
+        for (int t = -100; t <= 100; ++t) {
+            double h = r.Kv_ClimateClassHours(p, t);
+            if (month > 0) h *= r.Kv_MonthShareRun(month, t);
+            sum += r.ReturnTemp_Room(1, p, t) * h;
+            hours += h;
+        }
+        return sum / hours;
+    }
+};
+
+TEST_F(IndoorTempAverageDesk, ShowsTheHoursWeightedMeansOfThePeriod) {
+    QAction* a = main->item("MNU_IndoorTempAverageShow");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isVisible());
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    auto* w = qobject_cast<IndoorTempAverageShow*>(main->programWindow("IndoorTempAverageShow"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    auto* period = w->findChild<QComboBox*>("PeriodInd");
+    ASSERT_NE(period, nullptr);
+    ASSERT_EQ(period->count(), 15);
+    EXPECT_EQ(period->currentIndex(), 0);
+    EXPECT_EQ(Label(*w, "MedelinomhustemperaturHead_2"), "Medel över året");
+
+    // Year: workday day time (label 0) and night time (label 2).
+    const double day = ByHand(1, 0), night = ByHand(2, 0);
+    ASSERT_GT(day, 10);
+    EXPECT_NEAR(std::atof(Label(*w, "MedelinomhustemperaturValue_0").c_str()), day, 0.051);
+    EXPECT_NEAR(std::atof(Label(*w, "MedelinomhustemperaturValue_2").c_str()), night, 0.051);
+
+    period->setCurrentIndex(3);
+    EXPECT_EQ(period->currentText(), "Mars");
+    EXPECT_EQ(Label(*w, "MedelinomhustemperaturHead_2"), "Medel månaden Mars");
+    EXPECT_NEAR(std::atof(Label(*w, "MedelinomhustemperaturValue_0").c_str()), ByHand(1, 3), 0.051);
+    const std::string one = Label(*w, "MedelinomhustemperaturValue_8");
+    EXPECT_EQ(one.size() - one.find('.'), 2u) << one;
+
+    w->findChild<QCheckBox*>("dec")->setChecked(true);
+    const std::string two = Label(*w, "MedelinomhustemperaturValue_8");
+    EXPECT_EQ(two.size() - two.find('.'), 3u) << two;
+    EXPECT_NEAR(std::atof(two.c_str()), std::atof(one.c_str()), 0.051);
+    EXPECT_NEAR(std::atof(Label(*w, "MedelinomhustemperaturValue_0").c_str()), ByHand(1, 3), 0.0051);
+
+    // Without separate workdays and weekends the left columns are greyed, not hidden.
+    auto* head0 = w->findChild<QLabel*>("MedelinomhustemperaturHead_0");
+    EXPECT_TRUE(head0->isVisible());
+    EXPECT_EQ(head0->styleSheet().contains("192"), session->project().run.Pl_SplitAny == 0);
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/indoor_temp_average.png"));
+
+    // The view only reads the run.
+    const bool current = session->project().results.ResultsCurrent;
+    w->findChild<QComboBox*>("PeriodInd")->setCurrentIndex(14);
+    EXPECT_EQ(session->project().results.ResultsCurrent, current);
+}
+
+// A project made while the views stay open replaces the session's project;
+// the views read the new one and never the one it replaced.
+TEST_F(IndoorTempAverageDesk, OpenViewsReadTheProjectThatReplacedTheirs) {
+    main->item("MNU_IndoorTempAverageShow")->trigger();
+    auto* w = qobject_cast<IndoorTempAverageShow*>(main->programWindow("IndoorTempAverageShow"));
+    ASSERT_NE(w, nullptr);
+    const KD7module* before = &session->project();
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    ASSERT_NE(&session->project(), before);
+    w->findChild<QComboBox*>("PeriodInd")->setCurrentIndex(1);
+    EXPECT_NEAR(std::atof(Label(*w, "MedelinomhustemperaturValue_0").c_str()), ByHand(1, 1), 0.051);
+}
+
+TEST_F(IndoorTempAverageDesk, AirPathTableFromTheLauncher) {
+    QAction* a = main->item("MNU_TESTNEW");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    auto* l = qobject_cast<TestFunctionForm*>(main->programWindow("TestFunctionForm"));
+    ASSERT_NE(l, nullptr);
+    auto* b = l->findChild<QPushButton*>("Meny_48");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "Visa data");
+    b->click();
+    auto* w = qobject_cast<ShowDatac*>(main->programWindow("ShowDatac"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    const RunState& r = session->project().run;
+    auto* temp = w->findChild<QLineEdit*>("Temp");
+    ASSERT_NE(temp, nullptr);
+    struct {
+        const char* typed;
+        int cls;
+    } cases[] = {{"12,5", 25}, {"12.5", 25}, {"12.25", 24}, {"12.75", 26}, {"-3", -6}};
+    for (auto c : cases) {
+        temp->setText(c.typed);
+        EXPECT_EQ(w->shownClass(), c.cls) << c.typed;
+        EXPECT_FLOAT_EQ(float(std::atof(Label(*w, "Data1_0").c_str())), r.Bv_FlowByClass(1, 1, c.cls)) << c.typed;
+        EXPECT_NEAR(std::atof(Label(*w, "Data2_6").c_str()), r.ReturnTemp_Room(1, 2, c.cls), 1e-4) << c.typed;
+    }
+    EXPECT_EQ(Label(*w, "Namn_0"), "Flöde");
+    EXPECT_EQ(Label(*w, "Sort_0"), "[l/s,m2]");
+    EXPECT_EQ(Label(*w, "Namn_5"), "InAirTemp_Room(");
+    EXPECT_EQ(Label(*w, "Namn_11"), "Namn");  // the last row keeps its design texts
+    EXPECT_EQ(Label(*w, "Data1_11"), "Data1");
+    // The weekend choice shows at the next typed temperature, not before.
+    temp->setText("-3");
+    const std::string workday = Label(*w, "Data1_6");
+    w->findChild<QRadioButton*>("Week_1")->setChecked(true);
+    EXPECT_EQ(Label(*w, "Data1_6"), workday);
+    temp->setText("-3.0");
+    EXPECT_NEAR(std::atof(Label(*w, "Data1_6").c_str()), r.ReturnTemp_Room(2, 1, -6), 1e-4);
+    // Outside -50..50 °C the table keeps its rows.
+    temp->setText("80");
+    EXPECT_EQ(w->shownClass(), -6);
+}
+
+}  // namespace
+}  // namespace kd7
