@@ -123,6 +123,11 @@ void ProjectSession::dropNotesCopy(const std::string& previous) const {
     fs::remove(p, ec);
 }
 
+void ProjectSession::replaceProject(std::unique_ptr<KD7module> next) {
+    if (beforeProjectReplaced) beforeProjectReplaced();
+    project_ = std::move(next);
+}
+
 bool ProjectSession::newProject(int kind) {
     const std::string notesBefore = files_.Ps_NotesTempFile;
     auto fresh = std::make_unique<KD7module>();
@@ -135,7 +140,7 @@ bool ProjectSession::newProject(int kind) {
             return false;
         }
     }
-    project_ = std::move(fresh);
+    replaceProject(std::move(fresh));
     editing_ = std::move(editing);
     // The new project's notes get a working copy of their own, beside the
     // old one, which goes.
@@ -173,7 +178,7 @@ bool ProjectSession::NewStandardBuilding(int kind) {
         auto work = std::make_unique<KD7module>(*project_);
         EditingState editing;
         if (!readProject(b.path, *work, editing)) return false;
-        project_ = std::move(work);
+        replaceProject(std::move(work));
         editing_ = std::move(editing);
         project_->loads.Pl_BuildingType(0) = static_cast<std::int16_t>(kind);  // Ll_BuildingTypeChoice
     }
@@ -208,7 +213,7 @@ bool ProjectSession::StartFromLibrary(const fs::path& file, const std::function<
     auto work = std::make_unique<KD7module>(*project_);
     EditingState editing;
     if (!readProject(file, *work, editing)) return false;
-    project_ = std::move(work);
+    replaceProject(std::move(work));
     editing_ = std::move(editing);
     // Not the library's file: a later save must not write into the library.
     const std::string name = NeverSavedName();
@@ -480,7 +485,7 @@ bool ProjectSession::RestoreBackUp(int n) {
             auto work = std::make_unique<KD7module>(*project_);
             EditingState editing;
             if (readProject(*file, *work, editing)) {
-                project_ = std::move(work);
+                replaceProject(std::move(work));
                 editing_.Pl_GraphicActive = editing.Pl_GraphicActive;
                 // The input comes back under the name it had; copies left by
                 // an earlier run of the program keep the present names.
@@ -512,7 +517,7 @@ bool ProjectSession::RestoreRunCopy(const fs::path& copy) {
     auto work = std::make_unique<KD7module>(*project_);
     EditingState editing;
     if (!readProject(copy, *work, editing)) return false;
-    project_ = std::move(work);
+    replaceProject(std::move(work));
     editing_.Pl_GraphicActive = editing.Pl_GraphicActive;
     // The restored input is not what the project file holds.
     SetChangeTime();

@@ -122,6 +122,10 @@ public:
     const SessionServices& services() const { return s_; }
     RunContext& run() { return s_.run; }
     std::array<StandardBuilding, 3> standardBuildings;
+    // Called just before another project takes the open one's place (new,
+    // open, restore): windows that hold the old project let go of it here,
+    // while it still exists.
+    std::function<void()> beforeProjectReplaced;
 
     // Whether the project has changes that are not saved.
     bool Changed() const;
@@ -212,6 +216,7 @@ private:
     // Writes the solar-cell year table of the last run, when there is one.
     void writeSolarCellTable();
     void backupBeforeRun(const std::string& changedInput);
+    void replaceProject(std::unique_ptr<KD7module> next);
 
     SessionServices s_;
     std::unique_ptr<KD7module> project_;

@@ -290,6 +290,14 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);
     statusBar()->showMessage(Q(ProgramVersionText()));
+    // These views hold the open project itself; another project closes them
+    // before the one they read is gone.
+    if (s_.session)
+        s_.session->beforeProjectReplaced = [this] {
+            for (const char* name : {"MonthData", "ResSiff", "SolarCell_Form", "SolarCell_ShowDetail_Form",
+                                     "BBRText12", "show_sun"})
+                if (QDialog* w = programWindow(name)) w->close();
+        };
 
     // The stored geometry, limited to the screen.
     ResizeBusy = true;
@@ -323,6 +331,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
 }
 
 MainWindow::~MainWindow() {
+    if (s_.session) s_.session->beforeProjectReplaced = nullptr;
     // The result window and the editors use the presenter and the editing
     // records held here: they go first.
     delete results_.data();

@@ -144,6 +144,24 @@ TEST_F(IndoorTempAverageDesk, OpenViewsReadTheProjectThatReplacedTheirs) {
     EXPECT_NEAR(std::atof(Label(*w, "MedelinomhustemperaturValue_0").c_str()), ByHand(1, 1), 0.051);
 }
 
+// The views built on the open project itself close when another project
+// takes its place: left open they would read the one that is gone.
+TEST_F(IndoorTempAverageDesk, ViewsHoldingTheProjectCloseWhenItIsReplaced) {
+    const char* items[][2] = {{"mnuMonthValues", "MonthData"}, {"MNUHelp_ShowResInSiff", "ResSiff"}};
+    for (auto [item, window] : items) {
+        main->item(item)->trigger();
+        ASSERT_NE(main->programWindow(window), nullptr) << window;
+    }
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    for (auto [item, window] : items) EXPECT_EQ(main->programWindow(window), nullptr) << window;
+    // A calculation afterwards refreshes what is open; nothing reads the old project.
+    ASSERT_TRUE(session->Calculate("test").ok);
+    for (auto [item, window] : items) {
+        main->item(item)->trigger();
+        EXPECT_NE(main->programWindow(window), nullptr) << window;
+    }
+}
+
 TEST_F(IndoorTempAverageDesk, AirPathTableFromTheLauncher) {
     QAction* a = main->item("MNU_TESTNEW");
     ASSERT_NE(a, nullptr);

@@ -788,6 +788,12 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::WeekWeighting:
             MeanIndoorTempMeans(r);
             AverageFlowMeans(r);
+            // The regulation check's mean flows: outdoor air below 10 °C,
+            // heating needed, and the room held at its minimum (the week's
+            // once a weekend pass has followed a workday pass).
+            r.Bv_RegFlows(0) = r.Bv_AverageFlow(1, 0, 0);
+            r.Bv_RegFlows(3) = r.Bv_AverageFlow(2, 0, 0);
+            r.Bv_RegFlows(6) = r.Bv_AverageFlow(3, 0, 0);
             // Only the loss items: the driver's combined set weights the others.
             if (r.Pl_SplitAny != 0) {
                 if (u == 1)

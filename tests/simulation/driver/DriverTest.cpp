@@ -544,6 +544,14 @@ TEST(DriverAccumulation, AverageFlowsBecomeHourWeightedMeansOfTheWeek) {
         EXPECT_NEAR(two.run.Bv_AverageFlow(i, 2, 0), n, 1e-6) << i;
         EXPECT_NEAR(two.run.Bv_AverageFlow(i, 0, 0), day24(d, n), 1e-6) << i;
     }
+    // The regulation check reads the week's means of outdoor air below 10 °C
+    // (kind 1), heating needed (2) and the room at its minimum (3).
+    for (auto [element, kind] : {std::pair{0, 1}, {3, 2}, {6, 3}}) {
+        const double d = (5 * S::Day(kind, 1) + 2 * S::Day(kind, 2)) / 7;
+        const double n = (5 * S::Night(kind, 1) + 2 * S::Night(kind, 2)) / 7;
+        EXPECT_NEAR(two.run.Bv_RegFlows(element), day24(d, n), 1e-6) << element;
+        EXPECT_NEAR(one.run.Bv_RegFlows(element), day24(S::Day(kind, 1), S::Night(kind, 1)), 1e-6) << element;
+    }
 }
 
 TEST(DriverAccumulation, PartYearOperationRebuildsTheYearFromTheMonths) {
