@@ -7,6 +7,8 @@
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
+#include "model/regulation/gui/BBR_Options.h"
+#include "simulation/regulation/RegulationCheckCalc.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
@@ -2466,6 +2468,42 @@ void MainWindow::openOlderSpecificEnergy() {
     }, true);
 }
 
+void MainWindow::openBBROptions() {
+    if (!s_.session) return;
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBR_Options");
+    showProgramWindow("BBR_Options", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        BBR_OptionsFacts f;
+        f.Bv_Totalyta = p.building.Bv_Totalyta;
+        const auto& supply = p.supply.EnergySupply;
+        f.MaxPower_ElectricKW0 = supply.MaxPower_Electric(0) * f.Bv_Totalyta / 1000.0f;
+        f.MaxPower_ElectricKW1 = supply.MaxPower_Electric(1) * f.Bv_Totalyta / 1000.0f;
+        const BBR_Class& run = p.run.RegulationCheckRun;
+        if (run.RunFacts.SiteZone) {
+            f.SelectedSiteNr = 1;
+            f.SiteZone = static_cast<int>(std::lround(*run.RunFacts.SiteZone));
+        }
+        for (int k = 0; k < 3; ++k) f.AirFlows[static_cast<std::size_t>(k)] = RegulationAirFlow(p.run, k);
+        f.AirFlowDVUT = RegulationDesignAirFlow(p.run);
+        const auto& year = p.results.YearResultSet;
+        auto kwh = [](const FysikalClass* q) { return q ? q->Ene(0) / 1000.0f : 0.0f; };
+        f.ItemEnergy = {kwh(year.LightPart()), kwh(year.AuxPart()), kwh(year.ExtraEl())};
+        auto* w = new BBR_Options(p.RegulationCheck, f, numbers(), BBR_Class::StandardFile(s_.dataFolder), s_.browser,
+                                  s_.settings ? s_.settings->RegulationPageAddress : std::string(), this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            // The edited copy replaces the project's check; the run checks it anew.
+            s_.session->project().RegulationCheck = w->Result();
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("BBR_Options");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        });
+        return w;
+    }, true);
+}
+
 void MainWindow::openComparisonWindow() {
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
     if (!comparisonNamed_) {
@@ -2743,6 +2781,7 @@ void MainWindow::showResults(bool calculated) {
         connect(w, &ResultWindow::regulationHeadingChanged, this, [this](const QString& heading) {
             if (QAction* a = item("MNUSpecEnergy")) a->setText(heading);
         });
+        connect(w, &ResultWindow::regulationOptionsRequested, this, [this] { openBBROptions(); });
     }
     syncResultOptions();
     if (calculated) results_->calculationFinished();

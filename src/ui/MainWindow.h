@@ -269,6 +269,7 @@ private:
     MainOptions mainOptions_;
     void openPeFactors();
     void openOlderSpecificEnergy();
+    void openBBROptions();
     void openComparisonWindow();
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);
