@@ -8,6 +8,7 @@
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
 #include "model/regulation/gui/BBR_Options.h"
+#include "model/regulation/gui/BBRText13.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/project/EconomyInput.h"
@@ -491,6 +492,7 @@ void MainWindow::connectCommands() {
         c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
     if (s_.session && s_.settings) c["MNUPEFaktorer"] = [this] { openPeFactors(); };
     if (s_.session && s_.settings) c["MNU_OldSpecEn"] = [this] { openOlderSpecificEnergy(); };
+    if (s_.session && s_.settings) c["MNUSpecEnergy"] = [this] { openComplianceReport(); };
     if (s_.session && s_.settings) {
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
@@ -2499,9 +2501,50 @@ void MainWindow::openBBROptions() {
             s_.session->Calculate("BBR_Options");
             QApplication::restoreOverrideCursor();
             afterProjectChange();
+            // An open report shows the recalculated check of the chosen edition.
+            if (auto* report = qobject_cast<BBRText13*>(programWindow("BBRText13"))) {
+                if (s_.session->project().RegulationCheck.Version < 29) {
+                    report->FillData();
+                    report->raise();
+                } else {
+                    report->close();
+                }
+            }
         });
         return w;
     }, true);
+}
+
+void MainWindow::openComplianceReport() {
+    if (!s_.session) return;
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBRText13");
+    // The primary-energy editions have a report of their own, not built yet.
+    if (s_.session->project().RegulationCheck.Version >= 29) {
+        s_.session->services().ui.message(
+            "Redovisningen av primärenergital för " + s_.session->project().RegulationCheck.VersionsNamn() +
+                " finns inte ännu; värdena visas i resultatfönstrets ruta.",
+            "KD7", MessageIcon::Information);
+        return;
+    }
+    showProgramWindow("BBRText13", [this]() -> QDialog* {
+        auto sheet = [this] {
+            const KD7module& p = s_.session->project();
+            const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            return FillBBRText13(p.run.RegulationCheckRun, p.climate.tables.MyClimate.Name, p.building.Bv_Totalyta, d);
+        };
+        auto* w = new BBRText13(sheet, s_.session->services().ui, this);
+        if (s_.settings) {
+            w->SetPrintout(*s_.settings, [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); });
+            w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
+        }
+        // The options as a dialog: the report refills when it returns, however it was closed.
+        w->SetOptions([this, w] {
+            openBBROptions();
+            if (QDialog* o = programWindow("BBR_Options"))
+                connect(o, &QDialog::finished, w, [w] { w->FillData(); });
+        });
+        return w;
+    }, false);
 }
 
 void MainWindow::openComparisonWindow() {
