@@ -2501,14 +2501,24 @@ void MainWindow::openBBROptions() {
             s_.session->Calculate("BBR_Options");
             QApplication::restoreOverrideCursor();
             afterProjectChange();
-            // An open report shows the recalculated check of the chosen edition.
-            if (auto* report = qobject_cast<BBRText13*>(programWindow("BBRText13"))) {
-                if (s_.session->project().RegulationCheck.Version < 29) {
+            // An open report shows the recalculated check of the chosen edition:
+            // refilled when it is the edition's report, else replaced by that
+            // one at the same place.
+            const bool primary = s_.session->project().RegulationCheck.Version >= 29;
+            for (const char* name : {"BBRText13", "BBRText29"}) {
+                auto* report = qobject_cast<BBRText13*>(programWindow(name));
+                if (!report) continue;
+                if ((std::string(name) == "BBRText29") == primary) {
                     report->FillData();
                     report->raise();
                 } else {
+                    const QPoint at = report->pos();
                     report->close();
+                    windows_.erase(name);
+                    openComplianceReport();
+                    if (QDialog* other = programWindow(primary ? "BBRText29" : "BBRText13")) other->move(at);
                 }
+                break;
             }
         });
         return w;
@@ -2518,26 +2528,26 @@ void MainWindow::openBBROptions() {
 void MainWindow::openComplianceReport() {
     if (!s_.session) return;
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBRText13");
-    // The primary-energy editions have a report of their own, not built yet.
-    if (s_.session->project().RegulationCheck.Version >= 29) {
-        s_.session->services().ui.message(
-            "Redovisningen av primärenergital för " + s_.session->project().RegulationCheck.VersionsNamn() +
-                " finns inte ännu; värdena visas i resultatfönstrets ruta.",
-            "KD7", MessageIcon::Information);
-        return;
-    }
-    showProgramWindow("BBRText13", [this]() -> QDialog* {
-        auto sheet = [this] {
+    // Editions from 29 judge the primary-energy number and have a report of their own.
+    const bool primary = s_.session->project().RegulationCheck.Version >= 29;
+    const std::string name = primary ? "BBRText29" : "BBRText13";
+    showProgramWindow(name, [this, primary]() -> QDialog* {
+        auto sheet = [this, primary] {
             const KD7module& p = s_.session->project();
             const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
-            return FillBBRText13(p.run.RegulationCheckRun, p.climate.tables.MyClimate.Name, p.building.Bv_Totalyta, d);
+            const std::string& climate = p.climate.tables.MyClimate.Name;
+            if (primary)
+                return FillBBRText29(p.run.RegulationCheckRun, climate, p.building.Bv_Totalyta,
+                                     p.PeFactors.UseStandard == 0, s_.session->services().ui, d);
+            return FillBBRText13(p.run.RegulationCheckRun, climate, p.building.Bv_Totalyta, d);
         };
         auto* w = new BBRText13(sheet, s_.session->services().ui, this);
+        if (primary) w->SetKind("BBRText29", "Primärenergital");
         if (s_.settings) {
             w->SetPrintout(*s_.settings, [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); });
             w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
         }
-        // The options as a dialog: the report refills when it returns, however it was closed.
+        // The options as a dialog: the report refills when they close, however they were closed.
         w->SetOptions([this, w] {
             openBBROptions();
             if (QDialog* o = programWindow("BBR_Options"))

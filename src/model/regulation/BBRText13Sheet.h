@@ -37,4 +37,14 @@ std::string TotSolElText(const BBR_Class& c, float Bv_Totalyta, char decimalSign
 BBRText13Sheet FillBBRText13(const BBR_Class& check, const std::string& climateName, float Bv_Totalyta,
                              char decimalSign = '.');
 
+// The primary-energy-number report of the editions from 29 on: heating,
+// comfort cooling and property electricity with their weighting factors,
+// the primary-energy number, mean U-value and installed power against their
+// limits (9999: the building type has no such requirement; 999 in a factor:
+// none, shown "-"). `ownFactors` when the user's own weighting factors are
+// in use. The check is taken as a copy: its explanation texts may note
+// what they could not say.
+BBRText13Sheet FillBBRText29(BBR_Class check, const std::string& climateName, float Bv_Totalyta, bool ownFactors,
+                             UserDialogs& ui, char decimalSign = '.');
+
 }  // namespace kd7

@@ -80,5 +80,33 @@ TEST_F(Sheet, SolarLine) {
     EXPECT_EQ(TotSolElText(c, 100), "Totalt insamlad solel 1.5 MWh ( 15.00 kWh/m²) Export av 500 kWh");
 }
 
+TEST_F(Sheet, PrimaryEnergyReport) {
+    c.Version = 29;
+    c.SetVersion(29, ui);
+    c.Primärenergifaktor_Ort = 1.2f;
+    c.Byggnadens_primärenergital = 70;
+    c.SpecifikEnergi_Max = 75;
+    c.Effekt_MaxInstallerad = 9999;
+    c.Viktningsfaktor_FastEl = 999;
+    c.Fastighetsel_ÄrVärde = 10;
+    const BBRText13Sheet s = FillBBRText29(c, "Lund", 100, false, ui);
+    EXPECT_EQ(s.Line("HEADER")->Text, "Redovisning av Primärenergital enligt BBR 29(2020)");
+    EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Flerbostadshus i Lund, Geografisk justeringsfaktor är 1.200");
+    EXPECT_EQ(s.Line("Spec_15")->Text, "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än: 75.00 [kWh/m²]");
+    EXPECT_FALSE(s.Line("Spec_15")->Red);
+    EXPECT_FALSE(s.Line("Spec_15")->Bold);
+    EXPECT_EQ(s.Line("Spec_21")->Text, "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.: - [kW]");
+    EXPECT_EQ(s.Line("GrundVärde_Effekt"), nullptr);
+    EXPECT_EQ(s.Line("FastEl")->Text.rfind("Summa = 10.00 * - => ", 0), 0u);
+    EXPECT_EQ(s.Line("BENINFO"), nullptr);
+
+    c.Byggnadens_primärenergital = 75;  // equal: not met
+    const BBRText13Sheet t = FillBBRText29(c, "Lund", 100, true, ui);
+    EXPECT_EQ(t.Line("Spec_15")->Text.rfind("Ej godkänd Krav", 0), 0u);
+    EXPECT_TRUE(t.Line("Spec_15")->Red);
+    EXPECT_EQ(t.Line("BENINFO")->Text, "EGNA VÄRDEN PÅ Viktningsfaktorer!");
+    EXPECT_TRUE(t.Line("BENINFO")->Red);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -58,8 +58,8 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     });
     connect(print_, &QPushButton::clicked, this, [this] {
         if (!settings_) return;
-        ChoosePdfAndPrint(*settings_, ui_, "Specifik_energianvandning.pdf", "KD7 Specifik energianvändning",
-                          [this](Printing& e) { DrawSheet(e); });
+        std::string file = title_ == "Primärenergital" ? "Primarenergital.pdf" : "Specifik_energianvandning.pdf";
+        ChoosePdfAndPrint(*settings_, ui_, file, "KD7 " + title_, [this](Printing& e) { DrawSheet(e); });
     });
     FillData();
 }
@@ -68,6 +68,12 @@ void BBRText13::SetPrintout(ProgramSettings& settings, std::function<PageFormSou
     settings_ = &settings;
     form_ = std::move(form);
     print_->setEnabled(true);
+}
+
+void BBRText13::SetKind(const std::string& objectName, const std::string& title) {
+    setObjectName(Q(objectName));
+    title_ = title;
+    setWindowTitle(Q(title));
 }
 
 void BBRText13::SetRegulationPage(WebBrowser* browser, std::string address) {
@@ -100,7 +106,7 @@ void BBRText13::FillData() {
 QLabel* BBRText13::Line(std::string_view name) const { return picBox_->findChild<QLabel*>(Q(name)); }
 
 void BBRText13::DrawSheet(Printing& e) const {
-    if (form_) Blankett(e, "Specifik energianvändning", 1, std::string(), 0, form_());
+    if (form_) Blankett(e, title_, 1, std::string(), 0, form_());
     float y = 5.0f;
     for (const BBRSheetLine& l : sheet_.Lines) {
         if (l.Text.empty()) continue;

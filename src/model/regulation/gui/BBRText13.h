@@ -31,6 +31,9 @@ public:
     BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWidget* parent = nullptr);
 
     void SetPrintout(ProgramSettings& settings, std::function<PageFormSources()> form);
+    // The window's name and caption (the primary-energy report is this
+    // window over another sheet); the printout's title and file follow.
+    void SetKind(const std::string& objectName, const std::string& title);
     void SetRegulationPage(WebBrowser* browser, std::string address);
     // Opens the options window; the owner refills the sheet when it closes.
     void SetOptions(std::function<void()> openOptions) { options_ = std::move(openOptions); }
@@ -47,6 +50,7 @@ public:
 
 private:
     std::function<BBRText13Sheet()> source_;
+    std::string title_ = "Specifik energianvändning";
     UserDialogs& ui_;
     BBRText13Sheet sheet_;
     QWidget* picBox_ = nullptr;

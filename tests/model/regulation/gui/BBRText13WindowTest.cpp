@@ -114,6 +114,55 @@ TEST_F(ReportDesk, ShowsTheRunsVerdictsAndPrintsThem) {
         << text;
 }
 
+std::string PdfText(const std::filesystem::path& pdf) {
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -raw '" + pdf.string() + "' -").c_str(), "r"), pclose);
+    if (!p) return text;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p.get())) text.append(buf, n);
+    for (std::size_t at; (at = text.find("\xEF\xAC\x81")) != std::string::npos;) text.replace(at, 3, "fi");
+    return text;
+}
+
+// Edition 29 chosen in the options while the BBR 22 report is open: the
+// report is replaced by the primary-energy report at the same place.
+TEST_F(ReportDesk, PrimaryEnergyReportReplacesTheOlderOne) {
+    BBRText13* w = open();
+    ASSERT_NE(w, nullptr);
+    w->move(40, 30);
+    const QPoint at = w->pos();
+    QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
+    auto* o = qobject_cast<BBR_Options*>(main->programWindow("BBR_Options"));
+    ASSERT_NE(o, nullptr);
+    o->VerCom()->setCurrentIndex(10);
+    emit o->VerCom()->activated(10);
+    o->ok()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(main->programWindow("BBRText13"), nullptr);
+    auto* r = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->pos(), at);
+    const BBR_Class& run = session->project().run.RegulationCheckRun;
+    EXPECT_EQ(run.Version, 29);
+    EXPECT_EQ(line(r, "HEADER"), "Redovisning av Primärenergital enligt BBR 29(2020)");
+    const std::string figure = FormatPattern(run.Byggnadens_primärenergital, "0.00");
+    EXPECT_EQ(line(r, "SpecEnergi"), "Primärenergital: " + figure + " [kWh/m²]");
+    const std::string verdict = line(r, "Spec_15");
+    EXPECT_TRUE(r->grab().save(QDir(QString::fromStdString(KD7_TEST_OUTPUT_DIR)).filePath("BBRText29.png")));
+
+    const std::filesystem::path dir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrtext29";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path pdf = dir / "Primarenergital.pdf";
+    std::filesystem::remove(pdf);
+    ui.scriptText(pdf.string());
+    QTest::mouseClick(r->CmdPrint(), Qt::LeftButton);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << testing::PrintToString(ui.messages());
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Primärenergital: " + figure), std::string::npos) << text;
+    EXPECT_NE(text.find(verdict.substr(0, 40)), std::string::npos) << verdict << "\n" << text;
+}
+
 TEST_F(ReportDesk, RefillsAfterTheOptionsWindow) {
     BBRText13* w = open();
     ASSERT_NE(w, nullptr);
