@@ -1,6 +1,7 @@
 #include "model/regulation/BBRText13Sheet.h"
 
 #include "base/FormatPattern.h"
+#include "model/regulation/BBR29.h"
 
 #include <cmath>
 
@@ -143,7 +144,10 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
     add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
                             F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " + F(c.Fastighetsel_Extra_ÄrVärde) + " - " +
                             F(c.Fastighetsel_Solceller_ÄrVärde_Tot));
-    add("FastEl", "Summa = " + F(c.Fastighetsel_ÄrVärde) + " * " + W(c.Viktningsfaktor_FastEl) + " => " +
+    // The edition's weighting factor of electricity, "-" when it has none.
+    std::optional<float> elWeight;
+    if (const auto* rules = dynamic_cast<const BBR29*>(&c.VERSIONSDATA())) elWeight = rules->ViktningsfaktorNamn("El");
+    add("FastEl", "Summa = " + F(c.Fastighetsel_ÄrVärde) + " * " + W(elWeight.value_or(999.0f)) + " => " +
                       F(c.Fastighetsel_ÄrVärde_Korr) + " [kWh/m²]");
 
     add("SpecEnergi", "Primärenergital: " + F(c.Byggnadens_primärenergital) + " [kWh/m²]").Bold = true;

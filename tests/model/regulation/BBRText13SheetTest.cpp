@@ -87,7 +87,6 @@ TEST_F(Sheet, PrimaryEnergyReport) {
     c.Byggnadens_primärenergital = 70;
     c.SpecifikEnergi_Max = 75;
     c.Effekt_MaxInstallerad = 9999;
-    c.Viktningsfaktor_FastEl = 999;
     c.Fastighetsel_ÄrVärde = 10;
     const BBRText13Sheet s = FillBBRText29(c, "Lund", 100, false, ui);
     EXPECT_EQ(s.Line("HEADER")->Text, "Redovisning av Primärenergital enligt BBR 29(2020)");
@@ -97,7 +96,8 @@ TEST_F(Sheet, PrimaryEnergyReport) {
     EXPECT_FALSE(s.Line("Spec_15")->Bold);
     EXPECT_EQ(s.Line("Spec_21")->Text, "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.: - [kW]");
     EXPECT_EQ(s.Line("GrundVärde_Effekt"), nullptr);
-    EXPECT_EQ(s.Line("FastEl")->Text.rfind("Summa = 10.00 * - => ", 0), 0u);
+    // BBR 29 (BFS 2020:4) weighs electricity with 1.8.
+    EXPECT_EQ(s.Line("FastEl")->Text.rfind("Summa = 10.00 * 1.80 => ", 0), 0u);
     EXPECT_EQ(s.Line("BENINFO"), nullptr);
 
     c.Byggnadens_primärenergital = 75;  // equal: not met
