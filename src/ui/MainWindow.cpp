@@ -2477,13 +2477,20 @@ void MainWindow::openBBROptions() {
         const KD7module& p = s_.session->project();
         BBR_OptionsFacts f;
         f.Bv_Totalyta = p.building.Bv_Totalyta;
-        const auto& supply = p.supply.EnergySupply;
+        // The run's supply set holds the powers the run found.
+        const auto& supply = p.results.ResultsCurrent ? p.run.SupplyRun.EnergySupply : p.supply.EnergySupply;
         f.MaxPower_ElectricKW0 = supply.MaxPower_Electric(0) * f.Bv_Totalyta / 1000.0f;
         f.MaxPower_ElectricKW1 = supply.MaxPower_Electric(1) * f.Bv_Totalyta / 1000.0f;
-        const BBR_Class& run = p.run.RegulationCheckRun;
-        if (run.RunFacts.SiteZone) {
-            f.SelectedSiteNr = 1;
-            f.SiteZone = static_cast<int>(std::lround(*run.RunFacts.SiteZone));
+        const int site = p.climate.tables.Kl_SvebyNr;
+        if (site > 0) {
+            const auto& sites = p.climate.standardYear.SvebySites;
+            f.SelectedSiteNr = site;
+            f.SiteZone = static_cast<int>(std::lround(sites.BBR(site)));
+            const int near = static_cast<int>(std::lround(sites.NearPrimEnergyFaktorOrt(site)));
+            const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            f.FactorTip = FactorTipText(sites.SiteName(site, 0), sites.PrimEnergyFaktor(site), near,
+                                        near > 0 ? sites.SiteName(near, 0) : std::string(),
+                                        near > 0 ? sites.PrimEnergyFaktor(near) : 0.0f, d);
         }
         for (int k = 0; k < 3; ++k) f.AirFlows[static_cast<std::size_t>(k)] = RegulationAirFlow(p.run, k);
         f.AirFlowDVUT = RegulationDesignAirFlow(p.run);

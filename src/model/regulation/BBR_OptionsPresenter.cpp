@@ -40,6 +40,15 @@ std::int16_t toInt16(double x) {
 
 }  // namespace
 
+std::string FactorTipText(const std::string& name, float f, int near, const std::string& nearName, float nearF,
+                          char d) {
+    if (f != 999.0f) return "Orten:" + name + " har enligt boverket faktor:" + GeneralText(f, d);
+    if (near > 0)
+        return "Boverket har ej angivit faktor för orten " + name + "\rnärmaste ort med angiven faktor är:" + nearName +
+               " med faktor:" + GeneralText(nearF, d);
+    return "Orten:" + name + " har ej angiven faktor av Boverket.";
+}
+
 const std::array<const char*, 11>& BBR_OptionsPresenter::Editions() {
     static const std::array<const char*, 11> kEditions = {
         "SVERIGE BBR 16 (2010)", "SVERIGE BBR 19 (2011)", "SVERIGE BBR 20 (2013)", "SVERIGE BBR 21 (2014)",
@@ -85,6 +94,8 @@ void BBR_OptionsPresenter::SetData() {
     v_.BenIndex = -1;
     selectBen(work_.BenVersion >= 1 ? 1 : 0);
     v_.BenVersionVisible = work_.BenVersion >= 1;
+    v_.FactorTipVisible = facts_.SelectedSiteNr > 0 && !facts_.FactorTip.empty();
+    v_.FactorTip = facts_.FactorTip;
     setText(v_.Factor, plain(work_.Primärenergifaktor_Ort), &BBR_OptionsPresenter::factorChanged);
     aktiv_ = false;
 

@@ -33,7 +33,14 @@ struct BBR_OptionsFacts {
     std::array<float, 3> AirFlows{};       // `GetLuftflöde`(0..2), l/s·m²
     float AirFlowDVUT = 0;                 // `GetLuftflöde_DVUT` (the automatic value), l/s·m²
     std::array<float, 3> ItemEnergy{};     // LightPart, AuxPart, ExtraEl of the year, kWh/m²
+    std::string FactorTip;                 // the authority's factor for the site (`FactorTipText`); empty: hidden
 };
+
+// The tip beside the geographic factor for site `name` with the authority's
+// factor `f` (999: none given); `nearName` and `nearF` the nearest site with
+// a factor, used when `near` is above 0.
+std::string FactorTipText(const std::string& name, float f, int near, const std::string& nearName, float nearF,
+                          char decimalSign = '.');
 
 // The controls' state; lists with index −1 have no selection.
 struct BBR_OptionsView {
@@ -48,6 +55,8 @@ struct BBR_OptionsView {
     bool AirflowDVUT_Auto = false, InstalledPower_Auto = false;
     bool BenVersionVisible = false;
     bool FactorRed = false;
+    std::string FactorTip;
+    bool FactorTipVisible = false;
     int ShareMode = -1;                         // option button chosen, −1 none
     std::array<std::string, 3> ShareText{};     // BuilLightEl, BuilAuxEl, BuilXtraEl
     std::array<std::string, 3> ShareLabel{};    // the row captions of the mode

@@ -258,6 +258,23 @@ TEST_F(Options, ChangesStayInTheWorkingCopy) {
     EXPECT_TRUE(project == before);
 }
 
+TEST(OptionsFactorTip, ThreeForms) {
+    EXPECT_EQ(FactorTipText("Lund", 0.8f, 0, "", 0), "Orten:Lund har enligt boverket faktor:0.8");
+    EXPECT_EQ(FactorTipText("Ort", 999, 12, "Kiruna", 1.9f, ','),
+              "Boverket har ej angivit faktor för orten Ort\rnärmaste ort med angiven faktor är:Kiruna med faktor:1,9");
+    EXPECT_EQ(FactorTipText("Ort", 999, 0, "", 0), "Orten:Ort har ej angiven faktor av Boverket.");
+}
+
+TEST_F(Options, FactorTipOnlyWithASite) {
+    facts.FactorTip = "Orten:Lund har enligt boverket faktor:0.8";
+    open();
+    EXPECT_FALSE(v().FactorTipVisible);  // no site
+    facts.SelectedSiteNr = 3;
+    open();
+    EXPECT_TRUE(v().FactorTipVisible);
+    EXPECT_EQ(v().FactorTip, facts.FactorTip);
+}
+
 struct StandardFile : Options {
     std::filesystem::path dir;
     void SetUp() override {

@@ -106,6 +106,9 @@ void BBR_Options::build() {
     g->addWidget(factor_, row, 1);
     factorHint_ = named(new QLabel("Tal mellan  0,8 till 1,9", this), "Label4");
     g->addWidget(factorHint_, row++, 2);
+    factorTip_ = named(new QLabel(this), "Primärenergifaktor_Tip_Label");
+    factorTip_->setWordWrap(true);
+    g->addWidget(factorTip_, row++, 0, 1, 3);
     stor_ = named(new QCheckBox("Större än 50m²", this), "StorCheck");
     storAuto_ = named(new QCheckBox("Auto från A-Temp", this), "StorCheckAuto");
     g->addWidget(stor_, row, 1);
@@ -269,6 +272,9 @@ void BBR_Options::render() {
     factorLabel_->setVisible(v.FactorVisible);
     factor_->setVisible(v.FactorVisible);
     factorHint_->setVisible(v.FactorVisible);
+    // The carriage return of the tip starts its second line.
+    factorTip_->setText(Q(v.FactorTip).replace(QChar('\r'), QChar('\n')));
+    factorTip_->setVisible(v.FactorVisible && v.FactorTipVisible);
     showCheck(zonAuto_, v.ZonAuto, v.ZonAutoEnabled);
     showCheck(stor_, v.StorCheck, v.StorEnabled);
     showCheck(storAuto_, v.StorCheckAuto);

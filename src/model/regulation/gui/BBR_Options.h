@@ -43,6 +43,7 @@ public:
     QComboBox* BuiCom() const { return buiCom_; }
     QComboBox* ZonCom() const { return zonCom_; }
     QLineEdit* Factor() const { return factor_; }
+    QLabel* FactorTip() const { return factorTip_; }
     QLineEdit* AirFlowVal() const { return airFlowVal_; }
     QLabel* Requirement(int i) const { return req_.at(static_cast<std::size_t>(i)); }
     QPushButton* ok() const { return ok_; }
@@ -65,7 +66,7 @@ private:
     std::string page_;
 
     QComboBox *verCom_ = nullptr, *buiCom_ = nullptr, *zonCom_ = nullptr, *airFlowSel_ = nullptr, *benVal_ = nullptr;
-    QLabel *zonComLabel_ = nullptr, *factorLabel_ = nullptr, *factorHint_ = nullptr;
+    QLabel *zonComLabel_ = nullptr, *factorLabel_ = nullptr, *factorHint_ = nullptr, *factorTip_ = nullptr;
     QCheckBox *zonAuto_ = nullptr, *stor_ = nullptr, *storAuto_ = nullptr, *el_ = nullptr, *elAuto_ = nullptr;
     QCheckBox *dvutAuto_ = nullptr, *powerAuto_ = nullptr;
     QLineEdit *airFlowVal_ = nullptr, *dvut_ = nullptr, *power_ = nullptr, *cool_ = nullptr, *benVersion_ = nullptr,

@@ -105,6 +105,11 @@ TEST_F(OptionsDesk, OkStoresTheEditionAndRecalculatesTheCheck) {
     choose(w->VerCom(), 10);  // BBR 29
     EXPECT_FALSE(w->ZonCom()->isVisible());
     EXPECT_TRUE(w->Factor()->isVisible());
+    if (session->project().climate.tables.Kl_SvebyNr > 0) {
+        EXPECT_TRUE(w->FactorTip()->isVisible());
+        const std::string tip = w->FactorTip()->text().toStdString();
+        EXPECT_TRUE(tip.rfind("Orten:", 0) == 0 || tip.rfind("Boverket har ej", 0) == 0) << tip;
+    }
     w->Factor()->setFocus();
     QApplication::processEvents();
     w->Factor()->clear();
