@@ -9,6 +9,9 @@
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
+#include "model/regulation/gui/BBR_Options.h"
+#include "model/regulation/gui/BBRText13.h"
+#include "simulation/regulation/RegulationCheckCalc.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/project/EconomyInput.h"
 #include "simulation/project/KD7module.h"
@@ -512,6 +515,7 @@ void MainWindow::connectCommands() {
         c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
     if (s_.session && s_.settings) c["MNUPEFaktorer"] = [this] { openPeFactors(); };
     if (s_.session && s_.settings) c["MNU_OldSpecEn"] = [this] { openOlderSpecificEnergy(); };
+    if (s_.session && s_.settings) c["MNUSpecEnergy"] = [this] { openComplianceReport(); };
     if (s_.session && s_.settings) {
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
@@ -2742,6 +2746,100 @@ void MainWindow::openOlderSpecificEnergy() {
     }, true);
 }
 
+void MainWindow::openBBROptions() {
+    if (!s_.session) return;
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBR_Options");
+    showProgramWindow("BBR_Options", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        BBR_OptionsFacts f;
+        f.Bv_Totalyta = p.building.Bv_Totalyta;
+        // The run's supply set holds the powers the run found.
+        const auto& supply = p.results.ResultsCurrent ? p.run.SupplyRun.EnergySupply : p.supply.EnergySupply;
+        f.MaxPower_ElectricKW0 = supply.MaxPower_Electric(0) * f.Bv_Totalyta / 1000.0f;
+        f.MaxPower_ElectricKW1 = supply.MaxPower_Electric(1) * f.Bv_Totalyta / 1000.0f;
+        const int site = p.climate.tables.Kl_SvebyNr;
+        if (site > 0) {
+            const auto& sites = p.climate.standardYear.SvebySites;
+            f.SelectedSiteNr = site;
+            f.SiteZone = static_cast<int>(std::lround(sites.BBR(site)));
+            const int near = static_cast<int>(std::lround(sites.NearPrimEnergyFaktorOrt(site)));
+            const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            f.FactorTip = FactorTipText(sites.SiteName(site, 0), sites.PrimEnergyFaktor(site), near,
+                                        near > 0 ? sites.SiteName(near, 0) : std::string(),
+                                        near > 0 ? sites.PrimEnergyFaktor(near) : 0.0f, d);
+        }
+        for (int k = 0; k < 3; ++k) f.AirFlows[static_cast<std::size_t>(k)] = RegulationAirFlow(p.run, k);
+        f.AirFlowDVUT = RegulationDesignAirFlow(p.run);
+        const auto& year = p.results.YearResultSet;
+        auto kwh = [](const FysikalClass* q) { return q ? q->Ene(0) / 1000.0f : 0.0f; };
+        f.ItemEnergy = {kwh(year.LightPart()), kwh(year.AuxPart()), kwh(year.ExtraEl())};
+        auto* w = new BBR_Options(p.RegulationCheck, f, numbers(), BBR_Class::StandardFile(s_.dataFolder), s_.browser,
+                                  s_.settings ? s_.settings->RegulationPageAddress : std::string(), this);
+        connect(w, &QDialog::accepted, this, [this, w] {
+            // The edited copy replaces the project's check; the run checks it anew.
+            s_.session->project().RegulationCheck = w->Result();
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("BBR_Options");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+            // An open report shows the recalculated check of the chosen edition:
+            // refilled when it is the edition's report, else replaced by that
+            // one at the same place.
+            const bool primary = s_.session->project().RegulationCheck.Version >= 29;
+            for (const char* name : {"BBRText13", "BBRText29"}) {
+                auto* report = qobject_cast<BBRText13*>(programWindow(name));
+                if (!report) continue;
+                if ((std::string(name) == "BBRText29") == primary) {
+                    report->FillData();
+                    report->raise();
+                } else {
+                    const QPoint at = report->pos();
+                    report->close();
+                    windows_.erase(name);
+                    openComplianceReport();
+                    if (QDialog* other = programWindow(primary ? "BBRText29" : "BBRText13")) other->move(at);
+                }
+                break;
+            }
+        });
+        return w;
+    }, true);
+}
+
+void MainWindow::openComplianceReport() {
+    if (!s_.session) return;
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBRText13");
+    // Editions from 29 judge the primary-energy number and have a report of their own.
+    const bool primary = s_.session->project().RegulationCheck.Version >= 29;
+    const std::string name = primary ? "BBRText29" : "BBRText13";
+    showProgramWindow(name, [this, primary]() -> QDialog* {
+        auto sheet = [this, primary] {
+            const KD7module& p = s_.session->project();
+            const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            const std::string& climate = p.climate.tables.MyClimate.Name;
+            if (primary)
+                return FillBBRText29(p.run.RegulationCheckRun, climate, p.building.Bv_Totalyta,
+                                     p.PeFactors.UseStandard == 0, s_.session->services().ui, d);
+            return FillBBRText13(p.run.RegulationCheckRun, climate, p.building.Bv_Totalyta, d);
+        };
+        auto* w = new BBRText13(sheet, s_.session->services().ui, this);
+        if (primary) w->SetKind("BBRText29", "Primärenergital");
+        if (s_.settings) {
+            w->SetPrintout(*s_.settings, [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); });
+            w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
+        }
+        // The options as a dialog: the report refills when they close, however they were closed.
+        w->SetOptions([this, w] {
+            openBBROptions();
+            if (QDialog* o = programWindow("BBR_Options"))
+                connect(o, &QDialog::finished, w, [w] { w->FillData(); });
+        });
+        return w;
+    }, false);
+}
+
 void MainWindow::openComparisonWindow() {
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("Ekonomi");
     if (!comparisonNamed_) {
@@ -3021,6 +3119,7 @@ void MainWindow::showResults(bool calculated) {
         connect(w, &ResultWindow::regulationHeadingChanged, this, [this](const QString& heading) {
             if (QAction* a = item("MNUSpecEnergy")) a->setText(heading);
         });
+        connect(w, &ResultWindow::regulationOptionsRequested, this, [this] { openBBROptions(); });
     }
     syncResultOptions();
     if (calculated) results_->calculationFinished();

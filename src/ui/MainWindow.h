@@ -284,6 +284,8 @@ private:
     MainOptions mainOptions_;
     void openPeFactors();
     void openOlderSpecificEnergy();
+    void openBBROptions();
+    void openComplianceReport();
     void openComparisonWindow();
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);

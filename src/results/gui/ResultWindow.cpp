@@ -100,6 +100,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     pictures_->hide();
     ui_->DiagramType->addItem(QStringLiteral("—"), QVariant(99));
     for (const auto& [type, name] : DiagramPresenter::Types()) ui_->DiagramType->addItem(Q(name), QVariant(type));
+    connect(ui_->BBR_Options_Button, &QPushButton::clicked, this, &ResultWindow::regulationOptionsRequested);
     connect(ui_->DiagramType, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (refreshing_) return;
         const int type = ui_->DiagramType->itemData(i).toInt();

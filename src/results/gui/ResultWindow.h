@@ -104,6 +104,9 @@ signals:
     // The regulation panel's heading after a check ("Primärenergital" or
     // "Specifik energianvändning"); the main menu's item takes it.
     void regulationHeadingChanged(const QString& heading);
+    // The regulation panel's "Inställningar" (`BBR_Options_Button`): the
+    // options of the check; the main window opens them.
+    void regulationOptionsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -64,6 +64,17 @@ float DesignAirFlow(const BBR_Class& c, const RunState& run) {
 
 }  // namespace
 
+float RegulationAirFlow(const RunState& run, int kind) {
+    BBR_Class own;
+    return kind >= 0 && kind <= 2 ? AirFlow(own, run, kind) : 0;
+}
+
+float RegulationDesignAirFlow(const RunState& run) {
+    BBR_Class automatic;
+    automatic.Luftflöde_DVUT_Auto = 1;
+    return DesignAirFlow(automatic, run);
+}
+
 void FillSolarCellDemand(BBR_Class& c, const RegulationCheckInputs& in, int p) {
     const RunState& run = in.run;
     const float hoursOfPart = DayPartHours(run, p);

@@ -42,6 +42,13 @@ struct RegulationCheckInputs {
 
 void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in);
 
+// The run's air flows the check can count, l/s per m²: kind 0 the mean over
+// the heating season, 1 while heat is supplied, 2 at heating demand; and the
+// automatic flow at the design outdoor temperature (the coldest class with
+// hours). What the options window shows beside the user's own values.
+float RegulationAirFlow(const RunState& run, int kind);
+float RegulationDesignAirFlow(const RunState& run);
+
 // The demand tables of the solar-cell split for one day part p (1, 2), in
 // kWh/m² per class: consumers 1..12 as `CalcRegulationCheck` fills them. A
 // constant power of P W/m² over a day part gives P × hours / 1000 in every

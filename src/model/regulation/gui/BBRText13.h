@@ -1,0 +1,66 @@
+#pragma once
+// The compliance report of the specific-energy editions (below 29): one
+// white sheet with the lines of `FillBBRText13`, refilled from the run's
+// check each time it is filled. "Skriv ut" draws the same lines on a page
+// (a PDF file, through the print engine), "Settings" asks the owner for the
+// options window, which refills the sheet when it has closed, however it was
+// closed (OK, Avbryt or the close box).
+#include "model/regulation/BBRText13Sheet.h"
+#include "print/PageForm.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace kd7 {
+
+class ProgramSettings;
+class UserDialogs;
+class WebBrowser;
+
+class BBRText13 : public QDialog {
+    Q_OBJECT
+public:
+    // `sheet` gives the sheet's lines as they are now (the run's check).
+    BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWidget* parent = nullptr);
+
+    void SetPrintout(ProgramSettings& settings, std::function<PageFormSources()> form);
+    // The window's name and caption (the primary-energy report is this
+    // window over another sheet); the printout's title and file follow.
+    void SetKind(const std::string& objectName, const std::string& title);
+    void SetRegulationPage(WebBrowser* browser, std::string address);
+    // Opens the options window; the owner refills the sheet when it closes.
+    void SetOptions(std::function<void()> openOptions) { options_ = std::move(openOptions); }
+
+    void FillData();
+    // Draws the sheet on the engine's page (title text 7450 of the page form).
+    void DrawSheet(Printing& e) const;
+
+    QLabel* Line(std::string_view name) const;
+    QPushButton* CmdPrint() const { return print_; }
+    QPushButton* ShowSetting() const { return setting_; }
+    QPushButton* ok() const { return ok_; }
+    const BBRText13Sheet& sheet() const { return sheet_; }
+
+private:
+    std::function<BBRText13Sheet()> source_;
+    std::string title_ = "Specifik energianvändning";
+    UserDialogs& ui_;
+    BBRText13Sheet sheet_;
+    QWidget* picBox_ = nullptr;
+    QVBoxLayout* lines_ = nullptr;
+    QPushButton *print_ = nullptr, *setting_ = nullptr, *ok_ = nullptr, *web_ = nullptr;
+    ProgramSettings* settings_ = nullptr;
+    std::function<PageFormSources()> form_;
+    std::function<void()> options_;
+    WebBrowser* browser_ = nullptr;
+    std::string page_;
+};
+
+}  // namespace kd7

@@ -1,0 +1,112 @@
+// The compliance report sheet of the specific-energy editions: the energy
+// unit rule worked by hand, the verdicts at and beside their limits, the
+// cooling machines with and without the cooling factor, and the solar line.
+#include "model/regulation/BBRText13Sheet.h"
+
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+TEST(BBRText13Sheet, EnergyInAFittingUnit) {
+    const struct { float v; const char* text; } cases[] = {
+        {1000, "1000 kWh"}, {1000.5f, "1.0 MWh"}, {2500000, "2.5 GWh"}, {1000000, "1000.0 MWh"},
+        {0, "0 kWh"}, {3.2e9f, "3.2 TWh"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PS(c.v), c.text) << c.v;
+    EXPECT_EQ(PS(1500, ','), "1,5 MWh");
+}
+
+struct Sheet : ::testing::Test {
+    ScriptedUserDialogs ui;
+    BBR_Class c;
+    void SetUp() override {
+        c.Version = 22;
+        c.SetVersion(22, ui);
+        c.Byggnads_Index = 1;
+        c.zon = 3;
+        c.SpecifikEnergi_ÄrVärde = 80;
+        c.SpecifikEnergi_Max = 80;  // equal: not met
+        c.UM_Ärvärde = 0.39f;
+        c.UM_Max = 0.4f;
+        c.Effekt_ÄrVärde = 4;
+        c.Effekt_MaxInstallerad = 4.5f;
+        c.Kyla_Kylmask_Air_ÄrVärde = 1;
+        c.Kyla_Kylmask_Air_ÄrVärde_Komp = 3;
+        c.Kyla_Kylmask_Water_ÄrVärde = 2;
+        c.Kyla_Kylmask_Water_ÄrVärde_Komp = 6;
+    }
+};
+
+TEST_F(Sheet, VerdictsAndHeader) {
+    const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 200);
+    EXPECT_EQ(s.Line("HEADER")->Text, "Redovisning av specifik energianvändning enligt BBR 22(2015)");
+    EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Flerbostadshus i zon 3. Klimatdata för Stockholm");
+    EXPECT_EQ(s.Line("BENINFO"), nullptr);
+    const BBRSheetLine* e = s.Line("SpecEnergi_Godkänd");
+    EXPECT_EQ(e->Text, "EJ godkänd energianvändning");
+    EXPECT_TRUE(e->Red);
+    EXPECT_TRUE(e->Bold);
+    EXPECT_EQ(s.Line("UMKrav_Godkänd")->Text, "Godkänt medel-u-värde");
+    EXPECT_FALSE(s.Line("UMKrav_Godkänd")->Red);
+    EXPECT_EQ(s.Line("ElVärmeEffekt_Godkänd")->Text, "Godkänt värde på installerad eleffekt för uppvärmning");
+    EXPECT_EQ(s.Line("SpecEnergi_Krav")->Text, "Krav på specifik energianvändning enligt BBR: 80.00 [kWh/m²]");
+
+    c.SpecifikEnergi_ÄrVärde = 79.99f;
+    c.UM_Ärvärde = 0.4f;
+    c.Effekt_ÄrVärde = 4.5f;
+    c.BenVersion = 1;
+    const BBRText13Sheet t = FillBBRText13(c, "Stockholm", 200, ',');
+    EXPECT_EQ(t.Line("SpecEnergi_Godkänd")->Text, "Godkänd energianvändning");
+    EXPECT_EQ(t.Line("UMKrav_Godkänd")->Text, "EJ godkänt medel-u-värde");
+    EXPECT_EQ(t.Line("ElVärmeEffekt_Godkänd")->Text, "EJ godkänt värde på installerad eleffekt för uppvärmning");
+    EXPECT_EQ(t.Line("BENINFO")->Text, "Vid simuleringen har indata valts enligt BEN 1,0");
+}
+
+TEST_F(Sheet, CoolingMachinesWithTheirFactor) {
+    c.KylUppräkning = 1;
+    EXPECT_EQ(FillBBRText13(c, "", 100).Line("KlylMask")->Text.rfind("6.00 + 3.00 + ", 0), 0u);
+    c.KylUppräkning = 3;
+    EXPECT_EQ(FillBBRText13(c, "", 100).Line("KlylMask")->Text.rfind("2.00*3=6.00 + 1.00*3=3.00 + ", 0), 0u);
+}
+
+TEST_F(Sheet, SolarLine) {
+    EXPECT_EQ(TotSolElText(c, 100), "");
+    c.Solceller_Tot_ÄrVärde = 15;
+    EXPECT_EQ(TotSolElText(c, 100), "Totalt insamlad solel 1.5 MWh ( 15.00 kWh/m²)");
+    c.Solceller_Export_ÄrVärde = 5;
+    EXPECT_EQ(TotSolElText(c, 100), "Totalt insamlad solel 1.5 MWh ( 15.00 kWh/m²) Export av 500 kWh");
+}
+
+TEST_F(Sheet, PrimaryEnergyReport) {
+    c.Version = 29;
+    c.SetVersion(29, ui);
+    c.Primärenergifaktor_Ort = 1.2f;
+    c.Byggnadens_primärenergital = 70;
+    c.SpecifikEnergi_Max = 75;
+    c.Effekt_MaxInstallerad = 9999;
+    c.Fastighetsel_ÄrVärde = 10;
+    const BBRText13Sheet s = FillBBRText29(c, "Lund", 100, false, ui);
+    EXPECT_EQ(s.Line("HEADER")->Text, "Redovisning av Primärenergital enligt BBR 29(2020)");
+    EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Flerbostadshus i Lund, Geografisk justeringsfaktor är 1.200");
+    EXPECT_EQ(s.Line("Spec_15")->Text, "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än: 75.00 [kWh/m²]");
+    EXPECT_FALSE(s.Line("Spec_15")->Red);
+    EXPECT_FALSE(s.Line("Spec_15")->Bold);
+    EXPECT_EQ(s.Line("Spec_21")->Text, "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.: - [kW]");
+    EXPECT_EQ(s.Line("GrundVärde_Effekt"), nullptr);
+    // BBR 29 (BFS 2020:4) weighs electricity with 1.8.
+    EXPECT_EQ(s.Line("FastEl")->Text.rfind("Summa = 10.00 * 1.80 => ", 0), 0u);
+    EXPECT_EQ(s.Line("BENINFO"), nullptr);
+
+    c.Byggnadens_primärenergital = 75;  // equal: not met
+    const BBRText13Sheet t = FillBBRText29(c, "Lund", 100, true, ui);
+    EXPECT_EQ(t.Line("Spec_15")->Text.rfind("Ej godkänd Krav", 0), 0u);
+    EXPECT_TRUE(t.Line("Spec_15")->Red);
+    EXPECT_EQ(t.Line("BENINFO")->Text, "EGNA VÄRDEN PÅ Viktningsfaktorer!");
+    EXPECT_TRUE(t.Line("BENINFO")->Red);
+}
+
+}  // namespace
+}  // namespace kd7

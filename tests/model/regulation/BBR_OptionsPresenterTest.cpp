@@ -1,0 +1,337 @@
+// The options of the regulation check, headless: which edition item a stored
+// edition selects, what the edition switches on, the stores that the filling
+// cascade makes or holds back, the geographic-factor range, the requirement
+// lines against the published BBR 22 limits, the property-electricity rows
+// worked by hand, and the standard-values file through the window's menu.
+#include "model/regulation/BBR_OptionsPresenter.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kd7 {
+namespace {
+
+struct Options : ::testing::Test {
+    ScriptedUserDialogs ui;
+    BBR_Class project;
+    BBR_OptionsFacts facts;
+    std::unique_ptr<BBR_OptionsPresenter> p;
+
+    void SetUp() override {
+        facts.Bv_Totalyta = 150;
+        facts.AirFlows = {0.35f, 0.5f, 0.6f};
+        facts.AirFlowDVUT = 0.4f;
+        facts.ItemEnergy = {20, 10, 0};
+        project.Version = 22;
+        project.SetVersion(22, ui);
+    }
+    BBR_OptionsPresenter& open(std::string sign = ".") {
+        NumericInputContext n{ui};
+        n.decimalSign = sign;
+        p = std::make_unique<BBR_OptionsPresenter>(project, facts, n);
+        p->SetData();
+        return *p;
+    }
+    const BBR_OptionsView& v() const { return p->View(); }
+};
+
+TEST_F(Options, StoredEditionSelectsItsItem) {
+    const struct { int version; const char* item; } cases[] = {
+        {23, "SVERIGE BBR 22 (2015)"}, {0, "SVERIGE BBR 16 (2010)"}, {30, "SVERIGE BBR 29 (2020)"},
+        {19, "SVERIGE BBR 19 (2011)"}, {24, "SVERIGE BBR 24 (2016)"}, {28, "SVERIGE BBR 28 (2019)"},
+        {30, "SVERIGE BBR 29 (2020)"},
+    };
+    for (const auto& c : cases) {
+        project.Version = static_cast<std::int16_t>(c.version);
+        open();
+        ASSERT_GE(v().VerIndex, 0);
+        EXPECT_EQ(v().VerCom.at(static_cast<std::size_t>(v().VerIndex)), c.item) << c.version;
+        EXPECT_TRUE(p->Aktiv());
+    }
+    EXPECT_EQ(p->Work().Version, 29);  // 30 became the last item's edition
+}
+
+TEST_F(Options, EditionSwitchesZoneAndFactorControls) {
+    project.Zon_Auto = 1;
+    open();
+    EXPECT_TRUE(v().ZonAuto);
+    EXPECT_TRUE(v().ZonAutoEnabled);
+    p->SetVersionIndex(3);  // BBR 21
+    EXPECT_FALSE(v().ZonAuto);
+    EXPECT_FALSE(v().ZonAutoEnabled);
+    EXPECT_EQ(p->Work().Zon_Auto, 0);
+    EXPECT_TRUE(v().ZonVisible);
+    EXPECT_FALSE(v().FactorVisible);
+    EXPECT_EQ(p->Work().Version, 21);
+
+    p->SetVersionIndex(6);  // BBR 25
+    EXPECT_FALSE(v().ZonVisible);
+    EXPECT_TRUE(v().FactorVisible);
+    EXPECT_TRUE(v().ZonCom.empty());  // no rules held: no zone list at all
+    p->SetVersionIndex(10);  // BBR 29 has no zones
+    EXPECT_TRUE(v().ZonCom.empty());
+    EXPECT_EQ(v().ZonIndex, -1);
+    EXPECT_EQ(p->Work().Version, 29);
+}
+
+TEST_F(Options, StoredZoneBeyondTheListStoresTheLast) {
+    project.zon = 6;
+    project.Zon_Auto = 0;
+    open();
+    ASSERT_EQ(v().ZonCom.size(), 4u);
+    EXPECT_EQ(v().ZonIndex, 3);
+    EXPECT_EQ(p->Work().zon, 4);
+    // A stored building type beyond the list selects the last one as well.
+    project.Byggnads_Index = 9;
+    open();
+    EXPECT_EQ(v().BuiIndex, 2);
+    EXPECT_EQ(p->Work().Byggnads_Index, 2);
+}
+
+TEST_F(Options, AutomaticSizeAndElectricHeatingAtTheirLimits) {
+    facts.Bv_Totalyta = 50;
+    facts.MaxPower_ElectricKW1 = 0.5f;  // exactly 0.01 kW/m²
+    project.NormalStorlek = 1;
+    project.NormalStorlek_Auto = 1;
+    project.ElUppvärmt = 1;
+    project.ElUppvärmt_Auto = 1;
+    project.Byggnads_Index = 0;
+    open();
+    EXPECT_FALSE(v().StorCheck);  // not above 50 m²
+    EXPECT_FALSE(v().StorEnabled);
+    EXPECT_EQ(p->Work().NormalStorlek, 0);
+    EXPECT_FALSE(v().ElCheck);  // not above 10 W/m²
+    EXPECT_EQ(p->Work().ElUppvärmt, 0);
+
+    facts.MaxPower_ElectricKW1 = 0.6f;
+    open();
+    EXPECT_TRUE(v().ElCheck);
+    // Clearing the automatic choice brings back the project's own choice.
+    p->SetStorCheckAuto(false);
+    EXPECT_TRUE(v().StorCheck);
+    EXPECT_TRUE(v().StorEnabled);
+    EXPECT_EQ(p->Work().NormalStorlek_Auto, 0);
+
+    facts.Bv_Totalyta = 0;  // no floor area: not electrically heated
+    open();
+    EXPECT_FALSE(v().ElCheck);
+}
+
+TEST_F(Options, GeographicFactorOpenRange) {
+    project.Version = 29;
+    project.Primärenergifaktor_Ort = 1.2f;
+    const struct { const char* typed; bool red; float stored; } cases[] = {
+        {"0.7", true, 1.2f}, {"1.9", true, 1.2f}, {"2.5", true, 1.2f}, {"0.75", false, 0.75f},
+        {"0,75", false, 0.75f}, {"1,85", false, 1.85f},
+    };
+    for (const auto& c : cases) {
+        open();
+        // Text set before the box had the focus stores nothing.
+        p->SetFactor("1.5");
+        EXPECT_FLOAT_EQ(p->Work().Primärenergifaktor_Ort, 1.2f);
+        p->FactorFocused();
+        p->SetFactor(c.typed);
+        EXPECT_EQ(v().FactorRed, c.red) << c.typed;
+        EXPECT_FLOAT_EQ(p->Work().Primärenergifaktor_Ort, c.stored) << c.typed;
+    }
+}
+
+TEST_F(Options, BenVersionBoxFollowsTheChoice) {
+    project.BenVersion = 0;
+    open();
+    EXPECT_FALSE(v().BenVersionVisible);
+    EXPECT_EQ(v().BenIndex, 0);
+    p->SetBenIndex(1);
+    EXPECT_TRUE(v().BenVersionVisible);
+    EXPECT_EQ(v().BenVersion, "1");
+    EXPECT_FLOAT_EQ(p->Work().BenVersion, 1);
+    p->SetBenVersion("0");
+    EXPECT_FLOAT_EQ(p->Work().BenVersion, 0);
+    EXPECT_EQ(v().BenIndex, 0);
+    EXPECT_FALSE(v().BenVersionVisible);
+}
+
+TEST_F(Options, DvutAutomaticValueIsStoredAsOwn) {
+    project.Luftflöde_DVUT_Auto = 1;
+    project.Luftflöde_DVUT_Eget = 9;
+    open();
+    EXPECT_FALSE(v().DvutEnabled);
+    EXPECT_FLOAT_EQ(p->Work().Luftflöde_DVUT_Eget, 0.4f);
+    p->SetDvutAuto(false);
+    EXPECT_EQ(v().AirFlowVal_DVUT, "0.4");
+    EXPECT_TRUE(v().DvutEnabled);
+    EXPECT_EQ(p->Work().Luftflöde_DVUT_Auto, 0);
+}
+
+// BBR 22 (BFS 2015:3), premises larger than 50 m², not electrically heated,
+// zone I: 105 kWh/m² with 110 (q − 0.35) for a high air flow, capped at
+// 0.65 l/s·m² above the threshold; mean U-value 0.60.
+TEST_F(Options, RequirementLinesFollowTheAirFlow) {
+    project.Byggnads_Index = 2;
+    project.NormalStorlek_Auto = 1;
+    project.ElUppvärmt_Auto = 0;
+    project.ElUppvärmt = 0;
+    project.zon = 1;
+    project.Zon_Auto = 0;
+    project.Luftflöde_Typ = 3;
+    open();
+    const struct { const char* flow; const char* line; } cases[] = {
+        {"0.35", "Max specifik energi : 105.0 + 0.0 = 105.0 kWh/m²"},
+        {"0.5", "Max specifik energi : 105.0 + 16.5 = 121.5 kWh/m²"},
+        {"1.2", "Max specifik energi : 105.0 + 71.5 = 176.5 kWh/m²"},
+    };
+    for (const auto& c : cases) {
+        p->SetAirFlowVal(c.flow);
+        EXPECT_EQ(v().Requirements[0], c.line) << c.flow;
+    }
+    EXPECT_FLOAT_EQ(p->Work().Luftflöde_Eget, 1.2f);
+    EXPECT_EQ(v().Requirements[2], "Max Um värde : 0.6 W/m²,C");
+}
+
+// BBR 22, electrically heated one-family house, zone I: 5.5 kW plus
+// 0.035 kW for each m² above 130 m².
+TEST_F(Options, RequirementLinesAreaAddition) {
+    project.Byggnads_Index = 0;
+    project.NormalStorlek_Auto = 1;
+    project.ElUppvärmt_Auto = 0;
+    project.ElUppvärmt = 1;
+    project.zon = 1;
+    project.Zon_Auto = 0;
+    project.Luftflöde_DVUT_Auto = 0;
+    project.Luftflöde_DVUT_Eget = 0.35f;
+    facts.Bv_Totalyta = 130;
+    open();
+    EXPECT_EQ(v().Requirements[1], "Max installerad effek : 5.5 + 0.0 + 0.0 = 5.5 kW");
+    facts.Bv_Totalyta = 150;
+    open();
+    EXPECT_EQ(v().Requirements[1], "Max installerad effek : 5.5 + 0.7 + 0.0 = 6.2 kW");
+    // BBR 29 has no zone list: zone 0 goes to the BBR 22 rules, whose lookup gives a negative limit.
+    p->SetVersionIndex(10);
+    EXPECT_EQ(v().ZonIndex, -1);
+    EXPECT_NE(v().Requirements[0].find("Max specifik energi : -"), std::string::npos) << v().Requirements[0];
+}
+
+TEST_F(Options, PropertyElectricityRows) {
+    project.Fastighetsel_Sort = 0;
+    project.Fastighetsel_Belysning = 3;
+    project.Fastighetsel_Belysning_Andel = 40;
+    open();
+    EXPECT_EQ(v().ShareAct[0], "20");  // before the first change: act as a whole number
+    EXPECT_EQ(v().ShareText[0], "3");
+    EXPECT_EQ(v().ShareLabel[0], "Fastighetsbelysning [kWh/m²,år]");
+    p->SetShareText(0, "5");
+    EXPECT_EQ(v().ShareAct[0], "20.0 (5=25.0%)");
+    EXPECT_FLOAT_EQ(p->Work().Fastighetsel_Belysning, 5);
+    p->SetShareText(2, "1");
+    EXPECT_EQ(v().ShareAct[2], "0.0");  // no energy for the item
+
+    p->SetShareMode(1);
+    EXPECT_EQ(p->Work().Fastighetsel_Sort, 1);
+    EXPECT_EQ(v().ShareText[0], "40");
+    EXPECT_EQ(v().ShareLabel[0], "Andel av belysning är fastighetsel [%]");
+    p->SetShareText(0, "50");
+    EXPECT_EQ(v().ShareAct[0], "20.0 (50%=10.0)");
+    p->SetShareMode(0);
+    EXPECT_EQ(v().ShareText[0], "5");  // the absolute figure kept
+    EXPECT_FLOAT_EQ(p->Work().Fastighetsel_Belysning_Andel, 50);
+
+    // The system's decimal sign in the labels.
+    open(",");
+    p->SetShareText(1, "2,5");
+    EXPECT_EQ(v().ShareAct[1], "10,0 (2,5=25,0%)");
+}
+
+TEST_F(Options, ChangesStayInTheWorkingCopy) {
+    const BBR_Class before = project;
+    open();
+    p->SetVersionIndex(10);
+    p->SetMyCool("7");
+    p->SetPowerAuto(false);
+    p->SetInstalledPower("4,5");
+    EXPECT_FLOAT_EQ(p->Work().Frikyla_ÄrVärde, 7);
+    EXPECT_FLOAT_EQ(p->Work().Effekt_MaxInstallerad_Eget, 4.5f);
+    EXPECT_TRUE(project == before);
+}
+
+TEST(OptionsFactorTip, ThreeForms) {
+    EXPECT_EQ(FactorTipText("Lund", 0.8f, 0, "", 0), "Orten:Lund har enligt boverket faktor:0.8");
+    EXPECT_EQ(FactorTipText("Ort", 999, 12, "Kiruna", 1.9f, ','),
+              "Boverket har ej angivit faktor för orten Ort\rnärmaste ort med angiven faktor är:Kiruna med faktor:1,9");
+    EXPECT_EQ(FactorTipText("Ort", 999, 0, "", 0), "Orten:Ort har ej angiven faktor av Boverket.");
+}
+
+TEST_F(Options, FactorTipOnlyWithASite) {
+    facts.FactorTip = "Orten:Lund har enligt boverket faktor:0.8";
+    open();
+    EXPECT_FALSE(v().FactorTipVisible);  // no site
+    facts.SelectedSiteNr = 3;
+    open();
+    EXPECT_TRUE(v().FactorTipVisible);
+    EXPECT_EQ(v().FactorTip, facts.FactorTip);
+}
+
+struct StandardFile : Options {
+    std::filesystem::path dir;
+    void SetUp() override {
+        Options::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("kd7-bbr-std-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void write(const std::string& bytes) const {
+        std::ofstream(dir / "BBRStandard.txt", std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(StandardFile, SetThenGetGivesTheFieldsBack) {
+    open(",");
+    p->SetVersionIndex(4);
+    p->SetZoneIndex(2);
+    p->SetPowerAuto(false);
+    p->SetInstalledPower("6,25");
+    p->SetShareText(0, "4,5");
+    const auto f = BBR_Class::StandardFile(dir / "sub");  // the folder is made when missing
+    ASSERT_EQ(p->SaveStandard(f), "");
+    const std::string bytes = ReadFileText(f);
+    EXPECT_NE(bytes.find("<Effekt_MaxInstallerad_Eget>6,25</>\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("<Luftfl\xF6" "de_DVUT_\xD6vergr\xE4ns >"), std::string::npos);  // Windows-1252, the trailing blank
+
+    open(".");
+    EXPECT_EQ(p->Work().zon, 1);
+    ASSERT_EQ(p->LoadStandard(f), "");
+    EXPECT_EQ(p->Work().zon, 3);
+    EXPECT_EQ(v().ZonIndex, 2);  // the window refilled
+    EXPECT_FLOAT_EQ(p->Work().Effekt_MaxInstallerad_Eget, 6.25f);
+    EXPECT_EQ(v().InstalledPower, "6.25");
+    EXPECT_FLOAT_EQ(p->Work().Fastighetsel_Belysning, 4.5f);
+}
+
+TEST_F(StandardFile, OnlyKnownLinesAndWholeFilesCount) {
+    const auto f = BBR_Class::StandardFile(dir);
+    open();
+    EXPECT_NE(p->LoadStandard(f), "");  // no file yet: a message, nothing changed
+    write("<ZON>3</>\r\n");
+    BBR_Class expect = p->Work();
+    ASSERT_EQ(p->LoadStandard(f), "");
+    EXPECT_EQ(p->Work().zon, 3);
+    expect.zon = 3;
+    EXPECT_TRUE(p->Work() == expect);
+
+    write("<zon>2</>\r\n");  // tags are compared with case
+    ASSERT_EQ(p->LoadStandard(f), "");
+    EXPECT_EQ(p->Work().zon, 3);
+
+    const BBR_Class kept = p->Work();
+    write("<ZON>2</>\r\n<Fastighetsel_Belysning>7");  // cut inside its last line
+    EXPECT_NE(p->LoadStandard(f), "");
+    EXPECT_TRUE(p->Work() == kept);
+}
+
+}  // namespace
+}  // namespace kd7
