@@ -183,7 +183,7 @@ TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {
     EXPECT_TRUE(window->item("MNUPrint")->isEnabled());
 }
 
-TEST_F(PrintDialogDesk, DISABLED_TheOlderDialogFromTheLauncherPrintsItsChoiceInOneDocument) {
+TEST_F(PrintDialogDesk, TheOlderDialogFromTheLauncherPrintsItsChoiceInOneDocument) {
     if (!Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
     const fs::path pdf = out / "older.pdf", second = out / "older-2.pdf";
     fs::remove(pdf);
