@@ -1653,6 +1653,8 @@ void MainWindow::connectCommands() {
                                        }, true);
                                    }});
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
+                // The older print dialog is reached from here only.
+                entries.push_back({48, "printview2", [this] { openOlderPrintDialog(); }});
                 // The report generator: its instructions, variables and equations; its
                 // "Generate" fills the instruction into its template in the run window.
                 entries.push_back({5, "9012", [this] {
@@ -2005,6 +2007,20 @@ void MainWindow::MNUPrint_Click() {
     }, true);
 }
 
+void MainWindow::openOlderPrintDialog() {
+    if (!s_.session || !s_.settings || printing_) return;
+    KD7module& p = s_.session->project();
+    if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+    const PrintDialogSetup setup = printSetup();
+    showProgramWindow("printview2", [this, setup]() -> QDialog* {
+        auto* d = new PrintDialog(*s_.settings, s_.session->services().ui, setup,
+                                  [this](const PrintChoice& c, bool) { printChoice(c, true); }, this);
+        d->AsOlderEdition();
+        d->SetPreview([this, setup](const PrintChoice& only, int pageNr) { openPrintPreview(only, pageNr, setup); });
+        return d;
+    }, true);
+}
+
 void MainWindow::mnuStandardPrint_Click() {
     if (!s_.session || !s_.settings || printing_) return;
     KD7module& p = s_.session->project();
@@ -2099,6 +2115,7 @@ void MainWindow::printChoice(const PrintChoice& choice, bool oneDocument) {
     PrinterProp& prints = s_.settings->prints();
     const PrinterProp before = prints;
     QPointer<PrintDialog> dialog = qobject_cast<PrintDialog*>(programWindow("printview"));
+    if (!dialog) dialog = qobject_cast<PrintDialog*>(programWindow("printview2"));
     try {
         KD7module& p = s_.session->project();
         const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
@@ -2370,6 +2387,7 @@ void MainWindow::openPrintPreview(const PrintChoice& only, int pageNr, const Pri
                           });
     };
     auto* parent = qobject_cast<QWidget*>(programWindow("printview"));
+    if (!parent) parent = qobject_cast<QWidget*>(programWindow("printview2"));
     showProgramWindow("PrePrintForm", [&]() -> QDialog* {
         auto* w = new PrePrintForm(std::move(printout), pageNr, parent ? parent : this);
         w->Form_Resize();

@@ -330,4 +330,10 @@ void PrintDialog::Ok_Button_Click() {
     accept();
 }
 
+void PrintDialog::AsOlderEdition() {
+    setObjectName("printview2");
+    allsides_->setChecked(true);
+    allsides_->hide();
+}
+
 }  // namespace kd7

@@ -60,6 +60,9 @@ public:
     void ShowProgress(int page, int total);
     void StepProgress(double share);
     void EndProgress();
+    // The older edition "printview2": the same page choice, always one
+    // document (it has no one-document option).
+    void AsOlderEdition();
 
 private:
     void setAll(bool tick);

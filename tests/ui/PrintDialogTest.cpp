@@ -1,7 +1,8 @@
 // The print dialog over the dwelling, as a user works it from File > Print:
 // the page total follows the page clicks, "Sätt alla" and "Avmarkera alla",
 // the standard print set stored from the dialog and printed by the
-// standard-print menu, and every printout in a document of its own.
+// standard-print menu, and every printout in a document of its own. The
+// older dialog "printview2" is opened from the developer launcher.
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -179,6 +180,47 @@ TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {
     EXPECT_NE(Shell("pdftotext '" + second.string() + "' -").find("dimensionering"), std::string::npos);
     // The dialog closed with the run and the print commands are back.
     EXPECT_EQ(window->programWindow("printview"), nullptr);
+    EXPECT_TRUE(window->item("MNUPrint")->isEnabled());
+}
+
+TEST_F(PrintDialogDesk, TheOlderDialogFromTheLauncherPrintsItsChoiceInOneDocument) {
+    if (!Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+    const fs::path pdf = out / "older.pdf", second = out / "older-2.pdf";
+    fs::remove(pdf);
+    fs::remove(second);
+    QAction* launcher = window->item("MNU_TESTNEW");
+    ASSERT_NE(launcher, nullptr);
+    launcher->trigger();
+    QDialog* l = window->programWindow("TestFunctionForm");
+    ASSERT_NE(l, nullptr);
+    QPushButton* open = nullptr;
+    for (QPushButton* b : l->findChildren<QPushButton*>())
+        if (b->text() == "printview2") open = b;
+    ASSERT_NE(open, nullptr);
+    open->click();
+    QCoreApplication::processEvents();
+    QDialog* d = window->programWindow("printview2");
+    ASSERT_TRUE(d && d->isVisible());
+    EXPECT_EQ(window->programWindow("printview"), nullptr);
+    // It has no one-document option; nothing ticked, nothing to print.
+    EXPECT_TRUE(d->findChild<QCheckBox*>("Allsides")->isHidden());
+    press(d, "ResetAll");
+    EXPECT_EQ(shown(d), 0);
+    EXPECT_FALSE(okEnabled(d));
+    press(d, "Qption2");
+    press(d, "Qption8");
+    EXPECT_EQ(shown(d), 2);
+    ASSERT_TRUE(okEnabled(d));
+    ui.scriptText(pdf.string());
+    press(d, "Ok_button");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_EQ(pdfPages(pdf), 2);
+    const std::string text = Shell("pdftotext '" + pdf.string() + "' -");
+    EXPECT_NE(text.find(session->services().settings.Language().Strings(2611)), std::string::npos);
+    EXPECT_NE(text.find("dimensionering"), std::string::npos);
+    EXPECT_EQ(window->programWindow("printview2"), nullptr);
     EXPECT_TRUE(window->item("MNUPrint")->isEnabled());
 }
 
