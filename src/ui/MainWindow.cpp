@@ -1654,7 +1654,7 @@ void MainWindow::connectCommands() {
                                    }});
                 entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
                 // The older print dialog is reached from here only.
-                entries.push_back({48, "printview2", [this] { openOlderPrintDialog(); }});
+                entries.push_back({49, "printview2", [this] { openOlderPrintDialog(); }});
                 // The report generator: its instructions, variables and equations; its
                 // "Generate" fills the instruction into its template in the run window.
                 entries.push_back({5, "9012", [this] {
