@@ -125,6 +125,10 @@ private:
             high_ = 0;
             Emit(0xFFFD);
         }
+        // Text names no destination: a control word after it in the same
+        // group is a plain word, so an "\object" there does not take the
+        // text already read into the object (read again, it would be doubled).
+        G().first = false;
         switch (G().dest) {
             case Dest::Normal: {
                 if (para_.items.empty() || para_.items.back().kind != RtfItem::Kind::Text ||

@@ -106,6 +106,20 @@ TEST(RtfDocument, WrittenFileReadsBackTheSame) {
     EXPECT_EQ(WriteRtf(*back), text);
 }
 
+// Text before an "\object" word in one group stays text and the group is no
+// object: each save and read would otherwise add the text once more.
+TEST(RtfDocument, TextBeforeAnObjectWordIsNotReadTwice) {
+    const std::string file = "{\\rtf1\\ansi {abc\\object def}{\\object\\objemb raw}}";
+    const std::optional<RtfDocument> d = ReadRtf(file);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->PlainText().find("abc"), d->PlainText().rfind("abc"));
+    const std::string once = WriteRtf(*d);
+    const std::optional<RtfDocument> back = ReadRtf(once);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, *d);
+    EXPECT_EQ(WriteRtf(*back), once);
+}
+
 TEST(RtfDocument, CutAndGarbageFilesAreRefused) {
     const std::string whole = WriteRtf(Sample());
     const std::size_t last = whole.rfind('}');
