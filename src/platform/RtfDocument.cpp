@@ -121,6 +121,9 @@ private:
             --skipChars_;
             return;
         }
+        // Control characters (a NUL, an end-of-file mark) are no text of the
+        // notes: kept, they would write as nothing and read back otherwise.
+        if (cp < 0x20 && cp != '\t') return;
         if (high_) {
             high_ = 0;
             Emit(0xFFFD);

@@ -120,6 +120,20 @@ TEST(RtfDocument, TextBeforeAnObjectWordIsNotReadTwice) {
     EXPECT_EQ(WriteRtf(*back), once);
 }
 
+// Control characters in the text (a NUL, an end-of-file mark) are no text:
+// kept, they wrote as an empty run that read back as nothing.
+TEST(RtfDocument, ControlCharactersAreNoText) {
+    using namespace std::string_literals;
+    const std::string file = "{\\rtf1\\ansi a{\\b b}\0\0\x1a{\\i c}}"s;
+    const std::optional<RtfDocument> d = ReadRtf(file);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->PlainText(), "abc");
+    const std::string once = WriteRtf(*d);
+    const std::optional<RtfDocument> back = ReadRtf(once);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(WriteRtf(*back), once);
+}
+
 TEST(RtfDocument, CutAndGarbageFilesAreRefused) {
     const std::string whole = WriteRtf(Sample());
     const std::size_t last = whole.rfind('}');
