@@ -150,7 +150,8 @@ private:
                     if (fontIndex_ >= 0 && static_cast<std::size_t>(fontIndex_) < fonts_.size())
                         fonts_[static_cast<std::size_t>(fontIndex_)] = fontName_;
                     fontName_.clear();
-                } else if (fontName_.size() < 256) {
+                } else if (fontName_.size() < 256 && cp != '\t' && cp != 0x7F) {
+                    // A font's name holds no control characters.
                     AppendUtf8(fontName_, cp);
                 }
                 break;
