@@ -145,7 +145,7 @@ private:
             }
             case Dest::FontTable:
                 if (cp == ';') {
-                    if (fonts_.size() <= static_cast<std::size_t>(fontIndex_) && fontIndex_ < 32768)
+                    if (fontIndex_ >= 0 && fontIndex_ < 32768 && fonts_.size() <= static_cast<std::size_t>(fontIndex_))
                         fonts_.resize(static_cast<std::size_t>(fontIndex_) + 1);
                     if (fontIndex_ >= 0 && static_cast<std::size_t>(fontIndex_) < fonts_.size())
                         fonts_[static_cast<std::size_t>(fontIndex_)] = fontName_;
