@@ -2943,7 +2943,8 @@ void MainWindow::run(const std::string& name) {
 
 void MainWindow::MDIForm_Activate() {
     ShowRestorePos();
-    // The heat-production distribution needs two heating units; the energy-supply set is not built yet.
+    // The older distribution item stays disabled: the heat-production distribution is reached from
+    // `MNU_HeatProdDistrubition` and the developer launcher.
     if (QAction* a = item("mnu_DistrubHeatgeneration")) {
         a->setText("Fördelni... kräver minst 2 enheter");
         a->setEnabled(false);
