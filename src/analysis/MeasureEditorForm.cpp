@@ -1,0 +1,382 @@
+#include "analysis/MeasureEditorForm.h"
+
+#include "base/FormatPattern.h"
+
+#include <cmath>
+
+namespace kd7 {
+
+namespace {
+
+// A stored position the list cannot show shows the first entry.
+int Shown(double position, std::size_t count) {
+    if (!std::isfinite(position)) return 0;
+    const double r = std::nearbyint(position);
+    return r >= 0 && r < static_cast<double>(count) ? static_cast<int>(r) : 0;
+}
+
+}  // namespace
+
+MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measure, MeasureEditorSetup setup)
+    : analysis_(analysis), setup_(setup) {
+    const char ds = setup_.decimalSign;
+    adding_ = measure < 1 || measure > analysis.AntalÅtgärder;
+    nr_ = adding_ ? analysis.AntalÅtgärder + 1 : measure;
+    fixedPlaces_ = PlacementTexts(analysis.AntalÅtgärder);
+    for (int k = 1; k <= 3; ++k)
+        for (int g = 0; g <= 25; ++g) {
+            auto& a = const_cast<TotalAnalysClass&>(analysis);  // the tables' readers are not const
+            gruppnamn_[k][g] = a.Gruppnamn(k, g);
+            gruppKostnad_[k][g] = a.GruppKostnad(k, g);
+            gruppKostnadsSort_[k][g] = a.GruppKostnadsSort(k, g);
+        }
+    antalBrukstider_ = analysis.AntalBrukstider;
+    const int lives = std::max(1, std::min<int>(antalBrukstider_, 255));
+    for (int k = 1; k <= lives; ++k) {
+        brukstidsTid_.push_back(analysis.BrukstidsTid(k));
+        brukstidsFärg_.push_back(const_cast<TotalAnalysClass&>(analysis).BrukstidsFärg(k));
+    }
+    if (antalBrukstider_ < 1) {
+        // An analysis without service lives gets one; it reaches the analysis at OK.
+        antalBrukstider_ = 1;
+        brukstidsTid_ = {30};
+        brukstidsFärg_ = {255};
+    }
+
+    work_ = std::make_unique<TotalAnalysÅtgärdClass>();
+    if (adding_) {
+        work_->Parent = &analysis;
+        work_->nr = static_cast<std::int16_t>(nr_);
+    } else {
+        work_->CopyOf(analysis.Åtgärd(nr_));
+    }
+    for (int t = 1; t <= analysis.ÅtgärdsTypAntal && t <= kMeasureTypes; ++t)
+        types_.push_back(analysis.GetÅtgärdsTypNamn(t, 0));
+
+    TotalAnalysÅtgärdClass& m = *work_;
+    if (adding_) {
+        NewItem = 1;
+        m.KostnadSort = 0;
+        m.SkallGrupp = 0;
+        m.KombinationsIndex = 0;
+        m.DriftKostnad = 0;
+        m.kostnad = 100;
+        m.Brukstid = 1;
+        m.Andel = 1;
+        head_.colour = 16711680;  // the box's blue; the measure keeps its own colour
+        ChooseType(0);
+    } else {
+        if (m.typ < 1) m.typ = 1;
+        if (m.UnderTyp < 1) m.UnderTyp = 1;
+        head_.colour = m.Färg;
+        if (m.typ <= static_cast<int>(types_.size())) {
+            ChooseType(m.typ - 1);
+        } else {
+            notImplemented = true;
+            messages_.push_back("Fel i initsiering av meny Typ =" + std::to_string(m.typ) +
+                                " Undertyp =" + std::to_string(m.UnderTyp));
+        }
+    }
+    head_.name = m.Namn;
+    head_.cost = GeneralText(m.kostnad, ds);
+    head_.operatingCost = GeneralText(m.DriftKostnad, ds);
+    head_.share = GeneralText(m.Andel, ds);
+    restoreHead();
+    head_.colourVisible = analysis.AnvändBrukstidsfärg == 0;
+}
+
+void MeasureEditorForm::restoreHead() {
+    const TotalAnalysÅtgärdClass& m = *work_;
+    head_.costUnit = Shown(m.KostnadSort, costUnits().size());
+    head_.operatingUnit = Shown(m.DriftKostnadSort, operatingUnits().size());
+    head_.serviceLife = Shown(m.Brukstid - 1, serviceLives().size());
+    head_.fixedPlace = Shown(m.prioritet, fixedPlaces_.size());
+    head_.group = {Shown(m.SkallGrupp, 26), Shown(m.KombinationsIndex, 26), Shown(m.EjKombinationsIndex, 26),
+                   Shown(m.EfterAnnanÅtgärd, static_cast<std::size_t>(analysis_.AntalÅtgärder) + 1)};
+    head_.shield = Shown(m.UseHorisont, 3);
+}
+
+std::vector<std::string> MeasureEditorForm::subTypes(int type) const {
+    std::vector<std::string> s;
+    if (type < 0 || type > 255) return s;
+    for (int k = 1; k <= analysis_.ÅtgärdsSubTypAntal(type); ++k) s.push_back(analysis_.ÅtgärdsSubTypNamn(type, k));
+    return s;
+}
+
+std::vector<std::string> MeasureEditorForm::groups(int kind) const {
+    std::vector<std::string> g;
+    if (kind >= 1 && kind <= 3) {
+        for (int k = 0; k <= 25; ++k) g.push_back(gruppnamn_[kind][k]);
+    } else if (kind == 4) {
+        g.push_back("Kan alltid utföras");
+        for (int k = 1; k <= analysis_.AntalÅtgärder; ++k) {
+            const TotalAnalysÅtgärdClass* m = analysis_.ÅtgärdIfAny(k);
+            g.push_back("Åtgärd nr " + std::to_string(k) + " är genomförd. (" + (m ? m->Namn : std::string()) + ")");
+        }
+    }
+    return g;
+}
+
+std::vector<std::string> MeasureEditorForm::serviceLives() const {
+    std::vector<std::string> s;
+    for (int k = 0; k < antalBrukstider_ && k < static_cast<int>(brukstidsTid_.size()); ++k)
+        s.push_back(GeneralText(brukstidsTid_[static_cast<std::size_t>(k)], setup_.decimalSign));
+    return s;
+}
+
+std::vector<std::string> MeasureEditorForm::costUnits() const {
+    std::vector<std::string> u;
+    for (int i = 0; i < std::clamp<int>(work_->KostnadSortAntal, 0, 64); ++i)
+        u.push_back(TotalAnalysÅtgärdClass::KostnadsLabelI(i));
+    return u;
+}
+
+std::vector<std::string> MeasureEditorForm::operatingUnits() const {
+    std::vector<std::string> u;
+    for (int i = 0; i < std::clamp<int>(work_->DriftKostnadSortAntal, 0, 64); ++i)
+        u.push_back(TotalAnalysÅtgärdClass::DriftKostnadsLabelI(i));
+    return u;
+}
+
+std::vector<std::string> MeasureEditorForm::shieldEntries() {
+    return {"Ingen horisontavskärmning", "Samma horisontavskärmning som för byggnad",
+            "Egen angiven horisontavskärmning"};
+}
+
+void MeasureEditorForm::ChooseType(int position) {
+    const int t = position + 1;
+    if (t < 1 || t > static_cast<int>(types_.size())) return;
+    if (analysis_.ÅtgärdsSubTypAntal(t) == 0) {
+        notImplemented = true;
+        return;
+    }
+    notImplemented = false;
+    SelIndex = position;
+    SelTypAvÅtgärd = t;
+    TotalAnalysÅtgärdClass& m = *work_;
+    if (t == 14 || t == 15) m.Detajed_indata_enabled = 1;
+    else if (t != 11) m.Detajed_indata_enabled = 0;
+    m.typ = static_cast<std::int16_t>(t);
+    if (m.Detajed_indata_enabled == 0) m.Detajed_indata = 0;
+    head_.detailedEnabled = m.Detajed_indata_enabled == 1;
+    head_.workDayEnabled = t == 6 || t == 7 || t == 9 || t == 10 || t == 11 || t == 12;
+    const bool rooms = (t == 7 || t == 9) && (setup_.roomTypes > 1 || setup_.batchLoaded);
+    head_.roomEnabled = head_.roomButton = rooms;
+    head_.horizonVisible = t == 14 || t == 15;
+    head_.horizonFileVisible = head_.horizonVisible && m.UseHorisont == 2;
+    head_.batchEnabled = setup_.batchLoaded;
+    head_.shares = {};
+    const char ds = setup_.decimalSign;
+    if (t == 2 || t == 3)
+        for (int d = 1; d <= 4; ++d) head_.shares[static_cast<std::size_t>(d)] = GeneralText(m.fasad(d), ds);
+    if (t == 3 || t == 11 || t == 12) head_.shares[5] = GeneralText(m.ROOF, ds);
+    if (t == 11) head_.shares[6] = GeneralText(m.Ground, ds);
+    const int count = analysis_.ÅtgärdsSubTypAntal(t);
+    m.UnderTyp = static_cast<std::int16_t>(std::clamp<int>(m.UnderTyp, 1, count));
+    ChooseSubType(m.UnderTyp - 1);
+    head_.shareVisible = t != 8;
+    EditorReady = true;
+}
+
+void MeasureEditorForm::ChooseSubType(int position) {
+    TotalAnalysÅtgärdClass& m = *work_;
+    const int t = SelTypAvÅtgärd;
+    if (position < 0) position = 0;
+    m.UnderTyp = static_cast<std::int16_t>(position + 1);
+    SubSelIndex = position;
+    SubSelTypAvÅtgärd = position + 1;
+    if (NewItem == 1 || autoName) {
+        const auto subs = subTypes(t);
+        const std::string sub = position < static_cast<int>(subs.size()) ? subs[static_cast<std::size_t>(position)]
+                                                                         : std::string();
+        m.Namn = (t >= 1 && t <= static_cast<int>(types_.size()) ? types_[static_cast<std::size_t>(t - 1)]
+                                                                  : std::string()) +
+                 " " + sub;
+        head_.name = m.Namn;
+    }
+    m.SetÅtgärdadArea(setup_.areas);
+    const LayoutOutcome out =
+        LayOutMeasurePage(page(SelIndex), t, SubSelTypAvÅtgärd, m, setup_.help, setup_.decimalSign);
+    SubSelTypAvÅtgärd = out.subSelTyp;
+    if (!out.message.empty()) {
+        messages_.push_back(out.message);
+        return;
+    }
+    if (out.commonEnd && SelIndex != 5 && SelIndex != 11) refresh();
+}
+
+void MeasureEditorForm::refresh() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    m.SetÅtgärdadArea(setup_.areas);
+    const float area = m.NormAreaI(SelIndex, setup_.areas);
+    RefreshMeasureHelp(page(SelIndex), SelTypAvÅtgärd, SubSelTypAvÅtgärd, m, setup_.help,
+                       static_cast<float>(NumValueH(head_.share)), area, setup_.decimalSign);
+}
+
+void MeasureEditorForm::EditName(std::string text) {
+    work_->Namn = text;
+    head_.name = std::move(text);
+}
+
+void MeasureEditorForm::EditText(int row, std::string text) {
+    if (row < 1 || row > kPageRows) return;
+    MeasurePage& p = page(SelIndex);
+    p.text[static_cast<std::size_t>(row)].text = text;
+    // The first box keeps its text as typed (a file name on the heating page).
+    work_->Data(row) = row == 1 ? text : MeasureNum(text, setup_.decimalSign);
+    refresh();
+}
+
+void MeasureEditorForm::EditFile(std::string text) {
+    page(SelIndex).fileText.text = text;
+    work_->Data(1) = std::move(text);
+    refresh();
+}
+
+void MeasureEditorForm::ChooseList(int n, int position) {
+    if (n < 1 || n > 3 || position < 0) return;
+    page(SelIndex).list[static_cast<std::size_t>(n)].position = position;
+    work_->Data(n + 4) = std::to_string(position);
+}
+
+void MeasureEditorForm::ChooseSfp(int position) {
+    if (position < 0) return;
+    MeasurePage& p = page(SelIndex);
+    p.listSort2.position = position;
+    p.text[2].visible = position == 0 || position == 3;
+    work_->Data(4) = std::to_string(position);
+}
+
+void MeasureEditorForm::ClickCheck(int value) {
+    TotalAnalysÅtgärdClass& m = *work_;
+    MeasurePage& p = page(SelIndex);
+    p.check.value = value;
+    const int t = SelTypAvÅtgärd;
+    if (t == 7 || t == 9 || t == 15) {
+        m.Data(9) = std::to_string(p.check.value);
+        m.Data(10) = std::to_string(p.check2.value);
+        ChooseSubType(SubSelIndex);
+    } else if (t == 10) {
+        m.Data(7) = std::to_string(value);
+        ChooseSubType(SubSelIndex);
+    } else if (t == 14) {
+        m.Data(17) = std::to_string(value);
+        const bool night = value == 1;
+        for (int n = 2; n <= 4; n += 2) p.text[static_cast<std::size_t>(n)].visible = night;
+        p.dag = p.natt = night;
+    }
+}
+
+void MeasureEditorForm::ClickCheck2(int value) {
+    TotalAnalysÅtgärdClass& m = *work_;
+    MeasurePage& p = page(SelIndex);
+    p.check2.value = value;
+    const int t = SelTypAvÅtgärd;
+    if (t == 7 || t == 9 || t == 15) {
+        m.Data(9) = std::to_string(p.check.value);
+        m.Data(10) = std::to_string(p.check2.value);
+        ChooseSubType(SubSelIndex);
+    } else if (t == 14) {
+        m.Data(18) = std::to_string(value);
+    }
+}
+
+void MeasureEditorForm::EditCost(std::string text) {
+    work_->kostnad = static_cast<float>(NumValueH(text));
+    head_.cost = std::move(text);
+}
+
+void MeasureEditorForm::EditOperatingCost(std::string text) {
+    work_->DriftKostnad = static_cast<float>(NumValueH(text));
+    head_.operatingCost = std::move(text);
+}
+
+void MeasureEditorForm::EditShare(std::string text) {
+    work_->Andel = static_cast<float>(NumValueH(text));
+    head_.share = std::move(text);
+    refresh();
+}
+
+void MeasureEditorForm::ChooseCostUnit(int position) {
+    if (position < 0) return;
+    work_->KostnadSort = static_cast<std::int16_t>(position);
+    head_.costUnit = position;
+    refresh();
+}
+
+void MeasureEditorForm::ChooseOperatingUnit(int position) {
+    if (position < 0) return;
+    work_->DriftKostnadSort = static_cast<std::int16_t>(position);
+    head_.operatingUnit = position;
+}
+
+void MeasureEditorForm::ChooseServiceLife(int position) {
+    if (position < 0) return;
+    work_->Brukstid = static_cast<std::int16_t>(position + 1);
+    head_.serviceLife = position;
+}
+
+void MeasureEditorForm::ChooseFixedPlace(int position) {
+    if (position < 0) return;
+    work_->prioritet = static_cast<float>(position);
+    head_.fixedPlace = position;
+}
+
+void MeasureEditorForm::ChooseGroup(int kind, int position) {
+    if (position < 0 || kind < 1 || kind > 4) return;
+    const auto p = static_cast<std::int16_t>(position);
+    TotalAnalysÅtgärdClass& m = *work_;
+    (kind == 1 ? m.SkallGrupp : kind == 2 ? m.KombinationsIndex : kind == 3 ? m.EjKombinationsIndex
+                                                                           : m.EfterAnnanÅtgärd) = p;
+    head_.group[static_cast<std::size_t>(kind - 1)] = position;
+}
+
+void MeasureEditorForm::ChooseShield(int position) {
+    if (position < 0 || position > 2) return;
+    work_->UseHorisont = static_cast<std::int16_t>(position);
+    head_.shield = position;
+    head_.horizonFileVisible = head_.horizonVisible && position == 2;
+}
+
+void MeasureEditorForm::EditHorizonFile(std::string text) { work_->UseHorisontFile = std::move(text); }
+
+void MeasureEditorForm::SetColour(int colour) {
+    work_->Färg = colour;
+    head_.colour = colour;
+}
+
+void MeasureEditorForm::SetRestriction(int which, int value) {
+    TotalAnalysÅtgärdClass& m = *work_;
+    const auto v = static_cast<std::int16_t>(value);
+    switch (which) {
+        case 0: m.WorkDayAction = v; break;
+        case 1: m.WeekEndAction = v; break;
+        case 2: m.PartOfRoom = v; break;
+        case 3: m.PartOfBatch = v; break;
+        default: break;
+    }
+}
+
+void MeasureEditorForm::Ok(TotalAnalysClass& analysis) {
+    TotalAnalysÅtgärdClass& m = *work_;
+    if (!notImplemented) {
+        m.typ = static_cast<std::int16_t>(SelTypAvÅtgärd);
+        m.UnderTyp = static_cast<std::int16_t>(SubSelIndex + 1);
+    }
+    m.Parent = &analysis;
+    m.nr = static_cast<std::int16_t>(nr_);
+    analysis.SetÅtgärd(nr_, m);  // raises the count when the measure is new
+    for (int k = 1; k <= 3; ++k)
+        for (int g = 0; g <= 25; ++g) {
+            analysis.Gruppnamn(k, g) = gruppnamn_[k][g];
+            analysis.GruppKostnad(k, g) = gruppKostnad_[k][g];
+            analysis.GruppKostnadsSort(k, g) = gruppKostnadsSort_[k][g];
+        }
+    if (analysis.AntalBrukstider < 1) {
+        analysis.AntalBrukstider = static_cast<std::int16_t>(antalBrukstider_);
+        analysis.BrukstidsTid(1) = brukstidsTid_.front();
+        analysis.BrukstidsFärg(1) = brukstidsFärg_.front();
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,119 @@
+#pragma once
+// What the measure editor shows and stores: a working copy of one measure
+// and of the analysis's group and service-life tables, the head lists
+// (types, fixed places, groups, precondition, service lives, units), the
+// type choice with its enable rules, and the seventeen input pages through
+// `MeasurePageLayout`. Only the user's edits change the working copy; `Ok`
+// writes it into the analysis, and a form dropped without `Ok` leaves the
+// analysis as it was.
+#include "analysis/MeasurePageLayout.h"
+#include "model/analysis/TotalAnalysClass.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+struct MeasureEditorSetup {
+    MeasureBuilding areas;     // the cost and area units' building figures
+    MeasureHelpValues help;    // the help lines' building values
+    float roomTypes = 0;       // Ll_Max_rumstyper
+    bool batchLoaded = false;  // the analysis works on a composed building
+    char decimalSign = '.';
+};
+
+class MeasureEditorForm {
+public:
+    // `measure` 1-based; 0 or beyond the measures adds a new one.
+    MeasureEditorForm(const TotalAnalysClass& analysis, int measure, MeasureEditorSetup setup);
+
+    // Opening and state.
+    int ÅtgärdsNr() const { return nr_; }
+    bool adding() const { return adding_; }
+    int SelTypAvÅtgärd = 1, SelIndex = 0, SubSelTypAvÅtgärd = 1, SubSelIndex = 0;
+    int NewItem = 0;
+    bool EditorReady = false;
+    bool notImplemented = false;  // the chosen type has no sub-types
+    TotalAnalysÅtgärdClass& Åtgärd() { return *work_; }
+    const TotalAnalysÅtgärdClass& Åtgärd() const { return *work_; }
+    MeasurePage& page(int index) { return pages_.at(static_cast<std::size_t>(index)); }
+    const MeasureEditorSetup& setup() const { return setup_; }
+
+    // Lists.
+    const std::vector<std::string>& types() const { return types_; }
+    std::vector<std::string> subTypes(int type) const;
+    const std::vector<std::string>& fixedPlaces() const { return fixedPlaces_; }
+    std::vector<std::string> groups(int kind) const;  // kinds 1..3, 4 the precondition
+    std::vector<std::string> serviceLives() const;
+    std::vector<std::string> costUnits() const;
+    std::vector<std::string> operatingUnits() const;
+    static std::vector<std::string> shieldEntries();
+
+    // What the head shows.
+    struct Head {
+        std::string cost, operatingCost, share, name;
+        int costUnit = 0, operatingUnit = 0, serviceLife = 0, fixedPlace = 0, shield = 0;
+        std::array<int, 4> group{};
+        int colour = 0;
+        bool shareVisible = true, workDayEnabled = false, roomEnabled = false, roomButton = false,
+             batchEnabled = false, horizonVisible = false, horizonFileVisible = false, detailedEnabled = false,
+             colourVisible = true;
+        std::array<std::string, 7> shares;  // FacadePart1..4 at [1..4], [5] RoofPart, [6] GroundPart
+    };
+    const Head& head() const { return head_; }
+    bool autoName = false;
+
+    // The user's choices and edits.
+    void ChooseType(int position);
+    void ChooseSubType(int position);
+    void EditName(std::string text);
+    void NameFocused() { NewItem = 0; }
+    void EditText(int row, std::string text);  // DataText_row of the shown page
+    void EditFile(std::string text);           // TextText_1 (climate-control page)
+    void ChooseList(int n, int position);      // DataList_n
+    void ChooseSfp(int position);              // DataListSort_2
+    void ClickCheck(int value);
+    void ClickCheck2(int value);
+    void EditCost(std::string text);
+    void EditOperatingCost(std::string text);
+    void EditShare(std::string text);
+    void ChooseCostUnit(int position);
+    void ChooseOperatingUnit(int position);
+    void ChooseServiceLife(int position);
+    void ChooseFixedPlace(int position);
+    void ChooseGroup(int kind, int position);  // kinds 1..4
+    void ChooseShield(int position);
+    void EditHorizonFile(std::string text);
+    void SetColour(int colour);
+    void SetRestriction(int which, int value);  // 0 workday, 1 weekend, 2 rooms, 3 zones
+
+    // The messages of the last action (shown by the window).
+    std::vector<std::string> takeMessages() { return std::move(messages_); }
+
+    // Stores the measure and the tables into `analysis` (the one the form was opened on).
+    void Ok(TotalAnalysClass& analysis);
+
+private:
+    void refresh();  // the help line of the shown page
+    void restoreHead();
+
+    const TotalAnalysClass& analysis_;
+    MeasureEditorSetup setup_;
+    int nr_ = 1;
+    bool adding_ = false;
+    std::unique_ptr<TotalAnalysÅtgärdClass> work_;
+    std::array<MeasurePage, kMeasureTypes> pages_{};
+    std::vector<std::string> types_, fixedPlaces_;
+    std::array<std::array<std::string, 26>, 4> gruppnamn_{};
+    std::array<std::array<float, 26>, 4> gruppKostnad_{};
+    std::array<std::array<std::int16_t, 26>, 4> gruppKostnadsSort_{};
+    int antalBrukstider_ = 0;
+    std::vector<float> brukstidsTid_;
+    std::vector<std::int32_t> brukstidsFärg_;
+    Head head_;
+    std::vector<std::string> messages_;
+};
+
+}  // namespace kd7
