@@ -19,7 +19,6 @@ int Shown(double position, std::size_t count) {
 
 MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measure, MeasureEditorSetup setup)
     : analysis_(analysis), setup_(setup) {
-    const char ds = setup_.decimalSign;
     adding_ = measure < 1 || measure > analysis.AntalÅtgärder;
     nr_ = adding_ ? analysis.AntalÅtgärder + 1 : measure;
     fixedPlaces_ = PlacementTexts(analysis.AntalÅtgärder);
@@ -64,11 +63,13 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
         m.Brukstid = 1;
         m.Andel = 1;
         head_.colour = 16711680;  // the box's blue; the measure keeps its own colour
+        showCosts();
         ChooseType(0);
     } else {
         if (m.typ < 1) m.typ = 1;
         if (m.UnderTyp < 1) m.UnderTyp = 1;
         head_.colour = m.Färg;
+        showCosts();
         if (m.typ <= static_cast<int>(types_.size())) {
             ChooseType(m.typ - 1);
         } else {
@@ -78,11 +79,17 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
         }
     }
     head_.name = m.Namn;
+    restoreHead();
+    head_.colourVisible = analysis.AnvändBrukstidsfärg == 0;
+}
+
+// Before the first type choice: the door page's help line reads the share.
+void MeasureEditorForm::showCosts() {
+    const TotalAnalysÅtgärdClass& m = *work_;
+    const char ds = setup_.decimalSign;
     head_.cost = GeneralText(m.kostnad, ds);
     head_.operatingCost = GeneralText(m.DriftKostnad, ds);
     head_.share = GeneralText(m.Andel, ds);
-    restoreHead();
-    head_.colourVisible = analysis.AnvändBrukstidsfärg == 0;
 }
 
 void MeasureEditorForm::restoreHead() {

@@ -98,6 +98,7 @@ public:
 private:
     void refresh();  // the help line of the shown page
     void restoreHead();
+    void showCosts();
 
     const TotalAnalysClass& analysis_;
     MeasureEditorSetup setup_;

@@ -381,6 +381,17 @@ TEST(MeasureEditorForm, ListsAtOpening) {
     EXPECT_EQ(a.Åtgärd(1).UnderTyp, 2);
     EXPECT_EQ(a.Åtgärd(1).Brukstid, 9);
 
+    // The door page's help line at opening reads the stored share: half of
+    // the south doors at 0.5 on 1.0 gives 0.75.
+    TotalAnalysClass d = Analysis(1);
+    d.Åtgärd(1).typ = 17;
+    d.Åtgärd(1).Andel = 0.5f;
+    d.Åtgärd(1).Data(1) = "0.5";
+    MeasureEditorSetup doors;
+    doors.help.doorU[0] = 1.0f;
+    MeasureEditorForm e(d, 1, doors);
+    EXPECT_EQ(e.page(16).infoU[1], "Uvärde=0.75");
+
     // Type 8 hides the share; an analysis without service lives gets 30 years at OK only.
     TotalAnalysClass b = Analysis(1);
     b.Åtgärd(1).typ = 8;

@@ -1,0 +1,398 @@
+#include "analysis/gui/MeasureEditorWindow.h"
+
+#include "base/FormatPattern.h"
+#include "model/envelope/BuildingInput.h"
+#include "platform/UserDialogs.h"
+#include "ui_MeasureInputPage.h"
+#include "ui_TotalAnalysAtgard.h"
+
+#include <QColorDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The pages' design headings and sub-type captions, by type.
+const char* const kHeading[kMeasureTypes + 1] = {
+    "", "Manuell inmatning", "Fasad åtgärder", "Fönster åtgärder", "Tak åtgärder",
+    "Bottenplatta och källaråtgärder", "Klimathållningssystem", "Belysningsåtgärder", "Värmeproduktion åtgärder",
+    "Apparater", "Inomhusklimats åtgärder", "Varmvatten", "Solskydd", "Solfångare", "Förluster", "Personvärme",
+    "Tätning av byggnad", "Dörrar"};
+const char* const kSubLabel[kMeasureTypes + 1] = {
+    "", "Typ av åtgärd", "Typ av åtgärd på fasad", "Typ av åtgärd på fönster", "Typ av åtgärd på tak",
+    "Typ av åtgärd på Bottenplatta och källare", "Typ av åtgärd på Ventilation", "Typ av åtgärd på Belysning"};
+
+// Colours hold red in the lowest byte.
+QColor ColourOf(int c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+int ColourValue(const QColor& q) { return q.red() | (q.green() << 8) | (q.blue() << 16); }
+
+void Fill(QComboBox* box, const std::vector<std::string>& entries, int position) {
+    const QSignalBlocker b(box);
+    box->clear();
+    for (const auto& e : entries) box->addItem(Q(e));
+    box->setCurrentIndex(entries.empty() ? -1 : position);
+}
+
+template <typename W>
+W* Child(QWidget* page, const QString& name) {
+    return page->findChild<W*>(name);
+}
+
+}  // namespace
+
+bool OpenMeasureEditor(QWidget* parent, TotalAnalysClass& working, int measure, const MeasureEditorServices& services) {
+    TotalAnalysAtgard w(working, measure, services, parent);
+    return w.exec() == QDialog::Accepted;
+}
+
+TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, MeasureEditorServices services,
+                                     QWidget* parent)
+    : QDialog(parent), working_(working), services_(std::move(services)), ui_(std::make_unique<Ui::TotalAnalysÅtgärd>()) {
+    MeasureEditorSetup setup;
+    if (services_.building) {
+        setup.areas = MeasureBuildingOf(*services_.building);
+        setup.help = MeasureHelpValuesOf(*services_.building);
+    }
+    setup.roomTypes = services_.roomTypes;
+    setup.batchLoaded = services_.batchLoaded;
+    setup.decimalSign = services_.decimalSign;
+    form_ = std::make_unique<MeasureEditorForm>(working_, measure, setup);
+
+    ui_->setupUi(this);
+    auto& u = *ui_;
+    for (int i = 0; i < kMeasureTypes; ++i) buildPage(i);
+    notImplemented_ = new QWidget(this);
+    notImplemented_->setObjectName("NotImplemented");
+    u.Indatascreen->addWidget(notImplemented_);
+
+    // The head's fixed lists.
+    Fill(u.TypAvÅtgärdList, form_->types(), 0);
+    Fill(u.KostnadSortVal, form_->costUnits(), 0);
+    Fill(u.DKostList, form_->operatingUnits(), 0);
+    Fill(u.Brukstid, form_->serviceLives(), 0);
+    Fill(u.FixOrdningsplats, form_->fixedPlaces(), 0);
+    QComboBox* groups[4] = {u.Grupp_0, u.Grupp_1, u.Grupp_2, u.Grupp_3};
+    for (int k = 0; k < 4; ++k) Fill(groups[k], form_->groups(k + 1), 0);
+    Fill(u.Sheild, MeasureEditorForm::shieldEntries(), 0);
+    {
+        const TotalAnalysÅtgärdClass& m = form_->Åtgärd();
+        u.WorkDayAction->setChecked(m.WorkDayAction == 1);
+        u.WeekEndAction->setChecked(m.WeekEndAction == 1);
+        u.ParthOfRoom->setChecked(m.PartOfRoom == 1);
+        u.PartOfBatch->setChecked(m.PartOfBatch == 1);
+        u.UseHorisontFile->setText(Q(m.UseHorisontFile));
+    }
+
+    // Only the user's entries reach the form: the signals used here are
+    // not sent when the window sets a control.
+    connect(u.Namn, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditName(S(t)); });
+    u.Namn->installEventFilter(this);
+    connect(u.AutoName, &QCheckBox::clicked, this, [this](bool on) { form_->autoName = on; });
+    connect(u.TypAvÅtgärdList, &QComboBox::activated, this, [this](int i) {
+        form_->ChooseType(i);
+        afterAction();
+    });
+    connect(u.ÅKostnad, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditCost(S(t)); });
+    connect(u.DKostnad, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditOperatingCost(S(t)); });
+    connect(u.Andel, &QLineEdit::textEdited, this, [this](const QString& t) {
+        form_->EditShare(S(t));
+        afterAction();
+    });
+    connect(u.KostnadSortVal, &QComboBox::activated, this, [this](int i) {
+        form_->ChooseCostUnit(i);
+        afterAction();
+    });
+    connect(u.DKostList, &QComboBox::activated, this, [this](int i) { form_->ChooseOperatingUnit(i); });
+    connect(u.Brukstid, &QComboBox::activated, this, [this](int i) { form_->ChooseServiceLife(i); });
+    connect(u.FixOrdningsplats, &QComboBox::activated, this, [this](int i) { form_->ChooseFixedPlace(i); });
+    for (int k = 0; k < 4; ++k)
+        connect(groups[k], &QComboBox::activated, this, [this, k](int i) { form_->ChooseGroup(k + 1, i); });
+    connect(u.Sheild, &QComboBox::activated, this, [this](int i) {
+        form_->ChooseShield(i);
+        afterAction();
+    });
+    connect(u.UseHorisontFile, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditHorizonFile(S(t)); });
+    QCheckBox* limits[4] = {u.WorkDayAction, u.WeekEndAction, u.ParthOfRoom, u.PartOfBatch};
+    for (int k = 0; k < 4; ++k)
+        connect(limits[k], &QCheckBox::clicked, this, [this, k](bool on) { form_->SetRestriction(k, on ? 1 : 0); });
+    connect(u.Färg, &QPushButton::clicked, this, [this] {
+        std::optional<int> c;
+        if (services_.chooseColour) {
+            c = services_.chooseColour(form_->head().colour);
+        } else {
+            const QColor q = QColorDialog::getColor(ColourOf(form_->head().colour), this);
+            if (q.isValid()) c = ColourValue(q);
+        }
+        if (c) form_->SetColour(*c);  // no choice keeps the colour
+        afterAction();
+    });
+    connect(u.ok, &QPushButton::clicked, this, &TotalAnalysAtgard::accept);
+    connect(u.Cancel, &QPushButton::clicked, this, &TotalAnalysAtgard::reject);
+    afterAction();
+}
+
+TotalAnalysAtgard::~TotalAnalysAtgard() = default;
+
+QWidget* TotalAnalysAtgard::inputPage(int index) const {
+    return index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void TotalAnalysAtgard::buildPage(int index) {
+    auto* page = new QWidget(this);
+    auto pu = std::make_unique<Ui::MeasureInputPage>();
+    pu->setupUi(page);
+    page->setObjectName(QString("Indatascreen_%1").arg(index));
+    const int t = index + 1;
+    pu->IndatascreenLabel->setText(kHeading[t]);
+    pu->SubTypeLabel->setText(t <= 7 ? kSubLabel[t] : "Typ av åtgärd");
+    // Which shares the page carries: the facade directions, the roof, the slab.
+    const bool facade = t == 2 || t == 3 || t == 17;
+    for (QWidget* w : {static_cast<QWidget*>(pu->FacadePart1), static_cast<QWidget*>(pu->FacadePart2),
+                       static_cast<QWidget*>(pu->FacadePart3), static_cast<QWidget*>(pu->FacadePart4),
+                       static_cast<QWidget*>(pu->ShareLabel_1), static_cast<QWidget*>(pu->ShareLabel_2),
+                       static_cast<QWidget*>(pu->ShareLabel_3), static_cast<QWidget*>(pu->ShareLabel_4),
+                       static_cast<QWidget*>(pu->Label_Info_1), static_cast<QWidget*>(pu->Label_Info_2),
+                       static_cast<QWidget*>(pu->Label_Info_3), static_cast<QWidget*>(pu->Label_Info_4)})
+        w->setVisible(facade);
+    const bool roof = t == 3 || t == 11 || t == 12, ground = t == 11;
+    pu->RoofPart->setVisible(roof);
+    pu->ShareLabel_5->setVisible(roof);
+    pu->GroundPart->setVisible(ground);
+    pu->ShareLabel_6->setVisible(ground);
+    pu->Shares->setVisible(facade || roof);
+    for (QLineEdit* e : {pu->FacadePart1, pu->FacadePart2, pu->FacadePart3, pu->FacadePart4, pu->RoofPart,
+                         pu->GroundPart})
+        e->setReadOnly(true);
+    pu->Hidenotfinish->setVisible(t == 14);
+    pu->HjälpText_1->setVisible(t == 2);
+    pu->HjälpText_2->setVisible(t == 2);
+
+    connect(pu->SubTypeCombo, &QComboBox::activated, this, [this](int i) {
+        form_->ChooseSubType(i);
+        afterAction();
+    });
+    for (int n = 1; n <= kPageRows; ++n) {
+        auto* box = Child<QLineEdit>(page, QString("DataText_%1").arg(n));
+        connect(box, &QLineEdit::textEdited, this, [this, n](const QString& s) {
+            form_->EditText(n, S(s));
+            afterAction();
+        });
+    }
+    connect(pu->TextText_1, &QLineEdit::textEdited, this, [this](const QString& s) {
+        form_->EditFile(S(s));
+        afterAction();
+    });
+    QComboBox* lists[3] = {pu->DataList_1, pu->DataList_2, pu->DataList_3};
+    for (int n = 1; n <= 3; ++n)
+        connect(lists[n - 1], &QComboBox::activated, this, [this, n](int i) {
+            form_->ChooseList(n, i);
+            afterAction();
+        });
+    connect(pu->DataListSort_2, &QComboBox::activated, this, [this](int i) {
+        form_->ChooseSfp(i);
+        afterAction();
+    });
+    connect(pu->DataCheck, &QCheckBox::clicked, this, [this](bool on) {
+        form_->ClickCheck(on ? 1 : 0);
+        afterAction();
+    });
+    connect(pu->DataCheck_2, &QCheckBox::clicked, this, [this](bool on) {
+        form_->ClickCheck2(on ? 1 : 0);
+        afterAction();
+    });
+    ui_->Indatascreen->addWidget(page);
+    pages_.push_back(page);
+    pageUi_.push_back(std::move(pu));
+    placeRows(index);
+}
+
+// Where a type's boxes stand: the period, climate and loss pages put
+// pairs of boxes side by side; units follow the column the form gives.
+void TotalAnalysAtgard::placeRows(int index) {
+    Ui::MeasureInputPage& pu = *pageUi_[static_cast<std::size_t>(index)];
+    QWidget* page = pages_[static_cast<std::size_t>(index)];
+    QGridLayout* grid = pu.RowGrid;
+    const MeasurePage& model = form_->page(index);
+    const int t = index + 1;
+    auto put = [grid](QWidget* w, int r, int c) {
+        grid->removeWidget(w);
+        grid->addWidget(w, r, c);
+    };
+    for (int n = 1; n <= kPageRows; ++n) {
+        int row = n, col = 1;
+        if ((t == 7 || t == 9 || t == 15) && n >= 5 && n <= 8) row = n - 4, col = 2;
+        if (t == 10 || t == 14) row = (n + 1) / 2, col = n % 2 == 1 ? 1 : 2;
+        if (t == 12 && n <= 4) row = n % 2 == 1 ? 1 : 2, col = n <= 2 ? 1 : 2;
+        put(Child<QLineEdit>(page, QString("DataText_%1").arg(n)), row, col);
+        const int left = model.unit[static_cast<std::size_t>(n)].left;
+        int ucol = left >= 6000 || t == 14 || t == 12 ? 3 : 2;
+        int urow = n;
+        if (t == 12 && n <= 2) urow = 0, ucol = n;
+        put(Child<QLabel>(page, QString("DataLabelSort_%1").arg(n)), urow, ucol);
+    }
+    put(pu.DataList_1, t == 8 ? 3 : 1, t == 8 ? 1 : 2);
+    put(pu.DataList_2, t == 8 ? 4 : 2, t == 8 ? 1 : 2);
+    put(pu.DataList_3, 3, 2);
+    put(pu.DataListSort_2, 2, 2);
+}
+
+void TotalAnalysAtgard::showHead() {
+    auto& u = *ui_;
+    const auto& h = form_->head();
+    const MeasureEditorForm& f = *form_;
+    {
+        const QSignalBlocker b(u.TypAvÅtgärdList);
+        u.TypAvÅtgärdList->setCurrentIndex(f.SelIndex);
+    }
+    u.TypAvÅtgärdList_nr->setText(QString::number(f.SelTypAvÅtgärd));
+    if (u.Namn->text() != Q(h.name)) u.Namn->setText(Q(h.name));
+    if (u.ÅKostnad->text() != Q(h.cost)) u.ÅKostnad->setText(Q(h.cost));
+    if (u.DKostnad->text() != Q(h.operatingCost)) u.DKostnad->setText(Q(h.operatingCost));
+    if (u.Andel->text() != Q(h.share)) u.Andel->setText(Q(h.share));
+    auto pos = [](QComboBox* c, int i) {
+        const QSignalBlocker b(c);
+        c->setCurrentIndex(i);
+    };
+    pos(u.KostnadSortVal, h.costUnit);
+    pos(u.DKostList, h.operatingUnit);
+    pos(u.Brukstid, h.serviceLife);
+    pos(u.FixOrdningsplats, h.fixedPlace);
+    pos(u.Grupp_0, h.group[0]);
+    pos(u.Grupp_1, h.group[1]);
+    pos(u.Grupp_2, h.group[2]);
+    pos(u.Grupp_3, h.group[3]);
+    pos(u.Sheild, h.shield);
+    for (QWidget* w : {static_cast<QWidget*>(u.AndelLabe_13), static_cast<QWidget*>(u.Andel),
+                       static_cast<QWidget*>(u.KostnadLabel_12)})
+        w->setVisible(h.shareVisible);
+    for (QWidget* w : {static_cast<QWidget*>(u.KostnadLabel_8), static_cast<QWidget*>(u.Färg)})
+        w->setVisible(h.colourVisible);
+    const QColor c = ColourOf(h.colour);
+    u.Färg->setStyleSheet(QString("background-color: %1").arg(c.name()));
+    u.WorkDayAction->setEnabled(h.workDayEnabled);
+    u.WeekEndAction->setEnabled(h.workDayEnabled);
+    u.ParthOfRoom->setEnabled(h.roomEnabled);
+    u.TotalAnalysÅtgärdSetRum->setVisible(h.roomButton);
+    u.TotalAnalysÅtgärdSetRum->setEnabled(false);  // the room picker is not here yet
+    u.PartOfBatch->setEnabled(h.batchEnabled);
+    u.TotalAnalysÅtgärdSet->setVisible(h.batchEnabled);
+    u.TotalAnalysÅtgärdSet->setEnabled(false);  // the zone picker is not here yet
+    for (QWidget* w : {static_cast<QWidget*>(u.HorisontLabel), static_cast<QWidget*>(u.Sheild),
+                       static_cast<QWidget*>(u.SheildSet)})
+        w->setVisible(h.horizonVisible);
+    u.SheildSet->setEnabled(false);
+    u.UseHorisontFile->setVisible(h.horizonFileVisible);
+    u.Detajed_indata->setEnabled(h.detailedEnabled);
+    u.Detajed_indata->setChecked(f.Åtgärd().Detajed_indata == 1);
+    u.Detajed_indata->setAttribute(Qt::WA_TransparentForMouseEvents, !h.detailedEnabled);
+}
+
+void TotalAnalysAtgard::showPage(int index) {
+    Ui::MeasureInputPage& pu = *pageUi_[static_cast<std::size_t>(index)];
+    QWidget* page = pages_[static_cast<std::size_t>(index)];
+    const MeasurePage& m = form_->page(index);
+    const int t = index + 1;
+    Fill(pu.SubTypeCombo, form_->subTypes(t), t == form_->SelTypAvÅtgärd ? form_->SubSelIndex : 0);
+    if (!m.heading.empty()) pu.IndatascreenLabel->setText(Q(m.heading));
+    auto label = [](QLabel* l, const PageLabel& v) {
+        l->setVisible(v.visible);
+        l->setText(Q(v.text));
+    };
+    auto edit = [](QLineEdit* e, const PageLabel& v) {
+        e->setVisible(v.visible);
+        if (e->text() != Q(v.text)) e->setText(Q(v.text));
+    };
+    auto list = [](QComboBox* c, const PageList& v) {
+        c->setVisible(v.visible);
+        if (v.visible) Fill(c, v.entries, v.position);
+    };
+    auto check = [](QCheckBox* c, const PageCheck& v) {
+        c->setVisible(v.visible);
+        if (!v.caption.empty()) c->setText(Q(v.caption));
+        const QSignalBlocker b(c);
+        c->setChecked(v.value == 1);
+    };
+    placeRows(index);
+    label(pu.DataLabel_0, m.label[0]);
+    for (int n = 1; n <= kPageRows; ++n) {
+        const auto k = static_cast<std::size_t>(n);
+        label(Child<QLabel>(page, QString("DataLabel_%1").arg(n)), m.label[k]);
+        edit(Child<QLineEdit>(page, QString("DataText_%1").arg(n)), m.text[k]);
+        label(Child<QLabel>(page, QString("DataLabelSort_%1").arg(n)), {m.unit[k].visible, m.unit[k].text});
+    }
+    edit(pu.TextText_1, m.fileText);
+    pu.FilFetch->setVisible(m.fileButton);
+    pu.FilFetch->setEnabled(false);  // the file choice is served elsewhere
+    list(pu.DataList_1, m.list[1]);
+    list(pu.DataList_2, m.list[2]);
+    list(pu.DataList_3, m.list[3]);
+    list(pu.DataListSort_2, m.listSort2);
+    check(pu.DataCheck, m.check);
+    check(pu.DataCheck_2, m.check2);
+    pu.doit->setVisible(m.doit.visible);
+    pu.doit->setText(Q(m.doit.text.empty() ? std::string("Sätt in aktuella data") : m.doit.text));
+    pu.doit->setEnabled(false);  // reading the building's values is served elsewhere
+    label(pu.Describe, m.describe);
+    pu.Ava_1->setVisible(m.ava1);
+    pu.Ava_2->setVisible(m.ava2);
+    pu.VardagL->setVisible(m.vardag);
+    pu.HelgL->setVisible(m.helg);
+    pu.Dag->setVisible(m.dag);
+    pu.Natt->setVisible(m.natt);
+    pu.Hjälptext->setText(Q(m.help));
+    pu.HjälpText_1->setText(Q(m.help1));
+    pu.HjälpText_2->setText(Q(m.help2));
+    QLabel* info[4] = {pu.Label_Info_1, pu.Label_Info_2, pu.Label_Info_3, pu.Label_Info_4};
+    for (int k = 1; k <= 4; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        QString s = Q(m.info[i]);
+        if (!m.infoU[i].empty()) s += (s.isEmpty() ? "" : "\n") + Q(m.infoU[i]);
+        info[k - 1]->setText(s);
+    }
+    const auto& sh = form_->head().shares;
+    const TotalAnalysÅtgärdClass& w = form_->Åtgärd();
+    QLineEdit* shares[6] = {pu.FacadePart1, pu.FacadePart2, pu.FacadePart3, pu.FacadePart4, pu.RoofPart, pu.GroundPart};
+    for (int k = 1; k <= 6; ++k) {
+        std::string v = sh[static_cast<std::size_t>(k)];
+        if (v.empty() && t == 17 && k <= 4) v = GeneralText(w.fasad(k), services_.decimalSign);
+        shares[k - 1]->setText(Q(v));
+    }
+}
+
+void TotalAnalysAtgard::afterAction() {
+    showing_ = true;
+    showHead();
+    if (form_->notImplemented) {
+        ui_->Indatascreen->setCurrentWidget(notImplemented_);
+    } else {
+        showPage(form_->SelIndex);
+        ui_->Indatascreen->setCurrentWidget(pages_[static_cast<std::size_t>(form_->SelIndex)]);
+    }
+    showing_ = false;
+    for (const std::string& m : form_->takeMessages()) say(m);
+}
+
+void TotalAnalysAtgard::say(const std::string& text) {
+    if (services_.dialogs) services_.dialogs->message(text, "KD7", MessageIcon::Information);
+    else QMessageBox::information(this, "KD7", Q(text));
+}
+
+// Once the user is in the name box, a sub-type choice no longer renames the measure.
+bool TotalAnalysAtgard::eventFilter(QObject* o, QEvent* e) {
+    if (o == ui_->Namn && e->type() == QEvent::FocusIn) form_->NameFocused();
+    return QDialog::eventFilter(o, e);
+}
+
+void TotalAnalysAtgard::accept() {
+    form_->Ok(working_);
+    QDialog::accept();
+}
+
+}  // namespace kd7

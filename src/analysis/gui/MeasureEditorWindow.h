@@ -1,0 +1,76 @@
+#pragma once
+// The measure editor `TotalAnalysÅtgärd` (class TotalAnalysAtgard: moc reads
+// ASCII names only; TotalAnalysAtgard.ui, one
+// MeasureInputPage.ui per measure type): name, type and sub-type, the
+// type's input page, costs, service life, fixed place, groups,
+// precondition and restrictions of one measure. Thin over
+// `MeasureEditorForm`: the controls are set from the form with their
+// signals blocked, so showing a page never stores anything; a user's edit
+// goes to the form's working copy, OK writes it into the analysis, Avbryt
+// leaves the analysis as it was.
+#include "analysis/MeasureEditorForm.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace Ui {
+class TotalAnalysÅtgärd;
+class MeasureInputPage;
+}  // namespace Ui
+
+namespace kd7 {
+
+class UserDialogs;
+
+struct MeasureEditorServices {
+    const BuildingInput* building = nullptr;  // the help lines' values and the units' areas
+    float roomTypes = 0;                      // Ll_Max_rumstyper
+    bool batchLoaded = false;
+    char decimalSign = '.';
+    UserDialogs* dialogs = nullptr;  // the editor's messages; none: a message box
+    // The colour of a measure (red in the lowest byte); none: the colour dialog.
+    std::function<std::optional<int>(int start)> chooseColour;
+};
+
+// Edits measure `measure` (1-based; 0 adds one) of `working` modally;
+// true when OK stored it.
+bool OpenMeasureEditor(QWidget* parent, TotalAnalysClass& working, int measure, const MeasureEditorServices& services);
+
+class TotalAnalysAtgard : public QDialog {
+    Q_OBJECT
+public:
+    TotalAnalysAtgard(TotalAnalysClass& working, int measure, MeasureEditorServices services,
+                      QWidget* parent = nullptr);
+    ~TotalAnalysAtgard() override;
+
+    MeasureEditorForm& form() { return *form_; }
+    QWidget* inputPage(int index) const;  // the page of type index + 1
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void buildPage(int index);
+    void showHead();
+    void showPage(int index);
+    void placeRows(int index);
+    void afterAction();
+    void say(const std::string& text);
+
+    TotalAnalysClass& working_;
+    MeasureEditorServices services_;
+    std::unique_ptr<MeasureEditorForm> form_;
+    std::unique_ptr<Ui::TotalAnalysÅtgärd> ui_;
+    std::vector<std::unique_ptr<Ui::MeasureInputPage>> pageUi_;
+    std::vector<QWidget*> pages_;
+    QWidget* notImplemented_ = nullptr;
+    bool showing_ = false;
+};
+
+}  // namespace kd7
