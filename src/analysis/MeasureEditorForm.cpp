@@ -73,7 +73,10 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
         if (m.typ <= static_cast<int>(types_.size())) {
             ChooseType(m.typ - 1);
         } else {
+            // A type beyond the list (a file of a later version): shown as
+            // an error, kept as it is unless the user picks a type.
             notImplemented = true;
+            unknownType_ = true;
             messages_.push_back("Fel i initsiering av meny Typ =" + std::to_string(m.typ) +
                                 " Undertyp =" + std::to_string(m.UnderTyp));
         }
@@ -153,6 +156,8 @@ std::vector<std::string> MeasureEditorForm::shieldEntries() {
 void MeasureEditorForm::ChooseType(int position) {
     const int t = position + 1;
     if (t < 1 || t > static_cast<int>(types_.size())) return;
+    typePosition_ = position;
+    unknownType_ = false;
     if (analysis_.ÅtgärdsSubTypAntal(t) == 0) {
         notImplemented = true;
         return;
@@ -366,9 +371,10 @@ void MeasureEditorForm::SetRestriction(int which, int value) {
 
 void MeasureEditorForm::Ok(TotalAnalysClass& analysis) {
     TotalAnalysÅtgärdClass& m = *work_;
-    if (!notImplemented) {
-        m.typ = static_cast<std::int16_t>(SelTypAvÅtgärd);
-        m.UnderTyp = static_cast<std::int16_t>(SubSelIndex + 1);
+    // The type the list shows; a type without sub-types has none chosen.
+    if (!unknownType_) {
+        m.typ = static_cast<std::int16_t>(typePosition_ + 1);
+        m.UnderTyp = static_cast<std::int16_t>(notImplemented ? 0 : SubSelIndex + 1);
     }
     m.Parent = &analysis;
     m.nr = static_cast<std::int16_t>(nr_);

@@ -36,6 +36,7 @@ public:
     int NewItem = 0;
     bool EditorReady = false;
     bool notImplemented = false;  // the chosen type has no sub-types
+    int typePosition() const { return typePosition_; }  // the type list's position
     TotalAnalysÅtgärdClass& Åtgärd() { return *work_; }
     const TotalAnalysÅtgärdClass& Åtgärd() const { return *work_; }
     MeasurePage& page(int index) { return pages_.at(static_cast<std::size_t>(index)); }
@@ -103,6 +104,8 @@ private:
     const TotalAnalysClass& analysis_;
     MeasureEditorSetup setup_;
     int nr_ = 1;
+    int typePosition_ = 0;
+    bool unknownType_ = false;
     bool adding_ = false;
     std::unique_ptr<TotalAnalysÅtgärdClass> work_;
     std::array<MeasurePage, kMeasureTypes> pages_{};

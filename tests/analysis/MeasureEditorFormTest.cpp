@@ -478,3 +478,65 @@ TEST(MeasureEditorForm, EditsReachTheWorkingCopyOnly) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(MeasureEditorForm, TypeChoiceNamesAndControls) {
+    // A new measure is named by every sub-type choice until the name box had the focus.
+    TotalAnalysClass a = Analysis(1);
+    MeasureEditorForm f(a, 0, {});
+    f.ChooseType(1);
+    EXPECT_EQ(f.Åtgärd().Namn, "Fasadåtgärder Faktorförändring av uvärde");
+    f.ChooseSubType(2);
+    EXPECT_EQ(f.head().name, "Fasadåtgärder Ange nytt uvärde");
+    f.NameFocused();
+    f.EditName("Tilläggsisolering");
+    f.ChooseSubType(3);
+    EXPECT_EQ(f.Åtgärd().Namn, "Tilläggsisolering");
+    f.autoName = true;
+    f.ChooseSubType(4);
+    EXPECT_EQ(f.Åtgärd().Namn, "Fasadåtgärder Tillägg mm med mineralull (0.037)");
+
+    // An edited measure keeps its name; the horizon controls belong to 14 and 15.
+    a.Åtgärd(1).typ = 14;
+    a.Åtgärd(1).UseHorisont = 2;
+    a.Åtgärd(1).PartOfRoom = 1;
+    MeasureEditorForm g(a, 1, {});
+    EXPECT_EQ(g.Åtgärd().Namn, "A");
+    EXPECT_TRUE(g.head().horizonVisible);
+    EXPECT_TRUE(g.head().horizonFileVisible);
+    EXPECT_TRUE(g.head().detailedEnabled);
+    EXPECT_FALSE(g.head().workDayEnabled);
+    g.ChooseShield(1);
+    EXPECT_FALSE(g.head().horizonFileVisible);
+    g.ChooseType(6);  // lighting: the workday limits and, with rooms, the room choice
+    EXPECT_TRUE(g.head().workDayEnabled);
+    EXPECT_FALSE(g.head().horizonVisible);
+    EXPECT_FALSE(g.head().roomEnabled);
+    EXPECT_EQ(g.Åtgärd().Detajed_indata_enabled, 0);
+    MeasureEditorSetup rooms;
+    rooms.roomTypes = 3;
+    MeasureEditorForm h(a, 1, rooms);
+    h.ChooseType(8);
+    EXPECT_TRUE(h.head().roomEnabled);
+
+    // Type 13 shows only the not-implemented panel; OK stores it as chosen.
+    h.ChooseType(12);
+    EXPECT_TRUE(h.notImplemented);
+    h.Ok(a);
+    EXPECT_EQ(a.Åtgärd(1).typ, 13);
+    EXPECT_EQ(a.Åtgärd(1).UnderTyp, 0);
+
+    // A type beyond the list gives the message and is kept at OK.
+    a.Åtgärd(1).typ = 40;
+    a.Åtgärd(1).UnderTyp = 2;
+    MeasureEditorForm k(a, 1, {});
+    EXPECT_EQ(k.takeMessages(), std::vector<std::string>{"Fel i initsiering av meny Typ =40 Undertyp =2"});
+    k.Ok(a);
+    EXPECT_EQ(a.Åtgärd(1).typ, 40);
+    EXPECT_EQ(a.Åtgärd(1).UnderTyp, 2);
+}
+
+}  // namespace
+}  // namespace kd7

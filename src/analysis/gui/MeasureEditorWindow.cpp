@@ -249,9 +249,9 @@ void TotalAnalysAtgard::showHead() {
     const MeasureEditorForm& f = *form_;
     {
         const QSignalBlocker b(u.TypAvÅtgärdList);
-        u.TypAvÅtgärdList->setCurrentIndex(f.SelIndex);
+        u.TypAvÅtgärdList->setCurrentIndex(f.typePosition());
     }
-    u.TypAvÅtgärdList_nr->setText(QString::number(f.SelTypAvÅtgärd));
+    u.TypAvÅtgärdList_nr->setText(QString::number(f.typePosition() + 1));
     if (u.Namn->text() != Q(h.name)) u.Namn->setText(Q(h.name));
     if (u.ÅKostnad->text() != Q(h.cost)) u.ÅKostnad->setText(Q(h.cost));
     if (u.DKostnad->text() != Q(h.operatingCost)) u.DKostnad->setText(Q(h.operatingCost));
