@@ -474,6 +474,25 @@ TEST(MeasureEditorForm, EditsReachTheWorkingCopyOnly) {
     EXPECT_EQ(g.Åtgärd().Data(4), "1");
     g.ChooseSfp(3);
     EXPECT_TRUE(g.page(5).text[2].visible);
+
+    // Indoor climate: the box stores field 7 and lays the weekend column out.
+    TotalAnalysClass k = Analysis(1);
+    k.Åtgärd(1).typ = 10;
+    MeasureEditorForm h(k, 1, {});
+    EXPECT_FALSE(h.page(9).text[2].visible);
+    h.ClickCheck(1);
+    EXPECT_EQ(h.Åtgärd().Data(7), "1");
+    EXPECT_TRUE(h.page(9).text[2].visible && h.page(9).helg);
+
+    // Losses: the night column follows the box, and field 17 keeps it.
+    TotalAnalysClass l = Analysis(1);
+    l.Åtgärd(1).typ = 14;
+    MeasureEditorForm i(l, 1, {});
+    i.ClickCheck(1);
+    EXPECT_TRUE(i.page(13).text[2].visible && i.page(13).natt);
+    EXPECT_EQ(i.Åtgärd().Data(17), "1");
+    i.ClickCheck(0);
+    EXPECT_FALSE(i.page(13).text[4].visible);
 }
 
 }  // namespace

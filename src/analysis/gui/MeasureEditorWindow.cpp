@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 
 namespace kd7 {
 
@@ -207,6 +208,17 @@ void TotalAnalysAtgard::buildPage(int index) {
         form_->ClickCheck2(on ? 1 : 0);
         afterAction();
     });
+    // The column headings stand above the boxes they name.
+    for (QWidget* h : {static_cast<QWidget*>(pu->Ava_1), static_cast<QWidget*>(pu->VardagL),
+                       static_cast<QWidget*>(pu->Dag)}) {
+        pu->PageGrid->removeWidget(h);
+        pu->RowGrid->addWidget(h, 0, 1);
+    }
+    for (QWidget* h : {static_cast<QWidget*>(pu->Ava_2), static_cast<QWidget*>(pu->HelgL),
+                       static_cast<QWidget*>(pu->Natt)}) {
+        pu->PageGrid->removeWidget(h);
+        pu->RowGrid->addWidget(h, 0, 2);
+    }
     ui_->Indatascreen->addWidget(page);
     pages_.push_back(page);
     pageUi_.push_back(std::move(pu));
@@ -369,12 +381,19 @@ void TotalAnalysAtgard::showPage(int index) {
 void TotalAnalysAtgard::afterAction() {
     showing_ = true;
     showHead();
-    if (form_->notImplemented) {
-        ui_->Indatascreen->setCurrentWidget(notImplemented_);
-    } else {
+    QWidget* current = notImplemented_;
+    if (!form_->notImplemented) {
         showPage(form_->SelIndex);
-        ui_->Indatascreen->setCurrentWidget(pages_[static_cast<std::size_t>(form_->SelIndex)]);
+        current = pages_[static_cast<std::size_t>(form_->SelIndex)];
     }
+    // The stack is as high as the shown page, not as the highest one.
+    QStackedWidget* stack = ui_->Indatascreen;
+    for (int i = 0; i < stack->count(); ++i) {
+        const auto p = stack->widget(i) == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        stack->widget(i)->setSizePolicy(p, p);
+    }
+    stack->setCurrentWidget(current);
+    if (!isVisible()) adjustSize();
     showing_ = false;
     for (const std::string& m : form_->takeMessages()) say(m);
 }

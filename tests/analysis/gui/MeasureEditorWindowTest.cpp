@@ -183,6 +183,33 @@ TEST_F(MeasureEditorWindowTest, OkWritesTheCopyCancelLeavesIt) {
     EXPECT_EQ(a.Åtgärd(18).kostnad, 100);
 }
 
+TEST_F(MeasureEditorWindowTest, ColourAndRestrictions) {
+    TotalAnalysClass a = Analysis();
+    a.AnvändBrukstidsfärg = 0;  // the measures' own colours are in use
+    a.Åtgärd(9).PartOfRoom = 1;
+    services.roomTypes = 2;
+    int offered = -1;
+    services.chooseColour = [&](int start) -> std::optional<int> {
+        offered = start;
+        return 0x00ff00;
+    };
+    {
+        TotalAnalysAtgard w(a, 9, services);
+        w.show();
+        EXPECT_TRUE(find<QCheckBox>(&w, "ParthOfRoom")->isChecked());
+        EXPECT_TRUE(find<QCheckBox>(&w, "ParthOfRoom")->isEnabled());
+        EXPECT_FALSE(find<QCheckBox>(&w, "WorkDayAction")->isChecked());
+        auto* colour = find<QPushButton>(&w, "Färg");
+        ASSERT_TRUE(colour->isVisible());
+        QTest::mouseClick(colour, Qt::LeftButton);
+        QTest::mouseClick(find<QCheckBox>(&w, "WorkDayAction"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
+    }
+    EXPECT_EQ(offered, 0);  // the stored colour
+    EXPECT_EQ(a.Åtgärd(9).Färg, 0x00ff00);
+    EXPECT_EQ(a.Åtgärd(9).WorkDayAction, 1);
+}
+
 TEST_F(MeasureEditorWindowTest, EntryFunctionStoresOnlyOnOk) {
     TotalAnalysClass a = Analysis();
     const TotalAnalysClass before = a;
