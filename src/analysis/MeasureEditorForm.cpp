@@ -222,7 +222,7 @@ void MeasureEditorForm::refresh() {
     m.SetÅtgärdadArea(setup_.areas);
     const float area = m.NormAreaI(SelIndex, setup_.areas);
     RefreshMeasureHelp(page(SelIndex), SelTypAvÅtgärd, SubSelTypAvÅtgärd, m, setup_.help,
-                       static_cast<float>(NumValueH(head_.share)), area, setup_.decimalSign);
+                       MeasureSingle(NumValueH(head_.share)), area, setup_.decimalSign);
 }
 
 void MeasureEditorForm::EditName(std::string text) {
@@ -294,17 +294,17 @@ void MeasureEditorForm::ClickCheck2(int value) {
 }
 
 void MeasureEditorForm::EditCost(std::string text) {
-    work_->kostnad = static_cast<float>(NumValueH(text));
+    work_->kostnad = MeasureSingle(NumValueH(text));
     head_.cost = std::move(text);
 }
 
 void MeasureEditorForm::EditOperatingCost(std::string text) {
-    work_->DriftKostnad = static_cast<float>(NumValueH(text));
+    work_->DriftKostnad = MeasureSingle(NumValueH(text));
     head_.operatingCost = std::move(text);
 }
 
 void MeasureEditorForm::EditShare(std::string text) {
-    work_->Andel = static_cast<float>(NumValueH(text));
+    work_->Andel = MeasureSingle(NumValueH(text));
     head_.share = std::move(text);
     refresh();
 }

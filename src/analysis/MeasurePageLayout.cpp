@@ -4,6 +4,7 @@
 #include "base/NumericInput.h"
 #include "model/envelope/BuildingInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -139,6 +140,12 @@ std::vector<std::string> SfpEntries() {
 }
 
 std::string MeasureNum(std::string_view text, char decimalSign) { return GeneralText(NumValueH(text), decimalSign); }
+
+float MeasureSingle(double value) {
+    constexpr double top = std::numeric_limits<float>::max();
+    if (!std::isfinite(value)) return 0;
+    return static_cast<float>(std::clamp(value, -top, top));
+}
 
 int MeasureWhole(std::string_view text) {
     const double v = Global::ValDot(text);
@@ -460,7 +467,7 @@ void RefreshMeasureHelp(MeasurePage& p, int type, int sub, TotalAnalysÅtgärdCl
             const double u = NumValueH(Field(m, 1));
             for (int d = 1; d <= 4; ++d) {
                 const double w = static_cast<double>(m.fasad(d)) * share;
-                const float ud = static_cast<float>(b.doorU[d - 1] * (1 - w) + u * w);
+                const float ud = MeasureSingle(b.doorU[d - 1] * (1 - w) + u * w);
                 p.infoU[d] = "Uvärde=" + FormatPattern(ud, "0.00", ds);
             }
             break;

@@ -81,6 +81,8 @@ std::vector<std::string> SfpEntries();      // type 6 row 2
 
 // `Num`: the number of a text written back as text (decimal comma or point).
 std::string MeasureNum(std::string_view text, char decimalSign = '.');
+// A typed number as a Single: beyond the Single range it stops at its largest value.
+float MeasureSingle(double value);
 // "Whole number of": the leading number (point as decimal sign), halves to even.
 int MeasureWhole(std::string_view text);
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace kd7 {
@@ -457,11 +458,15 @@ TEST(MeasureEditorForm, EditsReachTheWorkingCopyOnly) {
     EXPECT_EQ(f.Åtgärd().Data(9), "0");
     EXPECT_EQ(f.Åtgärd().Data(10), "1");
     EXPECT_TRUE(f.page(6).text[5].visible);
+    f.EditCost("1e300");  // beyond a Single: its largest value, never undefined
+    EXPECT_EQ(f.Åtgärd().kostnad, std::numeric_limits<float>::max());
+    f.EditCost("250,5");
     f.EditName("Ny belysning");
     EXPECT_TRUE(a == before);  // nothing before OK
     f.Ok(a);
     EXPECT_EQ(a.Åtgärd(1).Data(3), "12.5");
     EXPECT_EQ(a.Åtgärd(1).Namn, "Ny belysning");
+    EXPECT_FLOAT_EQ(a.Åtgärd(1).kostnad, 250.5f);
     EXPECT_EQ(a.Åtgärd(1).Data(10), "1");
 
     // The climate-control list stores its position and hides row 2's box for 1 and 2.
