@@ -369,6 +369,10 @@ void MeasureEditorForm::SetRestriction(int which, int value) {
     }
 }
 
+void MeasureEditorForm::SetDetailed(int value) {
+    if (work_->Detajed_indata_enabled == 1) work_->Detajed_indata = static_cast<std::int16_t>(value);
+}
+
 void MeasureEditorForm::Ok(TotalAnalysClass& analysis) {
     TotalAnalysÅtgärdClass& m = *work_;
     // The type the list shows; a type without sub-types has none chosen.

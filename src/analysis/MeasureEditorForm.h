@@ -89,6 +89,7 @@ public:
     void EditHorizonFile(std::string text);
     void SetColour(int colour);
     void SetRestriction(int which, int value);  // 0 workday, 1 weekend, 2 rooms, 3 zones
+    void SetDetailed(int value);                // "Använd detaljerad indata", where the type has it
 
     // The messages of the last action (shown by the window).
     std::vector<std::string> takeMessages() { return std::move(messages_); }

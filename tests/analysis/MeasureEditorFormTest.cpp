@@ -532,6 +532,8 @@ TEST(MeasureEditorForm, TypeChoiceNamesAndControls) {
     EXPECT_TRUE(g.head().horizonFileVisible);
     EXPECT_TRUE(g.head().detailedEnabled);
     EXPECT_FALSE(g.head().workDayEnabled);
+    g.SetDetailed(1);
+    EXPECT_EQ(g.Åtgärd().Detajed_indata, 1);
     g.ChooseShield(1);
     EXPECT_FALSE(g.head().horizonFileVisible);
     g.ChooseType(6);  // lighting: the workday limits and, with rooms, the room choice

@@ -123,6 +123,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     QCheckBox* limits[4] = {u.WorkDayAction, u.WeekEndAction, u.ParthOfRoom, u.PartOfBatch};
     for (int k = 0; k < 4; ++k)
         connect(limits[k], &QCheckBox::clicked, this, [this, k](bool on) { form_->SetRestriction(k, on ? 1 : 0); });
+    connect(u.Detajed_indata, &QCheckBox::clicked, this, [this](bool on) {
+        form_->SetDetailed(on ? 1 : 0);
+        afterAction();
+    });
     connect(u.Färg, &QPushButton::clicked, this, [this] {
         std::optional<int> c;
         if (services_.chooseColour) {
@@ -303,7 +307,6 @@ void TotalAnalysAtgard::showHead() {
     u.UseHorisontFile->setVisible(h.horizonFileVisible);
     u.Detajed_indata->setEnabled(h.detailedEnabled);
     u.Detajed_indata->setChecked(f.Åtgärd().Detajed_indata == 1);
-    u.Detajed_indata->setAttribute(Qt::WA_TransparentForMouseEvents, !h.detailedEnabled);
 }
 
 void TotalAnalysAtgard::showPage(int index) {
