@@ -77,6 +77,24 @@ void StoreRun(TotalAnalysClass& a, const AutoAnalysResult& r) {
     }
     // Positions after the run's last step hold no measure of this run.
     for (int i = std::max(n + 1, 0); i <= TotalAnalysClass::kMaxPosition; ++i) a.Position(i).ValdÅtgärd = 0;
+    // Each measure's own figures, calculated alone on the building as found
+    // (its first candidate row), go into its position's copies: the
+    // measures not taken are shown with them, not with a step's.
+    for (int k = 1; k <= std::min(Measures(a), TotalAnalysClass::kMaxPosition); ++k) {
+        P& p = a.Position(k);
+        p.kostnadKopia = 0;
+        p.IntRäntaKopia = 0;
+        for (auto& row : p.rows) row[P::EnergiBesparingKopia] = row[P::BesparingKopia] = 0;
+        const auto own = std::find_if(r.candidates.begin(), r.candidates.end(),
+                                      [k](const AnalysisListRow& c) { return c.measure == k; });
+        if (own == r.candidates.end()) continue;
+        p.kostnadKopia = own->row.kostnad;
+        p.IntRäntaKopia = own->row.IntRänta;
+        for (std::size_t j = 0; j < 26; ++j) {
+            p.rows[j][P::EnergiBesparingKopia] = own->row.EnergiBesparing[j];
+            p.rows[j][P::BesparingKopia] = own->row.Besparing[j];
+        }
+    }
     const int m = std::min<int>(static_cast<int>(r.TotalAnalysOrdning.size()) - 1, TotalAnalysClass::kMaxPosition);
     for (int k = 0; k <= m; ++k) a.Position(k).TotalAnalysOrdning = r.TotalAnalysOrdning[static_cast<std::size_t>(k)];
     a.AntalImplementeringar = static_cast<std::int16_t>(std::max(n, 0));
@@ -203,12 +221,15 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         TotalAnalysÅtgärdClass copy;
         copy.CopyOf(m);
         row[1] = GetRough(static_cast<float>(kkr(copy.TotalKostnad(building))));
-        row[2] = GetRough(EB(a, 1, pos));
-        row[3] = GetRough(EB(a, 2, pos));
-        row[4] = GetRough(EB(a, 3, pos));
-        row[5] = GetRough(EB(a, 1, pos) + EB(a, 2, pos) + EB(a, 3, pos));
-        row[6] = F2(kkr(B(a, 0, pos)));
-        row[7] = F2(a.Position(pos).IntRänta);
+        // The measure's own figures (filed by `StoreRun`), not those of the
+        // step that happens to carry its number.
+        auto own = [&](int j) { return Row(a, P::EnergiBesparingKopia, j, pos); };
+        row[2] = GetRough(own(1));
+        row[3] = GetRough(own(2));
+        row[4] = GetRough(own(3));
+        row[5] = GetRough(own(1) + own(2) + own(3));
+        row[6] = F2(kkr(Row(a, P::BesparingKopia, 0, pos)));
+        row[7] = F2(a.Position(pos).IntRäntaKopia);
         t.table2.push_back(row);
     }
 

@@ -289,8 +289,11 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
             const P& p = a.Position(i);
             const double nx = px + p.kostnad, ny = py + sav(i);
             if (printTexts) {
-                d.CurrentX(nx + p.kostnad / 2 + XT / 100);
-                d.CurrentY(ny + sav(i) / 2);
+                // Beside the middle of the step's own segment (from its end the
+                // last step's label would lie outside the picture).
+                d.ForeColor(kBlack);
+                d.CurrentX(px + p.kostnad / 2 + XT / 100);
+                d.CurrentY(py + sav(i) / 2);
                 const int v = p.ValdÅtgärd;
                 const std::string name = v >= 1 && v <= Measures(a) ? a.Åtgärd(v).NamnCmx() : std::string();
                 d.PrintItW(std::to_string(v) + " " + name + " " + " (" + Fixed(p.IntRäntaTot, 1) + "%)");

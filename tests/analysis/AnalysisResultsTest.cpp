@@ -237,6 +237,35 @@ TEST(AnalysisResults, TablesReferenceStepsSummaryAndMeasuresNotTaken) {
     EXPECT_EQ(SummaryText(none), "Med åtgärd");
 }
 
+TEST(AnalysisResults, StoredRunShowsMeasuresNotTakenWithTheirOwnFigures) {
+    // Measure 2 is step 1; measure 1, calculated alone, saved 3 000 kWh heat
+    // and 2 400 kr, but step 1 (measure 2's) saved 10 000 kWh.
+    TotalAnalysClass a = Fixture(2, {});
+    AutoAnalysResult r;
+    r.ran = true;
+    r.steps.resize(2);
+    r.steps[1].EnergiBesparing[2] = 10000;
+    r.steps[1].Besparing[0] = 8000;
+    r.ValdÅtgärd = {0, 2};
+    r.TotalAnalysOrdning = {0, 999, 1};
+    AnalysisListRow own;
+    own.step = 1;
+    own.measure = 1;
+    own.row.EnergiBesparing[2] = 3000;
+    own.row.Besparing[0] = 2400;
+    own.row.IntRänta = 1.5f;
+    r.candidates = {own};
+    StoreRun(a, r);
+    EXPECT_EQ(a.AntalImplementeringar, 1);
+    const AnalysisResultTables t = BuildResultTables(a);
+    ASSERT_EQ(t.table1.size(), 2u);
+    EXPECT_EQ(t.table1[1][5], "10000");
+    ASSERT_EQ(t.table2.size(), 1u);
+    EXPECT_EQ(t.table2[0][3], "3000");
+    EXPECT_EQ(t.table2[0][6], "2.40");
+    EXPECT_EQ(t.table2[0][7], "1.50");
+}
+
 TEST(AnalysisResults, TablesNameMustAndCombinationGroups) {
     TotalAnalysClass a = Fixture(4, {1});
     a.Gruppnamn(1, 1) = "Skal";
