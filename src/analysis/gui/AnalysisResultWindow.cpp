@@ -17,7 +17,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include <vector>
 
@@ -250,6 +255,117 @@ std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, 
         if (services.ui) services.ui->message(e.what(), "Skapa indatafil till BELOK program", MessageIcon::Warning);
         return std::nullopt;
     }
+}
+
+int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const MeasureBuilding& building,
+                        const std::function<void(Printing&, const std::string& title)>& pageForm) {
+    const std::string title = "Totalkoncept";
+    constexpr int kRows = 64;
+    constexpr double kRowCm = 0.4;
+    int pages = 1;
+    DrawingSurface& page = engine.Output();
+    auto form = [&] {
+        page.setScale(0, 0, 21, 29.7);
+        if (pageForm) pageForm(engine, title);
+        page.setScale(0, 0, 21, 29.7);
+        page.setFont(SurfaceFont{"Arial", 8});
+    };
+    auto newPage = [&] {
+        page.newPage();
+        ++pages;
+        form();
+    };
+    form();
+    int row = 1;
+    const int measures = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
+    for (int i = 1; i <= measures; ++i) {
+        TotalAnalysÅtgärdClass m;
+        m.CopyOf(a.Åtgärd(i));
+        m.NicePrint(building);
+        std::string text = m.GlobalString;
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            const auto rows = WrapRows(text.substr(at, end - at), 17.0,
+                                       [&](const std::string& t) { return page.textWidth(t); });
+            lines.insert(lines.end(), rows.begin(), rows.end());
+            at = end + 1;
+        }
+        for (const std::string& line : lines) {
+            if (row > kRows) {
+                newPage();
+                row = 1;
+            }
+            page.printAt(2, 1 + kRowCm * row, line, 0);
+            ++row;
+        }
+        ++row;  // a blank row between measures
+    }
+    const struct {
+        ResultSheet kind;
+        const char* caption;
+    } sheets[] = {{ResultSheet::Savings, "Figur: Totalanalys"},
+                  {ResultSheet::Energy, "Figur: Före & Efter diagram Energiförbrukning"},
+                  {ResultSheet::Cost, "Figur: Före & Efter diagram Driftkostnader"}};
+    const auto places = ReportDiagramPlaces(3, 2);
+    int at = 1;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (places[k].page != at) {
+            newPage();
+            at = places[k].page;
+        }
+        const double y = 1 + kRowCm * places[k].row;
+        const QImage img = ResultSheetImage(a, sheets[k].kind, QSize(1145, 481)).convertToFormat(QImage::Format_ARGB32);
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(img.width()) * static_cast<std::size_t>(img.height()));
+        for (int r = 0; r < img.height(); ++r) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(img.constScanLine(r));
+            std::copy(line, line + img.width(), px.begin() + static_cast<std::ptrdiff_t>(r) * img.width());
+        }
+        page.image(1.2, y, 1.2 + 18, y + 18.0 * img.height() / img.width(), img.width(), img.height(), px);
+        page.printAt(2, 1 + kRowCm * (places[k].row + 19), sheets[k].caption, 0);
+    }
+    return pages;
+}
+
+QWidget* CreateExportPreview(QWidget* parent, const TotalAnalysClass& a, const AnalysisResultServices& services) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName("PreView_Excel");
+    auto* layout = new QVBoxLayout(panel);
+    const AnalysisExportTables t = ExportTablesOf(a);
+    const char* names[2] = {"PreView_ExcelLabel", "PreView_ExcelLabel_A"};
+    for (int s = 0; s < 2; ++s) {
+        std::vector<QString> heads;
+        for (int c = 1; c < kExportColumns; ++c) heads.push_back(Q(t.H[0][static_cast<std::size_t>(c)]));
+        QTableWidget* grid = Table(panel, names[s], kExportColumns - 1, heads);
+        const auto& rows = t.rows[static_cast<std::size_t>(s)];
+        grid->setRowCount(static_cast<int>(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            Fill(grid, static_cast<int>(r), 0, rows[r].number);
+            Fill(grid, static_cast<int>(r), 1, rows[r].name);
+            for (int c = 3; c < kExportColumns; ++c) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(rows[r].energy[static_cast<std::size_t>(c)]));
+                Fill(grid, static_cast<int>(r), c - 1, buf);
+            }
+        }
+        grid->setColumnWidth(0, 400 / kTwipsPerPixel * 2);
+        grid->setColumnWidth(1, 3000 / kTwipsPerPixel);
+        layout->addWidget(grid);
+    }
+    auto* buttons = new QHBoxLayout;
+    auto* excel = new QPushButton("Exportera till excel", panel);
+    excel->setObjectName("ToExcel2");
+    auto* cancel = new QPushButton("avbryt", panel);
+    cancel->setObjectName("hideprewie3");
+    buttons->addWidget(excel);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    // The preview holds its own copy: the analysis may change under it.
+    auto copy = std::make_shared<TotalAnalysClass>(a);
+    QObject::connect(excel, &QPushButton::clicked, panel, [copy, services] { ExportAnalysisWorkbook(*copy, services); });
+    QObject::connect(cancel, &QPushButton::clicked, panel, [panel] { panel->hide(); });
+    return panel;
 }
 
 void OpenAnalysisResults(QWidget* parent, TotalAnalysClass& working, const AnalysisResultServices& services) {

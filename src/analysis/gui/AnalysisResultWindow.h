@@ -23,6 +23,7 @@ class QLabel;
 namespace kd7 {
 
 class DrawingSurface;
+class Printing;
 class ProgramSettings;
 class UserDialogs;
 
@@ -77,6 +78,18 @@ void CopyResultSheet(const TotalAnalysClass& a, ResultSheet kind);
 std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysClass& a,
                                                             const AnalysisResultServices& services);
 std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, const AnalysisResultServices& services);
+
+// The report "Totalkoncept": every measure's description rows (64 rows a
+// page), then the three sheets with their captions from a new page, placed
+// by `ReportDiagramPlaces`. `pageForm` draws the page form of each page.
+// Returns the pages drawn.
+int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const MeasureBuilding& building,
+                        const std::function<void(Printing&, const std::string& title)>& pageForm);
+
+// The export preview: the energy tables in profitability order and in
+// measure-number order (every row; the panel scrolls), "Exportera till
+// excel" and "avbryt".
+QWidget* CreateExportPreview(QWidget* parent, const TotalAnalysClass& a, const AnalysisResultServices& services);
 
 // Opens the result window over `working` (modeless, one at a time under
 // `parent`: an open one is closed first).

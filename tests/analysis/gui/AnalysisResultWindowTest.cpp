@@ -18,9 +18,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "QuietSession.h"
+#include "RecordingSurface.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,67 @@ TEST_F(AnalysisResultWindowTest, CopiesAndExportsReachTheClipboardAndFiles) {
     s.dataFolder = tmp.path() / "saknas";
     EXPECT_FALSE(ExportBelokFile(a, s));  // told, nothing written
     EXPECT_FALSE(fs::exists(s.dataFolder));
+}
+
+TEST_F(AnalysisResultWindowTest, ReportPutsTheSheetsAfterTheDescriptionsAndEndsWithThem) {
+    for (int measures : {0, 3, 30}) {
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(0);
+        for (int i = 1; i <= measures; ++i) a.Add().Namn = "Åtgärd " + std::to_string(i);
+        test::RecordingSurface printer;
+        printer.charWidth = 0.15;
+        printer.lineHeight = 0.35;
+        Printing engine(session->services().settings, &session->services().ui);
+        engine.SetPrinter(&printer);
+        int forms = 0;
+        const int pages = PrintAnalysisReport(engine, a, MeasureBuilding{}, [&](Printing&, const std::string& title) {
+            EXPECT_EQ(title, "Totalkoncept");
+            ++forms;
+        });
+        EXPECT_EQ(forms, pages) << measures;
+        EXPECT_EQ(printer.pages, pages - 1) << measures;
+        // The sheets share the last page, at rows 1, 22 and 43.
+        std::vector<double> images;
+        int pageOfLast = 0, page = 0;
+        for (const auto& c : printer.calls) {
+            if (c.what == "page") ++page;
+            if (c.what == "image") {
+                images.push_back(c.y1);
+                pageOfLast = page;
+            }
+        }
+        ASSERT_EQ(images.size(), 3u) << measures;
+        EXPECT_EQ(pageOfLast, pages - 1);
+        EXPECT_NEAR(images[0], 1 + 0.4 * 1, 1e-9);
+        EXPECT_NEAR(images[1], 1 + 0.4 * 22, 1e-9);
+        EXPECT_NEAR(images[2], 1 + 0.4 * 43, 1e-9);
+        if (measures == 0) EXPECT_EQ(pages, 2);  // the first page holds only the form
+        if (measures == 30) EXPECT_GT(pages, 2);
+        for (const char* caption : {"Figur: Totalanalys", "Figur: Före & Efter diagram Driftkostnader"})
+            EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), caption), printer.texts.end());
+    }
+}
+
+TEST_F(AnalysisResultWindowTest, ExportPreviewShowsBothOrdersAndHides) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    for (int i = 1; i <= 12; ++i) a.Add().Namn = "Åtgärd " + std::to_string(i);
+    for (int s = 1; s <= 12; ++s) a.Position(s).ValdÅtgärd = static_cast<std::int16_t>(13 - s);
+    QWidget owner;
+    QWidget* panel = CreateExportPreview(&owner, a, services());
+    panel->show();
+    auto* upper = panel->findChild<QTableWidget*>("PreView_ExcelLabel");
+    auto* lower = panel->findChild<QTableWidget*>("PreView_ExcelLabel_A");
+    ASSERT_TRUE(upper && lower);
+    EXPECT_EQ(upper->rowCount(), 13);  // row 0 and all twelve steps, more than ten
+    EXPECT_EQ(Cell(upper, 0, 0), "");
+    EXPECT_EQ(Cell(upper, 0, 2), "0");
+    EXPECT_EQ(Cell(upper, 1, 0), "12");
+    EXPECT_EQ(Cell(lower, 1, 0), "1");
+    EXPECT_EQ(upper->horizontalHeaderItem(4)->text().toStdString(), "Köpt fjärrvärme [kWh]");
+    Save(*panel, "AnalysisExportPreview.png");
+    panel->findChild<QPushButton*>("hideprewie3")->click();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace
