@@ -255,4 +255,37 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
     return t;
 }
 
+PrintableResultTables BuildPrintableTables(const TotalAnalysClass& a, const MeasureBuilding& building) {
+    PrintableResultTables out;
+    TotalAnalysClass copy = a;
+    out.tables = BuildResultTables(copy, false, building);
+    const int measures = Measures(a);
+    out.showTable2 = !out.tables.table2.empty();
+    const std::size_t capacity = out.showTable2 ? 3 : 12;
+    int footnotes = 0;
+    auto comment = [&](const std::string& line) {
+        out.comments[out.comments[0].size() <= capacity ? 0 : 1].push_back(line);
+    };
+    for (int i = 1; i <= out.tables.stepCount && i < static_cast<int>(out.tables.table1.size()); ++i) {
+        auto& row = out.tables.table1[static_cast<std::size_t>(i)];
+        row[11] = F2(kkr(B(a, 0, i)));
+        const int n = a.Position(i).ValdÅtgärd;
+        if (!IsMeasure(a, n)) continue;
+        const auto& m = a.Åtgärd(n);
+        auto group = [&](const char* head, int kind, int g, auto member) {
+            ++footnotes;
+            const std::string mark(static_cast<std::size_t>(footnotes) + 1, '*');
+            row[0] = head + std::to_string(g) + " " + GroupName(a, kind, g) + " " + mark;
+            std::string line = mark + " här ingår åtgärder (";
+            for (int k = 1; k <= measures; ++k)
+                if (member(a.Åtgärd(k)) == g) line += " " + std::to_string(k);
+            comment(line + " )");
+        };
+        if (m.SkallGrupp != 0) group("SkallÅtgärd nr ", 1, m.SkallGrupp, [](const auto& o) { return o.SkallGrupp; });
+        if (m.KombinationsIndex != 0)
+            group("Kombinationsåtgärd nr ", 2, m.KombinationsIndex, [](const auto& o) { return o.KombinationsIndex; });
+    }
+    return out;
+}
+
 }  // namespace kd7

@@ -50,6 +50,17 @@ int ChosenStepCount(const TotalAnalysClass& a);
 AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount = true,
                                        const MeasureBuilding& building = {});
 
+// The printed page's tables: every step row, group rows marked with
+// asterisks ("**", "***", …) whose members go to the comment lists (the
+// first takes lines while it holds no more than its capacity: 3 beside
+// table 2, 12 when table 2 is hidden), and each step's own saving only.
+struct PrintableResultTables {
+    AnalysisResultTables tables;
+    bool showTable2 = true;  // some measure is not taken
+    std::vector<std::string> comments[2];
+};
+PrintableResultTables BuildPrintableTables(const TotalAnalysClass& a, const MeasureBuilding& building = {});
+
 // "Med alla åtgärder (2,5 och 7)" or "Med åtgärd 4" of the measures marked.
 std::string SummaryText(const std::vector<bool>& presented);
 

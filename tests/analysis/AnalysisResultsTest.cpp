@@ -279,6 +279,32 @@ TEST(AnalysisResults, TablesNameMustAndCombinationGroups) {
     EXPECT_EQ(t.table2[0][0].rfind("Åtgärd nr 2 ", 0), 0u);
 }
 
+TEST(AnalysisResults, PrintedTablesMarkGroupsAndListTheirMembersAsComments) {
+    // Five group steps while table 2 is shown: the first list takes lines
+    // while it holds at most three, so it gets four and the fifth moves on.
+    TotalAnalysClass a = Fixture(11, {1, 3, 5, 7, 9});
+    for (int g = 1; g <= 5; ++g) {
+        a.Gruppnamn(1, g) = "Grupp " + std::to_string(g);
+        a.Åtgärd(2 * g - 1).SkallGrupp = a.Åtgärd(2 * g).SkallGrupp = static_cast<std::int16_t>(g);
+    }
+    const PrintableResultTables p = BuildPrintableTables(a);
+    EXPECT_TRUE(p.showTable2);  // measure 11 is not taken
+    EXPECT_EQ(p.tables.table1[1][0], "SkallÅtgärd nr 1 Grupp 1 **");
+    EXPECT_EQ(p.tables.table1[2][0], "SkallÅtgärd nr 2 Grupp 2 ***");
+    EXPECT_EQ(p.tables.table1[1][11], "8.00");
+    ASSERT_EQ(p.comments[0].size(), 4u);
+    ASSERT_EQ(p.comments[1].size(), 1u);
+    EXPECT_EQ(p.comments[0][0], "** här ingår åtgärder ( 1 2 )");
+    EXPECT_EQ(p.comments[1][0], "****** här ingår åtgärder ( 9 10 )");
+    // the window's table is as it was: the window files nothing here
+    EXPECT_EQ(a.AntalSimulationPoints, 0);
+
+    TotalAnalysClass all = Fixture(2, {1, 2});
+    const PrintableResultTables q = BuildPrintableTables(all);
+    EXPECT_FALSE(q.showTable2);
+    EXPECT_TRUE(q.comments[0].empty() && q.comments[1].empty());
+}
+
 TEST(AnalysisResults, ReportDiagramsStartAtRows1_22_43) {
     const auto places = ReportDiagramPlaces(3, 2);
     ASSERT_EQ(places.size(), 3u);

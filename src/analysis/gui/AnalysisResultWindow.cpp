@@ -98,6 +98,7 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, const Analy
     // The step count goes back into the analysis; the window keeps a copy.
     tables_ = BuildResultTables(analysis);
     analysis_ = analysis;
+    printable_ = BuildPrintableTables(analysis_);
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -200,23 +201,27 @@ void TotalAnalysResultat::drawPage(DrawingSurface& page, ResultSheet kind) const
     }
     // The printed page's lists show twelve rows of table 1 and five of table 2.
     constexpr double kRow = 200;
-    for (std::size_t r = 0; r < tables_.table1.size() && r < 12; ++r)
-        for (int c = 0; c < kTable1Columns; ++c) {
-            std::string text = tables_.table1[r][static_cast<std::size_t>(c)];
-            // the page's saving is the step's own, without the package's
-            if (c == 11) text = text.substr(0, text.find(" ("));
-            page.printAt(left1[c], 6960 + kRow * static_cast<double>(r), text, black);
-        }
-    if (!tables_.table2.empty()) {
+    const AnalysisResultTables& t = printable_.tables;
+    for (std::size_t r = 0; r < t.table1.size() && r < 12; ++r)
+        for (int c = 0; c < kTable1Columns; ++c)
+            page.printAt(left1[c], 6960 + kRow * static_cast<double>(r), t.table1[r][static_cast<std::size_t>(c)], black);
+    if (printable_.showTable2) {
         for (int c = 0; c < kTable2Columns; ++c) {
             page.printAt(left2[c], 9360, kTable2PageHeads[c], black);
             if (c >= 2) page.printAt(left2[c], 9600, c == 7 ? "Förbruk." : "Besparing", black);
         }
-        for (std::size_t r = 0; r < tables_.table2.size() && r < 5; ++r)
+        for (std::size_t r = 0; r < t.table2.size() && r < 5; ++r)
             for (int c = 0; c < kTable2Columns; ++c)
-                page.printAt(left2[c], 9960 + kRow * static_cast<double>(r), tables_.table2[r][static_cast<std::size_t>(c)],
-                             black);
+                page.printAt(left2[c], 9960 + kRow * static_cast<double>(r), t.table2[r][static_cast<std::size_t>(c)], black);
     }
+    // The group comments below table 2, or in its place when it is hidden;
+    // side by side when the second list holds any.
+    const double top = printable_.showTable2 ? 11040 : 9480;
+    const std::size_t rows = printable_.showTable2 ? 3 : 12;
+    const double lefts[2] = {120, 8520};
+    for (int l = 0; l < 2; ++l)
+        for (std::size_t r = 0; r < printable_.comments[l].size() && r < rows; ++r)
+            page.printAt(lefts[l], top + kRow * static_cast<double>(r), printable_.comments[l][r], black);
     page.printAt(12240, 11400, std::to_string(analysis_.AntalSimulations) + " - " + std::to_string(analysis_.AntalÅtgärder),
                  black);
 }

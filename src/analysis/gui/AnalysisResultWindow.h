@@ -63,6 +63,7 @@ public:
 private:
     TotalAnalysClass analysis_;  // as it was when the window opened
     AnalysisResultTables tables_;
+    PrintableResultTables printable_;  // the printed page's, made once like the window's
     AnalysisResultServices services_;
     QTabWidget* tabs_ = nullptr;
     QTableWidget* table1_ = nullptr;

@@ -120,11 +120,15 @@ TEST_F(AnalysisResultWindowTest, AFinishedRunShowsItsStepsTabsAndPrintsTheActive
     EXPECT_EQ(w->activeSheet(), ResultSheet::Energy);
 
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
-    const fs::path pdf = fs::path(KD7_TEST_OUTPUT_DIR) / "AnalysisResult.pdf";
-    fs::remove(pdf);
-    ASSERT_EQ(PrintToPdf(session->services().settings, session->services().ui, pdf, "Totalanalys",
-                         [&](Printing& e) { w->drawPage(e.Output(), w->activeSheet()); }),
-              "");
+    // "Skriv ut" as the user clicks it: the file dialog's answer is the
+    // suggested name in the working folder.
+    const fs::path here = fs::current_path();
+    fs::current_path(tmp.path());
+    w->findChild<QPushButton*>("Print")->click();
+    fs::current_path(here);
+    const fs::path pdf = tmp.path() / "Totalanalys.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "AnalysisResult.pdf", fs::copy_options::overwrite_existing);
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Resultat av totalanalys"), std::string::npos) << text;
     for (int i = 1; i <= steps; ++i) {
