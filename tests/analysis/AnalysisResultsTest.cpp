@@ -20,7 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace kd7 {
 namespace {
@@ -354,6 +357,36 @@ TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
         if (s % 2 == 0) EXPECT_EQ(std::get<double>(o), s == 0 ? 7 : 0);
     }
     EXPECT_EQ(std::get<double>(r.Cell(kWorkbookSheets[0], 5, 4)), 50000);
+    // Column O carries values under an empty heading.
+    const auto oHead = r.Cell(kWorkbookSheets[0], 3, 15);
+    EXPECT_TRUE(!std::holds_alternative<std::string>(oHead) || std::get<std::string>(oHead).empty());
+
+    // E3:Z99 has one decimal, the heading row and the empty cells too.
+    if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
+        auto part = [&](const std::string& name) {
+            std::string text;
+            std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("unzip -p '" + file.string() + "' " + name).c_str(), "r"),
+                                                    pclose);
+            char buf[4096];
+            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) text.append(buf, n);
+            return text;
+        };
+        EXPECT_NE(part("xl/styles.xml").find("formatCode=\"0.0\""), std::string::npos);
+        for (int sheet = 1; sheet <= 4; ++sheet) {
+            const std::string xml = part("xl/worksheets/sheet" + std::to_string(sheet) + ".xml");
+            auto style = [&](const std::string& cell) {
+                const std::size_t at = xml.find("r=\"" + cell + "\"");
+                if (at == std::string::npos) return std::string("none");
+                const std::size_t end = xml.find('>', at);
+                const std::size_t st = xml.find(" s=\"", at);
+                return st < end ? xml.substr(st + 4, xml.find('"', st + 4) - st - 4) : std::string("plain");
+            };
+            const std::string oneDecimal = style("E5");
+            EXPECT_NE(oneDecimal, "plain");
+            for (const char* cell : {"E3", "Z3", "E50", "Z99", "O4"}) EXPECT_EQ(style(cell), oneDecimal) << cell;
+            EXPECT_NE(style("D5"), oneDecimal);
+        }
+    }
 
     const fs::path none = tmp.path() / "tom.xlsx";
     WriteAnalysisWorkbook(ExportTablesOf(Fixture(0, {})), none);
@@ -406,6 +439,29 @@ TEST(AnalysisResults, BelokFileMatchesItsGoldenBytes) {
     EXPECT_EQ(empty.find("<PowerPrice_Heat[1]>"), std::string::npos);
 
     EXPECT_THROW(WriteBelokFile(a, tmp.path() / "saknas" / "djup", kDefaultBelokReport), FileError);
+}
+
+TEST(AnalysisResults, AFullAnalysisOf255MeasuresFitsEveryTable) {
+    std::vector<int> all;
+    for (int i = 255; i >= 1; --i) all.push_back(i);
+    TotalAnalysClass a = Fixture(255, all);
+    const AnalysisResultTables t = BuildResultTables(a);
+    EXPECT_EQ(t.table1.size(), 258u);  // reference, 255 steps, separator, summary
+    EXPECT_TRUE(t.table2.empty());
+    const AnalysisExportTables e = ExportTablesOf(a);
+    EXPECT_EQ(e.R, 255);
+    EXPECT_EQ(e.rows[1][1].number, "1");
+    EXPECT_EQ(e.rows[1][255].number, "255");
+    const std::string text = BelokText(a, kDefaultBelokReport);
+    EXPECT_NE(text.find("<MeasureNo>255</>"), std::string::npos);
+    StepFlags f;
+    for (int k = 0; k < 255; ++k) StepText(a, k, f);
+    EXPECT_EQ(StepText(a, 255, f).rfind("Efter åtgärder 1, 2, 3, ", 0), 0u);
+    Drawing dr;
+    a.AntalSimulationPoints = 255;
+    PrintBesparing(dr.d, a, true, 1);
+    PrintEnergiförbrukning(dr.d, a, true, 1);
+    EXPECT_EQ(dr.rec.count("fill", RGB(192, 192, 192)), 256);
 }
 
 TEST(AnalysisResults, BelokNumbersAsTheToolReadsThem) {
