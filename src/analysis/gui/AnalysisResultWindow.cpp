@@ -3,6 +3,7 @@
 #include "analysis/AnalysisExport.h"
 #include "analysis/AnalysisSheets.h"
 #include "platform/Errors.h"
+#include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "print/DrawO.h"
@@ -255,7 +256,8 @@ std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysCla
 
 std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, const AnalysisResultServices& services) {
     try {
-        return WriteBelokFile(a, services.dataFolder, kDefaultBelokReport);
+        return WriteBelokFile(a, services.dataFolder.empty() ? UserDataFolder() : services.dataFolder,
+                              kDefaultBelokReport);
     } catch (const KD7Error& e) {
         if (services.ui) services.ui->message(e.what(), "Skapa indatafil till BELOK program", MessageIcon::Warning);
         return std::nullopt;

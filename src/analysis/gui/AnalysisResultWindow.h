@@ -32,7 +32,7 @@ struct AnalysisResultServices {
     UserDialogs* ui = nullptr;
     // Shows a written workbook in the user's spreadsheet program; none: not shown.
     std::function<bool(const std::filesystem::path&)> openDocument;
-    // The per-user data folder the outside tool reads from.
+    // The per-user data folder the outside tool reads from (empty: the user's).
     std::filesystem::path dataFolder;
 };
 
