@@ -25,6 +25,8 @@
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
 #include "analysis/MeasureVariants.h"
+#include "analysis/AnalysisExport.h"
+#include "analysis/AnalysisResultTables.h"
 #include "analysis/AnalysisSteps.h"
 #include "analysis/UserCombinations.h"
 #include "analysis/series/ParametricStudy.h"
@@ -279,6 +281,12 @@ void usage(std::FILE* out) {
                  "               stage by stage on top of the most profitable combination so far\n"
                  "  --threads N  with --auto-analysis or --combinations: calculate on N threads\n"
                  "               (all cores by default)\n"
+                 "  --analysis-workbook FILE.xlsx\n"
+                 "               with --auto-analysis: write the steps to a workbook (energy and cost,\n"
+                 "               in profitability and in measure-number order)\n"
+                 "  --analysis-tool-file DIR\n"
+                 "               with --auto-analysis: write the outside total-method tool's input file\n"
+                 "               KD7_to_belok.txt into DIR\n"
                  "  --composed FILE.kds\n"
                  "               with --auto-analysis or --combinations: the building analysed is the\n"
                  "               one composed of the batch description's zone projects\n"
@@ -385,6 +393,8 @@ struct Call {
     bool combinations = false;
     unsigned threads = 0;  // the analysis's worker threads; 0 all cores
     std::string composed;  // a batch description: the analysed building is composed of its zones
+    std::string analysisWorkbook;  // the analysis's four-sheet workbook to write
+    std::string analysisToolDir;   // the folder of the outside tool's input file
     // ---- measures: end ----
     // ---- report variables: begin ----
     std::string allVariables;  // the all-variables file to write
@@ -785,6 +795,21 @@ int calculate(const Call& c) {
                 std::fprintf(stderr, "kd7calc: the measures analysis did not run: %s\n", r.message.c_str());
                 return kCalculationFailed;
             }
+            if (!c.analysisWorkbook.empty() || !c.analysisToolDir.empty()) {
+                kd7::StoreRun(a, r);
+                a.AntalSimulationPoints = static_cast<std::int16_t>(kd7::ChosenStepCount(a));
+                try {
+                    if (!c.analysisWorkbook.empty())
+                        kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a), c.analysisWorkbook);
+                    if (!c.analysisToolDir.empty()) {
+                        const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport);
+                        std::printf("Analysis tool file: %s\n", file.string().c_str());
+                    }
+                } catch (const kd7::KD7Error& e) {
+                    std::fprintf(stderr, "kd7calc: %s\n", e.what());
+                    return kCalculationFailed;
+                }
+            }
         }
     } else if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
         kd7::TotalAnalysClass a;
@@ -977,6 +1002,14 @@ int commandLine(int argc, char** argv) {
         if (a == "--as-package") { c.package = true; continue; }
         if (a == "--auto-analysis") { c.autoAnalysis = true; continue; }
         if (a == "--combinations") { c.combinations = true; continue; }
+        if (a == "--analysis-workbook") {
+            if (!value(c.analysisWorkbook)) return wrong("--analysis-workbook needs a file");
+            continue;
+        }
+        if (a == "--analysis-tool-file") {
+            if (!value(c.analysisToolDir)) return wrong("--analysis-tool-file needs a folder");
+            continue;
+        }
         if (a == "--composed") {
             if (!value(c.composed)) return wrong("--composed needs a batch description file");
             continue;
@@ -1043,6 +1076,8 @@ int commandLine(int argc, char** argv) {
     if (c.package && c.autoAnalysis) return wrong("--as-package and --auto-analysis are two analyses; choose one");
     if (c.autoAnalysis && c.combinations) return wrong("--auto-analysis and --combinations are two analyses; choose one");
     if (c.package && c.combinations) return wrong("--as-package and --combinations are two analyses; choose one");
+    if ((!c.analysisWorkbook.empty() || !c.analysisToolDir.empty()) && !c.autoAnalysis)
+        return wrong("--analysis-workbook and --analysis-tool-file go with --auto-analysis");
     if (c.threads != 0 && !c.autoAnalysis && !c.combinations)
         return wrong("--threads goes with --auto-analysis or --combinations");
     if (!c.composed.empty() && !c.autoAnalysis && !c.combinations)

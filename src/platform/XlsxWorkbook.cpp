@@ -20,25 +20,34 @@ struct XlsxWorkbook::Cell {
 };
 
 struct XlsxWorkbook::Data {
-    std::vector<Cell> cells;
-    std::vector<std::pair<int, double>> widths;
-    std::string sheetName;
+    struct Sheet {
+        std::vector<Cell> cells;
+        std::vector<std::pair<int, double>> widths;
+        std::string sheetName;
+    };
+    std::vector<Sheet> sheets = std::vector<Sheet>(1);
+    Sheet& current() { return sheets.back(); }
 };
 
 XlsxWorkbook::XlsxWorkbook() : data_(std::make_unique<Data>()) {}
 XlsxWorkbook::~XlsxWorkbook() = default;
 
-void XlsxWorkbook::SheetName(std::string name) { data_->sheetName = std::move(name); }
+void XlsxWorkbook::SheetName(std::string name) { data_->current().sheetName = std::move(name); }
+
+void XlsxWorkbook::AddSheet(std::string name) {
+    data_->sheets.emplace_back();
+    data_->current().sheetName = std::move(name);
+}
 
 void XlsxWorkbook::Text(int row, int column, const std::string& text, Style style) {
-    data_->cells.push_back({row, column, text, style});
+    data_->current().cells.push_back({row, column, text, style});
 }
 
 void XlsxWorkbook::Number(int row, int column, double value, Style style) {
-    data_->cells.push_back({row, column, value, style});
+    data_->current().cells.push_back({row, column, value, style});
 }
 
-void XlsxWorkbook::ColumnWidth(int column, double width) { data_->widths.emplace_back(column, width); }
+void XlsxWorkbook::ColumnWidth(int column, double width) { data_->current().widths.emplace_back(column, width); }
 
 namespace {
 
@@ -66,12 +75,6 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     const RemoveOnExit tmp{TemporaryWorkbook()};
     lxw_workbook* wb = workbook_new(tmp.path.string().c_str());
     if (!wb) throw FileError("The workbook cannot be created: " + tmp.path.string());
-    lxw_worksheet* ws =
-        workbook_add_worksheet(wb, data_->sheetName.empty() ? nullptr : data_->sheetName.c_str());
-    if (!ws) {
-        lxw_workbook_free(wb);
-        throw FileError("The workbook's sheet cannot be named " + data_->sheetName);
-    }
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
     lxw_format* twoDecimals = workbook_add_format(wb);
@@ -82,7 +85,13 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     format_set_num_format(oneDecimal, "0.0");
     lxw_format* threeDecimals = workbook_add_format(wb);
     format_set_num_format(threeDecimals, "0.000");
-    for (const Cell& c : data_->cells) {
+    for (const Data::Sheet& sheet : data_->sheets) {
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.sheetName.empty() ? nullptr : sheet.sheetName.c_str());
+    if (!ws) {
+        lxw_workbook_free(wb);
+        throw FileError("The workbook's sheet cannot be named " + sheet.sheetName);
+    }
+    for (const Cell& c : sheet.cells) {
         if (c.row < 1 || c.column < 1) continue;
         const auto r = static_cast<lxw_row_t>(c.row - 1);
         const auto col = static_cast<lxw_col_t>(c.column - 1);
@@ -102,10 +111,11 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
             worksheet_write_number(ws, r, col, std::get<double>(c.value), f);
         }
     }
-    for (const auto& [column, width] : data_->widths)
+    for (const auto& [column, width] : sheet.widths)
         if (column >= 1)
             worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
                                  nullptr);
+    }
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR) throw FileError(std::string("The workbook cannot be written: ") + lxw_strerror(err));
     WriteFileAtomic(file, ReadFileBytes(tmp.path));

@@ -1,7 +1,8 @@
 #pragma once
-// A one-sheet spreadsheet workbook (.xlsx) written without a spreadsheet
-// program: texts and numbers in cells, bold, the number formats "0", "0.0",
-// "0.00" and "0.000", and column widths. `Save` writes the whole file atomically.
+// A spreadsheet workbook (.xlsx) written without a spreadsheet program: one
+// sheet, or more through `AddSheet`; texts and numbers in cells, bold, the
+// number formats "0", "0.0", "0.00" and "0.000", and column widths. `Save`
+// writes the whole file atomically.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,8 +22,10 @@ public:
     void Text(int row, int column, const std::string& text, Style style = Style::Plain);
     void Number(int row, int column, double value, Style style = Style::Plain);
     void ColumnWidth(int column, double width);
-    // The sheet's name ("Sheet1" unless set).
+    // The current sheet's name ("Sheet1" unless set).
     void SheetName(std::string name);
+    // A further sheet after the last; the cells and widths that follow go to it.
+    void AddSheet(std::string name);
 
     // Throws FileError when the workbook cannot be written; an old file stays.
     void Save(const std::filesystem::path& file) const;

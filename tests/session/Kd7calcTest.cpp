@@ -3,6 +3,8 @@
 // fails, that no file it finds is changed.
 #include "TempDir.h"
 #include "files/BatchDescription.h"
+#include "platform/AtomicFile.h"
+#include "platform/XlsxReader.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,20 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     }
     EXPECT_GE(steps, 1) << a;
     EXPECT_EQ(bytes(), before);
+    // The steps handed on: the workbook's four sheets and the outside tool's file.
+    ASSERT_EQ(Run("ex.kd7 --auto-analysis --threads 2 --analysis-workbook steg.xlsx --analysis-tool-file ." + measures),
+              0);
+    {
+        const kd7::XlsxReader book = kd7::XlsxReader::Open(tmp.path() / "steg.xlsx");
+        ASSERT_EQ(book.SheetNames().size(), 4u);
+        EXPECT_EQ(book.SheetNames()[0], "Lönsamhetsordning");
+        EXPECT_EQ(std::get<std::string>(book.Cell("Kostnad org.ord", 3, 5)), "Köpt fjärrvärme [kr]");
+        ASSERT_TRUE(std::holds_alternative<std::string>(book.Cell("Lönsamhetsordning", 5, 2)));
+        const std::string tool = kd7::ReadFileText(tmp.path() / "KD7_to_belok.txt");
+        EXPECT_NE(tool.find("<NoMeasures>3</>"), std::string::npos);
+        EXPECT_EQ(tool.find("\r\n"), tool.size() - 2);
+    }
+    EXPECT_EQ(Run("ex.kd7 --analysis-workbook steg.xlsx" + measures), 1);
     EXPECT_EQ(Run("ex.kd7 --auto-analysis --threads 0" + measures), 1);
     EXPECT_EQ(Run("ex.kd7 --threads 2" + measures), 1);
     EXPECT_EQ(Run("--json ex.kd7 --auto-analysis"), 1);

@@ -1,0 +1,253 @@
+// The measures analysis result window offscreen over a finished run on a
+// default office, with screenshots of its three tabs: table 1 lists the
+// reference, each step and the package, table 2 the measures not taken;
+// the printed page (read back with pdftotext) carries table 1's names and
+// rates; the copies and exports reach the clipboard and the files.
+#include "analysis/gui/AnalysisResultWindow.h"
+#include "analysis/AnalysisExport.h"
+#include "analysis/AnalysisSteps.h"
+#include "analysis/MeasureVariants.h"
+#include "platform/AtomicFile.h"
+#include "platform/XlsxReader.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
+#include "session/HeadlessSession.h"
+#include "settings/ProgramSettings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "QuietSession.h"
+#include "RecordingSurface.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+using P = TotalAnalysPosition;
+
+void Save(QWidget& w, const char* name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
+}
+
+std::string Cell(QTableWidget* t, int r, int c) {
+    const QTableWidgetItem* i = t->item(r, c);
+    return i ? i->text().toStdString() : "";
+}
+
+std::string PdfText(const fs::path& pdf) {
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r"), pclose);
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) text.append(buf, n);
+    return text;
+}
+
+struct AnalysisResultWindowTest : ::testing::Test {
+    std::unique_ptr<ProjectSession> session = test::QuietSession();
+    test::TempDir tmp;
+    AnalysisResultServices services() {
+        AnalysisResultServices s;
+        s.settings = &session->services().settings;
+        s.ui = &session->services().ui;
+        s.dataFolder = tmp.path();
+        return s;
+    }
+    // Three envelope measures run on a calculated office, filed in the analysis.
+    TotalAnalysClass Run() {
+        EXPECT_TRUE(test::NewCalculated(*session, KindOffice));
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(0);
+        for (const char* spec : {"type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg",
+                                 "type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak",
+                                 "type=2,sub=3,data=0.2;0,cost=5000,facades=1;0;0;0,name=Södervägg"}) {
+            const auto bad = ReadMeasureSpec(spec, a.Add());
+            EXPECT_FALSE(bad) << *bad;
+        }
+        ParallelOptions o;
+        o.threads = 4;
+        ProjectStepCalculator steps(session->project(), session->services().settings.GS(), a,
+                                    HeadlessJobSessions(test::QuietOptions()), o);
+        const AutoAnalysResult r = AutoAnalys(a, steps, AutoAnalysOptionsOf(session->project()));
+        EXPECT_TRUE(r.ran) << r.message;
+        StoreRun(a, r);
+        return a;
+    }
+};
+
+TEST_F(AnalysisResultWindowTest, AFinishedRunShowsItsStepsTabsAndPrintsTheActiveSheet) {
+    TotalAnalysClass a = Run();
+    const int steps = ChosenStepCount(a);
+    ASSERT_GE(steps, 1);
+    a.AntalSimulationPoints = 0;
+    QWidget owner;
+    OpenAnalysisResults(&owner, a, services());
+    auto* w = owner.findChild<TotalAnalysResultat*>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(a.AntalSimulationPoints, steps);  // the step count goes back into the analysis
+    EXPECT_EQ(w->windowTitle().toStdString(), "Resultat av totalanalys");
+
+    QTableWidget* t1 = w->table1();
+    EXPECT_EQ(Cell(t1, 0, 0), "Utan åtgärder");
+    EXPECT_EQ(t1->rowCount(), 1 + steps + (a.AntalImplementeringar > 1 ? 2 : 0));
+    for (int i = 1; i <= steps; ++i) {
+        const int m = a.Position(i).ValdÅtgärd;
+        EXPECT_EQ(Cell(t1, i, 0), "Åtgärd nr " + std::to_string(m) + " " + a.Åtgärd(m).NamnCmx());
+        EXPECT_EQ(Cell(t1, i, 12), F2(a.Position(i).IntRänta));
+    }
+    EXPECT_EQ(w->table2()->rowCount(), static_cast<int>(w->tables().table2.size()));
+
+    const char* shots[] = {"AnalysisResult_savings.png", "AnalysisResult_energy.png", "AnalysisResult_cost.png"};
+    for (int tab = 0; tab < 3; ++tab) {
+        w->tabs()->setCurrentIndex(tab);
+        Save(*w, shots[tab]);
+    }
+    w->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(w->activeSheet(), ResultSheet::Energy);
+
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    // "Skriv ut" as the user clicks it: the file dialog's answer is the
+    // suggested name in the working folder.
+    const fs::path here = fs::current_path();
+    fs::current_path(tmp.path());
+    w->findChild<QPushButton*>("Print")->click();
+    fs::current_path(here);
+    const fs::path pdf = tmp.path() / "Totalanalys.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "AnalysisResult.pdf", fs::copy_options::overwrite_existing);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Resultat av totalanalys"), std::string::npos) << text;
+    for (int i = 1; i <= steps; ++i) {
+        EXPECT_NE(text.find(a.Åtgärd(a.Position(i).ValdÅtgärd).Namn), std::string::npos) << text;
+        EXPECT_NE(text.find(F2(a.Position(i).IntRänta)), std::string::npos) << text;
+    }
+}
+
+TEST_F(AnalysisResultWindowTest, SummaryNamesThePresentedMeasuresAndOneStepHasNone) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    for (int i = 1; i <= 8; ++i) {
+        auto& m = a.Add();
+        m.Namn = "Åtgärd " + std::to_string(i);
+        m.SkallGrupp = m.KombinationsIndex = m.EjKombinationsIndex = 0;
+    }
+    const int chosen[] = {2, 5, 7};
+    for (int s = 1; s <= 3; ++s) a.Position(s).ValdÅtgärd = static_cast<std::int16_t>(chosen[s - 1]);
+    a.Position(1).TotalAnalysOrdning = 0;
+    a.AntalImplementeringar = 3;
+    {
+        TotalAnalysResultat w(a, services());
+        EXPECT_EQ(Cell(w.table1(), 5, 0), "Med alla åtgärder (2,5 och 7)");
+        EXPECT_EQ(w.table2()->rowCount(), 5);
+        EXPECT_EQ(Cell(w.table2(), 0, 0), "Åtgärd nr 1 Åtgärd 1 ger för låg besparing!");
+    }
+    a.AntalImplementeringar = 1;
+    TotalAnalysResultat one(a, services());
+    EXPECT_EQ(one.table1()->rowCount(), 2);
+}
+
+TEST_F(AnalysisResultWindowTest, CopiesAndExportsReachTheClipboardAndFiles) {
+    TotalAnalysClass a = Run();
+    a.AntalSimulationPoints = static_cast<std::int16_t>(ChosenStepCount(a));
+    QApplication::clipboard()->clear();
+    CopyResultSheet(a, ResultSheet::Cost);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+
+    AnalysisResultServices s = services();
+    fs::path opened;
+    s.openDocument = [&](const fs::path& p) {
+        opened = p;
+        return true;
+    };
+    const auto book = ExportAnalysisWorkbook(a, s);
+    ASSERT_TRUE(book);
+    EXPECT_EQ(opened, *book);
+    EXPECT_EQ(XlsxReader::Open(*book).SheetNames().size(), 4u);
+
+    const auto belok = ExportBelokFile(a, s);
+    ASSERT_TRUE(belok);
+    EXPECT_EQ(belok->filename(), kBelokFileName);
+    EXPECT_EQ(ReadFileText(*belok).substr(0, 14), "<SpecialMulti>");
+    s.dataFolder = tmp.path() / "saknas";
+    EXPECT_FALSE(ExportBelokFile(a, s));  // told, nothing written
+    EXPECT_FALSE(fs::exists(s.dataFolder));
+}
+
+TEST_F(AnalysisResultWindowTest, ReportPutsTheSheetsAfterTheDescriptionsAndEndsWithThem) {
+    for (int measures : {0, 3, 30}) {
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(0);
+        for (int i = 1; i <= measures; ++i) a.Add().Namn = "Åtgärd " + std::to_string(i);
+        test::RecordingSurface printer;
+        printer.charWidth = 0.15;
+        printer.lineHeight = 0.35;
+        Printing engine(session->services().settings, &session->services().ui);
+        engine.SetPrinter(&printer);
+        int forms = 0;
+        const int pages = PrintAnalysisReport(engine, a, MeasureBuilding{}, [&](Printing&, const std::string& title) {
+            EXPECT_EQ(title, "Totalkoncept");
+            ++forms;
+        });
+        EXPECT_EQ(forms, pages) << measures;
+        EXPECT_EQ(printer.pages, pages - 1) << measures;
+        // The sheets share the last page, at rows 1, 22 and 43.
+        std::vector<double> images;
+        int pageOfLast = 0, page = 0;
+        for (const auto& c : printer.calls) {
+            if (c.what == "page") ++page;
+            if (c.what == "image") {
+                images.push_back(c.y1);
+                pageOfLast = page;
+            }
+        }
+        ASSERT_EQ(images.size(), 3u) << measures;
+        EXPECT_EQ(pageOfLast, pages - 1);
+        EXPECT_NEAR(images[0], 1 + 0.4 * 1, 1e-9);
+        EXPECT_NEAR(images[1], 1 + 0.4 * 22, 1e-9);
+        EXPECT_NEAR(images[2], 1 + 0.4 * 43, 1e-9);
+        if (measures == 0) EXPECT_EQ(pages, 2);  // the first page holds only the form
+        if (measures == 30) EXPECT_GT(pages, 2);
+        for (const char* caption : {"Figur: Totalanalys", "Figur: Före & Efter diagram Driftkostnader"})
+            EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), caption), printer.texts.end());
+    }
+}
+
+TEST_F(AnalysisResultWindowTest, ExportPreviewShowsBothOrdersAndHides) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    for (int i = 1; i <= 12; ++i) a.Add().Namn = "Åtgärd " + std::to_string(i);
+    for (int s = 1; s <= 12; ++s) a.Position(s).ValdÅtgärd = static_cast<std::int16_t>(13 - s);
+    QWidget owner;
+    QWidget* panel = CreateExportPreview(&owner, a, services());
+    panel->show();
+    auto* upper = panel->findChild<QTableWidget*>("PreView_ExcelLabel");
+    auto* lower = panel->findChild<QTableWidget*>("PreView_ExcelLabel_A");
+    ASSERT_TRUE(upper && lower);
+    EXPECT_EQ(upper->rowCount(), 13);  // row 0 and all twelve steps, more than ten
+    EXPECT_EQ(Cell(upper, 0, 0), "");
+    EXPECT_EQ(Cell(upper, 0, 2), "0");
+    EXPECT_EQ(Cell(upper, 1, 0), "12");
+    EXPECT_EQ(Cell(lower, 1, 0), "1");
+    EXPECT_EQ(upper->horizontalHeaderItem(4)->text().toStdString(), "Köpt fjärrvärme [kWh]");
+    Save(*panel, "AnalysisExportPreview.png");
+    panel->findChild<QPushButton*>("hideprewie3")->click();
+    EXPECT_FALSE(panel->isVisible());
+}
+
+}  // namespace
+}  // namespace kd7
