@@ -45,7 +45,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, const Primärenergi& source,
                                        std::function<bool(HeatSupplyEditor&)> commit, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::EnergiTillforsel_2>()), editor_(services),
-      commit_(std::move(commit)), text_(services.text), debugMode_(services.debugMode),
+      commit_(std::move(commit)), text_(services.text), buildingDemand_(services.buildingDemand), debugMode_(services.debugMode),
       decimalSign_(services.decimalSign), dialogs_(services.ui), base_(services.base) {
     tariffFavourites = UserDataFolder();
     ui_->setupUi(this);
@@ -282,7 +282,9 @@ void EnergiTillforsel_2::openHeatPumpTest() {
     if (!heatPumpTestable()) return;
     // One test window at a time; a new test shows the unit as it is now.
     if (auto* old = findChild<HeatPumpBuildingTestWindow*>()) old->close();
-    auto* w = new HeatPumpBuildingTestWindow(editor_.CurrentUnit, decimalSign_, this);
+    // The building's demand of the last calculation; none before one.
+    const std::optional<HeatPumpBuildingDemand> demand = buildingDemand_ ? buildingDemand_() : std::nullopt;
+    auto* w = new HeatPumpBuildingTestWindow(editor_.CurrentUnit, decimalSign_, this, demand ? &*demand : nullptr, text_);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
 }

@@ -73,6 +73,7 @@ private:
     HeatSupplyEditor editor_;
     std::function<bool(HeatSupplyEditor&)> commit_;
     std::function<std::string(int)> text_;
+    std::function<std::optional<HeatPumpBuildingDemand>()> buildingDemand_;
     bool debugMode_ = false;
     std::string decimalSign_;
     std::array<QLineEdit*, 12> months_{};
