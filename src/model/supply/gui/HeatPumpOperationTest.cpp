@@ -238,4 +238,16 @@ void HeatPumpOperationTest::ApplyCurve(int curve, const HeatPumpCycleResult& r) 
 
 PrimärEnergiUnits HeatPumpOperationTest::RunUnit() const { return unit_; }
 
+void RunOperationJobs(const PrimärEnergiUnits& unit, const std::vector<HeatPumpOperationTest::Job>& jobs,
+                      const std::function<bool()>& running, const std::function<void(int, int)>& pass,
+                      const std::function<void(int, HeatPumpCycleResult&&)>& curveDone) {
+    for (const auto& job : jobs) {
+        if (!running()) break;
+        const int k = job.curve;
+        curveDone(k, RunHeatPumpCycle(unit, job.input, running, [&](int p) {
+                      if (pass) pass(k, p);
+                  }));
+    }
+}
+
 }  // namespace kd7

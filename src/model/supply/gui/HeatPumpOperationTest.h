@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,5 +103,12 @@ private:
     bool fillGuard_ = false;
     HeatDemand needTable_{};
 };
+
+// The worker's loop: the jobs in order on the one unit copy; a cleared
+// `running` ends the curve under way (its figures are those of its last
+// pass) and no later curve starts. `curveDone` gets each curve that ran.
+void RunOperationJobs(const PrimärEnergiUnits& unit, const std::vector<HeatPumpOperationTest::Job>& jobs,
+                      const std::function<bool()>& running, const std::function<void(int curve, int pass)>& pass,
+                      const std::function<void(int curve, HeatPumpCycleResult&&)>& curveDone);
 
 }  // namespace kd7

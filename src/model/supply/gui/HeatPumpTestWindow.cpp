@@ -274,28 +274,25 @@ bool HeatPumpTestWindow::startRun() {
     busy_ = true;
     ui_->RunStatus->clear();
     const PrimärEnergiUnits unit = test_.RunUnit();
-    QPointer<HeatPumpTestWindow> self(this);
-    worker_ = std::thread([this, self, unit, jobs, flag = runningFlag_] {
-        for (const auto& job : jobs) {
-            if (!flag->load()) break;
-            const int k = job.curve;
-            HeatPumpCycleResult r = RunHeatPumpCycle(
-                unit, job.input, [flag] { return flag->load(); },
-                [this, k](int pass) {
-                    QMetaObject::invokeMethod(this, [this, k, pass] {
-                        test_.ShowPass(k, pass);
-                        refresh();
-                    }, Qt::QueuedConnection);
-                });
-            QMetaObject::invokeMethod(this, [this, k, r = std::move(r)] {
-                test_.ApplyCurve(k, r);
-                if (r.outcome == HeatPumpCycleResult::Outcome::TooSmall ||
-                    r.outcome == HeatPumpCycleResult::Outcome::NoVolume)
-                    ui_->RunStatus->setText(Q(s_.text(9755)));
-                drawCurve(k, r);
-                refresh();
-            }, Qt::QueuedConnection);
-        }
+    worker_ = std::thread([this, unit, jobs, flag = runningFlag_] {
+        RunOperationJobs(
+            unit, jobs, [flag] { return flag->load(); },
+            [this](int k, int pass) {
+                QMetaObject::invokeMethod(this, [this, k, pass] {
+                    test_.ShowPass(k, pass);
+                    refresh();
+                }, Qt::QueuedConnection);
+            },
+            [this](int k, HeatPumpCycleResult&& result) {
+                QMetaObject::invokeMethod(this, [this, k, r = std::move(result)] {
+                    test_.ApplyCurve(k, r);
+                    if (r.outcome == HeatPumpCycleResult::Outcome::TooSmall ||
+                        r.outcome == HeatPumpCycleResult::Outcome::NoVolume)
+                        ui_->RunStatus->setText(Q(s_.text(9755)));
+                    drawCurve(k, r);
+                    refresh();
+                }, Qt::QueuedConnection);
+            });
         QMetaObject::invokeMethod(this, [this] { finished(); }, Qt::QueuedConnection);
     });
     return true;

@@ -155,6 +155,39 @@ TEST(HeatPumpOperationTestCells, AutomaticModeFillsTheBuildingsNeeds) {
     EXPECT_EQ(t.Powerneed(3), "6.500");
 }
 
+TEST(HeatPumpOperationTestCells, StoppEndsTheRunningCurveAndSkipsTheRest) {
+    PrimärEnergiUnits u = UnitCop1();
+    HeatPumpOperationTest t(u, std::nullopt, ".");
+    for (int i = 42; i <= 44; ++i) t.CellEdited(i, "100");
+    for (int i = 0; i < 6; ++i) t.CellEdited(i, "2");
+    t.CalcPowerneed(true);
+    for (int k = 0; k < 6; ++k) t.SetDraw(k, true);
+    const auto jobs = t.StartRun();
+    ASSERT_EQ(jobs.size(), 6u);
+    // Stopped in the first pass of the first curve.
+    bool running = true;
+    std::vector<int> passes, done;
+    std::vector<HeatPumpCycleResult::Outcome> outcomes;
+    RunOperationJobs(
+        t.RunUnit(), jobs, [&] { return running; },
+        [&](int k, int p) {
+            passes.push_back(k * 10 + p);
+            running = false;
+        },
+        [&](int k, HeatPumpCycleResult&& r) {
+            done.push_back(k);
+            outcomes.push_back(r.outcome);
+        });
+    EXPECT_EQ(passes, (std::vector<int>{1}));
+    EXPECT_EQ(done, (std::vector<int>{0}));
+    EXPECT_EQ(outcomes.front(), HeatPumpCycleResult::Outcome::Stopped);
+    // Not stopped: all six, in order.
+    running = true;
+    done.clear();
+    RunOperationJobs(t.RunUnit(), jobs, [&] { return running; }, {}, [&](int k, HeatPumpCycleResult&&) { done.push_back(k); });
+    EXPECT_EQ(done, (std::vector<int>{0, 3, 1, 4, 2, 5}));
+}
+
 struct HeatPumpOperationWindowFixture : ::testing::Test {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
