@@ -4,6 +4,7 @@
 // launcher ("HEATPUMP"); the project is neither read nor changed.
 #include "model/supply/gui/HeatPumpDataSheet.h"
 #include "model/supply/gui/HeatPumpWindow.h"
+#include "model/supply/gui/SystemWindow.h"
 
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -292,6 +294,38 @@ TEST_F(HeatPumpWindowFixture, FromTheLauncherPointsAndTableReachTheChartAndThePr
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(session->Changed());
     EXPECT_TRUE(session->project().supply.EnergySupply == before);
+}
+
+TEST_F(HeatPumpWindowFixture, TheSystemEditorsHeatPumpButtonOpensTheWindow) {
+    main->item("MNU_TESTNEW")->trigger();
+    QDialog* launcher = main->programWindow("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    Child<QPushButton>(*launcher, "Meny_21")->click();
+    QCoreApplication::processEvents();
+    auto* editor = qobject_cast<SystemWindow*>(main->programWindow("System"));
+    ASSERT_NE(editor, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    while (editor->editor().TrialPending() && clock.elapsed() < 120000) QTest::qWait(10);
+    ASSERT_FALSE(editor->editor().TrialPending());
+    Child<QPushButton>(*editor, "UnitOptionSet_2")->click();
+    QDialog* system = editor->unitPanel();
+    ASSERT_NE(system, nullptr);
+    QPushButton* b = Child<QPushButton>(*system, "selectheatpump");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isEnabled());
+    b->click();
+    QCoreApplication::processEvents();
+    auto* w = system->findChild<HeatPumpWindow*>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "VÄRMEPUMP");
+    b->click();  // one window at a time
+    EXPECT_EQ(system->findChildren<HeatPumpWindow*>().size(), 1);
+    w->close();
+    QTest::qWait(50);
+    system->reject();
+    editor->close();
 }
 
 }  // namespace
