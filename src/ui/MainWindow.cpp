@@ -164,6 +164,8 @@
 #include "model/supply/gui/ResultCoEnergy.h"
 #include "model/ventilation/gui/ReturnAirWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "model/supply/gui/HeatPumpWindow.h"
+#include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include "settings/Adress.h"
 #include "model/envelope/gui/BerInreTyngd.h"
@@ -1742,6 +1744,15 @@ void MainWindow::connectCommands() {
                                            return w;
                                        }, false);
                                    }});
+                // The heat-pump data calculator: nothing of the project in or out.
+                entries.push_back({41, "HEATPUMP", [this] {
+                                       showProgramWindow("HeatPump", [this]() -> QDialog* {
+                                           const std::string sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                                                        ? s_.settings->DecimalSign
+                                                                        : ",";
+                                           return new HeatPumpWindow(sign, this);
+                                       }, false);
+                                   }});
                 entries.push_back({42, "SOLARCELLS", [this] {
                                        showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
                                    }});
@@ -1775,7 +1786,7 @@ void MainWindow::connectCommands() {
                       std::pair{15, "Senario mode"}, std::pair{17, "Feby Minienergihus"},
                       std::pair{18, "Feby Nollenergihus"}, std::pair{19, "Feby Passivhus"},
                       std::pair{38, "Klimatcvontrplversion 2017"}, std::pair{40, "Solinst per timma"},
-                      std::pair{41, "HEATPUMP"}, std::pair{45, "Test_GoogleTranslate_Form"},
+                      std::pair{45, "Test_GoogleTranslate_Form"},
                       std::pair{46, "Rapport"}})
                     entries.push_back({index, command, notYet, true});
                 // Commands that only close the launcher.
@@ -3380,6 +3391,7 @@ void MainWindow::openHeatSupply() {
         e.solarEstimate = [this, sign](const PrimärEnergiUnits& unit, bool cells, std::array<std::string, 10>& texts) {
             return EstimateSolarUnit(s_.session->project(), unit, cells, texts, s_.session->services().ui, sign);
         };
+        e.buildingDemand = [this] { return HeatPumpBuildingDemandOfRun(s_.session->project().run); };
         auto* w = new EnergiTillforsel_2(std::move(e), s_.session->project().supply.EnergySupply, commit, this);
         w->setObjectName("EnergiTillforsel_2");
         // "calculation help": the project's break-point set on a copy; OK

@@ -6,6 +6,7 @@
 
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/supply/gui/HeatPumpBuildingTestWindow.h"
+#include "model/supply/gui/HeatPumpTestWindow.h"
 #include "model/supply/gui/SelectFuel.h"
 #include "model/supply/SolarUnitProduction.h"
 #include "platform/Folders.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -45,7 +47,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 EnergiTillforsel_2::EnergiTillforsel_2(HeatSupplyEditor::Services services, const Primärenergi& source,
                                        std::function<bool(HeatSupplyEditor&)> commit, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::EnergiTillforsel_2>()), editor_(services),
-      commit_(std::move(commit)), text_(services.text), debugMode_(services.debugMode),
+      commit_(std::move(commit)), text_(services.text), buildingDemand_(services.buildingDemand), debugMode_(services.debugMode),
       decimalSign_(services.decimalSign), dialogs_(services.ui), base_(services.base) {
     tariffFavourites = UserDataFolder();
     ui_->setupUi(this);
@@ -282,7 +284,28 @@ void EnergiTillforsel_2::openHeatPumpTest() {
     if (!heatPumpTestable()) return;
     // One test window at a time; a new test shows the unit as it is now.
     if (auto* old = findChild<HeatPumpBuildingTestWindow*>()) old->close();
-    auto* w = new HeatPumpBuildingTestWindow(editor_.CurrentUnit, decimalSign_, this);
+    // The building's demand of the last calculation; none before one.
+    const std::optional<HeatPumpBuildingDemand> demand = buildingDemand_ ? buildingDemand_() : std::nullopt;
+    auto* w = new HeatPumpBuildingTestWindow(editor_.CurrentUnit, decimalSign_, this, demand ? &*demand : nullptr, text_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+void EnergiTillforsel_2::openOperationTest() {
+    if (!heatPumpTestable()) return;
+    if (auto* old = findChild<HeatPumpTestWindow*>()) old->close();
+    HeatPumpTestWindow::Services svc;
+    svc.text = text_;
+    svc.message = [this](const std::string& m) { dialogs_.message(m); };
+    svc.chooseColour = [this](std::uint32_t rgb) -> std::optional<std::uint32_t> {
+        const QColor c = QColorDialog::getColor(QColor::fromRgb(rgb), this);
+        if (!c.isValid()) return std::nullopt;
+        return static_cast<std::uint32_t>(c.rgb() & 0xFFFFFF);
+    };
+    // A copy of the unit under edit; the test writes nothing back.
+    auto* w = new HeatPumpTestWindow(editor_.CurrentUnit, buildingDemand_ ? buildingDemand_() : std::nullopt,
+                                     decimalSign_, std::move(svc), this);
+    w->setWindowFlag(Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
 }
@@ -303,6 +326,11 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.MoveDown, &QPushButton::clicked, this, after([this](bool) { editor_.MoveDown(); }));
     connect(u.SubUnit, &QPushButton::clicked, this, after([this](bool) { editor_.SubUnit(); }));
     connect(u.HeatPumpTest, &QPushButton::clicked, this, [this](bool) { openHeatPumpTest(); });
+    // The operation test of the heat pump under edit, beside the test on the building.
+    operationTest_ = new QPushButton(Q(text_ ? text_(9756) : std::string("Testa värmepumpsdrift …")), u.HeatPumpTest->parentWidget());
+    operationTest_->setObjectName("HeatPumpOperationTest");
+    if (auto* g = qobject_cast<QGridLayout*>(u.HeatPumpTest->parentWidget()->layout())) g->addWidget(operationTest_, g->rowCount(), 1);
+    connect(operationTest_, &QPushButton::clicked, this, [this](bool) { openOperationTest(); });
     connect(u.AddUnit, &QPushButton::clicked, this, after([this](bool) { editor_.OpenAddPanel(); }));
     connect(u.HeaterName, &QLineEdit::textEdited, this,
             after([this](const QString& t) { editor_.NameChanged(t.toStdString(), true); }));
@@ -495,6 +523,7 @@ void EnergiTillforsel_2::refresh() {
     // The value menus and what they show.
     const ValueMenuView& m = e.Menus();
     u.HeatPumpTest->setEnabled(heatPumpTestable());
+    if (operationTest_) operationTest_->setEnabled(heatPumpTestable());
     auto fill = [](QComboBox* c, const std::vector<std::string>& lines, int line) {
         if (c->count() != static_cast<int>(lines.size())) c->clear();
         for (std::size_t i = 0; i < lines.size(); ++i) {

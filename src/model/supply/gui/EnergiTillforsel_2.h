@@ -63,6 +63,7 @@ private:
     // The test on the building works on a copy of the heat pump under edit.
     bool heatPumpTestable() const;
     void openHeatPumpTest();
+    void openOperationTest();
     // The monthly operation boxes, their chart and the day/week split boxes.
     void buildOperationPanel();
     void drawMonthUsage();
@@ -73,6 +74,7 @@ private:
     HeatSupplyEditor editor_;
     std::function<bool(HeatSupplyEditor&)> commit_;
     std::function<std::string(int)> text_;
+    std::function<std::optional<HeatPumpBuildingDemand>()> buildingDemand_;
     bool debugMode_ = false;
     std::string decimalSign_;
     std::array<QLineEdit*, 12> months_{};
@@ -87,6 +89,7 @@ private:
     std::array<QLabel*, 10> estimateCaption_{}, estimateValue_{}, estimateUnit_{};
     QPushButton* estimateButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    QPushButton* operationTest_ = nullptr;
 };
 
 }  // namespace kd7

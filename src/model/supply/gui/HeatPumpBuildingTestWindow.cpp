@@ -2,35 +2,102 @@
 
 #include "ui_HeatPumpBuildingTestWindow.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace kd7 {
 
 HeatPumpBuildingTestWindow::HeatPumpBuildingTestWindow(const PrimärEnergiUnits& unit, const std::string& decimalSign,
-                                                       QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpBuildingTestWindow>()), test_(unit) {
+                                                       QWidget* parent, const HeatPumpBuildingDemand* demand,
+                                                       std::function<std::string(int)> text)
+    : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpBuildingTestWindow>()), test_(unit, demand), unit_(unit),
+      text_(std::move(text)) {
     ui_->setupUi(this);
     setObjectName("VPTest2Pic");
-    const auto put = [](QTableWidget* t, int r, int c, const std::string& s) {
-        t->setItem(r, c, new QTableWidgetItem(QString::fromStdString(s)));
+    if (!text_) text_ = [](int n) { return "<" + std::to_string(n) + ">"; };
+    const auto put = [](QTableWidget* t, int r, int c, const std::string& s, bool grey = false) {
+        auto* item = new QTableWidgetItem(QString::fromStdString(s));
+        if (grey) item->setForeground(Qt::gray);
+        t->setItem(r, c, item);
     };
     for (int r = 0; r < 5; ++r) {
         const auto& row = test_.Rows()[static_cast<std::size_t>(r)];
         for (int k = 0; k < 3; ++k) {
-            put(ui_->ResVPt, r, k, HeatPumpBuildingTest::PowerText(row.MaxPower[static_cast<std::size_t>(k)], decimalSign));
-            put(ui_->ResCOP, r, k, HeatPumpBuildingTest::COPText(row.COP[static_cast<std::size_t>(k)], decimalSign));
+            const auto kk = static_cast<std::size_t>(k);
+            put(ui_->ResVPt, r, k, HeatPumpBuildingTest::PowerText(row.MaxPower[kk], decimalSign));
+            put(ui_->ResCOP, r, k, HeatPumpBuildingTest::COPText(row.COP[kk], decimalSign));
+            put(ui_->ResVPtp, r, k, demand ? HeatPumpBuildingTest::PowerText(row.Demand[kk], decimalSign) : "-", true);
         }
     }
-    for (QTableWidget* t : {ui_->ResVPt, ui_->ResCOP}) {
+    if (test_.HasYear()) {
+        const auto& y = test_.YearTable();
+        const auto E = [&](float kWh) { return HeatPumpBuildingTest::EnergyText(kWh, decimalSign); };
+        const auto sum = [](const std::array<float, 3>& a) { return a[0] + a[1] + a[2]; };
+        for (int k = 0; k < 3; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            put(ui_->ResYear, 0, k, E(y.Demand[kk]), true);
+            put(ui_->ResYear, 1 + k, k, E(y.Alone[kk]));
+            put(ui_->ResYear, 4, k, E(y.Priority[kk]));
+            put(ui_->ResYear, 5, k, E(y.Electric[kk]));
+            put(ui_->ResYear, 6, k, HeatPumpBuildingTest::MeanCOPText(y.MeanCOP(k), decimalSign));
+        }
+        put(ui_->ResYear, 0, 3, E(sum(y.Demand)), true);
+        put(ui_->ResYear, 3, 3, "-");
+        put(ui_->ResYear, 4, 3, E(sum(y.Priority)));
+        put(ui_->ResYear, 5, 3, E(sum(y.Electric)));
+        put(ui_->ResYear, 6, 3, HeatPumpBuildingTest::MeanCOPText(y.MeanCOP(), decimalSign));
+    } else {
+        ui_->YearMissing->setText(QString::fromStdString(text_(9752)));
+    }
+    for (QTableWidget* t : {ui_->ResVPt, ui_->ResVPtp, ui_->ResCOP, ui_->ResYear}) {
         t->resizeColumnsToContents();
         t->resizeRowsToContents();
     }
     ui_->CompressorPower->setText(QString::fromStdString(HeatPumpBuildingTest::PowerText(test_.CompressorPower(), decimalSign)));
     connect(ui_->VPTest2Cancel, &QPushButton::clicked, this, &QDialog::close);
+
+    ui_->Test2Mark->hide();
+    timer_ = new QTimer(this);
+    timer_->setInterval(50);
+    connect(timer_, &QTimer::timeout, this, &HeatPumpBuildingTestWindow::descriptionTick);
+    ui_->Test2->setMouseTracking(true);
+    ui_->Test2->installEventFilter(this);
 }
 
 HeatPumpBuildingTestWindow::~HeatPumpBuildingTestWindow() = default;
+
+void HeatPumpBuildingTestWindow::descriptionTick() {
+    if (hold_.Tick()) {
+        ui_->Test2Mark->hide();
+        timer_->stop();
+    }
+}
+
+bool HeatPumpBuildingTestWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Test2) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                ui_->Test2Label->setText(QString::fromStdString(HeatPumpUnitDescription(unit_, text_)));
+                ui_->Test2Mark->show();
+                hold_.Press();
+                timer_->start();
+                break;
+            case QEvent::MouseMove:
+                hold_.Move();
+                break;
+            case QEvent::MouseButtonRelease:
+                hold_.Release();
+                ui_->Test2Mark->hide();
+                timer_->stop();
+                break;
+            default:
+                break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 }  // namespace kd7

@@ -18,6 +18,7 @@
 //   SetEdit(control, colour, flag) -> SetEdit(field)
 //
 // Indices: level 1..3 (priority), use 1 radiators, 2 ventilation, 3 hot water.
+#include "model/supply/HeatPumpBuildingDemand.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
 
@@ -207,6 +208,9 @@ public:
         // solar-cell unit on this building, from the last calculation: the
         // ten result texts, false when there is nothing to estimate from.
         std::function<bool(const PrimärEnergiUnits&, bool solarCells, std::array<std::string, 10>&)> solarEstimate{};
+        // The building's demand of the last calculation for the heat-pump
+        // test on the building; nothing when not calculated.
+        std::function<std::optional<HeatPumpBuildingDemand>()> buildingDemand{};
     };
 
     explicit HeatSupplyEditor(Services services);

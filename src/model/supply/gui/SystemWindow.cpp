@@ -1,5 +1,6 @@
 #include "model/supply/gui/SystemWindow.h"
 
+#include "model/supply/gui/HeatPumpWindow.h"
 #include "model/supply/gui/SystemCurveWindows.h"
 #include "model/supply/gui/UnitLimitsDialog.h"
 
@@ -509,12 +510,21 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test)
             if (test_) result->setText(Q(test_(S(box->text()), power)));
         });
     }
-    // The heat-pump data window is not part of the program yet.
+    // The heat-pump data window: a calculator of its own, one at a time.
     auto* heatPump = new QPushButton("välj värmepump", advancedRows_);
     heatPump->setObjectName("selectheatpump");
-    heatPump->setEnabled(false);
-    heatPump->setToolTip("Värmepumpsdata finns ännu inte i programmet");
     af->addRow("Värmepump", heatPump);
+    connect(heatPump, &QPushButton::clicked, this, [this] {
+        if (auto* open = findChild<HeatPumpWindow*>()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+        auto* w = new HeatPumpWindow(",", this);
+        w->setWindowFlag(Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    });
     auto* limits = new QPushButton("Effekt och verkningsgrad …", advancedRows_);
     limits->setObjectName("LimitsButton");
     af->addRow("Begränsningar", limits);

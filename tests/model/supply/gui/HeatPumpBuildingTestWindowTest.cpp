@@ -9,6 +9,7 @@
 #include "model/supply/gui/HeatPumpBuildingTestWindow.h"
 
 #include "session/HeadlessSession.h"
+#include "simulation/project/RunState.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "ui/LanguageTable.h"
@@ -179,6 +180,131 @@ TEST(HeatPumpBuildingTestTable, TheTestLeavesTheUnitAsItWas) {
     EXPECT_TRUE(u == before);
 }
 
+// A building with demand in two classes: 0 °C (class 0) and 10 °C (class 20);
+// the class temperature is the class's own, t/2.
+HeatPumpBuildingDemand TwoClassBuilding() {
+    HeatPumpBuildingDemand b;
+    for (int t = -100; t <= 100; ++t)
+        for (int d = 0; d <= 2; ++d) b.ClassTemp(d, t) = static_cast<float>(t) / 2.0f;
+    b.Power(1, 1, 0) = 5, b.Power(2, 1, 0) = 4;    // radiators
+    b.Power(1, 3, 0) = 1, b.Power(2, 3, 0) = 1;    // hot water
+    b.Power(1, 1, 20) = 2, b.Power(2, 1, 20) = 1;
+    b.Power(1, 3, 20) = 1, b.Power(2, 3, 20) = 1;
+    b.Hours(1, 0) = 100, b.Hours(2, 0) = 140;
+    b.Hours(1, 20) = 200, b.Hours(2, 20) = 280;
+    b.LowClass = -100;
+    b.HighClass = 100;
+    return b;
+}
+
+// The round pump with its brine at 0 °C: the COP lines are 4 (30 °C) and
+// 2.5 (60 °C); radiators run at 45 °C at 0 °C outdoors (COP 3.25) and 40 °C
+// at 10 °C (COP 3.5); hot water at 60 °C has COP 2.5.
+PrimärEnergiUnits YearPump(float compressorKW) {
+    PrimärEnergiUnits u = RoundPump();
+    u.SysTempBrineLow = u.SysTempBrineHigh = 0;
+    u.LimitedPower = compressorKW;
+    u.Limited = 1;
+    u.Connect = 1;
+    u.Prior.fill(0);
+    u.Prior(1, 1) = 1;  // radiators and hot water at the first level
+    u.Prior(1, 3) = 1;
+    return u;
+}
+
+TEST(HeatPumpBuildingTestYear, TheYearTableFollowsTheHoursAndTheHandCop) {
+    const HeatPumpBuildingDemand b = TwoClassBuilding();
+    const HeatPumpBuildingTest t(YearPump(100), &b);
+    ASSERT_TRUE(t.HasYear());
+    const auto& y = t.YearTable();
+    // Columns: 0 hot water, 1 radiators, 2 ventilation.
+    const double rad = 100 * 5 + 140 * 4 + 200 * 2 + 280 * 1;  // 1740 kWh
+    const double water = (100 + 140) * 1 + (200 + 280) * 1;     // 720 kWh
+    EXPECT_NEAR(y.Demand[1], rad, 1e-3);
+    EXPECT_NEAR(y.Demand[0], water, 1e-3);
+    EXPECT_EQ(y.Demand[2], 0);
+    // Power to spare: each part alone is covered in full.
+    EXPECT_NEAR(y.Alone[1], rad, 0.01);
+    EXPECT_NEAR(y.Alone[0], water, 0.01);
+    EXPECT_NEAR(y.Priority[1], rad, 0.01);
+    EXPECT_NEAR(y.Priority[0], water, 0.01);
+    const double radEl = (100 * 5 + 140 * 4) / 3.25 + (200 * 2 + 280 * 1) / 3.5;
+    const double waterEl = water / 2.5;
+    EXPECT_NEAR(y.Electric[1], radEl, 0.01);
+    EXPECT_NEAR(y.Electric[0], waterEl, 0.01);
+    EXPECT_EQ(y.Electric[2], 0);
+    ASSERT_TRUE(y.MeanCOP(1).has_value());
+    EXPECT_NEAR(*y.MeanCOP(1), rad / radEl, 1e-4);
+    EXPECT_NEAR(*y.MeanCOP(), (rad + water) / (radEl + waterEl), 1e-4);
+    // No ventilation electricity: no COP, shown as a dash, not heat / 0.001.
+    EXPECT_FALSE(y.MeanCOP(2).has_value());
+    EXPECT_EQ(HeatPumpBuildingTest::MeanCOPText(y.MeanCOP(2), ","), "–");
+    EXPECT_EQ(HeatPumpBuildingTest::EnergyText(static_cast<float>(rad), ","), "1,7");
+    // Only the two classes with demand reach the hourly model, in each of the four runs.
+    EXPECT_EQ(y.ModelCalls, 8);
+}
+
+TEST(HeatPumpBuildingTestYear, APumpTooSmallDeliversItsLargestHeat) {
+    const HeatPumpBuildingDemand b = TwoClassBuilding();
+    const HeatPumpBuildingTest t(YearPump(1), &b);
+    // 1 kW of compressor: 3.25 kW of heat at 0 °C (less than 5 and 4), 3.5 kW at 10 °C (more than 2 and 1).
+    EXPECT_NEAR(t.YearTable().Alone[1], (100 + 140) * 3.25 + 200 * 2 + 280 * 1, 0.05);
+}
+
+TEST(HeatPumpBuildingTestYear, EachRowShowsTheDemandAtItsOwnTemperature) {
+    HeatPumpBuildingDemand b = TwoClassBuilding();
+    b.Power(1, 1, 40) = 3, b.Power(2, 1, 40) = 7;  // 20 °C: class 40
+    b.Power(1, 1, 20) = 99;                         // class 20 is 10 °C, not the 20 °C row
+    b.Power(2, 3, -40) = 2.5f;                      // -20 °C hot water at night
+    const HeatPumpBuildingTest t(YearPump(100), &b);
+    EXPECT_FLOAT_EQ(t.Rows()[4].Demand[1], 7);
+    EXPECT_FLOAT_EQ(t.Rows()[3].Demand[1], 99);
+    EXPECT_FLOAT_EQ(t.Rows()[0].Demand[0], 2.5f);
+    // A reference COP of 0 with power given as heat still runs the year.
+    PrimärEnergiUnits u = YearPump(4);
+    u.LimitedPowerType = 1;
+    u.LimitedPowerTypeData = 0;
+    const HeatPumpBuildingTest z(u, &b);
+    EXPECT_TRUE(z.HasYear());
+    EXPECT_TRUE(std::isfinite(z.YearTable().Priority[1]));
+}
+
+TEST(HeatPumpBuildingTestYear, TheDescriptionHidesAtThe101stTickAfterAMove) {
+    DescriptionHold h;
+    h.Press();
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(h.Tick());
+    h.Move();
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(h.Tick()) << i;
+    EXPECT_TRUE(h.Tick());
+    EXPECT_FALSE(h.Running());
+    EXPECT_FALSE(h.Tick());
+    // Without a move the count goes on from where it stood.
+    DescriptionHold k;
+    k.Press();
+    for (int i = 0; i < 60; ++i) k.Tick();
+    k.Release();
+    k.Press();
+    int more = 0;
+    while (!k.Tick()) ++more;
+    EXPECT_EQ(more, 40);
+
+    const auto text = [](int n) { return "<" + std::to_string(n) + ">"; };
+    PrimärEnergiUnits u = RoundPump();
+    u.Heater_Nr = 0;
+    EXPECT_EQ(HeatPumpUnitDescription(u, text), "<5508>");
+    u.Heater_Nr = 4;
+    EXPECT_EQ(HeatPumpUnitDescription(u, text), "Förstår ej detta SystemLista.ListIndex=4");
+    u.Heater_Nr = 1;
+    u.POwerR(9) = -5;
+    u.POwerR(10) = 7;
+    const std::string d = HeatPumpUnitDescription(u, text);
+    EXPECT_EQ(d.rfind("<5352>\n\rGetHeatPumpDft=", 0), 0u) << d;
+    for (const char* T : {"<5509>5<5510>", "<5509>-5<5510>", "<5509>-15<5510>", "<5509>7<5510>", "<5509>17<5510>"})
+        EXPECT_NE(d.find(T), std::string::npos) << T;
+    u.Heater_Nr = 12;
+    EXPECT_NE(HeatPumpUnitDescription(u, text).find("<5406>"), std::string::npos);
+}
+
 struct HeatPumpBuildingTestWindowFixture : ::testing::Test {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
@@ -263,7 +389,39 @@ TEST_F(HeatPumpBuildingTestWindowFixture, AGroundSourceHeatPumpsTestShowsTheHand
         EXPECT_EQ(cop->item(2, 0)->text().replace(',', '.'), "3.40");
         EXPECT_NEAR(power->item(2, 1)->text().replace(',', '.').toDouble(), 6 * 4.975, 0.051);  // one decimal
     }
+    // The building's demand beside each value: the 20 °C row is class 40 of
+    // the last calculation, the larger of day and night.
+    const RunState& run = session->project().run;
+    QTableWidget* demand = Child<QTableWidget>(*t, "ResVPtp");
+    QTableWidget* year = Child<QTableWidget>(*t, "ResYear");
+    ASSERT_TRUE(demand && year);
+    const double rad20 = std::max(run.Lv_RadiatorDemandByClass(1, 40), run.Lv_RadiatorDemandByClass(2, 40));
+    EXPECT_NEAR(demand->item(4, 1)->text().replace(',', '.').toDouble(), rad20, 0.051);
+    // The year's radiator demand: the class hours times the demand, in MWh.
+    double radYear = 0;
+    for (int c = -100; c <= 100; ++c)
+        radYear += run.Kv_ClimateClassHours(1, c) * run.Lv_RadiatorDemandByClass(1, c) +
+                   run.Kv_ClimateClassHours(2, c) * run.Lv_RadiatorDemandByClass(2, c);
+    ASSERT_GT(radYear, 1000);
+    EXPECT_NEAR(year->item(0, 1)->text().replace(',', '.').toDouble(), radYear / 1000, 0.051 + radYear * 1e-6);
+    EXPECT_EQ(year->item(3, 3)->text(), "-");
+    EXPECT_TRUE(Child<QLabel>(*t, "YearMissing")->text().isEmpty());
+    for (int r = 0; r < 7; ++r)
+        for (int k = 0; k < 4; ++k)
+            if (QTableWidgetItem* i = year->item(r, k)) EXPECT_FALSE(i->text().contains("e+")) << r << k;
+    // "Test" held down shows the unit's description until released.
+    QPushButton* describe = Child<QPushButton>(*t, "Test2");
+    QWidget* mark = Child<QWidget>(*t, "Test2Mark");
+    ASSERT_TRUE(describe && mark);
+    EXPECT_FALSE(mark->isVisible());
+    QTest::mousePress(describe, Qt::LeftButton);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_NE(Child<QLabel>(*t, "Test2Label")->text(), "Text till testfunktion");
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(t->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/heat-pump-test-panel.png"));
+    for (int i = 0; i < 101; ++i) t->descriptionTick();
+    EXPECT_FALSE(mark->isVisible());
+    QTest::mouseRelease(describe, Qt::LeftButton);
     EXPECT_TRUE(t->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/heat-pump-test-on-building.png"));
 
     Child<QPushButton>(*t, "VPTest2Cancel")->click();
