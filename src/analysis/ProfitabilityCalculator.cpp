@@ -82,10 +82,18 @@ void DiagramWindow::resize(int n) {
         v->resize(s, 0.0f);
     MyDelAct.resize(s, 0);
     MyName.resize(s);
+    MyKostp.resize(s);
     Nro = std::to_string(n);
 }
 
 // ---------------------------------------------------------------- helpers
+
+std::string TotalAnalysCalcylClass::cName_(const DiagramWindow& w, int i) { return AtS(w.MyName, i); }
+float TotalAnalysCalcylClass::cCost(const DiagramWindow& w, int i) {
+    return static_cast<float>(NVal(AtS(w.MyKostp, i)));
+}
+float TotalAnalysCalcylClass::cBruk(const DiagramWindow& w, int i) { return At(w.MyBruk, i); }
+float TotalAnalysCalcylClass::cBesp(const DiagramWindow& w, int i) { return At(w.MyTBesp, i); }
 
 std::string TotalAnalysCalcylClass::NStr(double X) const {
     const double a = std::abs(X);
@@ -1042,7 +1050,7 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
                 if (w.OkorrPlym == 1) line(x2p * IU, y2p * SU, c.x2 * IU, c.y2 * SU, 12632319);
                 const bool hidden = w.OkorrPlym == 0 && r == 0;
                 if (!hidden) line(xp * IU, yp * SU, c.x * IU, c.y * SU, col);
-                if ((i == n - 1 || c.out) && ShowLabels) {
+                if (i == n - 1 && ShowLabels) {
                     // The hidden 0 % curve's text stands at the origin.
                     if (hidden) text(0, 0, label);
                     else text(c.x * IU, c.y * SU, label);

@@ -28,8 +28,9 @@ float UnitFactorOf(int choice);
 // indexed from 0; `Nro` is the number of measures as text.
 struct DiagramWindow {
     std::string Nro = "0";
-    // The measure table, as the user edits it: investment in kkr.
+    // The measure table, as the user edits it: investment in kkr, and its text.
     std::vector<float> MyKost;
+    std::vector<std::string> MyKostp;
     // Prepared by `PreSortCalc` from the table.
     std::vector<float> My_Kost, MyTBesp, My_VBesp, My_EBesp, MyOBesp, MyBruk, MyTBespKvot;
     std::vector<float> MyProc, MyProcAccA, MyProcAccN, MyProcS;
@@ -124,12 +125,14 @@ class TotalAnalysCalcylClass {
 public:
     explicit TotalAnalysCalcylClass(DrawO& surface) : Surface(&surface) {}
 
+    // A new calculator has everything 0 or empty: the window sets the
+    // language, the unit factors and the labels flag.
     std::int16_t CalcMode = 0;
-    std::string LanguageName = "Svenska";
-    float SavingUnitFactor = 1, InvestUnitFactor = 1;
+    std::string LanguageName;
+    float SavingUnitFactor = 0, InvestUnitFactor = 0;
     std::int16_t MessageShown = 0;
 
-    bool ShowLabels = true;
+    bool ShowLabels = false;
     std::int16_t UseLifeTimeColours = 0;
     char decimalSign = '.';
     // A message for the user (the no-measures message, "Fel i kurvritning").
@@ -144,6 +147,14 @@ public:
     std::int16_t MeasureCount = 0, RowOffset = 0;
     std::string LastControl;
     float XAxisMax = 0, YAxisMax = 0, XAxisStep = 0, YAxisStep = 0;
+
+    // The input properties of one measure, read afresh from the window.
+    static std::string cName_(const DiagramWindow& w, int i);
+    // The investment's text through `NVal`: an empty text is 0, not an error.
+    static float cCost(const DiagramWindow& w, int i);
+    static float cBruk(const DiagramWindow& w, int i);
+    static float cBesp(const DiagramWindow& w, int i);
+    static std::int16_t cNro(const DiagramWindow& w) { return cNro(w.Nro); }
 
     // Helpers shared by the diagrams.
     std::string NStr(double X) const;

@@ -108,6 +108,7 @@ ProfitabilityForm::ProfitabilityForm(const std::vector<ProfitabilityMeasure>& me
         const ProfitabilityMeasure& m = measures[i];
         window.MyName[i] = m.name;
         window.MyKost[i] = m.investment / 1000;
+        window.MyKostp[i] = SystemNumberText(window.MyKost[i]);
         window.MyTBesp[i] = m.saving;
         window.My_VBesp[i] = m.heatSaving;
         window.My_EBesp[i] = m.elSaving;
@@ -126,6 +127,8 @@ ProfitabilityForm::ProfitabilityForm(const std::vector<ProfitabilityMeasure>& me
     // The lines of the cumulative-curve diagrams sit at the fine rates.
     economy::FillCurveTable(0, window.CurveX);
     SetUnits(window.CFC, window.CFB);
+    calc.LanguageName = "Svenska";
+    calc.ShowLabels = true;
 }
 
 std::string ProfitabilityForm::Cell(int row, int column) const {
@@ -166,7 +169,10 @@ std::string ProfitabilityForm::SetCell(int row, int column, const std::string& t
     if (column != InvestmentKkr && column != SavingKkr && column != Lifetime) return {};
     if (!IsNumber(t)) return text(kTextNotNumber) + " " + t;
     const float v = static_cast<float>(TotalAnalysCalcylClass::NVal(t));
-    if (column == InvestmentKkr) window.MyKost[i] = v;
+    if (column == InvestmentKkr) {
+        window.MyKost[i] = v;
+        window.MyKostp[i] = t;
+    }
     else if (column == SavingKkr) window.MyTBesp[i] = TotalAnalysCalcylClass::SOBesp(v);
     else {
         if (v < 1 || v > 200) return text(kTextNotNumber) + " " + t;

@@ -34,12 +34,16 @@ struct Fixture : ::testing::Test {
         surface.Surface = &rec;
         surface.SurfaceMode = 1;
         calc.message = [this](const std::string& t) { messages.push_back(t); };
+        calc.LanguageName = "Svenska";
+        calc.InvestUnitFactor = calc.SavingUnitFactor = 1;
+        calc.ShowLabels = true;
     }
     // Measures as (investment kr, saving kr a year, lifetime years).
     void measures(const std::vector<std::array<float, 3>>& m) {
         w.resize(static_cast<int>(m.size()));
         for (std::size_t i = 0; i < m.size(); ++i) {
             w.MyKost[i] = m[i][0] / 1000;
+            w.MyKostp[i] = std::to_string(m[i][0] / 1000);
             w.My_Kost[i] = m[i][0];
             w.MyTBesp[i] = m[i][1];
             w.MyBruk[i] = m[i][2];
@@ -131,6 +135,59 @@ TEST_F(Fixture, TableMarksFollowTheControlTheUserEntered) {
     calc.DelActClicked(9, 1, w);
     EXPECT_EQ(w.MyDelAct[14], 1);
     EXPECT_TRUE(w.Command3Enabled);
+}
+
+TEST_F(Fixture, InputPropertiesAndANewCalculator) {
+    measures({{1200000, 1500, 20}});
+    w.MyKostp[0] = "1200";
+    EXPECT_EQ(Calcyl::cCost(w, 0), 1200);
+    w.MyKostp[0] = "";
+    EXPECT_EQ(Calcyl::cCost(w, 0), 0);  // an empty cell is 0, not a failure
+    EXPECT_EQ(Calcyl::cBesp(w, 0), 1500);
+    EXPECT_EQ(Calcyl::cBruk(w, 0), 20);
+    EXPECT_EQ(Calcyl::cName_(w, 0), "M0");
+    w.Nro = "3.6";
+    EXPECT_EQ(Calcyl::cNro(w), 4);
+
+    Calcyl fresh{surface};
+    EXPECT_FALSE(fresh.ShowLabels);
+    EXPECT_EQ(fresh.LanguageName, "");
+    EXPECT_EQ(fresh.InvestUnitFactor, 0);
+    w.Nro = "1";
+    EXPECT_FALSE(fresh.Draw(Diagram::Investment, w));  // its unit factors are still 0
+}
+
+TEST_F(Fixture, UnitChoiceFollowsTheEnteredCombo) {
+    measures({{1000, 100, 10}});
+    calc.UnitInClicked(0, 1, w, {"MWh", "MWh"});  // set by the program: no data change
+    EXPECT_EQ(w.ebespSortIn[1], 1);
+    EXPECT_EQ(w.SOEBespData[0], 0);
+    calc.EbespEntered(0);
+    calc.UnitInClicked(0, 1, w, {"MWh", "MWh"});
+    EXPECT_EQ(w.SOEBespData[0], 1);
+    EXPECT_EQ(w.SortLabel[3], "[MWh]");
+    EXPECT_EQ(w.SortLabel[4], "[MWh]");
+    EXPECT_EQ(w.besp[0], "0.10");  // the table was refreshed
+}
+
+TEST_F(Fixture, AnotherLanguagePrintsNumbersButNoLanguageTitles) {
+    measures({{1000, 100, 10}});
+    w.MsX0 = "2000";
+    w.MsP0 = "1000";
+    w.MsX1 = "200";
+    w.MsP1 = "100";
+    calc.LanguageName = "Deutsch";
+    calc.InvestmentDiagram(w);
+    EXPECT_TRUE(printed("1 000"));
+    for (const auto& t : rec.texts) {
+        EXPECT_EQ(t.find("Investering"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Antal år"), std::string::npos) << t;
+    }
+    rec.texts.clear();
+    calc.LanguageName = "English";
+    calc.InvestmentDiagram(w);
+    EXPECT_TRUE(printed("Savings [kEuro/Year]"));
+    EXPECT_TRUE(printed("Number of years = 20.0"));
 }
 
 TEST_F(Fixture, AnnuityFactorLabelHeights) {

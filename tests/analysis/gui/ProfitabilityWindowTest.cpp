@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
@@ -118,6 +120,10 @@ TEST_F(Profitability, OpenedFromAFinishedAnalysisDrawsEveryDiagramAndPrints) {
     in.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
     EXPECT_TRUE(ui.messages().empty());
+    // "Kopiera" puts the picture on the clipboard.
+    QTest::mouseClick(w->button("Copy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              w->picture()->image().convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(analysis == before);
     w->close();
 }
