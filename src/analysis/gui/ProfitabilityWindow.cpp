@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kd7 {
@@ -40,6 +41,28 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     form_->calc.decimalSign = svc_.decimalSign;
     form_->calc.message = [this](const std::string& t) { say(t); };
     form_->window.AntalÅtgärderÄrFel = form_->text(9596);
+    // The message about a missing measure list comes back after a while.
+    form_->calc.startMessageTimer = [this] {
+        QTimer::singleShot(3000, this, [this] { form_->calc.MessageTimerElapsed(); });
+    };
+    if (form_->text(kTextTitle) == "Profitability calculation") {
+        // The diagrams' own texts follow the program's language.
+        DiagramWindow& e = form_->window;
+        form_->calc.LanguageName = "English";
+        e.Year = "Year";
+        e.Före = "Before";
+        e.Efter = "After";
+        e.Värme = "Heat";
+        e.El = "Electricity";
+        e.Investering = "Investment";
+        e.Besparing = "Saving";
+        e.Money = "Euro";
+        e.LifeTime1 = "Lifetime ";
+        e.DiffLifeTime = "Different lifetimes";
+        e.Krav = "Demand";
+        e.Kurva_för = "Curve for";
+        e.Antal_brukstiderText = "Number of lifetimes";
+    }
     form_->window.DiagramTitle = form_->text(kTextTitle);
     setWindowTitle(Q(form_->text(kTextTitle)));
 

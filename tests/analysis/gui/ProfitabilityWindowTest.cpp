@@ -111,7 +111,9 @@ TEST_F(Profitability, OpenedFromAFinishedAnalysisDrawsEveryDiagramAndPrints) {
         EXPECT_TRUE(Drawn(w->picture())) << names[k];
         Save(*w, std::string("Lonsamhetskalkyl_") + names[k] + ".png");
     }
-    const fs::path pdf = tmp.path() / "kalkyl.pdf";
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    const fs::path pdf = fs::path(KD7_TEST_OUTPUT_DIR) / "Lonsamhetskalkyl_breakeven.pdf";
+    fs::remove(pdf);
     w->diagramChoice()->setCurrentIndex(static_cast<int>(Diagram::BreakEven));
     EXPECT_EQ(w->printTo(pdf), "");
     ASSERT_TRUE(fs::exists(pdf));
