@@ -620,12 +620,13 @@ void TotalAnalysCalcylClass::frameStart(DiagramWindow& w) {
     s.PrintPicture(pic.width, pic.height, pic.pixels);
     width(1);
     // Counted steps: a fraction of the axis never ends the loop early or late.
-    const int fx = static_cast<int>(std::floor(X / (XAxisStep / 2.0) + 1e-6));
+    // At most 2000 lines a grid: a tiny step draws a dense grid, never an endless one.
+    const int fx = static_cast<int>(std::min(2000.0, std::floor(X / (XAxisStep / 2.0) + 1e-6)));
     for (int k = 0; k <= fx; ++k) line(k * XAxisStep / 2.0, 0, k * XAxisStep / 2.0, Y, kGrey);
-    const int fy = static_cast<int>(std::floor(Y / (YAxisStep / 2.0) + 1e-6));
+    const int fy = static_cast<int>(std::min(2000.0, std::floor(Y / (YAxisStep / 2.0) + 1e-6)));
     for (int k = 0; k <= fy; ++k) line(0, k * YAxisStep / 2.0, X, k * YAxisStep / 2.0, kGrey);
     width(2);
-    const int mx = static_cast<int>(std::floor(X / XAxisStep + 1e-6));
+    const int mx = static_cast<int>(std::min(2000.0, std::floor(X / XAxisStep + 1e-6)));
     for (int k = 0; k <= mx; ++k) {
         const double x = k * static_cast<double>(XAxisStep);
         line(x, -0.01 * Y, x, Y, kGrey);
@@ -638,7 +639,7 @@ void TotalAnalysCalcylClass::verticalScale(const DiagramWindow& w, double x12, d
                                            const char* pattern, double lineStart) {
     const double X = XAxisMax, Y = YAxisMax;
     width(2);
-    const int my = static_cast<int>(std::floor(Y / YAxisStep + 1e-6));
+    const int my = static_cast<int>(std::min(2000.0, std::floor(Y / YAxisStep + 1e-6)));
     for (int k = 0; k <= my; ++k) {
         const double y = k * static_cast<double>(YAxisStep);
         line(lineStart * X, y, X, y, kGrey);
@@ -669,7 +670,11 @@ SurfacePoint TotalAnalysCalcylClass::profitLine(double F, Colour c) {
 }
 
 namespace {
-double PresentFactor(double p, double N) { return (1 - std::pow(1 + p / 100, -N)) / (p / 100); }
+// The present value of one a year; at 0 % the years themselves (the
+// formula has no value there).
+double PresentFactor(double p, double N) {
+    return economy::AnnuityFactor(static_cast<float>(p), static_cast<float>(N));
+}
 }  // namespace
 
 void TotalAnalysCalcylClass::savingMeasures(DiagramWindow& w, bool pv) {
@@ -1270,7 +1275,7 @@ void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
             double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
             for (int i = 0; i < N; ++i) {
                 const double L = At(w.MyBruk, i);
-                const double F = (1 - std::pow(1 + p / 100, -L)) / (p / 100);
+                const double F = PresentFactor(p, L);
                 x0 = x1;
                 y0 = y1;
                 const double Rx = X - x0 * IU, Ry = Y - y0 * SU;

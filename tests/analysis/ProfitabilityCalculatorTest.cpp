@@ -416,6 +416,29 @@ TEST_F(Curves, AccumulatedInterestCurvesAndTheRequirement) {
     EXPECT_TRUE(printed("0.0%"));  // the hidden 0 % curve's text, at the origin
 }
 
+TEST_F(Curves, ARequirementOfNoInterestAndATinyStepDrawFinitePictures) {
+    measures({{10000, 1500, 10}, {8000, 800, 20}});
+    w.DemandRentValue = "0";
+    w.MsP0 = "0.000001";  // a grid of at most 2000 lines
+    for (Diagram d : {Diagram::Investment, Diagram::PresentValue, Diagram::Payback, Diagram::BreakEven,
+                      Diagram::AccumulatedInterest}) {
+        rec.calls.clear();
+        ASSERT_TRUE(calc.Draw(d, w));
+        EXPECT_LT(rec.of("line").size(), 10000u);
+        for (const auto& l : rec.of("line"))
+            ASSERT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2))
+                << static_cast<int>(d);
+    }
+    // At 0 % a measure's payback step rises by its investment over its lifetime.
+    w.MsP0 = "10000";
+    rec.calls.clear();
+    calc.PaybackDiagram(w);
+    bool found = false;
+    for (const auto& l : rec.of("line", 64))
+        if (l.x1 == 0 && l.y1 == 0 && std::abs(l.x2 - 10000) < 1e-6 && std::abs(l.y2 - 1000) < 1e-6) found = true;
+    EXPECT_TRUE(found);
+}
+
 TEST_F(Fixture, RefusedInputsDrawNothing) {
     measures({{1000, 100, 10}});
     calc.InvestUnitFactor = 0;
