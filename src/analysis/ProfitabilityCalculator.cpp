@@ -707,7 +707,9 @@ void TotalAnalysCalcylClass::savingMeasures(DiagramWindow& w, bool pv) {
                                                "0.000", decimalSign) +
                           "%)";
                 }
-                const double lx = pv ? (C + cost(i) / 2 + 100) * IU : (C + cost(i) / 2) * IU + 100;
+                // The label's offset is 100 in money, scaled as the axis is (an
+                // offset of 100 axis units put it off the plot in kkr).
+                const double lx = (C + cost(i) / 2 + 100) * IU;
                 const double ly = pv ? (B + At(w.MyTBesp, i) / 2) * SU
                                      : (B + (At(w.My_VBesp, i) + At(w.My_EBesp, i)) / 2) * SU;
                 text(lx, ly, AtS(w.MyName, i) + pct);
@@ -1072,7 +1074,7 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
             if (w.ShowNameInGraph == 1) t += AtS(w.MyName, i) + " ";
             if (w.ShowPercentInGraph == 1 && w.ShowListInGraph == 0)
                 t += " (" + FormatPattern(static_cast<double>(At(w.MyProcAccA, i)), "0.0", d) + "%)";
-            if (w.ShowNames == 1) text((C + k / 2) * IU + 100, (B + b / 2) * SU, t);
+            if (w.ShowNames == 1) text((C + k / 2 + 100) * IU, (B + b / 2) * SU, t);
             C += k;
             B += b;
         }

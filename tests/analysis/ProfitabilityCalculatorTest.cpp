@@ -298,6 +298,27 @@ TEST_F(Fixture, InvestmentDiagramMeasures) {
     EXPECT_TRUE(printed("Antal år = 20.0"));
 }
 
+TEST_F(Fixture, MeasureLabelsStayOnThePlotInThousands) {
+    // 40 kkr of investment saving 9 kkr a year, drawn in kkr.
+    measures({{40000, 9000, 15}});
+    w.My_VBesp[0] = 9000;
+    calc.InvestUnitFactor = calc.SavingUnitFactor = 0.001f;
+    w.MsX0 = "50";
+    w.MsP0 = "10";
+    w.MsX1 = "10";
+    w.MsP1 = "1";
+    for (Diagram d : {Diagram::Investment, Diagram::PresentValue, Diagram::AccumulatedInterest}) {
+        w.TA.MyNuKost = w.My_Kost;
+        w.MyProcAccA = {20};
+        rec.calls.clear();
+        ASSERT_TRUE(calc.Draw(d, w));
+        bool onPlot = false;
+        for (const auto& t : rec.textCalls())
+            if (t.text.find("M0") != std::string::npos) onPlot = t.x1 > 0 && t.x1 < 50 && t.y1 > 0 && t.y1 < 10;
+        EXPECT_TRUE(onPlot) << static_cast<int>(d);
+    }
+}
+
 TEST_F(Fixture, QuotedSavingTakesTheLongestLifetime) {
     measures({{1000, 100, 5}, {1000, 100, 10}, {1000, 100, 20}});
     w.MyTBespKvot = w.MyTBesp;

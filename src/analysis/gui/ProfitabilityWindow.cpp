@@ -4,6 +4,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "ui_ProfitabilityWindow.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,10 +30,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, ProfitabilityServices services,
                                          QWidget* parent)
-    : QDialog(parent), svc_(std::move(services)), surface_(nullptr, nullptr, prints_) {
+    : QDialog(parent),
+      svc_(std::move(services)),
+      surface_(nullptr, nullptr, prints_),
+      ui_(std::make_unique<Ui::ProfitabilityWindow>()) {
+    ui_->setupUi(this);
     setObjectName("Lönsamhetskalkyl");
-    picture_ = new PictureBox(720, 520, this);
-    picture_->setObjectName("Picture");
+    picture_ = ui_->Picture;
     surface_.Surface = &picture_->surface();
     surface_.SurfaceMode = 1;
     form_ = std::make_unique<ProfitabilityForm>(ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building), surface_,
@@ -65,95 +69,55 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     }
     form_->window.DiagramTitle = form_->text(kTextTitle);
     setWindowTitle(Q(form_->text(kTextTitle)));
+    // Captions in the program's language: a label named "Label_<text number>…".
+    for (QLabel* l : findChildren<QLabel*>()) {
+        const QString n = l->objectName();
+        if (n.startsWith("Label_")) l->setText(Q(form_->text(n.mid(6, 4).toInt())));
+    }
 
-    auto* top = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    top->addLayout(left, 1);
-    table_ = new QTableWidget(0, kColumns, this);
-    table_->setObjectName("Measures");
+    table_ = ui_->Measures;
+    table_->setColumnCount(kColumns);
     QStringList heads;
     for (int n : {9562, 9563, 9564, 9565, 9566, 9567}) heads << Q(form_->text(n));
     table_->setHorizontalHeaderLabels(heads);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    left->addWidget(table_, 1);
 
-    auto* options = new QFormLayout;
-    left->addLayout(options);
-    diagram_ = new QComboBox(this);
-    diagram_->setObjectName("DiagramChoice");
+    diagram_ = ui_->DiagramChoice;
     for (int k = 0; k < kDiagrams; ++k) diagram_->addItem(Q(form_->text(kTextFirstDiagram + k)));
     diagram_->setCurrentIndex(static_cast<int>(form_->diagram));
-    options->addRow(Q(form_->text(9568)), diagram_);
     DiagramWindow& w = form_->window;
-    auto addBox = [&](const char* name, int label, std::string& field, bool positive) {
-        auto* b = new QLineEdit(Q(field), this);
-        b->setObjectName(name);
-        options->addRow(Q(form_->text(label)), b);
+    auto bind = [this](QLineEdit* b, std::string& field, bool positive) {
+        b->setText(Q(field));
         connect(b, &QLineEdit::editingFinished, this, [this, b, &field, positive] { optionEdited(b, field, positive); });
-        return b;
     };
-    addBox("CalcYears", 9578, w.CalcYears, true);
-    addBox("KalkylRenta", 9579, w.KalkylRenta, false);
-    addBox("DemandRentValue", 9580, w.DemandRentValue, false);
-    addBox("ElFöre", 9586, w.ElFöre, false);
-    addBox("VärmeFöre", 9587, w.VärmeFöre, false);
-    addBox("Value_0", kTextFirstDiagram, w.Value_0, true);  // the annuity factors' number of years
-    {
-        auto* row = new QHBoxLayout;
-        for (int k = 0; k < 2; ++k) {
-            auto* b = new QLineEdit(Q(w.Pt_1[static_cast<std::size_t>(k)]), this);
-            b->setObjectName(k == 0 ? "Pt_1_0" : "Pt_1_1");
-            row->addWidget(b);
-            std::string& field = w.Pt_1[static_cast<std::size_t>(k)];
-            connect(b, &QLineEdit::editingFinished, this, [this, b, &field] { optionEdited(b, field, true); });
-        }
-        auto* rate = new QLabel(this);
-        rate->setObjectName("Ct_1");
-        row->addWidget(rate);
-        options->addRow(Q(form_->text(9598)), row);
-    }
-    auto units = [&](const char* name, int label, bool energy) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(name);
-        c->addItems(energy ? QStringList{"kWh", "MWh", "GWh"} : QStringList{"kr", "kkr", "Mkr"});
-        options->addRow(Q(form_->text(label)), c);
-        return c;
-    };
-    costUnit_ = units("CFC", 9584, false);
-    savingUnit_ = units("CFB", 9585, false);
+    bind(ui_->CalcYears, w.CalcYears, true);
+    bind(ui_->KalkylRenta, w.KalkylRenta, false);
+    bind(ui_->DemandRentValue, w.DemandRentValue, false);
+    bind(ui_->ElFore, w.ElFöre, false);
+    bind(ui_->VarmeFore, w.VärmeFöre, false);
+    bind(ui_->Value_0, w.Value_0, true);
+    bind(ui_->Pt_1_0, w.Pt_1[0], true);
+    bind(ui_->Pt_1_1, w.Pt_1[1], true);
+    bind(ui_->MsX0, w.MsX0, true);
+    bind(ui_->MsX1, w.MsX1, true);
+    costUnit_ = ui_->CFC;
+    savingUnit_ = ui_->CFB;
+    for (QComboBox* c : {costUnit_, savingUnit_}) c->addItems({"kr", "kkr", "Mkr"});
     costUnit_->setCurrentIndex(w.CFC);
     savingUnit_->setCurrentIndex(w.CFB);
-    auto check = [&](const char* name, int label, bool on) {
-        auto* c = new QCheckBox(Q(form_->text(label)), this);
-        c->setObjectName(name);
-        c->setChecked(on);
-        options->addRow(c);
-        return c;
-    };
-    showDemand_ = check("ShowDemand", 9581, w.ShowDemand == 1);
-    showNames_ = check("ShowNames", 9582, w.ShowNames == 1);
-    showLabels_ = check("ShowLabels", 9583, form_->calc.ShowLabels);
-    autoscale_ = check("Autoscale", 9597, w.OptionVALUE.Autoscale == 1);
-    addBox("MsX0", 9563, w.MsX0, true);
-    addBox("MsX1", 9564, w.MsX1, true);
+    showDemand_ = ui_->ShowDemand;
+    showNames_ = ui_->ShowNames;
+    showLabels_ = ui_->ShowLabels;
+    autoscale_ = ui_->Autoscale;
+    showDemand_->setChecked(w.ShowDemand == 1);
+    showNames_->setChecked(w.ShowNames == 1);
+    showLabels_->setChecked(form_->calc.ShowLabels);
+    autoscale_->setChecked(w.OptionVALUE.Autoscale == 1);
+    for (auto [b, n] : {std::pair{ui_->Copy, 9588}, std::pair{ui_->Print, 9589}, std::pair{ui_->Close, 9590}})
+        b->setText(Q(form_->text(n)));
 
-    auto* right = new QVBoxLayout;
-    top->addLayout(right);
-    right->addWidget(picture_);
-    auto* buttons = new QHBoxLayout;
-    right->addLayout(buttons);
-    auto addButton = [&](const char* name, int label) {
-        auto* b = new QPushButton(Q(form_->text(label)), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    QPushButton* copy = addButton("Copy", 9588);
-    QPushButton* print = addButton("Print", 9589);
-    QPushButton* close = addButton("Close", 9590);
-    connect(copy, &QPushButton::clicked, this, [this] { copyDiagram(); });
-    connect(print, &QPushButton::clicked, this, [this] {
+    connect(ui_->Copy, &QPushButton::clicked, this, [this] { copyDiagram(); });
+    connect(ui_->Print, &QPushButton::clicked, this, [this] {
         if (!svc_.ui) return;
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
@@ -167,20 +131,17 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
         const std::string why = printTo(f);
         if (!why.empty()) say(why);
     });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Close, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(diagram_, &QComboBox::currentIndexChanged, this, [this](int i) {
         form_->diagram = static_cast<Diagram>(std::clamp(i, 0, kDiagrams - 1));
         redraw();
     });
-    connect(costUnit_, &QComboBox::currentIndexChanged, this, [this](int) {
-        form_->SetUnits(costUnit_->currentIndex(), savingUnit_->currentIndex());
-        redraw();
-    });
-    connect(savingUnit_, &QComboBox::currentIndexChanged, this, [this](int) {
-        form_->SetUnits(costUnit_->currentIndex(), savingUnit_->currentIndex());
-        redraw();
-    });
+    for (QComboBox* c : {costUnit_, savingUnit_})
+        connect(c, &QComboBox::currentIndexChanged, this, [this](int) {
+            form_->SetUnits(costUnit_->currentIndex(), savingUnit_->currentIndex());
+            redraw();
+        });
     auto flag = [this](QCheckBox* c, std::int16_t& f) {
         connect(c, &QCheckBox::toggled, this, [this, &f](bool on) {
             f = on ? 1 : 0;

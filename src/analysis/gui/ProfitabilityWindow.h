@@ -1,6 +1,6 @@
 #pragma once
-// The profitability calculator's window "Lönsamhetskalkyl", thin over
-// `ProfitabilityForm`: the measures of a measures analysis in an editable
+// The profitability calculator's window "Lönsamhetskalkyl"
+// (ProfitabilityWindow.ui), thin over `ProfitabilityForm`: the measures of a measures analysis in an editable
 // table, the chosen diagram in a picture, its options beside it; "Kopiera"
 // puts the picture on the clipboard, "Skriv ut" draws the diagram into a
 // PDF. It works on its own copy: the analysis and the project are never
@@ -22,6 +22,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+namespace Ui {
+class ProfitabilityWindow;
+}
 
 namespace kd7 {
 
@@ -68,6 +72,7 @@ private:
     ProfitabilityServices svc_;
     PrinterProp prints_;
     DrawO surface_;
+    std::unique_ptr<Ui::ProfitabilityWindow> ui_;
     std::unique_ptr<profitability::ProfitabilityForm> form_;
     QTableWidget* table_ = nullptr;
     QComboBox* diagram_ = nullptr;
