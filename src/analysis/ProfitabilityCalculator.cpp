@@ -722,7 +722,9 @@ void TotalAnalysCalcylClass::savingMeasures(DiagramWindow& w, bool pv) {
     if (drawn) {
         double C = 0, B = 0;
         for (int i = 0; i < n; ++i) {
-            const double grow = pv ? At(w.MyTBesp, i) : At(w.My_VBesp, i) + At(w.My_EBesp, i);
+            // The discs mark the curve's points: the saving grows by the whole
+            // saving (heat and electricity alone would leave other savings out).
+            const double grow = At(w.MyTBesp, i);
             disc((C + cost(i)) * IU, (B + At(w.MyTBesp, i)) * SU, X / 200, measureColour(w, i));
             C += cost(i);
             B += grow;

@@ -319,6 +319,22 @@ TEST_F(Fixture, MeasureLabelsStayOnThePlotInThousands) {
     }
 }
 
+TEST_F(Fixture, TheDiscsSitOnTheCurveWhenPartOfTheSavingIsNeitherHeatNorElectricity) {
+    measures({{1000, 300, 10}, {1000, 300, 10}});
+    w.My_VBesp = {100, 100};  // 200 a year of each saving is cooling
+    w.MsX0 = "4000";
+    w.MsP0 = "1000";
+    w.MsX1 = "1000";
+    w.MsP1 = "100";
+    calc.InvestmentDiagram(w);
+    std::vector<std::pair<double, double>> discs;
+    for (const auto& c : rec.circles)
+        if (c.fill < 0) discs.emplace_back(c.x, c.y);
+    ASSERT_EQ(discs.size(), 3u);
+    EXPECT_EQ(discs[1], (std::pair<double, double>{1000, 300}));
+    EXPECT_EQ(discs[2], (std::pair<double, double>{2000, 600}));
+}
+
 TEST_F(Fixture, QuotedSavingTakesTheLongestLifetime) {
     measures({{1000, 100, 5}, {1000, 100, 10}, {1000, 100, 20}});
     w.MyTBespKvot = w.MyTBesp;
