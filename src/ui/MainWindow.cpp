@@ -3,6 +3,7 @@
 #include "model/envelope/UValue_Class.h"
 
 #include "analysis/gui/ComparisonWindow.h"
+#include "analysis/gui/ProfitabilityWindow.h"
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
@@ -1705,6 +1706,22 @@ void MainWindow::connectCommands() {
                                    }});
                 entries.push_back({34, "TotalAnalys II", [this] { openSimpleAnalysis(); }});
                 entries.push_back({35, "Balans flöde", [this] { openUnbalancedFlows2(); }});
+                // The profitability calculator over the project's measures analysis;
+                // it reads the analysis and changes nothing.
+                entries.push_back({50, "Lönsamhetskalkyl", [this] {
+                                       showProgramWindow("Lönsamhetskalkyl", [this]() -> QDialog* {
+                                           const KD7module& p = s_.session->project();
+                                           ProfitabilityServices svc;
+                                           svc.ui = &s_.session->services().ui;
+                                           svc.texts = [this](int n) { return text(n); };
+                                           svc.building = MeasureBuildingOf(p.building);
+                                           svc.area = p.building.Bv_Totalyta;
+                                           svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
+                                                                 ? s_.settings->DecimalSign[0]
+                                                                 : '.';
+                                           return new ProfitabilityWindow(p.MeasuresAnalysis, std::move(svc), this);
+                                       }, false);
+                                   }});
                 // The 2017 climate-control dialog over its own editing copy; its
                 // OK commits and recalculates.
                 entries.push_back({38, "Klimatcvontrplversion 2017", [this] {

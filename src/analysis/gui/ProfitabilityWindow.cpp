@@ -1,0 +1,269 @@
+#include "analysis/gui/ProfitabilityWindow.h"
+
+#include "model/analysis/TotalAnalysClass.h"
+#include "platform/UserDialogs.h"
+#include "platform/gui/PageSurfaces.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "ui_ProfitabilityWindow.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kd7 {
+
+using namespace profitability;
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, ProfitabilityServices services,
+                                         QWidget* parent)
+    : QDialog(parent),
+      svc_(std::move(services)),
+      surface_(nullptr, nullptr, prints_),
+      ui_(std::make_unique<Ui::ProfitabilityWindow>()) {
+    ui_->setupUi(this);
+    setObjectName("Lönsamhetskalkyl");
+    picture_ = ui_->Picture;
+    surface_.Surface = &picture_->surface();
+    surface_.SurfaceMode = 1;
+    form_ = std::make_unique<ProfitabilityForm>(ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building), surface_,
+                                                svc_.area, svc_.heatBefore, svc_.elBefore);
+    form_->texts = svc_.texts;
+    form_->calc.decimalSign = svc_.decimalSign;
+    form_->calc.message = [this](const std::string& t) { say(t); };
+    form_->window.AntalÅtgärderÄrFel = form_->text(9596);
+    // The message about a missing measure list comes back after a while.
+    form_->calc.startMessageTimer = [this] {
+        QTimer::singleShot(3000, this, [this] { form_->calc.MessageTimerElapsed(); });
+    };
+    if (form_->text(kTextTitle) == "Profitability calculation") {
+        // The diagrams' own texts follow the program's language.
+        DiagramWindow& e = form_->window;
+        form_->calc.LanguageName = "English";
+        e.Year = "Year";
+        e.Före = "Before";
+        e.Efter = "After";
+        e.Värme = "Heat";
+        e.El = "Electricity";
+        e.Investering = "Investment";
+        e.Besparing = "Saving";
+        e.Money = "Euro";
+        e.LifeTime1 = "Lifetime ";
+        e.DiffLifeTime = "Different lifetimes";
+        e.Krav = "Demand";
+        e.Kurva_för = "Curve for";
+        e.Antal_brukstiderText = "Number of lifetimes";
+    }
+    form_->window.DiagramTitle = form_->text(kTextTitle);
+    setWindowTitle(Q(form_->text(kTextTitle)));
+    // Captions in the program's language: a label named "Label_<text number>…".
+    for (QLabel* l : findChildren<QLabel*>()) {
+        const QString n = l->objectName();
+        if (n.startsWith("Label_")) l->setText(Q(form_->text(n.mid(6, 4).toInt())));
+    }
+
+    table_ = ui_->Measures;
+    table_->setColumnCount(kColumns);
+    QStringList heads;
+    for (int n : {9562, 9563, 9564, 9565, 9566, 9567}) heads << Q(form_->text(n));
+    table_->setHorizontalHeaderLabels(heads);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    diagram_ = ui_->DiagramChoice;
+    for (int k = 0; k < kDiagrams; ++k) diagram_->addItem(Q(form_->text(kTextFirstDiagram + k)));
+    diagram_->setCurrentIndex(static_cast<int>(form_->diagram));
+    DiagramWindow& w = form_->window;
+    auto bind = [this](QLineEdit* b, std::string& field, bool positive) {
+        b->setText(Q(field));
+        connect(b, &QLineEdit::editingFinished, this, [this, b, &field, positive] { optionEdited(b, field, positive); });
+    };
+    bind(ui_->CalcYears, w.CalcYears, true);
+    bind(ui_->KalkylRenta, w.KalkylRenta, false);
+    bind(ui_->DemandRentValue, w.DemandRentValue, false);
+    bind(ui_->ElFore, w.ElFöre, false);
+    bind(ui_->VarmeFore, w.VärmeFöre, false);
+    bind(ui_->Value_0, w.Value_0, true);
+    bind(ui_->Pt_1_0, w.Pt_1[0], true);
+    bind(ui_->Pt_1_1, w.Pt_1[1], true);
+    bind(ui_->MsX0, w.MsX0, true);
+    bind(ui_->MsX1, w.MsX1, true);
+    costUnit_ = ui_->CFC;
+    savingUnit_ = ui_->CFB;
+    for (QComboBox* c : {costUnit_, savingUnit_}) c->addItems({"kr", "kkr", "Mkr"});
+    costUnit_->setCurrentIndex(w.CFC);
+    savingUnit_->setCurrentIndex(w.CFB);
+    showDemand_ = ui_->ShowDemand;
+    showNames_ = ui_->ShowNames;
+    showLabels_ = ui_->ShowLabels;
+    autoscale_ = ui_->Autoscale;
+    showDemand_->setChecked(w.ShowDemand == 1);
+    showNames_->setChecked(w.ShowNames == 1);
+    showLabels_->setChecked(form_->calc.ShowLabels);
+    autoscale_->setChecked(w.OptionVALUE.Autoscale == 1);
+    for (auto [b, n] : {std::pair{ui_->Copy, 9588}, std::pair{ui_->Print, 9589}, std::pair{ui_->Close, 9590}})
+        b->setText(Q(form_->text(n)));
+
+    connect(ui_->Copy, &QPushButton::clicked, this, [this] { copyDiagram(); });
+    connect(ui_->Print, &QPushButton::clicked, this, [this] {
+        if (!svc_.ui) return;
+        FileChoice c;
+        c.mode = FileChoice::Mode::Save;
+        c.title = form_->text(9589);
+        c.filter = "PDF (*.pdf)|*.pdf";
+        c.suggestedName = "Lonsamhetskalkyl.pdf";
+        const auto file = svc_.ui->chooseFile(c);
+        if (!file) return;
+        std::filesystem::path f = *file;
+        if (f.extension().empty()) f += ".pdf";
+        const std::string why = printTo(f);
+        if (!why.empty()) say(why);
+    });
+    connect(ui_->Close, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(diagram_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        form_->diagram = static_cast<Diagram>(std::clamp(i, 0, kDiagrams - 1));
+        redraw();
+    });
+    for (QComboBox* c : {costUnit_, savingUnit_})
+        connect(c, &QComboBox::currentIndexChanged, this, [this](int) {
+            form_->SetUnits(costUnit_->currentIndex(), savingUnit_->currentIndex());
+            redraw();
+        });
+    auto flag = [this](QCheckBox* c, std::int16_t& f) {
+        connect(c, &QCheckBox::toggled, this, [this, &f](bool on) {
+            f = on ? 1 : 0;
+            redraw();
+        });
+    };
+    flag(showDemand_, w.ShowDemand);
+    flag(showNames_, w.ShowNames);
+    flag(autoscale_, w.OptionVALUE.Autoscale);
+    connect(showLabels_, &QCheckBox::toggled, this, [this](bool on) {
+        form_->calc.ShowLabels = on;
+        redraw();
+    });
+    connect(table_, &QTableWidget::cellChanged, this, [this](int r, int c) { cellEdited(r, c); });
+
+    fillTable();
+    // The first drawing says nothing: a window without measures still opens.
+    filling_ = true;
+    form_->Redraw();
+    filling_ = false;
+    fillTable();
+    picture_->refresh();
+}
+
+ProfitabilityWindow::~ProfitabilityWindow() = default;
+
+QLineEdit* ProfitabilityWindow::box(const char* name) const { return findChild<QLineEdit*>(name); }
+QPushButton* ProfitabilityWindow::button(const char* name) const { return findChild<QPushButton*>(name); }
+
+void ProfitabilityWindow::say(const std::string& text) {
+    if (filling_ || !svc_.ui) return;
+    svc_.ui->message(text, form_->text(kTextTitle), MessageIcon::Information);
+}
+
+void ProfitabilityWindow::fillTable() {
+    const bool was = filling_;
+    filling_ = true;
+    const int n = form_->rows();
+    table_->setRowCount(n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            auto* item = new QTableWidgetItem(Q(form_->Cell(r, c)));
+            if (c >= OwnRate) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            table_->setItem(r, c, item);
+        }
+    filling_ = was;
+}
+
+void ProfitabilityWindow::cellEdited(int row, int column) {
+    if (filling_) return;
+    QTableWidgetItem* item = table_->item(row, column);
+    if (!item) return;
+    const std::string why = form_->SetCell(row, column, item->text().toStdString());
+    if (!why.empty()) {
+        say(why);
+        fillTable();
+        return;
+    }
+    redraw();
+}
+
+void ProfitabilityWindow::optionEdited(QLineEdit* box, std::string& field, bool positive) {
+    if (box->text().toStdString() == field) return;
+    const std::string why = form_->SetNumber(field, box->text().toStdString(), positive);
+    if (!why.empty()) {
+        say(why);
+        box->setText(Q(field));
+        return;
+    }
+    redraw();
+}
+
+std::string ProfitabilityWindow::redraw() {
+    const std::string why = form_->Redraw();
+    if (!why.empty()) say(why);
+    fillTable();
+    DiagramWindow& w = form_->window;
+    for (const char* name : {"MsX0", "MsX1", "CalcYears"})
+        if (QLineEdit* b = box(name))
+            b->setText(Q(std::string(name) == "MsX0" ? w.MsX0 : std::string(name) == "MsX1" ? w.MsX1 : w.CalcYears));
+    if (auto* rate = findChild<QLabel*>("Ct_1")) rate->setText(Q(w.Ct_1[0]));
+    picture_->refresh();
+    return why;
+}
+
+void ProfitabilityWindow::copyDiagram() {
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setImage(picture_->image());
+}
+
+std::string ProfitabilityWindow::printTo(const std::filesystem::path& file) {
+    try {
+        PdfPageSurface page(file, form_->text(kTextTitle), 300);
+        DrawO pdf(&page, nullptr, prints_);
+        pdf.SurfaceMode = 0;
+        TotalAnalysCalcylClass calc(pdf);
+        // The same settings as on screen, drawn on the page.
+        calc.CalcMode = form_->calc.CalcMode;
+        calc.LanguageName = form_->calc.LanguageName;
+        calc.SavingUnitFactor = form_->calc.SavingUnitFactor;
+        calc.InvestUnitFactor = form_->calc.InvestUnitFactor;
+        calc.ShowLabels = form_->calc.ShowLabels;
+        calc.UseLifeTimeColours = form_->calc.UseLifeTimeColours;
+        calc.decimalSign = form_->calc.decimalSign;
+        calc.LifeTimes = form_->calc.LifeTimes;
+        calc.LifeTimeCount = form_->calc.LifeTimeCount;
+        DiagramWindow w = form_->window;
+        const std::string why = calc.Refusal(form_->diagram, w);
+        if (!why.empty()) return why;
+        calc.Draw(form_->diagram, w);
+        if (!std::filesystem::exists(file)) return "PDF: " + file.string();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+void OpenProfitabilityCalculator(QWidget* parent, const TotalAnalysClass& working,
+                                 const ProfitabilityServices& services) {
+    auto* w = new ProfitabilityWindow(working, services, parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+}  // namespace kd7

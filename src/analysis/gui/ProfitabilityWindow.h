@@ -1,0 +1,90 @@
+#pragma once
+// The profitability calculator's window "Lönsamhetskalkyl"
+// (ProfitabilityWindow.ui), thin over `ProfitabilityForm`: the measures of a measures analysis in an editable
+// table, the chosen diagram in a picture, its options beside it; "Kopiera"
+// puts the picture on the clipboard, "Skriv ut" draws the diagram into a
+// PDF. It works on its own copy: the analysis and the project are never
+// changed.
+#include "analysis/ProfitabilityForm.h"
+#include "model/analysis/TotalAnalysAtgardClass.h"
+#include "print/DrawO.h"
+#include "settings/PrinterProp.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace Ui {
+class ProfitabilityWindow;
+}
+
+namespace kd7 {
+
+class PictureBox;
+class TotalAnalysClass;
+class UserDialogs;
+struct AutoAnalysResult;
+
+struct ProfitabilityServices {
+    UserDialogs* ui = nullptr;                 // messages and the PDF file choice
+    std::function<std::string(int)> texts;     // language texts by number
+    const AutoAnalysResult* run = nullptr;     // the finished run of the analysis, if any
+    MeasureBuilding building{};                // the building the measures' costs are worked for
+    float area = 0;                            // heated floor area, m²
+    float heatBefore = 0, elBefore = 0;        // use before the measures, kWh per m² and year
+    char decimalSign = '.';
+};
+
+class ProfitabilityWindow : public QDialog {
+    Q_OBJECT
+public:
+    ProfitabilityWindow(const TotalAnalysClass& analysis, ProfitabilityServices services, QWidget* parent = nullptr);
+    ~ProfitabilityWindow() override;
+
+    profitability::ProfitabilityForm& form() { return *form_; }
+    QTableWidget* table() const { return table_; }
+    QComboBox* diagramChoice() const { return diagram_; }
+    PictureBox* picture() const { return picture_; }
+    // The boxes and buttons by the names the window gives them.
+    QLineEdit* box(const char* name) const;
+    QPushButton* button(const char* name) const;
+    // Redraws the chosen diagram; the message when it was refused.
+    std::string redraw();
+    void copyDiagram();
+    // Draws the chosen diagram on an A4 page of a PDF file; empty when written.
+    std::string printTo(const std::filesystem::path& file);
+
+private:
+    void fillTable();
+    void cellEdited(int row, int column);
+    void optionEdited(QLineEdit* box, std::string& field, bool positive);
+    void say(const std::string& text);
+
+    ProfitabilityServices svc_;
+    PrinterProp prints_;
+    DrawO surface_;
+    std::unique_ptr<Ui::ProfitabilityWindow> ui_;
+    std::unique_ptr<profitability::ProfitabilityForm> form_;
+    QTableWidget* table_ = nullptr;
+    QComboBox* diagram_ = nullptr;
+    QComboBox *costUnit_ = nullptr, *savingUnit_ = nullptr;
+    QCheckBox *showDemand_ = nullptr, *showNames_ = nullptr, *showLabels_ = nullptr, *autoscale_ = nullptr;
+    PictureBox* picture_ = nullptr;
+    bool filling_ = false;
+};
+
+// Opens the calculator over the measures of `working` (not modal; it
+// closes itself). The analysis is read only.
+void OpenProfitabilityCalculator(QWidget* parent, const TotalAnalysClass& working,
+                                 const ProfitabilityServices& services);
+
+}  // namespace kd7

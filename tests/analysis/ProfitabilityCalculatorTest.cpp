@@ -1,0 +1,497 @@
+// The profitability calculator on a recording surface: its helpers as
+// tables, the measure table's lifetime groups and automatic axes, and each
+// diagram with the cases that show its rules. Curve points of the
+// break-even and payback diagrams are checked against the economy
+// functions (`AnnuityFactor`) and hand-worked present-value factors, never
+// against the drawing code.
+#include "analysis/ProfitabilityCalculator.h"
+#include "analysis/ResultSheetMath.h"
+#include "print/DrawO.h"
+#include "settings/PrinterProp.h"
+
+#include <RecordingSurface.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+using namespace profitability;
+using Calcyl = TotalAnalysCalcylClass;
+
+struct Fixture : ::testing::Test {
+    test::RecordingSurface rec;
+    PrinterProp prints;
+    DrawO surface{nullptr, nullptr, prints};
+    Calcyl calc{surface};
+    DiagramWindow w;
+    std::vector<std::string> messages;
+
+    Fixture() {
+        surface.Surface = &rec;
+        surface.SurfaceMode = 1;
+        calc.message = [this](const std::string& t) { messages.push_back(t); };
+        calc.LanguageName = "Svenska";
+        calc.InvestUnitFactor = calc.SavingUnitFactor = 1;
+        calc.ShowLabels = true;
+    }
+    // Measures as (investment kr, saving kr a year, lifetime years).
+    void measures(const std::vector<std::array<float, 3>>& m) {
+        w.resize(static_cast<int>(m.size()));
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            w.MyKost[i] = m[i][0] / 1000;
+            w.MyKostp[i] = std::to_string(m[i][0] / 1000);
+            w.My_Kost[i] = m[i][0];
+            w.MyTBesp[i] = m[i][1];
+            w.MyBruk[i] = m[i][2];
+            w.MyName[i] = "M" + std::to_string(i);
+        }
+    }
+    std::vector<test::RecordingSurface::Call> lines(Colour c) const { return rec.of("line", c); }
+    bool printed(const std::string& t) const {
+        for (const auto& s : rec.texts)
+            if (s == t) return true;
+        return false;
+    }
+};
+
+// Present-value factor of one a year over L years at p %, worked here.
+double Factor(double p, double L) { return (1 - std::pow(1 + p / 100, -L)) / (p / 100); }
+
+TEST(ProfitabilityHelpers, NStrNValAndNro) {
+    PrinterProp prints;
+    DrawO d{nullptr, nullptr, prints};
+    Calcyl c{d};
+    const std::vector<std::pair<double, std::string>> nstr{
+        {0.00005, "0.000050000"}, {-1234567, "-1.23E+6"}, {150000, "150E+3"}, {99.99, "100.0"},
+        {0.01, "0.0100"},         {0, "0"},               {5e12, "5.00E+12"}, {2.5e9, "3E+9"}};
+    for (const auto& [x, t] : nstr) EXPECT_EQ(c.NStr(x), t) << x;
+    const std::vector<std::pair<std::string, double>> nval{
+        {"1,5", 1.5}, {"12 kr", 12}, {"  -3.25", -3.25}, {"kr", 0}, {"", 0}, {"1 000", 1000}, {"2e3", 2000}};
+    for (const auto& [t, x] : nval) EXPECT_DOUBLE_EQ(Calcyl::NVal(t), x) << t;
+    EXPECT_EQ(Calcyl::cNro("3.6"), 4);
+    EXPECT_EQ(Calcyl::cNro("2.5"), 2);  // a half goes to the even number
+    EXPECT_NEAR(Calcyl::Pcalc(0.1), 10, 0.01);
+    EXPECT_NEAR(Calcyl::Pcalc(0.05), 20, 0.02);
+}
+
+TEST(ProfitabilityHelpers, AutomaticAxisAndBarTop) {
+    const std::vector<std::array<double, 3>> axes{
+        {1000, 2000, 1000}, {999, 1000, 100}, {3456, 4000, 1000}, {0.37, 1, 1}, {0.05, 0.1, 0.1}, {0, 1, 0.1}, {-5, 1, 0.1}};
+    for (const auto& a : axes) {
+        float mx = 0, st = 0;
+        Calcyl::AutoAxis(a[0], mx, st);
+        EXPECT_NEAR(mx, a[1], 1e-6) << a[0];
+        EXPECT_NEAR(st, a[2], 1e-6) << a[0];
+    }
+    const std::vector<std::pair<double, float>> bars{{250, 300}, {200, 300}, {100, 100}, {31, 40},
+                                                     {32, 100},  {0.5, 1},   {0.1, 1}};
+    for (const auto& [m, s] : bars) EXPECT_FLOAT_EQ(Calcyl::BarTop(m), s) << m;
+    EXPECT_EQ(Calcyl::InterestRates(10), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 40, 50}));
+    EXPECT_EQ(Calcyl::InterestRates(12), (std::vector<int>{1, 2, 5, 10, 15, 20, 30, 50}));
+    EXPECT_EQ(Calcyl::InterestRates(26).size(), 50u);
+}
+
+TEST_F(Fixture, LifetimeGroupsMeanLifetimeAndTheNoMeasuresMessage) {
+    measures({{1000, 100, 10}, {1000, 100, 20}, {1000, 100, 30}, {1000, 100, 40}});
+    calc.Autos_Click(w);
+    EXPECT_EQ(calc.LifeTimeCount, 3);
+    EXPECT_EQ(calc.LifeTimes(1), 10);
+    EXPECT_EQ(calc.LifeTimes(2), 20);
+    EXPECT_EQ(calc.LifeTimes(3), 40);  // 30 was replaced
+    EXPECT_EQ(calc.LifeTimeGroup(2), 3);
+    EXPECT_EQ(calc.LifeTimeGroup(3), 3);
+    EXPECT_EQ(w.OptionVALUE.UseLiftimeColor, 1);
+    EXPECT_TRUE(w.DRKVisible[2]);
+    EXPECT_EQ(w.MeanLifeTime, "25");  // equal investments: the plain mean
+    // S = 4000 kr of investment at factor 1: axis 5000 by 1000.
+    EXPECT_EQ(w.MsX0, "5000");
+    EXPECT_EQ(w.MsP0, "1000");
+
+    measures({{0, 100, 10}, {0, 100, 20}});
+    calc.Autos_Click(w);
+    EXPECT_EQ(w.MeanLifeTime, "0");
+
+    measures({});
+    calc.Autos_Click(w);
+    calc.Autos_Click(w);
+    EXPECT_EQ(messages.size(), 1u);
+    calc.MessageTimerElapsed();
+    calc.Autos_Click(w);
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(Fixture, TableMarksFollowTheControlTheUserEntered) {
+    measures(std::vector<std::array<float, 3>>(20, {1000, 100, 10}));
+    calc.RowOffset = 5;
+    calc.Command3Entered();
+    calc.DelActClicked(9, 1, w);  // set by the program: no mark
+    EXPECT_EQ(w.MyDelAct[14], 0);
+    EXPECT_FALSE(w.Command3Enabled);
+    calc.DelActEntered(9);
+    calc.DelActClicked(9, 1, w);
+    EXPECT_EQ(w.MyDelAct[14], 1);
+    EXPECT_TRUE(w.Command3Enabled);
+}
+
+TEST_F(Fixture, InputPropertiesAndANewCalculator) {
+    measures({{1200000, 1500, 20}});
+    w.MyKostp[0] = "1200";
+    EXPECT_EQ(Calcyl::cCost(w, 0), 1200);
+    w.MyKostp[0] = "";
+    EXPECT_EQ(Calcyl::cCost(w, 0), 0);  // an empty cell is 0, not a failure
+    EXPECT_EQ(Calcyl::cBesp(w, 0), 1500);
+    EXPECT_EQ(Calcyl::cBruk(w, 0), 20);
+    EXPECT_EQ(Calcyl::cName_(w, 0), "M0");
+    w.Nro = "3.6";
+    EXPECT_EQ(Calcyl::cNro(w), 4);
+
+    Calcyl fresh{surface};
+    EXPECT_FALSE(fresh.ShowLabels);
+    EXPECT_EQ(fresh.LanguageName, "");
+    EXPECT_EQ(fresh.InvestUnitFactor, 0);
+    w.Nro = "1";
+    EXPECT_FALSE(fresh.Draw(Diagram::Investment, w));  // its unit factors are still 0
+}
+
+TEST_F(Fixture, UnitChoiceFollowsTheEnteredCombo) {
+    measures({{1000, 100, 10}});
+    calc.UnitInClicked(0, 1, w, {"MWh", "MWh"});  // set by the program: no data change
+    EXPECT_EQ(w.ebespSortIn[1], 1);
+    EXPECT_EQ(w.SOEBespData[0], 0);
+    calc.EbespEntered(0);
+    calc.UnitInClicked(0, 1, w, {"MWh", "MWh"});
+    EXPECT_EQ(w.SOEBespData[0], 1);
+    EXPECT_EQ(w.SortLabel[3], "[MWh]");
+    EXPECT_EQ(w.SortLabel[4], "[MWh]");
+    EXPECT_EQ(w.besp[0], "0.10");  // the table was refreshed
+}
+
+TEST_F(Fixture, AnotherLanguagePrintsNumbersButNoLanguageTitles) {
+    measures({{1000, 100, 10}});
+    w.MsX0 = "2000";
+    w.MsP0 = "1000";
+    w.MsX1 = "200";
+    w.MsP1 = "100";
+    calc.LanguageName = "Deutsch";
+    calc.InvestmentDiagram(w);
+    EXPECT_TRUE(printed("1 000"));
+    for (const auto& t : rec.texts) {
+        EXPECT_EQ(t.find("Investering"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Antal år"), std::string::npos) << t;
+    }
+    rec.texts.clear();
+    calc.LanguageName = "English";
+    calc.InvestmentDiagram(w);
+    EXPECT_TRUE(printed("Savings [kEuro/Year]"));
+    EXPECT_TRUE(printed("Number of years = 20.0"));
+}
+
+TEST_F(Fixture, AnnuityFactorLabelHeights) {
+    w.Value_0 = "10";
+    calc.AnnuityFactorDiagram(w);
+    int labels = 0;
+    for (const auto& t : rec.textCalls())
+        if (t.text.rfind("r = ", 0) == 0) {
+            EXPECT_NEAR(t.y1, 1.05, 1e-9) << t.text;
+            ++labels;
+        }
+    EXPECT_EQ(labels, 9);
+
+    rec.calls.clear();
+    w.Value_0 = "3";
+    calc.AnnuityFactorDiagram(w);
+    const std::vector<double> heights{1.03, 1.06, 1.09, 1.12, 1.15, 1.03, 1.06, 1.09, 1.03};
+    std::vector<double> got;
+    for (const auto& t : rec.textCalls())
+        if (t.text.rfind("r = ", 0) == 0) got.push_back(t.y1 - 0.02);
+    ASSERT_EQ(got.size(), heights.size());
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], heights[k], 1e-9) << k;
+    // The stacked ones are reached by grey extensions: 4 + 2 of them.
+    int extensions = 0;
+    for (const auto& l : lines(12632256))
+        if (l.x1 == 0 && l.y1 == 0 && l.y2 > 1) ++extensions;
+    EXPECT_EQ(extensions, 6);
+
+    rec.calls.clear();
+    rec.texts.clear();
+    calc.ShowLabels = false;
+    calc.AnnuityFactorDiagram(w);
+    EXPECT_TRUE(rec.texts.empty());
+}
+
+TEST_F(Fixture, RateCurveOfOneMeasureStartsWhereItLeavesZero) {
+    w.Pt_1 = {"0.05", "30"};
+    const Colour red = w.Colur[1];
+    calc.RateCurveDiagram(w);
+    // No rate below 20 years: the curve's first rising segment starts on the axis at 20.
+    bool found = false;
+    for (const auto& l : lines(red))
+        if (l.y2 > 0 && l.x2 <= 21) {
+            EXPECT_NEAR(l.x1, 20, 0.01);
+            EXPECT_NEAR(l.y1, 0, 1e-9);
+            EXPECT_GE(l.x2, 20);
+            found = true;
+            break;
+        }
+    EXPECT_TRUE(found);
+    // 5 % a year repays the cost over 30 years at 2.84 % (0.0284 / (1 - 1.0284^-30) = 0.05).
+    EXPECT_EQ(w.Ct_1[0], "Ränta = 2.8");
+}
+
+TEST_F(Fixture, BeforeAndAfterBars) {
+    w.ElFöre = "40";
+    w.VärmeFöre = "110";
+    w.resize(0);
+    calc.BeforeAfterDiagram(w);
+    std::vector<test::RecordingSurface::Call> red = rec.of("fill", RGB(255, 0, 0)),
+                                              green = rec.of("fill", RGB(0, 255, 0));
+    ASSERT_EQ(red.size(), 2u);
+    ASSERT_EQ(green.size(), 2u);
+    EXPECT_DOUBLE_EQ(red[0].y2, red[1].y2);  // no measures: the after bar equals the before bar
+    EXPECT_DOUBLE_EQ(green[0].y2, green[1].y2);
+    EXPECT_DOUBLE_EQ(red[0].y2, 110);
+    EXPECT_DOUBLE_EQ(green[0].y2, 150);
+    EXPECT_TRUE(printed("kWh/m².år"));
+
+    // Savings in the columns' unit: 20 kWh/m² heat, 5 electricity.
+    rec.calls.clear();
+    w.resize(1);
+    w.My_VBespkWhM2[0] = Calcyl::SOVBesp(w, 1, 20);
+    w.My_EBespkWhM2[0] = Calcyl::SOEBesp(w, 1, 5);
+    calc.BeforeAfterDiagram(w);
+    red = rec.of("fill", RGB(255, 0, 0));
+    green = rec.of("fill", RGB(0, 255, 0));
+    EXPECT_NEAR(red[1].y2, 90, 1e-4);
+    EXPECT_NEAR(green[1].y2, 125, 1e-4);
+}
+
+TEST_F(Fixture, InvestmentDiagramMeasures) {
+    w.MsX0 = "10000";
+    w.MsX1 = "1000";
+    w.MsP0 = "1000";
+    w.MsP1 = "100";
+    measures({});
+    calc.InvestmentDiagram(w);
+    EXPECT_TRUE(rec.circles.empty());  // no measures: not even the origin disc
+
+    measures({{1000, 0, 10}, {2000, 0, 10}});
+    rec.calls.clear();
+    calc.InvestmentDiagram(w);
+    ASSERT_EQ(rec.circles.size(), 2u);  // the origin disc, filled and outlined
+    EXPECT_EQ(rec.circles[0].x, 0);
+    EXPECT_EQ(rec.circles[0].y, 0);
+    EXPECT_TRUE(lines(w.LineColor).empty());
+
+    // The 0 % line of N = 20 years ends on the right edge at 10000 / 20.
+    measures({{1000, 200, 10}});
+    rec.calls.clear();
+    calc.InvestmentDiagram(w);
+    EXPECT_EQ(lines(w.LineColor).size(), 1u);
+    bool zero = false;
+    for (const auto& l : lines(12632256))
+        if (l.x1 == 0 && l.y1 == 0 && std::abs(l.x2 - 10000) < 1e-6 && std::abs(l.y2 - 500) < 1e-6) zero = true;
+    EXPECT_TRUE(zero);
+    EXPECT_TRUE(printed("Antal år = 20.0"));
+}
+
+TEST_F(Fixture, MeasureLabelsStayOnThePlotInThousands) {
+    // 40 kkr of investment saving 9 kkr a year, drawn in kkr.
+    measures({{40000, 9000, 15}});
+    w.My_VBesp[0] = 9000;
+    calc.InvestUnitFactor = calc.SavingUnitFactor = 0.001f;
+    w.MsX0 = "50";
+    w.MsP0 = "10";
+    w.MsX1 = "10";
+    w.MsP1 = "1";
+    for (Diagram d : {Diagram::Investment, Diagram::PresentValue, Diagram::AccumulatedInterest}) {
+        w.TA.MyNuKost = w.My_Kost;
+        w.MyProcAccA = {20};
+        rec.calls.clear();
+        ASSERT_TRUE(calc.Draw(d, w));
+        bool onPlot = false;
+        for (const auto& t : rec.textCalls())
+            if (t.text.find("M0") != std::string::npos) onPlot = t.x1 > 0 && t.x1 < 50 && t.y1 > 0 && t.y1 < 10;
+        EXPECT_TRUE(onPlot) << static_cast<int>(d);
+    }
+}
+
+TEST_F(Fixture, TheDiscsSitOnTheCurveWhenPartOfTheSavingIsNeitherHeatNorElectricity) {
+    measures({{1000, 300, 10}, {1000, 300, 10}});
+    w.My_VBesp = {100, 100};  // 200 a year of each saving is cooling
+    w.MsX0 = "4000";
+    w.MsP0 = "1000";
+    w.MsX1 = "1000";
+    w.MsP1 = "100";
+    calc.InvestmentDiagram(w);
+    std::vector<std::pair<double, double>> discs;
+    for (const auto& c : rec.circles)
+        if (c.fill < 0) discs.emplace_back(c.x, c.y);
+    ASSERT_EQ(discs.size(), 3u);
+    EXPECT_EQ(discs[1], (std::pair<double, double>{1000, 300}));
+    EXPECT_EQ(discs[2], (std::pair<double, double>{2000, 600}));
+}
+
+TEST_F(Fixture, QuotedSavingTakesTheLongestLifetime) {
+    measures({{1000, 100, 5}, {1000, 100, 10}, {1000, 100, 20}});
+    w.MyTBespKvot = w.MyTBesp;
+    w.TA.MyNuKost = w.My_Kost;
+    calc.QuotedSavingDiagram(w);
+    EXPECT_EQ(w.CalcYears, "20");
+    EXPECT_TRUE(printed("Antal år = 20.0"));
+    EXPECT_TRUE(printed("Kalkylränta = 6%"));
+    w.IntRent = 1;
+    calc.QuotedSavingDiagram(w);
+    EXPECT_TRUE(printed("Kalkylränta = Åtgärdens lönsamhetsränta"));
+}
+
+struct Curves : Fixture {
+    Curves() {
+        w.MsX0 = "100000";
+        w.MsX1 = "10000";
+        w.MsP0 = "10000";
+        w.MsP1 = "1000";
+        economy::FillCurveTable(0, w.CurveX);
+    }
+};
+
+TEST_F(Curves, BreakEvenCurvesOfOneMeasureRunAlongTheSavingsPresentValue) {
+    const float s = 1000, L = 15;
+    measures({{5000, s, L}});
+    w.ShowDemand = 1;
+    calc.BreakEvenDiagram(w);
+    std::vector<test::RecordingSurface::Call> curves;
+    for (const auto& l : rec.of("line"))
+        if (l.x1 == 0 && l.y1 == 0 && (l.colour == 12632256 || l.colour == 128) && l.width >= 2 && l.x2 > 0)
+            curves.push_back(l);
+    ASSERT_EQ(curves.size(), 12u);
+    EXPECT_EQ(curves.back().colour, 128);  // the last is the requirement
+    EXPECT_EQ(curves.back().width, 4);
+    for (int m = 0; m < 12; ++m) {
+        const auto& l = curves[static_cast<std::size_t>(m)];
+        const float r = w.CurveX(m);
+        const double dir = s * economy::AnnuityFactor(r, L) / s;
+        EXPECT_NEAR(l.x2 / l.y2, dir, 1e-3 * dir) << m;
+        if (r > 0) EXPECT_NEAR(economy::AnnuityFactor(r, L), Factor(r, L), 1e-3) << m;
+        // It ends on the top edge or on the right one.
+        EXPECT_TRUE(std::abs(l.y2 - 10000) < 1e-3 || std::abs(l.x2 - 100000) < 1e-3) << m;
+    }
+    EXPECT_EQ(w.CurveX(11), 6.0f);
+}
+
+TEST_F(Curves, ThreeMeasuresBreakEvenAndPaybackPointsFollowTheEconomyFunctions) {
+    const std::vector<std::array<float, 3>> m{{10000, 1500, 10}, {8000, 800, 20}, {12000, 900, 30}};
+    measures(m);
+    w.ShowDemand = 0;
+    calc.BreakEvenDiagram(w);
+    // Each curve's first two steps end at the summed present values of the savings.
+    for (int c = 1; c <= 3; ++c) {
+        const float r = w.CurveX(c);
+        double x = 0, y = 0;
+        for (int i = 0; i < 2; ++i) {
+            x += m[i][1] * economy::AnnuityFactor(r, m[i][2]);
+            y += m[i][1];
+            bool found = false;
+            for (const auto& l : lines(12632256))
+                if (std::abs(l.x2 - x) < 1e-2 && std::abs(l.y2 - y) < 1e-3) found = true;
+            EXPECT_TRUE(found) << "curve " << c << " measure " << i;
+        }
+    }
+
+    rec.calls.clear();
+    w.Fontsize = 12;  // rates 1, 2, 5, 10, 15, 20, 30, 50
+    w.ShowDemand = 0;
+    calc.PaybackDiagram(w);
+    for (int p : {2, 5, 10}) {
+        double x = 0, y = 0;
+        for (int i = 0; i < 2; ++i) {
+            x += m[i][0];
+            y += m[i][0] / Factor(p, m[i][2]);
+            bool found = false;
+            for (const auto& l : lines(12632256))
+                if (std::abs(l.x2 - x) < 1e-2 && std::abs(l.y2 - y) < 1e-2) found = true;
+            EXPECT_TRUE(found) << "rate " << p << " measure " << i;
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Curves, PaybackOfOneMeasureRisesByItsAnnuity) {
+    measures({{20000, 2000, 15}});
+    w.Fontsize = 12;
+    calc.PaybackDiagram(w);
+    const std::vector<int> rates{1, 2, 5, 10, 15, 20, 30, 50};
+    std::vector<test::RecordingSurface::Call> curves;
+    for (const auto& l : lines(12632256))
+        if (l.x1 == 0 && l.y1 == 0 && l.width == 2 && l.x2 > 0 && l.y2 > 0 && l.y2 < 10000 - 1e-6) curves.push_back(l);
+    ASSERT_GE(curves.size(), 1u);
+    for (const auto& l : curves) {
+        // Slope 1 / F(p, L) for one of the rates: the rise of I is I / F.
+        bool any = false;
+        for (int p : rates) any = any || std::abs(l.y2 / l.x2 - 1 / Factor(p, 15)) < 1e-4;
+        EXPECT_TRUE(any) << l.y2 / l.x2;
+    }
+    EXPECT_TRUE(printed("10%"));
+    rec.texts.clear();
+    calc.ShowLabels = false;
+    calc.PaybackDiagram(w);
+    for (const auto& t : rec.texts) EXPECT_EQ(t.find('%'), std::string::npos) << t;
+}
+
+TEST_F(Curves, AccumulatedInterestCurvesAndTheRequirement) {
+    measures({{10000, 1500, 10}, {8000, 800, 20}});
+    w.MyProcAccA = {10, 8};
+    w.ShowDemand = 1;
+    calc.AccumulatedInterestDiagram(w);
+    EXPECT_FALSE(rec.of("line", 8454016).empty());
+    bool demand = false;
+    for (const auto& t : rec.texts) demand = demand || t.rfind("Krav 6.0%", 0) == 0;
+    EXPECT_TRUE(demand);
+    EXPECT_TRUE(printed("0.0%"));  // the hidden 0 % curve's text, at the origin
+}
+
+TEST_F(Curves, ARequirementOfNoInterestAndATinyStepDrawFinitePictures) {
+    measures({{10000, 1500, 10}, {8000, 800, 20}});
+    w.DemandRentValue = "0";
+    w.MsP0 = "0.000001";  // a grid of at most 2000 lines
+    for (Diagram d : {Diagram::Investment, Diagram::PresentValue, Diagram::Payback, Diagram::BreakEven,
+                      Diagram::AccumulatedInterest}) {
+        rec.calls.clear();
+        ASSERT_TRUE(calc.Draw(d, w));
+        EXPECT_LT(rec.of("line").size(), 10000u);
+        for (const auto& l : rec.of("line"))
+            ASSERT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2))
+                << static_cast<int>(d);
+    }
+    // At 0 % a measure's payback step rises by its investment over its lifetime.
+    w.MsP0 = "10000";
+    rec.calls.clear();
+    calc.PaybackDiagram(w);
+    bool found = false;
+    for (const auto& l : rec.of("line", 64))
+        if (l.x1 == 0 && l.y1 == 0 && std::abs(l.x2 - 10000) < 1e-6 && std::abs(l.y2 - 1000) < 1e-6) found = true;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Fixture, RefusedInputsDrawNothing) {
+    measures({{1000, 100, 10}});
+    calc.InvestUnitFactor = 0;
+    EXPECT_FALSE(calc.Refusal(Diagram::Investment, w).empty());
+    EXPECT_FALSE(calc.Draw(Diagram::Investment, w));
+    EXPECT_EQ(rec.clears, 0);
+    calc.InvestUnitFactor = 1;
+    w.MsX0 = "0";
+    EXPECT_FALSE(calc.Draw(Diagram::BreakEven, w));
+    w.ElFöre = w.VärmeFöre = "0";
+    EXPECT_FALSE(calc.Draw(Diagram::BeforeAfter, w));
+    EXPECT_EQ(rec.clears, 0);
+    w.MsX0 = "1000";
+    EXPECT_TRUE(calc.Draw(Diagram::Payback, w));
+    EXPECT_EQ(rec.clears, 1);
+}
+
+}  // namespace
+}  // namespace kd7

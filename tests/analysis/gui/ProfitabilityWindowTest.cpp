@@ -1,0 +1,176 @@
+// The profitability window offscreen over a finished measures analysis of
+// the default office (the real calculation): it takes the run's package over
+// (investment, saving and lifetime of each step), draws each of the nine
+// diagrams (screenshots saved), prints one into a PDF, redraws when an
+// investment is edited, and leaves the analysis as it was. The developer
+// launcher's slot 50 opens it over the project's analysis.
+#include "analysis/gui/ProfitabilityWindow.h"
+
+#include "analysis/AnalysisSteps.h"
+#include "analysis/MeasureVariants.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "ui/MainWindow.h"
+
+#include <DesktopFixture.h>
+#include <QuietSession.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QDir>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace profitability;
+
+void Save(QWidget& w, const std::string& name) {
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name))) << name;
+}
+
+TotalAnalysClass Measures() {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    for (const char* spec : {"type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg",
+                             "type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak"}) {
+        const auto bad = ReadMeasureSpec(spec, a.Add());
+        EXPECT_FALSE(bad) << *bad;
+    }
+    return a;
+}
+
+// The picture differs from a blank one.
+bool Drawn(PictureBox* p) {
+    const QImage& img = p->image();
+    const QRgb first = img.pixel(0, 0);
+    int other = 0;
+    for (int y = 0; y < img.height(); y += 7)
+        for (int x = 0; x < img.width(); x += 7) other += img.pixel(x, y) != first;
+    return other > 50;
+}
+
+struct Profitability : test::DesktopOverSession {
+    TotalAnalysClass analysis;
+    AutoAnalysResult run;
+
+    void SetUp() override {
+        test::DesktopOverSession::SetUp();
+        analysis = Measures();
+        ProjectStepCalculator steps(session->project(), session->services().settings.GS(), analysis,
+                                    HeadlessJobSessions(test::QuietOptions()));
+        run = AutoAnalys(analysis, steps, AutoAnalysOptionsOf(session->project()));
+        ASSERT_TRUE(run.ran) << run.message;
+        ASSERT_GE(run.steps.size(), 2u);
+    }
+    ProfitabilityWindow* open() {
+        ProfitabilityServices svc;
+        svc.ui = &ui;
+        svc.run = &run;
+        svc.area = session->project().building.Bv_Totalyta;
+        svc.heatBefore = 90;
+        svc.elBefore = 40;
+        OpenProfitabilityCalculator(main.get(), analysis, svc);
+        auto* w = main->findChild<ProfitabilityWindow*>();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+};
+
+TEST_F(Profitability, OpenedFromAFinishedAnalysisDrawsEveryDiagramAndPrints) {
+    const TotalAnalysClass before = analysis;
+    ProfitabilityWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    DiagramWindow& m = w->form().window;
+    ASSERT_EQ(m.count(), static_cast<int>(run.steps.size()) - 1);
+    for (int i = 0; i < m.count(); ++i) {
+        const StepRow& s = run.steps[static_cast<std::size_t>(i) + 1];
+        EXPECT_FLOAT_EQ(m.My_Kost[static_cast<std::size_t>(i)], s.kostnad) << i;
+        EXPECT_FLOAT_EQ(m.MyTBesp[static_cast<std::size_t>(i)], s.Besparing[0]) << i;
+        EXPECT_EQ(w->table()->item(i, Name)->text().toStdString(),
+                  analysis.Åtgärd(run.ValdÅtgärd[static_cast<std::size_t>(i) + 1]).Namn);
+    }
+    const char* names[] = {"annuity", "ratecurve", "investment", "presentvalue", "beforeafter",
+                           "quoted",  "accumulated", "breakeven", "payback"};
+    for (int k = 0; k < kDiagrams; ++k) {
+        w->diagramChoice()->setCurrentIndex(k);
+        EXPECT_EQ(w->form().diagram, static_cast<Diagram>(k));
+        EXPECT_EQ(w->redraw(), "") << names[k];
+        EXPECT_TRUE(Drawn(w->picture())) << names[k];
+        Save(*w, std::string("Lonsamhetskalkyl_") + names[k] + ".png");
+    }
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    const fs::path pdf = fs::path(KD7_TEST_OUTPUT_DIR) / "Lonsamhetskalkyl_breakeven.pdf";
+    fs::remove(pdf);
+    w->diagramChoice()->setCurrentIndex(static_cast<int>(Diagram::BreakEven));
+    EXPECT_EQ(w->printTo(pdf), "");
+    ASSERT_TRUE(fs::exists(pdf));
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    EXPECT_TRUE(ui.messages().empty());
+    // "Kopiera" puts the picture on the clipboard.
+    QTest::mouseClick(w->button("Copy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              w->picture()->image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(analysis == before);
+    w->close();
+}
+
+TEST_F(Profitability, EditingAnInvestmentRedrawsWithTheNewValue) {
+    const TotalAnalysClass before = analysis;
+    ProfitabilityWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->diagramChoice()->setCurrentIndex(static_cast<int>(Diagram::Investment));
+    const QImage old = w->picture()->image().copy();
+    w->table()->item(0, InvestmentKkr)->setText("1234,5");
+    EXPECT_FLOAT_EQ(w->form().window.My_Kost[0], 1234500.0f);
+    EXPECT_NE(w->picture()->image(), old);
+    EXPECT_EQ(w->table()->item(0, InvestmentKkr)->text().toStdString(), "1234.500");
+    // A text that is no number is refused with a message and the value kept.
+    w->table()->item(0, InvestmentKkr)->setText("mycket");
+    EXPECT_FLOAT_EQ(w->form().window.My_Kost[0], 1234500.0f);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].find("inget tal"), std::string::npos);
+    // A zero axis maximum is refused: nothing is drawn.
+    QLineEdit* x = w->box("MsX0");
+    ASSERT_NE(x, nullptr);
+    w->findChild<QCheckBox*>("Autoscale")->setChecked(false);
+    x->setText("0");
+    emit x->editingFinished();
+    EXPECT_EQ(ui.messages().size(), 2u);
+    EXPECT_TRUE(analysis == before);
+    w->close();
+}
+
+TEST_F(Profitability, TheDeveloperLauncherOpensItOverTheProjectsAnalysis) {
+    session->project().MeasuresAnalysis = analysis;
+    main->item("MNU_TESTNEW")->trigger();
+    QDialog* d = main->programWindow("TestFunctionForm");
+    ASSERT_NE(d, nullptr);
+    auto* b = d->findChild<QPushButton*>("Meny_50");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "Lönsamhetskalkyl");
+    QTest::mouseClick(b, Qt::LeftButton);
+    auto* w = qobject_cast<ProfitabilityWindow*>(main->programWindow("Lönsamhetskalkyl"));
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_EQ(w->form().window.count(), 2);
+    EXPECT_EQ(w->form().window.MyName[1], "Tak");
+    EXPECT_TRUE(session->project().MeasuresAnalysis == analysis);
+}
+
+}  // namespace
+}  // namespace kd7
