@@ -149,6 +149,9 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(l->command(27), "76");
     EXPECT_EQ(l->command(28), "76");
     for (int i = 0; i <= 47; ++i) EXPECT_NE(l->findChild<QPushButton*>(QString("Meny_%1").arg(i)), nullptr) << i;
+    // One button per slot: a slot listed twice would run whichever entry the sort put first.
+    for (int i = 0; i <= 60; ++i)
+        EXPECT_LE(l->findChildren<QPushButton*>(QString("Meny_%1").arg(i)).size(), 1) << i;
 
     // Both "76" and every window not built say so, and the launcher stays.
     for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_0", "Meny_46"}) {
