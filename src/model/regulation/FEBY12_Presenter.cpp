@@ -48,7 +48,8 @@ Feby12Diagram MakeFeby12Diagram(float K1, std::optional<float> V, float K2, floa
 
 FEBY12_PAMPresenter::FEBY12_PAMPresenter(const FEBY12_PAM_Class& project, const FEBY12_class& table,
                                          const Feby12Facts* facts, NumericInputContext numbers)
-    : table_(table), facts_(facts), numbers_(std::move(numbers)) {
+    : table_(table), numbers_(std::move(numbers)) {
+    if (facts) factsCopy_ = *facts, facts_ = &*factsCopy_;
     sign_ = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
     FEBY12_PAM_Class source = project;
     work_.CopyOf(source, facts_, table_);
@@ -310,7 +311,8 @@ void FEBY12_PAMPresenter::skrivKrav() {
 
 FEBY12_NollPresenter::FEBY12_NollPresenter(const FEBY12_Nollenergihus_Class& project, const Feby12Facts* facts,
                                            NumericInputContext numbers)
-    : facts_(facts), numbers_(std::move(numbers)) {
+    : numbers_(std::move(numbers)) {
+    if (facts) factsCopy_ = *facts, facts_ = &*factsCopy_;
     sign_ = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
     work_.CopyOf(project);
     for (int i = 0; i < 4; ++i) {

@@ -68,8 +68,11 @@ public:
     static constexpr int kRows = 13;
     // `project` is the window's criteria object in the project (Passivhus or
     // Minienergihus); `table` the FEBY12 data (its site table).
+    // The facts and the table are copied: the window outlives neither a recalculation nor another project.
     FEBY12_PAMPresenter(const FEBY12_PAM_Class& project, const FEBY12_class& table, const Feby12Facts* facts,
                         NumericInputContext numbers);
+    FEBY12_PAMPresenter(const FEBY12_PAMPresenter&) = delete;
+    FEBY12_PAMPresenter& operator=(const FEBY12_PAMPresenter&) = delete;
 
     bool Passive() const { return work_.Style != "MiniEnergihus"; }
     const FEBY12_PAMView& View() const { return v_; }
@@ -111,8 +114,9 @@ private:
     std::string GeneralTextOf(float x) const;
 
     FEBY12_PAM_Class work_;
-    const FEBY12_class& table_;
-    const Feby12Facts* facts_;
+    FEBY12_class table_;
+    std::optional<Feby12Facts> factsCopy_;
+    const Feby12Facts* facts_ = nullptr;
     NumericInputContext numbers_;
     char sign_ = '.';
     FEBY12_PAMView v_;
@@ -130,6 +134,8 @@ class FEBY12_NollPresenter {
 public:
     FEBY12_NollPresenter(const FEBY12_Nollenergihus_Class& project, const Feby12Facts* facts,
                          NumericInputContext numbers);
+    FEBY12_NollPresenter(const FEBY12_NollPresenter&) = delete;
+    FEBY12_NollPresenter& operator=(const FEBY12_NollPresenter&) = delete;
 
     const FEBY12_NollView& View() const { return v_; }
     const FEBY12_Nollenergihus_Class& Kriterier() const { return work_; }
@@ -147,7 +153,8 @@ private:
     std::string plain(float x) const;
 
     FEBY12_Nollenergihus_Class work_;
-    const Feby12Facts* facts_;
+    std::optional<Feby12Facts> factsCopy_;
+    const Feby12Facts* facts_ = nullptr;
     NumericInputContext numbers_;
     char sign_ = '.';
     FEBY12_NollView v_;

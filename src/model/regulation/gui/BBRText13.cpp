@@ -42,11 +42,17 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     setting_->setObjectName("ShowSetting");
     ok_ = new QPushButton("Ok", this);
     ok_->setObjectName("ok");
-    for (QPushButton* b : {web_, print_, setting_, ok_}) buttons->addWidget(b);
+    krav_ = new QPushButton("BBR Krav", this);
+    krav_->setObjectName("BBRKrav");
+    krav_->setVisible(false);
+    for (QPushButton* b : {web_, print_, setting_, krav_, ok_}) buttons->addWidget(b);
     top->addLayout(buttons);
     resize(760, 720);
 
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(krav_, &QPushButton::clicked, this, [this] {
+        if (requirements_) requirements_();
+    });
     connect(setting_, &QPushButton::clicked, this, [this] {
         if (options_) options_();
     });
@@ -74,6 +80,11 @@ void BBRText13::SetKind(const std::string& objectName, const std::string& title)
     setObjectName(Q(objectName));
     title_ = title;
     setWindowTitle(Q(title));
+}
+
+void BBRText13::SetRequirementTable(std::function<void()> open) {
+    requirements_ = std::move(open);
+    krav_->setVisible(static_cast<bool>(requirements_));
 }
 
 void BBRText13::SetRegulationPage(WebBrowser* browser, std::string address) {

@@ -37,6 +37,9 @@ public:
     void SetRegulationPage(WebBrowser* browser, std::string address);
     // Opens the options window; the owner refills the sheet when it closes.
     void SetOptions(std::function<void()> openOptions) { options_ = std::move(openOptions); }
+    // "BBR Krav", shown for an edition with a requirement table.
+    void SetRequirementTable(std::function<void()> open);
+    QPushButton* BBRKrav() const { return krav_; }
 
     void FillData();
     // Draws the sheet on the engine's page (title text 7450 of the page form).
@@ -55,7 +58,8 @@ private:
     BBRText13Sheet sheet_;
     QWidget* picBox_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
-    QPushButton *print_ = nullptr, *setting_ = nullptr, *ok_ = nullptr, *web_ = nullptr;
+    QPushButton *print_ = nullptr, *setting_ = nullptr, *ok_ = nullptr, *web_ = nullptr, *krav_ = nullptr;
+    std::function<void()> requirements_;
     ProgramSettings* settings_ = nullptr;
     std::function<PageFormSources()> form_;
     std::function<void()> options_;
