@@ -91,6 +91,7 @@
 #include "ui/FileAdminWindows.h"
 #include "ui/OptionForm.h"
 #include "model/supply/PrimEnergyData.h"
+#include "model/supply/PrimEnergyDataFuel.h"
 #include "ui/AboutBox.h"
 #include "ui/ProgramWindows.h"
 #include "ui/RegistryCleanup.h"
@@ -2908,6 +2909,35 @@ void MainWindow::openComplianceReport() {
         }
         if (HasRequirementTable(s_.session->project().RegulationCheck.Version))
             w->SetRequirementTable([this] { openRequirementTable(); });
+        if (primary)
+            w->SetDetails([this] {
+                const KD7module& p = s_.session->project();
+                const int site = p.climate.tables.Kl_SvebyNr;
+                float fgeo = 1;
+                if (site > 0) {
+                    const auto& sites = p.climate.standardYear.SvebySites;
+                    const int near = static_cast<int>(std::lround(sites.NearPrimEnergyFaktorOrt(site)));
+                    fgeo = DetailsSiteFactor(sites.PrimEnergyFaktor(site), near > 0 ? sites.PrimEnergyFaktor(near) : 1.0f);
+                }
+                // The run's units hold their bought energy per m² (thousandths of their own unit).
+                const auto& supply = p.run.SupplyRun.EnergySupply;
+                const BBR_Edition& ed = p.run.RegulationCheckRun.VERSIONSDATA();
+                std::vector<BBRDetailsUnit> units;
+                for (int u = 1; u <= supply.UnitNr; ++u) {
+                    const auto unit = supply.Unit(u);
+                    if (!unit || unit->Heater_Nr == 10 || unit->Heater_Nr == 14) continue;  // solar collectors, cells
+                    BBRDetailsUnit d;
+                    d.fuel = unit->Fuel.Name;
+                    const int carrier = PrimEnergyDataFuel::CarrierOf(unit->FuelNr).value_or(0);
+                    d.weight = ed.Viktningsfaktor(carrier).value_or(999.0f);
+                    for (int j = 1; j <= 3; ++j)
+                        d.energy[static_cast<std::size_t>(j - 1)] =
+                            supply.Energy(0, j, 3, u) * static_cast<double>(unit->Energy) / 1000.0;
+                    units.push_back(std::move(d));
+                }
+                const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                return MakeBBRDetails(units, fgeo, p.building.Bv_Totalyta > 0, d);
+            });
         // The options as a dialog: the report refills when they close, however they were closed.
         w->SetOptions([this, w] {
             openBBROptions();

@@ -229,6 +229,26 @@ TEST_F(FormsDesk, RequirementTableFromThePrimaryEnergyReport) {
     QTest::keyClicks(k->Text1(1), "1.5");
     EXPECT_EQ(k->Label8()->text(), "4,5 + 0.85 + 3.50 = 8.85 [kW]");
     Shot(k, "BBR_Krav.png");
+
+    // A press on the heating result shows the details picture; a press on the sheet hides it.
+    QLabel* heat = r->Line("Värmeenergi");
+    ASSERT_NE(heat, nullptr);
+    QTest::mouseClick(heat, Qt::LeftButton);
+    QWidget* d = r->Detalij_1();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisibleTo(r));
+    const BBR_Class& run = session->project().run.RegulationCheckRun;
+    auto cell = [d](const char* name) {
+        auto* l = d->findChild<QLabel*>(name);
+        return l ? l->text().toStdString() : std::string("?");
+    };
+    // One heating unit: its bought energy is the check's heating energy.
+    EXPECT_EQ(cell("Pri1_4"), FormatPattern(run.Värme_ÄrVärde, "0.0"));
+    const float fgeo = std::clamp(run.Primärenergifaktor_Ort, 0.5f, 2.0f);
+    EXPECT_EQ(cell("Pri4_1"), FormatPattern(fgeo, "0.00"));
+    Shot(r, "BBRText29_Detalij_1.png");
+    QTest::mouseClick(r->findChild<QWidget*>("PicBox"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(d->isVisibleTo(r));
 }
 
 TEST_F(FormsDesk, BenInputsGoThroughTheOptionsWindow) {
