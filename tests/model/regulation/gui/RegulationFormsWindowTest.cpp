@@ -303,5 +303,37 @@ TEST_F(FormsDesk, BenInputsGoThroughTheOptionsWindow) {
     o->Cancel()->click();
 }
 
+// What the passive-house window puts on paper, by its controls' kinds and names.
+TEST(Feby12Printout, PrintsShownControlsByTheirRules) {
+    ScriptedUserDialogs ui;
+    FEBY12_class feby;
+    feby.Passivhus.Clear(nullptr, feby);
+    FEBY12_PAMWindow w(feby.Passivhus, feby, nullptr, NumericInputContext{ui}, {});
+    const std::vector<Feby12PrintItem> items = Feby12PrintItems(w, true);
+    auto count = [&](const std::string& t) {
+        return std::count_if(items.begin(), items.end(), [&](const Feby12PrintItem& i) { return i.text == t; });
+    };
+    // One requirement method; neither heating box is ticked, so neither fixed text.
+    EXPECT_EQ(count("Använd krav byggt på klimatzon") + count("Använd krav byggt på DVUT"), 1);
+    EXPECT_EQ(count("Elvärmd byggnad"), 0);
+    EXPECT_EQ(count("Blandade bränslen"), 0);
+    // Only district heating of the energy rows; the closed coefficient panel prints nothing.
+    EXPECT_EQ(count("El"), 0);
+    EXPECT_EQ(count("Fjärrvärme"), 1);
+    EXPECT_EQ(count("Flera sidor exponerade"), 0);
+    EXPECT_EQ(count("0.10"), 0);
+    // The sum one line (360 twips) under row 3, at row 3's left edge.
+    const QWidget* row3 = w.ET(3);
+    const QPoint p3 = row3->mapTo(&w, QPoint(0, 0)) * 15;
+    const auto sum = std::find_if(items.begin(), items.end(), [&](const Feby12PrintItem& i) {
+        return i.text == w.ET(4)->text().toStdString() && i.x == p3.x();
+    });
+    ASSERT_NE(sum, items.end());
+    EXPECT_EQ(sum->y, p3.y() + 360);
+    EXPECT_EQ(count("Summa"), 1);
+    // Each automatic row that shows prints its flag.
+    EXPECT_GE(count("Auto"), 6);
+}
+
 }  // namespace
 }  // namespace kd7
