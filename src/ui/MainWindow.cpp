@@ -1779,7 +1779,7 @@ void MainWindow::connectCommands() {
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
                      {std::pair{0, "Control batch"}, std::pair{6, "3541"}, std::pair{10, "Auto Calculation Mode"},
-                      std::pair{15, "Senario mode"}, std::pair{38, "Klimatcvontrplversion 2017"}, std::pair{40, "Solinst per timma"},
+                      std::pair{15, "Senario mode"}, std::pair{40, "Solinst per timma"},
                       std::pair{41, "HEATPUMP"}, std::pair{45, "Test_GoogleTranslate_Form"},
                       std::pair{46, "Rapport"}})
                     entries.push_back({index, command, notYet, true});
