@@ -12,6 +12,8 @@
 #include "model/regulation/gui/PE_Faktor_Form.h"
 #include "model/regulation/gui/BBR_Options.h"
 #include "model/regulation/gui/BBRText13.h"
+#include "model/regulation/gui/BBR_Krav.h"
+#include "model/regulation/gui/FEBY12_Windows.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "model/project/EconomyInput.h"
@@ -90,6 +92,7 @@
 #include "ui/FileAdminWindows.h"
 #include "ui/OptionForm.h"
 #include "model/supply/PrimEnergyData.h"
+#include "model/supply/PrimEnergyDataFuel.h"
 #include "ui/AboutBox.h"
 #include "ui/ProgramWindows.h"
 #include "ui/RegistryCleanup.h"
@@ -1791,6 +1794,10 @@ void MainWindow::connectCommands() {
                                    }});
                 // The same heat-production distribution as the main menu's.
                 if (heatProduction_) entries.push_back({39, "Heatdiffracton_17", [this] { heatProduction_(); }});
+                // The FEBY12 checks of the project.
+                entries.push_back({17, "Feby Minienergihus", [this] { openFeby12(Feby12Window::MiniEnergy); }});
+                entries.push_back({18, "Feby Nollenergihus", [this] { openFeby12(Feby12Window::ZeroEnergy); }});
+                entries.push_back({19, "Feby Passivhus", [this] { openFeby12(Feby12Window::Passive); }});
                 // Commands still in the making say so, and the launcher stays open.
                 const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
                 for (const auto& [index, command] :
@@ -1800,9 +1807,7 @@ void MainWindow::connectCommands() {
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
                      {std::pair{0, "Control batch"}, std::pair{6, "3541"}, std::pair{10, "Auto Calculation Mode"},
-                      std::pair{15, "Senario mode"}, std::pair{17, "Feby Minienergihus"},
-                      std::pair{18, "Feby Nollenergihus"}, std::pair{19, "Feby Passivhus"},
-                      std::pair{40, "Solinst per timma"},
+                      std::pair{15, "Senario mode"}, std::pair{40, "Solinst per timma"},
                       std::pair{45, "Test_GoogleTranslate_Form"},
                       std::pair{46, "Rapport"}})
                     entries.push_back({index, command, notYet, true});
@@ -2854,6 +2859,60 @@ void MainWindow::openBBROptions() {
     }, true);
 }
 
+void MainWindow::openFeby12(Feby12Window kind) {
+    if (!s_.session) return;
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("FEBY12");
+    const char* name = kind == Feby12Window::Passive      ? "FEBY12_Passivhus"
+                       : kind == Feby12Window::MiniEnergy ? "FEBY12_MiniEnergihus"
+                                                          : "FEBY12_Nollenergihus";
+    showProgramWindow(name, [this, kind]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        // Automatic values come from the last run's building.
+        const Feby12Facts* facts = p.results.ResultsCurrent ? &p.run.Feby12Building : nullptr;
+        Feby12PrintServices print;
+        print.settings = s_.settings;
+        print.ui = &s_.session->services().ui;
+        print.form = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+        auto commit = [this](const std::function<void(FEBY12_class&)>& store) {
+            store(s_.session->project().Feby12);
+            s_.session->SetChangeTime();
+            ui_.InputChanged = 1;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            s_.session->Calculate("FEBY12");
+            QApplication::restoreOverrideCursor();
+            afterProjectChange();
+        };
+        if (kind == Feby12Window::ZeroEnergy) {
+            auto* w = new FEBY12_Nollenergihus(p.Feby12.Nollenergihus, facts, numbers(), print, this);
+            connect(w, &QDialog::accepted, this, [w, commit] {
+                commit([w](FEBY12_class& f) { w->presenter().Commit(f.Nollenergihus); });
+            });
+            return w;
+        }
+        const bool passive = kind == Feby12Window::Passive;
+        auto* w = new FEBY12_PAMWindow(passive ? p.Feby12.Passivhus : p.Feby12.Minienergihus, p.Feby12, facts,
+                                       numbers(), print, this);
+        connect(w, &QDialog::accepted, this, [w, commit, passive] {
+            commit([w, passive](FEBY12_class& f) { w->presenter().Commit(passive ? f.Passivhus : f.Minienergihus); });
+        });
+        return w;
+    }, false);
+}
+
+void MainWindow::openRequirementTable() {
+    if (!s_.session) return;
+    showProgramWindow("BBR_Krav", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        const BBR_Class& c = p.run.RegulationCheckRun;
+        BBR_KravInputs in;
+        in.A_Temp = c.A_Temp;
+        in.Fgeo = c.Primärenergifaktor_Värme_TOT(0);
+        in.qmedel = RegulationAirFlow(p.run, 0);
+        in.q = c.Luftflöde_DVUT_Eget;
+        return new BBR_Krav(HasRequirementTable(p.RegulationCheck.Version), in, numbers(), this);
+    }, false);
+}
+
 void MainWindow::openComplianceReport() {
     if (!s_.session) return;
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBRText13");
@@ -2876,6 +2935,37 @@ void MainWindow::openComplianceReport() {
             w->SetPrintout(*s_.settings, [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); });
             w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
         }
+        if (HasRequirementTable(s_.session->project().RegulationCheck.Version))
+            w->SetRequirementTable([this] { openRequirementTable(); });
+        if (primary)
+            w->SetDetails([this] {
+                const KD7module& p = s_.session->project();
+                const int site = p.climate.tables.Kl_SvebyNr;
+                float fgeo = 1;
+                if (site > 0) {
+                    const auto& sites = p.climate.standardYear.SvebySites;
+                    const int near = static_cast<int>(std::lround(sites.NearPrimEnergyFaktorOrt(site)));
+                    fgeo = DetailsSiteFactor(sites.PrimEnergyFaktor(site), near > 0 ? sites.PrimEnergyFaktor(near) : 1.0f);
+                }
+                // The run's units hold their bought energy per m² (thousandths of their own unit).
+                const auto& supply = p.run.SupplyRun.EnergySupply;
+                const BBR_Edition& ed = p.run.RegulationCheckRun.VERSIONSDATA();
+                std::vector<BBRDetailsUnit> units;
+                for (int u = 1; u <= supply.UnitNr; ++u) {
+                    const auto unit = supply.Unit(u);
+                    if (!unit || unit->Heater_Nr == 10 || unit->Heater_Nr == 14) continue;  // solar collectors, cells
+                    BBRDetailsUnit d;
+                    d.fuel = unit->Fuel.Name;
+                    const int carrier = PrimEnergyDataFuel::CarrierOf(unit->FuelNr).value_or(0);
+                    d.weight = ed.Viktningsfaktor(carrier).value_or(999.0f);
+                    for (int j = 1; j <= 3; ++j)
+                        d.energy[static_cast<std::size_t>(j - 1)] =
+                            supply.Energy(0, j, 3, u) * static_cast<double>(unit->Energy) / 1000.0;
+                    units.push_back(std::move(d));
+                }
+                const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                return MakeBBRDetails(units, fgeo, p.building.Bv_Totalyta > 0, d);
+            });
         // The options as a dialog: the report refills when they close, however they were closed.
         w->SetOptions([this, w] {
             openBBROptions();

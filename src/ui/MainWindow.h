@@ -286,6 +286,9 @@ private:
     void openPeFactors();
     void openOlderSpecificEnergy();
     void openBBROptions();
+    void openRequirementTable();
+    enum class Feby12Window { Passive, MiniEnergy, ZeroEnergy };
+    void openFeby12(Feby12Window kind);
     void openComplianceReport();
     void openComparisonWindow();
     // The heat-balance windows: 0 the year, 1 the months.

@@ -71,6 +71,9 @@ public:
 
     const BBR_OptionsView& View() const { return v_; }
     const BBR_Class& Work() const { return work_; }
+    const BBR_OptionsFacts& Facts() const { return facts_; }
+    // The BEN window's OK: its inputs replace the working copy's.
+    void SetBen(const BEN_Class& ben) { work_.BEN = ben; }
     bool Aktiv() const { return aktiv_; }
 
     // Fills every control from the working copy (`SetData`).

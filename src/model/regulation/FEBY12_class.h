@@ -44,6 +44,7 @@ struct Feby12Facts {
     struct Link {
         std::int16_t febyIndex = 0;
         std::int16_t zone = 0;
+        bool operator==(const Link&) const = default;
     };
     std::optional<Link> link;
     // Electricity of the main result set (cooling machines, lighting,
@@ -54,8 +55,10 @@ struct Feby12Facts {
         float bought = 0;  // per m², in the unit's own energy unit
         std::string sort = "kWh";
         float factor = 1;  // kWh per unit of `sort` when the unit is not a Wh multiple
+        bool operator==(const Unit&) const = default;
     };
     std::vector<Unit> units;
+    bool operator==(const Feby12Facts&) const = default;
 };
 
 // kWh of one unit of an energy-unit text (case ignored); `factor` for any other text.

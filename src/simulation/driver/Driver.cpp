@@ -829,10 +829,10 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             }
             // The FEBY12 criteria on a copy: their automatic values follow this run.
             r.Feby12Run = f.input.Feby12;
-            r.Feby12 = CalcFeby12(r.Feby12Run,
-                                  GatherFeby12Facts({f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
-                                                     r.RegulationCheckRun.UM_Ärvärde, f.input.climate.tables.Kl_SiteNr,
-                                                     TypesCombined(r)}));
+            r.Feby12Building =
+                GatherFeby12Facts({f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
+                                   r.RegulationCheckRun.UM_Ärvärde, f.input.climate.tables.Kl_SiteNr, TypesCombined(r)});
+            r.Feby12 = CalcFeby12(r.Feby12Run, r.Feby12Building);
             break;
         case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
         case DriverStep::SolarCells: {

@@ -55,6 +55,9 @@ struct RunState : DriverTables, PhysicsTables, YearLoopTables, AccumulationTable
     // their figures (same step).
     FEBY12_class Feby12Run;
     Feby12Figures Feby12;
+    // What the criteria read of this run's building; the check windows'
+    // automatic values come from it.
+    Feby12Facts Feby12Building;
     // The run's solar cells, hour by hour (the driver's last step); empty
     // for a set without a solar-cell unit.
     SolarCellsTables SolarCells;
@@ -87,6 +90,7 @@ inline void RunState::ResetAllButSupply() {
     Bbr24Check = f.Bbr24Check;
     Feby12Run = f.Feby12Run;
     Feby12 = f.Feby12;
+    Feby12Building = f.Feby12Building;
     SolarCells = f.SolarCells;
 }
 

@@ -50,6 +50,7 @@ TEST(RunState, ResetWithoutTheSupplyCopyClearsEverythingElse) {
         r->Kv_Temp20(1) = 3;
         r->Pv_SavedClassEnergy = {1.0f};
         r->Feby12.designTemp = 12;
+        r->Feby12Building.floorArea = 5;
         r->ResetAllButSupply();
         EXPECT_EQ(r->SupplyRun.BrineTempByClass(-3), 17.5f);
         EXPECT_EQ(r->Lv_GainPerArea(1, 0, 1, -100), 0);

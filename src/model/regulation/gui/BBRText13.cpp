@@ -6,6 +6,9 @@
 #include "print/gui/PdfPrint.h"
 #include "settings/ProgramSettings.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +33,7 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     picBox_->setAutoFillBackground(true);
     picBox_->setStyleSheet("#PicBox { background: white; }");
     lines_ = new QVBoxLayout(picBox_);
+    picBox_->installEventFilter(this);
     scroll->setWidget(picBox_);
     top->addWidget(scroll);
     auto* buttons = new QHBoxLayout;
@@ -42,11 +46,17 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     setting_->setObjectName("ShowSetting");
     ok_ = new QPushButton("Ok", this);
     ok_->setObjectName("ok");
-    for (QPushButton* b : {web_, print_, setting_, ok_}) buttons->addWidget(b);
+    krav_ = new QPushButton("BBR Krav", this);
+    krav_->setObjectName("BBRKrav");
+    krav_->setVisible(false);
+    for (QPushButton* b : {web_, print_, setting_, krav_, ok_}) buttons->addWidget(b);
     top->addLayout(buttons);
     resize(760, 720);
 
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(krav_, &QPushButton::clicked, this, [this] {
+        if (requirements_) requirements_();
+    });
     connect(setting_, &QPushButton::clicked, this, [this] {
         if (options_) options_();
     });
@@ -76,6 +86,11 @@ void BBRText13::SetKind(const std::string& objectName, const std::string& title)
     setWindowTitle(Q(title));
 }
 
+void BBRText13::SetRequirementTable(std::function<void()> open) {
+    requirements_ = std::move(open);
+    krav_->setVisible(static_cast<bool>(requirements_));
+}
+
 void BBRText13::SetRegulationPage(WebBrowser* browser, std::string address) {
     browser_ = browser;
     page_ = std::move(address);
@@ -90,6 +105,7 @@ void BBRText13::FillData() {
     for (const BBRSheetLine& l : sheet_.Lines) {
         auto* label = new QLabel(Q(l.Text), picBox_);
         if (!l.Name.empty()) label->setObjectName(Q(l.Name));
+        if (l.Name == "Värmeenergi") label->installEventFilter(this);
         label->setWordWrap(true);
         QString style;
         if (l.Heading) style += "font-weight: bold; text-decoration: underline;";
@@ -101,6 +117,66 @@ void BBRText13::FillData() {
         lines_->addWidget(label);
     }
     lines_->addStretch();
+    // The details picture is no line: it keeps what it showed until it is closed.
+    if (details_) details_->raise();
+}
+
+bool BBRText13::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == picBox_ && details_) details_->hide();
+        if (watched->objectName() == "Värmeenergi" && detailsSource_) {
+            Show_Detalij_1();
+            return true;  // not on to the sheet, which would hide it again
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BBRText13::Show_Detalij_1() {
+    if (!detailsSource_) return;
+    delete details_;
+    auto* frame = new QFrame(picBox_);
+    details_ = frame;
+    frame->setObjectName("Detalij_1");
+    frame->setFrameShape(QFrame::Box);
+    frame->setAutoFillBackground(true);
+    frame->setStyleSheet("#Detalij_1 { background: #F0F0F0; }");
+    auto* g = new QGridLayout(frame);
+    const char* heads[] = {"[kWh/m²]", "Solceller", "Geofaktor", "[kWh/m²]", "Vikt faktor", "[kWh/m²]"};
+    const char* rows[] = {"Radiatorvärme", "Värmning av tilluft", "Varmvatten", "Summa"};
+    int line = 0;
+    const std::vector<BBRDetailsBlock> blocks = detailsSource_();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        auto* name = new QLabel(Q(blocks[b].SpecH), frame);
+        name->setObjectName(QString("SpecH_%1").arg((b + 1) * 10));
+        name->setStyleSheet("font-weight: bold;");
+        g->addWidget(name, line, 0);
+        for (int h = 0; h < 6; ++h) g->addWidget(new QLabel(heads[h], frame), line, 1 + 2 * h);
+        ++line;
+        for (std::size_t r = 0; r < 4; ++r) {
+            const BBRDetailsRow& v = blocks[b].rows[r];
+            const int index = static_cast<int>(4 * b + r + 1);
+            g->addWidget(new QLabel(rows[r], frame), line, 0);
+            const std::string* cells[] = {&v.Pri1, &v.Pri2, &v.Pri3, &v.Pri4, &v.Pri5, &v.Pri6, &v.Pri7};
+            const char* ops[] = {r == 0 ? "-" : "", r == 0 ? "=" : "", v.Pri4.empty() ? "" : "/", "=", "*", "="};
+            for (int c = 0; c < 7; ++c) {
+                if (c == 1 && r != 0) continue;  // solar cells stand in the first row only
+                auto* cell = new QLabel(Q(*cells[c]), frame);
+                cell->setObjectName(QString("Pri%1_%2").arg(c + 1).arg(index));
+                g->addWidget(cell, line, 1 + 2 * c);
+                if (c < 6 && ops[c][0]) g->addWidget(new QLabel(ops[c], frame), line, 2 + 2 * c);
+            }
+            ++line;
+        }
+    }
+    auto* cancel = new QPushButton("Avbryt", frame);
+    cancel->setObjectName("Cancel");
+    g->addWidget(cancel, line, 0);
+    connect(cancel, &QPushButton::clicked, frame, &QWidget::hide);
+    frame->move(120 / 15, 2640 / 15);
+    frame->adjustSize();
+    frame->show();
+    frame->raise();
 }
 
 QLabel* BBRText13::Line(std::string_view name) const { return picBox_->findChild<QLabel*>(Q(name)); }

@@ -5,6 +5,7 @@
 // (a PDF file, through the print engine), "Settings" asks the owner for the
 // options window, which refills the sheet when it has closed, however it was
 // closed (OK, Avbryt or the close box).
+#include "model/regulation/BBRDetailsPicture.h"
 #include "model/regulation/BBRText13Sheet.h"
 #include "print/PageForm.h"
 
@@ -37,6 +38,14 @@ public:
     void SetRegulationPage(WebBrowser* browser, std::string address);
     // Opens the options window; the owner refills the sheet when it closes.
     void SetOptions(std::function<void()> openOptions) { options_ = std::move(openOptions); }
+    // "BBR Krav", shown for an edition with a requirement table.
+    void SetRequirementTable(std::function<void()> open);
+    QPushButton* BBRKrav() const { return krav_; }
+    // A press on the heating result shows how the heating units' energy
+    // becomes primary energy; a press on the sheet or "Avbryt" hides it.
+    void SetDetails(std::function<std::vector<BBRDetailsBlock>()> details) { detailsSource_ = std::move(details); }
+    void Show_Detalij_1();
+    QWidget* Detalij_1() const { return details_; }
 
     void FillData();
     // Draws the sheet on the engine's page (title text 7450 of the page form).
@@ -55,7 +64,13 @@ private:
     BBRText13Sheet sheet_;
     QWidget* picBox_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
-    QPushButton *print_ = nullptr, *setting_ = nullptr, *ok_ = nullptr, *web_ = nullptr;
+    QPushButton *print_ = nullptr, *setting_ = nullptr, *ok_ = nullptr, *web_ = nullptr, *krav_ = nullptr;
+    std::function<void()> requirements_;
+    std::function<std::vector<BBRDetailsBlock>()> detailsSource_;
+    QWidget* details_ = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     ProgramSettings* settings_ = nullptr;
     std::function<PageFormSources()> form_;
     std::function<void()> options_;

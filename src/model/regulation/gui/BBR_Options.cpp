@@ -1,5 +1,6 @@
 #include "model/regulation/gui/BBR_Options.h"
 
+#include "model/regulation/gui/BEN_Options.h"
 #include "platform/WebBrowser.h"
 
 #include <QButtonGroup>
@@ -69,6 +70,8 @@ BBR_Options::BBR_Options(const BBR_Class& project, BBR_OptionsFacts facts, Numer
 }
 
 BBR_Options::~BBR_Options() = default;
+
+BEN_Options* BBR_Options::BenWindow() const { return findChild<BEN_Options*>("BEN_Options"); }
 
 void BBR_Options::build() {
     auto* top = new QVBoxLayout(this);
@@ -145,6 +148,26 @@ void BBR_Options::build() {
     g->addWidget(benLabel5_, row, 0);
     g->addWidget(benVersion_, row, 1);
     g->addWidget(benLabel3_, row++, 2);
+    // The BEN inputs: the box uncovers the button that opens their window.
+    benUse_ = named(new QCheckBox("Sätt indata enligt BEN ( Byggnadens energianvändning vid normalt brukande och ett "
+                                  "normalår)",
+                                  this),
+                    "BEN_Use");
+    benOption_ = named(new QPushButton("Egenskaper BEN", this), "BEN_Option");
+    benOption_->setVisible(false);
+    g->addWidget(benUse_, row, 0, 1, 2);
+    g->addWidget(benOption_, row++, 2);
+    connect(benUse_, &QCheckBox::toggled, benOption_, &QWidget::setVisible);
+    connect(benOption_, &QPushButton::clicked, this, [this] {
+        if (BEN_Options* open = BenWindow()) {
+            open->raise();
+            return;
+        }
+        auto* w = new BEN_Options(p_->Work().BEN, p_->Facts().Bv_Totalyta, numbers_, this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        connect(w, &QDialog::accepted, this, [this, w] { p_->SetBen(w->Result()); });
+        w->show();
+    });
     top->addLayout(g);
 
     // Property electricity.

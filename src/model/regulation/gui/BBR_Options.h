@@ -46,6 +46,9 @@ public:
     QLabel* FactorTip() const { return factorTip_; }
     QLineEdit* AirFlowVal() const { return airFlowVal_; }
     QLabel* Requirement(int i) const { return req_.at(static_cast<std::size_t>(i)); }
+    QCheckBox* BEN_Use() const { return benUse_; }
+    QPushButton* BEN_Option() const { return benOption_; }
+    class BEN_Options* BenWindow() const;
     QPushButton* ok() const { return ok_; }
     QPushButton* Cancel() const { return cancel_; }
     QAction* MNUGet() const { return get_; }
@@ -72,6 +75,8 @@ private:
     QLineEdit *airFlowVal_ = nullptr, *dvut_ = nullptr, *power_ = nullptr, *cool_ = nullptr, *benVersion_ = nullptr,
               *factor_ = nullptr;
     QLabel *benLabel5_ = nullptr, *benLabel3_ = nullptr;
+    QCheckBox* benUse_ = nullptr;
+    QPushButton* benOption_ = nullptr;
     std::array<QRadioButton*, 2> shareMode_{};
     std::array<QLineEdit*, 3> share_{};
     std::array<QLabel*, 3> shareLabel_{}, shareAct_{}, req_{};

@@ -1,0 +1,53 @@
+#include "model/regulation/BBRDetailsPicture.h"
+
+#include "base/FormatPattern.h"
+
+#include <algorithm>
+
+namespace kd7 {
+
+float DetailsSiteFactor(float own, float nearest) {
+    const float f = own == 0 || own == 999 ? nearest : own;
+    return std::clamp(f, 0.5f, 2.0f);
+}
+
+std::vector<BBRDetailsBlock> MakeBBRDetails(const std::vector<BBRDetailsUnit>& units, float fgeo, bool areaKnown,
+                                            char sign) {
+    struct Group {
+        std::string fuel;
+        double weight;
+        std::array<double, 3> e{};
+    };
+    std::vector<Group> groups;
+    for (const BBRDetailsUnit& u : units) {
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.weight == u.weight; });
+        if (g == groups.end()) {
+            groups.push_back({u.fuel, u.weight, {}});
+            g = groups.end() - 1;
+        }
+        for (std::size_t j = 0; j < 3; ++j) g->e[j] += u.energy[j];
+    }
+    auto f1 = [&](double x) { return areaKnown ? FormatPattern(x, "0.0", sign) : std::string("-"); };
+    const double geo = fgeo;
+    std::vector<BBRDetailsBlock> out;
+    for (const Group& g : groups) {
+        BBRDetailsBlock b;
+        b.SpecH = g.fuel;
+        const double sum = g.e[0] + g.e[1] + g.e[2];
+        const double corrected[4] = {g.e[0] / geo, g.e[1] / geo, g.e[2], (g.e[0] + g.e[1]) / geo + g.e[2]};
+        const double bought[4] = {g.e[0], g.e[1], g.e[2], sum};
+        for (std::size_t r = 0; r < 4; ++r) {
+            BBRDetailsRow& row = b.rows[r];
+            row.Pri1 = row.Pri3 = f1(bought[r]);
+            row.Pri2 = "0.0";
+            if (r < 2) row.Pri4 = FormatPattern(geo, "0.00", sign);
+            row.Pri5 = f1(corrected[r]);
+            row.Pri6 = FormatPattern(g.weight, "0.0", sign);
+            row.Pri7 = f1(corrected[r] * g.weight);
+        }
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+}  // namespace kd7

@@ -1,0 +1,61 @@
+#pragma once
+// "BBR krav för BBR25": the requirement table of the primary-energy
+// editions (building types against the four requirements, the full text of
+// each) and a small calculator that works a requirement out with the
+// building's floor area, geographic factor and air flows. Nothing the user
+// types here goes back to the project.
+#include "base/NumericInput.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+
+// Whether edition `version` carries the requirement table (the
+// primary-energy editions, 29 on).
+bool HasRequirementTable(int version);
+// One cell of the table: row 1 titles, row 2 units, rows 3..7 one building
+// type each (name in column 0); columns 0..4. Outside: empty.
+std::string BBRTEXT(int row, int column);
+
+// The calculator's line for requirement `k` (0..3) and building type `i`
+// (0..4); numbers in "0.00" with `sign`.
+std::string KravResult(int k, int i, double atemp, double fgeo, double qmedel, char sign);
+
+struct BBR_KravInputs {
+    float A_Temp = 0;       // heated floor area, m²
+    float Fgeo = 0;         // the check's primary-energy factor of heating (element 0)
+    float qmedel = 0;       // mean outdoor-air flow, l/s·m²
+    float q = 0;            // flow at the design outdoor temperature, l/s·m²
+};
+
+struct BBR_KravView {
+    std::vector<std::string> Byggnadstyp_List, Krav_List;
+    int TypeIndex = -1, KravIndex = -1;
+    std::string Label3, Label4, Label5, Label8;
+    std::array<std::string, 4> Text1{};
+    std::array<std::string, 2> Label6{};  // carrier names, their factors
+};
+
+class BBR_KravPresenter {
+public:
+    BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericInputContext numbers);
+
+    const BBR_KravView& View() const { return v_; }
+    void SelectKrav(int k);
+    void SelectType(int i);
+    void SetInput(int j, const std::string& text);
+
+private:
+    void kravClicked();
+    void calculate();
+    double num(int j) const;
+
+    bool table_;
+    NumericInputContext numbers_;
+    char sign_ = '.';
+    BBR_KravView v_;
+};
+
+}  // namespace kd7

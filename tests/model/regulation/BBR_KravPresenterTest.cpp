@@ -1,0 +1,92 @@
+// The requirement table and its calculator: the additions worked by hand
+// from the published formulas (70 × (qmedel − 0.35) up to 1.00 l/s·m² for
+// premises; 4.5 + 1.7 (Fgeo − 1) + (0.025 + 0.02 (Fgeo − 1)) (Atemp − 130) kW).
+#include "model/regulation/BBR_KravPresenter.h"
+
+#include "platform/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kd7 {
+namespace {
+
+struct CalcCase {
+    int k, i;
+    double atemp, fgeo, qmedel;
+    const char* expected;
+};
+
+TEST(BBR_Krav, CalculatorLinesAsWorkedByHand) {
+    const CalcCase cases[] = {
+        // Energy: flats and premises add for a flow above 0.35, premises up to 1.00.
+        {0, 0, 150, 1, 0.9, "90 [kWh/m² Atemp och år]"},
+        {0, 2, 150, 1, 0.30, "85 + 0.00 = 85.00 [kWh/m² Atemp och år]"},
+        {0, 3, 150, 1, 0.30, "80 + 0.00 = 80.00 [kWh/m² Atemp och år]"},
+        {0, 2, 150, 1, 0.5, "85 + 10.50 = 95.50 [kWh/m² Atemp och år]"},
+        {0, 3, 150, 1, 1.0, "80 + 45.50 = 125.50 [kWh/m² Atemp och år]"},
+        {0, 3, 150, 1, 1.2, "80 + 45.50 = 125.50 [kWh/m² Atemp och år]"},
+        {0, 1, 150, 1, 1.2, "Inget krav"},
+        // Power: no area addition at or below 130 m², no Fgeo term below 1.0.
+        {1, 0, 120, 1.2, 0, "4,5 + 0.34 + 0.00 = 4.84 [kW]"},
+        {1, 0, 130, 1.0, 0, "4,5 + 0.00 + 0.00 = 4.50 [kW]"},
+        {1, 2, 230, 0.8, 0, "4,5 + 0.00 + 2.50 = 7.00 [kW]"},
+        {1, 3, 230, 1.5, 0, "4,5 + 0.85 + 3.50 = 8.85 [kW]"},
+        {1, 4, 230, 1.5, 0, "Inget krav"},
+        {2, 0, 0, 0, 0, "0,4 [W/m² K]"},
+        {2, 1, 0, 0, 0, "0,33 [W/m² K]"},
+        {2, 3, 0, 0, 0, "0,6 [W/m² K]"},
+        {3, 0, 0, 0, 0, "-"},
+        {3, 4, 0, 0, 0, "0,6 [l/s m²]"},
+    };
+    for (const CalcCase& c : cases)
+        EXPECT_EQ(KravResult(c.k, c.i, c.atemp, c.fgeo, c.qmedel, '.'), c.expected)
+            << "k " << c.k << " i " << c.i << " qmedel " << c.qmedel;
+    EXPECT_EQ(KravResult(0, 2, 150, 1, 0.5, ','), "85 + 10,50 = 95,50 [kWh/m² Atemp och år]");
+}
+
+TEST(BBR_Krav, ListsAndTextsOfTheTable) {
+    ScriptedUserDialogs ui;
+    BBR_KravPresenter p(true, {150, 1, 0.5f, 0.6f}, NumericInputContext{ui});
+    const BBR_KravView& v = p.View();
+    ASSERT_EQ(v.Krav_List.size(), 4u);
+    ASSERT_EQ(v.Byggnadstyp_List.size(), 5u);
+    EXPECT_EQ(v.Byggnadstyp_List[3], "Lokaler");
+    EXPECT_EQ(v.Krav_List[1], "Installerad eleffekt för uppvärmning    ");
+    EXPECT_EQ(v.Label5, "Energiprestanda uttryck som primärenergital (EPpet)");
+    EXPECT_EQ(v.Label4, "[kWh/m² Atemp och år]");
+    EXPECT_EQ(v.Label3.substr(0, 4), "90\r\r");
+    EXPECT_EQ(v.Label8, "90 [kWh/m² Atemp och år]");
+    EXPECT_EQ(v.Text1[0], "150");
+    // Switching type or requirement recomputes with the inputs as they stand.
+    p.SelectType(2);
+    EXPECT_EQ(v.Label8, "85 + 10.50 = 95.50 [kWh/m² Atemp och år]");
+    p.SetInput(2, "0,6");
+    EXPECT_EQ(v.Label8, "85 + 17.50 = 102.50 [kWh/m² Atemp och år]");
+    p.SelectKrav(1);
+    EXPECT_EQ(v.Label8, "4,5 + 0.00 + 0.50 = 5.00 [kW]");
+    EXPECT_NE(v.Label3.find("(q - 0,35)Atemp i flerbostadshus"), std::string::npos);
+    // q enters no result.
+    p.SetInput(3, "5");
+    EXPECT_EQ(v.Label8, "4,5 + 0.00 + 0.50 = 5.00 [kW]");
+    p.SelectType(3);
+    EXPECT_NE(v.Label3.find("är större än 130 m². Om den geografiska justeringsfaktorn Fgeo är mindre än 1,0 sätts den "
+                            "till 1,0 vid beräkning av installerad eleffekt. (3)"),
+              std::string::npos);
+}
+
+TEST(BBR_Krav, AnEditionWithoutATableShowsDashes) {
+    ScriptedUserDialogs ui;
+    EXPECT_FALSE(HasRequirementTable(22));
+    EXPECT_FALSE(HasRequirementTable(28));
+    EXPECT_TRUE(HasRequirementTable(29));
+    BBR_KravPresenter p(false, {150, 1, 0.5f, 0}, NumericInputContext{ui});
+    EXPECT_EQ(p.View().Krav_List, std::vector<std::string>{"-"});
+    EXPECT_EQ(p.View().Byggnadstyp_List, std::vector<std::string>{"-"});
+    EXPECT_TRUE(p.View().Label3.empty());
+    EXPECT_TRUE(p.View().Label5.empty());
+    EXPECT_EQ(p.View().Label8, "90 [kWh/m² Atemp och år]");
+    EXPECT_EQ(BBRTEXT(8, 0), "");
+}
+
+}  // namespace
+}  // namespace kd7
