@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -83,6 +84,13 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
     }
     head_.name = m.Namn;
     restoreHead();
+    for (int k = 0; k < 4; ++k) groupMarks(k);
+    head_.workDay = m.WorkDayAction == 1;
+    head_.weekEnd = m.WeekEndAction == 1;
+    head_.workDayBox = head_.weekEnd == 0;
+    head_.weekEndBox = head_.workDay == 0;
+    costLabel();
+    operatingLabel();
     head_.colourVisible = analysis.AnvändBrukstidsfärg == 0;
 }
 
@@ -93,6 +101,46 @@ void MeasureEditorForm::showCosts() {
     head_.cost = GeneralText(m.kostnad, ds);
     head_.operatingCost = GeneralText(m.DriftKostnad, ds);
     head_.share = GeneralText(m.Andel, ds);
+}
+
+void MeasureEditorForm::costLabel() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    m.SetÅtgärdadArea(setup_.areas);
+    if (m.KostnadSort < 3) {
+        head_.costLabel.clear();
+        return;
+    }
+    const char ds = setup_.decimalSign;
+    const float c = m.NormKostnadI(m.KostnadSort, setup_.areas);
+    const float a = m.NormAreaI(m.KostnadSort, setup_.areas);
+    head_.costLabel = "= " + FormatPattern(c / 1000, "0.0", ds) + " kkr" + " (" + FormatPattern(a, "0", ds) + "m²)";
+}
+
+void MeasureEditorForm::operatingLabel() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    m.SetÅtgärdadArea(setup_.areas);
+    if (m.DriftKostnadSort < 5) {
+        head_.operatingLabel.clear();
+        return;
+    }
+    const char ds = setup_.decimalSign;
+    const float c = m.NormDriftKostnadI(m.DriftKostnadSort, setup_.areas);
+    const float a = m.NormDriftAreaI(m.DriftKostnadSort, setup_.areas);
+    head_.operatingLabel =
+        "= " + FormatPattern(c / 1000, "0.0", ds) + " kkr/år" + " (" + FormatPattern(a, "0", ds) + "m²)";
+}
+
+// The "Ändra" button, marker and member text of group list `kind` (0..3).
+void MeasureEditorForm::groupMarks(int kind) {
+    static constexpr int kColour[4] = {0x0000FF, 0x0080FF, 0x80FF80, 0xFF8080};
+    constexpr int kButtonFace = static_cast<int>(0x8000000F);
+    const auto k = static_cast<std::size_t>(kind);
+    const TotalAnalysÅtgärdClass& m = *work_;
+    const int g = kind == 0 ? m.SkallGrupp : kind == 1 ? m.KombinationsIndex : kind == 2 ? m.EjKombinationsIndex
+                                                                                       : m.EfterAnnanÅtgärd;
+    head_.groupChange[k] = g > 0 && kind < 3;
+    head_.groupColour[k] = g > 0 ? kColour[k] : kButtonFace;
+    if (kind == 2) head_.groupText[k] = g > 0 ? m.GruppText(2, g, "I gruppen ingår åtgärderna ") : std::string();
 }
 
 void MeasureEditorForm::restoreHead() {
@@ -215,6 +263,7 @@ void MeasureEditorForm::ChooseSubType(int position) {
         return;
     }
     if (out.commonEnd && SelIndex != 5 && SelIndex != 11) refresh();
+    costLabel();
 }
 
 void MeasureEditorForm::refresh() {
@@ -223,6 +272,7 @@ void MeasureEditorForm::refresh() {
     const float area = m.NormAreaI(SelIndex, setup_.areas);
     RefreshMeasureHelp(page(SelIndex), SelTypAvÅtgärd, SubSelTypAvÅtgärd, m, setup_.help,
                        MeasureSingle(NumValueH(head_.share)), area, setup_.decimalSign);
+    costLabel();
 }
 
 void MeasureEditorForm::EditName(std::string text) {
@@ -296,11 +346,13 @@ void MeasureEditorForm::ClickCheck2(int value) {
 void MeasureEditorForm::EditCost(std::string text) {
     work_->kostnad = MeasureSingle(NumValueH(text));
     head_.cost = std::move(text);
+    costLabel();
 }
 
 void MeasureEditorForm::EditOperatingCost(std::string text) {
     work_->DriftKostnad = MeasureSingle(NumValueH(text));
     head_.operatingCost = std::move(text);
+    operatingLabel();
 }
 
 void MeasureEditorForm::EditShare(std::string text) {
@@ -320,12 +372,19 @@ void MeasureEditorForm::ChooseOperatingUnit(int position) {
     if (position < 0) return;
     work_->DriftKostnadSort = static_cast<std::int16_t>(position);
     head_.operatingUnit = position;
+    operatingLabel();
 }
 
 void MeasureEditorForm::ChooseServiceLife(int position) {
     if (position < 0) return;
     work_->Brukstid = static_cast<std::int16_t>(position + 1);
     head_.serviceLife = position;
+}
+
+std::string MeasureEditorForm::TypeServiceLife(const std::string&) const {
+    const int k = work_->Brukstid - 1;
+    if (k < 0 || k >= static_cast<int>(brukstidsTid_.size())) return {};
+    return GeneralText(brukstidsTid_[static_cast<std::size_t>(k)], setup_.decimalSign);
 }
 
 void MeasureEditorForm::ChooseFixedPlace(int position) {
@@ -341,6 +400,83 @@ void MeasureEditorForm::ChooseGroup(int kind, int position) {
     (kind == 1 ? m.SkallGrupp : kind == 2 ? m.KombinationsIndex : kind == 3 ? m.EjKombinationsIndex
                                                                            : m.EfterAnnanÅtgärd) = p;
     head_.group[static_cast<std::size_t>(kind - 1)] = position;
+    groupMarks(kind - 1);
+}
+
+void MeasureEditorForm::OpenGroupPanel(int kind) {
+    if (kind < 0 || kind > 2) return;
+    static const char* const kHead[3] = {"Grupp av åtgärder som måte utföras!", "Grupp av åtgärder som ska utföras ihop!",
+                                         "Grupp av åtgärder som inte kan utföras tillsammans!"};
+    int g = head_.group[static_cast<std::size_t>(kind)];
+    if (g < 0) g = 1;
+    if (g > 25) return;
+    const auto k = static_cast<std::size_t>(kind + 1);
+    const auto gi = static_cast<std::size_t>(g);
+    panel_.kind = kind;
+    panel_.group = g;
+    panel_.head = kHead[kind];
+    panel_.name = gruppnamn_[k][gi];
+    panel_.cost = GeneralText(gruppKostnad_[k][gi], setup_.decimalSign);
+    ChooseGroupUnit(gruppKostnadsSort_[k][gi]);
+    panel_.visible = true;
+}
+
+void MeasureEditorForm::ChooseGroupUnit(int unit) {
+    panel_.unit = unit;
+    if (unit < 3) {
+        panel_.label = TotalAnalysÅtgärdClass::KostnadsLabelI(unit);
+        return;
+    }
+    TotalAnalysÅtgärdClass& m = *work_;
+    const char ds = setup_.decimalSign;
+    const double v = NumValueH(panel_.cost);
+    const float f = m.NormKostnadsFaktorI(unit, setup_.areas);
+    const float a = m.NormAreaI(unit, setup_.areas);
+    panel_.label = "Ställkostnaden för gruppen blir " + FormatPattern(v * f / 1000, "0.0", ds) + " kkr" + " (area=" +
+                   FormatPattern(a, "0", ds) + "m²)";
+}
+
+void MeasureEditorForm::GroupPanelOk() {
+    const int k = panel_.kind;
+    panel_.visible = false;
+    if (k < 0 || k > 2) return;
+    const int g = panel_.group;
+    const auto kk = static_cast<std::size_t>(k + 1);
+    const auto gi = static_cast<std::size_t>(g);
+    gruppnamn_[kk][gi] = panel_.name;
+    ChooseGroup(k + 1, g);
+    gruppKostnad_[kk][gi] = MeasureSingle(NumValueH(panel_.cost));
+    gruppKostnadsSort_[kk][gi] = static_cast<std::int16_t>(panel_.unit);
+}
+
+std::vector<MeasureRoomBox> MeasureEditorForm::roomList() const {
+    std::vector<MeasureRoomBox> boxes;
+    const int n = std::clamp(static_cast<int>(std::lround(std::isfinite(setup_.roomTypes) ? setup_.roomTypes : 0)), 0, 255);
+    int row = 0, column = 0;
+    for (int p = 0; p < n; ++p) {
+        const int i = p + 1;
+        MeasureRoomBox b;
+        b.type = i;
+        b.row = row;
+        b.column = column;
+        const std::string name =
+            i < static_cast<int>(setup_.roomNames.size()) ? setup_.roomNames[static_cast<std::size_t>(i)] : std::string();
+        b.caption = "Rumstyp " + std::to_string(i) + " " + name;
+        const float v = work_->RumVal(i);
+        b.value = std::isfinite(v) ? static_cast<int>(std::lround(v)) : 0;
+        boxes.push_back(std::move(b));
+        if (p == 20 * (column + 1)) {
+            ++column;
+            row = -1;
+        }
+        ++row;
+    }
+    return boxes;
+}
+
+void MeasureEditorForm::StoreRooms(const std::vector<MeasureRoomBox>& boxes) {
+    for (const MeasureRoomBox& b : boxes)
+        if (b.type >= 1 && b.type <= 255) work_->RumVal(b.type) = static_cast<float>(b.value);
 }
 
 void MeasureEditorForm::ChooseShield(int position) {
@@ -361,8 +497,25 @@ void MeasureEditorForm::SetRestriction(int which, int value) {
     TotalAnalysÅtgärdClass& m = *work_;
     const auto v = static_cast<std::int16_t>(value);
     switch (which) {
-        case 0: m.WorkDayAction = v; break;
-        case 1: m.WeekEndAction = v; break;
+        // At most one of the day limits: ticking one clears and locks the other.
+        case 0:
+            if (v == 1) {
+                m.WeekEndAction = 0;
+                head_.weekEnd = 0;
+            }
+            head_.weekEndBox = v != 1;
+            m.WorkDayAction = v;
+            head_.workDay = v;
+            break;
+        case 1:
+            if (v == 1) {
+                m.WorkDayAction = 0;
+                head_.workDay = 0;
+            }
+            head_.workDayBox = v != 1;
+            m.WeekEndAction = v;
+            head_.weekEnd = v;
+            break;
         case 2: m.PartOfRoom = v; break;
         case 3: m.PartOfBatch = v; break;
         default: break;

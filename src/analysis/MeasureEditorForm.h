@@ -22,6 +22,15 @@ struct MeasureEditorSetup {
     float roomTypes = 0;       // Ll_Max_rumstyper
     bool batchLoaded = false;  // the analysis works on a composed building
     char decimalSign = '.';
+    std::vector<std::string> roomNames;  // the room types' names, [i] room type i
+};
+
+// One box of the room list of "Välj rum".
+struct MeasureRoomBox {
+    int type = 0;         // room type, 1-based
+    int column = 0, row = 0;
+    std::string caption;  // "Rumstyp i name"
+    int value = 0;        // RumVal(type)
 };
 
 class MeasureEditorForm {
@@ -62,6 +71,12 @@ public:
              batchEnabled = false, horizonVisible = false, horizonFileVisible = false, detailedEnabled = false,
              colourVisible = true;
         std::array<std::string, 7> shares;  // FacadePart1..4 at [1..4], [5] RoofPart, [6] GroundPart
+        std::string costLabel, operatingLabel;  // ÅKostnadLabel, DKostLabel: the cost in kkr and its area
+        std::array<bool, 4> groupChange{};      // GruppChance enabled
+        std::array<int, 4> groupColour{};       // GruppFärg, red in the lowest byte
+        std::array<std::string, 4> groupText;   // GruppBeskr
+        int workDay = 0, weekEnd = 0;           // the day boxes' values
+        bool workDayBox = true, weekEndBox = true;  // a ticked day box disables the other
     };
     const Head& head() const { return head_; }
     bool autoName = false;
@@ -83,6 +98,9 @@ public:
     void ChooseCostUnit(int position);
     void ChooseOperatingUnit(int position);
     void ChooseServiceLife(int position);
+    // Typing in the service-life list: only a class can be chosen, so the
+    // text returned is the chosen class's years.
+    std::string TypeServiceLife(const std::string& typed) const;
     void ChooseFixedPlace(int position);
     void ChooseGroup(int kind, int position);  // kinds 1..4
     void ChooseShield(int position);
@@ -90,6 +108,27 @@ public:
     void SetColour(int colour);
     void SetRestriction(int which, int value);  // 0 workday, 1 weekend, 2 rooms, 3 zones
     void SetDetailed(int value);                // "Använd detaljerad indata", where the type has it
+
+    // "Välj rum": one box per room type, 21 in the first column and 20 in
+    // each further one; OK of the picker stores the boxes' values.
+    std::vector<MeasureRoomBox> roomList() const;
+    void StoreRooms(const std::vector<MeasureRoomBox>& boxes);
+
+    // The group editor panel `GruppÄndring` (kinds 0..2 of the group lists).
+    struct GroupPanel {
+        bool visible = false;
+        int kind = -1;  // GruppÄndringsIndex
+        int group = 1;
+        std::string head, name, cost, label;
+        int unit = 0;
+    };
+    const GroupPanel& groupPanel() const { return panel_; }
+    void OpenGroupPanel(int kind);  // "Ändra" of group list `kind`
+    void EditGroupName(std::string text) { panel_.name = std::move(text); }
+    void EditGroupCost(std::string text) { panel_.cost = std::move(text); }
+    void ChooseGroupUnit(int unit);
+    void GroupPanelOk();
+    void GroupPanelCancel() { panel_.visible = false; }
 
     // The messages of the last action (shown by the window).
     std::vector<std::string> takeMessages() { return std::move(messages_); }
@@ -101,6 +140,10 @@ private:
     void refresh();  // the help line of the shown page
     void restoreHead();
     void showCosts();
+    void costLabel();       // ÅKostnadLabel from the unit, cost and share
+    void operatingLabel();  // DKostLabel
+    void groupMarks(int kind);
+    GroupPanel panel_;
 
     const TotalAnalysClass& analysis_;
     MeasureEditorSetup setup_;
