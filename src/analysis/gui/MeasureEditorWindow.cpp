@@ -3,7 +3,9 @@
 #include "base/FormatPattern.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
+#include "ui_GruppAndring.h"
 #include "ui_MeasureInputPage.h"
+#include "ui_TotalAnalysAtgardFrame.h"
 #include "ui_TotalAnalysAtgard.h"
 
 #include <QColorDialog>
@@ -64,6 +66,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     setup.roomTypes = services_.roomTypes;
     setup.batchLoaded = services_.batchLoaded;
     setup.decimalSign = services_.decimalSign;
+    setup.roomNames = services_.roomNames;
     form_ = std::make_unique<MeasureEditorForm>(working_, measure, setup);
 
     ui_->setupUi(this);
@@ -100,8 +103,14 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         form_->ChooseType(i);
         afterAction();
     });
-    connect(u.ÅKostnad, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditCost(S(t)); });
-    connect(u.DKostnad, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditOperatingCost(S(t)); });
+    connect(u.ÅKostnad, &QLineEdit::textEdited, this, [this](const QString& t) {
+        form_->EditCost(S(t));
+        afterAction();
+    });
+    connect(u.DKostnad, &QLineEdit::textEdited, this, [this](const QString& t) {
+        form_->EditOperatingCost(S(t));
+        afterAction();
+    });
     connect(u.Andel, &QLineEdit::textEdited, this, [this](const QString& t) {
         form_->EditShare(S(t));
         afterAction();
@@ -110,11 +119,17 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         form_->ChooseCostUnit(i);
         afterAction();
     });
-    connect(u.DKostList, &QComboBox::activated, this, [this](int i) { form_->ChooseOperatingUnit(i); });
+    connect(u.DKostList, &QComboBox::activated, this, [this](int i) {
+        form_->ChooseOperatingUnit(i);
+        afterAction();
+    });
     connect(u.Brukstid, &QComboBox::activated, this, [this](int i) { form_->ChooseServiceLife(i); });
     connect(u.FixOrdningsplats, &QComboBox::activated, this, [this](int i) { form_->ChooseFixedPlace(i); });
     for (int k = 0; k < 4; ++k)
-        connect(groups[k], &QComboBox::activated, this, [this, k](int i) { form_->ChooseGroup(k + 1, i); });
+        connect(groups[k], &QComboBox::activated, this, [this, k](int i) {
+            form_->ChooseGroup(k + 1, i);
+            afterAction();
+        });
     connect(u.Sheild, &QComboBox::activated, this, [this](int i) {
         form_->ChooseShield(i);
         afterAction();
@@ -122,7 +137,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     connect(u.UseHorisontFile, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditHorizonFile(S(t)); });
     QCheckBox* limits[4] = {u.WorkDayAction, u.WeekEndAction, u.ParthOfRoom, u.PartOfBatch};
     for (int k = 0; k < 4; ++k)
-        connect(limits[k], &QCheckBox::clicked, this, [this, k](bool on) { form_->SetRestriction(k, on ? 1 : 0); });
+        connect(limits[k], &QCheckBox::clicked, this, [this, k](bool on) {
+            form_->SetRestriction(k, on ? 1 : 0);
+            afterAction();
+        });
     connect(u.Detajed_indata, &QCheckBox::clicked, this, [this](bool on) {
         form_->SetDetailed(on ? 1 : 0);
         afterAction();
@@ -138,6 +156,57 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         if (c) form_->SetColour(*c);  // no choice keeps the colour
         afterAction();
     });
+    QPushButton* change[4] = {u.GruppChance_0, u.GruppChance_1, u.GruppChance_2, u.GruppChance_3};
+    for (int k = 0; k < 4; ++k)
+        connect(change[k], &QPushButton::clicked, this, [this, k] {
+            form_->OpenGroupPanel(k);
+            showGroupPanel();
+        });
+    // The list can be typed in, but only a class can be chosen.
+    u.Brukstid->setEditable(true);
+    u.Brukstid->setCurrentIndex(form_->head().serviceLife);
+    connect(u.Brukstid->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        ui_->Brukstid->lineEdit()->setText(Q(form_->TypeServiceLife(S(t))));
+    });
+
+    // The group editor panel, over the window while open.
+    groupUi_ = std::make_unique<Ui::GruppÄndring>();
+    groupPanel_ = new QFrame(this);
+    groupUi_->setupUi(groupPanel_);
+    groupPanel_->hide();
+    {
+        auto& g = *groupUi_;
+        Fill(g.GruppÄndringKostnadSort, form_->costUnits(), 0);
+        connect(g.GruppÄndringNamn, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditGroupName(S(t)); });
+        connect(g.GruppÄndringKostnad, &QLineEdit::textEdited, this,
+                [this](const QString& t) { form_->EditGroupCost(S(t)); });
+        connect(g.GruppÄndringKostnadSort, &QComboBox::activated, this, [this](int i) {
+            form_->ChooseGroupUnit(i);
+            groupUi_->KostnadLabel_11->setText(Q(form_->groupPanel().label));
+        });
+        connect(g.GruppÄndringOk, &QPushButton::clicked, this, [this] {
+            const int k = form_->groupPanel().kind;
+            form_->GroupPanelOk();
+            QComboBox* lists[3] = {ui_->Grupp_0, ui_->Grupp_1, ui_->Grupp_2};
+            if (k >= 0 && k < 3) Fill(lists[k], form_->groups(k + 1), form_->head().group[static_cast<std::size_t>(k)]);
+            groupPanel_->hide();
+            afterAction();
+        });
+        connect(g.GruppÄndringCancel, &QPushButton::clicked, this, [this] {
+            form_->GroupPanelCancel();
+            groupPanel_->hide();
+        });
+    }
+
+    // The room picker of "Välj rum".
+    pickerUi_ = std::make_unique<Ui::TotalAnalysÅtgärdFrame>();
+    picker_ = new QFrame(this);
+    pickerUi_->setupUi(picker_);
+    picker_->hide();
+    connect(u.TotalAnalysÅtgärdSetRum, &QPushButton::clicked, this, &TotalAnalysAtgard::openRooms);
+    connect(pickerUi_->PickerOk, &QPushButton::clicked, this, [this] { closePicker(true); });
+    connect(pickerUi_->PickerCancel, &QPushButton::clicked, this, [this] { closePicker(false); });
+
     connect(u.ok, &QPushButton::clicked, this, &TotalAnalysAtgard::accept);
     connect(u.Cancel, &QPushButton::clicked, this, &TotalAnalysAtgard::reject);
     afterAction();
@@ -292,11 +361,25 @@ void TotalAnalysAtgard::showHead() {
         w->setVisible(h.colourVisible);
     const QColor c = ColourOf(h.colour);
     u.Färg->setStyleSheet(QString("background-color: %1").arg(c.name()));
-    u.WorkDayAction->setEnabled(h.workDayEnabled);
-    u.WeekEndAction->setEnabled(h.workDayEnabled);
+    u.WorkDayAction->setEnabled(h.workDayEnabled && h.workDayBox);
+    u.WeekEndAction->setEnabled(h.workDayEnabled && h.weekEndBox);
+    u.WorkDayAction->setChecked(h.workDay == 1);
+    u.WeekEndAction->setChecked(h.weekEnd == 1);
+    u.ÅKostnadLabel->setText(Q(h.costLabel));
+    u.DKostLabel->setText(Q(h.operatingLabel));
+    QPushButton* change[4] = {u.GruppChance_0, u.GruppChance_1, u.GruppChance_2, u.GruppChance_3};
+    QLabel* marks[4] = {u.GruppFärg_0, u.GruppFärg_1, u.GruppFärg_2, u.GruppFärg_3};
+    QLabel* texts[4] = {u.GruppBeskr_0, u.GruppBeskr_1, u.GruppBeskr_2, u.GruppBeskr_3};
+    for (std::size_t k = 0; k < 4; ++k) {
+        change[k]->setEnabled(h.groupChange[k]);
+        // The system colour marks no group: the frame's own background.
+        const int mark = h.groupColour[k];
+        marks[k]->setStyleSheet(mark < 0 ? QString() : QString("background-color: %1").arg(ColourOf(mark).name()));
+        texts[k]->setText(Q(h.groupText[k]));
+    }
     u.ParthOfRoom->setEnabled(h.roomEnabled);
     u.TotalAnalysÅtgärdSetRum->setVisible(h.roomButton);
-    u.TotalAnalysÅtgärdSetRum->setEnabled(false);  // the room picker is not here yet
+    u.TotalAnalysÅtgärdSetRum->setEnabled(true);
     u.PartOfBatch->setEnabled(h.batchEnabled);
     u.TotalAnalysÅtgärdSet->setVisible(h.batchEnabled);
     u.TotalAnalysÅtgärdSet->setEnabled(false);  // the zone picker is not here yet
@@ -399,6 +482,57 @@ void TotalAnalysAtgard::afterAction() {
     if (!isVisible()) adjustSize();
     showing_ = false;
     for (const std::string& m : form_->takeMessages()) say(m);
+}
+
+void TotalAnalysAtgard::overlay(QFrame* panel) {
+    panel->setGeometry(rect());
+    panel->show();
+    panel->raise();
+}
+
+void TotalAnalysAtgard::showGroupPanel() {
+    const auto& p = form_->groupPanel();
+    if (!p.visible) return;
+    auto& g = *groupUi_;
+    g.GruppÄndringsHead->setText(Q(p.head));
+    g.GruppÄndringNamn->setText(Q(p.name));
+    g.GruppÄndringKostnad->setText(Q(p.cost));
+    {
+        const QSignalBlocker b(g.GruppÄndringKostnadSort);
+        g.GruppÄndringKostnadSort->setCurrentIndex(p.unit);
+    }
+    g.KostnadLabel_11->setText(Q(p.label));
+    overlay(groupPanel_);
+}
+
+void TotalAnalysAtgard::openRooms() {
+    rooms_ = form_->roomList();
+    QGridLayout* grid = pickerUi_->PickerGrid;
+    for (QCheckBox* b : roomBoxes_) b->hide();
+    for (std::size_t p = 0; p < rooms_.size(); ++p) {
+        const MeasureRoomBox& r = rooms_[p];
+        if (p >= roomBoxes_.size()) {
+            auto* box = new QCheckBox(pickerUi_->PickerArea);
+            box->setObjectName(Q("mvarCheckBox" + FormatPattern(static_cast<double>(r.type), "00")));
+            roomBoxes_.push_back(box);
+        }
+        QCheckBox* box = roomBoxes_[p];
+        grid->addWidget(box, r.row, r.column);
+        box->setText(Q(r.caption));
+        box->setChecked(r.value == 1);
+        box->show();
+    }
+    pickerUi_->PickerHead->setText("Välj rum");
+    overlay(picker_);
+}
+
+void TotalAnalysAtgard::closePicker(bool store) {
+    if (store) {
+        for (std::size_t p = 0; p < rooms_.size() && p < roomBoxes_.size(); ++p)
+            rooms_[p].value = roomBoxes_[p]->isChecked() ? 1 : 0;
+        form_->StoreRooms(rooms_);
+    }
+    picker_->hide();
 }
 
 void TotalAnalysAtgard::say(const std::string& text) {

@@ -16,11 +16,15 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
+class QFrame;
 class QWidget;
 
 namespace Ui {
 class TotalAnalysÅtgärd;
 class MeasureInputPage;
+class GruppÄndring;
+class TotalAnalysÅtgärdFrame;
 }  // namespace Ui
 
 namespace kd7 {
@@ -32,6 +36,7 @@ struct MeasureEditorServices {
     float roomTypes = 0;                      // Ll_Max_rumstyper
     bool batchLoaded = false;
     char decimalSign = '.';
+    std::vector<std::string> roomNames;  // Ps_Typename: [i] the name of room type i
     UserDialogs* dialogs = nullptr;  // the editor's messages; none: a message box
     // The colour of a measure (red in the lowest byte); none: the colour dialog.
     std::function<std::optional<int>(int start)> chooseColour;
@@ -50,6 +55,8 @@ public:
 
     MeasureEditorForm& form() { return *form_; }
     QWidget* inputPage(int index) const;  // the page of type index + 1
+    QFrame* groupPanel() const { return groupPanel_; }
+    QFrame* picker() const { return picker_; }
     void accept() override;
 
 protected:
@@ -62,6 +69,10 @@ private:
     void placeRows(int index);
     void afterAction();
     void say(const std::string& text);
+    void showGroupPanel();
+    void overlay(QFrame* panel);
+    void openRooms();
+    void closePicker(bool store);
 
     TotalAnalysClass& working_;
     MeasureEditorServices services_;
@@ -70,6 +81,12 @@ private:
     std::vector<std::unique_ptr<Ui::MeasureInputPage>> pageUi_;
     std::vector<QWidget*> pages_;
     QWidget* notImplemented_ = nullptr;
+    std::unique_ptr<Ui::GruppÄndring> groupUi_;
+    QFrame* groupPanel_ = nullptr;
+    std::unique_ptr<Ui::TotalAnalysÅtgärdFrame> pickerUi_;
+    QFrame* picker_ = nullptr;
+    std::vector<QCheckBox*> roomBoxes_;  // made once, kept for the window's life
+    std::vector<MeasureRoomBox> rooms_;
     bool showing_ = false;
 };
 
