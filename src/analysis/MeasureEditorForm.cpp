@@ -18,6 +18,12 @@ int Shown(double position, std::size_t count) {
 
 }  // namespace
 
+std::string ShortName(std::string_view path) {
+    const auto slash = path.find_last_of("\\/");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return std::string(name.substr(0, name.find('.')));
+}
+
 MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measure, MeasureEditorSetup setup)
     : analysis_(analysis), setup_(setup) {
     adding_ = measure < 1 || measure > analysis.AntalÅtgärder;
@@ -291,8 +297,66 @@ void MeasureEditorForm::EditText(int row, std::string text) {
 
 void MeasureEditorForm::EditFile(std::string text) {
     page(SelIndex).fileText.text = text;
-    work_->Data(1) = std::move(text);
+    work_->Data(1) = text;
+    if (autoName) {
+        const auto subs = subTypes(SelTypAvÅtgärd);
+        const std::string type = typePosition_ < static_cast<int>(types_.size())
+                                     ? types_[static_cast<std::size_t>(typePosition_)] : std::string();
+        const std::string sub = SubSelIndex < static_cast<int>(subs.size())
+                                    ? subs[static_cast<std::size_t>(SubSelIndex)] : std::string();
+        EditName(type + " " + sub + " " + ShortName(text));
+    }
     refresh();
+}
+
+void MeasureEditorForm::InsertCurrentValues() {
+    const MeasureCurrentValues& c = setup_.current;
+    const int t = SelTypAvÅtgärd, sub = SubSelTypAvÅtgärd;
+    std::vector<std::pair<int, float>> v;
+    if (t == 3 && sub == 1) v = {{1, c.window[1]}, {2, c.window[2]}, {3, c.window[3]}};
+    else if (t == 4 && sub == 1) v = {{1, c.roofU}};
+    else if (t == 5 && sub == 1) v = {{1, c.baseU}};
+    else if (t == 12)
+        v = {{1, c.shadeDir[0]}, {2, c.shadeDiff[0]}, {3, c.shadeDir[1]},
+             {4, c.shadeDiff[1]}, {5, c.shadeOn[0]}, {6, c.shadeOn[1]}};
+    else if (t == 14) {
+        static constexpr int kOrder[16] = {0, 2, 8, 10, 16, 18, 24, 26, 4, 6, 12, 14, 20, 22, 28, 30};
+        for (int k = 0; k < 16; ++k) v.emplace_back(k + 1, c.loss[static_cast<std::size_t>(kOrder[k])]);
+    } else if (t == 16 && sub == 2) v = {{1, c.leaking}, {2, c.leakingLarge}};
+    else if (t == 17 && sub == 1) v = {{1, c.window[1]}};
+    for (const auto& [k, x] : v) EditText(k, GeneralText(x, setup_.decimalSign));
+    if (t == 14) {
+        ClickCheck(c.lossDaySet);
+        ClickCheck2(c.lossDistribution);
+    }
+}
+
+void MeasureEditorForm::EditPart(int which, std::string text) {
+    TotalAnalysÅtgärdClass& m = *work_;
+    const float v = MeasureSingle(NumValueH(text));
+    if (which >= 1 && which <= 4) m.SetFasad(which, v);
+    else if (which == 5) m.ROOF = v;
+    else if (which == 6) m.Ground = v;
+    else return;
+    head_.shares[static_cast<std::size_t>(which)] = std::move(text);
+    if (which <= 4) refresh();
+}
+
+MeasureFileChoice MeasureEditorForm::fileChoice() const {
+    if (SelTypAvÅtgärd == 6)
+        return {"*.kds", "klimathållningssystem (*.kds);;Alla filer (*.*)", "kds", "Välj ventilationssystem"};
+    if (SubSelIndex == 0)
+        return {"*.kdh", "uppvärmningsenhet (*.kdh);;Alla filer (*.*)", "kdh", "Välj uppvärmningssystem"};
+    return {"*.bhp", "uppvärmningsenhetsdel (*.bhp);;Alla filer (*.*)", "bhp", "Välj uppvärmningssystemsdel"};
+}
+
+void MeasureEditorForm::ChooseSystemFile(const std::string& path) {
+    if (path.empty()) return;
+    if (SelTypAvÅtgärd == 6) EditFile(path);
+    else if (SelTypAvÅtgärd == 8) {
+        page(SelIndex).text[1].text = path;
+        EditText(1, path);
+    }
 }
 
 void MeasureEditorForm::ChooseList(int n, int position) {

@@ -16,6 +16,16 @@
 
 namespace kd7 {
 
+// The building's present values that "Sätt in aktuella data" copies into a page.
+struct MeasureCurrentValues {
+    float window[4] = {0, 0, 0, 0};  // Bv_Window(0, 0..3)
+    float roofU = 0, baseU = 0;      // Bv_Roof(2), Bv_Base(2)
+    float shadeDir[2] = {1, 1}, shadeDiff[2] = {1, 1}, shadeOn[2] = {0, 0};  // the current shading row
+    std::array<float, 32> loss{};    // the extra losses as one flat row
+    int lossDaySet = 0, lossDistribution = 0;
+    float leaking = 0, leakingLarge = 0;  // Bv_Leaking, Bv_Leaking2
+};
+
 struct MeasureEditorSetup {
     MeasureBuilding areas;     // the cost and area units' building figures
     MeasureHelpValues help;    // the help lines' building values
@@ -23,7 +33,16 @@ struct MeasureEditorSetup {
     bool batchLoaded = false;  // the analysis works on a composed building
     char decimalSign = '.';
     std::vector<std::string> roomNames;  // the room types' names, [i] room type i
+    MeasureCurrentValues current;
 };
+
+// The file dialog of a page's file button.
+struct MeasureFileChoice {
+    std::string pattern, filter, extension, title;  // filter in Qt's form
+};
+
+// A file's name without folder ("\" or "/") and cut at its first dot.
+std::string ShortName(std::string_view path);
 
 // One box of the room list of "Välj rum".
 struct MeasureRoomBox {
@@ -108,6 +127,15 @@ public:
     void SetColour(int colour);
     void SetRestriction(int which, int value);  // 0 workday, 1 weekend, 2 rooms, 3 zones
     void SetDetailed(int value);                // "Använd detaljerad indata", where the type has it
+
+    // "Sätt in aktuella data": the building's present values into the shown
+    // page's boxes, stored as typed ones are; types without values do nothing.
+    void InsertCurrentValues();
+    // A share box of the page: 1..4 the facades south, east, west, north, 5 the roof, 6 the slab.
+    void EditPart(int which, std::string text);
+    // The file button of the climate-control and heating pages.
+    MeasureFileChoice fileChoice() const;
+    void ChooseSystemFile(const std::string& path);  // a chosen file; empty: nothing
 
     // "Välj rum": one box per room type, 21 in the first column and 20 in
     // each further one; OK of the picker stores the boxes' values.

@@ -225,5 +225,129 @@ TEST(MeasureEditorLimits, RoomListColumnsAndStoredChoices) {
     EXPECT_TRUE(MeasureEditorForm(a, 1, none).roomList().empty());
 }
 
+TotalAnalysClass OneOfType(int type, int sub) {
+    TotalAnalysClass a = Analysis(1);
+    a.Åtgärd(1).typ = static_cast<std::int16_t>(type);
+    a.Åtgärd(1).UnderTyp = static_cast<std::int16_t>(sub);
+    return a;
+}
+
+TEST(MeasureEditorCurrentValues, PagesTakeTheBuildingsValues) {
+    MeasureEditorSetup s = Building(',');
+    MeasureCurrentValues& c = s.current;
+    c.roofU = 0.25f;
+    c.baseU = 0.3f;
+    c.window[1] = 1.5f;
+    c.window[2] = 2.5f;
+    c.window[3] = 0.7f;
+    c.shadeDir[0] = 0.1f;
+    c.shadeDiff[0] = 0.2f;
+    c.shadeDir[1] = 0.3f;
+    c.shadeDiff[1] = 0.4f;
+    c.shadeOn[0] = 22;
+    c.shadeOn[1] = 24;
+    for (int e = 0; e < 32; ++e) c.loss[static_cast<std::size_t>(e)] = static_cast<float>(100 + e);
+    c.lossDaySet = 1;
+    c.lossDistribution = 1;
+    c.leaking = 0.8f;
+    c.leakingLarge = 1.6f;
+    struct Case {
+        int type, sub;
+        std::vector<std::pair<int, std::string>> fields;  // field, value after the button
+    };
+    const std::vector<Case> cases = {
+        {4, 1, {{1, "0,25"}}},
+        {4, 3, {{1, "7"}}},  // another sub-type: nothing
+        {5, 1, {{1, "0,3"}}},
+        {3, 1, {{1, "1,5"}, {2, "2,5"}, {3, "0,7"}}},
+        {12, 2, {{1, "0,1"}, {2, "0,2"}, {3, "0,3"}, {4, "0,4"}, {5, "22"}, {6, "24"}}},
+        {16, 2, {{1, "0,8"}, {2, "1,6"}}},
+        {17, 1, {{1, "1,5"}}},
+        {2, 1, {{1, "7"}, {2, "7"}}},   // facade: nothing
+        {11, 1, {{1, "7"}, {2, "7"}}},  // hot water: nothing
+    };
+    for (const Case& k : cases) {
+        TotalAnalysClass a = OneOfType(k.type, k.sub);
+        for (int i = 1; i <= 18; ++i) a.Åtgärd(1).Data(i) = "7";
+        MeasureEditorForm f(a, 1, s);
+        f.InsertCurrentValues();
+        for (const auto& [field, value] : k.fields) {
+            // Stored as typed ones are: in the computer's decimal sign.
+            EXPECT_EQ(f.Åtgärd().Data(field), value) << k.type << "/" << k.sub << " " << field;
+        }
+    }
+    // Losses: sixteen fields in the order day, night of each kind, then the weekend.
+    TotalAnalysClass a = OneOfType(14, 1);
+    MeasureEditorForm f(a, 1, s);
+    f.InsertCurrentValues();
+    const int order[16] = {0, 2, 8, 10, 16, 18, 24, 26, 4, 6, 12, 14, 20, 22, 28, 30};
+    for (int k = 2; k <= 16; ++k) EXPECT_EQ(f.Åtgärd().Data(k), std::to_string(100 + order[k - 1])) << k;
+    EXPECT_EQ(f.Åtgärd().Data(17), "1");
+    EXPECT_EQ(f.Åtgärd().Data(18), "1");
+    EXPECT_EQ(f.page(13).check.value, 1);
+}
+
+TEST(MeasureEditorCurrentValues, TreatedShares) {
+    TotalAnalysClass a = OneOfType(2, 1);
+    MeasureEditorForm f(a, 1, Building(','));
+    f.EditPart(1, "0,5");
+    EXPECT_EQ(f.Åtgärd().fasad(1), 0.5f);
+    f.EditPart(4, "");
+    EXPECT_EQ(f.Åtgärd().fasad(4), 0.0f);
+    f.EditPart(5, "0.25");
+    EXPECT_EQ(f.Åtgärd().ROOF, 0.25f);
+    f.EditPart(6, "1");
+    EXPECT_EQ(f.Åtgärd().Ground, 1.0f);
+    EXPECT_EQ(f.head().shares[1], "0,5");
+}
+
+TEST(MeasureEditorSystemFiles, DialogByPageAndAutomaticName) {
+    struct Case {
+        int type, sub;
+        std::string extension, title;
+    };
+    const std::vector<Case> cases = {
+        {6, 1, "kds", "Välj ventilationssystem"},
+        {8, 1, "kdh", "Välj uppvärmningssystem"},
+        {8, 2, "bhp", "Välj uppvärmningssystemsdel"},
+        {8, 3, "bhp", "Välj uppvärmningssystemsdel"},
+        {8, 4, "bhp", "Välj uppvärmningssystemsdel"},
+    };
+    for (const Case& c : cases) {
+        TotalAnalysClass a = OneOfType(c.type, c.sub);
+        MeasureEditorForm f(a, 1, Building());
+        const MeasureFileChoice d = f.fileChoice();
+        EXPECT_EQ(d.extension, c.extension) << c.type << "/" << c.sub;
+        EXPECT_EQ(d.title, c.title) << c.type << "/" << c.sub;
+        EXPECT_EQ(d.pattern, "*." + c.extension);
+        EXPECT_NE(d.filter.find("(*." + c.extension + ")"), std::string::npos) << d.filter;
+    }
+    TotalAnalysClass a = OneOfType(6, 1);
+    a.Åtgärd(1).Namn = "Mitt namn";
+    {
+        MeasureEditorForm f(a, 1, Building());
+        f.ChooseSystemFile("C:\\Sys\\Ventilation A.kds");
+        EXPECT_EQ(f.Åtgärd().Data(1), "C:\\Sys\\Ventilation A.kds");
+        EXPECT_EQ(f.Åtgärd().Namn, "Mitt namn");  // no automatic name
+        f.autoName = true;
+        f.ChooseSystemFile("C:\\Sys\\Ventilation A.kds");
+        EXPECT_EQ(f.Åtgärd().Namn, "Åtgärder på klimathållningssystem Byte av ventilationssystem Ventilation A");
+        f.ChooseSystemFile("");  // a cancelled dialog
+        EXPECT_EQ(f.Åtgärd().Data(1), "C:\\Sys\\Ventilation A.kds");
+    }
+    TotalAnalysClass h = OneOfType(8, 1);
+    MeasureEditorForm g(h, 1, Building());
+    g.ChooseSystemFile("/proj/Panna.kdh");
+    EXPECT_EQ(g.Åtgärd().Data(1), "/proj/Panna.kdh");
+    EXPECT_EQ(g.page(7).text[1].text, "/proj/Panna.kdh");
+}
+
+TEST(MeasureEditorSystemFiles, ShortNames) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"C:\\Proj\\Hus A.kd7", "Hus A"}, {"Hus.KD7.kd7", "Hus"}, {"/home/a/b.kds", "b"},
+        {"utan", "utan"}, {"", ""}, {"mapp/", ""}, {"C:\\a/b\\c.d", "c"}};
+    for (const auto& [path, name] : cases) EXPECT_EQ(ShortName(path), name) << path;
+}
+
 }  // namespace
 }  // namespace kd7
