@@ -1,6 +1,8 @@
 #include "analysis/MeasureEditorForm.h"
 
 #include "base/FormatPattern.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/ventilation/VentilationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,29 @@ int Shown(double position, std::size_t count) {
 }
 
 }  // namespace
+
+MeasureCurrentValues MeasureCurrentValuesOf(const BuildingInput& b, const VentilationState* ventilation,
+                                            int shadeSelector) {
+    MeasureCurrentValues c;
+    for (int k = 0; k < 4; ++k) c.window[k] = b.Bv_Window(0, k);
+    c.roofU = b.Bv_Roof(2);
+    c.baseU = b.Bv_Base(2);
+    // The shading tables count their rows from -1, so the selector is the row itself.
+    const int r = std::clamp(shadeSelector, -1, 4);
+    for (int j = 0; j < 2; ++j) {
+        c.shadeDir[j] = b.Bv_ShadeFaktorDir(r, j);
+        c.shadeDiff[j] = b.Bv_ShadeFaktorDiff(r, j);
+        c.shadeOn[j] = b.Bv_ShadeOnTemp(r, j);
+    }
+    if (ventilation) {
+        for (int e = 0; e < 32; ++e) c.loss[static_cast<std::size_t>(e)] = ventilation->ExtraLossFlat(e);
+        c.lossDaySet = ventilation->Ll_ExtraLossDaySplit;
+        c.lossDistribution = ventilation->Ll_ExtraLossDistrib;
+    }
+    c.leaking = b.Bv_Leaking;
+    c.leakingLarge = b.Bv_Leaking2;
+    return c;
+}
 
 std::string ShortName(std::string_view path) {
     const auto slash = path.find_last_of("\\/");

@@ -36,6 +36,11 @@ struct MeasureEditorSetup {
     MeasureCurrentValues current;
 };
 
+struct VentilationState;
+// `ventilation` none: no extra losses; `shadeSelector` 0..5 the shading row less one.
+MeasureCurrentValues MeasureCurrentValuesOf(const BuildingInput& b, const VentilationState* ventilation,
+                                            int shadeSelector);
+
 // The file dialog of a page's file button.
 struct MeasureFileChoice {
     std::string pattern, filter, extension, title;  // filter in Qt's form

@@ -9,6 +9,8 @@
 #include "ui_TotalAnalysAtgard.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -67,6 +69,8 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     setup.batchLoaded = services_.batchLoaded;
     setup.decimalSign = services_.decimalSign;
     setup.roomNames = services_.roomNames;
+    if (services_.building) setup.current = MeasureCurrentValuesOf(*services_.building, services_.ventilation,
+                                                                   services_.shadeSelector);
     form_ = std::make_unique<MeasureEditorForm>(working_, measure, setup);
 
     ui_->setupUi(this);
@@ -241,9 +245,18 @@ void TotalAnalysAtgard::buildPage(int index) {
     pu->GroundPart->setVisible(ground);
     pu->ShareLabel_6->setVisible(ground);
     pu->Shares->setVisible(facade || roof);
-    for (QLineEdit* e : {pu->FacadePart1, pu->FacadePart2, pu->FacadePart3, pu->FacadePart4, pu->RoofPart,
-                         pu->GroundPart})
-        e->setReadOnly(true);
+    QLineEdit* parts[6] = {pu->FacadePart1, pu->FacadePart2, pu->FacadePart3, pu->FacadePart4, pu->RoofPart,
+                           pu->GroundPart};
+    for (int k = 1; k <= 6; ++k)
+        connect(parts[k - 1], &QLineEdit::textEdited, this, [this, k](const QString& s) {
+            form_->EditPart(k, S(s));
+            afterAction();
+        });
+    connect(pu->doit, &QPushButton::clicked, this, [this] {
+        form_->InsertCurrentValues();
+        afterAction();
+    });
+    connect(pu->FilFetch, &QPushButton::clicked, this, &TotalAnalysAtgard::fetchFile);
     pu->Hidenotfinish->setVisible(t == 14);
     pu->HjälpText_1->setVisible(t == 2);
     pu->HjälpText_2->setVisible(t == 2);
@@ -427,7 +440,7 @@ void TotalAnalysAtgard::showPage(int index) {
     }
     edit(pu.TextText_1, m.fileText);
     pu.FilFetch->setVisible(m.fileButton);
-    pu.FilFetch->setEnabled(false);  // the file choice is served elsewhere
+    pu.FilFetch->setEnabled(true);
     list(pu.DataList_1, m.list[1]);
     list(pu.DataList_2, m.list[2]);
     list(pu.DataList_3, m.list[3]);
@@ -436,7 +449,7 @@ void TotalAnalysAtgard::showPage(int index) {
     check(pu.DataCheck_2, m.check2);
     pu.doit->setVisible(m.doit.visible);
     pu.doit->setText(Q(m.doit.text.empty() ? std::string("Sätt in aktuella data") : m.doit.text));
-    pu.doit->setEnabled(false);  // reading the building's values is served elsewhere
+    pu.doit->setEnabled(true);
     label(pu.Describe, m.describe);
     pu.Ava_1->setVisible(m.ava1);
     pu.Ava_2->setVisible(m.ava2);
@@ -460,7 +473,7 @@ void TotalAnalysAtgard::showPage(int index) {
     for (int k = 1; k <= 6; ++k) {
         std::string v = sh[static_cast<std::size_t>(k)];
         if (v.empty() && t == 17 && k <= 4) v = GeneralText(w.fasad(k), services_.decimalSign);
-        shares[k - 1]->setText(Q(v));
+        if (shares[k - 1]->text() != Q(v)) shares[k - 1]->setText(Q(v));
     }
 }
 
@@ -482,6 +495,24 @@ void TotalAnalysAtgard::afterAction() {
     if (!isVisible()) adjustSize();
     showing_ = false;
     for (const std::string& m : form_->takeMessages()) say(m);
+}
+
+void TotalAnalysAtgard::fetchFile() {
+    const MeasureFileChoice c = form_->fileChoice();
+    std::string path;
+    if (services_.chooseFile) {
+        path = services_.chooseFile(c);
+    } else {
+        QFileDialog d(this, Q(c.title), Q(services_.projectFolder), Q(c.filter));
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setOption(QFileDialog::ReadOnly, false);
+        d.setDefaultSuffix(Q(c.extension));
+        d.selectFile(Q(c.pattern));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) path = S(d.selectedFiles().front());
+        if (!path.empty()) services_.projectFolder = S(QFileInfo(Q(path)).absolutePath());
+    }
+    form_->ChooseSystemFile(path);  // none chosen changes nothing
+    afterAction();
 }
 
 void TotalAnalysAtgard::overlay(QFrame* panel) {

@@ -30,6 +30,7 @@ class TotalAnalysÅtgärdFrame;
 namespace kd7 {
 
 class UserDialogs;
+struct VentilationState;
 
 struct MeasureEditorServices {
     const BuildingInput* building = nullptr;  // the help lines' values and the units' areas
@@ -37,6 +38,11 @@ struct MeasureEditorServices {
     bool batchLoaded = false;
     char decimalSign = '.';
     std::vector<std::string> roomNames;  // Ps_Typename: [i] the name of room type i
+    const VentilationState* ventilation = nullptr;  // the extra losses of "Sätt in aktuella data"
+    int shadeSelector = 0;                          // the current shading row
+    std::string projectFolder;                      // where the system-file dialog opens
+    // The system file of a page; none: the file dialog. Empty: nothing chosen.
+    std::function<std::string(const MeasureFileChoice&)> chooseFile;
     UserDialogs* dialogs = nullptr;  // the editor's messages; none: a message box
     // The colour of a measure (red in the lowest byte); none: the colour dialog.
     std::function<std::optional<int>(int start)> chooseColour;
@@ -70,6 +76,7 @@ private:
     void afterAction();
     void say(const std::string& text);
     void showGroupPanel();
+    void fetchFile();
     void overlay(QFrame* panel);
     void openRooms();
     void closePicker(bool store);

@@ -161,5 +161,56 @@ TEST_F(MeasureEditorPanels, CostTextsAndDayBoxes) {
     EXPECT_EQ(a.Åtgärd(1).DriftKostnad, 12.0f);
 }
 
+TEST_F(MeasureEditorPanels, PresentValuesSharesAndSystemFile) {
+    building.Bv_Roof(2) = 0.25f;
+    a.Åtgärd(1).typ = 4;  // roof, sub-type 1
+    a.Åtgärd(2).typ = 6;  // climate control: a system file
+    a.Åtgärd(2).UnderTyp = 1;
+    std::vector<std::string> offered;
+    services.chooseFile = [&](const MeasureFileChoice& c) {
+        offered.push_back(c.extension);
+        return std::string("C:\\Sys\\Ventilation A.kds");
+    };
+    const auto before = Bytes(a);
+    {
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        QWidget* p = w.inputPage(3);
+        auto* doit = find<QPushButton>(p, "doit");
+        ASSERT_TRUE(doit->isVisible() && doit->isEnabled());
+        QTest::mouseClick(doit, Qt::LeftButton);
+        EXPECT_EQ(find<QLineEdit>(p, "DataText_1")->text(), "0,25");
+        shot(w, "measure_editor_present_values.png");
+        w.reject();
+    }
+    EXPECT_EQ(Bytes(a), before);
+    {
+        TotalAnalysAtgard w(a, 2, services);
+        w.show();
+        QTest::mouseClick(find<QCheckBox>(&w, "AutoName"), Qt::LeftButton);
+        QWidget* p = w.inputPage(5);
+        auto* fetch = find<QPushButton>(p, "FilFetch");
+        ASSERT_TRUE(fetch->isVisible() && fetch->isEnabled());
+        QTest::mouseClick(fetch, Qt::LeftButton);
+        EXPECT_EQ(find<QLineEdit>(p, "TextText_1")->text(), "C:\\Sys\\Ventilation A.kds");
+        EXPECT_EQ(find<QLineEdit>(&w, "Namn")->text(),
+                  "Åtgärder på klimathållningssystem Byte av ventilationssystem Ventilation A");
+        QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
+    }
+    EXPECT_EQ(offered, std::vector<std::string>{"kds"});
+    EXPECT_EQ(a.Åtgärd(2).Data(1), "C:\\Sys\\Ventilation A.kds");
+    a.Åtgärd(1).typ = 2;  // facade
+    {
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        auto* south = find<QLineEdit>(w.inputPage(1), "FacadePart1");
+        ASSERT_FALSE(south->isReadOnly());
+        south->clear();
+        QTest::keyClicks(south, "0,5");
+        QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
+    }
+    EXPECT_EQ(a.Åtgärd(1).fasad(1), 0.5f);
+}
+
 }  // namespace
 }  // namespace kd7
