@@ -538,6 +538,83 @@ void MeasureEditorForm::GroupPanelOk() {
     gruppKostnadsSort_[kk][gi] = static_cast<std::int16_t>(panel_.unit);
 }
 
+MeasureFileChoice MeasureEditorForm::horizonChoice() {
+    return {"*.kdh", "horisontbeskrivningsfil (*.kdh);;Alla filer (*.*)", "kdh", "Välj horisontbeskrivningsfil"};
+}
+
+void MeasureEditorForm::ChooseHorizonFile(const std::string& path) {
+    if (!path.empty()) EditHorizonFile(path);
+}
+
+void MeasureEditorForm::OpenDetails() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    if (!details_.visible) {
+        for (int i = 0; i <= 25; ++i) {
+            detailsBefore_[static_cast<std::size_t>(i)] = m.Detalj(i);
+            detailTextsBefore_[static_cast<std::size_t>(i)] = m.DetaljText(i);
+        }
+    }
+    details_.rows.clear();
+    const int n = std::clamp<int>(m.AntalDetaljer(), 0, 21);
+    for (int i = 1; i <= n; ++i)
+        details_.rows.push_back({m.DetaljNamn(i), GeneralText(m.Detalj(i), setup_.decimalSign), m.DetaljSort(i)});
+    details_.visible = true;
+}
+
+void MeasureEditorForm::EditDetail(int row, std::string text) {
+    if (row >= 0 && row < static_cast<int>(details_.rows.size()))
+        details_.rows[static_cast<std::size_t>(row)].text = std::move(text);
+}
+
+void MeasureEditorForm::DetailsOk() {
+    for (std::size_t r = 0; r < details_.rows.size(); ++r)
+        work_->Detalj(static_cast<int>(r) + 1) = MeasureSingle(NumValueH(details_.rows[r].text));
+    details_.visible = false;
+}
+
+void MeasureEditorForm::DetailsCancel() {
+    if (!details_.visible) return;
+    for (int i = 0; i <= 25; ++i) {
+        work_->Detalj(i) = detailsBefore_[static_cast<std::size_t>(i)];
+        work_->DetaljText(i) = detailTextsBefore_[static_cast<std::size_t>(i)];
+    }
+    details_.visible = false;
+}
+
+void MeasureEditorForm::DetailsStandard() {
+    if (!details_.visible) OpenDetails();
+    work_->SetStandardDetalj();
+    OpenDetails();
+}
+
+void MeasureEditorForm::OpenInfo() {
+    info_.text = {work_->Help(3), work_->Help(2)};
+    info_.visible = true;
+}
+
+void MeasureEditorForm::EditInfo(int i, std::string text) {
+    if (i == 0 || i == 1) info_.text[static_cast<std::size_t>(i)] = std::move(text);
+}
+
+void MeasureEditorForm::InfoOk() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    m.SetHelp(3, info_.text[0]);
+    m.SetHelp(2, info_.text[1]);
+    // The losses page's boxes as shown: the sixteen fields and the two boxes.
+    if (typePosition_ == 13) {
+        const MeasurePage& p = page(13);
+        for (int k = 1; k <= kPageRows; ++k) m.Data(k) = p.text[static_cast<std::size_t>(k)].text;
+        m.Data(17) = p.check.value == 1 ? "1" : "0";
+        m.Data(18) = p.check2.value == 1 ? "1" : "0";
+    }
+    info_.visible = false;
+}
+
+std::string MeasureEditorForm::Summary() {
+    work_->NicePrint(setup_.areas, setup_.roomNames);
+    return work_->GlobalString;
+}
+
 std::vector<MeasureRoomBox> MeasureEditorForm::roomList() const {
     std::vector<MeasureRoomBox> boxes;
     const int n = std::clamp(static_cast<int>(std::lround(std::isfinite(setup_.roomTypes) ? setup_.roomTypes : 0)), 0, 255);

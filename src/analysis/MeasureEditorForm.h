@@ -142,6 +142,40 @@ public:
     MeasureFileChoice fileChoice() const;
     void ChooseSystemFile(const std::string& path);  // a chosen file; empty: nothing
 
+    // The horizon file of "Ange".
+    static MeasureFileChoice horizonChoice();
+    void ChooseHorizonFile(const std::string& path);  // empty: nothing
+
+    // The detail panel `Detaljer`: one row per detail of the type (at most 21).
+    struct DetailRow {
+        std::string name, text, unit;
+    };
+    struct DetailPanel {
+        bool visible = false;
+        std::vector<DetailRow> rows;
+    };
+    const DetailPanel& detailPanel() const { return details_; }
+    bool detailButton() const { return work_->Detajed_indata == 1; }  // "Detajerade data"
+    void OpenDetails();
+    void EditDetail(int row, std::string text);  // row 0..
+    void DetailsOk();
+    void DetailsCancel();   // the values from before the panel opened
+    void DetailsStandard();  // "Välj standardvärden": stored at once
+
+    // The information panel `Info_Screen`: [0] the description Help(3), [1] the source Help(2).
+    struct InfoPanel {
+        bool visible = false;
+        std::array<std::string, 2> text;
+    };
+    const InfoPanel& infoPanel() const { return info_; }
+    void OpenInfo();
+    void EditInfo(int i, std::string text);
+    void InfoOk();
+    void InfoCancel() { info_.visible = false; }
+
+    // "Visa sammanfattning avåtgärd": the measure's readable description.
+    std::string Summary();
+
     // "Välj rum": one box per room type, 21 in the first column and 20 in
     // each further one; OK of the picker stores the boxes' values.
     std::vector<MeasureRoomBox> roomList() const;
@@ -177,6 +211,10 @@ private:
     void operatingLabel();  // DKostLabel
     void groupMarks(int kind);
     GroupPanel panel_;
+    DetailPanel details_;
+    std::array<float, 26> detailsBefore_{};
+    std::array<std::string, 26> detailTextsBefore_{};
+    InfoPanel info_;
 
     const TotalAnalysClass& analysis_;
     MeasureEditorSetup setup_;

@@ -349,5 +349,82 @@ TEST(MeasureEditorSystemFiles, ShortNames) {
     for (const auto& [path, name] : cases) EXPECT_EQ(ShortName(path), name) << path;
 }
 
+TEST(MeasureEditorDetails, PanelOkCancelAndStandardValues) {
+    {  // no details: no rows, OK stores nothing
+        TotalAnalysClass a = OneOfType(2, 1);
+        MeasureEditorForm f(a, 1, Building());
+        f.OpenDetails();
+        EXPECT_TRUE(f.detailPanel().visible);
+        EXPECT_TRUE(f.detailPanel().rows.empty());
+        f.DetailsOk();
+        EXPECT_TRUE(f.Åtgärd() == a.Åtgärd(1));
+    }
+    TotalAnalysClass a = OneOfType(14, 1);
+    a.Åtgärd(1).Detajed_indata = 1;
+    a.Åtgärd(1).Detalj(2) = 30;
+    MeasureEditorForm f(a, 1, Building(','));
+    EXPECT_TRUE(f.detailButton());
+    f.OpenDetails();
+    ASSERT_EQ(f.detailPanel().rows.size(), 9u);
+    EXPECT_EQ(f.detailPanel().rows[1].text, "30");
+    f.EditDetail(1, "12,5");
+    f.DetailsOk();
+    EXPECT_EQ(f.Åtgärd().Detalj(2), 12.5f);
+    // Standard values show and store at once; Avbryt brings back the ones from before the panel.
+    f.OpenDetails();
+    f.DetailsStandard();
+    EXPECT_EQ(f.detailPanel().rows[1].text, "45");
+    EXPECT_EQ(f.Åtgärd().Detalj(2), 45.0f);
+    f.DetailsCancel();
+    EXPECT_FALSE(f.detailPanel().visible);
+    EXPECT_EQ(f.Åtgärd().Detalj(2), 12.5f);
+}
+
+TEST(MeasureEditorInformation, PanelTextsAndLossPage) {
+    TotalAnalysClass a = OneOfType(2, 1);
+    a.Åtgärd(1).SetHelp(3, "Beskrivning");
+    a.Åtgärd(1).SetHelp(2, "Källa");
+    MeasureEditorForm f(a, 1, Building());
+    f.OpenInfo();
+    EXPECT_EQ(f.infoPanel().text[0], "Beskrivning");
+    EXPECT_EQ(f.infoPanel().text[1], "Källa");
+    f.EditInfo(0, "Ny");
+    f.InfoCancel();
+    EXPECT_EQ(f.Åtgärd().Help(3), "Beskrivning");
+    f.OpenInfo();
+    f.EditInfo(0, "Ny");
+    const std::string data2 = f.Åtgärd().Data(2);
+    f.InfoOk();
+    EXPECT_EQ(f.Åtgärd().Help(3), "Ny");
+    EXPECT_EQ(f.Åtgärd().Help(2), "Källa");
+    EXPECT_EQ(f.Åtgärd().Data(2), data2);  // only the texts off the losses page
+    const std::string sum = f.Summary();
+    EXPECT_EQ(sum.rfind("Åtgärd nr 1 : A", 0), 0u) << sum;
+    EXPECT_NE(sum.find("Ny"), std::string::npos) << sum;
+
+    TotalAnalysClass l = OneOfType(14, 1);
+    MeasureEditorForm g(l, 1, Building());
+    g.page(13).text[3].text = "33";
+    g.page(13).check2.value = 1;
+    g.OpenInfo();
+    g.InfoOk();
+    EXPECT_EQ(g.Åtgärd().Data(3), "33");
+    EXPECT_EQ(g.Åtgärd().Data(18), "1");
+}
+
+TEST(MeasureEditorHorizon, OwnFileKeptWhenHidden) {
+    TotalAnalysClass a = OneOfType(14, 1);
+    MeasureEditorForm f(a, 1, Building());
+    EXPECT_EQ(MeasureEditorForm::horizonChoice().extension, "kdh");
+    f.ChooseShield(2);
+    EXPECT_TRUE(f.head().horizonFileVisible);
+    f.ChooseHorizonFile("/proj/Horisont.kdh");
+    f.ChooseHorizonFile("");  // cancelled
+    f.ChooseShield(1);
+    EXPECT_FALSE(f.head().horizonFileVisible);
+    EXPECT_EQ(f.Åtgärd().UseHorisontFile, "/proj/Horisont.kdh");
+    EXPECT_EQ(f.Åtgärd().UseHorisont, 1);
+}
+
 }  // namespace
 }  // namespace kd7
