@@ -3,7 +3,10 @@
 #include "base/FormatPattern.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
+#include "ui_Detaljer.h"
 #include "ui_GruppAndring.h"
+#include "ui_Info_Screen.h"
+#include "ui_Info_Screen_TextRR.h"
 #include "ui_MeasureInputPage.h"
 #include "ui_TotalAnalysAtgardFrame.h"
 #include "ui_TotalAnalysAtgard.h"
@@ -211,6 +214,62 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     connect(pickerUi_->PickerOk, &QPushButton::clicked, this, [this] { closePicker(true); });
     connect(pickerUi_->PickerCancel, &QPushButton::clicked, this, [this] { closePicker(false); });
 
+    // The detail panel.
+    detailUi_ = std::make_unique<Ui::Detaljer>();
+    details_ = new QFrame(this);
+    detailUi_->setupUi(details_);
+    details_->hide();
+    for (int r = 0; r < 21; ++r)
+        connect(details_->findChild<QLineEdit*>(QString("DetaljData_%1").arg(r)), &QLineEdit::textEdited, this,
+                [this, r](const QString& t) { form_->EditDetail(r, S(t)); });
+    connect(u.Detalj, &QPushButton::clicked, this, [this] {
+        form_->OpenDetails();
+        showDetails();
+    });
+    connect(detailUi_->DetaljSet, &QPushButton::clicked, this, [this] {
+        form_->DetailsStandard();
+        showDetails();
+    });
+    connect(detailUi_->DetaljOk, &QPushButton::clicked, this, [this] {
+        form_->DetailsOk();
+        details_->hide();
+    });
+    connect(detailUi_->DetaljCancel, &QPushButton::clicked, this, [this] {
+        form_->DetailsCancel();
+        details_->hide();
+    });
+
+    // The information panel.
+    infoUi_ = std::make_unique<Ui::Info_Screen>();
+    info_ = new QFrame(this);
+    infoUi_->setupUi(info_);
+    info_->hide();
+    connect(u.InfoText, &QPushButton::clicked, this, [this] {
+        form_->OpenInfo();
+        infoUi_->Info_Screen_Text_0->setPlainText(Q(form_->infoPanel().text[0]));
+        infoUi_->Info_Screen_Text_1->setPlainText(Q(form_->infoPanel().text[1]));
+        overlay(info_);
+    });
+    connect(infoUi_->Ok_Info_Screen, &QPushButton::clicked, this, [this] {
+        form_->EditInfo(0, S(infoUi_->Info_Screen_Text_0->toPlainText()));
+        form_->EditInfo(1, S(infoUi_->Info_Screen_Text_1->toPlainText()));
+        form_->InfoOk();
+        info_->hide();
+    });
+    connect(infoUi_->Cancel_Info_Screen, &QPushButton::clicked, this, [this] {
+        form_->InfoCancel();
+        info_->hide();
+    });
+
+    // The summary shows while the mouse rests on its label.
+    summaryUi_ = std::make_unique<Ui::Info_Screen_TextRR>();
+    summary_ = new QFrame(this);
+    summaryUi_->setupUi(summary_);
+    summary_->hide();
+    u.Print_Test->installEventFilter(this);
+
+    connect(u.SheildSet, &QPushButton::clicked, this, &TotalAnalysAtgard::fetchHorizon);
+
     connect(u.ok, &QPushButton::clicked, this, &TotalAnalysAtgard::accept);
     connect(u.Cancel, &QPushButton::clicked, this, &TotalAnalysAtgard::reject);
     afterAction();
@@ -399,7 +458,8 @@ void TotalAnalysAtgard::showHead() {
     for (QWidget* w : {static_cast<QWidget*>(u.HorisontLabel), static_cast<QWidget*>(u.Sheild),
                        static_cast<QWidget*>(u.SheildSet)})
         w->setVisible(h.horizonVisible);
-    u.SheildSet->setEnabled(false);
+    u.SheildSet->setEnabled(true);
+    u.Detalj->setVisible(f.detailButton());
     u.UseHorisontFile->setVisible(h.horizonFileVisible);
     u.Detajed_indata->setEnabled(h.detailedEnabled);
     u.Detajed_indata->setChecked(f.Åtgärd().Detajed_indata == 1);
@@ -515,6 +575,42 @@ void TotalAnalysAtgard::fetchFile() {
     afterAction();
 }
 
+void TotalAnalysAtgard::fetchHorizon() {
+    const MeasureFileChoice c = MeasureEditorForm::horizonChoice();
+    std::string path;
+    if (services_.chooseFile) {
+        path = services_.chooseFile(c);
+    } else {
+        QFileDialog d(this, Q(c.title), Q(services_.projectFolder), Q(c.filter));
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setDefaultSuffix(Q(c.extension));
+        d.selectFile(Q(c.pattern));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) path = S(d.selectedFiles().front());
+        if (!path.empty()) services_.projectFolder = S(QFileInfo(Q(path)).absolutePath());
+    }
+    form_->ChooseHorizonFile(path);
+    if (!path.empty()) ui_->UseHorisontFile->setText(Q(path));
+}
+
+void TotalAnalysAtgard::showDetails() {
+    const auto& rows = form_->detailPanel().rows;
+    for (int r = 0; r < 21; ++r) {
+        const bool on = r < static_cast<int>(rows.size());
+        auto* label = details_->findChild<QLabel*>(QString("DetaljLabel_%1").arg(r));
+        auto* data = details_->findChild<QLineEdit*>(QString("DetaljData_%1").arg(r));
+        auto* unit = details_->findChild<QLabel*>(QString("DetaljSort_%1").arg(r));
+        label->setVisible(on);
+        data->setVisible(on);
+        unit->setVisible(on);
+        if (!on) continue;
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        label->setText(Q(row.name));
+        data->setText(Q(row.text));
+        unit->setText(Q(row.unit));
+    }
+    overlay(details_);
+}
+
 void TotalAnalysAtgard::overlay(QFrame* panel) {
     panel->setGeometry(rect());
     panel->show();
@@ -574,6 +670,11 @@ void TotalAnalysAtgard::say(const std::string& text) {
 // Once the user is in the name box, a sub-type choice no longer renames the measure.
 bool TotalAnalysAtgard::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_->Namn && e->type() == QEvent::FocusIn) form_->NameFocused();
+    if (o == ui_->Print_Test && e->type() == QEvent::Enter) {
+        summaryUi_->Info_Screen_TextR->setText(Q(form_->Summary()));
+        overlay(summary_);
+    }
+    if (o == ui_->Print_Test && e->type() == QEvent::Leave) summary_->hide();
     return QDialog::eventFilter(o, e);
 }
 

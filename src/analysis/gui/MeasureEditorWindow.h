@@ -25,6 +25,9 @@ class TotalAnalysÅtgärd;
 class MeasureInputPage;
 class GruppÄndring;
 class TotalAnalysÅtgärdFrame;
+class Detaljer;
+class Info_Screen;
+class Info_Screen_TextRR;
 }  // namespace Ui
 
 namespace kd7 {
@@ -63,6 +66,9 @@ public:
     QWidget* inputPage(int index) const;  // the page of type index + 1
     QFrame* groupPanel() const { return groupPanel_; }
     QFrame* picker() const { return picker_; }
+    QFrame* detailPanel() const { return details_; }
+    QFrame* infoPanel() const { return info_; }
+    QFrame* summaryPanel() const { return summary_; }
     void accept() override;
 
 protected:
@@ -77,6 +83,8 @@ private:
     void say(const std::string& text);
     void showGroupPanel();
     void fetchFile();
+    void fetchHorizon();
+    void showDetails();
     void overlay(QFrame* panel);
     void openRooms();
     void closePicker(bool store);
@@ -94,6 +102,12 @@ private:
     QFrame* picker_ = nullptr;
     std::vector<QCheckBox*> roomBoxes_;  // made once, kept for the window's life
     std::vector<MeasureRoomBox> rooms_;
+    std::unique_ptr<Ui::Detaljer> detailUi_;
+    QFrame* details_ = nullptr;
+    std::unique_ptr<Ui::Info_Screen> infoUi_;
+    QFrame* info_ = nullptr;
+    std::unique_ptr<Ui::Info_Screen_TextRR> summaryUi_;
+    QFrame* summary_ = nullptr;
     bool showing_ = false;
 };
 

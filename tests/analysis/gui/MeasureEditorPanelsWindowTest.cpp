@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -210,6 +211,66 @@ TEST_F(MeasureEditorPanels, PresentValuesSharesAndSystemFile) {
         QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
     }
     EXPECT_EQ(a.Åtgärd(1).fasad(1), 0.5f);
+}
+
+TEST_F(MeasureEditorPanels, DetailInformationSummaryAndHorizon) {
+    a.Åtgärd(1).typ = 14;  // solar collectors: details and horizon
+    a.Åtgärd(1).Detajed_indata_enabled = 1;
+    a.Åtgärd(1).Detajed_indata = 1;
+    a.Åtgärd(1).Detalj(2) = 30;
+    a.Åtgärd(1).UseHorisont = 2;
+    a.Åtgärd(1).SetHelp(3, "Solfångare på taket");
+    services.chooseFile = [](const MeasureFileChoice& c) {
+        EXPECT_EQ(c.extension, "kdh");
+        return std::string("/proj/Horisont.kdh");
+    };
+    const auto before = Bytes(a);
+    for (bool ok : {false, true}) {
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        auto* detail = find<QPushButton>(&w, "Detalj");
+        ASSERT_TRUE(detail->isVisible());
+        QTest::mouseClick(detail, Qt::LeftButton);
+        ASSERT_TRUE(w.detailPanel()->isVisible());
+        EXPECT_FALSE(find<QLineEdit>(w.detailPanel(), "DetaljData_9")->isVisible());  // nine details
+        auto* height = find<QLineEdit>(w.detailPanel(), "DetaljData_1");
+        EXPECT_EQ(height->text(), "30");
+        if (ok) shot(w, "measure_editor_details.png");
+        height->clear();
+        QTest::keyClicks(height, "12,5");
+        QTest::mouseClick(find<QPushButton>(w.detailPanel(), "DetaljOk"), Qt::LeftButton);
+        EXPECT_FALSE(w.detailPanel()->isVisible());
+
+        QTest::mouseClick(find<QPushButton>(&w, "InfoText"), Qt::LeftButton);
+        ASSERT_TRUE(w.infoPanel()->isVisible());
+        auto* text = w.infoPanel()->findChild<QPlainTextEdit*>("Info_Screen_Text_0");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->toPlainText(), "Solfångare på taket");
+        if (ok) shot(w, "measure_editor_information.png");
+        text->setPlainText("Solfångare på södra taket");
+        QTest::mouseClick(find<QPushButton>(w.infoPanel(), "Ok_Info_Screen"), Qt::LeftButton);
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(find<QLabel>(&w, "Print_Test"), &enter);
+        ASSERT_TRUE(w.summaryPanel()->isVisible());
+        const QString sum = find<QLabel>(w.summaryPanel(), "Info_Screen_TextR")->text();
+        EXPECT_TRUE(sum.contains("Solfångare på södra taket")) << sum.toStdString();
+        if (ok) shot(w, "measure_editor_summary.png");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(find<QLabel>(&w, "Print_Test"), &leave);
+        EXPECT_FALSE(w.summaryPanel()->isVisible());
+
+        auto* ange = find<QPushButton>(&w, "SheildSet");
+        ASSERT_TRUE(ange->isVisible() && ange->isEnabled());
+        QTest::mouseClick(ange, Qt::LeftButton);
+        EXPECT_EQ(find<QLineEdit>(&w, "UseHorisontFile")->text(), "/proj/Horisont.kdh");
+        if (ok) QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
+        else w.reject();
+        if (!ok) EXPECT_EQ(Bytes(a), before);
+    }
+    EXPECT_EQ(a.Åtgärd(1).Detalj(2), 12.5f);
+    EXPECT_EQ(a.Åtgärd(1).Help(3), "Solfångare på södra taket");
+    EXPECT_EQ(a.Åtgärd(1).UseHorisontFile, "/proj/Horisont.kdh");
 }
 
 }  // namespace
