@@ -615,6 +615,21 @@ std::string MeasureEditorForm::Summary() {
     return work_->GlobalString;
 }
 
+void MeasureEditorForm::OpenTextViewer() {
+    viewer_.text[0] = work_->Namn;
+    viewer_.text[2] = work_->Beskrivning;
+    viewer_.visible = true;
+}
+
+void MeasureEditorForm::EditViewer(int i, std::string text) {
+    if (i >= 0 && i <= 2) viewer_.text[static_cast<std::size_t>(i)] = std::move(text);
+}
+
+std::string MeasureEditorForm::CopyViewer(int i) {
+    viewer_.visible = false;
+    return i >= 0 && i <= 2 ? viewer_.text[static_cast<std::size_t>(i)] : std::string();
+}
+
 std::vector<MeasureRoomBox> MeasureEditorForm::roomList() const {
     std::vector<MeasureRoomBox> boxes;
     const int n = std::clamp(static_cast<int>(std::lround(std::isfinite(setup_.roomTypes) ? setup_.roomTypes : 0)), 0, 255);

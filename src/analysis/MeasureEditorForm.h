@@ -176,6 +176,17 @@ public:
     // "Visa sammanfattning avåtgärd": the measure's readable description.
     std::string Summary();
 
+    // The text viewer of "Imp": [0] the name, [1] kept from the last opening, [2] the imported description.
+    struct TextViewer {
+        bool visible = false;
+        std::array<std::string, 3> text;
+    };
+    const TextViewer& textViewer() const { return viewer_; }
+    void OpenTextViewer();
+    void EditViewer(int i, std::string text);
+    std::string CopyViewer(int i);  // "Kopiera": the text for the clipboard; closes the viewer
+    void CloseTextViewer() { viewer_.visible = false; }
+
     // "Välj rum": one box per room type, 21 in the first column and 20 in
     // each further one; OK of the picker stores the boxes' values.
     std::vector<MeasureRoomBox> roomList() const;
@@ -215,6 +226,7 @@ private:
     std::array<float, 26> detailsBefore_{};
     std::array<std::string, 26> detailTextsBefore_{};
     InfoPanel info_;
+    TextViewer viewer_;
 
     const TotalAnalysClass& analysis_;
     MeasureEditorSetup setup_;

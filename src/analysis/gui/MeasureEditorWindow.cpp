@@ -8,10 +8,14 @@
 #include "ui_Info_Screen.h"
 #include "ui_Info_Screen_TextRR.h"
 #include "ui_MeasureInputPage.h"
+#include "ui_TextViewer.h"
 #include "ui_TotalAnalysAtgardFrame.h"
 #include "ui_TotalAnalysAtgard.h"
 
+#include <QClipboard>
 #include <QColorDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QEvent>
@@ -269,6 +273,32 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     u.Print_Test->installEventFilter(this);
 
     connect(u.SheildSet, &QPushButton::clicked, this, &TotalAnalysAtgard::fetchHorizon);
+
+    // The text viewer: the name and the imported description, to copy.
+    viewerUi_ = std::make_unique<Ui::TextViewer>();
+    viewer_ = new QFrame(this);
+    viewerUi_->setupUi(viewer_);
+    viewer_->hide();
+    QPlainTextEdit* viewerTexts[3] = {viewerUi_->TextViewerText_0, viewerUi_->TextViewerText_1,
+                                      viewerUi_->TextViewerText_2};
+    QPushButton* copies[3] = {viewerUi_->CopyT_0, viewerUi_->CopyT_1, viewerUi_->CopyT_2};
+    for (int i = 0; i < 3; ++i)
+        connect(copies[i], &QPushButton::clicked, this, [this, i, viewerTexts] {
+            form_->EditViewer(i, S(viewerTexts[i]->toPlainText()));
+            QClipboard* clip = QGuiApplication::clipboard();
+            clip->clear();
+            clip->setText(Q(form_->CopyViewer(i)));
+            viewer_->hide();
+        });
+    connect(viewerUi_->OkApop, &QPushButton::clicked, this, [this] {
+        form_->CloseTextViewer();
+        viewer_->hide();
+    });
+    connect(u.Imp, &QPushButton::clicked, this, [this, viewerTexts] {
+        form_->OpenTextViewer();
+        for (std::size_t i = 0; i < 3; i += 2) viewerTexts[i]->setPlainText(Q(form_->textViewer().text[i]));
+        overlay(viewer_);
+    });
 
     connect(u.ok, &QPushButton::clicked, this, &TotalAnalysAtgard::accept);
     connect(u.Cancel, &QPushButton::clicked, this, &TotalAnalysAtgard::reject);

@@ -28,6 +28,7 @@ class TotalAnalysÅtgärdFrame;
 class Detaljer;
 class Info_Screen;
 class Info_Screen_TextRR;
+class TextViewer;
 }  // namespace Ui
 
 namespace kd7 {
@@ -69,6 +70,7 @@ public:
     QFrame* detailPanel() const { return details_; }
     QFrame* infoPanel() const { return info_; }
     QFrame* summaryPanel() const { return summary_; }
+    QFrame* textViewer() const { return viewer_; }
     void accept() override;
 
 protected:
@@ -108,6 +110,8 @@ private:
     QFrame* info_ = nullptr;
     std::unique_ptr<Ui::Info_Screen_TextRR> summaryUi_;
     QFrame* summary_ = nullptr;
+    std::unique_ptr<Ui::TextViewer> viewerUi_;
+    QFrame* viewer_ = nullptr;
     bool showing_ = false;
 };
 

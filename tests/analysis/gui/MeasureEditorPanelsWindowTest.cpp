@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -271,6 +273,22 @@ TEST_F(MeasureEditorPanels, DetailInformationSummaryAndHorizon) {
     EXPECT_EQ(a.Åtgärd(1).Detalj(2), 12.5f);
     EXPECT_EQ(a.Åtgärd(1).Help(3), "Solfångare på södra taket");
     EXPECT_EQ(a.Åtgärd(1).UseHorisontFile, "/proj/Horisont.kdh");
+}
+
+TEST_F(MeasureEditorPanels, TextViewerCopiesTheDescription) {
+    a.Åtgärd(1).Beskrivning = "Tilläggsisolering 200 mm\nenligt offert";
+    const auto before = Bytes(a);
+    TotalAnalysAtgard w(a, 1, services);
+    w.show();
+    QTest::mouseClick(find<QPushButton>(&w, "Imp"), Qt::LeftButton);
+    ASSERT_TRUE(w.textViewer()->isVisible());
+    EXPECT_EQ(w.textViewer()->findChild<QPlainTextEdit*>("TextViewerText_0")->toPlainText(), "Åtgärd 1");
+    shot(w, "measure_editor_text_viewer.png");
+    QTest::mouseClick(find<QPushButton>(w.textViewer(), "CopyT_2"), Qt::LeftButton);
+    EXPECT_FALSE(w.textViewer()->isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Tilläggsisolering 200 mm\nenligt offert");
+    w.reject();
+    EXPECT_EQ(Bytes(a), before);
 }
 
 }  // namespace
