@@ -216,6 +216,11 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     picker_->hide();
     connect(u.TotalAnalysÅtgärdSetRum, &QPushButton::clicked, this, &TotalAnalysAtgard::openRooms);
     connect(pickerUi_->PickerOk, &QPushButton::clicked, this, [this] { closePicker(true); });
+    QPushButton* all[2] = {pickerUi_->TotalAnalysÅtgärdFrame_SelectAll_0, pickerUi_->TotalAnalysÅtgärdFrame_SelectAll_1};
+    for (int v = 0; v < 2; ++v)
+        connect(all[v], &QPushButton::clicked, this, [this, v] {
+            for (std::size_t p = 0; p < rooms_.size() && p < roomBoxes_.size(); ++p) roomBoxes_[p]->setChecked(v == 1);
+        });
     connect(pickerUi_->PickerCancel, &QPushButton::clicked, this, [this] { closePicker(false); });
 
     // The detail panel.

@@ -132,6 +132,17 @@ TEST_F(MeasureEditorPanels, RoomPicker) {
     }
     EXPECT_EQ(a.Åtgärd(1).PartOfRoom, 1);
     EXPECT_EQ(a.Åtgärd(1).RumVal(1), 0.0f);
+    {  // "Markera alla", then "Avmarkera alla", then OK: nothing ticked
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        QTest::mouseClick(find<QPushButton>(&w, "TotalAnalysÅtgärdSetRum"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(w.picker(), "TotalAnalysÅtgärdFrame_SelectAll_1"), Qt::LeftButton);
+        EXPECT_TRUE(find<QCheckBox>(w.picker(), "mvarCheckBox03")->isChecked());
+        QTest::mouseClick(find<QPushButton>(w.picker(), "TotalAnalysÅtgärdFrame_SelectAll_0"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(w.picker(), "PickerOk"), Qt::LeftButton);
+        EXPECT_EQ(w.form().Åtgärd().RumVal(2), 0.0f);
+        w.reject();
+    }
     EXPECT_EQ(a.Åtgärd(1).RumVal(2), 1.0f);
     EXPECT_EQ(a.Åtgärd(1).RumVal(3), 0.0f);
 }
