@@ -670,6 +670,7 @@ void TotalAnalysAtgard::showGroupPanel() {
 void TotalAnalysAtgard::openRooms() {
     rooms_ = form_->roomList();
     QGridLayout* grid = pickerUi_->PickerGrid;
+    grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);  // the boxes stand in rows from the top
     for (QCheckBox* b : roomBoxes_) b->hide();
     for (std::size_t p = 0; p < rooms_.size(); ++p) {
         const MeasureRoomBox& r = rooms_[p];
