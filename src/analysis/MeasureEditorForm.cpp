@@ -1,7 +1,10 @@
 #include "analysis/MeasureEditorForm.h"
 
 #include "base/FormatPattern.h"
+#include "model/envelope/BuildingInput.h"
+#include "model/ventilation/VentilationState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -16,6 +19,35 @@ int Shown(double position, std::size_t count) {
 }
 
 }  // namespace
+
+MeasureCurrentValues MeasureCurrentValuesOf(const BuildingInput& b, const VentilationState* ventilation,
+                                            int shadeSelector) {
+    MeasureCurrentValues c;
+    for (int k = 0; k < 4; ++k) c.window[k] = b.Bv_Window(0, k);
+    c.roofU = b.Bv_Roof(2);
+    c.baseU = b.Bv_Base(2);
+    // The shading tables count their rows from -1, so the selector is the row itself.
+    const int r = std::clamp(shadeSelector, -1, 4);
+    for (int j = 0; j < 2; ++j) {
+        c.shadeDir[j] = b.Bv_ShadeFaktorDir(r, j);
+        c.shadeDiff[j] = b.Bv_ShadeFaktorDiff(r, j);
+        c.shadeOn[j] = b.Bv_ShadeOnTemp(r, j);
+    }
+    if (ventilation) {
+        for (int e = 0; e < 32; ++e) c.loss[static_cast<std::size_t>(e)] = ventilation->ExtraLossFlat(e);
+        c.lossDaySet = ventilation->Ll_ExtraLossDaySplit;
+        c.lossDistribution = ventilation->Ll_ExtraLossDistrib;
+    }
+    c.leaking = b.Bv_Leaking;
+    c.leakingLarge = b.Bv_Leaking2;
+    return c;
+}
+
+std::string ShortName(std::string_view path) {
+    const auto slash = path.find_last_of("\\/");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return std::string(name.substr(0, name.find('.')));
+}
 
 MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measure, MeasureEditorSetup setup)
     : analysis_(analysis), setup_(setup) {
@@ -83,6 +115,13 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
     }
     head_.name = m.Namn;
     restoreHead();
+    for (int k = 0; k < 4; ++k) groupMarks(k);
+    head_.workDay = m.WorkDayAction == 1;
+    head_.weekEnd = m.WeekEndAction == 1;
+    head_.workDayBox = head_.weekEnd == 0;
+    head_.weekEndBox = head_.workDay == 0;
+    costLabel();
+    operatingLabel();
     head_.colourVisible = analysis.AnvändBrukstidsfärg == 0;
 }
 
@@ -93,6 +132,46 @@ void MeasureEditorForm::showCosts() {
     head_.cost = GeneralText(m.kostnad, ds);
     head_.operatingCost = GeneralText(m.DriftKostnad, ds);
     head_.share = GeneralText(m.Andel, ds);
+}
+
+void MeasureEditorForm::costLabel() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    m.SetÅtgärdadArea(setup_.areas);
+    if (m.KostnadSort < 3) {
+        head_.costLabel.clear();
+        return;
+    }
+    const char ds = setup_.decimalSign;
+    const float c = m.NormKostnadI(m.KostnadSort, setup_.areas);
+    const float a = m.NormAreaI(m.KostnadSort, setup_.areas);
+    head_.costLabel = "= " + FormatPattern(c / 1000, "0.0", ds) + " kkr" + " (" + FormatPattern(a, "0", ds) + "m²)";
+}
+
+void MeasureEditorForm::operatingLabel() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    m.SetÅtgärdadArea(setup_.areas);
+    if (m.DriftKostnadSort < 5) {
+        head_.operatingLabel.clear();
+        return;
+    }
+    const char ds = setup_.decimalSign;
+    const float c = m.NormDriftKostnadI(m.DriftKostnadSort, setup_.areas);
+    const float a = m.NormDriftAreaI(m.DriftKostnadSort, setup_.areas);
+    head_.operatingLabel =
+        "= " + FormatPattern(c / 1000, "0.0", ds) + " kkr/år" + " (" + FormatPattern(a, "0", ds) + "m²)";
+}
+
+// The "Ändra" button, marker and member text of group list `kind` (0..3).
+void MeasureEditorForm::groupMarks(int kind) {
+    static constexpr int kColour[4] = {0x0000FF, 0x0080FF, 0x80FF80, 0xFF8080};
+    constexpr int kButtonFace = static_cast<int>(0x8000000F);
+    const auto k = static_cast<std::size_t>(kind);
+    const TotalAnalysÅtgärdClass& m = *work_;
+    const int g = kind == 0 ? m.SkallGrupp : kind == 1 ? m.KombinationsIndex : kind == 2 ? m.EjKombinationsIndex
+                                                                                       : m.EfterAnnanÅtgärd;
+    head_.groupChange[k] = g > 0 && kind < 3;
+    head_.groupColour[k] = g > 0 ? kColour[k] : kButtonFace;
+    if (kind == 2) head_.groupText[k] = g > 0 ? m.GruppText(2, g, "I gruppen ingår åtgärderna ") : std::string();
 }
 
 void MeasureEditorForm::restoreHead() {
@@ -215,6 +294,7 @@ void MeasureEditorForm::ChooseSubType(int position) {
         return;
     }
     if (out.commonEnd && SelIndex != 5 && SelIndex != 11) refresh();
+    costLabel();
 }
 
 void MeasureEditorForm::refresh() {
@@ -223,6 +303,7 @@ void MeasureEditorForm::refresh() {
     const float area = m.NormAreaI(SelIndex, setup_.areas);
     RefreshMeasureHelp(page(SelIndex), SelTypAvÅtgärd, SubSelTypAvÅtgärd, m, setup_.help,
                        MeasureSingle(NumValueH(head_.share)), area, setup_.decimalSign);
+    costLabel();
 }
 
 void MeasureEditorForm::EditName(std::string text) {
@@ -241,8 +322,66 @@ void MeasureEditorForm::EditText(int row, std::string text) {
 
 void MeasureEditorForm::EditFile(std::string text) {
     page(SelIndex).fileText.text = text;
-    work_->Data(1) = std::move(text);
+    work_->Data(1) = text;
+    if (autoName) {
+        const auto subs = subTypes(SelTypAvÅtgärd);
+        const std::string type = typePosition_ < static_cast<int>(types_.size())
+                                     ? types_[static_cast<std::size_t>(typePosition_)] : std::string();
+        const std::string sub = SubSelIndex < static_cast<int>(subs.size())
+                                    ? subs[static_cast<std::size_t>(SubSelIndex)] : std::string();
+        EditName(type + " " + sub + " " + ShortName(text));
+    }
     refresh();
+}
+
+void MeasureEditorForm::InsertCurrentValues() {
+    const MeasureCurrentValues& c = setup_.current;
+    const int t = SelTypAvÅtgärd, sub = SubSelTypAvÅtgärd;
+    std::vector<std::pair<int, float>> v;
+    if (t == 3 && sub == 1) v = {{1, c.window[1]}, {2, c.window[2]}, {3, c.window[3]}};
+    else if (t == 4 && sub == 1) v = {{1, c.roofU}};
+    else if (t == 5 && sub == 1) v = {{1, c.baseU}};
+    else if (t == 12)
+        v = {{1, c.shadeDir[0]}, {2, c.shadeDiff[0]}, {3, c.shadeDir[1]},
+             {4, c.shadeDiff[1]}, {5, c.shadeOn[0]}, {6, c.shadeOn[1]}};
+    else if (t == 14) {
+        static constexpr int kOrder[16] = {0, 2, 8, 10, 16, 18, 24, 26, 4, 6, 12, 14, 20, 22, 28, 30};
+        for (int k = 0; k < 16; ++k) v.emplace_back(k + 1, c.loss[static_cast<std::size_t>(kOrder[k])]);
+    } else if (t == 16 && sub == 2) v = {{1, c.leaking}, {2, c.leakingLarge}};
+    else if (t == 17 && sub == 1) v = {{1, c.window[1]}};
+    for (const auto& [k, x] : v) EditText(k, GeneralText(x, setup_.decimalSign));
+    if (t == 14) {
+        ClickCheck(c.lossDaySet);
+        ClickCheck2(c.lossDistribution);
+    }
+}
+
+void MeasureEditorForm::EditPart(int which, std::string text) {
+    TotalAnalysÅtgärdClass& m = *work_;
+    const float v = MeasureSingle(NumValueH(text));
+    if (which >= 1 && which <= 4) m.SetFasad(which, v);
+    else if (which == 5) m.ROOF = v;
+    else if (which == 6) m.Ground = v;
+    else return;
+    head_.shares[static_cast<std::size_t>(which)] = std::move(text);
+    if (which <= 4) refresh();
+}
+
+MeasureFileChoice MeasureEditorForm::fileChoice() const {
+    if (SelTypAvÅtgärd == 6)
+        return {"*.kds", "klimathållningssystem (*.kds);;Alla filer (*.*)", "kds", "Välj ventilationssystem"};
+    if (SubSelIndex == 0)
+        return {"*.kdh", "uppvärmningsenhet (*.kdh);;Alla filer (*.*)", "kdh", "Välj uppvärmningssystem"};
+    return {"*.bhp", "uppvärmningsenhetsdel (*.bhp);;Alla filer (*.*)", "bhp", "Välj uppvärmningssystemsdel"};
+}
+
+void MeasureEditorForm::ChooseSystemFile(const std::string& path) {
+    if (path.empty()) return;
+    if (SelTypAvÅtgärd == 6) EditFile(path);
+    else if (SelTypAvÅtgärd == 8) {
+        page(SelIndex).text[1].text = path;
+        EditText(1, path);
+    }
 }
 
 void MeasureEditorForm::ChooseList(int n, int position) {
@@ -296,11 +435,13 @@ void MeasureEditorForm::ClickCheck2(int value) {
 void MeasureEditorForm::EditCost(std::string text) {
     work_->kostnad = MeasureSingle(NumValueH(text));
     head_.cost = std::move(text);
+    costLabel();
 }
 
 void MeasureEditorForm::EditOperatingCost(std::string text) {
     work_->DriftKostnad = MeasureSingle(NumValueH(text));
     head_.operatingCost = std::move(text);
+    operatingLabel();
 }
 
 void MeasureEditorForm::EditShare(std::string text) {
@@ -320,12 +461,19 @@ void MeasureEditorForm::ChooseOperatingUnit(int position) {
     if (position < 0) return;
     work_->DriftKostnadSort = static_cast<std::int16_t>(position);
     head_.operatingUnit = position;
+    operatingLabel();
 }
 
 void MeasureEditorForm::ChooseServiceLife(int position) {
     if (position < 0) return;
     work_->Brukstid = static_cast<std::int16_t>(position + 1);
     head_.serviceLife = position;
+}
+
+std::string MeasureEditorForm::TypeServiceLife(const std::string&) const {
+    const int k = work_->Brukstid - 1;
+    if (k < 0 || k >= static_cast<int>(brukstidsTid_.size())) return {};
+    return GeneralText(brukstidsTid_[static_cast<std::size_t>(k)], setup_.decimalSign);
 }
 
 void MeasureEditorForm::ChooseFixedPlace(int position) {
@@ -341,6 +489,175 @@ void MeasureEditorForm::ChooseGroup(int kind, int position) {
     (kind == 1 ? m.SkallGrupp : kind == 2 ? m.KombinationsIndex : kind == 3 ? m.EjKombinationsIndex
                                                                            : m.EfterAnnanÅtgärd) = p;
     head_.group[static_cast<std::size_t>(kind - 1)] = position;
+    groupMarks(kind - 1);
+}
+
+void MeasureEditorForm::OpenGroupPanel(int kind) {
+    if (kind < 0 || kind > 2) return;
+    static const char* const kHead[3] = {"Grupp av åtgärder som måte utföras!", "Grupp av åtgärder som ska utföras ihop!",
+                                         "Grupp av åtgärder som inte kan utföras tillsammans!"};
+    int g = head_.group[static_cast<std::size_t>(kind)];
+    if (g < 0) g = 1;
+    if (g > 25) return;
+    const auto k = static_cast<std::size_t>(kind + 1);
+    const auto gi = static_cast<std::size_t>(g);
+    panel_.kind = kind;
+    panel_.group = g;
+    panel_.head = kHead[kind];
+    panel_.name = gruppnamn_[k][gi];
+    panel_.cost = GeneralText(gruppKostnad_[k][gi], setup_.decimalSign);
+    ChooseGroupUnit(gruppKostnadsSort_[k][gi]);
+    panel_.visible = true;
+}
+
+void MeasureEditorForm::ChooseGroupUnit(int unit) {
+    panel_.unit = unit;
+    if (unit < 3) {
+        panel_.label = TotalAnalysÅtgärdClass::KostnadsLabelI(unit);
+        return;
+    }
+    TotalAnalysÅtgärdClass& m = *work_;
+    const char ds = setup_.decimalSign;
+    const double v = NumValueH(panel_.cost);
+    const float f = m.NormKostnadsFaktorI(unit, setup_.areas);
+    const float a = m.NormAreaI(unit, setup_.areas);
+    panel_.label = "Ställkostnaden för gruppen blir " + FormatPattern(v * f / 1000, "0.0", ds) + " kkr" + " (area=" +
+                   FormatPattern(a, "0", ds) + "m²)";
+}
+
+void MeasureEditorForm::GroupPanelOk() {
+    const int k = panel_.kind;
+    panel_.visible = false;
+    if (k < 0 || k > 2) return;
+    const int g = panel_.group;
+    const auto kk = static_cast<std::size_t>(k + 1);
+    const auto gi = static_cast<std::size_t>(g);
+    gruppnamn_[kk][gi] = panel_.name;
+    ChooseGroup(k + 1, g);
+    gruppKostnad_[kk][gi] = MeasureSingle(NumValueH(panel_.cost));
+    gruppKostnadsSort_[kk][gi] = static_cast<std::int16_t>(panel_.unit);
+}
+
+MeasureFileChoice MeasureEditorForm::horizonChoice() {
+    return {"*.kdh", "horisontbeskrivningsfil (*.kdh);;Alla filer (*.*)", "kdh", "Välj horisontbeskrivningsfil"};
+}
+
+void MeasureEditorForm::ChooseHorizonFile(const std::string& path) {
+    if (!path.empty()) EditHorizonFile(path);
+}
+
+void MeasureEditorForm::OpenDetails() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    if (!details_.visible) {
+        for (int i = 0; i <= 25; ++i) {
+            detailsBefore_[static_cast<std::size_t>(i)] = m.Detalj(i);
+            detailTextsBefore_[static_cast<std::size_t>(i)] = m.DetaljText(i);
+        }
+    }
+    details_.rows.clear();
+    const int n = std::clamp<int>(m.AntalDetaljer(), 0, 21);
+    for (int i = 1; i <= n; ++i)
+        details_.rows.push_back({m.DetaljNamn(i), GeneralText(m.Detalj(i), setup_.decimalSign), m.DetaljSort(i)});
+    details_.visible = true;
+}
+
+void MeasureEditorForm::EditDetail(int row, std::string text) {
+    if (row >= 0 && row < static_cast<int>(details_.rows.size()))
+        details_.rows[static_cast<std::size_t>(row)].text = std::move(text);
+}
+
+void MeasureEditorForm::DetailsOk() {
+    for (std::size_t r = 0; r < details_.rows.size(); ++r)
+        work_->Detalj(static_cast<int>(r) + 1) = MeasureSingle(NumValueH(details_.rows[r].text));
+    details_.visible = false;
+}
+
+void MeasureEditorForm::DetailsCancel() {
+    if (!details_.visible) return;
+    for (int i = 0; i <= 25; ++i) {
+        work_->Detalj(i) = detailsBefore_[static_cast<std::size_t>(i)];
+        work_->DetaljText(i) = detailTextsBefore_[static_cast<std::size_t>(i)];
+    }
+    details_.visible = false;
+}
+
+void MeasureEditorForm::DetailsStandard() {
+    if (!details_.visible) OpenDetails();
+    work_->SetStandardDetalj();
+    OpenDetails();
+}
+
+void MeasureEditorForm::OpenInfo() {
+    info_.text = {work_->Help(3), work_->Help(2)};
+    info_.visible = true;
+}
+
+void MeasureEditorForm::EditInfo(int i, std::string text) {
+    if (i == 0 || i == 1) info_.text[static_cast<std::size_t>(i)] = std::move(text);
+}
+
+void MeasureEditorForm::InfoOk() {
+    TotalAnalysÅtgärdClass& m = *work_;
+    m.SetHelp(3, info_.text[0]);
+    m.SetHelp(2, info_.text[1]);
+    // The losses page's boxes as shown: the sixteen fields and the two boxes.
+    if (typePosition_ == 13) {
+        const MeasurePage& p = page(13);
+        for (int k = 1; k <= kPageRows; ++k) m.Data(k) = p.text[static_cast<std::size_t>(k)].text;
+        m.Data(17) = p.check.value == 1 ? "1" : "0";
+        m.Data(18) = p.check2.value == 1 ? "1" : "0";
+    }
+    info_.visible = false;
+}
+
+std::string MeasureEditorForm::Summary() {
+    work_->NicePrint(setup_.areas, setup_.roomNames);
+    return work_->GlobalString;
+}
+
+void MeasureEditorForm::OpenTextViewer() {
+    viewer_.text[0] = work_->Namn;
+    viewer_.text[2] = work_->Beskrivning;
+    viewer_.visible = true;
+}
+
+void MeasureEditorForm::EditViewer(int i, std::string text) {
+    if (i >= 0 && i <= 2) viewer_.text[static_cast<std::size_t>(i)] = std::move(text);
+}
+
+std::string MeasureEditorForm::CopyViewer(int i) {
+    viewer_.visible = false;
+    return i >= 0 && i <= 2 ? viewer_.text[static_cast<std::size_t>(i)] : std::string();
+}
+
+std::vector<MeasureRoomBox> MeasureEditorForm::roomList() const {
+    std::vector<MeasureRoomBox> boxes;
+    const int n = std::clamp(static_cast<int>(std::lround(std::isfinite(setup_.roomTypes) ? setup_.roomTypes : 0)), 0, 255);
+    int row = 0, column = 0;
+    for (int p = 0; p < n; ++p) {
+        const int i = p + 1;
+        MeasureRoomBox b;
+        b.type = i;
+        b.row = row;
+        b.column = column;
+        const std::string name =
+            i < static_cast<int>(setup_.roomNames.size()) ? setup_.roomNames[static_cast<std::size_t>(i)] : std::string();
+        b.caption = "Rumstyp " + std::to_string(i) + " " + name;
+        const float v = work_->RumVal(i);
+        b.value = std::isfinite(v) ? static_cast<int>(std::lround(v)) : 0;
+        boxes.push_back(std::move(b));
+        if (p == 20 * (column + 1)) {
+            ++column;
+            row = -1;
+        }
+        ++row;
+    }
+    return boxes;
+}
+
+void MeasureEditorForm::StoreRooms(const std::vector<MeasureRoomBox>& boxes) {
+    for (const MeasureRoomBox& b : boxes)
+        if (b.type >= 1 && b.type <= 255) work_->RumVal(b.type) = static_cast<float>(b.value);
 }
 
 void MeasureEditorForm::ChooseShield(int position) {
@@ -361,8 +678,25 @@ void MeasureEditorForm::SetRestriction(int which, int value) {
     TotalAnalysÅtgärdClass& m = *work_;
     const auto v = static_cast<std::int16_t>(value);
     switch (which) {
-        case 0: m.WorkDayAction = v; break;
-        case 1: m.WeekEndAction = v; break;
+        // At most one of the day limits: ticking one clears and locks the other.
+        case 0:
+            if (v == 1) {
+                m.WeekEndAction = 0;
+                head_.weekEnd = 0;
+            }
+            head_.weekEndBox = v != 1;
+            m.WorkDayAction = v;
+            head_.workDay = v;
+            break;
+        case 1:
+            if (v == 1) {
+                m.WorkDayAction = 0;
+                head_.workDay = 0;
+            }
+            head_.workDayBox = v != 1;
+            m.WeekEndAction = v;
+            head_.weekEnd = v;
+            break;
         case 2: m.PartOfRoom = v; break;
         case 3: m.PartOfBatch = v; break;
         default: break;

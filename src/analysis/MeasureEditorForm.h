@@ -16,12 +16,45 @@
 
 namespace kd7 {
 
+// The building's present values that "Sätt in aktuella data" copies into a page.
+struct MeasureCurrentValues {
+    float window[4] = {0, 0, 0, 0};  // Bv_Window(0, 0..3)
+    float roofU = 0, baseU = 0;      // Bv_Roof(2), Bv_Base(2)
+    float shadeDir[2] = {1, 1}, shadeDiff[2] = {1, 1}, shadeOn[2] = {0, 0};  // the current shading row
+    std::array<float, 32> loss{};    // the extra losses as one flat row
+    int lossDaySet = 0, lossDistribution = 0;
+    float leaking = 0, leakingLarge = 0;  // Bv_Leaking, Bv_Leaking2
+};
+
 struct MeasureEditorSetup {
     MeasureBuilding areas;     // the cost and area units' building figures
     MeasureHelpValues help;    // the help lines' building values
     float roomTypes = 0;       // Ll_Max_rumstyper
     bool batchLoaded = false;  // the analysis works on a composed building
     char decimalSign = '.';
+    std::vector<std::string> roomNames;  // the room types' names, [i] room type i
+    MeasureCurrentValues current;
+};
+
+struct VentilationState;
+// `ventilation` none: no extra losses; `shadeSelector` 0..5 the shading row less one.
+MeasureCurrentValues MeasureCurrentValuesOf(const BuildingInput& b, const VentilationState* ventilation,
+                                            int shadeSelector);
+
+// The file dialog of a page's file button.
+struct MeasureFileChoice {
+    std::string pattern, filter, extension, title;  // filter in Qt's form
+};
+
+// A file's name without folder ("\" or "/") and cut at its first dot.
+std::string ShortName(std::string_view path);
+
+// One box of the room list of "Välj rum".
+struct MeasureRoomBox {
+    int type = 0;         // room type, 1-based
+    int column = 0, row = 0;
+    std::string caption;  // "Rumstyp i name"
+    int value = 0;        // RumVal(type)
 };
 
 class MeasureEditorForm {
@@ -62,6 +95,12 @@ public:
              batchEnabled = false, horizonVisible = false, horizonFileVisible = false, detailedEnabled = false,
              colourVisible = true;
         std::array<std::string, 7> shares;  // FacadePart1..4 at [1..4], [5] RoofPart, [6] GroundPart
+        std::string costLabel, operatingLabel;  // ÅKostnadLabel, DKostLabel: the cost in kkr and its area
+        std::array<bool, 4> groupChange{};      // GruppChance enabled
+        std::array<int, 4> groupColour{};       // GruppFärg, red in the lowest byte
+        std::array<std::string, 4> groupText;   // GruppBeskr
+        int workDay = 0, weekEnd = 0;           // the day boxes' values
+        bool workDayBox = true, weekEndBox = true;  // a ticked day box disables the other
     };
     const Head& head() const { return head_; }
     bool autoName = false;
@@ -83,6 +122,9 @@ public:
     void ChooseCostUnit(int position);
     void ChooseOperatingUnit(int position);
     void ChooseServiceLife(int position);
+    // Typing in the service-life list: only a class can be chosen, so the
+    // text returned is the chosen class's years.
+    std::string TypeServiceLife(const std::string& typed) const;
     void ChooseFixedPlace(int position);
     void ChooseGroup(int kind, int position);  // kinds 1..4
     void ChooseShield(int position);
@@ -90,6 +132,81 @@ public:
     void SetColour(int colour);
     void SetRestriction(int which, int value);  // 0 workday, 1 weekend, 2 rooms, 3 zones
     void SetDetailed(int value);                // "Använd detaljerad indata", where the type has it
+
+    // "Sätt in aktuella data": the building's present values into the shown
+    // page's boxes, stored as typed ones are; types without values do nothing.
+    void InsertCurrentValues();
+    // A share box of the page: 1..4 the facades south, east, west, north, 5 the roof, 6 the slab.
+    void EditPart(int which, std::string text);
+    // The file button of the climate-control and heating pages.
+    MeasureFileChoice fileChoice() const;
+    void ChooseSystemFile(const std::string& path);  // a chosen file; empty: nothing
+
+    // The horizon file of "Ange".
+    static MeasureFileChoice horizonChoice();
+    void ChooseHorizonFile(const std::string& path);  // empty: nothing
+
+    // The detail panel `Detaljer`: one row per detail of the type (at most 21).
+    struct DetailRow {
+        std::string name, text, unit;
+    };
+    struct DetailPanel {
+        bool visible = false;
+        std::vector<DetailRow> rows;
+    };
+    const DetailPanel& detailPanel() const { return details_; }
+    bool detailButton() const { return work_->Detajed_indata == 1; }  // "Detajerade data"
+    void OpenDetails();
+    void EditDetail(int row, std::string text);  // row 0..
+    void DetailsOk();
+    void DetailsCancel();   // the values from before the panel opened
+    void DetailsStandard();  // "Välj standardvärden": stored at once
+
+    // The information panel `Info_Screen`: [0] the description Help(3), [1] the source Help(2).
+    struct InfoPanel {
+        bool visible = false;
+        std::array<std::string, 2> text;
+    };
+    const InfoPanel& infoPanel() const { return info_; }
+    void OpenInfo();
+    void EditInfo(int i, std::string text);
+    void InfoOk();
+    void InfoCancel() { info_.visible = false; }
+
+    // "Visa sammanfattning avåtgärd": the measure's readable description.
+    std::string Summary();
+
+    // The text viewer of "Imp": [0] the name, [1] kept from the last opening, [2] the imported description.
+    struct TextViewer {
+        bool visible = false;
+        std::array<std::string, 3> text;
+    };
+    const TextViewer& textViewer() const { return viewer_; }
+    void OpenTextViewer();
+    void EditViewer(int i, std::string text);
+    std::string CopyViewer(int i);  // "Kopiera": the text for the clipboard; closes the viewer
+    void CloseTextViewer() { viewer_.visible = false; }
+
+    // "Välj rum": one box per room type, 21 in the first column and 20 in
+    // each further one; OK of the picker stores the boxes' values.
+    std::vector<MeasureRoomBox> roomList() const;
+    void StoreRooms(const std::vector<MeasureRoomBox>& boxes);
+
+    // The group editor panel `GruppÄndring` (kinds 0..2 of the group lists).
+    struct GroupPanel {
+        bool visible = false;
+        int kind = -1;  // GruppÄndringsIndex
+        int group = 1;
+        std::string head, name, cost, label;
+        int unit = 0;
+    };
+    const GroupPanel& groupPanel() const { return panel_; }
+    void OpenGroupPanel(int kind);  // "Ändra" of group list `kind`
+    void EditGroupName(std::string text) { panel_.name = std::move(text); }
+    void EditGroupCost(std::string text) { panel_.cost = std::move(text); }
+    void ChooseGroupUnit(int unit);
+    void GroupPanelOk();
+    void GroupPanelCancel() { panel_.visible = false; }
 
     // The messages of the last action (shown by the window).
     std::vector<std::string> takeMessages() { return std::move(messages_); }
@@ -101,6 +218,15 @@ private:
     void refresh();  // the help line of the shown page
     void restoreHead();
     void showCosts();
+    void costLabel();       // ÅKostnadLabel from the unit, cost and share
+    void operatingLabel();  // DKostLabel
+    void groupMarks(int kind);
+    GroupPanel panel_;
+    DetailPanel details_;
+    std::array<float, 26> detailsBefore_{};
+    std::array<std::string, 26> detailTextsBefore_{};
+    InfoPanel info_;
+    TextViewer viewer_;
 
     const TotalAnalysClass& analysis_;
     MeasureEditorSetup setup_;

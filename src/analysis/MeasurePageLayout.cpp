@@ -212,6 +212,7 @@ LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅ
         case 4:
         case 5:
             if (!EnvelopeRow(p, type, sub, m, ds)) return fail();
+            p.doit = {true, "Sätt in aktuella data"};  // fills the U-value on sub-type 1
             break;
         case 6:
             if (sub < 1 || sub > 6) return fail();

@@ -3,10 +3,21 @@
 #include "base/FormatPattern.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
+#include "ui_Detaljer.h"
+#include "ui_GruppAndring.h"
+#include "ui_Info_Screen.h"
+#include "ui_Info_Screen_TextRR.h"
 #include "ui_MeasureInputPage.h"
+#include "ui_TextViewer.h"
+#include "ui_TotalAnalysAtgardFrame.h"
 #include "ui_TotalAnalysAtgard.h"
 
+#include <QClipboard>
 #include <QColorDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -64,6 +75,9 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     setup.roomTypes = services_.roomTypes;
     setup.batchLoaded = services_.batchLoaded;
     setup.decimalSign = services_.decimalSign;
+    setup.roomNames = services_.roomNames;
+    if (services_.building) setup.current = MeasureCurrentValuesOf(*services_.building, services_.ventilation,
+                                                                   services_.shadeSelector);
     form_ = std::make_unique<MeasureEditorForm>(working_, measure, setup);
 
     ui_->setupUi(this);
@@ -100,8 +114,14 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         form_->ChooseType(i);
         afterAction();
     });
-    connect(u.ÅKostnad, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditCost(S(t)); });
-    connect(u.DKostnad, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditOperatingCost(S(t)); });
+    connect(u.ÅKostnad, &QLineEdit::textEdited, this, [this](const QString& t) {
+        form_->EditCost(S(t));
+        afterAction();
+    });
+    connect(u.DKostnad, &QLineEdit::textEdited, this, [this](const QString& t) {
+        form_->EditOperatingCost(S(t));
+        afterAction();
+    });
     connect(u.Andel, &QLineEdit::textEdited, this, [this](const QString& t) {
         form_->EditShare(S(t));
         afterAction();
@@ -110,11 +130,17 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         form_->ChooseCostUnit(i);
         afterAction();
     });
-    connect(u.DKostList, &QComboBox::activated, this, [this](int i) { form_->ChooseOperatingUnit(i); });
+    connect(u.DKostList, &QComboBox::activated, this, [this](int i) {
+        form_->ChooseOperatingUnit(i);
+        afterAction();
+    });
     connect(u.Brukstid, &QComboBox::activated, this, [this](int i) { form_->ChooseServiceLife(i); });
     connect(u.FixOrdningsplats, &QComboBox::activated, this, [this](int i) { form_->ChooseFixedPlace(i); });
     for (int k = 0; k < 4; ++k)
-        connect(groups[k], &QComboBox::activated, this, [this, k](int i) { form_->ChooseGroup(k + 1, i); });
+        connect(groups[k], &QComboBox::activated, this, [this, k](int i) {
+            form_->ChooseGroup(k + 1, i);
+            afterAction();
+        });
     connect(u.Sheild, &QComboBox::activated, this, [this](int i) {
         form_->ChooseShield(i);
         afterAction();
@@ -122,7 +148,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     connect(u.UseHorisontFile, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditHorizonFile(S(t)); });
     QCheckBox* limits[4] = {u.WorkDayAction, u.WeekEndAction, u.ParthOfRoom, u.PartOfBatch};
     for (int k = 0; k < 4; ++k)
-        connect(limits[k], &QCheckBox::clicked, this, [this, k](bool on) { form_->SetRestriction(k, on ? 1 : 0); });
+        connect(limits[k], &QCheckBox::clicked, this, [this, k](bool on) {
+            form_->SetRestriction(k, on ? 1 : 0);
+            afterAction();
+        });
     connect(u.Detajed_indata, &QCheckBox::clicked, this, [this](bool on) {
         form_->SetDetailed(on ? 1 : 0);
         afterAction();
@@ -138,6 +167,144 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         if (c) form_->SetColour(*c);  // no choice keeps the colour
         afterAction();
     });
+    QPushButton* change[4] = {u.GruppChance_0, u.GruppChance_1, u.GruppChance_2, u.GruppChance_3};
+    for (int k = 0; k < 4; ++k)
+        connect(change[k], &QPushButton::clicked, this, [this, k] {
+            form_->OpenGroupPanel(k);
+            showGroupPanel();
+        });
+    // The list can be typed in, but only a class can be chosen.
+    u.Brukstid->setEditable(true);
+    u.Brukstid->setCurrentIndex(form_->head().serviceLife);
+    connect(u.Brukstid->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        ui_->Brukstid->lineEdit()->setText(Q(form_->TypeServiceLife(S(t))));
+    });
+
+    // The group editor panel, over the window while open.
+    groupUi_ = std::make_unique<Ui::GruppÄndring>();
+    groupPanel_ = new QFrame(this);
+    groupUi_->setupUi(groupPanel_);
+    groupPanel_->hide();
+    {
+        auto& g = *groupUi_;
+        Fill(g.GruppÄndringKostnadSort, form_->costUnits(), 0);
+        connect(g.GruppÄndringNamn, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditGroupName(S(t)); });
+        connect(g.GruppÄndringKostnad, &QLineEdit::textEdited, this,
+                [this](const QString& t) { form_->EditGroupCost(S(t)); });
+        connect(g.GruppÄndringKostnadSort, &QComboBox::activated, this, [this](int i) {
+            form_->ChooseGroupUnit(i);
+            groupUi_->KostnadLabel_11->setText(Q(form_->groupPanel().label));
+        });
+        connect(g.GruppÄndringOk, &QPushButton::clicked, this, [this] {
+            const int k = form_->groupPanel().kind;
+            form_->GroupPanelOk();
+            QComboBox* lists[3] = {ui_->Grupp_0, ui_->Grupp_1, ui_->Grupp_2};
+            if (k >= 0 && k < 3) Fill(lists[k], form_->groups(k + 1), form_->head().group[static_cast<std::size_t>(k)]);
+            groupPanel_->hide();
+            afterAction();
+        });
+        connect(g.GruppÄndringCancel, &QPushButton::clicked, this, [this] {
+            form_->GroupPanelCancel();
+            groupPanel_->hide();
+        });
+    }
+
+    // The room picker of "Välj rum".
+    pickerUi_ = std::make_unique<Ui::TotalAnalysÅtgärdFrame>();
+    picker_ = new QFrame(this);
+    pickerUi_->setupUi(picker_);
+    picker_->hide();
+    connect(u.TotalAnalysÅtgärdSetRum, &QPushButton::clicked, this, &TotalAnalysAtgard::openRooms);
+    connect(pickerUi_->PickerOk, &QPushButton::clicked, this, [this] { closePicker(true); });
+    QPushButton* all[2] = {pickerUi_->TotalAnalysÅtgärdFrame_SelectAll_0, pickerUi_->TotalAnalysÅtgärdFrame_SelectAll_1};
+    for (int v = 0; v < 2; ++v)
+        connect(all[v], &QPushButton::clicked, this, [this, v] {
+            for (std::size_t p = 0; p < rooms_.size() && p < roomBoxes_.size(); ++p) roomBoxes_[p]->setChecked(v == 1);
+        });
+    connect(pickerUi_->PickerCancel, &QPushButton::clicked, this, [this] { closePicker(false); });
+
+    // The detail panel.
+    detailUi_ = std::make_unique<Ui::Detaljer>();
+    details_ = new QFrame(this);
+    detailUi_->setupUi(details_);
+    details_->hide();
+    for (int r = 0; r < 21; ++r)
+        connect(details_->findChild<QLineEdit*>(QString("DetaljData_%1").arg(r)), &QLineEdit::textEdited, this,
+                [this, r](const QString& t) { form_->EditDetail(r, S(t)); });
+    connect(u.Detalj, &QPushButton::clicked, this, [this] {
+        form_->OpenDetails();
+        showDetails();
+    });
+    connect(detailUi_->DetaljSet, &QPushButton::clicked, this, [this] {
+        form_->DetailsStandard();
+        showDetails();
+    });
+    connect(detailUi_->DetaljOk, &QPushButton::clicked, this, [this] {
+        form_->DetailsOk();
+        details_->hide();
+    });
+    connect(detailUi_->DetaljCancel, &QPushButton::clicked, this, [this] {
+        form_->DetailsCancel();
+        details_->hide();
+    });
+
+    // The information panel.
+    infoUi_ = std::make_unique<Ui::Info_Screen>();
+    info_ = new QFrame(this);
+    infoUi_->setupUi(info_);
+    info_->hide();
+    connect(u.InfoText, &QPushButton::clicked, this, [this] {
+        form_->OpenInfo();
+        infoUi_->Info_Screen_Text_0->setPlainText(Q(form_->infoPanel().text[0]));
+        infoUi_->Info_Screen_Text_1->setPlainText(Q(form_->infoPanel().text[1]));
+        overlay(info_);
+    });
+    connect(infoUi_->Ok_Info_Screen, &QPushButton::clicked, this, [this] {
+        form_->EditInfo(0, S(infoUi_->Info_Screen_Text_0->toPlainText()));
+        form_->EditInfo(1, S(infoUi_->Info_Screen_Text_1->toPlainText()));
+        form_->InfoOk();
+        info_->hide();
+    });
+    connect(infoUi_->Cancel_Info_Screen, &QPushButton::clicked, this, [this] {
+        form_->InfoCancel();
+        info_->hide();
+    });
+
+    // The summary shows while the mouse rests on its label.
+    summaryUi_ = std::make_unique<Ui::Info_Screen_TextRR>();
+    summary_ = new QFrame(this);
+    summaryUi_->setupUi(summary_);
+    summary_->hide();
+    u.Print_Test->installEventFilter(this);
+
+    connect(u.SheildSet, &QPushButton::clicked, this, &TotalAnalysAtgard::fetchHorizon);
+
+    // The text viewer: the name and the imported description, to copy.
+    viewerUi_ = std::make_unique<Ui::TextViewer>();
+    viewer_ = new QFrame(this);
+    viewerUi_->setupUi(viewer_);
+    viewer_->hide();
+    QPlainTextEdit* viewerTexts[3] = {viewerUi_->TextViewerText_0, viewerUi_->TextViewerText_1,
+                                      viewerUi_->TextViewerText_2};
+    QPushButton* copies[3] = {viewerUi_->CopyT_0, viewerUi_->CopyT_1, viewerUi_->CopyT_2};
+    for (int i = 0; i < 3; ++i)
+        connect(copies[i], &QPushButton::clicked, this, [this, i, viewerTexts] {
+            form_->EditViewer(i, S(viewerTexts[i]->toPlainText()));
+            QClipboard* clip = QGuiApplication::clipboard();
+            clip->clear();
+            clip->setText(Q(form_->CopyViewer(i)));
+            viewer_->hide();
+        });
+    connect(viewerUi_->OkApop, &QPushButton::clicked, this, [this] {
+        form_->CloseTextViewer();
+        viewer_->hide();
+    });
+    connect(u.Imp, &QPushButton::clicked, this, [this, viewerTexts] {
+        form_->OpenTextViewer();
+        for (std::size_t i = 0; i < 3; i += 2) viewerTexts[i]->setPlainText(Q(form_->textViewer().text[i]));
+        overlay(viewer_);
+    });
+
     connect(u.ok, &QPushButton::clicked, this, &TotalAnalysAtgard::accept);
     connect(u.Cancel, &QPushButton::clicked, this, &TotalAnalysAtgard::reject);
     afterAction();
@@ -172,9 +339,18 @@ void TotalAnalysAtgard::buildPage(int index) {
     pu->GroundPart->setVisible(ground);
     pu->ShareLabel_6->setVisible(ground);
     pu->Shares->setVisible(facade || roof);
-    for (QLineEdit* e : {pu->FacadePart1, pu->FacadePart2, pu->FacadePart3, pu->FacadePart4, pu->RoofPart,
-                         pu->GroundPart})
-        e->setReadOnly(true);
+    QLineEdit* parts[6] = {pu->FacadePart1, pu->FacadePart2, pu->FacadePart3, pu->FacadePart4, pu->RoofPart,
+                           pu->GroundPart};
+    for (int k = 1; k <= 6; ++k)
+        connect(parts[k - 1], &QLineEdit::textEdited, this, [this, k](const QString& s) {
+            form_->EditPart(k, S(s));
+            afterAction();
+        });
+    connect(pu->doit, &QPushButton::clicked, this, [this] {
+        form_->InsertCurrentValues();
+        afterAction();
+    });
+    connect(pu->FilFetch, &QPushButton::clicked, this, &TotalAnalysAtgard::fetchFile);
     pu->Hidenotfinish->setVisible(t == 14);
     pu->HjälpText_1->setVisible(t == 2);
     pu->HjälpText_2->setVisible(t == 2);
@@ -292,18 +468,33 @@ void TotalAnalysAtgard::showHead() {
         w->setVisible(h.colourVisible);
     const QColor c = ColourOf(h.colour);
     u.Färg->setStyleSheet(QString("background-color: %1").arg(c.name()));
-    u.WorkDayAction->setEnabled(h.workDayEnabled);
-    u.WeekEndAction->setEnabled(h.workDayEnabled);
+    u.WorkDayAction->setEnabled(h.workDayEnabled && h.workDayBox);
+    u.WeekEndAction->setEnabled(h.workDayEnabled && h.weekEndBox);
+    u.WorkDayAction->setChecked(h.workDay == 1);
+    u.WeekEndAction->setChecked(h.weekEnd == 1);
+    u.ÅKostnadLabel->setText(Q(h.costLabel));
+    u.DKostLabel->setText(Q(h.operatingLabel));
+    QPushButton* change[4] = {u.GruppChance_0, u.GruppChance_1, u.GruppChance_2, u.GruppChance_3};
+    QLabel* marks[4] = {u.GruppFärg_0, u.GruppFärg_1, u.GruppFärg_2, u.GruppFärg_3};
+    QLabel* texts[4] = {u.GruppBeskr_0, u.GruppBeskr_1, u.GruppBeskr_2, u.GruppBeskr_3};
+    for (std::size_t k = 0; k < 4; ++k) {
+        change[k]->setEnabled(h.groupChange[k]);
+        // The system colour marks no group: the frame's own background.
+        const int mark = h.groupColour[k];
+        marks[k]->setStyleSheet(mark < 0 ? QString() : QString("background-color: %1").arg(ColourOf(mark).name()));
+        texts[k]->setText(Q(h.groupText[k]));
+    }
     u.ParthOfRoom->setEnabled(h.roomEnabled);
     u.TotalAnalysÅtgärdSetRum->setVisible(h.roomButton);
-    u.TotalAnalysÅtgärdSetRum->setEnabled(false);  // the room picker is not here yet
+    u.TotalAnalysÅtgärdSetRum->setEnabled(true);
     u.PartOfBatch->setEnabled(h.batchEnabled);
     u.TotalAnalysÅtgärdSet->setVisible(h.batchEnabled);
     u.TotalAnalysÅtgärdSet->setEnabled(false);  // the zone picker is not here yet
     for (QWidget* w : {static_cast<QWidget*>(u.HorisontLabel), static_cast<QWidget*>(u.Sheild),
                        static_cast<QWidget*>(u.SheildSet)})
         w->setVisible(h.horizonVisible);
-    u.SheildSet->setEnabled(false);
+    u.SheildSet->setEnabled(true);
+    u.Detalj->setVisible(f.detailButton());
     u.UseHorisontFile->setVisible(h.horizonFileVisible);
     u.Detajed_indata->setEnabled(h.detailedEnabled);
     u.Detajed_indata->setChecked(f.Åtgärd().Detajed_indata == 1);
@@ -344,7 +535,7 @@ void TotalAnalysAtgard::showPage(int index) {
     }
     edit(pu.TextText_1, m.fileText);
     pu.FilFetch->setVisible(m.fileButton);
-    pu.FilFetch->setEnabled(false);  // the file choice is served elsewhere
+    pu.FilFetch->setEnabled(true);
     list(pu.DataList_1, m.list[1]);
     list(pu.DataList_2, m.list[2]);
     list(pu.DataList_3, m.list[3]);
@@ -353,7 +544,7 @@ void TotalAnalysAtgard::showPage(int index) {
     check(pu.DataCheck_2, m.check2);
     pu.doit->setVisible(m.doit.visible);
     pu.doit->setText(Q(m.doit.text.empty() ? std::string("Sätt in aktuella data") : m.doit.text));
-    pu.doit->setEnabled(false);  // reading the building's values is served elsewhere
+    pu.doit->setEnabled(true);
     label(pu.Describe, m.describe);
     pu.Ava_1->setVisible(m.ava1);
     pu.Ava_2->setVisible(m.ava2);
@@ -377,7 +568,7 @@ void TotalAnalysAtgard::showPage(int index) {
     for (int k = 1; k <= 6; ++k) {
         std::string v = sh[static_cast<std::size_t>(k)];
         if (v.empty() && t == 17 && k <= 4) v = GeneralText(w.fasad(k), services_.decimalSign);
-        shares[k - 1]->setText(Q(v));
+        if (shares[k - 1]->text() != Q(v)) shares[k - 1]->setText(Q(v));
     }
 }
 
@@ -401,6 +592,112 @@ void TotalAnalysAtgard::afterAction() {
     for (const std::string& m : form_->takeMessages()) say(m);
 }
 
+void TotalAnalysAtgard::fetchFile() {
+    const MeasureFileChoice c = form_->fileChoice();
+    std::string path;
+    if (services_.chooseFile) {
+        path = services_.chooseFile(c);
+    } else {
+        QFileDialog d(this, Q(c.title), Q(services_.projectFolder), Q(c.filter));
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setOption(QFileDialog::ReadOnly, false);
+        d.setDefaultSuffix(Q(c.extension));
+        d.selectFile(Q(c.pattern));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) path = S(d.selectedFiles().front());
+        if (!path.empty()) services_.projectFolder = S(QFileInfo(Q(path)).absolutePath());
+    }
+    form_->ChooseSystemFile(path);  // none chosen changes nothing
+    afterAction();
+}
+
+void TotalAnalysAtgard::fetchHorizon() {
+    const MeasureFileChoice c = MeasureEditorForm::horizonChoice();
+    std::string path;
+    if (services_.chooseFile) {
+        path = services_.chooseFile(c);
+    } else {
+        QFileDialog d(this, Q(c.title), Q(services_.projectFolder), Q(c.filter));
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setDefaultSuffix(Q(c.extension));
+        d.selectFile(Q(c.pattern));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) path = S(d.selectedFiles().front());
+        if (!path.empty()) services_.projectFolder = S(QFileInfo(Q(path)).absolutePath());
+    }
+    form_->ChooseHorizonFile(path);
+    if (!path.empty()) ui_->UseHorisontFile->setText(Q(path));
+}
+
+void TotalAnalysAtgard::showDetails() {
+    const auto& rows = form_->detailPanel().rows;
+    for (int r = 0; r < 21; ++r) {
+        const bool on = r < static_cast<int>(rows.size());
+        auto* label = details_->findChild<QLabel*>(QString("DetaljLabel_%1").arg(r));
+        auto* data = details_->findChild<QLineEdit*>(QString("DetaljData_%1").arg(r));
+        auto* unit = details_->findChild<QLabel*>(QString("DetaljSort_%1").arg(r));
+        label->setVisible(on);
+        data->setVisible(on);
+        unit->setVisible(on);
+        if (!on) continue;
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        label->setText(Q(row.name));
+        data->setText(Q(row.text));
+        unit->setText(Q(row.unit));
+    }
+    overlay(details_);
+}
+
+void TotalAnalysAtgard::overlay(QFrame* panel) {
+    panel->setGeometry(rect());
+    panel->show();
+    panel->raise();
+}
+
+void TotalAnalysAtgard::showGroupPanel() {
+    const auto& p = form_->groupPanel();
+    if (!p.visible) return;
+    auto& g = *groupUi_;
+    g.GruppÄndringsHead->setText(Q(p.head));
+    g.GruppÄndringNamn->setText(Q(p.name));
+    g.GruppÄndringKostnad->setText(Q(p.cost));
+    {
+        const QSignalBlocker b(g.GruppÄndringKostnadSort);
+        g.GruppÄndringKostnadSort->setCurrentIndex(p.unit);
+    }
+    g.KostnadLabel_11->setText(Q(p.label));
+    overlay(groupPanel_);
+}
+
+void TotalAnalysAtgard::openRooms() {
+    rooms_ = form_->roomList();
+    QGridLayout* grid = pickerUi_->PickerGrid;
+    grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);  // the boxes stand in rows from the top
+    for (QCheckBox* b : roomBoxes_) b->hide();
+    for (std::size_t p = 0; p < rooms_.size(); ++p) {
+        const MeasureRoomBox& r = rooms_[p];
+        if (p >= roomBoxes_.size()) {
+            auto* box = new QCheckBox(pickerUi_->PickerArea);
+            box->setObjectName(Q("mvarCheckBox" + FormatPattern(static_cast<double>(r.type), "00")));
+            roomBoxes_.push_back(box);
+        }
+        QCheckBox* box = roomBoxes_[p];
+        grid->addWidget(box, r.row, r.column);
+        box->setText(Q(r.caption));
+        box->setChecked(r.value == 1);
+        box->show();
+    }
+    pickerUi_->PickerHead->setText("Välj rum");
+    overlay(picker_);
+}
+
+void TotalAnalysAtgard::closePicker(bool store) {
+    if (store) {
+        for (std::size_t p = 0; p < rooms_.size() && p < roomBoxes_.size(); ++p)
+            rooms_[p].value = roomBoxes_[p]->isChecked() ? 1 : 0;
+        form_->StoreRooms(rooms_);
+    }
+    picker_->hide();
+}
+
 void TotalAnalysAtgard::say(const std::string& text) {
     if (services_.dialogs) services_.dialogs->message(text, "KD7", MessageIcon::Information);
     else QMessageBox::information(this, "KD7", Q(text));
@@ -409,6 +706,11 @@ void TotalAnalysAtgard::say(const std::string& text) {
 // Once the user is in the name box, a sub-type choice no longer renames the measure.
 bool TotalAnalysAtgard::eventFilter(QObject* o, QEvent* e) {
     if (o == ui_->Namn && e->type() == QEvent::FocusIn) form_->NameFocused();
+    if (o == ui_->Print_Test && e->type() == QEvent::Enter) {
+        summaryUi_->Info_Screen_TextR->setText(Q(form_->Summary()));
+        overlay(summary_);
+    }
+    if (o == ui_->Print_Test && e->type() == QEvent::Leave) summary_->hide();
     return QDialog::eventFilter(o, e);
 }
 

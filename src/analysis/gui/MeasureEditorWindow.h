@@ -16,22 +16,37 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
+class QFrame;
 class QWidget;
 
 namespace Ui {
 class TotalAnalysÅtgärd;
 class MeasureInputPage;
+class GruppÄndring;
+class TotalAnalysÅtgärdFrame;
+class Detaljer;
+class Info_Screen;
+class Info_Screen_TextRR;
+class TextViewer;
 }  // namespace Ui
 
 namespace kd7 {
 
 class UserDialogs;
+struct VentilationState;
 
 struct MeasureEditorServices {
     const BuildingInput* building = nullptr;  // the help lines' values and the units' areas
     float roomTypes = 0;                      // Ll_Max_rumstyper
     bool batchLoaded = false;
     char decimalSign = '.';
+    std::vector<std::string> roomNames;  // Ps_Typename: [i] the name of room type i
+    const VentilationState* ventilation = nullptr;  // the extra losses of "Sätt in aktuella data"
+    int shadeSelector = 0;                          // the current shading row
+    std::string projectFolder;                      // where the system-file dialog opens
+    // The system file of a page; none: the file dialog. Empty: nothing chosen.
+    std::function<std::string(const MeasureFileChoice&)> chooseFile;
     UserDialogs* dialogs = nullptr;  // the editor's messages; none: a message box
     // The colour of a measure (red in the lowest byte); none: the colour dialog.
     std::function<std::optional<int>(int start)> chooseColour;
@@ -50,6 +65,12 @@ public:
 
     MeasureEditorForm& form() { return *form_; }
     QWidget* inputPage(int index) const;  // the page of type index + 1
+    QFrame* groupPanel() const { return groupPanel_; }
+    QFrame* picker() const { return picker_; }
+    QFrame* detailPanel() const { return details_; }
+    QFrame* infoPanel() const { return info_; }
+    QFrame* summaryPanel() const { return summary_; }
+    QFrame* textViewer() const { return viewer_; }
     void accept() override;
 
 protected:
@@ -62,6 +83,13 @@ private:
     void placeRows(int index);
     void afterAction();
     void say(const std::string& text);
+    void showGroupPanel();
+    void fetchFile();
+    void fetchHorizon();
+    void showDetails();
+    void overlay(QFrame* panel);
+    void openRooms();
+    void closePicker(bool store);
 
     TotalAnalysClass& working_;
     MeasureEditorServices services_;
@@ -70,6 +98,20 @@ private:
     std::vector<std::unique_ptr<Ui::MeasureInputPage>> pageUi_;
     std::vector<QWidget*> pages_;
     QWidget* notImplemented_ = nullptr;
+    std::unique_ptr<Ui::GruppÄndring> groupUi_;
+    QFrame* groupPanel_ = nullptr;
+    std::unique_ptr<Ui::TotalAnalysÅtgärdFrame> pickerUi_;
+    QFrame* picker_ = nullptr;
+    std::vector<QCheckBox*> roomBoxes_;  // made once, kept for the window's life
+    std::vector<MeasureRoomBox> rooms_;
+    std::unique_ptr<Ui::Detaljer> detailUi_;
+    QFrame* details_ = nullptr;
+    std::unique_ptr<Ui::Info_Screen> infoUi_;
+    QFrame* info_ = nullptr;
+    std::unique_ptr<Ui::Info_Screen_TextRR> summaryUi_;
+    QFrame* summary_ = nullptr;
+    std::unique_ptr<Ui::TextViewer> viewerUi_;
+    QFrame* viewer_ = nullptr;
     bool showing_ = false;
 };
 
