@@ -6,6 +6,7 @@
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
+#include "analysis/series/gui/StudyWindows.h"
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
@@ -1761,13 +1762,15 @@ void MainWindow::connectCommands() {
                                            return w;
                                        }, false);
                                    }});
+                // The parametric studies: every value a copy of the project on the parallel runner.
+                entries.push_back({23, "Parametriska studier", [this] { openBuildingStudy(); }});
+                entries.push_back({25, "Uppvärmningsenheter", [this] { openUnitStudy(); }});
                 // The same heat-production distribution as the main menu's.
                 if (heatProduction_) entries.push_back({39, "Heatdiffracton_17", [this] { heatProduction_(); }});
                 // Commands still in the making say so, and the launcher stays open.
                 const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
                 for (const auto& [index, command] :
-                     {std::pair{22, "103"}, std::pair{23, "Parametriska studier"}, std::pair{24, "Byggnaden"},
-                      std::pair{25, "Uppvärmningsenheter"}, std::pair{27, "76"}, std::pair{28, "76"}})
+                     {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
@@ -2713,6 +2716,26 @@ void MainWindow::openSeriesWindow() {
         HeadlessOptions o;
         o.messages = nullptr;
         return new Multiruns(*s_.session, s_.texts, HeadlessJobSessions(o), s_.dataFolder / "series.xlsx", this);
+    }, false);
+}
+
+// The parametric studies run on copies: the open project and its results
+// stay as they are, and closing the window has nothing to put back.
+void MainWindow::openBuildingStudy() {
+    showProgramWindow("ParametricstudiesGenerell", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        return new ParametricstudiesGenerell(*s_.session, HeadlessJobSessions(o), this);
+    }, false);
+}
+
+void MainWindow::openUnitStudy() {
+    showProgramWindow("ParametricstudiesPrimHeat", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        return new ParametricstudiesPrimHeat(*s_.session, HeadlessJobSessions(o),
+                                             [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); },
+                                             this);
     }, false);
 }
 

@@ -259,6 +259,8 @@ private:
     TotalAnalyse_Simple_Class simpleAnalysis_;
     void openSimpleAnalysis();
     void openSeriesWindow();
+    void openBuildingStudy();
+    void openUnitStudy();
     void openSetTotalMeasures();
     void openManualLoadSave();
     void openControlledArea();
