@@ -6,6 +6,7 @@
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
+#include "analysis/series/gui/ScenarioWindow.h"
 #include "analysis/series/gui/StudyWindows.h"
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/BBRText12.h"
@@ -1765,6 +1766,7 @@ void MainWindow::connectCommands() {
                 // The parametric studies: every value a copy of the project on the parallel runner.
                 entries.push_back({23, "Parametriska studier", [this] { openBuildingStudy(); }});
                 entries.push_back({25, "Uppvärmningsenheter", [this] { openUnitStudy(); }});
+                entries.push_back({15, "Senario mode", [this] { openScenario(); }});
                 // The same heat-production distribution as the main menu's.
                 if (heatProduction_) entries.push_back({39, "Heatdiffracton_17", [this] { heatProduction_(); }});
                 // Commands still in the making say so, and the launcher stays open.
@@ -1775,7 +1777,7 @@ void MainWindow::connectCommands() {
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
                      {std::pair{0, "Control batch"}, std::pair{6, "3541"}, std::pair{10, "Auto Calculation Mode"},
-                      std::pair{15, "Senario mode"}, std::pair{17, "Feby Minienergihus"},
+                      std::pair{17, "Feby Minienergihus"},
                       std::pair{18, "Feby Nollenergihus"}, std::pair{19, "Feby Passivhus"},
                       std::pair{38, "Klimatcvontrplversion 2017"}, std::pair{40, "Solinst per timma"},
                       std::pair{41, "HEATPUMP"}, std::pair{45, "Test_GoogleTranslate_Form"},
@@ -2736,6 +2738,15 @@ void MainWindow::openUnitStudy() {
         return new ParametricstudiesPrimHeat(*s_.session, HeadlessJobSessions(o),
                                              [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); },
                                              this);
+    }, false);
+}
+
+// The scenario's calculations are copies; its files go to the per-user folder.
+void MainWindow::openScenario() {
+    showProgramWindow("Scenario", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        return new Scenario(*s_.session, HeadlessJobSessions(o), scenarioTrims_, s_.dataFolder, this);
     }, false);
 }
 

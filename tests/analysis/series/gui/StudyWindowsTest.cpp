@@ -3,6 +3,7 @@
 // study draws its table on copies (the open project is byte-identical
 // afterwards) and exports it; the heating-unit study asks for an output,
 // refuses a unit of class 1 and studies an efficiency.
+#include "analysis/series/gui/ScenarioWindow.h"
 #include "analysis/series/gui/StudyWindows.h"
 
 #include "model/supply/Primarenergi.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -61,7 +64,9 @@ struct StudyWindows : ::testing::Test {
         auto* l = qobject_cast<TestFunctionForm*>(main->programWindow("TestFunctionForm"));
         EXPECT_NE(l, nullptr);
         if (!l) return nullptr;
-        EXPECT_EQ(l->command(slot), slot == 23 ? "Parametriska studier" : "Uppvärmningsenheter");
+        EXPECT_EQ(l->command(slot), slot == 23 ? "Parametriska studier"
+                                    : slot == 25 ? "Uppvärmningsenheter"
+                                                 : "Senario mode");
         auto* b = l->findChild<QPushButton*>(QString("Meny_%1").arg(slot));
         EXPECT_NE(b, nullptr);
         if (!b) return nullptr;
@@ -172,6 +177,64 @@ TEST_F(StudyWindows, UnitStudyOfTheEfficiency) {
     EXPECT_TRUE(w->noStudy()->isHidden());
     EXPECT_EQ(projectBytes("copy.kd7"), before) << "the open project is unchanged";
     Shot(*w, "ParametricstudiesPrimHeat_run.png");
+}
+
+TEST_F(StudyWindows, ScenarioWithTwoFacadeAreas) {
+    auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Körning av ett scenario");
+    EXPECT_EQ(w->resText(1)->text(), "För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder ");
+    EXPECT_EQ(w->resText(2)->text(), "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder ");
+    EXPECT_TRUE(w->quality(1)->isChecked());
+    for (int j = 0; j <= 7; ++j) EXPECT_TRUE(w->variationButton(j)->isHidden()) << j;
+
+    // Two facade areas: the panel, its standard values, Ok.
+    w->count(5)->setText("2");
+    EXPECT_FALSE(w->variationButton(3)->isHidden());
+    w->variationButton(3)->click();
+    ASSERT_TRUE(w->variationPanel()->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>("PrimTrimHead")->text(), "Primär förändring 2 olika val");
+    EXPECT_EQ(w->findChild<QLabel*>("PrimTrimId")->text(), "Antal fasadytor");
+    EXPECT_TRUE(w->share(3)->isHidden());
+    w->standardButton()->click();
+    EXPECT_EQ(w->share(1)->text(), "0.5");
+    EXPECT_EQ(w->factor(2)->text(), "1.1");
+    w->panelOk()->click();
+    EXPECT_FALSE(w->variationPanel()->isVisible());
+
+    // Six variations have no panel.
+    w->count(6)->setText("6");
+    ui.clear();
+    w->variationButton(4)->click();
+    EXPECT_TRUE(ui.saidContaining("You have to wait for the software"));
+    EXPECT_FALSE(w->variationPanel()->isVisible());
+    w->oneButton()->click();
+    EXPECT_EQ(w->count(6)->text(), "1");
+    EXPECT_EQ(w->count(5)->text(), "1");
+    w->count(5)->setText("2");
+
+    // One climate, one type, two scenario calculations: four lines.
+    w->count(0)->setText("1");
+    w->count(1)->setText("1");
+    w->count(11)->setText("2");
+    const Bytes before = projectBytes("copy.kd7");
+    ui.clear();
+    w->setThreads(2);
+    w->calcButton()->click();
+    const ScenarioOutcome& out = w->outcome();
+    ASSERT_EQ(out.results.size(), 4u);
+    ASSERT_EQ(w->list()->count(), 4);
+    EXPECT_NE(w->list()->item(0)->text().indexOf("Fasadarea(0.5;0.9)"), -1);
+    EXPECT_NE(w->list()->item(3)->text().indexOf("Fasadarea(0.5;1.1)"), -1);
+    EXPECT_TRUE(ui.saidContaining("No file"));
+    // UA factors 0.9, 0.81, 1.1, 0.99: the heat follows them.
+    EXPECT_LT(out.results[1], out.results[0]);
+    EXPECT_LT(out.results[0], out.results[3]);
+    EXPECT_LT(out.results[3], out.results[2]);
+    EXPECT_TRUE(fs::exists(tmp.path() / "data" / "SENARIO_KD7.txt"));
+    EXPECT_EQ(w->resText(0)->text().left(26), "Totalt antal beräkningar 4");
+    EXPECT_EQ(projectBytes("copy.kd7"), before) << "the open project is unchanged";
+    Shot(*w, "Scenario.png");
 }
 
 }  // namespace
