@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <utility>
 
 namespace kd7 {
@@ -158,11 +159,18 @@ std::array<double, 5> StudyQuantities(const KD7module& c, int quantity) {
 }
 
 StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quantity, double min, double max,
-                            double step, const SessionFactory& sessions, const ParallelOptions& options) {
+                            double step, const SessionFactory& sessions, const ParallelOptions& options,
+                            const std::function<void(const StudyTable&)>& grown) {
     StudyTable t = LayOutStudy(quantity, min, max, step);
     if (t.labels.empty() || static_cast<float>(min) > static_cast<float>(max)) return t;
     const std::vector<float> values = StudyValues(min, max, step);
     const int userDay = project.run.USERDAY_I == 2 ? 2 : 1;
+    // The rows as the workers finish them, for `grown`.
+    struct Partial {
+        std::mutex lock;
+        StudyTable table;
+    } partial;
+    partial.table = t;
     std::vector<CalculationJob<std::array<double, 5>>> jobs;
     for (float v : values) {
         CalculationJob<std::array<double, 5>> job;
@@ -179,10 +187,28 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
             o.StudyFactor = factors.StudyFactor;
             o.Pv_ParamFlowFactor = factors.Pv_ParamFlowFactor;
         };
-        job.take = [quantity](ProjectSession& s) { return StudyQuantities(s.project(), quantity); };
+        const std::size_t row = jobs.size();
+        job.take = [quantity, row, &partial](ProjectSession& s) {
+            const std::array<double, 5> q = StudyQuantities(s.project(), quantity);
+            const std::lock_guard<std::mutex> lock(partial.lock);
+            partial.table.values[row] = q;
+            partial.table.ran[row] = true;
+            return q;
+        };
         jobs.push_back(std::move(job));
     }
-    const auto out = RunInParallel(jobs, sessions, options);
+    ParallelOptions o = options;
+    if (grown)
+        o.progress = [&options, &grown, &partial](std::size_t done, std::size_t total) {
+            if (options.progress) options.progress(done, total);
+            StudyTable now;
+            {
+                const std::lock_guard<std::mutex> lock(partial.lock);
+                now = partial.table;
+            }
+            grown(now);
+        };
+    const auto out = RunInParallel(jobs, sessions, o);
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (out[i].status == JobStatus::Done) {
             t.values[i] = *out[i].value;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,11 @@ void ApplyStudyValue(KD7module& copy, RunOptions& options, StudyParameter p, flo
 
 // The study; a stop (through `options`) leaves the rows not run at 0. Min
 // above max makes the one row and runs nothing.
+// `grown`, when given, is told the table so far on the caller's thread after
+// each calculation (the window redraws its chart with it).
 StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quantity, double min, double max,
-                            double step, const SessionFactory& sessions, const ParallelOptions& options = {});
+                            double step, const SessionFactory& sessions, const ParallelOptions& options = {},
+                            const std::function<void(const StudyTable&)>& grown = {});
 
 // The five quantities of a calculated year (Wh per year, as the result set holds them).
 std::array<double, 5> StudyQuantities(const KD7module& calculated, int quantity);

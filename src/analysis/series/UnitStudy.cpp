@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <utility>
 
 namespace kd7 {
@@ -119,7 +120,8 @@ void GatherUnitRow(const Primärenergi& c, UnitStudyTable& t, std::size_t row) {
 }
 
 UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& r, const SessionFactory& sessions,
-                              const ParallelOptions& options) {
+                              const ParallelOptions& options,
+                              const std::function<void(const UnitStudyTable&)>& grown) {
     UnitStudyOutcome out;
     if (std::none_of(r.shown.begin(), r.shown.end(), [](bool b) { return b; })) {
         out.kind = UnitStudyOutcome::Kind::NoOutput;
@@ -136,6 +138,12 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
         return out;
     }
     for (std::size_t i = 0; i < values.size(); ++i) out.table.labels[i] = ValueText(values[i]);
+    // The rows as the workers finish them, for `grown`.
+    struct Partial {
+        std::mutex lock;
+        UnitStudyTable table;
+    } partial;
+    partial.table = out.table;
     std::vector<CalculationJob<UnitStudyTable>> jobs;
     for (std::size_t i = 0; i < values.size(); ++i) {
         CalculationJob<UnitStudyTable> job;
@@ -144,14 +152,29 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
         job.project = std::move(copy);
         job.changedInput = "Parametric studie primheat";
         UnitStudyTable row = LayOutUnitStudy(set, code, r.shown, 1);
-        job.take = [row](ProjectSession& s) mutable {
+        job.take = [row, i, &partial](ProjectSession& s) mutable {
             // The set the calculation hands back: the run's own.
             GatherUnitRow(s.project().run.SupplyRun.EnergySupply, row, 0);
+            const std::lock_guard<std::mutex> lock(partial.lock);
+            partial.table.study[i] = row.study[0];
+            partial.table.parts[i] = row.parts[0];
+            partial.table.ran[i] = true;
             return row;
         };
         jobs.push_back(std::move(job));
     }
-    const auto done = RunInParallel(jobs, sessions, options);
+    ParallelOptions o = options;
+    if (grown)
+        o.progress = [&options, &grown, &partial](std::size_t n, std::size_t total) {
+            if (options.progress) options.progress(n, total);
+            UnitStudyTable now;
+            {
+                const std::lock_guard<std::mutex> lock(partial.lock);
+                now = partial.table;
+            }
+            grown(now);
+        };
+    const auto done = RunInParallel(jobs, sessions, o);
     for (std::size_t i = 0; i < done.size(); ++i) {
         if (done[i].status == JobStatus::Done) {
             out.table.study[i] = done[i].value->study[0];

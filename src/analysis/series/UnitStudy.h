@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,11 @@ struct UnitStudyOutcome {
 };
 // The study: no box ticked runs nothing (NoOutput), a class-1 unit runs
 // nothing (NoStudy); a stop (through `options`) leaves the rows not run at 0.
+// `grown`, when given, is told the table so far on the caller's thread after
+// each calculation.
 UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& r, const SessionFactory& sessions,
-                              const ParallelOptions& options = {});
+                              const ParallelOptions& options = {},
+                              const std::function<void(const UnitStudyTable&)>& grown = {});
 
 // The study's workbook: A1 the parameter, B1 the needs text; diagram 1 rows
 // 2..7 the first six part columns, otherwise row 2 the first column; the

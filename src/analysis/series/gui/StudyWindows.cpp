@@ -213,7 +213,12 @@ void ParametricstudiesGenerell::draw() {
     const auto p = static_cast<StudyParameter>(std::max(0, ui_->Variablelista->currentIndex()));
     running(true);
     table_ = RunBuildingStudy(session_.project(), p, std::max(0, ui_->Diagrphsel->currentIndex()),
-                              number(ui_->ParamMin), number(ui_->ParamMax), step, sessions_, runOptions());
+                              number(ui_->ParamMin), number(ui_->ParamMax), step, sessions_, runOptions(),
+                              [this](const StudyTable& now) {
+                                  // The chart grows with every value calculated.
+                                  table_ = now;
+                                  drawChart(chartData());
+                              });
     running(false);
     drawChart(chartData());
     const auto ran = std::count(table_.ran.begin(), table_.ran.end(), true);
@@ -331,7 +336,18 @@ void ParametricstudiesPrimHeat::draw() {
         return;
     }
     running(true);
-    const UnitStudyOutcome out = RunUnitStudy(session_.project(), r, sessions_, runOptions());
+    auto chartOf = [](const UnitStudyTable& t) {
+        StudyChartData d;
+        d.series.assign(t.headers.begin() + 1, t.headers.end());
+        d.labels = t.labels;
+        d.rows = t.code == UnitStudyParts ? t.parts : t.study;
+        return d;
+    };
+    const UnitStudyOutcome out =
+        RunUnitStudy(session_.project(), r, sessions_, runOptions(), [this, chartOf](const UnitStudyTable& now) {
+            // The chart grows with every value calculated.
+            drawChart(chartOf(now));
+        });
     running(false);
     if (out.kind == UnitStudyOutcome::Kind::NoStudy) {
         ui_->NoStud->show();
@@ -339,11 +355,7 @@ void ParametricstudiesPrimHeat::draw() {
     }
     ui_->NoStud->hide();
     table_ = out.table;
-    StudyChartData d;
-    d.series.assign(table_.headers.begin() + 1, table_.headers.end());
-    d.labels = table_.labels;
-    d.rows = table_.code == UnitStudyParts ? table_.parts : table_.study;
-    drawChart(d);
+    drawChart(chartOf(table_));
     const auto ran = std::count(table_.ran.begin(), table_.ran.end(), true);
     ui_->Status->setText(QString("%1 / %2%3").arg(ran).arg(table_.ran.size()).arg(table_.stopped ? " Stopp" : ""));
     if (!table_.message.empty())
