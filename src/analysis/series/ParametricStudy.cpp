@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -55,9 +57,15 @@ const char* StudyQuantityName(int q) {
     }
 }
 
+float StudySingle(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double big = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v, -big, big));
+}
+
 std::vector<float> StudyValues(double min, double max, double step) {
     std::vector<float> out;
-    const float fmin = static_cast<float>(min), fmax = static_cast<float>(max), fstep = static_cast<float>(step);
+    const float fmin = StudySingle(min), fmax = StudySingle(max), fstep = StudySingle(step);
     if (!(fstep > 0)) return out;
     for (float v = fmin; v <= fmax && out.size() < kMaxValues; v += fstep) {
         out.push_back(v);
@@ -68,9 +76,8 @@ std::vector<float> StudyValues(double min, double max, double step) {
 }
 
 StudyOrientation OrientationOf(double v) {
-    double a = v;
     // Far-off angles come back in whole turns, not one turn at a time.
-    if (a < -3600 || a > 3600) a -= 360.0 * static_cast<double>(static_cast<long long>(a / 360.0));
+    double a = std::isfinite(v) ? std::fmod(v, 360.0) : 0.0;
     while (a < 0) a += 360;
     while (a >= 360) a -= 360;
     if (a <= 45) return {static_cast<float>(a), 0};
@@ -114,7 +121,7 @@ StudyTable LayOutStudy(int quantity, double min, double max, double step) {
     t.headers[0] = " - ";
     for (std::size_t i = 0; i < 5; ++i) t.headers[i + 1] = quantity == 0 ? produced[i] : all[i];
     const std::vector<float> values = StudyValues(min, max, step);
-    const bool none = static_cast<float>(min) > static_cast<float>(max);
+    const bool none = StudySingle(min) > StudySingle(max);
     for (float v : values) t.labels.push_back(none ? std::string() : ValueText(v));
     t.values.assign(values.size(), {});
     t.ran.assign(values.size(), false);
@@ -162,7 +169,7 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
                             double step, const SessionFactory& sessions, const ParallelOptions& options,
                             const std::function<void(const StudyTable&)>& grown) {
     StudyTable t = LayOutStudy(quantity, min, max, step);
-    if (t.labels.empty() || static_cast<float>(min) > static_cast<float>(max)) return t;
+    if (t.labels.empty() || StudySingle(min) > StudySingle(max)) return t;
     const std::vector<float> values = StudyValues(min, max, step);
     const int userDay = project.run.USERDAY_I == 2 ? 2 : 1;
     // The rows as the workers finish them, for `grown`.

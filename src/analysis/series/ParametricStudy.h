@@ -26,6 +26,10 @@ const char* StudyParameterName(StudyParameter p);
 // 0 "Producerad energi", 1 "All producerad energi", 2 "All producerad energi adderad".
 const char* StudyQuantityName(int quantity);
 
+// A number as a 4-byte float, held to the float range (NaN 0): a typed
+// 1e300 is the largest float, never an overflow.
+float StudySingle(double v);
+
 // The values min, min + step, ... not above max, added up as 4-byte floats
 // the way the window counts them; one value (min) when min is above max;
 // none when the step is not above 0.

@@ -1,5 +1,6 @@
 #include "analysis/series/Scenario.h"
 
+#include "analysis/series/ParametricStudy.h"
 #include "climate/LoadClimateBySite.h"
 #include "climate/LoadSvebyClimate.h"
 #include "climate/SiteFiles.h"
@@ -24,12 +25,11 @@ constexpr float kSecondsPerCalculation = 0.14f;
 // More lines than this is a mistyped count, not a scenario.
 constexpr double kMaxLines = 1'000'000;
 
-// Format(x, "0"): the nearest whole number, halves away from zero.
-long long Whole(double x) { return std::llround(x); }
-
-std::string Two(double x) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%02lld", Whole(x));
+// Format(x, "0") and Format(x, "00"): the nearest whole number, halves away
+// from zero, in as many digits as it needs.
+std::string Whole(double x, int width = 1) {
+    char b[400];
+    std::snprintf(b, sizeof b, "%0*.0f", width, std::round(x));
     return b;
 }
 
@@ -72,14 +72,14 @@ std::string TimSTr(float s) {
     r = r - h * 3600;
     const float m = std::floor(r / 60);
     const float c = r - m * 60;
-    if (d > 0) return std::to_string(Whole(d)) + " dagar och " + Two(h) + " timmar";
-    if (h > 0) return std::to_string(Whole(h)) + "timmar " + Two(m) + "minuter ";
-    if (m > 0) return std::to_string(Whole(m)) + "minuter " + Two(c) + "sekunder ";
-    return std::to_string(Whole(c)) + "sekunder ";
+    if (d > 0) return Whole(d) + " dagar och " + Whole(h, 2) + " timmar";
+    if (h > 0) return Whole(h) + "timmar " + Whole(m, 2) + "minuter ";
+    if (m > 0) return Whole(m) + "minuter " + Whole(c, 2) + "sekunder ";
+    return Whole(c) + "sekunder ";
 }
 
 std::string LargeStr(double n) {
-    std::string s = std::to_string(Whole(n));
+    std::string s = Whole(n);
     const std::size_t digits = s.size();
     const int blanks = digits > 9 ? 3 : digits > 6 ? 2 : digits > 3 ? 1 : 0;
     for (int b = 1; b <= blanks; ++b) {
@@ -91,12 +91,12 @@ std::string LargeStr(double n) {
 
 double PerTypeCalculations(const ScenarioCounts& c) {
     float n = 1;
-    for (int i = 2; i <= 11; ++i) n *= static_cast<float>(c[static_cast<std::size_t>(i)]);
+    for (int i = 2; i <= 11; ++i) n = StudySingle(static_cast<double>(n) * c[static_cast<std::size_t>(i)]);
     return n;
 }
 
 double ScenarioCalculations(const ScenarioCounts& c) {
-    return static_cast<float>(PerTypeCalculations(c) * c[0] * c[1]);
+    return StudySingle(PerTypeCalculations(c) * c[0] * c[1]);
 }
 
 std::string PerTypeText(const ScenarioCounts& c) {

@@ -1,5 +1,6 @@
 #include "analysis/series/UnitStudy.h"
 
+#include "analysis/series/ParametricStudy.h"
 #include "model/supply/Primarenergi.h"
 #include "model/supply/UnitParameterTexts.h"
 #include "platform/XlsxWorkbook.h"
@@ -45,7 +46,7 @@ std::vector<std::string> UnitStudyDiagrams(int heaterClass) {
 
 std::vector<float> UnitStudyValues(double min, double max, double step) {
     std::vector<float> out;
-    const float fmin = static_cast<float>(min), fmax = static_cast<float>(max), fstep = static_cast<float>(step);
+    const float fmin = StudySingle(min), fmax = StudySingle(max), fstep = StudySingle(step);
     if (!(fstep > 0)) return out;
     for (float v = fmin; v <= fmax && out.size() < kMaxValues; v += fstep) {
         out.push_back(v);
@@ -55,7 +56,7 @@ std::vector<float> UnitStudyValues(double min, double max, double step) {
 }
 
 std::string UnitStudyNeeds(double min, double max, double step) {
-    if (!(static_cast<float>(step) > 0)) return "Analysen behöver ingen simulering";
+    if (!(StudySingle(step) > 0)) return "Analysen behöver ingen simulering";
     return "Analysen behöver " + std::to_string(UnitStudyValues(min, max, step).size()) + "st simuleringar";
 }
 

@@ -52,6 +52,27 @@ TEST(Scenario, DefaultCountsAndEstimates) {
     EXPECT_EQ(ScenarioTypeFile("/d", "S", 9), fs::path("/d/S5.kd7")) << "types above 6 read type 5";
 }
 
+TEST(Scenario, HugeCountsAreToldNotRun) {
+    ScenarioCounts c = DefaultScenarioCounts();
+    c[3] = 1e300;
+    EXPECT_NE(PerTypeText(c).find("st beräkningar"), std::string::npos);
+    EXPECT_NE(ScenarioText(c).find("st beräkningar"), std::string::npos);
+    ScenarioRequest r;
+    r.counts = c;
+    TempDir tmp;
+    r.folder = tmp.path();
+    std::size_t calls = 0;
+    const ScenarioOutcome out = RunScenario(r, [&calls](const std::vector<ScenarioJob>& jobs, const ParallelOptions&,
+                                                        const std::function<void(const std::string&)>&) {
+        ++calls;
+        return std::vector<ScenarioJobResult>(jobs.size());
+    });
+    EXPECT_TRUE(out.refused);
+    EXPECT_EQ(calls, 0u);
+    EXPECT_TRUE(out.lines.empty());
+    EXPECT_EQ(TimSTr(3.0e7f), "347 dagar och 05 timmar");
+}
+
 TEST(Scenario, FactorsOfEachCalculation) {
     ScenarioCounts c = DefaultScenarioCounts();
     ScenarioTrims trims;

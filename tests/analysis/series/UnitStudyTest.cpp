@@ -6,6 +6,7 @@
 #include "QuietSession.h"
 #include "TempDir.h"
 
+#include "analysis/series/ParametricStudy.h"
 #include "analysis/series/UnitStudy.h"
 #include "model/supply/Primarenergi.h"
 #include "model/supply/UnitParameterTexts.h"
@@ -13,6 +14,9 @@
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -47,6 +51,18 @@ TEST(UnitStudy, ValuesAndTheNeedsText) {
         EXPECT_EQ(UnitStudyValues(c.min, c.max, c.step).size(), c.n) << c.min << " " << c.max << " " << c.step;
         EXPECT_EQ(UnitStudyNeeds(c.min, c.max, c.step), c.needs);
     }
+}
+
+TEST(UnitStudy, TypedNumbersBeyondTheFloatRangeAreHeldToIt) {
+    // A typed 1e300 once overflowed the conversion to a 4-byte float.
+    EXPECT_EQ(StudySingle(1e300), std::numeric_limits<float>::max());
+    EXPECT_EQ(StudySingle(-1e300), -std::numeric_limits<float>::max());
+    EXPECT_EQ(StudySingle(std::nan("")), 0);
+    EXPECT_EQ(UnitStudyValues(0, 1e300, 1e300).size(), 2u);
+    EXPECT_EQ(UnitStudyNeeds(0, 1, 1e300), "Analysen behöver 1st simuleringar");
+    EXPECT_EQ(LayOutStudy(0, 0, 1e300, 1e300).labels.size(), 2u);
+    EXPECT_EQ(OrientationOf(1e300).quarterTurns, OrientationOf(std::fmod(1e300, 360.0)).quarterTurns);
+    EXPECT_FLOAT_EQ(OrientationOf(-30 - 360.0 * 1e6).angle, 330);
 }
 
 // Three units named "P"; unit u part j bought 100u + j kWh.

@@ -2,6 +2,7 @@
 
 #include "ui_Scenario.h"
 
+#include "analysis/series/ParametricStudy.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
 #include "session/ProjectSession.h"
@@ -42,7 +43,8 @@ Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioTri
     for (int j = 0; j <= 7; ++j)
         connect(variationButton(j), &QPushButton::clicked, this, [this, j] { openPanel(j + 2); });
     connect(ui_->StandardValue, &QPushButton::clicked, this, [this] {
-        const int n = static_cast<int>(LeadingNumber(count(parameter_)->text().toStdString()));
+        const double c = LeadingNumber(count(parameter_)->text().toStdString());
+        const int n = c >= 0 && c <= 5 ? static_cast<int>(c) : 6;
         if (n == 0 || n == 1) return;
         const auto v = StandardVariations(n);
         if (v.empty()) {
@@ -109,8 +111,8 @@ void Scenario::recount() {
 void Scenario::openPanel(int p) {
     parameter_ = p;
     const double v = LeadingNumber(count(p)->text().toStdString());
-    const int n = static_cast<int>(v);
-    if (v != n || n < 0 || n > 5) {
+    const int n = v >= 0 && v <= 5 ? static_cast<int>(v) : -1;
+    if (v != n) {
         session_.services().ui.message(kWait);
         return;
     }
@@ -130,15 +132,15 @@ void Scenario::openPanel(int p) {
 
 void Scenario::storePanel() {
     const double v = LeadingNumber(count(parameter_)->text().toStdString());
-    const int n = static_cast<int>(v);
-    if (v != n || n < 0 || n > 5) {
+    const int n = v >= 0 && v <= 5 ? static_cast<int>(v) : -1;
+    if (v != n) {
         session_.services().ui.message(kWait);
         return;
     }
     auto number = [](QLineEdit* e) {
         std::string t = e->text().trimmed().toStdString();
         std::replace(t.begin(), t.end(), ',', '.');
-        return static_cast<float>(LeadingNumber(t));
+        return StudySingle(LeadingNumber(t));
     };
     for (int k = 1; n >= 2 && k <= n; ++k) {
         trims_.at(parameter_, k - 1, 0) = number(share(k));

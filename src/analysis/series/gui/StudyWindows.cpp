@@ -193,7 +193,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ProjectSession& session, Se
 }
 
 void ParametricstudiesGenerell::layOut() {
-    if (!(static_cast<float>(number(ui_->ParamStep)) > 0)) return;
+    if (!(StudySingle(number(ui_->ParamStep)) > 0)) return;
     table_ = LayOutStudy(ui_->Diagrphsel->currentIndex(), number(ui_->ParamMin), number(ui_->ParamMax),
                          number(ui_->ParamStep));
     drawChart(chartData());
@@ -209,7 +209,7 @@ StudyChartData ParametricstudiesGenerell::chartData() const {
 
 void ParametricstudiesGenerell::draw() {
     const double step = number(ui_->ParamStep);
-    if (!(static_cast<float>(step) > 0)) return;
+    if (!(StudySingle(step) > 0)) return;
     const auto p = static_cast<StudyParameter>(std::max(0, ui_->Variablelista->currentIndex()));
     running(true);
     table_ = RunBuildingStudy(session_.project(), p, std::max(0, ui_->Diagrphsel->currentIndex()),
