@@ -1779,7 +1779,7 @@ void MainWindow::connectCommands() {
                      {std::pair{0, "Control batch"}, std::pair{6, "3541"}, std::pair{10, "Auto Calculation Mode"},
                       std::pair{17, "Feby Minienergihus"},
                       std::pair{18, "Feby Nollenergihus"}, std::pair{19, "Feby Passivhus"},
-                      std::pair{38, "Klimatcvontrplversion 2017"}, std::pair{40, "Solinst per timma"},
+                      std::pair{40, "Solinst per timma"},
                       std::pair{41, "HEATPUMP"}, std::pair{45, "Test_GoogleTranslate_Form"},
                       std::pair{46, "Rapport"}})
                     entries.push_back({index, command, notYet, true});
@@ -1799,8 +1799,9 @@ void MainWindow::connectCommands() {
                 entries.push_back({33, "Latent kylbehov", [this] { run("mnuHumValues"); }});
                 entries.push_back({37, "User version 2017", [this] { openZoneLoads(); }});
                 entries.push_back({47, "Operativtemp", [this] { run("mnutemsurf"); }});
-                std::sort(entries.begin(), entries.end(),
-                          [](const auto& x, const auto& y) { return x.index < y.index; });
+                // Stable: of two entries for one button the first pushed is the one the table holds.
+                std::stable_sort(entries.begin(), entries.end(),
+                                 [](const auto& x, const auto& y) { return x.index < y.index; });
                 TestFunctionForm::Services svc;
                 svc.text = [this](int n) { return text(n); };
                 svc.say = [this](const std::string& m) { s_.session->services().ui.message(m); };
