@@ -7,6 +7,8 @@
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
+#include "analysis/series/gui/ScenarioWindow.h"
+#include "analysis/series/gui/StudyWindows.h"
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/PE_Faktor_Form.h"
@@ -1792,6 +1794,10 @@ void MainWindow::connectCommands() {
                                            return w;
                                        }, false);
                                    }});
+                // The parametric studies: every value a copy of the project on the parallel runner.
+                entries.push_back({23, "Parametriska studier", [this] { openBuildingStudy(); }});
+                entries.push_back({25, "Uppvärmningsenheter", [this] { openUnitStudy(); }});
+                entries.push_back({15, "Senario mode", [this] { openScenario(); }});
                 // The same heat-production distribution as the main menu's.
                 if (heatProduction_) entries.push_back({39, "Heatdiffracton_17", [this] { heatProduction_(); }});
                 // The FEBY12 checks of the project.
@@ -1801,13 +1807,12 @@ void MainWindow::connectCommands() {
                 // Commands still in the making say so, and the launcher stays open.
                 const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
                 for (const auto& [index, command] :
-                     {std::pair{22, "103"}, std::pair{23, "Parametriska studier"}, std::pair{24, "Byggnaden"},
-                      std::pair{25, "Uppvärmningsenheter"}, std::pair{27, "76"}, std::pair{28, "76"}})
+                     {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
                      {std::pair{0, "Control batch"}, std::pair{6, "3541"}, std::pair{10, "Auto Calculation Mode"},
-                      std::pair{15, "Senario mode"}, std::pair{40, "Solinst per timma"},
+                      std::pair{40, "Solinst per timma"},
                       std::pair{45, "Test_GoogleTranslate_Form"},
                       std::pair{46, "Rapport"}})
                     entries.push_back({index, command, notYet, true});
@@ -1827,8 +1832,9 @@ void MainWindow::connectCommands() {
                 entries.push_back({33, "Latent kylbehov", [this] { run("mnuHumValues"); }});
                 entries.push_back({37, "User version 2017", [this] { openZoneLoads(); }});
                 entries.push_back({47, "Operativtemp", [this] { run("mnutemsurf"); }});
-                std::sort(entries.begin(), entries.end(),
-                          [](const auto& x, const auto& y) { return x.index < y.index; });
+                // Stable: of two entries for one button the first pushed is the one the table holds.
+                std::stable_sort(entries.begin(), entries.end(),
+                                 [](const auto& x, const auto& y) { return x.index < y.index; });
                 TestFunctionForm::Services svc;
                 svc.text = [this](int n) { return text(n); };
                 svc.say = [this](const std::string& m) { s_.session->services().ui.message(m); };
@@ -2746,6 +2752,35 @@ void MainWindow::openSeriesWindow() {
         HeadlessOptions o;
         o.messages = nullptr;
         return new Multiruns(*s_.session, s_.texts, HeadlessJobSessions(o), s_.dataFolder / "series.xlsx", this);
+    }, false);
+}
+
+// The parametric studies run on copies: the open project and its results
+// stay as they are, and closing the window has nothing to put back.
+void MainWindow::openBuildingStudy() {
+    showProgramWindow("ParametricstudiesGenerell", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        return new ParametricstudiesGenerell(*s_.session, HeadlessJobSessions(o), this);
+    }, false);
+}
+
+void MainWindow::openUnitStudy() {
+    showProgramWindow("ParametricstudiesPrimHeat", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        return new ParametricstudiesPrimHeat(*s_.session, HeadlessJobSessions(o),
+                                             [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); },
+                                             this);
+    }, false);
+}
+
+// The scenario's calculations are copies; its files go to the per-user folder.
+void MainWindow::openScenario() {
+    showProgramWindow("Scenario", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        return new Scenario(*s_.session, HeadlessJobSessions(o), scenarioTrims_, s_.dataFolder, this);
     }, false);
 }
 

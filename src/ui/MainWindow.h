@@ -8,6 +8,7 @@
 // window calls them and shows what they leave.
 #include "analysis/MultiCalkyl.h"
 #include "analysis/SimpleAnalysis.h"
+#include "analysis/series/Scenario.h"
 #include "session/FileAdminForms.h"
 #include "output/spreadsheet/ExcelResults.h"
 #include "settings/WindowHelpers.h"
@@ -259,6 +260,11 @@ private:
     TotalAnalyse_Simple_Class simpleAnalysis_;
     void openSimpleAnalysis();
     void openSeriesWindow();
+    void openBuildingStudy();
+    void openUnitStudy();
+    // The scenario's variation table, kept while the program runs.
+    ScenarioTrims scenarioTrims_;
+    void openScenario();
     void openSetTotalMeasures();
     void openManualLoadSave();
     void openControlledArea();

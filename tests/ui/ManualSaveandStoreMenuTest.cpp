@@ -100,7 +100,7 @@ TEST_F(Launcher, TheDevelopersWindowsOpenFromTheLauncher) {
     main->item("MNU_TESTNEW")->trigger();
     QDialog* d = main->programWindow("TestFunctionForm");
     ASSERT_NE(d, nullptr);
-    auto* b = d->findChild<QPushButton*>("Meny_23");
+    auto* b = d->findChild<QPushButton*>("Meny_24");
     ASSERT_NE(b, nullptr);
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_TRUE(ui.saidContaining("Not implemented jet"));

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <mutex>
 #include <utility>
 
 namespace kd7 {
@@ -54,9 +57,15 @@ const char* StudyQuantityName(int q) {
     }
 }
 
+float StudySingle(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double big = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v, -big, big));
+}
+
 std::vector<float> StudyValues(double min, double max, double step) {
     std::vector<float> out;
-    const float fmin = static_cast<float>(min), fmax = static_cast<float>(max), fstep = static_cast<float>(step);
+    const float fmin = StudySingle(min), fmax = StudySingle(max), fstep = StudySingle(step);
     if (!(fstep > 0)) return out;
     for (float v = fmin; v <= fmax && out.size() < kMaxValues; v += fstep) {
         out.push_back(v);
@@ -67,9 +76,8 @@ std::vector<float> StudyValues(double min, double max, double step) {
 }
 
 StudyOrientation OrientationOf(double v) {
-    double a = v;
     // Far-off angles come back in whole turns, not one turn at a time.
-    if (a < -3600 || a > 3600) a -= 360.0 * static_cast<double>(static_cast<long long>(a / 360.0));
+    double a = std::isfinite(v) ? std::fmod(v, 360.0) : 0.0;
     while (a < 0) a += 360;
     while (a >= 360) a -= 360;
     if (a <= 45) return {static_cast<float>(a), 0};
@@ -113,7 +121,7 @@ StudyTable LayOutStudy(int quantity, double min, double max, double step) {
     t.headers[0] = " - ";
     for (std::size_t i = 0; i < 5; ++i) t.headers[i + 1] = quantity == 0 ? produced[i] : all[i];
     const std::vector<float> values = StudyValues(min, max, step);
-    const bool none = static_cast<float>(min) > static_cast<float>(max);
+    const bool none = StudySingle(min) > StudySingle(max);
     for (float v : values) t.labels.push_back(none ? std::string() : ValueText(v));
     t.values.assign(values.size(), {});
     t.ran.assign(values.size(), false);
@@ -158,11 +166,18 @@ std::array<double, 5> StudyQuantities(const KD7module& c, int quantity) {
 }
 
 StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quantity, double min, double max,
-                            double step, const SessionFactory& sessions, const ParallelOptions& options) {
+                            double step, const SessionFactory& sessions, const ParallelOptions& options,
+                            const std::function<void(const StudyTable&)>& grown) {
     StudyTable t = LayOutStudy(quantity, min, max, step);
-    if (t.labels.empty() || static_cast<float>(min) > static_cast<float>(max)) return t;
+    if (t.labels.empty() || StudySingle(min) > StudySingle(max)) return t;
     const std::vector<float> values = StudyValues(min, max, step);
     const int userDay = project.run.USERDAY_I == 2 ? 2 : 1;
+    // The rows as the workers finish them, for `grown`.
+    struct Partial {
+        std::mutex lock;
+        StudyTable table;
+    } partial;
+    partial.table = t;
     std::vector<CalculationJob<std::array<double, 5>>> jobs;
     for (float v : values) {
         CalculationJob<std::array<double, 5>> job;
@@ -179,10 +194,28 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
             o.StudyFactor = factors.StudyFactor;
             o.Pv_ParamFlowFactor = factors.Pv_ParamFlowFactor;
         };
-        job.take = [quantity](ProjectSession& s) { return StudyQuantities(s.project(), quantity); };
+        const std::size_t row = jobs.size();
+        job.take = [quantity, row, &partial](ProjectSession& s) {
+            const std::array<double, 5> q = StudyQuantities(s.project(), quantity);
+            const std::lock_guard<std::mutex> lock(partial.lock);
+            partial.table.values[row] = q;
+            partial.table.ran[row] = true;
+            return q;
+        };
         jobs.push_back(std::move(job));
     }
-    const auto out = RunInParallel(jobs, sessions, options);
+    ParallelOptions o = options;
+    if (grown)
+        o.progress = [&options, &grown, &partial](std::size_t done, std::size_t total) {
+            if (options.progress) options.progress(done, total);
+            StudyTable now;
+            {
+                const std::lock_guard<std::mutex> lock(partial.lock);
+                now = partial.table;
+            }
+            grown(now);
+        };
+    const auto out = RunInParallel(jobs, sessions, o);
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (out[i].status == JobStatus::Done) {
             t.values[i] = *out[i].value;

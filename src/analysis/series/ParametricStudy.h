@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ enum class StudyParameter { UValue = 0, Angle = 1, Solar = 2, InternalHeat = 3, 
 const char* StudyParameterName(StudyParameter p);
 // 0 "Producerad energi", 1 "All producerad energi", 2 "All producerad energi adderad".
 const char* StudyQuantityName(int quantity);
+
+// A number as a 4-byte float, held to the float range (NaN 0): a typed
+// 1e300 is the largest float, never an overflow.
+float StudySingle(double v);
 
 // The values min, min + step, ... not above max, added up as 4-byte floats
 // the way the window counts them; one value (min) when min is above max;
@@ -61,8 +66,11 @@ void ApplyStudyValue(KD7module& copy, RunOptions& options, StudyParameter p, flo
 
 // The study; a stop (through `options`) leaves the rows not run at 0. Min
 // above max makes the one row and runs nothing.
+// `grown`, when given, is told the table so far on the caller's thread after
+// each calculation (the window redraws its chart with it).
 StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quantity, double min, double max,
-                            double step, const SessionFactory& sessions, const ParallelOptions& options = {});
+                            double step, const SessionFactory& sessions, const ParallelOptions& options = {},
+                            const std::function<void(const StudyTable&)>& grown = {});
 
 // The five quantities of a calculated year (Wh per year, as the result set holds them).
 std::array<double, 5> StudyQuantities(const KD7module& calculated, int quantity);

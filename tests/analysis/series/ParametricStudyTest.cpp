@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
 
@@ -153,6 +154,24 @@ TEST_F(Study, BackwardsRunsNothingAndAStopKeepsWhatRan) {
     }
     // Less internal heat, more heating.
     EXPECT_GT(t.values[0][0], t.values[1][0]);
+}
+
+TEST_F(Study, TheTableGrowsRunByRun) {
+    ParallelOptions o;
+    o.threads = 2;
+    std::vector<std::size_t> ranSoFar;
+    StudyTable last;
+    const StudyTable t = RunBuildingStudy(s->project(), StudyParameter::Solar, 0, 0, 2, 1,
+                                          HeadlessJobSessions(QuietOptions()), o, [&](const StudyTable& now) {
+                                              ranSoFar.push_back(static_cast<std::size_t>(
+                                                  std::count(now.ran.begin(), now.ran.end(), true)));
+                                              last = now;
+                                          });
+    // Told as calculations end (two ending together are told once).
+    ASSERT_FALSE(ranSoFar.empty());
+    EXPECT_TRUE(std::is_sorted(ranSoFar.begin(), ranSoFar.end()));
+    EXPECT_EQ(ranSoFar.back(), 3u);
+    EXPECT_EQ(last.values, t.values);
 }
 
 TEST_F(Study, ExportReadBack) {

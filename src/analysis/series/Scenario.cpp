@@ -1,0 +1,345 @@
+#include "analysis/series/Scenario.h"
+
+#include "analysis/series/ParametricStudy.h"
+#include "climate/LoadClimateBySite.h"
+#include "climate/LoadSvebyClimate.h"
+#include "climate/SiteFiles.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
+#include "results/FysikalClass.h"
+#include "results/ResultatClass.h"
+#include "simulation/project/KD7module.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+namespace kd7 {
+
+namespace {
+
+constexpr float kSecondsPerCalculation = 0.14f;
+// More lines than this is a mistyped count, not a scenario.
+constexpr double kMaxLines = 1'000'000;
+
+// Format(x, "0") and Format(x, "00"): the nearest whole number, halves away
+// from zero, in as many digits as it needs.
+std::string Whole(double x, int width = 1) {
+    char b[400];
+    std::snprintf(b, sizeof b, "%0*.0f", width, std::round(x));
+    return b;
+}
+
+std::string FloatText(float v) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+// A For loop up to a count: whole passes while the counter is not above it.
+int Passes(double count) { return count >= 1 ? static_cast<int>(std::min(std::floor(count), 1e6)) : 0; }
+
+}  // namespace
+
+ScenarioCounts DefaultScenarioCounts() { return {5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5}; }
+
+double LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string_view rest = text.substr(i);
+    if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v);
+    return ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+
+const char* ScenarioCountName(int i) {
+    static const char* const names[12] = {
+        "Antal Klimatfiler",         "Antal typer av byggnader",   "Antal åldersklasser",
+        "Antal storleksklasser",     "Antal fönsterstorlekar",     "Antal fasadytor",
+        "Antal uvärdesvariationer",  "Antal internvärme",          "Antal Klimathållningssystem",
+        "Antal inomhustemperaturer", "Antal primärvärmesystem",    "Antal scenarioberäkningar"};
+    return i >= 0 && i < 12 ? names[i] : "";
+}
+
+std::string TimSTr(float s) {
+    const float d = std::floor(s / 24 / 3600);
+    float r = s - d * 24 * 3600;
+    const float h = std::floor(r / 3600);
+    r = r - h * 3600;
+    const float m = std::floor(r / 60);
+    const float c = r - m * 60;
+    if (d > 0) return Whole(d) + " dagar och " + Whole(h, 2) + " timmar";
+    if (h > 0) return Whole(h) + "timmar " + Whole(m, 2) + "minuter ";
+    if (m > 0) return Whole(m) + "minuter " + Whole(c, 2) + "sekunder ";
+    return Whole(c) + "sekunder ";
+}
+
+std::string LargeStr(double n) {
+    std::string s = Whole(n);
+    const std::size_t digits = s.size();
+    const int blanks = digits > 9 ? 3 : digits > 6 ? 2 : digits > 3 ? 1 : 0;
+    for (int b = 1; b <= blanks; ++b) {
+        const std::size_t at = digits - 3 * static_cast<std::size_t>(b);
+        s.insert(at, " ");
+    }
+    return s;
+}
+
+double PerTypeCalculations(const ScenarioCounts& c) {
+    float n = 1;
+    for (int i = 2; i <= 11; ++i) n = StudySingle(static_cast<double>(n) * c[static_cast<std::size_t>(i)]);
+    return n;
+}
+
+double ScenarioCalculations(const ScenarioCounts& c) {
+    return StudySingle(PerTypeCalculations(c) * c[0] * c[1]);
+}
+
+std::string PerTypeText(const ScenarioCounts& c) {
+    const double n = PerTypeCalculations(c);
+    return "För varje typbyggnad  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca " +
+           TimSTr(static_cast<float>(n) * kSecondsPerCalculation);
+}
+
+std::string ScenarioText(const ScenarioCounts& c) {
+    const double t = ScenarioCalculations(c);
+    return "För hela scenariot  behövs " + LargeStr(t) + " st beräkningar. Detta tar ca " +
+           TimSTr(static_cast<float>(t) * kSecondsPerCalculation);
+}
+
+std::vector<std::pair<const char*, const char*>> StandardVariations(int n) {
+    switch (n) {
+    case 2: return {{"0.5", "0.9"}, {"0.5", "1.1"}};
+    case 3: return {{"0.3", "0.9"}, {"0.4", "1.0"}, {"0.3", "1.1"}};
+    case 4: return {{"0.25", "0.8"}, {"0.25", "0.9"}, {"0.25", "1.1"}, {"0.25", "1.2"}};
+    case 5: return {{"0.2", "0.8"}, {"0.2", "0.9"}, {"0.2", "1.0"}, {"0.2", "1.1"}, {"0.2", "1.2"}};
+    default: return {};
+    }
+}
+
+std::int32_t ScenarioClimateSite(int i) {
+    static const std::int32_t sites[] = {37401, 37403, 37405, 37407, 37408, 37409, 37410};
+    return i >= 1 && i <= 7 ? sites[i - 1] : 37411;
+}
+
+std::filesystem::path ScenarioTypeFile(const std::filesystem::path& folder, const std::string& stem, int n) {
+    return folder / (stem + std::to_string(n <= 6 ? n : 5) + ".kd7");
+}
+
+ScenarioFactors ScenarioFactorsOf(const ScenarioCounts& c, const ScenarioTrims& trims, int a5, int a11) {
+    ScenarioFactors f;
+    if (c[5] > 1) {
+        f.facadeActive = true;
+        // A sixth variation and beyond has no entry in the table: no change.
+        if (a5 >= 1 && a5 <= 5) {
+            f.facadeShare = trims.at(5, a5 - 1, 0);
+            f.facadeFactor = trims.at(5, a5 - 1, 1);
+        }
+        f.facadeText = "\tFasadarea(" + FloatText(f.facadeShare) + ";" + FloatText(f.facadeFactor) + ")";
+    }
+    f.uaFactor = f.facadeFactor * (1 - static_cast<float>(a11 - 1) / 10);
+    return f;
+}
+
+void ApplyScenarioFactors(RunOptions& o, const ScenarioFactors& f, int quality) {
+    o.Pl_ScenarioSet(5) = f.facadeActive ? 1 : 0;
+    o.Pv_ScenarioFactor(5) = f.facadeFactor;
+    o.Pl_ScenarioSet(6) = 1;
+    o.Pv_ScenarioFactor(6) = f.uaFactor;
+    // "Kvalitet 1" leaves out the repeated convergence passes.
+    o.Pl_RealSimMode = quality == 1 ? 2 : 0;
+}
+
+namespace {
+
+// Calls `each(climate, type, a5, a11)` for every calculation in run order;
+// stops when it returns false.
+template <class F>
+void ForEachCalculation(const ScenarioCounts& c, F&& each) {
+    const int climates = Passes(c[0]), types = Passes(c[1]);
+    // The counts that change nothing: their passes repeat the calculation.
+    double before5 = 1, between = 1;
+    for (int i : {2, 3, 4}) before5 *= Passes(c[static_cast<std::size_t>(i)]);
+    for (int i : {6, 7, 8, 9, 10}) between *= Passes(c[static_cast<std::size_t>(i)]);
+    const int a5s = Passes(c[5]), a11s = Passes(c[11]);
+    for (int cl = 1; cl <= climates; ++cl)
+        for (int t = 1; t <= types; ++t)
+            for (double p = 0; p < before5; ++p)
+                for (int a5 = 1; a5 <= a5s; ++a5)
+                    for (double q = 0; q < between; ++q)
+                        for (int a11 = 1; a11 <= a11s; ++a11)
+                            if (!each(cl, t, a5, a11)) return;
+}
+
+double LineCount(const ScenarioCounts& c) {
+    double n = 1;
+    for (int i = 0; i <= 11; ++i) n *= Passes(c[static_cast<std::size_t>(i)]);
+    return n;
+}
+
+}  // namespace
+
+std::vector<ScenarioJob> ScenarioJobs(const ScenarioRequest& r) {
+    std::vector<ScenarioJob> jobs;
+    const ScenarioCounts& c = r.counts;
+    for (int cl = 1; cl <= Passes(c[0]); ++cl)
+        for (int t = 1; t <= Passes(c[1]); ++t) {
+            if (LineCount(c) == 0) return jobs;
+            for (int a5 = 1; a5 <= Passes(c[5]); ++a5)
+                for (int a11 = 1; a11 <= Passes(c[11]); ++a11)
+                    jobs.push_back({cl, t, a5, a11, ScenarioFactorsOf(c, r.trims, a5, a11)});
+        }
+    return jobs;
+}
+
+ScenarioOutcome RunScenario(const ScenarioRequest& r, const ScenarioEngine& engine, const ParallelOptions& options) {
+    ScenarioOutcome out;
+    const double lines = LineCount(r.counts);
+    if (lines > kMaxLines) {
+        out.refused = true;
+        out.messages.push_back("The scenario needs " + LargeStr(lines) + " calculations: more than can be listed");
+        return out;
+    }
+    out.total = static_cast<std::size_t>(lines);
+    const std::vector<ScenarioJob> jobs = ScenarioJobs(r);
+    std::vector<ScenarioJobResult> results;
+    auto say = [&out](const std::string& m) {
+        if (std::find(out.messages.begin(), out.messages.end(), m) == out.messages.end()) out.messages.push_back(m);
+    };
+    if (r.quality == 0) {
+        // Nothing loaded, nothing calculated: the state already loaded, listed.
+        results.assign(jobs.size(), ScenarioJobResult{true, r.loadedHeat, r.loadedClimate});
+    } else if (!jobs.empty() && engine) {
+        results = engine(jobs, options, say);
+    }
+    results.resize(jobs.size());
+    std::map<std::tuple<int, int, int, int>, std::size_t> index;
+    for (std::size_t i = 0; i < jobs.size(); ++i) index[{jobs[i].climate, jobs[i].type, jobs[i].a5, jobs[i].a11}] = i;
+    ForEachCalculation(r.counts, [&](int cl, int t, int a5, int a11) {
+        const std::size_t i = index.at({cl, t, a5, a11});
+        if (results[i].failed) return true;
+        if (!results[i].ran) {
+            out.stopped = true;
+            return false;
+        }
+        const ScenarioJobResult& res = results[i];
+        char value[40];
+        std::snprintf(value, sizeof value, "%.2f", res.heat / 1000.0);
+        const std::string listed = (r.folder / (r.stem + std::to_string(t) + ".kd7")).string();
+        out.lines.push_back(res.climateName + "\t" + listed + jobs[i].factors.facadeText + "\tResultat =" + value);
+        out.results.push_back(res.heat);
+        ++out.done;
+        return true;
+    });
+    // The run's file: written whole, after a stop too.
+    try {
+        WriteFileAtomic(r.folder / "SENARIO_KD7.txt", std::string_view(r.counts[10] > 1 ? "Senariostep \n" : ""));
+    } catch (const KD7Error& e) {
+        out.messages.push_back(e.what());
+    }
+    return out;
+}
+
+namespace {
+
+// The site of the scenario's climate, without a calculation; false (and the
+// climate as it was) when the site table lacks it or it does not load.
+bool LoadScenarioSite(ProjectSession& s, const SiteTable& sites, std::int32_t siteNr, std::string& said) {
+    ClimateLoadContext* ctx = s.services().climate;
+    const int i = EntrySiteIndex(sites, siteNr);
+    if (!ctx || i < kFirstCurrentSite) {
+        said = "The climate site " + std::to_string(siteNr) + " is not in the site table";
+        return false;
+    }
+    const SiteEntry& site = sites.sites[static_cast<std::size_t>(i)];
+    KD7module& p = s.project();
+    const ClimateState before = p.climate;
+    ClimateTables& k = p.climate.tables;
+    k.Kl_SvebyNr = 0;
+    k.Kl_SiteNr = site.siteNr;
+    k.Ks_SiteName = site.name;
+    k.Ks_ClimateFile = site.fileId;
+    k.MyClimate.SiteNr = -1;
+    ctx->lastSaid.clear();
+    if (!LoadProjectClimate(p.climate, *ctx, site.siteNr)) {
+        p.climate = before;
+        said = "The climate site " + std::to_string(siteNr) + " did not load" +
+               (ctx->lastSaid.empty() ? std::string() : ": " + ctx->lastSaid);
+        return false;
+    }
+    k.MyClimate.SiteNr = site.siteNr;
+    k.MyClimate.Name = site.name;
+    return true;
+}
+
+}  // namespace
+
+ScenarioEngine SessionScenarioEngine(const KD7module& loaded, const ScenarioRequest& r, SessionFactory sessions) {
+    return [&loaded, r, sessions](const std::vector<ScenarioJob>& jobs, const ParallelOptions& options,
+                                  const std::function<void(const std::string&)>& say) {
+        std::map<std::pair<int, int>, KD7module> bases;
+        SiteTable sites;
+        bool sitesRead = false;
+        for (const ScenarioJob& j : jobs) {
+            const auto key = std::make_pair(j.climate, j.type);
+            if (bases.count(key)) continue;
+            JobSession js = sessions();
+            ProjectSession& s = *js.session;
+            s.project() = loaded;
+            const std::filesystem::path file = ScenarioTypeFile(r.folder, r.stem, j.type);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) {
+                say("No file");
+            } else {
+                if (js.dialogs) js.dialogs->forgetLastMessage();
+                if (!s.OpenFile(file, false)) {
+                    // The reader has said why; the run goes on with the project loaded.
+                    s.project() = loaded;
+                    say(file.string() + " cannot be read" +
+                        (js.dialogs && !js.dialogs->lastMessage().empty() ? ": " + js.dialogs->lastMessage()
+                                                                          : std::string()));
+                }
+            }
+            if (!sitesRead && s.services().climate) {
+                sites = ReadSiteFiles(s.services().climate->climateDir, {});
+                sitesRead = true;
+            }
+            std::string said;
+            if (!LoadScenarioSite(s, sites, ScenarioClimateSite(j.climate), said)) say(said);
+            bases.emplace(key, s.project());
+        }
+        std::vector<CalculationJob<ScenarioJobResult>> calc;
+        for (const ScenarioJob& j : jobs) {
+            CalculationJob<ScenarioJobResult> c;
+            c.project = bases.at({j.climate, j.type});
+            c.changedInput = "Scenario";
+            const ScenarioFactors f = j.factors;
+            const int quality = r.quality;
+            c.options = [f, quality](RunOptions& o) { ApplyScenarioFactors(o, f, quality); };
+            c.take = [](ProjectSession& s) {
+                const KD7module& p = s.project();
+                return ScenarioJobResult{true, static_cast<double>(p.results.YearResultSet.TotalHeat()->Ene(0)),
+                                         p.climate.tables.MyClimate.Name};
+            };
+            calc.push_back(std::move(c));
+        }
+        bases.clear();
+        const auto done = RunInParallel(calc, sessions, options);
+        std::vector<ScenarioJobResult> out(jobs.size());
+        for (std::size_t i = 0; i < done.size(); ++i) {
+            if (done[i].status == JobStatus::Done) out[i] = *done[i].value;
+            else if (done[i].status == JobStatus::Failed) {
+                // A failed calculation lists nothing; the driver's words are told once.
+                say(done[i].message);
+                out[i].failed = true;
+            }
+        }
+        return out;
+    };
+}
+
+}  // namespace kd7

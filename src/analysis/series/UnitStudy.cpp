@@ -1,0 +1,217 @@
+#include "analysis/series/UnitStudy.h"
+
+#include "analysis/series/ParametricStudy.h"
+#include "model/supply/Primarenergi.h"
+#include "model/supply/UnitParameterTexts.h"
+#include "platform/XlsxWorkbook.h"
+#include "simulation/project/KD7module.h"
+
+#include <algorithm>
+#include <charconv>
+#include <mutex>
+#include <utility>
+
+namespace kd7 {
+
+namespace {
+
+// A study of more values than this is a mistyped step.
+constexpr std::size_t kMaxValues = 10000;
+
+std::string ValueText(float v) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+int UnitCount(const Primärenergi& set) { return std::clamp<int>(set.NrOfUnits, 0, 40); }
+
+std::string UnitName(const Primärenergi& set, int u) {
+    const auto unit = set.Unit(u);
+    return unit ? unit->Name : std::string();
+}
+
+}  // namespace
+
+int UnitStudyCodeOf(int heaterClass, int diagram) {
+    if (heaterClass == 1) return UnitStudyNone;
+    if (heaterClass == 2 && diagram >= 0 && diagram <= 2) return UnitStudySolar + diagram;
+    return UnitStudyTotal;
+}
+
+std::vector<std::string> UnitStudyDiagrams(int heaterClass) {
+    if (heaterClass != 2) return {};
+    return {"Producerad energi från solfångare", "All producerad energi", "All producerad energi adderad"};
+}
+
+std::vector<float> UnitStudyValues(double min, double max, double step) {
+    std::vector<float> out;
+    const float fmin = StudySingle(min), fmax = StudySingle(max), fstep = StudySingle(step);
+    if (!(fstep > 0)) return out;
+    for (float v = fmin; v <= fmax && out.size() < kMaxValues; v += fstep) {
+        out.push_back(v);
+        if (v + fstep == v) break;  // a step too small to move on
+    }
+    return out;
+}
+
+std::string UnitStudyNeeds(double min, double max, double step) {
+    if (!(StudySingle(step) > 0)) return "Analysen behöver ingen simulering";
+    return "Analysen behöver " + std::to_string(UnitStudyValues(min, max, step).size()) + "st simuleringar";
+}
+
+const char* UnitStudyOutputName(int box) {
+    switch (box) {
+    case 1: return "Radiator";
+    case 2: return "Ventilation";
+    case 3: return "Tappvarmvatten";
+    default: return "Totalt";
+    }
+}
+
+UnitStudyTable LayOutUnitStudy(const Primärenergi& set, int code, const std::array<bool, 4>& shown,
+                               std::size_t rows) {
+    UnitStudyTable t;
+    t.code = code;
+    t.headers.push_back(" - ");
+    if (code == UnitStudyTotal) {
+        for (int b = 0; b < 4; ++b)
+            if (shown[static_cast<std::size_t>(b)]) t.headers.emplace_back(UnitStudyOutputName(b));
+    } else if (code != UnitStudyNone) {
+        for (int u = 1; u <= UnitCount(set); ++u) {
+            const std::string n = UnitName(set, u), nr = std::to_string(u);
+            t.headers.push_back("Radiatorer " + n + nr);
+            t.headers.push_back("Ventilation " + n + nr);
+            t.headers.push_back("Tappvarmvatten " + n + nr);
+        }
+    }
+    const std::size_t columns = t.headers.size() - 1;
+    t.study.assign(rows, std::vector<double>(columns, 0.0));
+    t.parts = t.study;
+    t.labels.assign(rows, std::string());
+    t.ran.assign(rows, false);
+    return t;
+}
+
+void GatherUnitRow(const Primärenergi& c, UnitStudyTable& t, std::size_t row) {
+    if (row >= t.study.size()) return;
+    std::vector<double>& study = t.study[row];
+    std::vector<double>& parts = t.parts[row];
+    auto set = [](std::vector<double>& cells, std::size_t column, double v) {
+        if (column >= 1 && column <= cells.size()) cells[column - 1] = v;
+    };
+    switch (t.code) {
+    case UnitStudyParts:
+        for (int u = 1; u <= UnitCount(c); ++u)
+            for (int j = 1; j <= 3; ++j)
+                set(parts, static_cast<std::size_t>(3 * (u - 1) + j), c.Energy(0, j, 3, u));
+        break;
+    case UnitStudyAdded: {
+        double sum = 0;
+        for (int u = 1; u <= UnitCount(c); ++u)
+            for (int j = 1; j <= 3; ++j) {
+                sum += c.Energy(0, j, 3, u);
+                set(study, static_cast<std::size_t>(3 * (u - 1) + j), sum);
+            }
+        break;
+    }
+    case UnitStudyNone: break;
+    default: set(study, 1, c.Energy(0, 3, 3, 1)); break;
+    }
+}
+
+UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& r, const SessionFactory& sessions,
+                              const ParallelOptions& options,
+                              const std::function<void(const UnitStudyTable&)>& grown) {
+    UnitStudyOutcome out;
+    if (std::none_of(r.shown.begin(), r.shown.end(), [](bool b) { return b; })) {
+        out.kind = UnitStudyOutcome::Kind::NoOutput;
+        return out;
+    }
+    const Primärenergi& set = project.supply.EnergySupply;
+    const int unit = std::clamp(r.unit, 1, std::max(1, UnitCount(set)));
+    const auto u = set.Unit(unit);
+    const int code = UnitStudyCodeOf(u ? u->Heater_TypeNr : 0, r.diagram);
+    const std::vector<float> values = UnitStudyValues(r.min, r.max, r.step);
+    out.table = LayOutUnitStudy(set, code, r.shown, values.size());
+    if (code == UnitStudyNone) {
+        out.kind = UnitStudyOutcome::Kind::NoStudy;
+        return out;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) out.table.labels[i] = ValueText(values[i]);
+    // The rows as the workers finish them, for `grown`.
+    struct Partial {
+        std::mutex lock;
+        UnitStudyTable table;
+    } partial;
+    partial.table = out.table;
+    std::vector<CalculationJob<UnitStudyTable>> jobs;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        CalculationJob<UnitStudyTable> job;
+        KD7module copy = project;  // its own units: the set's copy clones them
+        if (const auto cu = copy.supply.EnergySupply.Unit(unit)) SetValueOf(*cu, r.param, values[i]);
+        job.project = std::move(copy);
+        job.changedInput = "Parametric studie primheat";
+        UnitStudyTable row = LayOutUnitStudy(set, code, r.shown, 1);
+        job.take = [row, i, &partial](ProjectSession& s) mutable {
+            // The set the calculation hands back: the run's own.
+            GatherUnitRow(s.project().run.SupplyRun.EnergySupply, row, 0);
+            const std::lock_guard<std::mutex> lock(partial.lock);
+            partial.table.study[i] = row.study[0];
+            partial.table.parts[i] = row.parts[0];
+            partial.table.ran[i] = true;
+            return row;
+        };
+        jobs.push_back(std::move(job));
+    }
+    ParallelOptions o = options;
+    if (grown)
+        o.progress = [&options, &grown, &partial](std::size_t n, std::size_t total) {
+            if (options.progress) options.progress(n, total);
+            UnitStudyTable now;
+            {
+                const std::lock_guard<std::mutex> lock(partial.lock);
+                now = partial.table;
+            }
+            grown(now);
+        };
+    const auto done = RunInParallel(jobs, sessions, o);
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        if (done[i].status == JobStatus::Done) {
+            out.table.study[i] = done[i].value->study[0];
+            out.table.parts[i] = done[i].value->parts[0];
+            out.table.ran[i] = true;
+        } else if (done[i].status == JobStatus::NotRun) {
+            out.table.stopped = true;
+        } else if (out.table.message.empty()) {
+            out.table.message = "Value " + out.table.labels[i] + ": " + done[i].message;
+        }
+    }
+    return out;
+}
+
+void ExportUnitStudy(const UnitStudyTable& t, int diagram, const std::string& parameter, const std::string& needs,
+                     const std::filesystem::path& file) {
+    XlsxWorkbook wb;
+    wb.Text(1, 1, parameter, XlsxWorkbook::Style::Bold);
+    wb.Text(1, 2, needs);
+    const int lastRow = diagram == 1 ? 7 : 2;
+    for (int row = 2; row <= lastRow; ++row) {
+        wb.Text(row, 1, "Producerad energi", XlsxWorkbook::Style::Bold);
+        wb.Text(row, 2, "[kWh/år]");
+    }
+    for (std::size_t i = 0; i < t.labels.size(); ++i) {
+        const int col = static_cast<int>(i) + 4;
+        wb.Text(1, col, t.labels[i]);
+        const std::vector<double>& cells = diagram == 1 ? t.parts[i] : t.study[i];
+        // A table with fewer part columns than six leaves the rest blank.
+        for (int row = 2; row <= lastRow; ++row) {
+            const auto c = static_cast<std::size_t>(row - 2);
+            if (c < cells.size()) wb.Number(row, col, cells[c], XlsxWorkbook::Style::Integer);
+        }
+    }
+    wb.ColumnWidth(1, 15);
+    wb.Save(file);
+}
+
+}  // namespace kd7

@@ -1,0 +1,375 @@
+#include "analysis/series/gui/StudyWindows.h"
+
+#include "ui_ParametricStudies.h"
+
+#include "model/supply/Primarenergi.h"
+#include "model/supply/UnitParameterTexts.h"
+#include "platform/Errors.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace kd7 {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ shared
+
+StudyWindowBase::StudyWindowBase(ProjectSession& session, SessionFactory sessions, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::ParametricStudies>()), session_(session), sessions_(std::move(sessions)) {
+    ui_->setupUi(this);
+    chart_ = new QChartView(ui_->ChartArea);
+    chart_->setObjectName("ParamChart");
+    chart_->setRenderHint(QPainter::Antialiasing);
+    auto* box = new QVBoxLayout(ui_->ChartArea);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(chart_);
+    ui_->Status->clear();
+    connect(ui_->Stop, &QPushButton::clicked, this, [this] { stop_ = true; });
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+StudyWindowBase::~StudyWindowBase() = default;
+
+QComboBox* StudyWindowBase::parameterList() const { return ui_->Variablelista; }
+QComboBox* StudyWindowBase::diagramList() const { return ui_->Diagrphsel; }
+QComboBox* StudyWindowBase::systemList() const { return ui_->SystemNr; }
+QLineEdit* StudyWindowBase::minimum() const { return ui_->ParamMin; }
+QLineEdit* StudyWindowBase::maximum() const { return ui_->ParamMax; }
+QLineEdit* StudyWindowBase::stepBox() const { return ui_->ParamStep; }
+QLabel* StudyWindowBase::description() const { return ui_->Sortdescr; }
+QLabel* StudyWindowBase::status() const { return ui_->Status; }
+QCheckBox* StudyWindowBase::output(int box) const {
+    switch (box) {
+    case 1: return ui_->ShowOption_1;
+    case 2: return ui_->ShowOption_2;
+    case 3: return ui_->ShowOption_3;
+    default: return ui_->ShowOption_0;
+    }
+}
+QPushButton* StudyWindowBase::drawButton() const { return ui_->Draw; }
+QPushButton* StudyWindowBase::stopButton() const { return ui_->Stop; }
+QPushButton* StudyWindowBase::exportButton() const { return ui_->EXCEL; }
+QPushButton* StudyWindowBase::cancelButton() const { return ui_->Cancel; }
+QChartView* StudyWindowBase::chart() const { return chart_; }
+
+double StudyWindowBase::number(QLineEdit* box) const {
+    // Either decimal sign; a text that is no number counts as 0.
+    std::string t = box->text().trimmed().toStdString();
+    std::replace(t.begin(), t.end(), ',', '.');
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+
+ParallelOptions StudyWindowBase::runOptions() {
+    stop_ = false;
+    ParallelOptions o;
+    o.threads = threads_;
+    o.stopFlag = &stop_;
+    o.progress = [this](std::size_t done, std::size_t total) {
+        ui_->Status->setText(QString("%1 / %2").arg(done).arg(total));
+    };
+    // Asked between calculations on this thread: the window answers meanwhile.
+    o.stopRequested = [this] {
+        QCoreApplication::processEvents();
+        return stop_.load();
+    };
+    return o;
+}
+
+void StudyWindowBase::running(bool on) {
+    ui_->Draw->setEnabled(!on);
+    ui_->EXCEL->setEnabled(!on);
+    ui_->Cancel->setEnabled(!on);
+    ui_->Stop->setEnabled(on);
+}
+
+void StudyWindowBase::drawChart(const StudyChartData& d) {
+    auto* c = new QChart;
+    c->legend()->setVisible(true);
+    c->legend()->setAlignment(Qt::AlignBottom);
+    auto* ax = new QBarCategoryAxis;
+    QStringList cats;
+    for (const std::string& l : d.labels) cats << Q(l);
+    ax->append(cats);
+    auto* ay = new QValueAxis;
+    c->addAxis(ax, Qt::AlignBottom);
+    c->addAxis(ay, Qt::AlignLeft);
+    double lo = 0, hi = 0;
+    for (std::size_t s = 0; s < d.series.size(); ++s) {
+        auto* line = new QLineSeries;
+        line->setName(Q(d.series[s]));
+        for (std::size_t r = 0; r < d.rows.size(); ++r) {
+            const double v = s < d.rows[r].size() ? d.rows[r][s] : 0.0;
+            line->append(static_cast<double>(r), v);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        c->addSeries(line);
+        line->attachAxis(ax);
+        line->attachAxis(ay);
+    }
+    ay->setRange(lo, hi > lo ? hi * 1.05 : lo + 1);
+    ay->setLabelFormat("%.0f");
+    QChart* old = chart_->chart();
+    chart_->setChart(c);
+    delete old;
+}
+
+std::optional<std::filesystem::path> StudyWindowBase::exportPath() {
+    FileChoice f;
+    f.mode = FileChoice::Mode::Save;
+    f.title = "export to excel";
+    f.filter = "Excel (*.xlsx)|*.xlsx";
+    f.suggestedName = "Parameterstudie.xlsx";
+    return session_.services().ui.chooseFile(f);
+}
+
+// ------------------------------------------------------------ the building
+
+ParametricstudiesGenerell::ParametricstudiesGenerell(ProjectSession& session, SessionFactory sessions, QWidget* parent)
+    : StudyWindowBase(session, std::move(sessions), parent) {
+    setObjectName("ParametricstudiesGenerell");
+    setWindowTitle("Parameterstudier för byggnaden");
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->NoDo, ui_->NoStud, ui_->ShowOption_0, ui_->ShowOption_1,
+                                                      ui_->ShowOption_2, ui_->ShowOption_3, ui_->Command1,
+                                                      ui_->ParamValue, ui_->Actval_1})
+        w->hide();
+    const Primärenergi& set = session_.project().supply.EnergySupply;
+    const bool several = set.NrOfUnits > 1;
+    ui_->Analys->addItem(several ? "Korrektion av Systemparametrar i ett system"
+                                 : "Korrektion av Systemparametrar i systemet");
+    ui_->Analys->addItem("Korrektion av U-värde");
+    auto analys = [this, several] {
+        // The chosen system does not change what the study varies.
+        const bool show = ui_->Analys->currentIndex() == 0 && several;
+        ui_->AnalysLabel_1->setVisible(show);
+        ui_->SystemNr->setVisible(show);
+        ui_->Selectedsys->setVisible(show);
+        if (show && ui_->SystemNr->count() == 0) {
+            const Primärenergi& s = session_.project().supply.EnergySupply;
+            for (int u = 1; u <= s.NrOfUnits; ++u)
+                ui_->SystemNr->addItem(Q(s.Unit(u) ? s.Unit(u)->Name : std::string()));
+        }
+    };
+    connect(ui_->Analys, &QComboBox::currentIndexChanged, this, analys);
+    analys();
+    for (int p = 0; p <= 4; ++p) ui_->Variablelista->addItem(StudyParameterName(static_cast<StudyParameter>(p)));
+    auto parameter = [this] {
+        if (ui_->Variablelista->currentIndex() == 0) {
+            ui_->Sortdescr->setText("[-]");
+            ui_->Actval_0->setText("Aktuellt värde = 1");
+        }
+    };
+    connect(ui_->Variablelista, &QComboBox::currentIndexChanged, this, parameter);
+    parameter();
+    for (int q = 0; q <= 2; ++q) ui_->Diagrphsel->addItem(StudyQuantityName(q));
+    connect(ui_->Diagrphsel, &QComboBox::currentIndexChanged, this, &ParametricstudiesGenerell::layOut);
+    for (QLineEdit* e : {ui_->ParamMax, ui_->ParamMin, ui_->ParamStep})
+        connect(e, &QLineEdit::textChanged, this, &ParametricstudiesGenerell::layOut);
+    connect(ui_->Draw, &QPushButton::clicked, this, &ParametricstudiesGenerell::draw);
+    connect(ui_->EXCEL, &QPushButton::clicked, this, [this] {
+        if (const auto f = exportPath()) exportTo(*f);
+    });
+    layOut();
+}
+
+void ParametricstudiesGenerell::layOut() {
+    if (!(StudySingle(number(ui_->ParamStep)) > 0)) return;
+    table_ = LayOutStudy(ui_->Diagrphsel->currentIndex(), number(ui_->ParamMin), number(ui_->ParamMax),
+                         number(ui_->ParamStep));
+    drawChart(chartData());
+}
+
+StudyChartData ParametricstudiesGenerell::chartData() const {
+    StudyChartData d;
+    d.series.assign(table_.headers.begin() + 1, table_.headers.end());
+    d.labels = table_.labels;
+    for (const auto& row : table_.values) d.rows.emplace_back(row.begin(), row.end());
+    return d;
+}
+
+void ParametricstudiesGenerell::draw() {
+    const double step = number(ui_->ParamStep);
+    if (!(StudySingle(step) > 0)) return;
+    const auto p = static_cast<StudyParameter>(std::max(0, ui_->Variablelista->currentIndex()));
+    running(true);
+    table_ = RunBuildingStudy(session_.project(), p, std::max(0, ui_->Diagrphsel->currentIndex()),
+                              number(ui_->ParamMin), number(ui_->ParamMax), step, sessions_, runOptions(),
+                              [this](const StudyTable& now) {
+                                  // The chart grows with every value calculated.
+                                  table_ = now;
+                                  drawChart(chartData());
+                              });
+    running(false);
+    drawChart(chartData());
+    const auto ran = std::count(table_.ran.begin(), table_.ran.end(), true);
+    ui_->Status->setText(QString("%1 / %2%3").arg(ran).arg(table_.ran.size()).arg(table_.stopped ? " Stopp" : ""));
+    if (!table_.message.empty())
+        session_.services().ui.message(table_.message, "Parameterstudier", MessageIcon::Warning);
+}
+
+void ParametricstudiesGenerell::exportTo(const std::filesystem::path& file) {
+    try {
+        ExportStudy(table_, static_cast<StudyParameter>(std::max(0, ui_->Variablelista->currentIndex())),
+                    ui_->Sortdescr->text().toStdString(), file);
+    } catch (const KD7Error& e) {
+        session_.services().ui.message(std::string("The workbook was not written: ") + e.what(), "export to excel",
+                                       MessageIcon::Warning);
+    }
+}
+
+// ----------------------------------------------------------- heating unit
+
+ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ProjectSession& session, SessionFactory sessions,
+                                                     std::function<std::string(int)> strings, QWidget* parent)
+    : StudyWindowBase(session, std::move(sessions), parent), strings_(std::move(strings)) {
+    setObjectName("ParametricstudiesPrimHeat");
+    setWindowTitle("Parameterstudier för uppvärmningsenheter");
+    ui_->NoDo->show();
+    ui_->NoStud->hide();
+    ui_->Command1->setEnabled(true);  // "ändra" changes nothing
+    const Primärenergi& set = session_.project().supply.EnergySupply;
+    auto unitName = [this](int u) {
+        const auto unit = session_.project().supply.EnergySupply.Unit(u);
+        return unit ? Q(unit->Name) : QString();
+    };
+    if (set.NrOfUnits <= 1) {
+        ui_->AnalysLabel_1->hide();
+        ui_->SystemNr->hide();
+        selectedUnit_ = 1;
+        ui_->Selectedsys->setText(unitName(1));
+    } else {
+        for (int u = 1; u <= set.NrOfUnits; ++u) ui_->SystemNr->addItem(unitName(u));
+        ui_->SystemNr->setCurrentIndex(0);
+        ui_->Selectedsys->setText(unitName(1));
+    }
+    // A system chosen is studied from the next "Typ av analys" choice on.
+    connect(ui_->SystemNr, &QComboBox::activated, this, [this, unitName](int i) {
+        selectedUnit_ = i + 1;
+        ui_->Selectedsys->setText(unitName(selectedUnit_));
+    });
+    ui_->AnalysLabel_0->setText("Typ av analys");
+    ui_->Analys->addItem("Ändring av parametervärden");
+    connect(ui_->Analys, &QComboBox::activated, this, &ParametricstudiesPrimHeat::fillParameters);
+    connect(ui_->Variablelista, &QComboBox::currentIndexChanged, this, &ParametricstudiesPrimHeat::parameterChosen);
+    ui_->Actval_0->setText("Aktuellt värde");
+    fillParameters();
+    connect(ui_->Diagrphsel, &QComboBox::currentIndexChanged, this, &ParametricstudiesPrimHeat::layOut);
+    for (QLineEdit* e : {ui_->ParamMax, ui_->ParamMin, ui_->ParamStep})
+        connect(e, &QLineEdit::textChanged, this, &ParametricstudiesPrimHeat::layOut);
+    connect(ui_->Draw, &QPushButton::clicked, this, &ParametricstudiesPrimHeat::draw);
+    connect(ui_->EXCEL, &QPushButton::clicked, this, [this] {
+        if (const auto f = exportPath()) exportTo(*f);
+    });
+    layOut();
+}
+
+QLabel* ParametricstudiesPrimHeat::noStudy() const { return ui_->NoStud; }
+
+void ParametricstudiesPrimHeat::fillParameters() {
+    const auto unit = session_.project().supply.EnergySupply.Unit(selectedUnit_);
+    if (!unit) return;
+    // The list's texts as the unit editor gives them, on a copy: the project keeps its own.
+    PrimärEnergiUnits u = *unit;
+    if (u.PreTextNr <= 0) SetPreText(u, strings_, "kr");
+    if (u.PreTextNr <= 0 || u.Heater_TypeNr < 0 || u.Heater_TypeNr > 2) return;
+    ui_->Variablelista->blockSignals(true);
+    ui_->Variablelista->clear();
+    for (int i = 1; i <= std::min<int>(u.PreTextNr, 255); ++i) ui_->Variablelista->addItem(Q(u.PreText(i)));
+    ui_->Variablelista->blockSignals(false);
+    ui_->Variablelista->setCurrentIndex(0);
+    parameterChosen();
+    ui_->Diagrphsel->blockSignals(true);
+    ui_->Diagrphsel->clear();
+    for (const std::string& d : UnitStudyDiagrams(u.Heater_TypeNr)) ui_->Diagrphsel->addItem(Q(d));
+    if (ui_->Diagrphsel->count() > 0) ui_->Diagrphsel->setCurrentIndex(0);
+    ui_->Diagrphsel->blockSignals(false);
+}
+
+void ParametricstudiesPrimHeat::parameterChosen() {
+    const auto unit = session_.project().supply.EnergySupply.Unit(selectedUnit_);
+    const int i = ui_->Variablelista->currentIndex() + 1;
+    if (!unit || i < 1) return;
+    PrimärEnergiUnits u = *unit;
+    if (u.PreTextNr <= 0) SetPreText(u, strings_, "kr");
+    ui_->Actval_0->setText(Q("Aktuellt värde för " + u.PreText(i) + " = "));
+    const std::optional<float> v = ValueOf(u, i);
+    ui_->ParamValue->setText(v ? QString::number(static_cast<double>(*v)) : QString("-"));
+    ui_->Actval_1->setText(Q(PostText(u, i)));
+}
+
+void ParametricstudiesPrimHeat::layOut() {
+    ui_->Sortdescr->setText(Q(UnitStudyNeeds(number(ui_->ParamMin), number(ui_->ParamMax), number(ui_->ParamStep))));
+}
+
+void ParametricstudiesPrimHeat::draw() {
+    UnitStudyRequest r;
+    r.unit = selectedUnit_;
+    r.param = ui_->Variablelista->currentIndex() + 1;
+    r.diagram = ui_->Diagrphsel->count() > 0 ? ui_->Diagrphsel->currentIndex() : -1;
+    for (int b = 0; b < 4; ++b) r.shown[static_cast<std::size_t>(b)] = output(b)->isChecked();
+    r.min = number(ui_->ParamMin);
+    r.max = number(ui_->ParamMax);
+    r.step = number(ui_->ParamStep);
+    if (std::none_of(r.shown.begin(), r.shown.end(), [](bool b) { return b; })) {
+        session_.services().ui.message("Du måste välja minst en utparameter!", "Parameterstudier",
+                                       MessageIcon::Information);
+        return;
+    }
+    running(true);
+    auto chartOf = [](const UnitStudyTable& t) {
+        StudyChartData d;
+        d.series.assign(t.headers.begin() + 1, t.headers.end());
+        d.labels = t.labels;
+        d.rows = t.code == UnitStudyParts ? t.parts : t.study;
+        return d;
+    };
+    const UnitStudyOutcome out =
+        RunUnitStudy(session_.project(), r, sessions_, runOptions(), [this, chartOf](const UnitStudyTable& now) {
+            // The chart grows with every value calculated.
+            drawChart(chartOf(now));
+        });
+    running(false);
+    if (out.kind == UnitStudyOutcome::Kind::NoStudy) {
+        ui_->NoStud->show();
+        return;
+    }
+    ui_->NoStud->hide();
+    table_ = out.table;
+    drawChart(chartOf(table_));
+    const auto ran = std::count(table_.ran.begin(), table_.ran.end(), true);
+    ui_->Status->setText(QString("%1 / %2%3").arg(ran).arg(table_.ran.size()).arg(table_.stopped ? " Stopp" : ""));
+    if (!table_.message.empty())
+        session_.services().ui.message(table_.message, "Parameterstudier", MessageIcon::Warning);
+}
+
+void ParametricstudiesPrimHeat::exportTo(const std::filesystem::path& file) {
+    try {
+        ExportUnitStudy(table_, ui_->Diagrphsel->count() > 0 ? ui_->Diagrphsel->currentIndex() : -1,
+                        ui_->Variablelista->currentText().toStdString(), ui_->Sortdescr->text().toStdString(), file);
+    } catch (const KD7Error& e) {
+        session_.services().ui.message(std::string("The workbook was not written: ") + e.what(), "export to excel",
+                                       MessageIcon::Warning);
+    }
+}
+
+}  // namespace kd7

@@ -1,0 +1,199 @@
+// Scenario runs: the duration and number texts, the counts and their
+// estimates, the factors of each calculation, the listing with a stand-in
+// calculation (stops, zero counts, quality 0) and a short scenario over the
+// real calculation of the open project, which it leaves as it was.
+#include "QuietSession.h"
+#include "TempDir.h"
+
+#include "analysis/series/Scenario.h"
+#include "platform/AtomicFile.h"
+#include "simulation/project/KD7module.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kd7;
+using namespace kd7::test;
+namespace fs = std::filesystem;
+
+TEST(Scenario, DurationAndNumberTexts) {
+    struct Case {
+        float s;
+        const char* text;
+    };
+    for (const Case c : {Case{0.7f, "1sekunder "}, Case{7, "7sekunder "}, Case{90, "1minuter 30sekunder "},
+                         Case{3700, "1timmar 01minuter "}, Case{90000, "1 dagar och 01 timmar"},
+                         Case{0, "0sekunder "}})
+        EXPECT_EQ(TimSTr(c.s), c.text) << c.s;
+    struct Big {
+        double n;
+        const char* text;
+    };
+    for (const Big b : {Big{1234567, "1 234 567"}, Big{999, "999"}, Big{1000, "1 000"}, Big{50, "50"},
+                        Big{1234567890, "1 234 567 890"}, Big{12345678901.0, "12 345 678 901"}})
+        EXPECT_EQ(LargeStr(b.n), b.text) << b.n;
+    EXPECT_EQ(LeadingNumber(" 12abc"), 12);
+    EXPECT_EQ(LeadingNumber("x"), 0);
+    EXPECT_EQ(LeadingNumber("2.5"), 2.5);
+}
+
+TEST(Scenario, DefaultCountsAndEstimates) {
+    const ScenarioCounts c = DefaultScenarioCounts();
+    EXPECT_EQ(PerTypeCalculations(c), 5);
+    EXPECT_EQ(ScenarioCalculations(c), 50);
+    EXPECT_EQ(PerTypeText(c), "För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder ");
+    EXPECT_EQ(ScenarioText(c), "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder ");
+    EXPECT_EQ(ScenarioClimateSite(1), 37401);
+    EXPECT_EQ(ScenarioClimateSite(5), 37408);
+    EXPECT_EQ(ScenarioClimateSite(8), 37411);
+    EXPECT_EQ(ScenarioClimateSite(30), 37411);
+    EXPECT_EQ(ScenarioTypeFile("/d", "S", 3), fs::path("/d/S3.kd7"));
+    EXPECT_EQ(ScenarioTypeFile("/d", "S", 9), fs::path("/d/S5.kd7")) << "types above 6 read type 5";
+}
+
+TEST(Scenario, HugeCountsAreToldNotRun) {
+    ScenarioCounts c = DefaultScenarioCounts();
+    c[3] = 1e300;
+    EXPECT_NE(PerTypeText(c).find("st beräkningar"), std::string::npos);
+    EXPECT_NE(ScenarioText(c).find("st beräkningar"), std::string::npos);
+    ScenarioRequest r;
+    r.counts = c;
+    TempDir tmp;
+    r.folder = tmp.path();
+    std::size_t calls = 0;
+    const ScenarioOutcome out = RunScenario(r, [&calls](const std::vector<ScenarioJob>& jobs, const ParallelOptions&,
+                                                        const std::function<void(const std::string&)>&) {
+        ++calls;
+        return std::vector<ScenarioJobResult>(jobs.size());
+    });
+    EXPECT_TRUE(out.refused);
+    EXPECT_EQ(calls, 0u);
+    EXPECT_TRUE(out.lines.empty());
+    EXPECT_EQ(TimSTr(3.0e7f), "347 dagar och 05 timmar");
+}
+
+TEST(Scenario, FactorsOfEachCalculation) {
+    ScenarioCounts c = DefaultScenarioCounts();
+    ScenarioTrims trims;
+    const float expected[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
+    for (int a11 = 1; a11 <= 5; ++a11) {
+        const ScenarioFactors f = ScenarioFactorsOf(c, trims, 1, a11);
+        EXPECT_FALSE(f.facadeActive);
+        EXPECT_FLOAT_EQ(f.uaFactor, expected[a11 - 1]) << a11;
+        EXPECT_EQ(f.facadeText, "");
+    }
+    // Two facade areas and the table at its start values: every factor 0.
+    c[5] = 2;
+    EXPECT_EQ(ScenarioFactorsOf(c, trims, 2, 1).uaFactor, 0);
+    trims.at(5, 1, 0) = 0.5f;
+    trims.at(5, 1, 1) = 1.1f;
+    const ScenarioFactors f = ScenarioFactorsOf(c, trims, 2, 3);
+    EXPECT_TRUE(f.facadeActive);
+    EXPECT_FLOAT_EQ(f.uaFactor, 1.1f * 0.8f);
+    EXPECT_EQ(f.facadeText, "\tFasadarea(0.5;1.1)");
+    RunOptions o;
+    ApplyScenarioFactors(o, f, 1);
+    EXPECT_EQ(o.Pl_ScenarioSet(6), 1);
+    EXPECT_FLOAT_EQ(o.Pv_ScenarioFactor(6), 1.1f * 0.8f);
+    EXPECT_EQ(o.Pl_RealSimMode, 2);
+    ApplyScenarioFactors(o, f, 2);
+    EXPECT_EQ(o.Pl_RealSimMode, 0);
+    EXPECT_EQ(StandardVariations(3).size(), 3u);
+    EXPECT_TRUE(StandardVariations(6).empty());
+}
+
+// A stand-in calculation: the heat is 1000 × the UA factor, the climate named by its number.
+struct FakeEngine {
+    std::size_t calls = 0, stopAfter = 1000000;
+    ScenarioEngine engine() {
+        return [this](const std::vector<ScenarioJob>& jobs, const ParallelOptions&,
+                      const std::function<void(const std::string&)>&) {
+            ++calls;
+            std::vector<ScenarioJobResult> out(jobs.size());
+            for (std::size_t i = 0; i < jobs.size() && i < stopAfter; ++i)
+                out[i] = {true, 1000.0 * jobs[i].factors.uaFactor, "K" + std::to_string(jobs[i].climate)};
+            return out;
+        };
+    }
+};
+
+TEST(Scenario, ListingWithAStandIn) {
+    TempDir tmp;
+    ScenarioRequest r;
+    r.folder = tmp.path();
+    r.stem = "Typ";
+    FakeEngine fake;
+    const ScenarioOutcome out = RunScenario(r, fake.engine());
+    ASSERT_EQ(out.lines.size(), 50u);
+    EXPECT_EQ(out.done, 50u);
+    EXPECT_FALSE(out.stopped);
+    EXPECT_EQ(out.lines[0], "K1\t" + (tmp.path() / "Typ1.kd7").string() + "\tResultat =1.00");
+    EXPECT_EQ(out.lines[4], "K1\t" + (tmp.path() / "Typ1.kd7").string() + "\tResultat =0.60");
+    EXPECT_EQ(out.lines[5].substr(0, 3), "K1\t");
+    EXPECT_NE(out.lines[5].find("Typ2.kd7"), std::string::npos);
+    EXPECT_EQ(out.lines[49].substr(0, 3), "K5\t");
+    EXPECT_EQ(ReadFileText(tmp.path() / "SENARIO_KD7.txt"), "") << "one primary heating system: empty";
+
+    // Counts that vary nothing repeat the calculation: the same line twice.
+    r.counts[3] = 2;
+    r.counts[10] = 2;
+    const ScenarioOutcome twice = RunScenario(r, fake.engine());
+    ASSERT_EQ(twice.lines.size(), 200u);
+    EXPECT_EQ(twice.lines[0], twice.lines[5]);
+    EXPECT_EQ(ReadFileText(tmp.path() / "SENARIO_KD7.txt"), "Senariostep \n");
+
+    // A count of 0 anywhere: no calculation at all.
+    r.counts = DefaultScenarioCounts();
+    r.counts[7] = 0;
+    const std::size_t callsBefore = fake.calls;
+    const ScenarioOutcome none = RunScenario(r, fake.engine());
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_EQ(fake.calls, callsBefore);
+
+    // A stop after 7 calculations keeps their lines; the file is written.
+    r.counts = DefaultScenarioCounts();
+    fs::remove(tmp.path() / "SENARIO_KD7.txt");
+    fake.stopAfter = 7;
+    const ScenarioOutcome stopped = RunScenario(r, fake.engine());
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.lines.size(), 7u);
+    EXPECT_TRUE(fs::exists(tmp.path() / "SENARIO_KD7.txt"));
+
+    // Quality 0: nothing calculated, every line the state already loaded.
+    r.quality = 0;
+    r.loadedHeat = 123456;
+    r.loadedClimate = "Lund";
+    const std::size_t callsNow = fake.calls;
+    const ScenarioOutcome counted = RunScenario(r, fake.engine());
+    EXPECT_EQ(fake.calls, callsNow);
+    ASSERT_EQ(counted.lines.size(), 50u);
+    for (const std::string& l : counted.lines) EXPECT_EQ(l.substr(l.find("\tResultat")), "\tResultat =123.46");
+}
+
+TEST(Scenario, ARealShortScenarioLeavesTheProjectAlone) {
+    TempDir tmp;
+    std::unique_ptr<ProjectSession> s = QuietSession();
+    ASSERT_TRUE(NewCalculated(*s, KindDwelling));
+    const double heat = s->project().results.YearResultSet.TotalHeat()->Ene(0);
+    ScenarioRequest r;
+    r.folder = tmp.path();
+    r.counts = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3};
+    r.quality = 2;
+    ParallelOptions o;
+    o.threads = 2;
+    const ScenarioOutcome out =
+        RunScenario(r, SessionScenarioEngine(s->project(), r, HeadlessJobSessions(QuietOptions())), o);
+    ASSERT_EQ(out.results.size(), 3u);
+    // No type file and no such site: told, and the open project calculated with the factors.
+    EXPECT_NE(std::find(out.messages.begin(), out.messages.end(), "No file"), out.messages.end());
+    EXPECT_NE(std::find(out.messages.begin(), out.messages.end(),
+                        "The climate site 37401 is not in the site table"),
+              out.messages.end());
+    EXPECT_NEAR(out.results[0], heat, 1e-6 * heat) << "factor 1.0 is the project as it stands";
+    EXPECT_GT(out.results[0], out.results[1]) << "less transmission, less heating";
+    EXPECT_GT(out.results[1], out.results[2]);
+    EXPECT_EQ(s->project().results.YearResultSet.TotalHeat()->Ene(0), heat);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// The two parametric-study windows as a developer reaches them: the
+// launcher's "Parametriska studier" and "Uppvärmningsenheter". The building
+// study draws its table on copies (the open project is byte-identical
+// afterwards) and exports it; the heating-unit study asks for an output,
+// refuses a unit of class 1 and studies an efficiency.
+#include "analysis/series/gui/ScenarioWindow.h"
+#include "analysis/series/gui/StudyWindows.h"
+
+#include "model/supply/Primarenergi.h"
+#include "platform/AtomicFile.h"
+#include "platform/XlsxReader.h"
+#include "settings/Adress.h"
+#include "simulation/project/KD7module.h"
+#include "ui/TestFunctionForm.h"
+
+#include <DesktopFixture.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StudyWindows : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        ProgramSettings& settings = session->services().settings;
+        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dataFolder = tmp.path() / "data";
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+    QDialog* launch(int slot, const char* name) {
+        QAction* a = main->item("MNU_TESTNEW");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->trigger();
+        auto* l = qobject_cast<TestFunctionForm*>(main->programWindow("TestFunctionForm"));
+        EXPECT_NE(l, nullptr);
+        if (!l) return nullptr;
+        EXPECT_EQ(l->command(slot), slot == 23 ? "Parametriska studier"
+                                    : slot == 25 ? "Uppvärmningsenheter"
+                                                 : "Senario mode");
+        auto* b = l->findChild<QPushButton*>(QString("Meny_%1").arg(slot));
+        EXPECT_NE(b, nullptr);
+        if (!b) return nullptr;
+        b->click();
+        QCoreApplication::processEvents();
+        return main->programWindow(name);
+    }
+    // The project as a file (the same name each time: the file holds its own path).
+    Bytes projectBytes(const char* name) {
+        EXPECT_TRUE(session->WriteCopyTo(tmp.path() / name));
+        return ReadFileBytes(tmp.path() / name);
+    }
+    static void Shot(QWidget& w, const char* file) {
+        const QDir out(QString::fromStdString(KD7_TEST_OUTPUT_DIR));
+        ASSERT_TRUE(out.mkpath("."));
+        EXPECT_TRUE(w.grab().save(out.filePath(file)));
+    }
+};
+
+TEST_F(StudyWindows, BuildingStudyDrawsOnCopiesAndExports) {
+    auto* w = qobject_cast<ParametricstudiesGenerell*>(launch(23, "ParametricstudiesGenerell"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Parameterstudier för byggnaden");
+    EXPECT_EQ(w->parameterList()->count(), 5);
+    EXPECT_EQ(w->parameterList()->itemText(1), "Vinkel");
+    EXPECT_EQ(w->diagramList()->count(), 3);
+    EXPECT_EQ(w->description()->text(), "[-]");
+    // The designed range laid out: 11 rows, nothing run.
+    EXPECT_EQ(w->table().labels.size(), 11u);
+    EXPECT_EQ(w->table().labels.front(), "0");
+    EXPECT_EQ(w->table().labels.back(), "10");
+    EXPECT_FALSE(w->stopButton()->isEnabled());
+
+    const Bytes before = projectBytes("copy.kd7");
+    w->minimum()->setText("0.5");
+    w->maximum()->setText("1.5");
+    w->stepBox()->setText("0.5");
+    ASSERT_EQ(w->table().labels.size(), 3u);
+    w->setThreads(2);
+    w->drawButton()->click();
+    const StudyTable& t = w->table();
+    ASSERT_EQ(t.ran, (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(t.message.empty()) << t.message;
+    EXPECT_LT(t.values[0][0], t.values[2][0]) << "twice the U-values, more heating";
+    EXPECT_EQ(w->status()->text(), "3 / 3");
+    EXPECT_TRUE(w->drawButton()->isEnabled());
+    EXPECT_EQ(w->chart()->chart()->series().size(), 5);
+    EXPECT_EQ(projectBytes("copy.kd7"), before) << "the open project is unchanged";
+    Shot(*w, "ParametricstudiesGenerell.png");
+
+    const fs::path book = tmp.path() / "study.xlsx";
+    ui.scriptText(book.string());
+    w->exportButton()->click();
+    const XlsxReader r = XlsxReader::Open(book);
+    EXPECT_EQ(std::get<std::string>(r.Cell(1, 1)), "UVärde");
+    EXPECT_EQ(std::get<std::string>(r.Cell(1, 4)), "0.5");
+    EXPECT_NEAR(std::get<double>(r.Cell(2, 6)), t.values[2][0] / 1000.0, 1e-6);
+
+    // A step of 0 lays nothing out and runs nothing.
+    w->stepBox()->setText("0");
+    EXPECT_EQ(w->table().labels.size(), 3u);
+    w->cancelButton()->click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(StudyWindows, UnitStudyAsksForAnOutputAndRefusesClassOne) {
+    auto* w = qobject_cast<ParametricstudiesPrimHeat*>(launch(25, "ParametricstudiesPrimHeat"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Parameterstudier för uppvärmningsenheter");
+    EXPECT_EQ(w->description()->text(), "Analysen behöver 11st simuleringar");
+    EXPECT_EQ(w->selectedUnit(), 1);
+    ASSERT_GT(w->parameterList()->count(), 0) << "the unit's parameter list";
+    ui.clear();
+    w->drawButton()->click();
+    EXPECT_TRUE(ui.saidContaining("Du måste välja minst en utparameter!"));
+    w->output(0)->setChecked(true);
+    const PrimärEnergiUnits& unit = *session->project().supply.EnergySupply.Unit(1);
+    if (unit.Heater_TypeNr == 1) {
+        w->drawButton()->click();
+        EXPECT_FALSE(w->noStudy()->isHidden()) << "Ingen Studie";
+    }
+    w->stepBox()->setText("0");
+    EXPECT_EQ(w->description()->text(), "Analysen behöver ingen simulering");
+    Shot(*w, "ParametricstudiesPrimHeat.png");
+}
+
+TEST_F(StudyWindows, UnitStudyOfTheEfficiency) {
+    session->project().supply.EnergySupply.Unit(1)->Heater_TypeNr = 0;
+    const Bytes before = projectBytes("copy.kd7");
+    auto* w = qobject_cast<ParametricstudiesPrimHeat*>(launch(25, "ParametricstudiesPrimHeat"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->parameterList()->count(), 6);
+    w->parameterList()->setCurrentIndex(3);  // the efficiency
+    EXPECT_EQ(w->diagramList()->count(), 0);
+    w->output(0)->setChecked(true);
+    w->minimum()->setText("0.5");
+    w->maximum()->setText("1");
+    w->stepBox()->setText("0.5");
+    EXPECT_EQ(w->description()->text(), "Analysen behöver 2st simuleringar");
+    w->drawButton()->click();
+    const UnitStudyTable& t = w->table();
+    ASSERT_EQ(t.ran, (std::vector<bool>{true, true}));
+    EXPECT_EQ(t.headers, (std::vector<std::string>{" - ", "Totalt"}));
+    // Half the efficiency, twice the bought energy.
+    ASSERT_GT(t.study[1][0], 0);
+    EXPECT_NEAR(t.study[0][0] / t.study[1][0], 2.0, 0.02);
+    EXPECT_TRUE(w->noStudy()->isHidden());
+    EXPECT_EQ(projectBytes("copy.kd7"), before) << "the open project is unchanged";
+    Shot(*w, "ParametricstudiesPrimHeat_run.png");
+}
+
+TEST_F(StudyWindows, ScenarioWithTwoFacadeAreas) {
+    auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Körning av ett scenario");
+    EXPECT_EQ(w->resText(1)->text(), "För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder ");
+    EXPECT_EQ(w->resText(2)->text(), "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder ");
+    EXPECT_TRUE(w->quality(1)->isChecked());
+    for (int j = 0; j <= 7; ++j) EXPECT_TRUE(w->variationButton(j)->isHidden()) << j;
+
+    // Two facade areas: the panel, its standard values, Ok.
+    w->count(5)->setText("2");
+    EXPECT_FALSE(w->variationButton(3)->isHidden());
+    w->variationButton(3)->click();
+    ASSERT_TRUE(w->variationPanel()->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>("PrimTrimHead")->text(), "Primär förändring 2 olika val");
+    EXPECT_EQ(w->findChild<QLabel*>("PrimTrimId")->text(), "Antal fasadytor");
+    EXPECT_TRUE(w->share(3)->isHidden());
+    w->standardButton()->click();
+    EXPECT_EQ(w->share(1)->text(), "0.5");
+    EXPECT_EQ(w->factor(2)->text(), "1.1");
+    w->panelOk()->click();
+    EXPECT_FALSE(w->variationPanel()->isVisible());
+
+    // Six variations have no panel.
+    w->count(6)->setText("6");
+    ui.clear();
+    w->variationButton(4)->click();
+    EXPECT_TRUE(ui.saidContaining("You have to wait for the software"));
+    EXPECT_FALSE(w->variationPanel()->isVisible());
+    w->oneButton()->click();
+    EXPECT_EQ(w->count(6)->text(), "1");
+    EXPECT_EQ(w->count(5)->text(), "1");
+    w->count(5)->setText("2");
+
+    // One climate, one type, two scenario calculations: four lines.
+    w->count(0)->setText("1");
+    w->count(1)->setText("1");
+    w->count(11)->setText("2");
+    const Bytes before = projectBytes("copy.kd7");
+    ui.clear();
+    w->setThreads(2);
+    w->calcButton()->click();
+    const ScenarioOutcome& out = w->outcome();
+    ASSERT_EQ(out.results.size(), 4u);
+    ASSERT_EQ(w->list()->count(), 4);
+    EXPECT_NE(w->list()->item(0)->text().indexOf("Fasadarea(0.5;0.9)"), -1);
+    EXPECT_NE(w->list()->item(3)->text().indexOf("Fasadarea(0.5;1.1)"), -1);
+    EXPECT_TRUE(ui.saidContaining("No file"));
+    // UA factors 0.9, 0.81, 1.1, 0.99: the heat follows them.
+    EXPECT_LT(out.results[1], out.results[0]);
+    EXPECT_LT(out.results[0], out.results[3]);
+    EXPECT_LT(out.results[3], out.results[2]);
+    EXPECT_TRUE(fs::exists(tmp.path() / "data" / "SENARIO_KD7.txt"));
+    EXPECT_EQ(w->resText(0)->text().left(26), "Totalt antal beräkningar 4");
+    EXPECT_EQ(projectBytes("copy.kd7"), before) << "the open project is unchanged";
+    Shot(*w, "Scenario.png");
+}
+
+}  // namespace
+}  // namespace kd7
