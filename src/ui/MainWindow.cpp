@@ -5,6 +5,7 @@
 #include "analysis/gui/ComparisonWindow.h"
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
+#include "analysis/combined/gui/AutoCalcWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/BBRText12.h"
@@ -1746,6 +1747,7 @@ void MainWindow::connectCommands() {
                                        showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
                                    }});
                 entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
+                entries.push_back({10, "Auto Calculation Mode", [this] { openCalculationStation(); }});
                 entries.push_back({44, "Ytvärme på fasad", [this] {
                                        showProgramWindow("CalcSheildTemp", [this]() -> QDialog* {
                                            const KD7module& p = s_.session->project();
@@ -1771,7 +1773,7 @@ void MainWindow::connectCommands() {
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
-                     {std::pair{0, "Control batch"}, std::pair{6, "3541"}, std::pair{10, "Auto Calculation Mode"},
+                     {std::pair{0, "Control batch"}, std::pair{6, "3541"},
                       std::pair{15, "Senario mode"}, std::pair{17, "Feby Minienergihus"},
                       std::pair{18, "Feby Nollenergihus"}, std::pair{19, "Feby Passivhus"},
                       std::pair{38, "Klimatcvontrplversion 2017"}, std::pair{40, "Solinst per timma"},
@@ -2713,6 +2715,29 @@ void MainWindow::openSeriesWindow() {
         HeadlessOptions o;
         o.messages = nullptr;
         return new Multiruns(*s_.session, s_.texts, HeadlessJobSessions(o), s_.dataFolder / "series.xlsx", this);
+    }, false);
+}
+
+// The calculation station: files dropped into its folder are calculated in
+// quiet sessions of their own, so the open project stays as it is. The menus
+// are off while the station's window is open and come back when it closes;
+// its Exit is the program's ordinary exit.
+void MainWindow::openCalculationStation() {
+    showProgramWindow("AutoCalc", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        o.quiet = true;
+        StationOptions so;
+        // The user number of the log lines: a per-user setting.
+        const std::string user =
+            s_.settings->Reg().GetRegString(Register::HKEY_CURRENT_USER, Register::ProgramKey, "AutoCalcUser");
+        if (!user.empty()) so.userNumber = user;
+        auto* w = new AutoCalc(so, HeadlessJobSessions(o), [this] { QTimer::singleShot(0, this, [this] { close(); }); },
+                               this);
+        w->setWindowState(Qt::WindowMaximized);
+        menuBar()->setEnabled(false);
+        connect(w, &QObject::destroyed, this, [this] { menuBar()->setEnabled(true); });
+        return w;
     }, false);
 }
 

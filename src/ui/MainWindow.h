@@ -291,6 +291,7 @@ private:
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
+    void openCalculationStation();
     // "Editera solkurvor" over the project's climate, from the climate data window.
     void openSolarCurveEditor(QWidget* parent, char decimalSign);
     // The solar-cell results window over the last run, and the detail window
