@@ -6,6 +6,8 @@
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/combined/gui/AutoCalcWindow.h"
+#include "analysis/combined/gui/BatchWindow.h"
+#include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
 #include "analysis/gui/EconomyWindow.h"
 #include "model/regulation/gui/BBRText12.h"
@@ -521,6 +523,9 @@ void MainWindow::connectCommands() {
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
         c["MNU_Multiruns"] = [this] { openSeriesWindow(); };
+        c["MNUBatch"] = [this] { openCombinedRun(); };
+        c["MNUBatchLoad"] = [this] { openCombinedRun("MNU_Load"); };
+        c["MNUBatchSave"] = [this] { openCombinedRun("MNU_Save"); };
         c["Mnu_Set_totalmeasures"] = [this] { openSetTotalMeasures(); };
     }
     if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
@@ -2715,6 +2720,58 @@ void MainWindow::openSeriesWindow() {
         HeadlessOptions o;
         o.messages = nullptr;
         return new Multiruns(*s_.session, s_.texts, HeadlessJobSessions(o), s_.dataFolder / "series.xlsx", this);
+    }, false);
+}
+
+// The combined run: the zone table edited on a copy; OK calculates every
+// zone pair's file in a session of its own and the combined result becomes
+// the program's year result, shown in its results window. Closing that
+// window opens the first zone pair's file (asking first about unsaved
+// changes, as every open does).
+void MainWindow::openCombinedRun(const char* command) {
+    showProgramWindow("Batch", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        o.quiet = true;
+        auto* w = new Batch(batchTable_, HeadlessJobSessions(o), s_.session->services().ui,
+                            [this](int n) { return text(n); }, this);
+        connect(w, &Batch::runRequested, this, [this](const BatchTable& t) {
+            batchTable_ = t;
+            QTimer::singleShot(0, this, [this] { runCombined(); });
+        });
+        return w;
+    }, false);
+    if (command)
+        if (auto* b = windows_["Batch"] ? windows_["Batch"]->findChild<QPushButton*>(command) : nullptr) b->click();
+}
+
+void MainWindow::runCombined() {
+    HeadlessOptions o;
+    o.messages = nullptr;
+    o.quiet = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CombinedOutcome r = RunCombinedFiles(batchTable_, HeadlessJobSessions(o), [this](int n) { return text(n); });
+    QApplication::restoreOverrideCursor();
+    UserDialogs& ui = s_.session->services().ui;
+    if (!r.ok) {
+        ui.message(r.message, "Samkörning av filer", MessageIcon::Warning);
+        return;
+    }
+    if (r.climateDiffers) ui.message("Inte samma klimatfil!", "Samkörning av filer");
+    s_.session->project().results.YearResultSet = r.result;
+    showProgramWindow("ResultCoOp", [this, &r]() -> QDialog* {
+        ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
+        auto* w = new ResultCoOp(r.result, r.totalArea, s_.session->files().Ps_AktuelProjectFile,
+                                 s_.session->project().record.Pv_ChangeTime, r.climateNames, rs,
+                                 s_.session->services().ui, [this](int n) { return text(n); }, this);
+        connect(w, &ResultCoOp::finishedRun, this, [this](bool again) {
+            QTimer::singleShot(0, this, [this, again] {
+                const std::string first = batchTable_.Bv_BatchFiler(1, 1).Filname;
+                if (!first.empty() && s_.session->OpenFile(first)) afterProjectChange();
+                if (again) openCombinedRun();
+            });
+        });
+        return w;
     }, false);
 }
 

@@ -51,6 +51,25 @@ TimeShareCheck CheckTimeShares(const BatchTable& t) {
     return c;
 }
 
+std::vector<double> ProposedTimeValues(const BatchTable& t) {
+    const TimeShareCheck c = CheckTimeShares(t);
+    std::vector<double> out;
+    for (int i = 1; i <= CombinedTimeZones(t); ++i) {
+        const BatchFileEntry& e = t.Bv_BatchFiler(i, 0);
+        out.push_back(e.TimeSort == 0 ? (e.Time / 7.0 + 1 - c.sum) * 7 : (e.Time / 100.0 + 1 - c.sum) * 100);
+    }
+    return out;
+}
+
+std::optional<double> RemainingAreaPercent(const BatchTable& t, int zone, double current) {
+    double others = 0;
+    for (int j = 1; j <= CombinedAreaZones(t); ++j)
+        others += j == zone ? current : t.Bv_BatchFiler(0, j).Area;
+    others -= current;
+    if (others > 100) return std::nullopt;
+    return 100 - others;
+}
+
 PairResult PairResultOf(const KD7module& p) {
     PairResult r;
     r.year = p.results.YearResultSet;

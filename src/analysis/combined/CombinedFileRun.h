@@ -13,6 +13,7 @@
 #include "session/ParallelRuns.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct TimeShareCheck {
     bool off = false;
 };
 TimeShareCheck CheckTimeShares(const BatchTable& t);
+// The time check's proposal for each time zone 1..count: the value in the
+// zone's own kind that would make the sum of the shares exactly 1.
+std::vector<double> ProposedTimeValues(const BatchTable& t);
+// The value of area zone `zone` (per cent) that makes all zones sum to
+// 100 %, given `current` as its value now; none when the others exceed 100.
+std::optional<double> RemainingAreaPercent(const BatchTable& t, int zone, double current);
 
 // What one zone pair's calculation leaves for the combination.
 struct PairResult {

@@ -268,11 +268,36 @@ TEST(CombinedTimeShares, TheTimeCheckWarnsBeyondHalfAPerCentOff) {
         t.Bv_BatchFiler(2, 0).Time = c.b;
         EXPECT_EQ(CheckTimeShares(t).off, c.off) << c.a << " " << c.b;
     }
+    BatchTable t;
+    t.Bv_ZonAntalTime = 2;
+    t.Bv_BatchFiler(1, 0).TimeSort = 1;
+    t.Bv_BatchFiler(1, 0).Time = 60;
+    t.Bv_BatchFiler(2, 0).TimeSort = 1;
+    t.Bv_BatchFiler(2, 0).Time = 30;
+    const std::vector<double> proposed = ProposedTimeValues(t);
+    ASSERT_EQ(proposed.size(), 2u);
+    EXPECT_NEAR(proposed[0], 70, 1e-4);
+    EXPECT_NEAR(proposed[1], 40, 1e-4);
+    t.Bv_BatchFiler(2, 0).TimeSort = 0;
+    t.Bv_BatchFiler(2, 0).Time = 2;  // 60 % and 2 days: 2.8 days make it whole
+    EXPECT_NEAR(ProposedTimeValues(t)[1], 7 * (1 - 0.6), 1e-4);
+
     BatchTable one;
     one.Bv_ZonAntalTime = 1;
     one.Bv_BatchFiler(1, 0).Time = 3;
     EXPECT_FALSE(CheckTimeShares(one).off);
     EXPECT_DOUBLE_EQ(CombinedTimeShareOf(one, 1), 1);
+}
+
+TEST(CombinedAreaShares, TheRemainingPercentFillsUpTo100) {
+    BatchTable t;
+    t.Bv_ZonAntalArea = 3;
+    t.Bv_BatchFiler(0, 1).Area = 30;
+    t.Bv_BatchFiler(0, 2).Area = 50;
+    t.Bv_BatchFiler(0, 3).Area = 7;
+    EXPECT_EQ(RemainingAreaPercent(t, 3, 7), std::optional<double>(20));
+    t.Bv_BatchFiler(0, 2).Area = 80;
+    EXPECT_EQ(RemainingAreaPercent(t, 3, 7), std::nullopt);
 }
 
 }  // namespace
