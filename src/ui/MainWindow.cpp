@@ -1753,6 +1753,7 @@ void MainWindow::connectCommands() {
                                    }});
                 entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
                 entries.push_back({10, "Auto Calculation Mode", [this] { openCalculationStation(); }});
+                entries.push_back({0, "Control batch", [this] { openNewerCombinedRun(); }});
                 entries.push_back({44, "Ytvärme på fasad", [this] {
                                        showProgramWindow("CalcSheildTemp", [this]() -> QDialog* {
                                            const KD7module& p = s_.session->project();
@@ -1778,7 +1779,7 @@ void MainWindow::connectCommands() {
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
-                     {std::pair{0, "Control batch"}, std::pair{6, "3541"},
+                     {std::pair{6, "3541"},
                       std::pair{15, "Senario mode"}, std::pair{17, "Feby Minienergihus"},
                       std::pair{18, "Feby Nollenergihus"}, std::pair{19, "Feby Passivhus"},
                       std::pair{38, "Klimatcvontrplversion 2017"}, std::pair{40, "Solinst per timma"},
@@ -2745,6 +2746,32 @@ void MainWindow::openCombinedRun(const char* command) {
         if (auto* b = windows_["Batch"] ? windows_["Batch"]->findChild<QPushButton*>(command) : nullptr) b->click();
 }
 
+// The newer combined run: each file is calculated when it is chosen; RUN
+// shows the combination without replacing the program's year result.
+void MainWindow::openNewerCombinedRun() {
+    showProgramWindow("Batch_New", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        o.quiet = true;
+        auto* w = new Batch(batchTable_, HeadlessJobSessions(o), s_.session->services().ui,
+                            [this](int n) { return text(n); }, this, true);
+        connect(w, &Batch::combined, this, [this](const CombinedOutcome& r) {
+            // A new RUN shows its own combination.
+            if (auto* old = windows_["ResultCoOp_New"].data()) old->close();
+            windows_.erase("ResultCoOp_New");
+            showProgramWindow("ResultCoOp_New", [this, &r]() -> QDialog* {
+                ResultatClass shown = r.result;
+                if (s_.texts) shown.Rename(*s_.texts);
+                ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
+                return new ResultCoOp(std::move(shown), r.totalArea, s_.session->files().Ps_AktuelProjectFile,
+                                      s_.session->project().record.Pv_ChangeTime, r.climateNames, rs,
+                                      s_.session->services().ui, [this](int n) { return text(n); }, this);
+            }, false);
+        });
+        return w;
+    }, false);
+}
+
 void MainWindow::runCombined() {
     HeadlessOptions o;
     o.messages = nullptr;
@@ -2761,7 +2788,9 @@ void MainWindow::runCombined() {
     s_.session->project().results.YearResultSet = r.result;
     showProgramWindow("ResultCoOp", [this, &r]() -> QDialog* {
         ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
-        auto* w = new ResultCoOp(r.result, r.totalArea, s_.session->files().Ps_AktuelProjectFile,
+        ResultatClass shown = r.result;
+        if (s_.texts) shown.Rename(*s_.texts);
+        auto* w = new ResultCoOp(std::move(shown), r.totalArea, s_.session->files().Ps_AktuelProjectFile,
                                  s_.session->project().record.Pv_ChangeTime, r.climateNames, rs,
                                  s_.session->services().ui, [this](int n) { return text(n); }, this);
         connect(w, &ResultCoOp::finishedRun, this, [this](bool again) {

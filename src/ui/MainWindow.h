@@ -298,6 +298,7 @@ private:
     void openCalculationStation();
     void openCombinedRun(const char* command = nullptr);
     void runCombined();
+    void openNewerCombinedRun();
     // "Editera solkurvor" over the project's climate, from the climate data window.
     void openSolarCurveEditor(QWidget* parent, char decimalSign);
     // The solar-cell results window over the last run, and the detail window

@@ -151,7 +151,7 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     for (int i = 0; i <= 47; ++i) EXPECT_NE(l->findChild<QPushButton*>(QString("Meny_%1").arg(i)), nullptr) << i;
 
     // Both "76" and every window not built say so, and the launcher stays.
-    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_0", "Meny_46"}) {
+    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_15", "Meny_46"}) {
         ui.clear();
         Child<QPushButton>(l, b)->click();
         QCoreApplication::processEvents();

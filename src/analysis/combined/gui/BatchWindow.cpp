@@ -34,14 +34,30 @@ QString Number(double v) { return QString::fromStdString(GeneralText(static_cast
 
 }  // namespace
 
-Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dialogs, TextOf text, QWidget* parent)
+Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dialogs, TextOf text, QWidget* parent,
+             bool newer)
     : QDialog(parent),
       ui_(std::make_unique<Ui::Batch>()),
       table_(table),
       sessions_(std::move(sessions)),
       dialogs_(dialogs),
-      text_(std::move(text)) {
+      text_(std::move(text)),
+      newer_(newer) {
     ui_->setupUi(this);
+    if (newer_) setObjectName("Batch_New");
+    ui_->RUN->setVisible(newer_);
+    ui_->ok->setVisible(!newer_);
+    ui_->MNU_Load->setVisible(!newer_);
+    ui_->MNU_Save->setVisible(!newer_);
+    connect(ui_->RUN, &QPushButton::clicked, this, [this] {
+        const CombinedOutcome r = combineKept();
+        if (!r.ok) {
+            dialogs_.message(r.message, "Samkörning av filer", MessageIcon::Warning);
+            return;
+        }
+        if (r.climateDiffers) dialogs_.message("Inte samma klimatfil!", "Samkörning av filer");
+        emit combined(r);
+    });
     auto* grid = static_cast<QGridLayout*>(ui_->Zones->layout());
     grid->addWidget(new QLabel(tr("Tid / Area"), ui_->Zones), 0, 0, 1, 2);
     for (int a = 1; a <= 10; ++a) {
@@ -169,12 +185,28 @@ void Batch::chooseFile(int t, int a, const std::filesystem::path& file) {
     readFields();
     auto& f = table_.Bv_BatchFiler;
     f(t, a).Filname = file.string();
-    // The file's floor area, recorded for its area zone.
+    // The file's floor area, recorded for its area zone; the newer form
+    // calculates the file now and keeps its result.
     try {
         JobSession js = sessions_();
         if (js.session && js.session->OpenFile(file, false)) {
+            if (newer_) {
+                setCursor(Qt::WaitCursor);
+                js.session->Calculate("Sammankörning", 2);
+                js.session->Calculate("Sammankörning 2", 1);
+                unsetCursor();
+                kept_[t - 1][a - 1] = PairResultOf(js.session->project());
+                const double stamp = js.session->project().record.Pv_ChangeTime;
+                f(t, a).FileId = stamp == 999999999999.0 ? text_(2470) : GeneralText(stamp);
+            }
             f(0, a).TotArea = js.session->project().building.Bv_Totalyta;
             f(t, a).TotArea = f(0, a).TotArea;
+        } else if (newer_) {
+            kept_[t - 1][a - 1].reset();
+            dialogs_.message(file.string() + " cannot be read" +
+                                 (js.dialogs && !js.dialogs->lastMessage().empty() ? ": " + js.dialogs->lastMessage()
+                                                                                    : std::string()),
+                             "Samkörning av filer", MessageIcon::Warning);
         }
     } catch (const std::exception&) {
         // An unreadable file is told when the run reads it.
@@ -297,6 +329,29 @@ bool Batch::check() {
     return true;
 }
 
+const PairResult* Batch::pairResult(int t, int a) const {
+    if (t < 1 || t > 7 || a < 1 || a > 10 || !kept_[t - 1][a - 1]) return nullptr;
+    return &*kept_[t - 1][a - 1];
+}
+
+CombinedOutcome Batch::combineKept() {
+    readFields();
+    refresh();
+    CombinedOutcome out;
+    out.message = CombinedRunRefusal(table_, text_);
+    if (!out.message.empty()) return out;
+    for (int t = 1; t <= CombinedTimeZones(table_); ++t)
+        for (int a = 1; a <= CombinedAreaZones(table_); ++a)
+            if (!kept_[t - 1][a - 1]) {
+                out.message = text_(9650) + std::to_string(t) + text_(309) + std::to_string(a) + text_(9651);
+                return out;
+            }
+    // The file ids were set when each file was chosen.
+    BatchTable copy = table_;
+    return CombinePairs(copy, [this](int t, int a) -> const PairResult& { return *kept_[t - 1][a - 1]; }, text_);
+}
+
+QPushButton* Batch::runButton() const { return ui_->RUN; }
 QSpinBox* Batch::timeZones() const { return ui_->NrOT; }
 QSpinBox* Batch::areaZones() const { return ui_->NrOZ; }
 QLineEdit* Batch::totalArea() const { return ui_->SumArea; }

@@ -3,12 +3,15 @@
 // zone's share, each area zone's area, the total area and the project file
 // of every zone pair. It works on a copy of the zone table; OK checks it
 // and hands it over for the run (`runRequested`), Cancel leaves the table
-// as it was.
+// as it was. The newer form (`Batch_New`) calculates each file when it is
+// chosen, keeps the pair's result and combines the kept results on RUN
+// (`combined`); it has no OK and no batch description commands.
 #include "analysis/combined/CombinedFileRun.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -30,7 +33,7 @@ class Batch : public QDialog {
 public:
     // `sessions` read a chosen file's floor area.
     Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dialogs, TextOf text,
-          QWidget* parent = nullptr);
+          QWidget* parent = nullptr, bool newer = false);
     ~Batch() override;
 
     const BatchTable& table() const { return table_; }
@@ -54,9 +57,15 @@ public:
     QPushButton* okButton() const;
     QPushButton* cancelButton() const;
     QPushButton* timeCheckButton() const;
+    QPushButton* runButton() const;
+    // The newer form's kept result of a pair, or null.
+    const PairResult* pairResult(int t, int a) const;
+    // The newer form's RUN: the kept results combined, or why not.
+    CombinedOutcome combineKept();
 
 signals:
     void runRequested(const BatchTable& table);
+    void combined(const CombinedOutcome& outcome);
 
 private:
     void readFields();
@@ -74,6 +83,8 @@ private:
     QLineEdit* areas_[10] = {};
     QPushButton* simplefs_[10] = {};
     bool refreshing_ = false;
+    bool newer_ = false;
+    std::optional<PairResult> kept_[7][10];
 };
 
 }  // namespace kd7

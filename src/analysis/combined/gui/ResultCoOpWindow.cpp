@@ -42,6 +42,7 @@ void Fill(QTableWidget* table, const std::vector<CombinedRow>& rows, const QStri
         }
     }
     table->resizeColumnsToContents();
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 }  // namespace

@@ -204,5 +204,100 @@ TEST_F(CombinedRunWindow, AMissingFileOrATooSmallTotalStopsTheRunWithItsMessage)
     EXPECT_TRUE(ui.saidContaining("För liten totalarea (")) << (ui.said().empty() ? "" : ui.said().back().text);
 }
 
+// The newer window from the launcher's "Control batch": choosing a pair's
+// file calculates it and keeps its change stamp; RUN with a pair never
+// calculated is refused naming it; RUN combines the kept results and leaves
+// the program's year result as it was.
+struct NewerCombinedRun : test::DesktopOverSession {
+    void SetUp() override {
+        test::DesktopOverSession::SetUp();
+        // The launcher is shown with the developer setting when the main window starts.
+        session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        s.texts = texts.get();
+        s.dataFolder = tmp.path() / "data";
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+};
+
+TEST_F(NewerCombinedRun, ChosenFilesAreCalculatedAndRunCombinesTheKeptResults) {
+    const fs::path a = tmp.path() / "dag.kd7", b = tmp.path() / "natt.kd7";
+    ASSERT_TRUE(session->SaveAsFile(a));
+    session->project().record.Pv_ChangeTime = 20170501080910.0;
+    ASSERT_TRUE(session->SaveAsFile(b));
+    const double yearHeat = session->project().results.YearResultSet.TotalHeat()->Ene(0);
+
+    QAction* item = main->item("MNU_TESTNEW");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QWidget* launcher = main->programWindow("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    auto* button = launcher->findChild<QPushButton*>("Meny_0");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->runButton()->isVisibleTo(w));
+    EXPECT_FALSE(w->okButton()->isVisibleTo(w));
+    w->timeZones()->setValue(2);
+    w->areaZones()->setValue(1);
+    w->timeKind(1)->setCurrentIndex(0);
+    w->timeKind(2)->setCurrentIndex(0);
+    w->timeValue(1)->setText("5");
+    w->timeValue(2)->setText("2");
+    ui.scriptText(a.string());
+    w->pairButton(0)->click();
+    ASSERT_NE(w->pairResult(1, 1), nullptr);
+    // Pair (2, 1) has no file yet: RUN is refused naming it.
+    ui.clear();
+    ui.scriptCancel();
+    w->pairButton(10)->click();
+    EXPECT_EQ(w->pairResult(2, 1), nullptr);
+    w->runButton()->click();
+    EXPECT_TRUE(ui.saidContaining(texts->Strings(308) + "2" + texts->Strings(309) + "1"));
+    ui.scriptText(b.string());
+    w->pairButton(10)->click();
+    ASSERT_NE(w->pairResult(2, 1), nullptr);
+    EXPECT_EQ(w->table().Bv_BatchFiler(2, 1).FileId, "20170501080910");
+    ui.clear();
+    w->runButton()->click();
+    QCoreApplication::processEvents();
+    auto* r = qobject_cast<ResultCoOp*>(main->programWindow("ResultCoOp_New"));
+    ASSERT_NE(r, nullptr) << (ui.said().empty() ? "" : ui.said().back().text);
+    const double heatA = w->pairResult(1, 1)->year.TotalHeat()->Ene(0);
+    const double heatB = w->pairResult(2, 1)->year.TotalHeat()->Ene(0);
+    r->digitOption(1)->click();
+    r->decimalsBox()->setText("2");
+    r->decimalsBox()->textEdited("2");
+    r->perM2()->click();
+    EXPECT_NEAR(Shown(r->energies(), 0, 3), (5.0 / 7 * heatA + 2.0 / 7 * heatB) / 1000, 0.006);
+    EXPECT_EQ(session->project().results.YearResultSet.TotalHeat()->Ene(0), yearHeat);
+    Shot(*w, "Batch_New.png");
+}
+
+TEST_F(NewerCombinedRun, RunWithAPairNeverCalculatedIsRefusedNamingIt) {
+    QAction* item = main->item("MNU_TESTNEW");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QWidget* launcher = main->programWindow("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    launcher->findChild<QPushButton*>("Meny_0")->click();
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    ASSERT_NE(w, nullptr);
+    w->timeZones()->setValue(1);
+    w->areaZones()->setValue(1);
+    w->chooseFile(1, 1, "/no/such/file.kd7");  // told, nothing kept
+    ui.clear();
+    w->runButton()->click();
+    EXPECT_TRUE(ui.saidContaining(texts->Strings(9650) + "1" + texts->Strings(309) + "1"))
+        << (ui.said().empty() ? "" : ui.said().back().text);
+    EXPECT_EQ(main->programWindow("ResultCoOp_New"), nullptr);
+}
+
 }  // namespace
 }  // namespace kd7
