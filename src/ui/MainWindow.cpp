@@ -2788,6 +2788,10 @@ void MainWindow::runCombined() {
     s_.session->project().results.YearResultSet = r.result;
     showProgramWindow("ResultCoOp", [this, &r]() -> QDialog* {
         ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
+        rs.printSettings = s_.settings;
+        rs.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+        rs.table = batchTable_;
+        for (int a = 0; a <= 10; ++a) rs.zoneAreas[static_cast<std::size_t>(a)] = r.BatchZoneArea(a);
         ResultatClass shown = r.result;
         if (s_.texts) shown.Rename(*s_.texts);
         auto* w = new ResultCoOp(std::move(shown), r.totalArea, s_.session->files().Ps_AktuelProjectFile,

@@ -4,6 +4,10 @@
 
 #include "base/FormatPattern.h"
 #include "platform/UserDialogs.h"
+#include "print/BatchRunPage.h"
+#include "print/ResultPages.h"
+#include "print/gui/PdfPrint.h"
+#include "settings/ProgramSettings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,6 +118,10 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
         c.suggestedName = "Samkorning.xlsx";
         if (const auto f = dialogs_.chooseFile(c)) exportTo(*f);
     });
+    connect(ui_->MNUPrintResPerM2, &QPushButton::clicked, this, [this] { print(false); });
+    connect(ui_->MNUPrintResHole, &QPushButton::clicked, this, [this] { print(true); });
+    ui_->MNUPrintResPerM2->setEnabled(settings_.printSettings != nullptr);
+    ui_->MNUPrintResHole->setEnabled(settings_.printSettings != nullptr);
     connect(ui_->MNUNewRun, &QPushButton::clicked, this, [this] {
         again_ = true;
         close();
@@ -166,6 +174,28 @@ void ResultCoOp::exportTo(const std::filesystem::path& file) {
     } catch (const std::exception& e) {
         dialogs_.message(std::string("The workbook was not written: ") + e.what(), text_(2456), MessageIcon::Warning);
     }
+}
+
+void ResultCoOp::print(bool wholeBuilding) {
+    if (!settings_.printSettings) return;
+    ProgramSettings& ps = *settings_.printSettings;
+    // The results page reads its units from the program's choice, which keeps this one.
+    ps.ResPer_m2 = wholeBuilding ? 1 : 0;
+    ResultPageInput in;
+    in.rows.Bv_Totalyta = area_;
+    in.rows.YearWord = text_(736);
+    const PageFormSources src = settings_.pageSources ? settings_.pageSources() : PageFormSources{};
+    BatchPrintSources batch;
+    batch.table = settings_.table;
+    batch.Bv_BatchArea = settings_.zoneAreas;
+    ChoosePdfAndPrint(ps, dialogs_, "Samkorning.pdf", "KD7 Samkörning", [&](Printing& e) {
+        if (PrintBatch(e, batch, src) > 0) e.Output().newPage();
+        PrintResults(e, result_, in, src);
+    });
+}
+
+QPushButton* ResultCoOp::printButton(bool wholeBuilding) const {
+    return wholeBuilding ? ui_->MNUPrintResHole : ui_->MNUPrintResPerM2;
 }
 
 QTableWidget* ResultCoOp::energies() const { return ui_->Energies; }

@@ -5,10 +5,13 @@
 // clipboard as text and export as a workbook. Closing it hands over to
 // `finished` (the main window loads the first zone pair's file).
 #include "analysis/combined/CombinedResultTable.h"
+#include "files/BatchDescription.h"
+#include "print/PageForm.h"
 #include "results/ResultatClass.h"
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -25,11 +28,18 @@ class ResultCoOp;
 namespace kd7 {
 
 class UserDialogs;
+class ProgramSettings;
 
 struct ResultCoOpSettings {
     std::int16_t* ResDecimals = nullptr;  // the program's settings, kept
     std::int16_t* ResPer_m2Co = nullptr;
     std::int16_t* ResPrefixCo = nullptr;
+    // The printouts: the print settings, the page head and the zone table
+    // with the areas the run gave the area zones. No printouts without them.
+    ProgramSettings* printSettings = nullptr;
+    std::function<PageFormSources()> pageSources;
+    BatchTable table;
+    std::array<float, 11> zoneAreas{};
 };
 
 class ResultCoOp : public QDialog {
@@ -43,6 +53,9 @@ public:
     CombinedView view() const;
     void exportTo(const std::filesystem::path& file);
     std::string copyText() const;
+    // The results printout (the zone files, then the results) per m² or for
+    // the whole building, into a PDF the user names.
+    void print(bool wholeBuilding);
 
     QTableWidget* energies() const;
     QTableWidget* powers() const;
@@ -56,6 +69,7 @@ public:
     QPushButton* exportButton() const;
     QPushButton* newRunButton() const;
     QPushButton* okButton() const;
+    QPushButton* printButton(bool wholeBuilding) const;
     QLabel* climateLabel() const;
 
 signals:

@@ -24,6 +24,9 @@
 #include <QTableWidget>
 
 #include <DesktopFixture.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -179,6 +182,23 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     const QString clip = QApplication::clipboard()->text();
     EXPECT_TRUE(clip.startsWith("Samkörning av filer  \t"));
     EXPECT_TRUE(clip.contains("\r\n"));
+
+    // The printout per m² into a PDF: the zone files' page, then the results.
+    const fs::path pdf = tmp.path() / "samkorning.pdf";
+    ui.scriptText(pdf.string());
+    r->printButton(false)->click();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.said().empty() ? "" : ui.said().back().text);
+    EXPECT_EQ(session->services().settings.ResPer_m2, 0);
+    const fs::path txt = tmp.path() / "samkorning.txt";
+    if (std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()) == 0) {
+        std::ifstream in(txt);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(text.find("zon2.kd7"), std::string::npos);
+        // The combined total heat per m² (kWh/m²) with two decimals.
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%.2f", heat / 1000);
+        EXPECT_NE(text.find(figure), std::string::npos) << figure;
+    }
 
     // Closed: the first zone pair's file is the open project.
     r->okButton()->click();
