@@ -2792,6 +2792,10 @@ void MainWindow::runCombined() {
         rs.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
         rs.table = batchTable_;
         for (int a = 0; a <= 10; ++a) rs.zoneAreas[static_cast<std::size_t>(a)] = r.BatchZoneArea(a);
+        rs.command = [this](const std::string& name) {
+            if (name == "MNUEnd") QTimer::singleShot(0, this, [this] { close(); });
+            else run(name == "MNUAbout" ? std::string("MNUHelp_aboat") : name);
+        };
         ResultatClass shown = r.result;
         if (s_.texts) shown.Rename(*s_.texts);
         auto* w = new ResultCoOp(std::move(shown), r.totalArea, s_.session->files().Ps_AktuelProjectFile,

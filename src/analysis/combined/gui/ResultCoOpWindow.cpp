@@ -122,6 +122,13 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
     connect(ui_->MNUPrintResHole, &QPushButton::clicked, this, [this] { print(true); });
     ui_->MNUPrintResPerM2->setEnabled(settings_.printSettings != nullptr);
     ui_->MNUPrintResHole->setEnabled(settings_.printSettings != nullptr);
+    for (QPushButton* b : {ui_->MNUEkonomiF, ui_->MNUResultCoEnergy, ui_->MNUSpecEnergy, ui_->MNUAbout, ui_->MNUEnd}) {
+        b->setVisible(static_cast<bool>(settings_.command));
+        const std::string name = b->objectName().toStdString();
+        connect(b, &QPushButton::clicked, this, [this, name] {
+            if (settings_.command) settings_.command(name);
+        });
+    }
     connect(ui_->MNUNewRun, &QPushButton::clicked, this, [this] {
         again_ = true;
         close();
@@ -193,6 +200,8 @@ void ResultCoOp::print(bool wholeBuilding) {
         PrintResults(e, result_, in, src);
     });
 }
+
+QPushButton* ResultCoOp::commandButton(const char* name) const { return findChild<QPushButton*>(name); }
 
 QPushButton* ResultCoOp::printButton(bool wholeBuilding) const {
     return wholeBuilding ? ui_->MNUPrintResHole : ui_->MNUPrintResPerM2;

@@ -40,6 +40,9 @@ struct ResultCoOpSettings {
     std::function<PageFormSources()> pageSources;
     BatchTable table;
     std::array<float, 11> zoneAreas{};
+    // The main window's commands the window offers over the combined result
+    // (economy, heat production, compliance report, about, end); none when null.
+    std::function<void(const std::string&)> command;
 };
 
 class ResultCoOp : public QDialog {
@@ -70,6 +73,7 @@ public:
     QPushButton* newRunButton() const;
     QPushButton* okButton() const;
     QPushButton* printButton(bool wholeBuilding) const;
+    QPushButton* commandButton(const char* name) const;
     QLabel* climateLabel() const;
 
 signals:

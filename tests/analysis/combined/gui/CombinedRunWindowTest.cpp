@@ -200,6 +200,12 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         EXPECT_NE(text.find(figure), std::string::npos) << figure;
     }
 
+    // The economy window opens over the combined result.
+    ASSERT_NE(r->commandButton("MNUEkonomiF"), nullptr);
+    r->commandButton("MNUEkonomiF")->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(main->programWindow("Ekonomi"), nullptr);
+
     // Closed: the first zone pair's file is the open project.
     r->okButton()->click();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
