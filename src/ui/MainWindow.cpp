@@ -1782,7 +1782,7 @@ void MainWindow::connectCommands() {
                      {std::pair{6, "3541"},
                       std::pair{15, "Senario mode"}, std::pair{17, "Feby Minienergihus"},
                       std::pair{18, "Feby Nollenergihus"}, std::pair{19, "Feby Passivhus"},
-                      std::pair{38, "Klimatcvontrplversion 2017"}, std::pair{40, "Solinst per timma"},
+                      std::pair{40, "Solinst per timma"},
                       std::pair{41, "HEATPUMP"}, std::pair{45, "Test_GoogleTranslate_Form"},
                       std::pair{46, "Rapport"}})
                     entries.push_back({index, command, notYet, true});
