@@ -6,6 +6,9 @@
 #include "analysis/gui/ProfitabilityWindow.h"
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
+#include "analysis/combined/gui/AutoCalcWindow.h"
+#include "analysis/combined/gui/BatchWindow.h"
+#include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
 #include "analysis/series/gui/ScenarioWindow.h"
 #include "analysis/series/gui/StudyWindows.h"
@@ -528,6 +531,9 @@ void MainWindow::connectCommands() {
         c["MNUMMcalc"] = [this] { openComparisonWindow(); };
         c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
         c["MNU_Multiruns"] = [this] { openSeriesWindow(); };
+        c["MNUBatch"] = [this] { openCombinedRun(); };
+        c["MNUBatchLoad"] = [this] { openCombinedRun("MNU_Load"); };
+        c["MNUBatchSave"] = [this] { openCombinedRun("MNU_Save"); };
         c["Mnu_Set_totalmeasures"] = [this] { openSetTotalMeasures(); };
     }
     if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
@@ -1779,6 +1785,8 @@ void MainWindow::connectCommands() {
                                        showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
                                    }});
                 entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
+                entries.push_back({10, "Auto Calculation Mode", [this] { openCalculationStation(); }});
+                entries.push_back({0, "Control batch", [this] { openNewerCombinedRun(); }});
                 entries.push_back({44, "Ytvärme på fasad", [this] {
                                        showProgramWindow("CalcSheildTemp", [this]() -> QDialog* {
                                            const KD7module& p = s_.session->project();
@@ -1811,7 +1819,7 @@ void MainWindow::connectCommands() {
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
-                     {std::pair{0, "Control batch"}, std::pair{6, "3541"}, std::pair{10, "Auto Calculation Mode"},
+                     {std::pair{6, "3541"},
                       std::pair{40, "Solinst per timma"},
                       std::pair{45, "Test_GoogleTranslate_Form"},
                       std::pair{46, "Rapport"}})
@@ -2781,6 +2789,117 @@ void MainWindow::openScenario() {
         HeadlessOptions o;
         o.messages = nullptr;
         return new Scenario(*s_.session, HeadlessJobSessions(o), scenarioTrims_, s_.dataFolder, this);
+    }, false);
+}
+
+// The combined run: the zone table edited on a copy; OK calculates every
+// zone pair's file in a session of its own and the combined result becomes
+// the program's year result, shown in its results window. Closing that
+// window opens the first zone pair's file (asking first about unsaved
+// changes, as every open does).
+void MainWindow::openCombinedRun(const char* command) {
+    showProgramWindow("Batch", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        o.quiet = true;
+        auto* w = new Batch(batchTable_, HeadlessJobSessions(o), s_.session->services().ui,
+                            [this](int n) { return text(n); }, this);
+        connect(w, &Batch::runRequested, this, [this](const BatchTable& t) {
+            batchTable_ = t;
+            QTimer::singleShot(0, this, [this] { runCombined(); });
+        });
+        return w;
+    }, false);
+    if (command)
+        if (auto* b = windows_["Batch"] ? windows_["Batch"]->findChild<QPushButton*>(command) : nullptr) b->click();
+}
+
+// The newer combined run: each file is calculated when it is chosen; RUN
+// shows the combination without replacing the program's year result.
+void MainWindow::openNewerCombinedRun() {
+    showProgramWindow("Batch_New", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        o.quiet = true;
+        auto* w = new Batch(batchTable_, HeadlessJobSessions(o), s_.session->services().ui,
+                            [this](int n) { return text(n); }, this, true);
+        connect(w, &Batch::combined, this, [this](const CombinedOutcome& r) {
+            // A new RUN shows its own combination.
+            if (auto* old = windows_["ResultCoOp_New"].data()) old->close();
+            windows_.erase("ResultCoOp_New");
+            showProgramWindow("ResultCoOp_New", [this, &r]() -> QDialog* {
+                ResultatClass shown = r.result;
+                if (s_.texts) shown.Rename(*s_.texts);
+                ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
+                return new ResultCoOp(std::move(shown), r.totalArea, s_.session->files().Ps_AktuelProjectFile,
+                                      s_.session->project().record.Pv_ChangeTime, r.climateNames, rs,
+                                      s_.session->services().ui, [this](int n) { return text(n); }, this);
+            }, false);
+        });
+        return w;
+    }, false);
+}
+
+void MainWindow::runCombined() {
+    HeadlessOptions o;
+    o.messages = nullptr;
+    o.quiet = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CombinedOutcome r = RunCombinedFiles(batchTable_, HeadlessJobSessions(o), [this](int n) { return text(n); });
+    QApplication::restoreOverrideCursor();
+    UserDialogs& ui = s_.session->services().ui;
+    if (!r.ok) {
+        ui.message(r.message, "Samkörning av filer", MessageIcon::Warning);
+        return;
+    }
+    if (r.climateDiffers) ui.message("Inte samma klimatfil!", "Samkörning av filer");
+    s_.session->project().results.YearResultSet = r.result;
+    showProgramWindow("ResultCoOp", [this, &r]() -> QDialog* {
+        ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
+        rs.printSettings = s_.settings;
+        rs.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+        rs.table = batchTable_;
+        for (int a = 0; a <= 10; ++a) rs.zoneAreas[static_cast<std::size_t>(a)] = r.BatchZoneArea(a);
+        rs.command = [this](const std::string& name) {
+            if (name == "MNUEnd") QTimer::singleShot(0, this, [this] { close(); });
+            else run(name == "MNUAbout" ? std::string("MNUHelp_aboat") : name);
+        };
+        ResultatClass shown = r.result;
+        if (s_.texts) shown.Rename(*s_.texts);
+        auto* w = new ResultCoOp(std::move(shown), r.totalArea, s_.session->files().Ps_AktuelProjectFile,
+                                 s_.session->project().record.Pv_ChangeTime, r.climateNames, rs,
+                                 s_.session->services().ui, [this](int n) { return text(n); }, this);
+        connect(w, &ResultCoOp::finishedRun, this, [this](bool again) {
+            QTimer::singleShot(0, this, [this, again] {
+                const std::string first = batchTable_.Bv_BatchFiler(1, 1).Filname;
+                if (!first.empty() && s_.session->OpenFile(first)) afterProjectChange();
+                if (again) openCombinedRun();
+            });
+        });
+        return w;
+    }, false);
+}
+
+// The calculation station: files dropped into its folder are calculated in
+// quiet sessions of their own, so the open project stays as it is. The menus
+// are off while the station's window is open and come back when it closes;
+// its Exit is the program's ordinary exit.
+void MainWindow::openCalculationStation() {
+    showProgramWindow("AutoCalc", [this]() -> QDialog* {
+        HeadlessOptions o;
+        o.messages = nullptr;
+        o.quiet = true;
+        StationOptions so;
+        // The user number of the log lines: a per-user setting.
+        const std::string user =
+            s_.settings->Reg().GetRegString(Register::HKEY_CURRENT_USER, Register::ProgramKey, "AutoCalcUser");
+        if (!user.empty()) so.userNumber = user;
+        auto* w = new AutoCalc(so, HeadlessJobSessions(o), [this] { QTimer::singleShot(0, this, [this] { close(); }); },
+                               this);
+        w->setWindowState(Qt::WindowMaximized);
+        menuBar()->setEnabled(false);
+        connect(w, &QObject::destroyed, this, [this] { menuBar()->setEnabled(true); });
+        return w;
     }, false);
 }
 

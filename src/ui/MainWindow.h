@@ -10,6 +10,7 @@
 #include "analysis/SimpleAnalysis.h"
 #include "analysis/series/Scenario.h"
 #include "session/FileAdminForms.h"
+#include "files/BatchDescription.h"
 #include "output/spreadsheet/ExcelResults.h"
 #include "settings/WindowHelpers.h"
 #include "ui/MenuTree.h"
@@ -283,6 +284,9 @@ private:
     void openSpreadsheetExport();
     std::shared_ptr<TextTable> exportTexts_;  // the language texts of the last export's cells
     std::map<std::string, QPointer<QDialog>> windows_;
+    // The combined run's zone table: kept for the program's run, filed only
+    // as a batch description.
+    BatchTable batchTable_ = DefaultBatchTable();
     void openEconomyWindow();
     void openOptions();
     void openRecentFilesEditor();
@@ -300,6 +304,10 @@ private:
     // The heat-balance windows: 0 the year, 1 the months.
     void openHeatBalance(int view, bool modal);
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal);
+    void openCalculationStation();
+    void openCombinedRun(const char* command = nullptr);
+    void runCombined();
+    void openNewerCombinedRun();
     // "Editera solkurvor" over the project's climate, from the climate data window.
     void openSolarCurveEditor(QWidget* parent, char decimalSign);
     // The solar-cell results window over the last run, and the detail window

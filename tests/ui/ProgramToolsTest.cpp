@@ -154,7 +154,7 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
         EXPECT_LE(l->findChildren<QPushButton*>(QString("Meny_%1").arg(i)).size(), 1) << i;
 
     // Both "76" and every window not built say so, and the launcher stays.
-    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_0", "Meny_46"}) {
+    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_6", "Meny_46"}) {
         ui.clear();
         Child<QPushButton>(l, b)->click();
         QCoreApplication::processEvents();

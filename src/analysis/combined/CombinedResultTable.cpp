@@ -1,0 +1,112 @@
+#include "analysis/combined/CombinedResultTable.h"
+
+#include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
+#include "platform/XlsxWorkbook.h"
+#include "results/ResultatClass.h"
+
+#include <cstdlib>
+
+namespace kd7 {
+
+std::vector<const FysikalClass*> CombinedQuantities(const ResultatClass& r) {
+    return {r.TotalHeat(), r.ElTotal(),  r.CoolHX(),          r.AuxPart(),       r.CoolMachEl(), r.HeatBatt(),
+            r.CoolBatt(),  r.HeatHX(),   r.LightPart(),       r.FanPart(),       r.HeatRad(),    r.CoolMachWaterEl(),
+            r.CoolMachWater(), r.CoolTotal(), r.HotWater(),    r.ExtraEl()};
+}
+
+std::vector<const FysikalClass*> CombinedCopyOrder(const ResultatClass& r) {
+    return {r.HeatRad(),   r.HeatBatt(), r.HotWater(), r.TotalHeat(),     r.HeatHX(),   r.CoolMachWaterEl(),
+            r.CoolMachEl(), r.LightPart(), r.AuxPart(), r.FanPart(),       r.ExtraEl(),  r.ElTotal(),
+            r.CoolMachWater(), r.CoolBatt(), r.CoolTotal(), r.CoolHX()};
+}
+
+namespace {
+
+CombinedRow Row(const FysikalClass& q, const CombinedView& v, bool energy) {
+    const double factor = v.wholeBuilding ? v.area : 1.0;
+    const int scale = energy ? (v.wholeBuilding ? 6 : 3) : (v.wholeBuilding ? 3 : 0);
+    const auto cell = [&](int period) {
+        const double value = energy ? q.Ene(period) : q.MaxEff(period);
+        return FormatDecimals(v.decimals, value * factor, scale, 40);
+    };
+    return {q.sNamn(), cell(1), cell(2), cell(0)};
+}
+
+}  // namespace
+
+CombinedRow CombinedEnergyRow(const FysikalClass& q, const CombinedView& v) { return Row(q, v, true); }
+CombinedRow CombinedPowerRow(const FysikalClass& q, const CombinedView& v) { return Row(q, v, false); }
+
+std::pair<std::string, std::string> CombinedUnits(const CombinedView& v, const std::string& period) {
+    if (!v.wholeBuilding)
+        return v.prefix ? std::pair{"[?W/m²," + period + "]", "[?Wh/m²," + period + "]"}
+                        : std::pair{std::string("[W/m²]"), "[kWh/m²," + period + "]"};
+    return v.prefix ? std::pair{std::string("[?W]"), "[?Wh/" + period + "]"}
+                    : std::pair{std::string("[kW]"), "[MWh/" + period + "]"};
+}
+
+std::string CombinedCopyText(const ResultatClass& r, const CombinedView& v, double changeTime, const CombinedTextOf& text) {
+    const std::string nl = "\r\n", tab = "\t";
+    std::string s = "Samkörning av filer  " + tab + text(2914) + GeneralText(changeTime) + nl;
+    s += "Energier" + nl;
+    s += "Typ" + tab + text(481) + tab + text(480) + tab + "Totalt" + nl;
+    for (const FysikalClass* q : CombinedCopyOrder(r)) {
+        const CombinedRow row = CombinedEnergyRow(*q, v);
+        s += row.name + tab + row.day + tab + row.night + tab + row.total + nl;
+    }
+    s += text(2875) + nl;
+    s += "Typ" + tab + text(481) + tab + text(480) + tab + text(2876) + nl;
+    for (const FysikalClass* q : CombinedCopyOrder(r)) {
+        const CombinedRow row = CombinedPowerRow(*q, v);
+        s += row.name + tab + row.day + tab + row.night + tab + row.total + nl;
+    }
+    return s;
+}
+
+void WriteCombinedWorkbook(const std::filesystem::path& file, const ResultatClass& r, const CombinedView& v,
+                           double changeTime, const CombinedTextOf& text) {
+    XlsxWorkbook book;
+    using S = XlsxWorkbook::Style;
+    // A shown figure goes in as the number it shows.
+    const auto cell = [&](int row, int col, const std::string& shown) {
+        char* end = nullptr;
+        const double x = std::strtod(shown.c_str(), &end);
+        if (end && end != shown.c_str() && *end == '\0') book.Number(row, col, x, S::Bold);
+        else book.Text(row, col, shown, S::Bold);
+    };
+    book.Text(1, 1, text(2456));
+    book.Text(1, 2, text(2914) + GeneralText(changeTime));
+    book.Text(2, 1, text(2871));
+    const auto heads = [&](int row) {
+        book.Text(row, 1, text(684));
+        book.Text(row, 2, text(481), S::Bold);
+        book.Text(row, 3, text(480), S::Bold);
+        book.Text(row, 4, text(2745), S::Bold);
+    };
+    heads(3);
+    int row = 4;
+    for (const FysikalClass* q : CombinedCopyOrder(r)) {
+        const CombinedRow e = CombinedEnergyRow(*q, v);
+        book.Text(row, 1, e.name);
+        cell(row, 2, e.day);
+        cell(row, 3, e.night);
+        cell(row, 4, e.total);
+        ++row;
+    }
+    book.Text(22, 1, text(2875));
+    heads(23);
+    row = 24;
+    for (const FysikalClass* q : CombinedCopyOrder(r)) {
+        const CombinedRow e = CombinedPowerRow(*q, v);
+        book.Text(row, 1, e.name);
+        cell(row, 2, e.day);
+        cell(row, 3, e.night);
+        cell(row, 4, e.total);
+        ++row;
+    }
+    book.ColumnWidth(1, 15);
+    book.Save(file);
+}
+
+}  // namespace kd7

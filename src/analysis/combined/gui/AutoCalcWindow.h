@@ -1,0 +1,68 @@
+#pragma once
+// The calculation station's window: the input and output folders, what
+// they hold, the log, Go / Halt, the settings panel ("Properties") and
+// Exit. A timer ticks the station once a second while it runs; each file is
+// calculated in a quiet session of its own, so the open project stays as
+// it is. The main window's menus are off while the window is open.
+#include "analysis/combined/CalculationStation.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace Ui {
+class AutoCalc;
+}
+
+namespace kd7 {
+
+class AutoCalc : public QDialog {
+    Q_OBJECT
+public:
+    // `exitProgram` is the program's ordinary exit (it asks to save).
+    AutoCalc(StationOptions options, SessionFactory sessions, std::function<void()> exitProgram,
+             QWidget* parent = nullptr);
+    ~AutoCalc() override;
+
+    CalculationStation& station() { return station_; }
+    // One tick of the folder timer.
+    void tick();
+
+    QPushButton* goButton() const;
+    QPushButton* haltButton() const;
+    QPushButton* propertiesButton() const;
+    QPushButton* exitButton() const;
+    QPushButton* okButton() const;
+    QPushButton* cancelButton() const;
+    QPushButton* makeInDir() const;
+    QPushButton* makeOutDir() const;
+    QLineEdit* inFolderText() const;
+    QLineEdit* outFolderText() const;
+    QLabel* inFolder() const;
+    QLabel* outFolder() const;
+    QLabel* activity(int i) const;
+    QListWidget* log() const;
+    QListWidget* inFiles() const;
+    QListWidget* outFiles() const;
+    QWidget* controlPanel() const;
+    QTimer* timer() const { return timer_; }
+
+private:
+    void setRunState(StationState s);
+    void refreshLists();
+
+    std::unique_ptr<Ui::AutoCalc> ui_;
+    CalculationStation station_;
+    std::function<void()> exitProgram_;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace kd7

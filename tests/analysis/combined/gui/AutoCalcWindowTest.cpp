@@ -1,0 +1,134 @@
+// The calculation station as a user reaches it: the developer launcher's
+// "Auto Calculation Mode" opens it with the menus off; Properties sets the
+// folders; Go ticks once a second; dropped files are calculated, logged and
+// moved, the open project untouched; closing the window gives the menus back.
+#include "analysis/combined/gui/AutoCalcWindow.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/MainWindow.h"
+#include "ui/TestFunctionForm.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <DesktopFixture.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StationWindow : ::testing::Test {
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        ProgramSettings& settings = session->services().settings;
+        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
+        settings.Reg().SetRegString(Register::HKEY_CURRENT_USER, Register::ProgramKey, "AutoCalcUser", "1234567");
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &settings;
+        s.texts = texts.get();
+        s.dialogs = &ui;
+        s.dataFolder = tmp.path() / "data";
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+    AutoCalc* open() {
+        QAction* a = main->item("MNU_TESTNEW");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->trigger();
+        auto* l = qobject_cast<TestFunctionForm*>(main->programWindow("TestFunctionForm"));
+        EXPECT_NE(l, nullptr);
+        if (!l) return nullptr;
+        auto* b = l->findChild<QPushButton*>("Meny_10");
+        EXPECT_NE(b, nullptr);
+        if (!b) return nullptr;
+        EXPECT_EQ(b->text(), "Auto Calculation Mode");
+        b->click();
+        QCoreApplication::processEvents();
+        return qobject_cast<AutoCalc*>(main->programWindow("AutoCalc"));
+    }
+};
+
+TEST_F(StationWindow, DroppedFilesAreCalculatedLoggedAndMovedAndTheMenusComeBack) {
+    const fs::path in = tmp.path() / "drop", out = tmp.path() / "done";
+    const fs::path file = tmp.path() / "house.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const double heat = session->project().results.YearResultSet.TotalHeat()->Ene(0);
+
+    QPointer<AutoCalc> w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(main->menuBar()->isEnabled());
+    EXPECT_EQ(w->activity(0)->text(), "STOP");
+    EXPECT_FALSE(w->controlPanel()->isVisible());
+
+    // Properties: the folders typed and made, OK takes them.
+    w->propertiesButton()->click();
+    EXPECT_TRUE(w->controlPanel()->isVisible());
+    w->inFolderText()->setText(QString::fromStdString(in.string()));
+    w->outFolderText()->setText(QString::fromStdString(out.string()));
+    w->makeInDir()->click();
+    w->makeOutDir()->click();
+    EXPECT_TRUE(fs::is_directory(in));
+    EXPECT_TRUE(fs::is_directory(out));
+    w->okButton()->click();
+    EXPECT_FALSE(w->controlPanel()->isVisible());
+    EXPECT_EQ(w->inFolder()->text().toStdString(), in.string());
+
+    fs::copy_file(file, in / "a.kd7");
+    fs::copy_file(file, in / "b.kd7");
+    std::ofstream(in / "c.kd7", std::ios::binary) << "not a project";
+    w->goButton()->click();
+    EXPECT_TRUE(w->timer()->isActive());
+    EXPECT_EQ(w->timer()->interval(), 1000);
+    EXPECT_EQ(w->activity(0)->text(), "RUNNING");
+    for (int i = 0; i < 4; ++i) w->tick();
+    EXPECT_EQ(w->activity(1)->text(), "IDLE");
+    ASSERT_EQ(w->log()->count(), 3);
+    EXPECT_TRUE(w->log()->item(0)->text().startsWith("Calcylation User=1234567 Time "));
+    EXPECT_TRUE(w->log()->item(0)->text().endsWith("File:a.kd7 Result:Passed"));
+    EXPECT_TRUE(w->log()->item(1)->text().endsWith("File:b.kd7 Result:Passed"));
+    EXPECT_FALSE(w->log()->item(2)->text().endsWith("Passed"));
+    EXPECT_EQ(w->inFiles()->count(), 0);
+    EXPECT_EQ(w->outFiles()->count(), 1);  // the day folder
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/AutoCalc.png"));
+
+    w->haltButton()->click();
+    EXPECT_FALSE(w->timer()->isActive());
+    EXPECT_EQ(w->activity(0)->text(), "STOP");
+    // The open project is the one it was.
+    EXPECT_EQ(session->project().results.YearResultSet.TotalHeat()->Ene(0), heat);
+    EXPECT_TRUE(ui.said().empty());
+
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(main->menuBar()->isEnabled());
+}
+
+}  // namespace
+}  // namespace kd7
