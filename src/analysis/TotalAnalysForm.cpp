@@ -440,6 +440,22 @@ std::vector<bool> TotalAnalysForm::TakenMeasures() const {
     return out;
 }
 
+std::optional<std::string> AddServiceLife(TotalAnalysClass& a, float years, std::int32_t colour,
+                                          const std::function<std::string(int)>& text) {
+    for (int i = 1; i <= a.AntalBrukstider && i <= 255; ++i)
+        if (a.BrukstidsTid(i) == years) return "Brukstiden " + ShortSingleText(years, ',') + " finns redan!";
+    if (a.AntalBrukstider >= 255) {
+        std::string t = text ? text(9308) : std::string();
+        if (t.empty() || t.front() == '<') t = "Analysen rymmer inte fler livslängder (högst 255).";
+        return t;
+    }
+    const int m = std::max<int>(a.AntalBrukstider, 0) + 1;
+    a.AntalBrukstider = static_cast<std::int16_t>(m);
+    a.BrukstidsTid(m) = years;
+    a.BrukstidsFärg(m) = colour;
+    return std::nullopt;
+}
+
 std::vector<std::string> BuildingOfChoice(TotalAnalysClass& a, ResetChoice choice, const std::vector<bool>& ticked,
                                           KD7module& start, ShemaGrupp& schedules, const PrimEnergyData* heatPlants) {
     std::vector<int> measures;

@@ -165,6 +165,12 @@ private:
     std::optional<Before> before_;
 };
 
+// "Addera en brukstid": a new service-life class of `years` and `colour`
+// behind the others. A class of exactly these years is refused with the
+// message returned ("Brukstiden 20 finns redan!"), as is a 256th class.
+std::optional<std::string> AddServiceLife(TotalAnalysClass& a, float years, std::int32_t colour,
+                                          const std::function<std::string(int)>& text = {});
+
 // The building of a choice after the analysis: `start` (and its schedules)
 // with the measures applied, in order: none ("Orginal"), the package in its
 // order ("Åtgärdad byggnad"), or those ticked, in list order

@@ -274,3 +274,26 @@ TEST(TotalAnalysForm, DeleteAndCloneAskAndRenumber) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+TEST(TotalAnalysForm, AServiceLifeThatExistsIsRefused) {
+    TotalAnalysClass a;
+    a.AntalBrukstider = 3;
+    a.BrukstidsTid(1) = 15;
+    a.BrukstidsTid(2) = 20;
+    a.BrukstidsTid(3) = 40;
+    const int before = a.AntalBrukstider;
+    const auto refused = AddServiceLife(a, 20, 0x00FF00);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "Brukstiden 20 finns redan!");
+    EXPECT_EQ(a.AntalBrukstider, before);
+    EXPECT_FALSE(AddServiceLife(a, 25.5f, 0x123456));
+    EXPECT_EQ(a.AntalBrukstider, before + 1);
+    EXPECT_EQ(a.BrukstidsTid(before + 1), 25.5f);
+    EXPECT_EQ(a.BrukstidsFärg(before + 1), 0x123456);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -832,10 +832,9 @@ void TotalAnalys::store() {
     s_.session->SetChangeTime();
     if (form_.NeedsReset == 1) {
         // The building the run started from, or the one the window found.
-        KD7module start = runStart_ ? *runStart_ : start_;
-        ShemaGrupp schedules = runStartSchedules_ ? *runStartSchedules_ : startSchedules_;
-        auto* r = new TotalAnalys_Reset(*s_.session, std::move(start), std::move(schedules),
-                                        form_.LoadedImplementations > 0, s_.projectChanged, s_.ProjectAnalysisState,
+        TotalAnalys_Reset::Buildings b{start_, runStart_ ? *runStart_ : start_, startSchedules_,
+                                       runStartSchedules_ ? *runStartSchedules_ : startSchedules_};
+        auto* r = new TotalAnalys_Reset(*s_.session, std::move(b), form_.LoadedImplementations > 0, s_.projectChanged, s_.ProjectAnalysisState,
                                         parentWidget());
         r->setAttribute(Qt::WA_DeleteOnClose);
         reset_ = r;
@@ -871,13 +870,11 @@ void TotalAnalys::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
-TotalAnalys_Reset::TotalAnalys_Reset(ProjectSession& session, KD7module start, ShemaGrupp schedules,
-                                     bool measuredShown, std::function<void()> changed, std::int16_t* analysisState,
-                                     QWidget* parent)
+TotalAnalys_Reset::TotalAnalys_Reset(ProjectSession& session, Buildings buildings, bool measuredShown,
+                                     std::function<void()> changed, std::int16_t* analysisState, QWidget* parent)
     : QDialog(parent),
       session_(session),
-      start_(std::move(start)),
-      schedules_(std::move(schedules)),
+      b_(std::move(buildings)),
       changed_(std::move(changed)),
       analysisState_(analysisState),
       ui_(std::make_unique<Ui::TotalAnalys_Reset>()) {
@@ -918,8 +915,9 @@ void TotalAnalys_Reset::applyTicked() {
 }
 
 void TotalAnalys_Reset::load(ResetChoice choice, const std::vector<bool>& ticked, const char* changeName) {
-    KD7module building(start_);
-    ShemaGrupp schedules(schedules_);
+    const bool original = choice == ResetChoice::Original;
+    KD7module building(original ? b_.original : b_.start);
+    ShemaGrupp schedules(original ? b_.originalSchedules : b_.startSchedules);
     TotalAnalysClass a(session_.project().MeasuresAnalysis);
     const std::vector<std::string> notices =
         BuildingOfChoice(a, choice, ticked, building, schedules, session_.services().heatPlants);

@@ -164,8 +164,15 @@ private:
 class TotalAnalys_Reset : public QDialog {
     Q_OBJECT
 public:
-    TotalAnalys_Reset(ProjectSession& session, KD7module start, ShemaGrupp schedules, bool measuredShown,
-                      std::function<void()> changed, std::int16_t* analysisState, QWidget* parent = nullptr);
+    // `original`: the building as the analysis window found it; `start`:
+    // the one the run started from (with the measures put in), which the
+    // measures go onto.
+    struct Buildings {
+        KD7module original, start;
+        ShemaGrupp originalSchedules, startSchedules;
+    };
+    TotalAnalys_Reset(ProjectSession& session, Buildings buildings, bool measuredShown, std::function<void()> changed,
+                      std::int16_t* analysisState, QWidget* parent = nullptr);
     ~TotalAnalys_Reset() override;
 
     // 0 "Orginal", 1 "Åtgärdad byggnad", 2 "Delåtgärdad byggnad" (the boxes).
@@ -177,8 +184,7 @@ private:
     void load(ResetChoice choice, const std::vector<bool>& ticked, const char* changeName);
 
     ProjectSession& session_;
-    KD7module start_;
-    ShemaGrupp schedules_;
+    Buildings b_;
     std::function<void()> changed_;
     std::int16_t* analysisState_ = nullptr;
     std::unique_ptr<Ui::TotalAnalys_Reset> ui_;
