@@ -318,6 +318,22 @@ void TotalAnalys::connectControls() {
     connect(ui_->AutoAnalyse_0, &QPushButton::clicked, this, &TotalAnalys::startRun);
     connect(ui_->AutoAnalyse_1, &QPushButton::clicked, this, &TotalAnalys::reevaluate);
     connect(ui_->CancelCalc, &QPushButton::clicked, this, &TotalAnalys::stopRun);
+    connect(this, &TotalAnalys::calculationDone, this, [this](int done, int planned) {
+        if (!running()) return;
+        // The engine's progress line: done of planned, the time so far and left.
+        AnalyticProgress p;
+        p.ActualSimulations = static_cast<std::int16_t>(std::min(done, 32767));
+        p.SimuleringsRäknare[0] = static_cast<std::int16_t>(std::min(planned, 32767));
+        p.CombinedBuilding = form_.analysis().CombinedBuilding;
+        p.AnalysTidTotal = progressTotal_;
+        const float share = planned > 0 ? static_cast<float>(done) / static_cast<float>(planned) : 0.0f;
+        const auto elapsed = static_cast<std::int32_t>(runClock_.elapsed() / 1000);
+        ui_->RunindicSiff->setText(Q(InfoOfAnalyticText(p, share, 0, elapsed)));
+        progressTotal_ = p.AnalysTidTotal;
+        ui_->Runindic->setMaximum(std::max(planned, 1));
+        ui_->Runindic->setValue(std::min(done, std::max(planned, 1)));
+        ui_->RunindicSiffX->setText(QString("%1 / %2").arg(done).arg(planned));
+    });
     connect(ui_->ShowResult, &QPushButton::clicked, this, &TotalAnalys::showResults);
     connect(ui_->Resultatlista, &QTableWidget::cellClicked, this, [this](int row, int) { showDetails(row); });
     // The options panel.
@@ -607,6 +623,8 @@ void TotalAnalys::startRun() {
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->AutoAnalyse_0, ui_->AutoAnalyse_1, ui_->ok, ui_->Panels})
         w->setEnabled(false);
     stop_ = false;
+    runClock_.start();
+    progressTotal_ = 0;
 
     ComposedBuilding zones;
     if (composed) {

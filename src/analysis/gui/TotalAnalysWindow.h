@@ -14,6 +14,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -144,6 +145,8 @@ private:
     AnalysisResultList results_;
     std::vector<float> IntRänta_, IntRäntaTot_;
     double measuredSeconds_ = 0;
+    QElapsedTimer runClock_;
+    std::int32_t progressTotal_ = 0;
     std::vector<QCheckBox*> ruleBoxes_;
     std::vector<QLineEdit*> ruleTexts_;
     std::vector<QLabel*> ruleLabels_;
