@@ -379,32 +379,41 @@ void TotalAnalysForm::RunStopped() {
     before_.reset();
 }
 
-void TotalAnalysForm::Reevaluate(const std::vector<float>& IntRänta, const std::vector<float>& IntRäntaTot) {
+std::vector<int> TotalAnalysForm::Reevaluate(const std::vector<float>& IntRänta, const std::vector<float>& IntRäntaTot) {
     const int steps = std::min<int>(a_.AntalImplementeringar, static_cast<int>(IntRänta.size()) - 1);
-    auto rate = [&](const std::vector<float>& v, int i) { return i < static_cast<int>(v.size()) ? v[i] : 0.0f; };
-    int count = 0;
+    auto rate = [](const std::vector<float>& v, int i) {
+        return i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0f;
+    };
+    // A step's part: heat production (2) when its measure acts on the
+    // heating system and those measures were calculated last.
+    auto part = [&](int i) {
+        if (a_.CalcPart(i) != 0) return static_cast<int>(a_.CalcPart(i));
+        const TotalAnalysÅtgärdClass* m = a_.ÅtgärdIfAny(a_.Position(i).ValdÅtgärd);
+        return a_.TaVärmeSist == 1 && m && m->typ == 8 ? 2 : 1;
+    };
     std::vector<int> kept;
     for (int i = 1; i <= steps; ++i) {
-        if (a_.CalcPart(i) != 1) continue;
+        if (part(i) != 1) continue;
         if (rate(IntRänta, i) < a_.LägstaLönsamhetInd || rate(IntRäntaTot, i) < a_.LägstaLönsamhet) break;
-        ++count;
         kept.push_back(i);
     }
     if (a_.TaVärmeSist == 1)
         for (int i = 1; i <= steps; ++i) {
-            if (a_.CalcPart(i) != 2) continue;
+            if (part(i) != 2) continue;
             if (rate(IntRänta, i) < a_.LägstaLönsamhetIndVärme || rate(IntRäntaTot, i) < a_.LägstaLönsamhetVärme)
                 break;
-            ++count;
             kept.push_back(i);
         }
     // The kept steps move to the front of the package, in their order.
     std::vector<TotalAnalysPosition> moved;
     for (int i : kept) moved.push_back(a_.Position(i));
     for (std::size_t k = 0; k < moved.size(); ++k) a_.Position(static_cast<int>(k) + 1) = moved[k];
-    a_.AntalImplementeringar = static_cast<std::int16_t>(count);
-    a_.AntalÅtgärderValda = static_cast<std::int16_t>(count);
+    const auto count = static_cast<std::int16_t>(kept.size());
+    a_.AntalImplementeringar = count;
+    a_.AntalÅtgärderValda = count;
     LoadedImplementations = count;
+    before_.reset();
+    return kept;
 }
 
 std::vector<int> TotalAnalysForm::PackageOrder() const {

@@ -134,8 +134,10 @@ public:
     TotalAnalysClass RunStart();
     void RunFinished(const TotalAnalysClass& ran, const AutoAnalysResult& r);
     void RunStopped();
-    // "Bedöm körningar igen": the stop rules again on the steps kept.
-    void Reevaluate(const std::vector<float>& IntRänta, const std::vector<float>& IntRäntaTot);
+    // "Bedöm körningar igen": the stop rules again on the steps of the last
+    // run (rates by step, [0] the reference); the steps kept, in their new
+    // order.
+    std::vector<int> Reevaluate(const std::vector<float>& IntRänta, const std::vector<float>& IntRäntaTot);
 
     int NeedsReset = 0;
     int LoadedImplementations = 0;

@@ -297,3 +297,41 @@ TEST(TotalAnalysForm, AServiceLifeThatExistsIsRefused) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// "Bedöm körningar igen": ordinary steps up to the first that fails its
+// rule, then (heating last) the heating steps moved up behind them.
+TEST(TotalAnalysForm, ReevaluatingKeepsTheStepsUpToTheFirstThatFails) {
+    struct Case {
+        float own;       // LägstaLönsamhetInd
+        bool heatLast;   // TaVärmeSist
+        std::vector<int> kept;
+    } cases[] = {
+        {0.0f, false, {1, 2, 3}},   // every rate passes a rule that is off
+        {3.5f, false, {1, 2}},      // step 3 (heating, not last) is ordinary: 3 % fails
+        {4.5f, false, {1}},         // step 2's 4 % is below 4.5 %
+        {6.0f, true, {3}},          // no ordinary step remains; the heating step moves to the front
+        {4.0f, true, {1, 2, 3}},    // equal to the limit passes
+    };
+    for (const Case& c : cases) {
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(0);
+        a.SetAntalÅtgärder(3);
+        a.Åtgärd(3).typ = 8;
+        a.TaVärmeSist = c.heatLast ? 1 : 0;
+        a.LägstaLönsamhetInd = c.own;
+        a.AntalImplementeringar = 3;
+        a.AntalÅtgärderValda = 3;
+        for (int s = 1; s <= 3; ++s) a.Position(s).ValdÅtgärd = static_cast<std::int16_t>(s);
+        TotalAnalysForm f(a);
+        const std::vector<int> kept = f.Reevaluate({0, 5, 4, 3}, {0, 5, 4.5f, 3});
+        EXPECT_EQ(kept, c.kept) << c.own;
+        EXPECT_EQ(f.analysis().AntalImplementeringar, static_cast<int>(c.kept.size())) << c.own;
+        if (!c.kept.empty()) EXPECT_EQ(f.analysis().Position(1).ValdÅtgärd, c.kept.front()) << c.own;
+    }
+}
+
+}  // namespace
+}  // namespace kd7

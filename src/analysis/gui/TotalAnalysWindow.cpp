@@ -134,7 +134,7 @@ void TotalAnalys::buildMenus() {
     QMenu* fav = bar->addMenu("Favoriter");
     fav->setObjectName("mnuFav");
     connect(add(fav, "mnuSubItem", "Administrera"), &QAction::triggered, this, &TotalAnalys::notAvailable);
-    QMenu* settings = bar->addMenu("Inställningar");
+    QMenu* settings = bar->addMenu(Q(text(9309, "Inställningar")));
     settings->setObjectName("MNUSettings");
     connect(add(settings, "MNUOptions", "Egenskaper"), &QAction::triggered, this, [this] { showPanel(OptionsPage); });
     connect(add(settings, "MNUPriser", "Priser"), &QAction::triggered, this, [this] { openPricePanel(false); });
@@ -160,9 +160,11 @@ void TotalAnalys::buildMenus() {
         exitOff_->setChecked(true);
         form_.analysis().ExitIfError_Auto = 0;
     });
-    QMenu* economy = bar->addMenu("Lönsamhet");
+    QMenu* economy = bar->addMenu(Q(text(9310, "Lönsamhet")));
     economy->setObjectName("MNUProfitability");
-    connect(add(economy, "MNU_Profitability", "Lönsamhetskalkyl"), &QAction::triggered, this, [this] {
+    QAction* calculator = add(economy, "MNU_Profitability", "");
+    calculator->setText(Q(text(9311, "Lönsamhetskalkyl...")));
+    connect(calculator, &QAction::triggered, this, [this] {
         if (s_.openProfitability) s_.openProfitability(this, form_.analysis());
         else notAvailable();
     });
@@ -733,10 +735,19 @@ void TotalAnalys::runFinished(std::shared_ptr<RunOutcome> out) {
 void TotalAnalys::reevaluate() {
     if (running() || !form_.HasResults()) return;
     form_.RunStart();
-    form_.Reevaluate(IntRänta_, IntRäntaTot_);
-    const int kept = form_.analysis().AntalImplementeringar;
-    // The list keeps the reference and the steps still in the package.
-    if (static_cast<int>(results_.final.size()) > kept + 1) results_.final.resize(static_cast<std::size_t>(kept) + 1);
+    const std::vector<int> kept = form_.Reevaluate(IntRänta_, IntRäntaTot_);
+    // The list keeps the reference and the steps still in the package, in their new order.
+    std::vector<ResultListRow> rows;
+    std::vector<float> rate{0.0f}, rateTot{0.0f};
+    if (!results_.final.empty()) rows.push_back(results_.final.front());
+    for (int i : kept) {
+        if (i < static_cast<int>(results_.final.size())) rows.push_back(results_.final[static_cast<std::size_t>(i)]);
+        rate.push_back(IntRänta_[static_cast<std::size_t>(i)]);
+        rateTot.push_back(IntRäntaTot_[static_cast<std::size_t>(i)]);
+    }
+    results_.final = std::move(rows);
+    IntRänta_ = std::move(rate);
+    IntRäntaTot_ = std::move(rateTot);
     fillResultList();
     SetData();
     if (s_.showResults) s_.showResults(this, form_.analysis());

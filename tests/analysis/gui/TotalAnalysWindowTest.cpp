@@ -325,3 +325,59 @@ TEST(TotalAnalysAddBrukstidWindow, ARepeatedServiceLifeKeepsTheWindowOpen) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The window over the hooks the other analysis windows fill: the editor
+// gets the working copy and the measure's number (0 for a new one), the
+// result window opens after a finished run only, and without a hook the
+// button says so.
+TEST_F(TotalAnalysMenu, TheHooksGetTheWorkingCopy) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = "0.5";
+    int results = 0;
+    std::vector<int> edited;
+    TotalAnalysServices s;
+    s.session = session.get();
+    s.sessions = HeadlessJobSessions(test::QuietOptions());
+    s.threads = 1;
+    s.editMeasure = [&](QWidget*, TotalAnalysClass& a, int m) {
+        edited.push_back(m);
+        if (m != 0) return false;
+        a.Add().Namn = "Ny";
+        return true;
+    };
+    s.showResults = [&](QWidget*, TotalAnalysClass& a) {
+        ++results;
+        EXPECT_GT(a.AntalImplementeringar, 0);
+    };
+    TotalAnalys w(std::move(s));
+    w.show();
+    auto* list = Child<QListWidget>(&w, "MeasureList");
+    Child<QPushButton>(&w, "Add")->click();
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text().toStdString(), "2 - Ny");
+    list->setCurrentRow(0);
+    Child<QPushButton>(&w, "Edit")->click();
+    EXPECT_EQ(edited, (std::vector<int>{0, 1}));
+    // "Lägg in dessa data i KD7" with no line does nothing.
+    list->setCurrentRow(-1);
+    Child<QPushButton>(&w, "GoTox")->click();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(RunToEnd(&w, 900));
+    EXPECT_EQ(results, 1);
+    ui.clear();
+    w.action("MNU_Profitability")->trigger();
+    EXPECT_TRUE(ui.saidContaining("Not available yet"));
+    Child<QPushButton>(&w, "Cancel")->click();
+    EXPECT_EQ(session->project().MeasuresAnalysis.AntalÅtgärder, 1);
+}
+
+}  // namespace
+}  // namespace kd7
