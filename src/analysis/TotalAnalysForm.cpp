@@ -168,6 +168,16 @@ StopRuleView TotalAnalysForm::StopRule(int k) const {
     return v;
 }
 
+StopRuleView TotalAnalysForm::CheckedStopRule(int k) const {
+    k = std::clamp(k, 0, 3);
+    StopRuleView v = StopRule(k);
+    v.checked = true;
+    v.caption = kRuleOn[k];
+    v.widthTwips = kRuleNarrowTwips;
+    v.limitVisible = v.rowVisible;
+    return v;
+}
+
 void TotalAnalysForm::ClickStopRule(int k, bool checked) {
     if (k < 0 || k > 3) return;
     // A box switched off stores 0, the value that means "off".

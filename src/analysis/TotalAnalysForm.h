@@ -74,6 +74,8 @@ public:
 
     // Stop rules: filling the window, a click on the box, a changed limit.
     StopRuleView StopRule(int k) const;
+    // A box the user has just checked, while its limit is still 0.
+    StopRuleView CheckedStopRule(int k) const;
     void ClickStopRule(int k, bool checked);
     void SetStopRuleLimit(int k, std::string_view text);
     void ClickSplitHeat(bool checked);

@@ -67,6 +67,12 @@ TEST(TotalAnalysForm, UncheckingARuleStoresZeroAndWidensItsBox) {
     EXPECT_FALSE(f.StopRule(2).rowVisible);
     f.ClickSplitHeat(true);
     EXPECT_TRUE(f.StopRule(2).rowVisible);
+    // Checked again with its limit still 0: the checked caption, narrow, the box shown.
+    const StopRuleView waiting = f.CheckedStopRule(1);
+    EXPECT_EQ(waiting.caption, "Bryt vid ränta för all åtgärder lägre än");
+    EXPECT_EQ(waiting.widthTwips, 3495);
+    EXPECT_TRUE(waiting.limitVisible);
+    EXPECT_EQ(f.analysis().LägstaLönsamhet, 0.0f);
 }
 
 TEST(TotalAnalysForm, ValKodTwoShowsOptionZeroAndOptionZeroStoresTwo) {

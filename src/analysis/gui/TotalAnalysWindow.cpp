@@ -344,13 +344,8 @@ void TotalAnalys::connectControls() {
     for (int k = 0; k < 4; ++k) {
         connect(ruleBoxes_[static_cast<std::size_t>(k)], &QCheckBox::clicked, this, [this, k](bool on) {
             form_.ClickStopRule(k, on);
-            if (on && form_.StopRule(k).limitText == "0") {
-                // Checked with no limit yet: the box waits for one.
-                ruleTexts_[static_cast<std::size_t>(k)]->setVisible(true);
-                ruleLabels_[static_cast<std::size_t>(k)]->setVisible(true);
-                return;
-            }
-            fillRule(k);
+            // Checked with no limit yet: the row waits for one.
+            fillRule(k, on && !form_.StopRule(k).checked);
         });
         connect(ruleTexts_[static_cast<std::size_t>(k)], &QLineEdit::textEdited, this, [this, k](const QString& t) {
             form_.SetStopRuleLimit(k, S(t));
@@ -427,8 +422,8 @@ void TotalAnalys::connectControls() {
 
 void TotalAnalys::showPanel(int page) { ui_->Panels->setCurrentIndex(page); }
 
-void TotalAnalys::fillRule(int k) {
-    const StopRuleView v = form_.StopRule(k);
+void TotalAnalys::fillRule(int k, bool waiting) {
+    const StopRuleView v = waiting ? form_.CheckedStopRule(k) : form_.StopRule(k);
     QCheckBox* box = ruleBoxes_[static_cast<std::size_t>(k)];
     const bool was = filling_;
     filling_ = true;

@@ -101,7 +101,7 @@ private:
     void connectControls();
     void showPanel(int page);
     void fillStopRules();
-    void fillRule(int k);
+    void fillRule(int k, bool waiting = false);
     void refreshEstimate();
     void selectionChanged();
     void countEdited();
