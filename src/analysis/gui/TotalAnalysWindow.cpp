@@ -100,6 +100,7 @@ TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
     form_.analysis().ÅtgärdsSubTypAntal(8) = 4;
     if (ui_->MeasureList->count() > 0) ui_->MeasureList->setCurrentRow(0);
     selectionChanged();
+    opened_ = form_.analysis();
     if (s_.showMain) s_.showMain(false);
 }
 
@@ -882,6 +883,9 @@ void TotalAnalys::reject() {
 
 // The close box and "Exit": asked only while nothing is stored yet.
 void TotalAnalys::closeEvent(QCloseEvent* e) {
+    // Nothing changed since the window opened: nothing to ask about.
+    const bool changed = !(form_.analysis() == opened_) || form_.NeedsReset == 1 || measuresPutIn_;
+    if (!stored_ && !changed) closeWithoutStoring();
     if (!stored_) {
         const int answer = ui().ask("Vill du spara värden?", "Spara värden", Buttons::YesNoCancel, AnswerYes);
         if (answer == AnswerCancel) {

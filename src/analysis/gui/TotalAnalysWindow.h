@@ -138,6 +138,7 @@ private:
     std::shared_ptr<KD7module> runStart_;
     std::shared_ptr<ShemaGrupp> runStartSchedules_;
     bool measuresPutIn_ = false;
+    TotalAnalysClass opened_;  // the working copy as the window opened
     bool stored_ = false;  // OK or Cancel done: closing asks nothing
     bool filling_ = false;
     std::thread worker_;
