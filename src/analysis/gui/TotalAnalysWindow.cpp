@@ -19,7 +19,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -590,7 +589,6 @@ void TotalAnalys::showResults() {
 void TotalAnalys::startRun() {
     if (running()) return;
     ui_->VARMESAKNAS->hide();
-    const TotalAnalysClass& a = form_.analysis();
     const bool composed = ui_->Analysmetod_1->isChecked();
     if (composed) {
         const std::filesystem::path f = S(ui_->BatchRunDescriptionFile->text());
@@ -602,7 +600,6 @@ void TotalAnalys::startRun() {
         form_.analysis().BatchRunDescriptionFile = f.string();
     }
     form_.analysis().KombineraÅtgärder = ui_->Combine_0->isChecked() ? -1 : 0;
-    (void)a;
     TotalAnalysClass toRun = form_.RunStart();
     if (s_.ProjectAnalysisState) *s_.ProjectAnalysisState = 1;
     // The run starts from the building in memory (with the measures put in).
@@ -643,7 +640,6 @@ void TotalAnalys::startRun() {
     auto schedules = runStartSchedules_;
     SessionFactory sessions = s_.sessions;
     const unsigned threads = s_.threads;
-    QPointer<TotalAnalys> self(this);
     worker_ = std::thread([this, out, start, schedules, sessions, threads, composed, zones = std::move(zones)] {
         QElapsedTimer clock;
         clock.start();
@@ -674,7 +670,6 @@ void TotalAnalys::startRun() {
         out->seconds = clock.elapsed() / 1000.0;
         QMetaObject::invokeMethod(this, [this, out] { runFinished(out); }, Qt::QueuedConnection);
     });
-    (void)self;
 }
 
 void TotalAnalys::stopRun() {
