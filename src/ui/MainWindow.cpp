@@ -5,6 +5,7 @@
 #include "analysis/gui/ComparisonWindow.h"
 #include "analysis/gui/ProfitabilityWindow.h"
 #include "analysis/gui/SetTotalMeasuresWindow.h"
+#include "analysis/gui/TotalAnalysWindow.h"
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/combined/gui/AutoCalcWindow.h"
 #include "analysis/combined/gui/BatchWindow.h"
@@ -535,6 +536,7 @@ void MainWindow::connectCommands() {
         c["MNUBatchLoad"] = [this] { openCombinedRun("MNU_Load"); };
         c["MNUBatchSave"] = [this] { openCombinedRun("MNU_Save"); };
         c["Mnu_Set_totalmeasures"] = [this] { openSetTotalMeasures(); };
+        c["MNU_Total"] = [this] { openTotalAnalys(); };
     }
     if (s_.session) c["MNUExportExcel"] = [this] { openSpreadsheetExport(); };
     // The curve exports: window-modal, so the main window waits while one is open.
@@ -2927,6 +2929,31 @@ void MainWindow::openSetTotalMeasures() {
         });
         return w;
     }, true);
+}
+
+// "Totalanalys": the measures analysis over a copy of the project's
+// analysis; the main window is hidden while it is open. OK stores the
+// analysis (and, after a run, the building chosen in the reset window).
+void MainWindow::openTotalAnalys() {
+    if (!s_.session) return;
+    showProgramWindow("TotalAnalys", [this]() -> QDialog* {
+        TotalAnalysServices t;
+        t.session = s_.session;
+        HeadlessOptions o;
+        o.messages = nullptr;
+        t.sessions = HeadlessJobSessions(o);
+        t.text = [this](int n) { return text(n); };
+        const std::string& sign = s_.settings->DecimalSign;
+        t.decimalSign = sign.empty() ? ',' : sign.front();
+        t.tariffFavourites = s_.dataFolder;
+        t.ProjectAnalysisState = &ProjectAnalysisState;
+        t.showMain = [this](bool shown) { QWidget::setVisible(shown); };
+        t.projectChanged = [this] {
+            ui_.InputChanged = 1;
+            afterProjectChange(true);
+        };
+        return new TotalAnalys(std::move(t), this);
+    }, false);
 }
 
 // The specific-energy check of the older rule sets, over a calculated

@@ -122,6 +122,8 @@ public:
     int16_t DebugFlag = 0;
     // The program windows of the help and tool menus, opened once each.
     QDialog* programWindow(const std::string& name) const;
+    // 1 while the building in memory belongs to a measures analysis.
+    std::int16_t projectAnalysisState() const { return ProjectAnalysisState; }
     // The diagram-type menu: the result window shows the type in its day and night pictures.
     ResultWindow* ShowDiagramType(int type);
     // The result window of the open project; nullptr before a project is open.
@@ -267,6 +269,10 @@ private:
     ScenarioTrims scenarioTrims_;
     void openScenario();
     void openSetTotalMeasures();
+    // The measures analysis main window; 1 while the building in memory
+    // belongs to an analysis, 0 once a building is loaded back.
+    void openTotalAnalys();
+    std::int16_t ProjectAnalysisState = 0;
     void openManualLoadSave();
     void openControlledArea();
     void openUnbalancedFlows2();

@@ -1,0 +1,383 @@
+// The measures analysis main window as a user reaches it: "Totalanalys" on
+// the menu bar of a default office with the office package of eleven
+// measures. The window hides the main window; the package is run to its
+// end on the parallel runner and the result list fills; a run stopped after
+// its second calculation leaves the window and the project as they were and
+// opens no result window; OK asks which building to keep: "Orginal" gives
+// the project's building back byte for byte, "Åtgärdad byggnad" the
+// building with the package's measures applied in the package's order.
+// Cancel after a run leaves the analysis and the building as they were; a
+// composed building without its file starts nothing.
+#include "analysis/MeasureApply.h"
+#include "analysis/gui/TotalAnalysWindow.h"
+
+#include "settings/ProgramSettings.h"
+
+#include <DesktopFixture.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Shot(QWidget* w, const char* name) {
+    w->repaint();
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
+}
+
+template <class T>
+T* Child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+struct TotalAnalysMenu : test::DesktopOverSession {
+    TotalAnalysMenu() { mainWindowDialogs = true; }
+    TotalAnalys* open() {
+        QAction* a = main->item("MNU_Total");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        return qobject_cast<TotalAnalys*>(main->programWindow("TotalAnalys"));
+    }
+    // Saves the project with the analysis and change time it had before.
+    std::string Saved(const fs::path& f, const TotalAnalysClass& analysis, double changeTime) {
+        KD7module keep(session->project());
+        session->project().MeasuresAnalysis = analysis;
+        session->project().record.Pv_ChangeTime = changeTime;
+        EXPECT_TRUE(session->SaveAsFile(f));
+        session->project() = keep;
+        return Bytes(f);
+    }
+};
+
+bool RunToEnd(TotalAnalys* w, int seconds) {
+    QSignalSpy ended(w, &TotalAnalys::runEnded);
+    Child<QPushButton>(w, "AutoAnalyse_0")->click();
+    if (!w->running()) return false;
+    return ended.wait(seconds * 1000) && ended.at(0).at(0).toBool() == false;
+}
+
+TEST_F(TotalAnalysMenu, PackageARunsStopsAndLoadsTheChosenBuildingBack) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.Set_Kontor_Nybyggnation(session->project().building.Bv_Roof(0));
+    const TotalAnalysClass before = pa;
+    const double changeTime = session->project().record.Pv_ChangeTime;
+    const std::string original = Saved(tmp.path() / "before.kd7", before, changeTime);
+    const BuildingInput building = session->project().building;
+
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(main->projectAnalysisState(), 1);
+    auto* list = Child<QListWidget>(w, "MeasureList");
+    ASSERT_EQ(list->count(), 11);
+    EXPECT_FALSE(Child<QPushButton>(w, "ShowResult")->isVisible());
+    Shot(w, "TotalAnalys.png");
+    Child<QPushButton>(w, "Option_Command")->click();
+    EXPECT_EQ(Child<QStackedWidget>(w, "Panels")->currentIndex(), 1);
+    Shot(w, "TotalAnalys_options.png");
+    Child<QPushButton>(w, "OptionCancel")->click();
+    Child<QPushButton>(w, "LifeTime_Command")->click();
+    Shot(w, "TotalAnalys_servicelives.png");
+    Child<QPushButton>(w, "BrukstidsCancel")->click();
+    Child<QPushButton>(w, "Priser_Command")->click();
+    Shot(w, "TotalAnalys_prices.png");
+    Child<QPushButton>(w, "PriceCancel")->click();
+
+    // The whole package.
+    ASSERT_TRUE(RunToEnd(w, 1800));
+    Shot(w, "TotalAnalys_run.png");
+    const TotalAnalysClass& ran = w->form().analysis();
+    ASSERT_GT(ran.AntalImplementeringar, 0);
+    auto* results = Child<QTableWidget>(w, "Resultatlista");
+    EXPECT_GE(results->rowCount(), ran.AntalImplementeringar + 1);
+    EXPECT_TRUE(Child<QPushButton>(w, "ShowResult")->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    const TotalAnalysClass afterRun = ran;
+    const std::vector<int> package = w->form().PackageOrder();
+    ASSERT_EQ(static_cast<int>(package.size()), ran.AntalÅtgärderValda);
+    // The project is untouched by the run.
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+    EXPECT_TRUE(session->project().building == building);
+
+    // A second run stopped after its second calculation.
+    bool stopped = false;
+    QObject::connect(w, &TotalAnalys::calculationDone, w, [&](int done, int) {
+        if (done >= 2 && !stopped) {
+            stopped = true;
+            w->findChild<QPushButton*>("CancelCalc")->click();
+        }
+    });
+    QSignalSpy ended(w, &TotalAnalys::runEnded);
+    Child<QPushButton>(w, "AutoAnalyse_0")->click();
+    ASSERT_TRUE(ended.wait(600 * 1000));
+    EXPECT_TRUE(ended.at(0).at(0).toBool());
+    EXPECT_TRUE(w->form().analysis() == afterRun);
+    EXPECT_FALSE(Child<QWidget>(w, "RunIndikator")->isVisible());
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+    EXPECT_TRUE(session->project().building == building);
+
+    // OK: the analysis goes into the project and the building is asked for.
+    Child<QPushButton>(w, "ok")->click();
+    TotalAnalys_Reset* r = w->resetWindow();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(session->project().MeasuresAnalysis == afterRun);
+    Shot(r, "TotalAnalys_Reset.png");
+    auto* measured = Child<QPushButton>(r, "ValAvByggnadDo_1");
+    EXPECT_FALSE(measured->isHidden());
+    measured->click();
+    EXPECT_EQ(main->projectAnalysisState(), 0);
+    EXPECT_TRUE(main->isVisible());
+    // The expected building: the package's measures on the start, in order.
+    KD7module expected(session->project());
+    expected.building = building;
+    {
+        KD7module start(session->project());
+        start.building = building;
+        ShemaGrupp schedules(session->services().settings.GS());
+        TotalAnalysClass a(afterRun);
+        MeasureRunState run;
+        for (int m : package) SetTotalAnalysFaktorer(a, m, {start, &schedules, session->services().heatPlants}, run);
+        expected.building = start.building;
+    }
+    EXPECT_TRUE(session->project().building == expected.building);
+    EXPECT_FALSE(session->project().building == building);
+
+    // Again, now choosing the building the analysis started from.
+    TotalAnalys* again = open();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(RunToEnd(again, 1800));
+    Child<QPushButton>(again, "ok")->click();
+    ASSERT_NE(again->resetWindow(), nullptr);
+    Child<QPushButton>(again->resetWindow(), "ValAvByggnadDo_0")->click();
+    EXPECT_EQ(main->projectAnalysisState(), 0);
+    EXPECT_TRUE(session->project().building == expected.building);
+}
+
+TEST_F(TotalAnalysMenu, OriginalGivesTheBuildingBackByteForByte) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = "0.5";
+    pa.Åtgärd(1).kostnad = 1;
+    const TotalAnalysClass before = pa;
+    const double changeTime = session->project().record.Pv_ChangeTime;
+    const std::string original = Saved(tmp.path() / "before.kd7", before, changeTime);
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    // The measure put in: the run starts from it, the choice goes back.
+    Child<QListWidget>(w, "MeasureList")->setCurrentRow(0);
+    Child<QPushButton>(w, "PotIn")->click();
+    ASSERT_TRUE(RunToEnd(w, 900));
+    Child<QPushButton>(w, "ok")->click();
+    ASSERT_NE(w->resetWindow(), nullptr);
+    Child<QPushButton>(w->resetWindow(), "ValAvByggnadDo_0")->click();
+    EXPECT_EQ(main->projectAnalysisState(), 0);
+    // Compared without printing the files.
+    EXPECT_TRUE(Saved(tmp.path() / "before.kd7", before, changeTime) == original);
+}
+
+TEST_F(TotalAnalysMenu, CancelAfterARunLeavesTheProjectAsItWas) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = "0.5";
+    const TotalAnalysClass before = pa;
+    const BuildingInput building = session->project().building;
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QListWidget>(w, "MeasureList")->setCurrentRow(0);
+    Child<QPushButton>(w, "PotIn")->click();
+    EXPECT_FALSE(session->project().building == building);
+    ASSERT_TRUE(RunToEnd(w, 900));
+    Child<QLineEdit>(w, "AntalAtgarder")->setText("3");
+    Child<QPushButton>(w, "Cancel")->click();
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+    EXPECT_TRUE(session->project().building == building);
+    EXPECT_EQ(main->projectAnalysisState(), 0);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->findChild<TotalAnalys_Reset*>(), nullptr);
+}
+
+TEST_F(TotalAnalysMenu, AComposedBuildingWithoutItsFileStartsNothing) {
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    ui.clear();
+    Child<QRadioButton>(w, "Analysmetod_1")->click();
+    Child<QLineEdit>(w, "BatchRunDescriptionFile")->setText("");
+    Child<QPushButton>(w, "AutoAnalyse_0")->click();
+    EXPECT_TRUE(ui.saidContaining("Du måste mata in en korrekt sammansättningsfil som ska analyseras!"));
+    EXPECT_FALSE(w->running());
+    EXPECT_EQ(w->form().NeedsReset, 0);
+    // A file that does not exist is no composition either.
+    ui.clear();
+    Child<QLineEdit>(w, "BatchRunDescriptionFile")->setText(QString::fromStdString((tmp.path() / "none.kds").string()));
+    Child<QPushButton>(w, "AutoAnalyse_0")->click();
+    EXPECT_TRUE(ui.saidContaining("Du måste mata in en korrekt sammansättningsfil som ska analyseras!"));
+    EXPECT_FALSE(w->running());
+    // The close box asks; No closes without storing.
+    ui.scriptAnswer(AnswerNo);
+    w->close();
+    EXPECT_TRUE(ui.saidContaining("Vill du spara värden?"));
+    EXPECT_EQ(session->project().MeasuresAnalysis.typ, 0);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(TotalAnalysMenu, TheCountBoxAndTheStopRulesWorkOnTheCopy) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.LägstaLönsamhet = 4;
+    const TotalAnalysClass before = pa;
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* count = Child<QLineEdit>(w, "AntalAtgarder");
+    auto* list = Child<QListWidget>(w, "MeasureList");
+    count->clear();
+    QTest::keyClicks(count, "300");
+    // Typed key by key: 3 and 30 are counts, 300 is refused and 30 stays.
+    EXPECT_TRUE(ui.saidContaining("255"));
+    EXPECT_EQ(w->form().analysis().AntalÅtgärder, 30);
+    EXPECT_EQ(count->text(), "30");
+    EXPECT_EQ(list->count(), 30);
+    count->clear();
+    QTest::keyClicks(count, "2");
+    EXPECT_EQ(list->count(), 2);
+    Child<QPushButton>(w, "Option_Command")->click();
+    auto* rule = Child<QCheckBox>(w, "LowestRentAct_1");
+    EXPECT_TRUE(rule->isChecked());
+    rule->click();
+    EXPECT_EQ(w->form().analysis().LägstaLönsamhet, 0.0f);
+    EXPECT_EQ(rule->text().toStdString(),
+              "Bryt analys vid ränta (för all åtgärder) lägre än ett visst värde (större än 0)");
+    EXPECT_FALSE(Child<QLineEdit>(w, "LowestRent_1")->isVisible());
+    // The service-life count box: 40 rows asked, 25 shown.
+    Child<QPushButton>(w, "LifeTime_Command")->click();
+    auto* lives = Child<QLineEdit>(w, "AntalBrukstiderLabelText");
+    lives->setText("40");
+    EXPECT_EQ(lives->text(), "25");
+    EXPECT_TRUE(Child<QLineEdit>(w, "BrukstiderArText_24")->isVisible());
+    Child<QPushButton>(w, "BrukstidsCancel")->click();
+    Child<QPushButton>(w, "Cancel")->click();
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+}
+
+}  // namespace
+}  // namespace kd7
+
+#include "analysis/gui/TotalAnalysAddBrukstid.h"
+
+namespace kd7 {
+namespace {
+
+TEST(TotalAnalysAddBrukstidWindow, ARepeatedServiceLifeKeepsTheWindowOpen) {
+    ScriptedUserDialogs ui;
+    TotalAnalysClass a;
+    a.AntalBrukstider = 3;
+    a.BrukstidsTid(1) = 15;
+    a.BrukstidsTid(2) = 20;
+    a.BrukstidsTid(3) = 40;
+    const int before = a.AntalBrukstider;
+    TotalAnalysAddBrukstid w(a, ui);
+    w.show();
+    QSignalSpy added(&w, &TotalAnalysAddBrukstid::added);
+    auto* years = Child<QLineEdit>(&w, "BrukstiderArText");
+    EXPECT_EQ(years->text(), "0");
+    years->setText("20");
+    Child<QPushButton>(&w, "ok")->click();
+    EXPECT_TRUE(ui.saidContaining("Brukstiden 20 finns redan!"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(a.AntalBrukstider, before);
+    years->setText("30");
+    Child<QPushButton>(&w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.at(0).at(0).toInt(), before + 1);
+    EXPECT_EQ(a.BrukstidsTid(before + 1), 30.0f);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The window over the hooks the other analysis windows fill: the editor
+// gets the working copy and the measure's number (0 for a new one), the
+// result window opens after a finished run only, and without a hook the
+// button says so.
+TEST_F(TotalAnalysMenu, TheHooksGetTheWorkingCopy) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = "0.5";
+    int results = 0;
+    std::vector<int> edited;
+    TotalAnalysServices s;
+    s.session = session.get();
+    s.sessions = HeadlessJobSessions(test::QuietOptions());
+    s.threads = 1;
+    s.editMeasure = [&](QWidget*, TotalAnalysClass& a, int m) {
+        edited.push_back(m);
+        if (m != 0) return false;
+        a.Add().Namn = "Ny";
+        return true;
+    };
+    s.showResults = [&](QWidget*, TotalAnalysClass& a) {
+        ++results;
+        EXPECT_GT(a.AntalImplementeringar, 0);
+    };
+    TotalAnalys w(std::move(s));
+    w.show();
+    auto* list = Child<QListWidget>(&w, "MeasureList");
+    Child<QPushButton>(&w, "Add")->click();
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text().toStdString(), "2 - Ny");
+    list->setCurrentRow(0);
+    Child<QPushButton>(&w, "Edit")->click();
+    EXPECT_EQ(edited, (std::vector<int>{0, 1}));
+    // "Lägg in dessa data i KD7" with no line does nothing.
+    list->setCurrentRow(-1);
+    Child<QPushButton>(&w, "GoTox")->click();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(RunToEnd(&w, 900));
+    EXPECT_EQ(results, 1);
+    ui.clear();
+    w.action("MNU_Profitability")->trigger();
+    EXPECT_TRUE(ui.saidContaining("Not available yet"));
+    Child<QPushButton>(&w, "Cancel")->click();
+    EXPECT_EQ(session->project().MeasuresAnalysis.AntalÅtgärder, 1);
+}
+
+}  // namespace
+}  // namespace kd7
