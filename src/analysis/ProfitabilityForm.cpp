@@ -121,8 +121,10 @@ ProfitabilityForm::ProfitabilityForm(const std::vector<ProfitabilityMeasure>& me
         window.My_VBespkWhM2[i] = TotalAnalysCalcylClass::SOVBesp(window, 1, heatM2);
         window.My_EBespkWhM2[i] = TotalAnalysCalcylClass::SOEBesp(window, 1, elM2);
     }
-    window.VärmeFöre = SystemNumberText(heatBefore);
-    window.ElFöre = SystemNumberText(elBefore);
+    // Shown to one decimal: the float's own noise is no part of the figure.
+    auto oneDecimal = [](float v) { return std::round(static_cast<double>(v) * 10.0) / 10.0; };
+    window.VärmeFöre = SystemNumberText(oneDecimal(heatBefore));
+    window.ElFöre = SystemNumberText(oneDecimal(elBefore));
     window.DiagramTitle = DefaultText(kTextTitle);
     // The lines of the cumulative-curve diagrams sit at the fine rates.
     economy::FillCurveTable(0, window.CurveX);

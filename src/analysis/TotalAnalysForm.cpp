@@ -1,5 +1,6 @@
 #include "analysis/TotalAnalysForm.h"
 
+#include "analysis/AnalysisResultTables.h"
 #include "analysis/AutoAnalys.h"
 #include "analysis/MeasureApply.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
@@ -370,6 +371,9 @@ TotalAnalysClass TotalAnalysForm::RunStart() {
 
 void TotalAnalysForm::RunFinished(const TotalAnalysClass& ran, const AutoAnalysResult& r) {
     a_.CopyOf(ran);
+    // The result window, its exports and the reset read the run from the
+    // analysis's step positions.
+    StoreRun(a_, r);
     // The package's measures in their order, kept with the analysis for
     // the choice of building after it.
     for (int s = 1; s < static_cast<int>(r.ValdÅtgärd.size()) && s <= TotalAnalysClass::kMaxPosition; ++s)

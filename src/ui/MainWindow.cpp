@@ -2,7 +2,9 @@
 
 #include "model/envelope/UValue_Class.h"
 
+#include "analysis/gui/AnalysisResultWindow.h"
 #include "analysis/gui/ComparisonWindow.h"
+#include "analysis/gui/MeasureEditorWindow.h"
 #include "analysis/gui/ProfitabilityWindow.h"
 #include "analysis/gui/SetTotalMeasuresWindow.h"
 #include "analysis/gui/TotalAnalysWindow.h"
@@ -2951,6 +2953,48 @@ void MainWindow::openTotalAnalys() {
         t.projectChanged = [this] {
             ui_.InputChanged = 1;
             afterProjectChange(true);
+        };
+        const char sep = t.decimalSign;
+        // The measure editor over the window's working copy; its OK stores there.
+        t.editMeasure = [this, sep](QWidget* parent, TotalAnalysClass& working, int measure) {
+            const KD7module& p = s_.session->project();
+            MeasureEditorServices m;
+            m.building = &p.building;
+            m.roomTypes = p.loads.Ll_Max_rumstyper;
+            m.decimalSign = sep;
+            for (int i = 0; i <= 100; ++i) m.roomNames.push_back(p.loads.Ps_Typename(i));
+            m.ventilation = &p.ventilation;
+            m.projectFolder = s_.session->files().Ps_ProjectPath;
+            m.dialogs = &s_.session->services().ui;
+            return OpenMeasureEditor(parent, working, measure, m);
+        };
+        // The result window and its exports read the run stored in the working copy.
+        t.showResults = [this](QWidget* parent, TotalAnalysClass& working) {
+            AnalysisResultServices r;
+            r.settings = s_.settings;
+            r.ui = &s_.session->services().ui;
+            r.openDocument = [this](const std::filesystem::path& f) {
+                return s_.openWithDesktop && s_.openWithDesktop(f.string());
+            };
+            r.dataFolder = s_.dataFolder;
+            OpenAnalysisResults(parent, working, r);
+        };
+        // The profitability calculator over the package of the window's last run.
+        t.openProfitability = [this, sep](QWidget* parent, const TotalAnalysClass& working) {
+            const KD7module& p = s_.session->project();
+            ProfitabilityServices svc;
+            svc.ui = &s_.session->services().ui;
+            svc.texts = [this](int n) { return text(n); };
+            svc.building = MeasureBuildingOf(p.building);
+            svc.area = p.building.Bv_Totalyta;
+            svc.decimalSign = sep;
+            if (const auto* w = qobject_cast<const TotalAnalys*>(parent)) svc.run = w->lastRun();
+            if (svc.run && !svc.run->steps.empty() && svc.area > 0) {
+                // Use before the measures: the reference step's heat and electricity per m².
+                svc.heatBefore = svc.run->steps.front().EnergiResult[2] / svc.area;
+                svc.elBefore = svc.run->steps.front().EnergiResult[1] / svc.area;
+            }
+            OpenProfitabilityCalculator(parent, working, svc);
         };
         return new TotalAnalys(std::move(t), this);
     }, false);

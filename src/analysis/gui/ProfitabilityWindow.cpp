@@ -41,6 +41,7 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     surface_.SurfaceMode = 1;
     form_ = std::make_unique<ProfitabilityForm>(ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building), surface_,
                                                 svc_.area, svc_.heatBefore, svc_.elBefore);
+    svc_.run = nullptr;  // taken over above; the run may not outlive its window
     form_->texts = svc_.texts;
     form_->calc.decimalSign = svc_.decimalSign;
     form_->calc.message = [this](const std::string& t) { say(t); };

@@ -703,6 +703,7 @@ void TotalAnalys::runFinished(std::shared_ptr<RunOutcome> out) {
     if (out->result.ActualSimulations > 0 && out->seconds > 0)
         measuredSeconds_ = out->seconds / out->result.ActualSimulations;
     form_.RunFinished(out->analysis, out->result);
+    lastRun_ = std::make_shared<const AutoAnalysResult>(out->result);
     results_ = ResultListOf(form_.analysis(), out->result, s_.decimalSign);
     IntRänta_.assign(1, 0.0f);
     IntRäntaTot_.assign(1, 0.0f);

@@ -8,6 +8,7 @@
 // calculates on the parallel runner: the window answers meanwhile, shows the
 // progress and stops after the calculations under way.
 #include "analysis/AnalysisResultList.h"
+#include "analysis/AutoAnalys.h"
 #include "analysis/TotalAnalysForm.h"
 #include "session/ParallelRuns.h"
 #include "settings/ShemaGrupp.h"
@@ -80,6 +81,9 @@ public:
     // The choice window that OK opened after a run (null otherwise).
     TotalAnalys_Reset* resetWindow() const { return reset_; }
     QAction* action(const char* name) const;
+    // The last finished run of this window (null before one); the
+    // profitability calculator takes its package from it.
+    const AutoAnalysResult* lastRun() const { return lastRun_ ? lastRun_.get() : nullptr; }
 
     void accept() override;
     void reject() override;
@@ -144,6 +148,7 @@ private:
     std::thread worker_;
     std::atomic<bool> stop_{false};
     AnalysisResultList results_;
+    std::shared_ptr<const AutoAnalysResult> lastRun_;
     std::vector<float> IntRänta_, IntRäntaTot_;
     double measuredSeconds_ = 0;
     QElapsedTimer runClock_;

@@ -9,6 +9,9 @@
 // Cancel after a run leaves the analysis and the building as they were; a
 // composed building without its file starts nothing.
 #include "analysis/MeasureApply.h"
+#include "analysis/gui/AnalysisResultWindow.h"
+#include "analysis/gui/MeasureEditorWindow.h"
+#include "analysis/gui/ProfitabilityWindow.h"
 #include "analysis/gui/TotalAnalysWindow.h"
 
 #include "settings/ProgramSettings.h"
@@ -25,6 +28,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QApplication>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -377,6 +382,62 @@ TEST_F(TotalAnalysMenu, TheHooksGetTheWorkingCopy) {
     EXPECT_TRUE(ui.saidContaining("Not available yet"));
     Child<QPushButton>(&w, "Cancel")->click();
     EXPECT_EQ(session->project().MeasuresAnalysis.AntalÅtgärder, 1);
+}
+
+// The main window hands the analysis window the real measure editor, result
+// window and profitability calculator: the editor's OK renames the measure
+// in the working copy only, the finished run opens the result window with
+// its steps, and the calculator lists the run's package.
+TEST_F(TotalAnalysMenu, TheMenuWindowOpensTheEditorTheResultsAndTheCalculator) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = "0.1";
+    const TotalAnalysClass before = pa;
+
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* list = Child<QListWidget>(w, "MeasureList");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    bool editorSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* e = qobject_cast<TotalAnalysAtgard*>(QApplication::activeModalWidget());
+        editorSeen = e != nullptr;
+        if (!e) return;
+        auto* name = e->findChild<QLineEdit*>("Namn");
+        if (name) {
+            name->selectAll();
+            QTest::keyClicks(name, "Nytt tak");
+        }
+        if (auto* ok = e->findChild<QPushButton*>("ok")) ok->click();
+    });
+    Child<QPushButton>(w, "Edit")->click();
+    EXPECT_TRUE(editorSeen);
+    EXPECT_EQ(w->form().analysis().Åtgärd(1).Namn, "Nytt tak");
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+
+    ASSERT_TRUE(RunToEnd(w, 900));
+    auto* results = w->findChild<TotalAnalysResultat*>("TotalAnalysResultat");
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    // The reference row and at least the step of the one measure.
+    EXPECT_GE(results->table1()->rowCount(), 2);
+    Shot(results, "TotalAnalys_results_from_menu.png");
+
+    ui.clear();
+    w->action("MNU_Profitability")->trigger();
+    EXPECT_FALSE(ui.saidContaining("Not available yet"));
+    auto* calc = w->findChild<ProfitabilityWindow*>();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_GE(calc->table()->rowCount(), 1);
+    Shot(calc, "TotalAnalys_profitability_from_menu.png");
+
+    Child<QPushButton>(w, "Cancel")->click();
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
 }
 
 }  // namespace
