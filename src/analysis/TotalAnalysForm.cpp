@@ -373,7 +373,7 @@ void TotalAnalysForm::RunFinished(const TotalAnalysClass& ran, const AutoAnalysR
     a_.CopyOf(ran);
     // The result window, its exports and the reset read the run from the
     // analysis's step positions.
-    StoreRun(a_, r);
+    if (!r.steps.empty()) StoreRun(a_, r);
     // The package's measures in their order, kept with the analysis for
     // the choice of building after it.
     for (int s = 1; s < static_cast<int>(r.ValdÅtgärd.size()) && s <= TotalAnalysClass::kMaxPosition; ++s)
