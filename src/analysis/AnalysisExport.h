@@ -23,7 +23,7 @@ struct AnalysisExportRow {
 
 struct AnalysisExportTables {
     // Headings: [0] the energy version ("[kWh]"), [1] the cost version ("[kr]").
-    std::array<std::array<std::string, kExportColumns>, 2> H{};
+    std::array<std::array<std::string, kExportColumns>, 2> H;
     int R = 0;  // highest position that carries a measure
     // rows[0] profitability order, rows[1] measure-number order; row 0 empty.
     std::array<std::vector<AnalysisExportRow>, 2> rows;

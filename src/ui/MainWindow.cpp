@@ -2979,6 +2979,43 @@ void MainWindow::openTotalAnalys() {
             r.dataFolder = s_.dataFolder;
             OpenAnalysisResults(parent, working, r);
         };
+        // The analysis's report, sheet copies, export preview, workbook and
+        // the outside tool's file.
+        t.output = [this](QWidget* parent, TotalAnalysClass& working, AnalysisOutput what) {
+            AnalysisResultServices r;
+            r.settings = s_.settings;
+            r.ui = &s_.session->services().ui;
+            r.openDocument = [this](const std::filesystem::path& f) {
+                return s_.openWithDesktop && s_.openWithDesktop(f.string());
+            };
+            r.dataFolder = s_.dataFolder;
+            switch (what) {
+            case AnalysisOutput::CopyTotal: CopyResultSheet(working, ResultSheet::Savings); break;
+            case AnalysisOutput::CopyEnergy: CopyResultSheet(working, ResultSheet::Energy); break;
+            case AnalysisOutput::CopyCosts: CopyResultSheet(working, ResultSheet::Cost); break;
+            case AnalysisOutput::Workbook: ExportAnalysisWorkbook(working, r); break;
+            case AnalysisOutput::Belok:
+                if (const auto f = ExportBelokFile(working, r))
+                    r.ui->message(f->string(), "Skapa indatafil till BELOK program");
+                break;
+            case AnalysisOutput::Preview: {
+                QWidget* panel = CreateExportPreview(parent, working, r);
+                panel->show();
+                panel->raise();
+                break;
+            }
+            case AnalysisOutput::PrintReport: {
+                const MeasureBuilding building = MeasureBuildingOf(s_.session->project().building);
+                const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+                ChoosePdfAndPrint(*s_.settings, *r.ui, "Totalkoncept.pdf", "Totalkoncept", [&](Printing& engine) {
+                    PrintAnalysisReport(engine, working, building, [&](Printing& e, const std::string& title) {
+                        Blankett(e, title, 2, std::nullopt, 0, src);
+                    });
+                });
+                break;
+            }
+            }
+        };
         // The profitability calculator over the package of the window's last run.
         t.openProfitability = [this, sep](QWidget* parent, const TotalAnalysClass& working) {
             const KD7module& p = s_.session->project();

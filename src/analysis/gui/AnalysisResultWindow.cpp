@@ -256,8 +256,11 @@ std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysCla
 
 std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, const AnalysisResultServices& services) {
     try {
-        return WriteBelokFile(a, services.dataFolder.empty() ? UserDataFolder() : services.dataFolder,
-                              kDefaultBelokReport);
+        const std::filesystem::path folder = services.dataFolder.empty() ? UserDataFolder() : services.dataFolder;
+        // The per-user data folder is made when it is missing, as for the program's other files there.
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        return WriteBelokFile(a, folder, kDefaultBelokReport);
     } catch (const KD7Error& e) {
         if (services.ui) services.ui->message(e.what(), "Skapa indatafil till BELOK program", MessageIcon::Warning);
         return std::nullopt;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 namespace kd7 {
 
@@ -121,14 +122,19 @@ void TotalAnalys::buildMenus() {
     };
     QMenu* file = bar->addMenu("Arkiv");
     file->setObjectName("MNU_File");
+    QAction* report = add(file, "MNU_Print_Report", "Skriv ut rapport");
+    connect(report, &QAction::triggered, this, [this] { output(AnalysisOutput::PrintReport); });
+    copyItems_.push_back(report);
     connect(add(file, "MNUExit", "Exit"), &QAction::triggered, this, &QWidget::close);
     QMenu* edit = bar->addMenu("Redigera");
     edit->setObjectName("MNUEdit");
-    for (auto [n, c] : {std::pair{"MNU_Copy_Total", "Kopiera Totalkonceps-diagram"},
-                        std::pair{"MNU_Copy_BA_Energy", "Kopiera FöreEfter Energidiagram"},
-                        std::pair{"MNU_Copy_BA_Costs", "Kopiera FöreEfter Kostnadsidiagram"}}) {
+    for (auto [n, c, what] : {std::tuple{"MNU_Copy_Total", "Kopiera Totalkonceps-diagram", AnalysisOutput::CopyTotal},
+                              std::tuple{"MNU_Copy_BA_Energy", "Kopiera FöreEfter Energidiagram",
+                                         AnalysisOutput::CopyEnergy},
+                              std::tuple{"MNU_Copy_BA_Costs", "Kopiera FöreEfter Kostnadsidiagram",
+                                         AnalysisOutput::CopyCosts}}) {
         QAction* a = add(edit, n, c);
-        connect(a, &QAction::triggered, this, &TotalAnalys::notAvailable);
+        connect(a, &QAction::triggered, this, [this, what = what] { output(what); });
         copyItems_.push_back(a);
     }
     QMenu* fav = bar->addMenu("Favoriter");
@@ -337,6 +343,17 @@ void TotalAnalys::connectControls() {
         ui_->RunindicSiffX->setText(QString("%1 / %2").arg(done).arg(planned));
     });
     connect(ui_->ShowResult, &QPushButton::clicked, this, &TotalAnalys::showResults);
+    // The export buttons stand beside "Visa resultat".
+    int at = ui_->runButtons->indexOf(ui_->ShowResult) + 1;
+    for (auto [n, c, what] : {std::tuple{"ToExcel_0", "Förhandsgranska export", AnalysisOutput::Preview},
+                              std::tuple{"ToExcel_1", "Exportera till excel", AnalysisOutput::Workbook},
+                              std::tuple{"ToBelok", "Skapa indatafil till BELOK program", AnalysisOutput::Belok}}) {
+        auto* b = new QPushButton(QString::fromUtf8(c), ui_->ShowResult->parentWidget());
+        b->setObjectName(n);
+        connect(b, &QPushButton::clicked, this, [this, what = what] { output(what); });
+        ui_->runButtons->insertWidget(at++, b);
+        outputButtons_.push_back(b);
+    }
     connect(ui_->Resultatlista, &QTableWidget::cellClicked, this, [this](int row, int) { showDetails(row); });
     // The options panel.
     connect(ui_->Option_Command, &QPushButton::clicked, this, [this] { showPanel(OptionsPage); });
@@ -464,6 +481,7 @@ void TotalAnalys::SetData() {
     ui_->ShowResult->setVisible(results);
     ui_->AutoAnalyse_1->setVisible(results);
     for (QAction* c : copyItems_) c->setVisible(results);
+    for (QWidget* b : outputButtons_) b->setVisible(results);
     filling_ = was;
     refreshEstimate();
     selectionChanged();
@@ -501,6 +519,7 @@ void TotalAnalys::setLocked(bool editing) {
                                                       ui_->AntalAtgarder, ui_->ShowResult, ui_->AutoAnalyse_0,
                                                       ui_->AutoAnalyse_1, ui_->ok, ui_->Cancel})
         w->setEnabled(editing);
+    for (QWidget* b : outputButtons_) b->setEnabled(editing);
     for (const char* m : {"MNU_File", "MNUEdit", "mnuFav"})
         if (auto* menu = findChild<QMenu*>(m)) menu->menuAction()->setVisible(editing);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->Add, ui_->Delete, ui_->Sort, ui_->Edit, ui_->GoTox})
@@ -579,6 +598,12 @@ void TotalAnalys::goTox() {
     s_.session->Calculate("Totalanalys 1", 2);
     if (s_.projectChanged) s_.projectChanged();
     close();
+}
+
+void TotalAnalys::output(AnalysisOutput what) {
+    if (running()) return;
+    if (!s_.output) return notAvailable();
+    s_.output(this, form_.analysis(), what);
 }
 
 void TotalAnalys::showResults() {

@@ -42,6 +42,9 @@ namespace kd7 {
 class ProjectSession;
 class UserDialogs;
 
+// The analysis's outputs from its window, once it has results.
+enum class AnalysisOutput { PrintReport, CopyTotal, CopyEnergy, CopyCosts, Preview, Workbook, Belok };
+
 struct TotalAnalysServices {
     ProjectSession* session = nullptr;
     // Quiet sessions of the run's calculations, and its worker threads (0: every core).
@@ -64,6 +67,9 @@ struct TotalAnalysServices {
     std::function<bool(QWidget* parent, TotalAnalysClass& working, int measure)> editMeasure;
     std::function<void(QWidget* parent, TotalAnalysClass& working)> showResults;
     std::function<void(QWidget* parent, const TotalAnalysClass& working)> openProfitability;
+    // The report, the sheet copies, the export preview, the workbook and the
+    // outside tool's file; null: "Not available yet".
+    std::function<void(QWidget* parent, TotalAnalysClass& working, AnalysisOutput what)> output;
 };
 
 class TotalAnalys_Reset;
@@ -161,6 +167,8 @@ private:
     std::vector<QPushButton*> lifeColours_;
     std::vector<QLabel*> lifeHeads_;
     std::vector<QAction*> copyItems_;
+    std::vector<QWidget*> outputButtons_;  // shown with the results, like "Visa resultat"
+    void output(AnalysisOutput what);
     QAction* exitOn_ = nullptr;
     QAction* exitOff_ = nullptr;
     QMenu* exitMenu_ = nullptr;

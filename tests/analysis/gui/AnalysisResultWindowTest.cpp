@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace kd7 {
@@ -183,7 +184,11 @@ TEST_F(AnalysisResultWindowTest, CopiesAndExportsReachTheClipboardAndFiles) {
     ASSERT_TRUE(belok);
     EXPECT_EQ(belok->filename(), kBelokFileName);
     EXPECT_EQ(ReadFileText(*belok).substr(0, 14), "<SpecialMulti>");
+    // A missing data folder is made; one that cannot be made is told.
     s.dataFolder = tmp.path() / "saknas";
+    EXPECT_TRUE(ExportBelokFile(a, s));
+    std::ofstream(tmp.path() / "fil") << "x";
+    s.dataFolder = tmp.path() / "fil" / "KD7";
     EXPECT_FALSE(ExportBelokFile(a, s));  // told, nothing written
     EXPECT_FALSE(fs::exists(s.dataFolder));
 }

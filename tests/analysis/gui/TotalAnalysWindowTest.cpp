@@ -8,6 +8,7 @@
 // building with the package's measures applied in the package's order.
 // Cancel after a run leaves the analysis and the building as they were; a
 // composed building without its file starts nothing.
+#include "analysis/AnalysisExport.h"
 #include "analysis/MeasureApply.h"
 #include "analysis/gui/AnalysisResultWindow.h"
 #include "analysis/gui/MeasureEditorWindow.h"
@@ -17,6 +18,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <DesktopFixture.h>
+#include <ShellCommand.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,6 +31,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QTimer>
 
 #include <filesystem>
@@ -435,6 +440,29 @@ TEST_F(TotalAnalysMenu, TheMenuWindowOpensTheEditorTheResultsAndTheCalculator) {
     ASSERT_NE(calc, nullptr);
     EXPECT_GE(calc->table()->rowCount(), 1);
     Shot(calc, "TotalAnalys_profitability_from_menu.png");
+
+    // The outputs: a sheet on the clipboard, the outside tool's file, the
+    // workbook and the report into files the user names, the preview panel.
+    QGuiApplication::clipboard()->clear();
+    w->action("MNU_Copy_BA_Energy")->trigger();
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    ui.clear();
+    Child<QPushButton>(w, "ToBelok")->click();
+    EXPECT_FALSE(ui.saidContaining("Not available yet"));
+    EXPECT_TRUE(fs::exists(tmp.path() / "data" / kBelokFileName)) << (ui.messages().empty() ? std::string() : ui.messages().back());
+    const fs::path book = tmp.path() / "analys.xlsx";
+    ui.scriptText(book.string());
+    Child<QPushButton>(w, "ToExcel_1")->click();
+    EXPECT_TRUE(fs::exists(book));
+    const fs::path pdf = tmp.path() / "Totalkoncept.pdf";
+    ui.scriptText(pdf.string());
+    w->action("MNU_Print_Report")->trigger();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(test::Shell("pdftotext -layout '" + pdf.string() + "' -").find("Nytt tak"), std::string::npos);
+    Child<QPushButton>(w, "ToExcel_0")->click();
+    auto* preview = w->findChild<QWidget*>("PreView_Excel");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
 
     Child<QPushButton>(w, "Cancel")->click();
     EXPECT_TRUE(session->project().MeasuresAnalysis == before);
