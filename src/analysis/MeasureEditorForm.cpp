@@ -723,11 +723,24 @@ void MeasureEditorForm::Ok(TotalAnalysClass& analysis) {
             analysis.GruppKostnad(k, g) = gruppKostnad_[k][g];
             analysis.GruppKostnadsSort(k, g) = gruppKostnadsSort_[k][g];
         }
-    if (analysis.AntalBrukstider < 1) {
-        analysis.AntalBrukstider = static_cast<std::int16_t>(antalBrukstider_);
-        analysis.BrukstidsTid(1) = brukstidsTid_.front();
-        analysis.BrukstidsFärg(1) = brukstidsFärg_.front();
+    // The classes added while editing (or the first one of an analysis without any).
+    const int kept = std::max<int>(analysis.AntalBrukstider, 0);
+    if (antalBrukstider_ > kept) {
+        for (int k = kept + 1; k <= antalBrukstider_ && k <= 255; ++k) {
+            analysis.BrukstidsTid(k) = brukstidsTid_[static_cast<std::size_t>(k - 1)];
+            analysis.BrukstidsFärg(k) = brukstidsFärg_[static_cast<std::size_t>(k - 1)];
+        }
+        analysis.AntalBrukstider = static_cast<std::int16_t>(std::min(antalBrukstider_, 255));
     }
+}
+
+void MeasureEditorForm::TakeServiceLife(float years, std::int32_t colour) {
+    if (antalBrukstider_ >= 255) return;
+    brukstidsTid_.resize(static_cast<std::size_t>(antalBrukstider_));
+    brukstidsFärg_.resize(static_cast<std::size_t>(antalBrukstider_));
+    brukstidsTid_.push_back(years);
+    brukstidsFärg_.push_back(colour);
+    ++antalBrukstider_;
 }
 
 }  // namespace kd7

@@ -125,6 +125,11 @@ public:
     // Typing in the service-life list: only a class can be chosen, so the
     // text returned is the chosen class's years.
     std::string TypeServiceLife(const std::string& typed) const;
+    // The working service lives, and one added while the measure is edited
+    // ("Lägg till"); OK stores the added ones in the analysis.
+    const std::vector<float>& serviceLifeYears() const { return brukstidsTid_; }
+    const std::vector<std::int32_t>& serviceLifeColours() const { return brukstidsFärg_; }
+    void TakeServiceLife(float years, std::int32_t colour);
     void ChooseFixedPlace(int position);
     void ChooseGroup(int kind, int position);  // kinds 1..4
     void ChooseShield(int position);

@@ -1,5 +1,7 @@
 #include "analysis/gui/MeasureEditorWindow.h"
 
+#include "analysis/gui/TotalAnalysAddBrukstid.h"
+
 #include "base/FormatPattern.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
@@ -179,6 +181,12 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     connect(u.Brukstid->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         ui_->Brukstid->lineEdit()->setText(Q(form_->TypeServiceLife(S(t))));
     });
+    // "Lägg till": a service-life class for this analysis, chosen at once.
+    auto* addLife = new QPushButton(QStringLiteral("Lägg till"), this);
+    addLife->setObjectName("AddBruksTid");
+    u.EditorGrid->addWidget(addLife, 5, 4);
+    addLife->setEnabled(services_.dialogs != nullptr);
+    connect(addLife, &QPushButton::clicked, this, &TotalAnalysAtgard::addServiceLife);
 
     // The group editor panel, over the window while open.
     groupUi_ = std::make_unique<Ui::GruppÄndring>();
@@ -717,6 +725,35 @@ bool TotalAnalysAtgard::eventFilter(QObject* o, QEvent* e) {
 void TotalAnalysAtgard::accept() {
     form_->Ok(working_);
     QDialog::accept();
+}
+
+// The add window works on a scratch analysis holding the editor's service
+// lives, so its refusal of a repeated number of years sees the classes added
+// here too; the class it adds goes into the editor's copy and reaches the
+// analysis with OK.
+void TotalAnalysAtgard::addServiceLife() {
+    if (!services_.dialogs) return;
+    if (addLife_) {
+        addLife_->raise();
+        return;
+    }
+    auto scratch = std::make_shared<TotalAnalysClass>();
+    const auto& years = form_->serviceLifeYears();
+    const auto& colours = form_->serviceLifeColours();
+    scratch->AntalBrukstider = static_cast<std::int16_t>(years.size());
+    for (std::size_t k = 0; k < years.size() && k < colours.size(); ++k) {
+        scratch->BrukstidsTid(static_cast<int>(k) + 1) = years[k];
+        scratch->BrukstidsFärg(static_cast<int>(k) + 1) = colours[k];
+    }
+    auto* d = new TotalAnalysAddBrukstid(*scratch, *services_.dialogs, {}, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    addLife_ = d;
+    connect(d, &TotalAnalysAddBrukstid::added, this, [this, scratch](int k) {
+        form_->TakeServiceLife(scratch->BrukstidsTid(k), scratch->BrukstidsFärg(k));
+        Fill(ui_->Brukstid, form_->serviceLives(), k - 1);
+        form_->ChooseServiceLife(k - 1);
+    });
+    d->show();
 }
 
 }  // namespace kd7

@@ -11,6 +11,7 @@
 #include "analysis/MeasureEditorForm.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -89,6 +90,8 @@ private:
     void showDetails();
     void overlay(QFrame* panel);
     void openRooms();
+    void addServiceLife();
+    QPointer<QDialog> addLife_;
     void closePicker(bool store);
 
     TotalAnalysClass& working_;

@@ -4,6 +4,7 @@
 // analysis only with OK; Avbryt leaves it byte for byte as it was; a
 // facade measure's help line shows the hand-calculated new U-value.
 #include "analysis/gui/MeasureEditorWindow.h"
+#include "analysis/gui/TotalAnalysAddBrukstid.h"
 
 #include "base/ValueIO.h"
 #include "model/envelope/BuildingInput.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -225,6 +227,49 @@ TEST_F(MeasureEditorWindowTest, EntryFunctionStoresOnlyOnOk) {
     });
     EXPECT_TRUE(OpenMeasureEditor(nullptr, a, 0, services));
     EXPECT_EQ(a.AntalÅtgärder, 18);
+}
+
+// "Lägg till" beside the service life opens "Addera en brukstid": the class
+// it adds is chosen at once and reaches the analysis with the editor's OK
+// only; a number of years the editor already holds is refused.
+TEST_F(MeasureEditorWindowTest, AddedServiceLifeReachesTheAnalysisWithOk) {
+    TotalAnalysClass a = Analysis();
+    a.AntalBrukstider = 2;
+    a.BrukstidsTid(1) = 10;
+    a.BrukstidsTid(2) = 20;
+    auto add = [&](TotalAnalysAtgard& w, const char* years) {
+        find<QPushButton>(&w, "AddBruksTid")->click();
+        auto* d = w.findChild<TotalAnalysAddBrukstid*>();
+        EXPECT_NE(d, nullptr);
+        if (!d) return;
+        auto* box = find<QLineEdit>(d, "BrukstiderArText");
+        box->setText(years);
+        find<QPushButton>(d, "ok")->click();
+        QCoreApplication::processEvents();
+    };
+    {
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        add(w, "40");
+        auto* lives = find<QComboBox>(&w, "Brukstid");
+        ASSERT_EQ(lives->count(), 3);
+        EXPECT_EQ(lives->currentText(), "40");
+        ui.clear();
+        add(w, "40");  // already in the editor's copy
+        EXPECT_TRUE(ui.saidContaining("finns redan"));
+        EXPECT_EQ(lives->count(), 3);
+        w.reject();
+    }
+    EXPECT_EQ(a.AntalBrukstider, 2);
+    {
+        TotalAnalysAtgard w(a, 1, services);
+        w.show();
+        add(w, "40");
+        find<QPushButton>(&w, "ok")->click();
+    }
+    ASSERT_EQ(a.AntalBrukstider, 3);
+    EXPECT_EQ(a.BrukstidsTid(3), 40.0f);
+    EXPECT_EQ(a.Åtgärd(1).Brukstid, 3);
 }
 
 }  // namespace
