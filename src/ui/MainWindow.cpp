@@ -3047,13 +3047,20 @@ void MainWindow::openOlderSpecificEnergy() {
         auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
         auto* w = new BBRText12(s_.session->project(), s_.session->services().ui, numbers(), text, this);
         w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
-        connect(w, &QDialog::accepted, this, [this] {
+        auto stored = [this] {
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
             QApplication::setOverrideCursor(Qt::WaitCursor);
             s_.session->Calculate("BBRText12");
             QApplication::restoreOverrideCursor();
             afterProjectChange();
+        };
+        connect(w, &QDialog::accepted, this, stored);
+        // The settings panel's OK stores while the window stays open: the
+        // recalculated figures are shown in it.
+        connect(w, &BBRText12::checkDataStored, this, [w, stored] {
+            stored();
+            w->Refresh();
         });
         return w;
     }, true);

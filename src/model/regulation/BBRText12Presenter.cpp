@@ -143,6 +143,7 @@ void BBRText12Presenter::Load(const RegulationInput& s, int checkEdition, const 
     c_.FlowChoice = flow >= 0 && flow <= 3 ? flow : 0;
     zoneStored_ = s.Pl_RegulationChoice(1);
     int zone = static_cast<int>(std::lround(e(5)));
+    zoneSaved_ = zone;
     c_.ZoneIndex = zone >= 0 && zone <= 3 ? zone : -1;
     ZoneNumber = zone;
     int rule = static_cast<int>(std::lround(e(4)));
@@ -172,6 +173,8 @@ void BBRText12Presenter::Load(const RegulationInput& s, int checkEdition, const 
     // Loading ends with the zone option's handler, as a click on it.
     if (c_.ZoneIndex >= 0) ChooseZone(c_.ZoneIndex);
     else BuildingTypeAuto();
+    infoVisible_ = rule >= 2 && rule <= 4;
+    infoPanel_ = c_.BuildingTypes == 1 ? 1 : 0;
 }
 
 void BBRText12Presenter::Store(RegulationInput& s) const {
@@ -197,6 +200,84 @@ void BBRText12Presenter::Store(RegulationInput& s) const {
     s.Pl_RegulationChoice(2) = static_cast<std::int16_t>(c_.FlowChoice);
     s.SiteZone2006 = static_cast<std::int16_t>(siteZone2006_);
     s.Pl_RegulationZone = static_cast<std::int16_t>(siteZone2008_);
+}
+
+// ---- help, requirement and information panels, settings panel ----
+
+std::string BBRText12Presenter::HelpText(int index, const std::string& current) const {
+    switch (index) {
+        case 0: return T(7443);
+        case 1: return T(7444);
+        case 2: return T(7445);
+        case 3:
+            if (c_.RuleSet == 0) return T(7446);
+            if (c_.RuleSet == 1)
+                return "Om byggnaden är belägen i Norrbottens län, Västerbottens län, Jämtlands län tillhör byggnaden "
+                       "klimatzon I \n\rOm byggnaden är belägen i Västernorrlands län, Gävleborgs län, Dalarnas län "
+                       "eller Värmlands län, tillhör byggnaden klimatzon II. \n\rÖvriga län tillhör klimatzon III. ";
+            return current;
+        case 4: return T(7447);
+        case 5: return T(7448);
+        case 6: return T(7449);
+        default: return current;
+    }
+}
+
+std::vector<std::string> BBRText12Presenter::RequirementPanel(int kind) const {
+    std::vector<std::string> lines;
+    lines.push_back(kind == 0 ? "Byggnadstyp: LOKALER" : "Byggnadstyp:BOSTÄDER");
+    const int r = c_.RuleSet;
+    if (r < 0 || r >= kRuleSetCount) return lines;
+    lines.push_back(kRuleSetShort[r]);
+    auto figure = [](int e) { return e >= 9999 || e <= 0 ? std::string("Inget krav") : std::to_string(e) + " kWh/m²"; };
+    // Each figure from a copy of the window's own evaluation, so the panel can
+    // never disagree with the requirement the window shows.
+    auto line = [&](int zone, int code, const std::string& head) {
+        BBRText12Presenter p = *this;
+        p.texts_ = nullptr;  // captions are not read; only the figures
+        p.c_.ZoneIndex = zone;
+        if (Older(r) || r == kRuleSetEstonia) p.c_.BuildingTypes = kind;
+        p.c_.BuildingTypeCode = code;
+        p.c_.ElectricHeat = false;
+        p.ChooseZone(zone);
+        const int plain = p.EnergyRequirement;
+        const float um = p.umLimit_;
+        p.c_.ElectricHeat = true;
+        p.BuildingTypeAuto();
+        const int electric = p.EnergyRequirement;
+        std::string text = head + ": " + figure(plain) + ", elvärmd " + figure(electric);
+        if (Newest(r) && um > 0) text += ", Um " + Fix2(um) + " W/m²K";
+        lines.push_back(text);
+    };
+    BBRText12Presenter shown = *this;
+    shown.texts_ = texts_;
+    shown.ZoneOptions();
+    const BBRText12View& v = shown.v_;
+    for (int z = 0; z < 4; ++z) {
+        if (!v.ZoneVisible[static_cast<std::size_t>(z)]) continue;
+        const std::string& zoneName = v.ZoneCaption[static_cast<std::size_t>(z)];
+        if (Newest(r)) {
+            for (int code : kind == 0 ? std::vector<int>{4, 5} : std::vector<int>{0, 1, 2, 3})
+                line(z, code, zoneName + ", " + kTypeShort[code]);
+        } else {
+            line(z, kind == 0 ? 4 : 2, zoneName);
+        }
+    }
+    return lines;
+}
+
+std::string BBRText12Presenter::SettingsOk(RegulationInput& stored) {
+    std::string message;
+    const int r = c_.RuleSet, z = zoneSaved_;
+    if (r == 0) siteZone2006_ = z == 0 ? 2 : z == 1 ? 1 : 0;
+    else if (Swedish(r)) siteZone2008_ = z == 0 ? 3 : z == 1 ? 2 : z == 2 ? 1 : 0;
+    else message = "icke vald enhet!";
+    infoVisible_ = r >= 2 && r <= 5;
+    infoPanel_ = c_.BuildingTypes == 1 ? 1 : 0;
+    Store(stored);
+    zoneSaved_ = c_.ZoneIndex;
+    ChooseCombo(c_.BuildingTypeCode);
+    return message;
 }
 
 // ---- handlers ----

@@ -131,6 +131,35 @@ public:
     const BBRText12Choice& choice() const { return c_; }
     void BuildingTypeAuto();
 
+    // ---- help, requirement and information panels, settings panel ----
+    // The help box's text after help button `index` (0..7); `current` is what
+    // it shows now, kept where the rule set has no text of its own (button 3
+    // outside the first two rule sets) and for button 7, which only restarts
+    // the box's timer.
+    std::string HelpText(int index, const std::string& current) const;
+    // Help button 4's requirement panel: 0 premises, 1 dwellings.
+    int RequirementPanelShown() const { return c_.BuildingTypes == 0 ? 0 : 1; }
+    // The lines of a requirement panel (0 "Byggnadstyp: LOKALER", 1
+    // "Byggnadstyp:BOSTÄDER") for the chosen rule set: its heading, then per
+    // zone option (and per building type of the kind under the newest rule
+    // sets) the energy requirement without and with electric heating and the
+    // mean U-value limit, each worked out by the same rules as the window.
+    std::vector<std::string> RequirementPanel(int kind) const;
+    // "Information BBR19": shown for rule sets 2..4 when the window opens,
+    // 2..5 after the settings panel's OK; which panel it opens is remembered
+    // (1 dwellings when "Bostadshus" is chosen, else 0 premises).
+    bool InfoVisible() const { return infoVisible_; }
+    int InfoPanel() const { return infoPanel_; }
+    // The settings panel's OK: the zone stored before writes the site's map
+    // zone (rule set 0: 2, 1, 0 for zone 0, 1, other; 1..6: 3, 2, 1, 0 for
+    // 0, 1, 2, other), then the check data are written as OK writes them and
+    // the layout runs again for the building type. With the Estonian rule set
+    // or none no map zone is written and "icke vald enhet!" is returned.
+    std::string SettingsOk(RegulationInput& stored);
+    // The site's zones on the two maps, as the window holds them.
+    int SiteZone2006() const { return siteZone2006_; }
+    int SiteZone2008() const { return siteZone2008_; }
+
     // ---- results of the last evaluation ----
     const BBRText12View& View() const { return v_; }
     int EnergyRequirement = 0;
@@ -174,6 +203,9 @@ private:
     std::string flowSourceText_;
     float umLimit_ = 0;
     int zoneStored_ = 0;  // `LegacyCheckIndex.Zone` as loaded
+    int zoneSaved_ = -1;  // the stored zone option (`LegacyCheckData.Zone`) last read or written
+    bool infoVisible_ = false;
+    int infoPanel_ = 0;
     int siteZone2006_ = 0, siteZone2008_ = 0;
 };
 

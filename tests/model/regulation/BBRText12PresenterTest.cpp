@@ -389,5 +389,97 @@ TEST_F(Check, ZoneOptionsOfTheMaps) {
     EXPECT_EQ(p->View().ZoneVisible, (std::array<bool, 4>{true, true, false, false}));
 }
 
+
+// ---- help texts, requirement panels, settings panel ----
+
+TEST_F(Check, HelpTextsByButtonAndRuleSet) {
+    Set(0, 0, 4, false);
+    struct Case {
+        int button;
+        std::string text;
+    };
+    for (const Case& c : {Case{0, "<7443>"}, Case{1, "<7444>"}, Case{2, "<7445>"}, Case{3, "<7446>"},
+                          Case{4, "<7447>"}, Case{5, "<7448>"}, Case{6, "<7449>"}, Case{7, "as before"}})
+        EXPECT_EQ(p->HelpText(c.button, "as before"), c.text) << c.button;
+    // BBR 16: the three county texts, a line feed and a carriage return between them.
+    Set(1, 0, 4, false);
+    const std::string counties = p->HelpText(3, "as before");
+    EXPECT_EQ(counties.rfind("Om byggnaden är belägen i Norrbottens län", 0), 0u);
+    EXPECT_NE(counties.find("klimatzon I \n\rOm byggnaden är belägen i Västernorrlands län"), std::string::npos);
+    EXPECT_TRUE(counties.ends_with("klimatzon II. \n\rÖvriga län tillhör klimatzon III. "));
+    // Other rule sets have no zone text of their own: the box keeps its text.
+    Set(3, 0, 4, false);
+    EXPECT_EQ(p->HelpText(3, "as before"), "as before");
+}
+
+TEST_F(Check, RequirementPanelsAgainstThePublishedLimits) {
+    // BBR 20 (2013): premises 80/100/120 kWh/m² in zones III/II/I, electric
+    // 55/75/95; dwellings 90/110/130, electric 55/75/95.
+    Set(3, 1, 4, false);
+    EXPECT_EQ(p->RequirementPanel(0), (std::vector<std::string>{
+                                          "Byggnadstyp: LOKALER", "BBR 20 (2013)",
+                                          "Klimatzonen III: 80 kWh/m², elvärmd 55 kWh/m²",
+                                          "Klimatzonen II: 100 kWh/m², elvärmd 75 kWh/m²",
+                                          "Klimatzonen I: 120 kWh/m², elvärmd 95 kWh/m²"}));
+    const auto homes = p->RequirementPanel(1);
+    ASSERT_EQ(homes.size(), 5u);
+    EXPECT_EQ(homes[0], "Byggnadstyp:BOSTÄDER");
+    EXPECT_EQ(homes[2], "Klimatzonen III: 90 kWh/m², elvärmd 55 kWh/m²");
+    EXPECT_EQ(homes[4], "Klimatzonen I: 130 kWh/m², elvärmd 95 kWh/m²");
+    // BBR 24 (2016): premises zone IV 65, electric 45, Um 0.60; small premises
+    // have no energy limit unless electrically heated (55).
+    Set(6, 1, 4, false);
+    const auto premises = p->RequirementPanel(0);
+    ASSERT_EQ(premises.size(), 2u + 4u * 2u);
+    EXPECT_EQ(premises[2], "Klimatzon IV, Lokaler: 65 kWh/m², elvärmd 45 kWh/m², Um 0.60 W/m²K");
+    EXPECT_EQ(premises[3], "Klimatzon IV, Lokaler <50m²: Inget krav, elvärmd 55 kWh/m², Um 0.33 W/m²K");
+    EXPECT_EQ(premises[8], "Klimatzon I, Lokaler: 105 kWh/m², elvärmd 85 kWh/m², Um 0.60 W/m²K");
+    // Working the panel out changes nothing the window shows.
+    EXPECT_EQ(p->choice().ZoneIndex, 1);
+    EXPECT_EQ(p->choice().BuildingTypeCode, 4);
+    EXPECT_FALSE(p->choice().ElectricHeat);
+    EXPECT_EQ(p->EnergyRequirement, 70);
+}
+
+TEST_F(Check, SettingsOkWritesTheStoredZoneBackToTheMap) {
+    RegulationInput s;
+    s.Pv_RegulationLegacy(5) = 3;  // BBR 20
+    s.Pv_RegulationLegacy(6) = 0;  // stored zone option 0 (zone III)
+    s.Pl_RegulationChoice(0) = 0;
+    s.Pl_RegulationZone = 1;  // the site lies in zone I on the 2008 map
+    p->Load(s, 20, facts);
+    // Loading ends with the zone option's handler: option 2 from the map, map zone cleared.
+    EXPECT_EQ(p->choice().ZoneIndex, 2);
+    EXPECT_EQ(p->SiteZone2008(), 0);
+    EXPECT_TRUE(p->InfoVisible());
+    p->ChooseZone(1);
+    EXPECT_EQ(p->SettingsOk(s), "");
+    // The zone stored before (option 0 of a three-zone rule set) is zone 3 on the map;
+    // the newly picked option is stored.
+    EXPECT_EQ(s.Pl_RegulationZone, 3);
+    EXPECT_FLOAT_EQ(s.Pv_RegulationLegacy(6), 1);
+    EXPECT_EQ(s.Pl_RegulationChoice(1), 1);
+    // A second OK now writes that option back: option 1 is zone 2.
+    EXPECT_EQ(p->SettingsOk(s), "");
+    EXPECT_EQ(s.Pl_RegulationZone, 2);
+    // BBR 15 writes the 2006 map: option 1 is zone 1.
+    p->ChooseRuleSet(0);
+    p->SettingsOk(s);
+    EXPECT_EQ(s.SiteZone2006, 1);
+    // BBR 22 shows the information button after the settings panel's OK.
+    p->ChooseRuleSet(5);
+    p->SettingsOk(s);
+    EXPECT_TRUE(p->InfoVisible());
+    // The Estonian rule set writes no map zone and says so; the rest is written.
+    const std::int16_t map2006 = s.SiteZone2006, map2008 = s.Pl_RegulationZone;
+    p->ChooseRuleSet(7);
+    p->choice().MyCool = "4";
+    EXPECT_EQ(p->SettingsOk(s), "icke vald enhet!");
+    EXPECT_EQ(s.SiteZone2006, map2006);
+    EXPECT_EQ(s.Pl_RegulationZone, map2008);
+    EXPECT_FLOAT_EQ(s.Pv_RegulationLegacy(13), 4);
+    EXPECT_FALSE(p->InfoVisible());
+}
+
 }  // namespace
 }  // namespace kd7

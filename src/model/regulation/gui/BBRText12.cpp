@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -93,6 +94,14 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     setWindowTitle("Specifik energianvändning");
     auto T = [this](int n) { return Q(texts_ ? texts_(n) : std::string()); };
     auto* top = new QHBoxLayout(this);
+    // "?" buttons: each shows its help text for ten seconds.
+    auto helpButton = [this](int i, QWidget* parentBox) {
+        auto* b = new QPushButton("?", parentBox);
+        b->setObjectName(QString("Help_%1").arg(i));
+        b->setFixedWidth(26);
+        helpButtons_[static_cast<std::size_t>(i)] = b;
+        return b;
+    };
     auto* left = new QVBoxLayout;
     top->addLayout(left);
 
@@ -105,6 +114,7 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     showType_ = new QLabel(ruleBox);
     rl->addWidget(site_);
     rl->addWidget(showType_);
+    rl->addWidget(helpButton(0, ruleBox), 0, Qt::AlignRight);
     left->addWidget(ruleBox);
 
     // Zone.
@@ -119,6 +129,7 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     zonD_ = new QLabel(zoneBox);
     zonD_->setObjectName("ZonD");
     zl->addWidget(zonD_);
+    zl->addWidget(helpButton(3, zoneBox), 0, Qt::AlignRight);
     left->addWidget(zoneBox);
 
     // Building type.
@@ -133,9 +144,11 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     tl->addWidget(types_[0]);
     tl->addWidget(types_[1]);
     tl->addWidget(combo_);
+    tl->addWidget(helpButton(1, typeBox), 0, Qt::AlignRight);
     electric_ = new QCheckBox(typeBox);
     electric_->setObjectName("ElectricHeat");
     tl->addWidget(electric_);
+    tl->addWidget(helpButton(2, typeBox), 0, Qt::AlignRight);
     left->addWidget(typeBox);
 
     // Air flow, power and shares.
@@ -148,6 +161,7 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
         flow_[static_cast<std::size_t>(i)] = new QRadioButton(flows[i], flowBox);
         fl->addWidget(flow_[static_cast<std::size_t>(i)], i, 0, 1, 2);
     }
+    fl->addWidget(helpButton(7, flowBox), 0, 2, Qt::AlignRight);
     auto edit = [&](QWidget* parentBox, const char* name) {
         auto* e = new QLineEdit(parentBox);
         e->setObjectName(name);
@@ -189,14 +203,17 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     auxLa_->setWordWrap(true);
     sl->addWidget(new QLabel(T(7429) + " [%]", shareBox), 0, 0);
     sl->addWidget(light_, 0, 1);
+    sl->addWidget(helpButton(5, shareBox), 0, 2);
     sl->addWidget(lightLa_, 1, 0, 1, 2);
     sl->addWidget(new QLabel(T(7430) + " [%]", shareBox), 2, 0);
     sl->addWidget(aux_, 2, 1);
+    sl->addWidget(helpButton(6, shareBox), 2, 2);
     sl->addWidget(auxLa_, 3, 0, 1, 2);
     help2_ = new QCheckBox("Visa BBR's krav för denna byggnad", shareBox);
     prim_ = new QCheckBox("Använd data från värmeproducerande enheter", shareBox);
     prim_->setObjectName("Primenergy");
     sl->addWidget(help2_, 4, 0, 1, 2);
+    sl->addWidget(helpButton(4, shareBox), 4, 2);
     sl->addWidget(prim_, 5, 0, 1, 2);
     left->addWidget(shareBox);
 
@@ -206,12 +223,16 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     cancel_ = new QPushButton("Avbryt", this);
     print_ = new QPushButton(T(kPrintButton), this);
     print_->setObjectName("CmdPrint");
-    help_ = new QPushButton("Hjälp", this);
+    showSetting_ = new QPushButton("Inställningar", this);
+    showSetting_->setObjectName("ShowSetting");
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     buttons->addWidget(print_);
-    buttons->addWidget(help_);
+    buttons->addWidget(showSetting_);
     left->addLayout(buttons);
+    viewInfo_ = new QPushButton("Information BBR19", this);
+    viewInfo_->setObjectName("ViewInfo");
+    left->addWidget(viewInfo_);
     web_ = new QPushButton("Gå till boverkets hemsida om BBR", this);
     web_->setObjectName("ViewInfo_BBR");
     left->addWidget(web_);
@@ -316,16 +337,118 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     g->addWidget(powerLine_, line++, 0, 1, 5);
     top->addWidget(picBox_, 1);
 
-    // The help box closes by itself 10 s after its button.
+    // The two requirement panels, over the printable area while shown.
+    for (int k = 0; k < 2; ++k) {
+        auto* panel = new QFrame(this);
+        panel->setObjectName(QString("BBRTEXTLOKALER_%1").arg(k));
+        panel->setFrameShape(QFrame::Box);
+        panel->setAutoFillBackground(true);
+        auto* pl = new QVBoxLayout(panel);
+        reqText_[static_cast<std::size_t>(k)] = new QLabel(panel);
+        reqText_[static_cast<std::size_t>(k)]->setWordWrap(true);
+        pl->addWidget(reqText_[static_cast<std::size_t>(k)]);
+        // Each panel offers the other kind: `HelpOk` 3 "Visa för lokaler"
+        // on the dwellings' panel, 4 "Visa för bostäder" on the premises'.
+        auto* other = new QPushButton(k == 0 ? "Visa för bostäder" : "Visa för lokaler", panel);
+        other->setObjectName(k == 0 ? "HelpOk_4" : "HelpOk_3");
+        helpOk_[static_cast<std::size_t>(1 - k)] = other;
+        pl->addStretch();
+        auto* row = new QHBoxLayout;
+        auto* close = new QPushButton("OK", panel);
+        close->setObjectName(QString("HelpOk_0_%1").arg(k));
+        connect(close, &QPushButton::clicked, this, [this] { helpOk(0); });
+        row->addStretch();
+        row->addWidget(other);
+        row->addWidget(close);
+        pl->addLayout(row);
+        panel->hide();
+        reqPanel_[static_cast<std::size_t>(k)] = panel;
+    }
+    connect(helpOk_[0], &QPushButton::clicked, this, [this] { helpOk(3); });
+    connect(helpOk_[1], &QPushButton::clicked, this, [this] { helpOk(4); });
+
+    // The information panels, each over the whole window with "Avbryt".
+    for (int k = 0; k < 2; ++k) {
+        auto* panel = new QFrame(this);
+        panel->setObjectName(k == 0 ? "Lokalinfo" : "BostadInfo");
+        panel->setFrameShape(QFrame::Box);
+        panel->setAutoFillBackground(true);
+        auto* pl = new QVBoxLayout(panel);
+        infoText_[static_cast<std::size_t>(k)] = new QLabel(panel);
+        infoText_[static_cast<std::size_t>(k)]->setWordWrap(true);
+        pl->addWidget(infoText_[static_cast<std::size_t>(k)]);
+        pl->addStretch();
+        auto* close = new QPushButton("Avbryt", panel);
+        close->setObjectName(k == 0 ? "LokalinfoCommand" : "BostadInfoCommand");
+        pl->addWidget(close, 0, Qt::AlignRight);
+        connect(close, &QPushButton::clicked, panel, &QWidget::hide);
+        infoClose_[static_cast<std::size_t>(k)] = close;
+        panel->hide();
+        infoPanel_[static_cast<std::size_t>(k)] = panel;
+    }
+    connect(viewInfo_, &QPushButton::clicked, this, [this] {
+        const int k = p_->InfoPanel();
+        fillPanel(infoPanel_[static_cast<std::size_t>(k)], infoText_[static_cast<std::size_t>(k)], k);
+        infoPanel_[static_cast<std::size_t>(k)]->setGeometry(rect());
+        infoPanel_[static_cast<std::size_t>(k)]->raise();
+        infoPanel_[static_cast<std::size_t>(k)]->show();
+    });
+
+    // The settings panel: the site's map zones; its OK writes the check data
+    // and the stored zone back to the map, and the window stays open.
+    settings_ = new QFrame(this);
+    settings_->setObjectName("Settings");
+    settings_->setFrameShape(QFrame::Box);
+    settings_->setAutoFillBackground(true);
+    {
+        auto* sl2 = new QVBoxLayout(settings_);
+        settingsText_ = new QLabel(settings_);
+        settingsText_->setWordWrap(true);
+        sl2->addWidget(settingsText_);
+        auto* row = new QHBoxLayout;
+        okSettings_ = new QPushButton("OK", settings_);
+        okSettings_->setObjectName("OK_Settings");
+        auto* back = new QPushButton("Avbryt", settings_);
+        row->addStretch();
+        row->addWidget(okSettings_);
+        row->addWidget(back);
+        sl2->addLayout(row);
+        connect(back, &QPushButton::clicked, settings_, &QWidget::hide);
+    }
+    settings_->hide();
+    connect(showSetting_, &QPushButton::clicked, this, [this] {
+        settingsText_->setText(Q("Klimatzon på 2006 års karta: " + std::to_string(p_->SiteZone2006()) +
+                                 "\nKlimatzon på 2008 års karta: " + std::to_string(p_->SiteZone2008()) +
+                                 "\n\nOK skriver in vald zon och kontrolldata; fönstret är kvar öppet."));
+        settings_->adjustSize();
+        settings_->move((width() - settings_->width()) / 2, (height() - settings_->height()) / 2);
+        settings_->raise();
+        settings_->show();
+    });
+    connect(okSettings_, &QPushButton::clicked, this, [this] { settingsOk(); });
+
+    // The help box and the requirement panels close by themselves at the
+    // timer's tick: 10 s after the window opened, then 10 s after a "?".
     helpTimer_ = new QTimer(this);
     helpTimer_->setSingleShot(true);
     helpTimer_->setInterval(10000);
-    connect(helpTimer_, &QTimer::timeout, this, [this] { helpBox_->hide(); });
-    connect(help_, &QPushButton::clicked, this, [this, T] {
-        helpBox_->setText(T(7443) + "\n" + T(7444) + "\n" + T(7445));
-        helpBox_->show();
-        helpTimer_->start();
-    });
+    connect(helpTimer_, &QTimer::timeout, this, [this] { helpOk(0); });
+    for (int i = 0; i < 8; ++i)
+        connect(helpButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
+            // A running timer keeps its count.
+            if (!helpTimer_->isActive()) helpTimer_->start();
+            helpBox_->setText(Q(p_->HelpText(i, S(helpBox_->text()))));
+            if (i == 4) {
+                const int k = p_->RequirementPanelShown();
+                fillPanel(reqPanel_[static_cast<std::size_t>(k)], reqText_[static_cast<std::size_t>(k)], k);
+                reqPanel_[static_cast<std::size_t>(k)]->setGeometry(picBox_->geometry());
+                reqPanel_[static_cast<std::size_t>(k)]->raise();
+                reqPanel_[static_cast<std::size_t>(k)]->show();
+            } else if (i != 7) {
+                helpBox_->show();
+            }
+        });
+    helpTimer_->start();
 
     // Handlers: each sets the choice and evaluates once.
     connect(site_, &QComboBox::activated, this, [this](int i) {
@@ -387,10 +510,66 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     });
 
     p_->Load(project_.regulation, project_.RegulationCheck.Version, BBRText12FactsOf(project_, ui_));
+    viewInfo_->setVisible(p_->InfoVisible());
     evaluate();
 }
 
 BBRText12::~BBRText12() = default;
+
+void BBRText12::helpOk(int index) {
+    helpTimer_->stop();
+    helpTimer_->setInterval(10000);
+    if (index >= 0 && index <= 2) {
+        helpBox_->hide();
+        for (QFrame* f : reqPanel_) f->hide();
+        return;
+    }
+    if (index != 3 && index != 4) return;
+    const int k = index == 3 ? 0 : 1;
+    fillPanel(reqPanel_[static_cast<std::size_t>(k)], reqText_[static_cast<std::size_t>(k)], k);
+    reqPanel_[static_cast<std::size_t>(k)]->setGeometry(picBox_->geometry());
+    reqPanel_[static_cast<std::size_t>(1 - k)]->hide();
+    reqPanel_[static_cast<std::size_t>(k)]->raise();
+    reqPanel_[static_cast<std::size_t>(k)]->show();
+}
+
+void BBRText12::fillPanel(QFrame*, QLabel* body, int kind) {
+    QString text;
+    const auto lines = p_->RequirementPanel(kind);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0) text += "<b>" + Q(lines[i]).toHtmlEscaped() + "</b>";
+        else text += "<br>" + Q(lines[i]).toHtmlEscaped();
+    }
+    body->setTextFormat(Qt::RichText);
+    body->setText(text);
+}
+
+void BBRText12::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    for (QFrame* f : infoPanel_)
+        if (f && f->isVisible()) f->setGeometry(rect());
+}
+
+void BBRText12::settingsOk() {
+    readTexts();
+    p_->BuildingTypeAuto();
+    RegulationInput stored = project_.regulation;
+    const std::string message = p_->SettingsOk(stored);
+    if (!message.empty()) ui_.message(message, "", MessageIcon::Information);
+    viewInfo_->setVisible(p_->InfoVisible());
+    settings_->hide();
+    const bool changed = !(stored == project_.regulation);
+    project_.regulation = stored;
+    show_();
+    if (changed) emit checkDataStored();
+}
+
+void BBRText12::Refresh() {
+    p_->SetFacts(BBRText12FactsOf(project_, ui_));
+    readTexts();
+    p_->BuildingTypeAuto();
+    evaluate();
+}
 
 void BBRText12::SetRegulationPage(WebBrowser* browser, std::string address) {
     browser_ = browser;

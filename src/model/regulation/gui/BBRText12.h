@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
 class QTimer;
 
 namespace kd7 {
@@ -42,6 +43,18 @@ public:
     // The building authority's page: opened through `browser` (https only).
     void SetRegulationPage(WebBrowser* browser, std::string address);
     void accept() override;
+    // The window's frames over its whole area: the information panels.
+    void resizeEvent(QResizeEvent* e) override;
+
+signals:
+    // The settings panel's OK wrote changed check data into the project while
+    // the window stays open (the caller marks the project changed and
+    // recalculates, then calls `Refresh`).
+    void checkDataStored();
+
+public:
+    // Reads the project's results again (after a recalculation) and shows them.
+    void Refresh();
 
     // Renders the printable area on a page of a PDF file, written beside the
     // target and renamed; empty when written, else what failed.
@@ -65,7 +78,20 @@ public:
     QLabel* Requirement() const { return req_; }
     QLabel* Value(int row, int col) const { return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)); }
     QLabel* Helpruta() const { return helpBox_; }
-    QPushButton* Help() const { return help_; }
+    // The help buttons 0..7 ("?" beside rule set, building type, electric
+    // heating, zone, requirements, the two shares and the flow); `Help()` is 0.
+    QPushButton* Help(int i = 0) const { return helpButtons_.at(static_cast<std::size_t>(i)); }
+    // On the requirement panels: 3 "Visa för lokaler", 4 "Visa för bostäder".
+    QPushButton* HelpOk(int i) const { return i == 3 ? helpOk_[0] : helpOk_[1]; }
+    QFrame* BBRTEXTLOKALER(int i) const { return reqPanel_.at(static_cast<std::size_t>(i)); }
+    QPushButton* ViewInfo() const { return viewInfo_; }
+    QFrame* BostadInfo() const { return infoPanel_[1]; }
+    QFrame* Lokalinfo() const { return infoPanel_[0]; }
+    QPushButton* BostadInfoCommand() const { return infoClose_[1]; }
+    QPushButton* LokalinfoCommand() const { return infoClose_[0]; }
+    QPushButton* ShowSetting() const { return showSetting_; }
+    QFrame* Settings() const { return settings_; }
+    QPushButton* OK_Settings() const { return okSettings_; }
     QTimer* HelpTimer() const { return helpTimer_; }
     QPushButton* ok() const { return ok_; }
     QPushButton* Cancel() const { return cancel_; }
@@ -79,6 +105,9 @@ private:
     void evaluate();  // runs the presenter once and shows its view
     void show_();
     void readTexts();
+    void helpOk(int index);
+    void fillPanel(QFrame* panel, QLabel* body, int kind);
+    void settingsOk();
     KD7module& project_;
     UserDialogs& ui_;
     BBRText12Presenter::Texts texts_;
@@ -105,8 +134,18 @@ private:
     std::array<std::array<QLabel*, 3>, 24> cells_{};
     std::array<QLabel*, 24> rowCaption_{};
     QLabel* helpBox_ = nullptr;
-    QPushButton* help_ = nullptr;
+    std::array<QPushButton*, 8> helpButtons_{};
     QTimer* helpTimer_ = nullptr;
+    std::array<QFrame*, 2> reqPanel_{};
+    std::array<QLabel*, 2> reqText_{};
+    std::array<QPushButton*, 2> helpOk_{};
+    QPushButton* viewInfo_ = nullptr;
+    std::array<QFrame*, 2> infoPanel_{};
+    std::array<QLabel*, 2> infoText_{};
+    std::array<QPushButton*, 2> infoClose_{};
+    QPushButton *showSetting_ = nullptr, *okSettings_ = nullptr;
+    QFrame* settings_ = nullptr;
+    QLabel* settingsText_ = nullptr;
     QPushButton *ok_ = nullptr, *cancel_ = nullptr, *print_ = nullptr, *web_ = nullptr;
     WebBrowser* browser_ = nullptr;
     std::string page_;

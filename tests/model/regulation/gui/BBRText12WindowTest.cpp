@@ -311,5 +311,89 @@ TEST(RegulationTextViewer, ShowsAShippedPageAndSaysWhenOneIsNot) {
     EXPECT_EQ(w.TextImage()->pixmap().size(), QSize(60, 80));
 }
 
+
+TEST_F(OlderCheckDesk, HelpButtonsRequirementAndInformationPanels) {
+    session->project().regulation.Pv_RegulationLegacy(5) = 3;  // stored BBR 20
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    // The timer runs from the window's creation.
+    EXPECT_TRUE(w->HelpTimer()->isActive());
+    w->Site()->setCurrentIndex(1);
+    emit w->Site()->activated(1);  // BBR 16: the zone help names the counties
+    QTest::mouseClick(w->Help(3), Qt::LeftButton);
+    EXPECT_TRUE(w->Helpruta()->isVisible());
+    EXPECT_TRUE(w->Helpruta()->text().startsWith("Om byggnaden är belägen i Norrbottens län"));
+    // The requirement help shows the premises panel of the office project, not the box.
+    w->Site()->setCurrentIndex(3);
+    emit w->Site()->activated(3);
+    w->BuildingTypes(0)->click();
+    w->Helpruta()->hide();
+    QTest::mouseClick(w->Help(4), Qt::LeftButton);
+    EXPECT_FALSE(w->Helpruta()->isVisible());
+    ASSERT_TRUE(w->BBRTEXTLOKALER(0)->isVisible());
+    EXPECT_FALSE(w->BBRTEXTLOKALER(1)->isVisible());
+    const QString premises = w->BBRTEXTLOKALER(0)->findChild<QLabel*>()->text();
+    EXPECT_TRUE(premises.contains("Byggnadstyp: LOKALER"));
+    EXPECT_TRUE(premises.contains("Klimatzonen I: 120 kWh/m², elvärmd 95 kWh/m²")) << premises.toStdString();
+    shot(w, "BBRText12_requirements.png");
+    // "Visa för bostäder" switches panels and stops the timer.
+    QTest::mouseClick(w->HelpOk(4), Qt::LeftButton);
+    EXPECT_FALSE(w->BBRTEXTLOKALER(0)->isVisible());
+    EXPECT_TRUE(w->BBRTEXTLOKALER(1)->isVisible());
+    EXPECT_FALSE(w->HelpTimer()->isActive());
+    EXPECT_TRUE(w->BBRTEXTLOKALER(1)->findChild<QLabel*>()->text().contains("Klimatzonen I: 130 kWh/m²"));
+    QTest::mouseClick(w->HelpOk(3), Qt::LeftButton);
+    EXPECT_TRUE(w->BBRTEXTLOKALER(0)->isVisible());
+    // The next tick after a "?" closes box and panels.
+    QTest::mouseClick(w->Help(5), Qt::LeftButton);
+    EXPECT_TRUE(w->Helpruta()->isVisible());
+    w->HelpTimer()->setInterval(1);
+    w->HelpTimer()->start();
+    for (int i = 0; i < 200 && (w->Helpruta()->isVisible() || w->BBRTEXTLOKALER(0)->isVisible()); ++i) QTest::qWait(10);
+    EXPECT_FALSE(w->Helpruta()->isVisible());
+    EXPECT_FALSE(w->BBRTEXTLOKALER(0)->isVisible());
+    EXPECT_EQ(w->HelpTimer()->interval(), 10000);
+
+    // "Information BBR19" (BBR 19..21) over the whole window; "Avbryt" closes it.
+    ASSERT_TRUE(w->ViewInfo()->isVisibleTo(w));
+    QTest::mouseClick(w->ViewInfo(), Qt::LeftButton);
+    EXPECT_TRUE(w->Lokalinfo()->isVisible());
+    EXPECT_EQ(w->Lokalinfo()->geometry(), w->rect());
+    shot(w, "BBRText12_information.png");
+    QTest::mouseClick(w->LokalinfoCommand(), Qt::LeftButton);
+    EXPECT_FALSE(w->Lokalinfo()->isVisible());
+}
+
+TEST_F(OlderCheckDesk, SettingsPanelStoresWhileTheWindowStaysOpen) {
+    main->uiState().InputChanged = 0;
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(3);
+    emit w->Site()->activated(3);
+    w->ZonSel(1)->click();
+    QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
+    ASSERT_TRUE(w->Settings()->isVisible());
+    shot(w, "BBRText12_settings.png");
+    QTest::mouseClick(w->OK_Settings(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Settings()->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    const KD7module& p = session->project();
+    EXPECT_FLOAT_EQ(p.regulation.Pv_RegulationLegacy(5), 3);  // rule set written
+    EXPECT_EQ(p.regulation.Pl_RegulationChoice(1), 1);        // the picked zone
+    EXPECT_EQ(main->uiState().InputChanged, 1);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    // The Estonian rule set: the message, the rest written.
+    w->Site()->setCurrentIndex(7);
+    emit w->Site()->activated(7);
+    const std::size_t shown = ui.messages().size();
+    QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
+    QTest::mouseClick(w->OK_Settings(), Qt::LeftButton);
+    ASSERT_GT(ui.messages().size(), shown);
+    EXPECT_EQ(ui.messages().back(), "icke vald enhet!");
+    EXPECT_FLOAT_EQ(session->project().regulation.Pv_RegulationLegacy(5), 7);
+    EXPECT_FALSE(w->ViewInfo()->isVisibleTo(w));
+}
+
 }  // namespace
 }  // namespace kd7
