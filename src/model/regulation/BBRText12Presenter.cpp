@@ -102,6 +102,26 @@ float BBRText12Presenter::InstalledElecticalPower(const Primärenergi& s) {
     return static_cast<float>(sum);
 }
 
+unsigned BBRText12Presenter::BBRCOLOR(int zone) {
+    switch (zone) {
+        case 0: return 0xFFFF41;
+        case 1: return 0xFF4141;
+        case 2: return 0x41C57D;
+        case 3: return 0x4195D1;
+        default: return 0xFFFFFF;
+    }
+}
+
+std::array<unsigned, 4> BBRText12Presenter::MapSwatches(int kind) {
+    const unsigned yellow = BBRCOLOR(0), red = BBRCOLOR(1), green = BBRCOLOR(2), blue = BBRCOLOR(3);
+    switch (kind) {
+        case 0: return {red, blue, 0, 0};
+        case 1: return {red, green, blue, 0};
+        case 2: return {yellow, red, green, blue};
+        default: return {0, 0, 0, 0};
+    }
+}
+
 int BBRText12Presenter::ZI2006(double zone, int current) {
     if (zone == 1) return 1;
     if (zone == 2) return 0;

@@ -110,6 +110,13 @@ public:
     // The zone option of a map zone number (two-zone map of 2006, three-zone
     // map of 2008); `current` for a number without an option.
     static int ZI2006(double zone, int current);
+    // The colour of a zone option as 0xRRGGBB: 0 yellow, 1 red, 2 green,
+    // 3 blue, any other white.
+    static unsigned BBRCOLOR(int zone);
+    // The colour swatches beside the zone options for a map kind (`SetMap`):
+    // 0 the two-zone map red and blue, 1 the three-zone map red, green and
+    // blue, 2 the four-zone map yellow, red, green and blue; 0 a hidden swatch.
+    static std::array<unsigned, 4> MapSwatches(int kind);
     static int ZI2008(double zone, int current);
 
     // ---- the window's state ----

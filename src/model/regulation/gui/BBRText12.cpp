@@ -6,6 +6,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,7 +126,16 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     for (int i = 0; i < 4; ++i) {
         zon_[static_cast<std::size_t>(i)] = new QRadioButton(zoneBox);
         zon_[static_cast<std::size_t>(i)]->setObjectName(QString("ZonSel_%1").arg(i));
-        zl->addWidget(zon_[static_cast<std::size_t>(i)]);
+        auto* line = new QHBoxLayout;
+        auto* swatch = new QLabel(zoneBox);
+        swatch->setObjectName(QString("Picture3_%1").arg(i));
+        swatch->setFixedSize(14, 14);
+        swatch->setAutoFillBackground(true);
+        swatch->hide();
+        swatches_[static_cast<std::size_t>(i)] = swatch;
+        line->addWidget(swatch);
+        line->addWidget(zon_[static_cast<std::size_t>(i)], 1);
+        zl->addLayout(line);
     }
     zonD_ = new QLabel(zoneBox);
     zonD_->setObjectName("ZonD");
@@ -617,6 +628,22 @@ void BBRText12::show_() {
     for (auto* z : zon_) z->setAutoExclusive(true);
     zonD_->setVisible(v.ZoneNumberVisible);
     zonD_->setText(Q(v.ZoneNumberText));
+    auto paint = [](QLabel* l, unsigned rgb) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, QColor::fromRgb(rgb));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+    };
+    zonD_->setAutoFillBackground(true);
+    paint(zonD_, BBRText12Presenter::BBRCOLOR(c.ZoneIndex));
+    // A rule set without a map of its own keeps the swatches shown before.
+    if (v.MapKind >= 0) {
+        const auto colours = BBRText12Presenter::MapSwatches(v.MapKind);
+        for (std::size_t i = 0; i < 4; ++i) {
+            swatches_[i]->setVisible(colours[i] != 0);
+            if (colours[i] != 0) paint(swatches_[i], colours[i]);
+        }
+    }
     for (auto* t : types_) {
         t->setVisible(v.OptionsVisible);
         t->setAutoExclusive(false);

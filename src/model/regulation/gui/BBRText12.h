@@ -62,6 +62,8 @@ public:
 
     const BBRText12Presenter& presenter() const { return *p_; }
     QComboBox* Site() const { return site_; }
+    QLabel* ZonD() const { return zonD_; }
+    QLabel* Picture3(int i) const { return swatches_.at(static_cast<std::size_t>(i)); }
     QRadioButton* ZonSel(int i) const { return zon_.at(static_cast<std::size_t>(i)); }
     QRadioButton* BuildingTypes(int i) const { return types_.at(static_cast<std::size_t>(i)); }
     QComboBox* BuildType_Combo() const { return combo_; }
@@ -117,6 +119,7 @@ private:
     QComboBox* site_ = nullptr;
     QLabel* showType_ = nullptr;
     QLabel* zonD_ = nullptr;
+    std::array<QLabel*, 4> swatches_{};
     std::array<QRadioButton*, 4> zon_{};
     std::array<QRadioButton*, 2> types_{};
     QComboBox* combo_ = nullptr;

@@ -20,11 +20,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -393,6 +395,27 @@ TEST_F(OlderCheckDesk, SettingsPanelStoresWhileTheWindowStaysOpen) {
     EXPECT_EQ(ui.messages().back(), "icke vald enhet!");
     EXPECT_FLOAT_EQ(session->project().regulation.Pv_RegulationLegacy(5), 7);
     EXPECT_FALSE(w->ViewInfo()->isVisibleTo(w));
+}
+
+
+TEST_F(OlderCheckDesk, ZoneNumberAndSwatchesInTheZoneColours) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(5);
+    emit w->Site()->activated(5);  // BBR 22: four zones
+    w->ZonSel(2)->click();         // zone II
+    ASSERT_TRUE(w->ZonD()->isVisibleTo(w));
+    EXPECT_EQ(w->ZonD()->text().toStdString(), "2");
+    EXPECT_EQ(w->ZonD()->palette().color(QPalette::Window), QColor(65, 197, 125));  // green
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(w->Picture3(i)->isVisibleTo(w)) << i;
+    EXPECT_EQ(w->Picture3(0)->palette().color(QPalette::Window), QColor(255, 255, 65));
+    // BBR 15: the two-zone map, red and blue; no zone number.
+    w->Site()->setCurrentIndex(0);
+    emit w->Site()->activated(0);
+    EXPECT_FALSE(w->ZonD()->isVisibleTo(w));
+    EXPECT_EQ(w->Picture3(0)->palette().color(QPalette::Window), QColor(255, 65, 65));
+    EXPECT_EQ(w->Picture3(1)->palette().color(QPalette::Window), QColor(65, 149, 209));
+    EXPECT_FALSE(w->Picture3(2)->isVisibleTo(w));
 }
 
 }  // namespace
