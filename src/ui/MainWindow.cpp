@@ -1701,6 +1701,7 @@ void MainWindow::connectCommands() {
                                                                      s_.session->services().settings.Language(),
                                                                      HeadlessJobSessions(o));
                                            };
+                                           svc.settings = &s_.session->services().settings;
                                            svc.present = [this](const ReportDefinition& d) {
                                                return ReportSlotOf(d, s_.session->project(),
                                                                    s_.session->services().settings.Language(),

@@ -2,6 +2,7 @@
 
 #include "output/report/ReportDiagramChart.h"
 #include "output/report/gui/ChartControl.h"
+#include "results/gui/GraphOption.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
@@ -279,10 +280,11 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     mschart->setMinimumSize(320, 200);
     gl->addWidget(mschart, 0, 2, 4, 1);
     TestChart = Button("TestChart", Q(text(9129, "Draw and copy the chart")));
+    GraphOptions = Button("GraphOptions", "Options");
     GraphOk = Button("GraphOk", "OK");
     GraphCancel = Button("GraphCancel", "Cancel");
     auto* gb = new QHBoxLayout;
-    for (QPushButton* b : {TestChart, GraphOk, GraphCancel}) gb->addWidget(b);
+    for (QPushButton* b : {GraphOptions, TestChart, GraphOk, GraphCancel}) gb->addWidget(b);
     gl->addLayout(gb, 3, 0, 1, 2);
     stack_->addWidget(GraphSelectPanel);
 
@@ -484,6 +486,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         stack_->setCurrentIndex(1);
     });
     connect(TestChart, &QPushButton::clicked, this, &ReportGenerate::testChart);
+    connect(GraphOptions, &QPushButton::clicked, this, &ReportGenerate::graphOptions);
     // Variables.
     connect(FrameVariableOK, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
     connect(VariableListAdd, &QPushButton::clicked, this, [this] { openSelection(false); });
@@ -1150,21 +1153,47 @@ void ReportGenerate::deleteDiagram() {
     fillDiagrams();
 }
 
-void ReportGenerate::testChart() {
+std::optional<DiagramChart> ReportGenerate::chosenChart(std::filesystem::path* path) {
     QListWidgetItem* item = Graphlist->currentItem();
     const std::string file = item ? S(item->text()) : graphs_.Draft().name;
-    if (file.empty()) return;
+    if (file.empty()) return std::nullopt;
     std::string why;
     std::optional<DiagramChart> chart = LoadDiagramChart(gen_.Folder() / file, why);
     if (!chart) {
         if (s_.ui) s_.ui->message(why, "KD7", MessageIcon::Warning);
-        return;
+        return std::nullopt;
     }
     if (held_.held.empty()) presentSlot();
     SetDataToGraph(chart->graph, gen_.Definition(), held_);
-    if (s_.ui) mschart->draw(chart->graph, chart->legends, *s_.ui);
+    if (path) *path = gen_.Folder() / file;
+    return chart;
+}
+
+void ReportGenerate::testChart() {
+    std::optional<DiagramChart> chart = chosenChart();
+    if (!chart || !s_.ui) return;
+    mschart->draw(chart->graph, chart->legends, *s_.ui);
     // The same picture a report receives for this diagram.
     mschart->copyToClipboard();
+}
+
+void ReportGenerate::graphOptions() {
+    if (!s_.ui || !s_.settings) return;
+    std::filesystem::path file;
+    std::optional<DiagramChart> chart = chosenChart(&file);
+    if (!chart) return;
+    // The designer shows the chart with the report's values; it is not waited for.
+    if (!designer_) {
+        designer_ = new GraphOption(*s_.ui, *s_.settings, this);
+        designer_->setAttribute(Qt::WA_DeleteOnClose);
+        designer_->setWindowFlag(Qt::Window);
+    }
+    designer_->graph() = std::move(chart->graph);
+    designer_->legends() = std::move(chart->legends);
+    designer_->DiagramFileName = file;
+    designer_->InitMe();
+    designer_->show();
+    designer_->raise();
 }
 
 }  // namespace kd7

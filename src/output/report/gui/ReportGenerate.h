@@ -13,6 +13,7 @@
 #include "output/report/ReportVariablePanel.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,9 @@ class QAction;
 namespace kd7 {
 
 class ChartControl;
+class GraphOption;
+struct DiagramChart;
+class ProgramSettings;
 
 class UserDialogs;
 
@@ -56,6 +60,8 @@ struct ReportGenerateServices {
     std::function<ReportReading(const ReportDefinition&)> receive;
     // The held values of the open project for a definition (slot 0, "Present").
     std::function<ReportSlot(const ReportDefinition&)> present;
+    // The diagram designer's settings ("Options" of the graph panel).
+    ProgramSettings* settings = nullptr;
 };
 
 class ReportGenerate : public QDialog {
@@ -125,6 +131,9 @@ private:
     void graphOk();
     void deleteDiagram();
     void testChart();
+    void graphOptions();
+    // The chosen report-diagram file filled with the held values.
+    std::optional<DiagramChart> chosenChart(std::filesystem::path* file = nullptr);
     // Report folder.
     void openFolderChooser();
     void applyUnit();
@@ -155,7 +164,8 @@ private:
     // Diagram list and the graph panel.
     QListWidget *DiagramList = nullptr, *Graphlist = nullptr;
     QPushButton *DiagramListAdd = nullptr, *DiagramListDel = nullptr, *GraphEdit = nullptr, *GraphOk = nullptr,
-                *GraphCancel = nullptr, *TestChart = nullptr;
+                *GraphCancel = nullptr, *TestChart = nullptr, *GraphOptions = nullptr;
+    QPointer<GraphOption> designer_;
     QWidget* GraphSelectPanel = nullptr;
     QLineEdit* MyName = nullptr;
     ChartControl* mschart = nullptr;

@@ -20,6 +20,7 @@
 #include "results/ChartDefinition.h"
 #include "results/ChartFile.h"
 #include "results/LegendStyles.h"
+#include "results/gui/GraphOption.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -524,6 +525,14 @@ TEST_F(GeneratorDesktop, DiagramsThroughTheGraphPanel) {
     child<QPushButton>(w, "TestChart")->click();
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
     shot(w, "ReportGenerate_graph_panel.png");
+    // "Options": the designer opens with the chosen file's chart.
+    child<QPushButton>(w, "GraphOptions")->click();
+    auto* designer = w->findChild<GraphOption*>();
+    ASSERT_NE(designer, nullptr);
+    EXPECT_TRUE(designer->isVisible());
+    EXPECT_EQ(designer->graph().SerieRefIndexText(1), "Mine");
+    EXPECT_EQ(designer->DiagramFileName, reports / "b.KD7ReportDiagram");
+    designer->close();
     name->setText("Bars");
     ok->click();
     EXPECT_EQ(stack->currentWidget()->objectName(), "FrameVariable");
