@@ -276,9 +276,13 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     gl->addWidget(new QLabel(Q(text(9128, "Select one of this graphs"))), 1, 0);
     Graphlist = Named(new QListWidget, "Graphlist");
     gl->addWidget(Graphlist, 2, 0, 1, 2);
-    mschart = Named(new ChartControl, "mschart");
-    mschart->setMinimumSize(320, 200);
-    gl->addWidget(mschart, 0, 2, 4, 1);
+    // The chart sits in a picture box of its own: drawing places it at the
+    // size the chart was designed for, the box then fits it to the panel.
+    Picture2 = Named(new QWidget, "Picture2");
+    Picture2->setMinimumSize(320, 200);
+    mschart = Named(new ChartControl(Picture2), "mschart");
+    mschart->setGeometry(0, 0, 320, 200);
+    gl->addWidget(Picture2, 0, 2, 4, 1);
     TestChart = Button("TestChart", Q(text(9129, "Draw and copy the chart")));
     GraphOptions = Button("GraphOptions", "Options");
     GraphOk = Button("GraphOk", "OK");
@@ -1173,8 +1177,9 @@ void ReportGenerate::testChart() {
     std::optional<DiagramChart> chart = chosenChart();
     if (!chart || !s_.ui) return;
     mschart->draw(chart->graph, chart->legends, *s_.ui);
-    // The same picture a report receives for this diagram.
+    // The same picture a report receives for this diagram, then shown in the box.
     mschart->copyToClipboard();
+    mschart->setGeometry(Picture2->rect());
 }
 
 void ReportGenerate::graphOptions() {

@@ -168,6 +168,7 @@ private:
     QPointer<GraphOption> designer_;
     QWidget* GraphSelectPanel = nullptr;
     QLineEdit* MyName = nullptr;
+    QWidget* Picture2 = nullptr;
     ChartControl* mschart = nullptr;
     // Simulation files and what was read.
     QAction* MNUSimulationFiles = nullptr;
