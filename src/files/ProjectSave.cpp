@@ -35,13 +35,45 @@ std::string TargetOf(const FileState& f) {
     return f.Ps_AktuelProjectFile;
 }
 
-// The project notes beside the file being written, when there are any.
-void SaveNotes(const ProjectRecord& record, SaveContext& ctx, const fs::path& target) {
+// The project notes beside the file being written, when there are any: the
+// working copy copied there; without a working copy an empty notes file is
+// made unless one is there. A notes file that cannot be replaced is asked
+// about: Yes chooses another name, No (or a cancelled choice) leaves it
+// unwritten. The notes then name the target.
+void SaveNotes(ProjectRecord& record, SaveContext& ctx, const fs::path& projectFile) {
     if (record.Pl_NotesFlag != 1 || record.Ps_NotesText.empty()) return;
-    if (ctx.files.Ps_NotesTempFile.empty()) return;
+    fs::path target = NotesFileOf(projectFile);
     std::error_code ec;
-    if (!fs::is_regular_file(ctx.files.Ps_NotesTempFile, ec)) return;
-    Write(ctx, NotesFileOf(target), ReadFileBytes(ctx.files.Ps_NotesTempFile));
+    const std::string& source = ctx.files.Ps_NotesTempFile;
+    if (source.empty() || !fs::is_regular_file(source, ec)) {
+        if (!fs::exists(target, ec)) Write(ctx, target, Bytes{});
+        record.Ps_NotesText = target.string();
+        return;
+    }
+    const Bytes notes = ReadFileBytes(source);
+    // Each round either writes, stops or takes a new name from the user.
+    for (int round = 0; round < 100; ++round) {
+        try {
+            if (fs::is_directory(target, ec)) throw FileError("Cannot write file " + target.string());
+            Write(ctx, target, notes);
+            break;
+        } catch (const FileError&) {
+        }
+        const std::string kind = "Anteckningsfil";
+        if (!ctx.ui.yes("Filen " + target.string() + " kan ej lagras, vill du byta namn?",
+                        "Kan inte lagra " + kind + "!", false))
+            break;
+        FileChoice c;
+        c.mode = FileChoice::Mode::Save;
+        c.title = "Välj " + kind;
+        c.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+        c.folder = target.parent_path();
+        c.suggestedName = target.filename().string();
+        const std::optional<fs::path> chosen = ctx.ui.chooseFile(c);
+        if (!chosen || chosen->empty()) break;
+        target = *chosen;
+    }
+    record.Ps_NotesText = target.string();
 }
 
 }  // namespace
@@ -84,12 +116,13 @@ WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& t
         // Nothing is written, the notes neither, when the file cannot be replaced.
         CheckFileWritable(path);
         ctx.project.projectPath = target;
+        // The notes first: the project file names the notes file they went to.
+        SaveNotes(project.record, ctx, path);
         const Bytes bytes = WriteProjectBody(project, ctx.project);
         if (bytes.size() > kMaxProjectFileBytes)
             throw FileError("Cannot write file " + target + ": Larger than " + std::to_string(kMaxProjectFileBytes) +
                                 " bytes",
                             FileFault::TooLarge);
-        SaveNotes(project.record, ctx, path);
         Write(ctx, path, bytes);
     } catch (const FileError& e) {
         problem = {e.what(), FileFaultText(e, ctx.project.languageText), e.fault()};
@@ -152,7 +185,10 @@ bool Lp_Save_exp(KD7module& project, SaveContext& ctx) {
         WriteProblem ignored;
         if (fs::is_directory(ctx.backupDir, ec)) {
             const std::int16_t failed = ctx.files.Pl_LoadFailed;
+            // The project keeps naming the notes beside its own file.
+            const std::string notes = project.record.Ps_NotesText;
             WriteBody(project, ctx, (ctx.backupDir / kWorkingCopyName).string(), ignored);
+            project.record.Ps_NotesText = notes;
             ctx.files.Pl_LoadFailed = failed;
         }
     }

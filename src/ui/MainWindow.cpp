@@ -1691,6 +1691,22 @@ void MainWindow::connectCommands() {
                                                                 const std::filesystem::path& templateFile, bool run) {
                                                openReportRun(definition, templateFile, run);
                                            };
+                                           svc.openDocument = [this](const std::filesystem::path& f) {
+                                               return s_.openWithDesktop && s_.openWithDesktop(f.string());
+                                           };
+                                           svc.receive = [this](const ReportDefinition& d) {
+                                               HeadlessOptions o;
+                                               o.messages = nullptr;
+                                               return ReadReportData(d, s_.session->project(),
+                                                                     s_.session->services().settings.Language(),
+                                                                     HeadlessJobSessions(o));
+                                           };
+                                           svc.settings = &s_.session->services().settings;
+                                           svc.present = [this](const ReportDefinition& d) {
+                                               return ReportSlotOf(d, s_.session->project(),
+                                                                   s_.session->services().settings.Language(),
+                                                                   "Present");
+                                           };
                                            return new ReportGenerate(std::move(svc), this);
                                        }, false);
                                    }});

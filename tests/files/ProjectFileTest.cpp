@@ -562,6 +562,79 @@ TEST_F(SaveFixture, NotesAreSavedBesideTheProject) {
     EXPECT_EQ(ReadFileText(m.tmp.path() / "hus.rtf"), "{\\rtf1 x}");
 }
 
+// The project file names the notes file the notes went to; a write-protected
+// notes file is asked about (Yes: another name, No: left as it is) and the
+// project is saved either way; without a working copy an empty notes file is
+// made, and one that is there stays.
+TEST_F(SaveFixture, NotesFileBesideTheProjectProtectedOrWithoutAWorkingCopy) {
+    const fs::path notes = m.tmp.path() / "hus.rtf";
+    auto savedNotesName = [&] {
+        KD7module b;
+        ReadProjectBody(ReadFileBytes(project), b, pctx);
+        return b.record.Ps_NotesText;
+    };
+    KD7module a;
+    a.record.Pl_NotesFlag = 1;
+    a.record.Ps_NotesText = "C:\\old\\place.rtf";
+    files.Ps_NotesTempFile = (m.tmp.path() / "KD7_Notes_Temp20261218120000.rtf").string();
+    WriteFileAtomic(files.Ps_NotesTempFile, std::string_view("{\\rtf1 new}"));
+    files.Ps_AktuelProjectFile = project.string();
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_EQ(a.record.Ps_NotesText, notes.string());
+    EXPECT_EQ(savedNotesName(), notes.string());
+
+    // Protected, No: the notes file is untouched, the project saved.
+    WriteFileAtomic(notes, std::string_view("{\\rtf1 old}"));
+    ASSERT_EQ(chmod(notes.c_str(), 0444), 0);
+    a.record.Pv_ChangeTime = 2;
+    m.ui.clear();
+    m.ui.scriptAnswer(AnswerNo);
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_TRUE(m.ui.saidContaining("Filen " + notes.string() + " kan ej lagras, vill du byta namn?"));
+    EXPECT_TRUE(std::any_of(m.ui.said().begin(), m.ui.said().end(),
+                            [](const auto& s) { return s.title == "Kan inte lagra Anteckningsfil!"; }));
+    EXPECT_EQ(ReadFileText(notes), "{\\rtf1 old}");
+    EXPECT_EQ(files.Pv_SaveTime, 2);
+    EXPECT_EQ(savedNotesName(), notes.string());
+
+    // Yes and another name: the notes go there and the project names it.
+    const fs::path other = m.tmp.path() / "annan.rtf";
+    a.record.Pv_ChangeTime = 3;
+    m.ui.clear();
+    m.ui.scriptAnswer(AnswerYes);
+    m.ui.scriptText(other.string());
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_TRUE(std::any_of(m.ui.said().begin(), m.ui.said().end(),
+                            [](const auto& s) { return s.kind == "file" && s.text == "Välj Anteckningsfil"; }));
+    EXPECT_EQ(ReadFileText(other), "{\\rtf1 new}");
+    EXPECT_EQ(ReadFileText(notes), "{\\rtf1 old}");
+    EXPECT_EQ(savedNotesName(), other.string());
+    // Yes, then the choice cancelled: nothing copied.
+    a.record.Pv_ChangeTime = 4;
+    m.ui.scriptAnswer(AnswerYes);
+    m.ui.scriptCancel();
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_EQ(ReadFileText(notes), "{\\rtf1 old}");
+    ASSERT_EQ(chmod(notes.c_str(), 0644), 0);
+
+    // No working copy: an existing notes file stays; a missing one is made empty.
+    fs::remove(files.Ps_NotesTempFile);
+    a.record.Pv_ChangeTime = 5;
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_EQ(ReadFileText(notes), "{\\rtf1 old}");
+    fs::remove(notes);
+    a.record.Pv_ChangeTime = 6;
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    ASSERT_TRUE(fs::is_regular_file(notes));
+    EXPECT_EQ(fs::file_size(notes), 0u);
+    // Plain notes make no notes file.
+    fs::remove(notes);
+    a.record.Pl_NotesFlag = 0;
+    a.record.Pv_ChangeTime = 7;
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_FALSE(fs::exists(notes));
+}
+
 TEST_F(SaveFixture, AskSaveChangesAsksWheneverThereAreUnsavedChanges) {
     KD7module a;
     files.Ps_AktuelProjectFile = files.Ps_ProjectPath = project.string();

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace kd7::test {
@@ -32,6 +33,9 @@ struct DesktopOverSession : ::testing::Test {
     // The main window's own questions and messages go to the scripted
     // dialogs too (a derived fixture sets it in its constructor).
     bool mainWindowDialogs = false;
+    // What the desktop's document opener is asked to open (a derived
+    // fixture sets it in its constructor); none opens nothing.
+    std::function<bool(const std::string&)> openWithDesktop;
 
     void SetUp() override {
         HeadlessOptions o = QuietOptions();
@@ -47,6 +51,7 @@ struct DesktopOverSession : ::testing::Test {
         // The per-user folder of the run, never the user's own.
         s.dataFolder = tmp.path() / "data";
         if (mainWindowDialogs) s.dialogs = &ui;
+        s.openWithDesktop = openWithDesktop;
         main = std::make_unique<MainWindow>(s);
         main->show();
     }

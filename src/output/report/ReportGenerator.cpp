@@ -231,4 +231,21 @@ std::optional<std::string> ReportGenerator::ChooseSeparator(const std::string& s
     return SeparatorConflict(def_, sign);
 }
 
+bool ReportGenerator::AddSimulationFile(const std::string& path) {
+    if (path.empty() || static_cast<int>(def_.refFiles.size()) >= kMaxSimulationFiles) return false;
+    def_.refFiles.push_back(path);
+    return true;
+}
+
+std::string ReportGenerator::DeleteSimulationQuestion(int row) const {
+    if (row < 0 || row >= static_cast<int>(def_.refFiles.size())) return {};
+    return "Do you whant to delete file ref:" + def_.refFiles[static_cast<std::size_t>(row)];
+}
+
+bool ReportGenerator::DeleteSimulationFile(int row) {
+    if (row < 0 || row >= static_cast<int>(def_.refFiles.size())) return false;
+    def_.refFiles.erase(def_.refFiles.begin() + row);
+    return true;
+}
+
 }  // namespace kd7

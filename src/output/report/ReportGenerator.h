@@ -115,6 +115,13 @@ public:
     // split that text on reading.
     bool SaveAllowed() const { return !SeparatorConflict(def_, def_.separator); }
 
+    // The simulation-file panel: files after the last, at most 999; the
+    // question before a removal; removal moves the later files up.
+    static constexpr int kMaxSimulationFiles = 999;
+    bool AddSimulationFile(const std::string& path);
+    std::string DeleteSimulationQuestion(int row) const;
+    bool DeleteSimulationFile(int row);
+
 private:
     std::filesystem::path folder_;
     std::vector<std::string> instructions_, diagramFiles_;

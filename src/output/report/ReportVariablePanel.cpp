@@ -192,14 +192,21 @@ bool ReportVariablePanel::Ok(const std::string& name, std::string* message,
         TemplateVariable& at = d_.variables[static_cast<std::size_t>(target_ - 1)];
         v.reserved = at.reserved;
         at = std::move(v);
+        stored_ = target_;
     } else {
         if (static_cast<int>(d_.variables.size()) >= ReportDefinition::kMaxItems)
             return refuse("No more than 999 variables");
         d_.variables.push_back(std::move(v));
+        stored_ = static_cast<int>(d_.variables.size());
     }
     edit_ = false;
     okEnabled_ = false;
     return true;
+}
+
+std::string ReportVariablePanel::AutomaticName(int kind) const {
+    if (chosen_ <= 0) return {};
+    return CreateName(kind, cat_, chosen_, Code(), frames_.direction, choices);
 }
 
 std::string ReportVariablePanel::DeleteQuestion(int variable) const {

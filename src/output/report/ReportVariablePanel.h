@@ -76,6 +76,12 @@ public:
     bool Ok(const std::string& name, std::string* message,
             const std::function<bool(const std::string& question)>& ask = {});
 
+    // The number (1-based) the last storing OK filled, 0 before any.
+    int LastStored() const { return stored_; }
+    // "Create a name": the automatic name of the chosen variable in the
+    // form chosen (0 long, 1 short, 2 complete); empty before a choice.
+    std::string AutomaticName(int kind) const;
+
     std::string DeleteQuestion(int variable) const;
     // Delete (after the question): the later variables move one number down,
     // the reserved texts keep their numbers.
@@ -93,6 +99,7 @@ private:
     Frames frames_;
     bool okEnabled_ = false, edit_ = false;
     int target_ = 1;
+    int stored_ = 0;
     std::string editedName_;
     void Fill();
 };

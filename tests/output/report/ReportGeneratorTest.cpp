@@ -108,6 +108,29 @@ TEST(ReportGenerator, SeparatorChoiceWarnsAndStopsSaving) {
     EXPECT_EQ(g.Definition().variables, d.variables);
 }
 
+// Simulation files: added after the last up to the file's limit, a removal
+// moves the later ones up, a row that is not there changes nothing; the
+// files are part of the definition's unsaved changes.
+TEST(ReportGenerator, SimulationFilesAddAndDeleteWithinTheList) {
+    test::TempDir tmp;
+    ReportGenerator g(tmp.path());
+    EXPECT_FALSE(g.AddSimulationFile(""));
+    for (const char* f : {"a.kd7", "b.kd7", "c.kd7"}) ASSERT_TRUE(g.AddSimulationFile(f));
+    EXPECT_TRUE(g.Unsaved());
+    EXPECT_EQ(g.DeleteSimulationQuestion(1), "Do you whant to delete file ref:b.kd7");
+    EXPECT_EQ(g.DeleteSimulationQuestion(3), "");
+    EXPECT_FALSE(g.DeleteSimulationFile(3));
+    EXPECT_FALSE(g.DeleteSimulationFile(-1));
+    ASSERT_TRUE(g.DeleteSimulationFile(1));
+    EXPECT_EQ(g.Definition().refFiles, (std::vector<std::string>{"a.kd7", "c.kd7"}));
+    ASSERT_TRUE(g.DeleteSimulationFile(0));
+    ASSERT_TRUE(g.DeleteSimulationFile(0));
+    EXPECT_TRUE(g.Definition().refFiles.empty());
+    while (g.AddSimulationFile("x.kd7")) {
+    }
+    EXPECT_EQ(g.Definition().refFiles.size(), static_cast<std::size_t>(ReportGenerator::kMaxSimulationFiles));
+}
+
 TEST(ReportGenerator, DestinationSummaryNamesWhatIsMissing) {
     ReportDefinition d;
     d.saveReport = 1;

@@ -1,5 +1,8 @@
 #include "output/report/gui/ReportGenerate.h"
 
+#include "output/report/ReportDiagramChart.h"
+#include "output/report/gui/ChartControl.h"
+#include "results/gui/GraphOption.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
@@ -7,7 +10,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,11 +41,34 @@ W* Named(W* w, const char* name) {
     return w;
 }
 QPushButton* Button(const char* name, const QString& caption) { return Named(new QPushButton(caption), name); }
+// A frame of option buttons "name_0", "name_1", ...: one chosen at a time.
+QGroupBox* Options(const char* frame, const char* title, const char* name, std::initializer_list<const char*> captions,
+                   QButtonGroup*& group) {
+    auto* box = Named(new QGroupBox(title), frame);
+    auto* l = new QHBoxLayout(box);
+    group = new QButtonGroup(box);
+    group->setObjectName(name);
+    int i = 0;
+    for (const char* c : captions) {
+        auto* b = new QRadioButton(c);
+        b->setObjectName(QString("%1_%2").arg(name).arg(i));
+        group->addButton(b, i++);
+        l->addWidget(b);
+    }
+    group->button(0)->setChecked(true);
+    return box;
+}
+int Chosen(const QButtonGroup* g) { return std::max(0, g->checkedId()); }
+void Choose(QButtonGroup* g, int i) {
+    const QSignalBlocker b(g);
+    if (QAbstractButton* o = g->button(std::clamp(i, 0, static_cast<int>(g->buttons().size()) - 1)))
+        o->setChecked(true);
+}
 }  // namespace
 
 ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     : QDialog(parent), s_(std::move(services)), gen_(s_.reportsFolder), vars_(gen_.Definition(), catalogue_),
-      eqs_(gen_.Definition()) {
+      eqs_(gen_.Definition()), graphs_(gen_.Definition()) {
     setObjectName("ReportGenerate");
     setWindowTitle(Q(text(9110, "Generate a report")));
     auto* outer = new QVBoxLayout(this);
@@ -52,6 +82,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     QMenu* commands = bar->addMenu(Q(text(9118, "Commands")));
     MNUVaiables = commands->addAction(Q(text(9114, "Variables")));
     MNUVaiables->setObjectName("MNUVaiables");
+    MNUSimulationFiles = commands->addAction(Q(text(9124, "Simulation Files")));
+    MNUSimulationFiles->setObjectName("MNUSimulationFiles");
     MNUGenerate = commands->addAction(Q(text(9115, "Generate the word file")));
     MNUGenerate->setObjectName("MNUGenerate");
 
@@ -65,7 +97,11 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     InstrucFileList = Named(new QListWidget, "InstrucFileList");
     fl->addWidget(InstrucFileList, 1, 0, 6, 1);
     SelectHelp = Named(new QLabel, "SelectHelp");
-    fl->addWidget(SelectHelp, 7, 0);
+    auto* hint = new QHBoxLayout;
+    Arrow = Named(new QLabel(QString::fromUtf8("\u2191")), "Arrow");
+    hint->addWidget(Arrow);
+    hint->addWidget(SelectHelp, 1);
+    fl->addLayout(hint, 7, 0);
     auto* buttons = new QHBoxLayout;
     InstrucFileNew = Button("InstrucFileNew", "New");
     InstrucFileCancel = Button("InstrucFileCancel", "Cancel");
@@ -87,6 +123,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     TempletFileBrows = Button("TempletFileBrows", "...");
     tl->addWidget(TempletFileName);
     tl->addWidget(TempletFileBrows);
+    Editinword = Button("Editinword", Q(text(9122, "Edit the file")));
+    tl->addWidget(Editinword);
     fl->addWidget(templ, 5, 1, 1, 2);
     auto* rep = new QGroupBox("Report");
     auto* rl = new QHBoxLayout(rep);
@@ -122,6 +160,20 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     ll->addWidget(VariabelEdit, 2, 1);
     ll->addWidget(VariableListdel, 2, 2);
     ll->addWidget(FrameVariableOK, 2, 3);
+    Copyvariablename = Button("Copyvariablename", Q(text(9141, "Copy Variable name")));
+    ll->addWidget(Copyvariablename, 3, 0, 1, 2);
+    auto* diagrams = Named(new QGroupBox(Q(text(9127, "Diagram List"))), "FrameDiagram");
+    auto* dgl = new QGridLayout(diagrams);
+    DiagramList = Named(new QListWidget, "DiagramList");
+    dgl->addWidget(DiagramList, 0, 0, 1, 3);
+    DiagramListAdd = Button("DiagramListAdd", "Add");
+    GraphEdit = Button("GraphEdit", "Edit");
+    DiagramListDel = Button("DiagramListDel", "Del");
+    DiagramListDel->setEnabled(false);
+    dgl->addWidget(DiagramListAdd, 1, 0);
+    dgl->addWidget(GraphEdit, 1, 1);
+    dgl->addWidget(DiagramListDel, 1, 2);
+    ll->addWidget(diagrams, 4, 0, 1, 4);
     stack_->addWidget(list);
 
     // The selection panel.
@@ -138,20 +190,20 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     sl->addWidget(VariableSub1TypeList, 1, 1);
     sl->addWidget(VariableDescription, 0, 2);
     sl->addWidget(VariableListIn, 1, 2, 1, 2);
-    auto combo = [](const char* name, std::initializer_list<const char*> items) {
-        auto* c = Named(new QComboBox, name);
-        for (const char* i : items) c->addItem(i);
-        return c;
-    };
-    Timeop = combo("Timeop", {"Day", "Night", "Max", "Total", "Sum", "Average"});
-    Squar = combo("Squar", {"Value per m2", "Total Value"});
-    PowerType = combo("PowerType", {"Power", "Energy", "Flow", "Price"});
-    SortO = combo("SortO", {"W", "kW", "MW", "GW", "", "", "", ""});
+    Timeopf = Options("Timeopf", "Time", "Timeop", {"Day", "Night", "Max", "Total"}, Timeop);
+    Direction = Options("Direction", "Direction", "DirectionOption",
+                        {"South", "East", "West", "North", "Sum", "Average"}, DirectionOption);
+    SortTypeF = Options("SortTypeF", "Sort type", "Squar", {"Value per m2", "Total Value"}, Squar);
+    Timedepframe = Options("Timedepframe", "Type", "PowerType", {"Power", "Energy", "Flow", "Price"}, PowerType);
+    SortF = Options("SortF", "Sort", "SortO", {"W", "kW", "MW", "GW", "", "", "", ""}, SortO);
+    // The last four multiples have no captions of their own.
+    for (int i = 4; i < 8; ++i) SortO->button(i)->hide();
     NrOfDigChoise = Named(new QComboBox, "NrOfDigChoise");
     for (int i = 0; i <= 25; ++i) NrOfDigChoise->addItem(QString::number(i));
     AddSort = Named(new QCheckBox("Add sort"), "AddSort");
     auto* opts = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{Timeop, Squar, PowerType, SortO, NrOfDigChoise, AddSort})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Timeopf, Direction, SortTypeF, Timedepframe, SortF, NrOfDigChoise, AddSort})
         opts->addWidget(w);
     sl->addLayout(opts, 2, 0, 1, 4);
     sl->addWidget(new QLabel("Your reference name in the word template"), 3, 0);
@@ -168,6 +220,21 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     sl->addWidget(EditFunk, 4, 0);
     sl->addWidget(VariableOk, 4, 2);
     sl->addWidget(VariableCancel, 4, 3);
+    auto* names = new QHBoxLayout;
+    auto* nameKinds = new QButtonGroup(sel);
+    const char* kinds[3] = {"Long name", "Short name", "complete"};
+    for (int i = 0; i < 3; ++i) {
+        NameType[i] = new QRadioButton(kinds[i]);
+        NameType[i]->setObjectName(QString("NameType_%1").arg(i));
+        nameKinds->addButton(NameType[i], i);
+        names->addWidget(NameType[i]);
+    }
+    NameType[0]->setChecked(true);
+    AutoSetMallName = Named(new QCheckBox(Q(text(9143, "set name automatic"))), "AutoSetMallName");
+    AutoName = Button("AutoName", Q(text(9142, "Create a name")));
+    names->addWidget(AutoSetMallName);
+    names->addWidget(AutoName);
+    sl->addLayout(names, 5, 0, 1, 4);
     stack_->addWidget(sel);
 
     // The equation editor.
@@ -198,6 +265,70 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     for (QPushButton* b : {AddOperation, DeleteOperation, AddAPar, EquationViewOk, EquationViewC}) eb->addWidget(b);
     el->addLayout(eb, 5, 0, 1, 2);
     stack_->addWidget(eq);
+
+    // The graph panel: one diagram's template name and report-diagram file.
+    GraphSelectPanel = Named(new QWidget, "GraphSelectPanel");
+    auto* gl = new QGridLayout(GraphSelectPanel);
+    gl->addWidget(new QLabel("Your reference name in the word template"), 0, 0);
+    MyName = Named(new QLineEdit, "MyName");
+    MyName->setPlaceholderText("Set your own name");
+    gl->addWidget(MyName, 0, 1);
+    gl->addWidget(new QLabel(Q(text(9128, "Select one of this graphs"))), 1, 0);
+    Graphlist = Named(new QListWidget, "Graphlist");
+    gl->addWidget(Graphlist, 2, 0, 1, 2);
+    // The chart sits in a picture box of its own: drawing places it at the
+    // size the chart was designed for, the box then fits it to the panel.
+    Picture2 = Named(new QWidget, "Picture2");
+    Picture2->setMinimumSize(320, 200);
+    mschart = Named(new ChartControl(Picture2), "mschart");
+    mschart->setGeometry(0, 0, 320, 200);
+    gl->addWidget(Picture2, 0, 2, 4, 1);
+    TestChart = Button("TestChart", Q(text(9129, "Draw and copy the chart")));
+    GraphOptions = Button("GraphOptions", "Options");
+    GraphOk = Button("GraphOk", "OK");
+    GraphCancel = Button("GraphCancel", "Cancel");
+    auto* gb = new QHBoxLayout;
+    for (QPushButton* b : {GraphOptions, TestChart, GraphOk, GraphCancel}) gb->addWidget(b);
+    gl->addLayout(gb, 3, 0, 1, 2);
+    stack_->addWidget(GraphSelectPanel);
+
+    // The simulation files and the reference of a report over several projects.
+    ChoisRefFile = Named(new QWidget, "ChoisRefFile");
+    auto* cl = new QGridLayout(ChoisRefFile);
+    Multireport = Named(new QCheckBox(Q(text(9125, "The report conclude several simulations"))), "Multireport");
+    cl->addWidget(Multireport, 0, 0, 1, 3);
+    auto* refBox = new QGroupBox(Q(text(9145, "Reference object")));
+    auto* rfl = new QGridLayout(refBox);
+    RefFileOption[0] = Named(new QRadioButton(Q(text(9146, "Current"))), "RefFileOption_0");
+    RefFileOption[1] = Named(new QRadioButton(Q(text(9147, "Reference file"))), "RefFileOption_1");
+    ReferenceFile = Named(new QLineEdit, "ReferenceFile");
+    Command1 = Button("Command1", "...");
+    rfl->addWidget(RefFileOption[0], 0, 0);
+    rfl->addWidget(RefFileOption[1], 1, 0);
+    rfl->addWidget(ReferenceFile, 1, 1);
+    rfl->addWidget(Command1, 1, 2);
+    cl->addWidget(refBox, 1, 0, 1, 3);
+    auto* cmp = new QGroupBox(Q(text(9144, "Compair files")));
+    auto* cml = new QGridLayout(cmp);
+    RefFileList = Named(new QListWidget, "RefFileList");
+    AddSimulation = Button("AddSimulation", "Add");
+    DelSimulation = Button("DelSimulation", "Delete");
+    cml->addWidget(RefFileList, 0, 0, 1, 2);
+    cml->addWidget(AddSimulation, 1, 0);
+    cml->addWidget(DelSimulation, 1, 1);
+    cl->addWidget(cmp, 2, 0, 1, 3);
+    ReadData = Button("ReadData", Q(text(9126, "Receive data")));
+    FilesOK = Button("FilesOK", "OK");
+    cl->addWidget(ReadData, 3, 0);
+    cl->addWidget(FilesOK, 3, 2);
+    stack_->addWidget(ChoisRefFile);
+    LoadView = Named(new QWidget, "LoadView");
+    auto* lvl = new QVBoxLayout(LoadView);
+    LoadviewList = Named(new QListWidget, "LoadviewList");
+    LoadViewOk = Button("LoadViewOk", "Ok");
+    lvl->addWidget(LoadviewList);
+    lvl->addWidget(LoadViewOk);
+    stack_->addWidget(LoadView);
 
     // The properties panel: the separator of the definition file.
     Propertyes = Named(new QWidget, "Propertyes");
@@ -299,6 +430,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         loading_ = true;
         TempletFileName->clear();
         loading_ = false;
+        presentSlot();
         showState();
     });
     connect(InstrucFileCancel, &QPushButton::clicked, this, &ReportGenerate::reject);
@@ -319,6 +451,46 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         showState();
     });
     connect(printall, &QPushButton::clicked, this, &ReportGenerate::printAll);
+    connect(Editinword, &QPushButton::clicked, this, &ReportGenerate::editTemplate);
+    connect(Copyvariablename, &QPushButton::clicked, this, &ReportGenerate::copyVariableName);
+    connect(AutoName, &QPushButton::clicked, this, &ReportGenerate::automaticName);
+    connect(nameKinds, &QButtonGroup::idClicked, this, [this] {
+        if (AutoSetMallName->isChecked()) automaticName();
+    });
+    connect(AutoSetMallName, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) automaticName();
+    });
+    // Simulation files.
+    connect(MNUSimulationFiles, &QAction::triggered, this, &ReportGenerate::showSimulationFiles);
+    connect(FilesOK, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
+    connect(LoadViewOk, &QPushButton::clicked, this, [this] { stack_->setCurrentWidget(ChoisRefFile); });
+    connect(Multireport, &QCheckBox::toggled, this, [this](bool on) {
+        if (!loading_) gen_.Definition().multireport = on ? 1 : 0;
+    });
+    connect(RefFileOption[0], &QRadioButton::toggled, this, [this](bool on) {
+        if (!loading_) gen_.Definition().refFileOption = on;
+    });
+    connect(ReferenceFile, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!loading_) gen_.Definition().referenceFile = S(t.trimmed());
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { chooseProject(true); });
+    connect(AddSimulation, &QPushButton::clicked, this, [this] { chooseProject(false); });
+    connect(DelSimulation, &QPushButton::clicked, this, &ReportGenerate::deleteSimulation);
+    connect(ReadData, &QPushButton::clicked, this, &ReportGenerate::receiveData);
+    // Diagrams.
+    connect(DiagramListAdd, &QPushButton::clicked, this, [this] { openGraphPanel(false); });
+    connect(GraphEdit, &QPushButton::clicked, this, [this] { openGraphPanel(true); });
+    connect(DiagramList, &QListWidget::itemClicked, this, [this] { DiagramListDel->setEnabled(true); });
+    connect(DiagramListDel, &QPushButton::clicked, this, &ReportGenerate::deleteDiagram);
+    connect(MyName, &QLineEdit::textChanged, this, &ReportGenerate::graphNameTyped);
+    connect(Graphlist, &QListWidget::itemClicked, this, [this] { GraphOk->setEnabled(true); });
+    connect(GraphOk, &QPushButton::clicked, this, &ReportGenerate::graphOk);
+    connect(GraphCancel, &QPushButton::clicked, this, [this] {
+        graphs_.Cancel();
+        stack_->setCurrentIndex(1);
+    });
+    connect(TestChart, &QPushButton::clicked, this, &ReportGenerate::testChart);
+    connect(GraphOptions, &QPushButton::clicked, this, &ReportGenerate::graphOptions);
     // Variables.
     connect(FrameVariableOK, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
     connect(VariableListAdd, &QPushButton::clicked, this, [this] { openSelection(false); });
@@ -330,8 +502,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
             [this](QListWidgetItem* i) { subTypeClicked(VariableSub1TypeList->row(i)); });
     connect(VariableListIn, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { entryClicked(VariableListIn->row(i)); });
-    for (QComboBox* c : {Timeop, Squar, PowerType, SortO, NrOfDigChoise})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { refreshValue(); });
+    for (QButtonGroup* g : {Timeop, DirectionOption, Squar, PowerType, SortO})
+        connect(g, &QButtonGroup::idClicked, this, [this] { refreshValue(); });
+    connect(NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] { refreshValue(); });
     connect(AddSort, &QCheckBox::toggled, this, [this] { refreshValue(); });
     connect(MyVariableName, &QLineEdit::textChanged, this, [this](const QString& t) {
         vars_.NameChanged(S(t));
@@ -422,6 +595,8 @@ void ReportGenerate::showState() {
     MNUSaveRIF->setEnabled(st.editEnabled && gen_.SaveAllowed());
     Description->setText(Q(ReportDestinationSummary(gen_.Definition())));
     MNUVaiables->setEnabled(st.editEnabled);
+    Editinword->setEnabled(gen_.TemplateUsable());
+    Arrow->setVisible(gen_.ShowArrow());
 }
 
 void ReportGenerate::selectDefinition() {
@@ -444,6 +619,8 @@ void ReportGenerate::selectDefinition() {
     SaveReport->setChecked(gen_.Definition().saveReport != 0);
     SaveArea->setText(Q(gen_.Definition().saveArea));
     loading_ = false;
+    presentSlot();
+    fillSimulationFiles();
     showState();
 }
 
@@ -527,6 +704,7 @@ void ReportGenerate::reject() {
 
 void ReportGenerate::showVariables() {
     fillVariableRows();
+    fillDiagrams();
     stack_->setCurrentIndex(1);
 }
 
@@ -549,11 +727,12 @@ void ReportGenerate::openSelection(bool edit) {
     }
     showFrames();
     {
-        const QSignalBlocker b1(Timeop), b2(Squar), b3(PowerType), b4(SortO), b5(NrOfDigChoise);
-        Timeop->setCurrentIndex(vars_.choices.part);
-        Squar->setCurrentIndex(vars_.choices.area);
-        PowerType->setCurrentIndex(vars_.choices.kind);
-        SortO->setCurrentIndex(vars_.choices.sort);
+        const QSignalBlocker b5(NrOfDigChoise);
+        Choose(Timeop, vars_.choices.part);
+        Choose(DirectionOption, vars_.choices.part);
+        Choose(Squar, vars_.choices.area);
+        Choose(PowerType, vars_.choices.kind);
+        Choose(SortO, vars_.choices.sort);
         NrOfDigChoise->setCurrentIndex(vars_.choices.decimals);
         AddSort->setChecked(edit ? vars_.choices.addSort : true);
     }
@@ -597,46 +776,44 @@ void ReportGenerate::entryClicked(int row) {
     showFrames();
     VariableOk->setEnabled(vars_.OkEnabled());
     refreshValue();
+    if (AutoSetMallName->isChecked()) automaticName();
 }
 
 void ReportGenerate::showFrames() {
     // The choices the variable's kind offers: facade values by direction,
     // time-dependent results as power or energy.
     const ReportVariablePanel::Frames& fr = vars_.Shown();
-    {
-        const QSignalBlocker b1(Timeop), b2(Squar), b3(PowerType);
-        Timeop->clear();
-        if (fr.direction) Timeop->addItems({"South", "East", "West", "North", "Sum", "Average"});
-        else Timeop->addItems({"Day", "Night", "Max", "Total"});
-        PowerType->clear();
-        if (fr.timeDependent) PowerType->addItems({"Power", "Energy"});
-        else PowerType->addItems({"Power", "Energy", "Flow", "Price"});
-        Timeop->setCurrentIndex(std::min(vars_.choices.part, Timeop->count() - 1));
-        Squar->setCurrentIndex(vars_.choices.area);
-        PowerType->setCurrentIndex(std::min(vars_.choices.kind, PowerType->count() - 1));
-    }
-    Timeop->setVisible(fr.timeDependent || fr.direction);
-    PowerType->setVisible(fr.timeDependent);
-    Squar->setVisible(fr.timeDependent || fr.sortTypeX);
+    // Time-dependent results offer power and energy only.
+    for (int i = 2; i < 4; ++i) PowerType->button(i)->setVisible(!fr.timeDependent);
+    Choose(Timeop, vars_.choices.part);
+    Choose(DirectionOption, vars_.choices.part);
+    Choose(Squar, vars_.choices.area);
+    Choose(PowerType, fr.timeDependent ? std::min(vars_.choices.kind, 1) : vars_.choices.kind);
+    Timeopf->setVisible(fr.timeDependent && !fr.direction);
+    Direction->setVisible(fr.direction);
+    Timedepframe->setVisible(fr.timeDependent);
+    SortTypeF->setVisible(fr.timeDependent || fr.sortTypeX);
 }
 
 void ReportGenerate::refreshValue() {
-    vars_.choices.part = std::max(0, Timeop->currentIndex());
-    vars_.choices.area = std::max(0, Squar->currentIndex());
-    vars_.choices.kind = std::max(0, PowerType->currentIndex());
-    vars_.choices.sort = std::max(0, SortO->currentIndex());
+    // The time part, or the facade direction when that frame shows.
+    vars_.choices.part = Chosen(vars_.Shown().direction ? DirectionOption : Timeop);
+    vars_.choices.area = Chosen(Squar);
+    vars_.choices.kind = Chosen(PowerType);
+    vars_.choices.sort = Chosen(SortO);
     vars_.choices.decimals = std::max(0, NrOfDigChoise->currentIndex());
     vars_.choices.addSort = AddSort->isChecked();
     // Unit captions follow the per-m² and power/energy choices.
     const bool perM2 = vars_.choices.area == 0, power = vars_.choices.kind == 0;
     const char* units[4] = {"W", "kW", "MW", "GW"};
     for (int i = 0; i < 4; ++i)
-        SortO->setItemText(i, QString(units[i]) + (power ? "" : "h") + (perM2 ? "/m2" : ""));
+        SortO->button(i)->setText(QString(units[i]) + (power ? "" : "h") + (perM2 ? "/m2" : ""));
     try {
         PresentValue->setText(Q(vars_.PresentValue(s_.sources ? s_.sources() : ReportSources{})));
     } catch (const std::exception& e) {
         PresentValue->setText(Q(e.what()));
     }
+    if (AutoSetMallName->isChecked()) automaticName();
 }
 
 void ReportGenerate::variableOk() {
@@ -649,6 +826,7 @@ void ReportGenerate::variableOk() {
         VariableOk->setEnabled(vars_.OkEnabled());
         return;
     }
+    holdStored(vars_.LastStored());
     fillVariableRows();
     stack_->setCurrentIndex(1);
 }
@@ -662,6 +840,9 @@ void ReportGenerate::deleteVariable() {
     }
     if (!s_.ui || !s_.ui->yes(vars_.DeleteQuestion(*v), "DELETE", false)) return;
     vars_.Delete(*v);
+    // The held values follow the renumbering.
+    for (ReportSlot& slot : held_.held)
+        if (*v < static_cast<int>(slot.variables.size())) slot.variables.erase(slot.variables.begin() + *v);
     fillVariableRows();
 }
 
@@ -776,6 +957,248 @@ void ReportGenerate::fillFolders() {
     if (!chooser_.Folder().empty()) Dirs->addItem("..");
     for (const std::string& n : chooser_.Subfolders()) Dirs->addItem(Q(n));
     TheResults->setText(Q(chooser_.Result()));
+}
+
+// ---- Template, names, held values ----
+
+void ReportGenerate::editTemplate() {
+    if (!gen_.TemplateUsable()) return;
+    const std::filesystem::path file(gen_.Definition().templateFile);
+    // The desktop opens the document in the user's own program; no command is made from the name.
+    if (s_.openDocument && s_.openDocument(file)) return;
+    if (s_.ui)
+        s_.ui->message(text(9123, "The template could not be opened: ") + file.string(), "KD7", MessageIcon::Warning);
+}
+
+void ReportGenerate::copyVariableName() {
+    const int row = VariableList->currentRow();
+    if (row < 0) return;
+    // A variable's template name, or an equation's name: both are reference names.
+    std::string name;
+    if (const std::optional<int> v = vars_.VariableOfRow(row))
+        name = gen_.Definition().variables[static_cast<std::size_t>(*v)].name;
+    else if (const int e = row - static_cast<int>(gen_.Definition().variables.size());
+             e >= 0 && e < static_cast<int>(gen_.Definition().equations.size()))
+        name = gen_.Definition().equations[static_cast<std::size_t>(e)].name;
+    else
+        return;
+    QClipboard* c = QGuiApplication::clipboard();
+    c->clear();
+    c->setText(Q(name));
+}
+
+void ReportGenerate::automaticName() {
+    int kind = 0;
+    for (int i = 0; i < 3; ++i)
+        if (NameType[i]->isChecked()) kind = i;
+    const std::string name = vars_.AutomaticName(kind);
+    if (name.empty()) return;
+    MyVariableName->setText(Q(name));
+}
+
+void ReportGenerate::presentSlot() {
+    held_ = ReportReading{};
+    ReportSlot present;
+    if (s_.present) {
+        try {
+            present = s_.present(gen_.Definition());
+        } catch (const std::exception& e) {
+            present.message = e.what();
+        }
+    }
+    present.name = "Present";
+    held_.held.push_back(std::move(present));
+}
+
+void ReportGenerate::holdStored(int number) {
+    if (number <= 0 || number > static_cast<int>(gen_.Definition().variables.size())) return;
+    if (held_.held.empty()) presentSlot();
+    const TemplateVariable& v = gen_.Definition().variables[static_cast<std::size_t>(number - 1)];
+    std::vector<std::string>& row = held_.held[0].variables;
+    if (row.size() < gen_.Definition().variables.size()) row.resize(gen_.Definition().variables.size());
+    try {
+        row[static_cast<std::size_t>(number - 1)] =
+            catalogue_.FormatedValueStatus(v.number, v.code, s_.sources ? s_.sources() : ReportSources{});
+    } catch (const std::exception& e) {
+        row[static_cast<std::size_t>(number - 1)] = e.what();
+    }
+}
+
+// ---- Simulation files ----
+
+void ReportGenerate::showSimulationFiles() {
+    fillSimulationFiles();
+    stack_->setCurrentWidget(ChoisRefFile);
+}
+
+void ReportGenerate::fillSimulationFiles() {
+    const ReportDefinition& d = gen_.Definition();
+    loading_ = true;
+    Multireport->setChecked(d.multireport != 0);
+    RefFileOption[d.refFileOption ? 0 : 1]->setChecked(true);
+    ReferenceFile->setText(Q(d.referenceFile));
+    RefFileList->clear();
+    for (const std::string& f : d.refFiles) RefFileList->addItem(Q(f));
+    loading_ = false;
+}
+
+void ReportGenerate::chooseProject(bool reference) {
+    if (!s_.ui) return;
+    FileChoice c;
+    c.title = text(220, "Open");
+    c.filter = text(214, "KD7 files (*.kd7)|*.kd7|All files (*.*)|*.*");
+    c.folder = gen_.Folder();
+    const std::optional<std::filesystem::path> f = s_.ui->chooseFile(c);
+    if (!f || f->empty()) return;
+    if (reference) {
+        ReferenceFile->setText(Q(f->string()));
+        return;
+    }
+    if (!gen_.AddSimulationFile(f->string())) return;
+    fillSimulationFiles();
+}
+
+void ReportGenerate::deleteSimulation() {
+    const int row = RefFileList->currentRow();
+    if (row < 0 || !s_.ui) return;
+    if (!s_.ui->yes(gen_.DeleteSimulationQuestion(row), "DELETE", false)) return;
+    gen_.DeleteSimulationFile(row);
+    fillSimulationFiles();
+}
+
+void ReportGenerate::receiveData() {
+    if (!s_.receive) return;
+    // One reading at a time: the button stays off until this one has ended.
+    ReadData->setEnabled(false);
+    LoadviewList->clear();
+    stack_->setCurrentWidget(LoadView);
+    ReportReading r;
+    try {
+        r = s_.receive(gen_.Definition());
+    } catch (const std::exception& e) {
+        r.messages.push_back(e.what());
+    }
+    ReadData->setEnabled(true);
+    for (const std::string& line : r.loadView) LoadviewList->addItem(Q(line));
+    if (s_.ui)
+        for (const std::string& m : r.messages) s_.ui->message(m, "KD7", MessageIcon::Warning);
+    r.messages.clear();
+    if (!r.held.empty()) held_ = std::move(r);
+}
+
+// ---- Diagrams ----
+
+void ReportGenerate::fillDiagrams() {
+    DiagramList->clear();
+    for (const std::string& r : graphs_.Rows()) DiagramList->addItem(Q(r));
+    DiagramListDel->setEnabled(false);
+}
+
+void ReportGenerate::openGraphPanel(bool edit) {
+    if (edit) {
+        const int row = DiagramList->currentRow();
+        std::string why;
+        if (!graphs_.BeginEdit(row >= 0 ? std::optional<int>(row) : std::nullopt, &why)) {
+            if (s_.ui) s_.ui->message(why);
+            return;
+        }
+    } else {
+        graphs_.BeginAdd();
+    }
+    {
+        const QSignalBlocker b(Graphlist);
+        Graphlist->clear();
+        for (const std::string& f : gen_.DiagramFiles()) Graphlist->addItem(Q(f));
+        if (edit) {
+            // The last row that bears the diagram's file name.
+            for (int i = Graphlist->count() - 1; i >= 0; --i)
+                if (S(Graphlist->item(i)->text()) == graphs_.Draft().name) {
+                    Graphlist->setCurrentRow(i);
+                    break;
+                }
+        }
+    }
+    {
+        const QSignalBlocker b(MyName);
+        MyName->setText(edit ? Q(graphs_.Draft().mallName) : QString());
+    }
+    GraphOk->setEnabled(false);
+    stack_->setCurrentWidget(GraphSelectPanel);
+}
+
+void ReportGenerate::graphNameTyped(const QString& typed) {
+    // Typing only ever enables OK, and only once a file is chosen and the
+    // name is no other variable's or diagram's.
+    if (!Graphlist->currentItem() || !Graphlist->currentItem()->isSelected()) return;
+    const std::string name = S(typed);
+    const ReportDefinition& d = gen_.Definition();
+    for (const TemplateVariable& v : d.variables)
+        if (v.name == name) return;
+    for (const ReportDiagram& g : d.diagrams)
+        if (g.mallName == name) return;
+    GraphOk->setEnabled(true);
+}
+
+void ReportGenerate::graphOk() {
+    QListWidgetItem* file = Graphlist->currentItem();
+    std::string why;
+    if (!graphs_.Accept(S(MyName->text()), file ? S(file->text()) : std::string(), &why)) {
+        if (!why.empty() && s_.ui) s_.ui->message(why);
+        return;
+    }
+    fillDiagrams();
+    stack_->setCurrentIndex(1);
+}
+
+void ReportGenerate::deleteDiagram() {
+    const int row = DiagramList->currentRow();
+    if (row < 0 || !s_.ui) return;
+    if (s_.ui->yes(graphs_.DeleteQuestion(row), "Delete", false)) graphs_.Delete(row);
+    fillDiagrams();
+}
+
+std::optional<DiagramChart> ReportGenerate::chosenChart(std::filesystem::path* path) {
+    QListWidgetItem* item = Graphlist->currentItem();
+    const std::string file = item ? S(item->text()) : graphs_.Draft().name;
+    if (file.empty()) return std::nullopt;
+    std::string why;
+    std::optional<DiagramChart> chart = LoadDiagramChart(gen_.Folder() / file, why);
+    if (!chart) {
+        if (s_.ui) s_.ui->message(why, "KD7", MessageIcon::Warning);
+        return std::nullopt;
+    }
+    if (held_.held.empty()) presentSlot();
+    SetDataToGraph(chart->graph, gen_.Definition(), held_);
+    if (path) *path = gen_.Folder() / file;
+    return chart;
+}
+
+void ReportGenerate::testChart() {
+    std::optional<DiagramChart> chart = chosenChart();
+    if (!chart || !s_.ui) return;
+    mschart->draw(chart->graph, chart->legends, *s_.ui);
+    // The same picture a report receives for this diagram, then shown in the box.
+    mschart->copyToClipboard();
+    mschart->setGeometry(Picture2->rect());
+}
+
+void ReportGenerate::graphOptions() {
+    if (!s_.ui || !s_.settings) return;
+    std::filesystem::path file;
+    std::optional<DiagramChart> chart = chosenChart(&file);
+    if (!chart) return;
+    // The designer shows the chart with the report's values; it is not waited for.
+    if (!designer_) {
+        designer_ = new GraphOption(*s_.ui, *s_.settings, this);
+        designer_->setAttribute(Qt::WA_DeleteOnClose);
+        designer_->setWindowFlag(Qt::Window);
+    }
+    designer_->graph() = std::move(chart->graph);
+    designer_->legends() = std::move(chart->legends);
+    designer_->DiagramFileName = file;
+    designer_->InitMe();
+    designer_->show();
+    designer_->raise();
 }
 
 }  // namespace kd7

@@ -6,18 +6,23 @@
 // `ReportEquationEditor`; "Generate" hands the saved definition to the run
 // window.
 #include "output/report/ReportCatalogue.h"
+#include "output/report/ReportDiagramList.h"
+#include "output/report/ReportDocument.h"
 #include "output/report/ReportEquationEditor.h"
 #include "output/report/ReportGenerator.h"
 #include "output/report/ReportVariablePanel.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +34,11 @@ class QStackedWidget;
 class QAction;
 
 namespace kd7 {
+
+class ChartControl;
+class GraphOption;
+struct DiagramChart;
+class ProgramSettings;
 
 class UserDialogs;
 
@@ -43,6 +53,15 @@ struct ReportGenerateServices {
     std::function<void(const std::filesystem::path& definition, const std::filesystem::path& templateFile,
                        bool run)>
         openRun;
+    // "Edit the file": the template handed to the desktop's document opener.
+    std::function<bool(const std::filesystem::path&)> openDocument;
+    // "Receive data": the reference and every simulation file of a definition
+    // read and calculated (the open project is only read).
+    std::function<ReportReading(const ReportDefinition&)> receive;
+    // The held values of the open project for a definition (slot 0, "Present").
+    std::function<ReportSlot(const ReportDefinition&)> present;
+    // The diagram designer's settings ("Options" of the graph panel).
+    ProgramSettings* settings = nullptr;
 };
 
 class ReportGenerate : public QDialog {
@@ -52,6 +71,9 @@ public:
     ~ReportGenerate() override;
 
     const ReportGenerator& model() const { return gen_; }
+    // The held values: slot 0 the reference (the open project until data
+    // is received), then the simulation files read.
+    const ReportReading& held() const { return held_; }
 
     void reject() override;
 
@@ -90,6 +112,28 @@ private:
     void separatorChosen(int index);
     // Help.
     void showHelp(int button);
+    void editTemplate();
+    void copyVariableName();
+    void automaticName();
+    // Held values.
+    void presentSlot();
+    void holdStored(int number);
+    // Simulation files.
+    void showSimulationFiles();
+    void fillSimulationFiles();
+    void chooseProject(bool reference);
+    void deleteSimulation();
+    void receiveData();
+    // Diagrams.
+    void fillDiagrams();
+    void openGraphPanel(bool edit);
+    void graphNameTyped(const QString& name);
+    void graphOk();
+    void deleteDiagram();
+    void testChart();
+    void graphOptions();
+    // The chosen report-diagram file filled with the held values.
+    std::optional<DiagramChart> chosenChart(std::filesystem::path* file = nullptr);
     // Report folder.
     void openFolderChooser();
     void applyUnit();
@@ -100,6 +144,8 @@ private:
     DataContainer catalogue_;
     ReportVariablePanel vars_;
     ReportEquationEditor eqs_;
+    ReportDiagramList graphs_;
+    ReportReading held_;
     bool loading_ = false;
 
     QStackedWidget* stack_ = nullptr;
@@ -107,20 +153,46 @@ private:
     QLabel* SelectHelp = nullptr;
     QLabel* InstLabel[4] = {};
     QPushButton *InstrucFileNew = nullptr, *InstrucFileCancel = nullptr, *GenerateW = nullptr, *Edit = nullptr,
-                *TempletFileBrows = nullptr, *printall = nullptr;
+                *TempletFileBrows = nullptr, *printall = nullptr, *Editinword = nullptr;
+    QLabel* Arrow = nullptr;
     QLineEdit *TempletFileName = nullptr, *ReportName = nullptr;
     QAction *MNUGenerate = nullptr, *MNUSaveRIF = nullptr, *MNUVaiables = nullptr;
     // Variables page.
     QListWidget* VariableList = nullptr;
     QPushButton *VariableListAdd = nullptr, *VariabelEdit = nullptr, *VariableListdel = nullptr,
-                *FrameVariableOK = nullptr;
+                *FrameVariableOK = nullptr, *Copyvariablename = nullptr;
+    // Diagram list and the graph panel.
+    QListWidget *DiagramList = nullptr, *Graphlist = nullptr;
+    QPushButton *DiagramListAdd = nullptr, *DiagramListDel = nullptr, *GraphEdit = nullptr, *GraphOk = nullptr,
+                *GraphCancel = nullptr, *TestChart = nullptr, *GraphOptions = nullptr;
+    QPointer<GraphOption> designer_;
+    QWidget* GraphSelectPanel = nullptr;
+    QLineEdit* MyName = nullptr;
+    QWidget* Picture2 = nullptr;
+    ChartControl* mschart = nullptr;
+    // Simulation files and what was read.
+    QAction* MNUSimulationFiles = nullptr;
+    QWidget *ChoisRefFile = nullptr, *LoadView = nullptr;
+    QCheckBox* Multireport = nullptr;
+    QRadioButton* RefFileOption[2] = {};
+    QLineEdit* ReferenceFile = nullptr;
+    QListWidget *RefFileList = nullptr, *LoadviewList = nullptr;
+    QPushButton *Command1 = nullptr, *AddSimulation = nullptr, *DelSimulation = nullptr, *ReadData = nullptr,
+                *FilesOK = nullptr, *LoadViewOk = nullptr;
     // Selection panel.
     QListWidget *VariableTypeList = nullptr, *VariableSub1TypeList = nullptr, *VariableListIn = nullptr;
     QLabel* VariableDescription = nullptr;
-    QComboBox *Timeop = nullptr, *Squar = nullptr, *PowerType = nullptr, *SortO = nullptr, *NrOfDigChoise = nullptr;
+    // The value form as option buttons, each set in its frame.
+    QButtonGroup *Timeop = nullptr, *DirectionOption = nullptr, *Squar = nullptr, *PowerType = nullptr,
+                 *SortO = nullptr;
+    QGroupBox *Timeopf = nullptr, *Direction = nullptr, *SortTypeF = nullptr, *Timedepframe = nullptr,
+              *SortF = nullptr;
+    QComboBox* NrOfDigChoise = nullptr;
     QCheckBox* AddSort = nullptr;
     QLineEdit *MyVariableName = nullptr, *PresentValue = nullptr;
-    QPushButton *EditFunk = nullptr, *VariableOk = nullptr, *VariableCancel = nullptr;
+    QPushButton *EditFunk = nullptr, *VariableOk = nullptr, *VariableCancel = nullptr, *AutoName = nullptr;
+    QRadioButton* NameType[3] = {};
+    QCheckBox* AutoSetMallName = nullptr;
     // Equation editor.
     QComboBox* SelOper = nullptr;
     QLineEdit *SelText = nullptr, *VaiableDef = nullptr, *sorttext = nullptr, *PrValue = nullptr;

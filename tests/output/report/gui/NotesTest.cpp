@@ -120,6 +120,8 @@ TEST_F(NotesDesktop, FormattedNotesAreSavedBesideTheProject) {
 
     ASSERT_TRUE(session->SaveAsFile(tmp / "Hus.kd7"));
     ASSERT_TRUE(fs::exists(tmp / "Hus.rtf"));
+    // The project file names the notes file beside it, not the working copy.
+    EXPECT_EQ(record().Ps_NotesText, (tmp / "Hus.rtf").string());
     const Bytes b = ReadFileBytes(tmp / "Hus.rtf");
     const std::optional<RtfDocument> d = ReadRtf(std::string(b.begin(), b.end()));
     ASSERT_TRUE(d);

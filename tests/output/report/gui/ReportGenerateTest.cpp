@@ -17,7 +17,15 @@
 #include "platform/DocxDocument.h"
 #include "settings/Adress.h"
 
+#include "results/ChartDefinition.h"
+#include "results/ChartFile.h"
+#include "results/LegendStyles.h"
+#include "results/gui/GraphOption.h"
+
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -39,7 +47,13 @@ namespace fs = std::filesystem;
 
 struct GeneratorDesktop : test::DesktopOverSession {
     fs::path reports;
+    std::vector<std::string> opened;
+    bool openResult = true;
     void SetUp() override {
+        openWithDesktop = [this](const std::string& f) {
+            opened.push_back(f);
+            return openResult;
+        };
         DesktopOverSession::SetUp();
         reports = tmp / "reports";
         fs::create_directories(reports);
@@ -398,6 +412,203 @@ TEST_F(GeneratorDesktop, ReportFolderThroughTheChooserAndUrlBox) {
                                    "library " + chosen + " The reportfile will be KD7Outfile.doc");
     EXPECT_EQ(w->model().Definition().saveArea, chosen.toStdString());
     EXPECT_EQ(w->model().Definition().saveReport, 1);
+}
+
+// "Edit the file" hands the template to the desktop's document opener and
+// says so when it could not; "Copy Variable name" puts the selected name on
+// the clipboard; the automatic name follows the choices while "set name
+// automatic" is on; a stored variable's value is held in slot 0.
+TEST_F(GeneratorDesktop, EditTheFileCopiedNamesAndAutomaticNames) {
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* edit = child<QPushButton>(w, "Editinword");
+    auto* templ = child<QLineEdit>(w, "TempletFileName");
+    templ->setText((tmp / "missing.docx").string().c_str());
+    EXPECT_FALSE(edit->isEnabled());
+    WriteFileAtomic(tmp / "t.docx", ZipParts(test::DocxParts(test::Para({"x"}))));
+    templ->setText((tmp / "t.docx").string().c_str());
+    ASSERT_TRUE(edit->isEnabled());
+    edit->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (tmp / "t.docx").string());
+    openResult = false;
+    edit->click();
+    EXPECT_TRUE(ui.saidContaining("The template could not be opened: " + (tmp / "t.docx").string()));
+
+    child<QPushButton>(w, "InstrucFileNew")->click();
+    w->findChild<QAction*>("MNUVaiables")->setEnabled(true);
+    w->findChild<QAction*>("MNUVaiables")->trigger();
+    auto* rows = child<QListWidget>(w, "VariableList");
+    auto* types = child<QListWidget>(w, "VariableTypeList");
+    auto* entries = child<QListWidget>(w, "VariableListIn");
+    auto* name = child<QLineEdit>(w, "MyVariableName");
+    auto* autoSet = child<QCheckBox>(w, "AutoSetMallName");
+    child<QPushButton>(w, "VariableListAdd")->click();
+    click(types, 1);
+    // "Create a name" on demand, then following every choice.
+    click(entries, 0);
+    child<QPushButton>(w, "AutoName")->click();
+    const std::string longName = name->text().toStdString();
+    EXPECT_EQ(longName.rfind("KD7_", 0), 0u) << longName;
+    child<QRadioButton>(w, "NameType_1")->click();
+    EXPECT_EQ(name->text().toStdString(), longName) << "the kind alone changes nothing while automatic is off";
+    autoSet->setChecked(true);
+    EXPECT_NE(name->text().toStdString(), longName);
+    EXPECT_EQ(name->text().toStdString().rfind("KD7_", 0), 0u);
+    const std::string shortName = name->text().toStdString();
+    click(entries, 1);
+    EXPECT_NE(name->text().toStdString(), shortName) << "another variable, another name";
+    ASSERT_TRUE(child<QPushButton>(w, "VariableOk")->isEnabled());
+    const std::string present = child<QLineEdit>(w, "PresentValue")->text().toStdString();
+    const std::string stored = name->text().toStdString();
+    child<QPushButton>(w, "VariableOk")->click();
+    ASSERT_EQ(rows->count(), 1);
+    ASSERT_FALSE(w->held().held.empty());
+    ASSERT_EQ(w->held().held[0].variables.size(), 1u);
+    EXPECT_EQ(w->held().held[0].variables[0], present);
+    autoSet->setChecked(false);
+
+    // Copy: nothing without a selection, the name with one.
+    QGuiApplication::clipboard()->setText("before");
+    rows->setCurrentRow(-1);
+    child<QPushButton>(w, "Copyvariablename")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    rows->setCurrentRow(0);
+    child<QPushButton>(w, "Copyvariablename")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), stored);
+}
+
+// The graph panel: a new diagram waits for a file, refuses a name in use,
+// is drawn from its report-diagram file and copied; Cancel after Add leaves
+// the list as it was; Edit finds the diagram's file; Del asks.
+TEST_F(GeneratorDesktop, DiagramsThroughTheGraphPanel) {
+    Graph chart;
+    chart.SerieCount = 1;
+    chart.FileCount = 1;
+    chart.SerieRefIndexText(1) = "Mine";
+    chart.FileRefIndex(1) = 1;
+    chart.LegendName = "Standard";
+    SaveChartFile(reports / "a.KD7ReportDiagram", chart, Legends());
+    SaveChartFile(reports / "b.KD7ReportDiagram", chart, Legends());
+    ReportDefinition d;
+    d.variables = {{"Mine", 52, "Floor", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "r.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    child<QPushButton>(w, "Edit")->click();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    auto* list = child<QListWidget>(w, "DiagramList");
+    auto* files = child<QListWidget>(w, "Graphlist");
+    auto* name = child<QLineEdit>(w, "MyName");
+    auto* ok = child<QPushButton>(w, "GraphOk");
+
+    child<QPushButton>(w, "DiagramListAdd")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "GraphSelectPanel");
+    ASSERT_EQ(files->count(), 2);
+    name->setText("Bars");
+    EXPECT_FALSE(ok->isEnabled()) << "no file chosen yet";
+    child<QPushButton>(w, "GraphCancel")->click();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(w->model().Definition().diagrams.empty());
+
+    child<QPushButton>(w, "DiagramListAdd")->click();
+    EXPECT_TRUE(name->text().isEmpty());
+    click(files, 1);
+    EXPECT_TRUE(ok->isEnabled());
+    name->setText("Mine");
+    ok->click();
+    EXPECT_TRUE(ui.saidContaining("Name (Mine) already exist!"));
+    EXPECT_EQ(stack->currentWidget()->objectName(), "GraphSelectPanel");
+    // Drawn with the held values and copied as a picture.
+    QGuiApplication::clipboard()->clear();
+    child<QPushButton>(w, "TestChart")->click();
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    shot(w, "ReportGenerate_graph_panel.png");
+    // "Options": the designer opens with the chosen file's chart.
+    child<QPushButton>(w, "GraphOptions")->click();
+    auto* designer = w->findChild<GraphOption*>();
+    ASSERT_NE(designer, nullptr);
+    EXPECT_TRUE(designer->isVisible());
+    EXPECT_EQ(designer->graph().SerieRefIndexText(1), "Mine");
+    EXPECT_EQ(designer->DiagramFileName, reports / "b.KD7ReportDiagram");
+    designer->close();
+    name->setText("Bars");
+    ok->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "FrameVariable");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Bars - b.KD7ReportDiagram");
+
+    // Edit: the diagram's own file is selected; its own name passes.
+    list->setCurrentRow(0);
+    child<QPushButton>(w, "GraphEdit")->click();
+    ASSERT_NE(files->currentItem(), nullptr);
+    EXPECT_EQ(files->currentRow(), 1);
+    EXPECT_EQ(name->text(), "Bars");
+    click(files, 0);
+    ok->click();
+    EXPECT_EQ(list->item(0)->text(), "Bars - a.KD7ReportDiagram");
+
+    // Del: enabled by a click, asks, removes.
+    auto* del = child<QPushButton>(w, "DiagramListDel");
+    EXPECT_FALSE(del->isEnabled());
+    click(list, 0);
+    ASSERT_TRUE(del->isEnabled());
+    ui.scriptAnswer(AnswerYes);
+    del->click();
+    EXPECT_TRUE(ui.saidContaining("Do you want to delete Graphid:Bars - a.KD7ReportDiagram"));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(w->model().Definition().diagrams.empty());
+}
+
+// The simulation-file panel from "Simulation Files": files added and
+// deleted, the reference choice kept in the definition, and "Receive data"
+// reading the projects into the held values and listing what was read.
+TEST_F(GeneratorDesktop, SimulationFilesAndReceivedData) {
+    ASSERT_TRUE(session->SaveAsFile(tmp / "a.kd7"));
+    ReportDefinition d;
+    d.variables = {{"AreaV", 52, "Floor", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "r.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    ASSERT_EQ(w->held().held.size(), 1u);
+    EXPECT_EQ(w->held().held[0].name, "Present");
+    w->findChild<QAction*>("MNUSimulationFiles")->trigger();
+    auto* stack = child<QStackedWidget>(w, "Panels");
+    EXPECT_EQ(stack->currentWidget()->objectName(), "ChoisRefFile");
+    auto* files = child<QListWidget>(w, "RefFileList");
+    ui.scriptCancel();
+    child<QPushButton>(w, "AddSimulation")->click();
+    EXPECT_EQ(files->count(), 0);
+    for (const char* f : {"a.kd7", "b.kd7"}) {
+        ui.scriptText((tmp / f).string());
+        child<QPushButton>(w, "AddSimulation")->click();
+    }
+    ASSERT_EQ(files->count(), 2);
+    files->setCurrentRow(1);
+    ui.scriptAnswer(AnswerYes);
+    child<QPushButton>(w, "DelSimulation")->click();
+    EXPECT_TRUE(ui.saidContaining("Do you whant to delete file ref:" + (tmp / "b.kd7").string()));
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(w->model().Definition().refFiles, std::vector<std::string>{(tmp / "a.kd7").string()});
+    child<QCheckBox>(w, "Multireport")->setChecked(true);
+    EXPECT_EQ(w->model().Definition().multireport, 1);
+
+    child<QPushButton>(w, "ReadData")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "LoadView");
+    auto* read = child<QListWidget>(w, "LoadviewList");
+    ASSERT_EQ(read->count(), 2);
+    EXPECT_TRUE(read->item(0)->text().startsWith("Reference Simulation : Present")) << read->item(0)->text().toStdString();
+    EXPECT_TRUE(read->item(1)->text().startsWith("Simulation : 1")) << read->item(1)->text().toStdString();
+    ASSERT_EQ(w->held().held.size(), 2u);
+    EXPECT_TRUE(w->held().held[1].read);
+    // The same project read from its file gives the open project's value.
+    ASSERT_EQ(w->held().held[1].variables.size(), 1u);
+    EXPECT_EQ(w->held().held[1].variables[0], w->held().held[0].variables[0]);
+    shot(w, "ReportGenerate_received.png");
+    child<QPushButton>(w, "LoadViewOk")->click();
+    EXPECT_EQ(stack->currentWidget()->objectName(), "ChoisRefFile");
 }
 
 }  // namespace
