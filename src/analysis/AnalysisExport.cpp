@@ -172,6 +172,8 @@ void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem:
                 if (!filled[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
                     wb.Text(r, c, "", XlsxWorkbook::Style::OneDecimal);
         for (int c = 1; c <= 26; ++c) wb.ColumnWidth(c, c == 2 ? 25 : 12.5);
+        // Row 2 stays empty but wraps its text at the bottom of the cell.
+        wb.RowStyle(2, XlsxWorkbook::Style::Wrapped);
     }
     wb.Save(file);
 }

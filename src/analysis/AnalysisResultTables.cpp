@@ -64,6 +64,10 @@ void StoreRun(TotalAnalysClass& a, const AutoAnalysResult& r) {
         p.IntRänta = s.IntRänta;
         p.IntRäntaTot = s.IntRäntaTot;
         p.EnergiPerKrona = s.EnergiPerKrona;
+        // The step of the run each position holds (the positions stand in
+        // the order presented, sorted or not).
+        const std::size_t k = static_cast<std::size_t>(i) - 1;
+        p.PlatsIndex = static_cast<std::int16_t>(i >= 1 && k < r.PlatsIndex.size() ? r.PlatsIndex[k] : i);
         for (std::size_t j = 0; j < 26; ++j) {
             auto& row = p.rows[j];
             row[P::EnergiResult] = s.EnergiResult[j];

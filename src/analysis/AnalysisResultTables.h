@@ -14,7 +14,8 @@
 namespace kd7 {
 
 // Files the run's steps into positions 0.. of the analysis (energies, costs,
-// savings, rates, the measure of each step) and each measure's step place.
+// savings, rates, the measure of each step, the run's step it is:
+// `PlatsIndex`) and each measure's step place.
 // Positions beyond the analysis's 355 are not filed.
 void StoreRun(TotalAnalysClass& a, const AutoAnalysResult& r);
 

@@ -29,6 +29,54 @@ namespace {
 
 constexpr float kStartBest = -1000000.0f;
 
+// The rate of steps 1..s of `steps`, the last of them `last`.
+float PackageRateOf(const std::vector<StepRow>& steps, int s, const StepRow& last) {
+    std::vector<PackageStep> package;
+    for (int i = 1; i < s; ++i) {
+        const StepRow& x = steps[static_cast<std::size_t>(i)];
+        package.push_back({x.Besparing[0], x.kostnad, x.Brukstid});
+    }
+    package.push_back({last.Besparing[0], last.kostnad, last.Brukstid});
+    return s == 1 ? last.IntRänta : CalculateRent_Acc_TV(package);
+}
+
+// The package up to step s from the step's own figures and the totals of
+// the step before it.
+void PackageTotals(std::vector<StepRow>& steps, int s) {
+    StepRow& row = steps[static_cast<std::size_t>(s)];
+    row.BruksTidTot = row.Brukstid;
+    if (s == 1) {
+        row.KostnadTot = row.kostnad;
+        row.EnergiResultTot = row.EnergiResult;
+        row.BesparingTot = row.Besparing;
+        row.EnergiBesparingTot = row.EnergiBesparing;
+        row.LönsamhetTot = row.Lönsamhet;
+        row.IntRäntaTot = row.IntRänta;
+        row.BruksTidTot = row.Brukstid;
+        return;
+    }
+    const StepRow& prev = steps[static_cast<std::size_t>(s - 1)];
+    row.KostnadTot = prev.KostnadTot + row.kostnad;
+    for (int j = 0; j < kResultKinds; ++j) {
+        row.EnergiResultTot[j] = row.EnergiResult[j];
+        row.BesparingTot[j] = prev.BesparingTot[j] + row.Besparing[j];
+        row.EnergiBesparingTot[j] = prev.EnergiBesparingTot[j] + row.EnergiBesparing[j];
+    }
+    if (row.KostnadTot == 0 || row.kostnad == 0) {
+        row.LönsamhetTot = row.LönsamhetI = row.IntRäntaTot = row.IntRäntaI = 9999;
+    } else {
+        row.LönsamhetTot = row.BesparingTot[0] / row.KostnadTot;
+        row.LönsamhetI = row.Besparing[0] / row.kostnad;
+        row.IntRäntaTot = PackageRateOf(steps, s, row);
+        double w = 0;
+        for (int k = 1; k <= s; ++k) {
+            const StepRow& x = steps[static_cast<std::size_t>(k)];
+            w += static_cast<double>(x.BrukstidI) * x.KostnadI;
+        }
+        row.BruksTidTot = static_cast<float>(w / row.KostnadTot);
+    }
+}
+
 struct Run {
     TotalAnalysClass& a;
     StepCalculator& calc;
@@ -82,15 +130,7 @@ struct Run {
         return row;
     }
 
-    float PackageRate(int s, const StepRow& last) const {
-        std::vector<PackageStep> steps;
-        for (int i = 1; i < s; ++i) {
-            const StepRow& x = r.steps[static_cast<std::size_t>(i)];
-            steps.push_back({x.Besparing[0], x.kostnad, x.Brukstid});
-        }
-        steps.push_back({last.Besparing[0], last.kostnad, last.Brukstid});
-        return s == 1 ? last.IntRänta : CalculateRent_Acc_TV(steps);
-    }
+    float PackageRate(int s, const StepRow& last) const { return PackageRateOf(r.steps, s, last); }
 
     // Calculates the requests; false when the user stopped the run.
     bool CalculateAll(const std::vector<StepRequest>& req, std::vector<StepCalculation>& out) {
@@ -131,35 +171,7 @@ struct Run {
         row.BrukstidI = row.Brukstid;
         row.IntRäntaI = row.IntRänta;
         row.LönsamhetI = row.Lönsamhet;
-        if (s == 1) {
-            row.KostnadTot = row.kostnad;
-            row.EnergiResultTot = row.EnergiResult;
-            row.BesparingTot = row.Besparing;
-            row.EnergiBesparingTot = row.EnergiBesparing;
-            row.LönsamhetTot = row.Lönsamhet;
-            row.IntRäntaTot = row.IntRänta;
-        } else {
-            const StepRow& prev = r.steps[static_cast<std::size_t>(s - 1)];
-            row.KostnadTot = prev.KostnadTot + row.kostnad;
-            for (int j = 0; j < kResultKinds; ++j) {
-                row.EnergiResultTot[j] = row.EnergiResult[j];
-                row.BesparingTot[j] = prev.BesparingTot[j] + row.Besparing[j];
-                row.EnergiBesparingTot[j] = prev.EnergiBesparingTot[j] + row.EnergiBesparing[j];
-            }
-            if (row.KostnadTot == 0 || row.kostnad == 0) {
-                row.LönsamhetTot = row.LönsamhetI = row.IntRäntaTot = row.IntRäntaI = 9999;
-            } else {
-                row.LönsamhetTot = row.BesparingTot[0] / row.KostnadTot;
-                row.LönsamhetI = row.Besparing[0] / row.kostnad;
-                row.IntRäntaTot = PackageRate(s, row);
-                double w = 0;
-                for (int k = 1; k <= s; ++k) {
-                    const StepRow& x = r.steps[static_cast<std::size_t>(k)];
-                    w += static_cast<double>(x.BrukstidI) * x.KostnadI;
-                }
-                row.BruksTidTot = static_cast<float>(w / row.KostnadTot);
-            }
-        }
+        PackageTotals(r.steps, s);
         if (const int g = M(m) ? M(m)->EjKombinationsIndex : 0; g != 0)
             for (int j = 1; j <= n; ++j)
                 if (M(j) && Ordning(j) == 0 && M(j)->EjKombinationsIndex == g) Ordning(j) = 999;
@@ -489,6 +501,66 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r)
     t += "  " + r.progress + "(" + std::to_string(r.AntalSimulations) + " planned)\n";
     for (const std::string& x : r.notices) t += "  Notice: " + x + "\n";
     return t;
+}
+
+std::vector<int> SortPackage(AutoAnalysResult& r, TotalAnalysClass& a) {
+    const int N = static_cast<int>(r.steps.size()) - 1;
+    if (N < 1) return {};
+    std::vector<float> lönsamhet;
+    for (int i = 1; i <= N; ++i) lönsamhet.push_back(r.steps[static_cast<std::size_t>(i)].Lönsamhet);
+    const std::vector<int> order = Sortera(1, lönsamhet);
+    const std::vector<StepRow> old = r.steps;
+    const std::vector<int> oldMeasure = r.ValdÅtgärd;
+    r.ValdÅtgärd.resize(static_cast<std::size_t>(N) + 1, 0);
+    std::vector<int> place(static_cast<std::size_t>(N) + 1, 0);  // new place of each old step
+    for (int p = 1; p <= N; ++p) {
+        const auto k = static_cast<std::size_t>(order[static_cast<std::size_t>(p - 1)]);
+        place[k] = p;
+        const StepRow& before = r.steps[static_cast<std::size_t>(p - 1)];
+        StepRow row = old[k];
+        // The building after the step: the one before it less what the step
+        // took off in the analysis. Kind 16 names a fuel, no amount.
+        for (int j = 0; j < kResultKinds; ++j) {
+            if (j == 16) continue;
+            row.EnergiResult[j] = before.EnergiResult[j] - row.EnergiBesparing[j];
+            row.EffektResult[j] = before.EffektResult[j] - (old[k - 1].EffektResult[j] - old[k].EffektResult[j]);
+            row.DriftKostnad[j] = before.DriftKostnad[j] - (old[k - 1].DriftKostnad[j] - old[k].DriftKostnad[j]);
+        }
+        if (p == N) {
+            // The whole package: the building calculated with every measure.
+            row.EnergiResult = old[static_cast<std::size_t>(N)].EnergiResult;
+            row.EffektResult = old[static_cast<std::size_t>(N)].EffektResult;
+            row.DriftKostnad = old[static_cast<std::size_t>(N)].DriftKostnad;
+        }
+        r.steps[static_cast<std::size_t>(p)] = row;
+        r.ValdÅtgärd[static_cast<std::size_t>(p)] = k < oldMeasure.size() ? oldMeasure[k] : 0;
+        PackageTotals(r.steps, p);
+    }
+    for (std::int16_t& x : r.TotalAnalysOrdning)
+        if (x >= 1 && x <= N) x = static_cast<std::int16_t>(place[static_cast<std::size_t>(x)]);
+    for (int j = 1; j <= std::min<int>(a.AntalÅtgärder, TotalAnalysClass::kMaxMeasures); ++j)
+        if (a.ÅtgärdIfAny(j)) {
+            std::int16_t& x = a.Åtgärd(j).OrdningsPlats;
+            if (x >= 1 && x <= N) x = static_cast<std::int16_t>(place[static_cast<std::size_t>(x)]);
+        }
+    r.MedelBrukstid = r.steps[static_cast<std::size_t>(N)].BruksTidTot;
+    // The final list: the reference, the package as it now stands, then the
+    // rows of the measures the run stopped at.
+    std::vector<AnalysisListRow> finals;
+    for (const AnalysisListRow& f : r.finals)
+        if (f.step == 0 && f.measure == 0) finals.push_back(f);
+    for (int p = 1; p <= N; ++p)
+        finals.push_back({p, r.ValdÅtgärd[static_cast<std::size_t>(p)], 5, r.steps[static_cast<std::size_t>(p)]});
+    for (const AnalysisListRow& f : r.finals)
+        if (!(f.step == 0 && f.measure == 0) && f.reason != 5) finals.push_back(f);
+    r.finals = std::move(finals);
+    // Sorted again, the places refer to the run's own steps.
+    std::vector<int> runStep(order);
+    if (r.PlatsIndex.size() == order.size())
+        for (std::size_t p = 0; p < order.size(); ++p)
+            runStep[p] = r.PlatsIndex[static_cast<std::size_t>(order[p] - 1)];
+    r.PlatsIndex = runStep;
+    return order;
 }
 
 }  // namespace kd7

@@ -74,6 +74,9 @@ struct AutoAnalysResult {
     std::vector<std::int16_t> TotalAnalysOrdning;  // per measure: step, 999 excluded, 9999 left out
     std::vector<AnalysisListRow> candidates;       // every candidate calculated, in pass order
     std::vector<AnalysisListRow> finals;           // the reference, every step and the stop
+    // After `SortPackage`: the step of the run now at place p ([p - 1]);
+    // empty while the steps stand in the run's order.
+    std::vector<int> PlatsIndex;
     int AntalSimulations = 0;    // calculations planned for the progress
     int ActualSimulations = 0;   // calculations made
     float TotalInvestering = 0, TotalBesparing = 0, MedelBrukstid = 0;
@@ -105,6 +108,18 @@ int StepCombineNrOf(float area, int time);
 // Runs the analysis on `a` (its measures get `OrdningsPlats`, the analysis
 // its counts and totals).
 AutoAnalysResult AutoAnalys(TotalAnalysClass& a, StepCalculator& calc, const AutoAnalysOptions& o);
+
+// "Sortera medtagna åtgärder efter lönsamhet": the package's steps in
+// descending order of their own profitability (ties: the earlier step).
+// Each step keeps what the analysis found for it (investment, life, its
+// savings, profitability and rate); the building after each step is the
+// one before it less the step's own saving, and the package figures up to
+// each step (investment, savings, profitability, rate, mean life) are
+// worked out again in the new order. The last step is still the building
+// with the whole package. The measures' step places and the final list
+// follow; the candidates stay as the run calculated them. Returns the old
+// step at each new place; `PlatsIndex` keeps the run's step at each place.
+std::vector<int> SortPackage(AutoAnalysResult& r, TotalAnalysClass& a);
 
 // The result list's reason text of a row: "S5", "2 - Ingen vinst",
 // "Internränta är mindre än kravet".

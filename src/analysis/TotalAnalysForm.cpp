@@ -383,6 +383,19 @@ void TotalAnalysForm::RunFinished(const TotalAnalysClass& ran, const AutoAnalysR
     before_.reset();
 }
 
+FavouriteOutcome TotalAnalysForm::ChooseFavourite(const Favourite& f, TemplateContext& c) {
+    const FavouriteOutcome out = ApplyFavourite(a_, f, c);
+    if (out.countStep) shown_ = a_.AntalÅtgärder;
+    return out;
+}
+
+bool TotalAnalysForm::LoadTemplate(TemplateContext& c) {
+    if (!kd7::LoadTemplate(a_, c)) return false;
+    NeedsReset = 1;
+    shown_ = a_.AntalÅtgärder;
+    return true;
+}
+
 void TotalAnalysForm::RunStopped() {
     if (!before_) return;
     a_.CopyOf(before_->a);
@@ -434,7 +447,19 @@ std::vector<int> TotalAnalysForm::PackageOrder() const {
     std::vector<int> out;
     std::vector<bool> in(TotalAnalysClass::kMaxMeasures + 1, false);
     const int n = std::min<int>(a_.AntalÅtgärderValda, TotalAnalysClass::kMaxPosition);
+    // The measures go in as the run calculated them, also when the package
+    // is shown sorted: measures acting on one input leave the last one's
+    // value. Positions without their run step (older files) keep their order.
+    std::vector<int> places;
+    bool known = true;
     for (int k = 1; k <= n; ++k) {
+        places.push_back(k);
+        known = known && a_.Position(k).PlatsIndex > 0;
+    }
+    if (known)
+        std::stable_sort(places.begin(), places.end(),
+                         [this](int x, int y) { return a_.Position(x).PlatsIndex < a_.Position(y).PlatsIndex; });
+    for (int k : places) {
         const int m = a_.Position(k).ValdÅtgärd;
         const TotalAnalysÅtgärdClass* mm = a_.ÅtgärdIfAny(m);
         if (m < 1 || m > a_.AntalÅtgärder || !mm) continue;

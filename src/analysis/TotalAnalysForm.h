@@ -6,6 +6,7 @@
 // written only by its "Ok"), the run-time estimate, the bookkeeping around a
 // run (a stopped run leaves the window as it was before it) and the choice
 // of building after the analysis.
+#include "analysis/AnalysisTemplates.h"
 #include "model/analysis/TotalAnalysClass.h"
 
 #include <array>
@@ -136,6 +137,12 @@ public:
     TotalAnalysClass RunStart();
     void RunFinished(const TotalAnalysClass& ran, const AutoAnalysResult& r);
     void RunStopped();
+    // A favourite of the "Favoriter" menu: a template or package replaces
+    // the measures, and the count box then shows them all.
+    FavouriteOutcome ChooseFavourite(const Favourite& f, TemplateContext& c);
+    // "Hämta Åtgärdspaket": a template read replaces the set-up, and the
+    // building is then asked for at OK (`NeedsReset`). True when one was read.
+    bool LoadTemplate(TemplateContext& c);
     // "Bedöm körningar igen": the stop rules again on the steps of the last
     // run (rates by step, [0] the reference); the steps kept, in their new
     // order.
@@ -145,8 +152,9 @@ public:
     int LoadedImplementations = 0;
     std::int16_t ProjectAnalysisState = 0;
 
-    // The measures of the package in its order (each with the members of
-    // its combination group), and the measures the run took in.
+    // The measures of the package in the order the run took them (each
+    // with the members of its combination group; a sorted package goes by
+    // its positions' `PlatsIndex`), and the measures the run took in.
     std::vector<int> PackageOrder() const;
     std::vector<bool> TakenMeasures() const;
 

@@ -23,6 +23,7 @@ struct XlsxWorkbook::Data {
     struct Sheet {
         std::vector<Cell> cells;
         std::vector<std::pair<int, double>> widths;
+        std::vector<std::pair<int, Style>> rows;
         std::string sheetName;
     };
     std::vector<Sheet> sheets = std::vector<Sheet>(1);
@@ -48,6 +49,8 @@ void XlsxWorkbook::Number(int row, int column, double value, Style style) {
 }
 
 void XlsxWorkbook::ColumnWidth(int column, double width) { data_->current().widths.emplace_back(column, width); }
+
+void XlsxWorkbook::RowStyle(int row, Style style) { data_->current().rows.emplace_back(row, style); }
 
 namespace {
 
@@ -85,6 +88,21 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     format_set_num_format(oneDecimal, "0.0");
     lxw_format* threeDecimals = workbook_add_format(wb);
     format_set_num_format(threeDecimals, "0.000");
+    lxw_format* wrapped = workbook_add_format(wb);
+    format_set_text_wrap(wrapped);
+    format_set_align(wrapped, LXW_ALIGN_VERTICAL_BOTTOM);
+    auto formatOf = [&](Style style) -> lxw_format* {
+        switch (style) {
+            case Style::Bold: return bold;
+            case Style::TwoDecimals: return twoDecimals;
+            case Style::Integer: return integer;
+            case Style::OneDecimal: return oneDecimal;
+            case Style::ThreeDecimals: return threeDecimals;
+            case Style::Wrapped: return wrapped;
+            case Style::Plain: break;
+        }
+        return nullptr;
+    };
     for (const Data::Sheet& sheet : data_->sheets) {
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.sheetName.empty() ? nullptr : sheet.sheetName.c_str());
     if (!ws) {
@@ -95,15 +113,7 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
         if (c.row < 1 || c.column < 1) continue;
         const auto r = static_cast<lxw_row_t>(c.row - 1);
         const auto col = static_cast<lxw_col_t>(c.column - 1);
-        lxw_format* f = nullptr;
-        switch (c.style) {
-            case Style::Bold: f = bold; break;
-            case Style::TwoDecimals: f = twoDecimals; break;
-            case Style::Integer: f = integer; break;
-            case Style::OneDecimal: f = oneDecimal; break;
-            case Style::ThreeDecimals: f = threeDecimals; break;
-            case Style::Plain: break;
-        }
+        lxw_format* f = formatOf(c.style);
         if (const auto* s = std::get_if<std::string>(&c.value)) {
             if (s->empty()) worksheet_write_blank(ws, r, col, f);
             else worksheet_write_string(ws, r, col, s->c_str(), f);
@@ -111,6 +121,8 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
             worksheet_write_number(ws, r, col, std::get<double>(c.value), f);
         }
     }
+    for (const auto& [row, style] : sheet.rows)
+        if (row >= 1) worksheet_set_row(ws, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT, formatOf(style));
     for (const auto& [column, width] : sheet.widths)
         if (column >= 1)
             worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,

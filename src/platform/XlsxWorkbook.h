@@ -11,7 +11,9 @@ namespace kd7 {
 
 class XlsxWorkbook {
 public:
-    enum class Style { Plain, Bold, TwoDecimals, Integer, OneDecimal, ThreeDecimals };
+    // `Wrapped`: text wrapped in its cell, at the cell's bottom, horizontally
+    // as the kind of value goes.
+    enum class Style { Plain, Bold, TwoDecimals, Integer, OneDecimal, ThreeDecimals, Wrapped };
 
     XlsxWorkbook();
     ~XlsxWorkbook();
@@ -22,6 +24,9 @@ public:
     void Text(int row, int column, const std::string& text, Style style = Style::Plain);
     void Number(int row, int column, double value, Style style = Style::Plain);
     void ColumnWidth(int column, double width);
+    // The format of a whole row of the current sheet (its cells without a
+    // style of their own, empty ones too); the row keeps its default height.
+    void RowStyle(int row, Style style);
     // The current sheet's name ("Sheet1" unless set).
     void SheetName(std::string name);
     // A further sheet after the last; the cells and widths that follow go to it.

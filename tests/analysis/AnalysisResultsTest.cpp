@@ -371,7 +371,11 @@ TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
             for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) text.append(buf, n);
             return text;
         };
-        EXPECT_NE(part("xl/styles.xml").find("formatCode=\"0.0\""), std::string::npos);
+        const std::string styles = part("xl/styles.xml");
+        EXPECT_NE(styles.find("formatCode=\"0.0\""), std::string::npos);
+        // Row 2: wrapped at the bottom (bottom is the default, so the
+        // alignment names only the wrap), general horizontally.
+        EXPECT_NE(styles.find("<alignment wrapText=\"1\"/>"), std::string::npos) << styles;
         for (int sheet = 1; sheet <= 4; ++sheet) {
             const std::string xml = part("xl/worksheets/sheet" + std::to_string(sheet) + ".xml");
             auto style = [&](const std::string& cell) {
@@ -385,6 +389,11 @@ TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
             EXPECT_NE(oneDecimal, "plain");
             for (const char* cell : {"E3", "Z3", "E50", "Z99", "O4"}) EXPECT_EQ(style(cell), oneDecimal) << cell;
             EXPECT_NE(style("D5"), oneDecimal);
+            const std::size_t row2 = xml.find("<row r=\"2\"");
+            ASSERT_NE(row2, std::string::npos) << sheet;
+            const std::string tag = xml.substr(row2, xml.find('>', row2) - row2);
+            EXPECT_NE(tag.find("customFormat=\"1\""), std::string::npos) << tag;
+            EXPECT_NE(tag.find(" s=\""), std::string::npos) << tag;
         }
     }
 

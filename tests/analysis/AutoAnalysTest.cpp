@@ -5,11 +5,14 @@
 // the savings and costs, and the rates against an annuity worked here.
 #include "analysis/AutoAnalys.h"
 #include "analysis/AnalysisResultList.h"
+#include "analysis/AnalysisResultTables.h"
 #include "analysis/AnalysisSteps.h"
+#include "analysis/TotalAnalysForm.h"
 #include "analysis/UserCombinations.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -491,6 +494,104 @@ TEST(UserCombinations, OneMeasureMakesNoStage) {
     const UserCombinationResult r = Analys(a, f, {});
     EXPECT_EQ(r.rows.size(), 1u);
     EXPECT_TRUE(r.taken.empty());
+}
+
+// The rate (per cent) at which yearly savings s_i over n_i years repay the
+// summed investment: sum s_i (1 - (1 + r)^-n_i) / r = sum c_i, by bisection.
+double PackageRateByHand(const std::vector<std::array<double, 3>>& steps) {  // saving, cost, years
+    auto npv = [&](double r) {
+        double v = 0;
+        for (const auto& x : steps) v += x[0] * (1 - std::pow(1 + r, -x[2])) / r - x[1];
+        return v;
+    };
+    double lo = 1e-9, hi = 10;
+    for (int k = 0; k < 200; ++k) {
+        const double r = (lo + hi) / 2;
+        (npv(r) > 0 ? lo : hi) = r;
+    }
+    return 100 * (lo + hi) / 2;
+}
+
+// Three measures taken by their internal rate: 3 (8 000 kWh for 10 000 kr,
+// 30 years, 64 %), 1 (12 000 kWh for 40 000 kr, 40 years, 24 %), 2 (5 000
+// kWh for 12 500 kr, 5 years, 18 %); heat at 0.8 kr. Sorted by their own
+// profitability (0.64, 0.32, 0.24 kr/kr a year) the package is 3, 2, 1;
+// each step keeps its own saving, and the building and the package figures
+// up to each step follow the new order.
+TEST(AutoAnalys, SortingThePackageByProfitabilityChainsTheStepsInTheNewOrder) {
+    TotalAnalysClass a = Analysis(3);
+    a.BrukstidsTid(1) = 5;
+    a.Åtgärd(1).kostnad = 40000, a.Åtgärd(1).Brukstid = 3;
+    a.Åtgärd(2).kostnad = 12500, a.Åtgärd(2).Brukstid = 1;
+    a.Åtgärd(3).kostnad = 10000, a.Åtgärd(3).Brukstid = 2;
+    FakeSteps f;
+    f.saving = {{1, 12000}, {2, 5000}, {3, 8000}};
+    AutoAnalysResult r = AutoAnalys(a, f, {});
+    ASSERT_TRUE(r.ran) << r.message;
+    ASSERT_EQ(Steps(r), (std::vector<int>{3, 1, 2}));
+    const AutoAnalysResult unsorted = r;
+    const std::vector<int> old = SortPackage(r, a);
+    EXPECT_EQ(Steps(r), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(old, (std::vector<int>{1, 3, 2}));
+    struct Expect {
+        float heat, own, investment, saving, life;
+        std::vector<std::array<double, 3>> package;
+    };
+    // By hand: heat left, the step's own heat saving, the investment, the
+    // money saved and the cost-weighted life up to the step.
+    const std::array<double, 3> m3{6400, 10000, 30}, m2{4000, 12500, 5}, m1{9600, 40000, 40};
+    const Expect e[] = {{92000, 8000, 10000, 6400, 30, {m3}},
+                        {87000, 5000, 22500, 10400, 362500.0f / 22500, {m3, m2}},
+                        {75000, 12000, 62500, 20000, 1962500.0f / 62500, {m3, m2, m1}}};
+    for (int p = 1; p <= 3; ++p) {
+        const StepRow& s = r.steps[static_cast<std::size_t>(p)];
+        const Expect& x = e[p - 1];
+        EXPECT_FLOAT_EQ(s.EnergiResult[2], x.heat) << p;
+        EXPECT_FLOAT_EQ(s.EnergiResult[11], x.heat) << p;
+        EXPECT_FLOAT_EQ(s.EnergiResultTot[2], x.heat) << p;
+        EXPECT_FLOAT_EQ(s.EnergiBesparing[2], x.own) << p;
+        EXPECT_FLOAT_EQ(s.EnergiBesparingTot[2], 100000 - x.heat) << p;
+        EXPECT_FLOAT_EQ(s.KostnadTot, x.investment) << p;
+        EXPECT_NEAR(s.BesparingTot[0], x.saving, 1) << p;
+        EXPECT_NEAR(s.LönsamhetTot, x.saving / x.investment, 1e-4) << p;
+        EXPECT_NEAR(s.BruksTidTot, x.life, 1e-3) << p;
+        // The first step's package rate is its own, found to the rate
+        // search's tolerance.
+        EXPECT_NEAR(s.IntRäntaTot, PackageRateByHand(x.package), p == 1 ? 0.2 : 0.1) << p;
+        // The step's own rate is the analysis's.
+        const auto& own = x.package.back();
+        EXPECT_NEAR(s.IntRänta, AnnuityRate(own[0] / own[1], own[2]), 0.2) << p;
+    }
+    // The whole package is the building calculated with every measure.
+    EXPECT_EQ(r.steps[3].EnergiResult, unsorted.steps[3].EnergiResult);
+    EXPECT_NEAR(r.steps[3].IntRäntaTot, unsorted.steps[3].IntRäntaTot, 0.01);
+    EXPECT_FLOAT_EQ(r.MedelBrukstid, unsorted.MedelBrukstid);
+    // The final list shows the package as it now stands, after the reference.
+    ASSERT_GE(r.finals.size(), 4u);
+    EXPECT_EQ(r.finals[0].step, 0);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(r.finals[static_cast<std::size_t>(p)].step, p);
+        EXPECT_EQ(r.finals[static_cast<std::size_t>(p)].measure, r.ValdÅtgärd[static_cast<std::size_t>(p)]);
+        EXPECT_FLOAT_EQ(r.finals[static_cast<std::size_t>(p)].row.KostnadTot, e[p - 1].investment);
+    }
+    EXPECT_EQ(r.finals.size(), unsorted.finals.size());
+    // Each measure's step place follows.
+    for (auto [m, place] : {std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 1}}) {
+        EXPECT_EQ(r.TotalAnalysOrdning[static_cast<std::size_t>(m)], place) << m;
+        EXPECT_EQ(a.Åtgärd(m).OrdningsPlats, place) << m;
+    }
+    // Stored, the positions hold the sorted package in order.
+    StoreRun(a, r);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(a.Position(p).ValdÅtgärd, r.ValdÅtgärd[static_cast<std::size_t>(p)]);
+        EXPECT_EQ(a.Position(p).PlatsIndex, old[static_cast<std::size_t>(p - 1)]);
+        EXPECT_FLOAT_EQ(a.Position(p).KostnadTot, e[p - 1].investment);
+    }
+    // "Åtgärdad byggnad" puts the measures in as the run calculated them.
+    EXPECT_EQ(TotalAnalysForm(a).PackageOrder(), (std::vector<int>{3, 1, 2}));
+    // Sorted again, the places still name the run's steps.
+    SortPackage(r, a);
+    EXPECT_EQ(r.PlatsIndex, old);
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/PrinterProp.h"
+#include "ui_INDATAM.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -120,6 +124,28 @@ TotalAnalysResultat::TotalAnalysResultat(TotalAnalysClass& analysis, const Analy
     }
     layout->addWidget(tabs_);
 
+    indata_ = new QFrame(this);
+    indataUi_ = std::make_unique<Ui::INDATAM>();
+    indataUi_->setupUi(static_cast<QFrame*>(indata_));
+    indata_->hide();
+    {
+        Ui::INDATAM& u = *indataUi_;
+        auto colourRow = [&u](bool shown) {
+            for (QWidget* w : std::initializer_list<QWidget*>{u.Label9_0, u.Colur_2, u.Fontt, u.Fonttext})
+                w->setVisible(shown);
+        };
+        colourRow(!u.Check2->isChecked());
+        connect(u.Check2, &QCheckBox::clicked, this, [colourRow](bool checked) { colourRow(!checked); });
+        connect(u.Colur_2, &QPushButton::clicked, this, [this] {
+            QPushButton* box = indataUi_->Colur_2;
+            const QColor c = QColorDialog::getColor(box->palette().color(QPalette::Button), this);
+            if (!c.isValid()) return;
+            QPalette p = box->palette();
+            p.setColor(QPalette::Button, c);
+            box->setPalette(p);
+        });
+    }
+
     print_ = new QPushButton("Skriv ut", this);
     print_->setObjectName("Print");
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
@@ -164,15 +190,18 @@ ResultSheet TotalAnalysResultat::activeSheet() const {
     }
 }
 
+TotalAnalysResultat::~TotalAnalysResultat() = default;
+
 void TotalAnalysResultat::print() {
     if (!services_.settings || !services_.ui) return;
     const ResultSheet kind = activeSheet();
     ChoosePdfAndPrint(*services_.settings, *services_.ui, "Totalanalys.pdf", "Resultat av totalanalys",
-                      [this, kind](Printing& e) { drawPage(e.Output(), kind); });
+                      [this, kind](Printing& e) { drawPage(e.Output(), kind); }, PageOrientation::Landscape);
 }
 
 void TotalAnalysResultat::drawPage(DrawingSurface& page, ResultSheet kind) const {
-    // The page of 17 475 × 11 790 twips across the paper's width, at its top.
+    // The page of 17 475 × 11 790 twips across the paper's width (the long
+    // side of a landscape sheet), at its top.
     const double margin = 600, width = 17475 + 2 * margin;
     const double height = width * page.deviceHeight() / std::max(1.0, page.deviceWidth());
     page.setScale(-margin, -margin, width - margin, height - margin);

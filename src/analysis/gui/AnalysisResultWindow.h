@@ -13,12 +13,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QLabel;
+
+namespace Ui {
+class INDATAM;
+}
 
 namespace kd7 {
 
@@ -48,6 +53,7 @@ class TotalAnalysResultat : public QDialog {
 public:
     TotalAnalysResultat(TotalAnalysClass& analysis, const AnalysisResultServices& services,
                         QWidget* parent = nullptr);
+    ~TotalAnalysResultat() override;
 
     const AnalysisResultTables& tables() const { return tables_; }
     QTabWidget* tabs() const { return tabs_; }
@@ -59,6 +65,10 @@ public:
     void print();
     // The landscape page of the printable result laid out on `page`.
     void drawPage(DrawingSurface& page, ResultSheet kind) const;
+    // The diagram settings panel `INDATAM` (INDATAM.ui): it lies beyond the
+    // window's right edge, so it is never shown; only its colour-box row
+    // follows "Använd bruktidsfärg" and its colour box takes a colour.
+    QWidget* indata() const { return indata_; }
 
 private:
     TotalAnalysClass analysis_;  // as it was when the window opened
@@ -69,6 +79,8 @@ private:
     QTableWidget* table1_ = nullptr;
     QTableWidget* table2_ = nullptr;
     QPushButton* print_ = nullptr;
+    QWidget* indata_ = nullptr;
+    std::unique_ptr<Ui::INDATAM> indataUi_;
 };
 
 // The analysis's outputs from its main window: a sheet as a picture on the

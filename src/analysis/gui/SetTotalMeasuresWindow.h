@@ -6,10 +6,11 @@
 // measures to the project and calculates it (then the window closes with
 // accept). Its "Arkiv" menu holds the template commands and its
 // "Favoriter" menu the favourites with "Administrera", the favourites panel
-// `AdminFavorits` (AdminFavorits.ui) over the window. Thin over
-// `SetTotalMeasuresForm` and `FavouritesPanel`.
+// `AdminFavorits` over the window (`FavouritesMenu`). Thin over
+// `SetTotalMeasuresForm`.
 #include "analysis/AnalysisTemplates.h"
 #include "analysis/SetTotalMeasuresForm.h"
+#include "analysis/gui/FavouritesMenu.h"
 
 #include <QDialog>
 
@@ -17,11 +18,8 @@
 #include <memory>
 #include <string>
 
-class QMenu;
-
 namespace Ui {
 class Set_totalmeasures;
-class AdminFavorits;
 }  // namespace Ui
 
 namespace kd7 {
@@ -35,22 +33,17 @@ public:
     ~Set_totalmeasures() override;
 
     SetTotalMeasuresForm& form() { return form_; }
-    FavouritesPanel& panel() { return panel_; }
+    FavouritesPanel& panel() { return favourites_->panel(); }
     // What the last "Lägg in åtgärderna" did.
     const SetTotalMeasuresForm::Outcome& outcome() const { return outcome_; }
 
 private:
     void fillList();
-    void fillFavouritesMenu();
-    void refreshPanel();
     void apply();
 
     SetTotalMeasuresForm form_;
-    FavouritesPanel panel_;
     std::unique_ptr<Ui::Set_totalmeasures> ui_;
-    std::unique_ptr<Ui::AdminFavorits> adm_;
-    QWidget* admin_ = nullptr;
-    QMenu* favMenu_ = nullptr;
+    std::unique_ptr<FavouritesMenu> favourites_;
     SetTotalMeasuresForm::Outcome outcome_;
 };
 

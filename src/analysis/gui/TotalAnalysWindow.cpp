@@ -66,7 +66,10 @@ TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
       form_(s_.session->project().MeasuresAnalysis, s_.text),
       ui_(std::make_unique<Ui::TotalAnalys>()),
       start_(s_.session->project()),
-      startSchedules_(s_.session->services().settings.GS()) {
+      startSchedules_(s_.session->services().settings.GS()),
+      favourites_(FavouritesOf(s_.session->services().settings)),
+      templates_{s_.session->services().ui, s_.session->services().settings,
+                 s_.session->project().building.Bv_Roof(0), s_.text} {
     ui_->setupUi(this);
     if (s_.ProjectAnalysisState) *s_.ProjectAnalysisState = 1;
     ruleBoxes_ = {ui_->LowestRentAct_0, ui_->LowestRentAct_1, ui_->LowestRentAct_2, ui_->LowestRentAct_3};
@@ -122,6 +125,24 @@ void TotalAnalys::buildMenus() {
     };
     QMenu* file = bar->addMenu("Arkiv");
     file->setObjectName("MNU_File");
+    connect(add(file, "mnuLoad", "Hämta Åtgärdspaket"), &QAction::triggered, this, [this] {
+        if (running()) return;
+        showPanel(EditPage);
+        if (form_.LoadTemplate(templates_)) SetData();
+        if (!form_.analysis().SparaMall_filnamn.empty())
+            setWindowTitle(Q("Totalanalys : " + form_.analysis().SparaMall_filnamn));
+    });
+    connect(add(file, "Mnusave", "Spara Åtgärdspaket"), &QAction::triggered, this, [this] {
+        showPanel(EditPage);
+        std::string caption;
+        if (SaveTemplate(form_.analysis(), templates_, &caption) && !caption.empty()) setWindowTitle(Q(caption));
+    });
+    connect(add(file, "MnusaveAs", "Spara Åtgärdspaket som ..."), &QAction::triggered, this, [this] {
+        showPanel(EditPage);
+        std::string caption;
+        if (SaveTemplateAs(form_.analysis(), templates_, &caption)) setWindowTitle(Q(caption));
+    });
+    file->addSeparator();
     QAction* report = add(file, "MNU_Print_Report", "Skriv ut rapport");
     connect(report, &QAction::triggered, this, [this] { output(AnalysisOutput::PrintReport); });
     copyItems_.push_back(report);
@@ -137,9 +158,8 @@ void TotalAnalys::buildMenus() {
         connect(a, &QAction::triggered, this, [this, what = what] { output(what); });
         copyItems_.push_back(a);
     }
-    QMenu* fav = bar->addMenu("Favoriter");
-    fav->setObjectName("mnuFav");
-    connect(add(fav, "mnuSubItem", "Administrera"), &QAction::triggered, this, &TotalAnalys::notAvailable);
+    favouritesMenu_ = std::make_unique<FavouritesMenu>(this, bar, favourites_, templates_,
+                                                      [this](const Favourite& f) { chooseFavourite(f); });
     QMenu* settings = bar->addMenu(Q(text(9309, "Inställningar")));
     settings->setObjectName("MNUSettings");
     connect(add(settings, "MNUOptions", "Egenskaper"), &QAction::triggered, this, [this] { showPanel(OptionsPage); });
@@ -531,6 +551,15 @@ void TotalAnalys::setLocked(bool editing) {
     }
 }
 
+void TotalAnalys::chooseFavourite(const Favourite& f) {
+    if (running()) return;
+    showPanel(EditPage);
+    const FavouriteOutcome out = form_.ChooseFavourite(f, templates_);
+    if (out.caption) setWindowTitle(Q(*out.caption));
+    // The count step: the box shows the measures the analysis now has.
+    if (out.countStep) SetData();
+}
+
 void TotalAnalys::notAvailable() { ui().message(text(9304, "Not available yet"), "TotalAnalys"); }
 
 void TotalAnalys::addMeasure() {
@@ -727,9 +756,21 @@ void TotalAnalys::runFinished(std::shared_ptr<RunOutcome> out) {
     }
     if (out->result.ActualSimulations > 0 && out->seconds > 0)
         measuredSeconds_ = out->seconds / out->result.ActualSimulations;
+    // The candidates are listed as the run tried them, on the steps as it
+    // took them; the package as stored, sorted or not.
+    const bool sort = ui_->Sortafter->isChecked();
+    AnalysisResultList asRun;
+    if (sort) {
+        asRun = ResultListOf(out->analysis, out->result, s_.decimalSign);
+        SortPackage(out->result, out->analysis);
+    }
     form_.RunFinished(out->analysis, out->result);
     lastRun_ = std::make_shared<const AutoAnalysResult>(out->result);
     results_ = ResultListOf(form_.analysis(), out->result, s_.decimalSign);
+    if (sort) {
+        results_.candidates = std::move(asRun.candidates);
+        results_.stored = std::move(asRun.stored);
+    }
     IntRänta_.assign(1, 0.0f);
     IntRäntaTot_.assign(1, 0.0f);
     for (std::size_t i = 1; i < out->result.steps.size(); ++i) {
@@ -875,6 +916,7 @@ void TotalAnalys::store() {
     waitForRun();
     stored_ = true;
     s_.session->project().MeasuresAnalysis.CopyOf(form_.analysis());
+    StoreFavourites(s_.session->services().settings, favourites_);
     s_.session->SetChangeTime();
     if (form_.NeedsReset == 1) {
         // The building the run started from, or the one the window found.

@@ -10,6 +10,8 @@
 #include "analysis/AnalysisResultList.h"
 #include "analysis/AutoAnalys.h"
 #include "analysis/TotalAnalysForm.h"
+#include "analysis/AnalysisTemplates.h"
+#include "analysis/gui/FavouritesMenu.h"
 #include "session/ParallelRuns.h"
 #include "settings/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
@@ -87,6 +89,7 @@ public:
     // The choice window that OK opened after a run (null otherwise).
     TotalAnalys_Reset* resetWindow() const { return reset_; }
     QAction* action(const char* name) const;
+    FavouritesMenu& favourites() { return *favouritesMenu_; }
     // The last finished run of this window (null before one); the
     // profitability calculator takes its package from it.
     const AutoAnalysResult* lastRun() const { return lastRun_ ? lastRun_.get() : nullptr; }
@@ -133,6 +136,7 @@ private:
     void showResults();
     void setLocked(bool editing);
     void notAvailable();
+    void chooseFavourite(const Favourite& f);
     void closeWithoutStoring();
     void store();
     void waitForRun();
@@ -168,6 +172,10 @@ private:
     std::vector<QLabel*> lifeHeads_;
     std::vector<QAction*> copyItems_;
     std::vector<QWidget*> outputButtons_;  // shown with the results, like "Visa resultat"
+    // The favourites' copy, stored in the settings at OK.
+    FavouriteList favourites_;
+    TemplateContext templates_;
+    std::unique_ptr<FavouritesMenu> favouritesMenu_;
     void output(AnalysisOutput what);
     QAction* exitOn_ = nullptr;
     QAction* exitOff_ = nullptr;

@@ -16,10 +16,12 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     return t;
 }
 
-std::unique_ptr<QPdfWriter> MakeWriter(const std::filesystem::path& file, const std::string& title, int dpi) {
+std::unique_ptr<QPdfWriter> MakeWriter(const std::filesystem::path& file, const std::string& title, int dpi,
+                                       PageOrientation orientation) {
     auto w = std::make_unique<QPdfWriter>(QString::fromStdString(file.string()));
     w->setResolution(dpi);
-    w->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const auto o = orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    w->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(0, 0, 0, 0)));
     w->setTitle(QString::fromStdString(title));
     w->setCreator("KD7");
     return w;
@@ -27,8 +29,9 @@ std::unique_ptr<QPdfWriter> MakeWriter(const std::filesystem::path& file, const 
 
 }  // namespace
 
-PdfPageSurface::PdfPageSurface(std::filesystem::path target, const std::string& title, int dpi)
-    : detail::DeviceHolder<QPdfWriter>{MakeWriter(TemporaryBeside(target), title, dpi)},
+PdfPageSurface::PdfPageSurface(std::filesystem::path target, const std::string& title, int dpi,
+                               PageOrientation orientation)
+    : detail::DeviceHolder<QPdfWriter>{MakeWriter(TemporaryBeside(target), title, dpi, orientation)},
       QtDrawingSurface(*device),
       target_(std::move(target)),
       temporary_(TemporaryBeside(target_)) {}

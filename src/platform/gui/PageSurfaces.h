@@ -26,10 +26,13 @@ struct DeviceHolder {
 };
 }  // namespace detail
 
+enum class PageOrientation { Portrait, Landscape };
+
 class PdfPageSurface : private detail::DeviceHolder<QPdfWriter>, public QtDrawingSurface {
 public:
-    // An A4 portrait document at `dpi` dots per inch.
-    explicit PdfPageSurface(std::filesystem::path target, const std::string& title = {}, int dpi = 600);
+    // An A4 document at `dpi` dots per inch, upright unless asked across.
+    explicit PdfPageSurface(std::filesystem::path target, const std::string& title = {}, int dpi = 600,
+                            PageOrientation orientation = PageOrientation::Portrait);
     // A document not ended is discarded.
     ~PdfPageSurface() override;
     double unitsPerCm() const;

@@ -27,9 +27,10 @@ struct KeepPrintProperties {
 }  // namespace
 
 std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::filesystem::path& target,
-                       const std::string& documentTitle, const std::function<void(Printing&)>& draw) {
+                       const std::string& documentTitle, const std::function<void(Printing&)>& draw,
+                       PageOrientation orientation) {
     try {
-        PdfPageSurface page(target, documentTitle);
+        PdfPageSurface page(target, documentTitle, 600, orientation);
         Printing engine(settings, &ui);
         engine.SetPrinter(&page);
         engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
@@ -49,7 +50,8 @@ std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::fi
 std::optional<std::filesystem::path> ChoosePdfAndPrint(ProgramSettings& settings, UserDialogs& ui,
                                                        const std::string& suggestedName,
                                                        const std::string& documentTitle,
-                                                       const std::function<void(Printing&)>& draw) {
+                                                       const std::function<void(Printing&)>& draw,
+                                                       PageOrientation orientation) {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
     choice.title = settings.Language().Strings(6124);
@@ -60,7 +62,7 @@ std::optional<std::filesystem::path> ChoosePdfAndPrint(ProgramSettings& settings
     std::filesystem::path target = *file;
     if (target.extension().empty()) target += ".pdf";
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string failure = PrintToPdf(settings, ui, target, documentTitle, draw);
+    const std::string failure = PrintToPdf(settings, ui, target, documentTitle, draw, orientation);
     QApplication::restoreOverrideCursor();
     if (!failure.empty()) {
         ui.message("The printout could not be written: " + failure, "KD7", MessageIcon::Warning);

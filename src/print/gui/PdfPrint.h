@@ -4,6 +4,8 @@
 // the file, the engine draws on a PDF page surface set up as an A4 page, and
 // the file is in place (written beside and renamed) only when the document
 // ends. The print properties are as they were afterwards.
+#include "platform/gui/PageSurfaces.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,8 +18,11 @@ class ProgramSettings;
 class UserDialogs;
 
 // Draws into `target`; empty when the file was written, else what failed.
+// A page laid across (`Landscape`) draws on the paper's long side; the
+// engine's printable range stays the upright page's.
 std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::filesystem::path& target,
-                       const std::string& documentTitle, const std::function<void(Printing&)>& draw);
+                       const std::string& documentTitle, const std::function<void(Printing&)>& draw,
+                       PageOrientation orientation = PageOrientation::Portrait);
 
 // Asks for the file (title text 6124, "PDF (*.pdf)", `.pdf` added to a name
 // without extension) and prints into it; a failure is shown as a message.
@@ -25,6 +30,7 @@ std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::fi
 std::optional<std::filesystem::path> ChoosePdfAndPrint(ProgramSettings& settings, UserDialogs& ui,
                                                        const std::string& suggestedName,
                                                        const std::string& documentTitle,
-                                                       const std::function<void(Printing&)>& draw);
+                                                       const std::function<void(Printing&)>& draw,
+                                                       PageOrientation orientation = PageOrientation::Portrait);
 
 }  // namespace kd7

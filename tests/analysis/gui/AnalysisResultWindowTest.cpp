@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -132,6 +134,23 @@ TEST_F(AnalysisResultWindowTest, AFinishedRunShowsItsStepsTabsAndPrintsTheActive
     fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "AnalysisResult.pdf", fs::copy_options::overwrite_existing);
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Resultat av totalanalys"), std::string::npos) << text;
+    // One A4 sheet laid across.
+    std::string info;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdfinfo '" + pdf.string() + "'").c_str(), "r"), pclose);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.get())) > 0;) info.append(buf, n);
+    }
+    double width = 0, height = 0;
+    int pages = 0;
+    const std::size_t at = info.find("Page size:"), count = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    ASSERT_NE(count, std::string::npos) << info;
+    EXPECT_EQ(std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &width, &height), 2) << info;
+    EXPECT_EQ(std::sscanf(info.c_str() + count, "Pages: %d", &pages), 1) << info;
+    EXPECT_NEAR(width, 841.9, 1);
+    EXPECT_NEAR(height, 595.3, 1);
+    EXPECT_EQ(pages, 1);
     for (int i = 1; i <= steps; ++i) {
         EXPECT_NE(text.find(a.Åtgärd(a.Position(i).ValdÅtgärd).Namn), std::string::npos) << text;
         EXPECT_NE(text.find(F2(a.Position(i).IntRänta)), std::string::npos) << text;
@@ -159,6 +178,36 @@ TEST_F(AnalysisResultWindowTest, SummaryNamesThePresentedMeasuresAndOneStepHasNo
     a.AntalImplementeringar = 1;
     TotalAnalysResultat one(a, services());
     EXPECT_EQ(one.table1()->rowCount(), 2);
+}
+
+// The settings panel `INDATAM` lies beyond the window's edge with its
+// defaults; "Använd bruktidsfärg" shows the colour row exactly when cleared.
+TEST_F(AnalysisResultWindowTest, TheSettingsPanelKeepsItsDefaultsAndItsColourRowFollowsCheck2) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    TotalAnalysResultat w(a, services());
+    w.show();
+    QWidget* panel = w.indata();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->objectName(), "INDATAM");
+    EXPECT_FALSE(panel->isVisible());
+    auto text = [&](const char* name) {
+        auto* e = panel->findChild<QLineEdit*>(name);
+        return e ? e->text().toStdString() : std::string("missing");
+    };
+    for (auto [name, value] : {std::pair{"MsX_0", "100000"}, std::pair{"MsP_0", "10000"}, std::pair{"MsX_1", "100000"},
+                               std::pair{"MsP_1", "10000"}, std::pair{"Fonttext", "12"}, std::pair{"KrPerKwh_El", "0.9"},
+                               std::pair{"KrPerKwh_V", " 0.6"}})
+        EXPECT_EQ(text(name), value) << name;
+    auto* check = panel->findChild<QCheckBox*>("Check2");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->text().toStdString(), "Använd bruktidsfärg");
+    const char* row[] = {"Label9_0", "Colur_2", "Fontt", "Fonttext"};
+    for (const char* n : row) EXPECT_FALSE(panel->findChild<QWidget*>(n)->isHidden()) << n;
+    check->click();
+    for (const char* n : row) EXPECT_TRUE(panel->findChild<QWidget*>(n)->isHidden()) << n;
+    check->click();
+    for (const char* n : row) EXPECT_FALSE(panel->findChild<QWidget*>(n)->isHidden()) << n;
 }
 
 TEST_F(AnalysisResultWindowTest, CopiesAndExportsReachTheClipboardAndFiles) {

@@ -9,6 +9,7 @@
 // Cancel after a run leaves the analysis and the building as they were; a
 // composed building without its file starts nothing.
 #include "analysis/AnalysisExport.h"
+#include "analysis/AnalysisTemplates.h"
 #include "analysis/MeasureApply.h"
 #include "analysis/gui/AnalysisResultWindow.h"
 #include "analysis/gui/MeasureEditorWindow.h"
@@ -39,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace kd7 {
 namespace {
@@ -297,6 +299,117 @@ TEST_F(TotalAnalysMenu, TheCountBoxAndTheStopRulesWorkOnTheCopy) {
     Child<QPushButton>(w, "BrukstidsCancel")->click();
     Child<QPushButton>(w, "Cancel")->click();
     EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+}
+
+// "Sortera medtagna åtgärder efter lönsamhet": the office package run
+// twice from the same building, unsorted and sorted. The sorted package
+// holds the same measures by descending profitability of their steps; the
+// running investment and saving follow the new order; the whole package is
+// the same building.
+TEST_F(TotalAnalysMenu, SortafterOrdersTheKeptStepsByProfitability) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.Set_Kontor_Nybyggnation(session->project().building.Bv_Roof(0));
+    pa.LägstaLönsamhet = pa.LägstaLönsamhetInd = pa.LägstaLönsamhetVärme = pa.LägstaLönsamhetIndVärme = 0;
+    const TotalAnalysClass before = pa;
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(RunToEnd(w, 1800));
+    const TotalAnalysClass plain = w->form().analysis();
+    const int n = plain.AntalImplementeringar;
+    ASSERT_GE(n, 2);
+    Child<QPushButton>(w, "Option_Command")->click();
+    Child<QCheckBox>(w, "Sortafter")->click();
+    Child<QPushButton>(w, "OptionCancel")->click();
+    ASSERT_TRUE(RunToEnd(w, 1800));
+    const TotalAnalysClass& sorted = w->form().analysis();
+    ASSERT_EQ(sorted.AntalImplementeringar, n);
+    std::multiset<int> a, b;
+    float cost = 0, saving = 0;
+    for (int p = 1; p <= n; ++p) {
+        const TotalAnalysPosition& s = sorted.Position(p);
+        a.insert(plain.Position(p).ValdÅtgärd);
+        b.insert(s.ValdÅtgärd);
+        if (p > 1) EXPECT_GE(sorted.Position(p - 1).Lönsamhet, s.Lönsamhet) << p;
+        cost += s.kostnad;
+        saving += s.rows[0][TotalAnalysPosition::Besparing];
+        EXPECT_NEAR(s.KostnadTot, cost, 1e-3 * std::max(1.0f, cost)) << p;
+        EXPECT_NEAR(s.rows[0][TotalAnalysPosition::BesparingTot], saving, 1e-3 * std::max(1.0f, std::fabs(saving))) << p;
+        // The building after a step: the one before less the step's own saving.
+        const float prev = sorted.Position(p - 1).rows[2][TotalAnalysPosition::EnergiResult];
+        EXPECT_NEAR(s.rows[2][TotalAnalysPosition::EnergiResult], prev - s.rows[2][TotalAnalysPosition::EnergiBesparing],
+                    1e-3 * std::max(1.0f, prev))
+            << p;
+        EXPECT_EQ(sorted.Åtgärd(s.ValdÅtgärd).OrdningsPlats, p);
+    }
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(sorted.Position(n).rows[0][TotalAnalysPosition::EnergiResult],
+              plain.Position(n).rows[0][TotalAnalysPosition::EnergiResult]);
+    EXPECT_NEAR(sorted.Position(n).IntRäntaTot, plain.Position(n).IntRäntaTot, 0.05);
+    // The building loaded back takes the measures in the run's order.
+    EXPECT_EQ(TotalAnalysForm(sorted).PackageOrder(), TotalAnalysForm(plain).PackageOrder());
+    Child<QPushButton>(w, "Cancel")->click();
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+}
+
+// The "Favoriter" menu: the settings' favourites as entries; choosing the
+// heat-pump package replaces the measures of the copy; "Administrera" adds
+// a favourite, which the menu shows once the panel closes and the settings
+// keep only after OK.
+TEST_F(TotalAnalysMenu, TheFavouritesMenuLoadsAPackageAndOkKeepsTheEditedFavourites) {
+    ProgramSettings& settings = session->services().settings;
+    StoreFavourites(settings, {{"Kontor", "¤SKN"}, {"5 Bergvärmepumpar", "¤Värmepumpar"}});
+    const TotalAnalysClass before = session->project().MeasuresAnalysis;
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->action("mnuSubItem_0"), nullptr);
+    EXPECT_EQ(w->action("mnuSubItem_0")->text().toStdString(), "Kontor");
+    w->action("mnuSubItem_1")->trigger();
+    EXPECT_EQ(w->form().analysis().AntalÅtgärder, 5);
+    EXPECT_EQ(Child<QListWidget>(w, "MeasureList")->count(), 5);
+    EXPECT_EQ(Child<QLineEdit>(w, "AntalAtgarder")->text(), "5");
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(w->form().analysis().Åtgärd(i).typ, 8) << i;
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+    // Stored as a template through "Arkiv".
+    const fs::path tpl = tmp.path() / "pumpar.tot";
+    ui.scriptText(tpl.string());
+    w->action("MnusaveAs")->trigger();
+    ASSERT_TRUE(fs::exists(tpl));
+    EXPECT_EQ(w->windowTitle().toStdString(), "Totalanalys : " + tpl.string());
+
+    w->action("MNUAdminFavorits")->trigger();
+    auto* panel = Child<QWidget>(w, "AdminFavorits");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    Shot(w, "TotalAnalys_favourites.png");
+    Child<QPushButton>(panel, "AddFav")->click();
+    EXPECT_EQ(w->action("mnuSubItem_2"), nullptr);  // the menu follows at closing
+    Child<QPushButton>(panel, "AdminFavoritsClose")->click();
+    EXPECT_FALSE(panel->isVisible());
+    ASSERT_NE(w->action("mnuSubItem_2"), nullptr);
+    EXPECT_EQ(w->action("mnuSubItem_2")->text().toStdString(), "Ny favorit");
+    EXPECT_EQ(FavouritesOf(settings).size(), 2u);
+    Child<QPushButton>(w, "ok")->click();
+    const FavouriteList kept = FavouritesOf(settings);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[2].name, "Ny favorit");
+    EXPECT_EQ(session->project().MeasuresAnalysis.AntalÅtgärder, 5);
+
+    // Cancel keeps the settings' favourites as they were.
+    TotalAnalys* again = open();
+    ASSERT_NE(again, nullptr);
+    again->action("mnuSubItem_0")->trigger();
+    EXPECT_GT(again->form().analysis().AntalÅtgärder, 5);
+    ui.scriptText(tpl.string());
+    again->action("mnuLoad")->trigger();
+    EXPECT_EQ(again->form().analysis().AntalÅtgärder, 5);
+    EXPECT_EQ(Child<QListWidget>(again, "MeasureList")->count(), 5);
+    EXPECT_EQ(again->form().NeedsReset, 1);
+    again->action("MNUAdminFavorits")->trigger();
+    Child<QPushButton>(Child<QWidget>(again, "AdminFavorits"), "AddFav")->click();
+    const TotalAnalysClass kept5 = session->project().MeasuresAnalysis;
+    Child<QPushButton>(again, "Cancel")->click();
+    EXPECT_EQ(FavouritesOf(settings).size(), 3u);
+    EXPECT_TRUE(session->project().MeasuresAnalysis == kept5);
 }
 
 }  // namespace

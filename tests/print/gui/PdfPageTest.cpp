@@ -21,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 using namespace kd7;
 namespace fs = std::filesystem;
@@ -177,6 +178,41 @@ TEST(PdfPage, ThePagesTextReadsBackAndItsImageIsKept) {
                 break;
             }
     EXPECT_GT(dark, image.height() / 2 - 4);
+}
+
+TEST(PdfPage, ALandscapePageLiesAcrossTheSheetAndAnUprightOneStaysUpright) {
+    if (!Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed (scripts/install-deps)";
+    const fs::path out = fs::path(KD7_TEST_OUTPUT_DIR) / "print";
+    fs::create_directories(out);
+    // A4 is 595.3 × 841.9 points.
+    for (auto [o, name, w, h] : {std::tuple{PageOrientation::Portrait, "upright.pdf", 595.3, 841.9},
+                                 std::tuple{PageOrientation::Landscape, "across.pdf", 841.9, 595.3}}) {
+        const fs::path pdf = out / name;
+        fs::remove(pdf);
+        PdfPageSurface page(pdf, "Sida", 600, o);
+        EXPECT_EQ(page.deviceWidth() > page.deviceHeight(), o == PageOrientation::Landscape) << name;
+        EXPECT_NEAR(page.unitsPerCm(), 600 / 2.54, 1e-9);
+        page.setFont(SurfaceFont{"Arial", 10});
+        page.printAt(100, 100, "Sida", 0);
+        ASSERT_TRUE(page.endDocument());
+        const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+        double width = 0, height = 0;
+        int pages = 0;
+        const std::size_t at = info.find("Page size:"), count = info.find("Pages:");
+        ASSERT_NE(at, std::string::npos) << info;
+        ASSERT_NE(count, std::string::npos) << info;
+        EXPECT_EQ(std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &width, &height), 2) << info;
+        EXPECT_EQ(std::sscanf(info.c_str() + count, "Pages: %d", &pages), 1) << info;
+        EXPECT_NEAR(width, w, 1) << name;
+        EXPECT_NEAR(height, h, 1) << name;
+        EXPECT_EQ(pages, 1) << name;
+    }
+    // The default is the upright page every other printout uses.
+    const fs::path pdf = out / "default.pdf";
+    fs::remove(pdf);
+    PdfPageSurface page(pdf);
+    EXPECT_LT(page.deviceWidth(), page.deviceHeight());
+    page.discardDocument();
 }
 
 TEST(PdfPage, ASecondEndSaysHowTheFirstWent) {
