@@ -184,6 +184,8 @@
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/EasyInput.h"
 #include "model/envelope/gui/Wall.h"
+#include "model/envelope/gui/CalculateWall.h"
+#include "model/envelope/gui/Element.h"
 #include "model/envelope/gui/MaterialTableEditor.h"
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
@@ -942,6 +944,38 @@ void MainWindow::connectCommands() {
                 return w;
             }, false);
         };
+    if (s_.session)
+        c["MNU_Construc_Fasaddelar"] = [this] {
+            showProgramWindow("Element", [this]() -> QDialog* {
+                const char sign =
+                    s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                // The layers take their materials from the library the U-value
+                // calculator uses: the edited one of this run, else the built-in list.
+                Material builtIn;
+                const Material* library = materialLibrary_.get();
+                if (!library) {
+                    builtIn.Initialize([this](int n) { return text(n); });
+                    library = &builtIn;
+                }
+                std::vector<LayerMaterialChoice> materials;
+                for (int m = 0; m < library->NrOfMaterials; ++m)
+                    if (const MaterialSpec* e = library->Entry(m); e && e->DataType == 0)
+                        materials.push_back({e->Name, e->Lambda});
+                auto* w = new Element(s_.session->editing().FacadeTree.get(), -1, -1, std::move(materials), sign, this);
+                w->setObjectName("Element");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNUUVALWALL"] = [this] {
+            showProgramWindow("CalculateWall", [this]() -> QDialog* {
+                const char sign =
+                    s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new CalculateWall(s_.session->services().ui, sign, this);
+                w->setObjectName("CalculateWall");
+                return w;
+            }, false);
+        };
     if (s_.session && s_.settings)
         c["MNUTypicalBuilding"] = [this] {
             showProgramWindow("EasyInput", [this]() -> QDialog* {
@@ -1695,6 +1729,8 @@ void MainWindow::connectCommands() {
                                        }, false);
                                    }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
+                // The wall U-value tool, whose menu item is hidden.
+                entries.push_back({28, "Uvärde för vägg", [this] { run("MNUUVALWALL"); }});
                 // The run's air path at one outdoor temperature; no other window opens it.
                 entries.push_back({48, "Visa data", [this] {
                                        if (!s_.session->project().results.ResultsCurrent)
@@ -1819,7 +1855,7 @@ void MainWindow::connectCommands() {
                 // Commands still in the making say so, and the launcher stays open.
                 const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
                 for (const auto& [index, command] :
-                     {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
+                     {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}})
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
