@@ -199,9 +199,9 @@ TEST_F(ConstructionTools, TheWallUValueToolDrawsMarksAndAverages) {
     Type(w->findChild<QLineEdit*>("UValText"), "0.1934");
     EXPECT_EQ(w->findChild<QLabel*>("Resulttesx")->text(), "0.21");
     EXPECT_EQ(w->findChild<QListWidget*>("Delar")->item(1)->text(), "Isolerad");
-    // A strip count beyond the table is told and the sketch stays.
+    // A strip count that is no number is told and the sketch stays.
     ui.clear();
-    Type(w->findChild<QLineEdit*>("NrOfPane"), "400");
+    Type(w->findChild<QLineEdit*>("NrOfPane"), "x");
     EXPECT_FALSE(ui.said().empty());
     EXPECT_EQ(w->presenter().strips(), 4);
     Shot(*w, "wall-uvalue.png");
