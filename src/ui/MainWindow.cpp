@@ -233,6 +233,22 @@ namespace kd7 {
 
 namespace {
 
+// The materials a construction's layers can take: the conducting ones of the
+// library the U-value calculator uses (the edited one of this run, else the
+// built-in list).
+std::vector<LayerMaterialChoice> LayerMaterials(const Material* kept, const std::function<std::string(int)>& text) {
+    Material builtIn;
+    const Material* library = kept;
+    if (!library) {
+        builtIn.Initialize(text);
+        library = &builtIn;
+    }
+    std::vector<LayerMaterialChoice> out;
+    for (int m = 0; m < library->NrOfMaterials; ++m)
+        if (const MaterialSpec* e = library->Entry(m); e && e->DataType == 0) out.push_back({e->Name, e->Lambda});
+    return out;
+}
+
 constexpr int kTwipsPerPixel = 15;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -941,6 +957,7 @@ void MainWindow::connectCommands() {
                 auto* w = new Wall(s_.session->editing().FacadeTree.get(), s_.session->services().ui,
                                    [this](int n) { return text(n); }, this);
                 w->setObjectName("Wall");
+                w->SetLayerMaterials(LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }));
                 return w;
             }, false);
         };
@@ -949,19 +966,9 @@ void MainWindow::connectCommands() {
             showProgramWindow("Element", [this]() -> QDialog* {
                 const char sign =
                     s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
-                // The layers take their materials from the library the U-value
-                // calculator uses: the edited one of this run, else the built-in list.
-                Material builtIn;
-                const Material* library = materialLibrary_.get();
-                if (!library) {
-                    builtIn.Initialize([this](int n) { return text(n); });
-                    library = &builtIn;
-                }
-                std::vector<LayerMaterialChoice> materials;
-                for (int m = 0; m < library->NrOfMaterials; ++m)
-                    if (const MaterialSpec* e = library->Entry(m); e && e->DataType == 0)
-                        materials.push_back({e->Name, e->Lambda});
-                auto* w = new Element(s_.session->editing().FacadeTree.get(), -1, -1, std::move(materials), sign, this);
+                auto* w = new Element(s_.session->editing().FacadeTree.get(), -1, -1,
+                                      LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }), sign,
+                                      this);
                 w->setObjectName("Element");
                 return w;
             }, false);

@@ -15,6 +15,7 @@
 #include "model/envelope/gui/CalculateWall.h"
 #include "model/envelope/gui/Construction_Description.h"
 #include "model/envelope/gui/Element.h"
+#include "model/envelope/gui/Wall.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "files/ProjectDump.h"
 #include "simulation/project/KD7module.h"
@@ -205,6 +206,36 @@ TEST_F(ConstructionTools, TheWallUValueToolDrawsMarksAndAverages) {
     EXPECT_FALSE(ui.said().empty());
     EXPECT_EQ(w->presenter().strips(), 4);
     Shot(*w, "wall-uvalue.png");
+}
+
+
+// From the facade description's "Egenskaper": the active part of its working
+// copy; the element editor's OK reaches the working copy, the description's
+// OK the tree.
+TEST_F(ConstructionTools, TheFacadeDescriptionOpensTheElementEditorOnItsPart) {
+    QAction* a = main->item("MNU_Construc_Fasad");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* wall = qobject_cast<Wall*>(main->programWindow("Wall"));
+    ASSERT_NE(wall, nullptr);
+    const float u = tree().Facade(0)->Element(0)->Uval;
+    auto* props = wall->findChild<QPushButton*>("FasadType_Command");
+    ASSERT_TRUE(props && props->isEnabled());
+    props->click();
+    QCoreApplication::processEvents();
+    auto* e = wall->findChild<Element*>("Element");
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->presenter().hasElement());
+    EXPECT_FALSE(e->findChild<QListWidget*>("Fasad_Lista")->isVisible());
+    Type(e->field(0, 1), "0.27");
+    e->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(wall->presenter().facade().Element(0)->Uval, 0.27f);
+    EXPECT_EQ(tree().Facade(0)->Element(0)->Uval, u);  // not before the description's OK
+    wall->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(tree().Facade(0)->Element(0)->Uval, 0.27f);
 }
 
 }  // namespace

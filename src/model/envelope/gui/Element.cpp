@@ -26,6 +26,17 @@ Element::Element(W_Facades& tree, int facade, int index, std::vector<LayerMateri
                  char decimalSign, QWidget* parent)
     : QDialog(parent), presenter_(tree, facade, index, decimalSign), materials_(std::move(materials)),
       sign_(decimalSign) {
+    build();
+}
+
+Element::Element(W_Facade& facade, int index, std::vector<LayerMaterialChoice> materials, char decimalSign,
+                 QWidget* parent)
+    : QDialog(parent), presenter_(facade, index, decimalSign), materials_(std::move(materials)),
+      sign_(decimalSign) {
+    build();
+}
+
+void Element::build() {
     setWindowTitle("Fasadelement");
     normal_ = palette();
     auto* g = new QGridLayout(this);

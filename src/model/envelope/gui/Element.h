@@ -32,6 +32,9 @@ public:
     // `facade` -1: opened on the list of facades.
     Element(W_Facades& tree, int facade, int index, std::vector<LayerMaterialChoice> materials, char decimalSign,
             QWidget* parent = nullptr);
+    // One element of a facade (the facade description's working copy).
+    Element(W_Facade& facade, int index, std::vector<LayerMaterialChoice> materials, char decimalSign,
+            QWidget* parent = nullptr);
     FacadeElementEditor& presenter() { return presenter_; }
     QLineEdit* field(int row, int column) const { return fields_[static_cast<std::size_t>(row * 3 + column)]; }
     void accept() override;
@@ -42,6 +45,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void build();
     void showValues();
     void drawElement();
 

@@ -28,7 +28,7 @@ constexpr double kTop = 1320, kHeight = 2175;
 }  // namespace
 
 FacadeElementEditor::FacadeElementEditor(W_Facades& tree, int facade, int index, char decimalSign)
-    : tree_(tree), sign_(decimalSign) {
+    : tree_(&tree), sign_(decimalSign) {
     // Without an element the fields act on a new element's values.
     const W_Element fresh;
     values.CopyValues(fresh);
@@ -37,27 +37,40 @@ FacadeElementEditor::FacadeElementEditor(W_Facades& tree, int facade, int index,
     else DrawElement();
 }
 
+FacadeElementEditor::FacadeElementEditor(W_Facade& facade, int index, char decimalSign) : sign_(decimalSign) {
+    const W_Element fresh;
+    values.CopyValues(fresh);
+    glassShare = fresh.FönsterGlasPart;
+    if (index >= 0 && index < std::clamp<int>(facade.ElementNrOf, 0, 256)) load(facade, index);
+    else DrawElement();
+}
+
 std::vector<std::string> FacadeElementEditor::FacadeEntries() const {
     std::vector<std::string> out;
-    const int n = std::clamp<int>(tree_.FacadeNrOf, 0, 256);
-    for (int i = 0; i < n; ++i) out.push_back("Fasad " + std::to_string(i + 1) + tree_.Facade(i)->Name);
+    if (!tree_) return out;
+    const int n = std::clamp<int>(tree_->FacadeNrOf, 0, 256);
+    for (int i = 0; i < n; ++i) out.push_back("Fasad " + std::to_string(i + 1) + tree_->Facade(i)->Name);
     return out;
 }
 
 std::vector<std::string> FacadeElementEditor::ElementEntries(int facade) const {
     std::vector<std::string> out;
-    if (facade < 0 || facade >= std::clamp<int>(tree_.FacadeNrOf, 0, 256)) return out;
-    W_Facade& f = *tree_.Facade(facade);
+    if (!tree_ || facade < 0 || facade >= std::clamp<int>(tree_->FacadeNrOf, 0, 256)) return out;
+    W_Facade& f = *tree_->Facade(facade);
     const int n = std::clamp<int>(f.ElementNrOf, 0, 256);
     for (int i = 0; i < n; ++i) out.push_back(f.Element(i)->Name);
     return out;
 }
 
 void FacadeElementEditor::Choose(int facade, int index) {
-    if (facade < 0 || facade >= std::clamp<int>(tree_.FacadeNrOf, 0, 256)) return;
-    W_Facade& f = *tree_.Facade(facade);
+    if (!tree_ || facade < 0 || facade >= std::clamp<int>(tree_->FacadeNrOf, 0, 256)) return;
+    W_Facade& f = *tree_->Facade(facade);
     if (index < 0 || index >= std::clamp<int>(f.ElementNrOf, 0, 256)) return;
     facade_ = facade;
+    load(f, index);
+}
+
+void FacadeElementEditor::load(W_Facade& f, int index) {
     index_ = index;
     element_ = f.Element(index);
     values.CopyValues(*element_);

@@ -16,6 +16,7 @@
 namespace kd7 {
 
 class W_Element;
+class W_Facade;
 class W_Facades;
 
 struct FigureRect {
@@ -41,6 +42,8 @@ public:
     // The element `index` of facade `facade` of the tree; facade -1 opens
     // on the tree's facade list with a new element's values.
     FacadeElementEditor(W_Facades& tree, int facade, int index, char decimalSign = '.');
+    // Element `index` of one facade (the facade description's working copy).
+    FacadeElementEditor(W_Facade& facade, int index, char decimalSign = '.');
 
     // "Fasad n" + name, one entry per facade of the tree.
     std::vector<std::string> FacadeEntries() const;
@@ -76,7 +79,8 @@ public:
 
 private:
     float* cell(int row, int column);
-    W_Facades& tree_;
+    void load(W_Facade& f, int index);
+    W_Facades* tree_ = nullptr;
     int facade_ = -1, index_ = -1;
     std::shared_ptr<W_Element> element_;
     std::string shownName_;
