@@ -184,6 +184,8 @@
 #include "model/envelope/gui/Bygg_kon.h"
 #include "model/envelope/gui/EasyInput.h"
 #include "model/envelope/gui/Wall.h"
+#include "model/envelope/gui/CalculateWall.h"
+#include "model/envelope/gui/Element.h"
 #include "model/envelope/gui/MaterialTableEditor.h"
 #include "model/envelope/gui/Uval_calc.h"
 #include "model/envelope/gui/Uvalplatta.h"
@@ -230,6 +232,22 @@
 namespace kd7 {
 
 namespace {
+
+// The materials a construction's layers can take: the conducting ones of the
+// library the U-value calculator uses (the edited one of this run, else the
+// built-in list).
+std::vector<LayerMaterialChoice> LayerMaterials(const Material* kept, const std::function<std::string(int)>& text) {
+    Material builtIn;
+    const Material* library = kept;
+    if (!library) {
+        builtIn.Initialize(text);
+        library = &builtIn;
+    }
+    std::vector<LayerMaterialChoice> out;
+    for (int m = 0; m < library->NrOfMaterials; ++m)
+        if (const MaterialSpec* e = library->Entry(m); e && e->DataType == 0) out.push_back({e->Name, e->Lambda});
+    return out;
+}
 
 constexpr int kTwipsPerPixel = 15;
 
@@ -939,6 +957,29 @@ void MainWindow::connectCommands() {
                 auto* w = new Wall(s_.session->editing().FacadeTree.get(), s_.session->services().ui,
                                    [this](int n) { return text(n); }, this);
                 w->setObjectName("Wall");
+                w->SetLayerMaterials(LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }));
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNU_Construc_Fasaddelar"] = [this] {
+            showProgramWindow("Element", [this]() -> QDialog* {
+                const char sign =
+                    s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new Element(s_.session->editing().FacadeTree.get(), -1, -1,
+                                      LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }), sign,
+                                      this);
+                w->setObjectName("Element");
+                return w;
+            }, false);
+        };
+    if (s_.session)
+        c["MNUUVALWALL"] = [this] {
+            showProgramWindow("CalculateWall", [this]() -> QDialog* {
+                const char sign =
+                    s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                auto* w = new CalculateWall(s_.session->services().ui, sign, this);
+                w->setObjectName("CalculateWall");
                 return w;
             }, false);
         };
@@ -1711,6 +1752,8 @@ void MainWindow::connectCommands() {
                                        }, false);
                                    }});
                 entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
+                // The wall U-value tool, whose menu item is hidden.
+                entries.push_back({28, "Uvärde för vägg", [this] { run("MNUUVALWALL"); }});
                 // The run's air path at one outdoor temperature; no other window opens it.
                 entries.push_back({48, "Visa data", [this] {
                                        if (!s_.session->project().results.ResultsCurrent)
@@ -1835,7 +1878,7 @@ void MainWindow::connectCommands() {
                 // Commands still in the making say so, and the launcher stays open.
                 const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
                 for (const auto& [index, command] :
-                     {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
+                     {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}})
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :

@@ -147,20 +147,28 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(Child<QPushButton>(l, "Meny_0")->text(), "Control batch");
     EXPECT_EQ(Child<QPushButton>(l, "Meny_16")->text(), "Exit");
     EXPECT_EQ(l->command(27), "76");
-    EXPECT_EQ(l->command(28), "76");
+    EXPECT_EQ(l->command(28), "Uvärde för vägg");
     for (int i = 0; i <= 47; ++i) EXPECT_NE(l->findChild<QPushButton*>(QString("Meny_%1").arg(i)), nullptr) << i;
     // One button per slot: a slot listed twice would run whichever entry the sort put first.
     for (int i = 0; i <= 60; ++i)
         EXPECT_LE(l->findChildren<QPushButton*>(QString("Meny_%1").arg(i)).size(), 1) << i;
 
-    // Both "76" and every window not built say so, and the launcher stays.
-    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_6", "Meny_46"}) {
+    // "76" and every window not built say so, and the launcher stays.
+    for (const char* b : {"Meny_27", "Meny_22", "Meny_6", "Meny_46"}) {
         ui.clear();
         Child<QPushButton>(l, b)->click();
         QCoreApplication::processEvents();
         EXPECT_TRUE(ui.saidContaining("Not implemented")) << b;
         EXPECT_EQ(main->programWindow("TestFunctionForm"), l) << b;
         EXPECT_TRUE(l->isVisible()) << b;
+    }
+    // "Uvärde för vägg" opens the wall U-value tool, whose menu item is hidden.
+    {
+        QPointer<TestFunctionForm> again = launcher();
+        ASSERT_NE(again, nullptr);
+        Child<QPushButton>(again, "Meny_28")->click();
+        QCoreApplication::processEvents();
+        EXPECT_NE(main->programWindow("CalculateWall"), nullptr);
     }
     // "Exit", "NUMERICAL PRESENTATION" and "Sankey" only close it.
     for (const char* b : {"Meny_16", "Meny_7", "Meny_36"}) {

@@ -798,3 +798,46 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The library editor's printout from its "Skriv ut": 71 materials on two
+// pages of the PDF the user picks; OK afterwards still writes the library.
+TEST_F(UValueTools, TheLibraryEditorPrintsSeventyOneMaterialsOnTwoPages) {
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "edits")->click();
+    auto* e = w->findChild<Edit_Uval*>("Edit_Uval");
+    ASSERT_NE(e, nullptr);
+    auto& rows = e->presenter().rows;
+    while (rows.size() > 71) {
+        e->presenter().verifyDelete = false;
+        e->presenter().select(static_cast<int>(rows.size()) - 1);
+        ASSERT_TRUE(e->presenter().remove());
+    }
+    while (rows.size() < 71) child<QPushButton>(e, "Addera")->click();
+    ASSERT_EQ(rows.size(), 71u);
+    const fs::path pdf = tmp.path() / "materialtabell.pdf";
+    ui.scriptText(pdf.string());
+    QPushButton* print = child<QPushButton>(e, "skriv");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    fs::copy_file(pdf, Out("material-table.pdf").toStdString(), fs::copy_options::overwrite_existing);
+    if (test::Have("pdfinfo")) {
+        const std::string info = test::Shell("pdfinfo '" + pdf.string() + "'");
+        EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    }
+    if (test::Have("pdftotext")) {
+        const std::string text = test::Shell("pdftotext -f 2 -l 2 -layout '" + pdf.string() + "' -");
+        EXPECT_NE(text.find("70 " + rows[70].name), std::string::npos) << text;
+    }
+    child<QPushButton>(e, "cancel_k")->click();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace kd7

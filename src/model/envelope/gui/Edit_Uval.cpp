@@ -2,6 +2,10 @@
 
 #include "ui_Edit_Uval.h"
 
+#include "platform/UserDialogs.h"
+#include "print/gui/PdfPrint.h"
+#include "settings/ProgramSettings.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +69,12 @@ Edit_Uval::Edit_Uval(Material& library, MaterialTableEditor::Services services,
         fillList();
         showRow();
     });
+    print_ = form_->skriv;
+    connect(print_, &QPushButton::clicked, this, [this] {
+        if (!printSettings_) return;
+        ChoosePdfAndPrint(*printSettings_, presenter_->services().ui, "Materialtabell.pdf", "KD7 Materialtabell",
+                          [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
+    });
     connect(form_->ok_k, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->cancel_k, &QPushButton::clicked, this, [this] { reject(); });
     fillList();
@@ -114,6 +124,18 @@ void Edit_Uval::layOut(int kind) {
     form_->egenskap->setVisible(kind != 1);
     form_->Tjocklek->setVisible(kind != 2 && kind >= 0);
     form_->komentersrad_5->setVisible(kind != 2 && kind >= 0);
+}
+
+void Edit_Uval::SetPrintout(ProgramSettings& settings, PageFormSources form) {
+    printSettings_ = &settings;
+    printForm_ = std::move(form);
+    print_->setEnabled(true);
+}
+
+std::string Edit_Uval::printTable(const std::filesystem::path& file) {
+    if (!printSettings_) return "no printout";
+    return PrintToPdf(*printSettings_, presenter_->services().ui, file, "KD7 Materialtabell",
+                      [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
 }
 
 void Edit_Uval::accept() {

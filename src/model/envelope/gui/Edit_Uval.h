@@ -6,9 +6,14 @@
 // opener and closes; Cancel closes and the library is as it was (unless
 // the built-in list was put back, which takes effect at once).
 #include "model/envelope/gui/MaterialTableEditor.h"
+#include "print/PageForm.h"
 
 #include <QDialog>
 
+#include <filesystem>
+#include <string>
+
+class QPushButton;
 #include <functional>
 #include <memory>
 
@@ -17,6 +22,8 @@ class Edit_Uval;
 }
 
 namespace kd7 {
+
+class ProgramSettings;
 
 class Edit_Uval : public QDialog {
     Q_OBJECT
@@ -27,6 +34,11 @@ public:
 
     MaterialTableEditor& presenter() { return *presenter_; }
     void accept() override;
+    // "Skriv ut" prints the table into a PDF the user picks; without this
+    // the button waits.
+    void SetPrintout(ProgramSettings& settings, PageFormSources form);
+    // The table into a file without the file question; empty when written.
+    std::string printTable(const std::filesystem::path& file);
 
 private:
     void fillList();
@@ -38,6 +50,9 @@ private:
     std::unique_ptr<Ui::Edit_Uval> form_;
     std::function<void(const MaterialRenumbering&)> written_;
     bool showing_ = false;
+    ProgramSettings* printSettings_ = nullptr;
+    PageFormSources printForm_;
+    QPushButton* print_ = nullptr;
 };
 
 }  // namespace kd7

@@ -131,4 +131,21 @@ FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, i
     return legend;
 }
 
+void DrawManualFloorHeat(DrawingSurface& s) {
+    s.setScale(0, kCurveHeight, kCurveWidth, 0);
+    s.clear();
+    s.setForeColour(0x800000);
+    s.setLineStyle(LineStyle::Solid);
+    s.setLineWidth(3);
+    s.line(0, kSketchDesignY, kSketchColdBend, kSketchDesignY);
+    s.line(kSketchColdBend, kSketchDesignY, kSketchWarmBend, kSketchLowestY);
+    s.line(kSketchWarmBend, kSketchLowestY, kCurveWidth, kSketchLowestY);
+    s.setLineWidth(1);
+    s.setLineStyle(LineStyle::Dash);
+    s.line(0, kSketchLowestY, kSketchWarmBend, kSketchLowestY);
+    s.line(kSketchColdBend, 0, kSketchColdBend, kCurveHeight);
+    s.line(kSketchWarmBend, 0, kSketchWarmBend, kCurveHeight);
+    s.setLineStyle(LineStyle::Solid);
+}
+
 }  // namespace kd7

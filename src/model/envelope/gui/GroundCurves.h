@@ -39,4 +39,12 @@ struct FloorHeatLegend {
 FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, int week, int day, ClassRange r,
                               float tempBelowSlab, char decimalSign = '.');
 
+// The fixed sketch of the manual medium-temperature curve shown while the
+// temperature is not computed: flat at the design temperature on the cold
+// side, falling, flat at the lowest temperature on the warm side (dark blue,
+// width 3), with a dashed line at the lowest temperature and dashed
+// verticals through the two bends. It illustrates the fields only.
+inline constexpr double kSketchColdBend = 700, kSketchWarmBend = 1700, kSketchDesignY = 1035, kSketchLowestY = 300;
+void DrawManualFloorHeat(DrawingSurface& s);
+
 }  // namespace kd7

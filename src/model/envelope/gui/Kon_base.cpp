@@ -293,6 +293,11 @@ QWidget* Kon_base::makeFloorHeatFrame() {
     floorPicture_ = new PictureBox(242, 134, f);
     floorPicture_->setObjectName("AutoTempPicture");
     g->addWidget(floorPicture_, 9, 0);
+    manualSketch_ = new PictureBox(242, 134, f);
+    manualSketch_->setObjectName("ManualSketch");
+    g->addWidget(manualSketch_, 9, 0);
+    DrawManualFloorHeat(manualSketch_->surface());
+    manualSketch_->refresh();
     auto* legend = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(f);
@@ -449,6 +454,7 @@ void Kon_base::drawCurve(GroundPeriods::Part p) {
     // Without the computed temperature only the fields tell the curve.
     const bool computed = presenter_->periods.autoTemp;
     floorPicture_->setVisible(computed);
+    manualSketch_->setVisible(!computed);
     for (QLabel* l : lineInfo_) l->setVisible(computed);
     if (!computed) return;
     const float below = static_cast<float>(overview_.number(presenter_->bvarde[GroundEditor::GroundTemp]));

@@ -75,6 +75,7 @@ private:
     std::array<ClassRange, 3> classes_{};
     PictureBox* basementPicture_ = nullptr;
     PictureBox* floorPicture_ = nullptr;
+    PictureBox* manualSketch_ = nullptr;
     std::array<QLabel*, 3> lineInfo_{};
 };
 

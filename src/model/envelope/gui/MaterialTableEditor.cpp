@@ -4,6 +4,7 @@
 #include "base/NumericInput.h"
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
+#include "print/Printing.h"
 
 #include <algorithm>
 #include <cctype>
@@ -161,6 +162,62 @@ MaterialRenumbering MaterialTableEditor::writeBack() {
         if (r.loadPosition >= 0) out.newNumber[static_cast<std::size_t>(r.loadPosition)] = i;
     }
     return out;
+}
+
+int MaterialTableEditor::PrintTable(Printing& e, const PageFormSources& src, const std::function<bool()>& stop) const {
+    auto text = [&](const std::string& s, float x, float y, float width) {
+        PrintTextSpec t;
+        t.Label = s;
+        t.X = x, t.Y = y, t.Width = width, t.Height = 0.6f;
+        t.LabelFontSize = 8, t.ValueFontSize = 8;
+        e.PrintText(t);
+    };
+    const char sign = e.DecimalSign();
+    const int n = static_cast<int>(rows.size());
+    const int pages = (n + kRowsPerPage) / kRowsPerPage;
+    for (int p = 0; p < pages; ++p) {
+        // A new sheet between pages; the caller ends the document after the last.
+        if (p > 0) e.Output().newPage();
+        Blankett(e, e.Text(681), 0, std::nullopt, 0, src);
+        text(e.Text(682) + std::to_string(p + 1), 2, 2, 7);
+        text(e.Text(683), 2, 2.5f, 4);
+        text(e.Text(684), 10, 2.5f, 4);
+        text(e.Text(685), 13, 2.5f, 4);
+        text(e.Text(686), 16, 2.5f, 4);
+        for (int r = kRowsPerPage * p; r < std::min(kRowsPerPage * (p + 1), n); ++r) {
+            const Row& row = rows[static_cast<std::size_t>(r)];
+            const float y = 3 + 0.35f * static_cast<float>(r - kRowsPerPage * p);
+            const std::string value = GeneralText(row.value, sign);
+            const std::string thickness = std::to_string(row.thickness);
+            std::string kind, shown, mm;
+            switch (row.kind) {
+                case 0:
+                    kind = e.Text(687);
+                    shown = value + " [W/m,K]";
+                    mm = thickness + " [mm]";
+                    break;
+                case 1:
+                    kind = e.Text(675);
+                    mm = thickness + " [mm]";
+                    break;
+                case 2:
+                    kind = e.Text(690);
+                    shown = value + " [m²/W]";
+                    break;
+                default:
+                    kind = std::to_string(row.kind);
+                    shown = value;
+                    mm = thickness;
+            }
+            text(std::to_string(r) + " " + row.name, 2, y, 7);
+            text(kind, 10, y, 4);
+            text(shown, 13, y, 4);
+            text(mm, 16, y, 4);
+            if (e.yieldEvents) e.yieldEvents();
+            if (stop && stop()) return p + 1;
+        }
+    }
+    return pages;
 }
 
 std::string MaterialTableEditor::valueText(int r) const {

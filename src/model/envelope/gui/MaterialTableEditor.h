@@ -8,6 +8,7 @@
 // rows that use one follow it. Entry -1 is neither shown nor changed.
 #include "model/envelope/gui/UValueCalculator.h"
 #include "model/materials/MaterialSpec.h"
+#include "print/PageForm.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 namespace kd7 {
 
 class Material;
+class Printing;
 class UserDialogs;
 
 // Where the write-back put each material of the library as it was loaded:
@@ -47,6 +49,7 @@ public:
     static constexpr int kMaxRows = 250;
 
     MaterialTableEditor(Material& library, Services services);
+    const Services& services() const { return services_; }
 
     std::vector<Row> rows;
     int selected = -1;
@@ -72,6 +75,13 @@ public:
     bool restore();
     // OK: the library takes the table.
     MaterialRenumbering writeBack();
+
+    // The table on paper: 70 rows a page under the form with title text
+    // 681, the page number (text 682) and the column headings (683-686).
+    // `stop` is asked after each row; when it says so the printout ends
+    // after that row. The pages begun.
+    static constexpr int kRowsPerPage = 70;
+    int PrintTable(Printing& e, const PageFormSources& src, const std::function<bool()>& stop = {}) const;
 
     // The fields of the selected row as the window shows them.
     std::string valueText(int r) const;

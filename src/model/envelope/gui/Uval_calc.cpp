@@ -296,6 +296,7 @@ Edit_Uval* Uval_calc::openLibraryEditor() {
         if (libraryWritten_) libraryWritten_(r);
     }, this);
     w->setObjectName("Edit_Uval");
+    if (printSettings_) w->SetPrintout(*printSettings_, printForm_);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     // The list and the rows show the library as it now is (also after a restore and Cancel).

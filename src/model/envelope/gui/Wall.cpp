@@ -1,5 +1,7 @@
 #include "model/envelope/gui/Wall.h"
 
+#include "model/envelope/gui/Element.h"
+
 #include "model/envelope/W_Facades.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
@@ -60,6 +62,16 @@ Wall::Wall(W_Facades& tree, UserDialogs& ui, std::function<std::string(int)> tex
         presenter_.RightMove();
         draw();
         fillList();
+    });
+    // "Egenskaper": the facade element editor over the active part of the working copy.
+    form_->FasadType_Command->setEnabled(true);
+    connect(form_->FasadType_Command, &QPushButton::clicked, this, [this] {
+        auto* e = new Element(presenter_.facade(), presenter_.ActIndex(), materials_, '.', this);
+        e->setObjectName("Element");
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        e->setWindowModality(Qt::WindowModal);
+        connect(e, &QDialog::accepted, this, [this] { showPart(); });
+        e->show();
     });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -4,6 +4,7 @@
 // their size and position, the moves past a neighbour, new parts and the
 // drawing. OK puts the working copy back into the tree (held in memory; no
 // calculation reads it), Cancel drops it.
+#include "model/envelope/gui/ConstructionDescription.h"
 #include "model/envelope/gui/FacadeDescription.h"
 
 #include <QDialog>
@@ -32,6 +33,8 @@ public:
     FacadeDescription& presenter() { return presenter_; }
     QLineEdit* field(int k) const;
     void accept() override;
+    // The materials the construction description behind "Egenskaper" offers.
+    void SetLayerMaterials(std::vector<LayerMaterialChoice> materials) { materials_ = std::move(materials); }
 
 private:
     void fillList();
@@ -43,6 +46,7 @@ private:
     std::function<std::string(int)> text_;
     FacadeDescription presenter_;
     std::unique_ptr<Ui::Wall> form_;
+    std::vector<LayerMaterialChoice> materials_;
 };
 
 }  // namespace kd7

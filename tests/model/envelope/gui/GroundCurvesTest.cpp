@@ -75,5 +75,29 @@ TEST(BasementCurve, ASingleClassPutsEveryPointAtTheLeftEdge) {
         if (l.colour == 0) EXPECT_DOUBLE_EQ(l.x2, 0);
 }
 
+TEST(ManualFloorHeatSketch, TheCurveItsDashedGuidesAndNothingElse) {
+    RecordingSurface s;
+    DrawManualFloorHeat(s);
+    ASSERT_EQ(s.lines.size(), 6u);
+    int curve = 0, dashed = 0;
+    for (const auto& l : s.lines) {
+        EXPECT_EQ(l.colour, 0x800000);
+        if (l.style == LineStyle::Solid) {
+            ++curve;
+            EXPECT_DOUBLE_EQ(l.width, 3);
+        } else {
+            ++dashed;
+        }
+    }
+    EXPECT_EQ(curve, 3);
+    EXPECT_EQ(dashed, 3);
+    // Flat at the design temperature up to the cold bend, flat at the lowest after the warm one, joined.
+    EXPECT_DOUBLE_EQ(s.lines[0].y1, s.lines[0].y2);
+    EXPECT_DOUBLE_EQ(s.lines[1].x1, s.lines[0].x2);
+    EXPECT_DOUBLE_EQ(s.lines[1].y2, s.lines[2].y1);
+    EXPECT_GT(s.lines[0].y1, s.lines[2].y1);  // y grows upwards: the design temperature lies higher
+    EXPECT_DOUBLE_EQ(s.lines[2].x2, kCurveWidth);
+}
+
 }  // namespace
 }  // namespace kd7

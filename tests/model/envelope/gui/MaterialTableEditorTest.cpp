@@ -8,7 +8,16 @@
 #include "model/materials/Material.h"
 #include "platform/UserDialogs.h"
 
+#include "../../../settings/SettingsFixture.h"
+#include "RecordingSurface.h"
+#include "print/Printing.h"
+#include "settings/Language.h"
+#include "settings/PrinterProp.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 
 namespace kd7 {
 namespace {
@@ -152,6 +161,69 @@ TEST_F(Library, TheBuiltInListComesBackOnlyWhenConfirmed) {
     EXPECT_EQ(lib.NrOfMaterials, 39);
     EXPECT_EQ(e.rows.size(), 39u);
     EXPECT_EQ(e.selected, 0);
+}
+
+
+// The table on paper, 70 rows a page: 71 materials give two pages, row 70
+// at the first row's place on the second; the kinds' texts and units; a
+// stop after a row ends the printout there.
+TEST_F(Library, ThePrintoutHasSeventyRowsAPageAndStopsWhenTold) {
+    test::SettingsMachine machine;
+    std::unique_ptr<ProgramSettings> settings = machine.settings();
+    for (int i = 0; i < 30; ++i) settings->BlanketHeaderVisible(i) = 0;
+    Language& l = settings->Language();
+    l.SetStrings(682, "Sida ");
+    l.SetStrings(687, "Ledande");
+    l.SetStrings(675, "Luftspalt");
+    l.SetStrings(690, "Motstånd");
+    test::RecordingSurface printer;
+    Printing engine{*settings, &machine.ui};
+    engine.SetPrinter(&printer);
+    SetUpPage(settings->prints(), 1, 1, false);
+    MaterialTableEditor e = open();
+    while (e.rows.size() < 71) ASSERT_TRUE(e.add());
+    e.rows[70].name = "Sista";
+    EXPECT_EQ(e.PrintTable(engine, {}), 2);
+    EXPECT_EQ(printer.pages, 1);  // one sheet started between the two
+    std::vector<std::string> first, second;
+    double firstY = -1, lastY = -1;
+    int page = 0;
+    for (const auto& c : printer.calls) {
+        if (c.what == "page") ++page;
+        if (c.what != "text") continue;
+        if (c.text == "0 tegel") firstY = c.y1;
+        if (c.text == "70 Sista") {
+            lastY = c.y1;
+            EXPECT_EQ(page, 1);
+        }
+        (page == 0 ? first : second).push_back(c.text);
+    }
+    EXPECT_GE(firstY, 0);
+    EXPECT_DOUBLE_EQ(lastY, firstY);
+    auto has = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    EXPECT_TRUE(has(first, "Sida 1"));
+    EXPECT_TRUE(has(second, "Sida 2"));
+    EXPECT_TRUE(has(first, "69 Nytt material"));
+    EXPECT_FALSE(has(second, "69 Nytt material"));
+    // tegel: kind 0 with its unit and thickness; luftspalt (stored -1): kind 1, no value; Asfalt: a resistance.
+    EXPECT_TRUE(has(first, "0.6 [W/m,K]"));
+    EXPECT_TRUE(has(first, "120 [mm]"));
+    EXPECT_TRUE(has(first, "Luftspalt"));
+    EXPECT_TRUE(has(first, "0.5 [m²/W]"));
+    EXPECT_TRUE(has(first, "Motstånd"));
+
+    test::RecordingSurface stopped;
+    engine.SetPrinter(&stopped);
+    int rows = 0;
+    EXPECT_EQ(e.PrintTable(engine, {}, [&] { return ++rows == 3; }), 1);
+    int names = 0;
+    for (const auto& c : stopped.calls)
+        if (c.what == "text" && !c.text.empty() && std::isdigit(static_cast<unsigned char>(c.text[0])) &&
+            c.text.find(' ') != std::string::npos && c.text.find('[') == std::string::npos)
+            ++names;
+    EXPECT_EQ(names, 3);
 }
 
 }  // namespace
