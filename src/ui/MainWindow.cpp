@@ -2908,7 +2908,9 @@ void MainWindow::runCombined() {
     o.messages = nullptr;
     o.quiet = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CombinedOutcome r = RunCombinedFiles(batchTable_, HeadlessJobSessions(o), [this](int n) { return text(n); });
+    CombinedRunOptions ro;
+    ro.logFolder = s_.dataFolder;
+    const CombinedOutcome r = RunCombinedFiles(batchTable_, HeadlessJobSessions(o), [this](int n) { return text(n); }, ro);
     QApplication::restoreOverrideCursor();
     UserDialogs& ui = s_.session->services().ui;
     if (!r.ok) {
@@ -2917,12 +2919,19 @@ void MainWindow::runCombined() {
     }
     if (r.climateDiffers) ui.message("Inte samma klimatfil!", "Samkörning av filer");
     s_.session->project().results.YearResultSet = r.result;
+    // The run's energy-supply set, which the heat-production and economy
+    // windows read, is the combination's (units of the first pair's file).
+    if (r.supply) s_.session->project().run.SupplyRun.EnergySupply = *r.supply;
+    // The compliance report shows the combined check of the zones.
+    if (r.regulation) r.regulation->zone(0, 0).PutInto(s_.session->project().run.RegulationCheckRun);
     showProgramWindow("ResultCoOp", [this, &r]() -> QDialog* {
         ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
         rs.printSettings = s_.settings;
         rs.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
         rs.table = batchTable_;
         for (int a = 0; a <= 10; ++a) rs.zoneAreas[static_cast<std::size_t>(a)] = r.BatchZoneArea(a);
+        if (r.regulation) rs.regulation = r.regulation->zone(0, 0);
+        rs.airFlows = r.airFlows;
         rs.command = [this](const std::string& name) {
             if (name == "MNUEnd") QTimer::singleShot(0, this, [this] { close(); });
             else run(name == "MNUAbout" ? std::string("MNUHelp_aboat") : name);

@@ -1,7 +1,10 @@
 #include "analysis/combined/CombinedFileRun.h"
 
 #include "base/FormatPattern.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
+#include "simulation/regulation/RegulationCheckCalc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +79,10 @@ PairResult PairResultOf(const KD7module& p) {
     r.area = p.building.Bv_Totalyta;
     r.changeTime = p.record.Pv_ChangeTime;
     r.climate = SelectionOf(p.climate);
+    r.check.SetZone(p.run.RegulationCheckRun, r.area);
+    for (int k = 0; k <= 2; ++k) r.airFlows.at(static_cast<std::size_t>(k)) = RegulationAirFlow(p.run, k);
+    r.airFlows.at(3) = p.run.RegulationCheckRun.Luftflöde_Eget;
+    r.supply = std::make_shared<const Primärenergi>(p.run.SupplyRun.EnergySupply);
     return r;
 }
 
@@ -88,10 +95,20 @@ CombinedOutcome CombinePairs(BatchTable& t, const std::function<const PairResult
     ClimatID_Class identity;
     ResultatClass combined;
     combined.SetNew();
+    auto zoner = std::make_shared<BBR_Zoner_Class>();
+    zoner->TimeS = static_cast<float>(times);
+    zoner->AREAS = static_cast<float>(areas);
+    std::shared_ptr<Primärenergi> supply;
+    if (const auto& first = pair(1, 1).supply) {
+        supply = std::make_shared<Primärenergi>(*first);
+        supply->Zero();
+    }
+    std::array<double, 4> flows{};
     for (int i = 1; i <= times; ++i) {
         ResultatClass zone;
         zone.SetNew();
         double sum = 0;
+        const double f_t = CombinedTimeShareOf(t, i);
         for (int j = 1; j <= areas; ++j) {
             const PairResult& r = pair(i, j);
             if (!identity.SameClimate(r.climate)) out.climateDiffers = true;
@@ -114,13 +131,27 @@ CombinedOutcome CombinePairs(BatchTable& t, const std::function<const PairResult
             sum += z;
             out.areaWeight(i, j) = w;
             zone.AddArea(zone, r.year, static_cast<float>(w));
+            // The check weighs the zone by the area the result gives it: a
+            // zone in m² stands for its own area, not for the total.
+            BBR_Zon_Class& cell = zoner->zone(i, j);
+            cell = r.check;
+            cell.TotalArea = static_cast<float>(z);
+            for (std::size_t k = 0; k < flows.size(); ++k) flows.at(k) += f_t * w * r.airFlows.at(k);
+            // Per m² of each file, so weighed by area as the result; added
+            // unweighted they would count a building in two halves twice.
+            if (supply && r.supply) supply->AddArea(*r.supply, static_cast<float>(f_t * w));
         }
         if (areas > 1) out.BatchZoneArea(0) = static_cast<float>(sum);
         // A single area zone stands for its file's own area.
         if (i == 1) out.totalArea = areas > 1 ? static_cast<float>(T) : static_cast<float>(sum);
-        out.timeShare(i) = CombinedTimeShareOf(t, i);
-        combined.AddTime(combined, zone, static_cast<float>(out.timeShare(i)));
+        out.timeShare(i) = f_t;
+        combined.AddTime(combined, zone, static_cast<float>(f_t));
+        zoner->SetTimes(i, static_cast<float>(f_t));
     }
+    out.regulationNotices = zoner->Distrubute();
+    out.regulation = std::move(zoner);
+    for (std::size_t k = 0; k < flows.size(); ++k) out.airFlows.at(k) = static_cast<float>(flows.at(k));
+    out.supply = std::move(supply);
     out.climateNames = identity.NamesText();
     out.result = std::move(combined);
     out.ok = true;
@@ -132,6 +163,16 @@ CombinedOutcome RunCombinedFiles(BatchTable& t, const SessionFactory& sessions, 
     CombinedOutcome out;
     out.message = CombinedRunRefusal(t, text);
     if (!out.message.empty()) return out;
+    // The log is made empty, never half-written; nothing reads it, so a
+    // folder that will not take it does not stop the run.
+    std::string logFault;
+    if (!o.logFolder.empty()) {
+        try {
+            WriteFileAtomic(o.logFolder / "KD7_Multi.log", std::string_view(""));
+        } catch (const FileError& e) {
+            logFault = e.what();
+        }
+    }
     const int times = CombinedTimeZones(t), areas = CombinedAreaZones(t);
     std::vector<CalculationJob<PairResult>> jobs;
     for (int i = 1; i <= times; ++i)
@@ -149,9 +190,11 @@ CombinedOutcome RunCombinedFiles(BatchTable& t, const SessionFactory& sessions, 
         out.message = r.status == JobStatus::Failed ? r.message : "The combined run was stopped";
         return out;
     }
-    return CombinePairs(
+    CombinedOutcome combined = CombinePairs(
         t, [&](int i, int j) -> const PairResult& { return *outcomes[static_cast<std::size_t>((i - 1) * areas + j - 1)].value; },
         text);
+    combined.logFault = std::move(logFault);
+    return combined;
 }
 
 }  // namespace kd7

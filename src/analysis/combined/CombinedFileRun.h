@@ -9,10 +9,15 @@
 #include "analysis/combined/ClimateIdentity.h"
 #include "base/BoundedArray.h"
 #include "files/BatchDescription.h"
+#include "model/regulation/BBR_Zoner_Class.h"
+#include "model/supply/Primarenergi.h"
 #include "results/ResultatClass.h"
 #include "session/ParallelRuns.h"
 
+#include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +58,13 @@ struct PairResult {
     float area = 0;          // the file's floor area, m²
     double changeTime = 0;   // the loaded project's change stamp
     ClimateSelection climate;
+    // The run's regulation check as the multi-zone check takes it.
+    BBR_Zon_Class check;
+    // The check's air flows, l/s·m²: the mean over the heating season, while
+    // heat is supplied, at heating demand, and the user's own value.
+    std::array<float, 4> airFlows{};
+    // The run's energy-supply set (Wh/m² of the file's area).
+    std::shared_ptr<const Primärenergi> supply;
 };
 PairResult PairResultOf(const KD7module& calculated);
 
@@ -70,6 +82,18 @@ struct CombinedOutcome {
     float totalArea = 0;
     bool climateDiffers = false;  // "Inte samma klimatfil!"
     std::string climateNames;     // the climate identity's names
+    std::string logFault;         // why the run's log could not be made (the run goes on)
+    // The multi-zone regulation check: every pair's check in its cell, the
+    // time parts, combined (`Distrubute`) into cell (0, 0). Each area zone
+    // weighs by the area the run gave it, as in the result.
+    std::shared_ptr<BBR_Zoner_Class> regulation;
+    std::vector<std::string> regulationNotices;  // time zones left out of the check
+    // The check's air flows weighted as the result: Σ_t f(t) Σ_a w(t, a) q(t, a).
+    std::array<float, 4> airFlows{};
+    // The energy-supply set of the combination, its units those of the first
+    // pair's file: each file's energies weighed by the area weight, then by
+    // the time share (none when a pair brought no set).
+    std::shared_ptr<Primärenergi> supply;
 };
 
 // The combination of calculated pairs, `pair(t, a)` for every pair of the
@@ -80,6 +104,9 @@ CombinedOutcome CombinePairs(BatchTable& t, const std::function<const PairResult
 
 struct CombinedRunOptions {
     ParallelOptions parallel;
+    // The folder of the run's log `KD7_Multi.log` (the per-user data
+    // folder), made empty at the start of every run; none: no log.
+    std::filesystem::path logFolder;
 };
 
 // The whole run: the refusal checks, every pair calculated on the runner

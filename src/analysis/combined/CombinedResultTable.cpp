@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
+#include "model/regulation/BBR_Zoner_Class.h"
 #include "platform/XlsxWorkbook.h"
 #include "results/ResultatClass.h"
 
@@ -107,6 +108,36 @@ void WriteCombinedWorkbook(const std::filesystem::path& file, const ResultatClas
     }
     book.ColumnWidth(1, 15);
     book.Save(file);
+}
+
+std::vector<CombinedCheckRow> CombinedCheckRows(const BBR_Zon_Class& z, const std::array<float, 4>& airFlows,
+                                                const CombinedTextOf& text) {
+    const auto num = [](double v) { return FormatPattern(v, "0.00"); };
+    const auto figure = [&](std::string_view name) {
+        const float* f = z.Figure(name);
+        return f ? static_cast<double>(*f) : 0.0;
+    };
+    std::vector<CombinedCheckRow> rows;
+    // A requirement is met when the value lies below its limit.
+    const auto required = [&](int caption, std::string_view actual, std::string_view limit) {
+        const double a = figure(actual), l = figure(limit);
+        CombinedCheckRow r{text(caption), num(a), "-", ""};
+        if (l < 9999 - 0.5) {
+            r.limit = num(l);
+            r.failed = !(a < l);
+            r.verdict = text(r.failed ? 9428 : 9427);
+        }
+        rows.push_back(std::move(r));
+    };
+    required(9415, "Byggnadens_primärenergital", "SpecifikEnergi_Max");
+    required(9416, "UM_Ärvärde", "UM_Max");
+    required(9417, "Effekt_ÄrVärde", "Effekt_MaxInstallerad");
+    const auto plain = [&](int caption, double v) { rows.push_back({text(caption), num(v), "", ""}); };
+    plain(9418, figure("Värme_ÄrVärde_Korr"));
+    plain(9419, figure("Kylenergi_ÄrVärde_Korr"));
+    plain(9420, figure("Fastighetsel_ÄrVärde_Korr"));
+    for (int k = 0; k < 4; ++k) plain(9421 + k, airFlows.at(static_cast<std::size_t>(k)));
+    return rows;
 }
 
 }  // namespace kd7

@@ -2,6 +2,7 @@
 // The figures of a combined run's results window: the 16 quantities' day,
 // night and total energies and largest powers, per m² of floor area or for
 // the whole building, and the same table as clipboard text and workbook.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@ namespace kd7 {
 
 class ResultatClass;
 class FysikalClass;
+class BBR_Zon_Class;
 
 struct CombinedView {
     bool wholeBuilding = false;
@@ -41,5 +43,17 @@ std::string CombinedCopyText(const ResultatClass& r, const CombinedView& v, doub
 // The workbook of the export; throws FileError when it cannot be written.
 void WriteCombinedWorkbook(const std::filesystem::path& file, const ResultatClass& r, const CombinedView& v,
                            double changeTime, const CombinedTextOf& text);
+
+// The combined regulation check as the results window shows it: the
+// primary-energy number, mean U-value and installed electric heating power
+// against their area-weighted limits (9999: no requirement, shown "-"), the
+// weighted heating, cooling and property-electricity figures, and the
+// check's air flows. Numbers in "0.00".
+struct CombinedCheckRow {
+    std::string name, actual, limit, verdict;
+    bool failed = false;  // a requirement not met
+};
+std::vector<CombinedCheckRow> CombinedCheckRows(const BBR_Zon_Class& combined, const std::array<float, 4>& airFlows,
+                                                const CombinedTextOf& text);
 
 }  // namespace kd7

@@ -12,17 +12,22 @@ namespace {
 struct FigureRow {
     std::string_view name;
     float (*get)(const BBR_Class&);
+    void (*set)(BBR_Class&, float);
 };
 
-#define KD7_FIG(n) FigureRow{#n, [](const BBR_Class& c) { return static_cast<float>(c.n); }}
+#define KD7_FIG(n)                                                                   \
+    FigureRow{#n, [](const BBR_Class& c) { return static_cast<float>(c.n); },          \
+              [](BBR_Class& c, float v) { c.n = static_cast<decltype(BBR_Class::n)>(v); }}
 
 // The snapshot takes each figure from the check's field of the same name;
 // the heating factors are those of part 0, and the two solar-cell totals
 // come from the check's "_Tot" fields.
 const std::array<FigureRow, BBR_Zon_Class::kFigures> kFigureRows{{
     KD7_FIG(Primärenergifaktor_Ort),
-    FigureRow{"Primärenergifaktor_Värme_PE_", [](const BBR_Class& c) { return c.Primärenergifaktor_Värme_PE(0); }},
-    FigureRow{"Primärenergifaktor_Värme_TOT_", [](const BBR_Class& c) { return c.Primärenergifaktor_Värme_TOT(0); }},
+    FigureRow{"Primärenergifaktor_Värme_PE_", [](const BBR_Class& c) { return c.Primärenergifaktor_Värme_PE(0); },
+              [](BBR_Class& c, float v) { c.Primärenergifaktor_Värme_PE(0, v); }},
+    FigureRow{"Primärenergifaktor_Värme_TOT_", [](const BBR_Class& c) { return c.Primärenergifaktor_Värme_TOT(0); },
+              [](BBR_Class& c, float v) { c.Primärenergifaktor_Värme_TOT(0, v); }},
     KD7_FIG(Värme_Radiator_ÄrVärde),
     KD7_FIG(Värme_Ventilation_ÄrVärde),
     KD7_FIG(Värme_Varmvatten_ÄrVärde),
@@ -47,7 +52,8 @@ const std::array<FigureRow, BBR_Zon_Class::kFigures> kFigureRows{{
     KD7_FIG(Fastighetsel_Extra_ÄrVärde),
     KD7_FIG(Fastighetsel_ÄrVärde),
     KD7_FIG(Fastighetsel_ÄrVärde_Korr),
-    FigureRow{"Fastighetsel_Solceller_ÄrVärde", [](const BBR_Class& c) { return c.Fastighetsel_Solceller_ÄrVärde_Tot; }},
+    FigureRow{"Fastighetsel_Solceller_ÄrVärde", [](const BBR_Class& c) { return c.Fastighetsel_Solceller_ÄrVärde_Tot; },
+              [](BBR_Class& c, float v) { c.Fastighetsel_Solceller_ÄrVärde_Tot = v; }},
     KD7_FIG(Byggnadens_primärenergital),
     KD7_FIG(SpecifikEnergi_Max),
     KD7_FIG(UM_Ärvärde),
@@ -57,7 +63,8 @@ const std::array<FigureRow, BBR_Zon_Class::kFigures> kFigureRows{{
     KD7_FIG(Brukarel_Maskiner_ÄrVärde),
     KD7_FIG(Brukarel_Belysning_ÄrVärde),
     KD7_FIG(Brukarel_Extra_ÄrVärde),
-    FigureRow{"Brukarel_Solceller_ÄrVärde", [](const BBR_Class& c) { return c.Brukarel_Solceller_ÄrVärde_Tot; }},
+    FigureRow{"Brukarel_Solceller_ÄrVärde", [](const BBR_Class& c) { return c.Brukarel_Solceller_ÄrVärde_Tot; },
+              [](BBR_Class& c, float v) { c.Brukarel_Solceller_ÄrVärde_Tot = v; }},
     KD7_FIG(Brukarel_ÄrVärde),
     KD7_FIG(Solceller_Tot_ÄrVärde),
     KD7_FIG(Solceller_Export_ÄrVärde),
@@ -87,6 +94,10 @@ void BBR_Zon_Class::ReSetZone() { *this = BBR_Zon_Class{}; }
 void BBR_Zon_Class::SetZone(const BBR_Class& check, float totalArea) {
     TotalArea = totalArea;
     for (std::size_t i = 0; i < kFigureRows.size(); ++i) figures_.at(i) = kFigureRows.at(i).get(check);
+}
+
+void BBR_Zon_Class::PutInto(BBR_Class& check) const {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kCombined); ++i) kFigureRows.at(i).set(check, figures_.at(i));
 }
 
 void BBR_Zon_Class::Add(float part, const BBR_Zon_Class& d) {

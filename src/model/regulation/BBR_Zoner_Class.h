@@ -32,6 +32,10 @@ public:
     void ReSetZone();
     // The snapshot of a calculated check of a building of `totalArea` m².
     void SetZone(const BBR_Class& check, float totalArea);
+    // The combined figures into `check`'s fields of the same names (the two
+    // solar-cell figures into its "_Tot" fields), so that what shows a check
+    // shows the combination; the solar-cell split and every other field stay.
+    void PutInto(BBR_Class& check) const;
     // f += data.f × part for the bookkeeping (but `TotalArea`) and every
     // figure but the solar-cell split. The two differ only in what the
     // caller passes.

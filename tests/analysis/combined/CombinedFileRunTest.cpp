@@ -6,6 +6,7 @@
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
+#include "simulation/regulation/RegulationCheckCalc.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,30 @@ std::string Text(int n) { return "<" + std::to_string(n) + ">"; }
 struct Own {
     double heat = 0, el = 0, heatPower = 0;
     float area = 0;
+    // The run's regulation check, its air flows and the energy-supply set's
+    // energies summed over periods, uses, kinds and units (Wh/m²).
+    double pe = 0, peMax = 0, um = 0, umMax = 0, heatKorr = 0;
+    std::array<double, 4> flows{};
+    double unitEnergy = 0;
 };
+
+double UnitEnergy(const Primärenergi& s) {
+    double e = 0;
+    for (int p = 0; p <= 2; ++p)
+        for (int j = 0; j <= 3; ++j)
+            for (int k = 1; k <= 3; ++k)
+                for (int u = 0; u <= Primärenergi::kMaxUnits; ++u) e += s.Energy(p, j, k, u);
+    return e;
+}
 
 class CombinedFileRunTest : public ::testing::Test {
 protected:
     static std::string Write(const test::TempDir& dir, const std::string& name, int kind, int site, Own& own) {
         auto s = MakeHeadlessSession(Options(site));
         EXPECT_TRUE(s->NewProject(kind));
+        // An edition with rules, so that the check has figures and limits.
+        s->project().RegulationCheck.Version = 29;
+        s->project().RegulationCheck.SetVersion(29, s->services().ui);
         const std::string file = (dir / name).string();
         EXPECT_TRUE(s->SaveAsFile(file));
         auto alone = MakeHeadlessSession(Options(site));
@@ -47,6 +65,15 @@ protected:
         own.el = y.ElTotal()->Ene(0);
         own.heatPower = y.TotalHeat()->MaxEff(0);
         own.area = alone->project().building.Bv_Totalyta;
+        const BBR_Class& c = alone->project().run.RegulationCheckRun;
+        own.pe = c.Byggnadens_primärenergital;
+        own.peMax = c.SpecifikEnergi_Max;
+        own.um = c.UM_Ärvärde;
+        own.umMax = c.UM_Max;
+        own.heatKorr = c.Värme_ÄrVärde_Korr;
+        for (int k = 0; k <= 2; ++k) own.flows.at(static_cast<std::size_t>(k)) = RegulationAirFlow(alone->project().run, k);
+        own.flows.at(3) = c.Luftflöde_Eget;
+        own.unitEnergy = UnitEnergy(alone->project().run.SupplyRun.EnergySupply);
         return file;
     }
     static void SetUpTestSuite() {
@@ -164,6 +191,96 @@ TEST_F(CombinedFileRunTest, TimeZonesWeighEnergiesAndKeepTheLargestPower) {
                     1e-4 * (houseOwn.heat + officeOwn.heat));
         EXPECT_FLOAT_EQ(r.result.TotalHeat()->MaxEff(0), std::max(houseOwn.heatPower, officeOwn.heatPower));
     }
+}
+
+// The multi-zone regulation check, the air flows and the energy-supply set
+// of the combination, against the two files' own checks: area zones weigh
+// by the area the run gives them (also when given in m²), time zones by
+// their shares.
+TEST_F(CombinedFileRunTest, TheRegulationCheckAirFlowsAndSupplyCombineAsTheResult) {
+    ASSERT_GT(houseOwn.pe, 0);
+    ASSERT_GT(officeOwn.pe, 0);
+    ASSERT_NE(houseOwn.pe, officeOwn.pe);
+    ASSERT_GT(houseOwn.unitEnergy, 0);
+    ASSERT_GT(houseOwn.flows.at(0) + officeOwn.flows.at(0), 0);
+    struct Case {
+        const char* what;
+        int times, areas;
+        std::int16_t sort;
+        float a, b;
+        double wa, wb;  // the weights of the house and the office
+    };
+    const Case cases[] = {
+        {"area zones of 60 % and 40 %", 1, 2, 0, 60, 40, 0.6, 0.4},
+        // Zones in m² stand for their own areas (not each for the total).
+        {"area zones of 250 m² and 750 m²", 1, 2, 1, 250, 750, 0.25, 0.75},
+        {"time zones of 5 and 2 days", 2, 1, 0, 5, 2, 5.0 / 7, 2.0 / 7},
+        {"time zones of 70 % and 30 %", 2, 1, 1, 70, 30, 0.7, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchTable t = Table(c.times, c.areas, house);
+        if (c.areas == 2) {
+            t.Bv_BatchFiler(1, 2).Filname = office;
+            t.Bv_BatchFiler(0, 0).TotArea = 1000;
+            for (int j = 1; j <= 2; ++j) t.Bv_BatchFiler(0, j).AreaSort = c.sort;
+            t.Bv_BatchFiler(0, 1).Area = c.a;
+            t.Bv_BatchFiler(0, 2).Area = c.b;
+        } else {
+            t.Bv_BatchFiler(2, 1).Filname = office;
+            for (int i = 1; i <= 2; ++i) t.Bv_BatchFiler(i, 0).TimeSort = c.sort;
+            t.Bv_BatchFiler(1, 0).Time = c.a;
+            t.Bv_BatchFiler(2, 0).Time = c.b;
+        }
+        const CombinedOutcome r = Run(t);
+        ASSERT_TRUE(r.ok) << r.message;
+        ASSERT_TRUE(r.regulation);
+        EXPECT_TRUE(r.regulationNotices.empty());
+        const BBR_Zon_Class& z = r.regulation->zone(0, 0);
+        const auto hand = [&](double h, double o) { return c.wa * h + c.wb * o; };
+        const auto near = [](double got, double want) { EXPECT_NEAR(got, want, 1e-4 * (std::abs(want) + 1e-3)); };
+        near(*z.Figure("Byggnadens_primärenergital"), hand(houseOwn.pe, officeOwn.pe));
+        near(*z.Figure("SpecifikEnergi_Max"), hand(houseOwn.peMax, officeOwn.peMax));
+        near(*z.Figure("UM_Ärvärde"), hand(houseOwn.um, officeOwn.um));
+        near(*z.Figure("UM_Max"), hand(houseOwn.umMax, officeOwn.umMax));
+        near(*z.Figure("Värme_ÄrVärde_Korr"), hand(houseOwn.heatKorr, officeOwn.heatKorr));
+        for (std::size_t k = 0; k < 4; ++k) near(r.airFlows.at(k), hand(houseOwn.flows.at(k), officeOwn.flows.at(k)));
+        ASSERT_TRUE(r.supply);
+        near(UnitEnergy(*r.supply), hand(houseOwn.unitEnergy, officeOwn.unitEnergy));
+    }
+}
+
+// The run's log is made empty in the given folder at the start of every
+// run, replacing what an earlier one left; a folder that will not take it
+// is told and the run goes on.
+TEST_F(CombinedFileRunTest, TheRunMakesItsLogEmpty) {
+    test::TempDir logs;
+    {
+        std::ofstream old(logs / "KD7_Multi.log");
+        old << "left by an earlier run";
+    }
+    BatchTable t = Table(1, 1, house);
+    CombinedRunOptions o;
+    o.logFolder = logs.path();
+    CombinedOutcome r = RunCombinedFiles(t, HeadlessJobSessions(Options()), Text, o);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(r.logFault.empty());
+    EXPECT_EQ(std::filesystem::file_size(logs / "KD7_Multi.log"), 0u);
+    o.logFolder = logs / "missing";
+    r = RunCombinedFiles(t, HeadlessJobSessions(Options()), Text, o);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_FALSE(r.logFault.empty());
+}
+
+// One pair: the check is the file's own, whatever area it was given.
+TEST_F(CombinedFileRunTest, OnePairKeepsItsOwnCheck) {
+    BatchTable t = Table(1, 1, office);
+    const CombinedOutcome r = Run(t);
+    ASSERT_TRUE(r.ok) << r.message;
+    const BBR_Zon_Class& z = r.regulation->zone(0, 0);
+    EXPECT_FLOAT_EQ(*z.Figure("Byggnadens_primärenergital"), static_cast<float>(officeOwn.pe));
+    EXPECT_FLOAT_EQ(*z.Figure("UM_Max"), static_cast<float>(officeOwn.umMax));
+    EXPECT_FLOAT_EQ(r.airFlows.at(0), static_cast<float>(officeOwn.flows.at(0)));
 }
 
 TEST_F(CombinedFileRunTest, RefusalsStopTheRunBeforeAnythingIsCalculated) {

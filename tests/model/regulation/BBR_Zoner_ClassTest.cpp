@@ -115,5 +115,34 @@ TEST(BBR_Zoner, EveryFigureOfTheSnapshotIsCombinedButTheSplit) {
         EXPECT_EQ(z.zone(0, 0).Figure(i), 0) << BBR_Zon_Class::FigureName(i);
 }
 
+// The combination put into a check: its combined figures land in the
+// fields of the same names (the two solar-cell totals in "_Tot"), so taking
+// the snapshot again gives them back; the rest of the check stays.
+TEST(BBR_Zoner, TheCombinationPutIntoACheckReadsBackTheSame) {
+    BBR_Zoner_Class z;
+    z.TimeS = 1;
+    z.AREAS = 2;
+    z.Setzon(1, 1, Checked(80, 100), 100);
+    z.Setzon(1, 2, Checked(40, 60), 300);
+    z.Distrubute();
+    BBR_Class shown = Checked(1, 2);
+    shown.Version = 29;
+    shown.Brukarel_Solceller_ÄrVärde_Bel = 9;
+    z.zone(0, 0).PutInto(shown);
+    EXPECT_FLOAT_EQ(shown.Värme_ÄrVärde, 50);
+    EXPECT_FLOAT_EQ(shown.Byggnadens_primärenergital, 70);
+    EXPECT_FLOAT_EQ(shown.Primärenergifaktor_Värme_PE(0), 0.7f);
+    EXPECT_FLOAT_EQ(shown.Brukarel_Solceller_ÄrVärde_Tot, 4);
+    EXPECT_FLOAT_EQ(shown.Fastighetsel_Solceller_ÄrVärde_Tot, 3);
+    EXPECT_EQ(shown.ElUppvärmt, 1);
+    // Not figures of the combination: kept as they were.
+    EXPECT_EQ(shown.Version, 29);
+    EXPECT_FLOAT_EQ(shown.Brukarel_Solceller_ÄrVärde_Bel, 9);
+    BBR_Zon_Class again;
+    again.SetZone(shown, 0);
+    for (int i = 0; i < BBR_Zon_Class::kFigures - BBR_Zon_Class::kSolarSplit; ++i)
+        EXPECT_FLOAT_EQ(again.Figure(i), z.zone(0, 0).Figure(i)) << BBR_Zon_Class::FigureName(i);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -2,8 +2,12 @@
 
 #include "ui_AutoCalc.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QStorageInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace kd7 {
 
@@ -36,9 +40,30 @@ AutoCalc::AutoCalc(StationOptions options, SessionFactory sessions, std::functio
     connect(ui_->Control, &QPushButton::clicked, this, [this] {
         ui_->PlaceForInfilesIn->setText(ui_->PlaceForInfiles->text() == "-" ? QString() : ui_->PlaceForInfiles->text());
         ui_->PlaceForOutfilesIn->setText(ui_->PlaceForOutfiles->text() == "-" ? QString() : ui_->PlaceForOutfiles->text());
+        // The choosers start at the folders in use, else at the home folder.
+        for (const bool in : {true, false}) {
+            const fs::path used = in ? station_.Options().inFolder : station_.Options().outFolder;
+            std::error_code ec;
+            setFolderPath(in, !used.empty() && fs::is_directory(used, ec) ? used : fs::path(QDir::homePath().toStdString()));
+        }
         ui_->MainPanel->hide();
         ui_->ControlPanel->show();
     });
+    fillDrives();
+    connect(ui_->InDrive, &QComboBox::currentIndexChanged, this, [this] { setFolderPath(true, ui_->InDrive->currentText().toStdString()); });
+    for (QListWidget* list : {ui_->InDir, ui_->OutDir}) {
+        const bool in = list == ui_->InDir;
+        connect(list, &QListWidget::itemActivated, this, [this, in](QListWidgetItem* item) {
+            const QString target = item->data(Qt::UserRole).toString();
+            if (!target.isEmpty()) setFolderPath(in, target.toStdString());
+        });
+    }
+    connect(ui_->Settin, &QPushButton::clicked, this, [this] { ui_->PlaceForInfilesIn->setText(QString::fromStdString(inDir_.string())); });
+    connect(ui_->Settout, &QPushButton::clicked, this, [this] { ui_->PlaceForOutfilesIn->setText(QString::fromStdString(outDir_.string())); });
+    connect(ui_->LeftDirIs, &QPushButton::clicked, this, [this] { setFolderPath(true, outDir_); });
+    connect(ui_->RightDirIs, &QPushButton::clicked, this, [this] { setFolderPath(false, inDir_); });
+    connect(ui_->LeftDriveIs, &QPushButton::clicked, this, [this] { ui_->InDrive->setCurrentIndex(ui_->OutDrive->currentIndex()); });
+    connect(ui_->RightDriveIs, &QPushButton::clicked, this, [this] { ui_->OutDrive->setCurrentIndex(ui_->InDrive->currentIndex()); });
     const auto closePanel = [this] {
         ui_->ControlPanel->hide();
         ui_->MainPanel->show();
@@ -53,12 +78,12 @@ AutoCalc::AutoCalc(StationOptions options, SessionFactory sessions, std::functio
         refreshLists();
         closePanel();
     });
-    const auto makeDir = [this](QLineEdit* box) {
-        const QString dir = box->text().trimmed();
-        if (!dir.isEmpty()) QDir().mkpath(dir);
+    const auto makeDir = [this](bool in) {
+        const QString dir = (in ? ui_->PlaceForInfilesIn : ui_->PlaceForOutfilesIn)->text().trimmed();
+        if (!dir.isEmpty() && QDir().mkpath(dir)) setFolderPath(in, dir.toStdString());
     };
-    connect(ui_->MakeInDir, &QPushButton::clicked, this, [=, this] { makeDir(ui_->PlaceForInfilesIn); });
-    connect(ui_->MakeOutDir, &QPushButton::clicked, this, [=, this] { makeDir(ui_->PlaceForOutfilesIn); });
+    connect(ui_->MakeInDir, &QPushButton::clicked, this, [=] { makeDir(true); });
+    connect(ui_->MakeOutDir, &QPushButton::clicked, this, [=] { makeDir(false); });
     connect(ui_->ExitButton, &QPushButton::clicked, this, [this] {
         timer_->stop();
         if (exitProgram_) exitProgram_();
@@ -112,6 +137,55 @@ void AutoCalc::refreshLists() {
     fill(ui_->InFiles, station_.Options().inFolder);
     fill(ui_->OutFiles, station_.Options().outFolder);
 }
+
+void AutoCalc::fillDrives() {
+    QStringList roots;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady()) roots << v.rootPath();
+    if (!roots.contains(QDir::rootPath())) roots << QDir::rootPath();
+    roots.sort();
+    roots.removeDuplicates();
+    for (QComboBox* box : {ui_->InDrive, ui_->OutDrive}) {
+        box->clear();
+        box->addItems(roots);
+        box->setCurrentIndex(static_cast<int>(roots.indexOf(QDir::rootPath())));
+    }
+}
+
+void AutoCalc::setFolderPath(bool in, const fs::path& p) {
+    std::error_code ec;
+    fs::path dir = fs::weakly_canonical(p, ec);
+    if (ec || !fs::is_directory(dir, ec)) return;
+    (in ? inDir_ : outDir_) = dir;
+    QListWidget* list = in ? ui_->InDir : ui_->OutDir;
+    list->clear();
+    auto* head = new QListWidgetItem(QString::fromStdString(dir.string()));
+    QFont bold = head->font();
+    bold.setBold(true);
+    head->setFont(bold);
+    list->addItem(head);
+    if (dir.has_relative_path()) {
+        auto* up = new QListWidgetItem(QStringLiteral(".."));
+        up->setData(Qt::UserRole, QString::fromStdString(dir.parent_path().string()));
+        list->addItem(up);
+    }
+    std::vector<fs::path> subs;
+    for (fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_directory(e2)) subs.push_back(it->path());
+    }
+    std::sort(subs.begin(), subs.end());
+    for (const fs::path& sub : subs) {
+        auto* item = new QListWidgetItem(QString::fromStdString(sub.filename().string()));
+        item->setData(Qt::UserRole, QString::fromStdString(sub.string()));
+        list->addItem(item);
+    }
+}
+
+QComboBox* AutoCalc::drive(bool in) const { return in ? ui_->InDrive : ui_->OutDrive; }
+QListWidget* AutoCalc::folderList(bool in) const { return in ? ui_->InDir : ui_->OutDir; }
+QPushButton* AutoCalc::panelButton(const char* name) const { return findChild<QPushButton*>(name); }
 
 QPushButton* AutoCalc::goButton() const { return ui_->GoButton; }
 QPushButton* AutoCalc::haltButton() const { return ui_->HaltButton; }

@@ -8,9 +8,11 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -53,12 +55,22 @@ public:
     QListWidget* inFiles() const;
     QListWidget* outFiles() const;
     QWidget* controlPanel() const;
+    // The settings panel's choosers: a drive list (the mounted volumes) and
+    // a folder list per side. The folder list shows its folder first, then
+    // ".." and the subfolders; activating one of those moves into it.
+    QComboBox* drive(bool in) const;
+    QListWidget* folderList(bool in) const;
+    std::filesystem::path folderPath(bool in) const { return in ? inDir_ : outDir_; }
+    void setFolderPath(bool in, const std::filesystem::path& p);
+    QPushButton* panelButton(const char* name) const;
     QTimer* timer() const { return timer_; }
 
 private:
     void setRunState(StationState s);
     void refreshLists();
+    void fillDrives();
 
+    std::filesystem::path inDir_, outDir_;
     std::unique_ptr<Ui::AutoCalc> ui_;
     CalculationStation station_;
     std::function<void()> exitProgram_;

@@ -86,6 +86,8 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
     const bool whole = settings_.ResPer_m2Co && *settings_.ResPer_m2Co != 0;
     (whole ? ui_->dataval1 : ui_->dataval0)->setChecked(true);
 
+    ui_->Gruppnamn2->setText(QString::fromStdString(text_(9414)));
+    fillCheck();
     connect(ui_->dataval0, &QRadioButton::clicked, this, [this] { show_(); });
     connect(ui_->dataval1, &QRadioButton::clicked, this, [this] { show_(); });
     connect(ui_->DigOption0, &QRadioButton::clicked, this, [this] { digitOptionClicked(0); });
@@ -173,6 +175,34 @@ void ResultCoOp::show_() {
     Fill(ui_->Powers, p, {QString::fromStdString(powerUnit), day, night, QString::fromStdString(text_(2876))});
 }
 
+// The check does not change with the view: its figures are per m² as the
+// regulation states them.
+void ResultCoOp::fillCheck() {
+    ui_->Gruppnamn2->setVisible(settings_.regulation.has_value());
+    ui_->Regulation->setVisible(settings_.regulation.has_value());
+    if (!settings_.regulation) return;
+    QTableWidget* t = ui_->Regulation;
+    const auto rows = CombinedCheckRows(*settings_.regulation, settings_.airFlows, text_);
+    t->setColumnCount(4);
+    t->setRowCount(static_cast<int>(rows.size()));
+    t->setHorizontalHeaderLabels({QString(), QString::fromStdString(text_(9425)), QString::fromStdString(text_(9426)),
+                                  QString()});
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const CombinedCheckRow& row = rows[static_cast<std::size_t>(r)];
+        const std::string cells[] = {row.name, row.actual, row.limit, row.verdict};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
+            if (c == 1 || c == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 3 && row.failed) item->setForeground(Qt::red);
+            t->setItem(r, c, item);
+        }
+    }
+    t->resizeColumnsToContents();
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 std::string ResultCoOp::copyText() const { return CombinedCopyText(result_, view(), changeTime_, text_); }
 
 void ResultCoOp::exportTo(const std::filesystem::path& file) {
@@ -209,6 +239,7 @@ QPushButton* ResultCoOp::printButton(bool wholeBuilding) const {
 
 QTableWidget* ResultCoOp::energies() const { return ui_->Energies; }
 QTableWidget* ResultCoOp::powers() const { return ui_->Powers; }
+QTableWidget* ResultCoOp::regulation() const { return ui_->Regulation; }
 QRadioButton* ResultCoOp::perM2() const { return ui_->dataval0; }
 QRadioButton* ResultCoOp::wholeBuilding() const { return ui_->dataval1; }
 QRadioButton* ResultCoOp::digitOption(int i) const {

@@ -6,6 +6,7 @@
 // `finished` (the main window loads the first zone pair's file).
 #include "analysis/combined/CombinedResultTable.h"
 #include "files/BatchDescription.h"
+#include "model/regulation/BBR_Zoner_Class.h"
 #include "print/PageForm.h"
 #include "results/ResultatClass.h"
 
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QRadioButton;
@@ -43,6 +45,10 @@ struct ResultCoOpSettings {
     // The main window's commands the window offers over the combined result
     // (economy, heat production, compliance report, about, end); none when null.
     std::function<void(const std::string&)> command;
+    // The combined regulation check (cell (0, 0) of the multi-zone check)
+    // and the weighted air flows; no check table without it.
+    std::optional<BBR_Zon_Class> regulation;
+    std::array<float, 4> airFlows{};
 };
 
 class ResultCoOp : public QDialog {
@@ -62,6 +68,7 @@ public:
 
     QTableWidget* energies() const;
     QTableWidget* powers() const;
+    QTableWidget* regulation() const;
     QRadioButton* perM2() const;
     QRadioButton* wholeBuilding() const;
     QRadioButton* digitOption(int i) const;
@@ -82,6 +89,7 @@ signals:
 
 private:
     void show_();
+    void fillCheck();
     void digitOptionClicked(int i);
 
     std::unique_ptr<Ui::ResultCoOp> ui_;

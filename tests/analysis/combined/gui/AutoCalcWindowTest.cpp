@@ -9,6 +9,7 @@
 #include "ui/TestFunctionForm.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -128,6 +129,73 @@ TEST_F(StationWindow, DroppedFilesAreCalculatedLoggedAndMovedAndTheMenusComeBack
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(main->menuBar()->isEnabled());
+}
+
+// The settings panel's choosers: the folder list walks into a subfolder and
+// back up, "Set" puts the chosen folder into the box, the copy buttons
+// give one side the other's folder, "Make this Dir." moves the list into
+// the made folder, and a drive chosen on the input side moves its list to
+// the drive's root. OK then takes the chosen folders.
+TEST_F(StationWindow, TheDriveAndFolderListsChooseTheFolders) {
+    const fs::path base = tmp.path() / "choose";
+    fs::create_directories(base / "in");
+    fs::create_directories(base / "out");
+    QPointer<AutoCalc> w = open();
+    ASSERT_NE(w, nullptr);
+    w->propertiesButton()->click();
+    ASSERT_TRUE(w->controlPanel()->isVisible());
+    // With no folders in use the lists start at the home folder.
+    EXPECT_EQ(w->folderPath(true), fs::weakly_canonical(QDir::homePath().toStdString()));
+    EXPECT_GT(w->drive(true)->count(), 0);
+
+    w->setFolderPath(true, base);
+    QListWidget* list = w->folderList(true);
+    ASSERT_EQ(list->count(), 4);  // the folder, "..", in, out
+    EXPECT_EQ(list->item(0)->text().toStdString(), fs::weakly_canonical(base).string());
+    EXPECT_EQ(list->item(1)->text(), "..");
+    EXPECT_EQ(list->item(2)->text(), "in");
+    emit list->itemActivated(list->item(2));
+    EXPECT_EQ(w->folderPath(true), fs::weakly_canonical(base / "in"));
+    emit list->itemActivated(list->item(1));
+    EXPECT_EQ(w->folderPath(true), fs::weakly_canonical(base));
+    emit list->itemActivated(list->item(2));
+    w->panelButton("Settin")->click();
+    EXPECT_EQ(w->inFolderText()->text().toStdString(), fs::weakly_canonical(base / "in").string());
+
+    // The output side takes the input side's folder, then moves to "out".
+    w->panelButton("RightDirIs")->click();
+    EXPECT_EQ(w->folderPath(false), w->folderPath(true));
+    w->setFolderPath(false, base / "out");
+    w->panelButton("LeftDirIs")->click();
+    EXPECT_EQ(w->folderPath(true), fs::weakly_canonical(base / "out"));
+    // A folder that is not there leaves the list where it was.
+    w->setFolderPath(true, base / "missing");
+    EXPECT_EQ(w->folderPath(true), fs::weakly_canonical(base / "out"));
+
+    // A made folder is where the list goes.
+    w->outFolderText()->setText(QString::fromStdString((base / "made").string()));
+    w->makeOutDir()->click();
+    EXPECT_EQ(w->folderPath(false), fs::weakly_canonical(base / "made"));
+    w->panelButton("Settout")->click();
+
+    w->okButton()->click();
+    EXPECT_EQ(w->station().Options().inFolder, fs::weakly_canonical(base / "in"));
+    EXPECT_EQ(w->station().Options().outFolder, fs::weakly_canonical(base / "made"));
+
+    // The input drive moves its list to the drive's root.
+    w->propertiesButton()->click();
+    QComboBox* in = w->drive(true);
+    const int root = in->findText(QDir::rootPath());
+    ASSERT_GE(root, 0);
+    if (in->count() > 1) in->setCurrentIndex(root == 0 ? 1 : 0);
+    in->setCurrentIndex(root);
+    EXPECT_EQ(w->folderPath(true), fs::path("/"));
+    w->drive(false)->setCurrentIndex(in->count() - 1);
+    w->panelButton("LeftDriveIs")->click();
+    EXPECT_EQ(in->currentIndex(), in->count() - 1);
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/AutoCalcFolders.png"));
+    w->cancelButton()->click();
 }
 
 }  // namespace

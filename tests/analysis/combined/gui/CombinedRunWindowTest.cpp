@@ -45,6 +45,17 @@ double Shown(const QTableWidget* t, int row, int col) {
     return s.toDouble();
 }
 
+// The run's energy-supply set: every period, use, kind and unit (Wh/m²).
+double SupplyEnergy(const KD7module& p) {
+    const Primärenergi& s = p.run.SupplyRun.EnergySupply;
+    double e = 0;
+    for (int q = 0; q <= 2; ++q)
+        for (int j = 0; j <= 3; ++j)
+            for (int k = 1; k <= 3; ++k)
+                for (int u = 0; u <= Primärenergi::kMaxUnits; ++u) e += s.Energy(q, j, k, u);
+    return e;
+}
+
 struct CombinedRunWindow : test::DesktopOverSession {
     Batch* open() {
         QAction* a = main->item("MNUBatch");
@@ -117,20 +128,32 @@ TEST_F(CombinedRunWindow, ZoneButtonsKeptZonesTheTimeCheckAndTheAreaFiller) {
 TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) {
     // Two zone files: the open dwelling and an office, each with its own result.
     const fs::path a = tmp.path() / "zon1.kd7", b = tmp.path() / "zon2.kd7";
+    // An edition with rules, so that the checks have figures and limits.
+    session->project().RegulationCheck.Version = 29;
+    session->project().RegulationCheck.SetVersion(29, ui);
     ASSERT_TRUE(session->SaveAsFile(a));
-    double heatA = 0, heatB = 0, powerA = 0, powerB = 0;
+    double heatA = 0, heatB = 0, powerA = 0, powerB = 0, peA = 0, peB = 0, umMaxA = 0, umMaxB = 0;
+    double supplyA = 0, supplyB = 0;
     {
         auto s = MakeHeadlessSession(test::QuietOptions());
         ASSERT_TRUE(s->OpenFile(a, false));
         s->Calculate("own", 3);
         heatA = s->project().results.YearResultSet.TotalHeat()->Ene(0);
         powerA = s->project().results.YearResultSet.TotalHeat()->MaxEff(0);
+        peA = s->project().run.RegulationCheckRun.Byggnadens_primärenergital;
+        umMaxA = s->project().run.RegulationCheckRun.UM_Max;
+        supplyA = SupplyEnergy(s->project());
         auto o = MakeHeadlessSession(test::QuietOptions());
         ASSERT_TRUE(o->NewProject(KindOffice));
+        o->project().RegulationCheck.Version = 29;
+        o->project().RegulationCheck.SetVersion(29, o->services().ui);
         ASSERT_TRUE(o->SaveAsFile(b));
         o->Calculate("own", 3);
         heatB = o->project().results.YearResultSet.TotalHeat()->Ene(0);
         powerB = o->project().results.YearResultSet.TotalHeat()->MaxEff(0);
+        peB = o->project().run.RegulationCheckRun.Byggnadens_primärenergital;
+        umMaxB = o->project().run.RegulationCheckRun.UM_Max;
+        supplyB = SupplyEnergy(o->project());
     }
     session->services().settings.ResDecimals = -3;
     session->services().settings.ResPer_m2Co = 0;
@@ -161,7 +184,18 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     // Per m²: kWh/m² and W/m²; row 0 is the total heat.
     EXPECT_NEAR(Shown(r->energies(), 0, 3), heat / 1000, 0.01 * heat / 1000);
     EXPECT_NEAR(Shown(r->powers(), 0, 3), 0.6 * powerA + 0.4 * powerB, 0.01 * (powerA + powerB));
-    // The program's year result is the combination.
+    // The combined regulation check: the zones' checks weighed by their
+    // areas of 600 and 400 m² (row 0 the primary-energy number, row 1 the
+    // mean U-value against its limit), a verdict where there is a limit.
+    ASSERT_GT(peA, 0);
+    ASSERT_TRUE(r->regulation()->isVisibleTo(r));
+    ASSERT_GE(r->regulation()->rowCount(), 8);
+    EXPECT_NEAR(Shown(r->regulation(), 0, 1), 0.6 * peA + 0.4 * peB, 0.006);
+    EXPECT_NEAR(Shown(r->regulation(), 1, 2), 0.6 * umMaxA + 0.4 * umMaxB, 0.006);
+    EXPECT_FALSE(r->regulation()->item(1, 3)->text().isEmpty());
+    // The program's year result and its energy-supply set are the combination.
+    ASSERT_GT(supplyA, 0);
+    EXPECT_NEAR(SupplyEnergy(session->project()), 0.6 * supplyA + 0.4 * supplyB, 1e-4 * (supplyA + supplyB));
     EXPECT_NEAR(session->project().results.YearResultSet.TotalHeat()->Ene(0), heat, 1e-4 * heat);
     // Whole building of 1000 m²: MWh and kW.
     r->wholeBuilding()->click();
@@ -199,6 +233,14 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         std::snprintf(figure, sizeof figure, "%.2f", heat / 1000);
         EXPECT_NE(text.find(figure), std::string::npos) << figure;
     }
+
+    // The compliance report opens over the combined check.
+    ASSERT_NE(r->commandButton("MNUSpecEnergy"), nullptr);
+    r->commandButton("MNUSpecEnergy")->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(main->programWindow("BBRText29"), nullptr);
+    EXPECT_NEAR(session->project().run.RegulationCheckRun.Byggnadens_primärenergital, 0.6 * peA + 0.4 * peB,
+                1e-4 * (peA + peB));
 
     // The economy window opens over the combined result.
     ASSERT_NE(r->commandButton("MNUEkonomiF"), nullptr);
