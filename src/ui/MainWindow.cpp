@@ -2851,7 +2851,25 @@ void MainWindow::openScenario() {
     showProgramWindow("Scenario", [this]() -> QDialog* {
         HeadlessOptions o;
         o.messages = nullptr;
-        return new Scenario(*s_.session, HeadlessJobSessions(o), scenarioTrims_, s_.dataFolder, this);
+        auto* w = new Scenario(*s_.session, HeadlessJobSessions(o), scenario_, s_.dataFolder, this);
+        // "Command1": the energy-supply window over a scenario set; its OK
+        // hands the set to the scenario, the project's own set stays.
+        w->supplyWindow = [this](const Primärenergi& start, std::function<void(const Primärenergi&)> store,
+                                 QWidget* parent) -> QDialog* {
+            const SessionServices& svc = s_.session->services();
+            HeatSupplyEditor::Services e{svc.ui, [this](int n) { return text(n); }, svc.heatPlants, DebugFlag != 0,
+                                         s_.settings->DecimalSign.empty() ? "," : s_.settings->DecimalSign};
+            auto commit = [store, start](HeatSupplyEditor& editor) {
+                Primärenergi set = start;
+                if (!editor.Commit(set)) return false;
+                store(set);
+                return true;
+            };
+            auto* d = new EnergiTillforsel_2(std::move(e), start, commit, parent);
+            d->setObjectName("EnergiTillforsel_2");
+            return d;
+        };
+        return w;
     }, false);
 }
 

@@ -266,7 +266,7 @@ private:
     void openBuildingStudy();
     void openUnitStudy();
     // The scenario's variation table, kept while the program runs.
-    ScenarioTrims scenarioTrims_;
+    ScenarioMemory scenario_;
     void openScenario();
     void openSetTotalMeasures();
     // The measures analysis main window; 1 while the building in memory

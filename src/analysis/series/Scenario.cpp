@@ -4,6 +4,7 @@
 #include "climate/LoadClimateBySite.h"
 #include "climate/LoadSvebyClimate.h"
 #include "climate/SiteFiles.h"
+#include "model/supply/Primarenergi.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "results/FysikalClass.h"
@@ -15,13 +16,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace kd7 {
 
 namespace {
 
-constexpr float kSecondsPerCalculation = 0.14f;
 // More lines than this is a mistyped count, not a scenario.
 constexpr double kMaxLines = 1'000'000;
 
@@ -99,16 +100,37 @@ double ScenarioCalculations(const ScenarioCounts& c) {
     return StudySingle(PerTypeCalculations(c) * c[0] * c[1]);
 }
 
-std::string PerTypeText(const ScenarioCounts& c) {
+std::string PerTypeText(const ScenarioCounts& c, float each) {
     const double n = PerTypeCalculations(c);
     return "För varje typbyggnad  behövs " + LargeStr(n) + " st beräkningar. Detta tar ca " +
-           TimSTr(static_cast<float>(n) * kSecondsPerCalculation);
+           TimSTr(StudySingle(n * static_cast<double>(each)));
 }
 
-std::string ScenarioText(const ScenarioCounts& c) {
+std::string ScenarioText(const ScenarioCounts& c, float each) {
     const double t = ScenarioCalculations(c);
     return "För hela scenariot  behövs " + LargeStr(t) + " st beräkningar. Detta tar ca " +
-           TimSTr(static_cast<float>(t) * kSecondsPerCalculation);
+           TimSTr(StudySingle(t * static_cast<double>(each)));
+}
+
+float MeasuredSecondsEach(double seconds, std::size_t calculations) {
+    const double each = calculations > 0 && std::isfinite(seconds) ? seconds / static_cast<double>(calculations) : 0;
+    return each < 0.001 ? 0.15f : StudySingle(each);
+}
+
+int ScenarioGenerationRowsShown(double n) {
+    return n <= 0 ? 0 : n >= kScenarioGenerationRows ? kScenarioGenerationRows : static_cast<int>(std::floor(n));
+}
+
+double ScenarioBoughtEnergy(const Primärenergi& c) {
+    double sum = 0;
+    const int units = std::clamp<int>(c.NrOfUnits, 0, Primärenergi::kMaxUnits);
+    for (int u = 1; u <= units; ++u)
+        for (int use = 1; use <= 3; ++use) sum += c.Energy(0, use, 3, u);
+    return sum;
+}
+
+int ScenarioSupplyOf(const ScenarioRequest& r, int a10) {
+    return a10 >= 1 && a10 <= kScenarioSupplies && r.supplies[static_cast<std::size_t>(a10 - 1)] ? a10 : 0;
 }
 
 std::vector<std::pair<const char*, const char*>> StandardVariations(int n) {
@@ -156,23 +178,28 @@ void ApplyScenarioFactors(RunOptions& o, const ScenarioFactors& f, int quality) 
 
 namespace {
 
-// Calls `each(climate, type, a5, a11)` for every calculation in run order;
-// stops when it returns false.
+bool AnySupply(const ScenarioRequest& r) {
+    return std::any_of(r.supplies.begin(), r.supplies.end(), [](const auto& s) { return s != nullptr; });
+}
+
+// Calls `each(climate, type, a5, a10, a11)` for every calculation in run
+// order; stops when it returns false.
 template <class F>
 void ForEachCalculation(const ScenarioCounts& c, F&& each) {
     const int climates = Passes(c[0]), types = Passes(c[1]);
     // The counts that change nothing: their passes repeat the calculation.
     double before5 = 1, between = 1;
     for (int i : {2, 3, 4}) before5 *= Passes(c[static_cast<std::size_t>(i)]);
-    for (int i : {6, 7, 8, 9, 10}) between *= Passes(c[static_cast<std::size_t>(i)]);
-    const int a5s = Passes(c[5]), a11s = Passes(c[11]);
+    for (int i : {6, 7, 8, 9}) between *= Passes(c[static_cast<std::size_t>(i)]);
+    const int a5s = Passes(c[5]), a10s = Passes(c[10]), a11s = Passes(c[11]);
     for (int cl = 1; cl <= climates; ++cl)
         for (int t = 1; t <= types; ++t)
             for (double p = 0; p < before5; ++p)
                 for (int a5 = 1; a5 <= a5s; ++a5)
                     for (double q = 0; q < between; ++q)
-                        for (int a11 = 1; a11 <= a11s; ++a11)
-                            if (!each(cl, t, a5, a11)) return;
+                        for (int a10 = 1; a10 <= a10s; ++a10)
+                            for (int a11 = 1; a11 <= a11s; ++a11)
+                                if (!each(cl, t, a5, a10, a11)) return;
 }
 
 double LineCount(const ScenarioCounts& c) {
@@ -186,13 +213,24 @@ double LineCount(const ScenarioCounts& c) {
 std::vector<ScenarioJob> ScenarioJobs(const ScenarioRequest& r) {
     std::vector<ScenarioJob> jobs;
     const ScenarioCounts& c = r.counts;
+    if (LineCount(c) == 0) return jobs;
+    // The primary heating systems change input only through their sets:
+    // each set given is a calculation of its own, the rest share the type's set.
+    std::vector<int> supplies;
+    for (int a10 = 1; a10 <= Passes(c[10]); ++a10) {
+        const int k = ScenarioSupplyOf(r, a10);
+        if (std::find(supplies.begin(), supplies.end(), k) == supplies.end()) supplies.push_back(k);
+        if (a10 >= kScenarioSupplies && k == 0) break;  // every later system runs on the type's own set
+    }
     for (int cl = 1; cl <= Passes(c[0]); ++cl)
-        for (int t = 1; t <= Passes(c[1]); ++t) {
-            if (LineCount(c) == 0) return jobs;
+        for (int t = 1; t <= Passes(c[1]); ++t)
             for (int a5 = 1; a5 <= Passes(c[5]); ++a5)
-                for (int a11 = 1; a11 <= Passes(c[11]); ++a11)
-                    jobs.push_back({cl, t, a5, a11, ScenarioFactorsOf(c, r.trims, a5, a11)});
-        }
+                for (int k : supplies)
+                    for (int a11 = 1; a11 <= Passes(c[11]); ++a11) {
+                        ScenarioJob j{cl, t, a5, a11, ScenarioFactorsOf(c, r.trims, a5, a11)};
+                        j.supply = k;
+                        jobs.push_back(std::move(j));
+                    }
     return jobs;
 }
 
@@ -212,15 +250,17 @@ ScenarioOutcome RunScenario(const ScenarioRequest& r, const ScenarioEngine& engi
     };
     if (r.quality == 0) {
         // Nothing loaded, nothing calculated: the state already loaded, listed.
-        results.assign(jobs.size(), ScenarioJobResult{true, r.loadedHeat, r.loadedClimate});
+        results.assign(jobs.size(), ScenarioJobResult{true, r.loadedHeat, r.loadedClimate, false, r.loadedBought});
     } else if (!jobs.empty() && engine) {
         results = engine(jobs, options, say);
     }
     results.resize(jobs.size());
-    std::map<std::tuple<int, int, int, int>, std::size_t> index;
-    for (std::size_t i = 0; i < jobs.size(); ++i) index[{jobs[i].climate, jobs[i].type, jobs[i].a5, jobs[i].a11}] = i;
-    ForEachCalculation(r.counts, [&](int cl, int t, int a5, int a11) {
-        const std::size_t i = index.at({cl, t, a5, a11});
+    const bool systems = AnySupply(r);
+    std::map<std::tuple<int, int, int, int, int>, std::size_t> index;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        index[{jobs[i].climate, jobs[i].type, jobs[i].a5, jobs[i].supply, jobs[i].a11}] = i;
+    ForEachCalculation(r.counts, [&](int cl, int t, int a5, int a10, int a11) {
+        const std::size_t i = index.at({cl, t, a5, ScenarioSupplyOf(r, a10), a11});
         if (results[i].failed) return true;
         if (!results[i].ran) {
             out.stopped = true;
@@ -230,8 +270,17 @@ ScenarioOutcome RunScenario(const ScenarioRequest& r, const ScenarioEngine& engi
         char value[40];
         std::snprintf(value, sizeof value, "%.2f", res.heat / 1000.0);
         const std::string listed = (r.folder / (r.stem + std::to_string(t) + ".kd7")).string();
-        out.lines.push_back(res.climateName + "\t" + listed + jobs[i].factors.facadeText + "\tResultat =" + value);
+        std::string line = res.climateName + "\t" + listed + jobs[i].factors.facadeText + "\tResultat =" + value;
+        if (systems) {
+            char bought[40];
+            std::snprintf(bought, sizeof bought, "%.2f", res.bought);
+            line += "\tPrimärvärmesystem " + std::to_string(a10) + "\tKöpt energi =" + bought;
+        }
+        out.lines.push_back(std::move(line));
         out.results.push_back(res.heat);
+        out.bought.push_back(res.bought);
+        out.climates.push_back(cl);
+        out.types.push_back(t);
         ++out.done;
         return true;
     });
@@ -316,14 +365,19 @@ ScenarioEngine SessionScenarioEngine(const KD7module& loaded, const ScenarioRequ
         for (const ScenarioJob& j : jobs) {
             CalculationJob<ScenarioJobResult> c;
             c.project = bases.at({j.climate, j.type});
+            if (j.supply >= 1 && j.supply <= kScenarioSupplies)
+                if (const auto& set = r.supplies[static_cast<std::size_t>(j.supply - 1)])
+                    std::get<KD7module>(c.project).supply.EnergySupply = *set;
             c.changedInput = "Scenario";
             const ScenarioFactors f = j.factors;
             const int quality = r.quality;
             c.options = [f, quality](RunOptions& o) { ApplyScenarioFactors(o, f, quality); };
             c.take = [](ProjectSession& s) {
                 const KD7module& p = s.project();
+                const double area = p.building.Bv_Totalyta;
+                const double bought = ScenarioBoughtEnergy(p.run.SupplyRun.EnergySupply);
                 return ScenarioJobResult{true, static_cast<double>(p.results.YearResultSet.TotalHeat()->Ene(0)),
-                                         p.climate.tables.MyClimate.Name};
+                                         p.climate.tables.MyClimate.Name, false, area > 0 ? bought / area : 0.0};
             };
             calc.push_back(std::move(c));
         }

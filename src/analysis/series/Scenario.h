@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 
 namespace kd7 {
 
+class Primärenergi;
 struct KD7module;
 
 // The twelve counts: 0 climates, 1 building types, 2..10 variation counts
@@ -45,9 +47,13 @@ double PerTypeCalculations(const ScenarioCounts& c);
 double ScenarioCalculations(const ScenarioCounts& c);
 // "För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "
 // and "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder ",
-// at 0.14 s a calculation.
-std::string PerTypeText(const ScenarioCounts& c);
-std::string ScenarioText(const ScenarioCounts& c);
+// at `each` seconds a calculation (0.14 until this computer's time is measured).
+constexpr float kScenarioSecondsEach = 0.14f;
+std::string PerTypeText(const ScenarioCounts& c, float each = kScenarioSecondsEach);
+std::string ScenarioText(const ScenarioCounts& c, float each = kScenarioSecondsEach);
+// The measured time per calculation: `seconds` over `calculations`, 0.15
+// when that is below 0.001 s (nothing measured).
+float MeasuredSecondsEach(double seconds, std::size_t calculations);
 
 // Share (kind 0) and change factor (kind 1) of variation 0..4 of parameter 0..12.
 struct ScenarioTrims {
@@ -57,6 +63,28 @@ struct ScenarioTrims {
 };
 // The "Standard värde" texts (share, factor) of a panel of n = 2..5 variations; none for another n.
 std::vector<std::pair<const char*, const char*>> StandardVariations(int n);
+
+// The energy-generation table: share of the stock, system, power share of
+// the part ("ID-dels effekt andel") and its efficiency ("ID-dels
+// verkningsgrad") of up to 21 primary heating systems. Kept while the
+// program runs; the run does not read it.
+struct ScenarioGenerationRow {
+    float share = 0, power = 0, efficiency = 0;
+    std::string system;
+};
+constexpr int kScenarioGenerationRows = 21;
+constexpr int kScenarioSupplies = 5;
+
+// What the scenario keeps while the program runs, across openings of its
+// window: the variation table, the energy-supply sets of primary heating
+// systems 1..5 (none: the building type's own set) and the energy-generation table.
+struct ScenarioMemory {
+    ScenarioTrims trims;
+    std::array<std::shared_ptr<const Primärenergi>, kScenarioSupplies> supplies;
+    std::array<ScenarioGenerationRow, kScenarioGenerationRows> generation;
+};
+// The rows shown for n primary heating systems (0..21).
+int ScenarioGenerationRowsShown(double n);
 
 // The climate site of climate i (1 37401, 2 37403, ..., 8 and above 37411).
 std::int32_t ScenarioClimateSite(int i);
@@ -74,17 +102,23 @@ ScenarioFactors ScenarioFactorsOf(const ScenarioCounts& c, const ScenarioTrims& 
 // Sets the factors as run options of one calculation.
 void ApplyScenarioFactors(RunOptions& o, const ScenarioFactors& f, int quality);
 
-// One distinct calculation: climate, building type and the variations that change input.
+// One distinct calculation: climate, building type and the variations that
+// change input; `supply` the scenario energy-supply set 1..5 it runs with,
+// 0 the building type's own.
 struct ScenarioJob {
     int climate = 1, type = 1, a5 = 1, a11 = 1;
     ScenarioFactors factors;
+    int supply = 0;
 };
 struct ScenarioJobResult {
     bool ran = false;
     double heat = 0;          // Wh per m² of floor area and year
     std::string climateName;  // the climate the calculation ran in
     bool failed = false;      // calculated and failed: no line, the run goes on
+    double bought = 0;        // the energy the units buy, kWh per m² of floor area and year
 };
+// The energy a calculated set's units buy in the year (all units, all uses), kWh.
+double ScenarioBoughtEnergy(const Primärenergi& calculated);
 // Calculates the jobs in order (a stop leaves the rest not run); told what
 // goes wrong through `say`.
 using ScenarioEngine = std::function<std::vector<ScenarioJobResult>(
@@ -93,22 +127,31 @@ using ScenarioEngine = std::function<std::vector<ScenarioJobResult>(
 struct ScenarioRequest {
     ScenarioCounts counts = DefaultScenarioCounts();
     ScenarioTrims trims;
+    // Primary heating system k (1..5) runs with supplies[k - 1] when given;
+    // when any is given every line tells its system and bought energy.
+    std::array<std::shared_ptr<const Primärenergi>, kScenarioSupplies> supplies;
     int quality = 1;  // 0 counts and lists only, 1 and 2 calculate (1 without the repeated passes)
     std::filesystem::path folder;  // the type files and "SENARIO_KD7.txt"
     std::string stem = "Scenario";
     // Quality 0 lists the loaded state's result and climate.
     double loadedHeat = 0;
     std::string loadedClimate;
+    double loadedBought = 0;
 };
 struct ScenarioOutcome {
     std::vector<std::string> lines;
     std::vector<double> results;  // Wh/m² per line
+    std::vector<double> bought;   // kWh/m² per line
+    std::vector<int> climates, types;  // climate and building type per line
     std::size_t done = 0, total = 0;
     bool stopped = false;
     std::vector<std::string> messages;
     bool refused = false;  // too many calculations to list
 };
 
+// The scenario set primary heating system a10 runs with: a10 when that set
+// is given, else 0 (the type's own).
+int ScenarioSupplyOf(const ScenarioRequest& r, int a10);
 // The distinct calculations of a scenario in run order.
 std::vector<ScenarioJob> ScenarioJobs(const ScenarioRequest& r);
 // The run: lists one line per calculation, writes "SENARIO_KD7.txt" (with
@@ -119,7 +162,8 @@ ScenarioOutcome RunScenario(const ScenarioRequest& r, const ScenarioEngine& engi
 // The engine over real sessions: each climate and building type is made
 // once from `loaded` (the type's file read when it exists, else "No file";
 // the site loaded when the site table has it, else a message), then every
-// job is a copy of it calculated with its factors. `loaded` must outlive the engine.
+// job is a copy of it calculated with its factors and, when the job names
+// one, with a scenario energy-supply set in place of the type's own. `loaded` must outlive the engine.
 ScenarioEngine SessionScenarioEngine(const KD7module& loaded, const ScenarioRequest& r, SessionFactory sessions);
 
 }  // namespace kd7

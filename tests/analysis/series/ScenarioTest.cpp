@@ -1,11 +1,14 @@
 // Scenario runs: the duration and number texts, the counts and their
 // estimates, the factors of each calculation, the listing with a stand-in
 // calculation (stops, zero counts, quality 0) and a short scenario over the
-// real calculation of the open project, which it leaves as it was.
+// real calculation of the open project, which it leaves as it was; the
+// energy-supply sets of the primary heating systems, checked by hand.
 #include "QuietSession.h"
 #include "TempDir.h"
 
 #include "analysis/series/Scenario.h"
+#include "model/supply/Primarenergi.h"
+#include "model/supply/UnitParameterTexts.h"
 #include "platform/AtomicFile.h"
 #include "simulation/project/KD7module.h"
 
@@ -50,6 +53,27 @@ TEST(Scenario, DefaultCountsAndEstimates) {
     EXPECT_EQ(ScenarioClimateSite(30), 37411);
     EXPECT_EQ(ScenarioTypeFile("/d", "S", 3), fs::path("/d/S3.kd7"));
     EXPECT_EQ(ScenarioTypeFile("/d", "S", 9), fs::path("/d/S5.kd7")) << "types above 6 read type 5";
+}
+
+TEST(Scenario, EstimatesAtTheMeasuredTimeAndTheGenerationRows) {
+    const ScenarioCounts c = DefaultScenarioCounts();
+    // 5 and 50 calculations at 2 s each.
+    EXPECT_EQ(PerTypeText(c, 2), "För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 10sekunder ");
+    EXPECT_EQ(ScenarioText(c, 2), "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 1minuter 40sekunder ");
+    struct Measured {
+        double seconds;
+        std::size_t n;
+        float each;
+    };
+    for (const Measured m : {Measured{3, 2, 1.5f}, Measured{0.0005, 1, 0.15f}, Measured{1, 0, 0.15f},
+                             Measured{std::nan(""), 1, 0.15f}, Measured{0.25, 1, 0.25f}})
+        EXPECT_FLOAT_EQ(MeasuredSecondsEach(m.seconds, m.n), m.each) << m.seconds << " " << m.n;
+    struct Rows {
+        double n;
+        int shown;
+    };
+    for (const Rows r : {Rows{0, 0}, Rows{-3, 0}, Rows{1, 1}, Rows{2.5, 2}, Rows{21, 21}, Rows{30, 21}, Rows{1e300, 21}})
+        EXPECT_EQ(ScenarioGenerationRowsShown(r.n), r.shown) << r.n;
 }
 
 TEST(Scenario, HugeCountsAreToldNotRun) {
@@ -103,20 +127,57 @@ TEST(Scenario, FactorsOfEachCalculation) {
     EXPECT_TRUE(StandardVariations(6).empty());
 }
 
-// A stand-in calculation: the heat is 1000 × the UA factor, the climate named by its number.
+// A stand-in calculation: the heat is 1000 × the UA factor, the climate
+// named by its number, the bought energy 10 × the scenario set's number.
 struct FakeEngine {
-    std::size_t calls = 0, stopAfter = 1000000;
+    std::size_t calls = 0, stopAfter = 1000000, jobs = 0;
     ScenarioEngine engine() {
-        return [this](const std::vector<ScenarioJob>& jobs, const ParallelOptions&,
+        return [this](const std::vector<ScenarioJob>& list, const ParallelOptions&,
                       const std::function<void(const std::string&)>&) {
             ++calls;
-            std::vector<ScenarioJobResult> out(jobs.size());
-            for (std::size_t i = 0; i < jobs.size() && i < stopAfter; ++i)
-                out[i] = {true, 1000.0 * jobs[i].factors.uaFactor, "K" + std::to_string(jobs[i].climate)};
+            jobs = list.size();
+            std::vector<ScenarioJobResult> out(list.size());
+            for (std::size_t i = 0; i < list.size() && i < stopAfter; ++i)
+                out[i] = {true, 1000.0 * list[i].factors.uaFactor, "K" + std::to_string(list[i].climate), false,
+                          10.0 * list[i].supply};
             return out;
         };
     }
 };
+
+TEST(Scenario, EachPrimaryHeatingSystemWithItsSet) {
+    TempDir tmp;
+    ScenarioRequest r;
+    r.folder = tmp.path();
+    r.stem = "Typ";
+    r.counts = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2};
+    FakeEngine fake;
+    // No set given: the systems repeat the type's own calculation, the lines as ever.
+    const ScenarioOutcome own = RunScenario(r, fake.engine());
+    EXPECT_EQ(fake.jobs, 2u);
+    ASSERT_EQ(own.lines.size(), 6u);
+    EXPECT_EQ(own.lines[0], own.lines[2]);
+    EXPECT_EQ(own.lines[0].find("Primärvärmesystem"), std::string::npos);
+
+    // System 2 with a set of its own: a calculation of its own; 1 and 3 share the type's.
+    r.supplies[1] = std::make_shared<const Primärenergi>();
+    EXPECT_EQ(ScenarioSupplyOf(r, 1), 0);
+    EXPECT_EQ(ScenarioSupplyOf(r, 2), 2);
+    EXPECT_EQ(ScenarioSupplyOf(r, 6), 0);
+    const ScenarioOutcome out = RunScenario(r, fake.engine());
+    EXPECT_EQ(fake.jobs, 4u);
+    ASSERT_EQ(out.lines.size(), 6u);
+    const std::string file = (tmp.path() / "Typ1.kd7").string();
+    EXPECT_EQ(out.lines[0], "K1\t" + file + "\tResultat =1.00\tPrimärvärmesystem 1\tKöpt energi =0.00");
+    EXPECT_EQ(out.lines[3], "K1\t" + file + "\tResultat =0.90\tPrimärvärmesystem 2\tKöpt energi =20.00");
+    EXPECT_EQ(out.lines[4], "K1\t" + file + "\tResultat =1.00\tPrimärvärmesystem 3\tKöpt energi =0.00");
+    EXPECT_EQ(out.bought, (std::vector<double>{0, 0, 20, 20, 0, 0}));
+    EXPECT_EQ(out.types, (std::vector<int>(6, 1)));
+
+    // Many systems: those beyond the five sets run on the type's own set, no more calculations.
+    r.counts[10] = 1000;
+    EXPECT_EQ(ScenarioJobs(r).size(), 4u);
+}
 
 TEST(Scenario, ListingWithAStandIn) {
     TempDir tmp;
@@ -194,6 +255,50 @@ TEST(Scenario, ARealShortScenarioLeavesTheProjectAlone) {
     EXPECT_GT(out.results[0], out.results[1]) << "less transmission, less heating";
     EXPECT_GT(out.results[1], out.results[2]);
     EXPECT_EQ(s->project().results.YearResultSet.TotalHeat()->Ene(0), heat);
+}
+
+// The bought energy of a set by hand: one boiler covers the whole demand,
+// so it buys the heat it delivers over its efficiency. The set changes what
+// is bought, never the heat the building needs.
+TEST(Scenario, AScenarioSetChangesTheBoughtEnergyAsTheEfficiencySays) {
+    TempDir tmp;
+    std::unique_ptr<ProjectSession> s = QuietSession();
+    ASSERT_TRUE(NewCalculated(*s, KindDwelling));
+    const KD7module& p = s->project();
+    const Primärenergi& own = p.supply.EnergySupply;
+    ASSERT_NE(own.Unit(1), nullptr);
+    auto boiler = [&own](double efficiency) {
+        Primärenergi set = own;
+        set.NrOfUnits = 1;
+        set.Unit(1)->Heater_TypeNr = 0;
+        SetValueOf(*set.Unit(1), 4, efficiency);
+        return std::make_shared<const Primärenergi>(set);
+    };
+    ScenarioRequest r;
+    r.folder = tmp.path();
+    r.counts = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1};
+    r.quality = 2;
+    r.supplies[0] = boiler(1.0);
+    r.supplies[1] = boiler(0.8);
+    const Bytes before = [&] {
+        EXPECT_TRUE(s->WriteCopyTo(tmp.path() / "before.kd7"));
+        return ReadFileBytes(tmp.path() / "before.kd7");
+    }();
+    ParallelOptions o;
+    o.threads = 3;
+    const ScenarioOutcome out =
+        RunScenario(r, SessionScenarioEngine(p, r, HeadlessJobSessions(QuietOptions())), o);
+    ASSERT_EQ(out.bought.size(), 3u);
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(out.bought[0], 0);
+    EXPECT_NEAR(out.bought[1], out.bought[0] / 0.8, 1e-3 * out.bought[0]) << "efficiency 0.8 buys 1/0.8 as much";
+    // System 3 has no set: the project's own, as its own calculation bought it.
+    EXPECT_NEAR(out.bought[2], ScenarioBoughtEnergy(p.run.SupplyRun.EnergySupply) / area, 1e-4 * out.bought[2]);
+    EXPECT_NEAR(out.results[0], out.results[1], 1e-6 * out.results[0]) << "the heat the building needs";
+    EXPECT_NEAR(out.results[0], out.results[2], 1e-6 * out.results[0]);
+    EXPECT_NE(out.lines[1].find("\tPrimärvärmesystem 2\tKöpt energi ="), std::string::npos);
+    ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "before.kd7"));
+    EXPECT_EQ(ReadFileBytes(tmp.path() / "before.kd7"), before) << "the open project keeps its own set";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui_Scenario.h"
 
 #include "analysis/series/ParametricStudy.h"
+#include "model/supply/Primarenergi.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
 #include "session/ProjectSession.h"
@@ -10,8 +11,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
 #include <QListWidget>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace kd7 {
@@ -25,20 +32,45 @@ const char* const kPanelHeads[] = {"Primär förändring 5 olika val", "Primär 
                                    "Primär förändring 4 olika val", "Primär förändring 5 olika val"};
 constexpr const char* kWait = "You have to wait for the software";
 
+// A typed number as the panels store it: decimal comma or point, held to the float range.
+float PanelNumber(const QLineEdit* e) {
+    std::string t = e->text().trimmed().toStdString();
+    std::replace(t.begin(), t.end(), ',', '.');
+    return StudySingle(LeadingNumber(t));
+}
+
 }  // namespace
 
-Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioTrims& trims,
+Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioMemory& memory,
                    const std::filesystem::path& folder, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::Scenario>()),
       session_(session),
       sessions_(std::move(sessions)),
-      trims_(trims),
+      memory_(memory),
       folder_(folder) {
     ui_->setupUi(this);
     setObjectName("Scenario");
     ui_->ResultView->hide();
     ui_->PrimTrimPanel->hide();
+    ui_->PrimTrimPanelEG->hide();
+    // The energy-generation rows: share, system, power share, efficiency.
+    for (int row = 0; row < kScenarioGenerationRows; ++row) {
+        static const char* const names[] = {"EGPart", "EGType", "EGTrim1", "EGTrim2"};
+        for (int col = 0; col < 4; ++col) {
+            auto* e = new QLineEdit(ui_->PrimTrimPanelEG);
+            e->setObjectName(QString("%1_%2").arg(names[col]).arg(row));
+            ui_->egRows->addWidget(e, row + 1, col);
+        }
+    }
+    connect(ui_->PrimRoul_8, &QPushButton::clicked, this, &Scenario::openGenerationPanel);
+    connect(ui_->StandardValue_6, &QPushButton::clicked, this, [this] { session_.services().ui.message(kWait); });
+    connect(ui_->PrimTrimEG_Ok, &QPushButton::clicked, this, &Scenario::storeGenerationPanel);
+    connect(ui_->PrimTrimEG_Cancel, &QPushButton::clicked, ui_->PrimTrimPanelEG, &QWidget::hide);
+    connect(ui_->eneg, &QPushButton::clicked, this, &Scenario::editSupply);
+    ui_->Staple->installEventFilter(this);
+    // Timed once the window is up, so that opening it is not held up.
+    QTimer::singleShot(100, this, &Scenario::startMeasurement);
     for (int i = 0; i <= 11; ++i) connect(count(i), &QLineEdit::textChanged, this, &Scenario::recount);
     for (int j = 0; j <= 7; ++j)
         connect(variationButton(j), &QPushButton::clicked, this, [this, j] { openPanel(j + 2); });
@@ -70,7 +102,9 @@ Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioTri
     recount();
 }
 
-Scenario::~Scenario() = default;
+Scenario::~Scenario() {
+    if (measuring_.joinable()) measuring_.join();
+}
 
 QLineEdit* Scenario::count(int i) const {
     return findChild<QLineEdit*>(QString("Paramv_%1").arg(i));
@@ -93,6 +127,18 @@ QPushButton* Scenario::panelCancel() const { return ui_->PrimTrim_Cancel; }
 QPushButton* Scenario::calcButton() const { return ui_->Calc; }
 QPushButton* Scenario::oneButton() const { return ui_->one; }
 QPushButton* Scenario::cancelCalcButton() const { return ui_->CancelCalc; }
+QPushButton* Scenario::supplyButton() const { return ui_->eneg; }
+QSpinBox* Scenario::supplySlot() const { return ui_->EnegSlot; }
+QWidget* Scenario::generationPanel() const { return ui_->PrimTrimPanelEG; }
+QLineEdit* Scenario::generationCell(int row, int column) const {
+    static const char* const names[] = {"EGPart", "EGType", "EGTrim1", "EGTrim2"};
+    if (column < 0 || column > 3) return nullptr;
+    return findChild<QLineEdit*>(QString("%1_%2").arg(names[column]).arg(row));
+}
+QPushButton* Scenario::generationButton(int which) const {
+    return which == 0 ? ui_->StandardValue_6 : which == 1 ? ui_->PrimTrimEG_Ok : ui_->PrimTrimEG_Cancel;
+}
+QWidget* Scenario::bars() const { return ui_->Staple; }
 
 ScenarioCounts Scenario::counts() const {
     ScenarioCounts c{};
@@ -103,9 +149,9 @@ ScenarioCounts Scenario::counts() const {
 void Scenario::recount() {
     const ScenarioCounts c = counts();
     // A count of 0 in the variations keeps the per-type estimate as it was.
-    if (PerTypeCalculations(c) > 0) ui_->ResText_1->setText(Q(PerTypeText(c)));
-    ui_->ResText_2->setText(Q(ScenarioText(c)));
-    for (int i = 2; i <= 9; ++i) variationButton(i - 2)->setVisible(c[static_cast<std::size_t>(i)] > 1);
+    if (PerTypeCalculations(c) > 0) ui_->ResText_1->setText(Q(PerTypeText(c, secondsEach_)));
+    ui_->ResText_2->setText(Q(ScenarioText(c, secondsEach_)));
+    for (int i = 2; i <= 10; ++i) variationButton(i - 2)->setVisible(c[static_cast<std::size_t>(i)] > 1);
 }
 
 void Scenario::openPanel(int p) {
@@ -123,8 +169,8 @@ void Scenario::openPanel(int p) {
         share(k)->setVisible(k <= n && n >= 2);
         factor(k)->setVisible(k <= n && n >= 2);
         if (k <= n && n >= 2) {
-            share(k)->setText(QString::number(static_cast<double>(trims_.at(p, k - 1, 0))));
-            factor(k)->setText(QString::number(static_cast<double>(trims_.at(p, k - 1, 1))));
+            share(k)->setText(QString::number(static_cast<double>(memory_.trims.at(p, k - 1, 0))));
+            factor(k)->setText(QString::number(static_cast<double>(memory_.trims.at(p, k - 1, 1))));
         }
     }
     ui_->PrimTrimPanel->show();
@@ -137,32 +183,104 @@ void Scenario::storePanel() {
         session_.services().ui.message(kWait);
         return;
     }
-    auto number = [](QLineEdit* e) {
-        std::string t = e->text().trimmed().toStdString();
-        std::replace(t.begin(), t.end(), ',', '.');
-        return StudySingle(LeadingNumber(t));
-    };
     for (int k = 1; n >= 2 && k <= n; ++k) {
-        trims_.at(parameter_, k - 1, 0) = number(share(k));
-        trims_.at(parameter_, k - 1, 1) = number(factor(k));
+        memory_.trims.at(parameter_, k - 1, 0) = PanelNumber(share(k));
+        memory_.trims.at(parameter_, k - 1, 1) = PanelNumber(factor(k));
     }
     ui_->PrimTrimPanel->hide();
+}
+
+// One row per primary heating system, filled from the kept table.
+void Scenario::openGenerationPanel() {
+    const int n = ScenarioGenerationRowsShown(LeadingNumber(count(10)->text().toStdString()));
+    for (int row = 0; row < kScenarioGenerationRows; ++row) {
+        const ScenarioGenerationRow& g = memory_.generation[static_cast<std::size_t>(row)];
+        const QString values[] = {QString::number(static_cast<double>(g.share)), Q(g.system),
+                                  QString::number(static_cast<double>(g.power)),
+                                  QString::number(static_cast<double>(g.efficiency))};
+        for (int col = 0; col < 4; ++col) {
+            generationCell(row, col)->setVisible(row < n);
+            generationCell(row, col)->setText(values[col]);
+        }
+    }
+    ui_->PrimTrimPanelEG->show();
+}
+
+void Scenario::storeGenerationPanel() {
+    const int n = ScenarioGenerationRowsShown(LeadingNumber(count(10)->text().toStdString()));
+    for (int row = 0; row < n; ++row) {
+        ScenarioGenerationRow& g = memory_.generation[static_cast<std::size_t>(row)];
+        g.share = PanelNumber(generationCell(row, 0));
+        g.system = generationCell(row, 1)->text().toStdString();
+        g.power = PanelNumber(generationCell(row, 2));
+        g.efficiency = PanelNumber(generationCell(row, 3));
+    }
+    ui_->PrimTrimPanelEG->hide();
+}
+
+// The set of the chosen primary heating system, edited in the energy-supply
+// window; its OK keeps the set for the scenario, Cancel keeps the one before.
+// The window works on the scenario's set only, never on the project's.
+void Scenario::editSupply() {
+    if (!supplyWindow) return;
+    const int slot = std::clamp(ui_->EnegSlot->value(), 1, kScenarioSupplies);
+    const auto& kept = memory_.supplies[static_cast<std::size_t>(slot - 1)];
+    const Primärenergi start = kept ? *kept : Primärenergi();
+    ScenarioMemory* memory = &memory_;
+    QDialog* w = supplyWindow(start, [memory, slot](const Primärenergi& set) {
+        memory->supplies[static_cast<std::size_t>(slot - 1)] = std::make_shared<const Primärenergi>(set);
+    }, this);
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+// One calculation of a copy of the project, on a thread of its own; the
+// window answers meanwhile and hears the time when it is done.
+void Scenario::startMeasurement() {
+    if (measuring_.joinable() || measured_) return;
+    CalculationJob<bool> job;
+    job.project = session_.project();
+    job.changedInput = "Senario 2";
+    job.take = [](ProjectSession&) { return true; };
+    measuring_ = std::thread([this, job = std::move(job), sessions = sessions_] {
+        const auto start = std::chrono::steady_clock::now();
+        const JobOutcome<bool> done = RunCalculationJob(job, sessions);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const bool ok = done.status == JobStatus::Done;
+        // Queued: runs on the window's thread, and not at all once it is gone.
+        QMetaObject::invokeMethod(this, [this, seconds, ok] { measurementDone(seconds, ok); }, Qt::QueuedConnection);
+    });
+}
+
+void Scenario::measurementDone(double seconds, bool ok) {
+    if (measuring_.joinable()) measuring_.join();
+    // A calculation that failed says nothing about the time one takes.
+    if (!ok) return;
+    secondsEach_ = MeasuredSecondsEach(seconds, 1);
+    measured_ = true;
+    recount();
 }
 
 void Scenario::run() {
     ui_->ResultView->show();
     ui_->ResList->clear();
+    outcome_ = ScenarioOutcome();
+    ui_->Staple->update();
     ui_->MYl_0->setValue(0);
     ui_->MYl_1->setValue(0);
     recount();
     ScenarioRequest r;
     r.counts = counts();
-    r.trims = trims_;
+    r.trims = memory_.trims;
+    r.supplies = memory_.supplies;
     r.quality = ui_->RealSimulation_0->isChecked() ? 0 : ui_->RealSimulation_2->isChecked() ? 2 : 1;
     r.folder = folder_;
     const KD7module& p = session_.project();
     r.loadedHeat = p.results.YearResultSet.TotalHeat()->Ene(0);
     r.loadedClimate = p.climate.tables.MyClimate.Name;
+    if (p.building.Bv_Totalyta > 0)
+        r.loadedBought = ScenarioBoughtEnergy(p.run.SupplyRun.EnergySupply) / p.building.Bv_Totalyta;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
 
@@ -197,6 +315,7 @@ void Scenario::run() {
     ui_->Calc->setEnabled(true);
     ui_->Cancel->setEnabled(true);
     for (const std::string& line : outcome_.lines) ui_->ResList->addItem(Q(line));
+    ui_->Staple->update();
     ui_->MYl_0->setMaximum(1);
     ui_->MYl_0->setValue(outcome_.stopped ? 0 : 1);
     if (!outcome_.stopped && !outcome_.refused) {
@@ -205,6 +324,36 @@ void Scenario::run() {
         QApplication::beep();
     }
     for (const std::string& m : outcome_.messages) session_.services().ui.message(m, "Körning av ett scenario");
+}
+
+bool Scenario::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Staple && event->type() == QEvent::Paint) {
+        paintBars(*ui_->Staple);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The bars of the run: one red bar per listed calculation on a scale of
+// 0 to 600 000 Wh/m², a blue line where a climate begins and a light grey
+// one where a building type begins.
+void Scenario::paintBars(QWidget& w) const {
+    QPainter g(&w);
+    g.fillRect(w.rect(), Qt::white);
+    const std::size_t n = outcome_.results.size();
+    if (n == 0) return;
+    const double width = w.width(), height = w.height();
+    auto x = [&](std::size_t i) { return width * static_cast<double>(i) / static_cast<double>(n); };
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool newClimate = i == 0 || outcome_.climates[i] != outcome_.climates[i - 1];
+        const bool newType = !newClimate && outcome_.types[i] != outcome_.types[i - 1];
+        if (newClimate || newType) {
+            g.setPen(newClimate ? QColor(0, 0, 255) : QColor(0xE0, 0xE0, 0xE0));
+            g.drawLine(QPointF(x(i), 0), QPointF(x(i), height));
+        }
+        const double r = std::clamp(outcome_.results[i] / 600000.0, 0.0, 1.0);
+        g.fillRect(QRectF(x(i), height * (1 - r), std::max(1.0, x(i + 1) - x(i)), height * r), QColor(255, 0, 0));
+    }
 }
 
 }  // namespace kd7

@@ -4,7 +4,11 @@
 // choice and the run (analysis/series/Scenario), which lists one line per
 // calculation. While it runs the window keeps answering; "Avbryt beräkning"
 // ends it after the calculations under way and keeps the lines listed. The
-// open project is never changed.
+// open project is never changed. Shortly after opening one calculation of a
+// copy of the project is timed on a thread of its own; the estimates then
+// use that time. "Command1" edits the energy-supply set of a primary heating
+// system in the energy-supply window; the energy-generation panel keeps its
+// table in the scenario's memory.
 #include "analysis/series/Scenario.h"
 #include "session/ParallelRuns.h"
 
@@ -12,13 +16,16 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <thread>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QWidget;
 
 namespace Ui {
@@ -32,11 +39,17 @@ class ProjectSession;
 class Scenario : public QDialog {
     Q_OBJECT
 public:
-    // `trims` is the variation table the program keeps while it runs;
+    // `memory` is what the program keeps of the scenario while it runs;
     // `folder` holds the type files and "SENARIO_KD7.txt".
-    Scenario(ProjectSession& session, SessionFactory sessions, ScenarioTrims& trims,
+    Scenario(ProjectSession& session, SessionFactory sessions, ScenarioMemory& memory,
              const std::filesystem::path& folder, QWidget* parent = nullptr);
     ~Scenario() override;
+
+    // The energy-supply window over `start`; `store` keeps what its OK
+    // hands back. Given by the owner; without it "Command1" does nothing.
+    using SupplyWindow =
+        std::function<QDialog*(const Primärenergi& start, std::function<void(const Primärenergi&)> store, QWidget* parent)>;
+    SupplyWindow supplyWindow;
 
     QLineEdit* count(int i) const;
     QPushButton* variationButton(int j) const;  // for count j + 2
@@ -53,25 +66,44 @@ public:
     QPushButton* calcButton() const;
     QPushButton* oneButton() const;
     QPushButton* cancelCalcButton() const;
+    QPushButton* supplyButton() const;
+    QSpinBox* supplySlot() const;
+    QWidget* generationPanel() const;
+    QLineEdit* generationCell(int row, int column) const;  // row 0..20, column 0 share .. 3 efficiency
+    QPushButton* generationButton(int which) const;        // 0 "Standard värde", 1 Ok, 2 Cancel
+    QWidget* bars() const;
     const ScenarioOutcome& outcome() const { return outcome_; }
     void setThreads(unsigned threads) { threads_ = threads; }
+    // The time per calculation the estimates use; measured() once timed.
+    float secondsEach() const { return secondsEach_; }
+    bool measured() const { return measured_; }
 
 private:
     ScenarioCounts counts() const;
     void recount();
     void openPanel(int parameter);
     void storePanel();
+    void openGenerationPanel();
+    void storeGenerationPanel();
+    void editSupply();
+    void startMeasurement();
+    void measurementDone(double seconds, bool ok);
     void run();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintBars(QWidget& w) const;
 
     std::unique_ptr<Ui::Scenario> ui_;
     ProjectSession& session_;
     SessionFactory sessions_;
-    ScenarioTrims& trims_;
+    ScenarioMemory& memory_;
     std::filesystem::path folder_;
     int parameter_ = 0;  // the count whose panel is open
     std::atomic<bool> stop_{false};
     unsigned threads_ = 0;
     ScenarioOutcome outcome_;
+    float secondsEach_ = kScenarioSecondsEach;
+    bool measured_ = false;
+    std::thread measuring_;  // joined before the window goes
 };
 
 }  // namespace kd7

@@ -19,11 +19,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -235,6 +238,86 @@ TEST_F(StudyWindows, ScenarioWithTwoFacadeAreas) {
     EXPECT_EQ(w->resText(0)->text().left(26), "Totalt antal beräkningar 4");
     EXPECT_EQ(projectBytes("copy.kd7"), before) << "the open project is unchanged";
     Shot(*w, "Scenario.png");
+}
+
+// The timing at opening, the energy-generation panel kept across openings
+// and a primary heating system calculated with the set that "Command1"
+// edits in the energy-supply window, the project's own set untouched.
+TEST_F(StudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
+    auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->measured());
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->measured(); }, 120000));
+    EXPECT_GT(w->secondsEach(), 0.001f);
+    EXPECT_EQ(w->resText(2)->text().toStdString(), ScenarioText(DefaultScenarioCounts(), w->secondsEach()));
+
+    // Two primary heating systems: two rows of the energy-generation panel.
+    EXPECT_TRUE(w->variationButton(8)->isHidden());
+    w->count(10)->setText("2");
+    ASSERT_FALSE(w->variationButton(8)->isHidden());
+    w->variationButton(8)->click();
+    ASSERT_TRUE(w->generationPanel()->isVisible());
+    EXPECT_FALSE(w->generationCell(1, 0)->isHidden());
+    EXPECT_TRUE(w->generationCell(2, 0)->isHidden());
+    ui.clear();
+    w->generationButton(0)->click();
+    EXPECT_TRUE(ui.saidContaining("You have to wait for the software"));
+    w->generationCell(0, 0)->setText("0,6");
+    w->generationCell(0, 1)->setText("Fjärrvärme");
+    w->generationCell(1, 3)->setText("0.85");
+    w->generationButton(1)->click();
+    EXPECT_FALSE(w->generationPanel()->isVisible());
+    w->variationButton(8)->click();
+    w->generationCell(1, 3)->setText("0.5");
+    w->generationButton(2)->click();  // Cancel keeps what Ok stored
+
+    // A set for system 2: a new set in the energy-supply window, its OK.
+    w->supplySlot()->setValue(2);
+    w->supplyButton()->click();
+    auto* supply = w->findChild<QDialog*>("EnergiTillforsel_2");
+    ASSERT_NE(supply, nullptr);
+    ASSERT_TRUE(supply->isVisible());
+    EXPECT_FALSE(supply->isModal());
+    auto* ok = supply->findChild<QPushButton*>("ok");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    QCoreApplication::processEvents();
+
+    w->count(0)->setText("1");
+    w->count(1)->setText("1");
+    w->count(11)->setText("1");
+    const Bytes before = projectBytes("copy.kd7");
+    w->setThreads(2);
+    w->calcButton()->click();
+    const ScenarioOutcome& out = w->outcome();
+    ASSERT_EQ(out.lines.size(), 2u);
+    EXPECT_NE(out.lines[0].find("\tPrimärvärmesystem 1\tKöpt energi ="), std::string::npos) << out.lines[0];
+    EXPECT_NE(out.lines[1].find("\tPrimärvärmesystem 2\tKöpt energi ="), std::string::npos) << out.lines[1];
+    EXPECT_GT(out.bought[1], 0);
+    EXPECT_EQ(projectBytes("copy.kd7"), before) << "the project keeps its own set";
+    // The bars: red for the calculations, blue where the climate begins.
+    const QImage bars = w->bars()->grab().toImage();
+    bool red = false, blue = false;
+    for (int y = 0; y < bars.height(); ++y)
+        for (int x = 0; x < bars.width(); ++x) {
+            const QColor c = bars.pixelColor(x, y);
+            red = red || c == QColor(255, 0, 0);
+            blue = blue || c == QColor(0, 0, 255);
+        }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(blue);
+    Shot(*w, "ScenarioSupply.png");
+
+    // Closed and opened again: the table is still there.
+    w->close();
+    QCoreApplication::processEvents();
+    auto* again = qobject_cast<Scenario*>(launch(15, "Scenario"));
+    ASSERT_NE(again, nullptr);
+    again->count(10)->setText("2");
+    again->variationButton(8)->click();
+    EXPECT_EQ(again->generationCell(0, 0)->text(), "0.6");
+    EXPECT_EQ(again->generationCell(0, 1)->text(), "Fjärrvärme");
+    EXPECT_EQ(again->generationCell(1, 3)->text(), "0.85");
 }
 
 }  // namespace
