@@ -165,7 +165,7 @@ TEST_F(HotWaterSystemMenu, CancelLeavesTheFileAndOkCarriesTapWaterAndLossesToThe
     type(*w, "Tab_Energy", "Consume", "500");
     if (w->findChild<QCheckBox*>("DistributionOverTimeAuto_0")->isChecked()) press(*w, "DistributionOverTimeAuto_0");
     type(*w, "Tab_Energy", "NightShare", "30");
-    EXPECT_EQ(w->findChild<QLabel*>("DayShare")->text(), "70");
+    EXPECT_EQ(w->findChild<QLabel*>("DistributionOverTimeCaption_4")->text(), "70");
     type(*w, "Tab_Ack", "UA_OfAcumulator", "2");
     type(*w, "Tab_Lossis", "HeatBalance_0", "0");
     type(*w, "Tab_Lossis", "HeatBalance_1", "5");

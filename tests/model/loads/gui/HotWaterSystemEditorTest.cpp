@@ -68,7 +68,7 @@ TEST_F(Schedules, ASecondDayScheduleWithoutAFirstIsRemovedAndTheLoadsCopied) {
     first.Namn = "Kontor";
     ASSERT_TRUE(CopyDayTypeSchedules(*loads, gs, msg));
     EXPECT_EQ(gs.ExistShema(2, 2, 1, 1), 0);
-    EXPECT_FLOAT_EQ(loads->Lv_Load(2, 2, 1, 1, 1), 23.0f);
+    EXPECT_FLOAT_EQ(loads->Lv_Load(2, 2, 1, 1, 1), 22.0f);  // 10 · 2 + 1 + 1
     EXPECT_FLOAT_EQ(loads->Lv_SamEff(2, 2, 1, 2, 1), 0.75f);
     EXPECT_EQ(loads->LI_Different_in_Year(2, 2, 1), 1);
     // Where day type 1 has a schedule, day type 2 gets it and keeps its loads.
