@@ -1370,6 +1370,10 @@ void MainWindow::connectCommands() {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 HotWaterSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {}), {}};
+                // OK may start the second day type as a copy of the first.
+                svc.ventilation = &p.ventilation;
+                svc.schedules = &s_.settings->GS();
+                svc.climate = &p.climate.tables;
                 auto* w = new HotWaterSystemWindow(p.loads, p.building.Bv_Totalyta, p.loads.Pl_BuildingType(0),
                                                    std::move(svc), numbers(), this);
                 w->setObjectName("HotWater_II_Form");

@@ -4,12 +4,15 @@
 // recalculated hot-water energy is the tap water's heat plus the losses of
 // a hand calculation.
 #include "model/loads/gui/HotWaterSystemWindow.h"
+#include "platform/gui/QtDrawingSurface.h"
 #include "platform/UserDialogs.h"
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/LanguageTable.h"
 #include "ui/MainWindow.h"
+#include "model/ventilation/VentilationState.h"
+#include "settings/ShemaGrupp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTest>
 
 #include <QuietSession.h>
@@ -160,7 +165,7 @@ TEST_F(HotWaterSystemMenu, CancelLeavesTheFileAndOkCarriesTapWaterAndLossesToThe
     type(*w, "Tab_Energy", "Consume", "500");
     if (w->findChild<QCheckBox*>("DistributionOverTimeAuto_0")->isChecked()) press(*w, "DistributionOverTimeAuto_0");
     type(*w, "Tab_Energy", "NightShare", "30");
-    EXPECT_EQ(w->findChild<QLabel*>("DayShare")->text(), "70");
+    EXPECT_EQ(w->findChild<QLabel*>("DistributionOverTimeCaption_4")->text(), "70");
     type(*w, "Tab_Ack", "UA_OfAcumulator", "2");
     type(*w, "Tab_Lossis", "HeatBalance_0", "0");
     type(*w, "Tab_Lossis", "HeatBalance_1", "5");
@@ -283,14 +288,20 @@ TEST_F(HotWaterSystemMenu, WeekendSplitAutomaticVolumeAndDesignTips) {
     type(*w, "Tab_Energy", "Consume", "6000");
     EXPECT_FLOAT_EQ(w->editor().Work().VolumeOfAcumulator, 1000.0f);
 
-    // The design tips: at least one flat; 25 flats draw 0.44 l/s.
+    // The design tips start from the building's flats: at least one; 25
+    // flats draw 0.44 l/s.
     w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Dim"));
+    press(*w, "Help1Command");
+    EXPECT_EQ(w->findChild<QLineEdit*>("Help1_Flats")->text(),
+              QString::number(p.loads.Pl_BuildingType(1)));
     auto* tips = w->findChild<QLabel*>("Help1_Result");
     type(*w, "Tab_Dim", "Help1_Flats", "0");
     EXPECT_EQ(tips->text(), "Skriv in antal lägenheter! Minst 1");
     type(*w, "Tab_Dim", "Help1_Flats", "25");
-    EXPECT_EQ(tips->text(), "0.44 l/s, 26 l/minut");
+    EXPECT_EQ(tips->text(), "För 25 är dimensionerande flöde 26 l/minut");
     Shot(*w, "hotwater-system-tips.png");
+    press(*w, "Help1_Klar");
+    EXPECT_TRUE(w->findChild<QWidget*>("Dimensioneringstyp_0")->isVisible());
     press(*w, "Cancel");
 }
 
@@ -322,6 +333,129 @@ TEST_F(HotWaterSystemMenu, MenuLeavesForTheClassicEditorKeepingTheChangesOnlyOnY
             EXPECT_TRUE(session->Changed());
         }
     }
+}
+
+TEST_F(HotWaterSystemMenu, TheYearLimitPanelItsGraphAndTheDistributionTable) {
+    KD7module& p = session->project();
+    detailedProject(true);
+    p.loads.HotWaterModel.SummerTemp = 10;
+    p.loads.HotWaterModel.WinterTemp = 0;
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Energy"));
+    // 30 % at night leaves 70 % for the day.
+    if (w->findChild<QCheckBox*>("DistributionOverTimeAuto_0")->isChecked()) press(*w, "DistributionOverTimeAuto_0");
+    type(*w, "Tab_Energy", "NightShare", "30");
+    EXPECT_EQ(w->findChild<QLabel*>("DistributionOverTimeCaption_4")->text(), "70");
+    press(*w, "Define");
+    auto* panel = w->findChild<QWidget*>("SetYearParts");
+    ASSERT_TRUE(panel->isVisible());
+    auto note = [&](int i) { return w->findChild<QLabel*>(QString("TempDefConseq_%1").arg(i))->text(); };
+    // No hour of the climate is colder than -45 °C: all of them are summer.
+    type(*w, "Tab_Energy", "TempDef_0", "-49");
+    type(*w, "Tab_Energy", "TempDef_1", "-45");
+    EXPECT_EQ(note(1), "Upptar alla årets timmar!");
+    EXPECT_EQ(note(0), "Ingen del av årets timmar!");
+    EXPECT_EQ(note(2), "Ingen del av årets timmar!");
+    EXPECT_FALSE(w->findChild<QLabel*>("ErrorPic")->isVisible());
+    type(*w, "Tab_Energy", "TempDef_1", "4");
+    type(*w, "Tab_Energy", "TempDef_0", "4");
+    EXPECT_EQ(note(2), "Området mellan sommar och vintertemp upptas inte av någon timme!");
+    // A summer limit below the winter limit: the error picture, the graph drawn.
+    type(*w, "Tab_Energy", "TempDef_1", "2");
+    EXPECT_TRUE(w->findChild<QLabel*>("ErrorPic")->isVisible());
+    const QImage graph = w->findChild<PictureBox*>("OutDoorTemp")->image();
+    EXPECT_EQ(graph.pixelColor(2, 2), QColor(0xC0, 0x40, 0x00));
+    Shot(*w, "hotwater-system-yearparts.png");
+    // Avbryt: both limits as the panel found them.
+    press(*w, "SetYearParts_OkCancel_1");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FLOAT_EQ(w->editor().Work().SummerTemp, 10.0f);
+    EXPECT_FLOAT_EQ(w->editor().Work().WinterTemp, 0.0f);
+
+    // All hours in summer, then the table: nothing in the model changes.
+    press(*w, "Define");
+    type(*w, "Tab_Energy", "TempDef_0", "-49");
+    type(*w, "Tab_Energy", "TempDef_1", "-45");
+    press(*w, "SetYearParts_OkCancel_0");
+    EXPECT_FLOAT_EQ(w->editor().Work().SummerTemp, -45.0f);
+    const HotWater_Class before = w->editor().Work();
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_First"));
+    press(*w, "ShowCop");
+    auto* table = w->findChild<QDialog*>("ShowHotwaterenergy");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isVisible());
+    EXPECT_EQ(table->findChild<QLabel*>("SuperHead_2")->text(),
+              "Med mellanliggande del 0% består vinterhalvåret av0tim och sommarhalvåret av 8760tim ");
+    EXPECT_GT(table->findChild<QTableWidget*>("Grid")->rowCount(), 27);
+    Shot(*table, "hotwater-system-table.png");
+    press(*table, "ok");
+    HotWater_Class after;
+    after.CopyOf(w->editor().Work());
+    HotWater_Class same;
+    same.CopyOf(before);
+    EXPECT_FALSE(same.CopyOfCheck(after));
+    press(*w, "Cancel");
+}
+
+TEST_F(HotWaterSystemMenu, EachLikaBoxShowsItsOwnFlagAndACustomWeekendSplitsTheDayTypes) {
+    KD7module& p = session->project();
+    detailedProject(true);
+    HotWater_Class& m = p.loads.HotWaterModel;
+    m.NightShareEqual = 0;
+    m.NightShare = 40;
+    m.SeasonShareEqual = 1;
+    m.WeekendShareEqual = 0;
+    m.WeekendShare = 35;
+    p.loads.Pl_SplitHotWater = 0;  // the day types did not differ
+    p.loads.Pl_SplitLoads = 0;
+    p.ventilation.HVACDAY = 0;
+    p.ventilation.Bv_MinFlow(1, 0) = 55;
+    p.ventilation.Bv_MinFlow(2, 0) = 11;
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->findChild<QCheckBox*>("DistributionOverTimeAuto_0")->isChecked());
+    EXPECT_TRUE(w->findChild<QCheckBox*>("DistributionOverTimeAuto_1")->isChecked());
+    EXPECT_FALSE(w->findChild<QCheckBox*>("DistributionOverTimeAuto_2")->isChecked());
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Energy"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("DistributionOverTime_1")->text(), "35");
+    EXPECT_EQ(w->findChild<QLabel*>("DistributionOverTimeCaption_2")->text(), "65");
+    p.results.ResultsCurrent = false;
+    press(*w, "ok");
+    QCoreApplication::processEvents();
+    // The second day type started as a copy of the first; the calculation ran.
+    EXPECT_EQ(p.loads.Pl_SplitHotWater, 1);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_MinFlow(2, 0), 55.0f);
+    EXPECT_FLOAT_EQ(p.ventilation.Bv_MinFlow(1, 0), 55.0f);
+    EXPECT_EQ(m.WeekendShareEqual, 0);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+}
+
+TEST_F(HotWaterSystemMenu, DesignBoxesAndDistrictHeatingWithoutAnAccumulatorLeavesForTheClassicEditor) {
+    KD7module& p = session->project();
+    detailedProject(true);
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Dim"));
+    auto* types = w->findChild<QComboBox*>("Dimensioneringstyp_0");
+    ASSERT_EQ(types->count(), 7);
+    EXPECT_EQ(types->itemText(4), "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag");
+    // A typed design flow and its duration are stored at once.
+    if (w->findChild<QCheckBox*>("MaxFlowAuto")->isChecked()) press(*w, "MaxFlowAuto");
+    type(*w, "Tab_Dim", "MaxFlow", "42");
+    type(*w, "Tab_Dim", "DurationOfMaxflow", "12");
+    EXPECT_EQ(w->editor().Work().DurationOfMaxflow, 12);
+    ui.scriptAnswer(AnswerNo);
+    types->setCurrentIndex(6);
+    emit types->activated(6);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.saidContaining("Vill du spara eventuella ändringar?"));
+    EXPECT_EQ(window->programWindow("HotWater_II_Form"), nullptr);
+    QWidget* classic = window->programWindow("HotWater");
+    ASSERT_NE(classic, nullptr);
+    EXPECT_EQ(p.loads.HotWaterModel.DurationOfMaxflow, 0);
+    classic->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(HotWaterSystemMenu, TheClassicModelStillOpensTheClassicEditor) {

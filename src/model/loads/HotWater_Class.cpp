@@ -399,6 +399,9 @@ float HotWater_Class::PartOfFactor(double t, int i, int j) const {
 
 void HotWater_Class::GetConsume(const HotWaterSite& site, UserDialogs* ui) {
     auto& total = mHotWaterEnergy[0][0];
+    // The circulation loss is a power [W] that runs all year: as energy
+    // beside the yearly use it counts in kWh per year.
+    const float lossYear = mCirculationLoss * 8760.0f / 1000.0f;
     switch (ConsumeSort) {
     case 0:
         mYearEnergy = Consume * mEnergyPerVolume;
@@ -411,11 +414,11 @@ void HotWater_Class::GetConsume(const HotWaterSite& site, UserDialogs* ui) {
     case 3:
         mYearEnergy = ConsumeSort == 1 ? site.Bv_Totalyta() * Consume : ConsumeSort == 2 ? Consume : Consume * 1000;
         if (AcumulatorInHeatedSpace == 1) {
-            if (mYearEnergy < mCirculationLoss) MinskaUA(ui);
-            mYearEnergy -= mCirculationLoss;
+            if (mYearEnergy < lossYear) MinskaUA(ui);
+            mYearEnergy -= lossYear;
             total = mYearEnergy;
         } else {
-            total = mYearEnergy + mCirculationLoss;
+            total = mYearEnergy + lossYear;
         }
         // Without a temperature rise no volume carries the energy.
         mYearVolumeTotal = mTempRise > 0.01f ? mYearEnergy * mVolumePerEnergy : 0;
@@ -423,7 +426,7 @@ void HotWater_Class::GetConsume(const HotWaterSite& site, UserDialogs* ui) {
     case 4:
         mYearVolumeTotal = Consume / 3;
         mYearEnergy = mYearVolumeTotal * mEnergyPerVolume;
-        total = mYearEnergy + mCirculationLoss;
+        total = mYearEnergy + lossYear;
         break;
     default:
         return;

@@ -138,6 +138,30 @@ TEST(HotWater_Class, HeatToTheBuildingFromTheLossCoefficient) {
     EXPECT_EQ(h.Mirror().HeatBalanceRes.text, "Varmvattnet ger 0.90 kW värme till byggnaden_");
 }
 
+TEST(HotWater_Class, TheCirculationLossCountsAsAYearsEnergyBesideATypedEnergy) {
+    // 10 W/K at 55 °C against 20 °C: 350 W all year round, 3066 kWh.
+    const HotWaterSiteTables site = UniformSite();
+    const double loss = 35.0 * 10 * 8760 / 1000;
+    for (const std::int16_t heated : {0, 1}) {
+        HotWater_Class h = Rise45();
+        h.ConsumeSort = 2;
+        h.Consume = 10000;
+        h.AcumulatorInHeatedSpace = heated;
+        h.SetCircLossCoeff(1, 4);
+        h.SetCircLossCoeff(2, 3);
+        h.SetCircLossCoeff(3, 3);
+        h.Calc(site);
+        if (heated == 1) {
+            // The typed energy holds the loss, which stays in the building.
+            EXPECT_NEAR(h.YearEnergy(), 10000 - loss, 0.5);
+            EXPECT_NEAR(h.HotWaterEnergy(0, 0), 10000 - loss, 0.5);
+        } else {
+            EXPECT_NEAR(h.YearEnergy(), 10000, 1e-3);
+            EXPECT_NEAR(h.HotWaterEnergy(0, 0), 10000 + loss, 0.5);
+        }
+    }
+}
+
 TEST(HotWater_Class, NoFloorAreaGivesZeroPerSquareMetre) {
     HotWaterSiteTables site = UniformSite(0);
     HotWater_Class h = Rise45();

@@ -1,7 +1,13 @@
 #include "model/loads/gui/HotWaterSystemEditor.h"
 
+#include "base/NumericHelpers.h"
+#include "climate/ClimateTables.h"
+#include "model/loads/gui/DayTypeCopy.h"
+#include "platform/DrawingSurface.h"
 #include "platform/UserDialogs.h"
+#include "settings/ShemaGrupp.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,15 +33,76 @@ std::string Fixed(double v, int decimals) {
 
 constexpr double kYearHours = 8760.0;
 constexpr double kEvenDayShare = 10.0 / 24.0;  // the even split: 10 of 24 hours in the day part
+constexpr float kEvenSeasonShare = 50.0f;
+// The limits of a model that never had them.
+constexpr float kDesignSummerLimit = 10.0f, kDesignWinterLimit = 0.0f;
+
+// A share 0..1 as whole per cent ("#0%").
+std::string Percent(double share) {
+    if (!std::isfinite(share)) return HotWaterSystemEditor::kNoValue;
+    return Fixed(std::round(share * 100.0), 0) + "%";
+}
+
+constexpr std::array<const char*, kAccumulatorTypes> kAccumulatorTypeTexts{
+    "Direktberedning utan ackumulator",
+    "15 minuters ackumulator för typisk brukare",
+    "1 timmes ackumulator för typisk brukare",
+    "24 timars ackumulator för typisk brukare",
+    "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag",
+    "Bestäm ackumulatorstorlek efter effekt och vattenuttag",
+    "Direktberedning med fjärrvärme",
+};
 
 }  // namespace
+
+const char* AccumulatorTypeText(int index) {
+    return index >= 0 && index < kAccumulatorTypes ? kAccumulatorTypeTexts[static_cast<std::size_t>(index)] : "";
+}
+
+void FillHotWaterClimate(HotWaterSiteTables& site, const ClimateTables& climate) {
+    // The air temperature's classes (column 1), day and night part hours.
+    int lowest = kHighestClass + 1, highest = kLowestClass - 1;
+    double total = 0;
+    std::array<double, kClassCount> hours{};
+    for (int c = kLowestClass; c <= kHighestClass; ++c) {
+        const double day = climate.Kl_ClassHours(1, 1, c), night = climate.Kl_ClassHours(2, 1, c);
+        hours[static_cast<std::size_t>(c - kLowestClass)] = day + night;
+        HotWaterSiteTables::At(site.ClassHours[1], c) = static_cast<float>(day);
+        HotWaterSiteTables::At(site.ClassHours[2], c) = static_cast<float>(night);
+        HotWaterSiteTables::At(site.ClassHours[0], c) = static_cast<float>(day + night);
+        total += day + night;
+        if (day + night > 0) {
+            lowest = std::min(lowest, c);
+            highest = std::max(highest, c);
+        }
+    }
+    double cum = 0;
+    for (int c = kLowestClass; c <= kHighestClass; ++c) {
+        // Shares of the 8760 hours of the year, in per cent.
+        const double share = hours[static_cast<std::size_t>(c - kLowestClass)] / 87.6;
+        cum += share;
+        HotWaterSiteTables::At(site.ClassPartOfYear[0], c) = static_cast<float>(share);
+        HotWaterSiteTables::At(site.CumPartOfYear[0], c) = static_cast<float>(cum);
+    }
+    if (total > 0) {
+        site.LowestClass = lowest;
+        site.HighestClass = highest;
+    }
+}
 
 HotWaterSystemEditor::HotWaterSystemEditor(LoadState& project, float totalArea, std::int16_t buildingType,
                                            Services services)
     : project_(project), area_(totalArea), s_(std::move(services)) {
+    view_.editor = this;
     work_.CopyOf(project.HotWaterModel);
     site_.Totalyta = totalArea;
     site_.BuildingType[0] = buildingType;
+    site_.BuildingType[1] = project.Pl_BuildingType(1);
+    if (s_.climate) FillHotWaterClimate(site_, *s_.climate);
+    if (work_.SummerTemp == HotWater_Class::kNotSet || work_.WinterTemp == HotWater_Class::kNotSet) {
+        work_.SummerTemp = kDesignSummerLimit;
+        work_.WinterTemp = kDesignWinterLimit;
+    }
     // A project without the detailed inputs opens with their standard values.
     if (work_.ShowDetailedInputs != 1) standardValues();
     fillInputs();
@@ -68,11 +135,21 @@ void HotWaterSystemEditor::fillInputs() {
     put(HotWaterSystemInput::UA_ToUnheatedZone, work_.UA_ToUnheatedZone);
     put(HotWaterSystemInput::HeatToBuildingShare, work_.HeatToBuildingShare);
     put(HotWaterSystemInput::WeekendShare, work_.WeekendShare);
+    put(HotWaterSystemInput::SeasonShare, work_.SeasonShare);
+    inputs_[Index(HotWaterSystemInput::MaxFlow)] = Global::FormatSignificant(work_.MaxFlow, 3, '.');
+    inputs_[Index(HotWaterSystemInput::DurationOfMaxflow)] = std::to_string(work_.DurationOfMaxflow);
+    put(HotWaterSystemInput::DimPower, work_.DimPower);
+    put(HotWaterSystemInput::WinterLimit, work_.WinterTemp);
+    put(HotWaterSystemInput::SummerLimit, work_.SummerTemp);
 }
 
 void HotWaterSystemEditor::Set(HotWaterSystemInput i, const std::string& t) {
     inputs_[Index(i)] = t;
-    const auto v = static_cast<float>(number(t));
+    store(i, static_cast<float>(number(t)));
+    recompute();
+}
+
+void HotWaterSystemEditor::store(HotWaterSystemInput i, float v) {
     switch (i) {
     case HotWaterSystemInput::Consume: work_.Consume = v; break;
     case HotWaterSystemInput::ColdWaterSummer: work_.ColdWaterTempSummer = v; break;
@@ -91,8 +168,19 @@ void HotWaterSystemEditor::Set(HotWaterSystemInput i, const std::string& t) {
         work_.WeekendShare = v;
         work_.WeekendShareEqual = 0;
         break;
+    case HotWaterSystemInput::SeasonShare:
+        work_.SeasonShare = v;
+        work_.SeasonShareEqual = 0;
+        break;
+    case HotWaterSystemInput::MaxFlow: work_.MaxFlow = v; break;
+    case HotWaterSystemInput::DurationOfMaxflow:
+        // Whole minutes, within what the file holds.
+        work_.DurationOfMaxflow = static_cast<std::int16_t>(std::clamp(std::round(v), 0.0f, 32767.0f));
+        break;
+    case HotWaterSystemInput::DimPower: work_.DimPower = v; break;
+    case HotWaterSystemInput::WinterLimit: work_.WinterTemp = v; break;
+    case HotWaterSystemInput::SummerLimit: work_.SummerTemp = v; break;
     }
-    recompute();
 }
 
 void HotWaterSystemEditor::SetConsumeSort(int sort) {
@@ -130,11 +218,199 @@ void HotWaterSystemEditor::SetWeekendEqual(bool on) {
     recompute();
 }
 
+void HotWaterSystemEditor::SetSeasonEqual(bool on) {
+    work_.SeasonShareEqual = on ? 1 : 0;
+    if (on) work_.SeasonShare = kEvenSeasonShare;
+    inputs_[Index(HotWaterSystemInput::SeasonShare)] = Plain(work_.SeasonShare);
+    recompute();
+}
+
+std::string HotWaterSystemEditor::WinterText() const {
+    if (work_.SeasonShareEqual == 1) return Plain(100.0 - kEvenSeasonShare);
+    return Plain(100.0 - work_.SeasonShare);
+}
+
+std::string HotWaterSystemEditor::WorkdayText() const {
+    if (work_.WeekendShareEqual == 1) return Fixed(100.0 - kEvenWeekendShare, 2);
+    return Plain(100.0 - work_.WeekendShare);
+}
+
+void HotWaterSystemEditor::SetMaxFlowAuto(bool on) {
+    work_.MaxFlowAuto = on ? 1 : 0;
+    recompute();
+}
+
+void HotWaterSystemEditor::SetDimPowerAuto(bool on) {
+    work_.DimPowerAuto = on ? 1 : 0;
+    recompute();
+}
+
+bool HotWaterSystemEditor::SetAccumulatorType(int type) {
+    if (type < 0 || type >= kAccumulatorTypes) return false;
+    if (type == kDistrictHeatingDirect) {
+        LeaveForClassic();
+        return true;
+    }
+    work_.Dimensioneringstyp = static_cast<std::int16_t>(type);
+    recompute();
+    return false;
+}
+
+void HotWaterSystemEditor::SetDistrubSort(int sort) {
+    work_.Distrub_Sort = static_cast<std::int16_t>(sort == 0 ? 0 : 1);
+    recompute();
+}
+
+void HotWaterSystemEditor::OpenYearParts() {
+    savedSummer_ = work_.SummerTemp;
+    savedWinter_ = work_.WinterTemp;
+}
+
+void HotWaterSystemEditor::CancelYearParts() {
+    inputs_[Index(HotWaterSystemInput::SummerLimit)] = Plain(savedSummer_);
+    inputs_[Index(HotWaterSystemInput::WinterLimit)] = Plain(savedWinter_);
+    work_.SummerTemp = savedSummer_;
+    work_.WinterTemp = savedWinter_;
+    recompute();
+}
+
+std::array<std::string, 3> HotWaterSystemEditor::YearNotes() const {
+    static const std::string all = "Upptar alla årets timmar!", none = "Ingen del av årets timmar!";
+    constexpr double kAll = 0.999999, kNone = 0.000001;
+    const double summer = work_.SummerPart, winter = work_.WinterPart, middle = work_.MiddlePart;
+    std::array<std::string, 3> n;  // winter, summer, between
+    if (summer >= kAll) return {none, all, none};
+    n[1] = summer <= kNone ? none : "Upptar " + Percent(summer) + "av året";
+    if (winter >= kAll) return {all, none, none};
+    n[0] = winter <= kNone ? none : "Upptar " + Percent(winter) + "av året";
+    if (middle > kAll) n[2] = "Området mellan sommar och vintertemp upptas av alla årets timmar!";
+    else if (middle < kNone) n[2] = "Området mellan sommar och vintertemp upptas inte av någon timme!";
+    else n[2] = "Området mellan sommar och vintertemp upptas av " + Percent(middle) + "av årets timmar.";
+    return n;
+}
+
+std::array<std::string, 6> HotWaterSystemEditor::PartNames() const {
+    return {"Vinter (" + Percent(work_.WinterPart) + ")", "Sommar (" + Percent(work_.SummerPart) + ")",
+            "Helg (" + Percent(2.0 / 7) + ")",           "Vardag (" + Percent(5.0 / 7) + ")",
+            "Natt (" + Percent(14.0 / 24) + ")",         "Dag (" + Percent(10.0 / 24) + ")"};
+}
+
+void HotWaterSystemEditor::DrawYearParts(DrawingSurface& s) const {
+    // Hours along x, outdoor temperature up the y axis.
+    constexpr Colour kSummerArea = 0xC0C0FF, kWinterArea = 0xFFFF00, kSummerLine = 0xFF, kWinterLine = 0xFF0000;
+    constexpr Colour kFine = 0xC0C0C0, kCoarse = 0x808080, kError = 0x40C0, kBack = 0xFFFFFF;
+    const double summer = work_.SummerTemp, winter = work_.WinterTemp;
+    const double summerStart = (1.0 - work_.SummerPart) * kYearHours, winterEnd = work_.WinterPart * kYearHours;
+    const Colour back = LimitsContradict() ? kError : kBack;
+    s.setScale(-1000, 40, 9700, -30);
+    s.setBackColour(back);
+    s.clear();
+    s.fillBox(-1000, 40, 9700, -30, back);
+    s.setFont(SurfaceFont{"Arial", 8});
+    s.fillBox(kYearHours, 30, summerStart, summer, kSummerArea);
+    s.fillBox(0, -20, winterEnd, winter, kWinterArea);
+    s.setLineWidth(3);
+    s.setForeColour(kSummerLine);
+    s.line(0, summer, kYearHours, summer);
+    s.line(summerStart, -22, summerStart, 30);
+    s.setForeColour(kWinterLine);
+    s.line(0, winter, kYearHours, winter);
+    s.line(winterEnd, -22, winterEnd, 30);
+    s.setLineWidth(1);
+    for (int t = -20; t <= 30; t += 5) {
+        const bool coarse = t % 10 == 0;
+        s.setForeColour(coarse ? kCoarse : kFine);
+        s.line(0, t, kYearHours, t);
+        if (coarse) {
+            const std::string label = std::to_string(t);
+            s.printAt(-500 - 0.3 * s.textWidth(label), t + s.textHeight(label) / 2, label, 0);
+        }
+    }
+    for (int h = 0; h <= 8500; h += 500) {
+        const bool coarse = h % 1000 == 0;
+        s.setForeColour(coarse ? kCoarse : kFine);
+        s.line(h, -20, h, 30);
+        if (coarse) {
+            const std::string label = std::to_string(h);
+            s.printAt(h - s.textWidth(label) / 2, -25 - 0.4 * s.textHeight(label), label, 0);
+        }
+    }
+    s.setForeColour(0);
+    s.line(kYearHours, -20, kYearHours, 30);
+    s.line(0, -20, kYearHours, -20);
+    s.line(0, 20, kYearHours, 20);
+    const std::string yTitle = "Utetemperatur[°C]", xTitle = "Varaktighet[timmar]";
+    s.printAt(-500, 35 + 0.4 * s.textHeight(yTitle), yTitle, 0);
+    s.printAt(5500, -15 - 0.4 * s.textHeight(xTitle), xTitle, 0);
+    // The duration curve: each class at its share of the year (cumulated
+    // from the coldest), the class number over two in °C.
+    s.setForeColour(0);
+    double x = 0, y = -20, hours = 0;
+    const int lo = std::max(site_.ClimateLowestClass(), kLowestClass);
+    const int hi = std::min(site_.ClimateHighestClass(), kHighestClass);
+    for (int c = lo; c <= hi; ++c) {
+        hours += site_.Kv_ClassPartOfYear(0, c) * 87.6;
+        s.line(x, y, hours, c / 2.0);
+        x = hours;
+        y = c / 2.0;
+    }
+    s.line(x, y, kYearHours, 30);
+}
+
+HotWaterDistributionTable HotWaterSystemEditor::DistributionTable() const {
+    const HotWater_Class& m = work_;
+    HotWaterDistributionTable t;
+    const double summer = m.SummerPart, winter = m.WinterPart, middle = m.MiddlePart;
+    t.heading[0] = "När utetemp är under " + Fixed(m.WinterTemp, 1) + "°C det motsvarar " + Fixed(winter * 100, 0) +
+                   "% eller " + Fixed(winter * kYearHours, 0) + "tim)";
+    t.heading[1] = "När utetemp är över " + Fixed(m.SummerTemp, 1) + "°C det motsvarar " + Fixed(summer * 100, 0) +
+                   "% eller " + Fixed(summer * kYearHours, 0) + "tim)";
+    // Half of the hours between the limits goes to each half-year.
+    t.heading[2] = "Med mellanliggande del " + Fixed(middle * 100, 0) + "% består vinterhalvåret av" +
+                   Fixed((middle / 2 + winter) * kYearHours, 0) + "tim " + "och sommarhalvåret av " +
+                   Fixed((middle / 2 + summer) * kYearHours, 0) + "tim ";
+    t.columns = {"i, j, k",        "Fördelning", "Fördelning/100", "Fördelning komp", "Fördelning show",
+                 "Part",           Fixed(m.YearEnergy(), 1),       "Andel av året",  Fixed(m.MeanPower, 1),
+                 "Tid"};
+    t.units = {"", "[%]", "[%]", "[%]", "[%]", "[%]", "[kWh]", "%", "[W/m2]", "[tim]"};
+    auto row = [&t]() -> std::vector<std::string>& {
+        t.rows.emplace_back(t.columns.size());
+        return t.rows.back();
+    };
+    for (const auto& [name, part] : {std::pair<const char*, double>{"Sommar", summer}, {"Vinter", winter},
+                                     {"Mellan", middle}}) {
+        auto& r = row();
+        r[0] = name;
+        r[7] = Fixed(part, 3);
+    }
+    // The representative classes of the three year parts.
+    const auto cls = [](double v) { return static_cast<int>(std::clamp(std::round(v), -100.0, 100.0)); };
+    const std::array<int, 3> c{cls(m.SummerTemp + m.WinterTemp), cls(2.0 * m.SummerTemp + 2),
+                               cls(2.0 * m.WinterTemp - 2)};
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j)
+            for (int k = 0; k <= 2; ++k) {
+                auto& r = row();
+                const double f = m.GetDistrubFactors(i, j, k);
+                const double power = m.AveragePower(i, j, c[static_cast<std::size_t>(k)]);
+                r[0] = std::to_string(i) + ", " + std::to_string(j) + ", " + std::to_string(k);
+                r[1] = Fixed(f * 100, 2);
+                r[2] = Fixed(f, 4);
+                r[3] = Fixed(m.GetDistrubFactorsC(i, j, k), 4);
+                r[4] = Fixed(m.GetDistrubFactorsShow(i, j, k), 4);
+                r[5] = Fixed(m.GetPartOfFactors(i, j, k), 4);
+                r[6] = Fixed(power * 8.76 * area_ / 1000, 1);
+                r[8] = Fixed(power, 2);
+                r[9] = Fixed(std::round(f * kYearHours), 0);
+            }
+    return t;
+}
+
 std::string HotWaterSystemEditor::TipsText() const {
     const double n = number(tipsFlats_);
-    if (!(n >= 1)) return "Skriv in antal lägenheter! Minst 1";
     const double flow = HotWater_Class::Flow(n);  // l/s
-    return Fixed(flow, 2) + " l/s, " + Fixed(std::round(flow * 60.0), 0) + " l/minut";
+    if (!(flow < 1e9)) return "Skriv in antal lägenheter! Minst 1";
+    return "För " + Fixed(n, 0) + " är dimensionerande flöde " + Fixed(flow * 60.0, 0) + " l/minut";
 }
 
 bool HotWaterSystemEditor::SetDetailedInputs(bool on) {
@@ -165,19 +441,59 @@ void HotWaterSystemEditor::standardValues() {
     work_.Dimensioneringstyp = 1;  // the 15-minute accumulator of a typical user
 }
 
+void HotWaterSystemEditor::View::ReadControls(HotWaterEditorMirror& mirror) {
+    mirror = shown;
+    // The boxes the model may fill hold what the user typed.
+    const auto& in = editor->inputs_;
+    mirror.MaxFlow.text = in[Index(HotWaterSystemInput::MaxFlow)];
+    mirror.DimPower.text = in[Index(HotWaterSystemInput::DimPower)];
+    mirror.DurationOfMaxflow.text = in[Index(HotWaterSystemInput::DurationOfMaxflow)];
+    mirror.VolumeOfAcumulator.text = in[Index(HotWaterSystemInput::Volume)];
+}
+
+void HotWaterSystemEditor::View::WriteControls(const HotWaterEditorMirror& mirror) {
+    shown = mirror;
+    // A value the model writes into a box is stored like a typed one.
+    auto take = [this](HotWaterSystemInput i, const std::string& text) {
+        std::string& box = editor->inputs_[Index(i)];
+        if (text.empty() || text == box) return;
+        box = text;
+        editor->store(i, static_cast<float>(editor->number(text)));
+        boxesChanged = true;
+    };
+    take(HotWaterSystemInput::MaxFlow, mirror.MaxFlow.text);
+    take(HotWaterSystemInput::DimPower, mirror.DimPower.text);
+    take(HotWaterSystemInput::DurationOfMaxflow, mirror.DurationOfMaxflow.text);
+    take(HotWaterSystemInput::Volume, mirror.VolumeOfAcumulator.text);
+}
+
+std::int16_t HotWaterSystemEditor::View::UA_OfAcumulatorToHeatedSpace() const {
+    return editor->work_.AcumulatorInHeatedSpace;
+}
+
+void HotWaterSystemEditor::View::SetAdditional_Loss_from_ack(int index, const std::string& caption) {
+    if (index >= 0 && index <= 1) accumulatorLoss[static_cast<std::size_t>(index)] = caption;
+}
+
 void HotWaterSystemEditor::recompute() {
     // The model's loss coefficients: the accumulator's, then the pipes and
     // circulation inside and outside the heated zone.
     work_.SetCircLossCoeff(1, work_.UA_OfAcumulator);
     work_.SetCircLossCoeff(2, work_.UA_ToHeatedZone);
     work_.SetCircLossCoeff(3, work_.UA_ToUnheatedZone);
-    work_.Calc(site_, s_.ui);
+    // The automatic values the model writes into the boxes are stored and
+    // the model runs again until the boxes stay the same.
+    for (int round = 0; round < 4; ++round) {
+        view_.boxesChanged = false;
+        work_.CalcAndUpdate(view_, site_, s_.ui);
+        if (!view_.boxesChanged) break;
+    }
     if (AutoVolume()) {
         // The automatic accumulator: 300 l for a small use, 1000 l otherwise.
         const float volume = work_.YearEnergy() < kSmallAccumulatorEnergy ? 300.0f : 1000.0f;
         if (work_.VolumeOfAcumulator != volume) {
             work_.VolumeOfAcumulator = volume;
-            work_.Calc(site_, s_.ui);
+            work_.CalcAndUpdate(view_, site_, s_.ui);
         }
         inputs_[Index(HotWaterSystemInput::Volume)] = Plain(work_.VolumeOfAcumulator);
     }
@@ -228,6 +544,7 @@ void HotWaterSystemEditor::Commit() {
         work_.WeekendShareEqual = 1;
         work_.WeekendShare = static_cast<float>(kEvenWeekendShare);
     }
+    copyDayTypes();
     project_.HotWaterModel.CopyOfCheck(work_);
     // The calculation reads the simple record: the detailed model's year
     // energy, split by its night share.
@@ -240,6 +557,27 @@ void HotWaterSystemEditor::Commit() {
     }  // without a floor area the per-m² energy stays as it was
     s_.hooks.changed("Varmvatten II");
     s_.hooks.calculate();
+}
+
+void HotWaterSystemEditor::copyDayTypes() {
+    // A weekend of its own makes the two user-day types differ; the second
+    // starts as a copy of the first when they did not differ before.
+    const bool weekendCustom = work_.WeekendShareEqual != 1;
+    const bool ventSplit = s_.ventilation && s_.ventilation->HVACDAY == 1;
+    const bool wasSplit = ventSplit || project_.Pl_SplitLoads == 1 || project_.Pl_SplitHotWater == 1;
+    const bool differ = weekendCustom || ventSplit || project_.Pl_SplitLoads == 1;
+    if (differ && !wasSplit) {
+        if (!(std::round(project_.Ll_Max_rumstyper) <= kLastRoomType)) {
+            if (s_.ui) s_.ui->message(text(kTextTooManyRoomTypes, "Fler än 100 rumstyper: den andra brukardagens indata kopieras inte från den första."));
+        } else {
+            if (s_.ventilation) CopyDayTypeValues(*s_.ventilation);
+            if (s_.schedules && s_.ui) {
+                ShemaGruppMessages msg{*s_.ui, [this](int n) { return s_.text ? s_.text(n) : std::string(); }};
+                CopyDayTypeSchedules(project_, *s_.schedules, msg);
+            }
+        }
+    }
+    project_.Pl_SplitHotWater = weekendCustom ? 1 : 0;
 }
 
 void HotWaterSystemEditor::LeaveForClassic() {

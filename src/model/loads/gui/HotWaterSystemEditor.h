@@ -6,16 +6,34 @@
 // the project's hot water and hands its yearly energy to the record every
 // calculation reads (`QVV`). Qt-free; HotWaterSystemWindow is thin over it.
 #include "editors/EditorCommit.h"
+#include "model/loads/HotWaterEditorView.h"
 #include "model/loads/HotWaterSite.h"
 #include "model/loads/LoadState.h"
 
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
+class DrawingSurface;
+class ShemaGrupp;
 class UserDialogs;
+struct ClimateTables;
+struct VentilationState;
+
+// The climate's air-temperature classes as the hot-water model reads them:
+// the share of the year's hours in each class and up to it.
+void FillHotWaterClimate(HotWaterSiteTables& site, const ClimateTables& climate);
+
+// The detailed distribution result table: three heading lines, the column
+// headings and units, and rows of (column, text) cells.
+struct HotWaterDistributionTable {
+    std::array<std::string, 3> heading;  // winter, summer, the half-years
+    std::vector<std::string> columns, units;
+    std::vector<std::vector<std::string>> rows;  // one text per column, "" for none
+};
 
 // The numeric inputs of the window, in the order of the boxes.
 enum class HotWaterSystemInput {
@@ -30,8 +48,19 @@ enum class HotWaterSystemInput {
     UA_ToUnheatedZone,  // the same outside it [W/°C]
     HeatToBuildingShare,  // [%]
     WeekendShare,       // % of the week's use on the weekend
+    SeasonShare,        // % of the year's use in the summer half-year
+    MaxFlow,            // design flow [l/min]
+    DurationOfMaxflow,  // [min]
+    DimPower,           // design power [kW]
+    WinterLimit,        // °C: an hour colder is winter
+    SummerLimit,        // °C: an hour warmer is summer
 };
-inline constexpr int kHotWaterSystemInputs = 11;
+inline constexpr int kHotWaterSystemInputs = 17;
+
+// The accumulator and design types of the list "Dimensioneringstyp".
+inline constexpr int kAccumulatorTypes = 7;
+inline constexpr int kDistrictHeatingDirect = 6;  // leaves for the classic editor
+const char* AccumulatorTypeText(int index);
 
 class HotWaterSystemEditor {
 public:
@@ -49,7 +78,15 @@ public:
         EditorCommitHooks hooks;
         // Reads a typed number ("," and "." alike); empty: a plain reading.
         std::function<double(const std::string&)> number;
+        // The climate-control inputs and the schedules whose second day type
+        // starts as a copy of the first when OK makes the day types differ;
+        // the climate whose hours the year parts count. Each may be null.
+        VentilationState* ventilation = nullptr;
+        ShemaGrupp* schedules = nullptr;
+        const ClimateTables* climate = nullptr;
     };
+    // Too many room types for the second day type to be copied.
+    static constexpr int kTextTooManyRoomTypes = 9606;
 
     HotWaterSystemEditor(LoadState& project, float totalArea, std::int16_t buildingType, Services services);
 
@@ -69,6 +106,44 @@ public:
     void SetNightEqual(bool on);
     bool WeekendEqual() const { return work_.WeekendShareEqual == 1; }
     void SetWeekendEqual(bool on);
+    bool SeasonEqual() const { return work_.SeasonShareEqual == 1; }
+    void SetSeasonEqual(bool on);
+    // The left-hand parts of the three splits: winter, workdays, day [%].
+    std::string WinterText() const;
+    std::string WorkdayText() const;
+    // The design flow and power: automatic or typed; the accumulator type.
+    bool MaxFlowAuto() const { return work_.MaxFlowAuto == 1; }
+    void SetMaxFlowAuto(bool on);
+    bool DimPowerAuto() const { return work_.DimPowerAuto == 1; }
+    void SetDimPowerAuto(bool on);
+    int AccumulatorType() const { return work_.Dimensioneringstyp; }
+    // The distribution diagram in kWh per day (0) or in per cent (1).
+    int DistrubSort() const { return work_.Distrub_Sort == 0 ? 0 : 1; }
+    void SetDistrubSort(int sort);
+    // The building's flats, as the design tips start from.
+    int Flats() const { return project_.Pl_BuildingType(1); }
+    // Stores the type; the district-heating type without an accumulator
+    // leaves for the classic editor instead (returns true: the window closes).
+    bool SetAccumulatorType(int type);
+
+    // The year-limit panel: opening remembers both limits, Avbryt brings
+    // them back. The notes on winter, summer and the hours between, the
+    // parts' names, whether the limits contradict each other, and the
+    // outdoor-temperature duration graph.
+    void OpenYearParts();
+    void CancelYearParts();
+    std::array<std::string, 3> YearNotes() const;
+    // Winter, summer, weekend, workday, night, day with their shares.
+    std::array<std::string, 6> PartNames() const;
+    bool LimitsContradict() const { return work_.SummerTemp < work_.WinterTemp; }
+    void DrawYearParts(DrawingSurface& s) const;
+    // The detailed distribution result table; changes nothing.
+    HotWaterDistributionTable DistributionTable() const;
+    // The view the model writes its results and diagrams into.
+    const HotWaterEditorMirror& Shown() const { return view_.shown; }
+    const HotWaterDiagram& WaterTempDiagram() const { return view_.waterTemp; }
+    const HotWaterDiagram& LossDiagram() const { return view_.losses; }
+    const HotWaterDiagram& DistributionDiagram() const { return view_.distribution; }
     bool DetailedInputs() const { return work_.ShowDetailedInputs == 1; }
     // Switching the detailed inputs off asks first; on No nothing changes
     // and the mode stays on. Returns the mode afterwards.
@@ -106,6 +181,27 @@ private:
     void fillInputs();
     void recompute();
     void standardValues();
+    void store(HotWaterSystemInput i, float v);
+    void copyDayTypes();
+
+    // The window's result controls and boxes as the model sees them.
+    struct View final : HotWaterEditorView {
+        HotWaterSystemEditor* editor = nullptr;
+        HotWaterEditorMirror shown;
+        HotWaterDiagram waterTemp, losses, distribution;
+        std::array<std::string, 2> accumulatorLoss;
+        bool boxesChanged = false;
+        void ReadControls(HotWaterEditorMirror& mirror) override;
+        void WriteControls(const HotWaterEditorMirror& mirror) override;
+        std::int16_t UA_OfAcumulatorToHeatedSpace() const override;
+        void SetAdditional_Loss_from_ack(int index, const std::string& caption) override;
+        void SetDistributionOverTime(int, float) override {}
+        void ShowWatertempgraph(const HotWaterDiagram& d) override { waterTemp = d; }
+        void ShowLossisgraph(const HotWaterDiagram& d) override { losses = d; }
+        void ShowDistrub_graph(const HotWaterDiagram& d) override { distribution = d; }
+    };
+    View view_;
+    float savedSummer_ = 0, savedWinter_ = 0;
     std::string text(int n, const char* fallback) const;
 
     LoadState& project_;

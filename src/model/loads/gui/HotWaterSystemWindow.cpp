@@ -1,12 +1,17 @@
 #include "model/loads/gui/HotWaterSystemWindow.h"
 
+#include "platform/gui/QtDrawingSurface.h"
 #include "ui_HotWaterSystemWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace kd7 {
 
@@ -21,7 +26,61 @@ void Show(QLineEdit* e, const std::string& text) {
     if (e->text() != t) e->setText(t);
 }
 
+// Limits that contradict each other: the boxes in white on orange.
+void MarkLimit(QLineEdit* e, bool wrong) {
+    e->setStyleSheet(wrong ? "QLineEdit { background: #C04000; color: white; }" : QString());
+}
+
 }  // namespace
+
+void DrawHotWaterDiagram(DrawingSurface& s, const HotWaterDiagram& d) {
+    if (!d.drawn) return;
+    const double height = d.yTop - d.yBottom;
+    s.setScale(-75, d.yTop + height * 0.05, 62, d.yBottom - height * 0.12);
+    s.setBackColour(kWhite);
+    s.clear();
+    s.setFont(SurfaceFont{"Arial", 8});
+    if (d.minorStep > 0)
+        for (double y = 0; y <= d.top + 1e-9; y += d.minorStep) {
+            s.setForeColour(kLightGrey);
+            s.line(-60, y, 60, y);
+        }
+    for (const HotWaterDiagram::Label& l : d.labels) {
+        s.setForeColour(kGrey);
+        s.line(-60, l.y, 60, l.y);
+        s.printAt(-74, l.y + s.textHeight(l.text) / 2, l.text, 0);
+    }
+    for (int x = -50; x <= 50; x += 10) {
+        s.setForeColour(kLightGrey);
+        s.line(x, 0, x, d.top);
+        const std::string t = std::to_string(x);
+        s.printAt(x - s.textWidth(t) / 2, -0.01 * height, t, 0);
+    }
+    s.setLineWidth(3);
+    s.setForeColour(kPink);
+    s.line(d.summerTemp, 0, d.summerTemp, d.top);
+    s.setForeColour(kCyan);
+    s.line(d.winterTemp, 0, d.winterTemp, d.top);
+    s.setLineWidth(1);
+    for (const HotWaterDiagram::Segment& g : d.segments) {
+        s.setLineWidth(g.width);
+        s.setForeColour(static_cast<Colour>(g.colour));
+        s.line(g.x1, g.y1, g.x2, g.y2);
+    }
+    s.setLineWidth(1);
+    for (const HotWaterDiagram::LegendEntry& e : d.legend) {
+        s.circle(e.x - 2, e.y, 0.8, static_cast<Colour>(e.colour));
+        s.printAt(e.x, e.y + s.textHeight(e.text) / 2, e.text, static_cast<Colour>(e.colour));
+        if (e.levelLine) {
+            s.setForeColour(static_cast<Colour>(e.colour));
+            s.line(-50, e.a, d.winterTemp, e.a);
+            s.line(d.winterTemp, e.a, d.summerTemp, e.b);
+            s.line(d.summerTemp, e.b, 50, e.b);
+        }
+    }
+    s.printAt(-74, d.yTop + height * 0.04, d.yTitle, 0);
+    s.printAt(40, -0.06 * height, d.xTitle, 0);
+}
 
 HotWaterSystemWindow::HotWaterSystemWindow(LoadState& project, float totalArea, std::int16_t buildingType,
                                            HotWaterSystemEditor::Services services,
@@ -34,9 +93,16 @@ HotWaterSystemWindow::HotWaterSystemWindow(LoadState& project, float totalArea, 
         };
     editor_ = std::make_unique<HotWaterSystemEditor>(project, totalArea, buildingType, std::move(services));
     ui_->setupUi(this);
-    boxes_ = {ui_->Consume,         ui_->ColdWatertemp_0, ui_->ColdWatertemp_1,   ui_->HotWatertemp,
-              ui_->NightShare,      ui_->VolumeOfAcumulator, ui_->UA_OfAcumulator, ui_->HeatBalance_0,
-              ui_->HeatBalance_1,   ui_->HeatBalance_2,      ui_->DistributionOverTime_1};
+    boxes_ = {ui_->Consume,         ui_->ColdWatertemp_0,        ui_->ColdWatertemp_1,   ui_->HotWatertemp,
+              ui_->NightShare,      ui_->VolumeOfAcumulator,     ui_->UA_OfAcumulator,   ui_->HeatBalance_0,
+              ui_->HeatBalance_1,   ui_->HeatBalance_2,          ui_->DistributionOverTime_1,
+              ui_->DistributionOverTime_0, ui_->MaxFlow,         ui_->DurationOfMaxflow, ui_->DimPower,
+              ui_->TempDef_0,       ui_->TempDef_1};
+    ui_->Help_0->setText("Lika uttag för dag och natt är 42% resp 58%");
+    ui_->Help_1->setText("Lika uttag för vardag och helg är 71% resp 29%");
+    ui_->Help_2->setText("Lika uttag för sommar och vinter är 50% resp 50%");
+    ui_->ErrorPic->setStyleSheet("QLabel { background: #C04000; color: white; font-weight: bold; }");
+    ui_->Flikar->setCurrentIndex(0);
     Fill();
     bind();
 }
@@ -49,39 +115,119 @@ HotWaterSystemWindow::~HotWaterSystemWindow() {
 
 void HotWaterSystemWindow::Fill() {
     HotWaterSystemEditor& e = *editor_;
-    for (int i = 0; i < kHotWaterSystemInputs; ++i) Show(boxes_[static_cast<std::size_t>(i)], e.Input(static_cast<HotWaterSystemInput>(i)));
+    for (int i = 0; i < kHotWaterSystemInputs; ++i)
+        Show(boxes_[static_cast<std::size_t>(i)], e.Input(static_cast<HotWaterSystemInput>(i)));
     ui_->ConsumeSort->setCurrentIndex(e.ConsumeSort());
     ui_->HeatBalance_LossIncl->setChecked(e.LossIncluded());
     ui_->VolumeOfAcumulatorAuto->setChecked(e.AutoVolume());
     ui_->UA_OfAcumulatorToHeatedSpace->setChecked(e.AccumulatorInHeatedSpace());
     ui_->DetaledInputs->setChecked(e.DetailedInputs());
     ui_->DistributionOverTimeAuto_0->setChecked(e.NightEqual());
+    ui_->DistributionOverTimeAuto_1->setChecked(e.SeasonEqual());
     ui_->DistributionOverTimeAuto_2->setChecked(e.WeekendEqual());
+    ui_->MaxFlowAuto->setChecked(e.MaxFlowAuto());
+    ui_->DimPowerAuto->setChecked(e.DimPowerAuto());
+    ui_->Dimensioneringstyp_0->setCurrentIndex(e.AccumulatorType());
+    (e.DistrubSort() == 0 ? ui_->Distrub_Sort_0 : ui_->Distrub_Sort_1)->setChecked(true);
     ui_->Help1_Result->setText(Q(e.TipsText()));
-    ui_->DayShare->setText(Q(e.DayText()));
+    ui_->DistributionOverTimeCaption_4->setText(Q(e.DayText()));
+    ui_->DistributionOverTimeCaption_0->setText(Q(e.WinterText()));
+    ui_->DistributionOverTimeCaption_2->setText(Q(e.WorkdayText()));
     ui_->ShowEnergy->setText(Q(e.EnergyText()));
     ui_->ShowLoss->setText(Q(e.LossText()));
-    const HotWaterEditorMirror& m = e.Work().Mirror();
-    ui_->DescriptionOfConsume->setText(Q(m.DescriptionOfConsume.text));
-    ui_->HeatBalanceRes->setText(Q(m.HeatBalanceRes.text));
-    ui_->ShowAverageFlow->setText(Q(m.ShowAverageFlow.text));
+    const std::array<std::string, 6> names = e.PartNames();
+    QLabel* const captions[] = {ui_->SummerWinterCaption_0, ui_->SummerWinterCaption_1, ui_->SummerWinterCaption_2,
+                                ui_->SummerWinterCaption_3, ui_->SummerWinterCaption_4, ui_->SummerWinterCaption_5};
+    for (std::size_t i = 0; i < names.size(); ++i) captions[i]->setText(Q(names[i]));
+    const std::array<std::string, 3> notes = e.YearNotes();
+    ui_->TempDefConseq_0->setText(Q(notes[0]));
+    ui_->TempDefConseq_1->setText(Q(notes[1]));
+    ui_->TempDefConseq_2->setText(Q(notes[2]));
+    const bool wrong = e.LimitsContradict();
+    ui_->ErrorPic->setVisible(wrong);
+    MarkLimit(ui_->TempDef_0, wrong);
+    MarkLimit(ui_->TempDef_1, wrong);
+
+    // The model's results, as it wrote them into the view.
+    const HotWaterEditorMirror& m = e.Shown();
+    for (auto [label, control] : std::initializer_list<std::pair<QLabel*, const HotWaterControl*>>{
+             {ui_->DescriptionOfConsume, &m.DescriptionOfConsume},
+             {ui_->HeatBalanceRes, &m.HeatBalanceRes},
+             {ui_->ShowAverageFlow, &m.ShowAverageFlow},
+             {ui_->ShowResult, &m.ShowResult},
+             {ui_->ShowDimPw, &m.ShowDimPw},
+             {ui_->LowestPowerCaption, &m.LowestPowerCaption},
+             {ui_->ShowAckTime, &m.ShowAckTime},
+             {ui_->DurationOfMaxflowConsequence, &m.DurationOfMaxflowConsequence},
+             {ui_->MaxFlowConsequence, &m.MaxFlowConsequence}})
+        label->setText(Q(control->text));
+
     // The detailed inputs are shown only in the detailed mode; the volume
     // box hides while the volume is automatic.
     const bool detailed = e.DetailedInputs();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_->ColdWatertemp_0, ui_->ColdWatertemp_0Label, ui_->ColdWatertemp_1, ui_->ColdWatertemp_1Label,
-             ui_->HeatBalance_0, ui_->HeatBalance_0Label, ui_->HeatBalance_1, ui_->HeatBalance_1Label,
-             ui_->HeatBalance_2, ui_->HeatBalance_2Label, ui_->UA_OfAcumulator, ui_->UA_OfAcumulatorLabel,
-             ui_->UA_OfAcumulatorToHeatedSpace, ui_->VolumeOfAcumulatorAuto})
+             ui_->ColdWatertemp_0, ui_->ColdWatertemp_0Label, ui_->ColdWatertempSort_0, ui_->ColdWatertemp_1,
+             ui_->ColdWatertemp_1Label, ui_->ColdWatertempSort_1, ui_->HeatBalance_0, ui_->HeatBalance_0Label,
+             ui_->HeatBalanceSort_0, ui_->HeatBalance_1, ui_->HeatBalance_1Label, ui_->HeatBalanceSort_1,
+             ui_->HeatBalance_2, ui_->HeatBalance_2Label, ui_->HeatBalanceSort_2, ui_->UA_OfAcumulator,
+             ui_->UA_OfAcumulatorLabel, ui_->UA_OfAcumulatorSort, ui_->UA_OfAcumulatorToHeatedSpace,
+             ui_->VolumeOfAcumulatorAuto, ui_->Lossisgraph, ui_->Dimensioneringstyp_0,
+             ui_->DimensioneringstypLabel})
         w->setVisible(detailed);
+    ui_->NoLossis->setVisible(!detailed);
     // "Förbrukningen inkluderar även förluster" only for an energy unit.
     ui_->HeatBalance_LossIncl->setVisible(detailed && m.HeatBalance_LossIncl.visible);
-    // A share with its "Lika" ticked holds the even split and is not typed.
-    ui_->NightShare->setEnabled(!e.NightEqual());
-    ui_->DistributionOverTime_1->setEnabled(!e.WeekendEqual());
+    // A share with its "Lika" ticked holds the even split and is not typed;
+    // its frame stays while the detailed mode is on.
+    ui_->NightShare->setVisible(!e.NightEqual());
+    ui_->DistributionOverTime_1->setVisible(!e.WeekendEqual());
+    ui_->DistributionOverTime_0->setVisible(!e.SeasonEqual());
+    ui_->TypeDay_Frame_2->setVisible(detailed || !e.NightEqual());
+    ui_->TypeDay_Frame_1->setVisible(detailed || !e.WeekendEqual());
+    ui_->TypeDay_Frame_0->setVisible(detailed || !e.SeasonEqual());
     const bool volumeBox = detailed && !e.AutoVolume();
     ui_->VolumeOfAcumulator->setVisible(volumeBox);
     ui_->VolumeOfAcumulatorLabel->setVisible(volumeBox);
+    ui_->VolumeOfAcumulatorSort->setVisible(volumeBox);
+    // The design flow box while it is typed, its duration only in the
+    // detailed mode; the power box while it is typed.
+    ui_->MaxFlow->setVisible(detailed && !e.MaxFlowAuto());
+    ui_->MaxFlowDescription->setVisible(detailed);
+    ui_->MaxFlowSort->setVisible(detailed);
+    ui_->MaxFlowAuto->setVisible(detailed);
+    const bool duration = detailed && !e.MaxFlowAuto();
+    ui_->DurationOfMaxflow->setVisible(duration);
+    ui_->DurationOfMaxflowDescription->setVisible(duration);
+    ui_->DurationOfMaxflowSort->setVisible(duration);
+    ui_->DimPower->setVisible(!e.DimPowerAuto() && m.DimPower.visible);
+    drawDiagrams();
+}
+
+void HotWaterSystemWindow::drawDiagrams() {
+    HotWaterSystemEditor& e = *editor_;
+    for (auto [box, diagram] : std::initializer_list<std::pair<PictureBox*, const HotWaterDiagram*>>{
+             {ui_->Watertempgraph, &e.WaterTempDiagram()},
+             {ui_->Lossisgraph, &e.LossDiagram()},
+             {ui_->Distrub_graph, &e.DistributionDiagram()}}) {
+        DrawHotWaterDiagram(box->surface(), *diagram);
+        box->refresh();
+    }
+    if (ui_->SetYearParts->isVisibleTo(this)) {
+        e.DrawYearParts(ui_->OutDoorTemp->surface());
+        ui_->OutDoorTemp->refresh();
+    }
+}
+
+void HotWaterSystemWindow::showYearParts(bool on) {
+    ui_->Tab_Energy_0->setVisible(!on);
+    ui_->SetYearParts->setVisible(on);
+    Fill();
+}
+
+void HotWaterSystemWindow::leaveForClassic() {
+    editor_->LeaveForClassic();
+    reject();
+    emit classicRequested();
 }
 
 void HotWaterSystemWindow::bind() {
@@ -91,48 +237,110 @@ void HotWaterSystemWindow::bind() {
             Fill();
         });
     }
+    auto onClick = [this](QAbstractButton* b, void (HotWaterSystemEditor::*set)(bool)) {
+        connect(b, &QAbstractButton::clicked, this, [this, set](bool on) {
+            ((*editor_).*set)(on);
+            Fill();
+        });
+    };
+    onClick(ui_->HeatBalance_LossIncl, &HotWaterSystemEditor::SetLossIncluded);
+    onClick(ui_->VolumeOfAcumulatorAuto, &HotWaterSystemEditor::SetAutoVolume);
+    onClick(ui_->UA_OfAcumulatorToHeatedSpace, &HotWaterSystemEditor::SetAccumulatorInHeatedSpace);
+    onClick(ui_->DistributionOverTimeAuto_0, &HotWaterSystemEditor::SetNightEqual);
+    onClick(ui_->DistributionOverTimeAuto_1, &HotWaterSystemEditor::SetSeasonEqual);
+    onClick(ui_->DistributionOverTimeAuto_2, &HotWaterSystemEditor::SetWeekendEqual);
+    onClick(ui_->MaxFlowAuto, &HotWaterSystemEditor::SetMaxFlowAuto);
+    onClick(ui_->DimPowerAuto, &HotWaterSystemEditor::SetDimPowerAuto);
+    connect(ui_->DetaledInputs, &QCheckBox::clicked, this, [this](bool on) {
+        editor_->SetDetailedInputs(on);
+        Fill();
+    });
     connect(ui_->ConsumeSort, &QComboBox::activated, this, [this](int i) {
         editor_->SetConsumeSort(i);
         Fill();
     });
-    connect(ui_->HeatBalance_LossIncl, &QCheckBox::clicked, this, [this](bool on) {
-        editor_->SetLossIncluded(on);
+    connect(ui_->Dimensioneringstyp_0, &QComboBox::activated, this, [this](int i) {
+        if (i == kDistrictHeatingDirect) return leaveForClassic();
+        editor_->SetAccumulatorType(i);
         Fill();
     });
-    connect(ui_->VolumeOfAcumulatorAuto, &QCheckBox::clicked, this, [this](bool on) {
-        editor_->SetAutoVolume(on);
+    connect(ui_->Distrub_Sort_0, &QRadioButton::clicked, this, [this] {
+        editor_->SetDistrubSort(0);
         Fill();
     });
-    connect(ui_->UA_OfAcumulatorToHeatedSpace, &QCheckBox::clicked, this, [this](bool on) {
-        editor_->SetAccumulatorInHeatedSpace(on);
+    connect(ui_->Distrub_Sort_1, &QRadioButton::clicked, this, [this] {
+        editor_->SetDistrubSort(1);
         Fill();
     });
-    connect(ui_->DistributionOverTimeAuto_0, &QCheckBox::clicked, this, [this](bool on) {
-        editor_->SetNightEqual(on);
+    // The year-limit panel over the consumption page.
+    connect(ui_->Define, &QPushButton::clicked, this, [this] {
+        editor_->OpenYearParts();
+        showYearParts(true);
+    });
+    connect(ui_->SetYearParts_OkCancel_0, &QPushButton::clicked, this, [this] { showYearParts(false); });
+    connect(ui_->SetYearParts_OkCancel_1, &QPushButton::clicked, this, [this] {
+        editor_->CancelYearParts();
+        showYearParts(false);
+    });
+    // The design tips start from the building's flats.
+    connect(ui_->Help1Command, &QPushButton::clicked, this, [this] {
+        const QString flats = QString::number(editor_->Flats());
+        ui_->Help1_Flats->setText(flats);
+        editor_->SetTipsFlats(flats.toStdString());
+        ui_->Tab_Dim_1->hide();
+        ui_->Help1_Frame->show();
         Fill();
     });
-    connect(ui_->DistributionOverTimeAuto_2, &QCheckBox::clicked, this, [this](bool on) {
-        editor_->SetWeekendEqual(on);
-        Fill();
+    connect(ui_->Help1_Klar, &QPushButton::clicked, this, [this] {
+        ui_->Help1_Frame->hide();
+        ui_->Tab_Dim_1->show();
     });
     connect(ui_->Help1_Flats, &QLineEdit::textEdited, this, [this](const QString& t) {
         editor_->SetTipsFlats(t.toStdString());
         Fill();
     });
-    connect(ui_->DetaledInputs, &QCheckBox::clicked, this, [this](bool on) {
-        editor_->SetDetailedInputs(on);
-        Fill();
+    connect(ui_->ShowCop, &QPushButton::clicked, this, [this] {
+        auto* table = new HotWaterDistributionWindow(editor_->DistributionTable(), this);
+        table->setAttribute(Qt::WA_DeleteOnClose);
+        table->open();
     });
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
         editor_->Commit();
         accept();
     });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui_->Menu, &QPushButton::clicked, this, [this] {
-        editor_->LeaveForClassic();
-        reject();
-        emit classicRequested();
-    });
+    connect(ui_->Menu, &QPushButton::clicked, this, [this] { leaveForClassic(); });
+}
+
+HotWaterDistributionWindow::HotWaterDistributionWindow(const HotWaterDistributionTable& t, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("ShowHotwaterenergy");
+    setWindowTitle("Tappvarmvatten");
+    auto* layout = new QVBoxLayout(this);
+    for (std::size_t i = 0; i < t.heading.size(); ++i) {
+        auto* l = new QLabel(Q(t.heading[i]), this);
+        l->setObjectName(QString("SuperHead_%1").arg(i));
+        layout->addWidget(l);
+    }
+    auto* grid = new QTableWidget(static_cast<int>(t.rows.size()) + 1, static_cast<int>(t.columns.size()), this);
+    grid->setObjectName("Grid");
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList heads;
+    for (const std::string& c : t.columns) heads << Q(c);
+    grid->setHorizontalHeaderLabels(heads);
+    grid->verticalHeader()->hide();
+    for (std::size_t c = 0; c < t.units.size(); ++c)
+        grid->setItem(0, static_cast<int>(c), new QTableWidgetItem(Q(t.units[c])));
+    for (std::size_t r = 0; r < t.rows.size(); ++r)
+        for (std::size_t c = 0; c < t.rows[r].size(); ++c)
+            grid->setItem(static_cast<int>(r) + 1, static_cast<int>(c), new QTableWidgetItem(Q(t.rows[r][c])));
+    grid->resizeColumnsToContents();
+    layout->addWidget(grid);
+    auto* close = new QPushButton("OK", this);
+    close->setObjectName("ok");
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close);
+    resize(900, 600);
 }
 
 }  // namespace kd7

@@ -1,8 +1,10 @@
 #pragma once
 // The detailed hot-water system window ("Tappvarmvatten", form
 // `HotWater_II_Form`): a thin window over HotWaterSystemEditor. Only the
-// user's own edits reach the editor, so filling the boxes runs no handler.
-// The layout is HotWaterSystemWindow.ui.
+// user's own edits reach the editor, so filling the boxes runs no handler
+// (each "Lika" box shows its own stored flag). The layout is
+// HotWaterSystemWindow.ui; the year-limit panel and the design tips cover
+// their pages; "Visa detajerat resultat" opens the distribution table.
 #include "base/NumericInput.h"
 #include "model/loads/gui/HotWaterSystemEditor.h"
 
@@ -18,6 +20,8 @@ class HotWaterSystemWindow;
 }
 
 namespace kd7 {
+
+class PictureBox;
 
 class HotWaterSystemWindow : public QDialog {
     Q_OBJECT
@@ -37,11 +41,26 @@ signals:
 
 private:
     void bind();
+    void showYearParts(bool on);
+    void drawDiagrams();
+    void leaveForClassic();
 
     std::unique_ptr<HotWaterSystemEditor> editor_;
     const NumericInputContext& numbers_;
     std::unique_ptr<Ui::HotWaterSystemWindow> ui_;
     std::array<QLineEdit*, kHotWaterSystemInputs> boxes_{};
 };
+
+// The detailed distribution result table (`ShowHotwaterenergy`): the
+// year parts and the model's distribution by weekday type, day part and
+// year part. It only shows.
+class HotWaterDistributionWindow : public QDialog {
+    Q_OBJECT
+public:
+    HotWaterDistributionWindow(const HotWaterDistributionTable& table, QWidget* parent = nullptr);
+};
+
+// Draws a diagram of the detailed model on a picture.
+void DrawHotWaterDiagram(DrawingSurface& s, const HotWaterDiagram& d);
 
 }  // namespace kd7

@@ -1,0 +1,195 @@
+// The detailed hot-water window's presenter without its window: the copy of
+// the first user-day type into the second, the year parts the outdoor-
+// temperature limits cut out of the climate's hours, their duration graph
+// and the distribution table.
+#include "model/loads/gui/DayTypeCopy.h"
+#include "model/loads/gui/HotWaterSystemEditor.h"
+
+#include "climate/ClimateTables.h"
+#include "platform/UserDialogs.h"
+
+#include <RecordingSurface.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+TEST(DayTypeCopy, EveryClimateControlTableTakesTheFirstDayTypeAndLeavesIt) {
+    auto v = std::make_unique<VentilationState>();
+    for (const DayTypeTable& t : DayTypeTables()) t.vary(*v);
+    v->Bv_MinFlow(1, 0) = 40;
+    v->Bv_MinFlow(2, 0) = 7;
+    int differing = 0;
+    for (const DayTypeTable& t : DayTypeTables()) differing += t.same(*v) ? 0 : 1;
+    // Every table but those whose first day type cannot be told apart here
+    // starts out different.
+    EXPECT_GE(differing, static_cast<int>(DayTypeTables().size()) - 2);
+    CopyDayTypeValues(*v);
+    for (const DayTypeTable& t : DayTypeTables()) EXPECT_TRUE(t.same(*v)) << t.name;
+    EXPECT_FLOAT_EQ(v->Bv_MinFlow(1, 0), 40.0f);
+    EXPECT_FLOAT_EQ(v->Bv_MinFlow(2, 0), 40.0f);
+    // Every name once.
+    std::vector<std::string> names;
+    for (const DayTypeTable& t : DayTypeTables()) names.emplace_back(t.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+}
+
+struct Schedules : ::testing::Test {
+    ScriptedUserDialogs ui;
+    ShemaGruppMessages msg{ui, [](int) { return std::string(); }};
+    std::unique_ptr<LoadState> loads = std::make_unique<LoadState>();
+    ShemaGrupp gs;
+
+    void SetUp() override {
+        loads->Ll_Max_rumstyper = 2;
+        for (int j = 1; j <= 3; ++j)
+            for (int p = 1; p <= 2; ++p)
+                for (int r = 1; r <= 2; ++r) {
+                    for (int k = 1; k <= 2; ++k) {
+                        loads->Lv_Load(1, j, p, k, r) = 10.0f * j + p + k;
+                        loads->Lv_SamEne(1, j, p, k, r) = 0.5f;
+                        loads->Lv_SamEff(1, j, p, k, r) = 0.75f;
+                        loads->Lv_Load(2, j, p, k, r) = 99;
+                    }
+                    loads->LI_Different_in_Year(1, j, r) = 1;
+                }
+    }
+};
+
+TEST_F(Schedules, ASecondDayScheduleWithoutAFirstIsRemovedAndTheLoadsCopied) {
+    gs.LShema(2, 2, 1, 1, msg);  // persons, summer, room type 1: day type 2 only
+    ASSERT_NE(gs.ExistShema(2, 2, 1, 1), 0);
+    Shema& first = gs.LShema(1, 1, 2, 2, msg);  // lighting, winter, room type 2: day type 1
+    first.Namn = "Kontor";
+    ASSERT_TRUE(CopyDayTypeSchedules(*loads, gs, msg));
+    EXPECT_EQ(gs.ExistShema(2, 2, 1, 1), 0);
+    EXPECT_FLOAT_EQ(loads->Lv_Load(2, 2, 1, 1, 1), 22.0f);  // 10 · 2 + 1 + 1
+    EXPECT_FLOAT_EQ(loads->Lv_SamEff(2, 2, 1, 2, 1), 0.75f);
+    EXPECT_EQ(loads->LI_Different_in_Year(2, 2, 1), 1);
+    // Where day type 1 has a schedule, day type 2 gets it and keeps its loads.
+    ASSERT_NE(gs.FindShema(2, 1, 2, 2), nullptr);
+    EXPECT_EQ(gs.FindShema(2, 1, 2, 2)->Namn, "Kontor");
+    EXPECT_FLOAT_EQ(loads->Lv_Load(2, 1, 2, 1, 2), 99.0f);
+}
+
+TEST_F(Schedules, NoRoomTypesChangeNothingAndTooManyAreRefused) {
+    gs.LShema(2, 2, 1, 1, msg);
+    for (const float rooms : {0.0f, 150.0f}) {
+        loads->Ll_Max_rumstyper = rooms;
+        EXPECT_EQ(CopyDayTypeSchedules(*loads, gs, msg), rooms == 0) << rooms;
+        EXPECT_NE(gs.ExistShema(2, 2, 1, 1), 0) << rooms;
+        EXPECT_FLOAT_EQ(loads->Lv_Load(2, 2, 1, 1, 1), 99.0f) << rooms;
+    }
+}
+
+// A climate of 438 hours in each half-degree class from 0 to 9.5 °C.
+std::unique_ptr<ClimateTables> EvenClimate() {
+    auto c = std::make_unique<ClimateTables>();
+    for (int k = 0; k <= 19; ++k) {
+        c->Kl_ClassHours(1, 1, k) = 183;
+        c->Kl_ClassHours(2, 1, k) = 255;
+    }
+    return c;
+}
+
+struct YearParts : ::testing::Test {
+    std::unique_ptr<ClimateTables> climate = EvenClimate();
+    std::unique_ptr<LoadState> loads = std::make_unique<LoadState>();
+    std::unique_ptr<HotWaterSystemEditor> editor;
+
+    void SetUp() override {
+        HotWater_Class& m = loads->HotWaterModel;
+        m.Model = m.ShowDetailedInputs = 1;
+        m.ConsumeSort = 2;
+        m.Consume = 10000;
+        m.HotWaterTemp = 55;
+        m.ColdWaterTempSummer = m.ColdWaterTempWinter = 10;
+        HotWaterSystemEditor::Services s;
+        s.climate = climate.get();
+        editor = std::make_unique<HotWaterSystemEditor>(*loads, 500.0f, std::int16_t{2}, std::move(s));
+    }
+    void limits(const char* winter, const char* summer) {
+        editor->Set(HotWaterSystemInput::WinterLimit, winter);
+        editor->Set(HotWaterSystemInput::SummerLimit, summer);
+    }
+};
+
+TEST_F(YearParts, TheNotesFollowTheHoursOnEachSideOfTheLimits) {
+    const std::string all = "Upptar alla årets timmar!", none = "Ingen del av årets timmar!";
+    struct Case {
+        const char *winter, *summer;
+        std::array<std::string, 3> notes;  // winter, summer, between
+    } cases[] = {
+        // Every hour is warmer than -20 °C.
+        {"-30", "-20", {none, all, none}},
+        {"30", "40", {all, none, none}},
+        // 11 of the 20 classes (0..5 °C) lie at or below 5 °C.
+        {"5", "5", {"Upptar 55%av året", "Upptar 45%av året",
+                    "Området mellan sommar och vintertemp upptas inte av någon timme!"}},
+        // Up to 2 °C: the 5 classes 0..2; above 7.5 °C: the 4 classes 8..9.5.
+        {"2", "7.5", {"Upptar 25%av året", "Upptar 20%av året",
+                      "Området mellan sommar och vintertemp upptas av 55%av årets timmar."}},
+    };
+    for (const Case& c : cases) {
+        limits(c.winter, c.summer);
+        EXPECT_EQ(editor->YearNotes(), c.notes) << c.winter << " " << c.summer;
+        EXPECT_FALSE(editor->LimitsContradict());
+    }
+    EXPECT_EQ(editor->PartNames()[4], "Natt (58%)");
+}
+
+TEST_F(YearParts, AvbrytBringsBothLimitsBack) {
+    limits("1", "8");
+    editor->OpenYearParts();
+    limits("-5", "12");
+    editor->CancelYearParts();
+    EXPECT_FLOAT_EQ(editor->Work().WinterTemp, 1.0f);
+    EXPECT_FLOAT_EQ(editor->Work().SummerTemp, 8.0f);
+    EXPECT_EQ(editor->Input(HotWaterSystemInput::SummerLimit), "8");
+}
+
+TEST_F(YearParts, ContradictingLimitsColourTheGraphAndItIsStillDrawn) {
+    for (const bool wrong : {false, true}) {
+        limits(wrong ? "6" : "2", wrong ? "3" : "7");
+        EXPECT_EQ(editor->LimitsContradict(), wrong);
+        test::RecordingSurface s;
+        editor->DrawYearParts(s);
+        ASSERT_FALSE(s.boxes.empty());
+        EXPECT_EQ(s.boxes.front().fill, wrong ? 0x40C0 : 0xFFFFFF);
+        // The duration curve climbs from 0 °C at the first hour to 9.5 °C
+        // at the last of the climate's hours, then to the frame's top.
+        const auto curve = std::find_if(s.lines.begin(), s.lines.end(), [](const auto& l) {
+            return l.colour == 0 && l.x1 == 0 && l.y1 == -20 && std::abs(l.x2 - 438) < 1e-6 && l.y2 == 0;
+        });
+        ASSERT_NE(curve, s.lines.end());
+        const auto& last = s.lines.back();
+        EXPECT_NEAR(last.x1, 8760, 1e-6);
+        EXPECT_NEAR(last.y1, 9.5, 1e-9);
+        EXPECT_EQ(last.y2, 30);
+    }
+}
+
+TEST_F(YearParts, TheTableOfAllHoursInSummer) {
+    limits("-30", "-20");
+    const HotWaterDistributionTable t = editor->DistributionTable();
+    EXPECT_EQ(t.heading[2], "Med mellanliggande del 0% består vinterhalvåret av0tim och sommarhalvåret av 8760tim ");
+    EXPECT_EQ(t.heading[1], "När utetemp är över -20.0°C det motsvarar 100% eller 8760tim)");
+    EXPECT_EQ(t.rows.size(), 3u + 27u);
+    EXPECT_EQ(t.columns.size(), t.units.size());
+}
+
+TEST_F(YearParts, ThePowerFromTheTappingTable) {
+    // 25 flats: between 20 (0.40 l/s) and 30 (0.48 l/s) flats.
+    editor->SetTipsFlats("25");
+    EXPECT_EQ(editor->TipsText(), "För 25 är dimensionerande flöde 26 l/minut");
+    editor->SetTipsFlats("0");
+    EXPECT_EQ(editor->TipsText(), "Skriv in antal lägenheter! Minst 1");
+}
+
+}  // namespace
+}  // namespace kd7
