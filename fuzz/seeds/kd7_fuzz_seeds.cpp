@@ -1145,6 +1145,17 @@ void OlderProjectFiles() {
         Put("fuzz_project_head", "older_" + std::to_string(static_cast<int>(stamp)),
             WriteOlderProjectBody(p, ctx, stamp));
     }
+    // The current layout with measures limited to zones: the analysis's late
+    // section then ends with its zone entries.
+    KD7module p;
+    p.loads.Ll_Max_rumstyper = 1;
+    ApplySaveRules(p);
+    TotalAnalysClass& a = p.MeasuresAnalysis;
+    a.Åtgärd(2).PartOfBatch = 1;
+    a.Åtgärd(2).SetZonVal(0, 2, 1);
+    a.Åtgärd(2).SetZonVal(1, 2, 1);
+    a.Åtgärd(a.AntalÅtgärder).SetZonVal(11, 12, 1);
+    Put("fuzz_project_file", "measure_zones", WriteProjectBody(p, ctx));
 }
 
 // Workbooks as the exports write them: texts, numbers, blanks and a text

@@ -170,6 +170,13 @@ StepEnergies ComposeCells(const std::vector<ZoneCell>& cells, const std::vector<
 
 }  // namespace
 
+// A measure limited to zones is applied only in the cells of its zones.
+bool ProjectStepCalculator::AppliesInCell(const TotalAnalysClass& a, int measure, const ZoneCell& cell) const {
+    if (!composed_) return true;
+    const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(measure);
+    return m == nullptr || m->AppliesInZone(cell.t, cell.a);
+}
+
 std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<StepRequest>& requests) {
     // One job per request and zone cell.
     const std::size_t n = cells_.size();
@@ -188,7 +195,10 @@ std::vector<StepCalculation> ProjectStepCalculator::Calculate(const std::vector<
             ShemaGrupp schedules(*bases[i].schedules);
             TotalAnalysClass a(analysis_);
             MeasureRunState run;
-            for (int j : q.apply) SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants}, run);
+            const ZoneCell& zone = cells_[i % n];
+            for (int j : q.apply)
+                if (AppliesInCell(a, j, zone))
+                    SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants}, run);
             for (std::string& m : run.notices) c.why += (c.why.empty() ? "" : "; ") + m;
             if (q.measure > 0 && run.KandidatTillåten[static_cast<std::size_t>(q.measure)] == 0) {
                 c.allowed = false;
@@ -269,13 +279,15 @@ void ProjectStepCalculator::SaveÅtgärdadByggnad(int step, int base, int, const
     }
     States to;
     JobSession js = sessions_();
-    for (const State& cellState : from) {
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        const State& cellState = from[k];
         auto copy = std::make_shared<KD7module>(*cellState.project);
         auto schedules = std::make_shared<ShemaGrupp>(*cellState.schedules);
         TotalAnalysClass a(analysis_);
         MeasureRunState run;
         for (int j : measures)
-            SetTotalAnalysFaktorer(a, j, {*copy, schedules.get(), js.session->services().heatPlants}, run);
+            if (AppliesInCell(a, j, cells_[k]))
+                SetTotalAnalysFaktorer(a, j, {*copy, schedules.get(), js.session->services().heatPlants}, run);
         to.push_back({std::move(copy), std::move(schedules)});
     }
     states_[step] = std::move(to);

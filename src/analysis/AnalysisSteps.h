@@ -11,6 +11,8 @@
 // and area zone) is held as one state per zone cell: every calculation runs
 // each cell as its own job and composes the cells' energies, each scaled to
 // its zone's floor area and weighted by its time zone's share of the time.
+// A measure limited to zones (`PartOfBatch`) is applied only in the cells of
+// the zones it names.
 #include "analysis/AutoAnalys.h"
 #include "files/BatchDescription.h"
 #include "session/ParallelRuns.h"
@@ -84,6 +86,7 @@ private:
     };
     using States = std::vector<State>;  // one per zone cell
     const States& StateOf(int step) const;
+    bool AppliesInCell(const TotalAnalysClass& a, int measure, const ZoneCell& cell) const;
 
     States start_;
     std::vector<ZoneCell> cells_;  // the cells' weights (their projects are in start_)

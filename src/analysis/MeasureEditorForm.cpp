@@ -596,6 +596,15 @@ void MeasureEditorForm::EditInfo(int i, std::string text) {
     if (i == 0 || i == 1) info_.text[static_cast<std::size_t>(i)] = std::move(text);
 }
 
+std::string MeasureEditorForm::windowInfo(int index) const {
+    return index == 2 ? work_->Help(3) : index == 3 ? work_->Help(2) : std::string();
+}
+
+void MeasureEditorForm::EditWindowInfo(int index, std::string text) {
+    if (index == 2) work_->SetHelp(3, std::move(text));
+    else if (index == 3) work_->SetHelp(2, std::move(text));
+}
+
 void MeasureEditorForm::InfoOk() {
     TotalAnalysÅtgärdClass& m = *work_;
     m.SetHelp(3, info_.text[0]);
@@ -658,6 +667,49 @@ std::vector<MeasureRoomBox> MeasureEditorForm::roomList() const {
 void MeasureEditorForm::StoreRooms(const std::vector<MeasureRoomBox>& boxes) {
     for (const MeasureRoomBox& b : boxes)
         if (b.type >= 1 && b.type <= 255) work_->RumVal(b.type) = static_cast<float>(b.value);
+}
+
+MeasureZoneGrid MeasureEditorForm::zoneGrid() const {
+    MeasureZoneGrid g;
+    const int times = std::clamp(setup_.zoneTimes, 0, MeasureZoneGrid::kRows);
+    const int areas = std::clamp(setup_.zoneAreas, 0, MeasureZoneGrid::kColumns);
+    for (int k = 1; k <= areas; ++k) {
+        g.headingVisible[static_cast<std::size_t>(k - 1)] = true;
+        // Headings 11 and 12 have no caption.
+        if (k <= 10) {
+            const std::string file = k <= static_cast<int>(setup_.zoneFiles.size())
+                                         ? setup_.zoneFiles[static_cast<std::size_t>(k - 1)]
+                                         : std::string();
+            g.heading[static_cast<std::size_t>(k - 1)] = "Zon area " + std::to_string(k) + " : " + ShortName(file);
+        }
+        for (int j = 0; j < times; ++j) {
+            auto& cellVisible = g.visible[static_cast<std::size_t>(j)][static_cast<std::size_t>(k - 1)];
+            cellVisible = true;
+            const float v = work_->ZonVal(j, k);
+            g.value[static_cast<std::size_t>(j)][static_cast<std::size_t>(k - 1)] =
+                std::isfinite(v) ? static_cast<int>(std::lround(v)) : 0;
+        }
+    }
+    return g;
+}
+
+void MeasureEditorForm::OpenZones() {
+    for (int j = 0; j < MeasureZoneGrid::kRows; ++j)
+        for (int k = 1; k <= MeasureZoneGrid::kColumns; ++k)
+            zonesBefore_[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] = work_->ZonVal(j, k);
+    zonesOpen_ = true;
+}
+
+void MeasureEditorForm::ClickZone(int row, int column, int value) {
+    work_->SetZonVal(row, column, static_cast<float>(value));
+}
+
+void MeasureEditorForm::ZonesCancel() {
+    if (!zonesOpen_) return;
+    for (int j = 0; j < MeasureZoneGrid::kRows; ++j)
+        for (int k = 1; k <= MeasureZoneGrid::kColumns; ++k)
+            work_->SetZonVal(j, k, zonesBefore_[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]);
+    zonesOpen_ = false;
 }
 
 void MeasureEditorForm::ChooseShield(int position) {

@@ -33,6 +33,11 @@ struct MeasureEditorSetup {
     bool batchLoaded = false;  // the analysis works on a composed building
     char decimalSign = '.';
     std::vector<std::string> roomNames;  // the room types' names, [i] room type i
+    // The composed building's zones: time zones (the grid's rows), area
+    // zones (its columns) and the file of each area zone's first time zone
+    // ([k - 1] area zone k), for the column headings.
+    int zoneTimes = 0, zoneAreas = 0;
+    std::vector<std::string> zoneFiles;
     MeasureCurrentValues current;
 };
 
@@ -48,6 +53,17 @@ struct MeasureFileChoice {
 
 // A file's name without folder ("\" or "/") and cut at its first dot.
 std::string ShortName(std::string_view path);
+
+// The zone grid of "Välj zoner": rows the time zones from 0, columns the
+// area zones 1..12 at [0..11].
+struct MeasureZoneGrid {
+    static constexpr int kRows = TotalAnalysÅtgärdClass::kZoneRows;
+    static constexpr int kColumns = TotalAnalysÅtgärdClass::kZoneColumns;
+    std::array<bool, kColumns> headingVisible{};
+    std::array<std::string, kColumns> heading;  // "Zon area k : name"; none beyond 10
+    std::array<std::array<bool, kColumns>, kRows> visible{};
+    std::array<std::array<int, kColumns>, kRows> value{};  // the measure's ZonVal
+};
 
 // One box of the room list of "Välj rum".
 struct MeasureRoomBox {
@@ -177,6 +193,10 @@ public:
     void EditInfo(int i, std::string text);
     void InfoOk();
     void InfoCancel() { info_.visible = false; }
+    // The window's own boxes: 2 the description Help(3), 3 the source
+    // Help(2); each change is stored at once.
+    std::string windowInfo(int index) const;
+    void EditWindowInfo(int index, std::string text);
 
     // "Visa sammanfattning avåtgärd": the measure's readable description.
     std::string Summary();
@@ -196,6 +216,15 @@ public:
     // each further one; OK of the picker stores the boxes' values.
     std::vector<MeasureRoomBox> roomList() const;
     void StoreRooms(const std::vector<MeasureRoomBox>& boxes);
+
+    // "Välj zoner": the grid of the composed building's zones. A box's
+    // click stores its zone in the working copy; Avbryt of the picker
+    // restores the zones from before it opened.
+    MeasureZoneGrid zoneGrid() const;
+    void OpenZones();
+    void ClickZone(int row, int column, int value);  // column 1..12
+    void ZonesOk() { zonesOpen_ = false; }
+    void ZonesCancel();
 
     // The group editor panel `GruppÄndring` (kinds 0..2 of the group lists).
     struct GroupPanel {
@@ -232,6 +261,8 @@ private:
     std::array<std::string, 26> detailTextsBefore_{};
     InfoPanel info_;
     TextViewer viewer_;
+    bool zonesOpen_ = false;
+    std::array<std::array<float, MeasureZoneGrid::kColumns + 1>, MeasureZoneGrid::kRows> zonesBefore_{};
 
     const TotalAnalysClass& analysis_;
     MeasureEditorSetup setup_;

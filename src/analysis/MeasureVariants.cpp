@@ -224,6 +224,23 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
                 bad = share(f[d], x);
                 if (!bad) m.SetFasad(static_cast<int>(d) + 1, x);
             }
+        } else if (key == "zones") {
+            // The composed building's zone cells the measure is limited to:
+            // time zone:area zone, both from 1.
+            m.PartOfBatch = 1;
+            m.ClearZoneChoices();
+            for (const std::string& cell : Split(value, ';')) {
+                const std::size_t colon = cell.find(':');
+                double t = 0, a = 0;
+                if (colon == std::string::npos || !Number(Trim(std::string_view(cell).substr(0, colon)), t) ||
+                    !Number(Trim(std::string_view(cell).substr(colon + 1)), a) || t != std::floor(t) ||
+                    a != std::floor(a) || t < 1 || t > TotalAnalysÅtgärdClass::kZoneRows || a < 1 ||
+                    a > TotalAnalysÅtgärdClass::kZoneColumns) {
+                    bad = "zones takes time zone:area zone pairs (1..12:1..12) split by ';'";
+                    break;
+                }
+                m.SetZonVal(static_cast<int>(t) - 1, static_cast<int>(a), 1);
+            }
         } else if (key == "name") {
             m.Namn = value;
         } else {

@@ -70,8 +70,9 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& a, 
 
 // A measure from the command line: "type=2,sub=3,data=0.15;0,cost=50000,
 // unit=0,life=1,share=1,facades=1;1;1;1,roof=1,name=Bättre vägg" (any
-// order; data fields and shares split by ';', '.' as decimal sign). The
-// error in words, none when read.
+// order; data fields and shares split by ';', '.' as decimal sign);
+// "zones=1:2;2:2" limits it to those cells (time zone:area zone) of a
+// composed building. The error in words, none when read.
 std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅtgärdClass& m);
 // A built-in package by name: office-new, office-renovation, school-new,
 // school-renovation, flats-new, flats-renovation. False for another name.

@@ -1144,6 +1144,40 @@ void PartYearSection(FieldPass& f, std::int16_t& mode, Days& days) {
 }
 void PartYearSection(FieldPass& f, ResultState& r) { PartYearSection(f, r.PartYearMode, r.OperatingDays); }
 
+// The zones each measure is limited to (record 166 has no place for them),
+// behind the analysis's settings: a count, then (measure, row, column) of
+// each chosen zone, in that order. A section of an older file ends before
+// the count and leaves no choices; entries outside the measures or the
+// grid are dropped.
+void MeasureZoneChoices(FieldPass& f, TotalAnalysClass& a) {
+    using M = TotalAnalysÅtgärdClass;
+    struct Entry {
+        std::int16_t measure, row, column;
+    };
+    std::vector<Entry> entries;
+    if (f.writing()) {
+        for (int i = 1; i <= a.AntalÅtgärder; ++i)
+            for (int r = 0; r < M::kZoneRows; ++r)
+                for (int c = 1; c <= M::kZoneColumns; ++c)
+                    if (a.Åtgärd(i).ZonVal(r, c) != 0)
+                        entries.push_back({static_cast<std::int16_t>(i), static_cast<std::int16_t>(r),
+                                           static_cast<std::int16_t>(c)});
+    }
+    if (f.reading()) {
+        for (int i = 1; i <= a.AntalÅtgärder; ++i) a.Åtgärd(i).ClearZoneChoices();
+        if (f.in().remaining() == 0) return;
+    }
+    std::int16_t n = static_cast<std::int16_t>(entries.size());
+    f.I(n);
+    if (f.reading() && (n < 0 || static_cast<std::size_t>(n) * 6 > f.in().remaining()))
+        throw FormatError("Measure zone count " + std::to_string(n) + " beyond the section");
+    if (!f.writing()) entries.assign(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)), Entry{});
+    for (Entry& e : entries) f.I(e.measure), f.I(e.row), f.I(e.column);
+    if (f.writing()) return;
+    for (const Entry& e : entries)
+        if (e.measure >= 1 && e.measure <= a.AntalÅtgärder) a.Åtgärd(e.measure).SetZonVal(e.row, e.column, 1);
+}
+
 // The analysis's settings that record 166 leaves out (the tariff switches,
 // the run's options, the display flags), so that they survive save and open.
 void AnalysisSettingsSection(FieldPass& f, TotalAnalysClass& a) {
@@ -1161,6 +1195,7 @@ void AnalysisSettingsSection(FieldPass& f, TotalAnalysClass& a) {
                     &a.ShowNrInGraph})
         flag(*b);
     f.I(a.UTempAntal), f.I(a.Calcmode);
+    MeasureZoneChoices(f, a);
 }
 
 // Per unit of the supply set: energy periods and power levels of the power

@@ -3051,6 +3051,9 @@ void MainWindow::openTotalAnalys() {
             MeasureEditorServices m;
             m.building = &p.building;
             m.roomTypes = p.loads.Ll_Max_rumstyper;
+            // A composed building (method 1) offers its zones.
+            m.batchLoaded = working.CombinedBuilding;
+            m.batchTable = &batchTable_;
             m.decimalSign = sep;
             for (int i = 0; i <= 100; ++i) m.roomNames.push_back(p.loads.Ps_Typename(i));
             m.ventilation = &p.ventilation;

@@ -225,6 +225,66 @@ TEST(MeasureEditorLimits, RoomListColumnsAndStoredChoices) {
     EXPECT_TRUE(MeasureEditorForm(a, 1, none).roomList().empty());
 }
 
+TEST(MeasureEditorLimits, ZoneGridHeadingsCellsAndStoredChoices) {
+    TotalAnalysClass a = Analysis(2);
+    MeasureEditorSetup s = Building();
+    s.batchLoaded = true;
+    s.zoneTimes = 2;
+    s.zoneAreas = 3;
+    s.zoneFiles = {"C:\\Proj\\Hus A.kd7", "/proj/Hus.KD7.kd7", "Flygel.kd7"};
+    MeasureEditorForm f(a, 2, s);
+    EXPECT_TRUE(f.head().batchEnabled);
+    f.OpenZones();
+    MeasureZoneGrid g = f.zoneGrid();
+    const std::array<std::string, 3> headings = {"Zon area 1 : Hus A", "Zon area 2 : Hus", "Zon area 3 : Flygel"};
+    for (int k = 0; k < MeasureZoneGrid::kColumns; ++k) {
+        EXPECT_EQ(g.headingVisible[k], k < 3) << k;
+        EXPECT_EQ(g.heading[k], k < 3 ? headings[k] : "") << k;
+        for (int j = 0; j < MeasureZoneGrid::kRows; ++j) {
+            EXPECT_EQ(g.visible[j][k], j < 2 && k < 3) << j << "," << k;
+            EXPECT_EQ(g.value[j][k], 0);
+        }
+    }
+    // A box stores its own cell, at once: row j, column k.
+    f.ClickZone(1, 2, 1);
+    f.ClickZone(0, 3, 1);
+    f.ZonesOk();
+    EXPECT_EQ(f.zoneGrid().value[1][1], 1);
+    EXPECT_EQ(f.zoneGrid().value[0][2], 1);
+    EXPECT_EQ(f.zoneGrid().value[0][1], 0);
+    // Avbryt of a later opening restores the choices it found.
+    f.OpenZones();
+    f.ClickZone(1, 2, 0);
+    f.ClickZone(0, 1, 1);
+    f.ZonesCancel();
+    EXPECT_EQ(f.Åtgärd().ZonVal(1, 2), 1.0f);
+    EXPECT_EQ(f.Åtgärd().ZonVal(0, 1), 0.0f);
+    f.SetRestriction(3, 1);
+    EXPECT_TRUE(a.Åtgärd(2).ZonVal(1, 2) == 0) << "the analysis changes only with OK";
+    f.Ok(a);
+    EXPECT_EQ(a.Åtgärd(2).PartOfBatch, 1);
+    EXPECT_EQ(a.Åtgärd(2).ZonVal(1, 2), 1.0f);
+    EXPECT_EQ(a.Åtgärd(2).ZonVal(0, 3), 1.0f);
+    EXPECT_TRUE(a.Åtgärd(2).AppliesInZone(2, 2));
+    EXPECT_FALSE(a.Åtgärd(2).AppliesInZone(1, 2));
+    EXPECT_FALSE(a.Åtgärd(1).HasZoneChoices());
+    // Reopened, the grid shows what is stored; ticking PartOfBatch alone keeps it.
+    MeasureEditorForm again(a, 2, s);
+    EXPECT_EQ(again.zoneGrid().value[1][1], 1);
+    again.SetRestriction(3, 0);
+    again.SetRestriction(3, 1);
+    EXPECT_EQ(again.Åtgärd().ZonVal(1, 2), 1.0f);
+
+    // Twelve area zones: headings 11 and 12 shown without caption.
+    s.zoneAreas = 12;
+    s.zoneTimes = 14;  // more rows than the grid has
+    g = MeasureEditorForm(a, 1, s).zoneGrid();
+    EXPECT_TRUE(g.headingVisible[11]);
+    EXPECT_EQ(g.heading[10], "");
+    EXPECT_EQ(g.heading[9], "Zon area 10 : ");
+    EXPECT_TRUE(g.visible[11][11]);
+}
+
 TotalAnalysClass OneOfType(int type, int sub) {
     TotalAnalysClass a = Analysis(1);
     a.Åtgärd(1).typ = static_cast<std::int16_t>(type);

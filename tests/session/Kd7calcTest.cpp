@@ -339,6 +339,68 @@ TEST_F(Kd7calc, AnalysesABuildingComposedOfZoneProjects) {
     EXPECT_EQ(Run("a.kd7 --composed week.kds"), 1);
 }
 
+// A measure limited to some zones of a composed building changes only
+// those zones: with two area zones (each its project's own floor area), a
+// measure limited to area zone 2 leaves zone 1 at its energy before the
+// measure, so the composed energy after it is a's before plus b's after,
+// each taken from a run of the zone project alone.
+TEST_F(Kd7calc, AMeasureLimitedToZonesChangesOnlyThoseZones) {
+    std::string out;
+    ASSERT_EQ(Run("--new office --save a.kd7", &out), 0);
+    ASSERT_EQ(Run("--new school --save b.kd7", &out), 0);
+    const std::string m = " --threads 2 --measure 'type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak";
+    auto figures = [](const std::string& text) {
+        std::pair<double, double> f{-1, -1};  // before, after
+        std::istringstream lines(text.substr(std::min(text.find("Automatic measures analysis"), text.size())));
+        bool steps = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Steps:", 0) == 0) steps = true;
+            char label[16];
+            int nr = 0;
+            double energy = 0;
+            if (std::sscanf(line.c_str(), " %15s %d %lf", label, &nr, &energy) != 3) continue;
+            if (!steps && std::string(label) == "S1" && nr == 1) f.second = energy;
+            if (steps && std::string(label) == "0") f.first = energy;
+        }
+        return f;
+    };
+    ASSERT_EQ(Run("a.kd7 --auto-analysis" + m + "'", &out), 0) << out;
+    const auto a = figures(out);
+    ASSERT_EQ(Run("b.kd7 --auto-analysis" + m + "'", &out), 0) << out;
+    const auto b = figures(out);
+    ASSERT_GT(a.first - a.second, 5);
+    ASSERT_GT(b.first - b.second, 5);
+
+    BatchTable t;
+    t.Bv_ZonAntalTime = 1;
+    t.Bv_ZonAntalArea = 2;
+    t.Bv_BatchFiler(0, 1).Area = 100;
+    t.Bv_BatchFiler(0, 2).Area = 100;
+    t.Bv_BatchFiler(1, 1).Filname = "a.kd7";
+    t.Bv_BatchFiler(1, 2).Filname = "b.kd7";
+    WriteText(tmp.path() / "own.kds", WriteBatchDescription(t));
+    struct Case {
+        const char* zones;
+        double after;
+    };
+    const Case cases[] = {
+        {"", a.second + b.second},         // no limit: both zones
+        {",zones=1:2", a.first + b.second},  // only area zone 2
+        {",zones=1:1", a.second + b.first},  // only area zone 1
+        {",zones=1:1;1:2", a.second + b.second},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zones);
+        ASSERT_EQ(Run("a.kd7 --auto-analysis --composed own.kds" + m + c.zones + "'", &out), 0) << out;
+        const auto x = figures(out);
+        EXPECT_NEAR(x.first, a.first + b.first, 1.5) << out;
+        EXPECT_NEAR(x.second, c.after, 1.5) << out;
+    }
+    // A zone outside the grid is a wrong call.
+    EXPECT_EQ(Run("a.kd7 --auto-analysis --composed own.kds" + m + ",zones=0:2'"), 1);
+    EXPECT_EQ(Run("a.kd7 --auto-analysis --composed own.kds" + m + ",zones=1'"), 1);
+}
+
 TEST_F(Kd7calc, ExitStatus) {
     std::string out;
     EXPECT_EQ(Run("--help", &out), 0);

@@ -7,6 +7,7 @@
 #include "QuietSession.h"
 #include "TempDir.h"
 
+#include "base/TextFields.h"
 #include "files/ProjectFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
@@ -85,6 +86,73 @@ TEST(MeasuresAnalysisSession, TheAnalysisRoundTripsByteForByteWithItsOtherSettin
     ASSERT_NE(at2, second.end());
     EXPECT_EQ(at1 - first.begin(), at2 - second.begin());
     EXPECT_TRUE(second == third);
+}
+
+// The zones a measure is limited to travel behind the analysis's settings
+// in the late section: saved, reopened and saved again byte for byte; a
+// file whose section ends before them (an older one) opens with no zones
+// and its other settings as they were.
+TEST(MeasuresAnalysisSession, ZoneChoicesOfMeasuresRoundTripAndOlderFilesHaveNone) {
+    test::TempDir tmp;
+    const fs::path a = tmp.path() / "zoner.kd7";
+    {
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        TotalAnalysClass& m = s->project().MeasuresAnalysis;
+        SetAnalysis(m);
+        m.Åtgärd(2).PartOfBatch = 1;
+        m.Åtgärd(2).SetZonVal(0, 2, 1);
+        m.Åtgärd(2).SetZonVal(1, 2, 1);
+        m.Åtgärd(7).SetZonVal(11, 12, 1);
+        ASSERT_TRUE(s->SaveAsFile(a));
+    }
+    auto check = [](const TotalAnalysClass& m) {
+        EXPECT_EQ(m.Åtgärd(2).PartOfBatch, 1);
+        EXPECT_EQ(m.Åtgärd(2).ZonVal(0, 2), 1.0f);
+        EXPECT_EQ(m.Åtgärd(2).ZonVal(1, 2), 1.0f);
+        EXPECT_EQ(m.Åtgärd(2).ZonVal(0, 1), 0.0f);
+        EXPECT_EQ(m.Åtgärd(7).ZonVal(11, 12), 1.0f);
+        for (int i : {1, 3, 4, 5, 6}) EXPECT_FALSE(m.Åtgärd(i).HasZoneChoices()) << i;
+    };
+    auto reopenAndSave = [&] {
+        const auto r = test::QuietSession();
+        EXPECT_TRUE(r->OpenFile(a, false));
+        check(r->project().MeasuresAnalysis);
+        EXPECT_TRUE(r->SaveAsFile(a));
+        return ReadFileBytes(a);
+    };
+    const Bytes second = reopenAndSave();
+    const Bytes third = reopenAndSave();
+    EXPECT_TRUE(second == third);
+
+    // The same file with the section cut before the zones: count 3, three entries of 6 bytes.
+    BinaryWriter tag;
+    WriteTagString(tag, kLateAnalysisSettings);
+    const Bytes name = tag.take();
+    const auto at = std::search(third.begin(), third.end(), name.begin(), name.end());
+    ASSERT_NE(at, third.end());
+    const std::size_t len = static_cast<std::size_t>(at - third.begin()) + name.size();
+    BinaryReader lr(third);
+    lr.seek(len);
+    const std::int32_t n = lr.i32();
+    const std::size_t zones = 2 + 3 * 6;
+    ASSERT_GT(n, static_cast<std::int32_t>(zones));
+    Bytes older(third.begin(), third.begin() + static_cast<std::ptrdiff_t>(len));
+    BinaryWriter w;
+    w.i32(n - static_cast<std::int32_t>(zones));
+    older.insert(older.end(), w.data().begin(), w.data().end());
+    const auto body = third.begin() + static_cast<std::ptrdiff_t>(len + 4);
+    older.insert(older.end(), body, body + (n - static_cast<std::ptrdiff_t>(zones)));
+    older.insert(older.end(), body + n, third.end());
+    const fs::path o = tmp.path() / "utan.kd7";
+    WriteFileAtomic(o, older);
+    const auto r = test::QuietSession();
+    ASSERT_TRUE(r->OpenFile(o, false));
+    const TotalAnalysClass& m = r->project().MeasuresAnalysis;
+    for (int i = 1; i <= 7; ++i) EXPECT_FALSE(m.Åtgärd(i).HasZoneChoices()) << i;
+    EXPECT_EQ(m.Åtgärd(2).PartOfBatch, 1);
+    EXPECT_EQ(m.PrisElTaxeUseSystem, 1);
+    EXPECT_FALSE(m.ShowNrInGraph);
 }
 
 TEST(MeasuresAnalysisSession, AFileWithoutTheSectionOpensWithTheStartPackage) {

@@ -2,6 +2,7 @@
 
 #include "analysis/gui/TotalAnalysAddBrukstid.h"
 
+#include "analysis/AnalysisSteps.h"
 #include "base/FormatPattern.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
@@ -78,6 +79,12 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     setup.batchLoaded = services_.batchLoaded;
     setup.decimalSign = services_.decimalSign;
     setup.roomNames = services_.roomNames;
+    if (services_.batchTable) {
+        const BatchTable& t = *services_.batchTable;
+        setup.zoneTimes = t.Bv_ZonAntalTime;
+        setup.zoneAreas = AreaZoneCount(t.Bv_ZonAntalArea);
+        for (int k = 1; k <= 10; ++k) setup.zoneFiles.push_back(t.Bv_BatchFiler(1, k).Filname);
+    }
     if (services_.building) setup.current = MeasureCurrentValuesOf(*services_.building, services_.ventilation,
                                                                    services_.shadeSelector);
     form_ = std::make_unique<MeasureEditorForm>(working_, measure, setup);
@@ -223,10 +230,14 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     pickerUi_->setupUi(picker_);
     picker_->hide();
     connect(u.TotalAnalysÅtgärdSetRum, &QPushButton::clicked, this, &TotalAnalysAtgard::openRooms);
+    connect(u.TotalAnalysÅtgärdSet, &QPushButton::clicked, this, &TotalAnalysAtgard::openZones);
+    buildZoneGrid();
     connect(pickerUi_->PickerOk, &QPushButton::clicked, this, [this] { closePicker(true); });
     QPushButton* all[2] = {pickerUi_->TotalAnalysÅtgärdFrame_SelectAll_0, pickerUi_->TotalAnalysÅtgärdFrame_SelectAll_1};
     for (int v = 0; v < 2; ++v)
         connect(all[v], &QPushButton::clicked, this, [this, v] {
+            // The zone grid keeps no list: only the room boxes change.
+            if (zoneMode_) return;
             for (std::size_t p = 0; p < rooms_.size() && p < roomBoxes_.size(); ++p) roomBoxes_[p]->setChecked(v == 1);
         });
     connect(pickerUi_->PickerCancel, &QPushButton::clicked, this, [this] { closePicker(false); });
@@ -272,7 +283,14 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         form_->EditInfo(1, S(infoUi_->Info_Screen_Text_1->toPlainText()));
         form_->InfoOk();
         info_->hide();
+        showWindowInfo();
     });
+    // The window's own description and source boxes store each change.
+    showWindowInfo();
+    connect(u.Info_Screen_Text_2, &QPlainTextEdit::textChanged, this,
+            [this] { form_->EditWindowInfo(2, S(ui_->Info_Screen_Text_2->toPlainText())); });
+    connect(u.Info_Screen_Text_3, &QPlainTextEdit::textChanged, this,
+            [this] { form_->EditWindowInfo(3, S(ui_->Info_Screen_Text_3->toPlainText())); });
     connect(infoUi_->Cancel_Info_Screen, &QPushButton::clicked, this, [this] {
         form_->InfoCancel();
         info_->hide();
@@ -497,7 +515,7 @@ void TotalAnalysAtgard::showHead() {
     u.TotalAnalysÅtgärdSetRum->setEnabled(true);
     u.PartOfBatch->setEnabled(h.batchEnabled);
     u.TotalAnalysÅtgärdSet->setVisible(h.batchEnabled);
-    u.TotalAnalysÅtgärdSet->setEnabled(false);  // the zone picker is not here yet
+    u.TotalAnalysÅtgärdSet->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(u.HorisontLabel), static_cast<QWidget*>(u.Sheild),
                        static_cast<QWidget*>(u.SheildSet)})
         w->setVisible(h.horizonVisible);
@@ -654,6 +672,15 @@ void TotalAnalysAtgard::showDetails() {
     overlay(details_);
 }
 
+void TotalAnalysAtgard::showWindowInfo() {
+    for (auto [box, index] : {std::pair{ui_->Info_Screen_Text_2, 2}, std::pair{ui_->Info_Screen_Text_3, 3}}) {
+        const QString t = Q(form_->windowInfo(index));
+        if (box->toPlainText() == t) continue;
+        const QSignalBlocker b(box);
+        box->setPlainText(t);
+    }
+}
+
 void TotalAnalysAtgard::overlay(QFrame* panel) {
     panel->setGeometry(rect());
     panel->show();
@@ -675,7 +702,63 @@ void TotalAnalysAtgard::showGroupPanel() {
     overlay(groupPanel_);
 }
 
+// The zone grid: twelve columns of twelve boxes (Check1_0 .. Check12_11)
+// under the headings Area_Label_1 .. Area_Label_12, made once.
+void TotalAnalysAtgard::buildZoneGrid() {
+    zoneArea_ = new QWidget(picker_);
+    zoneArea_->setObjectName("ZoneArea");
+    auto* grid = new QGridLayout(zoneArea_);
+    grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    for (int k = 1; k <= MeasureZoneGrid::kColumns; ++k) {
+        auto* label = new QLabel(zoneArea_);
+        label->setObjectName(QString("Area_Label_%1").arg(k));
+        label->hide();
+        grid->addWidget(label, 0, k - 1);
+        zoneLabels_.push_back(label);
+        for (int j = 0; j < MeasureZoneGrid::kRows; ++j) {
+            auto* box = new QCheckBox(zoneArea_);
+            box->setObjectName(QString("Check%1_%2").arg(k).arg(j));
+            box->hide();
+            grid->addWidget(box, j + 1, k - 1);
+            zoneBoxes_.push_back(box);
+            connect(box, &QCheckBox::clicked, this, [this, j, k](bool on) { form_->ClickZone(j, k, on ? 1 : 0); });
+        }
+    }
+    // Beneath the head, in place of the room list while the grid is open.
+    pickerUi_->PickerLayout->insertWidget(1, zoneArea_, 1);
+    zoneArea_->hide();
+}
+
+QCheckBox* TotalAnalysAtgard::zoneBox(int row, int column) const {
+    return zoneBoxes_.at(static_cast<std::size_t>((column - 1) * MeasureZoneGrid::kRows + row));
+}
+
+void TotalAnalysAtgard::openZones() {
+    zoneMode_ = true;
+    form_->OpenZones();
+    const MeasureZoneGrid g = form_->zoneGrid();
+    if (form_->setup().zoneAreas > 0) {
+        for (int k = 1; k <= MeasureZoneGrid::kColumns; ++k) {
+            const auto c = static_cast<std::size_t>(k - 1);
+            zoneLabels_[c]->setVisible(g.headingVisible[c]);
+            if (k <= 10) zoneLabels_[c]->setText(Q(g.heading[c]));
+            for (int j = 0; j < MeasureZoneGrid::kRows; ++j) {
+                QCheckBox* box = zoneBox(j, k);
+                box->setVisible(g.visible[static_cast<std::size_t>(j)][c]);
+                box->setChecked(g.value[static_cast<std::size_t>(j)][c] != 0);
+            }
+        }
+    }
+    pickerUi_->PickerScroll->hide();
+    zoneArea_->show();
+    pickerUi_->PickerHead->setText("Välj zoner");
+    overlay(picker_);
+}
+
 void TotalAnalysAtgard::openRooms() {
+    zoneMode_ = false;
+    zoneArea_->hide();
+    pickerUi_->PickerScroll->show();
     rooms_ = form_->roomList();
     QGridLayout* grid = pickerUi_->PickerGrid;
     grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);  // the boxes stand in rows from the top
@@ -698,7 +781,11 @@ void TotalAnalysAtgard::openRooms() {
 }
 
 void TotalAnalysAtgard::closePicker(bool store) {
-    if (store) {
+    if (zoneMode_) {
+        // The boxes stored their zones when clicked.
+        if (store) form_->ZonesOk();
+        else form_->ZonesCancel();
+    } else if (store) {
         for (std::size_t p = 0; p < rooms_.size() && p < roomBoxes_.size(); ++p)
             rooms_[p].value = roomBoxes_[p]->isChecked() ? 1 : 0;
         form_->StoreRooms(rooms_);

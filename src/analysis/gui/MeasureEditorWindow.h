@@ -18,6 +18,7 @@
 #include <optional>
 
 class QCheckBox;
+class QLabel;
 class QFrame;
 class QWidget;
 
@@ -35,6 +36,7 @@ class TextViewer;
 namespace kd7 {
 
 class UserDialogs;
+struct BatchTable;
 struct VentilationState;
 
 struct MeasureEditorServices {
@@ -43,6 +45,8 @@ struct MeasureEditorServices {
     bool batchLoaded = false;
     char decimalSign = '.';
     std::vector<std::string> roomNames;  // Ps_Typename: [i] the name of room type i
+    // The composed building's zones for "Välj zoner" (Bv_BatchFiler and its counts).
+    const BatchTable* batchTable = nullptr;
     const VentilationState* ventilation = nullptr;  // the extra losses of "Sätt in aktuella data"
     int shadeSelector = 0;                          // the current shading row
     std::string projectFolder;                      // where the system-file dialog opens
@@ -88,8 +92,12 @@ private:
     void fetchFile();
     void fetchHorizon();
     void showDetails();
+    void showWindowInfo();  // Info_Screen_Text_2 and _3 from the working copy
     void overlay(QFrame* panel);
     void openRooms();
+    void buildZoneGrid();
+    void openZones();
+    QCheckBox* zoneBox(int row, int column) const;  // column 1..12
     void addServiceLife();
     QPointer<QDialog> addLife_;
     void closePicker(bool store);
@@ -107,6 +115,10 @@ private:
     QFrame* picker_ = nullptr;
     std::vector<QCheckBox*> roomBoxes_;  // made once, kept for the window's life
     std::vector<MeasureRoomBox> rooms_;
+    QWidget* zoneArea_ = nullptr;
+    std::vector<QLabel*> zoneLabels_;    // Area_Label_1..12
+    std::vector<QCheckBox*> zoneBoxes_;  // column by column, rows 0..11
+    bool zoneMode_ = false;              // the picker shows the zone grid
     std::unique_ptr<Ui::Detaljer> detailUi_;
     QFrame* details_ = nullptr;
     std::unique_ptr<Ui::Info_Screen> infoUi_;

@@ -162,6 +162,25 @@ void TotalAnalysÅtgärdClass::CopyOf(const TotalAnalysÅtgärdClass& o) {
         for (int t = 1; t <= 7; ++t) zonVal_(z, t) = 0;
 }
 
+float TotalAnalysÅtgärdClass::ZonVal(int row, int column) const {
+    if (row < 0 || row >= kZoneRows || column < 1 || column > kZoneColumns) return 0;
+    return zonChoice_(row, column);
+}
+
+void TotalAnalysÅtgärdClass::SetZonVal(int row, int column, float v) {
+    if (row < 0 || row >= kZoneRows || column < 1 || column > kZoneColumns) return;
+    zonChoice_(row, column) = v;
+}
+
+bool TotalAnalysÅtgärdClass::HasZoneChoices() const {
+    for (int r = 0; r < kZoneRows; ++r)
+        for (int c = 1; c <= kZoneColumns; ++c)
+            if (zonChoice_(r, c) != 0) return true;
+    return false;
+}
+
+bool TotalAnalysÅtgärdClass::AppliesInZone(int t, int a) const { return PartOfBatch != 1 || ZonVal(t - 1, a) != 0; }
+
 bool TotalAnalysÅtgärdClass::operator==(const TotalAnalysÅtgärdClass& o) const {
     auto sized = [](const std::vector<std::string>& h, int n) {
         std::vector<std::string> r(h.begin(), h.begin() + std::min<std::ptrdiff_t>(h.size(), n + 1));
@@ -185,7 +204,7 @@ bool TotalAnalysÅtgärdClass::operator==(const TotalAnalysÅtgärdClass& o) con
            NightAction == o.NightAction && data_ == o.data_ && helpAntal_ == o.helpAntal_ &&
            sized(help_, helpAntal_) == sized(o.help_, o.helpAntal_) &&
            std::equal(fasad_, fasad_ + 5, o.fasad_) && detalj_ == o.detalj_ && detaljText_ == o.detaljText_ &&
-           rumVal_ == o.rumVal_ && zonVal_ == o.zonVal_;
+           rumVal_ == o.rumVal_ && zonVal_ == o.zonVal_ && zonChoice_ == o.zonChoice_;
 }
 
 // ---- filing ----
@@ -195,6 +214,7 @@ void TotalAnalysÅtgärdClass::FileHandler(std::int16_t mode, ValueFile& file) {
     if (mode == 1) {
         // Read into a copy: data that ends inside the record leaves this one whole.
         TotalAnalysÅtgärdClass read(*this);
+        read.zonChoice_ = {};  // not in the record
         read.fileFields(mode, file, ui);
         const TotalAnalysClass* parent = Parent;
         *this = std::move(read);

@@ -115,7 +115,19 @@ public:
 
     float& RumVal(int i) { return rumVal_(i); }
     float RumVal(int i) const { return rumVal_(i); }
-    float ZonVal(int, int) const { return 0; }  // the zone table is only filed
+    // The zones of a composed building the measure is limited to (with
+    // `PartOfBatch` 1): row the time zone from 0 (0..11), column the area
+    // zone (1..12). The record has no place for them: the project file's
+    // late section keeps them, and a record read leaves none. Outside the
+    // grid a choice reads 0 and is not stored.
+    static constexpr int kZoneRows = 12, kZoneColumns = 12;
+    float ZonVal(int row, int column) const;
+    void SetZonVal(int row, int column, float v);
+    bool HasZoneChoices() const;
+    void ClearZoneChoices() { zonChoice_ = {}; }
+    // Whether the measure is applied in zone cell (time zone `t`, area zone
+    // `a`, both from 1) of a composed building.
+    bool AppliesInZone(int t, int a) const;
 
     float& Detalj(int i) { return detalj_(i); }
     std::string& DetaljText(int i) { return detaljText_(i); }
@@ -127,7 +139,8 @@ public:
     void SetStandardDetalj();
 
     // Copies every field, `Parent` included, but the description last built
-    // (an editor's copy must lose nothing at OK); the zone table becomes 0.
+    // (an editor's copy must lose nothing at OK); the filed zone table
+    // becomes 0 (the zone choices are copied).
     void CopyOf(const TotalAnalysÅtgärdClass& other);
 
     // 0 saves, 1 loads the whole record at the file's position. A load that
@@ -171,7 +184,8 @@ private:
     FixedArray<float, Dim<0, 25>> detalj_{};
     FixedArray<std::string, Dim<0, 25>> detaljText_{};
     FixedArray<float, Dim<1, 255>> rumVal_{};
-    FixedArray<float, Dim<1, 10>, Dim<1, 7>> zonVal_{};
+    FixedArray<float, Dim<1, 10>, Dim<1, 7>> zonVal_{};  // filed with the record, never read
+    FixedArray<float, Dim<0, kZoneRows - 1>, Dim<1, kZoneColumns>> zonChoice_{};
 };
 
 // The placement texts of a fixed place, for n measures: 0 "Ingen fix
