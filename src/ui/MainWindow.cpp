@@ -80,6 +80,8 @@
 #include "results/gui/DefinitionDialog.h"
 #include "results/gui/ExtremShow.h"
 #include "results/gui/PlantStatusWindow.h"
+#include "results/gui/ShowEnergy.h"
+#include "results/gui/ShowHotwaterenergy.h"
 #include "results/gui/IndoorTempAverageShow.h"
 #include "results/gui/ShowDatac.h"
 #include "results/gui/MonthData.h"
@@ -740,6 +742,15 @@ void MainWindow::connectCommands() {
                     return status;
                 }, false);
             };
+    if (s_.session)
+        // "DELYTOR": the climate diagram of the result window with a partial area marked.
+        c["MNUHelp_ShowEnergy"] = [this] {
+            showProgramWindow("ShowEnergy", [this]() -> QDialog* {
+                return new ShowEnergy([this](int area) {
+                    if (ResultWindow* r = ShowDiagramType(0)) r->markArea(area);
+                }, this);
+            }, false);
+        };
     if (s_.session)
         // The mean indoor temperatures of the last run; the view only reads them.
         c["MNU_IndoorTempAverageShow"] = [this] {
@@ -1789,6 +1800,18 @@ void MainWindow::connectCommands() {
                                        showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
                                    }});
                 entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
+                // The hot-water energy grid in its colours, as the hot-water editor fills it.
+                entries.push_back({22, "Varmvatten", [this] {
+                                       showProgramWindow("ShowHotwaterenergy", [this]() -> QDialog* {
+                                           auto* w = new ShowHotwaterenergy(this);
+                                           w->setMessage([this](const std::string& m) {
+                                               s_.session->services().ui.message(m);
+                                           });
+                                           w->grid().Color3D();
+                                           w->refresh();
+                                           return w;
+                                       }, false);
+                                   }});
                 entries.push_back({10, "Auto Calculation Mode", [this] { openCalculationStation(); }});
                 entries.push_back({0, "Control batch", [this] { openNewerCombinedRun(); }});
                 entries.push_back({44, "Ytvärme på fasad", [this] {
@@ -1819,7 +1842,7 @@ void MainWindow::connectCommands() {
                 // Commands still in the making say so, and the launcher stays open.
                 const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
                 for (const auto& [index, command] :
-                     {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
+                     {std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
@@ -3991,6 +4014,8 @@ void MainWindow::DisableMainMenus() {
 
 void MainWindow::EnableMainMenus() {
     ApplyMenuChanges(kd7::EnableMainMenus(ui_.PrintDiagramMode));
+    // With the menus "Visa energi" becomes available again.
+    if (QAction* a = item("MNUHelp_ShowEnergy"); a && commands_.count("MNUHelp_ShowEnergy")) a->setEnabled(true);
     // The busy pointer of the opening input window, if it is still set.
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     show();
