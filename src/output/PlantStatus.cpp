@@ -56,17 +56,15 @@ AirHandlingStatus AirHandlingAt(const KD7module& project, const PlantStatusPoint
     AirHandlingStatus s;
     if (p.noData) return s;
     const RunState& r = project.run;
-    const SupplyState& sup = project.supply;
     const int u = p.userDay, d = p.dayPart;
     const double area = project.building.Bv_Totalyta;
-    const int radiatorColumn = SupplyState::HeatGenColumn(d, 0, 1);
     auto flow = [&](int c) { return static_cast<double>(r.Bv_FlowByClass(u, d, c)); };
     auto eff = [&](int c) { return static_cast<double>(r.Bv_HxEffActual(d, c)); };
     // Radiator heat of every unit: a heat pump second in the list, or a third
     // unit, heats the radiators too.
     auto radiators = [&](int c) {
         double sum = 0;
-        for (int unit = 1; unit <= 25; ++unit) sum += sup.KVI_HEATGEN(unit, radiatorColumn, c);
+        for (int unit = 1; unit <= 25; ++unit) sum += project.results.UnitConsumerPower(u, unit, 1, d, c);
         return sum;
     };
     auto plant = [&](const YearLoopTables::PlantTable& t) { return [&t, u, d](int c) { return static_cast<double>(t(u, d, c)); }; };
@@ -155,9 +153,9 @@ int HeatPumpUnitOf(const KD7module& project) {
 namespace {
 
 // Heat delivered (group 0) or energy bought (group 1) by one unit for circuit
-// r 0..2 in day part d at class c.
-double UnitHeat(const SupplyState& sup, int unit, int d, int group, int r, int c) {
-    return sup.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, group, r + 1), c);
+// r 0..2 in day part d at class c, as the run kept it for user-day type u.
+double UnitHeat(const KD7module& p, int u, int unit, int d, int group, int r, int c) {
+    return group == 0 ? p.results.UnitConsumerPower(u, unit, r + 1, d, c) : p.results.UnitConsumerUsed(u, unit, r + 1, d, c);
 }
 
 std::string Fixed(double v, int decimals) {
@@ -176,15 +174,15 @@ std::string WholePercent(double share) {
 
 }  // namespace
 
-std::array<double, 3> MaxHeatOf(const KD7module& project) {
-    const SupplyState& sup = project.supply;
+std::array<double, 3> MaxHeatOf(const KD7module& project, int userDay) {
+    const int u = std::clamp(userDay, 1, 2);
     std::array<double, 3> max{};
     for (int r = 0; r < 3; ++r) {
         double m[3] = {-999, -999, -999};
         for (int d = 1; d <= 2; ++d)
             for (int c = -100; c <= 100; ++c) {
                 double sum = 0;
-                for (int unit = 1; unit <= 25; ++unit) sum += UnitHeat(sup, unit, d, 0, r, c);
+                for (int unit = 1; unit <= 25; ++unit) sum += UnitHeat(project, u, unit, d, 0, r, c);
                 m[d] = std::max(m[d], sum);
             }
         m[0] = std::max(m[1], m[2]);
@@ -198,7 +196,7 @@ HeatPumpStatus HeatPumpAt(const KD7module& project, const PlantStatusPoint& p, c
     s.heatPumpUnit = HeatPumpUnitOf(project);
     if (p.noData || s.heatPumpUnit == 0) return s;
     const SupplyState& sup = project.supply;
-    const int d = p.dayPart, hp = s.heatPumpUnit;
+    const int d = p.dayPart, hp = s.heatPumpUnit, u = p.userDay;
     const double D = maxHeat[std::clamp(d, 0, 2)];
     s.scaleTop = D;
     auto share = [D](double v) { return D > 0 ? v / D : 0.0; };
@@ -212,8 +210,8 @@ HeatPumpStatus HeatPumpAt(const KD7module& project, const PlantStatusPoint& p, c
     double pumpHeat = 0, pumpElectricity = 0;
     for (int r = 0; r < 3; ++r) {
         HeatCircuitStatus& c = s.circuits[r];
-        const double heat = Interpolate(p, [&](int k) { return UnitHeat(sup, hp, d, 0, r, k); });
-        const double el = Interpolate(p, [&](int k) { return UnitHeat(sup, hp, d, 1, r, k); });
+        const double heat = Interpolate(p, [&](int k) { return UnitHeat(project, u, hp, d, 0, r, k); });
+        const double el = Interpolate(p, [&](int k) { return UnitHeat(project, u, hp, d, 1, r, k); });
         pumpHeat += heat;
         pumpElectricity += el;
         c.heat = std::max(0.0, heat);
@@ -222,7 +220,7 @@ HeatPumpStatus HeatPumpAt(const KD7module& project, const PlantStatusPoint& p, c
         c.supplement = std::max(0.0, Interpolate(p, [&](int k) {
                                     double other = 0;
                                     for (int unit = 1; unit <= 25; ++unit)
-                                        if (unit != hp) other += UnitHeat(sup, unit, d, 0, r, k);
+                                        if (unit != hp) other += UnitHeat(project, u, unit, d, 0, r, k);
                                     return other;
                                 }));
         c.total = c.electricity + c.supplement + c.freeEnergy;

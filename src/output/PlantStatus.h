@@ -93,10 +93,11 @@ AirHandlingTexts AirHandlingTextsOf(const AirHandlingStatus& s, const std::strin
 // is its supplement. 0: the set has no heat pump.
 int HeatPumpUnitOf(const KD7module& project);
 
-// The heat every unit together delivered to each circuit, its largest value
-// over the classes summed over the three circuits: 0 whole day, 1 day part,
-// 2 night part (kW). The top of the circuits' scale.
-std::array<double, 3> MaxHeatOf(const KD7module& project);
+// The heat every unit together delivered to each circuit on user-day type
+// userDay, its largest value over the classes summed over the three
+// circuits: 0 whole day, 1 day part, 2 night part (kW). The top of the
+// circuits' scale.
+std::array<double, 3> MaxHeatOf(const KD7module& project, int userDay);
 
 // One heating circuit (or their sum) at the operating point, kW; shares of
 // the day part's maximum heat, as computed (the bars limit them to 0..1).

@@ -4005,6 +4005,9 @@ void MainWindow::ApplyMenuChanges(const std::vector<MenuChange>& changes) {
 
 void MainWindow::MainMenuStates(bool projectActive) {
     ApplyMenuChanges(kd7::MainMenuStates(ui_.PrintDiagramMode, projectActive));
+    // "Visa energi" is there whenever a project is.
+    if (QAction* a = item("MNUHelp_ShowEnergy"); a && projectActive && commands_.count("MNUHelp_ShowEnergy"))
+        a->setEnabled(true);
 }
 
 void MainWindow::DisableMainMenus() {

@@ -75,10 +75,10 @@ TEST(PlantStatusPoint, AirHandlingValuesSharesAndTexts) {
         r.Bv_FlowByClass(1, 1, c) = 0.5f;
         r.InAirTemp_Room(1, 1, c) = 17.0f + c;
     }
-    p->supply.KVI_HEATGEN(1, SupplyState::HeatGenColumn(1, 0, 1), 1) = 10;
-    p->supply.KVI_HEATGEN(2, SupplyState::HeatGenColumn(1, 0, 1), 1) = 5;
-    p->supply.KVI_HEATGEN(3, SupplyState::HeatGenColumn(1, 0, 1), 1) = 15;  // every unit heats the radiators
-    p->supply.KVI_HEATGEN(1, SupplyState::HeatGenColumn(1, 0, 1), -4) = 30;
+    p->results.UnitConsumerPower(1, 1, 1, 1, 1) = 10;
+    p->results.UnitConsumerPower(1, 2, 1, 1, 1) = 5;
+    p->results.UnitConsumerPower(1, 3, 1, 1, 1) = 15;  // every unit heats the radiators
+    p->results.UnitConsumerPower(1, 1, 1, 1, -4) = 30;
     const AirHandlingStatus s = AirHandlingAt(*p, ResolvePlantStatusPoint(r, 1, 1, 2.0));
     const AirHandlingTexts t = AirHandlingTextsOf(s, "Recovered heating", "Recovered cooling", "No data");
     EXPECT_EQ(t.recoveredHeat, "Recovered heating 1.0 kW");  // 0.25 W/m² · 4000 m²
@@ -107,7 +107,8 @@ void SetUnits(KD7module& p, std::initializer_list<int> types) {
 
 // Heat (group 0) or bought energy (group 1) of a unit for circuit r 0..2, day part 1, at classes 1 and 2.
 void Put(KD7module& p, int unit, int group, int r, float v) {
-    for (int c : {1, 2}) p.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(1, group, r + 1), c) = v;
+    for (int c : {1, 2})
+        (group == 0 ? p.results.UnitConsumerPower : p.results.UnitConsumerUsed)(1, unit, r + 1, 1, c) = v;
 }
 
 TEST(PlantStatusHeatPump, SplitOfTheHeatIntoFreeEnergyElectricityAndSupplement) {
@@ -130,7 +131,7 @@ TEST(PlantStatusHeatPump, SplitOfTheHeatIntoFreeEnergyElectricityAndSupplement) 
         Put(*p, 2, 1, 0, c.electricity);
         Put(*p, 1, 0, 0, c.supplement);
         ASSERT_EQ(HeatPumpUnitOf(*p), 2) << c.what;
-        const std::array<double, 3> max = MaxHeatOf(*p);
+        const std::array<double, 3> max = MaxHeatOf(*p, 1);
         EXPECT_DOUBLE_EQ(max[1], c.heat + c.supplement) << c.what;
         EXPECT_DOUBLE_EQ(max[0], max[1]) << c.what;
         EXPECT_DOUBLE_EQ(max[2], 0) << c.what;
@@ -160,7 +161,7 @@ TEST(PlantStatusHeatPump, OneUnitNoHeatPumpAndTheCircuitTitles) {
     p->supply.HeatCircTempByClass(1, 1) = 45;
     p->supply.HeatCircTempByClass(3, 1) = 55;
     p->supply.BrineTempByClass(1) = -2;
-    const HeatPumpStatus s = HeatPumpAt(*p, ResolvePlantStatusPoint(p->run, 1, 1, 3.0), MaxHeatOf(*p));
+    const HeatPumpStatus s = HeatPumpAt(*p, ResolvePlantStatusPoint(p->run, 1, 1, 3.0), MaxHeatOf(*p, 1));
     ASSERT_FALSE(s.noData);
     EXPECT_EQ(s.heatPumpUnit, 1);
     for (const HeatCircuitStatus& c : s.circuits) EXPECT_EQ(c.supplement, 0);
@@ -173,11 +174,11 @@ TEST(PlantStatusHeatPump, OneUnitNoHeatPumpAndTheCircuitTitles) {
     EXPECT_EQ(t.titles[0], "Radiatorkrets\nVärmebärartemperatur = 45.0°C");
     EXPECT_EQ(t.titles[2], "Varmvattenkrets\nVärmebärartemperatur = 55.0°C");
     EXPECT_EQ(t.titles[3], "Köldbärarkrets\nBrinetemperatur = -2.0°C");
-    EXPECT_EQ(MaxHeatTexts(MaxHeatOf(*p))[1], "6.00");
+    EXPECT_EQ(MaxHeatTexts(MaxHeatOf(*p, 1))[1], "6.00");
 
     // Heat without bought electricity: the factor cannot be formed, the rest still shows.
     Put(*p, 1, 1, 2, 0);
-    const HeatPumpStatus free = HeatPumpAt(*p, ResolvePlantStatusPoint(p->run, 1, 1, 3.0), MaxHeatOf(*p));
+    const HeatPumpStatus free = HeatPumpAt(*p, ResolvePlantStatusPoint(p->run, 1, 1, 3.0), MaxHeatOf(*p, 1));
     EXPECT_FALSE(free.heatFactorKnown);
     EXPECT_EQ(HeatPumpTextsOf(free, "No data").heatFactor, "No data");
     EXPECT_EQ(HeatPumpTextsOf(free, "No data").circuits[2][6], "6.0");
@@ -185,10 +186,10 @@ TEST(PlantStatusHeatPump, OneUnitNoHeatPumpAndTheCircuitTitles) {
     // A set without a heat pump, and a point without classes, leave the half empty.
     SetUnits(*p, {1});
     EXPECT_EQ(HeatPumpUnitOf(*p), 0);
-    EXPECT_TRUE(HeatPumpAt(*p, ResolvePlantStatusPoint(p->run, 1, 1, 3.0), MaxHeatOf(*p)).noData);
+    EXPECT_TRUE(HeatPumpAt(*p, ResolvePlantStatusPoint(p->run, 1, 1, 3.0), MaxHeatOf(*p, 1)).noData);
     KD7module empty;
     SetUnits(empty, {2});
-    const HeatPumpStatus none = HeatPumpAt(empty, ResolvePlantStatusPoint(empty.run, 1, 1, 3.0), MaxHeatOf(empty));
+    const HeatPumpStatus none = HeatPumpAt(empty, ResolvePlantStatusPoint(empty.run, 1, 1, 3.0), MaxHeatOf(empty, 1));
     EXPECT_TRUE(none.noData);
     EXPECT_EQ(HeatPumpTextsOf(none, "No data").circuits[3][7], "No data");
 }

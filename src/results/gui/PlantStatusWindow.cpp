@@ -109,7 +109,7 @@ void PlantStatusWindow::refresh() {
     ui_->AirBars->setColumns(AirHandlingBars(status_));
     ui_->Whether->setPicture(point_.weatherPicture);
 
-    maxHeat_ = MaxHeatOf(project_());
+    maxHeat_ = MaxHeatOf(project_(), point_.userDay);
     heatPump_ = HeatPumpAt(project_(), point_, maxHeat_);
     const HeatPumpTexts h = HeatPumpTextsOf(heatPump_, words_.noData);
     QLabel* const columns[4][8] = {
