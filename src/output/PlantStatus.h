@@ -6,6 +6,7 @@
 // printout and the tests share these values and texts.
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -85,5 +86,80 @@ struct AirHandlingTexts {
 
 AirHandlingTexts AirHandlingTextsOf(const AirHandlingStatus& s, const std::string& recoveredHeatingText,
                                     const std::string& recoveredCoolingText, const std::string& noDataText);
+
+// ---- the heat-pump side ----
+// The heat pump is the first unit of the supply set's priority list that is a
+// heat pump, wherever it stands; every other unit's heat to the same circuit
+// is its supplement. 0: the set has no heat pump.
+int HeatPumpUnitOf(const KD7module& project);
+
+// The heat every unit together delivered to each circuit on user-day type
+// userDay, its largest value over the classes summed over the three
+// circuits: 0 whole day, 1 day part, 2 night part (kW). The top of the
+// circuits' scale.
+std::array<double, 3> MaxHeatOf(const KD7module& project, int userDay);
+
+// One heating circuit (or their sum) at the operating point, kW; shares of
+// the day part's maximum heat, as computed (the bars limit them to 0..1).
+struct HeatCircuitStatus {
+    double heat = 0, electricity = 0, freeEnergy = 0, supplement = 0, total = 0;
+    double totalShare = 0, supplementShare = 0, electricityShare = 0, freeShare = 0;
+    // Tops of the stacked bands, fractions of the frame from its bottom:
+    // free energy, then electricity on it, then the supplement on both.
+    double freeTop = 0, electricityTop = 0, supplementTop = 0;
+};
+
+struct HeatPumpStatus {
+    bool noData = true;  // no operating point, or no heat pump in the set
+    int heatPumpUnit = 0;
+    std::array<HeatCircuitStatus, 4> circuits{};  // radiators, ventilation, hot water, sum
+    double scaleTop = 0;                          // the day part's maximum heat
+    bool heatFactorKnown = false;  // false: heat but no electricity, the factor cannot be formed
+    double heatFactor = 0, heatFactorShare = 0;  // share of a scale of 0..5
+    // Heat-carrier temperature of the three circuits and the brine, at the lower class itself.
+    std::array<double, 3> circuitTemps{};
+    double brineTemp = 0;
+};
+
+HeatPumpStatus HeatPumpAt(const KD7module& project, const PlantStatusPoint& p, const std::array<double, 3>& maxHeat);
+
+// The label texts of the heat-pump side: for each circuit and the sum the
+// total, supplement, electricity and free energy, each followed by its
+// percentage; the heat factor, the scale top, the four circuit titles and
+// the three maxima.
+struct HeatPumpTexts {
+    std::array<std::array<std::string, 8>, 4> circuits;
+    std::string heatFactor, scaleTop;
+    std::array<std::string, 4> titles;  // radiators, ventilation, hot water, brine
+};
+
+HeatPumpTexts HeatPumpTextsOf(const HeatPumpStatus& s, const std::string& noDataText);
+std::array<std::string, 3> MaxHeatTexts(const std::array<double, 3>& maxHeat);  // "0.00"
+
+// ---- the schematic's bars and views ----
+// One bar column: its bands as tops, fractions 0..1 of the frame from its
+// bottom edge, each with its kind; drawn in order, so a later band over an
+// earlier one hides only its lower part and every band stays visible.
+enum class BandKind { Share, HeatFactor, Supplement, Electricity, FreeEnergy };
+struct BarBand {
+    double top = 0;
+    BandKind kind = BandKind::Share;
+};
+struct BarColumn {
+    std::vector<BarBand> bands;
+};
+
+// The six bars of the air-handling side (air flow, efficiency, heating coil,
+// radiators, cooling battery, cooling coil); height 0 in the "no data" state.
+std::vector<BarColumn> AirHandlingBars(const AirHandlingStatus& s);
+// The heat factor's bar and the stacked bands of the three circuits and their sum.
+std::vector<BarColumn> HeatPumpBars(const HeatPumpStatus& s);
+
+// The views of the window: which halves of the schematic show.
+enum class PlantStatusView { All, Vent, Heat };
+struct PlantStatusHalves {
+    bool airHandling = true, heatPump = true;
+};
+PlantStatusHalves HalvesOf(PlantStatusView v);
 
 }  // namespace kd7

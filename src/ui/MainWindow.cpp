@@ -80,6 +80,8 @@
 #include "results/gui/DefinitionDialog.h"
 #include "results/gui/ExtremShow.h"
 #include "results/gui/PlantStatusWindow.h"
+#include "results/gui/ShowEnergy.h"
+#include "results/gui/ShowHotwaterenergy.h"
 #include "results/gui/IndoorTempAverageShow.h"
 #include "results/gui/ShowDatac.h"
 #include "results/gui/MonthData.h"
@@ -758,6 +760,15 @@ void MainWindow::connectCommands() {
                     return status;
                 }, false);
             };
+    if (s_.session)
+        // "DELYTOR": the climate diagram of the result window with a partial area marked.
+        c["MNUHelp_ShowEnergy"] = [this] {
+            showProgramWindow("ShowEnergy", [this]() -> QDialog* {
+                return new ShowEnergy([this](int area) {
+                    if (ResultWindow* r = ShowDiagramType(0)) r->markArea(area);
+                }, this);
+            }, false);
+        };
     if (s_.session)
         // The mean indoor temperatures of the last run; the view only reads them.
         c["MNU_IndoorTempAverageShow"] = [this] {
@@ -1852,6 +1863,18 @@ void MainWindow::connectCommands() {
                                        showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
                                    }});
                 entries.push_back({43, "SOLARCELLS 2", [this] { openSolarCellDetail(); }});
+                // The hot-water energy grid in its colours, as the hot-water editor fills it.
+                entries.push_back({22, "Varmvatten", [this] {
+                                       showProgramWindow("ShowHotwaterenergy", [this]() -> QDialog* {
+                                           auto* w = new ShowHotwaterenergy(this);
+                                           w->setMessage([this](const std::string& m) {
+                                               s_.session->services().ui.message(m);
+                                           });
+                                           w->grid().Color3D();
+                                           w->refresh();
+                                           return w;
+                                       }, false);
+                                   }});
                 entries.push_back({10, "Auto Calculation Mode", [this] { openCalculationStation(); }});
                 entries.push_back({0, "Control batch", [this] { openNewerCombinedRun(); }});
                 entries.push_back({44, "Ytvärme på fasad", [this] {
@@ -1882,7 +1905,7 @@ void MainWindow::connectCommands() {
                 // Commands still in the making say so, and the launcher stays open.
                 const auto notYet = [this] { s_.session->services().ui.message("Not implemented jet"); };
                 for (const auto& [index, command] :
-                     {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}})
+                     {std::pair{24, "Byggnaden"}, std::pair{27, "76"}})
                     entries.push_back({index, command, notYet, true});
                 // Windows and actions not built here yet: the same answer.
                 for (const auto& [index, command] :
@@ -4082,6 +4105,9 @@ void MainWindow::ApplyMenuChanges(const std::vector<MenuChange>& changes) {
 
 void MainWindow::MainMenuStates(bool projectActive) {
     ApplyMenuChanges(kd7::MainMenuStates(ui_.PrintDiagramMode, projectActive));
+    // "Visa energi" is there whenever a project is.
+    if (QAction* a = item("MNUHelp_ShowEnergy"); a && projectActive && commands_.count("MNUHelp_ShowEnergy"))
+        a->setEnabled(true);
 }
 
 void MainWindow::DisableMainMenus() {
@@ -4091,6 +4117,8 @@ void MainWindow::DisableMainMenus() {
 
 void MainWindow::EnableMainMenus() {
     ApplyMenuChanges(kd7::EnableMainMenus(ui_.PrintDiagramMode));
+    // With the menus "Visa energi" becomes available again.
+    if (QAction* a = item("MNUHelp_ShowEnergy"); a && commands_.count("MNUHelp_ShowEnergy")) a->setEnabled(true);
     // The busy pointer of the opening input window, if it is still set.
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     show();

@@ -200,7 +200,7 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
     EXPECT_EQ(window->item("MNUBatch")->shortcut(), QKeySequence("F9"));
     EXPECT_FALSE(window->item("MNUEdit")->isVisible());
     EXPECT_TRUE(window->item("MNUShowHelpTable")->isChecked());
-    EXPECT_FALSE(window->item("MNUHelp_ShowEnergy")->isEnabled());
+    EXPECT_TRUE(window->item("MNUHelp_ShowEnergy")->isEnabled());  // "DELYTOR" with a project
     // A command whose window is not built is present and disabled.
     ASSERT_FALSE(window->missingItems().empty());
     EXPECT_FALSE(window->item(window->missingItems().front())->isEnabled());

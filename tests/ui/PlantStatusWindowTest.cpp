@@ -5,6 +5,7 @@
 #include "output/PlantStatus.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
+#include "results/gui/PlantSchematic.h"
 #include "results/gui/PlantStatusWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -33,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -231,6 +233,95 @@ TEST_F(PlantStatusDesk, DemoSweepsDownToTheColdestAndStops) {
     while (w->demoRunning() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(w->demoRunning());
     EXPECT_LT(w->point().temperature, w->point().tMin + PlantStatusWindow::kDemoStep + 1e-3);
+}
+
+// The heat pump half over a project calculated with a heat pump as its first
+// unit: the circuits' numbers against the supply's class tables worked out
+// here, the heat factor against heat over electricity.
+TEST_F(PlantStatusDesk, HeatPumpHalfShowsTheSupplysClassTables) {
+    auto& set = session->project().supply.EnergySupply;
+    ASSERT_GE(set.UnitNr, 1);
+    set.Unit(1)->Heater_TypeNr = 2;
+    session->Calculate("");
+    ASSERT_TRUE(session->project().results.ResultsCurrent);
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QPushButton*>("ShowALL")->click();
+    ASSERT_TRUE(w->findChild<QWidget*>("HeatPumpBox")->isVisible());
+    for (const char* typed : {"-10", "15"}) {
+        type(*w, typed);
+        const PlantStatusPoint& pt = w->point();
+        ASSERT_FALSE(pt.noData) << typed;
+        ASSERT_FALSE(w->heatPump().noData) << typed;
+        ASSERT_EQ(w->heatPump().heatPumpUnit, 1);
+        const int c = pt.classIndex;
+        const double k = pt.weight;
+        const ResultState& res = session->project().results;
+        auto at = [&](int unit, int group, int use) {
+            const auto& t = group == 0 ? res.UnitConsumerPower : res.UnitConsumerUsed;
+            return t(1, unit, use, 1, c) * k + (1 - k) * t(1, unit, use, 1, c + 1);
+        };
+        double heat = 0, el = 0;
+        for (int use = 1; use <= 3; ++use) {
+            heat += at(1, 0, use);
+            el += at(1, 1, use);
+        }
+        const double rad = std::max(0.0, at(1, 0, 1)), radEl = std::max(0.0, at(1, 1, 1));
+        EXPECT_NEAR(Number(Label(*w, "RadValue_4")), radEl, 0.051) << typed;
+        EXPECT_NEAR(Number(Label(*w, "RadValue_6")), rad - radEl, 0.051) << typed;
+        double others = 0;
+        for (int unit = 2; unit <= 25; ++unit) others += at(unit, 0, 1);
+        EXPECT_NEAR(Number(Label(*w, "RadValue_2")), std::max(0.0, others), 0.051) << typed;
+        if (heat > 0 && el > 0) {
+            EXPECT_NEAR(Number(Label(*w, "HPFValue_0")), heat / el, 0.0051) << typed;
+            EXPECT_GT(heat / el, 1.0) << typed;  // a heat pump gives more heat than it buys
+        }
+        // The circuit's total is the heat pump's heat and the supplement together.
+        EXPECT_NEAR(w->heatPump().circuits[0].total, rad + std::max(0.0, others), 1e-4) << typed;
+        EXPECT_EQ(Label(*w, "Label4").rfind("Radiatorkrets\nVärmebärartemperatur = ", 0), 0u) << typed;
+        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/plant_status_heat_pump_" + typed + ".png"));
+    }
+}
+
+TEST_F(PlantStatusDesk, ShowHeatThenShowAllRestoresEveryControl) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QPushButton*>("ShowALL")->click();
+    QCoreApplication::processEvents();
+    std::vector<std::pair<QWidget*, QRect>> before;
+    for (QWidget* c : w->findChildren<QWidget*>()) before.emplace_back(c, c->geometry());
+    const QSize size = w->size();
+    w->findChild<QPushButton*>("ShowHP")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->view(), PlantStatusView::Heat);
+    EXPECT_FALSE(w->findChild<QWidget*>("AirHalf")->isVisible());
+    EXPECT_TRUE(w->findChild<QWidget*>("HeatPumpBox")->isVisible());
+    EXPECT_TRUE(w->findChild<QWidget*>("Temperature")->isVisible());
+    w->findChild<QPushButton*>("ShowVent")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->findChild<QWidget*>("HeatPumpBox")->isVisible());
+    w->findChild<QPushButton*>("ShowALL")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), size);
+    for (const auto& [c, g] : before) EXPECT_EQ(c->geometry(), g) << c->objectName().toStdString();
+}
+
+TEST_F(PlantStatusDesk, BarsAndWeatherPictureFollowTheOperatingPoint) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* bars = w->findChild<PlantBars*>("AirBars");
+    auto* weather = w->findChild<WeatherPicture*>("Whether");
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(weather, nullptr);
+    type(*w, "-80");
+    EXPECT_EQ(weather->picture(), 9);
+    ASSERT_EQ(bars->columns().size(), 6u);
+    // The heating coil's bar is its share of the year's largest coil power.
+    EXPECT_NEAR(bars->columns()[2].bands[0].top, std::clamp(w->status().heatingCoilShare, 0.0, 1.0), 1e-12);
+    EXPECT_GT(bars->columns()[0].bands[0].top, 0.0);
+    type(*w, "80");
+    EXPECT_EQ(weather->picture(), 0);
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
         EXPECT_LE(l->findChildren<QPushButton*>(QString("Meny_%1").arg(i)).size(), 1) << i;
 
     // "76" and every window not built say so, and the launcher stays.
-    for (const char* b : {"Meny_27", "Meny_22", "Meny_6", "Meny_46"}) {
+    // (Button 22, the hot-water grid, and 28, the wall U-value tool, are built.)
+    for (const char* b : {"Meny_27", "Meny_6", "Meny_46"}) {
         ui.clear();
         Child<QPushButton>(l, b)->click();
         QCoreApplication::processEvents();

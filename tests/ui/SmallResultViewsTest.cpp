@@ -4,7 +4,11 @@
 // March heading and the two-decimal switch. The air-path table from the
 // developer launcher: the class of a typed temperature and its rows.
 #include "results/gui/IndoorTempAverageShow.h"
+#include "results/gui/ResultWindow.h"
 #include "results/gui/ShowDatac.h"
+#include "results/gui/ShowEnergy.h"
+#include "results/gui/ShowHotwaterenergy.h"
+#include "platform/gui/QtDrawingSurface.h"
 #include "settings/Register.h"
 #include "ui/TestFunctionForm.h"
 #include "session/HeadlessSession.h"
@@ -203,6 +207,67 @@ TEST_F(IndoorTempAverageDesk, AirPathTableFromTheLauncher) {
     // Outside -50..50 °C the table keeps its rows.
     temp->setText("80");
     EXPECT_EQ(w->shownClass(), -6);
+}
+
+// "Visa energi" in the main menu: each partial area redraws the result
+// window's climate diagram with that area marked; "Avbryt" none, and closes.
+TEST_F(IndoorTempAverageDesk, ShowEnergyMarksThePartialAreaOfTheClimateDiagram) {
+    main->EnableMainMenus();
+    QAction* a = main->item("MNUHelp_ShowEnergy");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    auto* w = qobject_cast<ShowEnergy*>(main->programWindow("ShowEnergy"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "DELYTOR");
+    auto* cooling = w->findChild<QRadioButton*>("Selection_2");
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_EQ(cooling->text(), "Kylning av tilluft i kylbatteri");
+    cooling->click();
+    ResultWindow* r = main->ShowDiagramType(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->markedArea(), 2);
+
+    // The room's supply-air heating (area 4) is drawn for every system with air treatment.
+    w->findChild<QRadioButton*>("Selection_4")->click();
+    ASSERT_EQ(r->markedArea(), 4);
+    const QImage marked = r->diagramPicture(1)->image().copy();
+    auto* cancel = w->findChild<QPushButton*>("OK_knapp");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), "&Avbryt");
+    cancel->click();
+    EXPECT_EQ(r->markedArea(), -1);
+    EXPECT_FALSE(w->isVisible());
+    const int system = session->project().ventilation.Bv_Systemval(1);
+    if (system >= 1 && system <= 3) EXPECT_NE(marked, r->diagramPicture(1)->image());
+}
+
+// The hot-water grid from the developer launcher, in the colours the hot-water editor gives it.
+TEST_F(IndoorTempAverageDesk, HotWaterGridFromTheLauncher) {
+    QAction* a = main->item("MNU_TESTNEW");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    auto* l = qobject_cast<TestFunctionForm*>(main->programWindow("TestFunctionForm"));
+    ASSERT_NE(l, nullptr);
+    auto* b = l->findChild<QPushButton*>("Meny_22");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "Varmvatten");
+    b->click();
+    auto* w = qobject_cast<ShowHotwaterenergy*>(main->programWindow("ShowHotwaterenergy"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Label(*w, "Head_0"), "Vinter");
+    EXPECT_EQ(Label(*w, "Data_1_0"), "0.0");
+    w->grid().SetData(1, 2, 1, 0, 2, 4.56789);
+    w->grid().SetData(0, 0, 0, 10, 1, 1);  // no such row
+    w->refresh();
+    EXPECT_EQ(Label(*w, "Data_1_0"), "4.6");
+    EXPECT_NE(w->findChild<QLabel*>("Data_1_0")->styleSheet().indexOf("#0000ff"), -1);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back(), "Cant access row 10");
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/hot_water_grid.png"));
 }
 
 }  // namespace

@@ -671,7 +671,7 @@ void ShowDiagramType(DrawingSurface& day, DrawingSurface& night, GraphContext& c
         switch (type) {
         case -3: Draw_B_Temperatur2(g, job, printing, dialogs); break;
         case -2: Draw_B_Temperatur(g, job, printing, dialogs); break;
-        case 0: Draw_Klimat_FTemp(g, job, -1, dialogs); break;
+        case 0: Draw_Klimat_FTemp(g, job, context.Pl_MarkedArea, dialogs); break;
         case 1: DrawBuilding(g, job, dialogs); break;
         case 4: Draw_Klimat_FTempFrame(g, job, dialogs); break;
         default:

@@ -41,6 +41,7 @@ void DiagramPresenter::Draw(DrawingSurface& day, DrawingSurface& night) {
     c.output = GraphOutput::ResultPicture;
     c.Pl_DiagramType = Pl_DiagramType;
     c.Pl_PowerScaleMax = Pl_PowerScaleMax;
+    c.Pl_MarkedArea = Pl_MarkedArea;
     GraphJob job{*data_, options, *memory_, *registry_, &texts_};
     job.USERDAY_I = USERDAY_I;
     ShowDiagramType(day, night, c, job, &session_.services().ui);
@@ -80,7 +81,7 @@ void DiagramPresenter::Print(DrawingSurface& page, PrinterProp& prints, const Pr
     switch (c.Pl_DiagramType) {
     case -3: Draw_B_Temperatur2(g, job, true, ui); break;
     case -2: Draw_B_Temperatur(g, job, true, ui); break;
-    case 0: Draw_Klimat_FTemp(g, job, -1, ui); break;
+    case 0: Draw_Klimat_FTemp(g, job, Pl_MarkedArea, ui); break;
     case 4: Draw_Klimat_FTempFrame(g, job, ui); break;
     default:
         if (c.Pl_DiagramType < 0) Draw_Build_Temp(g, job, true, ui);

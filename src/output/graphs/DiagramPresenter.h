@@ -26,6 +26,8 @@ public:
     int Pl_DiagramType = 1;
     int Pl_PowerScaleMax = 40;
     int USERDAY_I = 1;
+    // Partial area 0..4 of the climate diagram drawn marked; -1 none.
+    int Pl_MarkedArea = -1;
     GraphOptions options;
 
     // The day and night pictures of the chosen type.

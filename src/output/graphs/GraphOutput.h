@@ -38,6 +38,8 @@ struct GraphContext {
     int Pl_PowerScaleMax = 40;
     float Pv_GraphPagePos = 1;  // 1 whole width, 2 left half, 3 right half
     int Pv_DayPart = 1;
+    // Partial area 0..4 of the climate diagram drawn marked; -1 none.
+    int Pl_MarkedArea = -1;
     PageFit page;
 };
 

@@ -1,5 +1,6 @@
 #include "results/gui/PlantStatusWindow.h"
 
+#include "results/gui/PlantSchematic.h"
 #include "simulation/project/KD7module.h"
 #include "ui_PlantStatusWindow.h"
 
@@ -45,6 +46,9 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
         if (print_) print_(printout());
     });
     connect(ui_->Close, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui_->ShowALL, &QPushButton::clicked, this, [this] { setView(PlantStatusView::All); });
+    connect(ui_->ShowVent, &QPushButton::clicked, this, [this] { setView(PlantStatusView::Vent); });
+    connect(ui_->ShowHP, &QPushButton::clicked, this, [this] { setView(PlantStatusView::Heat); });
     demo_.setInterval(100);
     connect(&demo_, &QTimer::timeout, this, &PlantStatusWindow::demoStep);
     connect(ui_->Demo, &QPushButton::clicked, this, [this] {
@@ -55,10 +59,22 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
         demoTemp_ = point_.tMax;
         demo_.start();
     });
-    refresh();
+    setView(PlantStatusView::Vent);
 }
 
 PlantStatusWindow::~PlantStatusWindow() = default;
+
+void PlantStatusWindow::setView(PlantStatusView v) {
+    view_ = v;
+    const PlantStatusHalves h = HalvesOf(v);
+    ui_->AirHalf->setVisible(h.airHandling);
+    ui_->HeatPumpBox->setVisible(h.heatPump);
+    // The layout places every control again from scratch, so a view and back
+    // leaves each where it was.
+    layout()->activate();
+    adjustSize();
+    refresh();
+}
 
 void PlantStatusWindow::refresh() {
     bool ok = false;
@@ -90,6 +106,31 @@ void PlantStatusWindow::refresh() {
     QLabel* temps[] = {ui_->Temp_0, ui_->Temp_1, ui_->Temp_2, ui_->Temp_3, ui_->Temp_4,
                        ui_->Temp_5, ui_->Temp_6, ui_->Temp_7, ui_->Temp_8};
     for (int i = 0; i < 9; ++i) temps[i]->setText(Q(t.temps[i]));
+    ui_->AirBars->setColumns(AirHandlingBars(status_));
+    ui_->Whether->setPicture(point_.weatherPicture);
+
+    maxHeat_ = MaxHeatOf(project_(), point_.userDay);
+    heatPump_ = HeatPumpAt(project_(), point_, maxHeat_);
+    const HeatPumpTexts h = HeatPumpTextsOf(heatPump_, words_.noData);
+    QLabel* const columns[4][8] = {
+        {ui_->RadValue_0, ui_->RadValue_1, ui_->RadValue_2, ui_->RadValue_3, ui_->RadValue_4, ui_->RadValue_5,
+         ui_->RadValue_6, ui_->RadValue_7},
+        {ui_->VentValue_0, ui_->VentValue_1, ui_->VentValue_2, ui_->VentValue_3, ui_->VentValue_4, ui_->VentValue_5,
+         ui_->VentValue_6, ui_->VentValue_7},
+        {ui_->VV_Value_0, ui_->VV_Value_1, ui_->VV_Value_2, ui_->VV_Value_3, ui_->VV_Value_4, ui_->VV_Value_5,
+         ui_->VV_Value_6, ui_->VV_Value_7},
+        {ui_->Sum_Value_0, ui_->Sum_Value_1, ui_->Sum_Value_2, ui_->Sum_Value_3, ui_->Sum_Value_4, ui_->Sum_Value_5,
+         ui_->Sum_Value_6, ui_->Sum_Value_7}};
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 8; ++i) columns[r][i]->setText(Q(h.circuits[r][i]));
+    ui_->HPFValue_0->setText(Q(h.heatFactor));
+    ui_->Label12->setText(Q(h.scaleTop));
+    QLabel* titles[] = {ui_->Label4, ui_->Label6, ui_->Label7, ui_->Label8};
+    for (int i = 0; i < 4; ++i) titles[i]->setText(Q(h.titles[i]));
+    const std::array<std::string, 3> maxima = MaxHeatTexts(maxHeat_);
+    QLabel* maxLabels[] = {ui_->Max_Value_0, ui_->Max_Value_1, ui_->Max_Value_2};
+    for (int k = 0; k < 3; ++k) maxLabels[k]->setText(Q(maxima[k]));
+    ui_->HeatPumpBars->setColumns(HeatPumpBars(heatPump_));
 }
 
 PlantStatusPrintout PlantStatusWindow::printout() const {

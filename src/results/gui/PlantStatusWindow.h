@@ -3,7 +3,9 @@
 // outdoor temperature, day part and user-day type. The values come from
 // `AirHandlingAt`; the window only shows them. "Demo" sweeps the temperature
 // from the warmest to the coldest class on a timer, so the calculation is
-// never run and the event loop never blocks.
+// never run and the event loop never blocks. The lower half shows the heat
+// pump (`HeatPumpAt`); "Show all", "Show vent" and "Show Heat" choose the
+// halves.
 #include "output/PlantStatus.h"
 #include "print/PlantStatusPage.h"
 
@@ -32,6 +34,9 @@ public:
 
     const PlantStatusPoint& point() const { return point_; }
     const AirHandlingStatus& status() const { return status_; }
+    const HeatPumpStatus& heatPump() const { return heatPump_; }
+    const std::array<double, 3>& maxHeat() const { return maxHeat_; }
+    PlantStatusView view() const { return view_; }
     // The printout of the current operating point.
     PlantStatusPrintout printout() const;
     bool demoRunning() const { return demo_.isActive(); }
@@ -42,6 +47,8 @@ public:
 
 public slots:
     void refresh();
+    // Shows the halves of the view and updates.
+    void setView(PlantStatusView v);
 
 private:
     void demoStep();
@@ -53,6 +60,9 @@ private:
     std::unique_ptr<Ui::PlantStatusWindow> ui_;
     PlantStatusPoint point_;
     AirHandlingStatus status_;
+    HeatPumpStatus heatPump_;
+    std::array<double, 3> maxHeat_{};
+    PlantStatusView view_ = PlantStatusView::Vent;
     QTimer demo_;
     double demoTemp_ = 0;
 };

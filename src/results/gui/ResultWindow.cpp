@@ -533,6 +533,13 @@ void ResultWindow::showDiagramType(int type) {
     refresh();
 }
 
+void ResultWindow::markArea(int area) {
+    diagrams_->Pl_MarkedArea = area >= 0 && area <= 4 ? area : -1;
+    showDiagramType(0);
+}
+
+int ResultWindow::markedArea() const { return diagrams_->Pl_MarkedArea; }
+
 void ResultWindow::drawDiagrams() {
     for (PictureBox* p : varak_) p->surface().clear();
     diagrams_->Draw(varak_[0]->surface(), varak_[1]->surface());

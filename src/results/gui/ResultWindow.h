@@ -98,6 +98,9 @@ public slots:
     void setView(int g, int d);
     // The diagram-type choice: -3 .. 4 draw that diagram in the two pictures.
     void showDiagramType(int type);
+    // The climate diagram with partial area 0..4 marked, -1 none ("DELYTOR").
+    void markArea(int area);
+    int markedArea() const;
 
 signals:
     void refreshed();
