@@ -573,7 +573,7 @@ void MainWindow::connectCommands() {
             e.texts = s_.texts;
             e.ui = &s_.session->services().ui;
             e.remembered = &memory->choices;
-            e.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            e.decimalSign = decimalChar();
             e.folder = s_.session->files().Ps_ProjectPath;
             e.toClipboard = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
             e.openDocument = [](const std::filesystem::path& file) {
@@ -975,8 +975,7 @@ void MainWindow::connectCommands() {
     if (s_.session)
         c["MNU_Construc_Fasaddelar"] = [this] {
             showProgramWindow("Element", [this]() -> QDialog* {
-                const char sign =
-                    s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 auto* w = new Element(s_.session->editing().FacadeTree.get(), -1, -1,
                                       LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }), sign,
                                       this);
@@ -987,8 +986,7 @@ void MainWindow::connectCommands() {
     if (s_.session)
         c["MNUUVALWALL"] = [this] {
             showProgramWindow("CalculateWall", [this]() -> QDialog* {
-                const char sign =
-                    s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 auto* w = new CalculateWall(s_.session->services().ui, sign, this);
                 w->setObjectName("CalculateWall");
                 return w;
@@ -1015,7 +1013,7 @@ void MainWindow::connectCommands() {
                         return static_cast<double>(
                             s_.session->project().climate.standardYear.SvebySites.SVEBYFIL().Humidity_Freq(t, m));
                     };
-                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 auto* w = new HumInAirWindow(std::move(hours), sign, this);
                 w->setObjectName("HumInAir");
                 return w;
@@ -1077,7 +1075,7 @@ void MainWindow::connectCommands() {
     if (s_.session)
         c["MNULatentCool"] = [this] {
             showProgramWindow("LatentCool", [this]() -> QDialog* {
-                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
                                                &s_.session->services().ui, sign, this);
                 w->setObjectName("LatentCool");
@@ -1086,7 +1084,7 @@ void MainWindow::connectCommands() {
         };
     c["MNUWindPressur"] = [this] {
         showProgramWindow("WindPressure", [this]() -> QDialog* {
-            const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            const char sign = decimalChar();
             auto* w = new WindPressureWindow(sign, this);
             w->setObjectName("WindPressure");
             return w;
@@ -1129,7 +1127,7 @@ void MainWindow::connectCommands() {
     if (s_.session)
         c["MNU_exportfil"] = [this] {
             showProgramWindow("Export", [this]() -> QDialog* {
-                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 auto* w = new VariableTableWindow(ComposeVariableTable(s_.session->project()),
                                                   s_.dataFolder / "KD7_VAR.TXT", sign, s_.texts,
                                                   &s_.session->services().ui, this);
@@ -1142,7 +1140,7 @@ void MainWindow::connectCommands() {
             showProgramWindow("LossisForm", [this]() -> QDialog* {
                 // The losses' OK runs the calculation twice in a row.
                 EditorCommitHooks h = commitHooks([] {}, 2);
-                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
                                            std::move(h), this);
                 w->setObjectName("LossisForm");
@@ -1154,7 +1152,7 @@ void MainWindow::connectCommands() {
             showProgramWindow("KlomatTemperaturer", [this]() -> QDialog* {
                 // The table's OK runs the calculation twice in a row.
                 EditorCommitHooks h = commitHooks([] {}, 2);
-                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 auto* w = new IndoorTempWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
                                                std::move(h), this);
                 w->setObjectName("KlomatTemperaturer");
@@ -1183,7 +1181,7 @@ void MainWindow::connectCommands() {
                 KD7module& p = s_.session->project();
                 // The envelope's OK runs the calculation twice in a row.
                 EditorCommitHooks h = commitHooks([] {}, 2);
-                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 ConstructionOverview::Services svc{s_.session->services().ui, [this](int n) { return text(n); },
                                                    std::move(h), sign,
                                                    !s_.settings || s_.settings->CheckChange != 0};
@@ -1339,7 +1337,7 @@ void MainWindow::connectCommands() {
     if (s_.session)
         c["MNU_CalcWind"] = [this] {
             showProgramWindow("CalcLeakForm", [this]() -> QDialog* {
-                const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char sign = decimalChar();
                 auto* w = new CalcLeakForm([this](int n) { return text(n); }, sign, this);
                 w->setObjectName("CalcLeakForm");
                 // The figures go into the overview's leakage fields; the
@@ -1409,7 +1407,7 @@ void MainWindow::connectCommands() {
                 svc.ui = &s_.session->services().ui;
                 svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 svc.hooks = commitHooks([] {});
-                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                svc.decimalSign = decimalChar();
                 // The coils' design powers of the last run: the year result
                 // holds W/m², the dialog shows kW of the whole building.
                 svc.coilPowers = [this] {
@@ -1455,7 +1453,7 @@ void MainWindow::connectCommands() {
                 // The loss panel's temperature view is for the advanced user.
                 if (ui_.Pl_AdvanceUser != 0)
                     svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };
-                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                svc.decimalSign = decimalChar();
                 // The full flow the last run found for the cooling need.
                 svc.neededFlow = [this](int u) {
                     return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
@@ -2019,7 +2017,7 @@ void MainWindow::connectCommands() {
         c["MNUData_dim"] = designPower;
         // The interior mass's cooling and warming curve; it stores nothing.
         c["MNUUM"] = [this] {
-            const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            const char sign = decimalChar();
             showProgramWindow("UM", [this, sign]() -> QDialog* {
                 auto* w = new UM(sign, this);
                 w->setObjectName("UM");
@@ -3199,7 +3197,7 @@ void MainWindow::openBBROptions() {
             f.SelectedSiteNr = site;
             f.SiteZone = static_cast<int>(std::lround(sites.BBR(site)));
             const int near = static_cast<int>(std::lround(sites.NearPrimEnergyFaktorOrt(site)));
-            const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            const char d = decimalChar();
             f.FactorTip = FactorTipText(sites.SiteName(site, 0), sites.PrimEnergyFaktor(site), near,
                                         near > 0 ? sites.SiteName(near, 0) : std::string(),
                                         near > 0 ? sites.PrimEnergyFaktor(near) : 0.0f, d);
@@ -3307,7 +3305,7 @@ void MainWindow::openComplianceReport() {
     showProgramWindow(name, [this, primary]() -> QDialog* {
         auto sheet = [this, primary] {
             const KD7module& p = s_.session->project();
-            const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+            const char d = decimalChar();
             const std::string& climate = p.climate.tables.MyClimate.Name;
             if (primary)
                 return FillBBRText29(p.run.RegulationCheckRun, climate, p.building.Bv_Totalyta,
@@ -3348,7 +3346,7 @@ void MainWindow::openComplianceReport() {
                             supply.Energy(0, j, 3, u) * static_cast<double>(unit->Energy) / 1000.0;
                     units.push_back(std::move(d));
                 }
-                const char d = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+                const char d = decimalChar();
                 return MakeBBRDetails(units, fgeo, p.building.Bv_Totalyta > 0, d);
             });
         // The options as a dialog: the report refills when they close, however they were closed.
@@ -3751,6 +3749,11 @@ EditorCommitHooks MainWindow::commitHooks(const std::function<void()>& store, in
         afterProjectChange(true);
     };
     return h;
+}
+
+// The first character of the program's decimal sign, for editors that read numbers by one character.
+char MainWindow::decimalChar() const {
+    return s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
 }
 
 const NumericInputContext& MainWindow::numbers() {

@@ -226,6 +226,7 @@ private:
     // The heat-production system editor (from the developer launcher).
     void openHeatProductionSystem();
     const NumericInputContext& numbers();
+    char decimalChar() const;
     void storeGeometry();
     void setVisible(const char* name, bool visible);
     void setEnabled(const char* name, bool enabled);
