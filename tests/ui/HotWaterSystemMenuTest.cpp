@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -456,6 +457,76 @@ TEST_F(HotWaterSystemMenu, DesignBoxesAndDistrictHeatingWithoutAnAccumulatorLeav
     EXPECT_EQ(p.loads.HotWaterModel.DurationOfMaxflow, 0);
     classic->findChild<QPushButton*>("Cancel")->click();
     QCoreApplication::processEvents();
+}
+
+TEST_F(HotWaterSystemMenu, TheDetailedModeColoursTheWindowAndOkKeepsTheTabShown) {
+    KD7module& p = session->project();
+    detailedProject(true);
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto back = [&](const char* name) {
+        return w->findChild<QWidget*>(name)->palette().color(QPalette::Window);
+    };
+    const QColor lightRed(0xFF, 0xC0, 0xC0), lightYellow(0xFF, 0xFF, 0xC0);
+    EXPECT_EQ(back("Tab_Ack"), lightRed);
+    EXPECT_EQ(back("Tab_First"), lightRed);
+    // The share of heat returned to the building is the classic editors'.
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Lossis"));
+    EXPECT_TRUE(w->findChild<QLineEdit*>("HeatBalance_1")->isVisible());
+    EXPECT_FALSE(w->findChild<QLineEdit*>("HeatBalance_2")->isVisible());
+
+    // A command outside the four is reported and changes nothing.
+    auto* ua = w->findChild<QLineEdit*>("HeatBalance_1");
+    ui.clear();
+    w->DoCommandWhithOne("Blink", ua, false);
+    EXPECT_TRUE(ui.saidContaining("Cant recognize command Blink"));
+    EXPECT_TRUE(ua->isVisible());
+    w->DoCommandWhithOne("RedText", ua, false);
+    EXPECT_EQ(ua->palette().color(QPalette::Text), QColor(255, 0, 0));
+    w->DoCommandWhithOne("BlackText", ua, false);
+    EXPECT_EQ(ua->palette().color(QPalette::Text), QColor(0, 0, 0));
+
+    // The standard values: the simple mode's light yellow.
+    ui.scriptAnswer(AnswerYes);
+    press(*w, "DetaledInputs");
+    EXPECT_EQ(back("Tab_Ack"), lightYellow);
+    EXPECT_EQ(back("Tab_Lossis"), lightYellow);
+    EXPECT_EQ(w->findChild<QLabel*>("HeatBalance_0Label")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    Shot(*w, "hotwater-system-simple.png");
+
+    // OK keeps the tab it was pressed on.
+    w->findChild<QTabWidget*>("Flikar")->setCurrentIndex(5);
+    press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.loads.HotWaterModel.AlternativeMenu, 5);
+    EXPECT_EQ(p.loads.HotWaterModel.ShowDetailedInputs, 0);
+}
+
+TEST_F(HotWaterSystemMenu, LimitsNeverSetOpenAtTheClimatesAndOkKeepsThem) {
+    KD7module& p = session->project();
+    detailedProject(true);
+    p.loads.HotWaterModel.SummerTemp = p.loads.HotWaterModel.WinterTemp = HotWater_Class::kNotSet;
+    HotWaterSystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const float winter = w->editor().Work().WinterTemp, summer = w->editor().Work().SummerTemp;
+    // A Swedish climate: a fifth of the hours below a few degrees, four
+    // fifths below the mid-teens.
+    EXPECT_GT(winter, -15.0f);
+    EXPECT_LT(winter, 5.0f);
+    EXPECT_GT(summer, winter + 5.0f);
+    EXPECT_LT(summer, 20.0f);
+    w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Energy"));
+    press(*w, "Define");
+    EXPECT_NE(w->findChild<QLineEdit*>("TempDef_0")->text(), "-999");
+    EXPECT_FALSE(w->findChild<QLabel*>("ErrorPic")->isVisible());
+    // The year parts follow: about a fifth of the year is winter.
+    EXPECT_NEAR(w->editor().Work().WinterPart, 0.2, 0.02);
+    EXPECT_NEAR(w->editor().Work().SummerPart, 0.2, 0.02);
+    press(*w, "SetYearParts_OkCancel_0");
+    press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.loads.HotWaterModel.WinterTemp, winter);
+    EXPECT_FLOAT_EQ(p.loads.HotWaterModel.SummerTemp, summer);
 }
 
 TEST_F(HotWaterSystemMenu, TheClassicModelStillOpensTheClassicEditor) {

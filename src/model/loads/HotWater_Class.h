@@ -44,7 +44,7 @@ public:
     float WinterPartTot = 0;
     float SummerFactor = 1000;
     float WinterFactor = 1000;
-    std::int16_t AlternativeMenu = 0;
+    std::int16_t AlternativeMenu = 0;  // the detailed editor's tab at its last OK
     std::int16_t DurationOfMaxflow = 0;  // [min]
     std::int16_t ShowDetailedInputs = 0;
     std::int16_t Model = 0;

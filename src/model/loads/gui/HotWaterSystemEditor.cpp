@@ -34,8 +34,23 @@ std::string Fixed(double v, int decimals) {
 constexpr double kYearHours = 8760.0;
 constexpr double kEvenDayShare = 10.0 / 24.0;  // the even split: 10 of 24 hours in the day part
 constexpr float kEvenSeasonShare = 50.0f;
-// The limits of a model that never had them.
+// The limits of a model that never had them, where no climate gives any.
 constexpr float kDesignSummerLimit = 10.0f, kDesignWinterLimit = 0.0f;
+
+// The outdoor temperature below which p per cent of the year's hours lie,
+// between the class limits; nullopt when the climate has no hours.
+std::optional<double> TemperatureAtShare(const HotWaterSiteTables& site, double p) {
+    double previous = 0;
+    for (int c = kLowestClass; c <= kHighestClass; ++c) {
+        const double cum = site.Kv_CumPartOfYear(0, c);
+        if (cum >= p) {
+            const double span = cum - previous;
+            return span > 0 ? c / 2.0 - (cum - p) / span / 2.0 : c / 2.0;
+        }
+        previous = cum;
+    }
+    return std::nullopt;
+}
 
 // A share 0..1 as whole per cent ("#0%").
 std::string Percent(double share) {
@@ -99,10 +114,13 @@ HotWaterSystemEditor::HotWaterSystemEditor(LoadState& project, float totalArea, 
     site_.BuildingType[0] = buildingType;
     site_.BuildingType[1] = project.Pl_BuildingType(1);
     if (s_.climate) FillHotWaterClimate(site_, *s_.climate);
-    if (work_.SummerTemp == HotWater_Class::kNotSet || work_.WinterTemp == HotWater_Class::kNotSet) {
-        work_.SummerTemp = kDesignSummerLimit;
-        work_.WinterTemp = kDesignWinterLimit;
-    }
+    // Limits never set are those every calculation gives them: the
+    // temperatures below which 80 % and 20 % of the year's hours lie.
+    const std::optional<double> at80 = TemperatureAtShare(site_, 80), at20 = TemperatureAtShare(site_, 20);
+    if (work_.SummerTemp == HotWater_Class::kNotSet)
+        work_.SummerTemp = at80 ? static_cast<float>(Global::RoundBySize(*at80)) : kDesignSummerLimit;
+    if (work_.WinterTemp == HotWater_Class::kNotSet)
+        work_.WinterTemp = at20 ? static_cast<float>(Global::RoundBySize(*at20)) : kDesignWinterLimit;
     // A project without the detailed inputs opens with their standard values.
     if (work_.ShowDetailedInputs != 1) standardValues();
     fillInputs();
@@ -383,6 +401,18 @@ HotWaterDistributionTable HotWaterSystemEditor::DistributionTable() const {
         r[0] = name;
         r[7] = Fixed(part, 3);
     }
+    // Each half-year's share factor over all weekday types and day parts,
+    // weighted by its part of the year's hours (the middle hours shared
+    // equally), then the factors of the half-years' hours themselves.
+    for (const auto& [name, value] : {
+             std::pair<const char*, double>{"Sommar andel", m.GetPartOfFactors(2, 0, 0) * m.SummerPartTot},
+             {"Vinter andel", m.GetPartOfFactors(1, 0, 0) * m.WinterPartTot},
+             {"Sommarfaktor", m.SummerFactor},
+             {"Vinterfaktor", m.WinterFactor}}) {
+        auto& r = row();
+        r[0] = name;
+        r[7] = Fixed(value, 3);
+    }
     // The representative classes of the three year parts.
     const auto cls = [](double v) { return static_cast<int>(std::clamp(std::round(v), -100.0, 100.0)); };
     const std::array<int, 3> c{cls(m.SummerTemp + m.WinterTemp), cls(2.0 * m.SummerTemp + 2),
@@ -413,6 +443,24 @@ std::string HotWaterSystemEditor::TipsText() const {
     return "För " + Fixed(n, 0) + " är dimensionerande flöde " + Fixed(flow * 60.0, 0) + " l/minut";
 }
 
+std::optional<DetailCommand> HotWaterSystemEditor::CommandOf(const std::string& t) const {
+    if (t == "View") return DetailCommand::View;
+    if (t == "Hide") return DetailCommand::Hide;
+    if (t == "RedText") return DetailCommand::RedText;
+    if (t == "BlackText") return DetailCommand::BlackText;
+    if (s_.ui) s_.ui->message("Cant recognize command " + t);
+    return std::nullopt;
+}
+
+void HotWaterSystemEditor::SetLastTab(int tab) {
+    work_.AlternativeMenu = static_cast<std::int16_t>(std::clamp(tab, 0, 32767));
+}
+
+void HotWaterSystemEditor::mark(bool on) {
+    marked_ = on;
+    if (s_.marked) s_.marked();
+}
+
 bool HotWaterSystemEditor::SetDetailedInputs(bool on) {
     if (on == DetailedInputs()) return on;
     if (on) {
@@ -420,8 +468,14 @@ bool HotWaterSystemEditor::SetDetailedInputs(bool on) {
         recompute();
         return true;
     }
-    if (s_.ui && !s_.ui->yes("Nu ändras detaljerade värden(röd text) till standardvärden", "Vill du fortsätta?", false))
-        return true;
+    // The values about to change stand in red while the question is open.
+    bool go = true;
+    if (s_.ui) {
+        mark(true);
+        go = s_.ui->yes("Nu ändras detaljerade värden(röd text) till standardvärden", "Vill du fortsätta?", false);
+        mark(false);
+    }
+    if (!go) return true;
     standardValues();
     fillInputs();
     recompute();

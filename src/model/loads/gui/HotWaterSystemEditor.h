@@ -11,7 +11,9 @@
 #include "model/loads/LoadState.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,10 @@ enum class HotWaterSystemInput {
 };
 inline constexpr int kHotWaterSystemInputs = 17;
 
+// What the window does with each control of its list of detailed inputs:
+// show, hide, mark in red, mark in black.
+enum class DetailCommand { View, Hide, RedText, BlackText };
+
 // The accumulator and design types of the list "Dimensioneringstyp".
 inline constexpr int kAccumulatorTypes = 7;
 inline constexpr int kDistrictHeatingDirect = 6;  // leaves for the classic editor
@@ -84,7 +90,13 @@ public:
         VentilationState* ventilation = nullptr;
         ShemaGrupp* schedules = nullptr;
         const ClimateTables* climate = nullptr;
+        // The red marking of the detailed inputs came or went: the window
+        // shows it (the question waits meanwhile). May be null.
+        std::function<void()> marked;
     };
+    // Back colours (0xBBGGRR) of the window: light red in the detailed mode
+    // and while the detailed inputs are marked, light yellow otherwise.
+    static constexpr std::int32_t kDetailedBack = 0xC0C0FF, kSimpleBack = 0xC0FFFF;
     // Too many room types for the second day type to be copied.
     static constexpr int kTextTooManyRoomTypes = 9606;
 
@@ -145,6 +157,15 @@ public:
     const HotWaterDiagram& LossDiagram() const { return view_.losses; }
     const HotWaterDiagram& DistributionDiagram() const { return view_.distribution; }
     bool DetailedInputs() const { return work_.ShowDetailedInputs == 1; }
+    // The command a text names; any other text is reported ("Cant
+    // recognize command " and the text) and names none.
+    std::optional<DetailCommand> CommandOf(const std::string& text) const;
+    // True while the question before the standard values marks the
+    // detailed inputs in red.
+    bool MarkedRed() const { return marked_; }
+    std::int32_t BackColour() const { return DetailedInputs() || marked_ ? kDetailedBack : kSimpleBack; }
+    // The tab shown when OK was pressed, kept with the model.
+    void SetLastTab(int tab);
     // Switching the detailed inputs off asks first; on No nothing changes
     // and the mode stays on. Returns the mode afterwards.
     bool SetDetailedInputs(bool on);
@@ -202,6 +223,8 @@ private:
     };
     View view_;
     float savedSummer_ = 0, savedWinter_ = 0;
+    bool marked_ = false;
+    void mark(bool on);
     std::string text(int n, const char* fallback) const;
 
     LoadState& project_;

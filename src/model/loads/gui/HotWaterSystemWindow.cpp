@@ -4,6 +4,7 @@
 #include "ui_HotWaterSystemWindow.h"
 
 #include <QCheckBox>
+#include <QPalette>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kd7 {
 
@@ -91,6 +94,10 @@ HotWaterSystemWindow::HotWaterSystemWindow(LoadState& project, float totalArea, 
             std::string s = t;
             return Global::NumValue(s, numbers_);
         };
+    // The red marking shows before the question that waits on it.
+    services.marked = [this] {
+        if (ui_ && boxes_[0]) Fill();
+    };
     editor_ = std::make_unique<HotWaterSystemEditor>(project, totalArea, buildingType, std::move(services));
     ui_->setupUi(this);
     boxes_ = {ui_->Consume,         ui_->ColdWatertemp_0,        ui_->ColdWatertemp_1,   ui_->HotWatertemp,
@@ -162,18 +169,15 @@ void HotWaterSystemWindow::Fill() {
              {ui_->MaxFlowConsequence, &m.MaxFlowConsequence}})
         label->setText(Q(control->text));
 
-    // The detailed inputs are shown only in the detailed mode; the volume
+    // The detailed inputs are shown only in the detailed mode and stand in
+    // red while the question before the standard values is open; the volume
     // box hides while the volume is automatic.
     const bool detailed = e.DetailedInputs();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_->ColdWatertemp_0, ui_->ColdWatertemp_0Label, ui_->ColdWatertempSort_0, ui_->ColdWatertemp_1,
-             ui_->ColdWatertemp_1Label, ui_->ColdWatertempSort_1, ui_->HeatBalance_0, ui_->HeatBalance_0Label,
-             ui_->HeatBalanceSort_0, ui_->HeatBalance_1, ui_->HeatBalance_1Label, ui_->HeatBalanceSort_1,
-             ui_->HeatBalance_2, ui_->HeatBalance_2Label, ui_->HeatBalanceSort_2, ui_->UA_OfAcumulator,
-             ui_->UA_OfAcumulatorLabel, ui_->UA_OfAcumulatorSort, ui_->UA_OfAcumulatorToHeatedSpace,
-             ui_->VolumeOfAcumulatorAuto, ui_->Lossisgraph, ui_->Dimensioneringstyp_0,
-             ui_->DimensioneringstypLabel})
-        w->setVisible(detailed);
+    // The marking first: the mode's command then sets the mode's colours.
+    DoCommandWhithList(e.MarkedRed() ? "RedText" : "BlackText");
+    DoCommandWhithList(detailed ? "View" : "Hide");
+    ui_->VolumeOfAcumulatorAuto->setVisible(detailed);
+    ui_->Lossisgraph->setVisible(detailed);
     ui_->NoLossis->setVisible(!detailed);
     // "Förbrukningen inkluderar även förluster" only for an energy unit.
     ui_->HeatBalance_LossIncl->setVisible(detailed && m.HeatBalance_LossIncl.visible);
@@ -201,6 +205,69 @@ void HotWaterSystemWindow::Fill() {
     ui_->DurationOfMaxflowSort->setVisible(duration);
     ui_->DimPower->setVisible(!e.DimPowerAuto() && m.DimPower.visible);
     drawDiagrams();
+}
+
+std::vector<QWidget*> HotWaterSystemWindow::DetailedControls() const {
+    return {ui_->ColdWatertemp_0Label, ui_->ColdWatertemp_1Label, ui_->ColdWatertemp_0, ui_->ColdWatertempSort_0,
+            ui_->ColdWatertemp_1, ui_->ColdWatertempSort_1, ui_->HeatBalance_0Label, ui_->HeatBalance_1Label,
+            ui_->HeatBalance_2Label, ui_->HeatBalance_2, ui_->HeatBalanceSort_2, ui_->HeatBalance_0,
+            ui_->HeatBalance_1, ui_->HeatBalanceSort_0, ui_->HeatBalanceSort_1, ui_->UA_OfAcumulatorLabel,
+            ui_->UA_OfAcumulator, ui_->UA_OfAcumulatorSort, ui_->UA_OfAcumulatorToHeatedSpace,
+            ui_->DurationOfMaxflowDescription, ui_->DurationOfMaxflow, ui_->DurationOfMaxflowSort,
+            ui_->HeatBalance_LossIncl, ui_->DimensioneringstypLabel, ui_->Dimensioneringstyp_0};
+}
+
+void HotWaterSystemWindow::DoCommandWhithOne(const std::string& command, QWidget* control, bool force) {
+    if (!control) return;
+    if (force) {
+        control->setVisible(false);
+        return;
+    }
+    const std::optional<DetailCommand> c = editor_->CommandOf(command);
+    if (!c) return;
+    switch (*c) {
+    case DetailCommand::View: control->setVisible(true); break;
+    case DetailCommand::Hide: control->setVisible(false); break;
+    case DetailCommand::RedText:
+    case DetailCommand::BlackText: {
+        QPalette p = control->palette();
+        const QColor fore = *c == DetailCommand::RedText ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(role, fore);
+        control->setPalette(p);
+        break;
+    }
+    }
+}
+
+void HotWaterSystemWindow::DoCommandWhithList(const std::string& command) {
+    // The row of the heat share returned to the building belongs to the
+    // classic editors: it stays hidden here in both modes.
+    // An unknown command is reported once and changes nothing.
+    const std::optional<DetailCommand> c = editor_->CommandOf(command);
+    if (!c) return;
+    const std::vector<QWidget*> forced{ui_->HeatBalance_2Label, ui_->HeatBalance_2, ui_->HeatBalanceSort_2};
+    for (QWidget* w : DetailedControls())
+        DoCommandWhithOne(command, w, std::find(forced.begin(), forced.end(), w) != forced.end());
+    const bool marked = *c == DetailCommand::View || *c == DetailCommand::RedText;
+    SetBackground(marked ? HotWaterSystemEditor::kDetailedBack : HotWaterSystemEditor::kSimpleBack);
+}
+
+void HotWaterSystemWindow::SetBackground(std::int32_t colour) {
+    const QColor back = ToQColor(colour);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui_->DetaledInputs, ui_->Tab_Ack, ui_->VolumeOfAcumulatorAuto, ui_->UA_OfAcumulatorToHeatedSpace,
+             ui_->Tab_Temp, ui_->Tab_Energy, ui_->Tab_Energy_0, ui_->SetYearParts, ui_->TypeDay_Frame_0,
+             ui_->TypeDay_Frame_1, ui_->TypeDay_Frame_2, ui_->HeatBalance_LossIncl, ui_->DistributionOverTimeAuto_0,
+             ui_->DistributionOverTimeAuto_1, ui_->DistributionOverTimeAuto_2, ui_->Tab_Lossis, ui_->Distrub_Sort_0,
+             ui_->Distrub_Sort_1, ui_->Tab_Dim, ui_->Tab_Dim_1, ui_->Help1_Frame, ui_->DimPowerAuto,
+             ui_->MaxFlowAuto, ui_->Tab_First}) {
+        QPalette p = w->palette();
+        if (p.color(QPalette::Window) == back && w->autoFillBackground()) continue;
+        p.setColor(QPalette::Window, back);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
 }
 
 void HotWaterSystemWindow::drawDiagrams() {
@@ -305,6 +372,7 @@ void HotWaterSystemWindow::bind() {
         table->open();
     });
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
+        editor_->SetLastTab(ui_->Flikar->currentIndex());
         editor_->Commit();
         accept();
     });

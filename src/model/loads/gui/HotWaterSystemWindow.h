@@ -12,6 +12,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -35,6 +37,16 @@ public:
     // Shows the editor's state in every box.
     void Fill();
 
+    // One command ("View", "Hide", "RedText", "BlackText") on one control;
+    // force hides it whatever the command. Any other command is reported
+    // and leaves the control as it was.
+    void DoCommandWhithOne(const std::string& command, QWidget* control, bool force);
+    // The command on the list of detailed inputs, then the back colours.
+    void DoCommandWhithList(const std::string& command);
+    // The detailed inputs in the order the commands walk them, and those
+    // kept hidden in both modes.
+    std::vector<QWidget*> DetailedControls() const;
+
 signals:
     // "Menu": the user leaves for the classic editor (the window has closed).
     void classicRequested();
@@ -44,6 +56,7 @@ private:
     void showYearParts(bool on);
     void drawDiagrams();
     void leaveForClassic();
+    void SetBackground(std::int32_t colour);
 
     std::unique_ptr<HotWaterSystemEditor> editor_;
     const NumericInputContext& numbers_;

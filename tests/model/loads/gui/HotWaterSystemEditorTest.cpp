@@ -179,8 +179,82 @@ TEST_F(YearParts, TheTableOfAllHoursInSummer) {
     const HotWaterDistributionTable t = editor->DistributionTable();
     EXPECT_EQ(t.heading[2], "Med mellanliggande del 0% består vinterhalvåret av0tim och sommarhalvåret av 8760tim ");
     EXPECT_EQ(t.heading[1], "När utetemp är över -20.0°C det motsvarar 100% eller 8760tim)");
-    EXPECT_EQ(t.rows.size(), 3u + 27u);
+    EXPECT_EQ(t.rows.size(), 3u + 4u + 27u);
     EXPECT_EQ(t.columns.size(), t.units.size());
+}
+
+TEST_F(YearParts, TheHalfYearFactorsOfTheTable) {
+    // Up to 2 °C: 25 % of the hours; above 7.5 °C: 20 %; the 55 % between
+    // shared equally, so the summer half-year holds 47.5 % and the winter
+    // half-year 52.5 % of the hours.
+    limits("2", "7.5");
+    const HotWaterDistributionTable t = editor->DistributionTable();
+    auto value = [&t](const std::string& name) {
+        for (const auto& r : t.rows)
+            if (r[0] == name) return r[7];
+        return std::string("missing");
+    };
+    EXPECT_EQ(value("Sommarfaktor"), "2.105");
+    EXPECT_EQ(value("Vinterfaktor"), "1.905");
+    EXPECT_EQ(value("Sommar"), "0.200");
+    EXPECT_EQ(value("Mellan"), "0.550");
+}
+
+TEST(HotWaterSystemEditor, LimitsNeverSetOpenWhereTheClimatePutsTwentyAndEightyPerCentOfTheHours) {
+    auto loads = std::make_unique<LoadState>();
+    ASSERT_EQ(loads->HotWaterModel.SummerTemp, HotWater_Class::kNotSet);
+    // Twenty classes of 0.5 °C from 0 °C, each 5 % of the year: 20 % of the
+    // hours lie at or below 1.5 °C, 80 % at or below 7.5 °C.
+    const std::unique_ptr<ClimateTables> climate = EvenClimate();
+    HotWaterSystemEditor::Services s;
+    s.climate = climate.get();
+    HotWaterSystemEditor e(*loads, 500.0f, std::int16_t{2}, std::move(s));
+    EXPECT_FLOAT_EQ(e.Work().WinterTemp, 1.5f);
+    EXPECT_FLOAT_EQ(e.Work().SummerTemp, 7.5f);
+    EXPECT_EQ(e.Input(HotWaterSystemInput::WinterLimit), "1.5");
+    // A stored limit stays; without a climate the boxes' own 10 and 0 °C.
+    loads->HotWaterModel.SummerTemp = 12;
+    HotWaterSystemEditor kept(*loads, 500.0f, std::int16_t{2}, {});
+    EXPECT_FLOAT_EQ(kept.Work().SummerTemp, 12.0f);
+    EXPECT_FLOAT_EQ(kept.Work().WinterTemp, 0.0f);
+    // The project's model is not touched by opening.
+    EXPECT_EQ(loads->HotWaterModel.WinterTemp, HotWater_Class::kNotSet);
+}
+
+TEST(HotWaterSystemEditor, TheDetailedInputsStandInRedWhileTheQuestionIsOpen) {
+    auto loads = std::make_unique<LoadState>();
+    loads->HotWaterModel.ShowDetailedInputs = 1;
+    ScriptedUserDialogs ui;
+    HotWaterSystemEditor* editor = nullptr;
+    // Whether the inputs were red, and how much had been said, at each change.
+    std::vector<std::pair<bool, std::size_t>> seen;
+    HotWaterSystemEditor::Services s;
+    s.ui = &ui;
+    s.marked = [&] { seen.emplace_back(editor->MarkedRed(), ui.said().size()); };
+    HotWaterSystemEditor e(*loads, 500.0f, std::int16_t{2}, std::move(s));
+    editor = &e;
+    EXPECT_EQ(e.BackColour(), HotWaterSystemEditor::kDetailedBack);
+    for (const int answer : {AnswerNo, AnswerYes}) {
+        seen.clear();
+        ui.clear();
+        ui.scriptAnswer(answer);
+        e.SetDetailedInputs(false);
+        // Red before the question, black after it.
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0], std::make_pair(true, std::size_t{0}));
+        EXPECT_EQ(seen[1], std::make_pair(false, std::size_t{1}));
+        EXPECT_FALSE(e.MarkedRed());
+    }
+    EXPECT_FALSE(e.DetailedInputs());
+    EXPECT_EQ(e.BackColour(), HotWaterSystemEditor::kSimpleBack);
+
+    // The four commands and nothing else.
+    ui.clear();
+    EXPECT_EQ(e.CommandOf("RedText"), DetailCommand::RedText);
+    EXPECT_EQ(e.CommandOf("Hide"), DetailCommand::Hide);
+    EXPECT_TRUE(ui.said().empty());
+    EXPECT_EQ(e.CommandOf("view"), std::nullopt);
+    EXPECT_TRUE(ui.saidContaining("Cant recognize command view"));
 }
 
 TEST_F(YearParts, ThePowerFromTheTappingTable) {
