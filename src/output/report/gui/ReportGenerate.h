@@ -100,6 +100,8 @@ private:
     void refreshValue();
     void variableOk();
     void deleteVariable();
+    void showDetails(int row);
+    void codeTyped(const QString& code);
     // Equations.
     void openEquations();
     void fillEquations();
@@ -161,6 +163,9 @@ private:
     QListWidget* VariableList = nullptr;
     QPushButton *VariableListAdd = nullptr, *VariabelEdit = nullptr, *VariableListdel = nullptr,
                 *FrameVariableOK = nullptr, *Copyvariablename = nullptr;
+    // The clicked entry's details and its code field.
+    QLabel *variabnr = nullptr, *Varename = nullptr, *NameOfVar = nullptr, *MytValue = nullptr;
+    QLineEdit* statusr = nullptr;
     // Diagram list and the graph panel.
     QListWidget *DiagramList = nullptr, *Graphlist = nullptr;
     QPushButton *DiagramListAdd = nullptr, *DiagramListDel = nullptr, *GraphEdit = nullptr, *GraphOk = nullptr,
@@ -184,9 +189,12 @@ private:
     QLabel* VariableDescription = nullptr;
     // The value form as option buttons, each set in its frame.
     QButtonGroup *Timeop = nullptr, *DirectionOption = nullptr, *Squar = nullptr, *PowerType = nullptr,
-                 *SortO = nullptr;
+                 *SortO = nullptr, *SquarX = nullptr;
     QGroupBox *Timeopf = nullptr, *Direction = nullptr, *SortTypeF = nullptr, *Timedepframe = nullptr,
-              *SortF = nullptr;
+              *SortF = nullptr, *SortTypeFX = nullptr;
+    // The unit text of a value without a time part, beside its per-m² choice.
+    QWidget* IndataShow = nullptr;
+    QLabel* ShowSort = nullptr;
     QComboBox* NrOfDigChoise = nullptr;
     QCheckBox* AddSort = nullptr;
     QLineEdit *MyVariableName = nullptr, *PresentValue = nullptr;
