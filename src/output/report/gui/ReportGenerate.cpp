@@ -843,7 +843,7 @@ void ReportGenerate::showFrames() {
 void ReportGenerate::refreshValue() {
     // The time part, or the facade direction when that frame shows.
     vars_.choices.part = Chosen(vars_.Shown().direction ? DirectionOption : Timeop);
-    vars_.choices.area = Chosen(IndataShow->isVisibleTo(this) ? SquarX : Squar);
+    vars_.choices.area = Chosen(vars_.Shown().indata ? SquarX : Squar);
     vars_.choices.kind = Chosen(PowerType);
     vars_.choices.sort = Chosen(SortO);
     vars_.choices.decimals = std::max(0, NrOfDigChoise->currentIndex());
@@ -1132,8 +1132,19 @@ void ReportGenerate::deleteSimulation() {
     fillSimulationFiles();
 }
 
+bool ReportGenerate::offerToSaveProject() {
+    if (!s_.projectChanged || !s_.projectChanged() || !s_.ui) return true;
+    if (!s_.ui->yes("Do you want to save the simulation?", "Save the project", true)) {
+        s_.ui->message("No data reading");
+        return false;
+    }
+    // A save that was cancelled or failed (the save said why) reads nothing.
+    return s_.saveProject && s_.saveProject();
+}
+
 void ReportGenerate::receiveData() {
     if (!s_.receive) return;
+    if (!offerToSaveProject()) return;
     // One reading at a time: the button stays off until this one has ended.
     ReadData->setEnabled(false);
     LoadviewList->clear();

@@ -58,6 +58,11 @@ struct ReportGenerateServices {
     // "Receive data": the reference and every simulation file of a definition
     // read and calculated (the open project is only read).
     std::function<ReportReading(const ReportDefinition&)> receive;
+    // Whether the open project has changes not saved, and saving it (true
+    // when saved). A simulation file may be the open project itself, read
+    // from its file: unsaved changes would be missing there.
+    std::function<bool()> projectChanged;
+    std::function<bool()> saveProject;
     // The held values of the open project for a definition (slot 0, "Present").
     std::function<ReportSlot(const ReportDefinition&)> present;
     // The diagram designer's settings ("Options" of the graph panel).
@@ -126,6 +131,8 @@ private:
     void chooseProject(bool reference);
     void deleteSimulation();
     void receiveData();
+    // `ChckActSave`: false when the reading is not to go on.
+    bool offerToSaveProject();
     // Diagrams.
     void fillDiagrams();
     void openGraphPanel(bool edit);

@@ -682,6 +682,32 @@ TEST_F(GeneratorDesktop, SimulationFilesAndReceivedData) {
     shot(w, "ReportGenerate_received.png");
     child<QPushButton>(w, "LoadViewOk")->click();
     EXPECT_EQ(stack->currentWidget()->objectName(), "ChoisRefFile");
+
+    // The open project changed and not saved: its file would be read without
+    // the change. No reads nothing; Yes saves it first.
+    const ReportReading before = w->held();
+    session->project().building.Bv_Totalyta *= 2;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Changed());
+    ui.scriptAnswer(AnswerNo);
+    child<QPushButton>(w, "ReadData")->click();
+    EXPECT_TRUE(ui.saidContaining("Do you want to save the simulation?"));
+    EXPECT_TRUE(ui.saidContaining("No data reading"));
+    EXPECT_EQ(stack->currentWidget()->objectName(), "ChoisRefFile");
+    ASSERT_EQ(w->held().held.size(), 2u);
+    EXPECT_EQ(w->held().held[1].variables, before.held[1].variables);
+    ui.scriptAnswer(AnswerYes);
+    child<QPushButton>(w, "ReadData")->click();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_EQ(w->held().held.size(), 2u);
+    ASSERT_EQ(w->held().held[1].variables.size(), 1u);
+    EXPECT_NE(w->held().held[1].variables[0], before.held[1].variables[0]) << "the doubled area, read from the file";
+    EXPECT_EQ(w->held().held[1].variables[0], w->held().held[0].variables[0]);
+    // Nothing changed since: no question.
+    const std::size_t asked = ui.said().size();
+    child<QPushButton>(w, "ReadData")->click();
+    for (std::size_t i = asked; i < ui.said().size(); ++i)
+        EXPECT_EQ(ui.said()[i].text.find("Do you want to save the simulation?"), std::string::npos);
 }
 
 }  // namespace
