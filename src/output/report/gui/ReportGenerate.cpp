@@ -893,6 +893,8 @@ void ReportGenerate::showDetails(int row) {
 void ReportGenerate::codeTyped(const QString& code) {
     const int row = VariableList->currentRow();
     if (!vars_.SetCode(row, S(code))) return;
+    // The held value follows the new form, as when the variable is stored.
+    holdStored(row + 1);
     if (QListWidgetItem* item = VariableList->item(row)) item->setText(Q(vars_.Rows()[static_cast<std::size_t>(row)]));
     showDetails(row);
 }

@@ -546,6 +546,9 @@ TEST_F(GeneratorDesktop, UnitTextAndTheClickedVariablesCode) {
     EXPECT_EQ(status->text(), "000051");
     EXPECT_NE(value->text(), before) << "five decimals and per m2 instead of two for the building";
     EXPECT_TRUE(value->text().contains(QStringLiteral("m²"))) << value->text().toStdString();
+    ASSERT_FALSE(w->held().held.empty());
+    ASSERT_EQ(w->held().held[0].variables.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(w->held().held[0].variables[0]), value->text());
     EXPECT_TRUE(w->model().Unsaved());
     shot(w, "ReportGenerate_variable_details.png");
     ui.scriptAnswer(AnswerNo);
