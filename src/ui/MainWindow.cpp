@@ -1755,6 +1755,8 @@ void MainWindow::connectCommands() {
                                                                      s_.session->services().settings.Language(),
                                                                      HeadlessJobSessions(o));
                                            };
+                                           svc.projectChanged = [this] { return s_.session->Changed(); };
+                                           svc.saveProject = [this] { return s_.session->Save(); };
                                            svc.settings = &s_.session->services().settings;
                                            svc.present = [this](const ReportDefinition& d) {
                                                return ReportSlotOf(d, s_.session->project(),

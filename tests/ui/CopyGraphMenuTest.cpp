@@ -96,6 +96,31 @@ TEST_F(CopyGraphMenu, BarsAndDiagramsAreSavedAtTheChosenSize) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(400, 300));
 }
 
+// The options reach the chart control that paints the bars: the legend
+// shown or hidden and the font size each give another picture.
+TEST_F(CopyGraphMenu, LegendAndFontReachThePicture) {
+    CopyGraphForm* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->copiesBars());
+    auto picture = [&](bool legend, const char* size) {
+        action(*w, "mnuoption")->trigger();
+        child<QCheckBox>(*w, "LegendData")->setChecked(legend);
+        type(*w, "FontSizeData", size);
+        QTest::mouseClick(child<QPushButton>(*w, "OptionHolderOk"), Qt::LeftButton);
+        return w->graphImage();
+    };
+    const QImage shown = picture(true, "8");
+    const QImage hidden = picture(false, "8");
+    const QImage large = picture(true, "16");
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), hidden.size());
+    EXPECT_NE(shown, hidden);
+    EXPECT_NE(shown, large);
+    // The backdrop is white: the corner is not the chart theme's colour.
+    EXPECT_EQ(QColor(shown.pixel(1, 1)), QColor(Qt::white));
+    EXPECT_EQ(picture(true, "8"), shown) << "the same choices, the same picture";
+}
+
 TEST_F(CopyGraphMenu, SavingOnNewCreatesTheNextSet) {
     CopyGraphForm* w = open();
     ASSERT_NE(w, nullptr);

@@ -1,6 +1,7 @@
 #include "output/report/ReportVariablePanel.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace kd7 {
 
@@ -115,6 +116,32 @@ void ReportVariablePanel::ClickEntry(int entry) {
 std::string ReportVariablePanel::PresentValue(const ReportSources& s) const {
     if (chosen_ <= 0) return {};
     return cat_.FormatedValueStatus(chosen_, Code(), s);
+}
+
+std::string ReportVariablePanel::UnitText(const ReportSources& s) const {
+    if (chosen_ <= 0) return {};
+    return cat_.FSort(chosen_, DataContainer::CodeOf(Code()), s);
+}
+
+std::optional<ReportVariablePanel::Details> ReportVariablePanel::DetailsOf(int row, const ReportSources& s) const {
+    const std::optional<int> v = VariableOfRow(row);
+    if (!v) return std::nullopt;
+    const TemplateVariable& tv = d_.variables[static_cast<std::size_t>(*v)];
+    Details d{tv.name, std::to_string(tv.number), tv.code, tv.description, {}};
+    // A number from a hand-edited file may lie outside the catalogue.
+    try {
+        d.value = cat_.FormatedValueStatus(tv.number, tv.code, s);
+    } catch (const std::exception& e) {
+        d.value = e.what();
+    }
+    return d;
+}
+
+bool ReportVariablePanel::SetCode(int row, const std::string& code) {
+    const std::optional<int> v = VariableOfRow(row);
+    if (!v) return false;
+    d_.variables[static_cast<std::size_t>(*v)].code = code;
+    return true;
 }
 
 void ReportVariablePanel::NameChanged(const std::string& name) {

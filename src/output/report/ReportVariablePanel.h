@@ -57,6 +57,8 @@ public:
     CodeChoices choices;
     std::string Code() const { return StatusString(choices); }
     std::string PresentValue(const ReportSources& s) const;
+    // The unit text of the chosen variable in the chosen form (`ShowSort`).
+    std::string UnitText(const ReportSources& s) const;
 
     // Each change of the name field.
     void NameChanged(const std::string& name);
@@ -81,6 +83,17 @@ public:
     // "Create a name": the automatic name of the chosen variable in the
     // form chosen (0 long, 1 short, 2 complete); empty before a choice.
     std::string AutomaticName(int kind) const;
+
+    // The details of a row of the variable list as a click shows them:
+    // template name, catalogue number, code string, description and the
+    // value in that form. None for an equation's row.
+    struct Details {
+        std::string name, number, code, description, value;
+    };
+    std::optional<Details> DetailsOf(int row, const ReportSources& s) const;
+    // The code field typed while a row is selected: the variable takes the
+    // text as its code string as it stands; false for an equation's row.
+    bool SetCode(int row, const std::string& code);
 
     std::string DeleteQuestion(int variable) const;
     // Delete (after the question): the later variables move one number down,

@@ -1,6 +1,7 @@
 #include "results/gui/CopyGraphForm.h"
 
 #include "output/graphs/DiagramPresenter.h"
+#include "output/report/gui/ChartControl.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDialog>
-#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -353,19 +353,23 @@ QChart* CopyGraphForm::cloneChart() const {
             for (auto& [from, to] : axes)
                 if (from == a) copy->attachAxis(to);
     }
-    // The chosen font on the legend, the axis titles and every label.
-    QFont f(fontName_->text(), std::max(1, static_cast<int>(std::lround(Number(fontSize_->text())))));
-    f.setBold(bold_->isChecked());
-    f.setItalic(italic_->isChecked());
-    chart->legend()->setFont(f);
-    chart->legend()->setVisible(legend_->isChecked());
     // A narrow picture has no room for the names in one row under the bars.
     if (pictureSize().width() < 600) chart->legend()->setAlignment(Qt::AlignRight);
-    for (QAbstractAxis* a : chart->axes()) {
-        a->setTitleFont(f);
-        a->setLabelsFont(f);
-    }
     return chart;
+}
+
+void CopyGraphForm::styledChart(ChartControl& view) const {
+    // The view gives up its own chart without deleting it.
+    QChart* own = view.chart();
+    view.setChart(cloneChart());
+    delete own;
+    // The chosen font on the legend, the axis titles and every label.
+    const int size = std::max(1, static_cast<int>(std::lround(Number(fontSize_->text()))));
+    const std::string name = fontName_->text().toStdString();
+    view.setLegendFont(size, name, fontStyle());
+    view.setAxisFont(size, name, fontStyle());
+    view.setLegendShown(legend_->isChecked());
+    view.setBackdrop(Qt::white);
 }
 
 QImage CopyGraphForm::diagramImage(QSize size) {
@@ -408,14 +412,10 @@ QImage CopyGraphForm::graphImage() {
     if (!copiesBars()) return diagramImage(size);
     QImage out(size, QImage::Format_RGB32);
     out.fill(Qt::white);
-    QGraphicsScene scene;
-    QChart* chart = cloneChart();
-    scene.addItem(chart);
-    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
-    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    ChartControl view;
+    styledChart(view);
     QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
+    view.paintInto(p, size);
     return out;
 }
 
@@ -437,12 +437,10 @@ void CopyGraphForm::copyAsObject() {
         generator.setOutputDevice(&buffer);
         generator.setSize(image.size());
         generator.setViewBox(QRect(QPoint(0, 0), image.size()));
-        QGraphicsScene scene;
-        QChart* chart = cloneChart();
-        scene.addItem(chart);
-        chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(image.size())));
+        ChartControl view;
+        styledChart(view);
         QPainter p(&generator);
-        scene.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())), QRectF(QPointF(0, 0), QSizeF(image.size())));
+        view.paintInto(p, image.size());
     }
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/svg+xml"), svg);

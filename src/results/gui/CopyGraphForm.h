@@ -26,6 +26,7 @@ class QAction;
 
 namespace kd7 {
 
+class ChartControl;
 class ProgramSettings;
 class ResultWindow;
 class UserDialogs;
@@ -66,6 +67,8 @@ private:
     GraphCopyLook lookFromFields() const;
     void fieldsFromLook(const GraphCopyLook& look, bool withBlackWhite);
     QChart* cloneChart() const;
+    // The copied chart on the chart control with the chosen font and legend.
+    void styledChart(ChartControl& view) const;
     QImage diagramImage(QSize size);
     void keepOwnState();
 

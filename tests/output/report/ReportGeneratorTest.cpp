@@ -291,6 +291,60 @@ TEST(ReportVariablePanel, OkRefusesATakenNameAndDeletingRenumbers) {
     EXPECT_EQ(d.variables[1].name, "V3");
 }
 
+// A value without a time part shows its unit text, which follows the per-m²
+// choice; a clicked row's details follow its code string as it is typed.
+TEST(ReportVariablePanel, UnitTextAndTheDetailsOfARow) {
+    ReportDefinition d;
+    DataContainer cat;
+    ReportVariablePanel p(d, cat);
+    const ReportSources none;
+    // A per-m² value of kind 2 whose unit names the m² (a price or a flow).
+    int n = 0;
+    for (int k = 1; k <= cat.TotalNr() && !n; ++k)
+        if (cat.DefType(k, 1) > 0 && cat.DefType(k, 1) != 4 && cat.ActValue(k) == 2 &&
+            cat.FSort(k, {0, 0, 0, 0, 0, 0}, none) != cat.FSort(k, {0, 1, 0, 0, 0, 0}, none))
+            n = k;
+    ASSERT_GT(n, 0);
+    p.BeginAdd();
+    p.ClickType(cat.DefType(n, 1) - 1);
+    if (cat.DefType(n, 2) > 0) p.ClickSubType(cat.DefType(n, 2) - 1);
+    ASSERT_EQ(p.NumberOf(cat.DefType(n, 4)), n);
+    p.ClickEntry(cat.DefType(n, 4));
+    EXPECT_TRUE(p.Shown().indata);
+    EXPECT_TRUE(p.Shown().sortTypeX);
+    EXPECT_FALSE(p.Shown().direction);
+    p.choices.area = 0;
+    const std::string perM2 = p.UnitText(none);
+    p.choices.area = 1;
+    const std::string total = p.UnitText(none);
+    EXPECT_NE(perM2.find("m²"), std::string::npos) << perM2;
+    EXPECT_EQ(total.find("m²"), std::string::npos) << total;
+    // Nothing chosen, no unit.
+    p.BeginAdd();
+    EXPECT_EQ(p.UnitText(none), "");
+
+    d.variables = {{"Area", 52, "Floor area", "000021", ""}, {"Odd", 5000, "from a hand-edited file", "0", ""}};
+    d.equations = {{"E1", "Area*2", ""}};
+    const auto first = p.DetailsOf(0, none);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Area");
+    EXPECT_EQ(first->number, "52");
+    EXPECT_EQ(first->code, "000021");
+    EXPECT_EQ(first->description, "Floor area");
+    // The code as typed, with no check of its form.
+    ASSERT_TRUE(p.SetCode(0, "00004"));
+    EXPECT_EQ(d.variables[0].code, "00004");
+    EXPECT_EQ(p.DetailsOf(0, none)->code, "00004");
+    // A number outside the catalogue says so in the value, without a throw.
+    const auto odd = p.DetailsOf(1, none);
+    ASSERT_TRUE(odd);
+    EXPECT_FALSE(odd->value.empty());
+    // An equation's row has no details and no code.
+    EXPECT_FALSE(p.DetailsOf(2, none));
+    EXPECT_FALSE(p.SetCode(2, "000000"));
+    EXPECT_FALSE(p.DetailsOf(-1, none));
+}
+
 TEST(ReportEquationEditor, NumbersNamesAndTheCheckOnOk) {
     ReportDefinition d;
     ReportEquationEditor e(d);

@@ -48,21 +48,29 @@ void ChartControl::setLegendShown(bool shown) { chart()->legend()->setVisible(sh
 
 void ChartControl::setBackdrop(const QColor& colour) { chart()->setBackgroundBrush(colour); }
 
+namespace {
+QSize Bounded(QSize size) { return size.boundedTo(QSize(4000, 4000)).expandedTo(QSize(16, 16)); }
+}  // namespace
+
 QImage ChartControl::paintInto(QSize size) const {
-    const QSize at = (size.isEmpty() ? this->size() : size).boundedTo(QSize(4000, 4000)).expandedTo(QSize(16, 16));
-    const QRectF area(QPointF(0, 0), QSizeF(at));
-    // The chart item at the asked size: a view never shown lays nothing out.
-    const QRectF before = chart()->geometry();
-    chart()->setGeometry(area);
+    const QSize at = Bounded(size.isEmpty() ? this->size() : size);
     QImage img(at, QImage::Format_ARGB32);
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        scene()->render(&p, area, area);
+        paintInto(p, at);
     }
-    if (before.isValid()) chart()->setGeometry(before);
     return img;
+}
+
+void ChartControl::paintInto(QPainter& painter, QSize size) const {
+    const QRectF area(QPointF(0, 0), QSizeF(Bounded(size)));
+    // The chart item at the asked size: a view never shown lays nothing out.
+    const QRectF before = chart()->geometry();
+    chart()->setGeometry(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene()->render(&painter, area, area);
+    if (before.isValid()) chart()->setGeometry(before);
 }
 
 void ChartControl::copyToClipboard() const {

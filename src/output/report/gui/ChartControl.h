@@ -8,6 +8,7 @@
 #include <string>
 
 class QImage;
+class QPainter;
 
 namespace kd7 {
 
@@ -30,6 +31,8 @@ public:
     // The chart at `size` (the view's own size when empty), laid out for it
     // even when the view was never shown.
     QImage paintInto(QSize size = {}) const;
+    // The same on any surface (a picture, an SVG generator).
+    void paintInto(QPainter& painter, QSize size) const;
     // The clipboard is emptied first, then holds the chart as a picture.
     void copyToClipboard() const;
 };

@@ -149,7 +149,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     // The template variables.
     auto* list = Named(new QWidget, "FrameVariable");
     auto* ll = new QGridLayout(list);
-    ll->addWidget(new QLabel("Variable List ( Variablename - Description )"), 0, 0, 1, 4);
+    ll->addWidget(new QLabel(Q(text(9153, "Variable List ( Variablename - Description )"))), 0, 0, 1, 4);
     VariableList = Named(new QListWidget, "VariableList");
     ll->addWidget(VariableList, 1, 0, 1, 4);
     VariableListAdd = Button("VariableListAdd", "Add");
@@ -162,6 +162,25 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     ll->addWidget(FrameVariableOK, 2, 3);
     Copyvariablename = Button("Copyvariablename", Q(text(9141, "Copy Variable name")));
     ll->addWidget(Copyvariablename, 3, 0, 1, 2);
+    // The clicked entry: its numbers, its value, and its code to type.
+    auto* details = new QGridLayout;
+    auto detail = [&](int row, int n, const char* caption, const char* name) {
+        details->addWidget(new QLabel(n ? Q(text(n, caption)) : QString(caption)), row, 0);
+        auto* l = Named(new QLabel, name);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        details->addWidget(l, row, 1);
+        return l;
+    };
+    variabnr = detail(0, 9157, "Variablenr", "variabnr");
+    Varename = detail(1, 9158, "Variable name", "Varename");
+    NameOfVar = detail(2, 9159, "type name", "NameOfVar");
+    MytValue = detail(3, 0, "Value", "MytValue");
+    details->addWidget(new QLabel(Q(text(9160, "Status"))), 4, 0);
+    statusr = Named(new QLineEdit, "statusr");
+    statusr->setMaxLength(32);
+    statusr->setEnabled(false);
+    details->addWidget(statusr, 4, 1);
+    ll->addLayout(details, 3, 2, 1, 2);
     auto* diagrams = Named(new QGroupBox(Q(text(9127, "Diagram List"))), "FrameDiagram");
     auto* dgl = new QGridLayout(diagrams);
     DiagramList = Named(new QListWidget, "DiagramList");
@@ -179,7 +198,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     // The selection panel.
     auto* sel = Named(new QWidget, "VariableSelectPanel");
     auto* sl = new QGridLayout(sel);
-    sl->addWidget(new QLabel("Type of variables"), 0, 0);
+    sl->addWidget(new QLabel(Q(text(9154, "Type of variables"))), 0, 0);
     Help[0] = Button("Help_0", "?");
     sl->addWidget(Help[0], 0, 1);
     VariableTypeList = Named(new QListWidget, "VariableTypeList");
@@ -194,6 +213,16 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     Direction = Options("Direction", "Direction", "DirectionOption",
                         {"South", "East", "West", "North", "Sum", "Average"}, DirectionOption);
     SortTypeF = Options("SortTypeF", "Sort type", "Squar", {"Value per m2", "Total Value"}, Squar);
+    // Values without a time part: the unit text, and the same per-m² choice.
+    IndataShow = Named(new QWidget, "IndataShow");
+    auto* il = new QHBoxLayout(IndataShow);
+    il->setContentsMargins(0, 0, 0, 0);
+    ShowSort = Named(new QLabel, "ShowSort");
+    ShowSort->setMinimumWidth(60);
+    il->addWidget(ShowSort);
+    SortTypeFX = Options("SortTypeFX", "Sort type", "SquarX", {"Value per m2", "Total Value"}, SquarX);
+    il->addWidget(SortTypeFX);
+    IndataShow->hide();
     Timedepframe = Options("Timedepframe", "Type", "PowerType", {"Power", "Energy", "Flow", "Price"}, PowerType);
     SortF = Options("SortF", "Sort", "SortO", {"W", "kW", "MW", "GW", "", "", "", ""}, SortO);
     // The last four multiples have no captions of their own.
@@ -203,14 +232,15 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     AddSort = Named(new QCheckBox("Add sort"), "AddSort");
     auto* opts = new QHBoxLayout;
     for (QWidget* w :
-         std::initializer_list<QWidget*>{Timeopf, Direction, SortTypeF, Timedepframe, SortF, NrOfDigChoise, AddSort})
+         std::initializer_list<QWidget*>{Timeopf, Direction, SortTypeF, IndataShow, Timedepframe, SortF, NrOfDigChoise,
+                                         AddSort})
         opts->addWidget(w);
     sl->addLayout(opts, 2, 0, 1, 4);
-    sl->addWidget(new QLabel("Your reference name in the word template"), 3, 0);
+    sl->addWidget(new QLabel(Q(text(9155, "Your reference name in the word template"))), 3, 0);
     MyVariableName = Named(new QLineEdit, "MyVariableName");
     MyVariableName->setPlaceholderText("Set your own name");
     sl->addWidget(MyVariableName, 3, 1);
-    sl->addWidget(new QLabel("Present value"), 3, 2);
+    sl->addWidget(new QLabel(Q(text(9156, "Present value"))), 3, 2);
     PresentValue = Named(new QLineEdit, "PresentValue");
     PresentValue->setReadOnly(true);
     sl->addWidget(PresentValue, 3, 3);
@@ -502,8 +532,19 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
             [this](QListWidgetItem* i) { subTypeClicked(VariableSub1TypeList->row(i)); });
     connect(VariableListIn, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { entryClicked(VariableListIn->row(i)); });
-    for (QButtonGroup* g : {Timeop, DirectionOption, Squar, PowerType, SortO})
+    for (QButtonGroup* g : {Timeop, DirectionOption, PowerType, SortO})
         connect(g, &QButtonGroup::idClicked, this, [this] { refreshValue(); });
+    // The two per-m² groups are one choice.
+    connect(Squar, &QButtonGroup::idClicked, this, [this](int i) {
+        Choose(SquarX, i);
+        refreshValue();
+    });
+    connect(SquarX, &QButtonGroup::idClicked, this, [this](int i) {
+        Choose(Squar, i);
+        refreshValue();
+    });
+    connect(VariableList, &QListWidget::currentRowChanged, this, &ReportGenerate::showDetails);
+    connect(statusr, &QLineEdit::textEdited, this, &ReportGenerate::codeTyped);
     connect(NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] { refreshValue(); });
     connect(AddSort, &QCheckBox::toggled, this, [this] { refreshValue(); });
     connect(MyVariableName, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -731,6 +772,7 @@ void ReportGenerate::openSelection(bool edit) {
         Choose(Timeop, vars_.choices.part);
         Choose(DirectionOption, vars_.choices.part);
         Choose(Squar, vars_.choices.area);
+        Choose(SquarX, vars_.choices.area);
         Choose(PowerType, vars_.choices.kind);
         Choose(SortO, vars_.choices.sort);
         NrOfDigChoise->setCurrentIndex(vars_.choices.decimals);
@@ -788,17 +830,20 @@ void ReportGenerate::showFrames() {
     Choose(Timeop, vars_.choices.part);
     Choose(DirectionOption, vars_.choices.part);
     Choose(Squar, vars_.choices.area);
+    Choose(SquarX, vars_.choices.area);
     Choose(PowerType, fr.timeDependent ? std::min(vars_.choices.kind, 1) : vars_.choices.kind);
     Timeopf->setVisible(fr.timeDependent && !fr.direction);
     Direction->setVisible(fr.direction);
     Timedepframe->setVisible(fr.timeDependent);
-    SortTypeF->setVisible(fr.timeDependent || fr.sortTypeX);
+    SortTypeF->setVisible(fr.timeDependent);
+    IndataShow->setVisible(fr.indata);
+    SortTypeFX->setVisible(fr.sortTypeX);
 }
 
 void ReportGenerate::refreshValue() {
     // The time part, or the facade direction when that frame shows.
     vars_.choices.part = Chosen(vars_.Shown().direction ? DirectionOption : Timeop);
-    vars_.choices.area = Chosen(Squar);
+    vars_.choices.area = Chosen(vars_.Shown().indata ? SquarX : Squar);
     vars_.choices.kind = Chosen(PowerType);
     vars_.choices.sort = Chosen(SortO);
     vars_.choices.decimals = std::max(0, NrOfDigChoise->currentIndex());
@@ -809,7 +854,9 @@ void ReportGenerate::refreshValue() {
     for (int i = 0; i < 4; ++i)
         SortO->button(i)->setText(QString(units[i]) + (power ? "" : "h") + (perM2 ? "/m2" : ""));
     try {
-        PresentValue->setText(Q(vars_.PresentValue(s_.sources ? s_.sources() : ReportSources{})));
+        const ReportSources sources = s_.sources ? s_.sources() : ReportSources{};
+        PresentValue->setText(Q(vars_.PresentValue(sources)));
+        ShowSort->setText(Q(vars_.UnitText(sources)));
     } catch (const std::exception& e) {
         PresentValue->setText(Q(e.what()));
     }
@@ -829,6 +876,27 @@ void ReportGenerate::variableOk() {
     holdStored(vars_.LastStored());
     fillVariableRows();
     stack_->setCurrentIndex(1);
+}
+
+void ReportGenerate::showDetails(int row) {
+    const std::optional<ReportVariablePanel::Details> d =
+        row >= 0 ? vars_.DetailsOf(row, s_.sources ? s_.sources() : ReportSources{}) : std::nullopt;
+    NameOfVar->setText(d ? Q(d->name) : QString());
+    variabnr->setText(d ? Q(d->number) : QString());
+    Varename->setText(d ? Q(d->description) : QString());
+    MytValue->setText(d ? Q(d->value) : QString());
+    // The field keeps what is being typed; only a new row sets it.
+    if (!d || statusr->text() != Q(d->code)) statusr->setText(d ? Q(d->code) : QString());
+    statusr->setEnabled(d.has_value());
+}
+
+void ReportGenerate::codeTyped(const QString& code) {
+    const int row = VariableList->currentRow();
+    if (!vars_.SetCode(row, S(code))) return;
+    // The held value follows the new form, as when the variable is stored.
+    holdStored(row + 1);
+    if (QListWidgetItem* item = VariableList->item(row)) item->setText(Q(vars_.Rows()[static_cast<std::size_t>(row)]));
+    showDetails(row);
 }
 
 void ReportGenerate::deleteVariable() {
@@ -1066,8 +1134,19 @@ void ReportGenerate::deleteSimulation() {
     fillSimulationFiles();
 }
 
+bool ReportGenerate::offerToSaveProject() {
+    if (!s_.projectChanged || !s_.projectChanged() || !s_.ui) return true;
+    if (!s_.ui->yes("Do you want to save the simulation?", "Save the project", true)) {
+        s_.ui->message("No data reading");
+        return false;
+    }
+    // A save that was cancelled or failed (the save said why) reads nothing.
+    return s_.saveProject && s_.saveProject();
+}
+
 void ReportGenerate::receiveData() {
     if (!s_.receive) return;
+    if (!offerToSaveProject()) return;
     // One reading at a time: the button stays off until this one has ended.
     ReadData->setEnabled(false);
     LoadviewList->clear();

@@ -58,6 +58,11 @@ struct ReportGenerateServices {
     // "Receive data": the reference and every simulation file of a definition
     // read and calculated (the open project is only read).
     std::function<ReportReading(const ReportDefinition&)> receive;
+    // Whether the open project has changes not saved, and saving it (true
+    // when saved). A simulation file may be the open project itself, read
+    // from its file: unsaved changes would be missing there.
+    std::function<bool()> projectChanged;
+    std::function<bool()> saveProject;
     // The held values of the open project for a definition (slot 0, "Present").
     std::function<ReportSlot(const ReportDefinition&)> present;
     // The diagram designer's settings ("Options" of the graph panel).
@@ -100,6 +105,8 @@ private:
     void refreshValue();
     void variableOk();
     void deleteVariable();
+    void showDetails(int row);
+    void codeTyped(const QString& code);
     // Equations.
     void openEquations();
     void fillEquations();
@@ -124,6 +131,8 @@ private:
     void chooseProject(bool reference);
     void deleteSimulation();
     void receiveData();
+    // `ChckActSave`: false when the reading is not to go on.
+    bool offerToSaveProject();
     // Diagrams.
     void fillDiagrams();
     void openGraphPanel(bool edit);
@@ -161,6 +170,9 @@ private:
     QListWidget* VariableList = nullptr;
     QPushButton *VariableListAdd = nullptr, *VariabelEdit = nullptr, *VariableListdel = nullptr,
                 *FrameVariableOK = nullptr, *Copyvariablename = nullptr;
+    // The clicked entry's details and its code field.
+    QLabel *variabnr = nullptr, *Varename = nullptr, *NameOfVar = nullptr, *MytValue = nullptr;
+    QLineEdit* statusr = nullptr;
     // Diagram list and the graph panel.
     QListWidget *DiagramList = nullptr, *Graphlist = nullptr;
     QPushButton *DiagramListAdd = nullptr, *DiagramListDel = nullptr, *GraphEdit = nullptr, *GraphOk = nullptr,
@@ -184,9 +196,12 @@ private:
     QLabel* VariableDescription = nullptr;
     // The value form as option buttons, each set in its frame.
     QButtonGroup *Timeop = nullptr, *DirectionOption = nullptr, *Squar = nullptr, *PowerType = nullptr,
-                 *SortO = nullptr;
+                 *SortO = nullptr, *SquarX = nullptr;
     QGroupBox *Timeopf = nullptr, *Direction = nullptr, *SortTypeF = nullptr, *Timedepframe = nullptr,
-              *SortF = nullptr;
+              *SortF = nullptr, *SortTypeFX = nullptr;
+    // The unit text of a value without a time part, beside its per-m² choice.
+    QWidget* IndataShow = nullptr;
+    QLabel* ShowSort = nullptr;
     QComboBox* NrOfDigChoise = nullptr;
     QCheckBox* AddSort = nullptr;
     QLineEdit *MyVariableName = nullptr, *PresentValue = nullptr;

@@ -11,6 +11,7 @@
 #include "DesktopFixture.h"
 #include "DocxFixture.h"
 
+#include "output/report/ReportCatalogue.h"
 #include "output/report/ReportDefinition.h"
 #include "output/report/gui/ReportDocumentWindow.h"
 #include "platform/AtomicFile.h"
@@ -478,6 +479,81 @@ TEST_F(GeneratorDesktop, EditTheFileCopiedNamesAndAutomaticNames) {
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), stored);
 }
 
+// A value without a time part shows its unit text beside the per-m² choice,
+// which is the same choice as the "Sort type" of time-dependent values; a
+// clicked variable shows its details, and its code typed changes its form.
+TEST_F(GeneratorDesktop, UnitTextAndTheClickedVariablesCode) {
+    DataContainer cat;
+    const ReportSources none;
+    int n = 0;
+    for (int k = 1; k <= cat.TotalNr() && !n; ++k)
+        if (cat.DefType(k, 1) > 0 && cat.DefType(k, 1) != 4 && cat.ActValue(k) == 2 &&
+            cat.FSort(k, {0, 0, 0, 0, 0, 0}, none) != cat.FSort(k, {0, 1, 0, 0, 0, 0}, none))
+            n = k;
+    ASSERT_GT(n, 0);
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "InstrucFileNew")->click();
+    w->findChild<QAction*>("MNUVaiables")->setEnabled(true);
+    w->findChild<QAction*>("MNUVaiables")->trigger();
+    child<QPushButton>(w, "VariableListAdd")->click();
+    click(child<QListWidget>(w, "VariableTypeList"), cat.DefType(n, 1) - 1);
+    if (cat.DefType(n, 2) > 0) click(child<QListWidget>(w, "VariableSub1TypeList"), cat.DefType(n, 2) - 1);
+    auto* entries = child<QListWidget>(w, "VariableListIn");
+    const auto found = entries->findItems(QString::fromStdString(cat.Name(n)), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    click(entries, entries->row(found.front()));
+
+    auto* indata = child<QWidget>(w, "IndataShow");
+    auto* unit = child<QLabel>(w, "ShowSort");
+    EXPECT_TRUE(indata->isVisibleTo(w));
+    EXPECT_TRUE(child<QWidget>(w, "SortTypeFX")->isVisibleTo(w));
+    EXPECT_FALSE(child<QWidget>(w, "SortTypeF")->isVisibleTo(w));
+    EXPECT_FALSE(child<QWidget>(w, "Direction")->isVisibleTo(w));
+    auto* squar0 = child<QRadioButton>(w, "Squar_0");
+    auto* squar1 = child<QRadioButton>(w, "Squar_1");
+    auto* x0 = child<QRadioButton>(w, "SquarX_0");
+    auto* x1 = child<QRadioButton>(w, "SquarX_1");
+    QTest::mouseClick(x0, Qt::LeftButton);
+    EXPECT_TRUE(squar0->isChecked());
+    EXPECT_TRUE(unit->text().contains(QStringLiteral("m²"))) << unit->text().toStdString();
+    shot(w, "ReportGenerate_unit_text.png");
+    QTest::mouseClick(x1, Qt::LeftButton);
+    EXPECT_TRUE(squar1->isChecked());
+    EXPECT_FALSE(unit->text().contains(QStringLiteral("m²"))) << unit->text().toStdString();
+    child<QComboBox>(w, "NrOfDigChoise")->setCurrentIndex(2);
+    child<QLineEdit>(w, "MyVariableName")->setText("Price");
+    child<QPushButton>(w, "VariableOk")->click();
+    ASSERT_EQ(w->model().Definition().variables.size(), 1u);
+    const std::string code = w->model().Definition().variables[0].code;
+    EXPECT_EQ(code[1], '1') << code;
+
+    // The row clicked: its details; the code typed reaches the definition.
+    auto* rows = child<QListWidget>(w, "VariableList");
+    auto* status = child<QLineEdit>(w, "statusr");
+    auto* value = child<QLabel>(w, "MytValue");
+    EXPECT_FALSE(status->isEnabled());
+    click(rows, 0);
+    EXPECT_EQ(child<QLabel>(w, "NameOfVar")->text(), "Price");
+    EXPECT_EQ(child<QLabel>(w, "variabnr")->text(), QString::number(n));
+    EXPECT_EQ(child<QLabel>(w, "Varename")->text().toStdString(), cat.Name(n));
+    EXPECT_EQ(status->text().toStdString(), code);
+    const QString before = value->text();
+    EXPECT_FALSE(before.isEmpty());
+    status->selectAll();
+    QTest::keyClicks(status, "000051");
+    EXPECT_EQ(w->model().Definition().variables[0].code, "000051");
+    EXPECT_EQ(status->text(), "000051");
+    EXPECT_NE(value->text(), before) << "five decimals and per m2 instead of two for the building";
+    EXPECT_TRUE(value->text().contains(QStringLiteral("m²"))) << value->text().toStdString();
+    ASSERT_FALSE(w->held().held.empty());
+    ASSERT_EQ(w->held().held[0].variables.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(w->held().held[0].variables[0]), value->text());
+    EXPECT_TRUE(w->model().Unsaved());
+    shot(w, "ReportGenerate_variable_details.png");
+    ui.scriptAnswer(AnswerNo);
+}
+
 // The graph panel: a new diagram waits for a file, refuses a name in use,
 // is drawn from its report-diagram file and copied; Cancel after Add leaves
 // the list as it was; Edit finds the diagram's file; Del asks.
@@ -609,6 +685,32 @@ TEST_F(GeneratorDesktop, SimulationFilesAndReceivedData) {
     shot(w, "ReportGenerate_received.png");
     child<QPushButton>(w, "LoadViewOk")->click();
     EXPECT_EQ(stack->currentWidget()->objectName(), "ChoisRefFile");
+
+    // The open project changed and not saved: its file would be read without
+    // the change. No reads nothing; Yes saves it first.
+    const ReportReading before = w->held();
+    session->project().building.Bv_Totalyta *= 2;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Changed());
+    ui.scriptAnswer(AnswerNo);
+    child<QPushButton>(w, "ReadData")->click();
+    EXPECT_TRUE(ui.saidContaining("Do you want to save the simulation?"));
+    EXPECT_TRUE(ui.saidContaining("No data reading"));
+    EXPECT_EQ(stack->currentWidget()->objectName(), "ChoisRefFile");
+    ASSERT_EQ(w->held().held.size(), 2u);
+    EXPECT_EQ(w->held().held[1].variables, before.held[1].variables);
+    ui.scriptAnswer(AnswerYes);
+    child<QPushButton>(w, "ReadData")->click();
+    EXPECT_FALSE(session->Changed());
+    ASSERT_EQ(w->held().held.size(), 2u);
+    ASSERT_EQ(w->held().held[1].variables.size(), 1u);
+    EXPECT_NE(w->held().held[1].variables[0], before.held[1].variables[0]) << "the doubled area, read from the file";
+    EXPECT_EQ(w->held().held[1].variables[0], w->held().held[0].variables[0]);
+    // Nothing changed since: no question.
+    const std::size_t asked = ui.said().size();
+    child<QPushButton>(w, "ReadData")->click();
+    for (std::size_t i = asked; i < ui.said().size(); ++i)
+        EXPECT_EQ(ui.said()[i].text.find("Do you want to save the simulation?"), std::string::npos);
 }
 
 }  // namespace
