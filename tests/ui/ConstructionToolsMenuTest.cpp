@@ -78,6 +78,10 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     const std::string project = projectDump();
     W_Element& el = *tree().Facade(1)->Element(2);
     const float u = el.Uval;
+    const bool changed = session->Changed();
+    // Whether OK worked the figures out anew shows on this flag.
+    ASSERT_TRUE(session->project().results.ResultsCurrent);
+    session->project().results.ResultsCurrent = false;
     {
         Element* w = openOnElement();
         ASSERT_NE(w, nullptr);
@@ -89,6 +93,7 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     }
     EXPECT_EQ(el.Uval, u);
     EXPECT_EQ(main->programWindow("Element"), nullptr);
+    EXPECT_FALSE(session->project().results.ResultsCurrent);  // Cancel calculates nothing
 
     Element* w = openOnElement();
     ASSERT_NE(w, nullptr);
@@ -108,8 +113,11 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     EXPECT_FLOAT_EQ(el.Uval, 0.31f);
     EXPECT_FLOAT_EQ(el.Area, 10);
     EXPECT_FLOAT_EQ(el.PortArea, 2);
-    // The tree is held in memory only: the project is as it was.
+    // OK recalculated; the tree is held in memory only, so the project is as
+    // it was and not marked changed.
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
     EXPECT_EQ(projectDump(), project);
+    EXPECT_EQ(session->Changed(), changed);
 }
 
 TEST_F(ConstructionTools, TheConstructionDescriptionWritesItsElementWithOkOnly) {
