@@ -51,10 +51,17 @@ BBRASK::BBRASK(BBRZoneQuestion question, QWidget* parent) : QDialog(parent), q_(
     top->addWidget(b2008);
     auto* buttons = new QHBoxLayout;
     ok_ = new QPushButton("Ok", this);
+    ok_->setObjectName("Command2");
     skip_ = new QPushButton("Hoppa över", this);
+    skip_->setObjectName("Command3");
     buttons->addWidget(ok_);
     buttons->addWidget(skip_);
     top->addLayout(buttons);
+    // Writing the zones into the climate file has no rule: present, disabled.
+    auto* save = new QPushButton("Spara dessa inställningar i klimatfilen", this);
+    save->setObjectName("Command1");
+    save->setEnabled(false);
+    top->addWidget(save);
     connect(zon_, &QCheckBox::toggled, this, [this](bool on) { q_.askAgain = on; });
     connect(ok_, &QPushButton::clicked, this, [this] {
         q_.Ok();

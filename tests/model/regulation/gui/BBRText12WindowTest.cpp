@@ -439,6 +439,11 @@ struct ZoneQuestionDesk : OlderCheckDesk {
             EXPECT_EQ(q->windowTitle().toStdString(), "Välj tillhörande zon för BBR beräkning");
             if (option2008 >= 0) q->BBR2008_Option(option2008)->click();
             if (clearBox) q->BBRZon()->click();
+            if (asked == 1) {
+                shot(q, "BBRASK.png");
+                auto* save = q->findChild<QPushButton*>("Command1");
+                EXPECT_TRUE(save && !save->isEnabled());  // present, without an action
+            }
             QTest::mouseClick(skip ? q->Skip() : q->Ok(), Qt::LeftButton);
         });
         timer->start();
