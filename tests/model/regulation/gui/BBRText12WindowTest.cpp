@@ -269,6 +269,45 @@ TEST_F(OlderCheckDesk, PrintoutAndTheEstonianLayout) {
     EXPECT_NE(text.find("Radiatorvärme"), std::string::npos) << text;
 }
 
+std::string PdfText(const std::filesystem::path& pdf) {
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r"),
+                                            pclose);
+    if (!p) return text;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p.get())) text.append(buf, n);
+    return text;
+}
+
+TEST_F(OlderCheckDesk, TheSecondPrintButtonPrintsTheWindowWithItsChoices) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->Print(), nullptr);
+    EXPECT_EQ(w->Print()->text().toStdString(), "Skriv ut fönstret till PDF");
+    const QSize before = w->size();
+    const std::filesystem::path dir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrtext12";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path values = dir / "values.pdf", window = dir / "window.pdf";
+    std::filesystem::remove(values);
+    std::filesystem::remove(window);
+    ui.scriptText(values.string());
+    QTest::mouseClick(w->CmdPrint(), Qt::LeftButton);
+    ui.scriptText(window.string());
+    QTest::mouseClick(w->Print(), Qt::LeftButton);
+    ASSERT_TRUE(std::filesystem::exists(values)) << testing::PrintToString(ui.messages());
+    ASSERT_TRUE(std::filesystem::exists(window)) << testing::PrintToString(ui.messages());
+    EXPECT_EQ(w->size(), before);  // the window is printed as it stands
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    const std::string a = PdfText(values), b = PdfText(window);
+    // Both carry the energy table; only the window's printout its choices.
+    EXPECT_NE(a.find("Radiatorvärme"), std::string::npos) << a;
+    EXPECT_NE(b.find("Radiatorvärme"), std::string::npos) << b;
+    const std::string choice = w->FlowSel(0)->text().toStdString();
+    ASSERT_FALSE(choice.empty());
+    EXPECT_EQ(a.find(choice), std::string::npos) << a;
+    EXPECT_NE(b.find(choice), std::string::npos) << b;
+}
+
 // ---- the climate-zone question and the regulation text viewer ----
 
 TEST(ZoneQuestion, AZoneClickedThenSkippedLeavesBothZonesUnknown) {
