@@ -354,7 +354,7 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
         ctx.menu->setClimateItem(2, live.Kl_HumPresent ? "Information om luftfuktighet" : "", live.Kl_HumPresent != 0);
         ctx.menu->setClimateSeparator(live.Kl_StaFileFound != 0 || live.Kl_HumPresent != 0);
     }
-    if (ctx.GetBBRZone == 1 && live.Kl_BBR2008Zone == 0 && ctx.showZoneWindow) ctx.showZoneWindow();
+    if (ctx.asksForZones(live)) ctx.showZoneWindow(live);
     return true;
 }
 

@@ -45,15 +45,26 @@ struct ClimateLoadContext {
     int languageCode = 0;              // second element of the language-code array; 2 = Estonian
     std::string testMode;              // Ps_TestMode
     std::string diagnosticWord = "DIAGNOSTIC";
+    // Whether to ask for the regulation zones when a loaded file gives none
+    // (1 asks): the program's setting when `zoneSetting` points to it.
     int GetBBRZone = 0;
+    const std::int16_t* zoneSetting = nullptr;
     ClimateTextLookup texts;        // language texts by number; built-in wording when empty
     CodedStringReader readText;     // coded strings of the file head
     ClimatInfoClass* climatInfo = nullptr;
     ClimateMenuSink* menu = nullptr;
-    std::function<void()> showZoneWindow;                 // the zone window `BBRASK`
+    // The zone window `BBRASK`, shown with the tables just loaded; it writes
+    // the zones the user gives into them.
+    std::function<void(ClimateTables&)> showZoneWindow;
     std::function<bool(ClimateTables&)> loadSvebyClimate;  // the standard-year loader
 
     std::string text(int number) const;
+    // After a load: asked when the setting says so and the file gave no zone
+    // on the 2008 map.
+    bool asksForZones(const ClimateTables& loaded) const {
+        const int ask = zoneSetting ? *zoneSetting : GetBBRZone;
+        return ask == 1 && loaded.Kl_BBR2008Zone == 0 && static_cast<bool>(showZoneWindow);
+    }
     // Tells the user and keeps the text: the last thing a load said is
     // what a failed load gives as its reason.
     void say(std::string_view words, std::string_view title = {}, MessageIcon icon = MessageIcon::Information);

@@ -279,7 +279,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
     ctx.climateFileName = live.Ks_ClimateFile;
     if (checksWrong)
         ctx.say(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
-    if (ctx.GetBBRZone == 1 && live.Kl_BBR2008Zone == 0 && ctx.showZoneWindow) ctx.showZoneWindow();
+    if (ctx.asksForZones(live)) ctx.showZoneWindow(live);
     return true;
 }
 

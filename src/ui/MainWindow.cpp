@@ -20,6 +20,7 @@
 #include "model/regulation/gui/PE_Faktor_Form.h"
 #include "model/regulation/gui/BBR_Options.h"
 #include "model/regulation/gui/BBRText13.h"
+#include "model/regulation/gui/BBRZoneWindows.h"
 #include "model/regulation/gui/BBR_Krav.h"
 #include "model/regulation/gui/FEBY12_Windows.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
@@ -335,6 +336,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
                                      "BBRText12", "show_sun"})
                 if (QDialog* w = programWindow(name)) w->close();
         };
+    // A climate file without the site's regulation zones asks for them.
+    if (s_.session && s_.settings) InstallZoneQuestion(*s_.session, *s_.settings, this);
 
     // The stored geometry, limited to the screen.
     ResizeBusy = true;
@@ -368,7 +371,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
 }
 
 MainWindow::~MainWindow() {
-    if (s_.session) s_.session->beforeProjectReplaced = nullptr;
+    if (s_.session) {
+        s_.session->beforeProjectReplaced = nullptr;
+        RemoveZoneQuestion(*s_.session);
+    }
     // The result window and the editors use the presenter and the editing
     // records held here: they go first.
     delete results_.data();
@@ -969,6 +975,7 @@ void MainWindow::connectCommands() {
                                    [this](int n) { return text(n); }, this);
                 w->setObjectName("Wall");
                 w->SetLayerMaterials(LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }));
+                connect(w, &QDialog::accepted, this, [this] { recalculateAfterFacadeTree("Wall"); });
                 return w;
             }, false);
         };
@@ -980,6 +987,7 @@ void MainWindow::connectCommands() {
                                       LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }), sign,
                                       this);
                 w->setObjectName("Element");
+                connect(w, &QDialog::accepted, this, [this] { recalculateAfterFacadeTree("Element"); });
                 return w;
             }, false);
         };
@@ -3612,6 +3620,15 @@ void MainWindow::ShowNotice(const QString& message) {
     }
     notice_->show();
     TimerShutdown.start();
+}
+
+void MainWindow::recalculateAfterFacadeTree(const char* origin) {
+    // The facade-element tree is not filed with the project: the project is
+    // not marked changed, but the figures are worked out anew.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    s_.session->Calculate(origin);
+    QApplication::restoreOverrideCursor();
+    afterProjectChange(true);
 }
 
 void MainWindow::afterProjectChange(bool calculated) {

@@ -200,6 +200,8 @@ private:
     void run(const std::string& name);
     // `calculated`: the step ran the calculation.
     void afterProjectChange(bool calculated = false);
+    // After an OK that wrote the in-memory facade-element tree.
+    void recalculateAfterFacadeTree(const char* origin);
     // The result window shown with the project; `calculated`: a run has just
     // ended and its results are stored into a bar.
     void showResults(bool calculated);

@@ -295,7 +295,7 @@ TEST(LoadClimateBySite, MenuItemsAndTheZoneWindowFollowTheLoadedClimate) {
     int zoneWindows = 0;
     l.ctx.menu = &menu;
     l.ctx.GetBBRZone = 1;
-    l.ctx.showZoneWindow = [&] { ++zoneWindows; };
+    l.ctx.showZoneWindow = [&](ClimateTables&) { ++zoneWindows; };
     WriteFileAtomic(l.dir / "37418 Kiruna.clm", NumberedFile(3000));
     WriteFileAtomic(l.dir / "37418 Kiruna.hum", std::string("head\n"));
     ASSERT_TRUE(l.load(37418));

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -78,6 +79,10 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     const std::string project = projectDump();
     W_Element& el = *tree().Facade(1)->Element(2);
     const float u = el.Uval;
+    const bool changed = session->Changed();
+    // Whether OK worked the figures out anew shows on this flag.
+    ASSERT_TRUE(session->project().results.ResultsCurrent);
+    session->project().results.ResultsCurrent = false;
     {
         Element* w = openOnElement();
         ASSERT_NE(w, nullptr);
@@ -89,6 +94,7 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     }
     EXPECT_EQ(el.Uval, u);
     EXPECT_EQ(main->programWindow("Element"), nullptr);
+    EXPECT_FALSE(session->project().results.ResultsCurrent);  // Cancel calculates nothing
 
     Element* w = openOnElement();
     ASSERT_NE(w, nullptr);
@@ -108,8 +114,11 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     EXPECT_FLOAT_EQ(el.Uval, 0.31f);
     EXPECT_FLOAT_EQ(el.Area, 10);
     EXPECT_FLOAT_EQ(el.PortArea, 2);
-    // The tree is held in memory only: the project is as it was.
+    // OK recalculated; the tree is held in memory only, so the project is as
+    // it was and not marked changed.
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
     EXPECT_EQ(projectDump(), project);
+    EXPECT_EQ(session->Changed(), changed);
 }
 
 TEST_F(ConstructionTools, TheConstructionDescriptionWritesItsElementWithOkOnly) {
@@ -132,6 +141,25 @@ TEST_F(ConstructionTools, TheConstructionDescriptionWritesItsElementWithOkOnly) 
     {
         Construction_Description* d = open();
         ASSERT_NE(d, nullptr);
+        // The commands that have no rule yet are there and cannot be used.
+        for (const char* name : {"DeleteDetail", "DeleteLayer"}) {
+            auto* b = d->findChild<QPushButton*>(name);
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_FALSE(b->isEnabled()) << name;
+        }
+        auto* archive = d->findChild<QMenu*>("MNU_File");
+        ASSERT_NE(archive, nullptr);
+        ASSERT_EQ(archive->actions().size(), 2);
+        for (QAction* a : archive->actions()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        for (const char* caption : {"Detaljerad indata fönster", "Detaljerad indata portar"}) {
+            bool found = false;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(caption)) {
+                    found = true;
+                    EXPECT_FALSE(b->isEnabled()) << caption;
+                }
+            EXPECT_TRUE(found) << caption;
+        }
         clickFirstBlock(d);
         ASSERT_NE(d->presenter().selected(), nullptr);
         EXPECT_EQ(d->findChild<QLabel*>("Material_Label")->text(), "Ytterfasad");

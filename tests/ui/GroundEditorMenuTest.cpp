@@ -262,5 +262,64 @@ TEST_F(GroundEditorMenu, CancelAndARefusedOkLeaveTheDraftAsItWas) {
     EXPECT_FALSE(session->Changed());
 }
 
+// "Auto" beside the design floor temperature over a floor-heated basement
+// of 100 m² (floor heating U 1 over the whole floor) that loses 50 W/K to
+// the outdoor air only, held at 16 °C: the water needs
+// 16 + (16 − t) × 50 / 100 °C, most at the climate's coldest class.
+TEST_F(GroundEditorMenu, AutoDesignFloorTemperatureIsWhatTheColdestClassNeeds) {
+    session->services().settings.ExtendedGroundLayout = 1;
+    KD7module& p = session->project();
+    BaseOfBuilding_Class& b = p.envelope.BuildingShield.BaseOfBuilding;
+    b.Basement.BasementType = 1;
+    b.Basement.BasementFlag = 1;
+    b.Basement.FloorFromArea = 1;
+    b.Basement.Area4.Area = 100;
+    b.Basement.Area4.U = 0.2f;
+    b.Basement.Area1.UA = 50;
+    b.Floorheat.FloorHeatType = 1;
+    b.Floorheat.Factor1 = 1;
+    b.Floorheat.Factor4 = 1;
+    b.Floorheat.FloorHeatFlag = 1;  // "Beräkna temperatur efter behov"
+    // The diagrams run over the climate's classes (class c is c/2 °C).
+    const double coldest = p.run.Kl_FtempMin(1) / 2.0;
+    const double need = 16 + (16 - coldest) * 50 / 100;
+    ASSERT_GT(need, 22.5);
+
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    Kon_base* e = ground(w, "Kon_base_2");
+    ASSERT_NE(e, nullptr);
+    Click(e, "FloorheatSettings");
+    QWidget* heat = e->frame(GroundPeriods::FloorHeat);
+    ASSERT_TRUE(heat->isVisible());
+    auto* design = heat->findChild<QLineEdit*>("FloorTemp_High");
+    EXPECT_EQ(design->text(), "32");
+    EXPECT_TRUE(design->isEnabled());
+    Tick(heat, "FloorTemp_HighAuto");
+    const QString shown = design->text();
+    EXPECT_NEAR(shown.toDouble(), need, 0.051);
+    EXPECT_EQ(shown.size(), QString::number(need, 'f', 1).size());  // one decimal
+    EXPECT_FALSE(design->isEnabled());
+    const Floorheat_Value_Class& f = e->presenter().shield.BaseOfBuilding.Floorheat.Period(1, 1);
+    EXPECT_NEAR(f.MediaTempHigh, need, 0.05);
+    EXPECT_EQ(f.FloorHeatPart, 1.0f);
+    EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_1")->text().startsWith("Mediatemperatur. Max=" + shown));
+    // Another edit draws again and arrives at the same temperature.
+    Type(heat->findChild<QLineEdit*>("FloorTemp_Low"), "22");
+    EXPECT_EQ(design->text(), shown);
+    // Cleared, the field is the user's again and keeps the figure.
+    Tick(heat, "FloorTemp_HighAuto");
+    EXPECT_TRUE(design->isEnabled());
+    EXPECT_EQ(design->text(), shown);
+    Tick(heat, "FloorTemp_HighAuto");
+    e->grab().save(Out("ground-floor-heating-auto.png"));
+    Click(heat, "Cancel_1");
+    Click(e, "ok");
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    const Floorheat_Value_Class& handed = w->presenter().draft.BuildingShield.BaseOfBuilding.Floorheat.Period(1, 1);
+    EXPECT_NEAR(handed.MediaTempHigh, need, 0.05);
+    EXPECT_EQ(handed.FloorHeatPart, 1.0f);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace kd7 {
 
@@ -91,6 +92,17 @@ FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, i
     Basement_Value_Class& b = base.Basement.Value(week, day);
     Floorheat_Value_Class& f = base.Floorheat.Value(week, day);
     double bMax = -1e25, bMin = 1e25, mMax = -1e25, mMin = 1e25, pMax = -1e25, pMin = 1e25;
+    // "Auto": the medium temperature starts at the lowest floor temperature
+    // and is bounded below only while the classes are worked out; its
+    // highest value then is the design temperature. A class the model does
+    // not heat keeps the lowest, so the result never depends on the design
+    // temperature drawn before.
+    const bool autoDesign = f.FloorHeatPart >= 0.5f;
+    if (autoDesign) {
+        for (int i = -100; i <= 100; ++i) f.MediaTemp(i) = f.MediaTempLow;
+        f.MediaTempMin = f.MediaTempLow;
+        f.MediaTempMax = std::numeric_limits<float>::max();
+    }
     for (int i = r.low; i <= r.high; ++i) {
         shield.TempOfBasement(week, day, i);
         const double a = b.indoortemp(i), m = f.MediaTemp(i), p = f.HeatingPower(i);
@@ -98,8 +110,15 @@ FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, i
         mMax = std::max(mMax, m), mMin = std::min(mMin, m);
         pMax = std::max(pMax, p), pMin = std::min(pMin, p);
     }
-    const Scale sc{r};
     FloorHeatLegend legend;
+    if (autoDesign) {
+        f.MediaTempHigh = static_cast<float>(std::max<double>(mMax, f.MediaTempLow));
+        f.MediaTempMax = std::max(f.MediaTempHigh, f.MediaTempLow);
+        f.MediaTempMin = std::min(f.MediaTempHigh, f.MediaTempLow);
+        legend.designFloorTemp = f.MediaTempHigh;
+        legend.designText = Fixed(f.MediaTempHigh, 1, sign);
+    }
+    const Scale sc{r};
     auto one = [sign](double v) { return Fixed(v, 1, sign); };
 
     legend.basementShown = base.Basement.BasementType != 0;

@@ -9,6 +9,7 @@
 #include "platform/DrawingSurface.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace kd7 {
@@ -32,10 +33,16 @@ struct FloorHeatLegend {
     bool basementShown = false;
     std::array<std::string, 3> text;  // basement temperature, medium temperature, power
     static constexpr std::array<Colour, 3> colour{0x0000C0, 0x800000, 0x008000};
+    // With "Auto" beside the design floor temperature: the temperature
+    // worked out, which the record now holds, and its text ("0.0").
+    std::optional<float> designFloorTemp;
+    std::string designText;
 };
 // Computes period (week, day) over the classes with the temperature below
 // the slab and draws the three curves; the basement's only when the ground
-// model has a basement.
+// model has a basement. With "Auto" the record's design floor temperature
+// becomes the highest medium temperature the classes need (held at or above
+// the lowest floor temperature only); worked out once per drawing.
 FloorHeatLegend DrawFloorHeat(DrawingSurface& s, BuildingSheild_Class& shield, int week, int day, ClassRange r,
                               float tempBelowSlab, char decimalSign = '.');
 

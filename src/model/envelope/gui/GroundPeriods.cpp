@@ -134,6 +134,7 @@ void GroundPeriods::store(Part p, PeriodKey k) {
         f.Factor3 = num(x[6]);
         f.Factor4 = num(x[7]);
         f.FloorHeatFlag = autoTemp ? 1 : 0;
+        v.SetMediaCurve();
     } else {
         Basement_Class& m = b.Basement;
         Basement_Value_Class& v = m.Period(k.first, k.second);

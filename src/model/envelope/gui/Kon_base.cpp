@@ -437,8 +437,9 @@ void Kon_base::showFrame(GroundPeriods::Part p) {
         if (auto* b = f->findChild<QCheckBox*>("GroundSlabAuto")) b->setChecked(g.groundSlabAuto);
         for (std::size_t i = 10; i < basementBoxes_.size(); ++i) basementBoxes_[i]->setEnabled(g.floorFieldsEnabled());
     }
-    filling_ = false;
+    // Drawn while still filling: what the drawing puts into the fields is no edit.
     drawCurve(p);
+    filling_ = false;
 }
 
 void Kon_base::drawCurve(GroundPeriods::Part p) {
@@ -454,6 +455,19 @@ void Kon_base::drawCurve(GroundPeriods::Part p) {
     // Without the computed temperature only the fields tell the curve.
     const bool computed = presenter_->periods.autoTemp;
     floorPicture_->setVisible(computed);
+    // "Auto" beside the design temperature only while it is computed; the
+    // field is then the program's.
+    if (auto* a = frame(p)->findChild<QCheckBox*>("FloorTemp_HighAuto")) {
+        a->setVisible(computed);
+        // Without the computed temperature there is nothing to work it out
+        // from: "Auto" is cleared, and that is stored like an edit.
+        if (!computed && presenter_->periods.designAuto) {
+            presenter_->periods.designAuto = false;
+            a->setChecked(false);
+            if (!filling_) presenter_->periods.edited(GroundPeriods::FloorHeat);
+        }
+    }
+    floorBoxes_[0]->setEnabled(!computed || !presenter_->periods.designAuto);
     manualSketch_->setVisible(!computed);
     for (QLabel* l : lineInfo_) l->setVisible(computed);
     if (!computed) return;
@@ -463,6 +477,14 @@ void Kon_base::drawCurve(GroundPeriods::Part p) {
     floorPicture_->refresh();
     for (std::size_t i = 0; i < 3; ++i) lineInfo_[i]->setText(Q(legend.text[i]));
     lineInfo_[0]->setVisible(legend.basementShown);
+    // The worked-out design temperature goes into its field and the records
+    // of the choice; it is not drawn again, so nothing loops.
+    if (legend.designFloorTemp) {
+        GroundPeriods& g = presenter_->periods;
+        g.floorFields[0] = legend.designText;
+        floorBoxes_[0]->setText(Q(g.floorFields[0]));
+        if (!filling_) g.edited(GroundPeriods::FloorHeat);
+    }
 }
 
 void Kon_base::showFields() {

@@ -42,7 +42,7 @@ constexpr const char* kRuleSets[kRuleSetCount] = {"SVERIGE BBR 15",       "SVERI
 constexpr const char* kTypes[6] = {"Småhus",  "Småhus mindre än 50m²", "Flerbostadshus",
                                    "Flerbostadshus med lägenheter mindre än 35m²", "Lokaler",
                                    "Lokaler mindre än 50m²"};
-constexpr int kPrintButton = 9054, kPrintFailed = 9055, kNoPage = 9056;
+constexpr int kPrintButton = 9054, kPrintFailed = 9055, kNoPage = 9056, kPrintWindowButton = 9029;
 
 BBRText12Facts::Periods PartOf(const FysikalClass* q) {
     if (!q) return {};
@@ -234,11 +234,14 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     cancel_ = new QPushButton("Avbryt", this);
     print_ = new QPushButton(T(kPrintButton), this);
     print_->setObjectName("CmdPrint");
+    printWindow_ = new QPushButton(T(kPrintWindowButton), this);
+    printWindow_->setObjectName("Print");
     showSetting_ = new QPushButton("Inställningar", this);
     showSetting_->setObjectName("ShowSetting");
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     buttons->addWidget(print_);
+    buttons->addWidget(printWindow_);
     buttons->addWidget(showSetting_);
     left->addLayout(buttons);
     viewInfo_ = new QPushButton("Information BBR19", this);
@@ -506,19 +509,8 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
         connect(e, &QLineEdit::textEdited, this, recompute);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(print_, &QPushButton::clicked, this, [this, T] {
-        FileChoice choice;
-        choice.mode = FileChoice::Mode::Save;
-        choice.title = S(T(6124));
-        choice.filter = "PDF (*.pdf)|*.pdf";
-        choice.suggestedName = "Specifik_energianvandning.pdf";
-        const auto file = ui_.chooseFile(choice);
-        if (!file) return;
-        std::filesystem::path target = *file;
-        if (target.extension().empty()) target += ".pdf";
-        const std::string failure = PrintToPdf(target);
-        if (!failure.empty()) ui_.message(S(T(kPrintFailed)) + failure, "KD7", MessageIcon::Warning);
-    });
+    connect(print_, &QPushButton::clicked, this, [this] { printAsked(PrintArea::Values); });
+    connect(printWindow_, &QPushButton::clicked, this, [this] { printAsked(PrintArea::Window); });
 
     p_->Load(project_.regulation, project_.RegulationCheck.Version, BBRText12FactsOf(project_, ui_));
     viewInfo_->setVisible(p_->InfoVisible());
@@ -728,7 +720,22 @@ void BBRText12::accept() {
     }
 }
 
-std::string BBRText12::PrintToPdf(const std::filesystem::path& target) {
+void BBRText12::printAsked(PrintArea area) {
+    auto T = [this](int n) { return texts_ ? texts_(n) : std::string(); };
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = T(6124);
+    choice.filter = "PDF (*.pdf)|*.pdf";
+    choice.suggestedName = "Specifik_energianvandning.pdf";
+    const auto file = ui_.chooseFile(choice);
+    if (!file) return;
+    std::filesystem::path target = *file;
+    if (target.extension().empty()) target += ".pdf";
+    const std::string failure = PrintToPdf(target, area);
+    if (!failure.empty()) ui_.message(T(kPrintFailed) + failure, "KD7", MessageIcon::Warning);
+}
+
+std::string BBRText12::PrintToPdf(const std::filesystem::path& target, PrintArea area) {
     std::error_code ec;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
@@ -749,14 +756,15 @@ std::string BBRText12::PrintToPdf(const std::filesystem::path& target) {
         const QString title = Q(texts_ ? texts_(7450) : std::string("Specifik energianvändning"));
         const int titleHeight = page.height() / 20;
         painter.drawText(QRect(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
-        // The printable area at the page's width, below the title.
-        const QSize size = picBox_->size().expandedTo(picBox_->sizeHint());
-        picBox_->resize(size);
+        // The printable area (or the whole window) at the page's width, below the title.
+        QWidget* shown = area == PrintArea::Window ? static_cast<QWidget*>(this) : picBox_;
+        const QSize size = area == PrintArea::Window ? shown->size() : shown->size().expandedTo(shown->sizeHint());
+        if (area == PrintArea::Values) shown->resize(size);
         const double scale = std::min(page.width() / static_cast<double>(size.width()),
                                       (page.height() - titleHeight) / static_cast<double>(size.height()));
         painter.translate(0, titleHeight);
         painter.scale(scale, scale);
-        picBox_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        shown->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
         if (!painter.end()) return "the PDF file could not be written";
     }
     std::filesystem::rename(temp, target, ec);

@@ -56,9 +56,13 @@ public:
     // Reads the project's results again (after a recalculation) and shows them.
     void Refresh();
 
-    // Renders the printable area on a page of a PDF file, written beside the
-    // target and renamed; empty when written, else what failed.
-    std::string PrintToPdf(const std::filesystem::path& target);
+    // What goes on the page: the printable area with the chosen values
+    // ("Skriv ut till PDF"), or the window as it stands, its choices and
+    // fields with it ("Skriv ut fönstret").
+    enum class PrintArea { Values, Window };
+    // Renders it on a page of a PDF file, written beside the target and
+    // renamed; empty when written, else what failed.
+    std::string PrintToPdf(const std::filesystem::path& target, PrintArea area = PrintArea::Values);
 
     const BBRText12Presenter& presenter() const { return *p_; }
     QComboBox* Site() const { return site_; }
@@ -98,6 +102,7 @@ public:
     QPushButton* ok() const { return ok_; }
     QPushButton* Cancel() const { return cancel_; }
     QPushButton* CmdPrint() const { return print_; }
+    QPushButton* Print() const { return printWindow_; }
     QPushButton* ViewInfo_BBR() const { return web_; }
     QFrame* PicBox() const { return picBox_; }
     // How often the requirement and table have been worked out since the window opened.
@@ -110,6 +115,7 @@ private:
     void helpOk(int index);
     void fillPanel(QFrame* panel, QLabel* body, int kind);
     void settingsOk();
+    void printAsked(PrintArea area);
     KD7module& project_;
     UserDialogs& ui_;
     BBRText12Presenter::Texts texts_;
@@ -149,7 +155,7 @@ private:
     QPushButton *showSetting_ = nullptr, *okSettings_ = nullptr;
     QFrame* settings_ = nullptr;
     QLabel* settingsText_ = nullptr;
-    QPushButton *ok_ = nullptr, *cancel_ = nullptr, *print_ = nullptr, *web_ = nullptr;
+    QPushButton *ok_ = nullptr, *cancel_ = nullptr, *print_ = nullptr, *printWindow_ = nullptr, *web_ = nullptr;
     WebBrowser* browser_ = nullptr;
     std::string page_;
 };

@@ -1,5 +1,10 @@
 #include "model/regulation/gui/BBRZoneWindows.h"
 
+#include "climate/LoadClimateBySite.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,10 +51,17 @@ BBRASK::BBRASK(BBRZoneQuestion question, QWidget* parent) : QDialog(parent), q_(
     top->addWidget(b2008);
     auto* buttons = new QHBoxLayout;
     ok_ = new QPushButton("Ok", this);
+    ok_->setObjectName("Command2");
     skip_ = new QPushButton("Hoppa över", this);
+    skip_->setObjectName("Command3");
     buttons->addWidget(ok_);
     buttons->addWidget(skip_);
     top->addLayout(buttons);
+    // Writing the zones into the climate file has no rule: present, disabled.
+    auto* save = new QPushButton("Spara dessa inställningar i klimatfilen", this);
+    save->setObjectName("Command1");
+    save->setEnabled(false);
+    top->addWidget(save);
     connect(zon_, &QCheckBox::toggled, this, [this](bool on) { q_.askAgain = on; });
     connect(ok_, &QPushButton::clicked, this, [this] {
         q_.Ok();
@@ -59,6 +71,43 @@ BBRASK::BBRASK(BBRZoneQuestion question, QWidget* parent) : QDialog(parent), q_(
         q_.Skip();
         accept();
     });
+}
+
+void InstallZoneQuestion(ProjectSession& session, ProgramSettings& settings, QWidget* parent) {
+    ClimateLoadContext* ctx = session.services().climate;
+    if (!ctx) return;
+    ctx->zoneSetting = &settings.GetBBRZone;
+    ProjectSession* s = &session;
+    ProgramSettings* set = &settings;
+    ctx->showZoneWindow = [s, set, parent](ClimateTables& loaded) {
+        BBRZoneQuestion q;
+        q.SiteZone2006 = loaded.Kl_BBR2006Zone;
+        q.SiteZone2008 = loaded.Kl_BBR2008Zone;
+        q.GetBBRZone = set->GetBBRZone;
+        BBRASK w(q, parent);
+        w.exec();
+        const BBRZoneQuestion& a = w.question();
+        loaded.Kl_BBR2006Zone = a.SiteZone2006;
+        loaded.Kl_BBR2008Zone = a.SiteZone2008;
+        // A new project's climate is loaded before it becomes the open one;
+        // its zones are then those of its tables.
+        KD7module& open = s->project();
+        if (&open.climate.tables == &loaded) {
+            open.regulation.SiteZone2006 = a.SiteZone2006;
+            open.regulation.Pl_RegulationZone = a.SiteZone2008;
+        }
+        if (set->GetBBRZone != a.GetBBRZone) {
+            set->GetBBRZone = a.GetBBRZone;
+            if (set->DontUseReg == 0) set->Reg().Transfer_One_FromTo_Reg("Save", &set->GetBBRZone, "Long", "GetBBRZone");
+        }
+    };
+}
+
+void RemoveZoneQuestion(ProjectSession& session) {
+    if (ClimateLoadContext* ctx = session.services().climate) {
+        ctx->showZoneWindow = nullptr;
+        ctx->zoneSetting = nullptr;
+    }
 }
 
 BBR::BBR(std::filesystem::path pages, std::function<std::string(int)> texts, QWidget* parent)

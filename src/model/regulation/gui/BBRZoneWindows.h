@@ -21,6 +21,9 @@ class QRadioButton;
 
 namespace kd7 {
 
+class ProgramSettings;
+class ProjectSession;
+
 class BBRASK : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +42,14 @@ private:
     std::array<QRadioButton*, 3> o2008_{};
     QPushButton *ok_ = nullptr, *skip_ = nullptr;
 };
+
+// Makes the session's climate loaders ask with `BBRASK` (over `parent`)
+// when the setting `GetBBRZone` says so and a loaded file gives no zone on
+// the 2008 map: the answer goes into the loaded tables and, when they are the
+// open project's, into its site zones; the box's value into the setting.
+void InstallZoneQuestion(ProjectSession& session, ProgramSettings& settings, QWidget* parent);
+// The loaders ask nothing again (the window and settings may go).
+void RemoveZoneQuestion(ProjectSession& session);
 
 class BBR : public QDialog {
     Q_OBJECT

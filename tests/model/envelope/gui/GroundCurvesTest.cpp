@@ -99,5 +99,67 @@ TEST(ManualFloorHeatSketch, TheCurveItsDashedGuidesAndNothingElse) {
     EXPECT_DOUBLE_EQ(s.lines[2].x2, kCurveWidth);
 }
 
+// A floor-heated basement of 100 m² (floor heating U 1 over the whole
+// floor) that loses 50 W/K to the outdoor air and nothing else, held at
+// 16 °C: the water needs 16 + (16 − t) × 50 / 100 °C at outdoor
+// temperature t, at most 34 °C at −20 °C; at 12 °C and above it is held at
+// the lowest floor temperature, 22 °C.
+BuildingSheild_Class HeatedBasement(bool autoDesign) {
+    BuildingSheild_Class shield;
+    BaseOfBuilding_Class& b = shield.BaseOfBuilding;
+    b.Basement.BasementType = 1;
+    b.Basement.FloorFromArea = 1;
+    b.Basement.Area4.Area = 100;
+    b.Basement.Area4.U = 0.2f;
+    b.Basement.Area1.UA = 50;
+    b.Floorheat.FloorHeatType = 1;
+    b.Floorheat.Factor1 = 1;
+    b.Floorheat.Factor4 = 1;
+    for (int w = 1; w <= 2; ++w)
+        for (int d = 1; d <= 2; ++d) {
+            b.Basement.Period(w, d).SetTempCurve();
+            Floorheat_Value_Class& f = b.Floorheat.Period(w, d);
+            f.FloorHeatPart = autoDesign ? 1.0f : 0.0f;
+            f.SetMediaCurve();
+        }
+    return shield;
+}
+
+TEST(FloorHeatCurve, AutoMakesTheDesignTemperatureWhatTheColdestClassNeeds) {
+    BuildingSheild_Class shield = HeatedBasement(true);
+    Floorheat_Value_Class& f = shield.BaseOfBuilding.Floorheat.Value(1, 1);
+    f.MediaTempHigh = 40;  // what was there before counts for nothing
+    f.SetMediaCurve();
+    const ClassRange r{-40, 40};
+    RecordingSurface s;
+    const FloorHeatLegend legend = DrawFloorHeat(s, shield, 1, 1, r, 8);
+    ASSERT_TRUE(legend.designFloorTemp.has_value());
+    EXPECT_NEAR(*legend.designFloorTemp, 34, 1e-3);
+    EXPECT_EQ(legend.designText, "34.0");
+    EXPECT_NEAR(f.MediaTempHigh, 34, 1e-3);
+    EXPECT_NEAR(f.MediaTemp(-40), 34, 1e-3);
+    EXPECT_NEAR(f.MediaTemp(0), 24, 1e-3);   // 0 °C: 16 + 8
+    EXPECT_NEAR(f.MediaTemp(40), 22, 1e-3);  // 20 °C would need 14
+    EXPECT_EQ(legend.text[1], "Mediatemperatur. Max=34.0°C Min=22.0°C ");
+    // The basement is held at its 16 °C throughout.
+    EXPECT_NEAR(shield.BaseOfBuilding.Basement.Value(1, 1).indoortemp(-40), 16, 1e-3);
+    // The medium curve is scaled by the worked-out design: its coldest end at the top band.
+    const auto blue = s.of("line", 0x800000);
+    ASSERT_FALSE(blue.empty());
+    EXPECT_NEAR(blue.front().y2, 1035, 1e-2);
+    // A second drawing arrives at the same temperature.
+    RecordingSurface again;
+    EXPECT_NEAR(*DrawFloorHeat(again, shield, 1, 1, r, 8).designFloorTemp, 34, 1e-3);
+    EXPECT_EQ(again.lines.size(), s.lines.size());
+}
+
+TEST(FloorHeatCurve, WithoutAutoTheDesignTemperatureStays) {
+    BuildingSheild_Class shield = HeatedBasement(false);
+    RecordingSurface s;
+    const FloorHeatLegend legend = DrawFloorHeat(s, shield, 1, 1, {-40, 40}, 8);
+    EXPECT_FALSE(legend.designFloorTemp.has_value());
+    EXPECT_FLOAT_EQ(shield.BaseOfBuilding.Floorheat.Value(1, 1).MediaTempHigh, 32);
+}
+
 }  // namespace
 }  // namespace kd7

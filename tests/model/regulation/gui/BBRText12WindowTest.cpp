@@ -7,6 +7,8 @@
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
 
+#include "climate/gui/sel_ort.h"
+
 #include "platform/UserDialogs.h"
 #include "platform/WebBrowser.h"
 #include "session/HeadlessSession.h"
@@ -19,6 +21,7 @@
 #include "QuietSession.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -266,6 +269,45 @@ TEST_F(OlderCheckDesk, PrintoutAndTheEstonianLayout) {
     EXPECT_NE(text.find("Radiatorvärme"), std::string::npos) << text;
 }
 
+std::string PdfText(const std::filesystem::path& pdf) {
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r"),
+                                            pclose);
+    if (!p) return text;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p.get())) text.append(buf, n);
+    return text;
+}
+
+TEST_F(OlderCheckDesk, TheSecondPrintButtonPrintsTheWindowWithItsChoices) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->Print(), nullptr);
+    EXPECT_EQ(w->Print()->text().toStdString(), "Skriv ut fönstret till PDF");
+    const QSize before = w->size();
+    const std::filesystem::path dir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrtext12";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path values = dir / "values.pdf", window = dir / "window.pdf";
+    std::filesystem::remove(values);
+    std::filesystem::remove(window);
+    ui.scriptText(values.string());
+    QTest::mouseClick(w->CmdPrint(), Qt::LeftButton);
+    ui.scriptText(window.string());
+    QTest::mouseClick(w->Print(), Qt::LeftButton);
+    ASSERT_TRUE(std::filesystem::exists(values)) << testing::PrintToString(ui.messages());
+    ASSERT_TRUE(std::filesystem::exists(window)) << testing::PrintToString(ui.messages());
+    EXPECT_EQ(w->size(), before);  // the window is printed as it stands
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    const std::string a = PdfText(values), b = PdfText(window);
+    // Both carry the energy table; only the window's printout its choices.
+    EXPECT_NE(a.find("Radiatorvärme"), std::string::npos) << a;
+    EXPECT_NE(b.find("Radiatorvärme"), std::string::npos) << b;
+    const std::string choice = w->FlowSel(0)->text().toStdString();
+    ASSERT_FALSE(choice.empty());
+    EXPECT_EQ(a.find(choice), std::string::npos) << a;
+    EXPECT_NE(b.find(choice), std::string::npos) << b;
+}
+
 // ---- the climate-zone question and the regulation text viewer ----
 
 TEST(ZoneQuestion, AZoneClickedThenSkippedLeavesBothZonesUnknown) {
@@ -416,6 +458,100 @@ TEST_F(OlderCheckDesk, ZoneNumberAndSwatchesInTheZoneColours) {
     EXPECT_EQ(w->Picture3(0)->palette().color(QPalette::Window), QColor(255, 65, 65));
     EXPECT_EQ(w->Picture3(1)->palette().color(QPalette::Window), QColor(65, 149, 209));
     EXPECT_FALSE(w->Picture3(2)->isVisibleTo(w));
+}
+
+// ---- the climate-zone question as the site menu reaches it ----
+
+struct ZoneQuestionDesk : OlderCheckDesk {
+    int asked = 0;
+    // Answers the question when it comes up: the 2008 option (-1 none),
+    // whether to clear the box, and "Ok" or "Hoppa över".
+    void answerWith(int option2008, bool clearBox, bool skip) {
+        auto* timer = new QTimer(main.get());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, option2008, clearBox, skip] {
+            auto* q = qobject_cast<BBRASK*>(QApplication::activeModalWidget());
+            if (!q) return;
+            timer->stop();
+            timer->deleteLater();
+            ++asked;
+            EXPECT_EQ(q->windowTitle().toStdString(), "Välj tillhörande zon för BBR beräkning");
+            if (option2008 >= 0) q->BBR2008_Option(option2008)->click();
+            if (clearBox) q->BBRZon()->click();
+            if (asked == 1) {
+                shot(q, "BBRASK.png");
+                auto* save = q->findChild<QPushButton*>("Command1");
+                EXPECT_TRUE(save && !save->isEnabled());  // present, without an action
+            }
+            QTest::mouseClick(skip ? q->Skip() : q->Ok(), Qt::LeftButton);
+        });
+        timer->start();
+    }
+    // "Äldre klimatfiler", the site of list row `row`, OK.
+    void chooseSite(int row) {
+        QAction* a = main->item("MNULoc_sel");
+        ASSERT_NE(a, nullptr);
+        a->setEnabled(true);
+        a->trigger();
+        auto* w = qobject_cast<sel_ort*>(main->programWindow("sel_ort"));
+        ASSERT_NE(w, nullptr);
+        w->findChild<QListWidget*>("Ortlista")->setCurrentRow(row);
+        w->findChild<QPushButton*>("Command1")->click();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ZoneQuestionDesk, ASiteWithoutZonesAsksAndTheAnswerReachesTheCheck) {
+    ProgramSettings& settings = session->services().settings;
+    KD7module& p = session->project();
+    settings.GetBBRZone = 1;
+    ASSERT_EQ(p.climate.tables.MyClimate.SiteNr, 3);
+
+    // Östersund's old file gives no zone: "ZON 3" and "Ok".
+    answerWith(2, false, false);
+    chooseSite(5);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 5);
+    EXPECT_EQ(p.climate.tables.Kl_BBR2008Zone, 3);
+    EXPECT_EQ(p.regulation.Pl_RegulationZone, 3);
+    EXPECT_EQ(settings.GetBBRZone, 1);
+    EXPECT_TRUE(p.results.ResultsCurrent);  // the site change calculated after the answer
+    // The check of an older rule set on the three-zone map shows zone III.
+    p.regulation.Pv_RegulationLegacy(5) = 3;
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->ZonSel(0)->isChecked());
+    w->close();
+    QCoreApplication::processEvents();
+
+    // Stockholm: "ZON 3", then "Hoppa över" leaves both zones unknown.
+    answerWith(2, false, true);
+    chooseSite(3);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 3);
+    EXPECT_EQ(p.climate.tables.Kl_BBR2008Zone, 0);
+    EXPECT_EQ(p.regulation.Pl_RegulationZone, 0);
+    EXPECT_EQ(p.regulation.SiteZone2006, 0);
+    EXPECT_EQ(settings.GetBBRZone, 1);
+
+    // Clearing the box and "Ok" stops the question on later loads.
+    answerWith(1, true, false);
+    chooseSite(5);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(p.regulation.Pl_RegulationZone, 2);
+    EXPECT_EQ(settings.GetBBRZone, 0);
+    answerWith(0, false, false);
+    chooseSite(3);
+    EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 3);
+    EXPECT_EQ(asked, 3);  // not asked
+}
+
+TEST_F(ZoneQuestionDesk, WithoutTheSettingNothingIsAsked) {
+    session->services().settings.GetBBRZone = 0;
+    answerWith(0, false, false);
+    chooseSite(5);
+    EXPECT_EQ(session->project().climate.tables.MyClimate.SiteNr, 5);
+    EXPECT_EQ(asked, 0);
 }
 
 }  // namespace
