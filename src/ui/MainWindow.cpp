@@ -2991,7 +2991,10 @@ void MainWindow::runCombined() {
                 openOptions();
                 QDialog* results = windows_["ResultCoOp"].data();
                 if (auto* o = qobject_cast<OptionForm*>(windows_["OptionForm"].data()); o && results)
-                    connect(o, &OptionForm::stored, results, [apply] { apply(); });
+                    connect(o, &OptionForm::stored, results, [this, apply] {
+                        apply();
+                        showResults(false);
+                    });
             } else run(name == "MNUAbout" ? std::string("MNUHelp_aboat") : name);
         };
         ResultatClass shown = r.result;
