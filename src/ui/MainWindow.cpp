@@ -2931,7 +2931,8 @@ void MainWindow::openCombinedRun(const char* command) {
 }
 
 // The newer combined run: each file is calculated when it is chosen; RUN
-// shows the combination without replacing the program's year result.
+// shows the combination in the result-naming window without replacing the
+// program's year result.
 void MainWindow::openNewerCombinedRun() {
     showProgramWindow("Batch_New", [this]() -> QDialog* {
         HeadlessOptions o;
@@ -2939,19 +2940,19 @@ void MainWindow::openNewerCombinedRun() {
         o.quiet = true;
         auto* w = new Batch(batchTable_, HeadlessJobSessions(o), s_.session->services().ui,
                             [this](int n) { return text(n); }, this, true);
-        connect(w, &Batch::combined, this, [this](const CombinedOutcome& r) {
-            // A new RUN shows its own combination.
-            if (auto* old = windows_["ResultCoOp_New"].data()) old->close();
-            windows_.erase("ResultCoOp_New");
-            showProgramWindow("ResultCoOp_New", [this, &r]() -> QDialog* {
-                ResultatClass shown = r.result;
-                if (s_.texts) shown.Rename(*s_.texts);
-                ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
-                return new ResultCoOp(std::move(shown), r.totalArea, s_.session->files().Ps_AktuelProjectFile,
-                                      s_.session->project().record.Pv_ChangeTime, r.climateNames, rs,
-                                      s_.session->services().ui, [this](int n) { return text(n); }, this);
-            }, false);
-        });
+        // A pair's kept result and RUN's combination open in the result-naming
+        // window over the set itself; it belongs to the combined run, not to
+        // the open project, so there is no "save as" of the project there.
+        w->resultWindow = [this](ResultatClass& set, float& area, QWidget* parent) -> QDialog* {
+            ChangeResultsServices r;
+            r.ui = &s_.session->services().ui;
+            r.text = [this](int n) { return text(n); };
+            const std::string& sign = s_.session->services().settings.DecimalSign;
+            r.decimalSign = sign.empty() ? '.' : sign[0];
+            auto* d = new ChangeResults(set, area, std::move(r), parent);
+            if (auto* b = d->findChild<QPushButton*>("SaveAs")) b->hide();
+            return d;
+        };
         return w;
     }, false);
 }
@@ -2971,13 +2972,20 @@ void MainWindow::runCombined() {
         return;
     }
     if (r.climateDiffers) ui.message("Inte samma klimatfil!", "Samkörning av filer");
-    s_.session->project().results.YearResultSet = r.result;
-    // The run's energy-supply set, which the heat-production and economy
-    // windows read, is the combination's (units of the first pair's file).
-    if (r.supply) s_.session->project().run.SupplyRun.EnergySupply = *r.supply;
-    // The compliance report shows the combined check of the zones.
-    if (r.regulation) r.regulation->zone(0, 0).PutInto(s_.session->project().run.RegulationCheckRun);
-    showProgramWindow("ResultCoOp", [this, &r]() -> QDialog* {
+    // The combination as the program's result: the year result, the run's
+    // energy-supply set, which the heat-production and economy windows read
+    // (units of the first pair's file), and the combined check of the zones
+    // for the compliance report. Put again after anything recalculates the
+    // open project while the results window shows the combination.
+    auto kept = std::make_shared<const CombinedOutcome>(r);
+    auto apply = [this, kept] {
+        KD7module& p = s_.session->project();
+        p.results.YearResultSet = kept->result;
+        if (kept->supply) p.run.SupplyRun.EnergySupply = *kept->supply;
+        if (kept->regulation) kept->regulation->zone(0, 0).PutInto(p.run.RegulationCheckRun);
+    };
+    apply();
+    showProgramWindow("ResultCoOp", [this, &r, apply]() -> QDialog* {
         ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
         rs.printSettings = s_.settings;
         rs.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
@@ -2985,9 +2993,19 @@ void MainWindow::runCombined() {
         for (int a = 0; a <= 10; ++a) rs.zoneAreas[static_cast<std::size_t>(a)] = r.BatchZoneArea(a);
         if (r.regulation) rs.regulation = r.regulation->zone(0, 0);
         rs.airFlows = r.airFlows;
-        rs.command = [this](const std::string& name) {
+        rs.command = [this, apply](const std::string& name) {
             if (name == "MNUEnd") QTimer::singleShot(0, this, [this] { close(); });
-            else run(name == "MNUAbout" ? std::string("MNUHelp_aboat") : name);
+            else if (name == "MNUOptions") {
+                // The settings' OK recalculates the open project; the
+                // combination stays the program's result while its window is open.
+                openOptions();
+                QDialog* results = windows_["ResultCoOp"].data();
+                if (auto* o = qobject_cast<OptionForm*>(windows_["OptionForm"].data()); o && results)
+                    connect(o, &OptionForm::stored, results, [this, apply] {
+                        apply();
+                        showResults(false);
+                    });
+            } else run(name == "MNUAbout" ? std::string("MNUHelp_aboat") : name);
         };
         ResultatClass shown = r.result;
         if (s_.texts) shown.Rename(*s_.texts);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,11 +78,15 @@ constexpr int kScenarioSupplies = 5;
 
 // What the scenario keeps while the program runs, across openings of its
 // window: the variation table, the energy-supply sets of primary heating
-// systems 1..5 (none: the building type's own set) and the energy-generation table.
+// systems 1..5 (none: the building type's own set), the energy-generation
+// table and the building-type grid.
 struct ScenarioMemory {
     ScenarioTrims trims;
     std::array<std::shared_ptr<const Primärenergi>, kScenarioSupplies> supplies;
     std::array<ScenarioGenerationRow, kScenarioGenerationRows> generation;
+    // The building-type grid's texts by (climate, building type), from 1;
+    // kept, not read by the run.
+    std::map<std::pair<int, int>, std::string> grid;
 };
 // The rows shown for n primary heating systems (0..21).
 int ScenarioGenerationRowsShown(double n);

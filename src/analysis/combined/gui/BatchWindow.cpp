@@ -8,9 +8,14 @@
 #include "simulation/project/KD7module.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -56,6 +61,10 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
             return;
         }
         if (r.climateDiffers) dialogs_.message("Inte samma klimatfil!", "Samkörning av filer");
+        closeResult();
+        combined_ = r.result;
+        combinedArea_ = r.totalArea;
+        showResult(*combined_, combinedArea_, tr("Samkörning"));
         emit combined(r);
     });
     auto* grid = static_cast<QGridLayout*>(ui_->Zones->layout());
@@ -96,15 +105,51 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
             pairs_[i]->setObjectName(QString("a1_%1").arg(i));
             pairs_[i]->setMinimumWidth(70);
             grid->addWidget(pairs_[i], t + 1, a + 1);
-            connect(pairs_[i], &QPushButton::clicked, this, [this, t, a] {
-                FileChoice c;
-                c.title = text_(3232);
-                c.filter = "Project files (*.kd7)|*.kd7|All files (*.*)|*.*";
-                c.suggestedName = "*.kd7";
-                if (const auto f = dialogs_.chooseFile(c)) chooseFile(t, a, *f);
-            });
+            connect(pairs_[i], &QPushButton::clicked, this, [this, t, a] { choosePairFile(t, a); });
+            if (newer_) pairs_[i]->installEventFilter(this);
         }
     }
+    // The correction panel's buttons, the overview's zone labels, the map's labels.
+    ui_->Korrigera->hide();
+    for (int i = 0; i < 12; ++i) {
+        corrections_[i] = new QPushButton(ui_->Korrigera);
+        corrections_[i]->setObjectName(QString("Korråtgärd_%1").arg(i));
+        corrections_[i]->hide();
+        ui_->Korrigera->layout()->addWidget(corrections_[i]);
+        connect(corrections_[i], &QPushButton::clicked, this, [this, i] {
+            const int times = CombinedTimeZones(table_);
+            if (i >= 1 && i <= times && static_cast<std::size_t>(i) <= proposed_.size())
+                table_.Bv_BatchFiler(i, 0).Time = static_cast<float>(proposed_[static_cast<std::size_t>(i - 1)]);
+            ui_->Korrigera->hide();
+            refresh();
+        });
+    }
+    ui_->StatusW->hide();
+    auto* status = static_cast<QVBoxLayout*>(ui_->StatusW->layout());
+    for (int t = 1; t <= 7; ++t) {
+        timeDefs_[t - 1] = new QLabel(ui_->StatusW);
+        timeDefs_[t - 1]->setObjectName(QString("TidszonDef_%1").arg(t - 1));
+        status->insertWidget(t, timeDefs_[t - 1]);
+    }
+    for (int a = 1; a <= 10; ++a) {
+        areaDefs_[a - 1] = new QLabel(ui_->StatusW);
+        areaDefs_[a - 1]->setObjectName(QString("AreaZonDef_%1").arg(a - 1));
+        status->insertWidget(8 + a, areaDefs_[a - 1]);
+        mapLabels_[a - 1] = new QLabel(ui_->Yta);
+        mapLabels_[a - 1]->setObjectName(QString("AreaLabel_%1").arg(a - 1));
+        mapLabels_[a - 1]->setWordWrap(true);
+        mapLabels_[a - 1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    ui_->Yta->installEventFilter(this);
+    connect(ui_->Status, &QPushButton::clicked, this, [this] {
+        readFields();
+        setData();
+        ui_->StatusW->show();
+    });
+    connect(ui_->Hide, &QPushButton::clicked, ui_->StatusW, &QWidget::hide);
+    for (int i = 0; i <= 6; ++i)
+        connect(helpButton(i), &QPushButton::clicked, this,
+                [this, i] { dialogs_.message(text_(i <= 5 ? 296 + i : 302), "Samkörning av filer"); });
     ui_->NrOT->setValue(CombinedTimeZones(table_));
     ui_->NrOZ->setValue(CombinedAreaZones(table_));
     ui_->SumArea->setText(Number(table_.Bv_BatchFiler(0, 0).TotArea));
@@ -112,6 +157,7 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
         if (refreshing_) return;
         readFields();
         table_.Bv_ZonAntalTime = static_cast<std::int16_t>(n);
+        ui_->Korrigera->hide();  // its proposals were for the zones before
         refresh();
     });
     connect(ui_->NrOZ, &QSpinBox::valueChanged, this, [this](int n) {
@@ -130,10 +176,7 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
     connect(ui_->Ytsort0, &QRadioButton::clicked, this, [this] { setAreaKind(0); });
     connect(ui_->Ytsort1, &QRadioButton::clicked, this, [this] { setAreaKind(1); });
     connect(ui_->Ytsort2, &QRadioButton::clicked, this, [this] { setAreaKind(2); });
-    connect(ui_->CheckTid, &QPushButton::clicked, this, [this] {
-        readFields();
-        checkTimes();
-    });
+    connect(ui_->CheckTid, &QPushButton::clicked, this, &Batch::openCorrections);
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
         if (!check()) return;
         emit runRequested(table_);
@@ -179,7 +222,58 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
     refresh();
 }
 
-Batch::~Batch() = default;
+// The result-naming window edits the kept sets in place: it goes first.
+Batch::~Batch() { closeResult(); }
+
+void Batch::choosePairFile(int t, int a) {
+    FileChoice c;
+    c.title = text_(3232);
+    c.filter = "Project files (*.kd7)|*.kd7|All files (*.*)|*.*";
+    c.suggestedName = "*.kd7";
+    if (const auto f = dialogs_.chooseFile(c)) chooseFile(t, a, *f);
+}
+
+// The newer form's pair buttons answer the press: the right button on a
+// calculated pair shows its kept result, any other press the file choice.
+bool Batch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Yta) {
+        if (event->type() == QEvent::Paint) {
+            paintMap(*ui_->Yta);
+            return true;
+        }
+        if (event->type() == QEvent::Resize) layOutMap();
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        for (int i = 0; i < 70; ++i)
+            if (watched == pairs_[i]) {
+                const int t = i / 10 + 1, a = i % 10 + 1;
+                if (auto& kept = kept_[t - 1][a - 1])
+                    showResult(kept->year, kept->area, tr("Tidszon %1, areazon %2").arg(t).arg(a));
+                else
+                    choosePairFile(t, a);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Batch::showResult(ResultatClass& set, float& area, const QString& caption) {
+    closeResult();
+    if (!resultWindow) return;
+    QDialog* w = resultWindow(set, area, this);
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(w->windowTitle().isEmpty() ? caption : w->windowTitle() + " - " + caption);
+    resultShown_ = w;
+    w->show();
+}
+
+// Before a kept or combined set is replaced: the window over it would
+// otherwise write into a set that is gone.
+void Batch::closeResult() {
+    if (resultShown_) delete resultShown_.data();
+}
 
 void Batch::chooseFile(int t, int a, const std::filesystem::path& file) {
     readFields();
@@ -191,6 +285,7 @@ void Batch::chooseFile(int t, int a, const std::filesystem::path& file) {
         JobSession js = sessions_();
         if (js.session && js.session->OpenFile(file, false)) {
             if (newer_) {
+                closeResult();
                 setCursor(Qt::WaitCursor);
                 js.session->Calculate("Sammankörning", 2);
                 js.session->Calculate("Sammankörning 2", 1);
@@ -202,6 +297,7 @@ void Batch::chooseFile(int t, int a, const std::filesystem::path& file) {
             f(0, a).TotArea = js.session->project().building.Bv_Totalyta;
             f(t, a).TotArea = f(0, a).TotArea;
         } else if (newer_) {
+            closeResult();
             kept_[t - 1][a - 1].reset();
             dialogs_.message(file.string() + " cannot be read" +
                                  (js.dialogs && !js.dialogs->lastMessage().empty() ? ": " + js.dialogs->lastMessage()
@@ -292,8 +388,175 @@ void Batch::refresh() {
     ui_->Valdtext->setText(!allFiles ? tr("Alla filer är ej valda !")
                            : CheckTimeShares(table_).off ? tr("Summa tid är ej 100%")
                                                           : QString());
+    layOutMap();
+    setData();
     refreshing_ = false;
 }
+
+double Batch::zoneShare(int a) const {
+    const int areas = CombinedAreaZones(table_);
+    if (a < 1 || a > areas) return 0;
+    if (areas == 1) return 1;
+    const auto& f = table_.Bv_BatchFiler;
+    const bool own = f(0, 1).AreaSort == 0 && f(0, 1).Area == 100;
+    if (own) {
+        double sum = 0;
+        for (int j = 1; j <= areas; ++j) sum += f(0, j).TotArea;
+        return sum > 0 ? f(0, a).TotArea / sum : 0;
+    }
+    if (f(0, a).AreaSort == 1) {
+        const double T = f(0, 0).TotArea;
+        return T > 0 ? f(0, a).Area / T : 0;
+    }
+    return f(0, a).Area / 100.0;
+}
+
+namespace {
+
+// The drawn widths of the zone map: each zone's share (a share of at most
+// 0.01 drawn as 0.1), scaled down when they add up to more than the picture.
+std::vector<double> MapWidths(const Batch& b, int areas) {
+    std::vector<double> w;
+    double sum = 0;
+    for (int a = 1; a <= areas; ++a) {
+        const double s = b.zoneShare(a);
+        w.push_back(s <= 0.01 ? 0.1 : s);
+        sum += w.back();
+    }
+    if (sum > 1)
+        for (double& x : w) x /= sum;
+    return w;
+}
+
+}  // namespace
+
+// The labels under the zone map's rectangles; only with one time zone.
+void Batch::layOutMap() {
+    const int times = CombinedTimeZones(table_), areas = CombinedAreaZones(table_);
+    const auto& f = table_.Bv_BatchFiler;
+    const std::vector<double> widths = MapWidths(*this, areas);
+    const double full = ui_->Yta->width() - 8;
+    double x = 4;
+    for (int a = 1; a <= 10; ++a) {
+        QLabel* l = mapLabels_[a - 1];
+        if (a > areas || times != 1) {
+            l->hide();
+            continue;
+        }
+        const std::string share = FormatPattern(zoneShare(a) * 100, "0");
+        const std::string& file = f(1, a).Filname;
+        std::string text;
+        if (newer_)
+            text = "Aearandel = " + share + "%" +
+                   (file.empty() ? std::string(" Ingen fil!")
+                                 : " Filnamn = " + file + " (area=" + GeneralText(f(1, a).TotArea) + " m²)");
+        else
+            text = text_(6997) + " = " + share + "%" +
+                   (file.empty() ? " " + text_(6996)
+                                 : " " + text_(6995) + " = " + file + " (" + text_(2496) + GeneralText(f(1, a).TotArea) +
+                                       " m²)");
+        l->setText(QString::fromStdString(text));
+        l->setToolTip(l->text());
+        const double w = widths[static_cast<std::size_t>(a - 1)] * full;
+        l->setGeometry(static_cast<int>(x), 30, std::max(20, static_cast<int>(w) - 2), ui_->Yta->height() - 30);
+        l->show();
+        x += w;
+    }
+    ui_->Yta->update();
+}
+
+void Batch::paintMap(QWidget& w) const {
+    QPainter g(&w);
+    const int areas = CombinedAreaZones(table_);
+    const std::vector<double> widths = MapWidths(*this, areas);
+    const double full = w.width() - 8;
+    double x = 4;
+    for (int a = 1; a <= areas; ++a) {
+        const double width = widths[static_cast<std::size_t>(a - 1)] * full;
+        const QRectF box(x, 4, std::max(1.0, width - 2), 22);
+        g.fillRect(box, table_.Bv_BatchFiler(1, a).Filname.empty() ? QColor(0xF0, 0xD0, 0xD0) : QColor(0xD0, 0xE8, 0xD0));
+        g.setPen(QColor(0x60, 0x60, 0x60));
+        g.drawRect(box);
+        g.drawText(box, Qt::AlignCenter, QString::number(a));
+        x += width;
+    }
+}
+
+// The overview: the zones with their values, and one line per zone pair
+// with its file; the pairs without a file are selected.
+void Batch::setData() {
+    const int times = CombinedTimeZones(table_), areas = CombinedAreaZones(table_);
+    const auto& f = table_.Bv_BatchFiler;
+    ui_->Tidszoner->setText(QString("Tidszoner, Antal = %1").arg(times));
+    for (int t = 1; t <= 7; ++t) {
+        timeDefs_[t - 1]->setText(QString::fromStdString("Tidszon " + std::to_string(t) + " Tid = " +
+                                                         GeneralText(f(t, 0).Time) +
+                                                         (f(t, 0).TimeSort == 1 ? " %" : " dagar/vecka")));
+        timeDefs_[t - 1]->setVisible(t <= times);
+    }
+    ui_->Areazoner->setText(QString("Areazoner, Antal = %1").arg(areas));
+    for (int a = 1; a <= 10; ++a) {
+        areaDefs_[a - 1]->setText(QString::fromStdString("Areazon " + std::to_string(a) + " Area = " +
+                                                         GeneralText(f(0, a).Area) +
+                                                         (f(0, a).AreaSort == 1 ? " m²" : " %")));
+        areaDefs_[a - 1]->setVisible(a <= areas);
+    }
+    QListWidget* list = ui_->FilesList;
+    list->clear();
+    for (int t = 1; t <= times; ++t)
+        for (int a = 1; a <= areas; ++a) {
+            std::string line;
+            if (areas > 1) line += " Area=" + std::to_string(a);
+            if (times > 1) line += " Tid=" + std::to_string(t);
+            const std::string& file = f(t, a).Filname;
+            line += file.empty() ? std::string(" *  Ingen fil vald !  *") : " Fil: " + file;
+            auto* item = new QListWidgetItem(QString::fromStdString(line), list);
+            item->setSelected(file.empty());
+        }
+}
+
+// The time check with its corrections offered as buttons; nothing opens
+// when the shares are whole.
+void Batch::openCorrections() {
+    readFields();
+    ui_->Korrigera->hide();
+    const int times = CombinedTimeZones(table_), areas = CombinedAreaZones(table_);
+    if (times == 1) return;
+    const auto& f = table_.Bv_BatchFiler;
+    for (int a = 1; a <= areas; ++a)
+        for (int t = 2; t <= times; ++t)
+            if (f(t, a).TotArea != f(1, a).TotArea) {
+                dialogs_.message("Olika areror ger fel värde!", "Samkörning av filer");
+                return;
+            }
+    if (!CheckTimeShares(table_).off) return;
+    proposed_ = ProposedTimeValues(table_);
+    for (QPushButton* b : corrections_) b->hide();
+    for (int t = 1; t <= times; ++t) {
+        const bool days = f(t, 0).TimeSort == 0;
+        corrections_[t]->setText(QString::fromStdString(
+            text_(307) + std::to_string(t) + text_(304) + GeneralText(f(t, 0).Time) + (days ? text_(290) : std::string("%")) +
+            " -> " + FormatPattern(proposed_[static_cast<std::size_t>(t - 1)], "0.0")));
+        corrections_[t]->show();
+    }
+    corrections_[times + 2]->setText(QString::fromStdString(text_(306)));
+    corrections_[times + 2]->show();
+    ui_->Korrigera->show();
+}
+
+QWidget* Batch::correctionPanel() const { return ui_->Korrigera; }
+QPushButton* Batch::correctionButton(int i) const { return i >= 0 && i < 12 ? corrections_[i] : nullptr; }
+QPushButton* Batch::overviewButton() const { return ui_->Status; }
+QWidget* Batch::overviewPanel() const { return ui_->StatusW; }
+QLabel* Batch::overviewLabel(bool area, int i) const {
+    if (i == 0) return area ? ui_->Areazoner : ui_->Tidszoner;
+    if (area) return i >= 1 && i <= 10 ? areaDefs_[i - 1] : nullptr;
+    return i >= 1 && i <= 7 ? timeDefs_[i - 1] : nullptr;
+}
+QListWidget* Batch::overviewFiles() const { return ui_->FilesList; }
+QWidget* Batch::zoneMap() const { return ui_->Yta; }
+QLabel* Batch::zoneMapLabel(int a) const { return a >= 1 && a <= 10 ? mapLabels_[a - 1] : nullptr; }
+QPushButton* Batch::helpButton(int i) const { return findChild<QPushButton*>(QString("ask_%1").arg(i)); }
 
 bool Batch::checkTimes() {
     const int times = CombinedTimeZones(table_), areas = CombinedAreaZones(table_);

@@ -124,7 +124,8 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
     connect(ui_->MNUPrintResHole, &QPushButton::clicked, this, [this] { print(true); });
     ui_->MNUPrintResPerM2->setEnabled(settings_.printSettings != nullptr);
     ui_->MNUPrintResHole->setEnabled(settings_.printSettings != nullptr);
-    for (QPushButton* b : {ui_->MNUEkonomiF, ui_->MNUResultCoEnergy, ui_->MNUSpecEnergy, ui_->MNUAbout, ui_->MNUEnd}) {
+    for (QPushButton* b : {ui_->MNUEkonomiF, ui_->MNUResultCoEnergy, ui_->MNUSpecEnergy, ui_->MNUOptions, ui_->MNUAbout,
+                           ui_->MNUEnd}) {
         b->setVisible(static_cast<bool>(settings_.command));
         const std::string name = b->objectName().toStdString();
         connect(b, &QPushButton::clicked, this, [this, name] {

@@ -16,6 +16,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QSpinBox>
+#include <QHeaderView>
+#include <QStringList>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -68,7 +71,26 @@ Scenario::Scenario(ProjectSession& session, SessionFactory sessions, ScenarioMem
     connect(ui_->PrimTrimEG_Ok, &QPushButton::clicked, this, &Scenario::storeGenerationPanel);
     connect(ui_->PrimTrimEG_Cancel, &QPushButton::clicked, ui_->PrimTrimPanelEG, &QWidget::hide);
     connect(ui_->eneg, &QPushButton::clicked, this, &Scenario::editSupply);
+    connect(ui_->EnegRemove, &QPushButton::clicked, this, &Scenario::removeSupply);
+    ui_->TypicalBuilding_Split->hide();
+    connect(ui_->EDITClim, &QPushButton::clicked, this, [this] {
+        layOutGrid();
+        ui_->TypicalBuilding_Split->show();
+        fitGridColumns();
+    });
+    connect(ui_->Hide_1, &QPushButton::clicked, ui_->TypicalBuilding_Split, &QWidget::hide);
+    connect(ui_->ReDraw_1, &QPushButton::clicked, this, &Scenario::layOutGrid);
+    connect(ui_->SetSize, &QPushButton::clicked, this, &Scenario::fitGridColumns);
+    connect(ui_->Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (fillingGrid_) return;
+        const std::pair<int, int> cell{item->row() + 1, item->column() + 1};
+        const std::string text = item->text().toStdString();
+        if (text.empty()) memory_.grid.erase(cell);
+        else memory_.grid[cell] = text;
+    });
+    showKeptSupplies();
     ui_->Staple->installEventFilter(this);
+    ui_->Picture1_1->installEventFilter(this);
     // Timed once the window is up, so that opening it is not held up.
     QTimer::singleShot(100, this, &Scenario::startMeasurement);
     for (int i = 0; i <= 11; ++i) connect(count(i), &QLineEdit::textChanged, this, &Scenario::recount);
@@ -139,6 +161,14 @@ QPushButton* Scenario::generationButton(int which) const {
     return which == 0 ? ui_->StandardValue_6 : which == 1 ? ui_->PrimTrimEG_Ok : ui_->PrimTrimEG_Cancel;
 }
 QWidget* Scenario::bars() const { return ui_->Staple; }
+QWidget* Scenario::boxes() const { return ui_->Picture1_1; }
+QWidget* Scenario::gridPanel() const { return ui_->TypicalBuilding_Split; }
+QTableWidget* Scenario::grid() const { return ui_->Grid; }
+QPushButton* Scenario::gridButton(int which) const {
+    return which == 0 ? ui_->EDITClim : which == 1 ? ui_->Hide_1 : which == 2 ? ui_->ReDraw_1 : ui_->SetSize;
+}
+QPushButton* Scenario::removeSupplyButton() const { return ui_->EnegRemove; }
+QLabel* Scenario::keptSupplies() const { return ui_->EnegKept; }
 
 ScenarioCounts Scenario::counts() const {
     ScenarioCounts c{};
@@ -226,13 +256,59 @@ void Scenario::editSupply() {
     const int slot = std::clamp(ui_->EnegSlot->value(), 1, kScenarioSupplies);
     const auto& kept = memory_.supplies[static_cast<std::size_t>(slot - 1)];
     const Primärenergi start = kept ? *kept : Primärenergi();
-    ScenarioMemory* memory = &memory_;
-    QDialog* w = supplyWindow(start, [memory, slot](const Primärenergi& set) {
-        memory->supplies[static_cast<std::size_t>(slot - 1)] = std::make_shared<const Primärenergi>(set);
+    QDialog* w = supplyWindow(start, [this, slot](const Primärenergi& set) {
+        memory_.supplies[static_cast<std::size_t>(slot - 1)] = std::make_shared<const Primärenergi>(set);
+        showKeptSupplies();
     }, this);
     if (!w) return;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+}
+
+// The grid of the current counts (110 at most each way), its texts from
+// the memory; texts of cells outside it are kept for a larger grid.
+void Scenario::layOutGrid() {
+    const ScenarioCounts c = counts();
+    auto rows = [](double n) { return static_cast<int>(std::clamp(n, 0.0, 110.0)); };
+    fillingGrid_ = true;
+    QTableWidget* g = ui_->Grid;
+    g->clear();
+    g->setRowCount(rows(c[0]));
+    g->setColumnCount(rows(c[1]));
+    for (int t = 1; t <= g->columnCount(); ++t)
+        g->setHorizontalHeaderItem(t - 1, new QTableWidgetItem(QString("Buildingtype %1").arg(t)));
+    for (int cl = 1; cl <= g->rowCount(); ++cl) {
+        g->setVerticalHeaderItem(cl - 1, new QTableWidgetItem(QString("Climate %1").arg(cl)));
+        for (int t = 1; t <= g->columnCount(); ++t) {
+            const auto kept = memory_.grid.find({cl, t});
+            g->setItem(cl - 1, t - 1, new QTableWidgetItem(kept == memory_.grid.end() ? QString() : Q(kept->second)));
+        }
+    }
+    fillingGrid_ = false;
+    fitGridColumns();
+}
+
+// The columns share the grid's width.
+void Scenario::fitGridColumns() {
+    QTableWidget* g = ui_->Grid;
+    if (g->columnCount() == 0) return;
+    const int width = std::max(60, (g->viewport()->width() - 4) / g->columnCount());
+    for (int t = 0; t < g->columnCount(); ++t) g->setColumnWidth(t, width);
+}
+
+// The chosen system runs with its building type's own set again.
+void Scenario::removeSupply() {
+    const int slot = std::clamp(ui_->EnegSlot->value(), 1, kScenarioSupplies);
+    memory_.supplies[static_cast<std::size_t>(slot - 1)].reset();
+    showKeptSupplies();
+}
+
+void Scenario::showKeptSupplies() {
+    QStringList kept;
+    for (int k = 1; k <= kScenarioSupplies; ++k)
+        if (memory_.supplies[static_cast<std::size_t>(k - 1)]) kept << QString::number(k);
+    ui_->EnegKept->setText(kept.isEmpty() ? QString("Inga egna set") : "Egna set: " + kept.join(", "));
+    ui_->EnegRemove->setEnabled(!kept.isEmpty());
 }
 
 // One calculation of a copy of the project, on a thread of its own; the
@@ -284,6 +360,19 @@ void Scenario::run() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
 
+    // The boxes: one per climate and per building type, at most 110 a row;
+    // the ones under way grey, from the jobs in the order they are taken.
+    const std::vector<ScenarioJob> jobs = r.quality == 0 ? std::vector<ScenarioJob>() : ScenarioJobs(r);
+    auto boxCount = [](double n) { return static_cast<int>(std::clamp(n, 0.0, 110.0)); };
+    climateBoxes_ = boxCount(r.counts[0]);
+    typeBoxes_ = boxCount(r.counts[1]);
+    auto underWay = [this, &jobs](std::size_t done) {
+        climateUnderWay_ = done < jobs.size() ? jobs[done].climate : 0;
+        typeUnderWay_ = done < jobs.size() ? jobs[done].type : 0;
+        ui_->Picture1_1->update();
+    };
+    underWay(0);
+
     const auto start = std::chrono::steady_clock::now();
     auto seconds = [start] {
         return static_cast<float>(
@@ -293,7 +382,8 @@ void Scenario::run() {
     ParallelOptions o;
     o.threads = threads_;
     o.stopFlag = &stop_;
-    o.progress = [this, seconds](std::size_t done, std::size_t total) {
+    o.progress = [this, seconds, underWay](std::size_t done, std::size_t total) {
+        underWay(done);
         ui_->MYl_1->setMaximum(static_cast<int>(std::min<std::size_t>(total, 1u << 30)));
         ui_->MYl_1->setValue(static_cast<int>(std::min<std::size_t>(done, 1u << 30)));
         const float each = done > 0 ? seconds() / static_cast<float>(done) : 0.15f;
@@ -312,6 +402,7 @@ void Scenario::run() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     outcome_ = RunScenario(r, SessionScenarioEngine(p, r, sessions_), o);
     QApplication::restoreOverrideCursor();
+    underWay(jobs.size());
     ui_->Calc->setEnabled(true);
     ui_->Cancel->setEnabled(true);
     for (const std::string& line : outcome_.lines) ui_->ResList->addItem(Q(line));
@@ -329,6 +420,10 @@ void Scenario::run() {
 bool Scenario::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Staple && event->type() == QEvent::Paint) {
         paintBars(*ui_->Staple);
+        return true;
+    }
+    if (watched == ui_->Picture1_1 && event->type() == QEvent::Paint) {
+        paintBoxes(*ui_->Picture1_1);
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -354,6 +449,27 @@ void Scenario::paintBars(QWidget& w) const {
         const double r = std::clamp(outcome_.results[i] / 600000.0, 0.0, 1.0);
         g.fillRect(QRectF(x(i), height * (1 - r), std::max(1.0, x(i + 1) - x(i)), height * r), QColor(255, 0, 0));
     }
+}
+
+// The climate boxes above, the building-type boxes below: the window's
+// colour, the one under way grey.
+void Scenario::paintBoxes(QWidget& w) const {
+    QPainter g(&w);
+    const QColor idle = palette().color(QPalette::Window), busy(0xC0, 0xC0, 0xC0);
+    g.fillRect(w.rect(), idle);
+    const double left = 4, height = (w.height() - 12) / 2.0;
+    auto row = [&](int count, int underWay, double top) {
+        if (count <= 0) return;
+        const double width = (w.width() - 2 * left) / count * 0.9;
+        for (int k = 1; k <= count; ++k) {
+            const QRectF box(left + (k - 1) * width / 0.9, top, std::max(1.0, width), height);
+            g.fillRect(box, k == underWay ? busy : idle);
+            g.setPen(QColor(0x80, 0x80, 0x80));
+            g.drawRect(box);
+        }
+    };
+    row(climateBoxes_, climateUnderWay_, 4);
+    row(typeBoxes_, typeUnderWay_, 8 + height);
 }
 
 }  // namespace kd7

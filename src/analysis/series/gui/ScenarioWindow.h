@@ -7,8 +7,11 @@
 // open project is never changed. Shortly after opening one calculation of a
 // copy of the project is timed on a thread of its own; the estimates then
 // use that time. "Command1" edits the energy-supply set of a primary heating
-// system in the energy-supply window; the energy-generation panel keeps its
-// table in the scenario's memory.
+// system in the energy-supply window, "Ta bort set" gives the system back
+// its building type's own set; the energy-generation panel keeps its table
+// in the scenario's memory; "EDIT" opens a grid of building types by
+// climates whose texts the memory keeps too. Above the bars a row of climate boxes and a row
+// of building-type boxes show, grey, the climate and type under way.
 #include "analysis/series/Scenario.h"
 #include "session/ParallelRuns.h"
 
@@ -26,6 +29,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTableWidget;
 class QWidget;
 
 namespace Ui {
@@ -68,10 +72,23 @@ public:
     QPushButton* cancelCalcButton() const;
     QPushButton* supplyButton() const;
     QSpinBox* supplySlot() const;
+    QPushButton* removeSupplyButton() const;
+    QLabel* keptSupplies() const;  // the systems that have a set of their own
     QWidget* generationPanel() const;
     QLineEdit* generationCell(int row, int column) const;  // row 0..20, column 0 share .. 3 efficiency
     QPushButton* generationButton(int which) const;        // 0 "Standard värde", 1 Ok, 2 Cancel
     QWidget* bars() const;
+    // The building-type grid: one column per type, one row per climate.
+    QWidget* gridPanel() const;
+    QTableWidget* grid() const;
+    QPushButton* gridButton(int which) const;  // 0 "EDIT", 1 "Hide", 2 "Redraw", 3 "Sätt "
+    // The rows of boxes: how many of each are shown (at most 110), and the
+    // climate and building type under way (0 when none is).
+    QWidget* boxes() const;
+    int climateBoxes() const { return climateBoxes_; }
+    int typeBoxes() const { return typeBoxes_; }
+    int climateUnderWay() const { return climateUnderWay_; }
+    int typeUnderWay() const { return typeUnderWay_; }
     const ScenarioOutcome& outcome() const { return outcome_; }
     void setThreads(unsigned threads) { threads_ = threads; }
     // The time per calculation the estimates use; measured() once timed.
@@ -86,11 +103,16 @@ private:
     void openGenerationPanel();
     void storeGenerationPanel();
     void editSupply();
+    void removeSupply();
+    void showKeptSupplies();
     void startMeasurement();
     void measurementDone(double seconds, bool ok);
     void run();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintBars(QWidget& w) const;
+    void paintBoxes(QWidget& w) const;
+    void layOutGrid();
+    void fitGridColumns();
 
     std::unique_ptr<Ui::Scenario> ui_;
     ProjectSession& session_;
@@ -104,6 +126,9 @@ private:
     float secondsEach_ = kScenarioSecondsEach;
     bool measured_ = false;
     std::thread measuring_;  // joined before the window goes
+    int climateBoxes_ = 0, typeBoxes_ = 0;
+    int climateUnderWay_ = 0, typeUnderWay_ = 0;
+    bool fillingGrid_ = false;
 };
 
 }  // namespace kd7

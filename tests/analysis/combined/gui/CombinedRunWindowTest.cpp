@@ -6,6 +6,7 @@
 #include "analysis/combined/gui/BatchWindow.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "platform/XlsxReader.h"
+#include "results/gui/ChangeResults.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 #include "ui/MainWindow.h"
@@ -16,14 +17,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <DesktopFixture.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -91,23 +96,62 @@ TEST_F(CombinedRunWindow, ZoneButtonsKeptZonesTheTimeCheckAndTheAreaFiller) {
     w->timeZones()->setValue(2);
     w->areaZones()->setValue(3);
 
-    // 60 % and 30 %: the check warns and proposes 70 % and 40 %.
+    // 60 % and 30 %: the check offers 70 % for the first zone and 40 % for
+    // the second, and "keep" as button times + 2; a click corrects.
     for (int t = 1; t <= 2; ++t) w->timeKind(t)->setCurrentIndex(1);
     w->timeValue(1)->setText("60");
     w->timeValue(2)->setText("30");
     ui.clear();
     w->timeCheckButton()->click();
-    EXPECT_TRUE(ui.saidContaining("70.0")) << (ui.said().empty() ? "" : ui.said().back().text);
-    EXPECT_TRUE(ui.saidContaining("40.0"));
+    ASSERT_TRUE(w->correctionPanel()->isVisibleTo(w));
+    EXPECT_TRUE(w->correctionButton(1)->text().endsWith("70.0")) << w->correctionButton(1)->text().toStdString();
+    EXPECT_TRUE(w->correctionButton(2)->text().endsWith("40.0"));
+    EXPECT_TRUE(w->correctionButton(1)->text().startsWith(QString::fromStdString(texts->Strings(307) + "1")));
+    EXPECT_FALSE(w->correctionButton(3)->isVisibleTo(w));
+    EXPECT_EQ(w->correctionButton(4)->text().toStdString(), texts->Strings(306));
+    Shot(*w, "BatchCorrections.png");
+    w->correctionButton(2)->click();
+    EXPECT_FALSE(w->correctionPanel()->isVisibleTo(w));
+    EXPECT_EQ(w->timeValue(2)->text(), "40");
+    EXPECT_EQ(w->table().Bv_BatchFiler(2, 0).Time, 40.0f);
+    w->timeCheckButton()->click();
+    EXPECT_FALSE(w->correctionPanel()->isVisibleTo(w)) << "60 % and 40 % are whole";
+    // "keep" leaves the values.
+    w->timeValue(2)->setText("30");
+    w->timeCheckButton()->click();
+    w->correctionButton(4)->click();
+    EXPECT_EQ(w->table().Bv_BatchFiler(2, 0).Time, 30.0f);
+    EXPECT_FALSE(w->correctionPanel()->isVisibleTo(w));
     // 99.6 % is whole, 99.4 % is not.
     w->timeValue(1)->setText("70");
     w->timeValue(2)->setText("29.6");
     ui.clear();
     w->timeCheckButton()->click();
     EXPECT_TRUE(ui.said().empty());
+    EXPECT_FALSE(w->correctionPanel()->isVisibleTo(w));
     w->timeValue(2)->setText("29.4");
     w->timeCheckButton()->click();
-    EXPECT_FALSE(ui.said().empty());
+    EXPECT_TRUE(w->correctionPanel()->isVisibleTo(w));
+
+    // The overview: the zones and one line per pair, those without a file selected.
+    w->overviewButton()->click();
+    ASSERT_TRUE(w->overviewPanel()->isVisibleTo(w));
+    EXPECT_EQ(w->overviewLabel(false, 0)->text(), "Tidszoner, Antal = 2");
+    EXPECT_EQ(w->overviewLabel(false, 1)->text(), "Tidszon 1 Tid = 70 %");
+    EXPECT_EQ(w->overviewLabel(true, 0)->text(), "Areazoner, Antal = 3");
+    EXPECT_FALSE(w->overviewLabel(true, 4)->isVisibleTo(w));
+    ASSERT_EQ(w->overviewFiles()->count(), 6);
+    EXPECT_EQ(w->overviewFiles()->item(0)->text(), " Area=1 Tid=1 *  Ingen fil vald !  *");
+    EXPECT_TRUE(w->overviewFiles()->item(0)->isSelected());
+    w->findChild<QPushButton*>("Hide")->click();
+    EXPECT_FALSE(w->overviewPanel()->isVisibleTo(w));
+    // Help: texts 296.. for buttons 0..5, 302 for the last.
+    ui.clear();
+    w->helpButton(1)->click();
+    w->helpButton(6)->click();
+    ASSERT_EQ(ui.said().size(), 2u);
+    EXPECT_EQ(ui.said()[0].text, texts->Strings(297));
+    EXPECT_EQ(ui.said()[1].text, texts->Strings(302));
 
     // Per cent zones of 30 and 50: the filler gives the third 20.
     w->areaKind(0)->click();
@@ -116,6 +160,22 @@ TEST_F(CombinedRunWindow, ZoneButtonsKeptZonesTheTimeCheckAndTheAreaFiller) {
     w->areaValue(3)->setText("1");
     w->simplef(3)->click();
     EXPECT_EQ(w->areaValue(3)->text(), "20");
+
+    // The zone map with one time zone: rectangles as wide as the shares, a
+    // label under each naming its share and file.
+    w->timeZones()->setValue(1);
+    w->chooseFile(1, 2, "/somewhere/kontor.kd7");
+    EXPECT_DOUBLE_EQ(w->zoneShare(1), 0.3);
+    EXPECT_DOUBLE_EQ(w->zoneShare(3), 0.2);
+    EXPECT_EQ(w->zoneMapLabel(1)->text().toStdString(),
+              texts->Strings(6997) + " = 30% " + texts->Strings(6996));
+    EXPECT_TRUE(w->zoneMapLabel(2)->text().contains(QString::fromStdString(texts->Strings(6995) + " = /somewhere/kontor.kd7")));
+    EXPECT_TRUE(w->zoneMapLabel(3)->isVisibleTo(w));
+    EXPECT_FALSE(w->zoneMapLabel(4)->isVisibleTo(w));
+    EXPECT_GT(w->zoneMapLabel(2)->x(), w->zoneMapLabel(1)->x());
+    Shot(*w, "BatchZoneMap.png");
+    w->timeZones()->setValue(2);
+    EXPECT_FALSE(w->zoneMapLabel(1)->isVisibleTo(w)) << "labels only with one time zone";
 
     // Cancel leaves the program's table as it was.
     w->cancelButton()->click();
@@ -248,6 +308,22 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     QCoreApplication::processEvents();
     EXPECT_NE(main->programWindow("Ekonomi"), nullptr);
 
+    // The settings' OK recalculates the open project (the dwelling alone);
+    // the combination stays the program's result while its window is open.
+    ASSERT_GT(std::abs(heat - heatA), 1e-3 * heat);
+    ASSERT_NE(r->commandButton("MNUOptions"), nullptr);
+    r->commandButton("MNUOptions")->click();
+    QCoreApplication::processEvents();
+    QWidget* options = main->programWindow("OptionForm");
+    ASSERT_NE(options, nullptr);
+    options->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("OptionForm"), nullptr);
+    EXPECT_NEAR(session->project().results.YearResultSet.TotalHeat()->Ene(0), heat, 1e-4 * heat);
+    EXPECT_NEAR(session->project().run.RegulationCheckRun.Byggnadens_primärenergital, 0.6 * peA + 0.4 * peB,
+                1e-4 * (peA + peB));
+    EXPECT_NEAR(SupplyEnergy(session->project()), 0.6 * supplyA + 0.4 * supplyB, 1e-4 * (supplyA + supplyB));
+
     // Closed: the first zone pair's file is the open project.
     r->okButton()->click();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -273,9 +349,11 @@ TEST_F(CombinedRunWindow, AMissingFileOrATooSmallTotalStopsTheRunWithItsMessage)
 }
 
 // The newer window from the launcher's "Control batch": choosing a pair's
-// file calculates it and keeps its change stamp; RUN with a pair never
-// calculated is refused naming it; RUN combines the kept results and leaves
-// the program's year result as it was.
+// file calculates it and keeps its change stamp; the right mouse button on
+// a calculated pair shows its kept result in the result-naming window, on
+// one never calculated the file choice; RUN with a pair never calculated is
+// refused naming it; RUN shows the combination of the kept results in the
+// result-naming window and leaves the program's year result as it was.
 struct NewerCombinedRun : test::DesktopOverSession {
     void SetUp() override {
         test::DesktopOverSession::SetUp();
@@ -321,9 +399,13 @@ TEST_F(NewerCombinedRun, ChosenFilesAreCalculatedAndRunCombinesTheKeptResults) {
     w->pairButton(0)->click();
     ASSERT_NE(w->pairResult(1, 1), nullptr);
     // Pair (2, 1) has no file yet: RUN is refused naming it.
+    // The right button on it asks for its file, as a click does.
     ui.clear();
     ui.scriptCancel();
-    w->pairButton(10)->click();
+    QTest::mousePress(w->pairButton(10), Qt::RightButton);
+    ASSERT_FALSE(ui.said().empty());
+    EXPECT_EQ(ui.said().front().kind, "file");
+    EXPECT_EQ(w->resultShown(), nullptr);
     EXPECT_EQ(w->pairResult(2, 1), nullptr);
     w->runButton()->click();
     EXPECT_TRUE(ui.saidContaining(texts->Strings(308) + "2" + texts->Strings(309) + "1"));
@@ -331,19 +413,40 @@ TEST_F(NewerCombinedRun, ChosenFilesAreCalculatedAndRunCombinesTheKeptResults) {
     w->pairButton(10)->click();
     ASSERT_NE(w->pairResult(2, 1), nullptr);
     EXPECT_EQ(w->table().Bv_BatchFiler(2, 1).FileId, "20170501080910");
+    const double heatA = w->pairResult(1, 1)->year.TotalHeat()->Ene(0);
+    const double heatB = w->pairResult(2, 1)->year.TotalHeat()->Ene(0);
+    const float areaA = w->pairResult(1, 1)->area;
+    auto kWh = [](double whPerM2) { return ChangeResultsTable::Stra(0, whPerM2); };
+
+    // The right button on pair (1, 1): its kept result with its area.
+    QTest::mousePress(w->pairButton(0), Qt::RightButton);
+    QPointer<ChangeResults> pair = qobject_cast<ChangeResults*>(w->resultShown());
+    ASSERT_FALSE(pair.isNull());
+    EXPECT_TRUE(pair->isVisible());
+    EXPECT_EQ(pair->cell(3, 2), kWh(heatA));
+    char areaText[32];
+    std::snprintf(areaText, sizeof areaText, "%g", static_cast<double>(areaA));
+    EXPECT_EQ(pair->table().area, areaText);
+    EXPECT_TRUE(pair->windowTitle().contains("Tidszon 1, areazon 1")) << pair->windowTitle().toStdString();
+    Shot(*pair, "Batch_New_pair.png");
+
     ui.clear();
     w->runButton()->click();
     QCoreApplication::processEvents();
-    auto* r = qobject_cast<ResultCoOp*>(main->programWindow("ResultCoOp_New"));
+    EXPECT_TRUE(pair.isNull()) << "the pair's window gives way to the combination";
+    auto* r = qobject_cast<ChangeResults*>(w->resultShown());
     ASSERT_NE(r, nullptr) << (ui.said().empty() ? "" : ui.said().back().text);
-    const double heatA = w->pairResult(1, 1)->year.TotalHeat()->Ene(0);
-    const double heatB = w->pairResult(2, 1)->year.TotalHeat()->Ene(0);
-    r->digitOption(1)->click();
-    r->decimalsBox()->setText("2");
-    r->decimalsBox()->textEdited("2");
-    r->perM2()->click();
-    EXPECT_NEAR(Shown(r->energies(), 0, 3), (5.0 / 7 * heatA + 2.0 / 7 * heatB) / 1000, 0.006);
+    ASSERT_NE(w->combinedResult(), nullptr);
+    EXPECT_NEAR(w->combinedResult()->TotalHeat()->Ene(0), 5.0 / 7 * heatA + 2.0 / 7 * heatB, 1e-6 * heatA + 1e-3);
+    EXPECT_EQ(r->cell(3, 2), kWh(w->combinedResult()->TotalHeat()->Ene(0)));
     EXPECT_EQ(session->project().results.YearResultSet.TotalHeat()->Ene(0), yearHeat);
+    EXPECT_EQ(main->programWindow("ResultCoOp_New"), nullptr);
+    Shot(*r, "Batch_New_combined.png");
+
+    // An edited row goes into the combination itself (the set the window shows).
+    r->findChild<QLineEdit*>("E_3_2")->setText("123.5");
+    r->findChild<QPushButton*>("OK")->click();
+    EXPECT_DOUBLE_EQ(w->combinedResult()->TotalHeat()->Ene(0), 123500.0);
     Shot(*w, "Batch_New.png");
 }
 

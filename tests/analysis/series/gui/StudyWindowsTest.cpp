@@ -26,7 +26,9 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -318,6 +320,121 @@ TEST_F(StudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
     EXPECT_EQ(again->generationCell(0, 0)->text(), "0.6");
     EXPECT_EQ(again->generationCell(0, 1)->text(), "Fjärrvärme");
     EXPECT_EQ(again->generationCell(1, 3)->text(), "0.85");
+}
+
+// The set of a primary heating system removed again, and the boxes
+// following the run: each climate and building type grey while its
+// calculations are under way, all back to the window's colour at the end,
+// at most 110 boxes a row.
+TEST_F(StudyWindows, ScenarioSetRemovedAndTheBoxesFollowTheRun) {
+    auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->keptSupplies()->text(), "Inga egna set");
+    EXPECT_FALSE(w->removeSupplyButton()->isEnabled());
+    w->supplySlot()->setValue(2);
+    w->supplyButton()->click();
+    auto* supply = w->findChild<QDialog*>("EnergiTillforsel_2");
+    ASSERT_NE(supply, nullptr);
+    supply->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->keptSupplies()->text(), "Egna set: 2");
+    w->supplySlot()->setValue(1);
+    w->removeSupplyButton()->click();  // system 1 has none: nothing changes
+    EXPECT_EQ(w->keptSupplies()->text(), "Egna set: 2");
+    w->supplySlot()->setValue(2);
+    w->removeSupplyButton()->click();
+    EXPECT_EQ(w->keptSupplies()->text(), "Inga egna set");
+    EXPECT_FALSE(w->removeSupplyButton()->isEnabled());
+
+    // Two climates, two types, two systems, one calculation each: with no
+    // set left the lines name no system.
+    w->count(0)->setText("2");
+    w->count(1)->setText("2");
+    w->count(10)->setText("2");
+    w->count(11)->setText("1");
+    std::vector<std::pair<int, int>> seen;
+    QImage during;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const std::pair<int, int> now{w->climateUnderWay(), w->typeUnderWay()};
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        if (now == std::pair<int, int>{2, 1} && during.isNull()) during = w->boxes()->grab().toImage();
+    });
+    watch.start();
+    w->setThreads(1);
+    w->calcButton()->click();
+    watch.stop();
+    const ScenarioOutcome& out = w->outcome();
+    ASSERT_EQ(out.lines.size(), 8u);
+    for (const std::string& line : out.lines) EXPECT_EQ(line.find("Primärvärmesystem"), std::string::npos) << line;
+    EXPECT_EQ(w->climateBoxes(), 2);
+    EXPECT_EQ(w->typeBoxes(), 2);
+    // In run order, each pair of climate and type under way once.
+    const std::vector<std::pair<int, int>> order{{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+    std::size_t next = 0;
+    for (const auto& p : seen)
+        if (next < order.size() && p == order[next]) ++next;
+    EXPECT_EQ(next, order.size());
+    EXPECT_EQ(w->climateUnderWay(), 0);
+    EXPECT_EQ(w->typeUnderWay(), 0);
+    ASSERT_FALSE(during.isNull());
+    auto grey = [](const QImage& img) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == QColor(0xC0, 0xC0, 0xC0)) return true;
+        return false;
+    };
+    EXPECT_TRUE(grey(during));
+    EXPECT_FALSE(grey(w->boxes()->grab().toImage())) << "every box back to the window's colour";
+    Shot(*w, "ScenarioBoxes.png");
+
+    // Counting only, 150 climates: 110 boxes.
+    w->quality(0)->click();
+    w->count(0)->setText("150");
+    w->count(10)->setText("1");
+    w->calcButton()->click();
+    EXPECT_EQ(w->outcome().lines.size(), 300u);
+    EXPECT_EQ(w->climateBoxes(), 110);
+}
+
+// "EDIT": the grid of building types by climates of the current counts;
+// "Redraw" follows changed counts, its texts kept across openings.
+TEST_F(StudyWindows, ScenarioBuildingTypeGrid) {
+    auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->gridPanel()->isVisible());
+    w->count(0)->setText("3");
+    w->count(1)->setText("2");
+    w->gridButton(0)->click();
+    ASSERT_TRUE(w->gridPanel()->isVisible());
+    QTableWidget* g = w->grid();
+    ASSERT_EQ(g->rowCount(), 3);
+    ASSERT_EQ(g->columnCount(), 2);
+    EXPECT_EQ(g->horizontalHeaderItem(1)->text(), "Buildingtype 2");
+    EXPECT_EQ(g->verticalHeaderItem(2)->text(), "Climate 3");
+    g->item(2, 1)->setText("Kontor 1970");
+    w->count(1)->setText("3");
+    w->gridButton(2)->click();
+    ASSERT_EQ(g->columnCount(), 3);
+    EXPECT_EQ(g->item(2, 1)->text(), "Kontor 1970");
+    w->gridButton(3)->click();
+    EXPECT_EQ(g->columnWidth(0), g->columnWidth(2));
+    Shot(*w, "ScenarioGrid.png");
+    w->gridButton(1)->click();
+    EXPECT_FALSE(w->gridPanel()->isVisible());
+    // A smaller grid, then the larger again: the text outside it is kept.
+    w->count(0)->setText("1");
+    w->gridButton(0)->click();
+    EXPECT_EQ(g->rowCount(), 1);
+    w->close();
+    QCoreApplication::processEvents();
+    auto* again = qobject_cast<Scenario*>(launch(15, "Scenario"));
+    ASSERT_NE(again, nullptr);
+    again->count(0)->setText("3");
+    again->gridButton(0)->click();
+    ASSERT_EQ(again->grid()->rowCount(), 3);
+    EXPECT_EQ(again->grid()->item(2, 1)->text(), "Kontor 1970");
 }
 
 }  // namespace
