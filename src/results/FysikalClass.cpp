@@ -19,14 +19,7 @@ std::string Starred(const std::string& name) { return name + "*"; }
 
 }  // namespace
 
-void FysikalClass::Put(Periods& v, int p, double value) {
-    if (InPeriod(p)) v[static_cast<std::size_t>(p)] = CSng(value);
-}
-
-float& FysikalClass::At(Periods& v, int p) {
-    if (!InPeriod(p)) throw RangeError("Subscript out of range");
-    return v[static_cast<std::size_t>(p)];
-}
+void FysikalClass::PeriodOutOfRange() { throw RangeError("Subscript out of range"); }
 
 FysikalClass::Values FysikalClass::ValuesOf(int p) const {
     return {Eff(p), MaxEff(p), Ene(p), KostEff(p), KostEne(p)};
@@ -169,18 +162,6 @@ void FysikalClass::CalcCost(double price, int p) {
 void FysikalClass::AddSimp(double value, int p) {
     float& ene = At(Ene_, p);
     ene = CSng(ene + value);
-}
-
-void FysikalClass::AddSimpX(double power, double hours, int p) {
-    float& ene = At(Ene_, p);
-    float& eff = At(Eff_, p);
-    ene = CSng(ene + power * hours);
-    eff = CSng(std::max(double(eff), power));
-}
-
-void FysikalClass::SetMax(double power, int p) {
-    float& eff = At(Eff_, p);
-    eff = CSng(std::max(double(eff), power));
 }
 
 int FysikalClass::DaysOfMonth(int m) {

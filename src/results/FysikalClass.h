@@ -15,7 +15,9 @@
 // ones ignore a period outside 0..2 (a write does nothing, a read gives 0);
 // the others throw RangeError for a bad period or class.
 #include "base/BoundedArray.h"
+#include "platform/Numerics.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -92,8 +94,17 @@ public:
     void CalcCost(double price, int p);
     void AddSimp(double value, int p);
     // Ene(p) += power × hours; Eff(p) := the larger of Eff(p) and power.
-    void AddSimpX(double power, double hours, int p);
-    void SetMax(double power, int p);
+    // Inline, as SetMax: the class loop calls them per class, part and month.
+    void AddSimpX(double power, double hours, int p) {
+        float& ene = At(Ene_, p);
+        float& eff = At(Eff_, p);
+        ene = CSng(ene + power * hours);
+        eff = CSng(std::max(double(eff), power));
+    }
+    void SetMax(double power, int p) {
+        float& eff = At(Eff_, p);
+        eff = CSng(std::max(double(eff), power));
+    }
     // Adds month quantity `month` (of month number m, 0 the year), its
     // energies first scaled to `days` of the month.
     void AddSimpMonth(FysikalClass& month, double days, int m);
@@ -131,9 +142,15 @@ private:
     using Periods = std::array<float, 3>;
     static bool InPeriod(int p) { return p >= 0 && p <= 2; }
     static float Get(const Periods& v, int p) { return InPeriod(p) ? v[static_cast<std::size_t>(p)] : 0.0f; }
-    static void Put(Periods& v, int p, double value);
+    static void Put(Periods& v, int p, double value) {
+        if (InPeriod(p)) v[static_cast<std::size_t>(p)] = CSng(value);
+    }
     // Unguarded access: a bad period is an index error.
-    static float& At(Periods& v, int p);
+    static float& At(Periods& v, int p) {
+        if (!InPeriod(p)) PeriodOutOfRange();
+        return v[static_cast<std::size_t>(p)];
+    }
+    [[noreturn]] static void PeriodOutOfRange();
     // The five period values in one piece, for the combining operations.
     struct Values {
         float eff, maxEff, ene, kostEff, kostEne;

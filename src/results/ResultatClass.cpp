@@ -240,8 +240,8 @@ constexpr UnitName kUnitNames[] = {
     {"BBR", NameKind::Single, S::BBR},
 };
 
-// The names by a hash, for a binary search on numbers and one comparison
-// of text: the class loop looks names up per class and part, and a linear
+// The names by a hash, found by a number and one comparison of text: the
+// class loop looks names up per class and part, and a linear
 // search over the texts was a fifth of a run's time.
 // The length, the first and the last two characters: enough to tell the
 // names apart (checked below), and no loop over the text.
@@ -252,27 +252,45 @@ constexpr std::uint32_t NameHash(std::string_view name) {
     return (static_cast<std::uint32_t>(n & 0xFF) << 24) | (at(0) << 16) | (at(n - 1) << 8) | at(n - 2);
 }
 
+// An open-addressed table over the hash: one or two probes per look-up
+// instead of a binary search, then one comparison of text.
+constexpr std::size_t kNameTableSize = 256;
+static_assert(std::size(kUnitNames) * 2 < kNameTableSize, "the name table keeps most slots free");
+constexpr std::size_t NameTableStart(std::uint32_t h) {
+    h ^= h >> 15;
+    h *= 0x2c1b3c6dU;
+    h ^= h >> 12;
+    return h & (kNameTableSize - 1);
+}
+
 struct HashedName {
-    std::uint32_t hash;
-    const UnitName* name;
+    std::uint32_t hash = 0;
+    const UnitName* name = nullptr;
 };
 
 constexpr auto kHashedUnitNames = [] {
-    std::array<HashedName, std::size(kUnitNames)> hashed{};
-    for (std::size_t i = 0; i < hashed.size(); ++i) hashed[i] = {NameHash(kUnitNames[i].name), &kUnitNames[i]};
-    std::sort(hashed.begin(), hashed.end(), [](const HashedName& a, const HashedName& b) { return a.hash < b.hash; });
-    return hashed;
+    std::array<HashedName, kNameTableSize> table{};
+    for (const UnitName& u : kUnitNames) {
+        const std::uint32_t h = NameHash(u.name);
+        std::size_t i = NameTableStart(h);
+        while (table[i].name) i = (i + 1) & (kNameTableSize - 1);
+        table[i] = {h, &u};
+    }
+    return table;
 }();
-static_assert(std::adjacent_find(kHashedUnitNames.begin(), kHashedUnitNames.end(),
-                                 [](const HashedName& a, const HashedName& b) { return a.hash == b.hash; }) ==
-                  kHashedUnitNames.end(),
-              "two unit names with one hash");
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kUnitNames); ++i)
+        for (std::size_t j = i + 1; j < std::size(kUnitNames); ++j)
+            if (NameHash(kUnitNames[i].name) == NameHash(kUnitNames[j].name)) return false;
+    return true;
+}(), "two unit names with one hash");
 
 const UnitName* FindUnitName(std::string_view name) {
     const std::uint32_t h = NameHash(name);
-    const auto it = std::lower_bound(kHashedUnitNames.begin(), kHashedUnitNames.end(), h,
-                                     [](const HashedName& e, std::uint32_t v) { return e.hash < v; });
-    return it != kHashedUnitNames.end() && it->hash == h && it->name->name == name ? it->name : nullptr;
+    // Ends at a free slot: the table is never full.
+    for (std::size_t i = NameTableStart(h); kHashedUnitNames[i].name; i = (i + 1) & (kNameTableSize - 1))
+        if (const HashedName& e = kHashedUnitNames[i]; e.hash == h) return e.name->name == name ? e.name : nullptr;
+    return nullptr;
 }
 
 }  // namespace

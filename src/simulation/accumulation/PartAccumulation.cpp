@@ -12,15 +12,9 @@ int MonthPartAccumulator::OperationColumn(std::string_view item) {
     return 0;
 }
 
-ResultatClass& MonthPartAccumulator::Month(int m) { return results_.MonthResultSets(run_.USERDAY_I, m); }
-
-MonthPartAccumulator::ItemHandle MonthPartAccumulator::Item(int m, std::string_view item, int& slot, int i1, int i2) {
-    // The slot is found once for the twelve months, at the first month that
-    // needs it (bad indices throw where they did); an unknown name goes the
-    // by-name way, which tells of it and hands out a detached quantity.
-    if (slot == kNotLookedUp) slot = ResultatClass::UnitSlotOf(item, i1, i2);
-    if (slot >= 0)
-        if (FysikalClass* q = Month(m).UnitAt(slot)) return {q, nullptr};
+MonthPartAccumulator::ItemHandle MonthPartAccumulator::Item(int m, std::string_view item, int i1, int i2) {
+    // An unknown name goes the by-name way, which tells of it and hands out
+    // a detached quantity.
     ResultatClass::ItemRef kept = Month(m).Unit(item, i1, i2, notices_);
     FysikalClass* q = kept.get();
     return {q, std::move(kept)};
@@ -44,7 +38,8 @@ void MonthPartAccumulator::AddToPart(std::string_view item, double power, double
             base = buildingPartTime ? double(run_.Kv_ClimateClassHours(dayPart, t)) * loads_.Lv_MonthFraction(0, m) * factor
                                     : factor * hours;
         }
-        Item(m, item, slot, i1, i2)->AddSimpX(power, base * share, dayPart);
+        if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->AddSimpX(power, base * share, dayPart);
+        else Item(m, item, i1, i2)->AddSimpX(power, base * share, dayPart);
     }
 }
 
@@ -52,14 +47,20 @@ void MonthPartAccumulator::SetPartMax(std::string_view item, double power, int t
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
     int slot = kNotLookedUp;
     for (int m = 1; m <= 12; ++m)
-        if (Share(m, t) > 0) Item(m, item, slot, i1, i2)->SetMax(power, dayPart);
+        if (Share(m, t) > 0) {
+            if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->SetMax(power, dayPart);
+            else Item(m, item, i1, i2)->SetMax(power, dayPart);
+        }
 }
 
 void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1, int i2) {
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
     int slot = kNotLookedUp;
     for (int m = 1; m <= 12; ++m)
-        if (Share(m, t) > 0) Item(m, item, slot, i1, i2)->CalcCost(price, dayPart);
+        if (Share(m, t) > 0) {
+            if (FysikalClass* q = ItemAt(m, SlotOf(item, slot, i1, i2))) q->CalcCost(price, dayPart);
+            else Item(m, item, i1, i2)->CalcCost(price, dayPart);
+        }
 }
 
 }  // namespace kd7

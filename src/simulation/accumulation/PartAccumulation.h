@@ -13,6 +13,7 @@
 #include "results/ResultState.h"
 #include "simulation/project/RunState.h"
 
+#include <array>
 #include <string_view>
 
 namespace kd7 {
@@ -42,7 +43,15 @@ public:
     static int OperationColumn(std::string_view item);
 
 private:
-    ResultatClass& Month(int m);
+    // The month sets of the current user-day type, looked up once per type
+    // (the twelve additions of every class and part go to them).
+    ResultatClass& Month(int m) {
+        if (setsOf_ != run_.USERDAY_I) {
+            for (int k = 1; k <= 12; ++k) sets_[static_cast<std::size_t>(k)] = &results_.MonthResultSets(run_.USERDAY_I, k);
+            setsOf_ = run_.USERDAY_I;
+        }
+        return *sets_[static_cast<std::size_t>(m)];
+    }
     // The item of month m: by the slot found once per call, or by name.
     // A detached quantity (an unknown name) is kept alive by `keep`.
     struct ItemHandle {
@@ -51,7 +60,16 @@ private:
         FysikalClass* operator->() const { return item; }
     };
     static constexpr int kNotLookedUp = -2;
-    ItemHandle Item(int m, std::string_view item, int& slot, int i1, int i2);
+    // The slot of the item, found at the first month that needs it (bad
+    // indices throw there, as by name); -1 for an unknown name.
+    static int SlotOf(std::string_view item, int& slot, int i1, int i2) {
+        if (slot == kNotLookedUp) slot = ResultatClass::UnitSlotOf(item, i1, i2);
+        return slot;
+    }
+    // The item of a known slot when the set has it; else null, and the
+    // by-name way (Item) hands it out or tells of an unknown name.
+    FysikalClass* ItemAt(int m, int slot) { return slot >= 0 ? Month(m).UnitAt(slot) : nullptr; }
+    ItemHandle Item(int m, std::string_view item, int i1, int i2);
     double Share(int m, int t) const { return run_.Kv_MonthShareRun(m, t); }
 
     ResultState& results_;
@@ -59,6 +77,8 @@ private:
     const LoadState& loads_;
     const ClimateTables& tables_;
     ResultNotices& notices_;
+    std::array<ResultatClass*, 13> sets_{};
+    int setsOf_ = -1;
 };
 
 }  // namespace kd7

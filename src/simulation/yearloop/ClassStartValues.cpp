@@ -43,7 +43,7 @@ ClassStart ClassBaseLoads(int t, const BuildingInput& building, const Ventilatio
     const int n = unitWork ? std::min(25, unitCount) : 0;
     for (int k = 1; k <= n; ++k)
         for (int j = 1; j <= 3; ++j)
-            (*unitWork)(1, j, 0, k, t) = u == 1 ? 0.0f : run.Pv_SavedUnitClassEnergy(1, j, 0, k, t);
+            (*unitWork)(1, j, 0, k, t) = u == 1 ? 0.0f : run.Pv_SavedUnitClassEnergy(j, k, t);
     for (int k = 0; k <= 3; ++k) run.Bv_HeatParts(k, 1, t) = run.Bv_HeatParts(k, 2, t) = 0.0f;
     run.Pv_ExportTable(t, 3) = static_cast<float>(std::floor(run.Kv_ClassHours(1, t) + 0.5));
     run.Pv_ExportTable(t, 4) = static_cast<float>(std::floor(run.Kv_ClassHours(2, t) + 0.5));

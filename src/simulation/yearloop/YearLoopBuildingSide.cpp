@@ -690,7 +690,7 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
         for (int c = physics.Kl_FtempMin(0); c <= physics.Kl_FtempMax(0); ++c)
             for (int unit = 1; unit <= n; ++unit)
                 for (int kind = 1; kind <= 3; ++kind)
-                    loop.Pv_SavedUnitClassEnergy(1, kind, 0, unit, c) =
+                    loop.Pv_SavedUnitClassEnergy(kind, unit, c) =
                         supply.tables->UnitClassResults(1, kind, 0, unit, c);
     }
 }

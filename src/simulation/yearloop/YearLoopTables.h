@@ -130,8 +130,10 @@ struct YearLoopTables {
     // `KD7module.ClassTableCaptions`.
     // Filled first by the gain set-up (InternalGains); the daily model writes columns 7..10.
     FixedArray<float, Dim<-100, 100>, Dim<1, 40>> Pv_ExportTable{};
-    // Saved copy of UnitClassResults; only block 0 at day part 1 used. Also `UnitClassWorkSaved`.
-    FixedArray<float, Dim<1, 2>, Dim<1, 3>, Dim<0, 3>, Dim<1, 25>, Dim<-100, 100>> Pv_SavedUnitClassEnergy{};
+    // Saved copy of UnitClassResults (kind, unit, class): only its block 0 of
+    // day part 1 is ever read, so only that is kept (a whole copy was eight
+    // times the size, reset every run). Also `UnitClassWorkSaved`.
+    FixedArray<float, Dim<1, 3>, Dim<1, 25>, Dim<-100, 100>> Pv_SavedUnitClassEnergy{};
     // The per-class energies of the year result set's quantities after the
     // first user-day type, put back when the second starts (empty in a run
     // of one type); see ClassEnergies.h.

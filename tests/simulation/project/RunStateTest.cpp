@@ -110,13 +110,13 @@ TEST(RunState, ResetClearsTheTablesOfEveryRoom) {
 TEST(RunState, CopyIsIndependent) {
     auto a = std::make_unique<RunState>();
     a->Kv_ClassHours(2, -3) = 14;
-    a->Pv_SavedUnitClassEnergy(1, 1, 0, 25, 100) = 2;
+    a->Pv_SavedUnitClassEnergy(1, 25, 100) = 2;
     auto b = std::make_unique<RunState>(*a);
     b->Kv_ClassHours(2, -3) = 1;
-    b->Pv_SavedUnitClassEnergy(1, 1, 0, 25, 100) = 7;
+    b->Pv_SavedUnitClassEnergy(1, 25, 100) = 7;
     b->Ps_ExportLabel(40) = "label";
     EXPECT_EQ(a->Kv_ClassHours(2, -3), 14);
-    EXPECT_EQ(a->Pv_SavedUnitClassEnergy(1, 1, 0, 25, 100), 2);
+    EXPECT_EQ(a->Pv_SavedUnitClassEnergy(1, 25, 100), 2);
     EXPECT_TRUE(a->Ps_ExportLabel(40).empty());
 }
 

@@ -109,7 +109,7 @@ TEST_F(ClassBaseLoadsTest, NoDesignFlowGivesNoSupplyAirDifference) {
 TEST_F(ClassBaseLoadsTest, UnitWorkClearedForTypeOneRestoredForTypeTwo) {
     for (int k = 1; k <= 25; ++k) {
         (*work)(1, 2, 0, k, 0) = 5.0f;
-        r.Pv_SavedUnitClassEnergy(1, 2, 0, k, 0) = 8.0f;
+        r.Pv_SavedUnitClassEnergy(2, k, 0) = 8.0f;
     }
     Run(0, 30);
     EXPECT_EQ((*work)(1, 2, 0, 25, 0), 0.0f);
