@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -972,6 +973,15 @@ void TotalAnalys::reject() {
 }
 
 // The close box and "Exit": asked only while nothing is stored yet.
+void TotalAnalys::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    QTimer::singleShot(300, this, [this] { raise(); });
+    QTimer::singleShot(500, this, [this] {
+        if (ui_->MeasureList->count() > 0 && !running()) ui_->MeasureList->setCurrentRow(0);
+    });
+}
+
 void TotalAnalys::closeEvent(QCloseEvent* e) {
     // Nothing changed since the window opened: nothing to ask about.
     const bool changed = !(form_.analysis() == opened_) || form_.NeedsReset == 1 || measuresPutIn_;

@@ -356,6 +356,28 @@ TEST_F(TotalAnalysMenu, AComposedBuildingRunsFromTheWindowAndHonoursTheZoneLimit
     EXPECT_TRUE(session->project().building == building);
 }
 
+// Each activation selects the first measure once, half a second later.
+TEST_F(TotalAnalysMenu, AnActivationSelectsTheFirstMeasure) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.Set_Kontor_Nybyggnation(session->project().building.Bv_Roof(0));
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* list = Child<QListWidget>(w, "MeasureList");
+    QTest::qWait(600);
+    list->setCurrentRow(4);
+    QTest::qWait(600);
+    EXPECT_EQ(list->currentRow(), 4);  // once per activation
+    w->activateWindow();
+    QEvent activated(QEvent::ActivationChange);
+    QApplication::sendEvent(w, &activated);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::qWait(200);
+    EXPECT_EQ(list->currentRow(), 4);
+    QTest::qWait(500);
+    EXPECT_EQ(list->currentRow(), 0);
+    Child<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(TotalAnalysMenu, TheCountBoxAndTheStopRulesWorkOnTheCopy) {
     TotalAnalysClass& pa = session->project().MeasuresAnalysis;
     pa.LägstaLönsamhet = 4;
