@@ -356,6 +356,35 @@ TEST_F(TotalAnalysMenu, AComposedBuildingRunsFromTheWindowAndHonoursTheZoneLimit
     EXPECT_TRUE(session->project().building == building);
 }
 
+// The measures' zone choices travel with a template saved with "Spara
+// Åtgärdspaket som ..." and read back with "Hämta Åtgärdspaket".
+TEST_F(TotalAnalysMenu, ATemplateKeepsTheMeasuresZoneChoices) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.Set_Kontor_Nybyggnation(session->project().building.Bv_Roof(0));
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    {
+        TotalAnalysÅtgärdClass& m = w->form().analysis().Åtgärd(3);
+        m.PartOfBatch = 1;
+        m.SetZonVal(0, 2, 1);
+        m.SetZonVal(1, 1, 1);
+    }
+    const fs::path file = tmp.path() / "zoner.tot";
+    ui.scriptText(file.string());
+    w->action("MnusaveAs")->trigger();
+    ASSERT_TRUE(fs::is_regular_file(file));
+    w->form().analysis().Åtgärd(3).ClearZoneChoices();
+    ui.scriptText(file.string());
+    w->action("mnuLoad")->trigger();
+    const TotalAnalysÅtgärdClass& m = w->form().analysis().Åtgärd(3);
+    EXPECT_EQ(m.PartOfBatch, 1);
+    EXPECT_EQ(m.ZonVal(0, 2), 1);
+    EXPECT_EQ(m.ZonVal(1, 1), 1);
+    EXPECT_EQ(m.ZonVal(0, 1), 0);
+    EXPECT_FALSE(w->form().analysis().Åtgärd(2).HasZoneChoices());
+    Child<QPushButton>(w, "Cancel")->click();
+}
+
 // Each activation selects the first measure once, half a second later.
 TEST_F(TotalAnalysMenu, AnActivationSelectsTheFirstMeasure) {
     TotalAnalysClass& pa = session->project().MeasuresAnalysis;
