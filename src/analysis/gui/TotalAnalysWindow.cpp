@@ -3,6 +3,7 @@
 #include "analysis/AnalysisSteps.h"
 #include "analysis/MeasureApply.h"
 #include "analysis/MeasureRanking.h"
+#include "analysis/gui/AnalysisResultWindow.h"
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "platform/UserDialogs.h"
@@ -976,6 +977,9 @@ void TotalAnalys::reject() {
 void TotalAnalys::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // A result window left open goes: the analysis may change from here.
+    for (TotalAnalysResultat* r : findChildren<TotalAnalysResultat*>(QString(), Qt::FindDirectChildrenOnly))
+        if (r->isVisible()) r->close();
     QTimer::singleShot(300, this, [this] { raise(); });
     QTimer::singleShot(500, this, [this] {
         if (ui_->MeasureList->count() > 0 && !running()) ui_->MeasureList->setCurrentRow(0);

@@ -105,8 +105,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    // Each activation brings the window to the front after 300 ms and
-    // selects the first measure after 500 ms, once each.
+    // Each activation closes a result window left open, brings the window
+    // to the front after 300 ms and selects the first measure after 500 ms.
     void changeEvent(QEvent* e) override;
 
 private:

@@ -404,6 +404,16 @@ TEST_F(TotalAnalysMenu, AnActivationSelectsTheFirstMeasure) {
     EXPECT_EQ(list->currentRow(), 4);
     QTest::qWait(500);
     EXPECT_EQ(list->currentRow(), 0);
+    // A result window left open closes when the window is active again.
+    ASSERT_TRUE(RunToEnd(w, 1800));
+    QTest::qWait(50);
+    auto* results = w->findChild<TotalAnalysResultat*>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::qWait(50);
+    EXPECT_EQ(w->findChild<TotalAnalysResultat*>(), nullptr);
     Child<QPushButton>(w, "Cancel")->click();
 }
 
