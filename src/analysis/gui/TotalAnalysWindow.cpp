@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -977,6 +978,12 @@ void TotalAnalys::reject() {
 void TotalAnalys::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // No larger than the screen.
+    if (const QScreen* screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size();
+        if (height() > room.height() || width() > room.width())
+            resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    }
     // A result window left open goes: the analysis may change from here.
     for (TotalAnalysResultat* r : findChildren<TotalAnalysResultat*>(QString(), Qt::FindDirectChildrenOnly))
         if (r->isVisible()) r->close();

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -400,6 +401,9 @@ TEST_F(TotalAnalysMenu, AnActivationSelectsTheFirstMeasure) {
     QEvent activated(QEvent::ActivationChange);
     QApplication::sendEvent(w, &activated);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NE(w->screen(), nullptr);
+    EXPECT_LE(w->height(), w->screen()->availableGeometry().height());
+    EXPECT_LE(w->width(), w->screen()->availableGeometry().width());
     QTest::qWait(200);
     EXPECT_EQ(list->currentRow(), 4);
     QTest::qWait(500);
