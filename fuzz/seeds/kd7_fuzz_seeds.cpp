@@ -485,6 +485,20 @@ void AnalysisSections() {
     put("empty", *a, false);
 }
 
+// Template files: the start package, and the office package with measures
+// limited to zones of a composed building.
+void AnalysisTemplates() {
+    auto a = std::make_unique<TotalAnalysClass>();
+    Put("fuzz_analysis_template", "start", a->TemplateBytes());
+    a->Set_Kontor_Ombyggnad(250);
+    a->Åtgärd(1).PartOfBatch = 1;
+    a->Åtgärd(1).SetZonVal(0, 2, 1);
+    a->Åtgärd(3).PartOfBatch = 1;
+    a->Åtgärd(3).SetZonVal(1, 1, 1);
+    a->Åtgärd(3).SetZonVal(11, 12, 1);
+    Put("fuzz_analysis_template", "office_zones", a->TemplateBytes());
+}
+
 // The numbered layout: the start package, an office package with a step
 // name and a result, and an empty list, as SaveNr writes them.
 void NumberedAnalyses() {
@@ -1320,6 +1334,7 @@ int main(int argc, char** argv) {
     Schedules();
     MeasureRecords();
     AnalysisSections();
+    AnalysisTemplates();
     NumberedAnalyses();
     MeasureCostFiles();
     Climate();

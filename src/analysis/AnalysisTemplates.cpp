@@ -261,8 +261,8 @@ void FavouritesPanel::FileChanged(const std::string& text) {
 
 void FavouritesPanel::Add() {
     focus_.clear();
-    if (static_cast<int>(fav_.size()) >= kMaxAnalysisFavourites) {
-        ui_.message(Text(text_, kTooManyText, "Fler favoriter får inte plats (högst 256)."), "KD7",
+    if (static_cast<int>(fav_.size()) >= kMaxAddedFavourites) {
+        ui_.message(Text(text_, kTooManyText, "Fler favoriter får inte plats (högst 51)."), "KD7",
                     MessageIcon::Information);
         return;
     }

@@ -31,6 +31,9 @@ using FavouriteList = std::vector<Favourite>;
 
 // The settings hold at most this many favourites.
 inline constexpr int kMaxAnalysisFavourites = 256;
+// "Lägg till ny" adds up to this many; favourites beyond it that the
+// settings already hold (written by another program) are kept.
+inline constexpr int kMaxAddedFavourites = 51;
 
 // The settings' favourites, and the copy stored back (the first
 // kMaxAnalysisFavourites).
@@ -120,7 +123,7 @@ public:
     void FileChanged(const std::string& text);
     // Enter in the name or file box, or the focus leaving the name box.
     void Enter() { Open(); }
-    // "Lägg till ny": told and refused when kMaxAnalysisFavourites are held.
+    // "Lägg till ny": told and refused when kMaxAddedFavourites are held.
     void Add();
     // "Ta bort", after the question.
     void Delete();

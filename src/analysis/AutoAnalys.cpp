@@ -563,4 +563,31 @@ std::vector<int> SortPackage(AutoAnalysResult& r, TotalAnalysClass& a) {
     return order;
 }
 
+AutoAnalysResult KeptSteps(const AutoAnalysResult& r, const std::vector<int>& kept) {
+    AutoAnalysResult k = r;
+    const int N = static_cast<int>(r.steps.size()) - 1;
+    k.steps.assign(1, r.steps.empty() ? StepRow{} : r.steps[0]);
+    k.ValdÅtgärd.assign(1, 0);
+    k.PlatsIndex.clear();
+    std::vector<int> place(static_cast<std::size_t>(std::max(N, 0)) + 1, 0);
+    for (int s : kept) {
+        if (s < 1 || s > N) continue;
+        const auto u = static_cast<std::size_t>(s);
+        k.steps.push_back(r.steps[u]);
+        k.ValdÅtgärd.push_back(u < r.ValdÅtgärd.size() ? r.ValdÅtgärd[u] : 0);
+        k.PlatsIndex.push_back(r.PlatsIndex.size() == static_cast<std::size_t>(N) ? r.PlatsIndex[u - 1] : s);
+        place[u] = static_cast<int>(k.steps.size()) - 1;
+    }
+    for (std::int16_t& x : k.TotalAnalysOrdning)
+        if (x >= 1 && x <= N) x = static_cast<std::int16_t>(place[static_cast<std::size_t>(x)]);
+    k.finals.clear();
+    for (const AnalysisListRow& f : r.finals)
+        if (f.step == 0 && f.measure == 0) k.finals.push_back(f);
+    for (std::size_t p = 1; p < k.steps.size(); ++p)
+        k.finals.push_back({static_cast<int>(p), k.ValdÅtgärd[p], 5, k.steps[p]});
+    for (const AnalysisListRow& f : r.finals)
+        if (!(f.step == 0 && f.measure == 0) && f.reason != 5) k.finals.push_back(f);
+    return k;
+}
+
 }  // namespace kd7

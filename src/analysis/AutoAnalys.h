@@ -121,6 +121,13 @@ AutoAnalysResult AutoAnalys(TotalAnalysClass& a, StepCalculator& calc, const Aut
 // step at each new place; `PlatsIndex` keeps the run's step at each place.
 std::vector<int> SortPackage(AutoAnalysResult& r, TotalAnalysClass& a);
 
+// The run with only the steps `kept` (1.., in their order) of its package,
+// as "Bedöm körningar igen" leaves it: the reference and those steps, each
+// position keeping the run's step it holds; the other rows of the final
+// list and the candidates stay. A measure's step becomes its new place, 0
+// when its step was dropped.
+AutoAnalysResult KeptSteps(const AutoAnalysResult& r, const std::vector<int>& kept);
+
 // The result list's reason text of a row: "S5", "2 - Ingen vinst",
 // "Internränta är mindre än kravet".
 std::string ReasonText(int step, int reason);

@@ -1,6 +1,9 @@
 #include "analysis/MeasureEditorForm.h"
 
 #include "base/FormatPattern.h"
+#include "climate/ShadingFactor.h"
+#include "files/SystemFile.h"
+#include "platform/Errors.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
 
@@ -544,6 +547,32 @@ MeasureFileChoice MeasureEditorForm::horizonChoice() {
 
 void MeasureEditorForm::ChooseHorizonFile(const std::string& path) {
     if (!path.empty()) EditHorizonFile(path);
+}
+
+std::string MeasureEditorForm::ChooseHorizonFile(const std::string& path, const Bytes& content) {
+    if (path.empty()) return {};
+    // A horizon description is a horizon section read whole; the horizon
+    // read aside is not kept.
+    bool horizon = false;
+    try {
+        BinaryReader in(content);
+        ShadingFactor h;
+        h.load(in);
+        horizon = true;
+    } catch (const KD7Error&) {
+    }
+    if (!horizon) {
+        // A heating-system file leads with its stamp, a Long.
+        bool heating = false;
+        if (content.size() >= 4) {
+            BinaryReader in(content);
+            const std::int32_t stamp = in.i32();
+            heating = stamp >= 200000 && stamp < 210000;
+        }
+        return heating ? kHeatingFileNoHorizon : kNotReadableFile;
+    }
+    EditHorizonFile(path);
+    return {};
 }
 
 void MeasureEditorForm::OpenDetails() {

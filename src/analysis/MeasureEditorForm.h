@@ -166,6 +166,11 @@ public:
     // The horizon file of "Ange".
     static MeasureFileChoice horizonChoice();
     void ChooseHorizonFile(const std::string& path);  // empty: nothing
+    // The same, with the chosen file's content: a file that is no horizon
+    // description (a heating-system file has the same extension) is
+    // refused with the returned message and nothing is stored.
+    std::string ChooseHorizonFile(const std::string& path, const Bytes& content);
+    static constexpr const char* kHeatingFileNoHorizon = "Filen är en värmesystemfil, ingen horisontbeskrivningsfil.";
 
     // The detail panel `Detaljer`: one row per detail of the type (at most 21).
     struct DetailRow {

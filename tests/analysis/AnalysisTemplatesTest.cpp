@@ -236,13 +236,30 @@ TEST_F(Templates, PanelDeletesAddsAndResets) {
     q.Delete();
     EXPECT_EQ(one.size(), 1u);
 
-    // The settings hold 256: the 257th is told and refused.
+    // The settings hold 256 (written elsewhere): they are all kept, and
+    // none is added.
     FavouriteList full(kMaxAnalysisFavourites, Favourite{"F", "/f.tot"});
     FavouritesPanel r(full, ui);
     ui.clear();
     r.Add();
     EXPECT_EQ(full.size(), static_cast<std::size_t>(kMaxAnalysisFavourites));
-    EXPECT_TRUE(ui.saidContaining("256"));
+    EXPECT_TRUE(ui.saidContaining("51"));
+    // Up to 51 are added; the 52nd is told and refused.
+    struct Case {
+        int held;
+        std::size_t after;
+        bool told;
+    };
+    for (const Case c : {Case{49, 50, false}, Case{50, 51, false}, Case{51, 51, true}, Case{60, 60, true}}) {
+        SCOPED_TRACE(c.held);
+        FavouriteList some(static_cast<std::size_t>(c.held), Favourite{"F", "/f.tot"});
+        FavouritesPanel s(some, ui);
+        ui.clear();
+        s.Add();
+        EXPECT_EQ(some.size(), c.after);
+        EXPECT_EQ(ui.saidContaining("Fler favoriter får inte plats (högst 51)."), c.told);
+        if (!c.told) EXPECT_EQ(some.back().name, "Ny favorit");
+    }
 }
 
 TEST_F(Templates, PanelShowsStandardOrFileAndOnlyTheFocusedControlEdits) {

@@ -3,6 +3,12 @@
 // and editor panel, the day limits that exclude each other and the room
 // list's two columns.
 #include "analysis/MeasureEditorForm.h"
+#include "climate/ShadingFactor.h"
+#include "files/SystemFile.h"
+#include "model/supply/Primarenergi.h"
+#include "platform/BinaryIO.h"
+
+#include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -484,6 +490,44 @@ TEST(MeasureEditorHorizon, OwnFileKeptWhenHidden) {
     EXPECT_FALSE(f.head().horizonFileVisible);
     EXPECT_EQ(f.Åtgärd().UseHorisontFile, "/proj/Horisont.kdh");
     EXPECT_EQ(f.Åtgärd().UseHorisont, 1);
+}
+
+// The own horizon file: a horizon description is stored; a heating-system
+// file (the same extension) or bytes that are no horizon are refused with
+// a message and the stored file stays.
+TEST(MeasureEditorHorizon, TheChosenFileMustBeAHorizonDescription) {
+    ScriptedUserDialogs ui;
+    BinaryWriter horizon;
+    ShadingFactor h;
+    h.HorizonName = "Söder";
+    h.Save(horizon);
+    auto set = std::make_unique<Primärenergi>();
+    set->UnitNr = set->NrOfUnits = 1;
+    set->Unit(1, std::make_shared<PrimärEnergiUnits>());
+    const Bytes heating = WriteHeatSystemFile(*set, ui);
+    struct Case {
+        const char* file;
+        Bytes content;
+        std::string refused;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"/proj/Horisont.kdh", horizon.data(), "", "/proj/Horisont.kdh"},
+        {"/proj/Panna.kdh", heating, MeasureEditorForm::kHeatingFileNoHorizon, "/proj/Gammal.kdh"},
+        {"/proj/Tom.kdh", {}, kNotReadableFile, "/proj/Gammal.kdh"},
+        {"/proj/Kort.kdh", Bytes(horizon.data().begin(), horizon.data().begin() + 40), kNotReadableFile,
+         "/proj/Gammal.kdh"},
+        {"", {}, "", "/proj/Gammal.kdh"},  // cancelled
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TotalAnalysClass a = OneOfType(14, 1);
+        a.Åtgärd(1).UseHorisont = 2;
+        a.Åtgärd(1).UseHorisontFile = "/proj/Gammal.kdh";
+        MeasureEditorForm f(a, 1, Building());
+        EXPECT_EQ(f.ChooseHorizonFile(c.file, c.content), c.refused);
+        EXPECT_EQ(f.Åtgärd().UseHorisontFile, c.stored);
+    }
 }
 
 }  // namespace

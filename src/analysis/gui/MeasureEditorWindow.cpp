@@ -5,6 +5,8 @@
 #include "analysis/AnalysisSteps.h"
 #include "base/FormatPattern.h"
 #include "model/envelope/BuildingInput.h"
+#include "platform/AtomicFile.h"
+#include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "ui_Detaljer.h"
 #include "ui_GruppAndring.h"
@@ -649,8 +651,19 @@ void TotalAnalysAtgard::fetchHorizon() {
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) path = S(d.selectedFiles().front());
         if (!path.empty()) services_.projectFolder = S(QFileInfo(Q(path)).absolutePath());
     }
-    form_->ChooseHorizonFile(path);
-    if (!path.empty()) ui_->UseHorisontFile->setText(Q(path));
+    if (path.empty()) return;
+    // The file's head is checked; the horizon itself is not taken in.
+    Bytes content;
+    try {
+        content = ReadFileBytes(path, 64u << 20);
+    } catch (const KD7Error&) {
+    }
+    const std::string refused = form_->ChooseHorizonFile(path, content);
+    if (!refused.empty()) {
+        say(refused);
+        return;
+    }
+    ui_->UseHorisontFile->setText(Q(path));
 }
 
 void TotalAnalysAtgard::showDetails() {

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisSteps.h"
 #include "analysis/MeasureApply.h"
 #include "analysis/MeasureRanking.h"
+#include "analysis/gui/AnalysisResultWindow.h"
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "platform/UserDialogs.h"
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -659,8 +662,10 @@ void TotalAnalys::startRun() {
     // The run starts from the building in memory (with the measures put in).
     runStart_ = std::make_shared<KD7module>(s_.session->project());
     runStartSchedules_ = std::make_shared<ShemaGrupp>(s_.session->services().settings.GS());
-    ui_->RunStart->setText(Q(measuresPutIn_ ? text(9306, "Analysen utgår från byggnaden med de inlagda åtgärderna.")
-                                            : text(9307, "Analysen utgår från byggnaden som den var när fönstret öppnades.")));
+    ui_->RunStart->setText(Q(composed ? text(9162, "Analysen gäller den sammansatta byggnaden i filen ") +
+                                            toRun.BatchRunDescriptionFile
+                             : measuresPutIn_ ? text(9306, "Analysen utgår från byggnaden med de inlagda åtgärderna.")
+                                              : text(9307, "Analysen utgår från byggnaden som den var när fönstret öppnades.")));
     ui_->RunIndikator->show();
     ui_->Runindic->show();
     ui_->CancelCalc->show();
@@ -806,6 +811,31 @@ void TotalAnalys::reevaluate() {
     results_.final = std::move(rows);
     IntRänta_ = std::move(rate);
     IntRäntaTot_ = std::move(rateTot);
+    if (lastRun_) {
+        auto k = std::make_shared<AutoAnalysResult>(KeptSteps(*lastRun_, kept));
+        if (ui_->Sortafter->isChecked()) {
+            // The kept steps ordered again by their own profitability, the
+            // running figures worked out in the new order.
+            TotalAnalysClass a = form_.analysis();
+            for (int j = 1; j <= a.AntalÅtgärder; ++j) {
+                if (!a.ÅtgärdIfAny(j)) continue;
+                std::int16_t& x = a.Åtgärd(j).OrdningsPlats;
+                const auto at = std::find(kept.begin(), kept.end(), static_cast<int>(x));
+                if (x >= 1) x = at == kept.end() ? 0 : static_cast<std::int16_t>(at - kept.begin() + 1);
+            }
+            SortPackage(*k, a);
+            form_.RunFinished(a, *k);
+            AnalysisResultList list = ResultListOf(form_.analysis(), *k, s_.decimalSign);
+            results_.final = std::move(list.final);
+            IntRänta_.assign(1, 0.0f);
+            IntRäntaTot_.assign(1, 0.0f);
+            for (std::size_t i = 1; i < k->steps.size(); ++i) {
+                IntRänta_.push_back(k->steps[i].IntRänta);
+                IntRäntaTot_.push_back(k->steps[i].IntRäntaTot);
+            }
+        }
+        lastRun_ = std::move(k);
+    }
     fillResultList();
     SetData();
     if (s_.showResults) s_.showResults(this, form_.analysis());
@@ -945,6 +975,24 @@ void TotalAnalys::reject() {
 }
 
 // The close box and "Exit": asked only while nothing is stored yet.
+void TotalAnalys::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // No larger than the screen.
+    if (const QScreen* screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size();
+        if (height() > room.height() || width() > room.width())
+            resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    }
+    // A result window left open goes: the analysis may change from here.
+    for (TotalAnalysResultat* r : findChildren<TotalAnalysResultat*>(QString(), Qt::FindDirectChildrenOnly))
+        if (r->isVisible()) r->close();
+    QTimer::singleShot(300, this, [this] { raise(); });
+    QTimer::singleShot(500, this, [this] {
+        if (ui_->MeasureList->count() > 0 && !running()) ui_->MeasureList->setCurrentRow(0);
+    });
+}
+
 void TotalAnalys::closeEvent(QCloseEvent* e) {
     // Nothing changed since the window opened: nothing to ask about.
     const bool changed = !(form_.analysis() == opened_) || form_.NeedsReset == 1 || measuresPutIn_;

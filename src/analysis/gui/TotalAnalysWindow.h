@@ -105,6 +105,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Each activation closes a result window left open, brings the window
+    // to the front after 300 ms and selects the first measure after 500 ms.
+    void changeEvent(QEvent* e) override;
 
 private:
     struct RunOutcome;

@@ -551,19 +551,77 @@ void TotalAnalysClass::fileFields(std::int16_t mode, ValueFile& file, bool subTy
     for (int i = 0; i <= 255; ++i) io(&tables_.calcPart(i));
 }
 
-void TotalAnalysClass::Save(const std::filesystem::path& path) {
+namespace {
+
+// The zones the measures are limited to, behind the template's content
+// (its measure records have no place for them): the tag, a count, then
+// (measure, row, column) of each chosen zone. Written only when a measure
+// has chosen zones, so a template without them is the content alone.
+constexpr std::string_view kZoneTag = "ZONVAL01";
+
+void WriteZoneChoices(BinaryWriter& out, const TotalAnalysClass& a) {
+    using M = TotalAnalysÅtgärdClass;
+    std::vector<std::array<std::int16_t, 3>> entries;
+    for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+        const M* m = a.ÅtgärdIfAny(i);
+        if (!m) continue;
+        for (int r = 0; r < M::kZoneRows; ++r)
+            for (int c = 1; c <= M::kZoneColumns; ++c)
+                if (m->ZonVal(r, c) != 0)
+                    entries.push_back({static_cast<std::int16_t>(i), static_cast<std::int16_t>(r),
+                                       static_cast<std::int16_t>(c)});
+    }
+    if (entries.empty()) return;
+    out.bytes(kZoneTag);
+    out.i16(static_cast<std::int16_t>(entries.size()));
+    for (const auto& e : entries)
+        for (std::int16_t v : e) out.i16(v);
+}
+
+// An older template ends with its content (or holds other bytes there):
+// it reads with no zones. Entries outside the measures or the grid are dropped.
+void ReadZoneChoices(BinaryReader& in, TotalAnalysClass& a) {
+    for (int i = 1; i <= a.AntalÅtgärder; ++i)
+        if (a.ÅtgärdIfAny(i)) a.Åtgärd(i).ClearZoneChoices();
+    if (in.remaining() < kZoneTag.size()) return;
+    const std::size_t at = in.position();
+    if (in.bytes(kZoneTag.size()) != kZoneTag) {
+        in.seek(at);
+        return;
+    }
+    const std::int16_t n = in.i16();
+    if (n < 0 || static_cast<std::size_t>(n) * 6 > in.remaining())
+        throw FormatError("Measure zone count " + std::to_string(n) + " beyond the template");
+    for (int k = 0; k < n; ++k) {
+        const int measure = in.i16(), row = in.i16(), column = in.i16();
+        if (measure < 1 || measure > a.AntalÅtgärder) continue;
+        if (a.ÅtgärdIfAny(measure)) a.Åtgärd(measure).SetZonVal(row, column, 1);
+    }
+}
+
+}  // namespace
+
+Bytes TotalAnalysClass::TemplateBytes() {
     BinaryWriter out;
     ValueFile file(out);
     FileHandler(0, file, kTemplateVersion < kSubTypeNamesBefore);
-    WriteFileAtomic(path, out.data());
+    WriteZoneChoices(out, *this);
+    return out.take();
 }
 
-void TotalAnalysClass::load(const std::filesystem::path& path) {
-    const Bytes bytes = ReadFileBytes(path, 16u << 20);
-    BinaryReader in(bytes);
+void TotalAnalysClass::LoadTemplate(std::span<const std::uint8_t> bytes) {
+    BinaryReader in(bytes.data(), bytes.size());
     ValueFile file(in);
-    FileHandler(1, file, kTemplateVersion < kSubTypeNamesBefore);
+    // Into a copy: a damaged zone list leaves this analysis as it was.
+    TotalAnalysClass read(*this);
+    read.FileHandler(1, file, kTemplateVersion < kSubTypeNamesBefore);
+    ReadZoneChoices(in, read);
+    CopyOf(read);
 }
+
+void TotalAnalysClass::Save(const std::filesystem::path& path) { WriteFileAtomic(path, TemplateBytes()); }
+
+void TotalAnalysClass::load(const std::filesystem::path& path) { LoadTemplate(ReadFileBytes(path, 16u << 20)); }
 
 void TotalAnalysClass::CopyOf(const TotalAnalysClass& other) {
     // Every field, the measures included, and the measures belong to this

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,8 +175,13 @@ public:
     // in kTemplateVersion's format. Save writes atomically; load of a
     // missing or damaged file throws (FileError, FormatError) and changes
     // nothing.
+    // The zone choices of the measures follow the content, tagged, only
+    // when a measure has some; a template without the tag has none.
     void Save(const std::filesystem::path& file);
     void load(const std::filesystem::path& file);
+    // The same, as bytes.
+    Bytes TemplateBytes();
+    void LoadTemplate(std::span<const std::uint8_t> bytes);
 
     // The older numbered layout, which nothing in the program writes or
     // reads any more: a Single stamp (201201), then the settings, at most

@@ -6,9 +6,14 @@
 #include "analysis/gui/MeasureEditorWindow.h"
 
 #include "base/ValueIO.h"
+#include "climate/ShadingFactor.h"
+#include "files/SystemFile.h"
+#include "model/supply/Primarenergi.h"
+#include "platform/AtomicFile.h"
 #include "model/envelope/BuildingInput.h"
 #include "platform/UserDialogs.h"
 
+#include <TempDir.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -233,9 +238,23 @@ TEST_F(MeasureEditorPanels, DetailInformationSummaryAndHorizon) {
     a.Åtgärd(1).Detalj(2) = 30;
     a.Åtgärd(1).UseHorisont = 2;
     a.Åtgärd(1).SetHelp(3, "Solfångare på taket");
-    services.chooseFile = [](const MeasureFileChoice& c) {
+    // A horizon description, and a heating-system file of the same extension.
+    test::TempDir tmp;
+    const std::string horizonFile = (tmp.path() / "Horisont.kdh").string();
+    const std::string heatingFile = (tmp.path() / "Panna.kdh").string();
+    {
+        BinaryWriter w;
+        ShadingFactor().Save(w);
+        WriteFileAtomic(horizonFile, w.data());
+        Primärenergi set;
+        set.UnitNr = set.NrOfUnits = 1;
+        set.Unit(1, std::make_shared<PrimärEnergiUnits>());
+        WriteFileAtomic(heatingFile, WriteHeatSystemFile(set, ui));
+    }
+    std::string chosen;
+    services.chooseFile = [&chosen](const MeasureFileChoice& c) {
         EXPECT_EQ(c.extension, "kdh");
-        return std::string("/proj/Horisont.kdh");
+        return chosen;
     };
     const auto before = Bytes(a);
     for (bool ok : {false, true}) {
@@ -275,15 +294,22 @@ TEST_F(MeasureEditorPanels, DetailInformationSummaryAndHorizon) {
 
         auto* ange = find<QPushButton>(&w, "SheildSet");
         ASSERT_TRUE(ange->isVisible() && ange->isEnabled());
+        // The heating-system file is told and not taken.
+        chosen = heatingFile;
+        ui.clear();
         QTest::mouseClick(ange, Qt::LeftButton);
-        EXPECT_EQ(find<QLineEdit>(&w, "UseHorisontFile")->text(), "/proj/Horisont.kdh");
+        EXPECT_TRUE(ui.saidContaining("Filen är en värmesystemfil, ingen horisontbeskrivningsfil."));
+        EXPECT_TRUE(find<QLineEdit>(&w, "UseHorisontFile")->text().isEmpty());
+        chosen = horizonFile;
+        QTest::mouseClick(ange, Qt::LeftButton);
+        EXPECT_EQ(find<QLineEdit>(&w, "UseHorisontFile")->text().toStdString(), horizonFile);
         if (ok) QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
         else w.reject();
         if (!ok) EXPECT_EQ(Bytes(a), before);
     }
     EXPECT_EQ(a.Åtgärd(1).Detalj(2), 12.5f);
     EXPECT_EQ(a.Åtgärd(1).Help(3), "Solfångare på södra taket");
-    EXPECT_EQ(a.Åtgärd(1).UseHorisontFile, "/proj/Horisont.kdh");
+    EXPECT_EQ(a.Åtgärd(1).UseHorisontFile, horizonFile);
 }
 
 TEST_F(MeasureEditorPanels, TextViewerCopiesTheDescription) {

@@ -15,6 +15,7 @@
 #include "analysis/gui/MeasureEditorWindow.h"
 #include "analysis/gui/ProfitabilityWindow.h"
 #include "analysis/gui/TotalAnalysWindow.h"
+#include "files/BatchDescription.h"
 
 #include "settings/ProgramSettings.h"
 
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -264,6 +266,161 @@ TEST_F(TotalAnalysMenu, AComposedBuildingWithoutItsFileStartsNothing) {
     EXPECT_TRUE(main->isVisible());
 }
 
+// "Analys på samansatt byggnad" run from the window: two area zones, each
+// the open project at its own floor area, compose to twice the open
+// project's energies, and the roof measure saves twice its saving there; a
+// measure limited to area zone 2 saves it once. The figures of the open
+// project come from a run of the same window on the entered building.
+TEST_F(TotalAnalysMenu, AComposedBuildingRunsFromTheWindowAndHonoursTheZoneLimits) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.SetAntalÅtgärder(0);
+    pa.SetAntalÅtgärder(1);
+    pa.Åtgärd(1).Namn = "Tak";
+    pa.Åtgärd(1).typ = 4;
+    pa.Åtgärd(1).UnderTyp = 1;
+    pa.Åtgärd(1).Data(1) = "0.5";
+    pa.Åtgärd(1).kostnad = 1;
+    pa.LägstaLönsamhet = pa.LägstaLönsamhetInd = 0;
+    const TotalAnalysClass before = pa;
+    const BuildingInput building = session->project().building;
+    {
+        KD7module keep(session->project());
+        ASSERT_TRUE(session->SaveAsFile(tmp.path() / "a.kd7"));
+        ASSERT_TRUE(session->SaveAsFile(tmp.path() / "b.kd7"));
+        session->project() = keep;
+    }
+    BatchTable t;
+    t.Bv_ZonAntalTime = 1;
+    t.Bv_ZonAntalArea = 2;
+    t.Bv_BatchFiler(0, 1).Area = 100;
+    t.Bv_BatchFiler(0, 2).Area = 100;
+    t.Bv_BatchFiler(1, 1).Filname = "a.kd7";
+    t.Bv_BatchFiler(1, 2).Filname = "b.kd7";
+    {
+        std::ofstream f(tmp.path() / "hus.kds", std::ios::binary);
+        f << WriteBatchDescription(t);
+    }
+    using P = TotalAnalysPosition;
+    struct Figures {
+        std::array<float, 4> reference{}, saving{};
+    };
+    auto figures = [](const TotalAnalysClass& a) {
+        Figures f;
+        for (std::size_t j = 0; j < 4; ++j) {
+            f.reference[j] = a.Position(0).rows[j][P::EnergiResult];
+            f.saving[j] = a.Position(1).rows[j][P::EnergiBesparing];
+        }
+        return f;
+    };
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(RunToEnd(w, 900));
+    ASSERT_EQ(w->form().analysis().AntalÅtgärderValda, 1);
+    const Figures single = figures(w->form().analysis());
+    ASSERT_GT(single.saving[2], 5) << "the roof measure saves heat";
+
+    Child<QRadioButton>(w, "Analysmetod_1")->click();
+    EXPECT_TRUE(Child<QWidget>(w, "HideStart")->isVisible());
+    Child<QCheckBox>(w, "BatchFile")->setChecked(true);
+    Child<QLineEdit>(w, "BatchRunDescriptionFile")->setText(QString::fromStdString((tmp.path() / "hus.kds").string()));
+    EXPECT_FALSE(Child<QWidget>(w, "HideStart")->isVisible());
+    struct Case {
+        const char* what;
+        bool limited;
+        float share;  // of the zones' savings
+    };
+    for (const Case c : {Case{"both zones", false, 2}, Case{"area zone 2 only", true, 1}}) {
+        SCOPED_TRACE(c.what);
+        TotalAnalysÅtgärdClass& m = w->form().analysis().Åtgärd(1);
+        m.PartOfBatch = c.limited ? 1 : 0;
+        m.ClearZoneChoices();
+        if (c.limited) m.SetZonVal(0, 2, 1);
+        ASSERT_TRUE(RunToEnd(w, 900));
+        const TotalAnalysClass& ran = w->form().analysis();
+        EXPECT_EQ(ran.typ, 1);
+        EXPECT_TRUE(ran.CombinedBuilding);
+        EXPECT_TRUE(Child<QLabel>(w, "RunStart")->text().contains("hus.kds"));
+        ASSERT_EQ(ran.AntalÅtgärderValda, 1);
+        const Figures x = figures(ran);
+        for (std::size_t j = 0; j < 4; ++j) {
+            EXPECT_NEAR(x.reference[j], 2 * single.reference[j], 1e-3f * std::max(1.0f, std::fabs(single.reference[j])) + 1)
+                << j;
+            EXPECT_NEAR(x.saving[j], c.share * single.saving[j], 1e-3f * std::max(1.0f, std::fabs(single.saving[j])) + 1)
+                << j;
+        }
+        if (!c.limited) Shot(w, "TotalAnalys_composed.png");
+    }
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+    EXPECT_TRUE(session->project().building == building);
+    Child<QPushButton>(w, "Cancel")->click();
+    EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+    EXPECT_TRUE(session->project().building == building);
+}
+
+// The measures' zone choices travel with a template saved with "Spara
+// Åtgärdspaket som ..." and read back with "Hämta Åtgärdspaket".
+TEST_F(TotalAnalysMenu, ATemplateKeepsTheMeasuresZoneChoices) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.Set_Kontor_Nybyggnation(session->project().building.Bv_Roof(0));
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    {
+        TotalAnalysÅtgärdClass& m = w->form().analysis().Åtgärd(3);
+        m.PartOfBatch = 1;
+        m.SetZonVal(0, 2, 1);
+        m.SetZonVal(1, 1, 1);
+    }
+    const fs::path file = tmp.path() / "zoner.tot";
+    ui.scriptText(file.string());
+    w->action("MnusaveAs")->trigger();
+    ASSERT_TRUE(fs::is_regular_file(file));
+    w->form().analysis().Åtgärd(3).ClearZoneChoices();
+    ui.scriptText(file.string());
+    w->action("mnuLoad")->trigger();
+    const TotalAnalysÅtgärdClass& m = w->form().analysis().Åtgärd(3);
+    EXPECT_EQ(m.PartOfBatch, 1);
+    EXPECT_EQ(m.ZonVal(0, 2), 1);
+    EXPECT_EQ(m.ZonVal(1, 1), 1);
+    EXPECT_EQ(m.ZonVal(0, 1), 0);
+    EXPECT_FALSE(w->form().analysis().Åtgärd(2).HasZoneChoices());
+    Child<QPushButton>(w, "Cancel")->click();
+}
+
+// Each activation selects the first measure once, half a second later.
+TEST_F(TotalAnalysMenu, AnActivationSelectsTheFirstMeasure) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.Set_Kontor_Nybyggnation(session->project().building.Bv_Roof(0));
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* list = Child<QListWidget>(w, "MeasureList");
+    QTest::qWait(600);
+    list->setCurrentRow(4);
+    QTest::qWait(600);
+    EXPECT_EQ(list->currentRow(), 4);  // once per activation
+    w->activateWindow();
+    QEvent activated(QEvent::ActivationChange);
+    QApplication::sendEvent(w, &activated);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NE(w->screen(), nullptr);
+    EXPECT_LE(w->height(), w->screen()->availableGeometry().height());
+    EXPECT_LE(w->width(), w->screen()->availableGeometry().width());
+    QTest::qWait(200);
+    EXPECT_EQ(list->currentRow(), 4);
+    QTest::qWait(500);
+    EXPECT_EQ(list->currentRow(), 0);
+    // A result window left open closes when the window is active again.
+    ASSERT_TRUE(RunToEnd(w, 1800));
+    QTest::qWait(50);
+    auto* results = w->findChild<TotalAnalysResultat*>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::qWait(50);
+    EXPECT_EQ(w->findChild<TotalAnalysResultat*>(), nullptr);
+    Child<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(TotalAnalysMenu, TheCountBoxAndTheStopRulesWorkOnTheCopy) {
     TotalAnalysClass& pa = session->project().MeasuresAnalysis;
     pa.LägstaLönsamhet = 4;
@@ -349,6 +506,68 @@ TEST_F(TotalAnalysMenu, SortafterOrdersTheKeptStepsByProfitability) {
     EXPECT_EQ(TotalAnalysForm(sorted).PackageOrder(), TotalAnalysForm(plain).PackageOrder());
     Child<QPushButton>(w, "Cancel")->click();
     EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+}
+
+// "Bedöm körningar igen" with "Sortera medtagna åtgärder efter
+// lönsamhet": the steps the stop rules keep are the same as without the
+// box, now ordered by their own profitability with the running investment
+// following; the building loaded back takes them in the run's order.
+TEST_F(TotalAnalysMenu, ReevaluatingSortsTheKeptStepsAgain) {
+    TotalAnalysClass& pa = session->project().MeasuresAnalysis;
+    pa.Set_Kontor_Nybyggnation(session->project().building.Bv_Roof(0));
+    pa.LägstaLönsamhet = pa.LägstaLönsamhetInd = pa.LägstaLönsamhetVärme = pa.LägstaLönsamhetIndVärme = 0;
+    pa.TaVärmeSist = 0;
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(RunToEnd(w, 1800));
+    const TotalAnalysClass plain = w->form().analysis();
+    const int n = plain.AntalImplementeringar;
+    ASSERT_GE(n, 3);
+    // A step's own rate as the limit: the first ordinary step below it ends the package.
+    std::vector<float> rates;
+    for (int p = 1; p <= n; ++p) rates.push_back(plain.Position(p).IntRänta);
+    std::vector<float> sortedRates(rates);
+    std::sort(sortedRates.begin(), sortedRates.end());
+    const float limit = sortedRates[static_cast<std::size_t>(n) / 2];
+    w->form().analysis().LägstaLönsamhetInd = limit;
+    int expected = 0;
+    while (expected < n && rates[static_cast<std::size_t>(expected)] >= limit &&
+           plain.Position(expected + 1).IntRäntaTot >= 0)
+        ++expected;
+    ASSERT_GE(expected, 1);
+
+    Child<QPushButton>(w, "AutoAnalyse_1")->click();
+    const TotalAnalysClass cut = w->form().analysis();
+    ASSERT_EQ(cut.AntalÅtgärderValda, expected);
+    const std::vector<int> order = w->form().PackageOrder();
+    std::multiset<int> measures;
+    for (int p = 1; p <= expected; ++p) measures.insert(cut.Position(p).ValdÅtgärd);
+
+    Child<QPushButton>(w, "Option_Command")->click();
+    Child<QCheckBox>(w, "Sortafter")->click();
+    Child<QPushButton>(w, "OptionCancel")->click();
+    Child<QPushButton>(w, "AutoAnalyse_1")->click();
+    const TotalAnalysClass& sorted = w->form().analysis();
+    ASSERT_EQ(sorted.AntalÅtgärderValda, expected);
+    ASSERT_EQ(sorted.AntalImplementeringar, expected);
+    std::multiset<int> again;
+    float cost = 0;
+    for (int p = 1; p <= expected; ++p) {
+        const TotalAnalysPosition& s = sorted.Position(p);
+        again.insert(s.ValdÅtgärd);
+        if (p > 1) EXPECT_GE(sorted.Position(p - 1).Lönsamhet, s.Lönsamhet) << p;
+        cost += s.kostnad;
+        EXPECT_NEAR(s.KostnadTot, cost, 1e-3 * std::max(1.0f, cost)) << p;
+        EXPECT_EQ(sorted.Åtgärd(s.ValdÅtgärd).OrdningsPlats, p);
+    }
+    EXPECT_EQ(again, measures);
+    EXPECT_EQ(sorted.Position(expected + 1).ValdÅtgärd, 0);
+    EXPECT_EQ(w->form().PackageOrder(), order);
+    auto* results = Child<QTableWidget>(w, "Resultatlista");
+    EXPECT_GE(results->rowCount(), expected + 1);
+    for (int p = 1; p <= expected; ++p)
+        EXPECT_EQ(results->item(p, 1)->text().toStdString(), sorted.Åtgärd(sorted.Position(p).ValdÅtgärd).Namn) << p;
+    Child<QPushButton>(w, "Cancel")->click();
 }
 
 // The "Favoriter" menu: the settings' favourites as entries; choosing the

@@ -309,6 +309,72 @@ TEST(AnalysisTemplate, SavedAndLoadedWithoutSubTypeNamesWhateverProjectWasOpen) 
     EXPECT_TRUE(b == before);
 }
 
+// The measures' zone choices travel with a template, behind its content;
+// a template without them is the content alone, as an older one, and
+// reads with no zones; a zone list that runs past the file loads nothing.
+TEST(AnalysisTemplate, CarriesTheZoneChoicesAndReadsOlderTemplates) {
+    test::TempDir tmp;
+    const auto file = tmp.path() / "zoner.tot";
+    Random r{std::mt19937(41)};
+    TotalAnalysClass a = RandomAnalysis(r, 6, false);
+    for (int i = 1; i <= 6; ++i) a.Åtgärd(i).ClearZoneChoices();
+    a.Åtgärd(2).PartOfBatch = 1;
+    a.Åtgärd(5).PartOfBatch = 1;
+    a.Save(file);
+    const Bytes plain = ReadFileBytes(file);
+    EXPECT_TRUE(plain == Filed(a, false));
+    a.Åtgärd(2).SetZonVal(0, 2, 1);
+    a.Åtgärd(5).SetZonVal(0, 1, 1);
+    a.Åtgärd(5).SetZonVal(11, 12, 1);
+    a.Save(file);
+    const Bytes zoned = ReadFileBytes(file);
+    ASSERT_GT(zoned.size(), plain.size());
+    EXPECT_TRUE(Bytes(zoned.begin(), zoned.begin() + static_cast<std::ptrdiff_t>(plain.size())) == plain);
+    TotalAnalysClass b;
+    b.load(file);
+    struct Cell {
+        int measure, row, column;
+        float v;
+    };
+    for (const Cell c : {Cell{2, 0, 2, 1}, Cell{2, 0, 1, 0}, Cell{5, 0, 1, 1}, Cell{5, 11, 12, 1}, Cell{1, 0, 2, 0},
+                         Cell{5, 0, 2, 0}}) {
+        EXPECT_EQ(b.Åtgärd(c.measure).ZonVal(c.row, c.column), c.v) << c.measure << " " << c.row << ":" << c.column;
+    }
+    EXPECT_TRUE(b.Åtgärd(2).AppliesInZone(1, 2));
+    EXPECT_FALSE(b.Åtgärd(2).AppliesInZone(1, 1));
+    // Saved again, it reads back the same.
+    TotalAnalysClass c;
+    c.LoadTemplate(b.TemplateBytes());
+    EXPECT_TRUE(c.TemplateBytes() == b.TemplateBytes());
+    EXPECT_TRUE(c == b);
+    // A template without zones over one with them: none are left.
+    WriteFileAtomic(file, plain);
+    b.load(file);
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(b.Åtgärd(i).HasZoneChoices()) << i;
+    // Other bytes behind the content are not a zone list.
+    Bytes other = plain;
+    for (char ch : std::string("ZONVAL")) other.push_back(static_cast<std::uint8_t>(ch));
+    EXPECT_NO_THROW(b.LoadTemplate(other));
+    // A list cut short, or a count beyond the file: nothing loads.
+    b.load(tmp.path() / "zoner.tot");
+    const TotalAnalysClass before(b);
+    Bytes cut(zoned.begin(), zoned.end() - 2);
+    EXPECT_THROW(b.LoadTemplate(cut), FormatError);
+    Bytes big = zoned;
+    big[plain.size() + 8] = 0x7f;
+    EXPECT_THROW(b.LoadTemplate(big), FormatError);
+    EXPECT_TRUE(b == before);
+    // Entries outside the measures or the grid are dropped.
+    Bytes odd = plain;
+    for (char ch : std::string("ZONVAL01")) odd.push_back(static_cast<std::uint8_t>(ch));
+    for (std::int16_t v : {3, 9, 0, 1, 2, 12, 1, 2, 0, 13}) {
+        odd.push_back(static_cast<std::uint8_t>(v & 0xff));
+        odd.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
+    }
+    b.LoadTemplate(odd);
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(b.Åtgärd(i).HasZoneChoices()) << i;
+}
+
 TEST(AnalysisCopy, CopyOfTakesEveryMeasureAndSetting) {
     Random r{std::mt19937(40)};
     TotalAnalysClass a = RandomAnalysis(r, 40, true);
