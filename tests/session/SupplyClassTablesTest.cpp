@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -103,6 +104,20 @@ TEST(SupplyClassTables, AHeatPumpFillsTheClassTablesWithHeatAboveItsElectricity)
     // A seasonal heat factor of a ground-source pump lies between 2 and 6.
     EXPECT_GT(heat / el, 2.0);
     EXPECT_LT(heat / el, 6.0);
+
+    // The source and radiator-circuit temperatures per class lie on the
+    // unit's curves between their ends; the radiators run cooler when it is warmer.
+    const PrimärEnergiUnits& u = *p.supply.EnergySupply.Unit(1);
+    const SupplyState& run = p.run.SupplyRun;
+    const auto between = [](double v, double a, double b) { return v >= std::min(a, b) - 1e-4 && v <= std::max(a, b) + 1e-4; };
+    const int cold = -10, mild = 10;  // the classes of −5 °C and +5 °C
+    ASSERT_GT(p.results.UnitConsumerPower(1, 1, 1, 1, cold), 0.0f);
+    for (int t : {cold, mild}) {
+        EXPECT_TRUE(between(run.BrineTempByClass(t), u.SysTempBrineLow, u.SysTempBrineHigh)) << t;
+        EXPECT_TRUE(between(run.HeatCircTempByClass(1, t), u.SysTempHeatCircLow(1), u.SysTempHeatCircHigh(1))) << t;
+    }
+    EXPECT_GT(run.HeatCircTempByClass(1, cold), run.HeatCircTempByClass(1, mild));
+    EXPECT_GT(run.HeatCircTempByClass(1, cold), 0.0f);
 }
 
 

@@ -286,6 +286,8 @@ TEST_F(PlantStatusDesk, HeatPumpHalfShowsTheSupplysClassTables) {
         // The circuit's total is the heat pump's heat and the supplement together.
         EXPECT_NEAR(w->heatPump().circuits[0].total, rad + std::max(0.0, others), 1e-4) << typed;
         EXPECT_EQ(Label(*w, "Label4").rfind("Radiatorkrets\nVärmebärartemperatur = ", 0), 0u) << typed;
+        // The radiator circuit's supply temperature of the run, not 0.
+        EXPECT_GT(w->heatPump().circuitTemps[0], 15.0) << typed;
         QDir().mkpath(KD7_TEST_OUTPUT_DIR);
         EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/plant_status_heat_pump_" + typed + ".png"));
     }
