@@ -33,6 +33,10 @@ public:
     void SetSort(int row, int mode, const std::string& text);
     void ClearRows();
     void Color3D();
+    // One of the three heading lines above the grid (0..2); others are ignored.
+    void SetSuperHead(int i, const std::string& text) {
+        if (i >= 0 && i < 3) superHead_[static_cast<std::size_t>(i)].text = text;
+    }
 
     const GridCell& cell(int row, int column) const { return cells_.at(row).at(column - 1); }
     const GridCell& description(int row) const { return descrp_.at(row); }

@@ -195,7 +195,8 @@ HeatPumpStatus HeatPumpAt(const KD7module& project, const PlantStatusPoint& p, c
     HeatPumpStatus s;
     s.heatPumpUnit = HeatPumpUnitOf(project);
     if (p.noData || s.heatPumpUnit == 0) return s;
-    const SupplyState& sup = project.supply;
+    // The temperatures of the last COP calculation per class: the run's copy of the supply.
+    const SupplyState& sup = project.run.SupplyRun;
     const int d = p.dayPart, hp = s.heatPumpUnit, u = p.userDay;
     const double D = maxHeat[std::clamp(d, 0, 2)];
     s.scaleTop = D;

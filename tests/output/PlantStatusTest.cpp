@@ -158,9 +158,9 @@ TEST(PlantStatusHeatPump, OneUnitNoHeatPumpAndTheCircuitTitles) {
     SetUnits(*p, {2});  // the heat pump alone
     Put(*p, 1, 0, 2, 6);
     Put(*p, 1, 1, 2, 2);
-    p->supply.HeatCircTempByClass(1, 1) = 45;
-    p->supply.HeatCircTempByClass(3, 1) = 55;
-    p->supply.BrineTempByClass(1) = -2;
+    p->run.SupplyRun.HeatCircTempByClass(1, 1) = 45;
+    p->run.SupplyRun.HeatCircTempByClass(3, 1) = 55;
+    p->run.SupplyRun.BrineTempByClass(1) = -2;
     const HeatPumpStatus s = HeatPumpAt(*p, ResolvePlantStatusPoint(p->run, 1, 1, 3.0), MaxHeatOf(*p, 1));
     ASSERT_FALSE(s.noData);
     EXPECT_EQ(s.heatPumpUnit, 1);

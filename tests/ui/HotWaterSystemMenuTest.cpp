@@ -31,6 +31,9 @@
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include <fstream>
 #include <iterator>
 
@@ -386,11 +389,31 @@ TEST_F(HotWaterSystemMenu, TheYearLimitPanelItsGraphAndTheDistributionTable) {
     auto* table = w->findChild<QDialog*>("ShowHotwaterenergy");
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(table->isVisible());
-    EXPECT_EQ(table->findChild<QLabel*>("SuperHead_2")->text(),
+    EXPECT_EQ(table->windowTitle(), "Varmvatten");
+    EXPECT_EQ(table->findChild<QLabel*>("SuperHead_0")->text(),
               "Med mellanliggande del 0% består vinterhalvåret av0tim och sommarhalvåret av 8760tim ");
-    EXPECT_GT(table->findChild<QTableWidget*>("Grid")->rowCount(), 27);
+    auto cell = [&](const char* name) {
+        auto* l = table->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l && l->isVisible() ? l->text().toStdString() : std::string("(hidden)");
+    };
+    // A row per quantity: its heading and unit; a column per year part, day type and day part.
+    EXPECT_EQ(cell("Descrp_0"), "Fördelning");
+    EXPECT_EQ(cell("Sort_0"), "[%]");
+    EXPECT_EQ(cell("Descrp_9"), "Tid");
+    EXPECT_EQ(cell("Sort_9"), "[tim]");
+    EXPECT_EQ(cell("Descrp_7"), "(hidden)");
+    // All hours in summer: the summer part of the year is 1 (summer, mean, whole day: column 9 + 6 + 3).
+    EXPECT_EQ(cell("Data_18_6"), "1");
+    EXPECT_EQ(cell("Data_9_6"), "0");  // winter, mean, whole day
+    // The hours of (year, mean, whole day) are the distribution factor × 8760.
+    const HotWater_Class& m = w->editor().Work();
+    const double hours = std::round(m.GetDistrubFactors(0, 0, 0) * 8760);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.0f", hours);
+    if (hours < 100000) EXPECT_EQ(cell("Data_27_9"), expected);
     Shot(*table, "hotwater-system-table.png");
-    press(*table, "ok");
+    table->close();
     HotWater_Class after;
     after.CopyOf(w->editor().Work());
     HotWater_Class same;

@@ -2,6 +2,7 @@
 // a calculated default project: the shown values against the run's class
 // tables at the typed temperature, a hand check of the recovered heat
 // against ρ·c·q·ΔT, the range ends and the demo sweep.
+#include "model/supply/PrimEnergyData.h"
 #include "output/PlantStatus.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
@@ -241,7 +242,12 @@ TEST_F(PlantStatusDesk, DemoSweepsDownToTheColdestAndStops) {
 TEST_F(PlantStatusDesk, HeatPumpHalfShowsTheSupplysClassTables) {
     auto& set = session->project().supply.EnergySupply;
     ASSERT_GE(set.UnitNr, 1);
-    set.Unit(1)->Heater_TypeNr = 2;
+    // The ground-source heat pump of the shipped heat-plant data, with its
+    // compressor power: a unit only switched to the heat-pump kind keeps a
+    // power of 0 and covers nothing.
+    ASSERT_NE(session->services().heatPlants, nullptr);
+    set.Unit(1)->SetStandardValues(*session->services().heatPlants, 3, ui);
+    ASSERT_EQ(set.Unit(1)->Heater_TypeNr, 2);
     session->Calculate("");
     ASSERT_TRUE(session->project().results.ResultsCurrent);
     PlantStatusWindow* w = open();
@@ -272,13 +278,16 @@ TEST_F(PlantStatusDesk, HeatPumpHalfShowsTheSupplysClassTables) {
         double others = 0;
         for (int unit = 2; unit <= 25; ++unit) others += at(unit, 0, 1);
         EXPECT_NEAR(Number(Label(*w, "RadValue_2")), std::max(0.0, others), 0.051) << typed;
-        if (heat > 0 && el > 0) {
-            EXPECT_NEAR(Number(Label(*w, "HPFValue_0")), heat / el, 0.0051) << typed;
-            EXPECT_GT(heat / el, 1.0) << typed;  // a heat pump gives more heat than it buys
-        }
+        // At −10 °C and +15 °C the building still takes heat (hot water at least).
+        ASSERT_GT(heat, 0.01) << typed;
+        ASSERT_GT(el, 0.0) << typed;
+        EXPECT_NEAR(Number(Label(*w, "HPFValue_0")), heat / el, 0.0051) << typed;
+        EXPECT_GT(heat / el, 1.0) << typed;  // a heat pump gives more heat than it buys
         // The circuit's total is the heat pump's heat and the supplement together.
         EXPECT_NEAR(w->heatPump().circuits[0].total, rad + std::max(0.0, others), 1e-4) << typed;
         EXPECT_EQ(Label(*w, "Label4").rfind("Radiatorkrets\nVärmebärartemperatur = ", 0), 0u) << typed;
+        // The radiator circuit's supply temperature of the run, not 0.
+        EXPECT_GT(w->heatPump().circuitTemps[0], 15.0) << typed;
         QDir().mkpath(KD7_TEST_OUTPUT_DIR);
         EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/plant_status_heat_pump_" + typed + ".png"));
     }

@@ -445,7 +445,11 @@ void PrimärEnergiUnits::CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, 
     }
     for (int c = 0; c <= 3; ++c) DayPower(1, 0, c, t) = MaxSng(DayPower(1, 1, c, t), DayPower(1, 2, c, t));
 
-    if (S == 0) {
+    if (S != 0 && BuysWithoutEfficiency()) {
+        // Nothing is covered and nothing bought: the demand goes on whole.
+        for (int d = 1; d <= 2; ++d)
+            for (int j = 1; j <= 3; ++j) C(d, j) = F(d, j) = 0;
+    } else if (S == 0) {
         // Nothing to cover among the served parts. The remaining demand of the
         // parts this unit does not serve stays for the units after it.
         for (int d = 1; d <= 2; ++d)

@@ -18,6 +18,7 @@
 #include "model/supply/PriceAdvanced.h"
 #include "model/supply/PrimEnergyDataFuel.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -315,9 +316,16 @@ public:
     void CopyOf(const PrimärEnergiUnits& source) { CopyOf(&source); }
 
     // ---- operation at an outdoor temperature ----
+    // A unit that buys what it delivers (fuel, electric or district heat, heat
+    // pump) with an efficiency × energy content of 0: the heat it delivers
+    // would be bought many times over, so it runs not at all.
+    bool BuysWithoutEfficiency() const {
+        return Heater_TypeNr >= 0 && Heater_TypeNr <= 2 && std::fabs(Efficiency * Energy) < 1e-7f;
+    }
     // Runs the unit at class t (-100..100) on the remaining demand R, writing
     // its cover C and bought energy F; R is left for the next unit. A solar
-    // unit adds the production left over after hot water to `surplus`.
+    // unit adds the production left over after hot water to `surplus`. A unit
+    // that buys without efficiency covers nothing and leaves R whole.
     void CalcForTemp(UnitRunContext& ctx, int t, HeatDemand& R, HeatDemand& C, HeatDemand& F, float& surplus);
     void CalcForTempx(UnitRunContext& ctx, int t, HeatDemand& R, HeatDemand& C, HeatDemand& F, float& surplus) {
         CalcForTemp(ctx, t, R, C, F, surplus);

@@ -433,6 +433,10 @@ void UnitFlagsOfRun(RunFrame& f) {
         if (!unit) continue;
         unit->HeatCircHighLimit_Flag = unit->HeatCircLowLimit_Flag = unit->BrineLowLimit_Flag = false;
         unit->BrineHighLimit_Flag = unit->NoLoEff_Flag = unit->UMinDt_Flag = false;
+        // Such a unit covers nothing in the run (it would buy its heat many
+        // times over); the user learns why its heat goes to the next unit.
+        if (unit->Use != 0 && unit->Heater_Nr != 14 && unit->BuysWithoutEfficiency())
+            f.ctx.Notice("UnitWithoutEfficiency", f.ctx.Text(9086) + " " + unit->Name, false, MessageIcon::Warning);
         if (ownHorizon) {
             if (unit->UseHorisont == 1 && mode >= 0 && mode <= 2) mode = 1;
             if (unit->UseHorisont == 2 && (mode == 0 || mode == 2)) mode = 2;

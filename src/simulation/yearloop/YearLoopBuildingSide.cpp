@@ -592,6 +592,9 @@ void CloseOfClass(const ClimateState& climate, const LoadState& loads, const Dri
         UnitRunContext ctx;
         ctx.ClassTempTable = &physics.Kv_ClassTemp;
         ctx.SolarProduction = supply.solarProduction;
+        // The heat pumps' source and supply temperatures per class, for the plant status.
+        ctx.BrineTempByClass = &supply.tables->BrineTempByClass;
+        ctx.HeatCircTempByClass = &supply.tables->HeatCircTempByClass;
         SupplyClassTables tables = supply.tables->ClassTables();
         const DistributionHours hours{driver.Kv_ClassHours, physics.Kv_ClimateClassHours,
                                       climate.tables.Kv_MonthPartOfClass, loads.Lv_MonthFraction,

@@ -316,7 +316,6 @@ TEST(PrimarEnergiUnitsOperation, BoilerAndElectricHeaterBuyWhatTheyDeliver) {
         {"oil boiler in m³, 0.9 × 10", 0, 0.9f, 10, 4, 20, 9, 4.5f, 1, 0.5f},
         {"electric heater at -10 °C", 1, 1, 1, 3, -20, 6, 3, 6, 3},
         {"electric heater at +12 °C", 1, 1, 1, 3, 24, 0.5f, 1.25f, 0.5f, 1.25f},
-        {"no fuel divisor", 0, 0, 9960, 4, 10, 1e-6f, 0, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,6 +335,42 @@ TEST(PrimarEnergiUnitsOperation, BoilerAndElectricHeaterBuyWhatTheyDeliver) {
         EXPECT_NEAR(u.MaxPower_Tot(1, 0), bought, 1e-5f * bought);
         EXPECT_FLOAT_EQ(u.MaxPower_Electric(0), c.fuelNr == 3 ? bought : 0.0f);
     }
+}
+
+// Efficiency × energy content 0 (a unit fresh from creation, or an energy
+// content of 0): the heat would be bought many times over, so the unit covers
+// nothing, buys nothing and hands the demand on whole. A solar unit buys
+// nothing anyway and is not concerned.
+TEST(PrimarEnergiUnitsOperation, AUnitWithoutEfficiencyCoversNothingAndPassesTheDemandOn) {
+    struct Case {
+        const char* name;
+        std::int16_t kind;
+        float efficiency, energy;
+    };
+    for (const Case& c : {Case{"boiler, efficiency 0", 0, 0, 9960}, Case{"district heat, energy 0", 1, 1, 0},
+                          Case{"heat pump, efficiency 0", 2, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        PrimärEnergiUnits u = Boiler(c.kind, c.efficiency, c.energy);
+        EXPECT_TRUE(u.BuysWithoutEfficiency());
+        UnitRun run;
+        run(u, 10, Demand(3, 1, 2));
+        for (int d = 1; d <= 2; ++d)
+            for (int j = 1; j <= 3; ++j) {
+                EXPECT_EQ(run.C(d, j), 0.0f);
+                EXPECT_EQ(run.F(d, j), 0.0f);
+            }
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_FLOAT_EQ(run.R(d, 1), 3);
+            EXPECT_FLOAT_EQ(run.R(d, 2), 1);
+            EXPECT_FLOAT_EQ(run.R(d, 3), 2);
+        }
+        EXPECT_FLOAT_EQ(u.DayPower(1, 1, 0, 10), 6);  // offered, as for any unit
+        EXPECT_EQ(u.MaxPower_Tot(0, 0), 0.0f);
+    }
+    PrimärEnergiUnits solar = Boiler(3, 0, 0);
+    EXPECT_FALSE(solar.BuysWithoutEfficiency());
+    EXPECT_EQ(PrimärEnergiUnits{}.Efficiency, 0.0f);  // the creation default that needs it
+    EXPECT_TRUE(PrimärEnergiUnits{}.BuysWithoutEfficiency());
 }
 
 TEST(PrimarEnergiUnitsOperation, ElectricUnitsUseUpTheSetsElectricCapacity) {

@@ -1,5 +1,7 @@
 #include "model/loads/gui/HotWaterSystemEditor.h"
 
+#include "output/HotWaterGrid.h"
+
 #include "base/NumericHelpers.h"
 #include "climate/ClimateTables.h"
 #include "model/loads/gui/DayTypeCopy.h"
@@ -434,6 +436,57 @@ HotWaterDistributionTable HotWaterSystemEditor::DistributionTable() const {
                 r[9] = Fixed(std::round(f * kYearHours), 0);
             }
     return t;
+}
+
+void HotWaterSystemEditor::FillDistributionGrid(HotWaterGrid& g) const {
+    const HotWater_Class& m = work_;
+    const HotWaterDistributionTable t = DistributionTable();
+    g.Color3D();
+    g.ClearRows();
+    g.SetSuperHead(1, t.heading[0]);
+    g.SetSuperHead(2, t.heading[1]);
+    g.SetSuperHead(0, t.heading[2]);
+    // Rows 0..9 of the grid: the quantity, its unit; row 7 stays empty.
+    const std::array<std::pair<int, const char*>, 9> heads{{{0, "Fördelning"},
+                                                             {1, "Fördelning/100"},
+                                                             {2, "Fördelning komp"},
+                                                             {3, "Fördelning show"},
+                                                             {4, "Part"},
+                                                             {5, nullptr},
+                                                             {6, "Andel av året"},
+                                                             {8, nullptr},
+                                                             {9, "Tid"}}};
+    const std::array<const char*, 10> units{"[%]", "[%]", "[%]", "[%]", "[%]", "", "%", "", "[W/m2]", "[tim]"};
+    for (const auto& [row, text] : heads) {
+        std::string head = text ? text : "";
+        int mode = 1;
+        if (row == 5) head = Fixed(m.YearEnergy(), 1);
+        if (row == 8) head = Fixed(m.MeanPower, 1), mode = 2;
+        g.SetHead(row, mode, head);
+        if (*units[static_cast<std::size_t>(row)]) g.SetSort(row, 1, units[static_cast<std::size_t>(row)]);
+    }
+    // The year parts' shares of the year's hours, in their seasons' columns.
+    g.SetData(2, 0, 0, 6, 1, m.SummerPart);
+    g.SetData(1, 0, 0, 6, 1, m.WinterPart);
+    g.SetData(0, 0, 0, 6, 1, m.MiddlePart);
+    const auto cls = [](double v) { return static_cast<int>(std::clamp(std::round(v), -100.0, 100.0)); };
+    const std::array<int, 3> c{cls(m.SummerTemp + m.WinterTemp), cls(2.0 * m.SummerTemp + 2),
+                               cls(2.0 * m.WinterTemp - 2)};
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j)
+            for (int k = 0; k <= 2; ++k) {
+                const double f = m.GetDistrubFactors(i, j, k);
+                const double power = m.AveragePower(i, j, c[static_cast<std::size_t>(k)]);
+                g.SetData(i, j, k, 0, 1, f * 100);
+                g.SetData(i, j, k, 1, 1, f);
+                g.SetData(i, j, k, 2, 1, m.GetDistrubFactorsC(i, j, k));
+                g.SetData(i, j, k, 3, 1, m.GetDistrubFactorsShow(i, j, k));
+                g.SetData(i, j, k, 4, 1, m.GetPartOfFactors(i, j, k));
+                g.SetData(i, j, k, 8, 1, power);
+                g.SetData(i, j, k, 9, 1, std::round(f * kYearHours));
+                // The part's energy of the year.
+                g.SetData(i, j, k, 5, 2, power * 8.76 * area_ / 1000);
+            }
 }
 
 std::string HotWaterSystemEditor::TipsText() const {

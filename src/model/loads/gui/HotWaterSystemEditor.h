@@ -19,6 +19,8 @@
 
 namespace kd7 {
 
+class HotWaterGrid;
+
 class DrawingSurface;
 class ShemaGrupp;
 class UserDialogs;
@@ -151,6 +153,9 @@ public:
     void DrawYearParts(DrawingSurface& s) const;
     // The detailed distribution result table; changes nothing.
     HotWaterDistributionTable DistributionTable() const;
+    // The same results in the hot-water energy grid: a row per quantity, a
+    // column per (year part i, day type j, day part k); changes nothing.
+    void FillDistributionGrid(HotWaterGrid& grid) const;
     // The view the model writes its results and diagrams into.
     const HotWaterEditorMirror& Shown() const { return view_.shown; }
     const HotWaterDiagram& WaterTempDiagram() const { return view_.waterTemp; }

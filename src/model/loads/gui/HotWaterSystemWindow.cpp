@@ -1,18 +1,16 @@
 #include "model/loads/gui/HotWaterSystemWindow.h"
 
 #include "platform/gui/QtDrawingSurface.h"
+#include "results/gui/ShowHotwaterenergy.h"
 #include "ui_HotWaterSystemWindow.h"
 
 #include <QCheckBox>
 #include <QPalette>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -367,8 +365,10 @@ void HotWaterSystemWindow::bind() {
         Fill();
     });
     connect(ui_->ShowCop, &QPushButton::clicked, this, [this] {
-        auto* table = new HotWaterDistributionWindow(editor_->DistributionTable(), this);
+        auto* table = new ShowHotwaterenergy(this);
         table->setAttribute(Qt::WA_DeleteOnClose);
+        editor_->FillDistributionGrid(table->grid());
+        table->refresh();
         table->open();
     });
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
@@ -378,37 +378,6 @@ void HotWaterSystemWindow::bind() {
     });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->Menu, &QPushButton::clicked, this, [this] { leaveForClassic(); });
-}
-
-HotWaterDistributionWindow::HotWaterDistributionWindow(const HotWaterDistributionTable& t, QWidget* parent)
-    : QDialog(parent) {
-    setObjectName("ShowHotwaterenergy");
-    setWindowTitle("Tappvarmvatten");
-    auto* layout = new QVBoxLayout(this);
-    for (std::size_t i = 0; i < t.heading.size(); ++i) {
-        auto* l = new QLabel(Q(t.heading[i]), this);
-        l->setObjectName(QString("SuperHead_%1").arg(i));
-        layout->addWidget(l);
-    }
-    auto* grid = new QTableWidget(static_cast<int>(t.rows.size()) + 1, static_cast<int>(t.columns.size()), this);
-    grid->setObjectName("Grid");
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QStringList heads;
-    for (const std::string& c : t.columns) heads << Q(c);
-    grid->setHorizontalHeaderLabels(heads);
-    grid->verticalHeader()->hide();
-    for (std::size_t c = 0; c < t.units.size(); ++c)
-        grid->setItem(0, static_cast<int>(c), new QTableWidgetItem(Q(t.units[c])));
-    for (std::size_t r = 0; r < t.rows.size(); ++r)
-        for (std::size_t c = 0; c < t.rows[r].size(); ++c)
-            grid->setItem(static_cast<int>(r) + 1, static_cast<int>(c), new QTableWidgetItem(Q(t.rows[r][c])));
-    grid->resizeColumnsToContents();
-    layout->addWidget(grid);
-    auto* close = new QPushButton("OK", this);
-    close->setObjectName("ok");
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(close);
-    resize(900, 600);
 }
 
 }  // namespace kd7

@@ -64,15 +64,6 @@ private:
     std::array<QLineEdit*, kHotWaterSystemInputs> boxes_{};
 };
 
-// The detailed distribution result table (`ShowHotwaterenergy`): the
-// year parts and the model's distribution by weekday type, day part and
-// year part. It only shows.
-class HotWaterDistributionWindow : public QDialog {
-    Q_OBJECT
-public:
-    HotWaterDistributionWindow(const HotWaterDistributionTable& table, QWidget* parent = nullptr);
-};
-
 // Draws a diagram of the detailed model on a picture.
 void DrawHotWaterDiagram(DrawingSurface& s, const HotWaterDiagram& d);
 

@@ -33,6 +33,11 @@ HeatPumpBuildingTest::HeatPumpBuildingTest(const PrimärEnergiUnits& unit, const
         prepared.Heater_TypeNr = 2;
         prepared.Limited = 1;
         prepared.LimitedPowerTemp = compressorPower_;
+        // The trial counts electricity: bought energy per kWh, whatever the
+        // unit's own efficiency and energy content (a unit without them would
+        // cover nothing).
+        prepared.Efficiency = 1;
+        prepared.Energy = 1;
         runYear(prepared, *demand);
     }
 }

@@ -6,6 +6,8 @@
 #include "model/loads/gui/HotWaterSystemEditor.h"
 
 #include "climate/ClimateTables.h"
+#include "output/ClassViewFormats.h"
+#include "output/HotWaterGrid.h"
 #include "platform/UserDialogs.h"
 
 #include <RecordingSurface.h>
@@ -255,6 +257,43 @@ TEST(HotWaterSystemEditor, TheDetailedInputsStandInRedWhileTheQuestionIsOpen) {
     EXPECT_TRUE(ui.said().empty());
     EXPECT_EQ(e.CommandOf("view"), std::nullopt);
     EXPECT_TRUE(ui.saidContaining("Cant recognize command view"));
+}
+
+// The grid takes the model's numbers at their addresses: a row per
+// quantity, a column per (year part, day type, day part); the model stays.
+TEST_F(YearParts, TheGridHoldsTheModelsNumbersAtTheirAddresses) {
+    limits("-5", "10");
+    const HotWater_Class& m = editor->Work();
+    HotWater_Class before;
+    before.CopyOf(m);
+    HotWaterGrid g;
+    editor->FillDistributionGrid(g);
+    const HotWaterDistributionTable t = editor->DistributionTable();
+    EXPECT_EQ(g.superHeading(1).text, t.heading[0]);
+    EXPECT_EQ(g.superHeading(2).text, t.heading[1]);
+    EXPECT_EQ(g.superHeading(0).text, t.heading[2]);
+    EXPECT_EQ(g.description(0).text, "Fördelning");
+    EXPECT_EQ(g.description(9).text, "Tid");
+    EXPECT_EQ(g.unit(8).text, "[W/m2]");
+    EXPECT_FALSE(g.description(7).visible);
+    // Winter, mean, whole day is column 9; summer's 18; the year's 27.
+    EXPECT_EQ(g.cell(6, 9).text, HotWaterCellText(m.WinterPart));
+    EXPECT_EQ(g.cell(6, 18).text, HotWaterCellText(m.SummerPart));
+    EXPECT_EQ(g.cell(6, 27).text, HotWaterCellText(m.MiddlePart));
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j)
+            for (int k = 0; k <= 2; ++k) {
+                const int column = *g.GetObject(i, j, k);
+                EXPECT_EQ(g.cell(0, column).text, HotWaterCellText(m.GetDistrubFactors(i, j, k) * 100));
+                EXPECT_EQ(g.cell(4, column).text, HotWaterCellText(m.GetPartOfFactors(i, j, k)));
+                EXPECT_EQ(g.cell(9, column).text, HotWaterCellText(std::round(m.GetDistrubFactors(i, j, k) * 8760)));
+                EXPECT_TRUE(g.cell(5, column).visible);
+            }
+    // (1, 2, 1) is winter, workday, day: column 1.
+    EXPECT_EQ(*g.GetObject(1, 2, 1), 1);
+    HotWater_Class same;
+    same.CopyOf(m);
+    EXPECT_FALSE(before.CopyOfCheck(same));
 }
 
 TEST_F(YearParts, ThePowerFromTheTappingTable) {
