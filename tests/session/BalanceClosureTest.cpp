@@ -68,7 +68,9 @@ Open OpenOf(ProjectSession& s) {
     EXPECT_TRUE(out.ok) << out.step << ": " << out.message;
     Open o;
     o.losses = -BalanceLosses(steps.year, 0);
-    o.year = BalanceGains(steps.year, 0) + BalanceLosses(steps.year, 0);
+    // Heat entering through the envelope and with the air in classes warmer
+    // than the room counts, as in the months.
+    o.year = BalanceGains(steps.year, 0) + BalanceLossesMonth(steps.year, 0);
     EXPECT_NEAR(p.results.YearBalanceResidual, o.year, 1e-3 * o.losses + 1);
     // The months before their closure, as the classes' month shares book
     // them: every balance part, the two further losses among them, adds up
