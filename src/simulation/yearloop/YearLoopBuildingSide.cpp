@@ -20,6 +20,7 @@
 #include "simulation/project/RunState.h"
 #include "simulation/yearloop/YearLoopTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -187,15 +188,6 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
 
 namespace {
 
-// The room's course over the class's day. Where the room floats in a day
-// part, that part warms the building's mass and the other part takes the
-// heat back (or the other way round): what the two parts leave open cancels
-// over the class's 24 hours (10 by day, 14 by night), and that is the heat
-// stored in the mass. A surplus left over the whole day is heat that neither
-// an air flow nor cooling removes: it is aired out in the part that floats.
-// A class whose parts both heat holds its room at its minimum, and stores
-// nothing.
-//
 // A class whose two parts both float but whose day leaves a deficit has a
 // room colder than the course's means: with no heating and no cooling the
 // room settles where its losses meet its gains. Both parts float lower by
@@ -228,6 +220,14 @@ void FloatLower(const PhysicsTables& physics, ResultState& results, YearLoopClas
     }
 }
 
+// The room's course over the class's day. Where the room floats in a day
+// part, that part warms the building's mass and the other part takes the
+// heat back (or the other way round): what the two parts leave open cancels
+// over the class's 24 hours (10 by day, 14 by night), and that is the heat
+// stored in the mass. A surplus left over the whole day is heat that neither
+// an air flow nor cooling removes: it is aired out in the part that floats.
+// A class whose parts both heat holds its room at its minimum, and stores
+// nothing.
 void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, const YearLoopTables& loop,
                    YearLoopSinks& sinks, ResultState& results, YearLoopClass& w) {
     const int t = w.FtempI;
