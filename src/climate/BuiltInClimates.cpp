@@ -53,23 +53,67 @@ constexpr float kCurves[9][8] = {
 
 // The horizontal curves (roof), made as the facade curves are: each
 // temperature class's mean radiation over the months that reach it in
-// Stockholm's built-in year, fitted by hours from -8 to 22 degrees C, with
-// the mean of the classes beyond (or the fit's end) as the levels. Columns:
-// direct (kind 1), diffuse (kind 2); rows as above. The months' global
-// radiation is data/climate/README.md's; the year sums to about 935 kWh/m2.
+// Stockholm's built-in year, fitted by hours from -13 to 24 degrees C, with
+// the mean of the classes beyond as the levels. Columns: direct (kind 1),
+// diffuse (kind 2); rows as above. The months' global radiation is
+// data/climate/README.md's; the year sums to about 935 kWh/m2.
 constexpr float kHorizontalCurves[9][2] = {
-    {227.74f, 265.06f},
-    {44.374f, 32.753f},
-    {2.3783f, 1.7503f},
-    {-0.012453f, -0.011179f},
-    {-0.0039895f, -0.0027208f},
-    {1384.3f, 1132.6f},
-    {22, 22},
-    {15.0f, 109.6f},
-    {-8, -8},
+    {272.48f, 295.24f},
+    {30.207f, 22.461f},
+    {2.2505f, 1.7434f},
+    {0.014360f, 0.0099300f},
+    {-0.0035700f, -0.0027800f},
+    {1428.6f, 1140.9f},
+    {24, 24},
+    {94.7f, 156.2f},
+    {-13, -13},
 };
 
+// Day-to-day weather, calibrated against a measured typical year at
+// Stockholm Arlanda: the standard deviation of the hourly temperatures and
+// the coldest hour of each month.
+constexpr float kStockholmHourlySpread[12] = {4.9f, 3.9f, 3.0f, 5.3f, 5.4f, 4.9f, 3.6f, 3.1f, 2.8f, 3.1f, 5.3f, 3.5f};
+constexpr float kStockholmColdestHour[12] = {-17.0f, -11.9f, -13.9f, -6.9f, 0.2f, 5.0f,
+                                             7.9f,   8.5f,   4.8f,   -1.0f, -12.2f, -10.5f};
+constexpr int kStockholm = 3;
+// The standard deviation of the generator's cubed half-sine over m - w .. m + w.
+constexpr double kSpreadPerHalfWidth = 0.3152;
+
+double WinterDailyRange(const MonthlyNormals& n) {
+    double sum = 0;
+    for (int m : {11, 0, 1}) sum += static_cast<double>(n.maxTemp[m]) - n.minTemp[m];
+    return sum / 3;
+}
+
+// The lowest class holding night-part hours of a month of `days` days whose
+// night part lies between `nightMax` and `nightMin`.
+double LowestNightClass(float nightMax, float nightMin, int days, ClimateTables& k) {
+    ClimateData2 probe;
+    probe.Mode1 = ClimateData2::MaxAndMin;
+    probe.MonthTable(3, 1) = nightMax;
+    probe.MonthTable(4, 1) = nightMin;
+    k.Kl_ClassHours.fill(0);
+    probe.SetMD(1, static_cast<std::int16_t>(days), k);
+    for (int c = -100; c <= 100; ++c)
+        if (k.Kl_ClassHours(2, 1, c) > 0) return c / 2.0;
+    return 50;
+}
+
 }  // namespace
+
+WeatherSpread WeatherSpreadOf(int site) {
+    const MonthlyNormals& n = BuiltInNormals(site);
+    const MonthlyNormals& sthlm = BuiltInNormals(kStockholm);
+    const double f = std::sqrt(WinterDailyRange(n) / WinterDailyRange(sthlm));
+    WeatherSpread out{};
+    for (int m = 0; m < 12; ++m) {
+        out.hourlySpread[m] = static_cast<float>(kStockholmHourlySpread[m] * f);
+        const double depth =
+            (static_cast<double>(sthlm.maxTemp[m]) + sthlm.minTemp[m]) / 2 - kStockholmColdestHour[m];
+        out.coldestHour[m] = static_cast<float>((static_cast<double>(n.maxTemp[m]) + n.minTemp[m]) / 2 - depth * f);
+    }
+    return out;
+}
 
 float BuiltInLatitude(int site) {
     // The stations' positions (SMHI), to a tenth of a degree.
@@ -127,14 +171,34 @@ namespace {
 
 ClimateData2 GeneratorOf(int site) {
     const MonthlyNormals& n = BuiltInNormals(site);
+    const WeatherSpread weather = WeatherSpreadOf(site);
     ClimateData2 gen;
     gen.Mode1 = ClimateData2::MaxAndMin;
+    ClimateTables scratch;
     for (int m = 1; m <= 12; ++m) {
-        PartRange p = PartRangeOfDay(n.maxTemp[m - 1], n.minTemp[m - 1]);
-        gen.MonthTable(1, m) = p.dayMax;
-        gen.MonthTable(2, m) = p.dayMin;
-        gen.MonthTable(3, m) = p.nightMax;
-        gen.MonthTable(4, m) = p.nightMin;
+        const PartRange p = PartRangeOfDay(n.maxTemp[m - 1], n.minTemp[m - 1]);
+        const double dayMean = (static_cast<double>(p.dayMax) + p.dayMin) / 2;
+        const double nightMean = (static_cast<double>(p.nightMax) + p.nightMin) / 2;
+        // The month's spread of hours less what the day and night parts'
+        // different means already give is the weather within each part.
+        const double between = 10.0 * 14.0 / (24.0 * 24.0) * (dayMean - nightMean) * (dayMean - nightMean);
+        const double sigma = static_cast<double>(weather.hourlySpread[m - 1]);
+        const double within = std::sqrt(std::max(sigma * sigma - between, 0.0)) / kSpreadPerHalfWidth;
+        const double dayW = std::max((static_cast<double>(p.dayMax) - p.dayMin) / 2, within);
+        double nightW = std::max((static_cast<double>(p.nightMax) - p.nightMin) / 2, within);
+        // The coldest hours come at night: widen the night part until its
+        // lowest class reaches the month's coldest hour (bounded steps).
+        auto r = [](double v) { return static_cast<float>(std::round(v * 100) / 100); };
+        for (int step = 0; step < 300; ++step) {
+            const double lowest =
+                LowestNightClass(r(nightMean + nightW), r(nightMean - nightW), ClimateData2::kMonthDays[m], scratch);
+            if (lowest <= weather.coldestHour[m - 1] + 0.25) break;
+            nightW += 0.1;
+        }
+        gen.MonthTable(1, m) = r(dayMean + dayW);
+        gen.MonthTable(2, m) = r(dayMean - dayW);
+        gen.MonthTable(3, m) = r(nightMean + nightW);
+        gen.MonthTable(4, m) = r(nightMean - nightW);
     }
     return gen;
 }

@@ -25,6 +25,18 @@ const MonthlyNormals& BuiltInNormals(int site);
 // file of a built-in site carries no position).
 float BuiltInLatitude(int site);
 
+// The weather the built-in site's year is spread with, per month: the
+// standard deviation of the hourly temperatures (K) and the coldest hour
+// (degrees C). Stockholm's come from a measured typical year; the other
+// sites take Stockholm's scaled by the square root of the ratio of their
+// winter (December-February) daily range to Stockholm's, the coldest hour as
+// that many times Stockholm's depth below the month's mean.
+struct WeatherSpread {
+    float hourlySpread[12];
+    float coldestHour[12];
+};
+WeatherSpread WeatherSpreadOf(int site);
+
 // Day and night part maximum and minimum of a month, from a sine-shaped day
 // between the mean daily minimum (at 03) and maximum (at 15): each part's
 // range of hours, laid around that part's mean.

@@ -57,8 +57,9 @@ struct ResultState {
     FixedArray<float, Dim<0, 12>, Dim<0, 2>, Dim<0, 26>> WeekLossParts{};
 
     // What the year's balance left open before its closure spread it over
-    // the envelope items: gains + losses (Wh/m²; losses negative). The
-    // closure check reads it.
+    // the envelope items: gains + losses (Wh/m²; losses negative), with the
+    // heat entering through the envelope and with the air counted as the
+    // month balance counts it. The closure check reads it.
     float YearBalanceResidual = 0.0f;
 
     // ---- kept by the result accumulation ----

@@ -113,7 +113,9 @@ TEST(MeasureVariants, RankedByProfitabilityAsThePricesSay) {
     const MeasureVariant& first = r.variants[static_cast<std::size_t>(r.order[0] - 1)];
     EXPECT_NEAR(r.package[0].Besparing, first.Besparing, 0.5);
     ASSERT_GT(first.IntRänta, 0.5f);
-    EXPECT_NEAR(r.package[0].IntRäntaTot, first.IntRänta, 0.05);
+    // Both searches stop at 0.01 % agreement of the present values, which at
+    // high rates (a flat present value) leaves about a thousandth of the rate.
+    EXPECT_NEAR(r.package[0].IntRäntaTot, first.IntRänta, std::max(0.05, 0.001 * first.IntRänta));
     // After each step the package's rate is the r at which the steps'
     // savings, each over its own life, are worth their investments, found
     // here by a plain bisection.

@@ -48,7 +48,7 @@ TEST(BuiltInClimates, EachSiteLoadsWithAFullYearInEveryVariant) {
         }
         EXPECT_EQ(k->Kv_SolarTable(1, 1, 1, -1), 3684.0f);  // built-in curve, south
         EXPECT_EQ(k->Kv_SolarTable(0, 2, 4, -4), 0.0f);
-        EXPECT_EQ(k->Kv_SolarTable(2, 2, 0, -4), -8.0f);  // horizontal, low break
+        EXPECT_EQ(k->Kv_SolarTable(2, 2, 0, -4), -13.0f);  // horizontal, low break
         EXPECT_LT(k->Kv_RowTable(2, 0), k->Kv_RowTable(0, 0));  // lowest below highest day part
     }
 }
@@ -131,13 +131,20 @@ double Coldest(const ClimateTables& k, int p) {
     return 99;
 }
 
-TEST(BuiltInClimates, EachSiteKeepsItsMonthlyMeansAndHoldsWholeDays) {
+TEST(BuiltInClimates, EachSiteHasWinterWeatherKeepsItsMonthlyMeansAndHoldsWholeDays) {
     for (int site = 0; site <= 5; ++site) {
         const MonthlyNormals& n = BuiltInNormals(site);
         ScriptedUserDialogs ui;
         auto k = LoadShipped(site, ui);
-        // Each month of the month table keeps the normals' mean (max + min) / 2
-        // and holds its days' 24 hours.
+        // The year holds 10 day-part and 14 night-part hours a day, exactly.
+        int day = 0, night = 0;
+        for (int c = -100; c <= 100; ++c) {
+            day += k->Kl_ClassHours(1, 1, c);
+            night += k->Kl_ClassHours(2, 1, c);
+        }
+        EXPECT_EQ(day, 3650) << n.fileName;
+        EXPECT_EQ(night, 5110) << n.fileName;
+        // Each month of the month table keeps the normals' mean (max + min) / 2.
         for (int m = 1; m <= 12; ++m) {
             double hours = 0, sum = 0;
             for (int c = -100; c <= 100; ++c) {
@@ -147,18 +154,34 @@ TEST(BuiltInClimates, EachSiteKeepsItsMonthlyMeansAndHoldsWholeDays) {
             ASSERT_GT(hours, 0) << n.fileName << " month " << m;
             EXPECT_NEAR(sum / hours, (n.maxTemp[m - 1] + n.minTemp[m - 1]) / 2.0, 0.3) << n.fileName << " month " << m;
         }
-        // The year holds 10 day-part and 14 night-part hours a day, exactly.
-        int day = 0, night = 0;
-        for (int c = -100; c <= 100; ++c) {
-            day += k->Kl_ClassHours(1, 1, c);
-            night += k->Kl_ClassHours(2, 1, c);
-        }
-        EXPECT_EQ(day, 3650) << n.fileName;
-        EXPECT_EQ(night, 5110) << n.fileName;
+        // Cold spells: the coldest hours lie well below January's mean.
+        const double january = (n.maxTemp[0] + n.minTemp[0]) / 2.0;
+        EXPECT_LE(Coldest(*k, 0), january - 8) << n.fileName;
         // The extremes table says what the class hours say.
         EXPECT_EQ(k->Kv_RowTable(3, 0), Coldest(*k, 2)) << n.fileName;
         EXPECT_EQ(k->Kv_RowTable(2, 0), Coldest(*k, 1)) << n.fileName;
     }
+}
+
+TEST(BuiltInClimates, StockholmsColdestHoursAreThoseOfAMeasuredTypicalYear) {
+    // A measured typical year at Stockholm Arlanda: coldest hour -17.0 C,
+    // coldest day mean -12.1 C, 99.6 % design temperature -17.8 C.
+    ScriptedUserDialogs ui;
+    auto k = LoadShipped(3, ui);
+    const double coldest = Coldest(*k, 0);
+    EXPECT_GE(coldest, -20);
+    EXPECT_LE(coldest, -15);
+    EXPECT_NEAR(coldest, -17.0, 1.0);
+    // The coldest day-part hour of that year lies between its coldest hour
+    // and its coldest day's mean (a day part is daytime of some day).
+    const double day = Coldest(*k, 1);
+    EXPECT_GE(day, -17.0 - 3);
+    EXPECT_LE(day, -12.1 + 3);
+    // The hours below the design temperature are few: at most 0.4 % of the
+    // year lies below -17.8 C plus a class.
+    int below = 0;
+    for (int t = -100; t < -35; ++t) below += k->Kl_ClassHours(1, 1, t) + k->Kl_ClassHours(2, 1, t);
+    EXPECT_LE(below, 0.004 * 8760);
 }
 
 TEST(BuiltInClimates, AHorizontalSurfaceGetsStockholmsYearOfSun) {

@@ -3,7 +3,9 @@
 // (heat recovery off, water-borne cooling, a high fan power, two user-day
 // types), leave less than 0.5 % of the year's losses open. The fans' heat
 // that no air stream carries and a surplus aired out are losses of their
-// own, so nothing of them is hidden in the envelope items.
+// own, so nothing of them is hidden in the envelope items. The built-in
+// climates' day-to-day weather puts many hours into mild and warm classes
+// where the room floats and where heat enters through the envelope.
 #include "results/EnergyBalance.h"
 #include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
@@ -68,7 +70,9 @@ Open OpenOf(ProjectSession& s) {
     EXPECT_TRUE(out.ok) << out.step << ": " << out.message;
     Open o;
     o.losses = -BalanceLosses(steps.year, 0);
-    o.year = BalanceGains(steps.year, 0) + BalanceLosses(steps.year, 0);
+    // Heat entering through the envelope and with the air in classes warmer
+    // than the room counts, as in the months.
+    o.year = BalanceGains(steps.year, 0) + BalanceLossesMonth(steps.year, 0);
     EXPECT_NEAR(p.results.YearBalanceResidual, o.year, 1e-3 * o.losses + 1);
     // The months before their closure, as the classes' month shares book
     // them: every balance part, the two further losses among them, adds up
@@ -140,7 +144,15 @@ TEST(BalanceClosure, VariantsOfTheDefaultSetsCloseToo) {
          [](KD7module& p) {
              for (int u = 1; u <= 2; ++u) p.ventilation.Bv_Verkningsgrad(u) = 0;
          },
-         [](const ResultatClass& y) { EXPECT_LT(y.HeatHX()->Ene(0), 1.0f); }},
+         [](const ResultatClass& y) {
+             EXPECT_LT(y.HeatHX()->Ene(0), 1.0f);
+             // Its warm classes let in more heat through the envelope and
+             // with the air than the half per cent the balance may leave
+             // open: the year closes only with that heat counted.
+             double entering = 0;
+             for (int k = 11; k <= kBalanceParts; ++k) entering += BalancePart(y, k, 2).Ene(0);
+             EXPECT_GT(entering, -0.005 * BalanceLosses(y, 0));
+         }},
         {"office, heat recovery off", KindOffice, 0.0075,
          [](KD7module& p) {
              for (int u = 1; u <= 2; ++u) p.ventilation.Bv_Verkningsgrad(u) = 0;

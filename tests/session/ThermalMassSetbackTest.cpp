@@ -174,17 +174,18 @@ TEST(ThermalMassSetback, ASetbackToTheSupplyAirTemperatureKeepsTheNightFlow) {
 // The four default sets keep their figures to the printed digit. The night's
 // temperature reaching the heating balance left them as they were (no
 // setback, no change); they were taken again when the built-in year came to
-// hold exactly its days' hours.
+// hold exactly its days' hours, and when the built-in climates got their
+// day-to-day weather.
 TEST(ThermalMassSetback, DefaultSetsPrintTheFiguresTheyPrintedBefore) {
     test::TempDir tmp;
     struct Before {
         const char* set;
         double heating, fans, cooling, gains, imbalance;
     };
-    const Before before[] = {{"standard", 61.1628, 45.8271, 15.774, 211.976, 0.0713125},
-                             {"office", 39.6222, 7.75625, 26.6309, 145.064, 0.0264687},
-                             {"dwelling", 89.9028, 10.95, 0, 182.318, 0},
-                             {"school", 53.2149, 29.2, 0, 167.591, -0.186078}};
+    const Before before[] = {{"standard", 63.908, 46.0863, 25.6837, 217.315, 0.223188},
+                             {"office", 40.8009, 7.75625, 30.6828, 148.577, 0.0165625},
+                             {"dwelling", 91.4612, 10.95, 0, 185.657, -1.5625e-05},
+                             {"school", 54.5327, 29.2, 0, 171.341, -3.125e-05}};
     for (const Before& b : before) {
         const Calc c = Kd7calc(tmp.path(), std::string("--json --new ") + b.set + " --save d.kd7");
         ASSERT_EQ(c.status, 0) << b.set;

@@ -4,6 +4,7 @@
 // or slice marks, the text copy read back from the clipboard, the printout
 // read back with pdftotext, and the project left as it was. Screenshots of
 // the summary and the detailed view go to the test output.
+#include "results/EnergyBalance.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
 #include "results/gui/EnergyDistributionWindow.h"
@@ -322,10 +323,21 @@ TEST_F(DistributionWindow, TheExportWritesEveryClassOfAFreshCalculation) {
         vent += number(row, 44) + number(row, 45);
     }
     EXPECT_NEAR(hours, 8760, 0.5);
-    // Energies per class (Wh/m²) over the year: the year set's losses.
-    EXPECT_NEAR(trans, T, 1e-3 * std::fabs(T));
-    EXPECT_NEAR(leak, L, 1e-3 * std::fabs(L) + 1e-3);
-    EXPECT_NEAR(vent, V, 1e-3 * std::fabs(V) + 1e-3);
+    // Energies per class (Wh/m²) over the year: the year set's losses as the
+    // classes gave them, before the year's closure spread its residual r
+    // over the seven envelope-and-air items in proportion (S before, S + r
+    // after). r is what the run left open less the heat entering in warm
+    // classes, which the closure does not count.
+    double entering = 0, closed = 0;
+    for (int k = 11; k <= kBalanceParts; ++k) {
+        entering += BalancePart(y, k, 2).Ene(0);
+        closed += BalancePart(y, k, 1).Ene(0);
+    }
+    const double residual = p.results.YearBalanceResidual - entering;
+    const double before = (closed - residual) / closed;
+    EXPECT_NEAR(trans, T * before, 1e-3 * std::fabs(T));
+    EXPECT_NEAR(leak, L * before, 1e-3 * std::fabs(L) + 1e-3);
+    EXPECT_NEAR(vent, V * before, 1e-3 * std::fabs(V) + 1e-3);
     // The open project is as it was.
     EXPECT_EQ(y.Transmission(1, 0)->Ene(0), T);
     EXPECT_TRUE(p.results.ResultsCurrent);

@@ -8,7 +8,12 @@ namespace kd7 {
 
 void EnergyBalances(RunState& run, ResultState& results) {
     ResultatClass& year = results.YearResultSet;
-    results.YearBalanceResidual = BalanceGains(year, 0) + BalanceLosses(year, 0);
+    // What the classes leave open: heat entering through the envelope and
+    // with the air in classes warmer than the room (the items' account 2)
+    // comes in as the month balance counts it. The year's closure counts
+    // only the heat leaving, so in warm weather its own residual holds that
+    // heat as well, which is no imbalance.
+    results.YearBalanceResidual = BalanceGains(year, 0) + BalanceLossesMonth(year, 0);
     EnergyBalanceYear(year);
     EnergyBalanceMonths(year, results.MonthResultSets, run.USERDAY_I);
     EnergyBalanceTemp(year, results.BalanceByDayTemp, run.Kv_ClassHours);

@@ -20,6 +20,7 @@
 #include "simulation/project/RunState.h"
 #include "simulation/yearloop/YearLoopTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -187,6 +188,38 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
 
 namespace {
 
+// A class whose two parts both float but whose day leaves a deficit has a
+// room colder than the course's means: with no heating and no cooling the
+// room settles where its losses meet its gains. Both parts float lower by
+// the same δ, which takes k·δ (the part's loss per kelvin) off each part's
+// heat leaving through the envelope and with the air, so that the day's
+// parts add up; the items leaving shrink in proportion to their size.
+void FloatLower(const PhysicsTables& physics, ResultState& results, YearLoopClass& w, double open[3],
+                const double partHours[3]) {
+    const int t = w.FtempI;
+    auto& bal = results.BalanceByDayTemp;
+    const double deficit = -(partHours[1] * open[1] + partHours[2] * open[2]);
+    const double perKelvin = partHours[1] * physics.Bv_LossPerArea(1, t) + partHours[2] * physics.Bv_LossPerArea(2, t);
+    if (!(deficit > 0) || !(perKelvin > 0)) return;
+    const double delta = deficit / perKelvin;
+    for (int d = 1; d <= 2; ++d) {
+        double leaving = static_cast<double>(w.LeakTrans(1, d)) + w.VentTrans(1, d);
+        for (int e : kBuildingPartTotals) leaving += w.Trans(1, d, e);
+        if (!(leaving > 0)) continue;
+        const double less = std::min(physics.Bv_LossPerArea(d, t) * delta, leaving);
+        const double f = 1 - less / leaving;
+        for (int e = 0; e <= 24; ++e) w.Trans(1, d, e) = static_cast<float>(w.Trans(1, d, e) * f);
+        w.LeakTrans(1, d) = static_cast<float>(w.LeakTrans(1, d) * f);
+        w.VentTrans(1, d) = static_cast<float>(w.VentTrans(1, d) * f);
+        for (int r = 11; r <= 15; ++r)
+            bal(d, r, t) = static_cast<float>(static_cast<double>(w.Trans(2, d, kBuildingPartTotals[r - 11])) -
+                                              w.Trans(1, d, kBuildingPartTotals[r - 11]));
+        bal(d, 16, t) = static_cast<float>(static_cast<double>(w.VentTrans(2, d)) - w.VentTrans(1, d));
+        bal(d, 17, t) = static_cast<float>(static_cast<double>(w.LeakTrans(2, d)) - w.LeakTrans(1, d));
+        open[d] += less;
+    }
+}
+
 // The room's course over the class's day. Where the room floats in a day
 // part, that part warms the building's mass and the other part takes the
 // heat back (or the other way round): what the two parts leave open cancels
@@ -195,8 +228,8 @@ namespace {
 // an air flow nor cooling removes: it is aired out in the part that floats.
 // A class whose parts both heat holds its room at its minimum, and stores
 // nothing.
-void ClassDayStore(const DriverTables& driver, const YearLoopTables& loop, YearLoopSinks& sinks,
-                   ResultState& results, YearLoopClass& w) {
+void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, const YearLoopTables& loop,
+                   YearLoopSinks& sinks, ResultState& results, YearLoopClass& w) {
     const int t = w.FtempI;
     auto& year = results.YearResultSet;
     auto& bal = results.BalanceByDayTemp;
@@ -210,7 +243,8 @@ void ClassDayStore(const DriverTables& driver, const YearLoopTables& loop, YearL
         floats[d] = !heated[d] && cool <= 1e-6;
     }
     if (heated[1] && heated[2]) return;
-    const double open[3] = {0, w.BalanceResidual(1), w.BalanceResidual(2)};
+    double open[3] = {0, w.BalanceResidual(1), w.BalanceResidual(2)};
+    if (floats[1] && floats[2]) FloatLower(physics, results, w, open, kPartHours);
     const double surplus = kPartHours[1] * open[1] + kPartHours[2] * open[2];  // Wh/m² over the class's day
     double aired[3] = {0, 0, 0};
     if (surplus > 0) {
@@ -344,7 +378,7 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         MonthOnly(sinks, driver, w, "HeatStoredDayNight", stored);
     }
 
-    if (dp == 2) ClassDayStore(driver, loop, sinks, results, w);
+    if (dp == 2) ClassDayStore(driver, physics, loop, sinks, results, w);
 
     const double hw = driver.Lv_HotWaterPower(dp, 0, t);
     const double share = w.HotWaterHeatSharePct;
