@@ -7,9 +7,11 @@
 
 #include <QDialog>
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include <memory>
+
+namespace Ui {
+class CalculateWall;
+}
 
 namespace kd7 {
 
@@ -20,8 +22,9 @@ class CalculateWall : public QDialog {
     Q_OBJECT
 public:
     CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent = nullptr);
+    ~CalculateWall() override;
     WallUValue& presenter() { return presenter_; }
-    PictureBox* pane() const { return pane_; }
+    PictureBox* pane() const;
     // A press on the sketch at a point of the picture (pixels).
     void pressAt(QPoint p);
 
@@ -35,10 +38,7 @@ private:
 
     WallUValue presenter_;
     UserDialogs& ui_;
-    PictureBox* pane_ = nullptr;
-    QLineEdit *strips_ = nullptr, *name_ = nullptr, *area_ = nullptr, *uValue_ = nullptr;
-    QListWidget* list_ = nullptr;
-    QLabel *result_ = nullptr, *strip_ = nullptr, *band_ = nullptr, *swatch_ = nullptr;
+    std::unique_ptr<Ui::CalculateWall> form_;
     bool showing_ = false;
 };
 

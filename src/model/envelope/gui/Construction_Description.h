@@ -10,11 +10,13 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
+
+namespace Ui {
+class Construction_Description;
+}
 
 namespace kd7 {
 
@@ -25,8 +27,9 @@ class Construction_Description : public QDialog {
 public:
     Construction_Description(std::shared_ptr<W_Element> element, int index,
                              std::vector<LayerMaterialChoice> materials, char decimalSign, QWidget* parent = nullptr);
+    ~Construction_Description() override;
     ConstructionDescription& presenter() { return presenter_; }
-    PictureBox* picture() const { return picture_; }
+    PictureBox* picture() const;
     // A press (or the pointer) at a point of the picture, in pixels.
     void pressAt(QPoint p);
     void hoverAt(QPoint p);
@@ -41,12 +44,8 @@ private:
     void draw();
 
     ConstructionDescription presenter_;
-    PictureBox* picture_ = nullptr;
-    QLabel *name_ = nullptr, *swatch_ = nullptr, *clicked_ = nullptr;
+    std::unique_ptr<Ui::Construction_Description> form_;
     std::array<QLabel*, 5> heads_{}, values_{};
-    QLineEdit *thickness_ = nullptr, *share_ = nullptr;
-    QListWidget* materials_ = nullptr;
-    QRadioButton* byInsulation_ = nullptr;
     bool showing_ = false;
 };
 

@@ -16,14 +16,14 @@
 #include <array>
 #include <memory>
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
+
+namespace Ui {
+class Element;
+}
 
 namespace kd7 {
 
-class PictureBox;
 class Construction_Description;
 
 class Element : public QDialog {
@@ -35,6 +35,7 @@ public:
     // One element of a facade (the facade description's working copy).
     Element(W_Facade& facade, int index, std::vector<LayerMaterialChoice> materials, char decimalSign,
             QWidget* parent = nullptr);
+    ~Element() override;
     FacadeElementEditor& presenter() { return presenter_; }
     QLineEdit* field(int row, int column) const { return fields_[static_cast<std::size_t>(row * 3 + column)]; }
     void accept() override;
@@ -52,12 +53,8 @@ private:
     FacadeElementEditor presenter_;
     std::vector<LayerMaterialChoice> materials_;
     char sign_;
+    std::unique_ptr<Ui::Element> form_;
     std::array<QLineEdit*, 9> fields_{};
-    QLineEdit *gValue_ = nullptr, *glassShare_ = nullptr;
-    QComboBox* mass_ = nullptr;
-    QLabel* caption_ = nullptr;
-    PictureBox* figure_ = nullptr;
-    QListWidget *facades_ = nullptr, *elements_ = nullptr;
     QPalette normal_;
     bool showing_ = false;
 };

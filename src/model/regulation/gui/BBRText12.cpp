@@ -1,5 +1,7 @@
 #include "model/regulation/gui/BBRText12.h"
 
+#include "ui_BBRText12.h"
+
 #include "model/regulation/UmWithBridges.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebBrowser.h"
@@ -11,8 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,265 +91,91 @@ BBRText12Facts BBRText12FactsOf(const KD7module& p, UserDialogs& ui) {
 BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext numbers,
                      BBRText12Presenter::Texts texts, QWidget* parent)
     : QDialog(parent), project_(project), ui_(ui), texts_(texts),
-      p_(std::make_unique<BBRText12Presenter>(std::move(numbers), texts)) {
-    setObjectName("BBRText12");
-    setWindowTitle("Specifik energianvändning");
+      p_(std::make_unique<BBRText12Presenter>(std::move(numbers), texts)),
+      form_(std::make_unique<Ui::BBRText12>()) {
     auto T = [this](int n) { return Q(texts_ ? texts_(n) : std::string()); };
-    auto* top = new QHBoxLayout(this);
-    // "?" buttons: each shows its help text for ten seconds.
-    auto helpButton = [this](int i, QWidget* parentBox) {
-        auto* b = new QPushButton("?", parentBox);
-        b->setObjectName(QString("Help_%1").arg(i));
-        b->setFixedWidth(26);
-        helpButtons_[static_cast<std::size_t>(i)] = b;
-        return b;
-    };
-    auto* left = new QVBoxLayout;
-    top->addLayout(left);
+    form_->setupUi(this);
+    Ui::BBRText12& f = *form_;
+    helpButtons_ = {f.Help_0, f.Help_1, f.Help_2, f.Help_3, f.Help_4, f.Help_5, f.Help_6, f.Help_7};
 
-    // Rule set.
-    auto* ruleBox = new QGroupBox("Regelverk", this);
-    auto* rl = new QVBoxLayout(ruleBox);
-    site_ = new QComboBox(ruleBox);
-    site_->setObjectName("Site");
+    site_ = f.Site;
     for (const char* r : kRuleSets) site_->addItem(Q(r));
-    showType_ = new QLabel(ruleBox);
-    rl->addWidget(site_);
-    rl->addWidget(showType_);
-    rl->addWidget(helpButton(0, ruleBox), 0, Qt::AlignRight);
-    left->addWidget(ruleBox);
-
-    // Zone.
-    auto* zoneBox = new QGroupBox("Klimatzon", this);
-    zoneBox->setObjectName("ZonSelCH");
-    auto* zl = new QVBoxLayout(zoneBox);
-    for (int i = 0; i < 4; ++i) {
-        zon_[static_cast<std::size_t>(i)] = new QRadioButton(zoneBox);
-        zon_[static_cast<std::size_t>(i)]->setObjectName(QString("ZonSel_%1").arg(i));
-        auto* line = new QHBoxLayout;
-        auto* swatch = new QLabel(zoneBox);
-        swatch->setObjectName(QString("Picture3_%1").arg(i));
-        swatch->setFixedSize(14, 14);
-        swatch->setAutoFillBackground(true);
-        swatch->hide();
-        swatches_[static_cast<std::size_t>(i)] = swatch;
-        line->addWidget(swatch);
-        line->addWidget(zon_[static_cast<std::size_t>(i)], 1);
-        zl->addLayout(line);
-    }
-    zonD_ = new QLabel(zoneBox);
-    zonD_->setObjectName("ZonD");
-    zl->addWidget(zonD_);
-    zl->addWidget(helpButton(3, zoneBox), 0, Qt::AlignRight);
-    left->addWidget(zoneBox);
-
-    // Building type.
-    auto* typeBox = new QGroupBox("Byggnadstyp", this);
-    typeBox->setObjectName("BuildingTypesCH");
-    auto* tl = new QVBoxLayout(typeBox);
-    types_[0] = new QRadioButton("Lokalbyggnad", typeBox);
-    types_[1] = new QRadioButton("Bostadshus", typeBox);
-    combo_ = new QComboBox(typeBox);
-    combo_->setObjectName("BuildType_Combo");
+    showType_ = f.ShowType;
+    zon_ = {f.ZonSel_0, f.ZonSel_1, f.ZonSel_2, f.ZonSel_3};
+    swatches_ = {f.Picture3_0, f.Picture3_1, f.Picture3_2, f.Picture3_3};
+    for (QLabel* swatch : swatches_) swatch->hide();
+    zonD_ = f.ZonD;
+    types_ = {f.BuildingTypes_0, f.BuildingTypes_1};
+    combo_ = f.BuildType_Combo;
     for (const char* t : kTypes) combo_->addItem(Q(t));
-    tl->addWidget(types_[0]);
-    tl->addWidget(types_[1]);
-    tl->addWidget(combo_);
-    tl->addWidget(helpButton(1, typeBox), 0, Qt::AlignRight);
-    electric_ = new QCheckBox(typeBox);
-    electric_->setObjectName("ElectricHeat");
-    tl->addWidget(electric_);
-    tl->addWidget(helpButton(2, typeBox), 0, Qt::AlignRight);
-    left->addWidget(typeBox);
+    electric_ = f.ElectricHeat;
 
-    // Air flow, power and shares.
-    auto* flowBox = new QGroupBox("Uteluftsflöde", this);
-    flowBox->setObjectName("FlowSelCH_0");
-    auto* fl = new QGridLayout(flowBox);
-    const char* flows[4] = {"för uppvärmningsperiod", "när värme aktivt behöver tillföras", "vid uppvärmningsbehov",
-                            "matat in eget värde"};
-    for (int i = 0; i < 4; ++i) {
-        flow_[static_cast<std::size_t>(i)] = new QRadioButton(flows[i], flowBox);
-        fl->addWidget(flow_[static_cast<std::size_t>(i)], i, 0, 1, 2);
-    }
-    fl->addWidget(helpButton(7, flowBox), 0, 2, Qt::AlignRight);
-    auto edit = [&](QWidget* parentBox, const char* name) {
-        auto* e = new QLineEdit(parentBox);
-        e->setObjectName(name);
-        e->setMaximumWidth(90);
-        return e;
-    };
-    avFlow_ = edit(flowBox, "AvFlow");
-    q_ = edit(flowBox, "q");
-    power_ = edit(flowBox, "InstallPower");
-    atemp_ = edit(flowBox, "Atemp");
-    myCool_ = edit(flowBox, "MyCool");
-    same_ = new QCheckBox("Samma som nedanstående", flowBox);
-    lock_ = new QCheckBox("Lås värdet", flowBox);
-    edit_ = new QCheckBox("Edit", flowBox);
-    fl->addWidget(new QLabel("Medelflöde [l/s,m²]", flowBox), 4, 0);
-    fl->addWidget(avFlow_, 4, 1);
-    fl->addWidget(new QLabel("maxflöde vid DVUT [l/s,m²]", flowBox), 5, 0);
-    fl->addWidget(q_, 5, 1);
-    fl->addWidget(same_, 5, 2);
-    fl->addWidget(new QLabel("Installerad eleffekt [kW]", flowBox), 6, 0);
-    fl->addWidget(power_, 6, 1);
-    fl->addWidget(lock_, 6, 2);
-    fl->addWidget(new QLabel("ytan ATemp [m²]", flowBox), 7, 0);
-    fl->addWidget(atemp_, 7, 1);
-    fl->addWidget(edit_, 7, 2);
-    fl->addWidget(new QLabel("Frikyla från egen anläggning [kWh/m²]", flowBox), 8, 0);
-    fl->addWidget(myCool_, 8, 1);
-    left->addWidget(flowBox);
+    flow_ = {f.FlowSel_0, f.FlowSel_1, f.FlowSel_2, f.FlowSel_3};
+    avFlow_ = f.AvFlow;
+    q_ = f.q;
+    power_ = f.InstallPower;
+    atemp_ = f.Atemp;
+    myCool_ = f.MyCool;
+    same_ = f.qsame;
+    lock_ = f.LockPower;
+    edit_ = f.EditAtemp;
 
-    auto* shareBox = new QGroupBox(this);
-    shareBox->setObjectName("LightPartSelCH");
-    auto* sl = new QGridLayout(shareBox);
-    light_ = edit(shareBox, "LightPartFVal");
-    aux_ = edit(shareBox, "AuxPartFVal");
-    lightLa_ = new QLabel(shareBox);
-    lightLa_->setObjectName("LightPartSelLa");
-    lightLa_->setWordWrap(true);
-    auxLa_ = new QLabel(shareBox);
-    auxLa_->setWordWrap(true);
-    sl->addWidget(new QLabel(T(7429) + " [%]", shareBox), 0, 0);
-    sl->addWidget(light_, 0, 1);
-    sl->addWidget(helpButton(5, shareBox), 0, 2);
-    sl->addWidget(lightLa_, 1, 0, 1, 2);
-    sl->addWidget(new QLabel(T(7430) + " [%]", shareBox), 2, 0);
-    sl->addWidget(aux_, 2, 1);
-    sl->addWidget(helpButton(6, shareBox), 2, 2);
-    sl->addWidget(auxLa_, 3, 0, 1, 2);
-    help2_ = new QCheckBox("Visa BBR's krav för denna byggnad", shareBox);
-    prim_ = new QCheckBox("Använd data från värmeproducerande enheter", shareBox);
-    prim_->setObjectName("Primenergy");
-    sl->addWidget(help2_, 4, 0, 1, 2);
-    sl->addWidget(helpButton(4, shareBox), 4, 2);
-    sl->addWidget(prim_, 5, 0, 1, 2);
-    left->addWidget(shareBox);
+    light_ = f.LightPartFVal;
+    aux_ = f.AuxPartFVal;
+    lightLa_ = f.LightPartSelLa;
+    auxLa_ = f.AuxPartSelLa;
+    f.LightShareLabel->setText(T(7429) + " [%]");
+    f.AuxShareLabel->setText(T(7430) + " [%]");
+    help2_ = f.BBRhelp;
+    prim_ = f.Primenergy;
 
-    auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton("OK", this);
-    ok_->setObjectName("ok");
-    cancel_ = new QPushButton("Avbryt", this);
-    print_ = new QPushButton(T(kPrintButton), this);
-    print_->setObjectName("CmdPrint");
-    printWindow_ = new QPushButton(T(kPrintWindowButton), this);
-    printWindow_->setObjectName("Print");
-    showSetting_ = new QPushButton("Inställningar", this);
-    showSetting_->setObjectName("ShowSetting");
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(print_);
-    buttons->addWidget(printWindow_);
-    buttons->addWidget(showSetting_);
-    left->addLayout(buttons);
-    viewInfo_ = new QPushButton("Information BBR19", this);
-    viewInfo_->setObjectName("ViewInfo");
-    left->addWidget(viewInfo_);
-    web_ = new QPushButton("Gå till boverkets hemsida om BBR", this);
-    web_->setObjectName("ViewInfo_BBR");
-    left->addWidget(web_);
+    ok_ = f.ok;
+    cancel_ = f.Cancel;
+    print_ = f.CmdPrint;
+    print_->setText(T(kPrintButton));
+    printWindow_ = f.Print;
+    printWindow_->setText(T(kPrintWindowButton));
+    showSetting_ = f.ShowSetting;
+    viewInfo_ = f.ViewInfo;
+    web_ = f.ViewInfo_BBR;
     connect(web_, &QPushButton::clicked, this, [this, T] {
         // Only a web page opens; an address that is none is told, never started.
         if (!browser_ || !IsWebPageAddress(page_) || !browser_->OpenPage(page_))
             ui_.message(S(T(kNoPage)) + page_, "KD7", MessageIcon::Information);
     });
-    helpBox_ = new QLabel(this);
-    helpBox_->setObjectName("Helpruta");
-    helpBox_->setWordWrap(true);
-    helpBox_->setFrameShape(QFrame::Box);
+    helpBox_ = f.Helpruta;
     helpBox_->hide();
-    left->addWidget(helpBox_);
-    left->addStretch();
 
-    // The printable area: requirement and energy table.
-    picBox_ = new QFrame(this);
-    picBox_->setObjectName("PicBox");
-    picBox_->setFrameShape(QFrame::Box);
-    picBox_->setAutoFillBackground(true);
+    // The printable area: requirement and energy table, black on white.
+    picBox_ = f.PicBox;
     QPalette pal = picBox_->palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     picBox_->setPalette(pal);
-    auto* g = new QGridLayout(picBox_);
-    int line = 0;
-    head_ = new QLabel(picBox_);
-    QFont bold = head_->font();
-    bold.setBold(true);
-    head_->setFont(bold);
-    g->addWidget(head_, line++, 0, 1, 5);
-    typeLa_ = new QLabel(picBox_);
-    zoneLa_ = new QLabel(picBox_);
-    g->addWidget(typeLa_, line++, 0, 1, 5);
-    g->addWidget(zoneLa_, line++, 0, 1, 5);
-    for (auto& row : cells_)
-        for (auto& c : row) {
-            c = new QLabel(picBox_);
-            c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    head_ = f.Dayc3;
+    typeLa_ = f.BuildingTypesLa;
+    zoneLa_ = f.ZonSelLa;
+    userEl_ = f.Dayc7;
+    userEl_->setText(T(7426));
+    for (std::size_t r = 0; r < cells_.size(); ++r) {
+        rowCaption_[r] = picBox_->findChild<QLabel*>(QString("RowCaption_%1").arg(r));
+        for (std::size_t c = 0; c < 3; ++c) {
+            QLabel* cell = picBox_->findChild<QLabel*>(QString("Cell_%1_%2").arg(r).arg(c));
+            // The year-only rows have one value in the table; their other
+            // cells are kept off it.
+            if (!cell) {
+                cell = new QLabel(picBox_);
+                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            cells_[r][c] = cell;
         }
-    auto group = [&](const QString& title) {
-        auto* l = new QLabel(title, picBox_);
-        l->setFont(bold);
-        g->addWidget(l, line, 0);
-        g->addWidget(new QLabel("Totalt", picBox_), line, 1, Qt::AlignRight);
-        g->addWidget(new QLabel("Dagtid", picBox_), line, 2, Qt::AlignRight);
-        g->addWidget(new QLabel("Natttid", picBox_), line, 3, Qt::AlignRight);
-        g->addWidget(new QLabel("[kWh/m²]", picBox_), line, 4);
-        ++line;
-        return l;
-    };
-    auto row = [&](int r, const char* caption, bool yearOnly = false) {
-        rowCaption_[static_cast<std::size_t>(r)] = new QLabel(Q(caption), picBox_);
-        g->addWidget(rowCaption_[static_cast<std::size_t>(r)], line, 0);
-        for (int c = 0; c < (yearOnly ? 1 : 3); ++c) g->addWidget(cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], line, 1 + c);
-        ++line;
-    };
-    group("Värmeenergi");
-    row(10, "Radiatorvärme");
-    row(11, "Värmning av tilluft");
-    row(12, "Varmvatten");
-    row(14, "Summa");
-    group("Kylenergi");
-    row(16, "Fjärrkyla", true);
-    row(20, "Egenproducerad kyla", true);
-    row(17, "Summa", true);
-    group("Fastighetsel");
-    row(0, "Kylmaskin vattenkrets");
-    row(1, "Kylmaskin luftkyla");
-    row(2, "Belysning");
-    row(3, "Maskiner");
-    row(4, "Fläktar");
-    row(5, "Extra elförbrukare");
-    row(19, "Solceller", true);
-    row(18, "Summa", true);
-    row(6, "Summa");
-    userEl_ = group(T(7426));
-    row(7, "Maskiner");
-    row(8, "Belysning");
-    row(9, "Summa");
-    group("Specifik energianvändning");
-    row(13, "Specifik energianvändning");
-    req_ = new QLabel(picBox_);
-    req_->setObjectName("Spec15");
-    reqValue_ = new QLabel(picBox_);
-    reqValue_->setObjectName("Value0_15");
-    reqValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(req_, line, 0);
-    g->addWidget(reqValue_, line++, 1);
-    for (auto& l : flowLa_) {
-        l = new QLabel(picBox_);
-        g->addWidget(l, line++, 0, 1, 5);
     }
-    for (auto& l : mx_) {
-        l = new QLabel(picBox_);
-        g->addWidget(l, line++, 0, 1, 5);
-    }
-    um_ = new QLabel(picBox_);
-    powerLine_ = new QLabel(picBox_);
-    g->addWidget(um_, line++, 0, 1, 5);
-    g->addWidget(powerLine_, line++, 0, 1, 5);
-    top->addWidget(picBox_, 1);
+    req_ = f.Spec15;
+    reqValue_ = f.Value0_15;
+    flowLa_ = {f.FlowSelLa_0, f.FlowSelLa_1, f.FlowSelLa_2, f.FlowSelLa_3, f.FlowSelLa_4};
+    mx_ = {f.mx_0, f.mx_1, f.mx_2};
+    um_ = f.Spec20;
+    powerLine_ = f.Spec21;
 
     // The two requirement panels, over the printable area while shown.
     for (int k = 0; k < 2; ++k) {

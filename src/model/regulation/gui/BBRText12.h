@@ -25,6 +25,10 @@ class QRadioButton;
 class QResizeEvent;
 class QTimer;
 
+namespace Ui {
+class BBRText12;
+}
+
 namespace kd7 {
 
 struct KD7module;
@@ -120,6 +124,7 @@ private:
     UserDialogs& ui_;
     BBRText12Presenter::Texts texts_;
     std::unique_ptr<BBRText12Presenter> p_;
+    std::unique_ptr<Ui::BBRText12> form_;
     int evaluations_ = 0;
     bool busy_ = false;
     QComboBox* site_ = nullptr;
