@@ -3358,7 +3358,8 @@ void MainWindow::openComplianceReport() {
                     const int near = static_cast<int>(std::lround(sites.NearPrimEnergyFaktorOrt(site)));
                     fgeo = DetailsSiteFactor(sites.PrimEnergyFaktor(site), near > 0 ? sites.PrimEnergyFaktor(near) : 1.0f);
                 }
-                // The run's units hold their bought energy per m² (thousandths of their own unit).
+                // The run's units hold the building's bought energy in their own unit.
+                const float area = p.building.Bv_Totalyta;
                 const auto& supply = p.run.SupplyRun.EnergySupply;
                 const BBR_Edition& ed = p.run.RegulationCheckRun.VERSIONSDATA();
                 std::vector<BBRDetailsUnit> units;
@@ -3371,7 +3372,7 @@ void MainWindow::openComplianceReport() {
                     d.weight = ed.Viktningsfaktor(carrier).value_or(999.0f);
                     for (int j = 1; j <= 3; ++j)
                         d.energy[static_cast<std::size_t>(j - 1)] =
-                            supply.Energy(0, j, 3, u) * static_cast<double>(unit->Energy) / 1000.0;
+                            area > 0 ? supply.Energy(0, j, 3, u) / area * static_cast<double>(unit->Energy) : 0.0;
                     units.push_back(std::move(d));
                 }
                 const char d = decimalChar();

@@ -91,6 +91,31 @@ TEST_F(Kd7calc, PrintsTheRegulationCheckOfANewProject) {
     EXPECT_EQ(json.find("Regulation check"), std::string::npos);  // JSON stays JSON
 }
 
+// The heat the check counts is per m² of the building: the district-heated
+// dwelling's supplied heat is its space heating plus its hot water, and the
+// zero-energy balance's delivered energy is everything it buys.
+TEST_F(Kd7calc, TheRegulationFiguresArePerSquareMetreOfTheBuilding) {
+    std::string out;
+    ASSERT_EQ(Run("--new dwelling --save bo.kd7", &out), 0);
+    auto after = [&out](const std::string& caption, std::size_t from = 0) {
+        const auto at = out.find(caption, from);
+        if (at == std::string::npos) return -1e30;
+        return std::strtod(out.c_str() + at + caption.size(), nullptr);
+    };
+    const double space = after("Space heating (radiators and coils)");
+    const double water = after("Hot water ");
+    const double district = after("District heating ");
+    const double bought = after("Bought energy in all");
+    ASSERT_GT(space, 10) << out;
+    EXPECT_NEAR(district, space + water, 0.11) << out;
+    const auto check = out.find("Regulation check:");
+    ASSERT_NE(check, std::string::npos);
+    EXPECT_NEAR(after("Supplied heat", check), space + water, 0.11) << out;
+    EXPECT_NEAR(after("radiators", check), space, 0.06) << out;
+    EXPECT_NEAR(after("domestic hot water", check), water, 0.06) << out;
+    EXPECT_NEAR(after("Zero-energy house: delivered to the building"), bought, 0.11) << out;
+}
+
 // Measures ranked from the command line on the example project: each row
 // is calculated on a copy, the order follows the printed profitability, a
 // measure that cannot be applied is told and left out, and the project file

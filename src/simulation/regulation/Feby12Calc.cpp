@@ -39,9 +39,10 @@ Feby12Facts GatherFeby12Facts(const Feby12Sources& s) {
     for (int u = 1; u <= s.supply.UnitNr; ++u) {
         const auto unit = s.supply.Unit(u);
         if (!unit) continue;
-        // The set holds the bought energy per m² of floor area, in thousandths
-        // of the unit's own energy unit.
-        f.units.push_back({unit->FuelNr, s.supply.Energy(0, 0, 3, u) / 1000.0f, unit->Sort, unit->Energy});
+        // The set holds the bought energy of the whole building in the unit's
+        // own energy unit; the criteria read it per m² of floor area.
+        const float perM2 = f.floorArea > 0 ? s.supply.Energy(0, 0, 3, u) / f.floorArea : 0.0f;
+        f.units.push_back({unit->FuelNr, perM2, unit->Sort, unit->Energy});
     }
     return f;
 }

@@ -201,7 +201,8 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
     c.Byggnads_Index = std::clamp<std::int16_t>(c.Byggnads_Index, 0, static_cast<std::int16_t>(c.BuildNr() - 1));
     c.Byggnads_Kod = c.BuildingCode();
 
-    // 6: supplied heat per unit and carrier (kWh/m²).
+    // 6: supplied heat per unit and carrier (kWh/m²). The set holds each
+    // unit's year for the whole building in the unit's own counting unit.
     const bool weighting = c.Version > 28;
     bool factorsKnown = true;
     bool anyHeatUnit = false;
@@ -214,7 +215,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
         const int carrier = CarrierOf(*unit);
         double PE = 0, W = 1;
         if (unit->Heater_Nr == kSolarCollector) {
-            for (int j = 1; j <= 3; ++j) collector += in.supply.Energy(0, j, 2, u) / 1000.0;
+            for (int j = 1; j <= 3; ++j) collector += in.supply.Energy(0, j, 2, u) / area;
         } else if (unit->Heater_Nr != kSolarCells) {
             anyHeatUnit = true;
             const auto pe = PEfac(carrier);
@@ -227,7 +228,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
             PE = pe.value_or(0.0f);
             W = w.value_or(0.0f);
             for (int j = 1; j <= 3; ++j)
-                partE[static_cast<std::size_t>(j)] = in.supply.Energy(0, j, 3, u) * static_cast<double>(unit->Energy) / 1000.0;
+                partE[static_cast<std::size_t>(j)] = in.supply.Energy(0, j, 3, u) / area * static_cast<double>(unit->Energy);
             partE[4] = partE[1] + partE[2];
             partE[0] = partE[1] + partE[2] + partE[3];
         }
@@ -427,7 +428,7 @@ void CalcRegulationCheck(BBR_Class& check, const RegulationCheckInputs& in) {
                 const auto unit = in.supply.Unit(u);
                 if (!unit || unit->Heater_Nr == kSolarCells || unit->Heater_Nr == kSolarCollector) continue;
                 double E = 0;
-                for (int j = 1; j <= 3; ++j) E += in.supply.Energy(0, j, 3, u) * static_cast<double>(unit->Energy) / 1000.0;
+                for (int j = 1; j <= 3; ++j) E += in.supply.Energy(0, j, 3, u) / area * static_cast<double>(unit->Energy);
                 if (unit->FuelNr == kElectricFuel) {
                     if (R > E) R -= E, E = 0;
                     else E -= R, R = 0;

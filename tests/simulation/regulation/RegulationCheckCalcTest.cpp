@@ -70,7 +70,8 @@ struct Fixture : ::testing::Test {
     }
     RegulationCheckInputs In() { return {year, supply, *run, building, um, *climate, ui}; }
     void Calc() { CalcRegulationCheck(check, In()); }
-    // A heating unit of heat-plant fuel `fuelNr` with bought energy (Wh/m²) per use 1..3.
+    // A heating unit of heat-plant fuel `fuelNr` with bought energy (Wh/m²) per use 1..3,
+    // kept as the set keeps it: the whole building's year in kWh.
     PrimärEnergiUnits& AddUnit(int heater, std::int16_t fuelNr, float rad, float vent, float water) {
         supply.Additem();
         const int u = supply.UnitNr;
@@ -79,9 +80,10 @@ struct Fixture : ::testing::Test {
         unit.FuelNr = fuelNr;
         unit.Fuel.nr = fuelNr;
         unit.Energy = 1;
-        supply.Energy(0, 1, 3, u, rad);
-        supply.Energy(0, 2, 3, u, vent);
-        supply.Energy(0, 3, 3, u, water);
+        const float toSet = building.Bv_Totalyta / 1000;
+        supply.Energy(0, 1, 3, u, rad * toSet);
+        supply.Energy(0, 2, 3, u, vent * toSet);
+        supply.Energy(0, 3, 3, u, water * toSet);
         return unit;
     }
     int SiteNamed(const std::string& name) {
@@ -226,7 +228,7 @@ TEST_F(Fixture, AFailedCheckLeavesThePreviousOneWhole) {
     AddUnit(1, kDistrictHeating, 20000, 0, 0);
     Calc();
     const float heat = check.Värme_ÄrVärde;
-    supply.Energy(0, 1, 3, 1, 90000);
+    supply.Energy(0, 1, 3, 1, 90000 * building.Bv_Totalyta / 1000);
     auto failing = std::make_unique<TestEdition>();
     failing->fail = true;
     BBR_Class withFailing = check;

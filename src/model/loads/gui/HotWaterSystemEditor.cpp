@@ -469,6 +469,13 @@ void HotWaterSystemEditor::FillDistributionGrid(HotWaterGrid& g) const {
     g.SetData(2, 0, 0, 6, 1, m.SummerPart);
     g.SetData(1, 0, 0, 6, 1, m.WinterPart);
     g.SetData(0, 0, 0, 6, 1, m.MiddlePart);
+    // Beside each half-year's share: its share factor over all weekday types
+    // and day parts, weighted by its part of the year's hours, then the
+    // factor of its hours.
+    g.SetData(2, 0, 1, 6, 1, m.GetPartOfFactors(2, 0, 0) * m.SummerPartTot);
+    g.SetData(2, 0, 2, 6, 1, m.SummerFactor);
+    g.SetData(1, 0, 1, 6, 1, m.GetPartOfFactors(1, 0, 0) * m.WinterPartTot);
+    g.SetData(1, 0, 2, 6, 1, m.WinterFactor);
     const auto cls = [](double v) { return static_cast<int>(std::clamp(std::round(v), -100.0, 100.0)); };
     const std::array<int, 3> c{cls(m.SummerTemp + m.WinterTemp), cls(2.0 * m.SummerTemp + 2),
                                cls(2.0 * m.WinterTemp - 2)};

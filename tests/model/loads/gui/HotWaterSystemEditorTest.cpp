@@ -280,6 +280,12 @@ TEST_F(YearParts, TheGridHoldsTheModelsNumbersAtTheirAddresses) {
     EXPECT_EQ(g.cell(6, 9).text, HotWaterCellText(m.WinterPart));
     EXPECT_EQ(g.cell(6, 18).text, HotWaterCellText(m.SummerPart));
     EXPECT_EQ(g.cell(6, 27).text, HotWaterCellText(m.MiddlePart));
+    // The half-years' share factors and the factors of their hours follow
+    // their shares in the same row.
+    EXPECT_EQ(g.cell(6, *g.GetObject(2, 0, 1)).text, HotWaterCellText(m.GetPartOfFactors(2, 0, 0) * m.SummerPartTot));
+    EXPECT_EQ(g.cell(6, *g.GetObject(2, 0, 2)).text, HotWaterCellText(m.SummerFactor));
+    EXPECT_EQ(g.cell(6, *g.GetObject(1, 0, 1)).text, HotWaterCellText(m.GetPartOfFactors(1, 0, 0) * m.WinterPartTot));
+    EXPECT_EQ(g.cell(6, *g.GetObject(1, 0, 2)).text, HotWaterCellText(m.WinterFactor));
     for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 2; ++j)
             for (int k = 0; k <= 2; ++k) {
