@@ -32,8 +32,11 @@ struct NewProjectFixture : ::testing::Test {
         climate->climateDir = dir;
     }
     PrimEnergyData heatPlants;
+    bool plantsRead = false;
     NewProjectContext Context() {
-        if (!heatPlants.Heaters.Has(1)) {
+        // Read once; an unread block answers Has for any index, so it cannot tell.
+        if (!plantsRead) {
+            plantsRead = true;
             HeatPlantReadOptions o;
             o.fileName = "Data English.KD7HPData";
             EXPECT_TRUE(heatPlants.ReadFile(fs::path(KD7_SOURCE_DIR) / "data" / "HeatPlants" / o.fileName, m.ui, o).ok);

@@ -30,6 +30,30 @@ Bytes FileBytes(const fs::path& f) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The year's primary-energy items hold what the supply units bought per m²
+// (× 1000): the district-heated dwelling buys its space heat and its hot
+// water, so the items equal the year's radiator heat and hot water; the
+// check's own heat is the same per m².
+TEST(RegulationCheckSession, TheYearsPrimaryEnergyItemsAreTheUnitsBoughtEnergyPerSquareMetre) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const ResultatClass& y = s->project().results.YearResultSet;
+    const double radiator = y.HeatRad()->Ene(0), water = y.HotWater()->Ene(0);
+    ASSERT_GT(radiator, 10000);
+    ASSERT_GT(water, 10000);
+    EXPECT_NEAR(y.PrimEnergy_Radiator()->Ene(0), radiator, 1e-3 * radiator);
+    EXPECT_NEAR(y.PrimEnergy_Hotwater()->Ene(0), water, 1e-3 * water);
+    EXPECT_NEAR(y.PrimEnergy_Total()->Ene(0), radiator + water, 1e-3 * (radiator + water));
+    EXPECT_NEAR(y.PrimEnergy_Ventilation()->Ene(0), 0, 1);
+    EXPECT_NEAR(y.PrimEnergy_Total()->Ene(1) + y.PrimEnergy_Total()->Ene(2), y.PrimEnergy_Total()->Ene(0), 1);
+    EXPECT_EQ(y.PrimEnergy_SolarCollector()->Ene(0), 0);
+    EXPECT_NEAR(s->project().run.RegulationCheckRun.Värme_ÄrVärde * 1000, radiator + water, 1e-3 * (radiator + water));
+    // Calculated again: the same, not added to.
+    const float total = y.PrimEnergy_Total()->Ene(0);
+    ASSERT_TRUE(s->Calculate("Recalc").ok);
+    EXPECT_EQ(s->project().results.YearResultSet.PrimEnergy_Total()->Ene(0), total);
+}
+
 TEST(RegulationCheckSession, ANewProjectIsCheckedAfterItsCalculation) {
     const auto s = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));

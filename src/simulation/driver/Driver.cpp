@@ -818,6 +818,9 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             break;
         case DriverStep::VentPartsCost: VentPartsCost(f.results, u); break;
         case DriverStep::PrimaryEnergy:
+            // The units' energies summed by kind of unit, which the primary-energy
+            // items of the year below read.
+            f.supply.EnergySupply.set_Combined();
             // The regulation check of the run, on a copy of the project's check.
             r.RegulationCheckRun = f.input.RegulationCheck;
             CalcRegulationCheck(r.RegulationCheckRun, {f.results.YearResultSet, f.supply.EnergySupply, r, f.input.building,
@@ -830,6 +833,15 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                 r.Bbr24Check = BBR24{};
                 CalcBBR24(r.Bbr24Check, {f.results.YearResultSet, f.supply.EnergySupply, f.input.building.Bv_Totalyta,
                                          r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui()});
+            }
+            // The supply set's energy per m² into the year's primary-energy
+            // items, with the summary's figures. Nothing is per m² of a
+            // building without floor area: the items then stay as reset.
+            if (f.input.building.Bv_Totalyta > 0) {
+                const RegulationFigures figures{r.Bbr24Check.SpecifikEnergi.value_or(0.0f), r.Bbr24Check.Version,
+                                                r.Bbr24Check.SpecifikEnergi_Krav.value_or(0.0f)};
+                SetPrimaryEnergyResults(f.supply.EnergySupply, f.input.building.Bv_Totalyta, &figures,
+                                        f.results.YearResultSet);
             }
             // The FEBY12 criteria on a copy: their automatic values follow this run.
             r.Feby12Run = f.input.Feby12;

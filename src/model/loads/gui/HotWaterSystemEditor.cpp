@@ -70,6 +70,12 @@ constexpr std::array<const char*, kAccumulatorTypes> kAccumulatorTypeTexts{
     "Direktberedning med fjärrvärme",
 };
 
+// The representative outdoor-temperature classes of the three year parts.
+std::array<int, 3> YearPartClasses(const HotWater_Class& m) {
+    const auto cls = [](double v) { return static_cast<int>(std::clamp(std::round(v), -100.0, 100.0)); };
+    return {cls(m.SummerTemp + m.WinterTemp), cls(2.0 * m.SummerTemp + 2), cls(2.0 * m.WinterTemp - 2)};
+}
+
 }  // namespace
 
 const char* AccumulatorTypeText(int index) {
@@ -415,10 +421,7 @@ HotWaterDistributionTable HotWaterSystemEditor::DistributionTable() const {
         r[0] = name;
         r[7] = Fixed(value, 3);
     }
-    // The representative classes of the three year parts.
-    const auto cls = [](double v) { return static_cast<int>(std::clamp(std::round(v), -100.0, 100.0)); };
-    const std::array<int, 3> c{cls(m.SummerTemp + m.WinterTemp), cls(2.0 * m.SummerTemp + 2),
-                               cls(2.0 * m.WinterTemp - 2)};
+    const std::array<int, 3> c = YearPartClasses(m);
     for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 2; ++j)
             for (int k = 0; k <= 2; ++k) {
@@ -476,9 +479,7 @@ void HotWaterSystemEditor::FillDistributionGrid(HotWaterGrid& g) const {
     g.SetData(2, 0, 2, 6, 1, m.SummerFactor);
     g.SetData(1, 0, 1, 6, 1, m.GetPartOfFactors(1, 0, 0) * m.WinterPartTot);
     g.SetData(1, 0, 2, 6, 1, m.WinterFactor);
-    const auto cls = [](double v) { return static_cast<int>(std::clamp(std::round(v), -100.0, 100.0)); };
-    const std::array<int, 3> c{cls(m.SummerTemp + m.WinterTemp), cls(2.0 * m.SummerTemp + 2),
-                               cls(2.0 * m.WinterTemp - 2)};
+    const std::array<int, 3> c = YearPartClasses(m);
     for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 2; ++j)
             for (int k = 0; k <= 2; ++k) {

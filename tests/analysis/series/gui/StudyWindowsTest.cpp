@@ -295,7 +295,10 @@ TEST_F(StudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
     ASSERT_EQ(out.lines.size(), 2u);
     EXPECT_NE(out.lines[0].find("\tPrimärvärmesystem 1\tKöpt energi ="), std::string::npos) << out.lines[0];
     EXPECT_NE(out.lines[1].find("\tPrimärvärmesystem 2\tKöpt energi ="), std::string::npos) << out.lines[1];
-    EXPECT_GT(out.bought[1], 0);
+    // System 1 buys with the project's own set; the new set's unit has no
+    // efficiency yet, so it covers nothing and buys nothing.
+    EXPECT_GT(out.bought[0], 0);
+    EXPECT_EQ(out.bought[1], 0);
     EXPECT_EQ(projectBytes("copy.kd7"), before) << "the project keeps its own set";
     // The bars: red for the calculations, blue where the climate begins.
     const QImage bars = w->bars()->grab().toImage();
