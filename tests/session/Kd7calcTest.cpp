@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -680,7 +681,20 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
         // No file is left half-written, replaced or added.
         EXPECT_TRUE(Snapshot(work) == before);
         // Refused before it is read: far less memory than the file's 1 GB.
-        if (row.args == std::vector<std::string>{"huge.kd7"}) EXPECT_LT(e.maxRssKb, 600 * 1024);
+        // The child's peak counts the pages it shares with this test process
+        // up to its exec (Linux carries the forked copy's resident size into
+        // the exec'd program's peak), so the bound stands above this
+        // process's own peak; a program that read the file would pass 1 GB.
+        if (row.args == std::vector<std::string>{"huge.kd7"}) {
+            rusage self{};
+            getrusage(RUSAGE_SELF, &self);
+            const long bound = std::max<long>(600 * 1024, self.ru_maxrss + 64 * 1024);
+            if (bound < 1000 * 1024)
+                EXPECT_LT(e.maxRssKb, bound);
+            else
+                std::printf("memory bound of the huge file not checked: this test process holds %ld kB\n",
+                            self.ru_maxrss);
+        }
     }
     chmod((work / "locked").c_str(), 0755);
 }
