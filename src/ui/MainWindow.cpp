@@ -1682,6 +1682,7 @@ void MainWindow::connectCommands() {
                 svc.files = [this]() -> FileState& { return s_.session->files(); };
                 svc.timeStamp = [] { return NotesTimeStamp(std::chrono::system_clock::now()); };
                 svc.markChanged = [this] { s_.session->SetChangeTime(); };
+                svc.text = [this](int n) { return text(n); };
                 svc.print = [this](const std::function<void(QtDrawingSurface&)>& draw) {
                     QPrinter printer;
                     QPrintDialog dialog(&printer, this);

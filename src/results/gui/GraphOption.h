@@ -81,6 +81,8 @@ public:
     bool load(const std::filesystem::path& file);       // "Load" on a chosen file
     bool save();                                        // "Save": the last Save As file, else asks
     bool saveAs(std::optional<std::filesystem::path> file = std::nullopt);  // asks when no file is given
+    // The file the last Save or Save As wrote; none before the first.
+    const std::optional<std::filesystem::path>& savedFile() const { return saveFile_; }
     void copyGraph();                                   // "Copy Graph": the chart as an image
     void preview();                                     // "PreView": the data grid
 

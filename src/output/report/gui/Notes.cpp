@@ -37,30 +37,35 @@ std::string RtfOf(const QTextDocument& d) { return WriteRtf(RtfFromTextDocument(
 
 Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName("Notes");
-    setWindowTitle("Anteckningar");
+    // Captions are language texts; the design's own caption where the language has none.
+    auto T = [this](int n, const char* caption) {
+        const std::string t = s_.text ? s_.text(n) : std::string();
+        return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(caption) : t);
+    };
+    setWindowTitle(T(6159, "Anteckningar"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
     layout->setMenuBar(bar);
-    QMenu* file = bar->addMenu("&Arkiv");
-    QAction* open = file->addAction("&Öppna");
+    QMenu* file = bar->addMenu(T(9196, "&Arkiv"));
+    QAction* open = file->addAction(T(9197, "&Öppna"));
     open->setObjectName("MNUOpen");
-    QAction* saveAs = file->addAction("Spara so&m ....");
+    QAction* saveAs = file->addAction(T(9198, "Spara so&m ...."));
     saveAs->setObjectName("MnusaveAs");
-    QAction* print = file->addAction("Skriv &ut");
+    QAction* print = file->addAction(T(9199, "Skriv &ut"));
     print->setObjectName("MNUPrint");
     file->addSeparator();
-    QAction* cancel = file->addAction("&Avbryt");
+    QAction* cancel = file->addAction(T(9227, "&Avbryt"));
     cancel->setObjectName("MNUCancel");
-    QMenu* edit = bar->addMenu("&Redigera");
-    QAction* link = edit->addAction("&Infoga länkat objekt");
+    QMenu* edit = bar->addMenu(T(9228, "&Redigera"));
+    QAction* link = edit->addAction(T(9229, "&Infoga länkat objekt"));
     link->setObjectName("MNUInsertLink");
-    QMenu* format = edit->addMenu("Formatering");
-    AdvancedNotes_ = format->addAction("Formatrerade antecningar med bilder (separat fil)");
+    QMenu* format = edit->addMenu(T(9230, "Formatering"));
+    AdvancedNotes_ = format->addAction(T(9231, "Formatrerade antecningar med bilder (separat fil)"));
     AdvancedNotes_->setObjectName("AdvancedNotes_");
-    SimpleNotes_ = format->addAction("Text anteckningar");
+    SimpleNotes_ = format->addAction(T(9232, "Text anteckningar"));
     SimpleNotes_->setObjectName("SimpleNotes_");
     for (QAction* a : {AdvancedNotes_, SimpleNotes_}) a->setCheckable(true);
-    QMenu* special = edit->addMenu("Specialtecken");
+    QMenu* special = edit->addMenu(T(9233, "Specialtecken"));
     const char* signs[5][2] = {{"°", "° (grad tecken)"},       {"²", "² (kvadrat tecken)"},
                                {"³", "³ (kubik tecken)"},      {"±", "± (plusminus tecken)"},
                                {"½", "½ (halv tecken)"}};
@@ -95,15 +100,15 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
     for (int s = 8; s <= 72; s += 2) cmbFontSize->addItem(QString::number(s));
     cmbFontColor = new QComboBox;
     cmbFontColor->setObjectName("cmbFontColor");
-    cmbFontColor->addItems({"Black", "Blue", "Red", "Green"});
+    cmbFontColor->addItems({T(9243, "Black"), T(9244, "Blue"), T(9245, "Red"), T(9246, "Green")});
     AlignmentBox = new QComboBox;
     AlignmentBox->setObjectName("Alignment");
-    AlignmentBox->addItems({"Vänsterjusterat", "Högerjusterat", "Centerat"});
-    Bold = new QCheckBox("Fet");
-    Italic = new QCheckBox("Kursiv");
-    Underline = new QCheckBox("Understruken");
-    Strikethrue = new QCheckBox("Genomstryken");
-    Bullet = new QCheckBox("Lista");
+    AlignmentBox->addItems({T(9240, "Vänsterjusterat"), T(9241, "Högerjusterat"), T(9242, "Centerat")});
+    Bold = new QCheckBox(T(9235, "Fet"));
+    Italic = new QCheckBox(T(9236, "Kursiv"));
+    Underline = new QCheckBox(T(9237, "Understruken"));
+    Strikethrue = new QCheckBox(T(9238, "Genomstryken"));
+    Bullet = new QCheckBox(T(9239, "Lista"));
     int col = 0;
     for (auto [box, name] : {std::pair{Bold, "Bold"}, std::pair{Italic, "Italic"}, std::pair{Underline, "Underline"},
                              std::pair{Strikethrue, "Strikethrue"}, std::pair{Bullet, "Bullet"}}) {
@@ -113,10 +118,10 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
     }
     fl->addWidget(cmbFontName, 1, 0, 1, 2);
     fl->addWidget(cmbFontSize, 1, 2);
-    fl->addWidget(new QLabel("Teckenfärg"), 1, 3);
+    fl->addWidget(new QLabel(T(9234, "Teckenfärg")), 1, 3);
     fl->addWidget(cmbFontColor, 1, 4);
     fl->addWidget(AlignmentBox, 2, 0, 1, 2);
-    auto* okForm = new QPushButton("OK");
+    auto* okForm = new QPushButton(T(16, "OK"));
     okForm->setObjectName("Ok_Form");
     fl->addWidget(okForm, 2, 4);
     FormPic->hide();
@@ -124,9 +129,9 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ok = new QPushButton("OK");
+    ok = new QPushButton(T(16, "OK"));
     ok->setObjectName("ok");
-    Cancel = new QPushButton("Avbryt");
+    Cancel = new QPushButton(T(5020, "Avbryt"));
     Cancel->setObjectName("Cancel");
     buttons->addWidget(ok);
     buttons->addWidget(Cancel);

@@ -32,6 +32,7 @@ struct NotesServices {
     std::filesystem::path tempDir;          // where a working copy is named afresh
     std::function<std::string()> timeStamp; // "YYYYMMDDHHmmss"
     std::function<void()> markChanged;      // `SetChangeTime`
+    std::function<std::string(int)> text;   // the language texts of the captions
     // The print engine's printer page, after the printer dialog; none when cancelled.
     std::function<bool(const std::function<void(QtDrawingSurface&)>& draw)> print;
 };

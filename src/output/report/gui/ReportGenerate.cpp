@@ -7,6 +7,7 @@
 #include "platform/UserDialogs.h"
 
 #include <QAction>
+#include <QEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,14 +43,14 @@ W* Named(W* w, const char* name) {
 }
 QPushButton* Button(const char* name, const QString& caption) { return Named(new QPushButton(caption), name); }
 // A frame of option buttons "name_0", "name_1", ...: one chosen at a time.
-QGroupBox* Options(const char* frame, const char* title, const char* name, std::initializer_list<const char*> captions,
+QGroupBox* Options(const char* frame, const QString& title, const char* name, const QStringList& captions,
                    QButtonGroup*& group) {
     auto* box = Named(new QGroupBox(title), frame);
     auto* l = new QHBoxLayout(box);
     group = new QButtonGroup(box);
     group->setObjectName(name);
     int i = 0;
-    for (const char* c : captions) {
+    for (const QString& c : captions) {
         auto* b = new QRadioButton(c);
         b->setObjectName(QString("%1_%2").arg(name).arg(i));
         group->addButton(b, i++);
@@ -70,7 +71,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     : QDialog(parent), s_(std::move(services)), gen_(s_.reportsFolder), vars_(gen_.Definition(), catalogue_),
       eqs_(gen_.Definition()), graphs_(gen_.Definition()) {
     setObjectName("ReportGenerate");
-    setWindowTitle(Q(text(9110, "Generate a report")));
+    // Captions are language texts; the design's own caption where the language has none.
+    auto T = [this](int n, const char* caption) { return Q(text(n, caption)); };
+    setWindowTitle(Q(text(4321, "Generate a report")));
     auto* outer = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
     outer->setMenuBar(bar);
@@ -93,7 +96,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     // The frame: the instruction list, its status, the template and report.
     auto* frame = new QWidget;
     auto* fl = new QGridLayout(frame);
-    fl->addWidget(new QLabel("Select a report instruction"), 0, 0);
+    fl->addWidget(new QLabel(T(9163, "Select a report instruction")), 0, 0);
     InstrucFileList = Named(new QListWidget, "InstrucFileList");
     fl->addWidget(InstrucFileList, 1, 0, 6, 1);
     SelectHelp = Named(new QLabel, "SelectHelp");
@@ -103,8 +106,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     hint->addWidget(SelectHelp, 1);
     fl->addLayout(hint, 7, 0);
     auto* buttons = new QHBoxLayout;
-    InstrucFileNew = Button("InstrucFileNew", "New");
-    InstrucFileCancel = Button("InstrucFileCancel", "Cancel");
+    InstrucFileNew = Button("InstrucFileNew", T(9164, "New"));
+    InstrucFileCancel = Button("InstrucFileCancel", T(5020, "Cancel"));
     buttons->addWidget(InstrucFileNew);
     buttons->addWidget(InstrucFileCancel);
     fl->addLayout(buttons, 8, 0);
@@ -113,11 +116,11 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         InstLabel[i]->setObjectName(QString("InstLabel_%1").arg(i));
         fl->addWidget(InstLabel[i], i, 1, 1, 2);
     }
-    Edit = Button("Edit", "Edit");
-    GenerateW = Button("GenerateW", "Generate");
+    Edit = Button("Edit", T(9165, "Edit"));
+    GenerateW = Button("GenerateW", T(9166, "Generate"));
     fl->addWidget(Edit, 4, 1);
     fl->addWidget(GenerateW, 4, 2);
-    auto* templ = new QGroupBox("Templet file");
+    auto* templ = new QGroupBox(T(9167, "Templet file"));
     auto* tl = new QHBoxLayout(templ);
     TempletFileName = Named(new QLineEdit, "TempletFileName");
     TempletFileBrows = Button("TempletFileBrows", "...");
@@ -126,14 +129,14 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     Editinword = Button("Editinword", Q(text(9122, "Edit the file")));
     tl->addWidget(Editinword);
     fl->addWidget(templ, 5, 1, 1, 2);
-    auto* rep = new QGroupBox("Report");
+    auto* rep = new QGroupBox(T(9168, "Report"));
     auto* rl = new QHBoxLayout(rep);
-    rl->addWidget(new QLabel("Name of reportfile"));
+    rl->addWidget(new QLabel(T(9169, "Name of reportfile")));
     ReportName = Named(new QLineEdit, "ReportName");
     rl->addWidget(ReportName);
-    SaveReport = Named(new QCheckBox("Save the report as a .doc file"), "SaveReport");
+    SaveReport = Named(new QCheckBox(T(9170, "Save the report as a .doc file")), "SaveReport");
     rl->addWidget(SaveReport);
-    rl->addWidget(new QLabel("Name of map where the file is stored"));
+    rl->addWidget(new QLabel(T(9171, "Name of map where the file is stored")));
     SaveArea = Named(new QLabel, "SaveArea");
     rl->addWidget(SaveArea, 1);
     ChangeDir = Button("ChangeDir", "...");
@@ -142,7 +145,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     Description = Named(new QLabel, "Description");
     Description->setWordWrap(true);
     fl->addWidget(Description, 7, 1, 1, 2);
-    printall = Button("printall", "Print all");
+    printall = Button("printall", T(9172, "Print all"));
     fl->addWidget(printall, 8, 2);
     stack_->addWidget(frame);
 
@@ -152,10 +155,10 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     ll->addWidget(new QLabel(Q(text(9153, "Variable List ( Variablename - Description )"))), 0, 0, 1, 4);
     VariableList = Named(new QListWidget, "VariableList");
     ll->addWidget(VariableList, 1, 0, 1, 4);
-    VariableListAdd = Button("VariableListAdd", "Add");
-    VariabelEdit = Button("VariabelEdit", "Edit");
-    VariableListdel = Button("VariableListdel", "Del");
-    FrameVariableOK = Button("FrameVariableOK", "OK");
+    VariableListAdd = Button("VariableListAdd", T(4176, "Add"));
+    VariabelEdit = Button("VariabelEdit", T(9165, "Edit"));
+    VariableListdel = Button("VariableListdel", T(9173, "Del"));
+    FrameVariableOK = Button("FrameVariableOK", T(16, "OK"));
     ll->addWidget(VariableListAdd, 2, 0);
     ll->addWidget(VariabelEdit, 2, 1);
     ll->addWidget(VariableListdel, 2, 2);
@@ -165,7 +168,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     // The clicked entry: its numbers, its value, and its code to type.
     auto* details = new QGridLayout;
     auto detail = [&](int row, int n, const char* caption, const char* name) {
-        details->addWidget(new QLabel(n ? Q(text(n, caption)) : QString(caption)), row, 0);
+        details->addWidget(new QLabel(T(n, caption)), row, 0);
         auto* l = Named(new QLabel, name);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         details->addWidget(l, row, 1);
@@ -174,7 +177,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     variabnr = detail(0, 9157, "Variablenr", "variabnr");
     Varename = detail(1, 9158, "Variable name", "Varename");
     NameOfVar = detail(2, 9159, "type name", "NameOfVar");
-    MytValue = detail(3, 0, "Value", "MytValue");
+    MytValue = detail(3, 685, "Value", "MytValue");
     details->addWidget(new QLabel(Q(text(9160, "Status"))), 4, 0);
     statusr = Named(new QLineEdit, "statusr");
     statusr->setMaxLength(32);
@@ -185,9 +188,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     auto* dgl = new QGridLayout(diagrams);
     DiagramList = Named(new QListWidget, "DiagramList");
     dgl->addWidget(DiagramList, 0, 0, 1, 3);
-    DiagramListAdd = Button("DiagramListAdd", "Add");
-    GraphEdit = Button("GraphEdit", "Edit");
-    DiagramListDel = Button("DiagramListDel", "Del");
+    DiagramListAdd = Button("DiagramListAdd", T(4176, "Add"));
+    GraphEdit = Button("GraphEdit", T(9165, "Edit"));
+    DiagramListDel = Button("DiagramListDel", T(9173, "Del"));
     DiagramListDel->setEnabled(false);
     dgl->addWidget(DiagramListAdd, 1, 0);
     dgl->addWidget(GraphEdit, 1, 1);
@@ -209,10 +212,13 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     sl->addWidget(VariableSub1TypeList, 1, 1);
     sl->addWidget(VariableDescription, 0, 2);
     sl->addWidget(VariableListIn, 1, 2, 1, 2);
-    Timeopf = Options("Timeopf", "Time", "Timeop", {"Day", "Night", "Max", "Total"}, Timeop);
-    Direction = Options("Direction", "Direction", "DirectionOption",
-                        {"South", "East", "West", "North", "Sum", "Average"}, DirectionOption);
-    SortTypeF = Options("SortTypeF", "Sort type", "Squar", {"Value per m2", "Total Value"}, Squar);
+    Timeopf = Options("Timeopf", T(1048, "Time"), "Timeop",
+                      {T(481, "Day"), T(480, "Night"), T(9174, "Max"), T(479, "Total")}, Timeop);
+    Direction = Options("Direction", T(7706, "Direction"), "DirectionOption",
+                        {T(620, "South"), T(618, "East"), T(619, "West"), T(617, "North"), T(4387, "Sum"),
+                         T(9175, "Average")},
+                        DirectionOption);
+    SortTypeF = Options("SortTypeF", T(9178, "Sort type"), "Squar", {T(9179, "Value per m2"), T(9180, "Total Value")}, Squar);
     // Values without a time part: the unit text, and the same per-m² choice.
     IndataShow = Named(new QWidget, "IndataShow");
     auto* il = new QHBoxLayout(IndataShow);
@@ -220,16 +226,18 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     ShowSort = Named(new QLabel, "ShowSort");
     ShowSort->setMinimumWidth(60);
     il->addWidget(ShowSort);
-    SortTypeFX = Options("SortTypeFX", "Sort type", "SquarX", {"Value per m2", "Total Value"}, SquarX);
+    SortTypeFX = Options("SortTypeFX", T(9178, "Sort type"), "SquarX", {T(9179, "Value per m2"), T(9180, "Total Value")},
+                         SquarX);
     il->addWidget(SortTypeFX);
     IndataShow->hide();
-    Timedepframe = Options("Timedepframe", "Type", "PowerType", {"Power", "Energy", "Flow", "Price"}, PowerType);
-    SortF = Options("SortF", "Sort", "SortO", {"W", "kW", "MW", "GW", "", "", "", ""}, SortO);
+    Timedepframe = Options("Timedepframe", T(9181, "Type"), "PowerType",
+                           {T(2680, "Power"), T(7024, "Energy"), T(6232, "Flow"), T(9182, "Price")}, PowerType);
+    SortF = Options("SortF", T(9183, "Sort"), "SortO", {"W", "kW", "MW", "GW", "", "", "", ""}, SortO);
     // The last four multiples have no captions of their own.
     for (int i = 4; i < 8; ++i) SortO->button(i)->hide();
     NrOfDigChoise = Named(new QComboBox, "NrOfDigChoise");
     for (int i = 0; i <= 25; ++i) NrOfDigChoise->addItem(QString::number(i));
-    AddSort = Named(new QCheckBox("Add sort"), "AddSort");
+    AddSort = Named(new QCheckBox(T(9184, "Add sort")), "AddSort");
     auto* opts = new QHBoxLayout;
     for (QWidget* w :
          std::initializer_list<QWidget*>{Timeopf, Direction, SortTypeF, IndataShow, Timedepframe, SortF, NrOfDigChoise,
@@ -238,21 +246,21 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     sl->addLayout(opts, 2, 0, 1, 4);
     sl->addWidget(new QLabel(Q(text(9155, "Your reference name in the word template"))), 3, 0);
     MyVariableName = Named(new QLineEdit, "MyVariableName");
-    MyVariableName->setPlaceholderText("Set your own name");
+    MyVariableName->setPlaceholderText(T(9185, "Set your own name"));
     sl->addWidget(MyVariableName, 3, 1);
     sl->addWidget(new QLabel(Q(text(9156, "Present value"))), 3, 2);
     PresentValue = Named(new QLineEdit, "PresentValue");
     PresentValue->setReadOnly(true);
     sl->addWidget(PresentValue, 3, 3);
-    EditFunk = Button("EditFunk", "Edit");
-    VariableOk = Button("VariableOk", "OK");
-    VariableCancel = Button("VariableCancel", "Cancel");
+    EditFunk = Button("EditFunk", T(9165, "Edit"));
+    VariableOk = Button("VariableOk", T(16, "OK"));
+    VariableCancel = Button("VariableCancel", T(5020, "Cancel"));
     sl->addWidget(EditFunk, 4, 0);
     sl->addWidget(VariableOk, 4, 2);
     sl->addWidget(VariableCancel, 4, 3);
     auto* names = new QHBoxLayout;
     auto* nameKinds = new QButtonGroup(sel);
-    const char* kinds[3] = {"Long name", "Short name", "complete"};
+    const QString kinds[3] = {T(9186, "Long name"), T(9187, "Short name"), T(9188, "complete")};
     for (int i = 0; i < 3; ++i) {
         NameType[i] = new QRadioButton(kinds[i]);
         NameType[i]->setObjectName(QString("NameType_%1").arg(i));
@@ -274,23 +282,23 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     el->addWidget(SelOper, 0, 0, 1, 2);
     Help[1] = Button("Help_1", "?");
     el->addWidget(Help[1], 0, 2);
-    el->addWidget(new QLabel("Name"), 1, 0);
+    el->addWidget(new QLabel(T(4141, "Name")), 1, 0);
     SelText = Named(new QLineEdit, "SelText");
     el->addWidget(SelText, 1, 1);
     VaiableDef = Named(new QLineEdit, "VaiableDef");
     el->addWidget(VaiableDef, 2, 0, 1, 2);
-    el->addWidget(new QLabel("Sort ="), 3, 0);
+    el->addWidget(new QLabel(T(9189, "Sort =")), 3, 0);
     sorttext = Named(new QLineEdit, "sorttext");
     el->addWidget(sorttext, 3, 1);
-    el->addWidget(new QLabel("Result ="), 4, 0);
+    el->addWidget(new QLabel(T(9190, "Result =")), 4, 0);
     PrValue = Named(new QLineEdit, "PrValue");
     PrValue->setReadOnly(true);
     el->addWidget(PrValue, 4, 1);
-    AddOperation = Button("AddOperation", "Add");
-    DeleteOperation = Button("DeleteOperation", "Delete");
-    EquationViewOk = Button("EquationViewOk", "OK");
-    EquationViewC = Button("EquationViewC", "Cancel");
-    AddAPar = Button("AddAPar", "Insert a parameter");
+    AddOperation = Button("AddOperation", T(4176, "Add"));
+    DeleteOperation = Button("DeleteOperation", T(4177, "Delete"));
+    EquationViewOk = Button("EquationViewOk", T(16, "OK"));
+    EquationViewC = Button("EquationViewC", T(5020, "Cancel"));
+    AddAPar = Button("AddAPar", T(9191, "Insert a parameter"));
     auto* eb = new QHBoxLayout;
     for (QPushButton* b : {AddOperation, DeleteOperation, AddAPar, EquationViewOk, EquationViewC}) eb->addWidget(b);
     el->addLayout(eb, 5, 0, 1, 2);
@@ -299,9 +307,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     // The graph panel: one diagram's template name and report-diagram file.
     GraphSelectPanel = Named(new QWidget, "GraphSelectPanel");
     auto* gl = new QGridLayout(GraphSelectPanel);
-    gl->addWidget(new QLabel("Your reference name in the word template"), 0, 0);
+    gl->addWidget(new QLabel(T(9155, "Your reference name in the word template")), 0, 0);
     MyName = Named(new QLineEdit, "MyName");
-    MyName->setPlaceholderText("Set your own name");
+    MyName->setPlaceholderText(T(9185, "Set your own name"));
     gl->addWidget(MyName, 0, 1);
     gl->addWidget(new QLabel(Q(text(9128, "Select one of this graphs"))), 1, 0);
     Graphlist = Named(new QListWidget, "Graphlist");
@@ -314,9 +322,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     mschart->setGeometry(0, 0, 320, 200);
     gl->addWidget(Picture2, 0, 2, 4, 1);
     TestChart = Button("TestChart", Q(text(9129, "Draw and copy the chart")));
-    GraphOptions = Button("GraphOptions", "Options");
-    GraphOk = Button("GraphOk", "OK");
-    GraphCancel = Button("GraphCancel", "Cancel");
+    GraphOptions = Button("GraphOptions", T(9192, "Options"));
+    GraphOk = Button("GraphOk", T(16, "OK"));
+    GraphCancel = Button("GraphCancel", T(5020, "Cancel"));
     auto* gb = new QHBoxLayout;
     for (QPushButton* b : {GraphOptions, TestChart, GraphOk, GraphCancel}) gb->addWidget(b);
     gl->addLayout(gb, 3, 0, 1, 2);
@@ -341,21 +349,21 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     auto* cmp = new QGroupBox(Q(text(9144, "Compair files")));
     auto* cml = new QGridLayout(cmp);
     RefFileList = Named(new QListWidget, "RefFileList");
-    AddSimulation = Button("AddSimulation", "Add");
-    DelSimulation = Button("DelSimulation", "Delete");
+    AddSimulation = Button("AddSimulation", T(4176, "Add"));
+    DelSimulation = Button("DelSimulation", T(4177, "Delete"));
     cml->addWidget(RefFileList, 0, 0, 1, 2);
     cml->addWidget(AddSimulation, 1, 0);
     cml->addWidget(DelSimulation, 1, 1);
     cl->addWidget(cmp, 2, 0, 1, 3);
     ReadData = Button("ReadData", Q(text(9126, "Receive data")));
-    FilesOK = Button("FilesOK", "OK");
+    FilesOK = Button("FilesOK", T(16, "OK"));
     cl->addWidget(ReadData, 3, 0);
     cl->addWidget(FilesOK, 3, 2);
     stack_->addWidget(ChoisRefFile);
     LoadView = Named(new QWidget, "LoadView");
     auto* lvl = new QVBoxLayout(LoadView);
     LoadviewList = Named(new QListWidget, "LoadviewList");
-    LoadViewOk = Button("LoadViewOk", "Ok");
+    LoadViewOk = Button("LoadViewOk", T(16, "Ok"));
     lvl->addWidget(LoadviewList);
     lvl->addWidget(LoadViewOk);
     stack_->addWidget(LoadView);
@@ -369,7 +377,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     for (const std::string& c : ReportGenerator::SeparatorChoices()) SSignList->addItem(Q(c));
     sgl->addWidget(SSignList);
     pl->addWidget(sign);
-    PropertyesOK = Button("PropertyesOK", "OK");
+    PropertyesOK = Button("PropertyesOK", T(16, "OK"));
     pl->addWidget(PropertyesOK);
     pl->addStretch();
     stack_->addWidget(Propertyes);
@@ -380,7 +388,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     HelpTextr = Named(new QPlainTextEdit, "HelpTextr");
     HelpTextr->setReadOnly(true);
     hl->addWidget(HelpTextr);
-    HelpOk = Button("HelpOk", "OK");
+    HelpOk = Button("HelpOk", T(16, "OK"));
     hl->addWidget(HelpOk);
     stack_->addWidget(HelpVieWP);
     for (int i = 0; i < 2; ++i) connect(Help[i], &QPushButton::clicked, this, [this, i] { showHelp(i); });
@@ -389,16 +397,16 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     // The folder chooser.
     SelecDir = Named(new QWidget, "SelecDir");
     auto* dl = new QGridLayout(SelecDir);
-    auto* unit = new QGroupBox("Unit");
+    auto* unit = new QGroupBox(T(9193, "Unit"));
     auto* ul = new QGridLayout(unit);
-    UnitType[0] = Named(new QRadioButton("Drive"), "UnitType_0");
+    UnitType[0] = Named(new QRadioButton(T(9194, "Drive")), "UnitType_0");
     UnitType[1] = Named(new QRadioButton("Url"), "UnitType_1");
     UnitType[0]->setChecked(true);
     Drive = Named(new QComboBox, "Drive");
     Drive->addItem("/");
     if (const char* home = std::getenv("HOME"); home && *home) Drive->addItem(QString::fromLocal8Bit(home));
     Url = Named(new QLineEdit, "Url");
-    UrlOk = Button("UrlOk", "OK");
+    UrlOk = Button("UrlOk", T(16, "OK"));
     UrlOk->hide();
     ul->addWidget(UnitType[0], 0, 0);
     ul->addWidget(Drive, 0, 1, 1, 2);
@@ -406,7 +414,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     ul->addWidget(Url, 1, 1);
     ul->addWidget(UrlOk, 1, 2);
     dl->addWidget(unit, 0, 0, 1, 2);
-    auto* dir = new QGroupBox("Directory");
+    auto* dir = new QGroupBox(T(9195, "Directory"));
     auto* dirl = new QVBoxLayout(dir);
     Dirs = Named(new QListWidget, "Dirs");
     TheResults = Named(new QLineEdit, "TheResults");
@@ -414,8 +422,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     dirl->addWidget(Dirs);
     dirl->addWidget(TheResults);
     dl->addWidget(dir, 1, 0, 1, 2);
-    SelecDirOk = Button("SelecDirOk", "OK");
-    SelecDirCancel = Button("SelecDirCancel", "Cancel");
+    SelecDirOk = Button("SelecDirOk", T(16, "OK"));
+    SelecDirCancel = Button("SelecDirCancel", T(5020, "Cancel"));
     dl->addWidget(SelecDirOk, 2, 0);
     dl->addWidget(SelecDirCancel, 2, 1);
     stack_->addWidget(SelecDir);
@@ -652,7 +660,7 @@ void ReportGenerate::selectDefinition() {
     }
     std::string why;
     const bool read = gen_.Select(S(item->text()), &why);
-    if (read) setWindowTitle(Q(text(9110, "Generate a report") + ":" + gen_.Name()));
+    if (read) setWindowTitle(Q(text(4321, "Generate a report") + ":" + gen_.Name()));
     if (!why.empty() && s_.ui) s_.ui->message(why, "KD7", MessageIcon::Warning);
     loading_ = true;
     TempletFileName->setText(Q(gen_.Definition().templateFile));
@@ -1263,21 +1271,65 @@ void ReportGenerate::testChart() {
 
 void ReportGenerate::graphOptions() {
     if (!s_.ui || !s_.settings) return;
+    if (designer_) {
+        designer_->raise();
+        return;
+    }
     std::filesystem::path file;
     std::optional<DiagramChart> chart = chosenChart(&file);
     if (!chart) return;
-    // The designer shows the chart with the report's values; it is not waited for.
-    if (!designer_) {
-        designer_ = new GraphOption(*s_.ui, *s_.settings, this);
-        designer_->setAttribute(Qt::WA_DeleteOnClose);
-        designer_->setWindowFlag(Qt::Window);
-    }
+    // The designer shows the chart with the report's values, over the
+    // generator: the panel waits for it, and what it saves comes back here.
+    designer_ = new GraphOption(*s_.ui, *s_.settings, this);
+    designer_->setObjectName("GraphOption");
+    designer_->setAttribute(Qt::WA_DeleteOnClose);
+    designer_->setWindowFlag(Qt::Window);
+    designer_->setWindowModality(Qt::WindowModal);
+    designer_->installEventFilter(this);
     designer_->graph() = std::move(chart->graph);
     designer_->legends() = std::move(chart->legends);
     designer_->DiagramFileName = file;
     designer_->InitMe();
     designer_->show();
     designer_->raise();
+}
+
+bool ReportGenerate::eventFilter(QObject* watched, QEvent* event) {
+    if (designer_ && watched == designer_ && event->type() == QEvent::Close) {
+        const std::optional<std::filesystem::path> saved = designer_->savedFile();
+        // Counted once, whatever follows the close.
+        designer_->removeEventFilter(this);
+        designerClosed(saved);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReportGenerate::designerClosed(const std::optional<std::filesystem::path>& saved) {
+    // Closed without saving: the panel keeps what it had.
+    if (!saved || stack_->currentWidget() != GraphSelectPanel) return;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(gen_.Folder(), ec);
+    const std::filesystem::path where = std::filesystem::weakly_canonical(saved->parent_path(), ec);
+    // A diagram names its file in the reports folder; a chart saved elsewhere cannot be one.
+    if (ec || where != folder) {
+        if (s_.ui)
+            s_.ui->message(text(9247, "The chart was saved outside the reports folder, so a report cannot use it: ") +
+                               saved->string(),
+                           "KD7", MessageIcon::Warning);
+        return;
+    }
+    gen_.Refresh();
+    const QString name = QString::fromStdString(saved->filename().string());
+    const QSignalBlocker b(Graphlist);
+    Graphlist->clear();
+    for (const std::string& f : gen_.DiagramFiles()) Graphlist->addItem(Q(f));
+    for (int i = Graphlist->count() - 1; i >= 0; --i)
+        if (Graphlist->item(i)->text() == name) {
+            Graphlist->setCurrentRow(i);
+            // As a click on the file: OK may store it.
+            GraphOk->setEnabled(true);
+            break;
+        }
 }
 
 }  // namespace kd7

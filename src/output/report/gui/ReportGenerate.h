@@ -84,6 +84,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::string text(int n, const char* fallback) const;
@@ -141,6 +142,8 @@ private:
     void deleteDiagram();
     void testChart();
     void graphOptions();
+    // The designer closed: a chart it saved in the reports folder becomes the panel's choice.
+    void designerClosed(const std::optional<std::filesystem::path>& saved);
     // The chosen report-diagram file filled with the held values.
     std::optional<DiagramChart> chosenChart(std::filesystem::path* file = nullptr);
     // Report folder.

@@ -166,18 +166,22 @@ TEST_F(NotesDesktop, WorkingCopyFromAWordProcessorOrBroken) {
     EXPECT_EQ(child<QTextEdit>(w, "TextBox")->toPlainText().toStdString(), "keptFrån ordbehandlaren");
     w->close();
 
-    // Cut short: opened empty with a message, the file left as it is.
-    const std::string cut = word.substr(0, word.size() / 2);
-    WriteFileAtomic(working, std::string_view(cut));
-    ui.clear();
-    w = open();
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(child<QTextEdit>(w, "TextBox")->toPlainText().isEmpty());
-    EXPECT_TRUE(ui.saidContaining("Anteckningsfilen kan inte läsas"));
-    child<QPushButton>(w, "Cancel")->click();
-    const Bytes after = ReadFileBytes(working);
-    EXPECT_EQ(std::string(after.begin(), after.end()), cut);
-    EXPECT_EQ(record().Ps_NotesText, working.string());
+    // Cut short, or no RTF at all: opened empty with a message, the file left as it is.
+    const std::string broken[] = {word.substr(0, word.size() / 2), std::string("PK\x03\x04\0\xff garbage}{", 16),
+                                  "{\\rtf1 {{{{ open"};
+    for (const std::string& bytes : broken) {
+        SCOPED_TRACE(bytes);
+        WriteFileAtomic(working, std::string_view(bytes));
+        ui.clear();
+        w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(child<QTextEdit>(w, "TextBox")->toPlainText().isEmpty());
+        EXPECT_TRUE(ui.saidContaining("Anteckningsfilen kan inte läsas"));
+        child<QPushButton>(w, "Cancel")->click();
+        const Bytes after = ReadFileBytes(working);
+        EXPECT_EQ(std::string(after.begin(), after.end()), bytes);
+        EXPECT_EQ(record().Ps_NotesText, working.string());
+    }
 }
 
 TEST(NotesRtf, WindowDocumentReadsBackTheSame) {

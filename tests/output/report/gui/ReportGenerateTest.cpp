@@ -22,6 +22,7 @@
 #include "results/ChartFile.h"
 #include "results/LegendStyles.h"
 #include "results/gui/GraphOption.h"
+#include "output/report/ReportDiagramChart.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -635,6 +636,96 @@ TEST_F(GeneratorDesktop, DiagramsThroughTheGraphPanel) {
     EXPECT_TRUE(ui.saidContaining("Do you want to delete Graphid:Bars - a.KD7ReportDiagram"));
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(w->model().Definition().diagrams.empty());
+}
+
+// "Options" of the graph panel: the designer opens over the generator with
+// the chosen diagram's chart and the report's values; closed unsaved, the
+// panel keeps its choice; a chart it saves in the reports folder becomes the
+// panel's file and OK takes it into the definition; one saved elsewhere is
+// refused with a message.
+TEST_F(GeneratorDesktop, OptionsDesignsTheChosenDiagram) {
+    Graph chart;
+    chart.SerieCount = 1;
+    chart.FileCount = 1;
+    chart.SerieRefIndexText(1) = "Mine";
+    chart.FileRefIndex(1) = 1;
+    chart.Stacking = 0;
+    chart.LegendName = "Standard";
+    SaveChartFile(reports / "a.KD7ReportDiagram", chart, Legends());
+    SaveChartFile(reports / "b.KD7ReportDiagram", chart, Legends());
+    ReportDefinition d;
+    d.variables = {{"Mine", 52, "Floor", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "r.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    child<QPushButton>(w, "Edit")->click();
+    auto* files = child<QListWidget>(w, "Graphlist");
+    auto* ok = child<QPushButton>(w, "GraphOk");
+    child<QPushButton>(w, "DiagramListAdd")->click();
+    child<QLineEdit>(w, "MyName")->setText("Bars");
+    click(files, 0);
+    const auto designer = [w] { return w->findChild<GraphOption*>("GraphOption"); };
+
+    // Closed without saving: nothing changes.
+    child<QPushButton>(w, "GraphOptions")->click();
+    ASSERT_NE(designer(), nullptr);
+    EXPECT_TRUE(designer()->isVisible());
+    EXPECT_EQ(designer()->windowModality(), Qt::WindowModal) << "the panel waits for the designer";
+    EXPECT_EQ(designer()->graph().SerieRefIndexText(1), "Mine");
+    EXPECT_EQ(designer()->DiagramFileName, reports / "a.KD7ReportDiagram");
+    shot(designer(), "ReportGenerate_designer.png");
+    designer()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(designer(), nullptr);
+    EXPECT_EQ(files->count(), 2);
+    EXPECT_EQ(files->currentRow(), 0);
+    EXPECT_TRUE(w->model().Definition().diagrams.empty());
+
+    // Saved in the reports folder as a new file, the bars now stacked: the
+    // panel offers and chooses the new file; OK stores it.
+    child<QPushButton>(w, "GraphOptions")->click();
+    ASSERT_NE(designer(), nullptr);
+    auto* stacking = child<QCheckBox>(designer(), "Stacking");
+    ASSERT_FALSE(stacking->isChecked());
+    designer()->setFlag(GraphOption::OptionsFlag, 1);
+    stacking->setChecked(true);
+    ui.scriptText((reports / "c.KD7ReportDiagram").string());
+    designer()->findChild<QAction*>("MnusaveAs")->trigger();
+    designer()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(files->count(), 3);
+    ASSERT_NE(files->currentItem(), nullptr);
+    EXPECT_EQ(files->currentItem()->text(), "c.KD7ReportDiagram");
+    EXPECT_TRUE(ok->isEnabled());
+    ok->click();
+    ASSERT_EQ(w->model().Definition().diagrams.size(), 1u);
+    EXPECT_EQ(w->model().Definition().diagrams[0].name, "c.KD7ReportDiagram");
+    EXPECT_EQ(child<QListWidget>(w, "DiagramList")->item(0)->text(), "Bars - c.KD7ReportDiagram");
+    std::string why;
+    const std::optional<DiagramChart> saved = LoadDiagramChart(reports / "c.KD7ReportDiagram", why);
+    ASSERT_TRUE(saved) << why;
+    EXPECT_EQ(saved->graph.Stacking, 1);
+    // The file it came from is as it was.
+    const std::optional<DiagramChart> first = LoadDiagramChart(reports / "a.KD7ReportDiagram", why);
+    ASSERT_TRUE(first) << why;
+    EXPECT_EQ(first->graph.Stacking, 0);
+
+    // Saved outside the reports folder: said, and the panel keeps its file.
+    child<QListWidget>(w, "DiagramList")->setCurrentRow(0);
+    child<QPushButton>(w, "GraphEdit")->click();
+    EXPECT_EQ(files->currentItem()->text(), "c.KD7ReportDiagram");
+    child<QPushButton>(w, "GraphOptions")->click();
+    ASSERT_NE(designer(), nullptr);
+    ui.scriptText((tmp / "elsewhere.KD7ReportDiagram").string());
+    designer()->findChild<QAction*>("MnusaveAs")->trigger();
+    designer()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ui.saidContaining("saved outside the reports folder"));
+    EXPECT_EQ(files->count(), 3);
+    EXPECT_EQ(files->currentItem()->text(), "c.KD7ReportDiagram");
+    child<QPushButton>(w, "GraphCancel")->click();
+    EXPECT_EQ(w->model().Definition().diagrams[0].name, "c.KD7ReportDiagram");
 }
 
 // The simulation-file panel from "Simulation Files": files added and
