@@ -124,6 +124,7 @@
 #include "climate/gui/ClimateDataSvebyWindow.h"
 #include "climate/gui/ClimateDataWindow.h"
 #include "climate/gui/HorizonHost.h"
+#include "climate/gui/HourRadiationWindow.h"
 #include "climate/gui/HorizontalShading.h"
 #include "climate/gui/SelectNumOrGraph.h"
 #include "climate/gui/Sollastfordelning.h"
@@ -1916,13 +1917,44 @@ void MainWindow::connectCommands() {
                 for (const auto& [index, command] :
                      {std::pair{24, "Byggnaden"}, std::pair{27, "76"}})
                     entries.push_back({index, command, notYet, true});
-                // Windows and actions not built here yet: the same answer.
-                for (const auto& [index, command] :
-                     {std::pair{6, "3541"},
-                      std::pair{40, "Solinst per timma"},
-                      std::pair{45, "Test_GoogleTranslate_Form"},
-                      std::pair{46, "Rapport"}})
-                    entries.push_back({index, command, notYet, true});
+                // The online translation test is not shipped: the same answer.
+                entries.push_back({45, "Test_GoogleTranslate_Form", notYet, true});
+                // The result window's print: all result tables, into the file the user chooses.
+                entries.push_back({6, "3541", [this] {
+                                       if (!s_.session || !s_.settings || printing_) return;
+                                       KD7module& p = s_.session->project();
+                                       if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
+                                       const PrintDialogSetup setup = printSetup();
+                                       PrintChoice c = PrintChoice::Initial();
+                                       c.kind.fill(false);
+                                       c.diagram.fill(false);
+                                       c.kind[4] = setup.kindShown[4];
+                                       if (!p.results.ResultsCurrent || TotalPages(c, setup.pages) <= 0) {
+                                           s_.session->services().ui.message(text(9312), "KD7");
+                                           return;
+                                       }
+                                       printChoice(c, true);
+                                   }});
+                // The hourly radiation of the project's standard year, from a copy of it.
+                entries.push_back({40, "Solinst per timma", [this] {
+                                       const KD7module& p = s_.session->project();
+                                       const SVEBY16_ClimateClass* year =
+                                           p.climate.tables.Kl_SvebyNr > 0
+                                               ? p.climate.standardYear.SvebySites.HourClimate()
+                                               : nullptr;
+                                       if (!year) {
+                                           s_.session->services().ui.message(text(9313), "KD7");
+                                           return;
+                                       }
+                                       const char sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                                             ? s_.settings->DecimalSign[0]
+                                                             : '.';
+                                       showProgramWindow("Hour_Radiation_Form", [this, year, sign]() -> QDialog* {
+                                           return new HourRadiationWindow(*year, sign, this);
+                                       }, false);
+                                   }});
+                // The program's report of the open project: its standard printout.
+                entries.push_back({46, "Rapport", [this] { mnuStandardPrint_Click(); }});
                 // Commands that only close the launcher.
                 for (const auto& [index, command] :
                      {std::pair{7, "NUMERICAL PRESENTATION"}, std::pair{14, "BEN (Under utveckling, internt)"},

@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/XlsxWorkbook.h"
 #include "session/ExcelImport.h"
+#include "print/PrintChoice.h"
 #include "settings/Adress.h"
 #include "settings/Language.h"
 #include "settings/ProgramSettings.h"
@@ -19,6 +20,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProjectSearchWindow.h"
 #include "ui/TestFunctionForm.h"
+#include "climate/gui/HourRadiationWindow.h"
 
 #include "../climate/SvebyTestFiles.h"
 
@@ -31,9 +33,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <ShellCommand.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -153,9 +157,9 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     for (int i = 0; i <= 60; ++i)
         EXPECT_LE(l->findChildren<QPushButton*>(QString("Meny_%1").arg(i)).size(), 1) << i;
 
-    // "76" and every window not built say so, and the launcher stays.
+    // "76", "Byggnaden" and the translation test say they are not built, and the launcher stays.
     // (Button 22, the hot-water grid, and 28, the wall U-value tool, are built.)
-    for (const char* b : {"Meny_27", "Meny_6", "Meny_46"}) {
+    for (const char* b : {"Meny_27", "Meny_24", "Meny_45"}) {
         ui.clear();
         Child<QPushButton>(l, b)->click();
         QCoreApplication::processEvents();
@@ -196,6 +200,138 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     Child<QPushButton>(l, "Meny_1")->click();
     QCoreApplication::processEvents();
     EXPECT_NE(qobject_cast<SokProjekt*>(main->programWindow("SökProjekt")), nullptr);
+}
+
+// "Solinst per timma" shows the standard year's hourly radiation, from a copy
+// of the year: the view outlives the project's climate changing under it.
+// Without a standard year it says why and opens nothing.
+TEST_F(ProgramTools, TheLaunchersHourlyRadiationShowsTheStandardYear) {
+    start(true);
+    KD7module& p = session->project();
+    ASSERT_EQ(p.climate.tables.Kl_SvebyNr, 0);
+    TestFunctionForm* l = launcher();
+    ASSERT_NE(l, nullptr);
+    ui.clear();
+    Child<QPushButton>(l, "Meny_40")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.saidContaining(texts->Strings(9313))) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(main->programWindow("Hour_Radiation_Form"), nullptr);
+
+    const SVEBY16_DataClass& sites = p.climate.standardYear.SvebySites;
+    int lund = 0;
+    for (int i = 1; i <= sites.NrOfSite; ++i)
+        if (sites.SiteName(i, 0) == "Lund") lund = i;
+    ASSERT_GT(lund, 0);
+    // The year's hours come with its reference site's normal-year file.
+    ASSERT_FALSE(sites.SVEBY_Name(lund).empty());
+    // A year from -10 °C in January to 20 °C in July, sunny by day.
+    const auto year = [](int month, int day, int hour) {
+        test::SvebyHour r;
+        const double season = std::cos(3.14159265 * (month - 1 + day / 31.0) / 6.0);
+        r.temp = 5 - 15 * season + (hour >= 10 && hour <= 16 ? 3 : 0) + (day % 5);
+        const double sun = std::max(0.0, std::sin(3.14159265 * (hour - 6) / 12.0));
+        r.rad1 = hour >= 6 && hour <= 18 ? (400 - 250 * season) * sun : 0;
+        r.rad2 = r.rad1 / 3;
+        return r;
+    };
+    WriteFileAtomic(data / "climate" / "Sveby16" / sites.SVEBY_Name(lund), test::SvebyHourFileText(year));
+    ASSERT_TRUE(session->UseStandardYearSite(lund, 0));
+    ASSERT_NE(sites.HourClimate(), nullptr);
+    const std::string before = dump();
+    l = launcher();
+    ASSERT_NE(l, nullptr);
+    ui.clear();
+    Child<QPushButton>(l, "Meny_40")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.said().empty());
+    auto* w = qobject_cast<HourRadiationWindow*>(main->programWindow("Hour_Radiation_Form"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(main->programWindow("TestFunctionForm"), nullptr) << "the launcher closes after it";
+    // "Hela året" and the twelve months, the whole year chosen.
+    auto* months = Child<QListWidget>(w, "Month_List");
+    ASSERT_NE(months, nullptr);
+    EXPECT_EQ(months->count(), 13);
+    EXPECT_EQ(months->currentRow(), 0);
+    EXPECT_EQ(months->item(0)->text(), "Hela året");
+    EXPECT_GT(w->form()->DaysDrawn(), 0) << "the chosen class's days are drawn";
+    Shot(*w, "Hour_Radiation_Form_Launcher.png");
+    // The view draws from its own year: the project's year read anew leaves it whole.
+    p.climate.standardYear.SvebySites.SVEBYFIL() = SVEBY16_ClimateClass();
+    auto* scroll = Child<QScrollBar>(w, "Temp_HScroll");
+    ASSERT_NE(scroll, nullptr);
+    scroll->setValue(scroll->minimum());
+    w->form()->Draw_Rad();
+    QCoreApplication::processEvents();
+    EXPECT_GT(w->form()->DaysDrawn(), 0) << "drawn from its own copy";
+    EXPECT_FALSE(w->grab().isNull());
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Hour_Radiation_Form"), nullptr);
+    EXPECT_EQ(dump(), before) << "the view changes nothing";
+}
+
+// "3541" prints the result window's tables and "Rapport" the project's
+// standard printout, each into the PDF file the user chooses; a choice
+// cancelled writes nothing.
+TEST_F(ProgramTools, TheLaunchersPrintAndReportWriteTheChosenFile) {
+    start(true);
+    const fs::path tables = tmp.path() / "tabeller.pdf", report = tmp.path() / "rapport.pdf";
+    TestFunctionForm* l = launcher();
+    ASSERT_NE(l, nullptr);
+    ui.clear();
+    ui.scriptCancel();
+    Child<QPushButton>(l, "Meny_6")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fs::exists(tables));
+
+    l = launcher();
+    ASSERT_NE(l, nullptr);
+    ui.clear();
+    ui.scriptText(tables.string());
+    Child<QPushButton>(l, "Meny_6")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(tables)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(ReadFileText(tables).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(main->programWindow("TestFunctionForm"), nullptr);
+    if (test::Have("pdftotext")) {
+        // The year's result tables: the heating figure of the summary is on the pages.
+        const std::string all = test::Shell("pdftotext -layout '" + tables.string() + "' -");
+        EXPECT_NE(all.find(texts->Strings(31)), std::string::npos) << all;
+    }
+
+    // An empty standard set has no pages: told, nothing asked, nothing written.
+    ProgramSettings& settings = session->services().settings;
+    for (int i = 0; i <= 13; ++i) settings.StdPr1(i) = 0;
+    for (int k = 0; k < kPrintKinds; ++k) settings.StdPr2(k) = 0;
+    l = launcher();
+    ASSERT_NE(l, nullptr);
+    ui.clear();
+    Child<QPushButton>(l, "Meny_46")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.saidContaining("Standardutskriften har inga sidor"));
+    EXPECT_FALSE(fs::exists(report));
+    // The system page and the results in the standard set: the report is written.
+    settings.StdPr2(2) = 1;
+    settings.StdPr2(4) = 1;
+    l = launcher();
+    ASSERT_NE(l, nullptr);
+    ui.clear();
+    ui.scriptText(report.string());
+    Child<QPushButton>(l, "Meny_46")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(report)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(ReadFileText(report).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(main->programWindow("TestFunctionForm"), nullptr);
+    if (test::Have("pdfinfo")) {
+        const int pages = std::stoi("0" + test::Shell("pdfinfo '" + report.string() +
+                                                       "' | awk '/^Pages:/ {print $2}'"));
+        const int tablePages = std::stoi("0" + test::Shell("pdfinfo '" + tables.string() +
+                                                           "' | awk '/^Pages:/ {print $2}'"));
+        EXPECT_GT(tablePages, 0);
+        EXPECT_EQ(pages, tablePages + 1) << "the system page, then the same result tables";
+    }
 }
 
 TEST_F(ProgramTools, ACommandTheTableDoesNotHoldCannotBeFound) {

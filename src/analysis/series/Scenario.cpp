@@ -124,8 +124,15 @@ int ScenarioGenerationRowsShown(double n) {
 double ScenarioBoughtEnergy(const Primärenergi& c) {
     double sum = 0;
     const int units = std::clamp<int>(c.NrOfUnits, 0, Primärenergi::kMaxUnits);
-    for (int u = 1; u <= units; ++u)
-        for (int use = 1; use <= 3; ++use) sum += c.Energy(0, use, 3, u);
+    // Each unit counts its year in its own unit (litres of oil, kWh of
+    // district heat ...): its energy content makes it kWh.
+    for (int u = 1; u <= units; ++u) {
+        const auto unit = c.Unit(u);
+        if (!unit) continue;
+        double e = 0;
+        for (int use = 1; use <= 3; ++use) e += c.Energy(0, use, 3, u);
+        sum += e * static_cast<double>(unit->Energy);
+    }
     return sum;
 }
 

@@ -122,7 +122,8 @@ struct ScenarioJobResult {
     bool failed = false;      // calculated and failed: no line, the run goes on
     double bought = 0;        // the energy the units buy, kWh per m² of floor area and year
 };
-// The energy a calculated set's units buy in the year (all units, all uses), kWh.
+// The energy a calculated set's units buy in the year (all units, all uses),
+// the whole building's, in kWh: each unit's own counting unit times its energy content.
 double ScenarioBoughtEnergy(const Primärenergi& calculated);
 // Calculates the jobs in order (a stop leaves the rest not run); told what
 // goes wrong through `say`.

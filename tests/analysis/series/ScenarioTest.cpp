@@ -301,4 +301,47 @@ TEST(Scenario, AScenarioSetChangesTheBoughtEnergyAsTheEfficiencySays) {
     EXPECT_EQ(ReadFileBytes(tmp.path() / "before.kd7"), before) << "the open project keeps its own set";
 }
 
+// The bought energy per m² is kWh whatever the unit counts in: an oil boiler
+// counting litres (9.95 kWh each) buys what a boiler counting kWh buys at the
+// same efficiency, and the district-heated building's own set buys the heat
+// it delivers (efficiency 1), so the boiler buys that over its efficiency.
+TEST(Scenario, TheBoughtEnergyIsKWhPerSquareMetreWhateverTheUnitCountsIn) {
+    TempDir tmp;
+    std::unique_ptr<ProjectSession> s = QuietSession();
+    ASSERT_TRUE(NewCalculated(*s, KindDwelling));
+    const KD7module& p = s->project();
+    const Primärenergi& own = p.supply.EnergySupply;
+    ASSERT_NE(own.Unit(1), nullptr);
+    ASSERT_EQ(own.NrOfUnits, 1);
+    ASSERT_FLOAT_EQ(own.Unit(1)->Energy, 1.0f) << "district heat counts kWh";
+    ASSERT_FLOAT_EQ(own.Unit(1)->Efficiency, 1.0f);
+    auto boiler = [&own](float content, const char* sort) {
+        Primärenergi set = own;
+        set.Unit(1)->Heater_TypeNr = 0;
+        SetValueOf(*set.Unit(1), 4, 0.85);
+        set.Unit(1)->Energy = content;
+        set.Unit(1)->Sort = sort;
+        return std::make_shared<const Primärenergi>(set);
+    };
+    ScenarioRequest r;
+    r.folder = tmp.path();
+    r.counts = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1};
+    r.quality = 2;
+    r.supplies[0] = boiler(1.0f, "kWh");
+    r.supplies[1] = boiler(9.95f, "liter");
+    ParallelOptions o;
+    o.threads = 3;
+    const ScenarioOutcome out =
+        RunScenario(r, SessionScenarioEngine(p, r, HeadlessJobSessions(QuietOptions())), o);
+    ASSERT_EQ(out.bought.size(), 3u);
+    const double district = out.bought[2];
+    ASSERT_GT(district, 10) << "a dwelling buys tens of kWh per m² of heat";
+    ASSERT_LT(district, 400);
+    EXPECT_NEAR(out.bought[0], district / 0.85, 2e-3 * district);
+    EXPECT_NEAR(out.bought[1], district / 0.85, 2e-3 * district) << "litres of oil are counted as kWh";
+    char listed[40];
+    std::snprintf(listed, sizeof listed, "Köpt energi =%.2f", out.bought[1]);
+    EXPECT_NE(out.lines[1].find(listed), std::string::npos) << out.lines[1];
+}
+
 }  // namespace

@@ -383,72 +383,19 @@ void HotWaterSystemEditor::DrawYearParts(DrawingSurface& s) const {
     s.line(x, y, kYearHours, 30);
 }
 
-HotWaterDistributionTable HotWaterSystemEditor::DistributionTable() const {
-    const HotWater_Class& m = work_;
-    HotWaterDistributionTable t;
-    const double summer = m.SummerPart, winter = m.WinterPart, middle = m.MiddlePart;
-    t.heading[0] = "När utetemp är under " + Fixed(m.WinterTemp, 1) + "°C det motsvarar " + Fixed(winter * 100, 0) +
-                   "% eller " + Fixed(winter * kYearHours, 0) + "tim)";
-    t.heading[1] = "När utetemp är över " + Fixed(m.SummerTemp, 1) + "°C det motsvarar " + Fixed(summer * 100, 0) +
-                   "% eller " + Fixed(summer * kYearHours, 0) + "tim)";
-    // Half of the hours between the limits goes to each half-year.
-    t.heading[2] = "Med mellanliggande del " + Fixed(middle * 100, 0) + "% består vinterhalvåret av" +
-                   Fixed((middle / 2 + winter) * kYearHours, 0) + "tim " + "och sommarhalvåret av " +
-                   Fixed((middle / 2 + summer) * kYearHours, 0) + "tim ";
-    t.columns = {"i, j, k",        "Fördelning", "Fördelning/100", "Fördelning komp", "Fördelning show",
-                 "Part",           Fixed(m.YearEnergy(), 1),       "Andel av året",  Fixed(m.MeanPower, 1),
-                 "Tid"};
-    t.units = {"", "[%]", "[%]", "[%]", "[%]", "[%]", "[kWh]", "%", "[W/m2]", "[tim]"};
-    auto row = [&t]() -> std::vector<std::string>& {
-        t.rows.emplace_back(t.columns.size());
-        return t.rows.back();
-    };
-    for (const auto& [name, part] : {std::pair<const char*, double>{"Sommar", summer}, {"Vinter", winter},
-                                     {"Mellan", middle}}) {
-        auto& r = row();
-        r[0] = name;
-        r[7] = Fixed(part, 3);
-    }
-    // Each half-year's share factor over all weekday types and day parts,
-    // weighted by its part of the year's hours (the middle hours shared
-    // equally), then the factors of the half-years' hours themselves.
-    for (const auto& [name, value] : {
-             std::pair<const char*, double>{"Sommar andel", m.GetPartOfFactors(2, 0, 0) * m.SummerPartTot},
-             {"Vinter andel", m.GetPartOfFactors(1, 0, 0) * m.WinterPartTot},
-             {"Sommarfaktor", m.SummerFactor},
-             {"Vinterfaktor", m.WinterFactor}}) {
-        auto& r = row();
-        r[0] = name;
-        r[7] = Fixed(value, 3);
-    }
-    const std::array<int, 3> c = YearPartClasses(m);
-    for (int i = 0; i <= 2; ++i)
-        for (int j = 0; j <= 2; ++j)
-            for (int k = 0; k <= 2; ++k) {
-                auto& r = row();
-                const double f = m.GetDistrubFactors(i, j, k);
-                const double power = m.AveragePower(i, j, c[static_cast<std::size_t>(k)]);
-                r[0] = std::to_string(i) + ", " + std::to_string(j) + ", " + std::to_string(k);
-                r[1] = Fixed(f * 100, 2);
-                r[2] = Fixed(f, 4);
-                r[3] = Fixed(m.GetDistrubFactorsC(i, j, k), 4);
-                r[4] = Fixed(m.GetDistrubFactorsShow(i, j, k), 4);
-                r[5] = Fixed(m.GetPartOfFactors(i, j, k), 4);
-                r[6] = Fixed(power * 8.76 * area_ / 1000, 1);
-                r[8] = Fixed(power, 2);
-                r[9] = Fixed(std::round(f * kYearHours), 0);
-            }
-    return t;
-}
-
 void HotWaterSystemEditor::FillDistributionGrid(HotWaterGrid& g) const {
     const HotWater_Class& m = work_;
-    const HotWaterDistributionTable t = DistributionTable();
+    const double summer = m.SummerPart, winter = m.WinterPart, middle = m.MiddlePart;
     g.Color3D();
     g.ClearRows();
-    g.SetSuperHead(1, t.heading[0]);
-    g.SetSuperHead(2, t.heading[1]);
-    g.SetSuperHead(0, t.heading[2]);
+    g.SetSuperHead(1, "När utetemp är under " + Fixed(m.WinterTemp, 1) + "°C det motsvarar " + Fixed(winter * 100, 0) +
+                          "% eller " + Fixed(winter * kYearHours, 0) + "tim)");
+    g.SetSuperHead(2, "När utetemp är över " + Fixed(m.SummerTemp, 1) + "°C det motsvarar " + Fixed(summer * 100, 0) +
+                          "% eller " + Fixed(summer * kYearHours, 0) + "tim)");
+    // Half of the hours between the limits goes to each half-year.
+    g.SetSuperHead(0, "Med mellanliggande del " + Fixed(middle * 100, 0) + "% består vinterhalvåret av" +
+                          Fixed((middle / 2 + winter) * kYearHours, 0) + "tim " + "och sommarhalvåret av " +
+                          Fixed((middle / 2 + summer) * kYearHours, 0) + "tim ");
     // Rows 0..9 of the grid: the quantity, its unit; row 7 stays empty.
     const std::array<std::pair<int, const char*>, 9> heads{{{0, "Fördelning"},
                                                              {1, "Fördelning/100"},
@@ -469,9 +416,9 @@ void HotWaterSystemEditor::FillDistributionGrid(HotWaterGrid& g) const {
         if (*units[static_cast<std::size_t>(row)]) g.SetSort(row, 1, units[static_cast<std::size_t>(row)]);
     }
     // The year parts' shares of the year's hours, in their seasons' columns.
-    g.SetData(2, 0, 0, 6, 1, m.SummerPart);
-    g.SetData(1, 0, 0, 6, 1, m.WinterPart);
-    g.SetData(0, 0, 0, 6, 1, m.MiddlePart);
+    g.SetData(2, 0, 0, 6, 1, summer);
+    g.SetData(1, 0, 0, 6, 1, winter);
+    g.SetData(0, 0, 0, 6, 1, middle);
     // Beside each half-year's share: its share factor over all weekday types
     // and day parts, weighted by its part of the year's hours, then the
     // factor of its hours.

@@ -31,14 +31,6 @@ struct VentilationState;
 // the share of the year's hours in each class and up to it.
 void FillHotWaterClimate(HotWaterSiteTables& site, const ClimateTables& climate);
 
-// The detailed distribution result table: three heading lines, the column
-// headings and units, and rows of (column, text) cells.
-struct HotWaterDistributionTable {
-    std::array<std::string, 3> heading;  // winter, summer, the half-years
-    std::vector<std::string> columns, units;
-    std::vector<std::vector<std::string>> rows;  // one text per column, "" for none
-};
-
 // The numeric inputs of the window, in the order of the boxes.
 enum class HotWaterSystemInput {
     Consume,            // in the unit of ConsumeSort
@@ -151,9 +143,8 @@ public:
     std::array<std::string, 6> PartNames() const;
     bool LimitsContradict() const { return work_.SummerTemp < work_.WinterTemp; }
     void DrawYearParts(DrawingSurface& s) const;
-    // The detailed distribution result table; changes nothing.
-    HotWaterDistributionTable DistributionTable() const;
-    // The same results in the hot-water energy grid: a row per quantity, a
+    // The distribution results in the hot-water energy grid: the three
+    // heading lines (winter, summer, the half-years), a row per quantity, a
     // column per (year part i, day type j, day part k); changes nothing.
     void FillDistributionGrid(HotWaterGrid& grid) const;
     // The view the model writes its results and diagrams into.

@@ -143,11 +143,25 @@ std::string Plain(float v) {
 
 std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const std::function<std::string(int)>& text) {
     const int type = unit.Heater_Nr;
-    if (type == 0) return text(5508);
-    if (type != 1 && type != 6 && type != 12 && type != 13) return "Förstår ej detta SystemLista.ListIndex=" + std::to_string(type);
-    PrimärEnergiUnits u = unit;  // the COP model notes its factor in the unit
     const std::string nl = "\n\r";
+    // What a unit is comes with its kind; the heater numbers are the heat-plant
+    // data file's own (the shipped one numbers its heat pumps 3, 4 and 9), so
+    // a unit that is no heat pump by kind has none to describe.
+    const int kind = unit.Heater_TypeNr;
+    if (type == 0 || kind == 0 || kind == 1 || kind == 3) return text(5508);
+    if (kind != 2) return "Förstår ej detta SystemLista.ListIndex=" + std::to_string(type);
+    PrimärEnergiUnits u = unit;  // the COP model notes its factor in the unit
     const std::string dft = Plain(u.GetHeatPumpDft());
+    if (type != 1 && type != 6 && type != 12 && type != 13) {
+        // The pump as it runs: its radiator COP at the test window's outdoor temperatures.
+        std::string s = text(5352) + nl + "GetHeatPumpDft=" + dft + nl;
+        for (float T : HeatPumpBuildingTest::kOutdoorTemps) {
+            u.CalcHeatPumpCOP(T);
+            // The COP as the test window's table writes it.
+            s += text(5509) + Plain(T) + text(5510) + HeatPumpBuildingTest::COPText(u.COPres(1), ".") + nl;
+        }
+        return s + "GetHeatPumpDft=" + dft;
+    }
     std::string s = text(type == 1 ? 5352 : 5406) + nl + "GetHeatPumpDft=" + dft + nl;
     // Only the outdoor-air kind has its own temperatures; the others list zeros.
     std::array<float, 5> temps{};

@@ -74,7 +74,10 @@ private:
 };
 
 // The unit's description ("Test" held down): the heat pump's COP at five
-// temperatures by its system type (`Heater_Nr`). Texts by number.
+// temperatures. A unit that is no heat pump by its kind (`Heater_TypeNr`)
+// has none; heat pumps numbered 1, 6, 12 or 13 (`Heater_Nr`) list the
+// Carnot-type model's figures, every other heat pump its radiator COP at
+// -20 .. 20 °C. Texts by number.
 std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const std::function<std::string(int)>& text);
 
 // How long the description stays: hidden at the 101st tick after the

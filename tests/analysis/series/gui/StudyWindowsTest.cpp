@@ -325,6 +325,53 @@ TEST_F(StudyWindows, ScenarioTimingGenerationPanelAndSupplySets) {
     EXPECT_EQ(again->generationCell(1, 3)->text(), "0.85");
 }
 
+// "Köpt energi =" of the state already loaded is kWh per m² whatever the
+// project's unit counts in: the district-heated building (1 kWh per kWh,
+// efficiency 1) buys the heat it delivers; the same building on an oil
+// boiler counting litres of 9.95 kWh at efficiency 0.85 buys that over 0.85.
+TEST_F(StudyWindows, ScenarioBoughtEnergyIsKWhPerSquareMetreOfTheLoadedState) {
+    KD7module& p = session->project();
+    ASSERT_NE(p.supply.EnergySupply.Unit(1), nullptr);
+    ASSERT_FLOAT_EQ(p.supply.EnergySupply.Unit(1)->Energy, 1.0f);
+    auto listed = [this](double& bought) {
+        auto* w = qobject_cast<Scenario*>(launch(15, "Scenario"));
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->measured(); }, 120000));
+        // A set for system 1, so that the lines tell the bought energy.
+        w->supplySlot()->setValue(1);
+        w->supplyButton()->click();
+        auto* supply = w->findChild<QDialog*>("EnergiTillforsel_2");
+        ASSERT_NE(supply, nullptr);
+        supply->findChild<QPushButton*>("ok")->click();
+        QCoreApplication::processEvents();
+        for (int i : {0, 1, 10, 11}) w->count(i)->setText("1");
+        w->quality(0)->click();  // the state already loaded, nothing calculated
+        w->calcButton()->click();
+        const ScenarioOutcome& out = w->outcome();
+        ASSERT_EQ(out.lines.size(), 1u);
+        bought = out.bought[0];
+        char text[40];
+        std::snprintf(text, sizeof text, "\tKöpt energi =%.2f", bought);
+        EXPECT_NE(out.lines[0].find(text), std::string::npos) << out.lines[0];
+        w->close();
+        QCoreApplication::processEvents();
+    };
+    double district = 0;
+    listed(district);
+    ASSERT_GT(district, 10) << "a dwelling buys tens of kWh per m² of heat";
+    ASSERT_LT(district, 400);
+
+    PrimärEnergiUnits& u = *p.supply.EnergySupply.Unit(1);
+    u.Heater_TypeNr = 0;
+    u.Efficiency = 0.85f;
+    u.Energy = 9.95f;
+    u.Sort = "liter";
+    ASSERT_TRUE(session->Calculate("Oil").ok);
+    double oil = 0;
+    listed(oil);
+    EXPECT_NEAR(oil, district / 0.85, 2e-3 * district);
+}
+
 // The set of a primary heating system removed again, and the boxes
 // following the run: each climate and building type grey while its
 // calculations are under way, all back to the window's colour at the end,

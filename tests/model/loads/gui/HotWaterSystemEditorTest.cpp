@@ -176,30 +176,57 @@ TEST_F(YearParts, ContradictingLimitsColourTheGraphAndItIsStillDrawn) {
     }
 }
 
-TEST_F(YearParts, TheTableOfAllHoursInSummer) {
+TEST_F(YearParts, TheGridOfAllHoursInSummer) {
     limits("-30", "-20");
-    const HotWaterDistributionTable t = editor->DistributionTable();
-    EXPECT_EQ(t.heading[2], "Med mellanliggande del 0% består vinterhalvåret av0tim och sommarhalvåret av 8760tim ");
-    EXPECT_EQ(t.heading[1], "När utetemp är över -20.0°C det motsvarar 100% eller 8760tim)");
-    EXPECT_EQ(t.rows.size(), 3u + 4u + 27u);
-    EXPECT_EQ(t.columns.size(), t.units.size());
+    HotWaterGrid g;
+    editor->FillDistributionGrid(g);
+    EXPECT_EQ(g.superHeading(0).text,
+              "Med mellanliggande del 0% består vinterhalvåret av0tim och sommarhalvåret av 8760tim ");
+    EXPECT_EQ(g.superHeading(2).text, "När utetemp är över -20.0°C det motsvarar 100% eller 8760tim)");
+    // The three year parts' shares (the whole year summer) and the
+    // half-years' four factors in the share row, and every one of the 27
+    // (i, j, k) columns filled.
+    const HotWater_Class& m = editor->Work();
+    EXPECT_NEAR(m.SummerPart, 1.0, 1e-6);
+    EXPECT_NEAR(m.WinterPart + m.MiddlePart, 0.0, 1e-6);
+    auto shown = [&g](int s, int k) { return g.cell(6, *g.GetObject(s, 0, k)).text; };
+    EXPECT_EQ(shown(2, 0), HotWaterCellText(m.SummerPart));
+    EXPECT_EQ(shown(1, 0), HotWaterCellText(m.WinterPart));
+    EXPECT_EQ(shown(0, 0), HotWaterCellText(m.MiddlePart));
+    EXPECT_EQ(shown(2, 1), HotWaterCellText(m.GetPartOfFactors(2, 0, 0) * m.SummerPartTot));
+    EXPECT_EQ(shown(2, 2), HotWaterCellText(m.SummerFactor));
+    EXPECT_EQ(shown(1, 1), HotWaterCellText(m.GetPartOfFactors(1, 0, 0) * m.WinterPartTot));
+    EXPECT_EQ(shown(1, 2), HotWaterCellText(m.WinterFactor));
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j)
+            for (int k = 0; k <= 2; ++k) {
+                const int column = *g.GetObject(i, j, k);
+                for (int row : {0, 1, 2, 3, 4, 5, 8, 9}) EXPECT_FALSE(g.cell(row, column).text.empty()) << row;
+            }
+    // Every quantity shown has its heading; those with a unit show it.
+    for (int row : {0, 1, 2, 3, 4, 5, 6, 8, 9}) EXPECT_FALSE(g.description(row).text.empty()) << row;
+    for (int row : {0, 1, 2, 3, 4, 6, 8, 9}) EXPECT_FALSE(g.unit(row).text.empty()) << row;
 }
 
-TEST_F(YearParts, TheHalfYearFactorsOfTheTable) {
+TEST_F(YearParts, TheHalfYearFactorsOfTheGrid) {
     // Up to 2 °C: 25 % of the hours; above 7.5 °C: 20 %; the 55 % between
     // shared equally, so the summer half-year holds 47.5 % and the winter
     // half-year 52.5 % of the hours.
     limits("2", "7.5");
-    const HotWaterDistributionTable t = editor->DistributionTable();
-    auto value = [&t](const std::string& name) {
-        for (const auto& r : t.rows)
-            if (r[0] == name) return r[7];
-        return std::string("missing");
-    };
-    EXPECT_EQ(value("Sommarfaktor"), "2.105");
-    EXPECT_EQ(value("Vinterfaktor"), "1.905");
-    EXPECT_EQ(value("Sommar"), "0.200");
-    EXPECT_EQ(value("Mellan"), "0.550");
+    HotWaterGrid g;
+    editor->FillDistributionGrid(g);
+    const HotWater_Class& m = editor->Work();
+    auto shown = [&g](int s, int k) { return g.cell(6, *g.GetObject(s, 0, k)).text; };
+    EXPECT_NEAR(m.SummerFactor, 1 / 0.475, 5e-4);  // 2.105
+    EXPECT_NEAR(m.WinterFactor, 1 / 0.525, 5e-4);  // 1.905
+    EXPECT_NEAR(m.SummerPart, 0.200, 5e-4);
+    EXPECT_NEAR(m.MiddlePart, 0.550, 5e-4);
+    EXPECT_EQ(shown(2, 2), HotWaterCellText(m.SummerFactor));
+    EXPECT_EQ(shown(1, 2), HotWaterCellText(m.WinterFactor));
+    EXPECT_EQ(shown(2, 0), HotWaterCellText(m.SummerPart));
+    EXPECT_EQ(shown(0, 0), HotWaterCellText(m.MiddlePart));
+    EXPECT_EQ(shown(2, 2), "2.1");
+    EXPECT_EQ(shown(1, 2), "1.9");
 }
 
 TEST(HotWaterSystemEditor, LimitsNeverSetOpenWhereTheClimatePutsTwentyAndEightyPerCentOfTheHours) {
@@ -268,10 +295,9 @@ TEST_F(YearParts, TheGridHoldsTheModelsNumbersAtTheirAddresses) {
     before.CopyOf(m);
     HotWaterGrid g;
     editor->FillDistributionGrid(g);
-    const HotWaterDistributionTable t = editor->DistributionTable();
-    EXPECT_EQ(g.superHeading(1).text, t.heading[0]);
-    EXPECT_EQ(g.superHeading(2).text, t.heading[1]);
-    EXPECT_EQ(g.superHeading(0).text, t.heading[2]);
+    EXPECT_EQ(g.superHeading(1).text.rfind("När utetemp är under -5.0°C det motsvarar ", 0), 0u);
+    EXPECT_EQ(g.superHeading(2).text.rfind("När utetemp är över 10.0°C det motsvarar ", 0), 0u);
+    EXPECT_EQ(g.superHeading(0).text.rfind("Med mellanliggande del ", 0), 0u);
     EXPECT_EQ(g.description(0).text, "Fördelning");
     EXPECT_EQ(g.description(9).text, "Tid");
     EXPECT_EQ(g.unit(8).text, "[W/m2]");

@@ -292,8 +292,26 @@ TEST(HeatPumpBuildingTestYear, TheDescriptionHidesAtThe101stTickAfterAMove) {
     PrimärEnergiUnits u = RoundPump();
     u.Heater_Nr = 0;
     EXPECT_EQ(HeatPumpUnitDescription(u, text), "<5508>");
+    // A kind the heat-plant data does not have is not understood.
     u.Heater_Nr = 4;
+    u.Heater_TypeNr = 7;
     EXPECT_EQ(HeatPumpUnitDescription(u, text), "Förstår ej detta SystemLista.ListIndex=4");
+    // Numbered as an outdoor-air pump but a district-heat unit by kind: no heat pump.
+    u.Heater_Nr = 1;
+    u.Heater_TypeNr = 1;
+    EXPECT_EQ(HeatPumpUnitDescription(u, text), "<5508>");
+    // A heat pump by kind under the shipped numbers (3 ground source): its
+    // radiator COP by outdoor temperature; at 0 °C brine 0 °C and radiators
+    // at 45 °C lie halfway between the lines 4 (30 °C) and 2.5 (60 °C): 3.25.
+    u.Heater_TypeNr = 2;
+    u.Heater_Nr = 3;
+    {
+        const std::string g = HeatPumpUnitDescription(u, text);
+        EXPECT_EQ(g.rfind("<5352>\n\rGetHeatPumpDft=", 0), 0u) << g;
+        EXPECT_NE(g.find("<5509>0<5510>3.25\n\r"), std::string::npos) << g;
+        for (const char* T : {"<5509>-20<5510>", "<5509>-10<5510>", "<5509>10<5510>", "<5509>20<5510>"})
+            EXPECT_NE(g.find(T), std::string::npos) << T;
+    }
     u.Heater_Nr = 1;
     u.POwerR(9) = -5;
     u.POwerR(10) = 7;
@@ -417,6 +435,17 @@ TEST_F(HeatPumpBuildingTestWindowFixture, AGroundSourceHeatPumpsTestShowsTheHand
     QTest::mousePress(describe, Qt::LeftButton);
     EXPECT_TRUE(mark->isVisible());
     EXPECT_NE(Child<QLabel>(*t, "Test2Label")->text(), "Text till testfunktion");
+    {
+        // The shipped ground-source pump is described: COP by outdoor
+        // temperature, the 0 °C line the radiator COP of the table's row.
+        const std::string d = Child<QLabel>(*t, "Test2Label")->text().toStdString();
+        EXPECT_EQ(d.find("Förstår ej"), std::string::npos) << d;
+        EXPECT_EQ(d.rfind(texts->Strings(5352), 0), 0u) << d;
+        const std::string zero = texts->Strings(5509) + "0" + texts->Strings(5510);
+        const auto at = d.find(zero);
+        ASSERT_NE(at, std::string::npos) << d;
+        EXPECT_EQ(d.substr(at + zero.size(), 4), cop->item(2, 1)->text().replace(',', '.').toStdString()) << d;
+    }
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(t->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/heat-pump-test-panel.png"));
     for (int i = 0; i < 101; ++i) t->descriptionTick();
