@@ -137,9 +137,11 @@ CombinedOutcome CombinePairs(BatchTable& t, const std::function<const PairResult
             cell = r.check;
             cell.TotalArea = static_cast<float>(z);
             for (std::size_t k = 0; k < flows.size(); ++k) flows.at(k) += f_t * w * r.airFlows.at(k);
-            // Per m² of each file, so weighed by area as the result; added
-            // unweighted they would count a building in two halves twice.
-            if (supply && r.supply) supply->AddArea(*r.supply, static_cast<float>(f_t * w));
+            // The set holds the file's whole-building energies: the zone's
+            // part is the file's totals scaled to the zone's area, so area
+            // zones add up to the whole building (and per m² of the total
+            // is what the result shows); time zones weigh by their shares.
+            if (supply && r.supply && r.area > 0) supply->AddArea(*r.supply, static_cast<float>(f_t * z / r.area));
         }
         if (areas > 1) out.BatchZoneArea(0) = static_cast<float>(sum);
         // A single area zone stands for its file's own area.
