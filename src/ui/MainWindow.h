@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,15 @@ private:
     // The combined run's zone table: kept for the program's run, filed only
     // as a batch description.
     BatchTable batchTable_ = DefaultBatchTable();
+    // While a combined run's results window shows the combination as the
+    // program's result: the floor area it stands for (the window's area
+    // box), which the windows over that result use instead of the open
+    // project's own.
+    std::optional<float> combinedArea_;
+    float resultArea() const;
+    // Meanwhile the printouts' page head describes the combination.
+    std::function<PageFormSources(PageFormSources)> combinedHead_;
+    PageFormSources resultPageSources() const;
     void openEconomyWindow();
     void openOptions();
     void openRecentFilesEditor();

@@ -83,6 +83,7 @@ PairResult PairResultOf(const KD7module& p) {
     for (int k = 0; k <= 2; ++k) r.airFlows.at(static_cast<std::size_t>(k)) = RegulationAirFlow(p.run, k);
     r.airFlows.at(3) = p.run.RegulationCheckRun.Luftflöde_Eget;
     r.supply = std::make_shared<const Primärenergi>(p.run.SupplyRun.EnergySupply);
+    for (int k = 0; k <= 10; ++k) r.description.at(static_cast<std::size_t>(k)) = p.record.Bs_beskriv(k);
     return r;
 }
 
@@ -154,6 +155,7 @@ CombinedOutcome CombinePairs(BatchTable& t, const std::function<const PairResult
     out.regulation = std::move(zoner);
     for (std::size_t k = 0; k < flows.size(); ++k) out.airFlows.at(k) = static_cast<float>(flows.at(k));
     out.supply = std::move(supply);
+    out.description = pair(1, 1).description;
     out.climateNames = identity.NamesText();
     out.result = std::move(combined);
     out.ok = true;

@@ -66,6 +66,8 @@ struct PairResult {
     // The run's energy-supply set: the file's whole-building energies in
     // each unit's own counting unit.
     std::shared_ptr<const Primärenergi> supply;
+    // The file's description texts (`Bs_beskriv`), for the printouts' head.
+    std::array<std::string, 11> description{};
 };
 PairResult PairResultOf(const KD7module& calculated);
 
@@ -97,6 +99,9 @@ struct CombinedOutcome {
     // by the time share (none when a pair brought no set). Area zones add:
     // zones of 600 and 400 m² buying 60 000 and 50 000 kWh buy 110 000.
     std::shared_ptr<Primärenergi> supply;
+    // The building's description texts: the first zone pair's file's (the
+    // file that opens when the results window closes).
+    std::array<std::string, 11> description{};
 };
 
 // The combination of calculated pairs, `pair(t, a)` for every pair of the

@@ -5,6 +5,7 @@
 // results), exports it and, closed, opens the first zone pair's file.
 #include "analysis/combined/gui/BatchWindow.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
+#include "model/supply/gui/ResultCoEnergy.h"
 #include "platform/XlsxReader.h"
 #include "results/gui/ChangeResults.h"
 #include "settings/ProgramSettings.h"
@@ -23,11 +24,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +53,8 @@ double Shown(const QTableWidget* t, int row, int col) {
     return s.toDouble();
 }
 
-// The run's energy-supply set: every period, use, kind and unit (Wh/m²).
+// The run's energy-supply set: every period, use, kind and unit (the
+// whole building, each unit's own counting unit).
 double SupplyEnergy(const KD7module& p) {
     const Primärenergi& s = p.run.SupplyRun.EnergySupply;
     double e = 0;
@@ -58,6 +62,15 @@ double SupplyEnergy(const KD7module& p) {
         for (int j = 0; j <= 3; ++j)
             for (int k = 1; k <= 3; ++k)
                 for (int u = 0; u <= Primärenergi::kMaxUnits; ++u) e += s.Energy(q, j, k, u);
+    return e;
+}
+
+// The bought energy of the run's units, all parts of the year (the set's
+// own counting units, the whole building).
+double Bought(const KD7module& p) {
+    const Primärenergi& s = p.run.SupplyRun.EnergySupply;
+    double e = 0;
+    for (int u = 1; u <= std::min<int>(s.NrOfUnits, Primärenergi::kMaxUnits); ++u) e += s.Energy(0, 0, 3, u);
     return e;
 }
 
@@ -191,9 +204,12 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     // An edition with rules, so that the checks have figures and limits.
     session->project().RegulationCheck.Version = 29;
     session->project().RegulationCheck.SetVersion(29, ui);
+    session->project().record.Bs_beskriv(0) = "Fastighetsbolaget Zon AB";
     ASSERT_TRUE(session->SaveAsFile(a));
+    // The open project's own description is not the combination's.
+    session->project().record.Bs_beskriv(0) = "Det öppna projektet";
     double heatA = 0, heatB = 0, powerA = 0, powerB = 0, peA = 0, peB = 0, umMaxA = 0, umMaxB = 0;
-    double supplyA = 0, supplyB = 0;
+    double supplyA = 0, supplyB = 0, areaA = 0, areaB = 0, boughtA = 0, boughtB = 0;
     {
         auto s = MakeHeadlessSession(test::QuietOptions());
         ASSERT_TRUE(s->OpenFile(a, false));
@@ -203,8 +219,12 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         peA = s->project().run.RegulationCheckRun.Byggnadens_primärenergital;
         umMaxA = s->project().run.RegulationCheckRun.UM_Max;
         supplyA = SupplyEnergy(s->project());
+        areaA = s->project().building.Bv_Totalyta;
+        boughtA = Bought(s->project());
         auto o = MakeHeadlessSession(test::QuietOptions());
         ASSERT_TRUE(o->NewProject(KindOffice));
+        // An office of its own size: the zone of 400 m² is this whole file.
+        o->project().building.Bv_Totalyta = 400;
         o->project().RegulationCheck.Version = 29;
         o->project().RegulationCheck.SetVersion(29, o->services().ui);
         ASSERT_TRUE(o->SaveAsFile(b));
@@ -214,7 +234,14 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         peB = o->project().run.RegulationCheckRun.Byggnadens_primärenergital;
         umMaxB = o->project().run.RegulationCheckRun.UM_Max;
         supplyB = SupplyEnergy(o->project());
+        areaB = o->project().building.Bv_Totalyta;
+        boughtB = Bought(o->project());
     }
+    // The set holds each file's whole-building year: zones of 600 and 400 m²
+    // take their files' totals scaled to those areas, and add.
+    ASSERT_GT(areaA, 0);
+    ASSERT_GT(areaB, 0);
+    const double supply = 600 / areaA * supplyA + 400 / areaB * supplyB;
     session->services().settings.ResDecimals = -3;
     session->services().settings.ResPer_m2Co = 0;
     Batch* w = open();
@@ -255,7 +282,7 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     EXPECT_FALSE(r->regulation()->item(1, 3)->text().isEmpty());
     // The program's year result and its energy-supply set are the combination.
     ASSERT_GT(supplyA, 0);
-    EXPECT_NEAR(SupplyEnergy(session->project()), 0.6 * supplyA + 0.4 * supplyB, 1e-4 * (supplyA + supplyB));
+    EXPECT_NEAR(SupplyEnergy(session->project()), supply, 1e-4 * supply);
     EXPECT_NEAR(session->project().results.YearResultSet.TotalHeat()->Ene(0), heat, 1e-4 * heat);
     // Whole building of 1000 m²: MWh and kW.
     r->wholeBuilding()->click();
@@ -288,6 +315,15 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         std::ifstream in(txt);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(text.find("zon2.kd7"), std::string::npos);
+        // The page head describes the combination: the combined calculation
+        // in the system line, the two area zones with their shares and
+        // areas, the first zone file's description, not the open project's.
+        EXPECT_TRUE(text.find("Kombinerad beräkning") != std::string::npos ||
+                    text.find("Combined calculation") != std::string::npos);
+        EXPECT_NE(text.find("(60% *(600 m² *("), std::string::npos);
+        EXPECT_NE(text.find("(40% *(400 m² *("), std::string::npos);
+        EXPECT_NE(text.find("Fastighetsbolaget Zon AB"), std::string::npos);
+        EXPECT_EQ(text.find("Det öppna projektet"), std::string::npos);
         // The combined total heat per m² (kWh/m²) with two decimals.
         char figure[32];
         std::snprintf(figure, sizeof figure, "%.2f", heat / 1000);
@@ -322,7 +358,22 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     EXPECT_NEAR(session->project().results.YearResultSet.TotalHeat()->Ene(0), heat, 1e-4 * heat);
     EXPECT_NEAR(session->project().run.RegulationCheckRun.Byggnadens_primärenergital, 0.6 * peA + 0.4 * peB,
                 1e-4 * (peA + peB));
-    EXPECT_NEAR(SupplyEnergy(session->project()), 0.6 * supplyA + 0.4 * supplyB, 1e-4 * (supplyA + supplyB));
+    EXPECT_NEAR(SupplyEnergy(session->project()), supply, 1e-4 * supply);
+
+    // The heat-production window over the combination: the bought energy
+    // of the whole building per m² of the combination's 1000 m², not of the
+    // open dwelling's own area.
+    ASSERT_NE(r->commandButton("MNUResultCoEnergy"), nullptr);
+    r->commandButton("MNUResultCoEnergy")->click();
+    QCoreApplication::processEvents();
+    auto* production = qobject_cast<ResultCoEnergy*>(main->programWindow("ResultCoEnergy"));
+    ASSERT_NE(production, nullptr);
+    const double bought = (600 / areaA * boughtA + 400 / areaB * boughtB) / 1000;
+    ASSERT_GT(bought, 0);
+    QString sum = QRegularExpression("^[-0-9.,]+").match(QString::fromStdString(production->tables().sums[1][3])).captured();
+    sum.replace(',', '.');
+    EXPECT_NEAR(sum.toDouble(), bought, 0.01 * bought) << production->tables().sums[1][3];
+    Shot(*production, "ResultCoEnergy_combined.png");
 
     // Closed: the first zone pair's file is the open project.
     r->okButton()->click();
