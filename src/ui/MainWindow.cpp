@@ -12,6 +12,7 @@
 #include "analysis/combined/gui/AutoCalcWindow.h"
 #include "analysis/combined/gui/BatchWindow.h"
 #include "analysis/combined/CombinedPageHead.h"
+#include "analysis/combined/CombinedReportText.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
 #include "analysis/series/gui/ScenarioWindow.h"
@@ -2998,6 +2999,10 @@ void MainWindow::runCombined() {
     combinedHead_ = [this, kept, table = batchTable_](PageFormSources src) {
         return CombinedPageSources(std::move(src), table, *kept, [this](int n) { return text(n); });
     };
+    combinedReport_ = [this, kept, table = batchTable_](BBRText13Sheet& sheet, bool primary) {
+        const float fgeo = s_.session->project().run.RegulationCheckRun.Primärenergifaktor_Ort;
+        DescribeCombination(sheet, primary, fgeo, table, *kept, [this](int n) { return text(n); }, decimalChar());
+    };
     apply();
     showProgramWindow("ResultCoOp", [this, &r, apply]() -> QDialog* {
         ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
@@ -3361,10 +3366,11 @@ void MainWindow::openComplianceReport() {
             const KD7module& p = s_.session->project();
             const char d = decimalChar();
             const std::string& climate = p.climate.tables.MyClimate.Name;
-            if (primary)
-                return FillBBRText29(p.run.RegulationCheckRun, climate, resultArea(), p.PeFactors.UseStandard == 0,
-                                     s_.session->services().ui, d);
-            return FillBBRText13(p.run.RegulationCheckRun, climate, resultArea(), d);
+            BBRText13Sheet s = primary ? FillBBRText29(p.run.RegulationCheckRun, climate, resultArea(),
+                                                       p.PeFactors.UseStandard == 0, s_.session->services().ui, d)
+                                       : FillBBRText13(p.run.RegulationCheckRun, climate, resultArea(), d);
+            if (combinedArea_ && combinedReport_) combinedReport_(s, primary);
+            return s;
         };
         auto* w = new BBRText13(sheet, s_.session->services().ui, this);
         if (primary) w->SetKind("BBRText29", "Primärenergital");

@@ -45,6 +45,7 @@ class QMessageBox;
 namespace kd7 {
 struct ResultPageInput;
 struct PageFormSources;
+struct BBRText13Sheet;
 
 class Printing;
 class SommarDeffClass;
@@ -306,6 +307,9 @@ private:
     // Meanwhile the printouts' page head describes the combination.
     std::function<PageFormSources(PageFormSources)> combinedHead_;
     PageFormSources resultPageSources() const;
+    // and the compliance report explains the combination's limits (`primary`:
+    // the primary-energy editions' sheet).
+    std::function<void(BBRText13Sheet&, bool primary)> combinedReport_;
     void openEconomyWindow();
     void openOptions();
     void openRecentFilesEditor();

@@ -2,6 +2,7 @@
 // the combination's climates and description texts in place of the open
 // project's.
 #include "analysis/combined/CombinedPageHead.h"
+#include "analysis/combined/CombinedReportText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ std::string Text(int n) {
     if (n == 9283) return "Tidszoner: ";
     if (n == 9284) return "Areazoner: ";
     if (n == 3237) return "Samkörning av filen ";
+    if (n == 9285) return "Samkörda zonfiler";
+    if (n == 9286) return "Vägda krav. ";
     return "<" + std::to_string(n) + ">";
 }
 
@@ -81,6 +84,42 @@ TEST(CombinedPageHead, TheOpenProjectGivesOnlyTheMoment) {
     EXPECT_EQ(s.specialControl, 0);
     EXPECT_FALSE(s.reportValue);
     EXPECT_EQ(s.now, open.now);
+}
+
+// The compliance report over the combination: the heading names the zone
+// files and their climates; each limit's explanation is one line naming
+// the zones, the additions of one building's limits go.
+TEST(CombinedPageHead, TheComplianceReportExplainsTheCombinedLimits) {
+    CombinedOutcome r;
+    r.climateNames = "Lund och Malmö";
+    r.BatchZoneArea(1) = 600;
+    r.BatchZoneArea(2) = 400;
+    const BatchTable t = Table(1, 2);
+    const auto sheetOf = [](std::initializer_list<const char*> names) {
+        BBRText13Sheet s;
+        for (const char* n : names) s.Lines.push_back({n, std::string("öppna projektets ") + n});
+        return s;
+    };
+    const auto names = [](const BBRText13Sheet& s) {
+        std::vector<std::string> out;
+        for (const auto& l : s.Lines) out.push_back(l.Name);
+        return out;
+    };
+    BBRText13Sheet s = sheetOf({"HEADER", "SEC_HEADER", "SpecEnergi", "GrundVärde_Energi", "TilläggEnergi_Flöde",
+                                "UM_Ärvärde", "GrundVärde_Effekt", "TilläggEffekt_Flöde", "TilläggEffekt_Area"});
+    DescribeCombination(s, true, 1.1f, t, r, Text, ',');
+    EXPECT_EQ(names(s), (std::vector<std::string>{"HEADER", "SEC_HEADER", "SpecEnergi", "GrundVärde_Energi",
+                                                  "UM_Ärvärde", "GrundVärde_Effekt"}));
+    EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Samkörda zonfiler i Lund och Malmö, Geografisk justeringsfaktor är 1,100");
+    EXPECT_EQ(s.Line("GrundVärde_Energi")->Text, "Vägda krav. Areazoner: 600 m², 400 m²");
+    EXPECT_EQ(s.Line("GrundVärde_Effekt")->Text, "Vägda krav. Areazoner: 600 m², 400 m²");
+    EXPECT_EQ(s.Line("HEADER")->Text, "öppna projektets HEADER");
+    // The specific-energy editions' sheet.
+    s = sheetOf({"SEC_HEADER", "TilläggEnergi_1", "Um_Krav", "TilläggEffekt_1", "TilläggEffekt_2"});
+    DescribeCombination(s, false, 1, t, r, Text);
+    EXPECT_EQ(names(s), (std::vector<std::string>{"SEC_HEADER", "TilläggEnergi_1", "Um_Krav", "TilläggEffekt_1"}));
+    EXPECT_EQ(s.Line("SEC_HEADER")->Text, "Samkörda zonfiler. Klimatdata för Lund och Malmö");
+    EXPECT_EQ(s.Line("TilläggEffekt_1")->Text, "Vägda krav. Areazoner: 600 m², 400 m²");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // results), exports it and, closed, opens the first zone pair's file.
 #include "analysis/combined/gui/BatchWindow.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
+#include "model/regulation/gui/BBRText13.h"
 #include "model/supply/gui/ResultCoEnergy.h"
 #include "platform/XlsxReader.h"
 #include "results/gui/ChangeResults.h"
@@ -334,7 +335,32 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     ASSERT_NE(r->commandButton("MNUSpecEnergy"), nullptr);
     r->commandButton("MNUSpecEnergy")->click();
     QCoreApplication::processEvents();
-    EXPECT_NE(main->programWindow("BBRText29"), nullptr);
+    auto* report = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    ASSERT_NE(report, nullptr);
+    // Its heading and its explanation of the limits describe the combination:
+    // the zone files and their climate, the zones' areas; none of the open
+    // dwelling's own additions to its limits.
+    const BBRSheetLine* head = report->sheet().Line("SEC_HEADER");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Text.rfind(texts->Strings(9285), 0), 0u) << head->Text;
+    EXPECT_NE(head->Text.find(r->climateLabel()->text().section(": ", 1).toStdString()), std::string::npos) << head->Text;
+    const BBRSheetLine* limits = report->sheet().Line("GrundVärde_Energi");
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->Text, texts->Strings(9286) + texts->Strings(9284) + "600 m², 400 m²");
+    EXPECT_EQ(report->sheet().Line("TilläggEnergi_Flöde"), nullptr);
+    EXPECT_EQ(report->sheet().Line("TilläggEffekt_Area"), nullptr);
+    const fs::path reportPdf = tmp.path() / "primarenergital.pdf";
+    ui.scriptText(reportPdf.string());
+    report->CmdPrint()->click();
+    ASSERT_TRUE(fs::exists(reportPdf));
+    const fs::path reportTxt = tmp.path() / "primarenergital.txt";
+    if (std::system(("pdftotext '" + reportPdf.string() + "' '" + reportTxt.string() + "'").c_str()) == 0) {
+        std::ifstream in(reportTxt);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(text.find("600 m², 400 m²"), std::string::npos);
+        EXPECT_NE(text.find("Fastighetsbolaget Zon AB"), std::string::npos);
+        EXPECT_EQ(text.find("Det öppna projektet"), std::string::npos);
+    }
     EXPECT_NEAR(session->project().run.RegulationCheckRun.Byggnadens_primärenergital, 0.6 * peA + 0.4 * peB,
                 1e-4 * (peA + peB));
 
