@@ -1,5 +1,6 @@
 #include "print/PageForm.h"
 
+#include "base/FormatPattern.h"
 #include "files/FileState.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -7,6 +8,7 @@
 #include "settings/UpdateCheck.h"
 #include "simulation/project/KD7module.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -60,7 +62,81 @@ PrintTextSpec Text(std::string label, std::string value, float x, float y, float
     return t;
 }
 
+// The combined-run header below the title: the footer, the zone rows, the
+// description fields and the description box.
+void BatchHeader(Printing& e, const PageFormSources& src) {
+    ProgramSettings& st = e.Settings();
+    PrintCell footer = Cell(e.Text(2461), 1, 28, 7, 0.5f, 8, false, 0);
+    e.PrintTextAt(footer);
+    const auto rows = BatchHeaderRows(e, *src.batch);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        PrintTextSpec row =
+            Text(rows[r].first, rows[r].second, 1.5f, r == 0 ? 1.2f : 1.8f, 18.1f, 0.6f, 8, 9, false, 1);
+        e.PrintText(row);
+    }
+    struct Field {
+        int header, text;
+        float x, y, width;
+    };
+    static constexpr Field fields[] = {{4, 0, 1.5f, 3.1f, 6},  {5, 1, 7.5f, 3.1f, 6},  {6, 9, 13.5f, 3.1f, 6.1f},
+                                       {7, 2, 1.5f, 3.7f, 6},  {8, 3, 7.5f, 3.7f, 6},  {9, 4, 13.5f, 3.7f, 6.1f}};
+    for (const Field& f : fields) {
+        PrintTextSpec t = Text(st.BlanketHeader(f.header), src.Bs_beskriv[static_cast<std::size_t>(f.text)], f.x, f.y,
+                               f.width, 0.6f, 8, 12, false, 1);
+        e.PrintText(t);
+    }
+    PrintTextSpec box = Text("", "", 1.5f, 4.3f, 18.1f, 1.2f, 8, 12, false, 1);
+    e.PrintText(box);
+    PrintTextSpec label = Text(st.BlanketHeader(10), "", 1.5f, 4.3f, 18.1f, 0.6f, 8, 12, false, 0);
+    e.PrintText(label);
+    const std::string& d = src.Bs_beskriv[7];
+    const auto cr = std::count(d.begin(), d.end(), '\r');
+    if (cr == 0) {
+        PrintTextSpec t = Text(st.BlanketHeader(10), d, 1.5f, 4, 18.1f, 1.2f, 8, 12, false, 0);
+        e.PrintText(t);
+    } else if (cr <= 2) {
+        // The carriage return and the line feed after it are skipped.
+        const std::size_t at = d.find('\r');
+        PrintTextSpec first = Text(d.substr(0, at), "", 1.5f, 4.4f, 18.1f, 0.6f, 8, 8, false, 0);
+        e.PrintText(first);
+        PrintTextSpec rest = Text(at + 2 <= d.size() ? d.substr(at + 2) : std::string(), "", 1.5f, 4.9f, 18.1f, 0.6f,
+                                  8, 8, false, 0);
+        e.PrintText(rest);
+    }
+    e.YieldEvents(0);
+}
+
 }  // namespace
+
+std::array<std::pair<std::string, std::string>, 2> BatchHeaderRows(Printing& e, const PageFormBatch& b) {
+    const BatchTable& t = b.table;
+    const auto& f = t.Bv_BatchFiler;
+    const char sign = e.DecimalSign();
+    const auto whole = [sign](double v) { return FormatPattern(v, "0", sign); };
+    std::array<std::pair<std::string, std::string>, 2> rows;
+    if (t.Bv_ZonAntalArea == 1 && t.Bv_ZonAntalTime == 2) {
+        std::string prefix[3];
+        for (int i = 1; i <= 2; ++i)
+            prefix[i] = whole(f(i, 0).Time) + (f(i, 0).TimeSort == 0 ? "/7*(" : "% *(");
+        rows[0] = {e.Text(2462), prefix[1] + f(1, 1).Filname + e.Text(2463) + prefix[2] + f(2, 1).Filname + ")"};
+        rows[1] = {e.Text(2464), prefix[1] + f(1, 1).FileId + ")" + e.Text(2334) + prefix[2] + f(2, 1).FileId + ")"};
+    } else if (t.Bv_ZonAntalArea == 2 && t.Bv_ZonAntalTime == 1) {
+        std::string prefix[3];
+        for (int j = 1; j <= 2; ++j) {
+            const BatchFileEntry& z = f(0, j);
+            const std::string area = whole(b.Bv_BatchArea[static_cast<std::size_t>(j)]) + e.Text(2465);
+            if (z.AreaSort == 1) prefix[j] = "(" + whole(z.Area) + e.Text(2465);
+            else if (z.Area == 100) prefix[j] = "(" + area;
+            else prefix[j] = "(" + whole(z.Area) + "% *(" + area;
+        }
+        rows[0] = {e.Text(2462), prefix[1] + f(1, 1).Filname + e.Text(2463) + prefix[2] + f(1, 2).Filname + ")"};
+        rows[1] = {e.Text(2464), prefix[1] + f(1, 1).FileId + ")" + e.Text(2334) + prefix[2] + f(1, 2).FileId + ")"};
+    } else {
+        rows[0] = {e.Text(2466), whole(t.Bv_ZonAntalTime) + e.Text(2467) + whole(t.Bv_ZonAntalArea) + e.Text(2468)};
+        rows[1] = {e.Text(2464), b.Bs_BatchDescription};
+    }
+    return rows;
+}
 
 std::array<int, 6> LocalTimeFields(std::chrono::system_clock::time_point now) {
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -164,6 +240,14 @@ void Blankett(Printing& e, const std::string& title, std::optional<int> kind, co
             case 4: system = e.Text(2436); break;
             case 5: system = e.Text(3990); break;
             default: break;
+        }
+        if (src.batch) {
+            const std::string suffix =
+                e.BatchPageState == 1 ? e.Text(2454) : e.BatchPageState == 2 ? e.Text(2455) : std::string();
+            PrintTextSpec systemLine = Text(e.Text(2456) + suffix, "", 11.1f, 0.1f, 8.5f, 0.45f, 10, 10, true, 1);
+            e.PrintText(systemLine);
+            BatchHeader(e, src);
+            return;
         }
         if (src.systemType >= 0 && src.systemType <= 5) {
             PrintTextSpec systemLine = Text(system, flowText, 11.1f, 0.1f, 8.5f, 0.45f, 10, 10, true, 1);

@@ -5,6 +5,7 @@
 // climate-control system line, the climate line and the user's header
 // fields; in the short layout the date and time. It neither starts nor ends
 // a page. `HeaderFieldText` is the text of one header field.
+#include "files/BatchDescription.h"
 #include "print/Printing.h"
 
 #include <array>
@@ -18,6 +19,15 @@ namespace kd7 {
 
 struct FileState;
 struct KD7module;
+
+// A combined run's result being printed (`Pl_BatchResultLoaded`): the
+// zone table, the area the run gave each area zone and the text that
+// describes a combination of other zone counts.
+struct PageFormBatch {
+    BatchTable table;
+    std::array<float, 11> Bv_BatchArea{};
+    std::string Bs_BatchDescription;
+};
 
 // What the form shows of the project, taken when the page is drawn.
 struct PageFormSources {
@@ -34,6 +44,10 @@ struct PageFormSources {
     // The moment the page is printed (short layout): year, month, day, hour,
     // minute, second.
     std::array<int, 6> now{2000, 1, 1, 0, 0, 0};
+    // Set while a combined run's result is printed: the full layout's
+    // system line names the combined calculation and its header describes
+    // the zone files instead of the user's header fields.
+    std::optional<PageFormBatch> batch;
 };
 
 // `now` as the local year, month, day, hour, minute and second of `PageFormSources::now`.
@@ -45,6 +59,11 @@ PageFormSources PageFormSourcesOf(const KD7module& project, const FileState& fil
 // The text of a header field (kind and two values of `BlanketHeaderIndex`);
 // a kind without an entry (below 0, above 29) throws RangeError.
 std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int fieldKind, int value1, int value2);
+
+// The two rows of the combined-run header: {label, text} of the file names
+// and of the identities (or, for other zone counts than two of one kind, the
+// zone counts and the description).
+std::array<std::pair<std::string, std::string>, 2> BatchHeaderRows(Printing& engine, const PageFormBatch& batch);
 
 // Draws the page form. `kind` 1 (or missing) the full layout, any other the
 // short one; a `subtitle` (even empty) gives the two-line title. A failure

@@ -11,6 +11,8 @@
 #include "analysis/gui/TotalSimpleWindow.h"
 #include "analysis/combined/gui/AutoCalcWindow.h"
 #include "analysis/combined/gui/BatchWindow.h"
+#include "analysis/combined/CombinedPageHead.h"
+#include "analysis/combined/CombinedReportText.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "analysis/series/gui/SeriesWindow.h"
 #include "analysis/series/gui/ScenarioWindow.h"
@@ -2037,7 +2039,7 @@ void MainWindow::connectCommands() {
                 const std::string base = plants && plants->Sorts.Has(-1) ? plants->Sorts.Unit(-1).Name : "kWh";
                 const bool sufficient = !presenter_ || presenter_->HeatProductionSufficient();
                 const std::string& d = s_.session->services().settings.DecimalSign;
-                return new ResultCoEnergy(p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, base, sufficient,
+                return new ResultCoEnergy(p.run.SupplyRun.EnergySupply, resultArea(), base, sufficient,
                                           s_.texts, d.empty() ? '.' : d[0], heatProdChartKind_, this);
             }, false);
         };
@@ -2758,8 +2760,7 @@ void MainWindow::openSpreadsheetExport() {
 }
 
 void MainWindow::economyPageForm(Printing& engine, const std::string& title) {
-    PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
-    src.now = LocalTimeFields(s_.session->run().clock().now());
+    const PageFormSources src = resultPageSources();
     Blankett(engine, title, 1, std::string(), 0, src);
 }
 
@@ -2770,8 +2771,8 @@ void MainWindow::openEconomyWindow() {
         const KD7module& p = s_.session->project();
         const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
         const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-        EconomyForm form(EconomySettingsOf(p.economy), EconomyEnergiesOf(p.results.YearResultSet),
-                         p.building.Bv_Totalyta, p.ventilation.Bv_CoolFactor(u) == 1, sign);
+        EconomyForm form(EconomySettingsOf(p.economy), EconomyEnergiesOf(p.results.YearResultSet), resultArea(),
+                         p.ventilation.Bv_CoolFactor(u) == 1, sign);
         const std::string currency = s_.settings->EnergyCostSort.empty() ? "kr" : s_.settings->EnergyCostSort;
         auto* w = new Ekonomi(std::move(form), *s_.settings, s_.session->services().ui, currency, text(711), this);
         w->pageForm = [this](Printing& e, const std::string& title) { economyPageForm(e, title); };
@@ -2990,6 +2991,16 @@ void MainWindow::openNewerCombinedRun() {
     }, false);
 }
 
+float MainWindow::resultArea() const {
+    return combinedArea_ ? *combinedArea_ : s_.session->project().building.Bv_Totalyta;
+}
+
+PageFormSources MainWindow::resultPageSources() const {
+    PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+    src.now = LocalTimeFields(s_.session->run().clock().now());
+    return combinedArea_ && combinedHead_ ? combinedHead_(std::move(src)) : src;
+}
+
 void MainWindow::runCombined() {
     HeadlessOptions o;
     o.messages = nullptr;
@@ -3016,17 +3027,36 @@ void MainWindow::runCombined() {
         p.results.YearResultSet = kept->result;
         if (kept->supply) p.run.SupplyRun.EnergySupply = *kept->supply;
         if (kept->regulation) kept->regulation->zone(0, 0).PutInto(p.run.RegulationCheckRun);
+        combinedArea_ = kept->totalArea;
+    };
+    combinedHead_ = [this, kept, table = batchTable_](PageFormSources src) {
+        return CombinedPageSources(std::move(src), table, *kept, [this](int n) { return text(n); });
+    };
+    combinedReport_ = [this, kept, table = batchTable_](BBRText13Sheet& sheet, bool primary) {
+        const float fgeo = s_.session->project().run.RegulationCheckRun.Primärenergifaktor_Ort;
+        DescribeCombination(sheet, primary, fgeo, table, *kept, [this](int n) { return text(n); }, decimalChar());
     };
     apply();
     showProgramWindow("ResultCoOp", [this, &r, apply]() -> QDialog* {
         ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
         rs.printSettings = s_.settings;
-        rs.pageSources = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+        rs.pageSources = [this] { return resultPageSources(); };
         rs.table = batchTable_;
         for (int a = 0; a <= 10; ++a) rs.zoneAreas[static_cast<std::size_t>(a)] = r.BatchZoneArea(a);
         if (r.regulation) rs.regulation = r.regulation->zone(0, 0);
         rs.airFlows = r.airFlows;
         rs.command = [this, apply](const std::string& name) {
+            // The windows over the combination take the area the results
+            // window shows (its area box may have changed it); a window
+            // still open over the open project's figures is made anew.
+            if (auto* results = qobject_cast<ResultCoOp*>(programWindow("ResultCoOp")); results && combinedArea_)
+                combinedArea_ = results->view().area;
+            std::vector<std::string> stale;
+            if (name == "MNUResultCoEnergy") stale = {"ResultCoEnergy"};
+            else if (name == "MNUEkonomiF") stale = {"Ekonomi"};
+            else if (name == "MNUSpecEnergy") stale = {"BBRText13", "BBRText29"};
+            for (const std::string& n : stale)
+                if (QDialog* old = programWindow(n)) old->close();
             if (name == "MNUEnd") QTimer::singleShot(0, this, [this] { close(); });
             else if (name == "MNUOptions") {
                 // The settings' OK recalculates the open project; the
@@ -3046,6 +3076,7 @@ void MainWindow::runCombined() {
                                  s_.session->project().record.Pv_ChangeTime, r.climateNames, rs,
                                  s_.session->services().ui, [this](int n) { return text(n); }, this);
         connect(w, &ResultCoOp::finishedRun, this, [this](bool again) {
+            combinedArea_.reset();
             QTimer::singleShot(0, this, [this, again] {
                 const std::string first = batchTable_.Bv_BatchFiler(1, 1).Filname;
                 if (!first.empty() && s_.session->OpenFile(first)) afterProjectChange();
@@ -3368,15 +3399,16 @@ void MainWindow::openComplianceReport() {
             const KD7module& p = s_.session->project();
             const char d = decimalChar();
             const std::string& climate = p.climate.tables.MyClimate.Name;
-            if (primary)
-                return FillBBRText29(p.run.RegulationCheckRun, climate, p.building.Bv_Totalyta,
-                                     p.PeFactors.UseStandard == 0, s_.session->services().ui, d);
-            return FillBBRText13(p.run.RegulationCheckRun, climate, p.building.Bv_Totalyta, d);
+            BBRText13Sheet s = primary ? FillBBRText29(p.run.RegulationCheckRun, climate, resultArea(),
+                                                       p.PeFactors.UseStandard == 0, s_.session->services().ui, d)
+                                       : FillBBRText13(p.run.RegulationCheckRun, climate, resultArea(), d);
+            if (combinedArea_ && combinedReport_) combinedReport_(s, primary);
+            return s;
         };
         auto* w = new BBRText13(sheet, s_.session->services().ui, this);
         if (primary) w->SetKind("BBRText29", "Primärenergital");
         if (s_.settings) {
-            w->SetPrintout(*s_.settings, [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); });
+            w->SetPrintout(*s_.settings, [this] { return resultPageSources(); });
             w->SetRegulationPage(s_.browser, s_.settings->RegulationPageAddress);
         }
         if (HasRequirementTable(s_.session->project().RegulationCheck.Version))
@@ -3392,7 +3424,7 @@ void MainWindow::openComplianceReport() {
                     fgeo = DetailsSiteFactor(sites.PrimEnergyFaktor(site), near > 0 ? sites.PrimEnergyFaktor(near) : 1.0f);
                 }
                 // The run's units hold the building's bought energy in their own unit.
-                const float area = p.building.Bv_Totalyta;
+                const float area = resultArea();
                 const auto& supply = p.run.SupplyRun.EnergySupply;
                 const BBR_Edition& ed = p.run.RegulationCheckRun.VERSIONSDATA();
                 std::vector<BBRDetailsUnit> units;
@@ -3409,7 +3441,7 @@ void MainWindow::openComplianceReport() {
                     units.push_back(std::move(d));
                 }
                 const char d = decimalChar();
-                return MakeBBRDetails(units, fgeo, p.building.Bv_Totalyta > 0, d);
+                return MakeBBRDetails(units, fgeo, area > 0, d);
             });
         // The options as a dialog: the report refills when they close, however they were closed.
         w->SetOptions([this, w] {
@@ -3684,6 +3716,8 @@ void MainWindow::recalculateAfterFacadeTree(const char* origin) {
 }
 
 void MainWindow::afterProjectChange(bool calculated) {
+    // A run of the open project ends the combination's time as the result.
+    if (calculated) combinedArea_.reset();
     MDIForm_Activate();
     // An open air-flow chart shows the run that just ended.
     if (auto it = windows_.find("HVAC_ShowAirFlow"); calculated && it != windows_.end() && it->second)

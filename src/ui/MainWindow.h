@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ class QMessageBox;
 namespace kd7 {
 struct ResultPageInput;
 struct PageFormSources;
+struct BBRText13Sheet;
 
 class Printing;
 class SommarDeffClass;
@@ -296,6 +298,18 @@ private:
     // The combined run's zone table: kept for the program's run, filed only
     // as a batch description.
     BatchTable batchTable_ = DefaultBatchTable();
+    // While a combined run's results window shows the combination as the
+    // program's result: the floor area it stands for (the window's area
+    // box), which the windows over that result use instead of the open
+    // project's own.
+    std::optional<float> combinedArea_;
+    float resultArea() const;
+    // Meanwhile the printouts' page head describes the combination.
+    std::function<PageFormSources(PageFormSources)> combinedHead_;
+    PageFormSources resultPageSources() const;
+    // and the compliance report explains the combination's limits (`primary`:
+    // the primary-energy editions' sheet).
+    std::function<void(BBRText13Sheet&, bool primary)> combinedReport_;
     void openEconomyWindow();
     void openOptions();
     void openRecentFilesEditor();

@@ -182,4 +182,75 @@ TEST_F(Form, SystemLineAndSubtitle) {
     EXPECT_FALSE(Printed("Inget system"));
 }
 
+// A combined run's result: the zone rows as the zone counts give them, the
+// combined calculation in the system line, the description texts in their
+// fields and none of the project's header fields or system line.
+TEST_F(Form, CombinedRunHeader) {
+    const std::pair<int, const char*> texts[] = {
+        {2462, "Projektfiler:"}, {2463, ") + "},       {2464, "Beskrivning:"}, {2334, " till kl "},
+        {2465, " m² *("},        {2466, "Zoner:"},     {2467, " tidszoner, "}, {2468, " areazoner"},
+        {2456, "Kombinerad beräkning"}, {2454, " (första sidan)"}, {2461, "Beräknat med KD7"}, {2457, "Inget system"}};
+    for (auto [n, t] : texts) settings->Language().SetStrings(n, t);
+    PageFormBatch b;
+    auto& f = b.table.Bv_BatchFiler;
+    f(1, 1).Filname = "a.kd7";
+    f(1, 1).FileId = "11";
+    // One area zone, two time zones of 5 days and 40 %.
+    b.table.Bv_ZonAntalTime = 2;
+    b.table.Bv_ZonAntalArea = 1;
+    f(2, 1).Filname = "b.kd7";
+    f(2, 1).FileId = "22";
+    f(1, 0).TimeSort = 0;
+    f(1, 0).Time = 5;
+    f(2, 0).TimeSort = 1;
+    f(2, 0).Time = 40;
+    auto rows = BatchHeaderRows(engine, b);
+    EXPECT_EQ(rows[0].first, "Projektfiler:");
+    EXPECT_EQ(rows[0].second, "5/7*(a.kd7) + 40% *(b.kd7)");
+    EXPECT_EQ(rows[1].second, "5/7*(11) till kl 40% *(22)");
+    // Two area zones: in m², as the whole file, as a share.
+    b.table.Bv_ZonAntalTime = 1;
+    b.table.Bv_ZonAntalArea = 2;
+    f(1, 2).Filname = "c.kd7";
+    f(1, 2).FileId = "33";
+    b.Bv_BatchArea = {1000, 250, 750};
+    f(0, 1).AreaSort = 1;
+    f(0, 1).Area = 250;
+    f(0, 2).AreaSort = 0;
+    f(0, 2).Area = 100;
+    rows = BatchHeaderRows(engine, b);
+    EXPECT_EQ(rows[0].second, "(250 m² *(a.kd7) + (750 m² *(c.kd7)");
+    EXPECT_EQ(rows[1].second, "(250 m² *(11) till kl (750 m² *(33)");
+    f(0, 2).Area = 75;
+    rows = BatchHeaderRows(engine, b);
+    EXPECT_EQ(rows[0].second, "(250 m² *(a.kd7) + (75% *(750 m² *(c.kd7)");
+    // Other zone counts: the counts and the description.
+    b.table.Bv_ZonAntalTime = 3;
+    b.Bs_BatchDescription = "Tidszoner: 3/7, 2/7, 2/7";
+    rows = BatchHeaderRows(engine, b);
+    EXPECT_EQ(rows[0].first, "Zoner:");
+    EXPECT_EQ(rows[0].second, "3 tidszoner, 2 areazoner");
+    EXPECT_EQ(rows[1].second, "Tidszoner: 3/7, 2/7, 2/7");
+
+    settings->BlanketHeaderVisible(0) = 1;
+    settings->BlanketHeaderIndex(0, 0) = 0;
+    settings->BlanketHeader(4) = "Uppdragsgivare";
+    src.projectFile = "open.kd7";
+    src.Bs_beskriv[0] = "Zonbolaget AB";
+    src.Bs_beskriv[7] = "Första raden\r\nAndra raden";
+    src.batch = b;
+    engine.BatchPageState = 1;
+    Blankett(engine, "Resultat", 1, std::nullopt, 0, src);
+    EXPECT_TRUE(Printed("Kombinerad beräkning (första sidan)"));
+    EXPECT_TRUE(Printed("Beräknat med KD7"));
+    EXPECT_TRUE(Printed("3 tidszoner, 2 areazoner"));
+    EXPECT_TRUE(Printed("Uppdragsgivare"));
+    EXPECT_TRUE(Printed("Zonbolaget AB"));
+    EXPECT_TRUE(Printed("Första raden"));
+    EXPECT_TRUE(Printed("Andra raden"));
+    EXPECT_TRUE(Printed("Klimat:Lund"));
+    EXPECT_FALSE(Printed("open.kd7"));
+    EXPECT_FALSE(Printed("Inget system"));
+}
+
 }  // namespace

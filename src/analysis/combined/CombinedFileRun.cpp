@@ -83,6 +83,7 @@ PairResult PairResultOf(const KD7module& p) {
     for (int k = 0; k <= 2; ++k) r.airFlows.at(static_cast<std::size_t>(k)) = RegulationAirFlow(p.run, k);
     r.airFlows.at(3) = p.run.RegulationCheckRun.Luftflöde_Eget;
     r.supply = std::make_shared<const Primärenergi>(p.run.SupplyRun.EnergySupply);
+    for (int k = 0; k <= 10; ++k) r.description.at(static_cast<std::size_t>(k)) = p.record.Bs_beskriv(k);
     return r;
 }
 
@@ -137,9 +138,11 @@ CombinedOutcome CombinePairs(BatchTable& t, const std::function<const PairResult
             cell = r.check;
             cell.TotalArea = static_cast<float>(z);
             for (std::size_t k = 0; k < flows.size(); ++k) flows.at(k) += f_t * w * r.airFlows.at(k);
-            // Per m² of each file, so weighed by area as the result; added
-            // unweighted they would count a building in two halves twice.
-            if (supply && r.supply) supply->AddArea(*r.supply, static_cast<float>(f_t * w));
+            // The set holds the file's whole-building energies: the zone's
+            // part is the file's totals scaled to the zone's area, so area
+            // zones add up to the whole building (and per m² of the total
+            // is what the result shows); time zones weigh by their shares.
+            if (supply && r.supply && r.area > 0) supply->AddArea(*r.supply, static_cast<float>(f_t * z / r.area));
         }
         if (areas > 1) out.BatchZoneArea(0) = static_cast<float>(sum);
         // A single area zone stands for its file's own area.
@@ -152,6 +155,7 @@ CombinedOutcome CombinePairs(BatchTable& t, const std::function<const PairResult
     out.regulation = std::move(zoner);
     for (std::size_t k = 0; k < flows.size(); ++k) out.airFlows.at(k) = static_cast<float>(flows.at(k));
     out.supply = std::move(supply);
+    out.description = pair(1, 1).description;
     out.climateNames = identity.NamesText();
     out.result = std::move(combined);
     out.ok = true;

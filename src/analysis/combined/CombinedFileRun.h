@@ -63,8 +63,11 @@ struct PairResult {
     // The check's air flows, l/s·m²: the mean over the heating season, while
     // heat is supplied, at heating demand, and the user's own value.
     std::array<float, 4> airFlows{};
-    // The run's energy-supply set (Wh/m² of the file's area).
+    // The run's energy-supply set: the file's whole-building energies in
+    // each unit's own counting unit.
     std::shared_ptr<const Primärenergi> supply;
+    // The file's description texts (`Bs_beskriv`), for the printouts' head.
+    std::array<std::string, 11> description{};
 };
 PairResult PairResultOf(const KD7module& calculated);
 
@@ -91,9 +94,14 @@ struct CombinedOutcome {
     // The check's air flows weighted as the result: Σ_t f(t) Σ_a w(t, a) q(t, a).
     std::array<float, 4> airFlows{};
     // The energy-supply set of the combination, its units those of the first
-    // pair's file: each file's energies weighed by the area weight, then by
-    // the time share (none when a pair brought no set).
+    // pair's file: the whole building's energies of `totalArea`, each file's
+    // totals scaled to its zone's area (zone area / file area), then weighed
+    // by the time share (none when a pair brought no set). Area zones add:
+    // zones of 600 and 400 m² buying 60 000 and 50 000 kWh buy 110 000.
     std::shared_ptr<Primärenergi> supply;
+    // The building's description texts: the first zone pair's file's (the
+    // file that opens when the results window closes).
+    std::array<std::string, 11> description{};
 };
 
 // The combination of calculated pairs, `pair(t, a)` for every pair of the

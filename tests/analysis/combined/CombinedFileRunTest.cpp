@@ -245,8 +245,80 @@ TEST_F(CombinedFileRunTest, TheRegulationCheckAirFlowsAndSupplyCombineAsTheResul
         near(*z.Figure("UM_Max"), hand(houseOwn.umMax, officeOwn.umMax));
         near(*z.Figure("Värme_ÄrVärde_Korr"), hand(houseOwn.heatKorr, officeOwn.heatKorr));
         for (std::size_t k = 0; k < 4; ++k) near(r.airFlows.at(k), hand(houseOwn.flows.at(k), officeOwn.flows.at(k)));
+        // The set holds each file's whole-building energies: an area zone
+        // takes its file's totals scaled to the zone's area, a time zone its
+        // share of them.
+        double sa = c.wa, sb = c.wb;
+        if (c.areas == 2) {
+            sa = (c.sort == 0 ? c.a * 10.0 : c.a) / houseOwn.area;
+            sb = (c.sort == 0 ? c.b * 10.0 : c.b) / officeOwn.area;
+        }
         ASSERT_TRUE(r.supply);
-        near(UnitEnergy(*r.supply), hand(houseOwn.unitEnergy, officeOwn.unitEnergy));
+        near(UnitEnergy(*r.supply), sa * houseOwn.unitEnergy + sb * officeOwn.unitEnergy);
+    }
+}
+
+// The energy-supply set of hand-made pairs: each set holds its file's
+// whole-building year in the unit's own unit (kWh of district heat).
+TEST(CombinedSupplySet, AreaZonesAddTheirTotalsAndTimeZonesWeighThem) {
+    const auto pairOf = [](float area, float kWh) {
+        PairResult p;
+        p.year.SetNew();
+        p.area = area;
+        auto s = std::make_shared<Primärenergi>();
+        s->Energy(0, 1, 3, 1, kWh);
+        s->Energy(0, 1, 3, 0, kWh);  // the units summed by kind
+        p.supply = std::move(s);
+        return p;
+    };
+    struct Case {
+        const char* what;
+        int times, areas;
+        std::int16_t areaSort;
+        float areaA, areaB, fileA, fileB;
+        double want;  // kWh bought by the whole building
+    };
+    const Case cases[] = {
+        // Two zones of 600 and 400 m² buying 60 000 and 50 000 kWh: 110 000,
+        // 110 kWh per m² of the 1000 m².
+        {"zones in m², files of their own areas", 1, 2, 1, 600, 400, 600, 400, 110000},
+        {"zones of 60 % and 40 %, files of their own areas", 1, 2, 0, 60, 40, 600, 400, 110000},
+        {"zones given as 100 % take the files' own areas", 1, 2, 0, 100, 100, 600, 400, 110000},
+        // A file of 1200 m² standing for a zone of 600 m² buys half its year there.
+        {"a file larger than its zone", 1, 2, 1, 600, 400, 1200, 400, 30000 + 50000},
+        {"time zones of 5 and 2 days", 2, 1, 0, 5, 2, 1000, 1000, 5.0 / 7 * 60000 + 2.0 / 7 * 50000},
+        {"one pair keeps its own set", 1, 1, 0, 0, 0, 600, 600, 60000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchTable t;
+        t.Bv_ZonAntalTime = static_cast<std::int16_t>(c.times);
+        t.Bv_ZonAntalArea = static_cast<float>(c.areas);
+        t.Bv_BatchFiler(0, 0).TotArea = 1000;
+        for (int i = 1; i <= c.times; ++i)
+            for (int j = 1; j <= c.areas; ++j) t.Bv_BatchFiler(i, j).Filname = "f.kd7";
+        if (c.areas == 2) {
+            t.Bv_BatchFiler(0, 1).AreaSort = c.areaSort;
+            t.Bv_BatchFiler(0, 1).Area = c.areaA;
+            t.Bv_BatchFiler(0, 2).AreaSort = c.areaSort;
+            t.Bv_BatchFiler(0, 2).Area = c.areaB;
+        }
+        if (c.times == 2) {
+            t.Bv_BatchFiler(1, 0).TimeSort = c.areaSort;
+            t.Bv_BatchFiler(1, 0).Time = c.areaA;
+            t.Bv_BatchFiler(2, 0).TimeSort = c.areaSort;
+            t.Bv_BatchFiler(2, 0).Time = c.areaB;
+        }
+        const PairResult a = pairOf(c.fileA, 60000), b = pairOf(c.fileB, 50000);
+        const CombinedOutcome r = CombinePairs(
+            t, [&](int i, int j) -> const PairResult& { return (c.areas == 2 ? j : i) == 1 ? a : b; }, Text);
+        ASSERT_TRUE(r.ok);
+        ASSERT_TRUE(r.supply);
+        EXPECT_NEAR(r.supply->Energy(0, 1, 3, 1), c.want, 0.05);
+        EXPECT_NEAR(r.supply->Energy(0, 1, 3, 0), c.want, 0.05);
+        if (c.areas == 2 && c.fileA + c.fileB == 1000) {
+            EXPECT_NEAR(r.supply->Energy(0, 1, 3, 1) / r.totalArea, 110, 1e-4);
+        }
     }
 }
 

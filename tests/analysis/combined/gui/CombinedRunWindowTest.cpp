@@ -5,6 +5,8 @@
 // results), exports it and, closed, opens the first zone pair's file.
 #include "analysis/combined/gui/BatchWindow.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
+#include "model/regulation/gui/BBRText13.h"
+#include "model/supply/gui/ResultCoEnergy.h"
 #include "platform/XlsxReader.h"
 #include "results/gui/ChangeResults.h"
 #include "settings/ProgramSettings.h"
@@ -23,11 +25,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +54,8 @@ double Shown(const QTableWidget* t, int row, int col) {
     return s.toDouble();
 }
 
-// The run's energy-supply set: every period, use, kind and unit (Wh/m²).
+// The run's energy-supply set: every period, use, kind and unit (the
+// whole building, each unit's own counting unit).
 double SupplyEnergy(const KD7module& p) {
     const Primärenergi& s = p.run.SupplyRun.EnergySupply;
     double e = 0;
@@ -58,6 +63,15 @@ double SupplyEnergy(const KD7module& p) {
         for (int j = 0; j <= 3; ++j)
             for (int k = 1; k <= 3; ++k)
                 for (int u = 0; u <= Primärenergi::kMaxUnits; ++u) e += s.Energy(q, j, k, u);
+    return e;
+}
+
+// The bought energy of the run's units, all parts of the year (the set's
+// own counting units, the whole building).
+double Bought(const KD7module& p) {
+    const Primärenergi& s = p.run.SupplyRun.EnergySupply;
+    double e = 0;
+    for (int u = 1; u <= std::min<int>(s.NrOfUnits, Primärenergi::kMaxUnits); ++u) e += s.Energy(0, 0, 3, u);
     return e;
 }
 
@@ -191,9 +205,12 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     // An edition with rules, so that the checks have figures and limits.
     session->project().RegulationCheck.Version = 29;
     session->project().RegulationCheck.SetVersion(29, ui);
+    session->project().record.Bs_beskriv(0) = "Fastighetsbolaget Zon AB";
     ASSERT_TRUE(session->SaveAsFile(a));
+    // The open project's own description is not the combination's.
+    session->project().record.Bs_beskriv(0) = "Det öppna projektet";
     double heatA = 0, heatB = 0, powerA = 0, powerB = 0, peA = 0, peB = 0, umMaxA = 0, umMaxB = 0;
-    double supplyA = 0, supplyB = 0;
+    double supplyA = 0, supplyB = 0, areaA = 0, areaB = 0, boughtA = 0, boughtB = 0;
     {
         auto s = MakeHeadlessSession(test::QuietOptions());
         ASSERT_TRUE(s->OpenFile(a, false));
@@ -203,8 +220,12 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         peA = s->project().run.RegulationCheckRun.Byggnadens_primärenergital;
         umMaxA = s->project().run.RegulationCheckRun.UM_Max;
         supplyA = SupplyEnergy(s->project());
+        areaA = s->project().building.Bv_Totalyta;
+        boughtA = Bought(s->project());
         auto o = MakeHeadlessSession(test::QuietOptions());
         ASSERT_TRUE(o->NewProject(KindOffice));
+        // An office of its own size: the zone of 400 m² is this whole file.
+        o->project().building.Bv_Totalyta = 400;
         o->project().RegulationCheck.Version = 29;
         o->project().RegulationCheck.SetVersion(29, o->services().ui);
         ASSERT_TRUE(o->SaveAsFile(b));
@@ -214,7 +235,14 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         peB = o->project().run.RegulationCheckRun.Byggnadens_primärenergital;
         umMaxB = o->project().run.RegulationCheckRun.UM_Max;
         supplyB = SupplyEnergy(o->project());
+        areaB = o->project().building.Bv_Totalyta;
+        boughtB = Bought(o->project());
     }
+    // The set holds each file's whole-building year: zones of 600 and 400 m²
+    // take their files' totals scaled to those areas, and add.
+    ASSERT_GT(areaA, 0);
+    ASSERT_GT(areaB, 0);
+    const double supply = 600 / areaA * supplyA + 400 / areaB * supplyB;
     session->services().settings.ResDecimals = -3;
     session->services().settings.ResPer_m2Co = 0;
     Batch* w = open();
@@ -255,7 +283,7 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     EXPECT_FALSE(r->regulation()->item(1, 3)->text().isEmpty());
     // The program's year result and its energy-supply set are the combination.
     ASSERT_GT(supplyA, 0);
-    EXPECT_NEAR(SupplyEnergy(session->project()), 0.6 * supplyA + 0.4 * supplyB, 1e-4 * (supplyA + supplyB));
+    EXPECT_NEAR(SupplyEnergy(session->project()), supply, 1e-4 * supply);
     EXPECT_NEAR(session->project().results.YearResultSet.TotalHeat()->Ene(0), heat, 1e-4 * heat);
     // Whole building of 1000 m²: MWh and kW.
     r->wholeBuilding()->click();
@@ -288,6 +316,15 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         std::ifstream in(txt);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(text.find("zon2.kd7"), std::string::npos);
+        // The page head describes the combination: the combined calculation
+        // in the system line, the two area zones with their shares and
+        // areas, the first zone file's description, not the open project's.
+        EXPECT_TRUE(text.find("Kombinerad beräkning") != std::string::npos ||
+                    text.find("Combined calculation") != std::string::npos);
+        EXPECT_NE(text.find("(60% *(600 m² *("), std::string::npos);
+        EXPECT_NE(text.find("(40% *(400 m² *("), std::string::npos);
+        EXPECT_NE(text.find("Fastighetsbolaget Zon AB"), std::string::npos);
+        EXPECT_EQ(text.find("Det öppna projektet"), std::string::npos);
         // The combined total heat per m² (kWh/m²) with two decimals.
         char figure[32];
         std::snprintf(figure, sizeof figure, "%.2f", heat / 1000);
@@ -298,7 +335,32 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     ASSERT_NE(r->commandButton("MNUSpecEnergy"), nullptr);
     r->commandButton("MNUSpecEnergy")->click();
     QCoreApplication::processEvents();
-    EXPECT_NE(main->programWindow("BBRText29"), nullptr);
+    auto* report = qobject_cast<BBRText13*>(main->programWindow("BBRText29"));
+    ASSERT_NE(report, nullptr);
+    // Its heading and its explanation of the limits describe the combination:
+    // the zone files and their climate, the zones' areas; none of the open
+    // dwelling's own additions to its limits.
+    const BBRSheetLine* head = report->sheet().Line("SEC_HEADER");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Text.rfind(texts->Strings(9285), 0), 0u) << head->Text;
+    EXPECT_NE(head->Text.find(r->climateLabel()->text().section(": ", 1).toStdString()), std::string::npos) << head->Text;
+    const BBRSheetLine* limits = report->sheet().Line("GrundVärde_Energi");
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->Text, texts->Strings(9286) + texts->Strings(9284) + "600 m², 400 m²");
+    EXPECT_EQ(report->sheet().Line("TilläggEnergi_Flöde"), nullptr);
+    EXPECT_EQ(report->sheet().Line("TilläggEffekt_Area"), nullptr);
+    const fs::path reportPdf = tmp.path() / "primarenergital.pdf";
+    ui.scriptText(reportPdf.string());
+    report->CmdPrint()->click();
+    ASSERT_TRUE(fs::exists(reportPdf));
+    const fs::path reportTxt = tmp.path() / "primarenergital.txt";
+    if (std::system(("pdftotext '" + reportPdf.string() + "' '" + reportTxt.string() + "'").c_str()) == 0) {
+        std::ifstream in(reportTxt);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(text.find("600 m², 400 m²"), std::string::npos);
+        EXPECT_NE(text.find("Fastighetsbolaget Zon AB"), std::string::npos);
+        EXPECT_EQ(text.find("Det öppna projektet"), std::string::npos);
+    }
     EXPECT_NEAR(session->project().run.RegulationCheckRun.Byggnadens_primärenergital, 0.6 * peA + 0.4 * peB,
                 1e-4 * (peA + peB));
 
@@ -322,7 +384,22 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     EXPECT_NEAR(session->project().results.YearResultSet.TotalHeat()->Ene(0), heat, 1e-4 * heat);
     EXPECT_NEAR(session->project().run.RegulationCheckRun.Byggnadens_primärenergital, 0.6 * peA + 0.4 * peB,
                 1e-4 * (peA + peB));
-    EXPECT_NEAR(SupplyEnergy(session->project()), 0.6 * supplyA + 0.4 * supplyB, 1e-4 * (supplyA + supplyB));
+    EXPECT_NEAR(SupplyEnergy(session->project()), supply, 1e-4 * supply);
+
+    // The heat-production window over the combination: the bought energy
+    // of the whole building per m² of the combination's 1000 m², not of the
+    // open dwelling's own area.
+    ASSERT_NE(r->commandButton("MNUResultCoEnergy"), nullptr);
+    r->commandButton("MNUResultCoEnergy")->click();
+    QCoreApplication::processEvents();
+    auto* production = qobject_cast<ResultCoEnergy*>(main->programWindow("ResultCoEnergy"));
+    ASSERT_NE(production, nullptr);
+    const double bought = (600 / areaA * boughtA + 400 / areaB * boughtB) / 1000;
+    ASSERT_GT(bought, 0);
+    QString sum = QRegularExpression("^[-0-9.,]+").match(QString::fromStdString(production->tables().sums[1][3])).captured();
+    sum.replace(',', '.');
+    EXPECT_NEAR(sum.toDouble(), bought, 0.01 * bought) << production->tables().sums[1][3];
+    Shot(*production, "ResultCoEnergy_combined.png");
 
     // Closed: the first zone pair's file is the open project.
     r->okButton()->click();
