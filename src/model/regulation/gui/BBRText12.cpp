@@ -178,54 +178,21 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     powerLine_ = f.Spec21;
 
     // The two requirement panels, over the printable area while shown.
-    for (int k = 0; k < 2; ++k) {
-        auto* panel = new QFrame(this);
-        panel->setObjectName(QString("BBRTEXTLOKALER_%1").arg(k));
-        panel->setFrameShape(QFrame::Box);
-        panel->setAutoFillBackground(true);
-        auto* pl = new QVBoxLayout(panel);
-        reqText_[static_cast<std::size_t>(k)] = new QLabel(panel);
-        reqText_[static_cast<std::size_t>(k)]->setWordWrap(true);
-        pl->addWidget(reqText_[static_cast<std::size_t>(k)]);
-        // Each panel offers the other kind: `HelpOk` 3 "Visa för lokaler"
-        // on the dwellings' panel, 4 "Visa för bostäder" on the premises'.
-        auto* other = new QPushButton(k == 0 ? "Visa för bostäder" : "Visa för lokaler", panel);
-        other->setObjectName(k == 0 ? "HelpOk_4" : "HelpOk_3");
-        helpOk_[static_cast<std::size_t>(1 - k)] = other;
-        pl->addStretch();
-        auto* row = new QHBoxLayout;
-        auto* close = new QPushButton("OK", panel);
-        close->setObjectName(QString("HelpOk_0_%1").arg(k));
-        connect(close, &QPushButton::clicked, this, [this] { helpOk(0); });
-        row->addStretch();
-        row->addWidget(other);
-        row->addWidget(close);
-        pl->addLayout(row);
-        panel->hide();
-        reqPanel_[static_cast<std::size_t>(k)] = panel;
-    }
+    // Each offers the other kind: `HelpOk` 3 "Visa för lokaler" on the
+    // dwellings' panel, 4 "Visa för bostäder" on the premises'.
+    reqPanel_ = {f.BBRTEXTLOKALER_0, f.BBRTEXTLOKALER_1};
+    reqText_ = {f.ReqText_0, f.ReqText_1};
+    helpOk_ = {f.HelpOk_3, f.HelpOk_4};
+    connect(f.HelpOk_0_0, &QPushButton::clicked, this, [this] { helpOk(0); });
+    connect(f.HelpOk_0_1, &QPushButton::clicked, this, [this] { helpOk(0); });
     connect(helpOk_[0], &QPushButton::clicked, this, [this] { helpOk(3); });
     connect(helpOk_[1], &QPushButton::clicked, this, [this] { helpOk(4); });
 
     // The information panels, each over the whole window with "Avbryt".
-    for (int k = 0; k < 2; ++k) {
-        auto* panel = new QFrame(this);
-        panel->setObjectName(k == 0 ? "Lokalinfo" : "BostadInfo");
-        panel->setFrameShape(QFrame::Box);
-        panel->setAutoFillBackground(true);
-        auto* pl = new QVBoxLayout(panel);
-        infoText_[static_cast<std::size_t>(k)] = new QLabel(panel);
-        infoText_[static_cast<std::size_t>(k)]->setWordWrap(true);
-        pl->addWidget(infoText_[static_cast<std::size_t>(k)]);
-        pl->addStretch();
-        auto* close = new QPushButton("Avbryt", panel);
-        close->setObjectName(k == 0 ? "LokalinfoCommand" : "BostadInfoCommand");
-        pl->addWidget(close, 0, Qt::AlignRight);
-        connect(close, &QPushButton::clicked, panel, &QWidget::hide);
-        infoClose_[static_cast<std::size_t>(k)] = close;
-        panel->hide();
-        infoPanel_[static_cast<std::size_t>(k)] = panel;
-    }
+    infoPanel_ = {f.Lokalinfo, f.BostadInfo};
+    infoText_ = {f.InfoText_0, f.InfoText_1};
+    infoClose_ = {f.LokalinfoCommand, f.BostadInfoCommand};
+    for (std::size_t k = 0; k < 2; ++k) connect(infoClose_[k], &QPushButton::clicked, infoPanel_[k], &QWidget::hide);
     connect(viewInfo_, &QPushButton::clicked, this, [this] {
         const int k = p_->InfoPanel();
         fillPanel(infoPanel_[static_cast<std::size_t>(k)], infoText_[static_cast<std::size_t>(k)], k);
@@ -236,26 +203,10 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
 
     // The settings panel: the site's map zones; its OK writes the check data
     // and the stored zone back to the map, and the window stays open.
-    settings_ = new QFrame(this);
-    settings_->setObjectName("Settings");
-    settings_->setFrameShape(QFrame::Box);
-    settings_->setAutoFillBackground(true);
-    {
-        auto* sl2 = new QVBoxLayout(settings_);
-        settingsText_ = new QLabel(settings_);
-        settingsText_->setWordWrap(true);
-        sl2->addWidget(settingsText_);
-        auto* row = new QHBoxLayout;
-        okSettings_ = new QPushButton("OK", settings_);
-        okSettings_->setObjectName("OK_Settings");
-        auto* back = new QPushButton("Avbryt", settings_);
-        row->addStretch();
-        row->addWidget(okSettings_);
-        row->addWidget(back);
-        sl2->addLayout(row);
-        connect(back, &QPushButton::clicked, settings_, &QWidget::hide);
-    }
-    settings_->hide();
+    settings_ = f.Settings;
+    settingsText_ = f.SettingsText;
+    okSettings_ = f.OK_Settings;
+    connect(f.SettingsCancel, &QPushButton::clicked, settings_, &QWidget::hide);
     connect(showSetting_, &QPushButton::clicked, this, [this] {
         settingsText_->setText(Q("Klimatzon på 2006 års karta: " + std::to_string(p_->SiteZone2006()) +
                                  "\nKlimatzon på 2008 års karta: " + std::to_string(p_->SiteZone2008()) +
