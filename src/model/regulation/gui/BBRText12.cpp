@@ -3,6 +3,7 @@
 #include "ui_BBRText12.h"
 
 #include "model/regulation/UmWithBridges.h"
+#include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebBrowser.h"
 #include "simulation/project/KD7module.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -42,6 +44,7 @@ constexpr const char* kRuleSets[kRuleSetCount] = {"SVERIGE BBR 15",       "SVERI
 constexpr const char* kTypes[6] = {"Småhus",  "Småhus mindre än 50m²", "Flerbostadshus",
                                    "Flerbostadshus med lägenheter mindre än 35m²", "Lokaler",
                                    "Lokaler mindre än 50m²"};
+constexpr int kNoMap = 9030;
 constexpr int kPrintButton = 9054, kPrintFailed = 9055, kNoPage = 9056, kPrintWindowButton = 9029;
 
 BBRText12Facts::Periods PartOf(const FysikalClass* q) {
@@ -104,6 +107,8 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     zon_ = {f.ZonSel_0, f.ZonSel_1, f.ZonSel_2, f.ZonSel_3};
     swatches_ = {f.Picture3_0, f.Picture3_1, f.Picture3_2, f.Picture3_3};
     for (QLabel* swatch : swatches_) swatch->hide();
+    map_ = f.Image3;
+    mapFolder_ = ProgramDataFolder() / "regulation";
     zonD_ = f.ZonD;
     types_ = {f.BuildingTypes_0, f.BuildingTypes_1};
     combo_ = f.BuildType_Combo;
@@ -411,6 +416,14 @@ void BBRText12::show_() {
         for (std::size_t i = 0; i < 4; ++i) {
             swatches_[i]->setVisible(colours[i] != 0);
             if (colours[i] != 0) paint(swatches_[i], colours[i]);
+        }
+        const std::filesystem::path file = mapFolder_ / ("BBR_map_" + std::to_string(v.MapKind) + ".png");
+        QPixmap map;
+        if (map.load(Q(file.string()))) {
+            map_->setPixmap(map.scaledToWidth(std::min(map.width(), 180), Qt::SmoothTransformation));
+        } else {
+            map_->setPixmap(QPixmap());
+            map_->setText(Q(texts_ ? texts_(kNoMap) : std::string()));
         }
     }
     for (auto* t : types_) {

@@ -515,6 +515,34 @@ TEST_F(OlderCheckDesk, ZoneNumberAndSwatchesInTheZoneColours) {
     EXPECT_FALSE(w->Picture3(2)->isVisibleTo(w));
 }
 
+// The zone map of the rule set from the data folder; where it is missing the
+// window says so beside the swatches.
+TEST_F(OlderCheckDesk, TheZoneMapOrTheWordThatItIsNotShipped) {
+    const std::filesystem::path data = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrmaps";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "regulation");
+    QImage map(120, 200, QImage::Format_RGB32);
+    map.fill(Qt::green);
+    ASSERT_TRUE(map.save(QString::fromStdString((data / "regulation" / "BBR_map_1.png").string())));
+    const char* before = std::getenv("KD7_DATA_DIR");
+    const std::string kept = before ? before : "";
+    setenv("KD7_DATA_DIR", data.c_str(), 1);
+    BBRText12* w = open();
+    if (before) setenv("KD7_DATA_DIR", kept.c_str(), 1);
+    else unsetenv("KD7_DATA_DIR");
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(3);
+    emit w->Site()->activated(3);  // BBR 20: the three-zone map
+    ASSERT_TRUE(w->Image3()->isVisibleTo(w));
+    EXPECT_EQ(w->Image3()->pixmap().size(), QSize(120, 200));
+    w->Site()->setCurrentIndex(5);
+    emit w->Site()->activated(5);  // BBR 22: the four-zone map is not there
+    EXPECT_TRUE(w->Image3()->pixmap().isNull());
+    EXPECT_EQ(w->Image3()->text().toStdString(),
+              "Zonkartan finns inte med i programmet; färgrutorna vid zonerna visar kartans färger.");
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(w->Picture3(i)->isVisibleTo(w)) << i;
+}
+
 // ---- the climate-zone question as the site menu reaches it ----
 
 struct ZoneQuestionDesk : OlderCheckDesk {
