@@ -53,6 +53,24 @@ NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateL
                KD7module& p, const ProjectRecord& previous, EditingState&, int kind) {
         NewProjectContext ctx{DefaultSetContext{settings, climate, text, nullptr, nullptr}, tempDir, clock, &previous,
                               heatPlants};
+        // The zone question's answer lands in the tables just loaded; the
+        // project being built is not yet the open one, so its zone fields
+        // take the answer here.
+        const std::function<void(ClimateTables&)> ask = climate.showZoneWindow;
+        if (ask)
+            climate.showZoneWindow = [&p, &ask](ClimateTables& loaded) {
+                ask(loaded);
+                if (&loaded != &p.climate.tables) return;
+                p.regulation.SiteZone2006 = loaded.Kl_BBR2006Zone;
+                p.regulation.Pl_RegulationZone = loaded.Kl_BBR2008Zone;
+            };
+        struct Restore {
+            ClimateLoadContext& c;
+            const std::function<void(ClimateTables&)>& hook;
+            ~Restore() {
+                if (hook) c.showZoneWindow = hook;
+            }
+        } restore{climate, ask};
         NewProjectInto(p, DefaultSetOfKind(kind), ctx, site);
     };
 }

@@ -16,6 +16,8 @@
 #include "model/envelope/gui/Kon_wall.h"
 #include "model/envelope/gui/Walls.h"
 #include "model/envelope/gui/UmItegated.h"
+#include "model/regulation/gui/BBRZoneWindows.h"
+#include "platform/Folders.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/ProgramSettings.h"
@@ -44,7 +46,7 @@ void SetIfDifferent(QLineEdit* box, const std::string& text) {
 
 Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOverview::Services services,
                    QWidget* parent)
-    : QDialog(parent), target_(target), ui(services.ui), form_(std::make_unique<Ui::Bygg_kon>()) {
+    : QDialog(parent), target_(target), ui(services.ui), form_(std::make_unique<Ui::Bygg_kon>()), text_(services.text) {
     presenter_ = std::make_unique<ConstructionOverview>(project, std::move(services));
     form_->setupUi(this);
     form_->pages->setCurrentWidget(form_->face);
@@ -120,6 +122,13 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     connect(form_->FLOOR, &QPushButton::clicked, this, [this] { showAreas(); });
     connect(form_->OK_AREAS, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->RefView, &QPushButton::clicked, this, [this] { showSummary(); });
+    {
+        // The regulation text pages beside the U-value summary.
+        auto* b = new QPushButton("BBR 2006:12", form_->face);
+        b->setObjectName("BBRText");
+        form_->partButtons->insertWidget(form_->partButtons->indexOf(form_->RefView) + 1, b);
+        connect(b, &QPushButton::clicked, this, [this] { openRegulationText(); });
+    }
     {
         // The mass model's own input window, from the internal-mass frame.
         auto* b = new QPushButton("Tyngdmodell...", form_->MassFrame);
@@ -276,6 +285,19 @@ Tyngdmodel* Bygg_kon::openMassModel() {
     w->setObjectName("Tyngdmodel");
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
+    w->show();
+    return w;
+}
+
+BBR* Bygg_kon::openRegulationText() {
+    if (auto* open = findChild<BBR*>("BBR")) {
+        open->show();
+        open->raise();
+        return open;
+    }
+    auto* w = new BBR(ProgramDataFolder() / "regulation", text_, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::NonModal);
     w->show();
     return w;
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -33,6 +34,7 @@ class Kon_roof;
 class Kon_floor;
 class Kon_base;
 class Tyngdmodel;
+class BBR;
 
 class Bygg_kon : public QDialog {
     Q_OBJECT
@@ -74,6 +76,9 @@ public:
     Kon_base* openGround();
     // The internal thermal-mass window (the mass frame's "Tyngdmodell").
     Tyngdmodel* openMassModel();
+    // The regulation text viewer (the button "BBR 2006:12"), beside the
+    // overview, not modal; its pages come from the program's data folder.
+    BBR* openRegulationText();
 
     // The leakage window hands its two figures to the leakage fields.
     void setLeakage(const std::string& leaking, const std::string& leakfakt);
@@ -101,6 +106,7 @@ private:
     ProgramSettings* printSettings_ = nullptr;
     PageFormSources printForm_;
     bool showing_ = false;
+    std::function<std::string(int)> text_;
 };
 
 }  // namespace kd7

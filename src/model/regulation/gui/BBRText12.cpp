@@ -3,6 +3,7 @@
 #include "ui_BBRText12.h"
 
 #include "model/regulation/UmWithBridges.h"
+#include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebBrowser.h"
 #include "simulation/project/KD7module.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -42,6 +44,7 @@ constexpr const char* kRuleSets[kRuleSetCount] = {"SVERIGE BBR 15",       "SVERI
 constexpr const char* kTypes[6] = {"Småhus",  "Småhus mindre än 50m²", "Flerbostadshus",
                                    "Flerbostadshus med lägenheter mindre än 35m²", "Lokaler",
                                    "Lokaler mindre än 50m²"};
+constexpr int kNoMap = 9030;
 constexpr int kPrintButton = 9054, kPrintFailed = 9055, kNoPage = 9056, kPrintWindowButton = 9029;
 
 BBRText12Facts::Periods PartOf(const FysikalClass* q) {
@@ -104,6 +107,8 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     zon_ = {f.ZonSel_0, f.ZonSel_1, f.ZonSel_2, f.ZonSel_3};
     swatches_ = {f.Picture3_0, f.Picture3_1, f.Picture3_2, f.Picture3_3};
     for (QLabel* swatch : swatches_) swatch->hide();
+    map_ = f.Image3;
+    mapFolder_ = ProgramDataFolder() / "regulation";
     zonD_ = f.ZonD;
     types_ = {f.BuildingTypes_0, f.BuildingTypes_1};
     combo_ = f.BuildType_Combo;
@@ -178,54 +183,21 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     powerLine_ = f.Spec21;
 
     // The two requirement panels, over the printable area while shown.
-    for (int k = 0; k < 2; ++k) {
-        auto* panel = new QFrame(this);
-        panel->setObjectName(QString("BBRTEXTLOKALER_%1").arg(k));
-        panel->setFrameShape(QFrame::Box);
-        panel->setAutoFillBackground(true);
-        auto* pl = new QVBoxLayout(panel);
-        reqText_[static_cast<std::size_t>(k)] = new QLabel(panel);
-        reqText_[static_cast<std::size_t>(k)]->setWordWrap(true);
-        pl->addWidget(reqText_[static_cast<std::size_t>(k)]);
-        // Each panel offers the other kind: `HelpOk` 3 "Visa för lokaler"
-        // on the dwellings' panel, 4 "Visa för bostäder" on the premises'.
-        auto* other = new QPushButton(k == 0 ? "Visa för bostäder" : "Visa för lokaler", panel);
-        other->setObjectName(k == 0 ? "HelpOk_4" : "HelpOk_3");
-        helpOk_[static_cast<std::size_t>(1 - k)] = other;
-        pl->addStretch();
-        auto* row = new QHBoxLayout;
-        auto* close = new QPushButton("OK", panel);
-        close->setObjectName(QString("HelpOk_0_%1").arg(k));
-        connect(close, &QPushButton::clicked, this, [this] { helpOk(0); });
-        row->addStretch();
-        row->addWidget(other);
-        row->addWidget(close);
-        pl->addLayout(row);
-        panel->hide();
-        reqPanel_[static_cast<std::size_t>(k)] = panel;
-    }
+    // Each offers the other kind: `HelpOk` 3 "Visa för lokaler" on the
+    // dwellings' panel, 4 "Visa för bostäder" on the premises'.
+    reqPanel_ = {f.BBRTEXTLOKALER_0, f.BBRTEXTLOKALER_1};
+    reqText_ = {f.ReqText_0, f.ReqText_1};
+    helpOk_ = {f.HelpOk_3, f.HelpOk_4};
+    connect(f.HelpOk_0_0, &QPushButton::clicked, this, [this] { helpOk(0); });
+    connect(f.HelpOk_0_1, &QPushButton::clicked, this, [this] { helpOk(0); });
     connect(helpOk_[0], &QPushButton::clicked, this, [this] { helpOk(3); });
     connect(helpOk_[1], &QPushButton::clicked, this, [this] { helpOk(4); });
 
     // The information panels, each over the whole window with "Avbryt".
-    for (int k = 0; k < 2; ++k) {
-        auto* panel = new QFrame(this);
-        panel->setObjectName(k == 0 ? "Lokalinfo" : "BostadInfo");
-        panel->setFrameShape(QFrame::Box);
-        panel->setAutoFillBackground(true);
-        auto* pl = new QVBoxLayout(panel);
-        infoText_[static_cast<std::size_t>(k)] = new QLabel(panel);
-        infoText_[static_cast<std::size_t>(k)]->setWordWrap(true);
-        pl->addWidget(infoText_[static_cast<std::size_t>(k)]);
-        pl->addStretch();
-        auto* close = new QPushButton("Avbryt", panel);
-        close->setObjectName(k == 0 ? "LokalinfoCommand" : "BostadInfoCommand");
-        pl->addWidget(close, 0, Qt::AlignRight);
-        connect(close, &QPushButton::clicked, panel, &QWidget::hide);
-        infoClose_[static_cast<std::size_t>(k)] = close;
-        panel->hide();
-        infoPanel_[static_cast<std::size_t>(k)] = panel;
-    }
+    infoPanel_ = {f.Lokalinfo, f.BostadInfo};
+    infoText_ = {f.InfoText_0, f.InfoText_1};
+    infoClose_ = {f.LokalinfoCommand, f.BostadInfoCommand};
+    for (std::size_t k = 0; k < 2; ++k) connect(infoClose_[k], &QPushButton::clicked, infoPanel_[k], &QWidget::hide);
     connect(viewInfo_, &QPushButton::clicked, this, [this] {
         const int k = p_->InfoPanel();
         fillPanel(infoPanel_[static_cast<std::size_t>(k)], infoText_[static_cast<std::size_t>(k)], k);
@@ -236,26 +208,10 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
 
     // The settings panel: the site's map zones; its OK writes the check data
     // and the stored zone back to the map, and the window stays open.
-    settings_ = new QFrame(this);
-    settings_->setObjectName("Settings");
-    settings_->setFrameShape(QFrame::Box);
-    settings_->setAutoFillBackground(true);
-    {
-        auto* sl2 = new QVBoxLayout(settings_);
-        settingsText_ = new QLabel(settings_);
-        settingsText_->setWordWrap(true);
-        sl2->addWidget(settingsText_);
-        auto* row = new QHBoxLayout;
-        okSettings_ = new QPushButton("OK", settings_);
-        okSettings_->setObjectName("OK_Settings");
-        auto* back = new QPushButton("Avbryt", settings_);
-        row->addStretch();
-        row->addWidget(okSettings_);
-        row->addWidget(back);
-        sl2->addLayout(row);
-        connect(back, &QPushButton::clicked, settings_, &QWidget::hide);
-    }
-    settings_->hide();
+    settings_ = f.Settings;
+    settingsText_ = f.SettingsText;
+    okSettings_ = f.OK_Settings;
+    connect(f.SettingsCancel, &QPushButton::clicked, settings_, &QWidget::hide);
     connect(showSetting_, &QPushButton::clicked, this, [this] {
         settingsText_->setText(Q("Klimatzon på 2006 års karta: " + std::to_string(p_->SiteZone2006()) +
                                  "\nKlimatzon på 2008 års karta: " + std::to_string(p_->SiteZone2008()) +
@@ -460,6 +416,14 @@ void BBRText12::show_() {
         for (std::size_t i = 0; i < 4; ++i) {
             swatches_[i]->setVisible(colours[i] != 0);
             if (colours[i] != 0) paint(swatches_[i], colours[i]);
+        }
+        const std::filesystem::path file = mapFolder_ / ("BBR_map_" + std::to_string(v.MapKind) + ".png");
+        QPixmap map;
+        if (map.load(Q(file.string()))) {
+            map_->setPixmap(map.scaledToWidth(std::min(map.width(), 180), Qt::SmoothTransformation));
+        } else {
+            map_->setPixmap(QPixmap());
+            map_->setText(Q(texts_ ? texts_(kNoMap) : std::string()));
         }
     }
     for (auto* t : types_) {

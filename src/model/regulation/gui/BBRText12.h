@@ -72,6 +72,9 @@ public:
     QComboBox* Site() const { return site_; }
     QLabel* ZonD() const { return zonD_; }
     QLabel* Picture3(int i) const { return swatches_.at(static_cast<std::size_t>(i)); }
+    // The zone map of the rule set: BBR_map_0.png (two zones), 1 (three) or
+    // 2 (four) of the program's data folder, or the word that it is not shipped.
+    QLabel* Image3() const { return map_; }
     QRadioButton* ZonSel(int i) const { return zon_.at(static_cast<std::size_t>(i)); }
     QRadioButton* BuildingTypes(int i) const { return types_.at(static_cast<std::size_t>(i)); }
     QComboBox* BuildType_Combo() const { return combo_; }
@@ -131,6 +134,8 @@ private:
     QLabel* showType_ = nullptr;
     QLabel* zonD_ = nullptr;
     std::array<QLabel*, 4> swatches_{};
+    QLabel* map_ = nullptr;
+    std::filesystem::path mapFolder_;
     std::array<QRadioButton*, 4> zon_{};
     std::array<QRadioButton*, 2> types_{};
     QComboBox* combo_ = nullptr;

@@ -121,6 +121,8 @@ BBR::BBR(std::filesystem::path pages, std::function<std::string(int)> texts, QWi
                           "Specifik fläkteffekt", "Beäkning av genomsnittligt värmegenomgångskoefficient",
                           "Krav på värmegenomgångskoefficienter"})
         list_->addItem(Q(t));
+    // The titles are read whole.
+    list_->setMinimumWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 4);
     top->addWidget(list_);
     // A tall page scrolls in its area.
     auto* scroll = new QScrollArea(this);

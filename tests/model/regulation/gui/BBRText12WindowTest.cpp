@@ -8,6 +8,7 @@
 #include "model/regulation/gui/BBRZoneWindows.h"
 
 #include "climate/gui/sel_ort.h"
+#include "model/envelope/gui/Bygg_kon.h"
 
 #include "platform/UserDialogs.h"
 #include "platform/WebBrowser.h"
@@ -26,6 +27,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -59,8 +62,11 @@ struct OlderCheckDesk : ::testing::Test {
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
 
+    // The session's options before it starts (a site for new projects).
+    virtual void options(HeadlessOptions&) {}
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
+        options(o);
         o.dialogs = &ui;
         o.languageFile = "svenska.cod";
         session = MakeHeadlessSession(o);
@@ -356,6 +362,55 @@ TEST(RegulationTextViewer, ShowsAShippedPageAndSaysWhenOneIsNot) {
 }
 
 
+// The construction overview opens the regulation text beside itself: a
+// page the data folder holds is shown, one it does not hold is named.
+TEST_F(OlderCheckDesk, TheConstructionOverviewOpensTheRegulationText) {
+    const std::filesystem::path data = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrdata";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "regulation");
+    QImage page(40, 3000, QImage::Format_RGB32);  // taller than the window
+    page.fill(Qt::white);
+    ASSERT_TRUE(page.save(QString::fromStdString((data / "regulation" / "BBR_page_0.png").string())));
+
+    QAction* a = main->item("MNUBuilding_kon");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* overview = qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
+    ASSERT_NE(overview, nullptr);
+    auto* button = overview->findChild<QPushButton*>("BBRText");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), "BBR 2006:12");
+    const char* before = std::getenv("KD7_DATA_DIR");
+    const std::string kept = before ? before : "";
+    setenv("KD7_DATA_DIR", data.c_str(), 1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (before) setenv("KD7_DATA_DIR", kept.c_str(), 1);
+    else unsetenv("KD7_DATA_DIR");
+
+    auto* viewer = overview->findChild<BBR*>("BBR");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle().toStdString(), "BBR 2006:12");
+    // Not modal: the overview stays usable beside it.
+    EXPECT_FALSE(viewer->isModal());
+    EXPECT_NE(QApplication::activeModalWidget(), viewer);
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_EQ(viewer->ShownPage(), 0);
+    EXPECT_EQ(viewer->TextImage()->pixmap().size(), QSize(40, 3000));
+    shot(viewer, "BBR_viewer.png");
+    viewer->SelText()->setCurrentRow(3);
+    EXPECT_EQ(viewer->ShownPage(), 3);
+    const std::string missing = viewer->TextImage()->text().toStdString();
+    EXPECT_EQ(missing.rfind("Sidan finns inte med i programmet: ", 0), 0u) << missing;
+    EXPECT_NE(missing.find("BBR_page_3.png"), std::string::npos) << missing;
+    // A second click brings the same window forward.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(overview->findChildren<BBR*>().size(), 1);
+    overview->reject();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(OlderCheckDesk, HelpButtonsRequirementAndInformationPanels) {
     session->project().regulation.Pv_RegulationLegacy(5) = 3;  // stored BBR 20
     BBRText12* w = open();
@@ -460,6 +515,34 @@ TEST_F(OlderCheckDesk, ZoneNumberAndSwatchesInTheZoneColours) {
     EXPECT_FALSE(w->Picture3(2)->isVisibleTo(w));
 }
 
+// The zone map of the rule set from the data folder; where it is missing the
+// window says so beside the swatches.
+TEST_F(OlderCheckDesk, TheZoneMapOrTheWordThatItIsNotShipped) {
+    const std::filesystem::path data = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrmaps";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "regulation");
+    QImage map(120, 200, QImage::Format_RGB32);
+    map.fill(Qt::green);
+    ASSERT_TRUE(map.save(QString::fromStdString((data / "regulation" / "BBR_map_1.png").string())));
+    const char* before = std::getenv("KD7_DATA_DIR");
+    const std::string kept = before ? before : "";
+    setenv("KD7_DATA_DIR", data.c_str(), 1);
+    BBRText12* w = open();
+    if (before) setenv("KD7_DATA_DIR", kept.c_str(), 1);
+    else unsetenv("KD7_DATA_DIR");
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(3);
+    emit w->Site()->activated(3);  // BBR 20: the three-zone map
+    ASSERT_TRUE(w->Image3()->isVisibleTo(w));
+    EXPECT_EQ(w->Image3()->pixmap().size(), QSize(120, 200));
+    w->Site()->setCurrentIndex(5);
+    emit w->Site()->activated(5);  // BBR 22: the four-zone map is not there
+    EXPECT_TRUE(w->Image3()->pixmap().isNull());
+    EXPECT_EQ(w->Image3()->text().toStdString(),
+              "Zonkartan finns inte med i programmet; färgrutorna vid zonerna visar kartans färger.");
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(w->Picture3(i)->isVisibleTo(w)) << i;
+}
+
 // ---- the climate-zone question as the site menu reaches it ----
 
 struct ZoneQuestionDesk : OlderCheckDesk {
@@ -544,6 +627,49 @@ TEST_F(ZoneQuestionDesk, ASiteWithoutZonesAsksAndTheAnswerReachesTheCheck) {
     chooseSite(3);
     EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 3);
     EXPECT_EQ(asked, 3);  // not asked
+}
+
+// A new project at a site whose file gives no zone: the answer reaches the
+// project being built, and its check uses it.
+struct NewProjectZoneDesk : ZoneQuestionDesk {
+    void options(HeadlessOptions& o) override { o.site = 5; }  // Östersund
+};
+
+TEST_F(NewProjectZoneDesk, TheAnswerReachesTheNewProject) {
+    ProgramSettings& settings = session->services().settings;
+    ASSERT_EQ(session->project().climate.tables.MyClimate.SiteNr, 5);
+    ASSERT_EQ(session->project().regulation.Pl_RegulationZone, 0);  // not asked before the window
+    settings.GetBBRZone = 1;
+    answerWith(2, false, false);  // "ZON 3", "Ok"
+    QAction* a = main->item("MNUFile_new1");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    KD7module& p = session->project();
+    EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 5);
+    EXPECT_EQ(p.climate.tables.Kl_BBR2008Zone, 3);
+    EXPECT_EQ(p.regulation.Pl_RegulationZone, 3);
+    EXPECT_EQ(p.regulation.SiteZone2006, 0);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    // The older check on the three-zone map takes zone III over a stored zone I.
+    p.regulation.Pv_RegulationLegacy(5) = 3;
+    p.regulation.Pv_RegulationLegacy(6) = 2;
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->ZonSel(0)->isChecked());
+    EXPECT_EQ(w->ZonSel(0)->text().toStdString(), "Klimatzonen III");
+    w->close();
+    QCoreApplication::processEvents();
+
+    // Skipped: the next new project keeps both zones unknown.
+    answerWith(2, false, true);
+    a->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(session->project().regulation.Pl_RegulationZone, 0);
+    EXPECT_EQ(session->project().climate.tables.Kl_BBR2008Zone, 0);
 }
 
 TEST_F(ZoneQuestionDesk, WithoutTheSettingNothingIsAsked) {
