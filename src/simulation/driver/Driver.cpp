@@ -731,6 +731,9 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);
             loop.monthPart = [&months](std::string_view name, float power, float hours, int t, int dp, int i,
                                        int j) { months.AddToPart(name, power, hours, t, dp, i, j); };
+            loop.monthSlotPart = [&months](int slot, float power, float hours, int t, int dp) {
+                months.AddToSlot(slot, power, hours, t, dp);
+            };
             loop.monthPartMax = [&months](std::string_view name, float power, int t, int dp, int i, int j) {
                 months.SetPartMax(name, power, t, dp, i, j);
             };

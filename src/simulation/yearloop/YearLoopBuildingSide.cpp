@@ -395,13 +395,15 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         const double hd = Hours(driver, w, d);
         for (int k = 1; k <= 2; ++k) {
             for (int e = 0; e <= 24; ++e) {
-                if (sinks.monthPart)
-                    sinks.monthPart("Transmission", w.Trans(k, d, e), static_cast<float>(hd), t, d, k, e);
+                OfferMonthPart(sinks, "Transmission", ResultatClass::TransmissionSlot(k, e), w.Trans(k, d, e),
+                               static_cast<float>(hd), t, d, k, e);
                 year.Transmission(k, e)->Ene_Add(d, static_cast<double>(w.Trans(k, d, e)) * hd);
             }
-            if (sinks.monthPart) sinks.monthPart("OfriVent", w.LeakTrans(k, d), static_cast<float>(hd), t, d, k, 0);
+            OfferMonthPart(sinks, "OfriVent", ResultatClass::OfriVentSlot(k), w.LeakTrans(k, d),
+                           static_cast<float>(hd), t, d, k, 0);
             year.OfriVent(k)->Ene_Add(d, hd * w.LeakTrans(k, d));
-            if (sinks.monthPart) sinks.monthPart("Vent", w.VentTrans(k, d), static_cast<float>(hd), t, d, k, 0);
+            OfferMonthPart(sinks, "Vent", ResultatClass::VentSlot(k), w.VentTrans(k, d), static_cast<float>(hd), t,
+                           d, k, 0);
             year.Vent(k)->Ene_Add(d, hd * w.VentTrans(k, d));
         }
     }
