@@ -752,15 +752,18 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
                     for (int k = 0; k <= 3; ++k) f.results.HeatPowerByClass(u, k, d, t) = r.Bv_HeatParts(k, d, t);
                     f.results.CoolPowerByClass(u, 0, d, t) = r.Bv_CoolParts(2, d, t);
                     f.results.CoolPowerByClass(u, 1, d, t) = r.Bv_CoolParts(3, d, t);
-                    // What each unit delivered to each use in the pass.
-                    for (int unit = 1; unit <= 25; ++unit)
-                        for (int use = 1; use <= 3; ++use) {
+                }
+            // What each unit delivered to each use in the pass; the classes
+            // innermost, as both tables store them.
+            for (int unit = 1; unit <= 25; ++unit)
+                for (int use = 1; use <= 3; ++use)
+                    for (int d = 1; d <= 2; ++d)
+                        for (int t = -100; t <= 100; ++t) {
                             f.results.UnitConsumerPower(u, unit, use, d, t) =
                                 f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 0, use), t);
                             f.results.UnitConsumerUsed(u, unit, use, d, t) =
                                 f.supply.KVI_HEATGEN(unit, SupplyState::HeatGenColumn(d, 1, use), t);
                         }
-                }
             break;
         case DriverStep::MonthsOfPass:
             MonthsOfPass(f.input.building, f.loads, f.vent, f.supply, r, f.results, f.ctx);
