@@ -77,6 +77,13 @@ void MonthPartAccumulator::SetPartMax(std::string_view item, double power, int t
         }
 }
 
+void MonthPartAccumulator::SetSlotMax(int slot, double power, int t, int dayPart) {
+    if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
+    for (int m = 1; m <= 12; ++m)
+        if (Share(m, t) > 0)
+            if (FysikalClass* q = ItemAt(m, slot)) q->SetMax(power, dayPart);
+}
+
 void MonthPartAccumulator::CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1, int i2) {
     if (!(tables_.Kl_TempDistribution1(0, t) > 0)) return;
     int slot = kNotLookedUp;

@@ -37,6 +37,8 @@ public:
     // Raises the item's power of `dayPart` to `power` in every month with a
     // share of class t; nothing for a class without climate hours.
     void SetPartMax(std::string_view item, double power, int t, int dayPart, int i1 = 0, int i2 = 0);
+    // As SetPartMax, for the item of a found slot (0 or more).
+    void SetSlotMax(int slot, double power, int t, int dayPart);
     // Multiplies both costs of the item's `dayPart` by `price` in every month
     // with a share of class t; nothing for a class without climate hours.
     void CalcPartCost(std::string_view item, double price, int t, int dayPart, int i1 = 0, int i2 = 0);

@@ -737,6 +737,9 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
             loop.monthPartMax = [&months](std::string_view name, float power, int t, int dp, int i, int j) {
                 months.SetPartMax(name, power, t, dp, i, j);
             };
+            loop.monthSlotMax = [&months](int slot, float power, int t, int dp) {
+                months.SetSlotMax(slot, power, t, dp);
+            };
             loop.monthPartCost = [&months](std::string_view name, float price, int t, int dp, int i, int j) {
                 months.CalcPartCost(name, price, t, dp, i, j);
             };

@@ -661,7 +661,8 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
     w = YearLoopClass{};
     const int u = r.USERDAY_I;
     // The services of the stages, and their views of the call.
-    YearLoopSinks sinks{f.ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells, f.monthSlotPart};
+    YearLoopSinks sinks{f.ctx, f.monthPart, f.monthPartMax, f.monthPartCost, f.hourCells, f.monthSlotPart,
+                        f.monthSlotMax};
     YearLoopSupply supply{f.supply, f.supplyState, f.solarProduction};
     const HeatProductionDiagramMode diagram{f.showPrimHeatTemp, f.resultsCollected};
     ResultatClass& year = f.results.YearResultSet;

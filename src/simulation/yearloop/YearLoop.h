@@ -153,6 +153,8 @@ using MonthPartSink =
 using MonthSlotPartSink = std::function<void(int slot, float power, float hours, int t, int dp)>;
 
 using MonthPartMaxSink = std::function<void(std::string_view name, float power, int t, int dp, int i, int j)>;
+// The maximum of a found slot: slot, power, class, day part.
+using MonthSlotMaxSink = std::function<void(int slot, float power, int t, int dp)>;
 using MonthPartCostSink = std::function<void(std::string_view name, float price, int t, int dp, int i, int j)>;
 
 // The energy-distribution export's rows: one per class (row = class − the
@@ -181,6 +183,7 @@ struct YearLoopSinks {
     MonthPartCostSink monthPartCost{};
     HourCellSink* hourCells = nullptr;
     MonthSlotPartSink monthSlotPart{};
+    MonthSlotMaxSink monthSlotMax{};
 };
 
 // Offers a part to the month sets: by its slot when the slot sink takes it,
@@ -227,6 +230,7 @@ struct YearLoopFrame {
     bool fanScheduleListed = false;
     MonthPartSink monthPart{};
     MonthSlotPartSink monthSlotPart{};
+    MonthSlotMaxSink monthSlotMax{};
     YearLoopClass w{};
     // The run's supply tables (uncovered demand, per-class unit results) beside the set; null in tests
     // of single stages.

@@ -41,10 +41,12 @@ double Hours(const DriverTables& driver, const YearLoopClass& w, int dp) { retur
 
 // Offers a power to the month sets' maxima and raises the year set's
 // maximum (`SetPartMax` then `InitMax`); clip 0 keeps a negative result at 0.
+// A found `slot` goes to the slot sink when there is one.
 void RecordMax(YearLoopSinks& sinks, const YearLoopClass& w, std::string_view name, FysikalClass& part, double power,
-               int clip, int i = 0, int j = 0) {
+               int clip, int i = 0, int j = 0, int slot = -1) {
     const int t = w.FtempI, dp = w.Dag_;
-    if (sinks.monthPartMax) sinks.monthPartMax(name, static_cast<float>(power), t, dp, i, j);
+    if (slot >= 0 && sinks.monthSlotMax) sinks.monthSlotMax(slot, static_cast<float>(power), t, dp);
+    else if (sinks.monthPartMax) sinks.monthPartMax(name, static_cast<float>(power), t, dp, i, j);
     part.InitMax(dp, t, power, clip);
 }
 
@@ -466,7 +468,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     run.Bv_PlantCoolWater(u, dp, t) = 0;
 
     for (int e = 0; e <= 24; ++e)
-        RecordMax(sinks, w, "Transmission", *year.Transmission(2, e), w.Trans(1, dp, e), 1, 2, e);
+        RecordMax(sinks, w, "Transmission", *year.Transmission(2, e), w.Trans(1, dp, e), 1, 2, e,
+                  ResultatClass::TransmissionSlot(2, e));
 
     const double pf = static_cast<double>(w.FanFlow(dp)) * vent.Bv_Fantal(u);
     if (sinks.monthPartMax) sinks.monthPartMax("FanPart", static_cast<float>(pf), t, dp, 0, 0);
